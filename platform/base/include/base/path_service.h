@@ -1,0 +1,31 @@
+// PathService: well-known paths of the process by key (base/base_paths.h).
+//
+//   base::FilePath exe_dir;
+//   if (!base::PathService::Get(base::DIR_EXE, &exe_dir)) ...
+//
+// Thread-safe. Overrides are process-wide; tests use them to point a key at a temporary
+// folder.
+#ifndef BASE_PATH_SERVICE_H_
+#define BASE_PATH_SERVICE_H_
+
+#include "base/base_paths.h"
+#include "base/file_path.h"
+
+namespace base {
+
+class PathService {
+ public:
+  PathService() = delete;
+
+  // False (and `result` untouched) for an unknown key or a path that cannot be found.
+  static bool Get(int key, FilePath* result);
+  // From now on Get(key) gives `path` (made absolute against the current directory).
+  // False for an unknown key.
+  static bool Override(int key, const FilePath& path);
+  // Undoes Override; false when the key was not overridden.
+  static bool RemoveOverride(int key);
+};
+
+}  // namespace base
+
+#endif  // BASE_PATH_SERVICE_H_

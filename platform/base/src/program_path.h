@@ -1,0 +1,14 @@
+// The running executable's own path, shared by the path service and the default log file.
+#ifndef BASE_SRC_PROGRAM_PATH_H_
+#define BASE_SRC_PROGRAM_PATH_H_
+
+#include <string>
+
+namespace base::internal {
+
+// The absolute path of the running executable, or empty when it cannot be read.
+std::string ProgramFilePath();
+
+}  // namespace base::internal
+
+#endif  // BASE_SRC_PROGRAM_PATH_H_

@@ -1,0 +1,33 @@
+#include "base/virtual_time_for_testing.h"
+
+#include "base/logging.h"
+#include "message_loop_registry.h"
+#include "virtual_clock.h"
+
+namespace base {
+
+VirtualTimeForTesting::VirtualTimeForTesting() {
+  DCHECK(!IsInstalled()) << "only one VirtualTimeForTesting at a time";
+  internal::InstallVirtualTime(internal::RealTicksNow());
+  // Loops asleep on the real clock re-evaluate their delayed work under virtual time.
+  internal::WakeUpAllMessageLoops();
+}
+
+VirtualTimeForTesting::~VirtualTimeForTesting() {
+  internal::UninstallVirtualTime();
+  internal::WakeUpAllMessageLoops();
+}
+
+TimeTicks VirtualTimeForTesting::NowTicks() const {
+  return TimeTicks::FromInternalValue(internal::VirtualNow());
+}
+
+void VirtualTimeForTesting::Advance(TimeDelta delta) {
+  if (delta > TimeDelta())
+    internal::AdvanceVirtualTime(delta.InMicroseconds());
+  internal::WakeUpAllMessageLoops();
+}
+
+bool VirtualTimeForTesting::IsInstalled() { return internal::IsVirtualTimeInstalled(); }
+
+}  // namespace base

@@ -1,0 +1,19 @@
+// Threads as the system starts them (_beginthreadex), their identities and Sleep.
+//
+// A thread handle is waitable: it becomes signalled when the thread's function returns.
+// Thread IDs are the kernel's thread IDs, the same numbers that thread messages address.
+#pragma once
+
+#include "win32/types.h"
+
+using _beginthreadex_proc_type = unsigned(__stdcall*)(void*);
+
+// Starts `start(argument)` on a new thread with at least `stack_size` bytes of stack
+// (0: the default). Returns the thread handle (close it with CloseHandle) and stores the
+// thread ID in `*thread_id` when given; returns 0 on failure. `security` is ignored;
+// `init_flag` must be 0 (threads are not started suspended here).
+uintptr_t _beginthreadex(void* security, unsigned stack_size, _beginthreadex_proc_type start,
+                         void* argument, unsigned init_flag, unsigned* thread_id);
+
+DWORD GetCurrentThreadId();
+void Sleep(DWORD milliseconds);

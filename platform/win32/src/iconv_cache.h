@@ -1,0 +1,13 @@
+// iconv descriptors are costly to open, so each thread keeps the ones it has used open
+// until it exits. A descriptor is only ever used by the thread that opened it.
+#pragma once
+
+#include <iconv.h>
+
+namespace win32::internal {
+
+// The descriptor converting `from` into `to`, reset to its initial state, or
+// (iconv_t)-1 when glibc does not know one of the names. Names must be string literals.
+iconv_t ThreadIconv(const char* to, const char* from);
+
+}  // namespace win32::internal

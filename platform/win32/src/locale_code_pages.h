@@ -1,0 +1,11 @@
+// The code pages that belong to a locale, for CP_THREAD_ACP and GetLocaleInfo.
+#pragma once
+
+#include "win32/types.h"
+
+namespace win32::internal {
+
+// The ANSI code page of `locale` (1252, 936 or 950); 1252 for a locale not supported.
+UINT AnsiCodePageOfLocale(LCID locale);
+
+}  // namespace win32::internal

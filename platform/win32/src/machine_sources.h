@@ -1,0 +1,16 @@
+// Where machine identity reads from: "/" normally, a fake tree in tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace win32::internal {
+
+// `path` ("/sys/...") under the current root.
+std::string MachineSourcePath(const std::string& path);
+// A sysfs text attribute without the line end sysfs adds; false when absent.
+bool ReadAttribute(const std::string& path, std::string* text);
+bool PathExists(const std::string& path);
+std::vector<std::string> ListFolder(const std::string& path);
+
+}  // namespace win32::internal

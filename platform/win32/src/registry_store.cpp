@@ -1,0 +1,197 @@
+#include "registry_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "registry_file.h"
+#include "win32/path_map.h"
+
+namespace win32::internal {
+namespace {
+
+std::string DefaultPath() {
+  return win32::UserConfigFolder() + "/torvi/registry";
+}
+
+bool ReadWhole(const std::string& path, std::string* bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[65536];
+  bytes->clear();
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      close(fd);
+      return n == 0;
+    }
+    bytes->append(buffer, static_cast<size_t>(n));
+  }
+}
+
+bool WriteWhole(int fd, const std::string& bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void MakeFolders(const std::string& file) {
+  for (size_t slash = file.find('/', 1); slash != std::string::npos;
+       slash = file.find('/', slash + 1)) {
+    mkdir(file.substr(0, slash).c_str(), 0700);
+  }
+}
+
+// Held while a process reads, merges and replaces the file, so that two flushes never
+// lose each other's changes.
+class FileLock {
+ public:
+  explicit FileLock(const std::string& file) {
+    fd_ = open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0) {
+      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~FileLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// At exit, nothing changed may be lost.
+struct FlushAtExit {
+  ~FlushAtExit() {
+    auto& store = RegistryStore::Get();
+    std::lock_guard guard(store.lock());
+    store.Flush();
+  }
+} g_flush_at_exit;
+
+}  // namespace
+
+RegistryStore& RegistryStore::Get() {
+  static auto* store = new RegistryStore;
+  return *store;
+}
+
+RegistryStore::RegistryStore() : path_(DefaultPath()), tree_(std::make_unique<RegistryKey>()) {}
+
+RegistryStore::Stamp RegistryStore::StampOfFile() const {
+  struct stat st;
+  if (stat(path_.c_str(), &st) != 0) return {};
+  return Stamp{true, st.st_dev, st.st_ino, st.st_size,
+               static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec};
+}
+
+std::unique_ptr<RegistryKey> RegistryStore::ReadFile(bool* malformed) {
+  *malformed = false;
+  std::string bytes;
+  if (!ReadWhole(path_, &bytes)) return nullptr;
+  if (auto tree = ParseRegistry(bytes)) return tree;
+  *malformed = true;
+  char suffix[64];
+  const time_t now = time(nullptr);
+  tm local;
+  localtime_r(&now, &local);
+  strftime(suffix, sizeof suffix, ".bad-%Y%m%d-%H%M%S", &local);
+  static int counter = 0;
+  const std::string aside =
+      path_ + suffix + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  rename(path_.c_str(), aside.c_str());
+  fprintf(stderr, "registry: %s cannot be read; kept aside as %s, starting empty\n",
+          path_.c_str(), aside.c_str());
+  return nullptr;
+}
+
+RegistryKey& RegistryStore::Tree() {
+  if (!loaded_) {
+    loaded_ = true;
+    stamp_ = StampOfFile();
+    bool malformed = false;
+    auto tree = ReadFile(&malformed);
+    tree_ = tree ? std::move(tree) : std::make_unique<RegistryKey>();
+    if (malformed) stamp_ = StampOfFile();
+  }
+  return *tree_;
+}
+
+void RegistryStore::Record(RegistryChange change) {
+  ApplyChange(Tree(), change);
+  pending_.push_back(std::move(change));
+}
+
+// The file's tree with this process's pending changes replayed on it; a file that went
+// bad keeps the tree this process has.
+void RegistryStore::MergeFromFile() {
+  const Stamp current = StampOfFile();
+  if (current == stamp_) return;
+  bool malformed = false;
+  auto tree = ReadFile(&malformed);
+  stamp_ = StampOfFile();
+  if (malformed) return;
+  if (!tree) tree = std::make_unique<RegistryKey>();
+  for (const auto& change : pending_) ApplyChange(*tree, change);
+  tree_ = std::move(tree);
+}
+
+void RegistryStore::RefreshIfChanged() {
+  if (!loaded_) {
+    Tree();
+    return;
+  }
+  MergeFromFile();
+}
+
+bool RegistryStore::WriteFile(const RegistryKey& tree) {
+  MakeFolders(path_);
+  const std::string temporary = path_ + ".tmp-" + std::to_string(getpid());
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = WriteWhole(fd, SerialiseRegistry(tree)) && fsync(fd) == 0;
+  if (close(fd) != 0 || !written || rename(temporary.c_str(), path_.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool RegistryStore::Flush() {
+  if (pending_.empty()) return true;
+  Tree();
+  MakeFolders(path_);
+  FileLock file_lock(path_);
+  MergeFromFile();
+  if (!WriteFile(*tree_)) {
+    fprintf(stderr, "registry: cannot write %s\n", path_.c_str());
+    return false;
+  }
+  stamp_ = StampOfFile();
+  pending_.clear();
+  return true;
+}
+
+void RegistryStore::SetFile(std::string path) {
+  Flush();
+  path_ = std::move(path);
+  loaded_ = false;
+  pending_.clear();
+  tree_ = std::make_unique<RegistryKey>();
+  stamp_ = {};
+}
+
+}  // namespace win32::internal

@@ -1,0 +1,59 @@
+// The current user's registry tree and its file: loading, merging and flushing.
+// All members must be called with lock() held.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "registry_tree.h"
+
+namespace win32::internal {
+
+class RegistryStore {
+ public:
+  static RegistryStore& Get();
+
+  std::mutex& lock() { return lock_; }
+
+  // The tree, read from the file on first use.
+  RegistryKey& Tree();
+  // Applies `change` and remembers it for the next flush.
+  void Record(RegistryChange change);
+  // Takes in what other processes flushed since this process last read the file.
+  void RefreshIfChanged();
+  // Writes pending changes, merged into the file as it is now. False when the file could
+  // not be written (the changes stay pending).
+  bool Flush();
+  void SetFile(std::string path);
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified_ns = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+
+  RegistryStore();
+  Stamp StampOfFile() const;
+  // The file's tree, null when it is absent; a malformed file is moved aside and counts
+  // as absent with `*malformed` set.
+  std::unique_ptr<RegistryKey> ReadFile(bool* malformed);
+  void MergeFromFile();
+  bool WriteFile(const RegistryKey& tree);
+
+  std::mutex lock_;
+  std::string path_;
+  bool loaded_ = false;
+  std::unique_ptr<RegistryKey> tree_;
+  std::vector<RegistryChange> pending_;
+  Stamp stamp_;
+};
+
+}  // namespace win32::internal

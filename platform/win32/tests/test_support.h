@@ -1,0 +1,42 @@
+// Helpers shared by the win32 system tests: a private temporary folder, UTF-16 literals
+// from narrow text, and a child process running this same test binary.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace win32_test {
+
+// A fresh folder under the temporary folder, removed with everything in it at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  // `relative` below the folder, as a native path.
+  std::string Native(const std::string& relative) const { return path_ + "/" + relative; }
+  // `relative` below the folder, as a Windows path with "\" separators.
+  std::u16string Windows(const std::string& relative) const;
+
+ private:
+  std::string path_;
+};
+
+std::u16string U16(const std::string& text);
+void WriteText(const std::string& native_path, const std::string& text);
+std::string ReadText(const std::string& native_path);
+bool Exists(const std::string& native_path);
+// A name no other test process uses.
+std::string UniqueName(const std::string& stem);
+
+// Runs this test binary as a child with `arguments` after the child switch and returns
+// its exit code (-1 when it could not run or was killed). See main.cpp for the modes.
+int RunChild(const std::vector<std::string>& arguments);
+// Starts such a child without waiting: its process ID, or -1.
+int SpawnChild(const std::vector<std::string>& arguments);
+// Reaps a child of SpawnChild: its exit code, or -1 when it was killed.
+int WaitChild(int pid);
+
+}  // namespace win32_test
