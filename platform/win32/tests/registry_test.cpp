@@ -70,6 +70,9 @@ TEST_F(RegistryTest, ValuesPersistAcrossAReopenByteForByte) {
   ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_QWORD, reinterpret_cast<const BYTE*>(&wide_number), 8),
             ERROR_SUCCESS);
   ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  // The tree holds enciphered sign-on values: only its owner may read the file.
+  EXPECT_EQ(std::filesystem::status(file_).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Reopen();
 
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\torviclientg\\LOGIN", 0, KEY_READ, &key),

@@ -42,9 +42,6 @@
 #define WC_COMPOSITECHECK 0x00000200u
 #define WC_NO_BEST_FIT_CHARS 0x00000400u
 
-#ifndef ERROR_INVALID_FLAGS
-#define ERROR_INVALID_FLAGS 1004L
-#endif
 
 // Converts cbMultiByte bytes (-1: up to and including the terminating zero, which is then
 // converted and counted too) into cchWideChar UTF-16 units. With cchWideChar 0 nothing is

@@ -61,9 +61,6 @@ using LCTYPE = DWORD;
 #define LOCALE_S2359 0x00000029u
 #define LOCALE_STIMEFORMAT 0x00001003u
 
-#ifndef ERROR_INVALID_FLAGS
-#define ERROR_INVALID_FLAGS 1004L
-#endif
 
 // Copies the field into lpLCData and returns the number of characters written, the
 // terminating zero included. With cchData 0 nothing is written and the result is the size

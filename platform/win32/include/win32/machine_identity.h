@@ -20,7 +20,6 @@
 #include "win32/file.h"
 
 // Not among the basic types yet; an identical alias may be declared again there.
-using PULONG = ULONG*;
 
 #define MAX_ADAPTER_NAME_LENGTH 256
 #define MAX_ADAPTER_DESCRIPTION_LENGTH 128

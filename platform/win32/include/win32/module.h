@@ -36,9 +36,6 @@ using FARPROC = void (*)();
 #define LOAD_LIBRARY_AS_IMAGE_RESOURCE 0x00000020u
 #define LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE 0x00000040u
 
-#ifndef ERROR_BAD_EXE_FORMAT
-#define ERROR_BAD_EXE_FORMAT 193L
-#endif
 
 // Loads the library (see above) or adds a reference to it when it is loaded already.
 // Null with ERROR_MOD_NOT_FOUND when no file matches, ERROR_BAD_EXE_FORMAT when the file
