@@ -1,0 +1,14 @@
+// Lower-case hexadecimal text of bytes, and back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace crypt_internal {
+
+std::string HexLower(std::string_view bytes);
+// std::nullopt for an odd length or a character that is not a hexadecimal digit.
+std::optional<std::string> FromHex(std::string_view text);
+
+}  // namespace crypt_internal

@@ -1,0 +1,315 @@
+#include "markup_document.h"
+
+#include <vector>
+
+#include "markup_writer.h"
+
+namespace markup_internal {
+namespace {
+
+// Whitespace between elements is layout, not data; line ends and attribute whitespace are
+// kept as they are, so that values pass through unchanged. The fragment mode keeps text
+// outside the root visible, so that it can be refused below.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_comments |
+                                   pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype |
+                                   pugi::parse_fragment;
+
+bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+
+bool NameIs(pugi::xml_node node, std::string_view name) {
+  return name.empty() || name == node.name();
+}
+
+pugi::xml_node NextElementFrom(pugi::xml_node node, std::string_view name) {
+  for (; node; node = node.next_sibling()) {
+    if (IsElement(node) && NameIs(node, name)) return node;
+  }
+  return {};
+}
+
+pugi::xml_node PreviousElement(pugi::xml_node node) {
+  for (node = node.previous_sibling(); node; node = node.previous_sibling()) {
+    if (IsElement(node)) return node;
+  }
+  return {};
+}
+
+bool HasChildElement(pugi::xml_node node) { return bool(NextElementFrom(node.first_child(), {})); }
+
+// Names go into the text as they are, so anything that would end or split a tag is refused.
+bool IsUsableName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    switch (c) {
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+      case '\0':
+      case '<':
+      case '>':
+      case '&':
+      case '"':
+      case '\'':
+      case '/':
+      case '=':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// What pugixml accepts in fragment mode but a document must not have at its top level.
+std::string CheckTopLevel(const pugi::xml_document& tree) {
+  int elements = 0;
+  bool first = true;
+  for (pugi::xml_node node : tree.children()) {
+    switch (node.type()) {
+      case pugi::node_element:
+        if (++elements > 1) return "more than one root element";
+        break;
+      case pugi::node_pcdata:
+      case pugi::node_cdata:
+        return "text outside the root element";
+      case pugi::node_declaration:
+        if (!first) return "misplaced XML declaration";
+        break;
+      case pugi::node_doctype:
+        if (elements > 0) return "misplaced document type";
+        break;
+      default:
+        break;
+    }
+    first = false;
+  }
+  return {};
+}
+
+// Child indexes from the document down to `node`, so that a position can be found again in
+// a copy of the tree.
+std::vector<size_t> PathOf(pugi::xml_node node) {
+  std::vector<size_t> path;
+  for (; node && node.parent(); node = node.parent()) {
+    size_t index = 0;
+    for (pugi::xml_node n = node.previous_sibling(); n; n = n.previous_sibling()) ++index;
+    path.push_back(index);
+  }
+  return {path.rbegin(), path.rend()};
+}
+
+pugi::xml_node NodeAt(pugi::xml_node root, const std::vector<size_t>& path) {
+  pugi::xml_node node = root;
+  for (size_t index : path) {
+    node = node.first_child();
+    for (size_t i = 0; i < index && node; ++i) node = node.next_sibling();
+    if (!node) return {};
+  }
+  return node;
+}
+
+}  // namespace
+
+Document::Document() { ResetPos(); }
+
+Document::Document(const Document& other) { CopyFrom(other); }
+
+Document& Document::operator=(const Document& other) {
+  if (this != &other) CopyFrom(other);
+  return *this;
+}
+
+Document::~Document() = default;
+
+void Document::CopyFrom(const Document& other) {
+  tree_.reset(other.tree_);
+  parent_ = NodeAt(tree_, PathOf(other.parent_));
+  main_ = other.main_ ? NodeAt(tree_, PathOf(other.main_)) : pugi::xml_node();
+  child_ = other.child_ ? NodeAt(tree_, PathOf(other.child_)) : pugi::xml_node();
+  error_ = other.error_;
+}
+
+bool Document::Parse(std::string_view text) {
+  tree_.reset();
+  ResetPos();
+  error_.clear();
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    error_ = "NUL character at offset " + std::to_string(nul);
+    return false;
+  }
+  const pugi::xml_parse_result result =
+      tree_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  if (!result) {
+    error_ = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+  } else {
+    error_ = CheckTopLevel(tree_);
+  }
+  if (error_.empty()) return true;
+  tree_.reset();
+  ResetPos();
+  return false;
+}
+
+std::string Document::Text() const { return WriteDocument(tree_); }
+
+bool Document::HasRoot() const { return bool(NextElementFrom(tree_.first_child(), {})); }
+
+bool Document::IsWellFormed() const { return HasRoot(); }
+
+std::string Document::DeclaredEncoding() const {
+  for (pugi::xml_node node : tree_.children()) {
+    if (node.type() == pugi::node_declaration) return node.attribute("encoding").value();
+  }
+  return {};
+}
+
+bool Document::FindElem(std::string_view name) {
+  const pugi::xml_node start = main_ ? main_.next_sibling() : parent_.first_child();
+  const pugi::xml_node found = NextElementFrom(start, name);
+  if (!found) return false;
+  main_ = found;
+  child_ = pugi::xml_node();
+  return true;
+}
+
+bool Document::FindChildElem(std::string_view name) {
+  // As the original kit does: without a main position, the first element of the level
+  // becomes it.
+  if (!main_ && !FindElem({})) return false;
+  const pugi::xml_node start = child_ ? child_.next_sibling() : main_.first_child();
+  const pugi::xml_node found = NextElementFrom(start, name);
+  if (!found) return false;
+  child_ = found;
+  return true;
+}
+
+bool Document::IntoElem() {
+  if (!main_) return false;
+  parent_ = main_;
+  main_ = child_;
+  child_ = pugi::xml_node();
+  return true;
+}
+
+bool Document::OutOfElem() {
+  if (parent_.type() == pugi::node_document) return false;
+  child_ = main_;
+  main_ = parent_;
+  parent_ = parent_.parent();
+  return true;
+}
+
+void Document::ResetPos() {
+  parent_ = tree_;
+  ResetMainPos();
+}
+
+void Document::ResetMainPos() {
+  main_ = pugi::xml_node();
+  child_ = pugi::xml_node();
+}
+
+std::string Document::AttribOf(pugi::xml_node element, std::string_view name) {
+  for (pugi::xml_attribute a : element.attributes()) {
+    if (name == a.name()) return a.value();
+  }
+  return {};
+}
+
+std::string Document::AttribName(int n) const {
+  if (n < 0) return {};
+  for (pugi::xml_attribute a : main_.attributes()) {
+    if (n-- == 0) return a.name();
+  }
+  return {};
+}
+
+std::string Document::DataOf(pugi::xml_node element) {
+  std::string data;
+  for (pugi::xml_node node : element.children()) {
+    switch (node.type()) {
+      case pugi::node_element:
+        return {};
+      case pugi::node_pcdata:
+      case pugi::node_cdata:
+        data += node.value();
+        break;
+      default:
+        break;
+    }
+  }
+  return data;
+}
+
+bool Document::AddElem(std::string_view name, std::string_view data, bool before) {
+  if (!IsUsableName(name)) return false;
+  const bool top = parent_.type() == pugi::node_document;
+  if (top && HasRoot()) return false;
+  pugi::xml_node node;
+  if (main_) {
+    node = before ? parent_.insert_child_before(pugi::node_element, main_)
+                  : parent_.insert_child_after(pugi::node_element, main_);
+  } else if (before && !top) {
+    node = parent_.prepend_child(pugi::node_element);
+  } else {
+    // The root goes after the declaration and whatever else stands before it.
+    node = parent_.append_child(pugi::node_element);
+  }
+  if (!node) return false;
+  node.set_name(std::string(name).c_str());
+  if (!data.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(data).c_str());
+  main_ = node;
+  child_ = pugi::xml_node();
+  return true;
+}
+
+bool Document::AddChildElem(std::string_view name, std::string_view data) {
+  if (!main_ || !IsUsableName(name)) return false;
+  pugi::xml_node node = child_ ? main_.insert_child_after(pugi::node_element, child_)
+                               : main_.append_child(pugi::node_element);
+  if (!node) return false;
+  node.set_name(std::string(name).c_str());
+  if (!data.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(data).c_str());
+  child_ = node;
+  return true;
+}
+
+bool Document::SetAttribOf(pugi::xml_node element, std::string_view name, std::string_view value) {
+  if (!element || !IsUsableName(name)) return false;
+  pugi::xml_attribute attribute;
+  for (pugi::xml_attribute a : element.attributes()) {
+    if (name == a.name()) {
+      attribute = a;
+      break;
+    }
+  }
+  if (!attribute) attribute = element.append_attribute(std::string(name).c_str());
+  return attribute && attribute.set_value(std::string(value).c_str());
+}
+
+bool Document::SetDataOf(pugi::xml_node element, std::string_view data) {
+  if (!element || HasChildElement(element)) return false;
+  while (pugi::xml_node node = element.first_child()) element.remove_child(node);
+  if (data.empty()) return true;
+  return element.append_child(pugi::node_pcdata).set_value(std::string(data).c_str());
+}
+
+bool Document::RemoveElem() {
+  if (!main_) return false;
+  const pugi::xml_node previous = PreviousElement(main_);
+  parent_.remove_child(main_);
+  main_ = previous;
+  child_ = pugi::xml_node();
+  return true;
+}
+
+bool Document::RemoveChildElem() {
+  if (!child_) return false;
+  const pugi::xml_node previous = PreviousElement(child_);
+  main_.remove_child(child_);
+  child_ = previous;
+  return true;
+}
+
+}  // namespace markup_internal

@@ -1,0 +1,72 @@
+// The byte-level document behind both faces of CMarkup: a pugixml tree and the three cursor
+// positions. All texts are the tree's own bytes (the narrow face's document text, or UTF-8
+// for the wide face); converting is the faces' business.
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace markup_internal {
+
+class Document {
+ public:
+  Document();
+  Document(const Document& other);
+  Document& operator=(const Document& other);
+  ~Document();
+
+  bool Parse(std::string_view text);
+  std::string Text() const;
+  bool IsWellFormed() const;
+  const std::string& Error() const { return error_; }
+  void SetError(std::string error) { error_ = std::move(error); }
+  // The encoding named by the declaration, or "" without one.
+  std::string DeclaredEncoding() const;
+
+  bool FindElem(std::string_view name);
+  bool FindChildElem(std::string_view name);
+  bool IntoElem();
+  bool OutOfElem();
+  void ResetPos();
+  void ResetMainPos();
+  void ResetChildPos() { child_ = pugi::xml_node(); }
+
+  std::string TagName() const { return main_.name(); }
+  std::string ChildTagName() const { return child_.name(); }
+  std::string Attrib(std::string_view name) const { return AttribOf(main_, name); }
+  std::string ChildAttrib(std::string_view name) const { return AttribOf(child_, name); }
+  std::string AttribName(int n) const;
+  std::string Data() const { return DataOf(main_); }
+  std::string ChildData() const { return DataOf(child_); }
+
+  bool AddElem(std::string_view name, std::string_view data, bool before);
+  bool AddChildElem(std::string_view name, std::string_view data);
+  bool SetAttrib(std::string_view name, std::string_view value) {
+    return SetAttribOf(main_, name, value);
+  }
+  bool SetChildAttrib(std::string_view name, std::string_view value) {
+    return SetAttribOf(child_, name, value);
+  }
+  bool SetData(std::string_view data) { return SetDataOf(main_, data); }
+  bool SetChildData(std::string_view data) { return SetDataOf(child_, data); }
+  bool RemoveElem();
+  bool RemoveChildElem();
+
+ private:
+  static std::string AttribOf(pugi::xml_node element, std::string_view name);
+  static std::string DataOf(pugi::xml_node element);
+  static bool SetAttribOf(pugi::xml_node element, std::string_view name, std::string_view value);
+  static bool SetDataOf(pugi::xml_node element, std::string_view data);
+  bool HasRoot() const;
+  void CopyFrom(const Document& other);
+
+  pugi::xml_document tree_;
+  // The element whose children are the current level; the document node at the top.
+  pugi::xml_node parent_;
+  pugi::xml_node main_;
+  pugi::xml_node child_;
+  std::string error_;
+};
+
+}  // namespace markup_internal

@@ -1,0 +1,108 @@
+#include "markup_encoding.h"
+
+#include <algorithm>
+#include <array>
+
+#include "win32/code_page.h"
+
+namespace markup_internal {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return out;
+}
+
+struct EncodingName {
+  std::string_view name;
+  UINT code_page;
+};
+
+// GB2312 files are read and written as GBK, its superset, as Windows does: the settings
+// store writes traditional characters into a file that declares GB2312.
+constexpr std::array kEncodings = {
+    EncodingName{"utf-8", CP_UTF8},     EncodingName{"utf8", CP_UTF8},
+    EncodingName{"gb2312", 936},        EncodingName{"gbk", 936},
+    EncodingName{"cp936", 936},         EncodingName{"x-gbk", 936},
+    EncodingName{"big5", 950},          EncodingName{"cp950", 950},
+    EncodingName{"windows-1252", 1252}, EncodingName{"cp1252", 1252},
+    EncodingName{"iso-8859-1", 1252},   EncodingName{"us-ascii", 1252},
+    EncodingName{"ascii", 1252},
+};
+
+// 0 for an encoding that is not handled; "" (none declared) is UTF-8, as XML says.
+UINT CodePageOf(std::string_view encoding) {
+  if (encoding.empty()) return CP_UTF8;
+  const std::string lower = Lower(encoding);
+  for (const EncodingName& e : kEncodings) {
+    if (e.name == lower) return e.code_page;
+  }
+  return 0;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string_view Utf8Bom(std::string_view bytes) {
+  return bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom : std::string_view();
+}
+
+std::string SniffDeclaredEncoding(std::string_view text) {
+  text.remove_prefix(Utf8Bom(text).size());
+  if (text.substr(0, 5) != "<?xml" || text.size() < 6 || !IsSpace(text[5])) return {};
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return {};
+  at += 8;
+  while (at < declaration.size() && IsSpace(declaration[at])) ++at;
+  if (at >= declaration.size() || declaration[at] != '=') return {};
+  ++at;
+  while (at < declaration.size() && IsSpace(declaration[at])) ++at;
+  if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return {};
+  const char quote = declaration[at++];
+  const size_t end = declaration.find(quote, at);
+  if (end == std::string_view::npos) return {};
+  return std::string(declaration.substr(at, end - at));
+}
+
+bool DecodeFileText(std::string_view bytes, std::string& utf8, std::string& error) {
+  if (const std::string_view bom = Utf8Bom(bytes); !bom.empty()) {
+    utf8.assign(bytes.substr(bom.size()));
+    return true;
+  }
+  const std::string encoding = SniffDeclaredEncoding(bytes);
+  const UINT code_page = CodePageOf(encoding);
+  if (code_page == 0) {
+    error = "unsupported encoding \"" + encoding + "\"";
+    return false;
+  }
+  if (code_page == CP_UTF8) {
+    utf8.assign(bytes);
+  } else {
+    utf8 = win32::Utf16ToUtf8(win32::MultiByteToWide(bytes, code_page));
+  }
+  return true;
+}
+
+bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, std::string& bytes,
+                    std::string& error) {
+  const UINT code_page = CodePageOf(declared_encoding);
+  if (code_page == 0) {
+    error = "unsupported encoding \"" + std::string(declared_encoding) + "\"";
+    return false;
+  }
+  if (code_page == CP_UTF8) {
+    bytes.assign(utf8);
+  } else {
+    bytes = win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), code_page);
+  }
+  return true;
+}
+
+}  // namespace markup_internal
