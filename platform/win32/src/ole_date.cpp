@@ -46,9 +46,7 @@ CivilDate CivilFromDays(long long days) {
   return {static_cast<long long>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-bool IsLeapYear(long long year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 unsigned DaysInMonth(long long year, unsigned month) {
   static constexpr unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -56,9 +54,7 @@ unsigned DaysInMonth(long long year, unsigned month) {
 }
 
 // 0 = Sunday.
-WORD WeekdayFromUnixDays(long long days) {
-  return static_cast<WORD>(((days % 7) + 7 + 4) % 7);
-}
+WORD WeekdayFromUnixDays(long long days) { return static_cast<WORD>(((days % 7) + 7 + 4) % 7); }
 
 bool ValidCalendarFields(long long year, long long month, long long day) {
   return month >= 1 && month <= 12 && day >= 1 &&
@@ -132,8 +128,8 @@ LocaleDateText ReadLocale(LCID locale) {
   const std::u16string order = LocaleField(locale, LOCALE_IDATE);
   if (order == u"1") text.order = DateOrder::kDayMonthYear;
   if (order == u"2") text.order = DateOrder::kYearMonthDay;
-  for (auto [type, designator] : {std::pair{LOCALE_S1159, &text.am},
-                                  std::pair{LOCALE_S2359, &text.pm}}) {
+  for (auto [type, designator] :
+       {std::pair{LOCALE_S1159, &text.am}, std::pair{LOCALE_S2359, &text.pm}}) {
     std::u16string value = LocaleField(locale, type);
     for (char16_t& c : value) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
     if (value != u"am" && value != u"pm") *designator = value;
@@ -159,9 +155,7 @@ bool IsSeparator(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'-' || c == u'/' || c == u'.' || c == u',';
 }
 
-bool IsAsciiLetter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 char16_t AsciiLower(char16_t c) {
   return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
@@ -214,9 +208,8 @@ std::optional<std::vector<Token>> Tokenize(std::u16string_view text, const Local
 constexpr std::u16string_view kMonthNames[12] = {
     u"january", u"february", u"march",     u"april",   u"may",      u"june",
     u"july",    u"august",   u"september", u"october", u"november", u"december"};
-constexpr std::u16string_view kWeekdayNames[7] = {u"sunday",   u"monday", u"tuesday",
-                                                  u"wednesday", u"thursday", u"friday",
-                                                  u"saturday"};
+constexpr std::u16string_view kWeekdayNames[7] = {u"sunday",   u"monday", u"tuesday", u"wednesday",
+                                                  u"thursday", u"friday", u"saturday"};
 
 // A full name or its first three letters.
 bool NameMatches(std::u16string_view word, std::u16string_view name) {
@@ -312,9 +305,7 @@ long long ExpandYear(const NumberField& year) {
   return year.value < 30 ? 2000 + year.value : 1900 + year.value;
 }
 
-bool IsYearShaped(const NumberField& field) {
-  return field.digits > 2 || field.value > 31;
-}
+bool IsYearShaped(const NumberField& field) { return field.digits > 2 || field.value > 31; }
 
 long long CurrentYear() {
   SYSTEMTIME now;
@@ -511,8 +502,8 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime) {
   if (ticks < 0) return FALSE;
   const long long seconds = ticks / kTicksPerSecond - kSecondsFrom1601To1970;
   const auto milliseconds = static_cast<WORD>(ticks % kTicksPerSecond / 10000);
-  const long long days = seconds >= 0 ? seconds / kSecondsPerDay
-                                      : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+  const long long days =
+      seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
   FillSystemTime(days, seconds - days * kSecondsPerDay, milliseconds, systemTime);
   return TRUE;
 }

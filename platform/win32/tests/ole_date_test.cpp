@@ -67,16 +67,11 @@ struct CalendarCase {
 
 TEST(OleDate, SystemTimeConvertsToDaysSince1899WithTheNegativeFractionRule) {
   const CalendarCase cases[] = {
-      {MakeSystemTime(1899, 12, 30), 0.0},
-      {MakeSystemTime(1899, 12, 30, 6), 0.25},
-      {MakeSystemTime(1899, 12, 31), 1.0},
-      {MakeSystemTime(1899, 12, 29, 6), -1.25},
-      {MakeSystemTime(1899, 12, 29, 18), -1.75},
-      {MakeSystemTime(1800, 1, 1, 12), -36522.5},
-      {MakeSystemTime(1900, 1, 1), 2.0},
-      {MakeSystemTime(1970, 1, 1), 25569.0},
-      {MakeSystemTime(2000, 2, 29, 12), 36585.5},
-      {MakeSystemTime(100, 1, 1), -657434.0},
+      {MakeSystemTime(1899, 12, 30), 0.0},        {MakeSystemTime(1899, 12, 30, 6), 0.25},
+      {MakeSystemTime(1899, 12, 31), 1.0},        {MakeSystemTime(1899, 12, 29, 6), -1.25},
+      {MakeSystemTime(1899, 12, 29, 18), -1.75},  {MakeSystemTime(1800, 1, 1, 12), -36522.5},
+      {MakeSystemTime(1900, 1, 1), 2.0},          {MakeSystemTime(1970, 1, 1), 25569.0},
+      {MakeSystemTime(2000, 2, 29, 12), 36585.5}, {MakeSystemTime(100, 1, 1), -657434.0},
       {MakeSystemTime(9999, 12, 31), 2958465.0},
   };
   for (const CalendarCase& c : cases) {
@@ -92,10 +87,11 @@ TEST(OleDate, SystemTimeConvertsToDaysSince1899WithTheNegativeFractionRule) {
 
 TEST(OleDate, SystemTimeRejectsDaysThatDoNotExist) {
   const SYSTEMTIME invalid[] = {
-      MakeSystemTime(1900, 2, 29), MakeSystemTime(2023, 2, 29), MakeSystemTime(2024, 4, 31),
-      MakeSystemTime(2024, 13, 1), MakeSystemTime(2024, 0, 1),  MakeSystemTime(2024, 1, 0),
+      MakeSystemTime(1900, 2, 29),    MakeSystemTime(2023, 2, 29),
+      MakeSystemTime(2024, 4, 31),    MakeSystemTime(2024, 13, 1),
+      MakeSystemTime(2024, 0, 1),     MakeSystemTime(2024, 1, 0),
       MakeSystemTime(2024, 1, 1, 24), MakeSystemTime(2024, 1, 1, 0, 60),
-      MakeSystemTime(99, 1, 1),    MakeSystemTime(10000, 1, 1),
+      MakeSystemTime(99, 1, 1),       MakeSystemTime(10000, 1, 1),
   };
   for (const SYSTEMTIME& st : invalid) {
     DATE value = 0;

@@ -1,0 +1,25 @@
+#include "mfc/archive_exception.h"
+
+#include "framework_strings.h"
+
+IMPLEMENT_DYNAMIC(CArchiveException, CException)
+
+CArchiveException::CArchiveException(int cause, LPCTSTR archiveName)
+    : m_cause(cause), m_strFileName(archiveName) {}
+
+CArchiveException::~CArchiveException() = default;
+
+BOOL CArchiveException::GetErrorMessage(LPTSTR error, UINT maxError, UINT* helpContext) const {
+  if (helpContext != nullptr) *helpContext = 0;
+  const CString fileName = m_strFileName.IsEmpty()
+                               ? mfc::detail::LoadFrameworkString(mfc::detail::kIdsUnnamedFile)
+                               : m_strFileName;
+  const int cause = (m_cause >= none && m_cause <= bufferFull) ? m_cause : genericException;
+  return mfc::detail::CopyMessage(
+      mfc::detail::FormatFrameworkString(mfc::detail::kIdpArchiveNone + cause, fileName), error,
+      maxError);
+}
+
+void AfxThrowArchiveException(int cause, LPCTSTR archiveName) {
+  throw new CArchiveException(cause, archiveName);
+}

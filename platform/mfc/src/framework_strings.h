@@ -1,0 +1,28 @@
+// The framework's own messages: read from the resource module's string table when it has them
+// (a language library can translate them), else the built-in English text.
+#pragma once
+
+#include "mfc/c_string.h"
+
+namespace mfc::detail {
+
+inline constexpr UINT kIdsUnnamedFile = 0xF000;
+inline constexpr UINT kIdpNoErrorAvailable = 0xF001;
+inline constexpr UINT kIdsMemoryException = 0xF002;
+inline constexpr UINT kIdsNotSupportedException = 0xF003;
+inline constexpr UINT kIdsInvalidArgException = 0xF004;
+// Followed by one message per CFileException cause, "%1" standing for the file name.
+inline constexpr UINT kIdpFileNone = 0xF010;
+// Followed by one message per CArchiveException cause.
+inline constexpr UINT kIdpArchiveNone = 0xF030;
+
+// Empty for an ID that is neither in the resource module nor built in.
+CString LoadFrameworkString(UINT id);
+
+// The message with every "%1" replaced by the argument.
+CString FormatFrameworkString(UINT id, const CString& argument);
+
+// Copies text into a caller's buffer, cut to fit and terminated. FALSE for a missing buffer.
+BOOL CopyMessage(const CString& text, LPTSTR buffer, UINT bufferLength);
+
+}  // namespace mfc::detail

@@ -1,0 +1,19 @@
+// The seams of CStringT onto the win32 text layer: code page conversion and the printf engine.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+#include "win32/types.h"
+
+namespace mfc::detail {
+
+std::u16string Widen(std::string_view text, UINT codePage);
+std::string Narrow(std::u16string_view text, UINT codePage);
+
+// Replaces out with the formatted text.
+void FormatInto(std::u16string& out, const char16_t* format, va_list args);
+void FormatInto(std::string& out, const char* format, va_list args);
+
+}  // namespace mfc::detail
