@@ -1,0 +1,177 @@
+// The redacted copies of XML texts and session codes that the network log writes.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "korvane/net_logging.h"
+
+namespace korvane {
+namespace net {
+
+namespace {
+
+constexpr std::string_view kHidden = "******";
+
+constexpr std::string_view kSecretAttributes[] = {
+    "Password",   "Pwd",     "NewPassword", "NewEncryptPwd", "e2Rnd",        "e2Rnd_Old",
+    "eRND",       "eRnd",    "eSESS",       "PIN",           "Pin",          "Old_PIN",
+    "PhoneInPin", "PATTERN", "Response",    "SMSCode",       "SecurityCode", "EmailConfig_Password",
+    // Device credentials the server hands out at registration; they are kept enciphered.
+    "RegistrationID", "TorviKey",
+};
+constexpr std::string_view kSecretSuffixes[] = {"Password", "Pwd"};
+// The attribute that carries the session code, a bearer token of the other servers.
+constexpr std::string_view kSessionAttribute = "Session";
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         SameIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+bool IsSecretAttribute(std::string_view name) {
+  for (std::string_view secret : kSecretAttributes) {
+    if (SameIgnoringCase(name, secret)) return true;
+  }
+  for (std::string_view suffix : kSecretSuffixes) {
+    if (EndsWithIgnoringCase(name, suffix)) return true;
+  }
+  return false;
+}
+
+std::string LoggedValue(std::string_view name, std::string_view value) {
+  if (IsSecretAttribute(name)) return std::string(kHidden);
+  if (SameIgnoringCase(name, kSessionAttribute)) return SessionCodeFingerprint(value);
+  return std::string(value);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Copies one element tag beginning at `xml[i]` ('<'), its attribute values redacted, and
+// returns the position after it.
+class TagCopier {
+ public:
+  TagCopier(std::string_view xml, std::size_t i, std::string* out) : xml_(xml), i_(i), out_(out) {}
+
+  std::size_t Copy() {
+    CopyWhile([](char c) { return c == '<' || c == '/'; });
+    CopyWhile([](char c) { return !IsBlank(c) && c != '>' && c != '/'; });
+    while (i_ < xml_.size()) {
+      CopyWhile(IsBlank);
+      if (i_ >= xml_.size()) break;
+      const char c = xml_[i_];
+      if (c == '>') {
+        out_->push_back(c);
+        return i_ + 1;
+      }
+      if (c == '/') {
+        out_->push_back(c);
+        ++i_;
+        continue;
+      }
+      CopyAttribute();
+    }
+    return i_;
+  }
+
+ private:
+  template <typename Predicate>
+  std::string_view CopyWhile(Predicate keep) {
+    const std::size_t start = i_;
+    while (i_ < xml_.size() && keep(xml_[i_])) ++i_;
+    const std::string_view copied = xml_.substr(start, i_ - start);
+    out_->append(copied);
+    return copied;
+  }
+
+  void CopyAttribute() {
+    const std::string_view name =
+        CopyWhile([](char c) { return !IsBlank(c) && c != '=' && c != '>' && c != '/'; });
+    CopyWhile(IsBlank);
+    if (i_ >= xml_.size() || xml_[i_] != '=') return;
+    out_->push_back('=');
+    ++i_;
+    CopyWhile(IsBlank);
+    if (i_ >= xml_.size()) return;
+    const char quote = xml_[i_];
+    if (quote != '"' && quote != '\'') {
+      // Not well-formed, but a value all the same: up to the next blank or the tag's end.
+      const std::size_t start = i_;
+      while (i_ < xml_.size() && !IsBlank(xml_[i_]) && xml_[i_] != '>') ++i_;
+      out_->append(LoggedValue(name, xml_.substr(start, i_ - start)));
+      return;
+    }
+    out_->push_back(quote);
+    const std::size_t start = ++i_;
+    const std::size_t close = xml_.find(quote, start);
+    const std::size_t end = close == std::string_view::npos ? xml_.size() : close;
+    out_->append(LoggedValue(name, xml_.substr(start, end - start)));
+    i_ = end;
+    if (close != std::string_view::npos) {
+      out_->push_back(quote);
+      ++i_;
+    }
+  }
+
+  std::string_view xml_;
+  std::size_t i_;
+  std::string* out_;
+};
+
+// Copies text from `xml[i]` up to and including `terminator` (or to the end), returning
+// the position after it.
+std::size_t CopyThrough(std::string_view xml, std::size_t i, std::string_view terminator,
+                        std::string* out) {
+  const std::size_t found = xml.find(terminator, i);
+  const std::size_t end = found == std::string_view::npos ? xml.size() : found + terminator.size();
+  out->append(xml.substr(i, end - i));
+  return end;
+}
+
+}  // namespace
+
+std::string RedactXmlForLog(std::string_view xml) {
+  std::string out;
+  out.reserve(xml.size());
+  std::size_t i = 0;
+  while (i < xml.size()) {
+    const std::size_t tag = xml.find('<', i);
+    if (tag == std::string_view::npos) {
+      out.append(xml.substr(i));
+      break;
+    }
+    out.append(xml.substr(i, tag - i));
+    const std::string_view rest = xml.substr(tag);
+    if (rest.starts_with("<!--")) {
+      i = CopyThrough(xml, tag, "-->", &out);
+    } else if (rest.starts_with("<![CDATA[")) {
+      i = CopyThrough(xml, tag, "]]>", &out);
+    } else if (rest.starts_with("<?")) {
+      i = CopyThrough(xml, tag, "?>", &out);
+    } else if (rest.starts_with("<!")) {
+      i = CopyThrough(xml, tag, ">", &out);
+    } else {
+      i = TagCopier(xml, tag, &out).Copy();
+    }
+  }
+  return out;
+}
+
+std::string SessionCodeFingerprint(std::string_view session_code) {
+  constexpr std::size_t kShown = 4;
+  if (session_code.empty()) return std::string();
+  std::string fingerprint = "****";
+  if (session_code.size() > kShown)
+    fingerprint.append(session_code.substr(session_code.size() - kShown));
+  return fingerprint;
+}
+
+}  // namespace net
+}  // namespace korvane

@@ -1,0 +1,10 @@
+// The English texts of the user interface (locale 1033).
+#include "lang_table.h"
+
+namespace {
+constexpr TorviStringTableEntry kStrings[] = {
+#include "en_US/strings.inc"
+};
+}  // namespace
+
+TORVI_LANGUAGE_LIBRARY(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);

@@ -1,0 +1,12 @@
+// Numbers in texts read the way atoi and atof read them: leading blanks and a sign, then
+// the longest number; 0 when there is none. Never throws and never reads the C locale.
+#pragma once
+
+#include <string_view>
+
+namespace config_store {
+
+int IntOfText(std::string_view text);
+double DoubleOfText(std::string_view text);
+
+}  // namespace config_store

@@ -1,0 +1,17 @@
+// Folders of the installation that sit beside the program's own folder.
+#pragma once
+
+#include "mfc/c_string.h"
+
+namespace config_store_internal {
+
+// The folder `name` beside the folder of the program at `programPath`, ending in "\": for
+// "\opt\torvi\bin\Torvi" and "Config", "\opt\torvi\Config\". Each of the two cuts at the last
+// "\" that finds none leaves the text as it is, so a program in a root folder gets the root's
+// own "<name>" folder.
+CString FolderBeside(const CString& programPath, const CString& name);
+
+// FolderBeside for the running program.
+CString FolderBesideProgram(const CString& name);
+
+}  // namespace config_store_internal

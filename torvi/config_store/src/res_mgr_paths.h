@@ -1,0 +1,16 @@
+// The program's own path and the folders the settings store derives from it, in Windows
+// form ("\" separators), of any length.
+#pragma once
+
+#include "mfc/c_string.h"
+
+namespace config_store {
+
+// The running program's full path.
+CString ProgramFilePath();
+// The program file's path up to and including its last "\".
+CString ProgramFolder();
+// `path` cut at its last "\" (the "\" dropped); unchanged when it has none.
+CString CutAtLastBackslash(const CString& path);
+
+}  // namespace config_store

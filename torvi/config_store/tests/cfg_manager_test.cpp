@@ -1,0 +1,463 @@
+#include "config_store/cfg_manager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cfg_temp_folder.h"
+#include "crypt/text_cipher.h"
+#include "win32/code_page.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr char kLoginFile[] = "LoginConfigurationC.xml";
+constexpr char kNetworkFile[] = "NetWorkInfo.xml";
+constexpr char kProxyFile[] = "ProxySettingInfo.xml";
+
+const std::u16string kChineseServer = u"香港主站服務器";
+
+std::string Gbk(std::u16string_view text) { return win32::WideToMultiByte(text, 936); }
+std::string Utf8(std::u16string_view text) { return win32::Utf16ToUtf8(text); }
+
+template <size_t N>
+void Put(WCHAR (&field)[N], std::u16string_view text) {
+  std::fill(field, field + N, u'\0');
+  std::copy(text.begin(), text.end(), field);
+}
+
+template <size_t N>
+std::u16string Text(const WCHAR (&field)[N]) {
+  return std::u16string(field);
+}
+
+class CfgManagerTest : public ::testing::Test {
+ protected:
+  CfgManagerTest() {
+    SetTextCipherKeyForTesting(std::string(32, 'k'));
+    CCfgManager::SetConfigFolderForTesting(folder_.Folder());
+  }
+  ~CfgManagerTest() override {
+    CCfgManager::SetConfigFolderForTesting(CString());
+    SetTextCipherKeyForTesting(std::nullopt);
+  }
+
+  static sLoginInfo FullLoginInfo() {
+    sLoginInfo info;
+    info.UserE = {CString(u"alice"), CString(u"bob")};
+    info.NetworkOption = {CString(u"Demo"), CString(kChineseServer)};
+    info.Saveuser = 1;
+    info.IsUseProxy = 1;
+    info.CurrentLanguage = 1;
+    Put(info.LastuserE, u"bob");
+    Put(info.ProxySettingCurrent, u"Socks5");
+    Put(info.NetworkOptionCurrent, kChineseServer);
+    info.Selectserver = 1;
+    info.Saveserver = 1;
+    return info;
+  }
+
+  static sNetworkInfo Server(std::u16string_view name, std::u16string_view host) {
+    sNetworkInfo info;
+    Put(info.ServerName, name);
+    Put(info.MainIP, host);
+    Put(info.MainPort, u"9001");
+    info.MainServerSSL = 1;
+    Put(info.DFIP, u"df.example");
+    Put(info.DFPort, u"9002");
+    Put(info.MDIP, u"md.example");
+    Put(info.MDPort, u"9003");
+    info.MDServerSSL = 1;
+    Put(info.ReportIP, u"rp.example");
+    Put(info.ReportPort, u"9004");
+    return info;
+  }
+
+  void SaveServer(const sNetworkInfo& info) {
+    CCfgManager cfg;
+    cfg.SetNetworkInfo(info);
+    cfg.SaveNetWorkInfo();
+  }
+
+  CfgTempFolder folder_;
+};
+
+void ExpectSameServer(const sNetworkInfo& a, const sNetworkInfo& b) {
+  EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
+}
+
+TEST_F(CfgManagerTest, SignOnRecordRoundTripsEveryFieldInGb2312WithNamesEnciphered) {
+  CCfgManager writer;
+  writer.SetLoginInfo(FullLoginInfo());
+  writer.SaveLoginInfo("", "");
+
+  const std::string bytes = folder_.Read(kLoginFile);
+  EXPECT_THAT(bytes, StartsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
+  EXPECT_THAT(bytes, HasSubstr(Gbk(kChineseServer)));
+  EXPECT_THAT(bytes, HasSubstr(Gbk(u"繁體中文")));
+  EXPECT_THAT(bytes, HasSubstr("<Version>1.0</Version>"));
+  EXPECT_THAT(bytes, Not(HasSubstr("alice")));
+  EXPECT_THAT(bytes, Not(HasSubstr(">bob<")));
+
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  const sLoginInfo info = reader.GetLoginInfo();
+  EXPECT_THAT(info.UserE, ElementsAre(CString(u"alice"), CString(u"bob")));
+  EXPECT_THAT(info.NetworkOption, ElementsAre(CString(u"Demo"), CString(kChineseServer)));
+  EXPECT_EQ(info.Saveuser, 1);
+  EXPECT_EQ(info.IsUseProxy, 1);
+  EXPECT_EQ(info.CurrentLanguage, 1);
+  EXPECT_EQ(Text(info.LastuserE), u"bob");
+  EXPECT_EQ(Text(info.ProxySettingCurrent), u"Socks5");
+  EXPECT_EQ(Text(info.NetworkOptionCurrent), kChineseServer);
+  EXPECT_EQ(info.Selectserver, 1);
+  EXPECT_EQ(info.Saveserver, 1);
+}
+
+TEST_F(CfgManagerTest, UserNamesInGbkRoundTripUnderAChineseThreadLocale) {
+  ScopedEnvironmentVariable locale("TORVI_USER_LCID", "2052");
+  sLoginInfo info;
+  info.UserE = {CString(u"张三")};
+  info.Saveuser = 1;
+  Put(info.LastuserE, u"张三");
+  CCfgManager writer;
+  writer.SetLoginInfo(info);
+  writer.SaveLoginInfo("", "");
+
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"张三")));
+  EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"张三");
+}
+
+TEST_F(CfgManagerTest, MissingSignOnFileEmptiesTheListsKeepsTheRestAndIsCreated) {
+  CCfgManager cfg;
+  cfg.SetLoginInfo(FullLoginInfo());
+  cfg.LoadLoginInfo();
+
+  const sLoginInfo info = cfg.GetLoginInfo();
+  EXPECT_TRUE(info.UserE.empty());
+  EXPECT_TRUE(info.NetworkOption.empty());
+  EXPECT_EQ(Text(info.LastuserE), u"bob");
+  EXPECT_EQ(info.CurrentLanguage, 1);
+  EXPECT_EQ(info.Saveserver, 1);
+
+  const std::string created = folder_.Read(kLoginFile);
+  EXPECT_THAT(created, StartsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
+  EXPECT_THAT(created, HasSubstr("<Saveuser>FALSE</Saveuser>"));
+  EXPECT_THAT(created, HasSubstr("<CurrentLanguage>English</CurrentLanguage>"));
+}
+
+TEST_F(CfgManagerTest, WithoutSaveuserNoLastUserIsWrittenAndLoadingKeepsTheOldOne) {
+  sLoginInfo info = FullLoginInfo();
+  info.Saveuser = 0;
+  CCfgManager writer;
+  writer.SetLoginInfo(info);
+  writer.SaveLoginInfo("", "");
+  EXPECT_THAT(folder_.Read(kLoginFile), Not(HasSubstr("LastuserE")));
+
+  CCfgManager reader;
+  sLoginInfo before;
+  Put(before.LastuserE, u"kept");
+  reader.SetLoginInfo(before);
+  reader.LoadLoginInfo();
+  EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"kept");
+  EXPECT_EQ(reader.GetLoginInfo().Saveuser, 0);
+}
+
+// The sign-on file as an earlier version or another tool wrote it.
+std::string SignOnFile(const std::string& language, const std::string& version_element) {
+  return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<Login>\r\n<UserE/>\r\n"
+         "<Saveuser>TRUE</Saveuser>\r\n<IsUseProxy>true</IsUseProxy>\r\n"
+         "<CurrentLanguage>" + language + "</CurrentLanguage>\r\n" + version_element +
+         "<Saveserver>TRUE</Saveserver>\r\n<Selectserver>TRUE</Selectserver>\r\n</Login>\r\n";
+}
+
+TEST_F(CfgManagerTest, LanguageSwitchesAndVersionAreReadAsWritten) {
+  struct Case {
+    std::u16string language;
+    std::string version_element;
+    int expected_language;
+    int expected_server_switches;
+  };
+  const Case cases[] = {
+      {u"English", "<Version>1.0</Version>\r\n", 0, 1},
+      {u"繁體中文", "<Version>1.0</Version>\r\n", 1, 1},
+      {u"簡體中文", "<Version>1.0</Version>\r\n", 2, 1},
+      {u"Deutsch", "<Version>1.0</Version>\r\n", 2, 1},
+      {u"English", "<Version>2.0</Version>\r\n", 0, 0},
+      {u"English", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.language) + " " + c.version_element);
+    folder_.Write(kLoginFile, SignOnFile(Gbk(c.language), c.version_element));
+    CCfgManager cfg;
+    cfg.LoadLoginInfo();
+    const sLoginInfo info = cfg.GetLoginInfo();
+    EXPECT_EQ(info.CurrentLanguage, c.expected_language);
+    EXPECT_EQ(info.Saveserver, c.expected_server_switches);
+    EXPECT_EQ(info.Selectserver, c.expected_server_switches);
+    EXPECT_EQ(info.Saveuser, 1);
+    EXPECT_EQ(info.IsUseProxy, 0) << "only the exact text TRUE is on";
+  }
+}
+
+TEST_F(CfgManagerTest, SavingRenamesTheOldUserTrimsTheListAndDropsEmptyNames) {
+  sLoginInfo info;
+  info.UserE = {CString(u"  alice "), CString(u"   "), CString(u"bob")};
+  info.Saveuser = 1;
+  Put(info.LastuserE, u"alice");
+  CCfgManager cfg;
+  cfg.SetLoginInfo(info);
+  cfg.SaveLoginInfo("alice", "alice2");
+  EXPECT_THAT(cfg.GetLoginInfo().UserE,
+              ElementsAre(CString(u"alice"), CString(), CString(u"bob")));
+
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"alice2"), CString(u"bob")));
+  EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"alice2");
+
+  reader.SaveLoginInfo("nobody", "x");
+  CCfgManager again;
+  again.LoadLoginInfo();
+  EXPECT_THAT(again.GetLoginInfo().UserE, ElementsAre(CString(u"alice2"), CString(u"bob")));
+}
+
+TEST_F(CfgManagerTest, MalformedSignOnFileFallsBackToDefaultsAndIsKeptAside) {
+  const std::string torn = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<Login>\r\n<UserE>";
+  folder_.Write(kLoginFile, torn);
+  CCfgManager cfg;
+  sLoginInfo before;
+  before.UserE = {CString(u"stale")};
+  before.Saveserver = 1;
+  cfg.SetLoginInfo(before);
+  cfg.LoadLoginInfo();
+
+  EXPECT_TRUE(cfg.GetLoginInfo().UserE.empty());
+  EXPECT_EQ(cfg.GetLoginInfo().Saveserver, 1);
+  EXPECT_EQ(folder_.Read(std::string(kLoginFile) + ".bad"), torn);
+
+  cfg.SetLoginInfo(FullLoginInfo());
+  cfg.SaveLoginInfo("", "");
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  EXPECT_EQ(reader.GetLoginInfo().UserE.size(), 2u);
+
+  // A second bad file does not replace the first one kept aside.
+  folder_.Write(kLoginFile, "<NET/>");
+  reader.LoadLoginInfo();
+  EXPECT_EQ(folder_.Read(std::string(kLoginFile) + ".bad"), torn);
+  EXPECT_EQ(folder_.Read(std::string(kLoginFile) + ".bad2"), "<NET/>");
+}
+
+TEST_F(CfgManagerTest, ServerRecordRoundTripsAndNewServersAreAppendedInUtf8) {
+  const sNetworkInfo demo = Server(u"Demo", u"trade.example");
+  const sNetworkInfo chinese = Server(kChineseServer, u"交易.example");
+  SaveServer(demo);
+  SaveServer(chinese);
+
+  const std::string bytes = folder_.Read(kNetworkFile);
+  EXPECT_THAT(bytes, StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+  EXPECT_THAT(bytes, HasSubstr(Utf8(kChineseServer)));
+  EXPECT_LT(bytes.find("Demo"), bytes.find(Utf8(kChineseServer)));
+  EXPECT_THAT(bytes, HasSubstr("MainServerSSL=\"TRUE\""));
+  EXPECT_THAT(bytes, HasSubstr("DFServerSSL=\"FALSE\""));
+
+  CCfgManager reader;
+  ASSERT_EQ(reader.LoadNetWorkInfo(kChineseServer), 1);
+  ExpectSameServer(reader.GetNetWorkInfo(), chinese);
+  ASSERT_EQ(reader.LoadNetWorkInfo(u"Demo"), 1);
+  ExpectSameServer(reader.GetNetWorkInfo(), demo);
+
+  // Saving a known server replaces its entry instead of adding one.
+  SaveServer(Server(u"Demo", u"moved.example"));
+  ASSERT_EQ(reader.LoadNetWorkInfo(u"Demo"), 1);
+  EXPECT_EQ(Text(reader.GetNetWorkInfo().MainIP), u"moved.example");
+  const std::string saved = folder_.Read(kNetworkFile);
+  EXPECT_EQ(saved.find("ServerName=\"Demo\""), saved.rfind("ServerName=\"Demo\""));
+}
+
+TEST_F(CfgManagerTest, RecordsWithTheirDefaultsRoundTrip) {
+  CCfgManager writer;
+  writer.SaveLoginInfo("", "");
+  sNetworkInfo server;
+  Put(server.ServerName, u"Empty");
+  writer.SetNetworkInfo(server);
+  writer.SaveNetWorkInfo();
+  sProxySetiingInfoP proxy;
+  Put(proxy.ProxyType, u"Http");
+  writer.SetProxySettingInfo(proxy);
+  writer.SaveProxySettingInfo();
+
+  CCfgManager reader;
+  sLoginInfo dirty = FullLoginInfo();
+  Put(dirty.LastuserE, u"");
+  dirty.Saveuser = 0;
+  reader.SetLoginInfo(dirty);
+  reader.LoadLoginInfo();
+  const sLoginInfo info = reader.GetLoginInfo();
+  EXPECT_TRUE(info.UserE.empty());
+  EXPECT_TRUE(info.NetworkOption.empty());
+  EXPECT_EQ(info.IsUseProxy, 0);
+  EXPECT_EQ(info.CurrentLanguage, 0);
+  EXPECT_EQ(Text(info.ProxySettingCurrent), u"");
+  EXPECT_EQ(Text(info.NetworkOptionCurrent), u"");
+  EXPECT_EQ(info.Selectserver, 0);
+  EXPECT_EQ(info.Saveserver, 0);
+
+  reader.SetNetworkInfo(Server(u"Dirty", u"dirty.example"));
+  ASSERT_EQ(reader.LoadNetWorkInfo(u"Empty"), 1);
+  ExpectSameServer(reader.GetNetWorkInfo(), server);
+  ASSERT_EQ(reader.LoadProxySettingInfo(u"Http"), 1);
+  EXPECT_EQ(0, std::memcmp(&reader.GetProxySettingInfo(), &proxy, sizeof proxy));
+}
+
+TEST_F(CfgManagerTest, UnknownServersAndCaseDifferencesLeaveTheRecordUnchanged) {
+  SaveServer(Server(u"Demo", u"trade.example"));
+  CCfgManager reader;
+  const sNetworkInfo before = Server(u"Before", u"before.example");
+  reader.SetNetworkInfo(before);
+  EXPECT_EQ(reader.LoadNetWorkInfo(u"demo"), 0);
+  EXPECT_EQ(reader.LoadNetWorkInfo(u"Other"), 0);
+  ExpectSameServer(reader.GetNetWorkInfo(), before);
+}
+
+TEST_F(CfgManagerTest, TlsSwitchesOnlyReadExactTrue) {
+  folder_.Write(kNetworkFile,
+                "<NET><NetWork><Server ServerName=\"S\" MainServerSSL=\"true\" "
+                "DFServerSSL=\"TRUE\" MDServerSSL=\"1\" ReportServerSSL=\"TRUE \"/>"
+                "</NetWork></NET>");
+  CCfgManager cfg;
+  ASSERT_EQ(cfg.LoadNetWorkInfo(u"S"), 1);
+  EXPECT_EQ(cfg.GetNetWorkInfo().MainServerSSL, 0);
+  EXPECT_EQ(cfg.GetNetWorkInfo().DFServerSSL, 1);
+  EXPECT_EQ(cfg.GetNetWorkInfo().MDServerSSL, 0);
+  EXPECT_EQ(cfg.GetNetWorkInfo().ReportServerSSL, 0);
+}
+
+TEST_F(CfgManagerTest, AnExistingGb2312ServerListKeepsItsDeclaration) {
+  folder_.Write(kNetworkFile, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<NET><NetWork>"
+                              "<Server ServerName=\"" + Gbk(kChineseServer) +
+                              "\" MainIP=\"a\"/></NetWork></NET>\r\n");
+  SaveServer(Server(u"Demo", u"trade.example"));
+
+  const std::string bytes = folder_.Read(kNetworkFile);
+  EXPECT_THAT(bytes, StartsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
+  EXPECT_THAT(bytes, HasSubstr(Gbk(kChineseServer)));
+  CCfgManager reader;
+  EXPECT_EQ(reader.LoadNetWorkInfo(kChineseServer), 1);
+}
+
+TEST_F(CfgManagerTest, SavingTheSignOnRecordDropsServersNoLongerOffered) {
+  SaveServer(Server(u"Demo", u"a"));
+  SaveServer(Server(u"Live", u"b"));
+  SaveServer(Server(u"Old", u"c"));
+
+  CCfgManager cfg;
+  sLoginInfo info;
+  info.NetworkOption = {CString(u"Live"), CString(u"Demo")};
+  cfg.SetLoginInfo(info);
+  cfg.SaveLoginInfo("", "");
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Demo"), 1);
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Live"), 1);
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Old"), 0);
+
+  cfg.SetLoginInfo(sLoginInfo());
+  cfg.SaveLoginInfo("", "");
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Demo"), 0);
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Live"), 0);
+}
+
+TEST_F(CfgManagerTest, UpgradeServerGivesHostPortAndUpdatesTheServerRecord) {
+  folder_.Write(kNetworkFile,
+                "<NET><NetWork/><UpgradeServer><Server ServerName=\"Up\" MainIP=\"up.example\" "
+                "MainPort=\"7001\" MainServerSSL=\"TRUE\"/></UpgradeServer></NET>");
+  CCfgManager cfg;
+  cfg.SetNetworkInfo(Server(u"Demo", u"trade.example"));
+  CString host;
+  unsigned int port = 0;
+  ASSERT_EQ(cfg.LoadUpgradeServer(host, &port), 1);
+  EXPECT_EQ(host, CString(u"up.example"));
+  EXPECT_EQ(port, 7001u);
+  EXPECT_EQ(Text(cfg.GetNetWorkInfo().ServerName), u"Up");
+  EXPECT_EQ(cfg.GetNetWorkInfo().MainServerSSL, 1);
+  EXPECT_EQ(Text(cfg.GetNetWorkInfo().MainIP), u"trade.example");
+
+  folder_.Write(kNetworkFile, "<NET><NetWork/><UpgradeServer/></NET>");
+  host = u"untouched";
+  EXPECT_EQ(cfg.LoadUpgradeServer(host, &port), 1);
+  EXPECT_EQ(host, CString(u"untouched"));
+
+  folder_.Write(kNetworkFile, "<NET><NetWork/></NET>");
+  EXPECT_EQ(cfg.LoadUpgradeServer(host, &port), 0);
+}
+
+TEST_F(CfgManagerTest, ProxyRecordRoundTripsWithThePasswordEnciphered) {
+  sProxySetiingInfoP proxy;
+  Put(proxy.ProxyType, u"Socks5");
+  Put(proxy.IP, u"proxy.example");
+  Put(proxy.Port, u"1080");
+  Put(proxy.UserName, u"代理用户");
+  Put(proxy.UserPassword, u"s3cret!");
+  CCfgManager writer;
+  writer.SetProxySettingInfo(proxy);
+  writer.SaveProxySettingInfo();
+
+  const std::string bytes = folder_.Read(kProxyFile);
+  EXPECT_THAT(bytes, StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+  EXPECT_THAT(bytes, Not(HasSubstr("s3cret")));
+  EXPECT_THAT(bytes, HasSubstr("UserPassword=\"{enc1}"));
+
+  CCfgManager reader;
+  ASSERT_EQ(reader.LoadProxySettingInfo(u"Socks5"), 1);
+  EXPECT_EQ(0, std::memcmp(&reader.GetProxySettingInfo(), &proxy, sizeof proxy));
+  EXPECT_EQ(reader.LoadProxySettingInfo(u"socks5"), 0);
+}
+
+TEST_F(CfgManagerTest, APasswordStoredInTheClearStillLoadsAndADamagedOneIsDropped) {
+  folder_.Write(kProxyFile,
+                "<NET><NetWork>"
+                "<Server ProxyType=\"Http\" IP=\"h\" Port=\"8080\" UserName=\"u\" "
+                "UserPassword=\"plain-old\"/>"
+                "<Server ProxyType=\"Socks4\" IP=\"s\" Port=\"1080\" UserName=\"u\" "
+                "UserPassword=\"{enc1}00ff\"/>"
+                "</NetWork></NET>");
+  CCfgManager cfg;
+  ASSERT_EQ(cfg.LoadProxySettingInfo(u"Http"), 1);
+  EXPECT_EQ(Text(cfg.GetProxySettingInfo().UserPassword), u"plain-old");
+  ASSERT_EQ(cfg.LoadProxySettingInfo(u"Socks4"), 1);
+  EXPECT_EQ(Text(cfg.GetProxySettingInfo().UserPassword), u"");
+
+  // The next save of the clear one enciphers it.
+  ASSERT_EQ(cfg.LoadProxySettingInfo(u"Http"), 1);
+  cfg.SaveProxySettingInfo();
+  EXPECT_THAT(folder_.Read(kProxyFile), Not(HasSubstr("plain-old")));
+}
+
+TEST_F(CfgManagerTest, MalformedListsFallBackToEmptyAndTheNextSaveWritesAGoodOne) {
+  for (const char* file : {kNetworkFile, kProxyFile}) {
+    SCOPED_TRACE(file);
+    const std::string torn = "<NET><NetWork><Server ServerName=\"Demo\" MainIP=\"a";
+    folder_.Write(file, torn);
+    CCfgManager cfg;
+    const bool found = file == std::string(kNetworkFile) ? cfg.LoadNetWorkInfo(u"Demo")
+                                                         : cfg.LoadProxySettingInfo(u"Demo");
+    EXPECT_FALSE(found);
+    EXPECT_EQ(folder_.Read(std::string(file) + ".bad"), torn);
+    EXPECT_THAT(folder_.Read(file), StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+  }
+  SaveServer(Server(u"Demo", u"trade.example"));
+  CCfgManager reader;
+  EXPECT_EQ(reader.LoadNetWorkInfo(u"Demo"), 1);
+}
+
+}  // namespace

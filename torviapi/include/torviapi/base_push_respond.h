@@ -1,0 +1,18 @@
+// BasePushRespond: the base of every push record, deleted through its virtual destructor.
+//
+// Packed like every push record: a derived record's fields follow Count directly.
+// Header-only, shared by the API library and the settings store.
+#pragma once
+
+#pragma pack(push, 1)
+
+struct BasePushRespond {
+  virtual ~BasePushRespond() = default;
+
+  // The broadcast type ID under which subscribers register for the push.
+  unsigned char BroadcastType = 0;
+  // The number of items of a push that carries a list; 1 for a single record.
+  int Count = 0;
+};
+
+#pragma pack(pop)
