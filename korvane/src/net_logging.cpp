@@ -90,6 +90,9 @@ const char* BaseName(const char* path) {
 void InitNetLogging(const char* program_name, const std::string& folder) {
   static std::once_flag once;
   std::call_once(once, [&] {
+    // Lines are stamped with the local time on whatever thread logs; reading the time
+    // zone once here keeps those threads from racing to initialise it.
+    tzset();
     // glog keeps the pointer it is given, so the name must outlive the call.
     static const std::string name = program_name ? program_name : "";
     if (!google::IsGoogleLoggingInitialized()) google::InitGoogleLogging(name.c_str());

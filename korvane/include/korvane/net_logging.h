@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "torviapi/log_redaction.h"
+
 namespace korvane {
 namespace net {
 
@@ -66,19 +68,10 @@ class NetLogVoidify {
   void operator&(std::ostream&) {}
 };
 
-// A copy of an XML text for the log: the values of the secret attributes become
-// "******" and a "Session" attribute shows only its fingerprint. Secret attributes are
-// Password, Pwd, NewPassword, NewEncryptPwd, e2Rnd, e2Rnd_Old, eRND, eRnd, eSESS, PIN,
-// Pin, Old_PIN, PhoneInPin, PATTERN, Response, SMSCode, SecurityCode,
-// EmailConfig_Password and every name ending in "Password" or "Pwd", compared without
-// case. Quotes of either kind, any number of attributes and elements, comments, CDATA and
-// declarations are understood; a value whose quote is never closed counts to the end of
-// the text. Everything else is copied unchanged.
-std::string RedactXmlForLog(std::string_view xml);
-
-// How a session code appears in the log: "****" and its last 4 characters; only "****"
-// for a code of 4 characters or fewer, and "" for none.
-std::string SessionCodeFingerprint(std::string_view session_code);
+// The redaction of XML texts and session codes (torviapi/log_redaction.h), shared with
+// the trading API's own log lines.
+using ::RedactXmlForLog;
+using ::SessionCodeFingerprint;
 
 }  // namespace net
 }  // namespace korvane

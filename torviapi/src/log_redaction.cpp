@@ -1,13 +1,10 @@
-// The redacted copies of XML texts and session codes that the network log writes.
+// The redacted copies of XML texts and session codes that the logs write.
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
-#include "korvane/net_logging.h"
-
-namespace korvane {
-namespace net {
+#include "torviapi/log_redaction.h"
 
 namespace {
 
@@ -172,6 +169,3 @@ std::string SessionCodeFingerprint(std::string_view session_code) {
     fingerprint.append(session_code.substr(session_code.size() - kShown));
   return fingerprint;
 }
-
-}  // namespace net
-}  // namespace korvane

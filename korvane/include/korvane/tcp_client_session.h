@@ -1,0 +1,92 @@
+// The client session of the data-feed, K-line and report servers: one TCP connection,
+// direct or through a SOCKS5 proxy, carrying framed messages.
+//
+// The session does not log on: it is given the session code of the trade logon, stamps
+// it into every XML message it sends and, when its delegate asks, proves it to the server
+// ("SessionVerifyReq") before it reports the connection as made. It keeps a heartbeat and,
+// whenever the connection fails or is lost, closes it, tells the delegate and connects
+// again a second later, without limit. A rejected session code ends the session.
+//
+// Threads: the operations below may be called from any thread but the session's own two;
+// they hand their work to the session's I/O thread and return. The delegate is called on
+// the I/O thread or the decode thread (see Delegate); it must return without waiting for
+// the session and must not destroy it. Calling order: construct, Bind, Connect; SendXml
+// and SendStream once HandleConnect has been called; Disconnect or destroy. A session that
+// has disconnected cannot connect again.
+#ifndef KORVANE_TCP_CLIENT_SESSION_H_
+#define KORVANE_TCP_CLIENT_SESSION_H_
+
+#include <memory>
+#include <string>
+
+#include "korvane/net_errors.h"
+#include "korvane/packet_option.h"
+
+namespace korvane {
+namespace net {
+
+class SessionConfiguration;
+class TcpClientSessionImpl;
+
+class TcpClientSession {
+ public:
+  class Delegate {
+   public:
+    // The connection is usable. I/O thread, or the decode thread once the server has
+    // accepted the session code.
+    virtual void HandleConnect() = 0;
+    // Never called by this session.
+    virtual void HandleSend(unsigned int bytes) = 0;
+    // A received XML document for the delegate, as it came. Decode thread.
+    virtual void HandleReadXml(const std::string& xml) = 0;
+    // A received message that is not XML, with the frame's own option. Decode thread.
+    virtual void HandleReadStream(const char* data, unsigned int length,
+                                  korvane_common::PacketOption option) = 0;
+    // ERR_CONNECTION_FAILED: the connection failed or was lost (I/O thread; a new
+    // attempt follows), or the server refused a heartbeat (decode thread).
+    virtual void HandleError(Error code) = 0;
+    // The server rejected the session code; the session has ended. Decode thread.
+    virtual void HandleDisconnect() = 0;
+    // True makes the session dispatch a received message on `*effective` instead of the
+    // frame's option. Decode thread.
+    virtual bool HackMessageOption(korvane_common::PacketOption option,
+                                   korvane_common::PacketOption* effective) const = 0;
+    // True makes the session verify its session code at every connection and hold
+    // traffic back until the server accepts it. I/O and decode threads.
+    virtual bool EnableSessionVerify() const = 0;
+
+   protected:
+    ~Delegate() = default;
+  };
+
+  // Neither `configuration` nor `delegate` is owned; both must outlive the session.
+  // Starts the session's two threads; makes no connection. Throws when a thread cannot
+  // be started.
+  TcpClientSession(SessionConfiguration* configuration, Delegate* delegate,
+                   korvane_common::PacketOption option);
+  TcpClientSession(const TcpClientSession&) = delete;
+  TcpClientSession& operator=(const TcpClientSession&) = delete;
+  // Disconnects and waits for both threads; the delegate may still be called meanwhile
+  // with what was received before. Never from inside a delegate call.
+  ~TcpClientSession();
+
+  // The server's host name or address and port. Stored at once, unsynchronised: call it
+  // before Connect.
+  void Bind(const char* host, const char* port);
+  void Connect(const std::string& session_code);
+  void Disconnect();
+  // Sends a TASK/MESSAGE document with the session code as its "Session" attribute. A
+  // document that does not parse, or arrives while the session is not connected, is
+  // logged and dropped.
+  void SendXml(const char* xml);
+  // Sends a copy of the bytes framed with `option`, whatever the connection's state.
+  void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option);
+
+ private:
+  std::unique_ptr<TcpClientSessionImpl> impl_;
+};
+
+}  // namespace net
+}  // namespace korvane
+
+#endif  // KORVANE_TCP_CLIENT_SESSION_H_

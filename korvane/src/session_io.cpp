@@ -1,0 +1,278 @@
+#include "korvane/session_io.h"
+
+#include <algorithm>
+#include <boost/lockfree/queue.hpp>
+#include <boost/pool/singleton_pool.hpp>
+#include <boost/thread/thread.hpp>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "win32/handle.h"
+#include "win32/sync.h"
+
+namespace korvane {
+namespace net {
+
+namespace {
+
+struct ChunkPoolTag {};
+using ChunkBufferPool = boost::singleton_pool<ChunkPoolTag, sizeof(ReceiveMsg)>;
+
+// How long an idle TCP decode thread waits for the quit event before it looks at its
+// queue again.
+constexpr DWORD kIdlePollMilliseconds = 20;
+
+std::mutex& TimingsLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+SessionTimings& Timings() {
+  static SessionTimings timings;
+  return timings;
+}
+
+HANDLE CreateManualResetEvent(const char* what) {
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!event) {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), what);
+  }
+  return event;
+}
+
+void CloseIfOpen(HANDLE* handle) {
+  if (*handle) CloseHandle(*handle);
+  *handle = nullptr;
+}
+
+}  // namespace
+
+ReceiveMsg* ChunkPool::Allocate() { return static_cast<ReceiveMsg*>(ChunkBufferPool::malloc()); }
+
+void ChunkPool::Free(ReceiveMsg* chunk) {
+  if (chunk) ChunkBufferPool::free(chunk);
+}
+
+SessionTimings CurrentSessionTimings() {
+  std::lock_guard<std::mutex> hold(TimingsLock());
+  return Timings();
+}
+
+void SetSessionTimingsForTesting(const SessionTimings& timings) {
+  std::lock_guard<std::mutex> hold(TimingsLock());
+  Timings() = timings;
+}
+
+// SessionIoThread ---------------------------------------------------------------------
+
+SessionIoThread::SessionIoThread(ExceptionHandler on_exception)
+    : on_exception_(std::move(on_exception)), work_(boost::asio::make_work_guard(context_)) {}
+
+SessionIoThread::~SessionIoThread() {
+  if (thread_ && thread_->joinable()) {
+    context_.stop();
+    thread_->join();
+  }
+}
+
+void SessionIoThread::Start() {
+  thread_ = std::make_unique<boost::thread>([this] { Run(); });
+}
+
+void SessionIoThread::Run() {
+  try {
+    context_.run();
+  } catch (const std::exception& exception) {
+    if (on_exception_) on_exception_(exception);
+  }
+}
+
+void SessionIoThread::Stop() { context_.stop(); }
+
+void SessionIoThread::Join() {
+  if (thread_ && thread_->joinable()) thread_->join();
+}
+
+bool SessionIoThread::RunsOnCurrentThread() const {
+  return thread_ && thread_->get_id() == boost::this_thread::get_id();
+}
+
+// PolledDecodeThread ------------------------------------------------------------------
+
+struct PolledDecodeThread::State {
+  explicit State(ChunkConsumer* consumer) : consumer(consumer), queue(64) {}
+
+  // A null chunk marks a connection boundary.
+  bool ConsumeOne() {
+    ReceiveMsg* chunk = nullptr;
+    if (!queue.pop(chunk)) return false;
+    if (!chunk) {
+      consumer->BeginConnection();
+      return true;
+    }
+    consumer->ConsumeChunk(chunk->data, chunk->count);
+    ChunkPool::Free(chunk);
+    return true;
+  }
+
+  void Loop() {
+    for (;;) {
+      if (ConsumeOne()) continue;
+      if (WaitForSingleObject(quit_event, kIdlePollMilliseconds) == WAIT_OBJECT_0) break;
+    }
+    // Nothing is handed over once the quit event is set; this only makes sure of it.
+    while (ConsumeOne()) {
+    }
+  }
+
+  ChunkConsumer* const consumer;
+  boost::lockfree::queue<ReceiveMsg*> queue;
+  HANDLE quit_event = nullptr;
+  std::thread thread;
+};
+
+PolledDecodeThread::PolledDecodeThread(ChunkConsumer* consumer)
+    : state_(std::make_unique<State>(consumer)) {}
+
+PolledDecodeThread::~PolledDecodeThread() {
+  Stop();
+  ReceiveMsg* chunk = nullptr;
+  while (state_->queue.pop(chunk)) ChunkPool::Free(chunk);
+  CloseIfOpen(&state_->quit_event);
+}
+
+void PolledDecodeThread::Start() {
+  state_->quit_event = CreateManualResetEvent("quit event");
+  State* state = state_.get();
+  state_->thread = std::thread([state] { state->Loop(); });
+}
+
+void PolledDecodeThread::HandOver(const char* data, std::uint32_t count) {
+  ReceiveMsg* chunk = ChunkPool::Allocate();
+  if (!chunk) return;
+  const std::uint32_t used = std::min(count, ReceiveMsg::kCapacity);
+  std::memcpy(chunk->data, data, used);
+  chunk->count = used;
+  if (!state_->queue.push(chunk)) ChunkPool::Free(chunk);
+}
+
+void PolledDecodeThread::HandOverBoundary() { state_->queue.push(nullptr); }
+
+void PolledDecodeThread::Stop() {
+  if (!state_->thread.joinable()) return;
+  SetEvent(state_->quit_event);
+  state_->thread.join();
+}
+
+// SignalledDecodeThread ---------------------------------------------------------------
+
+struct SignalledDecodeThread::State {
+  State(const void* owner, ChunkConsumer* consumer)
+      : consumer(consumer),
+        mutex_name(u"Parameter_" + Utf16(std::to_string(reinterpret_cast<std::intptr_t>(owner)))) {}
+
+  static std::u16string Utf16(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+  }
+
+  void Lock() { WaitForSingleObject(mutex, INFINITE); }
+  void Unlock() { ReleaseMutex(mutex); }
+
+  void Loop() {
+    for (;;) {
+      Lock();
+      if (list.empty()) {
+        Unlock();
+        const HANDLE events[] = {quit_event, data_event};
+        // The quit event wins when both are set, so a chunk appended after the list was
+        // seen empty would be left behind: quit only once the list is empty for certain.
+        if (WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0) {
+          Lock();
+          const bool drained = list.empty();
+          Unlock();
+          if (drained) return;
+          continue;
+        }
+        // Reset only under the mutex, and look at the list again afterwards: a chunk
+        // appended meanwhile has set the event again or is already in the list.
+        Lock();
+        ResetEvent(data_event);
+        Unlock();
+        continue;
+      }
+      std::shared_ptr<ReceiveMsg> chunk = list.front();
+      Unlock();
+      if (chunk) {
+        consumer->ConsumeChunk(chunk->data, chunk->count);
+      } else {
+        consumer->BeginConnection();
+      }
+      Lock();
+      list.pop_front();
+      Unlock();
+    }
+  }
+
+  void Append(std::shared_ptr<ReceiveMsg> chunk) {
+    Lock();
+    list.push_back(std::move(chunk));
+    SetEvent(data_event);
+    Unlock();
+  }
+
+  ChunkConsumer* const consumer;
+  const std::u16string mutex_name;
+  HANDLE mutex = nullptr;
+  HANDLE data_event = nullptr;
+  HANDLE quit_event = nullptr;
+  // A null chunk marks a connection boundary.
+  std::deque<std::shared_ptr<ReceiveMsg>> list;
+  std::thread thread;
+};
+
+SignalledDecodeThread::SignalledDecodeThread(const void* owner, ChunkConsumer* consumer)
+    : state_(std::make_unique<State>(owner, consumer)) {}
+
+SignalledDecodeThread::~SignalledDecodeThread() {
+  Stop();
+  CloseIfOpen(&state_->mutex);
+  CloseIfOpen(&state_->data_event);
+  CloseIfOpen(&state_->quit_event);
+}
+
+void SignalledDecodeThread::Start() {
+  const char16_t* name = state_->mutex_name.c_str();
+  state_->mutex = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name);
+  if (!state_->mutex) state_->mutex = CreateMutexW(nullptr, FALSE, name);
+  if (!state_->mutex) {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                            "mutex");
+  }
+  state_->quit_event = CreateManualResetEvent("quit event");
+  state_->data_event = CreateManualResetEvent("data event");
+  State* state = state_.get();
+  state_->thread = std::thread([state] { state->Loop(); });
+}
+
+void SignalledDecodeThread::HandOver(const char* data, std::uint32_t count) {
+  auto chunk = std::make_shared<ReceiveMsg>();
+  const std::uint32_t used = std::min(count, ReceiveMsg::kCapacity);
+  std::memcpy(chunk->data, data, used);
+  chunk->count = used;
+  state_->Append(std::move(chunk));
+}
+
+void SignalledDecodeThread::HandOverBoundary() { state_->Append(nullptr); }
+
+void SignalledDecodeThread::Stop() {
+  if (!state_->thread.joinable()) return;
+  SetEvent(state_->quit_event);
+  state_->thread.join();
+}
+
+}  // namespace net
+}  // namespace korvane

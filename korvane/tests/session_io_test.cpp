@@ -1,0 +1,161 @@
+// The sessions' I/O thread, their two decode threads and the shared chunk pool.
+#include "korvane/session_io.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "loopback_server_for_testing.h"
+
+namespace korvane_test {
+namespace {
+
+using korvane::net::ChunkConsumer;
+using korvane::net::PolledDecodeThread;
+using korvane::net::SessionIoThread;
+using korvane::net::SignalledDecodeThread;
+
+const std::string kBoundary = "<boundary>";
+
+class RecordingConsumer : public ChunkConsumer {
+ public:
+  void ConsumeChunk(const char* data, std::uint32_t count) override {
+    Record(std::string(data, count), data);
+  }
+  void BeginConnection() override { Record(kBoundary, nullptr); }
+
+  bool WaitForCount(std::size_t count) {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, kTimeout, [&] { return items_.size() >= count; });
+  }
+  std::vector<std::string> items() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return items_;
+  }
+  const char* last_data() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return last_data_;
+  }
+
+ private:
+  void Record(std::string item, const char* data) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      items_.push_back(std::move(item));
+      if (data) last_data_ = data;
+    }
+    changed_.notify_all();
+  }
+
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<std::string> items_;
+  const char* last_data_ = nullptr;
+};
+
+template <typename DecodeThread>
+std::unique_ptr<DecodeThread> MakeDecodeThread(ChunkConsumer* consumer);
+
+template <>
+std::unique_ptr<PolledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
+  return std::make_unique<PolledDecodeThread>(consumer);
+}
+
+template <>
+std::unique_ptr<SignalledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
+  // Any address names the mutex; the consumer's is unique while the test runs.
+  return std::make_unique<SignalledDecodeThread>(consumer, consumer);
+}
+
+template <typename DecodeThread>
+class DecodeThreadTest : public ::testing::Test {};
+
+using DecodeThreads = ::testing::Types<PolledDecodeThread, SignalledDecodeThread>;
+TYPED_TEST_SUITE(DecodeThreadTest, DecodeThreads);
+
+TYPED_TEST(DecodeThreadTest, ConsumesEverythingHandedOverBeforeItStops) {
+  RecordingConsumer consumer;
+  auto decode = MakeDecodeThread<TypeParam>(&consumer);
+  decode->Start();
+  // One producer, as the I/O thread is, and the stop right behind its last hand-over.
+  std::thread producer([&] {
+    decode->HandOverBoundary();
+    for (const std::string chunk : {"first", "second", "third"}) {
+      decode->HandOver(chunk.data(), static_cast<std::uint32_t>(chunk.size()));
+    }
+    decode->HandOverBoundary();
+    decode->HandOver("fourth", 6);
+  });
+  producer.join();
+  decode->Stop();
+  const std::vector<std::string> expected = {kBoundary, "first",   "second",
+                                             "third",   kBoundary, "fourth"};
+  EXPECT_EQ(expected, consumer.items());
+}
+
+TYPED_TEST(DecodeThreadTest, AnIdleThreadPicksUpAChunkWithoutBeingStopped) {
+  RecordingConsumer consumer;
+  auto decode = MakeDecodeThread<TypeParam>(&consumer);
+  decode->Start();
+  decode->HandOver("one", 3);
+  ASSERT_TRUE(consumer.WaitForCount(1));
+  decode->HandOver("two", 3);
+  ASSERT_TRUE(consumer.WaitForCount(2));
+  EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
+}
+
+TEST(ChunkPoolTest, ABufferOneSessionFreedIsReusedByAnother) {
+  RecordingConsumer first_consumer;
+  RecordingConsumer second_consumer;
+  PolledDecodeThread first(&first_consumer);
+  PolledDecodeThread second(&second_consumer);
+  first.Start();
+  second.Start();
+  first.HandOver("a", 1);
+  // Stopping waits until the chunk has been consumed and given back.
+  first.Stop();
+  second.HandOver("b", 1);
+  ASSERT_TRUE(second_consumer.WaitForCount(1));
+  EXPECT_EQ(first_consumer.last_data(), second_consumer.last_data());
+}
+
+TEST(SessionIoThreadTest, StepsRunInOrderUntilTheContextIsStopped) {
+  std::vector<int> order;
+  SessionIoThread io(nullptr);
+  io.Start();
+  io.Post([&] { order.push_back(1); });
+  io.Post([&] { order.push_back(2); });
+  io.Post([&] {
+    order.push_back(3);
+    io.Stop();
+  });
+  io.Post([&] { order.push_back(4); });
+  io.Join();
+  EXPECT_EQ((std::vector<int>{1, 2, 3}), order);
+}
+
+TEST(SessionIoThreadTest, AnExceptionEndsTheThreadAndLaterStepsNeverRun) {
+  std::promise<std::string> caught;
+  SessionIoThread io([&](const std::exception& exception) { caught.set_value(exception.what()); });
+  io.Start();
+  EXPECT_FALSE(io.RunsOnCurrentThread());
+  io.Post([] { throw std::runtime_error("step failed"); });
+  auto what = caught.get_future();
+  ASSERT_EQ(std::future_status::ready, what.wait_for(kTimeout));
+  EXPECT_EQ("step failed", what.get());
+
+  bool ran = false;
+  io.Post([&] { ran = true; });
+  io.Join();
+  EXPECT_FALSE(ran);
+}
+
+}  // namespace
+}  // namespace korvane_test

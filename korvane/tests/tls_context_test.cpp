@@ -1,0 +1,233 @@
+// TLS handshakes of the session's context against a loopback server whose certificate a
+// throw-away CA, made in the test, has signed for "localhost" and 127.0.0.1.
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/system/system_error.hpp>
+#include <memory>
+#include <string>
+
+#include "korvane/ssl_context.h"
+#include "temp_folder_for_testing.h"
+
+namespace korvane_test {
+namespace {
+
+namespace ssl = boost::asio::ssl;
+using boost::asio::ip::tcp;
+
+struct KeyFree {
+  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertificateFree {
+  void operator()(X509* certificate) const { X509_free(certificate); }
+};
+using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+using Certificate = std::unique_ptr<X509, CertificateFree>;
+
+Key MakeKey() { return Key(EVP_EC_gen("P-256")); }
+
+void AddExtension(X509* certificate, X509* issuer, int nid, const char* value) {
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
+  X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+  ASSERT_NE(nullptr, extension);
+  X509_add_ext(certificate, extension, -1);
+  X509_EXTENSION_free(extension);
+}
+
+// A CA certificate when `issuer` is null (self-signed), otherwise a server certificate for
+// "localhost" and 127.0.0.1 signed by `issuer`.
+Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
+                            EVP_PKEY* issuer_key) {
+  static long serial = 1;
+  Certificate certificate(X509_new());
+  X509* raw = certificate.get();
+  X509_set_version(raw, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(raw), serial++);
+  X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(raw), 24 * 3600);
+  X509_set_pubkey(raw, key);
+  X509_NAME* name = X509_get_subject_name(raw);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
+  X509_set_issuer_name(raw, issuer ? X509_get_subject_name(issuer) : name);
+  X509* signer = issuer ? issuer : raw;
+  if (!issuer) {
+    AddExtension(raw, signer, NID_basic_constraints, "critical,CA:TRUE");
+    AddExtension(raw, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+  } else {
+    AddExtension(raw, signer, NID_basic_constraints, "critical,CA:FALSE");
+    AddExtension(raw, signer, NID_ext_key_usage, "serverAuth");
+    AddExtension(raw, signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+  }
+  X509_sign(raw, issuer_key ? issuer_key : key, EVP_sha256());
+  return certificate;
+}
+
+std::string Pem(X509* certificate) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_X509(bio, certificate);
+  char* data = nullptr;
+  const long length = BIO_get_mem_data(bio, &data);
+  std::string pem(data, static_cast<std::size_t>(length));
+  BIO_free(bio);
+  return pem;
+}
+
+std::string Pem(EVP_PKEY* key) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+  char* data = nullptr;
+  const long length = BIO_get_mem_data(bio, &data);
+  std::string pem(data, static_cast<std::size_t>(length));
+  BIO_free(bio);
+  return pem;
+}
+
+int RememberServerName(SSL* ssl, int*, void* seen) {
+  const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name);
+  static_cast<std::string*>(seen)->assign(name ? name : "");
+  return SSL_TLSEXT_ERR_OK;
+}
+
+class TlsContextTest : public ::testing::Test {
+ protected:
+  TlsContextTest()
+      : ca_key_(MakeKey()),
+        ca_(MakeCertificate("Test Broker CA", ca_key_.get(), nullptr, nullptr)),
+        other_ca_key_(MakeKey()),
+        other_ca_(MakeCertificate("Another CA", other_ca_key_.get(), nullptr, nullptr)),
+        server_key_(MakeKey()),
+        server_certificate_(
+            MakeCertificate("localhost", server_key_.get(), ca_.get(), ca_key_.get())) {
+    ca_file_ = folder_.Native("ca.pem");
+    WriteTextFile(ca_file_, Pem(ca_.get()));
+    other_ca_file_ = folder_.Native("other-ca.pem");
+    WriteTextFile(other_ca_file_, Pem(other_ca_.get()));
+  }
+
+  struct Outcome {
+    boost::system::error_code client;
+    // The name the client sent (SNI); empty when it sent none.
+    std::string server_name;
+  };
+
+  // One handshake of a client using `context`, bound to `host`, with the test server.
+  Outcome Handshake(korvane::net::SslContext& context, const std::string& host) {
+    boost::asio::io_context io;
+    ssl::context server_context(ssl::context::tls_server);
+    const std::string certificate = Pem(server_certificate_.get());
+    const std::string key = Pem(server_key_.get());
+    server_context.use_certificate(boost::asio::buffer(certificate), ssl::context::pem);
+    server_context.use_private_key(boost::asio::buffer(key), ssl::context::pem);
+    Outcome outcome;
+    SSL_CTX_set_tlsext_servername_callback(server_context.native_handle(), RememberServerName);
+    SSL_CTX_set_tlsext_servername_arg(server_context.native_handle(), &outcome.server_name);
+
+    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+    ssl::stream<tcp::socket> server(io, server_context);
+    ssl::stream<tcp::socket> client(io, context.context());
+    EXPECT_TRUE(korvane::net::BindSslToServer(client.native_handle(), host));
+
+    acceptor.async_accept(server.next_layer(), [&](const boost::system::error_code& error) {
+      if (!error) server.async_handshake(ssl::stream_base::server, [](auto&&) {});
+    });
+    bool done = false;
+    client.next_layer().async_connect(
+        acceptor.local_endpoint(), [&](const boost::system::error_code& error) {
+          if (error) {
+            outcome.client = error;
+            done = true;
+            return;
+          }
+          client.async_handshake(ssl::stream_base::client,
+                                 [&](const boost::system::error_code& error) {
+                                   outcome.client = error;
+                                   done = true;
+                                 });
+        });
+    while (!done && io.run_one_for(std::chrono::seconds(5)) > 0) {
+    }
+    EXPECT_TRUE(done) << "the handshake did not end";
+    return outcome;
+  }
+
+  TempFolderForTesting folder_;
+  Key ca_key_;
+  Certificate ca_;
+  Key other_ca_key_;
+  Certificate other_ca_;
+  Key server_key_;
+  Certificate server_certificate_;
+  std::string ca_file_;
+  std::string other_ca_file_;
+};
+
+TEST_F(TlsContextTest, HandshakesOnlyWithATrustedCertificateForTheBoundHost) {
+  enum class Trust { kTestCa, kOtherCa, kSystemRootsOnly };
+  const struct {
+    const char* name;
+    Trust trust;
+    const char* host;
+    bool succeeds;
+    const char* server_name;
+  } cases[] = {
+      {"trusted CA, name", Trust::kTestCa, "localhost", true, "localhost"},
+      {"trusted CA, address", Trust::kTestCa, "127.0.0.1", true, ""},
+      {"another CA", Trust::kOtherCa, "localhost", false, "localhost"},
+      {"system roots only", Trust::kSystemRootsOnly, "localhost", false, "localhost"},
+      {"wrong name", Trust::kTestCa, "broker.example", false, "broker.example"},
+      {"wrong address", Trust::kTestCa, "127.0.0.2", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string ca_file = c.trust == Trust::kTestCa    ? ca_file_
+                                : c.trust == Trust::kOtherCa ? other_ca_file_
+                                                             : std::string();
+    korvane::net::SslContext context(ca_file);
+    const Outcome outcome = Handshake(context, c.host);
+    EXPECT_EQ(c.succeeds, !outcome.client) << outcome.client.message();
+    EXPECT_EQ(c.server_name, outcome.server_name);
+  }
+}
+
+TEST_F(TlsContextTest, TheCaFileSettingIsTrusted) {
+  setenv(korvane::net::SslContext::kTrustedCaFileVariable, ca_file_.c_str(), 1);
+  korvane::net::SslContext context;
+  unsetenv(korvane::net::SslContext::kTrustedCaFileVariable);
+  EXPECT_FALSE(Handshake(context, "localhost").client);
+}
+
+TEST_F(TlsContextTest, RequiresTls12VerifiesThePeerAndNeverCompresses) {
+  korvane::net::SslContext context(std::string{});
+  SSL_CTX* native = context.context().native_handle();
+  EXPECT_EQ(TLS1_2_VERSION, SSL_CTX_get_min_proto_version(native));
+  EXPECT_NE(0u, SSL_CTX_get_options(native) & SSL_OP_NO_COMPRESSION);
+  EXPECT_EQ(SSL_VERIFY_PEER, SSL_CTX_get_verify_mode(native) & SSL_VERIFY_PEER);
+
+  boost::asio::io_context io;
+  ssl::stream<tcp::socket> stream(io, context.context());
+  EXPECT_FALSE(korvane::net::BindSslToServer(stream.native_handle(), ""));
+  EXPECT_FALSE(korvane::net::BindSslToServer(nullptr, "localhost"));
+}
+
+TEST_F(TlsContextTest, AnUnreadableCaFileFailsTheConstruction) {
+  try {
+    korvane::net::SslContext context(folder_.Native("missing.pem"));
+    FAIL() << "constructed without its CA file";
+  } catch (const boost::system::system_error& error) {
+    EXPECT_NE(std::string::npos, std::string(error.what()).find("load_verify_file"));
+  }
+}
+
+}  // namespace
+}  // namespace korvane_test
