@@ -18,7 +18,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "base/lock.h"
-#include "torvi_core/ctask.h"
+#include "torviapi/ctask.h"
 #include "torvi_core/torvi_process_thread.h"
 
 class ITaskManage {

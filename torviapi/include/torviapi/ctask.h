@@ -1,10 +1,14 @@
-// CTask: one unit of work queued on a task queue (torvi_core/taskmanage.h).
+// CTask: one unit of work queued on a process thread's task queue (torvi_core's CTaskManage).
+//
+// Declared here, header-only, because the API library creates tasks and the process threads
+// run them, and neither library links the other: torvi_core includes this header from the
+// API's include folder.
 //
 // Always held by boost::shared_ptr<CTask>. A queue calls Run on its own thread without
 // holding its lock, and may release (and so destroy) the task there. It calls IsOwner with
 // its lock held, so neither IsOwner nor a task's destructor may call into the same queue.
-#ifndef TORVI_CORE_CTASK_H_
-#define TORVI_CORE_CTASK_H_
+#ifndef TORVIAPI_CTASK_H_
+#define TORVIAPI_CTASK_H_
 
 class CTask {
  public:
@@ -15,11 +19,12 @@ class CTask {
 
   virtual void Run() = 0;
   // Whether the task belongs to `owner`, so that the owner's queued work can be withdrawn
-  // when it closes. A task that names no owner belongs to nobody.
+  // when it closes. A task that names no owner belongs to nobody. Asked only while the task
+  // is still queued, never while it runs.
   virtual bool IsOwner(void* owner) const {
     (void)owner;
     return false;
   }
 };
 
-#endif  // TORVI_CORE_CTASK_H_
+#endif  // TORVIAPI_CTASK_H_

@@ -1,0 +1,107 @@
+// CAPITraitManage: the process's one registry of request handles that have sent their
+// message and wait for the answer.
+//
+// It matches every answer the reply parsers (and the data-feed, report and K-line sessions)
+// produce to its handle by the reference number alone, hands the matched handle to the API
+// thread for delivery, and lets an owner (the visitor) drop all of its pending handles at
+// once when it goes away.
+//
+// Any thread may call any operation. One non-recursive lock guards the maps; no handle or
+// record is destroyed and no delivery is queued while it is held.
+//
+// Two races of the request road are closed here:
+// - An answer can come back before the sending thread has registered the handle. While a
+//   send is under way (SendScope), an answer whose reference is not pending is held back
+//   and matched as soon as the handle is registered; when no send is under way any more,
+//   what is still held back is freed.
+// - A matched answer is queued for the API thread after the lock is let go, so its visitor
+//   may be removed in between. A delivery therefore runs only while the registry still
+//   lists it (TakeDelivery); removing the visitor withdraws it.
+#ifndef TORVIAPI_API_TRAIT_MANAGE_H_
+#define TORVIAPI_API_TRAIT_MANAGE_H_
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "base/lock.h"
+
+class CAPITrait;
+struct _ReferenceNoType;
+struct error_rsp;
+
+class CAPITraitManage {
+ public:
+  // Marks a send under way for its scope; see the header comment. Used by
+  // CAPITrait::TaskRequest around DoRequest and the registration.
+  class SendScope {
+   public:
+    explicit SendScope(CAPITraitManage* registry);
+    SendScope(const SendScope&) = delete;
+    SendScope& operator=(const SendScope&) = delete;
+    ~SendScope();
+
+   private:
+    CAPITraitManage* registry_;
+  };
+
+  CAPITraitManage();
+  CAPITraitManage(const CAPITraitManage&) = delete;
+  CAPITraitManage& operator=(const CAPITraitManage&) = delete;
+  ~CAPITraitManage();
+
+  // The process's registry, created on first use and kept until the process ends.
+  static CAPITraitManage* GetInstance();
+
+  // Registers `handle` under `reference` (0 or more), replacing a handle already there, and
+  // lists the reference under the handle's visitor. An answer held back for the reference
+  // is matched at once.
+  void AddAPIReq(int reference, const boost::shared_ptr<CAPITrait>& handle);
+
+  // Takes ownership of both records (either may be null). The reference is the record's,
+  // or the error's when there is no record. A pending handle receives both and is queued
+  // for delivery on the API thread; otherwise both are freed, unless a send is under way
+  // (then they wait for the handle to be registered, see above).
+  void OnRspAPIHelper(_ReferenceNoType* record, error_rsp* error);
+
+  // Drops every pending handle of `visitor`, and withdraws its matched deliveries that have
+  // not run yet. None of them is notified. A null visitor does nothing.
+  void RemoveAPIReq(void* visitor);
+  // Drops every pending handle and withdraws every delivery not yet run.
+  void RemvoeAllAPIReq();
+
+  // API thread, by the delivery task: true, once, when delivery `id` is still wanted.
+  bool TakeDelivery(uint64_t id);
+
+  // For tests: the number of handles pending.
+  size_t GetPendingCountForTesting();
+
+ private:
+  struct HeldAnswer;
+  struct Match;
+
+  void BeginSend();
+  void EndSend();
+  // Under m_lock: moves the handle pending under `reference` into `match`, storing the
+  // records in it. False when no handle is pending under `reference`.
+  bool MatchLocked(int reference,
+                   std::unique_ptr<_ReferenceNoType>& record,
+                   std::unique_ptr<error_rsp>& error,
+                   Match& match);
+  static void QueueDelivery(const Match& match);
+
+  base::Lock m_lock;
+  std::map<int, boost::shared_ptr<CAPITrait>> m_mapAPIReq;
+  std::map<void*, std::list<int>> m_mapVistorReq;
+  // Matched deliveries not run yet, by id, with their visitor.
+  std::map<uint64_t, void*> m_mapDelivery;
+  uint64_t m_nNextDelivery = 1;
+  int m_nSendsUnderWay = 0;
+  std::vector<std::unique_ptr<HeldAnswer>> m_vecHeldAnswers;
+};
+
+#endif  // TORVIAPI_API_TRAIT_MANAGE_H_

@@ -1,0 +1,28 @@
+// The callback of every push subscription, and one subscriber of a push.
+//
+// A push callback receives the shared push record and the address of an empty closure; a
+// closure it leaves there runs on the UI thread, and the delivery thread waits for it.
+#ifndef TORVIAPI_PUSH_CALLBACK_H_
+#define TORVIAPI_PUSH_CALLBACK_H_
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+struct BasePushRespond;
+
+using PushCallback =
+    boost::function<void(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*)>;
+
+struct BroadcastSubscriber {
+  // The subscriber's identity (a pane or model); compared, never dereferenced.
+  void* visitor = nullptr;
+  PushCallback callback;
+};
+
+// Calls `callback` with `record`, then hands a closure it left to the UI thread through the
+// delegate and waits for it. An empty callback is skipped, so one bad subscriber cannot stop
+// the delivery to the others.
+void DeliverPushRecord(const PushCallback& callback,
+                       const boost::shared_ptr<BasePushRespond>& record);
+
+#endif  // TORVIAPI_PUSH_CALLBACK_H_

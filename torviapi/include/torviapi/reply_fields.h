@@ -1,0 +1,191 @@
+// The one mechanism that turns an answer element of the trade session into a reply record:
+// each reply record has a table of its fields (attribute, offset, kind, width), and one
+// function fills a single record, or a list record with its rows, from a CMarkup document
+// positioned on the answer element.
+//
+//   const ReplyField kBankFields[] = {
+//       REPLY_FIELD(tagBANK_RSP::_ItemDataStream, BankCode, kText),
+//       REPLY_FIELD(tagBANK_RSP::_ItemDataStream, BankName, kWideText),
+//   };
+//   ParsedReply parsed = ParseListReply<tagBANK_RSP>(xml, reference, {{}, kBankFields});
+//
+// The answer's tag decides: the expected tag ("ANSWER" for single records, "ANSWERS" for
+// most lists) builds the record; "ERROR" builds an error_rsp (ErrNo, ErrDesc, TotalItem 1);
+// any other tag builds nothing. A list announcing more rows than kMaxReplyItems, or one whose
+// rows cannot be allocated, is answered with an error_rsp instead of a record, so that the
+// waiting request is told and the session goes on.
+//
+// Conversions by kind:
+//   kText        char[n]: the attribute's bytes unconverted, at most n-1, terminated
+//   kUpperText   the same after ASCII letters are upper-cased
+//   kWideText    WCHAR[n]: the GBK text converted to UTF-16, at most n-1 units, terminated
+//   kInt         int as atoi reads it (leading number, 0 when none; clamped to int's range)
+//   kInt64       64-bit, the same way
+//   kDouble      double; an empty text gives kReplyNoValue
+//   kDoubleOrZero double; an empty text gives 0.0
+// A missing attribute reads as empty. Nothing here touches the process's C locale.
+//
+// Stateless; any thread may parse, one document per thread.
+#ifndef TORVIAPI_REPLY_FIELDS_H_
+#define TORVIAPI_REPLY_FIELDS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <span>
+#include <type_traits>
+
+#include "markup/markup.h"
+#include "torviapi/reply_records.h"
+#include "win32/types.h"
+
+enum class ReplyFieldKind { kText, kUpperText, kWideText, kInt, kInt64, kDouble, kDoubleOrZero };
+
+struct ReplyField {
+  const char* attribute;
+  // From the start of the record (or row) object.
+  size_t offset;
+  ReplyFieldKind kind;
+  // The field's size in bytes.
+  size_t width;
+};
+
+using ReplyFieldTable = std::span<const ReplyField>;
+
+// How a list record is laid out beyond its rows.
+struct ReplyListLayout {
+  static constexpr size_t kCountInTotalItem = static_cast<size_t>(-1);
+
+  // Fields read from the answer element itself, after the count.
+  ReplyFieldTable own_fields;
+  ReplyFieldTable item_fields;
+  // Where the row count goes: the base's TotalItem, or an int field of the record's own
+  // (the base's TotalItem then stays 0).
+  size_t count_offset = kCountInTotalItem;
+};
+
+// The outcome of one answer: a record, an error, or neither (an unexpected tag).
+struct ParsedReply {
+  std::unique_ptr<_ReferenceNoType> record;
+  std::unique_ptr<error_rsp> error;
+};
+
+namespace reply_fields_internal {
+
+template <ReplyFieldKind Kind, class Member>
+constexpr bool KindFitsMember() {
+  if constexpr (Kind == ReplyFieldKind::kText || Kind == ReplyFieldKind::kUpperText)
+    return std::is_array_v<Member> && std::is_same_v<std::remove_extent_t<Member>, char>;
+  else if constexpr (Kind == ReplyFieldKind::kWideText)
+    return std::is_array_v<Member> && std::is_same_v<std::remove_extent_t<Member>, WCHAR>;
+  else if constexpr (Kind == ReplyFieldKind::kInt)
+    return std::is_same_v<Member, int>;
+  else if constexpr (Kind == ReplyFieldKind::kInt64)
+    return std::is_same_v<Member, int64_t> || std::is_same_v<Member, long long>;
+  else
+    return std::is_same_v<Member, double>;
+}
+
+// One default-made object per record type, to measure member offsets on: offsetof is not
+// defined for records with a virtual base destructor.
+template <class Record>
+const Record& OffsetProbe() {
+  static const Record probe{};
+  return probe;
+}
+
+}  // namespace reply_fields_internal
+
+// A table row for `member` of `Record`; the kind must fit the member's type.
+template <ReplyFieldKind Kind, class Record, class Member>
+ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
+  static_assert(reply_fields_internal::KindFitsMember<Kind, Member>(),
+                "the field kind does not fit the member's type");
+  const Record& probe = reply_fields_internal::OffsetProbe<Record>();
+  const size_t offset = reinterpret_cast<const char*>(std::addressof(probe.*member)) -
+                        reinterpret_cast<const char*>(std::addressof(probe));
+  return ReplyField{attribute, offset, Kind, sizeof(Member)};
+}
+
+// A field filled from the attribute of its own name.
+#define REPLY_FIELD(Record, Field, Kind) \
+  MakeReplyField<ReplyFieldKind::Kind>(#Field, &Record::Field)
+
+// Fills the fields of `object` (a record or a row) from the attributes of the current
+// element of `xml`.
+void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
+
+// An error_rsp from the ERROR element at the current position.
+std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference);
+// An error_rsp for an answer refused here (kReplyErrTooManyItems, kReplyErrOutOfMemory).
+std::unique_ptr<error_rsp> MakeLocalErrorReply(int reference, int err_no, const char* text);
+
+// The ERROR tag check shared by both shapes: true, with `parsed` filled, when the answer at
+// the current position is not `expected_tag` and so needs no record built.
+bool TakeReplyWithoutRecord(const CMarkup& xml,
+                            int reference,
+                            const char* expected_tag,
+                            ParsedReply& parsed);
+
+// List steps on the answer element: stores the count (TotalItem) where the layout says and
+// reads the own fields; answers the count.
+int ReadReplyListHead(const CMarkup& xml,
+                      void* record,
+                      _ReferenceNoType* base,
+                      const ReplyListLayout& layout);
+// Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
+// tag, in order; leaves the position on the answer element.
+void FillReplyRows(CMarkup& xml, void* rows, size_t row_size, int count, ReplyFieldTable fields);
+
+// A single record or acknowledgement: Reference and TotalItem 1, then the fields.
+template <class Record>
+ParsedReply ParseSingleReply(CMarkup& xml,
+                             int reference,
+                             ReplyFieldTable fields,
+                             const char* expected_tag = "ANSWER") {
+  static_assert(std::is_base_of_v<_ReferenceNoType, Record>);
+  ParsedReply parsed;
+  if (TakeReplyWithoutRecord(xml, reference, expected_tag, parsed))
+    return parsed;
+  auto record = std::make_unique<Record>();
+  record->Reference = reference;
+  record->TotalItem = 1;
+  FillReplyFields(record.get(), fields, xml);
+  parsed.record = std::move(record);
+  return parsed;
+}
+
+// A list record: the count from TotalItem, the own fields, then one row per child element
+// up to the count (rows without a child stay as constructed).
+template <class Record>
+ParsedReply ParseListReply(CMarkup& xml,
+                           int reference,
+                           const ReplyListLayout& layout,
+                           const char* expected_tag = "ANSWERS") {
+  static_assert(std::is_base_of_v<_ReferenceNoType, Record>);
+  using Item = typename Record::_ItemDataStream;
+  ParsedReply parsed;
+  if (TakeReplyWithoutRecord(xml, reference, expected_tag, parsed))
+    return parsed;
+  try {
+    auto record = std::make_unique<Record>();
+    record->Reference = reference;
+    record->Items = nullptr;
+    const int count = ReadReplyListHead(xml, record.get(), record.get(), layout);
+    if (count > kMaxReplyItems) {
+      parsed.error = MakeLocalErrorReply(reference, kReplyErrTooManyItems, "Too many items");
+      return parsed;
+    }
+    if (count > 0) {
+      record->Items = new Item[count]();
+      FillReplyRows(xml, record->Items, sizeof(Item), count, layout.item_fields);
+    }
+    parsed.record = std::move(record);
+  } catch (const std::bad_alloc&) {
+    parsed.error = MakeLocalErrorReply(reference, kReplyErrOutOfMemory, "Out of memory");
+  }
+  return parsed;
+}
+
+#endif  // TORVIAPI_REPLY_FIELDS_H_

@@ -1,0 +1,142 @@
+#include "torviapi/reply_fields.h"
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "torviapi/api_helpers.h"
+
+namespace {
+
+constexpr const char* kErrorTag = "ERROR";
+
+bool IsCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// atoi's reading (leading blanks, a sign, digits up to the first other character), but
+// saturating at the limits instead of overflowing.
+long long ReadInteger(const std::string& text, long long low, long long high) {
+  size_t position = 0;
+  while (position < text.size() && IsCSpace(text[position]))
+    ++position;
+  bool negative = false;
+  if (position < text.size() && (text[position] == '+' || text[position] == '-'))
+    negative = text[position++] == '-';
+  long long value = 0;
+  for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position) {
+    const int digit = text[position] - '0';
+    if (!negative && value > (high - digit) / 10)
+      return high;
+    if (negative && value < (low + digit) / 10)
+      return low;
+    value = negative ? value * 10 - digit : value * 10 + digit;
+  }
+  return value;
+}
+
+template <class T>
+void Store(char* field, T value) {
+  std::memcpy(field, &value, sizeof(value));
+}
+
+void CopyUpperText(char* field, size_t width, std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  }
+  SafeStrCopy(field, width, text.c_str());
+}
+
+void FillField(char* object, const ReplyField& field, const std::string& text) {
+  char* target = object + field.offset;
+  switch (field.kind) {
+    case ReplyFieldKind::kText:
+      SafeStrCopy(target, field.width, text.c_str());
+      break;
+    case ReplyFieldKind::kUpperText:
+      CopyUpperText(target, field.width, text);
+      break;
+    case ReplyFieldKind::kWideText:
+      SafeWcsCopy(reinterpret_cast<char16_t*>(target), field.width,
+                  MultiByteToWString(text).c_str());
+      break;
+    case ReplyFieldKind::kInt:
+      Store(target, static_cast<int>(ReadInteger(text, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max())));
+      break;
+    case ReplyFieldKind::kInt64:
+      Store(target, static_cast<int64_t>(ReadInteger(text, std::numeric_limits<int64_t>::min(),
+                                                     std::numeric_limits<int64_t>::max())));
+      break;
+    case ReplyFieldKind::kDouble:
+      Store(target, ParseDoubleOrMax(text));
+      break;
+    case ReplyFieldKind::kDoubleOrZero:
+      Store(target, text.empty() ? 0.0 : ParseDoubleOrMax(text));
+      break;
+  }
+}
+
+}  // namespace
+
+void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml) {
+  for (const ReplyField& field : fields)
+    FillField(static_cast<char*>(object), field, xml.GetAttrib(field.attribute));
+}
+
+std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference) {
+  auto error = std::make_unique<error_rsp>();
+  error->ErrNo = static_cast<int>(ReadInteger(xml.GetAttrib("ErrNo"),
+                                              std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+  error->Reference = reference;
+  error->TotalItem = 1;
+  SafeStrCopy(error->ErrDesc, sizeof(error->ErrDesc), xml.GetAttrib("ErrDesc").c_str());
+  return error;
+}
+
+std::unique_ptr<error_rsp> MakeLocalErrorReply(int reference, int err_no, const char* text) {
+  auto error = std::make_unique<error_rsp>();
+  error->ErrNo = err_no;
+  error->Reference = reference;
+  error->TotalItem = 1;
+  SafeStrCopy(error->ErrDesc, sizeof(error->ErrDesc), text);
+  return error;
+}
+
+bool TakeReplyWithoutRecord(const CMarkup& xml,
+                            int reference,
+                            const char* expected_tag,
+                            ParsedReply& parsed) {
+  const std::string tag = xml.GetTagName();
+  if (tag == expected_tag)
+    return false;
+  if (tag == kErrorTag)
+    parsed.error = ParseErrorReply(xml, reference);
+  return true;
+}
+
+int ReadReplyListHead(const CMarkup& xml,
+                      void* record,
+                      _ReferenceNoType* base,
+                      const ReplyListLayout& layout) {
+  const int count = static_cast<int>(ReadInteger(xml.GetAttrib("TotalItem"),
+                                                 std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
+  if (layout.count_offset == ReplyListLayout::kCountInTotalItem)
+    base->TotalItem = count;
+  else
+    Store(static_cast<char*>(record) + layout.count_offset, count);
+  FillReplyFields(record, layout.own_fields, xml);
+  return count;
+}
+
+void FillReplyRows(CMarkup& xml, void* rows, size_t row_size, int count, ReplyFieldTable fields) {
+  if (count <= 0 || !xml.IntoElem())
+    return;
+  char* row = static_cast<char*>(rows);
+  for (int index = 0; index < count && xml.FindElem(); ++index, row += row_size)
+    FillReplyFields(row, fields, xml);
+  xml.OutOfElem();
+}

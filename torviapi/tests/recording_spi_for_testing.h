@@ -1,0 +1,46 @@
+// A CTorviSpi that keeps what the engine hands it, for the API object's tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "torviapi/error_rsp.h"
+#include "torviapi/logon_records.h"
+#include "torviapi/torvi_spi.h"
+
+class RecordingSpi : public CTorviSpi {
+ public:
+  void OnRtn_system_status_push(system_status_push_rsp*) override { ++unexpected_calls; }
+  void OnRtn_ae_status_push(ae_status_push_rsp*) override { ++unexpected_calls; }
+  void OnRsp_Logon(const std::string& session_code, logon_rsp* rsp, error_rsp* error) override {
+    logon_session_code = session_code;
+    logon.reset(rsp);
+    logon_error.reset(error);
+    ++logon_calls;
+  }
+  void OnRsp_Logoff(logoff_rsp* rsp, error_rsp* error) override {
+    logoff.reset(rsp);
+    logoff_error.reset(error);
+    ++logoff_calls;
+  }
+  void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) override { ++unexpected_calls; }
+  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override {
+    ++unexpected_calls;
+  }
+  void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP*, error_rsp*) override { ++unexpected_calls; }
+  void SendXml(const std::string& xml) override { sent.push_back(xml); }
+  void OnRsp_HandleError(korvane::net::Error code) override { handled_errors.push_back(code); }
+  void Disconnect() override { ++unexpected_calls; }
+
+  std::vector<std::string> sent;
+  std::string logon_session_code;
+  std::unique_ptr<logon_rsp> logon;
+  std::unique_ptr<error_rsp> logon_error;
+  int logon_calls = 0;
+  std::unique_ptr<logoff_rsp> logoff;
+  std::unique_ptr<error_rsp> logoff_error;
+  int logoff_calls = 0;
+  std::vector<int> handled_errors;
+  int unexpected_calls = 0;
+};

@@ -1,0 +1,242 @@
+// The table-driven reply parsing: shapes, tags, conversions and the row limit.
+#include "torviapi/reply_fields.h"
+
+#include <cfloat>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#pragma pack(push, 1)
+
+struct test_single_rsp : _ReferenceNoType {
+  char AccountID[31] = {};
+  char Guard[4] = {};
+  WCHAR BankName[51] = {};
+  char Symbol[10] = {};
+  int Qty = 0;
+  long long Volume = 0;
+  double Price = 0;
+  double Amount = 0;
+};
+
+struct test_list_rsp : _ReferenceNoType {
+  struct _ItemDataStream {
+    char Code[8] = {};
+    int Qty = 0;
+    double Price = 0;
+    int Flag = 7;  // rows are built by their constructor
+  };
+  test_list_rsp() = default;
+  test_list_rsp(const test_list_rsp&) = delete;
+  test_list_rsp& operator=(const test_list_rsp&) = delete;
+  ~test_list_rsp() override { delete[] Items; }
+
+  int StartItem = 0;
+  _ItemDataStream* Items = nullptr;
+};
+
+// A list that keeps its count in a field of its own.
+struct test_own_count_rsp : _ReferenceNoType {
+  using _ItemDataStream = test_list_rsp::_ItemDataStream;
+  ~test_own_count_rsp() override { delete[] Items; }
+  int RecordCount = 0;
+  _ItemDataStream* Items = nullptr;
+};
+
+#pragma pack(pop)
+
+const ReplyField kSingleFields[] = {
+    REPLY_FIELD(test_single_rsp, AccountID, kText),
+    REPLY_FIELD(test_single_rsp, BankName, kWideText),
+    REPLY_FIELD(test_single_rsp, Symbol, kUpperText),
+    REPLY_FIELD(test_single_rsp, Qty, kInt),
+    REPLY_FIELD(test_single_rsp, Volume, kInt64),
+    REPLY_FIELD(test_single_rsp, Price, kDouble),
+    REPLY_FIELD(test_single_rsp, Amount, kDoubleOrZero),
+};
+const ReplyField kItemFields[] = {
+    REPLY_FIELD(test_list_rsp::_ItemDataStream, Code, kText),
+    REPLY_FIELD(test_list_rsp::_ItemDataStream, Qty, kInt),
+    REPLY_FIELD(test_list_rsp::_ItemDataStream, Price, kDouble),
+};
+const ReplyField kListOwnFields[] = {REPLY_FIELD(test_list_rsp, StartItem, kInt)};
+
+// A document positioned on its answer element, as the dispatcher hands it over.
+CMarkup Answer(const std::string& answer) {
+  CMarkup xml("<TASKREPLY><MSG>" + answer + "</MSG></TASKREPLY>");
+  xml.FindElem();
+  xml.IntoElem();
+  xml.FindElem();
+  xml.IntoElem();
+  xml.FindElem();
+  return xml;
+}
+
+ParsedReply ParseSingle(const std::string& answer) {
+  CMarkup xml = Answer(answer);
+  return ParseSingleReply<test_single_rsp>(xml, 42, kSingleFields);
+}
+
+ParsedReply ParseList(const std::string& answer) {
+  CMarkup xml = Answer(answer);
+  return ParseListReply<test_list_rsp>(xml, 43, {kListOwnFields, kItemFields});
+}
+
+test_list_rsp& ListOf(const ParsedReply& parsed) {
+  return *static_cast<test_list_rsp*>(parsed.record.get());
+}
+
+TEST(ReplyFieldsTest, TableOffsetsAndWidthsAreTheRecordsOwn) {
+  const test_single_rsp probe;
+  EXPECT_EQ(kSingleFields[0].offset,
+            static_cast<size_t>(reinterpret_cast<const char*>(probe.AccountID) -
+                                reinterpret_cast<const char*>(&probe)));
+  EXPECT_EQ(kSingleFields[0].width, 31u);
+  EXPECT_EQ(kSingleFields[1].width, 102u);
+  EXPECT_STREQ(kSingleFields[1].attribute, "BankName");
+}
+
+TEST(ReplyFieldsTest, SingleRecordConvertsEachKind) {
+  const ParsedReply parsed = ParseSingle(
+      "<ANSWER API=\"X\" AccountID=\"A1\" BankName=\"\xD6\xD0\xCE\xC4\" Symbol=\"hsi-z5\" "
+      "Qty=\" -17abc\" Volume=\"123456789012\" Price=\"1.25\" Amount=\"2.5\"/>");
+  ASSERT_TRUE(parsed.record);
+  ASSERT_FALSE(parsed.error);
+  const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
+  EXPECT_EQ(record.Reference, 42);
+  EXPECT_EQ(record.TotalItem, 1);
+  EXPECT_STREQ(record.AccountID, "A1");
+  EXPECT_EQ(std::u16string(record.BankName), u"\u4E2D\u6587");
+  EXPECT_STREQ(record.Symbol, "HSI-Z5");
+  EXPECT_EQ(record.Qty, -17);
+  EXPECT_EQ(record.Volume, 123456789012LL);
+  EXPECT_DOUBLE_EQ(record.Price, 1.25);
+  EXPECT_DOUBLE_EQ(record.Amount, 2.5);
+}
+
+TEST(ReplyFieldsTest, MissingAttributesGiveEmptyZeroOrTheNoValueMark) {
+  const ParsedReply parsed = ParseSingle("<ANSWER API=\"X\"/>");
+  const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
+  EXPECT_STREQ(record.AccountID, "");
+  EXPECT_EQ(record.BankName[0], 0);
+  EXPECT_EQ(record.Qty, 0);
+  EXPECT_EQ(record.Price, DBL_MAX);
+  EXPECT_EQ(record.Amount, 0.0);
+}
+
+TEST(ReplyFieldsTest, IntegersReadLikeAtoiButSaturate) {
+  const struct {
+    const char* text;
+    int qty;
+  } cases[] = {{"42", 42},          {"  +8x", 8},           {"-0", 0},
+               {"x1", 0},           {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+               {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+  for (const auto& c : cases) {
+    const ParsedReply parsed = ParseSingle(std::string("<ANSWER Qty=\"") + c.text + "\"/>");
+    EXPECT_EQ(static_cast<test_single_rsp*>(parsed.record.get())->Qty, c.qty) << c.text;
+  }
+}
+
+TEST(ReplyFieldsTest, OverlongTextsAreCutInsideTheirFieldOnly) {
+  const std::string account(40, 'A');
+  std::string bank;
+  for (int index = 0; index < 60; ++index)
+    bank += "\xD6\xD0";
+  const ParsedReply parsed = ParseSingle("<ANSWER AccountID=\"" + account + "\" BankName=\"" +
+                                         bank + "\"/>");
+  const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
+  EXPECT_EQ(std::string(record.AccountID), std::string(30, 'A'));
+  EXPECT_EQ(record.Guard[0], 0);
+  EXPECT_EQ(std::u16string(record.BankName), std::u16string(50, u'\u4E2D'));
+}
+
+TEST(ReplyFieldsTest, ErrorAnswerBecomesErrorRecord) {
+  for (const ParsedReply& parsed :
+       {ParseSingle("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>"),
+        ParseList("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>")}) {
+    ASSERT_FALSE(parsed.record);
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->ErrNo, 9055);
+    EXPECT_STREQ(parsed.error->ErrDesc, "x");
+    EXPECT_EQ(parsed.error->TotalItem, 1);
+    EXPECT_GT(parsed.error->Reference, 0);
+  }
+  const ParsedReply long_desc = ParseSingle("<ERROR ErrNo=\"1\" ErrDesc=\"" + std::string(300, 'e') + "\"/>");
+  EXPECT_EQ(std::strlen(long_desc.error->ErrDesc), 254u);
+}
+
+TEST(ReplyFieldsTest, UnexpectedTagBuildsNothing) {
+  for (const ParsedReply& parsed :
+       {ParseSingle("<ANSWERS TotalItem=\"1\"/>"), ParseList("<ANSWER Code=\"a\"/>"),
+        ParseSingle("<OTHER/>")}) {
+    EXPECT_FALSE(parsed.record);
+    EXPECT_FALSE(parsed.error);
+  }
+}
+
+TEST(ReplyFieldsTest, ListRowsFollowTotalItemNotTheChildren) {
+  // More announced than sent: the missing row stays as constructed.
+  const ParsedReply short_list = ParseList(
+      "<ANSWERS TotalItem=\"3\" StartItem=\"5\"><R Code=\"a\" Qty=\"1\"/><ROW Code=\"b\" "
+      "Price=\"\"/></ANSWERS>");
+  const test_list_rsp& first = ListOf(short_list);
+  EXPECT_EQ(first.Reference, 43);
+  EXPECT_EQ(first.TotalItem, 3);
+  EXPECT_EQ(first.StartItem, 5);
+  ASSERT_NE(first.Items, nullptr);
+  EXPECT_STREQ(first.Items[0].Code, "a");
+  EXPECT_EQ(first.Items[0].Qty, 1);
+  EXPECT_STREQ(first.Items[1].Code, "b");
+  EXPECT_EQ(first.Items[1].Price, DBL_MAX);
+  EXPECT_STREQ(first.Items[2].Code, "");
+  EXPECT_EQ(first.Items[2].Flag, 7);
+
+  // More sent than announced: the extra children are ignored.
+  const ParsedReply long_list =
+      ParseList("<ANSWERS TotalItem=\"1\"><R Code=\"a\"/><R Code=\"b\"/><R Code=\"c\"/></ANSWERS>");
+  EXPECT_EQ(ListOf(long_list).TotalItem, 1);
+  EXPECT_STREQ(ListOf(long_list).Items[0].Code, "a");
+}
+
+TEST(ReplyFieldsTest, ListWithoutPositiveCountHasNoItems) {
+  const struct {
+    const char* head;
+    int total;
+  } cases[] = {{"<ANSWERS>", 0}, {"<ANSWERS TotalItem=\"0\">", 0}, {"<ANSWERS TotalItem=\"-2\">", -2}};
+  for (const auto& c : cases) {
+    const ParsedReply parsed = ParseList(std::string(c.head) + "<R Code=\"a\"/></ANSWERS>");
+    ASSERT_TRUE(parsed.record) << c.head;
+    EXPECT_EQ(ListOf(parsed).TotalItem, c.total) << c.head;
+    EXPECT_EQ(ListOf(parsed).Items, nullptr) << c.head;
+  }
+}
+
+TEST(ReplyFieldsTest, ListAnnouncingTooManyRowsIsAnErrorNotAnAllocation) {
+  const ParsedReply parsed = ParseList("<ANSWERS TotalItem=\"2147483647\"><R Code=\"a\"/></ANSWERS>");
+  EXPECT_FALSE(parsed.record);
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(parsed.error->ErrNo, kReplyErrTooManyItems);
+  EXPECT_EQ(parsed.error->Reference, 43);
+
+  const ParsedReply at_cap = ParseList("<ANSWERS TotalItem=\"1000000\"><R Code=\"a\"/></ANSWERS>");
+  ASSERT_TRUE(at_cap.record);
+  EXPECT_STREQ(ListOf(at_cap).Items[0].Code, "a");
+}
+
+TEST(ReplyFieldsTest, ListMayKeepItsCountInAFieldOfItsOwn) {
+  CMarkup xml = Answer("<ANSWERS TotalItem=\"2\"><R Code=\"a\"/><R Code=\"b\"/></ANSWERS>");
+  ReplyListLayout layout{{}, kItemFields};
+  const test_own_count_rsp probe;
+  layout.count_offset = static_cast<size_t>(reinterpret_cast<const char*>(&probe.RecordCount) -
+                                            reinterpret_cast<const char*>(&probe));
+  const ParsedReply parsed = ParseListReply<test_own_count_rsp>(xml, 1, layout);
+  const auto& record = *static_cast<test_own_count_rsp*>(parsed.record.get());
+  EXPECT_EQ(record.TotalItem, 0);
+  EXPECT_EQ(record.RecordCount, 2);
+  EXPECT_STREQ(record.Items[1].Code, "b");
+}
+
+}  // namespace
