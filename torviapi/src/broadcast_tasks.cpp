@@ -6,6 +6,7 @@
 #include "torviapi/base_push_respond.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/price_cache_update.h"
 
 CBroadcastRegTask::CBroadcastRegTask(void* visitor) : m_pVistor(visitor) {}
 
@@ -19,7 +20,12 @@ CBroadcastRtnTask::CBroadcastRtnTask(std::vector<BroadcastSubscriber> subscriber
     : subscribers_(std::move(subscribers)), record_(std::move(record)) {}
 
 void CBroadcastRtnTask::Run() {
-  if (!record_ || IsCacheOnlyBroadcastType(record_->BroadcastType))
+  if (!record_)
+    return;
+  // The caches first: a subscriber that reads them in its callback sees this record or a
+  // later one, never an older one.
+  UpdatePriceCaches(record_);
+  if (IsCacheOnlyBroadcastType(record_->BroadcastType))
     return;
   for (const BroadcastSubscriber& subscriber : subscribers_)
     DeliverPushRecord(subscriber.callback, record_);

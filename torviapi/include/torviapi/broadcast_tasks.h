@@ -37,10 +37,11 @@ class CBroadcastRtnTask : public CTask {
   CBroadcastRtnTask(std::vector<BroadcastSubscriber> subscribers,
                     boost::shared_ptr<BasePushRespond> record);
 
-  // Calls each subscriber in list order, each closure having run on the UI thread before
-  // the next subscriber is called. Price depth, price depth version 2 and option statistics
-  // records (types 5, 44, 39) reach no subscriber here: those subscribers get them only as
-  // the replayed last record.
+  // Stores a market-data record in its price cache (UpdatePriceCaches,
+  // torviapi/price_cache_update.h), then calls each subscriber in list order, each closure
+  // having run on the UI thread before the next subscriber is called. Price depth, price
+  // depth version 2 and option statistics records (types 5, 44, 39) reach no subscriber
+  // here: those subscribers get them only as the replayed last record.
   void Run() override;
   // Withdraws `owner`'s entries from this delivery; true (drop the task) once nobody is
   // left to receive it.

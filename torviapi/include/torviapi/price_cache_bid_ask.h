@@ -1,0 +1,47 @@
+// CSymbolPriceBidAsk: the process-wide cache of the last bid/ask push (type 7) of every symbol,
+// keyed by its BroadcastSymbol.
+//
+// The broadcast delivery stores each push here on its thread before the subscribers run;
+// panes and models read copies on theirs. Readers take no lock: the map is a concurrent one
+// and each entry's pointer is swapped atomically, so a read never waits for a push and sees
+// either the previous record or the new one. The stored record is shared with the push's
+// subscribers and never changed.
+#ifndef TORVIAPI_PRICE_CACHE_BID_ASK_H_
+#define TORVIAPI_PRICE_CACHE_BID_ASK_H_
+
+#include <memory>
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+#include "torviapi/df_push_records.h"
+
+template <class Record>
+class CSymbolPriceStore;
+
+class CSymbolPriceBidAsk {
+ public:
+  // The one instance, made on first use (thread-safe) and destroyed at process exit.
+  static CSymbolPriceBidAsk* GetInstance();
+
+  CSymbolPriceBidAsk(const CSymbolPriceBidAsk&) = delete;
+  CSymbolPriceBidAsk& operator=(const CSymbolPriceBidAsk&) = delete;
+
+  // Replaces the symbol's record; a null record, or one whose Count is 0 or less, is
+  // ignored.
+  void UpdatePriceInfoBidAsk(boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> record);
+  // A new copy of the symbol's record into `record`; left as it was when the symbol has
+  // none.
+  void GetPriceInfoBidAskPtr(const std::string& symbol,
+                             boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>& record);
+  // Forgets the symbol's record.
+  void DeletePriceInfoBidAsk(std::string symbol);
+
+ private:
+  CSymbolPriceBidAsk();
+  ~CSymbolPriceBidAsk();
+
+  std::unique_ptr<CSymbolPriceStore<tagSYMBOL_PRICEINFO_BIDASK_RSP>> store_;
+};
+
+#endif  // TORVIAPI_PRICE_CACHE_BID_ASK_H_
