@@ -1,5 +1,6 @@
 #include "torviapi/reply_fields.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -33,6 +34,17 @@ long long ReadInteger(const std::string& text, long long low, long long high) {
     value = negative ? value * 10 - digit : value * 10 + digit;
   }
   return value;
+}
+
+// Toward zero, saturating: a double beyond int's range has no int value to truncate to.
+int TruncateToInt(double value) {
+  if (std::isnan(value))
+    return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
 }
 
 template <class T>
@@ -74,6 +86,14 @@ void FillField(char* object, const ReplyField& field, const std::string& text) {
       break;
     case ReplyFieldKind::kDoubleOrZero:
       Store(target, text.empty() ? 0.0 : ParseDoubleOrMax(text));
+      break;
+    case ReplyFieldKind::kByte:
+      Store(target, static_cast<unsigned char>(ReadInteger(text, std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max()) &
+                                               0xFF));
+      break;
+    case ReplyFieldKind::kIntFromDouble:
+      Store(target, TruncateToInt(text.empty() ? 0.0 : ParseDoubleOrMax(text)));
       break;
   }
 }
@@ -132,11 +152,19 @@ int ReadReplyListHead(const CMarkup& xml,
   return count;
 }
 
-void FillReplyRows(CMarkup& xml, void* rows, size_t row_size, int count, ReplyFieldTable fields) {
+void FillReplyRows(CMarkup& xml,
+                   void* rows,
+                   size_t row_size,
+                   int count,
+                   ReplyFieldTable fields,
+                   ReplyFieldFixup fixup) {
   if (count <= 0 || !xml.IntoElem())
     return;
   char* row = static_cast<char*>(rows);
-  for (int index = 0; index < count && xml.FindElem(); ++index, row += row_size)
+  for (int index = 0; index < count && xml.FindElem(); ++index, row += row_size) {
     FillReplyFields(row, fields, xml);
+    if (fixup)
+      fixup(row, xml);
+  }
   xml.OutOfElem();
 }

@@ -23,6 +23,9 @@
 //   kInt64       64-bit, the same way
 //   kDouble      double; an empty text gives kReplyNoValue
 //   kDoubleOrZero double; an empty text gives 0.0
+//   kByte        unsigned char: the low 8 bits of the kInt reading (256 gives 0)
+//   kIntFromDouble int: the kDoubleOrZero reading truncated toward zero, clamped to int's
+//                range (not-a-number gives 0)
 // A missing attribute reads as empty. Nothing here touches the process's C locale.
 //
 // Stateless; any thread may parse, one document per thread.
@@ -40,7 +43,17 @@
 #include "torviapi/reply_records.h"
 #include "win32/types.h"
 
-enum class ReplyFieldKind { kText, kUpperText, kWideText, kInt, kInt64, kDouble, kDoubleOrZero };
+enum class ReplyFieldKind {
+  kText,
+  kUpperText,
+  kWideText,
+  kInt,
+  kInt64,
+  kDouble,
+  kDoubleOrZero,
+  kByte,
+  kIntFromDouble,
+};
 
 struct ReplyField {
   const char* attribute;
@@ -53,16 +66,23 @@ struct ReplyField {
 
 using ReplyFieldTable = std::span<const ReplyField>;
 
+// A step after a record's (or row's) table is filled, for a field that no kind describes
+// (a value computed from other fields, a text spread over several fields); it reads the
+// same element.
+using ReplyFieldFixup = void (*)(void* object, const CMarkup& xml);
+
 // How a list record is laid out beyond its rows.
 struct ReplyListLayout {
   static constexpr size_t kCountInTotalItem = static_cast<size_t>(-1);
 
   // Fields read from the answer element itself, after the count.
-  ReplyFieldTable own_fields;
-  ReplyFieldTable item_fields;
+  ReplyFieldTable own_fields = {};
+  ReplyFieldTable item_fields = {};
   // Where the row count goes: the base's TotalItem, or an int field of the record's own
   // (the base's TotalItem then stays 0).
   size_t count_offset = kCountInTotalItem;
+  // Run on each filled row after its fields; none when null.
+  ReplyFieldFixup item_fixup = nullptr;
 };
 
 // The outcome of one answer: a record, an error, or neither (an unexpected tag).
@@ -83,6 +103,10 @@ constexpr bool KindFitsMember() {
     return std::is_same_v<Member, int>;
   else if constexpr (Kind == ReplyFieldKind::kInt64)
     return std::is_same_v<Member, int64_t> || std::is_same_v<Member, long long>;
+  else if constexpr (Kind == ReplyFieldKind::kByte)
+    return std::is_same_v<Member, unsigned char>;
+  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble)
+    return std::is_same_v<Member, int>;
   else
     return std::is_same_v<Member, double>;
 }
@@ -135,8 +159,14 @@ int ReadReplyListHead(const CMarkup& xml,
                       _ReferenceNoType* base,
                       const ReplyListLayout& layout);
 // Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
-// tag, in order; leaves the position on the answer element.
-void FillReplyRows(CMarkup& xml, void* rows, size_t row_size, int count, ReplyFieldTable fields);
+// tag, in order, running `fixup` (when given) on each; leaves the position on the answer
+// element.
+void FillReplyRows(CMarkup& xml,
+                   void* rows,
+                   size_t row_size,
+                   int count,
+                   ReplyFieldTable fields,
+                   ReplyFieldFixup fixup = nullptr);
 
 // A single record or acknowledgement: Reference and TotalItem 1, then the fields.
 template <class Record>
@@ -179,7 +209,8 @@ ParsedReply ParseListReply(CMarkup& xml,
     }
     if (count > 0) {
       record->Items = new Item[count]();
-      FillReplyRows(xml, record->Items, sizeof(Item), count, layout.item_fields);
+      FillReplyRows(xml, record->Items, sizeof(Item), count, layout.item_fields,
+                    layout.item_fixup);
     }
     parsed.record = std::move(record);
   } catch (const std::bad_alloc&) {

@@ -27,3 +27,5 @@ constexpr int kMaxReplyItems = 1000000;
 // never collide with a server error number.
 constexpr int kReplyErrTooManyItems = -201;
 constexpr int kReplyErrOutOfMemory = -202;
+// A text the record must hold whole (a challenge) came longer than its field.
+constexpr int kReplyErrTextTooLong = -203;

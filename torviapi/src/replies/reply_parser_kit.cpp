@@ -1,0 +1,19 @@
+#include "replies/reply_parser_kit.h"
+
+void DeliverParsedReply(CTorviApi::Impl* api, ParsedReply parsed) {
+  if (parsed.record || parsed.error)
+    api->OnRspAPI(parsed.record.release(), parsed.error.release());
+}
+
+const char* ExpectedAnswerTag(const CMarkup& xml, const char* tag, const char* other_tag) {
+  return other_tag && xml.GetTagName() == other_tag ? other_tag : tag;
+}
+
+int CountChildElements(CMarkup& xml) {
+  xml.ResetChildPos();
+  int count = 0;
+  while (xml.FindChildElem())
+    ++count;
+  xml.ResetChildPos();
+  return count;
+}
