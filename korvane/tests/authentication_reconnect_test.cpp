@@ -1,0 +1,180 @@
+// Heartbeat, lost connections, reconnects and closing of the authentication session.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "authentication_session_fixture_for_testing.h"
+#include "korvane/net_errors.h"
+
+namespace korvane_test {
+namespace {
+
+using AuthenticationReconnectTest = AuthenticationSessionTest;
+namespace net = korvane::net;
+
+int CountMessages(const NetLogForTesting& log, const std::string& text) {
+  int count = 0;
+  for (const std::string& message : log.Messages()) count += message.find(text) != std::string::npos;
+  return count;
+}
+
+TEST_F(AuthenticationReconnectTest, AQuietConnectionSendsHeartBeatsUntilTheServerRefusesThem) {
+  UseHeartBeatTick(std::chrono::milliseconds(10));
+  // Two ticks of the interval's five seconds each.
+  configuration_.SetHeartBeatInterval(12);
+  std::shared_ptr<TlsPeer> peer = LogOn();
+  ASSERT_TRUE(peer);
+  ReceivedRequest heartbeat;
+  ASSERT_TRUE(peer->Receive(&heartbeat));
+  EXPECT_EQ("HeartBeat", heartbeat.type);
+  EXPECT_EQ("", heartbeat.step);
+  EXPECT_EQ(kSessionCode, heartbeat.session);
+  EXPECT_EQ("1", heartbeat.product);
+
+  // Refused, in whatever letter case: reported, and no heartbeat leaves any more.
+  peer->Send(HeartBeatReply("<Error ErrNo=\"1\"/>"));
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kDisconnect));
+  const std::vector<Event> events = delegate_.Events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(Kind::kError, events[events.size() - 2].kind);
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, events[events.size() - 2].code);
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, events.back().code);
+  // Heartbeats that left before the refusal was read may still be on their way.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  peer->Discard();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><MARKER/></MESSAGE></TASK>");
+  ReceivedRequest next;
+  ASSERT_TRUE(peer->Receive(&next));
+  EXPECT_EQ("MARKER", next.Name()) << "ten quiet ticks without a heartbeat";
+  EXPECT_FALSE(peer->closed()) << "a refused heartbeat leaves the connection up";
+
+  // Accepted again: the heartbeat resumes.
+  peer->Send(HeartBeatReply("<answer Result=\"1\"/>"));
+  ASSERT_TRUE(peer->Receive(&next));
+  EXPECT_EQ("HeartBeat", next.Name());
+}
+
+TEST_F(AuthenticationReconnectTest, ALostConnectionIsMadeAgainAndTheWholeLogonRepeated) {
+  std::shared_ptr<TlsPeer> first = LogOn();
+  ASSERT_TRUE(first);
+  first->Drop();
+  Event lost;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kError, &lost));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, lost.code);
+
+  std::vector<ReceivedRequest> seen;
+  std::shared_ptr<TlsPeer> second = AcceptLogonRequest(&seen);
+  ASSERT_TRUE(second);
+  EXPECT_EQ("", seen[0].session) << "the logon starts without the old session code";
+  ASSERT_TRUE(PlayVerificationLogon(*second, &seen));
+  EXPECT_EQ(std::string("R") + kFileVersion, seen[2].Get("VersionNo"))
+      << "a verification after a reconnect is marked";
+  ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
+
+  std::vector<Kind> kinds;
+  std::vector<int> codes;
+  for (const Event& event : delegate_.Events()) {
+    kinds.push_back(event.kind);
+    codes.push_back(event.code);
+  }
+  EXPECT_EQ((std::vector<Kind>{Kind::kLogon, Kind::kLogon, Kind::kError, Kind::kLogon, Kind::kLogon}),
+            kinds);
+  EXPECT_EQ((std::vector<int>{1, 0, net::ERR_CONNECTION_FAILED, 1, 0}), codes);
+
+  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><MARKER/></MESSAGE></TASK>");
+  ReceivedRequest marker;
+  ASSERT_TRUE(second->ReceiveSkippingHeartBeats(&marker));
+  EXPECT_EQ(kSessionCode, marker.session);
+}
+
+TEST_F(AuthenticationReconnectTest, EachFailedAttemptIsReportedAndRetried) {
+  std::shared_ptr<TlsPeer> peer = LogOn();
+  ASSERT_TRUE(peer);
+  server_.StopListening();
+  peer->Drop();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Event failed;
+    ASSERT_TRUE(delegate_.WaitFor(Kind::kError, &failed)) << attempt;
+    EXPECT_EQ(net::ERR_CONNECTION_FAILED, failed.code);
+  }
+  EXPECT_EQ(0, delegate_.Count(Kind::kDisconnect)) << "within the reconnect time-out";
+  session_.reset();
+  EXPECT_EQ(1, delegate_.Count(Kind::kDisconnect));
+}
+
+TEST_F(AuthenticationReconnectTest, AfterTheReconnectTimeOutTheNextFailureIsFinal) {
+  configuration_.SetReconnectTimeout(0);
+  std::shared_ptr<TlsPeer> peer = LogOn();
+  ASSERT_TRUE(peer);
+  server_.StopListening();
+  peer->Drop();
+  Event closed;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kDisconnect, &closed));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, closed.code);
+  EXPECT_EQ(1, delegate_.Count(Kind::kError)) << "the loss that started the cycle";
+  EXPECT_TRUE(log_.WaitForMessage("Reconnect timeout."));
+}
+
+TEST_F(AuthenticationReconnectTest, StopReconnectMakesTheNextLossFinal) {
+  std::shared_ptr<TlsPeer> peer = LogOn();
+  ASSERT_TRUE(peer);
+  session_->StopReconnect();
+  peer->Drop();
+  Event closed;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kDisconnect, &closed));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, closed.code);
+  EXPECT_EQ(0, delegate_.Count(Kind::kError));
+}
+
+TEST_F(AuthenticationReconnectTest, BeforeTheFirstLogonALossIsFinal) {
+  for (const bool reachable : {true, false}) {
+    SCOPED_TRACE(reachable ? "lost while logging on" : "server unreachable");
+    TradeServerForTesting server;
+    if (!reachable) server.StopListening();
+    NetLogForTesting log;
+    RecordingAuthenticationDelegate delegate;
+    AuthenticationClientSession session(&configuration_, &delegate);
+    const std::string port = server.port();
+    session.Bind("127.0.0.1", port.c_str(), kLogin, kPassword, true, "", "", "");
+    session.Connect();
+    if (reachable) {
+      std::shared_ptr<TlsPeer> peer = server.Accept();
+      ASSERT_TRUE(peer);
+      ReceivedRequest logon;
+      ASSERT_TRUE(peer->Receive(&logon));
+      peer->Drop();
+    }
+    Event failed;
+    ASSERT_TRUE(delegate.WaitFor(Kind::kLogon, &failed));
+    EXPECT_EQ(net::ERR_CONNECTION_FAILED, failed.code);
+    EXPECT_EQ("", failed.session_code);
+    EXPECT_EQ("", failed.text);
+    // Several reconnect delays: no new attempt is made.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(1, CountMessages(log, "DoConnect"));
+    EXPECT_EQ(0, delegate.Count(Kind::kError));
+    EXPECT_EQ(0, delegate.Count(Kind::kDisconnect));
+  }
+}
+
+TEST_F(AuthenticationReconnectTest, DisconnectReportsOnlyAfterALogon) {
+  Start(true);
+  std::shared_ptr<TlsPeer> peer = server_.Accept();
+  ASSERT_TRUE(peer);
+  session_->Disconnect();
+  EXPECT_TRUE(peer->WaitForClose());
+  session_.reset();
+  EXPECT_TRUE(delegate_.Events().empty());
+
+  std::shared_ptr<TlsPeer> logged_on = LogOn();
+  ASSERT_TRUE(logged_on);
+  session_->Disconnect();
+  Event closed;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kDisconnect, &closed));
+  EXPECT_EQ(net::OK, closed.code);
+  EXPECT_TRUE(logged_on->WaitForClose());
+}
+
+}  // namespace
+}  // namespace korvane_test
