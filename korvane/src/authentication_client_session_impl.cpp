@@ -7,7 +7,7 @@
 
 #include "korvane/net_logging.h"
 #include "korvane/session_configuration.h"
-#include "korvane/socks5_connection.h"
+#include "session_connect.h"
 #include "torviapi/reference_id.h"
 
 namespace korvane {
@@ -145,36 +145,11 @@ void AuthenticationClientSessionImpl::DoConnect() {
   state_.store(STATE_CONNECTING);
   stream_ = std::make_shared<Stream>(io_.context(), ssl_.context());
 
-  SessionConfiguration::NetProxyType proxy_type = SessionConfiguration::PROXY_DIRECT;
-  std::string proxy_host, proxy_port, proxy_user, proxy_password;
-  configuration_->GetProxyService(&proxy_type, &proxy_host, &proxy_port, &proxy_user,
-                                  &proxy_password);
-  auto on_connect = [this, stream = stream_](const boost::system::error_code& error) {
-    OnConnect(error);
-  };
-  switch (proxy_type) {
-    case SessionConfiguration::PROXY_DIRECT: {
-      boost::system::error_code error;
-      tcp::resolver resolver(io_.context());
-      tcp::resolver::results_type endpoints =
-          resolver.resolve(host, port, tcp::resolver::address_configured, error);
-      if (error) {
-        // A name that does not resolve is a failed connection like any other.
-        OnConnect(error);
-        return;
-      }
-      boost::asio::async_connect(stream_->next_layer(), endpoints,
-                                 [on_connect](const boost::system::error_code& error,
-                                              const tcp::endpoint&) { on_connect(error); });
-      return;
-    }
-    case SessionConfiguration::PROXY_SOCKS5:
-      std::make_shared<Socks5Connection>(io_.context(), proxy_host, proxy_port, proxy_user,
-                                         proxy_password)
-          ->Connect(stream_->next_layer(), host, port, on_connect);
-      return;
-  }
-  // Another proxy type: no attempt is made, and the state stays Connecting.
+  // Another proxy type makes no attempt, and the state stays Connecting.
+  StartSessionConnect(io_.context(), stream_->next_layer(), *configuration_, host, port,
+                      [this, stream = stream_](const boost::system::error_code& error) {
+                        OnConnect(error);
+                      });
 }
 
 void AuthenticationClientSessionImpl::OnConnect(const boost::system::error_code& error) {
