@@ -1,10 +1,7 @@
 // TLS handshakes of the session's context against a loopback server whose certificate a
 // throw-away CA, made in the test, has signed for "localhost" and 127.0.0.1.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -16,82 +13,13 @@
 
 #include "korvane/ssl_context.h"
 #include "temp_folder_for_testing.h"
+#include "test_certificates_for_testing.h"
 
 namespace korvane_test {
 namespace {
 
 namespace ssl = boost::asio::ssl;
 using boost::asio::ip::tcp;
-
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct CertificateFree {
-  void operator()(X509* certificate) const { X509_free(certificate); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-using Certificate = std::unique_ptr<X509, CertificateFree>;
-
-Key MakeKey() { return Key(EVP_EC_gen("P-256")); }
-
-void AddExtension(X509* certificate, X509* issuer, int nid, const char* value) {
-  X509V3_CTX context;
-  X509V3_set_ctx_nodb(&context);
-  X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-  X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-  ASSERT_NE(nullptr, extension);
-  X509_add_ext(certificate, extension, -1);
-  X509_EXTENSION_free(extension);
-}
-
-// A CA certificate when `issuer` is null (self-signed), otherwise a server certificate for
-// "localhost" and 127.0.0.1 signed by `issuer`.
-Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key) {
-  static long serial = 1;
-  Certificate certificate(X509_new());
-  X509* raw = certificate.get();
-  X509_set_version(raw, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(raw), serial++);
-  X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(raw), 24 * 3600);
-  X509_set_pubkey(raw, key);
-  X509_NAME* name = X509_get_subject_name(raw);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
-  X509_set_issuer_name(raw, issuer ? X509_get_subject_name(issuer) : name);
-  X509* signer = issuer ? issuer : raw;
-  if (!issuer) {
-    AddExtension(raw, signer, NID_basic_constraints, "critical,CA:TRUE");
-    AddExtension(raw, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-  } else {
-    AddExtension(raw, signer, NID_basic_constraints, "critical,CA:FALSE");
-    AddExtension(raw, signer, NID_ext_key_usage, "serverAuth");
-    AddExtension(raw, signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
-  }
-  X509_sign(raw, issuer_key ? issuer_key : key, EVP_sha256());
-  return certificate;
-}
-
-std::string Pem(X509* certificate) {
-  BIO* bio = BIO_new(BIO_s_mem());
-  PEM_write_bio_X509(bio, certificate);
-  char* data = nullptr;
-  const long length = BIO_get_mem_data(bio, &data);
-  std::string pem(data, static_cast<std::size_t>(length));
-  BIO_free(bio);
-  return pem;
-}
-
-std::string Pem(EVP_PKEY* key) {
-  BIO* bio = BIO_new(BIO_s_mem());
-  PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
-  char* data = nullptr;
-  const long length = BIO_get_mem_data(bio, &data);
-  std::string pem(data, static_cast<std::size_t>(length));
-  BIO_free(bio);
-  return pem;
-}
 
 int RememberServerName(SSL* ssl, int*, void* seen) {
   const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name);

@@ -1,8 +1,5 @@
 #include "trade_server_script_for_testing.h"
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 #include <stdlib.h>
 
 #include <boost/asio/post.hpp>
@@ -12,6 +9,7 @@
 #include "korvane/ssl_context.h"
 #include "markup/markup.h"
 #include "temp_folder_for_testing.h"
+#include "test_certificates_for_testing.h"
 
 namespace korvane_test {
 
@@ -20,80 +18,14 @@ namespace {
 using boost::asio::ip::tcp;
 namespace ssl = boost::asio::ssl;
 
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct CertificateFree {
-  void operator()(X509* certificate) const { X509_free(certificate); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-using Certificate = std::unique_ptr<X509, CertificateFree>;
-
-void AddExtension(X509* certificate, X509* issuer, int nid, const char* value) {
-  X509V3_CTX context;
-  X509V3_set_ctx_nodb(&context);
-  X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-  X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-  if (!extension) return;
-  X509_add_ext(certificate, extension, -1);
-  X509_EXTENSION_free(extension);
-}
-
-// Self-signed when `issuer` is null (the CA); otherwise for "localhost" and 127.0.0.1.
-Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key, long serial) {
-  Certificate certificate(X509_new());
-  X509* raw = certificate.get();
-  X509_set_version(raw, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(raw), serial);
-  X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(raw), 24 * 3600);
-  X509_set_pubkey(raw, key);
-  X509_NAME* name = X509_get_subject_name(raw);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
-  X509_set_issuer_name(raw, issuer ? X509_get_subject_name(issuer) : name);
-  X509* signer = issuer ? issuer : raw;
-  if (!issuer) {
-    AddExtension(raw, signer, NID_basic_constraints, "critical,CA:TRUE");
-    AddExtension(raw, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-  } else {
-    AddExtension(raw, signer, NID_basic_constraints, "critical,CA:FALSE");
-    AddExtension(raw, signer, NID_ext_key_usage, "serverAuth");
-    AddExtension(raw, signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
-  }
-  X509_sign(raw, issuer_key ? issuer_key : key, EVP_sha256());
-  return certificate;
-}
-
-std::string FromBio(BIO* bio) {
-  char* data = nullptr;
-  const long length = BIO_get_mem_data(bio, &data);
-  std::string text(data, static_cast<std::size_t>(length));
-  BIO_free(bio);
-  return text;
-}
-
-std::string Pem(X509* certificate) {
-  BIO* bio = BIO_new(BIO_s_mem());
-  PEM_write_bio_X509(bio, certificate);
-  return FromBio(bio);
-}
-
-std::string Pem(EVP_PKEY* key) {
-  BIO* bio = BIO_new(BIO_s_mem());
-  PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
-  return FromBio(bio);
-}
-
 // The CA and the server's certificate and key, made once per process.
 struct TestPki {
   TestPki() {
-    Key ca_key(EVP_EC_gen("P-256"));
-    Certificate ca = MakeCertificate("Test Trade CA", ca_key.get(), nullptr, nullptr, 1);
-    Key server_key(EVP_EC_gen("P-256"));
+    Key ca_key = MakeKey();
+    Certificate ca = MakeCertificate("Test Trade CA", ca_key.get(), nullptr, nullptr);
+    Key server_key = MakeKey();
     Certificate server =
-        MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get(), 2);
+        MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
     ca_pem = Pem(ca.get());
     server_pem = Pem(server.get());
     server_key_pem = Pem(server_key.get());
