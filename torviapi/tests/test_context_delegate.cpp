@@ -150,6 +150,8 @@ void TestContextDelegate::InvokeFuncOnContextThread(
 
 void TestContextDelegate::DoReregisterPush() {
   ++reregistrations_;
+  if (broadcast_manager_)
+    broadcast_manager_->DoReregisterDF();
 }
 
 void TestContextDelegate::InvokeTaskOnRequestThread(boost::shared_ptr<CTask> task) {

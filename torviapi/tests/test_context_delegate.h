@@ -20,6 +20,7 @@
 #include "base/waitable_event.h"
 #include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 
 namespace torviapi_test {
@@ -89,9 +90,20 @@ class TestContextDelegate : public ContextAPIDelegate {
   // Flushes REQUEST, then API, then UI: the order of the request road.
   void FlushRoad();
 
+  // The API objects the getters hand out (not owned; null unless a test sets them).
+  void set_api_objects(CTorviApi* trade, CTorviDFApi* df, CTorviReportApi* report) {
+    torvi_api_ = trade;
+    df_api_ = df;
+    report_api_ = report;
+  }
+
   int api_errors() const { return api_errors_; }
   int last_api_error() const { return last_api_error_; }
   int reregistrations() const { return reregistrations_; }
+
+  // The broadcast manager GetBroadcastManageInstance hands out (not owned; null unless a
+  // test sets it). DoReregisterPush re-registers through it, as the client module does.
+  void set_broadcast_manager(CBroadcastManage* manager) { broadcast_manager_ = manager; }
 
   void PostTaskToMainThread(const tracked_objects::Location& location,
                             const base::Callback<void()>& task,
@@ -119,11 +131,11 @@ class TestContextDelegate : public ContextAPIDelegate {
   void InvokeTaskOnDataFeedTickerThread(boost::shared_ptr<CTask> task) override;
   void InvokeTaskOnAPIThread(boost::shared_ptr<CTask> task) override;
   scoped_refptr<base::SingleThreadTaskRunner> GetThreadTaskRunnerHandle() override;
-  IBroadcastManage* GetBroadcastManageInstance() override { return nullptr; }
+  IBroadcastManage* GetBroadcastManageInstance() override { return broadcast_manager_; }
   IBroadcastManage2* GetBroadcastManageInstance2() override { return nullptr; }
-  CTorviApi* GetTorviApiPtr() override { return nullptr; }
-  CTorviDFApi* GetDFApiPtr() override { return nullptr; }
-  CTorviReportApi* GetReportApiPtr() override { return nullptr; }
+  CTorviApi* GetTorviApiPtr() override { return torvi_api_; }
+  CTorviDFApi* GetDFApiPtr() override { return df_api_; }
+  CTorviReportApi* GetReportApiPtr() override { return report_api_; }
   CTorviKLineApi* GetKChartAPI() override { return nullptr; }
 
  private:
@@ -131,12 +143,16 @@ class TestContextDelegate : public ContextAPIDelegate {
   void ContainApiError(const std::function<void()>& delivery);
 
   FakeTradeApi trade_api_;
+  CTorviApi* torvi_api_ = nullptr;
+  CTorviDFApi* df_api_ = nullptr;
+  CTorviReportApi* report_api_ = nullptr;
   std::vector<std::unique_ptr<TorviProcessThread>> threads_;
   std::unique_ptr<CTaskManage> queues_[TorviProcessThread::ID_COUNT];
   std::thread::id thread_ids_[TorviProcessThread::ID_COUNT];
   std::atomic<int> api_errors_{0};
   std::atomic<int> last_api_error_{0};
   std::atomic<int> reregistrations_{0};
+  CBroadcastManage* broadcast_manager_ = nullptr;
 };
 
 }  // namespace torviapi_test

@@ -1,0 +1,572 @@
+// The broadcast manager over real process threads and the real trade, data-feed and report
+// APIs, whose sent documents show the server registrations.
+#include "torviapi/broadcast_manage.h"
+
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "base/waitable_event.h"
+#include "df_recording_spi_for_testing.h"
+#include "recording_spi_for_testing.h"
+#include "test_context_delegate.h"
+#include "torviapi/broadcast_tasks.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/df_api.h"
+#include "torviapi/df_push_records.h"
+#include "torviapi/price_cache_info.h"
+#include "torviapi/report_api.h"
+#include "torviapi/report_spi.h"
+#include "torviapi/torvi_api.h"
+#include "torviapi/trade_push_records.h"
+
+namespace {
+
+using torviapi_test::TestContextDelegate;
+using Thread = TorviProcessThread;
+
+// Every document the three APIs send, in order, summarised as "ELEMENT Action key=value ...
+// [ROW symbols]" for the element that carries Action.
+class SentLog {
+ public:
+  void Add(const std::string& xml) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    documents_.push_back(Summarise(xml));
+  }
+  std::vector<std::string> Take() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    std::vector<std::string> taken;
+    taken.swap(documents_);
+    return taken;
+  }
+
+ private:
+  static std::string Summarise(const std::string& xml) {
+    static const std::regex element(R"re(<([A-Za-z_0-9]+) ([^>]*\bAction="[^"]*"[^>]*)>)re");
+    static const std::regex attribute(R"re(([A-Za-z_0-9]+)="([^"]*)")re");
+    static const std::regex row(R"re(<ROW Symbol="([^"]*)")re");
+    std::smatch found;
+    if (!std::regex_search(xml, found, element))
+      return "?";
+    std::string summary = found[1];
+    std::map<std::string, std::string> values;
+    const std::string attributes = found[2];
+    for (std::sregex_iterator it(attributes.begin(), attributes.end(), attribute), end; it != end;
+         ++it)
+      values[(*it)[1]] = (*it)[2];
+    summary += " " + values["Action"];
+    values.erase("Action");
+    for (const auto& [name, value] : values)
+      summary += " " + name + "=" + value;
+    std::string rows;
+    for (std::sregex_iterator it(xml.begin(), xml.end(), row), end; it != end; ++it)
+      rows += (rows.empty() ? "" : ",") + (*it)[1].str();
+    if (!rows.empty())
+      summary += " [" + rows + "]";
+    return summary;
+  }
+
+  std::mutex mutex_;
+  std::vector<std::string> documents_;
+};
+
+class TradeSpi : public RecordingSpi {
+ public:
+  explicit TradeSpi(SentLog& log) : log_(log) {}
+  void SendXml(const std::string& xml) override { log_.Add(xml); }
+
+ private:
+  SentLog& log_;
+};
+
+class DataFeedSpi : public df_test::RecordingDFSpi {
+ public:
+  explicit DataFeedSpi(SentLog& log) : log_(log) {}
+  void SendXml(const std::string& xml) override { log_.Add(xml); }
+
+ private:
+  SentLog& log_;
+};
+
+class ReportSpi : public CTorviReportSpi {
+ public:
+  explicit ReportSpi(SentLog& log) : log_(log) {}
+  void SendXml(const std::string& xml) override { log_.Add(xml); }
+  void OnRspHandle(_ReferenceNoType*, error_rsp*) override {}
+  void OnPushHandle(unsigned char, BasePushRespond*) override {}
+
+ private:
+  SentLog& log_;
+};
+
+// What one subscriber received, and on which process thread.
+struct Received {
+  BasePushRespond* record;
+  int thread;
+};
+
+class Subscriber {
+ public:
+  PushCallback callback() {
+    return [this](const boost::shared_ptr<BasePushRespond>& record, boost::function<void()>*) {
+      int thread = -1;
+      for (int id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
+        if (TestContextDelegate::Registered()->OnThread(static_cast<Thread::ID>(id)))
+          thread = id;
+      std::lock_guard<std::mutex> hold(mutex_);
+      kept_.push_back(record);
+      received_.push_back({record.get(), thread});
+      if (on_receive)
+        on_receive(record);
+    };
+  }
+  std::vector<Received> received() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return received_;
+  }
+  size_t count() { return received().size(); }
+
+  std::function<void(const boost::shared_ptr<BasePushRespond>&)> on_receive;
+
+ private:
+  std::mutex mutex_;
+  std::vector<boost::shared_ptr<BasePushRespond>> kept_;
+  std::vector<Received> received_;
+};
+
+// A record that counts its destructions.
+std::atomic<int> g_destroyed{0};
+struct CountedOrderPush : tagCLIENT_ORDER_PUSH_RSP {
+  ~CountedOrderPush() override { ++g_destroyed; }
+};
+
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+  std::strncpy(field, text, N - 1);
+}
+
+BasePushRespond* OrderPush(const char* account) {
+  auto* record = new CountedOrderPush;
+  record->BroadcastType = BT_CLIENT_ORDER_PUSH;
+  record->Count = 1;
+  Put(record->BroadcastSymbol, account);
+  return record;
+}
+
+BasePushRespond* AeOrderPush(const char* code) {
+  auto* record = new tagAE_ORDER_PUSH_RSP;
+  record->BroadcastType = BT_AE_ORDER_PUSH;
+  record->Count = 1;
+  Put(record->BroadcastSymbol, code);
+  return record;
+}
+
+tagSYMBOL_PRICEINFO_PRICE_RSP* PricePush(const char* symbol, double last) {
+  auto* record = new tagSYMBOL_PRICEINFO_PRICE_RSP;
+  record->BroadcastType = BT_SYMBOL_PRICEINFO_PRICE;
+  record->Count = 1;
+  Put(record->BroadcastSymbol, symbol);
+  record->LastPrice = last;
+  return record;
+}
+
+BasePushRespond* TickerPush(const char* symbol) {
+  auto* record = new tagSYMBOL_TICKER_RSP;
+  record->BroadcastType = BT_SYMBOL_TICKER;
+  record->Count = 1;
+  Put(record->Symbol, symbol);
+  return record;
+}
+
+BasePushRespond* Keyless(unsigned char type) {
+  auto* record = new BasePushRespond;
+  record->BroadcastType = type;
+  record->Count = 1;
+  return record;
+}
+
+std::vector<RegSymbolInfoWarp> Symbols(std::initializer_list<const char*> texts) {
+  std::vector<RegSymbolInfoWarp> keys;
+  for (const char* text : texts)
+    keys.emplace_back(text, true);
+  return keys;
+}
+
+using Strings = std::vector<std::string>;
+
+class BroadcastManageTest : public ::testing::Test {
+ protected:
+  BroadcastManageTest()
+      : delegate_(std::make_unique<TestContextDelegate>()),
+        trade_spi_(sent_), df_spi_(sent_), report_spi_(sent_) {
+    trade_ = CTorviApi::CreateTorviApi();
+    trade_->RegisterTorviSpi(&trade_spi_);
+    df_ = CTorviDFApi::CreateTorviApi();
+    df_->RegisterTorviSpi(&df_spi_);
+    report_ = CTorviReportApi::CreateTorviApi();
+    report_->RegisterTorviSpi(&report_spi_);
+    delegate_->set_api_objects(trade_, df_, report_);
+    delegate_->set_broadcast_manager(&manager_);
+  }
+  ~BroadcastManageTest() override {
+    delegate_.reset();
+    trade_->Release();
+    df_->Release();
+    report_->Release();
+  }
+
+  // Applies the queued subscription changes, then runs the deliveries they and earlier
+  // pushes queued.
+  void Settle() {
+    delegate_->Flush(Thread::REQUEST);
+    for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
+      delegate_->Flush(id);
+  }
+  Strings Sent() {
+    Settle();
+    return sent_.Take();
+  }
+
+  CBroadcastManage manager_;
+  std::unique_ptr<TestContextDelegate> delegate_;
+  SentLog sent_;
+  TradeSpi trade_spi_;
+  DataFeedSpi df_spi_;
+  ReportSpi report_spi_;
+  CTorviApi* trade_ = nullptr;
+  CTorviDFApi* df_ = nullptr;
+  CTorviReportApi* report_ = nullptr;
+  Subscriber first_, second_;
+  void* const pane1_ = &first_;
+  void* const pane2_ = &second_;
+};
+
+TEST_F(BroadcastManageTest, KeylessTypeRegistersWithFirstAndWithdrawsWithLastSubscriber) {
+  EXPECT_EQ(manager_.RegCreditOrderPush(pane1_, first_.callback()), 1);
+  EXPECT_EQ(manager_.RegCreditOrderPush(pane2_, second_.callback()), 1);
+  EXPECT_EQ(Sent(), Strings{"CREDIT_ORDER_PUSH 1"});
+
+  manager_.UnRegCreditOrderPush(pane1_);
+  EXPECT_EQ(Sent(), Strings{});
+  manager_.UnRegCreditOrderPush(pane2_);
+  EXPECT_EQ(Sent(), Strings{"CREDIT_ORDER_PUSH 0"});
+  manager_.Notify(BT_CREDIT_ORDER_PUSH, Keyless(BT_CREDIT_ORDER_PUSH));
+
+  manager_.RegCreditOrderPush(pane1_, first_.callback());
+  EXPECT_EQ(Sent(), Strings{"CREDIT_ORDER_PUSH 1"});
+  EXPECT_EQ(first_.count(), 0u);
+}
+
+TEST_F(BroadcastManageTest, KeyIsRegisteredOnceAndWithdrawnWithItsLastSubscriber) {
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  manager_.RegClientOrderPush("A1", pane2_, second_.callback());
+  manager_.RegClientOrderPush("A2", pane2_, second_.callback());
+  EXPECT_EQ(Sent(), (Strings{"CLIENT_ORDER_PUSH 1 AccountID=A1", "CLIENT_ORDER_PUSH 1 AccountID=A2"}));
+
+  manager_.UnRegClientOrderPush("A1", pane1_);
+  manager_.UnRegClientOrderPush("A3", pane1_);
+  EXPECT_EQ(Sent(), Strings{});
+  manager_.UnRegClientOrderPush("A1", pane2_);
+  EXPECT_EQ(Sent(), Strings{"CLIENT_ORDER_PUSH 0 AccountID=A1"});
+}
+
+TEST_F(BroadcastManageTest, SymbolRegistrationsAreBatchedAndCarryOnlyNewKeys) {
+  manager_.RegSymbolPriceInfoPrice(Symbols({"S1", "S2", "S3"}), pane1_, first_.callback());
+  EXPECT_EQ(Sent(), Strings{"SYMBOL_PRICEINFO_PRICE 1 [S1,S2,S3]"});
+
+  // S2 is known; "S4" arrives once although named twice.
+  manager_.RegSymbolPriceInfoPrice(Symbols({"S2", "S4", "S4"}), pane2_, second_.callback());
+  EXPECT_EQ(Sent(), Strings{"SYMBOL_PRICEINFO_PRICE 1 Exchange=HKF Symbol=S4"});
+  // Same symbol on another exchange: the same subscription.
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("S1", "NHK"), pane2_, second_.callback());
+  manager_.RegSymbolPriceInfoPrice(Symbols({}), pane2_, second_.callback());
+  EXPECT_EQ(Sent(), Strings{});
+
+  manager_.UnRegSymbolPriceInfoPrice(Symbols({"S1", "S2", "S3"}), pane1_);
+  EXPECT_EQ(Sent(), Strings{"SYMBOL_PRICEINFO_PRICE 0 Exchange=HKF Symbol=S3"});
+  manager_.UnRegSymbolPriceInfoPrice(Symbols({"S1", "S2", "S4"}), pane2_);
+  EXPECT_EQ(Sent(), Strings{"SYMBOL_PRICEINFO_PRICE 0 [S1,S2,S4]"});
+}
+
+TEST_F(BroadcastManageTest, AeCodeIsRegisteredUpperCasedAndWithdrawnAsGiven) {
+  manager_.RegAEOrderPush("ae1", pane1_, first_.callback());
+  EXPECT_EQ(Sent(), Strings{"AE_ORDER_PUSH 1 AECode=AE1"});
+  manager_.Notify(BT_AE_ORDER_PUSH, AeOrderPush("AE1"));
+  Settle();
+  EXPECT_EQ(first_.count(), 1u);
+
+  manager_.UnRegAEOrderPush("ae1", pane1_);
+  EXPECT_EQ(Sent(), Strings{});
+  manager_.UnRegAEOrderPush("AE1", pane1_);
+  EXPECT_EQ(Sent(), Strings{"AE_ORDER_PUSH 0 AECode=AE1"});
+}
+
+TEST_F(BroadcastManageTest, PushesReachSubscribersByTypeKeyAndOwnerOnTheirThread) {
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  manager_.RegClientOrderPush("A2", pane2_, second_.callback());
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("HSIZ4", true), pane1_, first_.callback());
+  manager_.RegisterSymbolTicker(RegSymbolInfoWarp("HSIZ4", true), pane2_, second_.callback());
+  manager_.RegSymbolExchangeMessage(pane2_, second_.callback());
+  Settle();
+
+  BasePushRespond* order = OrderPush("A1");
+  BasePushRespond* price = PricePush("HSIZ4", 1.5);
+  BasePushRespond* ticker = TickerPush("HSIZ4");
+  BasePushRespond* message = Keyless(BT_SYMBOL_EXCHANGEMESSAGE);
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, order);
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, price);
+  manager_.Notify(BT_SYMBOL_TICKER, ticker);
+  manager_.Notify(BT_SYMBOL_EXCHANGEMESSAGE, message);
+  // Nobody holds these keys or types.
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A3"));
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("OTHER", 2));
+  manager_.Notify(BT_CREDIT_ORDER_PUSH, Keyless(BT_CREDIT_ORDER_PUSH));
+  // A record of the wrong class for its type makes no key.
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, Keyless(BT_CLIENT_ORDER_PUSH));
+  Settle();
+
+  const std::vector<Received> one = first_.received();
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one[0].record, order);
+  EXPECT_EQ(one[0].thread, Thread::API);
+  EXPECT_EQ(one[1].record, price);
+  EXPECT_EQ(one[1].thread, Thread::DATA_FEED);
+  std::vector<Received> two = second_.received();
+  ASSERT_EQ(two.size(), 2u);
+  std::sort(two.begin(), two.end(),
+            [](const Received& a, const Received& b) { return a.thread < b.thread; });
+  EXPECT_EQ(two[0].record, message);
+  EXPECT_EQ(two[0].thread, Thread::DATA_FEED);
+  EXPECT_EQ(two[1].record, ticker);
+  EXPECT_EQ(two[1].thread, Thread::DATA_FEED_TICKER);
+}
+
+TEST_F(BroadcastManageTest, RecordsNobodyWantsAreDestroyed) {
+  g_destroyed = 0;
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A1"));
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  Settle();
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A9"));
+  EXPECT_EQ(g_destroyed, 2);
+  manager_.UnregisterAllBroadcast();
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A1"));
+  Settle();
+  EXPECT_EQ(g_destroyed, 3);
+  EXPECT_EQ(first_.count(), 0u);
+}
+
+TEST_F(BroadcastManageTest, PriceCacheHoldsThePushBeforeSubscribersRun) {
+  const char* symbol = "CACHE.ORDER.SYM";
+  std::atomic<double> seen{0};
+  first_.on_receive = [&](const boost::shared_ptr<BasePushRespond>&) {
+    boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> cached;
+    CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol, cached);
+    seen = cached ? cached->LastPrice : -1;
+  };
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp(symbol, false), pane1_, first_.callback());
+  Settle();
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush(symbol, 42.5));
+  Settle();
+  EXPECT_EQ(first_.count(), 1u);
+  EXPECT_EQ(seen, 42.5);
+  CSymbolPriceInfo::GetInstance()->DeletePriceInfoPrice(symbol);
+}
+
+TEST_F(BroadcastManageTest, NewSubscriberGetsTheLastPushWhereTheTypeKeepsIt) {
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("R1", true), pane1_, first_.callback());
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  Settle();
+  BasePushRespond* price = PricePush("R1", 3);
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, price);
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A1"));
+  Settle();
+  sent_.Take();
+
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("R1", true), pane2_, second_.callback());
+  manager_.RegClientOrderPush("A1", pane2_, second_.callback());
+  EXPECT_EQ(Sent(), Strings{});
+  const std::vector<Received> replayed = second_.received();
+  ASSERT_EQ(replayed.size(), 1u);
+  EXPECT_EQ(replayed[0].record, price);
+  EXPECT_EQ(replayed[0].thread, Thread::DATA_FEED);
+
+  // Asking again replays to the new callback; the visitor stays listed once, with its first.
+  Subscriber again;
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("R1", true), pane1_, again.callback());
+  Settle();
+  EXPECT_EQ(again.count(), 1u);
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("R1", 4));
+  Settle();
+  EXPECT_EQ(first_.count(), 3u);
+  EXPECT_EQ(again.count(), 1u);
+}
+
+TEST_F(BroadcastManageTest, UnregisterVisitorWithdrawsOnlyWhatItAloneHeld) {
+  manager_.RegCreditOrderPush(pane1_, first_.callback());
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  manager_.RegSymbolPriceInfoPrice(Symbols({"V1", "V2"}), pane1_, first_.callback());
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("V2", true), pane2_, second_.callback());
+  Sent();
+
+  manager_.UnregisterVistorBroadcast(pane1_);
+  EXPECT_EQ(sent_.Take(), (Strings{"CLIENT_ORDER_PUSH 0 AccountID=A1",
+                                   "SYMBOL_PRICEINFO_PRICE 0 Exchange=HKF Symbol=V1",
+                                   "CREDIT_ORDER_PUSH 0"}));
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("V2", 1));
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A1"));
+  Settle();
+  EXPECT_EQ(first_.count(), 0u);
+  EXPECT_EQ(second_.count(), 1u);
+
+  manager_.UnregisterAllBroadcast();
+  EXPECT_EQ(sent_.Take(), Strings{"SYMBOL_PRICEINFO_PRICE 0 Exchange=HKF Symbol=V2"});
+  manager_.UnregisterAllBroadcast();
+  EXPECT_EQ(sent_.Take(), Strings{});
+}
+
+TEST_F(BroadcastManageTest, ReRegisterSendsEveryRegistrationAgainInTypeOrder) {
+  manager_.RegSymbolPriceInfoPrice(Symbols({"P2", "P1"}), pane1_, first_.callback());
+  manager_.RegClientOrderPush("A2", pane1_, first_.callback());
+  manager_.RegClientOrderPush("A1", pane2_, second_.callback());
+  manager_.RegReportPush(pane1_, first_.callback());
+  manager_.RegNewSymbolsList(pane1_, first_.callback());
+  manager_.RegClientMarginvaluesPush("A1", static_cast<korvane_common::MarginAccountTypeType>(2),
+                                     "USD", pane1_, first_.callback());
+  const Strings first_time = Sent();
+  EXPECT_EQ(first_time.size(), 5u);
+
+  EXPECT_TRUE(manager_.ReRegisterDF());
+  EXPECT_EQ(Sent(), (Strings{"CLIENT_MARGINVALUES_PUSH 1 AccountID=A1 Currency=USD MarginAccountType=2",
+                             "CLIENT_ORDER_PUSH 1 AccountID=A1", "CLIENT_ORDER_PUSH 1 AccountID=A2",
+                             "SYMBOL_PRICEINFO_PRICE 1 [P1,P2]", "REPORT_PUSH 1"}));
+  EXPECT_EQ(delegate_->reregistrations(), 1);
+  // No subscriber was added twice.
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A2"));
+  Settle();
+  EXPECT_EQ(first_.count(), 1u);
+}
+
+TEST_F(BroadcastManageTest, QueuedChangesApplyInCallOrderAndClosedPanesNever) {
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  manager_.UnRegClientOrderPush("A1", pane1_);
+  EXPECT_EQ(Sent(), (Strings{"CLIENT_ORDER_PUSH 1 AccountID=A1", "CLIENT_ORDER_PUSH 0 AccountID=A1"}));
+
+  // Hold the REQUEST thread while the pane subscribes and closes.
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>(
+      [&release] { release.Wait(); }));
+  manager_.RegClientOrderPush("A1", pane1_, first_.callback());
+  manager_.RegCreditOrderPush(pane2_, second_.callback());
+  delegate_->queue(Thread::REQUEST).RemoveTask(pane1_);
+  release.Signal();
+  EXPECT_EQ(Sent(), Strings{"CREDIT_ORDER_PUSH 1"});
+}
+
+TEST_F(BroadcastManageTest, EmptyCallbackIsRefusedAndSkipped) {
+  EXPECT_EQ(manager_.RegClientOrderPush("A1", pane1_, PushCallback()), 0);
+  EXPECT_EQ(manager_.RegCreditOrderPush(pane1_, PushCallback()), 0);
+  EXPECT_EQ(manager_.RegSymbolPriceInfoPrice(Symbols({"E1"}), pane1_, PushCallback()), 0);
+  EXPECT_EQ(Sent(), Strings{});
+
+  // A delivery that somehow holds an empty callback still reaches the others.
+  std::vector<BroadcastSubscriber> subscribers{{pane1_, PushCallback()},
+                                               {pane2_, second_.callback()}};
+  CBroadcastRtnTask(subscribers, boost::shared_ptr<BasePushRespond>(OrderPush("A1"))).Run();
+  EXPECT_EQ(second_.count(), 1u);
+}
+
+TEST_F(BroadcastManageTest, OptionStatisticsWithdrawalWithFourTextsSelectsNothing) {
+  manager_.RegSymboOptionStatPush("HSI", "HKF", "2412", "M", "C", pane1_, first_.callback());
+  EXPECT_EQ(Sent(), Strings{"CLIENT_SYMBOL_OPTIONS_STAT 1 Exchange=HKF Market=M Month=2412 "
+                            "Options=C SymbolClass=HSI"});
+  manager_.UnRegSymboOptionStatPush("HSI", "HKF", "2412", "M", pane1_);
+  EXPECT_EQ(Sent(), Strings{});
+  manager_.UnregisterVistorBroadcast(pane1_);
+  EXPECT_EQ(sent_.Take(), Strings{"CLIENT_SYMBOL_OPTIONS_STAT 0 Exchange=HKF Market=M Month=2412 "
+                                  "Options=C SymbolClass=HSI"});
+}
+
+TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane1_, first_.callback());
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane2_, second_.callback());
+  manager_.RegClientOrderPush("RACE", pane1_, first_.callback());
+  Settle();
+
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> feeds;
+  for (int i = 0; i < 2; ++i) {
+    feeds.emplace_back([&] {
+      while (!stop) {
+        manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("RACE", 1));
+        manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("RACE"));
+        std::this_thread::yield();
+      }
+    });
+  }
+  while (second_.count() < 20)
+    std::this_thread::yield();
+
+  // The safe-close chain: queued REQUEST work, the subscriptions, then queued deliveries.
+  delegate_->queue(Thread::REQUEST).RemoveTask(pane1_);
+  delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>(
+      [this] { manager_.UnregisterVistorBroadcast(pane1_); }));
+  delegate_->Flush(Thread::REQUEST);
+  for (Thread::ID id : {Thread::API, Thread::DATA_FEED}) {
+    delegate_->queue(id).RemoveTask(pane1_);
+    delegate_->Flush(id);
+  }
+  const size_t closed_at = first_.count();
+  const size_t other_at = second_.count();
+  while (second_.count() < other_at + 20)
+    std::this_thread::yield();
+  stop = true;
+  for (std::thread& feed : feeds)
+    feed.join();
+  Settle();
+  EXPECT_EQ(first_.count(), closed_at);
+  EXPECT_GT(second_.count(), other_at);
+}
+
+TEST(RegSymbolInfoWarpTest, DetectsTheExchangeFromBackslashes) {
+  struct Case {
+    const char* text;
+    bool detect;
+    const char* exchange;
+  } cases[] = {
+      {"HSIZ4", true, "HKF"},   {"A\\B", true, "HKF"},     {"A\\\\B", true, "NHK"},
+      {"A\\B\\C", true, "NHK"}, {"A\\B\\C", false, "HKF"}, {"", true, "HKF"},
+  };
+  for (const Case& c : cases) {
+    RegSymbolInfoWarp key(std::string(c.text), c.detect);
+    EXPECT_STREQ(key.symbol(), c.text);
+    EXPECT_STREQ(key.exchange(), c.exchange) << c.text;
+  }
+  const std::string long_text(60, 'X');
+  EXPECT_EQ(std::strlen(RegSymbolInfoWarp(long_text, true).symbol()), 49u);
+}
+
+TEST(RegSymbolInfoWarpTest, ComparesSymbolsOnly) {
+  RegSymbolInfoWarp hkf("S1", "HKF"), nhk("S1", "NHK");
+  EXPECT_EQ(hkf == nhk, 1);
+  EXPECT_EQ(hkf < nhk, 0);
+  EXPECT_EQ(nhk < hkf, 0);
+  EXPECT_EQ(RegSymbolInfoWarp("AB", "") < RegSymbolInfoWarp("ABC", ""), 1);
+  EXPECT_EQ(RegSymbolInfoWarp("A\x7f", "") < RegSymbolInfoWarp("A\x80", ""), 1);
+  _RegSymbolInfo info{};
+  std::strcpy(info.Symbol, "700");
+  std::strcpy(info.Exchange, "SEHK");
+  RegSymbolInfoWarp round(info);
+  EXPECT_STREQ(round.info().Symbol, "700");
+  EXPECT_STREQ(round.info().Exchange, "SEHK");
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The trade push parsers, each fed a push element and checked field by field.
+#include <cfloat>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "markup/markup.h"
+#include "recording_spi_for_testing.h"
+#include "torvi_api_impl.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/parser_registry.h"
+#include "torviapi/trade_push_records.h"
+
+namespace {
+
+class CapturingImpl : public CTorviApi::Impl {
+ public:
+  void OnPush(unsigned char type, BasePushRespond* push) override {
+    types.push_back(type);
+    pushes.emplace_back(push);
+  }
+  std::vector<unsigned char> types;
+  std::vector<std::unique_ptr<BasePushRespond>> pushes;
+};
+
+class PushParsersTest : public ::testing::Test {
+ protected:
+  PushParsersTest() { impl_.RegisterTorviSpi(&spi_); }
+
+  // The record the named parser builds from `element`, or null.
+  template <class Record>
+  Record* Parse(const char* name, const std::string& element) {
+    PushParser parser = CParserRegistry::GetInstance().FindPushParser(name);
+    EXPECT_NE(parser, nullptr) << name;
+    if (!parser)
+      return nullptr;
+    CMarkup xml;
+    EXPECT_TRUE(xml.SetDoc(element));
+    xml.FindElem();
+    const size_t before = impl_.pushes.size();
+    EXPECT_TRUE(parser(&impl_, xml));
+    if (impl_.pushes.size() == before)
+      return nullptr;
+    return dynamic_cast<Record*>(impl_.pushes.back().get());
+  }
+
+  RecordingSpi spi_;
+  CapturingImpl impl_;
+};
+
+TEST_F(PushParsersTest, ClientOrderExchangeOrderNumber) {
+  struct Case {
+    const char* attributes;
+    const char* expected;
+  } cases[] = {
+      {R"(Exchange="HKF" FillType="0" ExchangeOrderNo_1="255" ExchangeOrderNo_2="16")",
+       "00000010:000000FF"},
+      {R"(Exchange="HKF" FillType="0" ExchangeOrderNo_1="255" ExchangeOrderNo_2="0")", ""},
+      {R"(Exchange="NHK" FillType="0" ExchangeOrderNo_1="N-1" ExchangeOrderNo="X")", "N-1"},
+      {R"(Exchange="SEHK" FillType="0" ExchangeOrderNo_1="1" ExchangeOrderNo="X")", ""},
+      {R"(Exchange="HKF" FillType="4" ExchangeOrderNo_1="1" ExchangeOrderNo_2="2" ExchangeOrderNo="X9")",
+       "X9"},
+  };
+  for (const Case& c : cases) {
+    auto* record = Parse<tagCLIENT_ORDER_PUSH_RSP>(
+        "CLIENT_ORDER_PUSH", std::string("<ANSWER ") + c.attributes + "/>");
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->ExchangeOrderNo, c.expected) << c.attributes;
+  }
+}
+
+TEST_F(PushParsersTest, ClientOrderDefaultsAndRules) {
+  auto* bare = Parse<tagCLIENT_ORDER_PUSH_RSP>("CLIENT_ORDER_PUSH", "<ANSWER BidQty=\"300\"/>");
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(impl_.types.back(), BT_CLIENT_ORDER_PUSH);
+  EXPECT_EQ(bare->BroadcastType, BT_CLIENT_ORDER_PUSH);
+  EXPECT_EQ(bare->Count, 1);
+  EXPECT_EQ(bare->Price, DBL_MAX);
+  EXPECT_EQ(bare->AckStatus, 1);
+  EXPECT_EQ(bare->BidLeavesQty, 300);
+  EXPECT_EQ(bare->RemainBidQty, 300);
+  EXPECT_EQ(bare->StrategyID, -1);
+  EXPECT_EQ(bare->HasAveFillPrice, 0);
+
+  const std::string lower40(40, 'a');
+  auto* full = Parse<tagCLIENT_ORDER_PUSH_RSP>(
+      "CLIENT_ORDER_PUSH",
+      "<ANSWER BroadcastSymbol=\"" + lower40 +
+          R"(" AckStatus="2" BidQty="300" BidLeavesQty="0" StrategyID="0" SplitSource="1" )"
+          R"(SplitRetStatus="3" SplitActStatus="7" AveFillPrice="1.5" DecInPremium="3" )"
+          R"(BuySell="2" Price="12.5" TriggerPrice=""/>)");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(std::string(full->BroadcastSymbol), std::string(40, 'A'));
+  EXPECT_EQ(full->AckStatus, 2);
+  EXPECT_EQ(full->BidLeavesQty, 0);
+  EXPECT_EQ(full->StrategyID, 0);
+  EXPECT_EQ(full->SplitActStatus, 3);
+  EXPECT_EQ(full->HasAveFillPrice, 1);
+  EXPECT_EQ(full->DecInPremium, 3.0);
+  EXPECT_EQ(full->MMBuySell, 2);
+  EXPECT_EQ(full->Price, 12.5);
+  EXPECT_EQ(full->TriggerPrice, 0.0);
+
+  auto* cut = Parse<tagCLIENT_ORDER_PUSH_RSP>(
+      "CLIENT_ORDER_PUSH", "<ANSWER BroadcastSymbol=\"" + std::string(60, 'b') + "\"/>");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(std::string(cut->BroadcastSymbol), std::string(49, 'B'));
+}
+
+TEST_F(PushParsersTest, AeOrderDiffersWhereItsRecordDoes) {
+  auto* record = Parse<tagAE_ORDER_PUSH_RSP>(
+      "AE_ORDER_PUSH",
+      R"(<ANSWERS BroadcastSymbol="ae1" ExchangeOrderNo="E1" ExchangeOrderNo_1="255" )"
+      R"(ExchangeOrderNo_2="16" AskQty="5"/>)");
+  ASSERT_NE(record, nullptr);
+  EXPECT_STREQ(record->BroadcastSymbol, "AE1");
+  EXPECT_STREQ(record->ExchangeOrderNo, "00000010:000000FF");
+  EXPECT_EQ(record->Price, 0.0);
+  EXPECT_EQ(record->AckStatus, 1);
+  EXPECT_EQ(record->AskLeavesQty, 5);
+  auto* plain = Parse<tagAE_ORDER_PUSH_RSP>("AE_ORDER_PUSH", R"(<ANSWER ExchangeOrderNo="E1"/>)");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_STREQ(plain->ExchangeOrderNo, "E1");
+}
+
+TEST_F(PushParsersTest, CreditOrderExpiryFollowsTheValidity) {
+  auto* gtd = Parse<tagCREDIT_ORDER_PUSH_RSP>(
+      "CREDIT_ORDER_PUSH", R"(<ANSWER OV="4" ExpiryDate="20241231" OrderDate="20241201"/>)");
+  ASSERT_NE(gtd, nullptr);
+  EXPECT_STREQ(gtd->ExpiryDate, "20241231");
+  auto* day = Parse<tagCREDIT_ORDER_PUSH_RSP>(
+      "CREDIT_ORDER_PUSH",
+      R"(<ANSWER OV="1" ExpiryDate="20241231" OrderDate="20241201" SplitSource="1" SplitRetStatus="3"/>)");
+  ASSERT_NE(day, nullptr);
+  EXPECT_STREQ(day->ExpiryDate, "20241201");
+  EXPECT_EQ(day->SplitActStatus, 3);
+  EXPECT_EQ(day->FromPrice, DBL_MAX);
+  EXPECT_EQ(day->BroadcastType, BT_CREDIT_ORDER_PUSH);
+}
+
+TEST_F(PushParsersTest, OrderShowHide) {
+  auto* record = Parse<_order_showhide_push_t>(
+      "ORDER_SHOWHIDE_PUSH", R"(<ANSWER UserID="u1" OrderNo="o1" StatusFlag="H" TimeStamp="t"/>)");
+  ASSERT_NE(record, nullptr);
+  EXPECT_STREQ(record->UserID, "u1");
+  EXPECT_STREQ(record->OrderNo, "o1");
+  EXPECT_STREQ(record->StatusFlag, "H");
+  EXPECT_EQ(impl_.types.back(), BT_ORDER_SHOWHIDE_PUSH);
+}
+
+TEST_F(PushParsersTest, WithoutCallbackInterfaceNothingIsBuilt) {
+  CapturingImpl bare;
+  CMarkup xml;
+  ASSERT_TRUE(xml.SetDoc("<ANSWER/>"));
+  xml.FindElem();
+  for (const char* name : {"CLIENT_ORDER_PUSH", "AE_ORDER_PUSH", "CREDIT_ORDER_PUSH",
+                           "ORDER_SHOWHIDE_PUSH"}) {
+    PushParser parser = CParserRegistry::GetInstance().FindPushParser(name);
+    ASSERT_NE(parser, nullptr) << name;
+    EXPECT_FALSE(parser(&bare, xml)) << name;
+  }
+  EXPECT_TRUE(bare.pushes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PushParsersTest, MarginValuesTakeCurrencyAndExchangeFromTheMarginType) {
+  struct Case {
+    const char* attributes;
+    int type;
+    const char* currency;
+    const char* exchange;
+  } cases[] = {
+      {R"(Exchange="NHK" MarginAccountType="0" Currency="USD")", 2, "USD", "NHK"},
+      {R"(Exchange="HKF" MarginAccountType="3" Currency="USD")", 3, "CNY", "HKF"},
+      {R"(Exchange="HKF" MarginAccountType="1" Currency="USD")", 1, "HKD", "HKF"},
+      {R"(MarginAccountType="2" Currency="EUR" Exchange="X")", 2, "EUR", "X"},
+  };
+  for (const Case& c : cases) {
+    auto* record = Parse<tagCLIENT_MARGINVALUES_PUSH_RSP>(
+        "CLIENT_MARGINVALUES_PUSH",
+        std::string("<ANSWER BroadcastSymbol=\"a1\" Levy=\"1.5\" ") + c.attributes + "/>");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->MarginAccountType, c.type) << c.attributes;
+    EXPECT_STREQ(record->Currency, c.currency) << c.attributes;
+    EXPECT_STREQ(record->Exchange, c.exchange) << c.attributes;
+    EXPECT_STREQ(record->BroadcastSymbol, "A1");
+    EXPECT_EQ(record->Levy, 1.5);
+  }
+}
+
+TEST_F(PushParsersTest, RateFairValueAndStatisticsPushes) {
+  auto* rate = Parse<tagFOREX_RATE_PUSH_RSP>(
+      "FOREX_RATE_PUSH", R"(<ANSWER BroadcastSymbol="USD" Exchange="HKF" CurrencyRate="7.8"/>)");
+  ASSERT_NE(rate, nullptr);
+  EXPECT_STREQ(rate->BroadcastSymbol, "USD");
+  EXPECT_STREQ(rate->Exchange, "HKF");
+  EXPECT_EQ(rate->CurrencyRate, 7.8);
+  EXPECT_EQ(impl_.types.back(), BT_FOREX_RATE_PUSH);
+
+  auto* fair = Parse<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP>("SYMBOL_MM_FAIRVALUE",
+                                                      R"(<ANSWER OrderNo="o1"/>)");
+  ASSERT_NE(fair, nullptr);
+  EXPECT_STREQ(fair->OrderNo, "O1");
+  EXPECT_EQ(fair->FairValue, DBL_MAX);
+
+  auto* stats = Parse<tagMARKETMAKING_STATISTICS_PUSH_RSP>(
+      "MARKETMAKING_STATISTICS_PUSH",
+      R"(<ANSWER BroadcastSymbol="a1" AccountID="a1" Symbol="HSIZ4" TotalSecond="30"/>)");
+  ASSERT_NE(stats, nullptr);
+  EXPECT_STREQ(stats->BroadcastSymbol, "A1");
+  EXPECT_STREQ(stats->AccountID, "a1");
+  EXPECT_EQ(stats->TotalSecond, 30);
+  EXPECT_EQ(impl_.types.back(), BT_MARKETMAKING_STATISTICS_PUSH);
+}
+
+}  // namespace
