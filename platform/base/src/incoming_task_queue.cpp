@@ -24,6 +24,8 @@ bool IncomingTaskQueue::AddToIncomingQueue(const tracked_objects::Location& from
   if (!loop_)
     return false;
   pending_task.sequence_num = next_sequence_num_++;
+  if (pending_task.delayed_run_time.is_null())
+    loop_->pump_->WillQueueImmediateTask();
   bool was_empty = incoming_queue_.empty();
   incoming_queue_.push(std::move(pending_task));
   // A non-empty queue has a wake-up on its way already: the loop takes the whole queue

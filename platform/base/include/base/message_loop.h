@@ -155,6 +155,7 @@ class MessageLoop : public MessagePump::Delegate {
 
  private:
   friend class RunLoop;
+  friend class internal::IncomingTaskQueue;
 
   void RunHandler();
   // Runs the task now, or defers it when it must wait for the outermost loop. True when

@@ -63,6 +63,11 @@ class MessagePump {
   // Asks for a DoDelayedWork call at `delayed_work_time` (the pump also learns the time
   // from DoDelayedWork's result).
   virtual void ScheduleDelayedWork(const TimeTicks& delayed_work_time) = 0;
+  // Told of every immediate task as it is queued: on the posting thread, in posting
+  // order, with the loop's incoming queue locked (so it must not post tasks itself). A
+  // pump that serves native messages beside tasks uses it to keep the two in the order
+  // they were posted. ScheduleWork is still called as before.
+  virtual void WillQueueImmediateTask() {}
 };
 
 }  // namespace base

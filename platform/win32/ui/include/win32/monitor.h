@@ -1,0 +1,35 @@
+// The one fixed monitor: 1920 x 1080 pixels at (0, 0), its work area 1920 x 1040 (the task
+// bar takes the bottom 40 pixels). Every window and point maps to it, except with
+// MONITOR_DEFAULTTONULL for what lies outside it. Any thread.
+#pragma once
+
+#include "win32/types.h"
+
+#define MONITOR_DEFAULTTONULL 0x00000000
+#define MONITOR_DEFAULTTOPRIMARY 0x00000001
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+#define MONITORINFOF_PRIMARY 0x00000001
+#define CCHDEVICENAME 32
+
+struct MONITORINFO {
+  DWORD cbSize;
+  RECT rcMonitor;
+  RECT rcWork;
+  DWORD dwFlags;
+};
+using LPMONITORINFO = MONITORINFO*;
+struct MONITORINFOEXW : MONITORINFO {
+  WCHAR szDevice[CCHDEVICENAME];
+};
+using MONITORENUMPROC = BOOL(CALLBACK*)(HMONITOR, HDC, LPRECT, LPARAM);
+
+HMONITOR MonitorFromWindow(HWND window, DWORD flags);
+HMONITOR MonitorFromPoint(POINT point, DWORD flags);
+HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
+// Fills a MONITORINFO, or a MONITORINFOEXW when cbSize says so ("\\.\DISPLAY1").
+BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info);
+BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC callback, LPARAM data);
+
+inline BOOL GetMonitorInfo(HMONITOR monitor, LPMONITORINFO info) {
+  return GetMonitorInfoW(monitor, info);
+}

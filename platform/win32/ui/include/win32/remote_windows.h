@@ -1,0 +1,27 @@
+// The seam to windows of other processes.
+//
+// The window table knows only this process's windows. The registry of named objects
+// shared between the user's processes installs a broker here; FindWindow(Ex) asks it when
+// no window of this process matches, and IsWindow, PostMessage and SendMessage hand it
+// handles that are not this process's. Without a broker such handles are stale.
+// Install it once, before other threads use windows.
+#pragma once
+
+#include "win32/types.h"
+
+namespace win32 {
+
+class RemoteWindowBroker {
+ public:
+  virtual ~RemoteWindowBroker() = default;
+
+  virtual HWND FindTopLevelWindow(LPCWSTR class_name, LPCWSTR window_name) = 0;
+  virtual bool IsRemoteWindow(HWND window) = 0;
+  virtual bool PostRemoteMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;
+  virtual LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;
+};
+
+// Not owned; null removes it.
+void SetRemoteWindowBroker(RemoteWindowBroker* broker);
+
+}  // namespace win32

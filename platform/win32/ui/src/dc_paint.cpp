@@ -1,0 +1,254 @@
+#include "dc_paint.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "gdi_colour.h"
+
+namespace win32::internal {
+namespace {
+
+// Rounds n / d (d > 0) to the nearest integer, halves upward.
+int RoundDiv(int n, int d) {
+  const int twice = 2 * n + d;
+  const int q = twice / (2 * d);
+  return (twice % (2 * d) != 0 && twice < 0) ? q - 1 : q;
+}
+
+// The six hatches, 8 x 8; true marks the hatch lines.
+bool HatchBit(int hatch, int x, int y) {
+  switch (hatch) {
+    case HS_HORIZONTAL: return y == 7;
+    case HS_VERTICAL: return x == 7;
+    case HS_FDIAGONAL: return x == y;
+    case HS_BDIAGONAL: return x == 7 - y;
+    case HS_CROSS: return x == 7 || y == 7;
+    case HS_DIAGCROSS: return x == y || x == 7 - y;
+    default: return false;
+  }
+}
+
+QImage HatchTile(int hatch, QRgb fore, QRgb back) {
+  QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 8; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
+    for (int x = 0; x < 8; ++x) row[x] = HatchBit(hatch, x, y) ? fore : back;
+  }
+  return tile;
+}
+
+QImage PatternTile(const QImage& pattern, QRgb text, QRgb back) {
+  QImage tile(pattern.size(), QImage::Format_ARGB32_Premultiplied);
+  const bool mono = pattern.format() == QImage::Format_Mono;
+  for (int y = 0; y < pattern.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
+    for (int x = 0; x < pattern.width(); ++x)
+      row[x] = mono ? (pattern.pixelIndex(x, y) ? back : text) : (pattern.pixel(x, y) | 0xFF000000u);
+  }
+  return tile;
+}
+
+template <class Combine>
+void Fill(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, Combine combine) {
+  if (paint.kind == BrushPaint::Kind::kNone || target.empty()) return;
+  const QRegion region = area.intersected(target.clip);
+  const PixelView& view = target.view;
+  for (const QRect& r : region) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      if (view.is32()) {
+        QRgb* row = view.row32(y);
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const QRgb p = paint.at(x, y);
+          if (qAlpha(p) != 0) row[x] = combine(p, row[x]);
+        }
+      } else {
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const QRgb p = paint.at(x, y);
+          if (qAlpha(p) != 0) view.set(x, y, combine(p, view.get(x, y)));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ClipTester::ClipTester(const QRegion& clip)
+    : region_(&clip), bounds_(clip.boundingRect()), single_(clip.rectCount() <= 1) {}
+
+BrushPaint SolidPaint(QRgb colour) {
+  BrushPaint paint;
+  paint.kind = BrushPaint::Kind::kSolid;
+  paint.colour = colour | 0xFF000000u;
+  return paint;
+}
+
+BrushPaint PaintFor(const DeviceContext& dc, const BrushObject* brush, const PixelTarget& target) {
+  BrushPaint paint;
+  if (brush == nullptr || brush->style == BS_NULL) return paint;
+  if (brush->dc_brush) return SolidPaint(ToQRgb(dc.state.dc_brush_color));
+  if (brush->style == BS_SOLID) return SolidPaint(ToQRgb(brush->color));
+  const QRgb back = dc.state.bk_mode == OPAQUE ? ToQRgb(dc.state.bk_color) : 0u;
+  if (brush->style == BS_HATCHED) {
+    paint.tile = HatchTile(brush->hatch, ToQRgb(brush->color), back);
+  } else if (!brush->pattern.isNull()) {
+    paint.tile = PatternTile(brush->pattern, ToQRgb(dc.state.text_color), ToQRgb(dc.state.bk_color));
+  } else {
+    return SolidPaint(ToQRgb(brush->color));
+  }
+  paint.kind = BrushPaint::Kind::kTile;
+  paint.origin = target.offset + QPoint(dc.state.brush_org.x, dc.state.brush_org.y);
+  return paint;
+}
+
+void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, int rop2) {
+  if (rop2 == R2_NOP) return;
+  if (rop2 == R2_COPYPEN && paint.kind == BrushPaint::Kind::kSolid && target.view.is32()) {
+    const QRegion region = area.intersected(target.clip);
+    for (const QRect& r : region)
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* row = target.view.row32(y);
+        std::fill(row + r.left(), row + r.right() + 1, paint.colour);
+      }
+    return;
+  }
+  Fill(target, area, paint, [rop2](QRgb p, QRgb d) { return ApplyRop2(rop2, p, d); });
+}
+
+void FillWithRop3(const PixelTarget& target, const QRegion& area, const BrushPaint& paint,
+                  std::uint8_t rop3) {
+  if (rop3 == 0xF0) {
+    FillWithRop2(target, area, paint, R2_COPYPEN);
+    return;
+  }
+  if (!Rop3UsesPattern(rop3)) {
+    // BLACKNESS, WHITENESS, DSTINVERT: any opaque paint serves as the unused pattern.
+    Fill(target, area, SolidPaint(0), [rop3](QRgb p, QRgb d) { return ApplyRop3(rop3, p, 0, d); });
+    return;
+  }
+  Fill(target, area, paint, [rop3](QRgb p, QRgb d) { return ApplyRop3(rop3, p, 0, d); });
+}
+
+CosmeticLine::CosmeticLine(const DeviceContext& dc, const PenObject& pen, const PixelTarget& target)
+    : target_(target),
+      clip_(target.clip),
+      colour_(ToQRgb(dc.PenColour())),
+      gap_colour_(ToQRgb(dc.state.bk_color)),
+      opaque_gaps_(dc.state.bk_mode == OPAQUE),
+      rop2_(dc.state.rop2) {
+  switch (pen.line_style()) {
+    case PS_DASH: pattern_ = {18, 6}; break;
+    case PS_DOT: pattern_ = {3, 3}; break;
+    case PS_DASHDOT: pattern_ = {9, 6, 3, 6}; break;
+    case PS_DASHDOTDOT: pattern_ = {9, 3, 3, 3, 3, 3}; break;
+    case PS_ALTERNATE: pattern_ = {1, 1}; break;
+    case PS_USERSTYLE:
+      for (DWORD entry : pen.user_style) pattern_.push_back(std::max<int>(1, static_cast<int>(entry)));
+      if (pattern_.size() % 2 == 1) pattern_.push_back(pattern_.back());
+      break;
+    default: break;
+  }
+  for (int length : pattern_) period_ += length;
+}
+
+void CosmeticLine::Pixel(int x, int y, bool on) {
+  if (!clip_.contains(x, y)) return;
+  if (!on && !opaque_gaps_) return;
+  const QRgb colour = on ? colour_ : gap_colour_;
+  const PixelView& view = target_.view;
+  if (view.is32()) {
+    QRgb& pixel = view.row32(y)[x];
+    pixel = ApplyRop2(rop2_, colour, pixel);
+  } else {
+    view.set(x, y, ApplyRop2(rop2_, colour, view.get(x, y)));
+  }
+}
+
+void CosmeticLine::Segment(QPoint from, QPoint to) {
+  if (rop2_ == R2_NOP) return;
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  const int adx = std::abs(dx);
+  const int ady = std::abs(dy);
+  const int steps = std::max(adx, ady);
+  for (int i = 0; i < steps; ++i) {
+    int x;
+    int y;
+    if (adx >= ady) {
+      x = from.x() + (dx > 0 ? i : -i);
+      y = from.y() + RoundDiv(dy * i, adx);
+    } else {
+      y = from.y() + (dy > 0 ? i : -i);
+      x = from.x() + RoundDiv(dx * i, ady);
+    }
+    bool on = true;
+    if (period_ > 0) {
+      int at = position_;
+      size_t dash = 0;
+      while (at >= pattern_[dash]) at -= pattern_[dash++];
+      on = dash % 2 == 0;
+      position_ = (position_ + 1) % period_;
+    }
+    Pixel(x, y, on);
+  }
+}
+
+std::optional<QPainter::CompositionMode> CompositionFor(int rop2, QColor* colour) {
+  switch (rop2) {
+    case R2_COPYPEN: return QPainter::CompositionMode_SourceOver;
+    case R2_BLACK: *colour = Qt::black; return QPainter::CompositionMode_SourceOver;
+    case R2_WHITE: *colour = Qt::white; return QPainter::CompositionMode_SourceOver;
+    case R2_NOP: return std::nullopt;
+    case R2_NOT: return QPainter::RasterOp_NotDestination;
+    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
+    case R2_MERGEPEN: return QPainter::RasterOp_SourceOrDestination;
+    case R2_NOTCOPYPEN: return QPainter::RasterOp_NotSource;
+    case R2_NOTMERGEPEN: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_NOTMASKPEN: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_MASKNOTPEN: return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_MASKPENNOT: return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_MERGENOTPEN: return QPainter::RasterOp_NotSourceOrDestination;
+    case R2_MERGEPENNOT: return QPainter::RasterOp_SourceOrNotDestination;
+    default: break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+TargetPainter::TargetPainter(const PixelTarget& target) : target_(target) {
+  if (target.empty()) return;
+  QImage* image = target.view.image();
+  QPaintDevice* device = image;
+  if (!target.view.is32()) {
+    original_ = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    copy_ = original_.copy();
+    device = &copy_;
+  }
+  painter_.emplace(device);
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  QTransform base;
+  if (target.view.bottom_up()) base = QTransform(1, 0, 0, -1, 0, image->height());
+  painter_->setTransform(base);
+  painter_->setClipRegion(target.clip);
+  painter_->setTransform(QTransform::fromTranslate(target.offset.x(), target.offset.y()) * base);
+}
+
+TargetPainter::~TargetPainter() {
+  if (!painter_) return;
+  painter_.reset();
+  if (copy_.isNull()) return;
+  const PixelView& view = target_.view;
+  for (const QRect& r : target_.clip)
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const int row = view.image_row(y);
+      const auto* painted = reinterpret_cast<const QRgb*>(copy_.constScanLine(row));
+      const auto* before = reinterpret_cast<const QRgb*>(original_.constScanLine(row));
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (painted[x] != before[x]) view.set(x, y, painted[x]);
+    }
+}
+
+}  // namespace win32::internal

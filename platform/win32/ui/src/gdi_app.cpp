@@ -1,0 +1,35 @@
+#include "gdi_app.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <mutex>
+
+#include "base/logging.h"
+
+namespace win32::internal {
+
+bool EnsureGuiApplication() {
+  static std::mutex lock;
+  std::lock_guard guard(lock);
+  if (QCoreApplication::instance() == nullptr) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+      setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "torvi";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    // Qt takes the C locale from the environment; the system's number formatting relies
+    // on the "C" conventions.
+    std::setlocale(LC_NUMERIC, "C");
+  }
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    LOG(ERROR) << "GDI needs a GUI application; the running one is not";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace win32::internal

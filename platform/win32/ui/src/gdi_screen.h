@@ -1,0 +1,11 @@
+// The fixed display GDI reports: the same on every machine, so layouts are too.
+// Private to win32_ui; the window system's screen metrics use the same numbers.
+#pragma once
+
+namespace win32::internal {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr int kScreenDpi = 96;
+
+}  // namespace win32::internal

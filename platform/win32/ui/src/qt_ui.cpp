@@ -1,0 +1,212 @@
+#include "qt_ui.h"
+
+#include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <atomic>
+#include <clocale>
+#include <string>
+
+#include "cursor_shapes.h"
+#include "gdi_app.h"
+#include "window_state.h"
+#include "window_widget.h"
+
+namespace win32::internal {
+namespace {
+
+// Once the Qt application is being destroyed, widgets and the event loop are off limits.
+std::atomic<bool> g_qt_gone{false};
+thread_local bool t_syncing_widget = false;
+QTimer* g_wait_timer = nullptr;
+
+class SyncScope {
+ public:
+  SyncScope() : saved_(t_syncing_widget) { t_syncing_widget = true; }
+  SyncScope(const SyncScope&) = delete;
+  SyncScope& operator=(const SyncScope&) = delete;
+  ~SyncScope() { t_syncing_widget = saved_; }
+
+ private:
+  bool saved_;
+};
+
+void OnQtGone() {
+  std::vector<WindowWidget*> widgets;
+  {
+    UiGuard lock(UiLock());
+    g_qt_gone.store(true);
+    for (auto& [key, window] : StateLocked().windows) {
+      if (window->widget) widgets.push_back(std::exchange(window->widget, nullptr));
+    }
+    for (auto& [tid, queue] : StateLocked().queues) queue->qt_dispatcher = nullptr;
+  }
+  for (WindowWidget* widget : widgets) delete widget;
+  delete g_wait_timer;
+  g_wait_timer = nullptr;
+}
+
+void WatchQtLifetime() {
+  static std::atomic<bool> watching{false};
+  if (!watching.exchange(true)) qAddPostRoutine(&OnQtGone);
+}
+
+bool OnAppThread() {
+  QCoreApplication* app = QCoreApplication::instance();
+  return app && !g_qt_gone.load() && app->thread() == QThread::currentThread();
+}
+
+Qt::CursorShape ShapeOf(HCURSOR cursor) {
+  switch (PredefinedCursorId(cursor)) {
+    case 32513: return Qt::IBeamCursor;
+    case 32514: return Qt::WaitCursor;
+    case 32515: return Qt::CrossCursor;
+    case 32516: return Qt::UpArrowCursor;
+    case 32642: return Qt::SizeFDiagCursor;
+    case 32643: return Qt::SizeBDiagCursor;
+    case 32644: return Qt::SizeHorCursor;
+    case 32645: return Qt::SizeVerCursor;
+    case 32640:
+    case 32646: return Qt::SizeAllCursor;
+    case 32648: return Qt::ForbiddenCursor;
+    case 32649: return Qt::PointingHandCursor;
+    case 32650: return Qt::BusyCursor;
+    case 32651: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+WindowWidget* WidgetOf(HWND window, std::shared_ptr<QImage>* surface) {
+  UiGuard lock(UiLock());
+  Window* found = FindLocked(window);
+  if (!found) return nullptr;
+  if (surface) *surface = found->surface;
+  return found->widget;
+}
+
+}  // namespace
+
+bool IsSyncingWidget() { return t_syncing_widget; }
+
+bool EnsureQtApplication() {
+  if (g_qt_gone.load()) return false;
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    return qobject_cast<QApplication*>(app) && app->thread() == QThread::currentThread();
+  }
+  {
+    UiGuard lock(UiLock());
+    if (StateLocked().first_window_thread != CurrentThread()) return false;
+  }
+  // Qt would take the whole C locale from the environment; the system's code relies on
+  // the locale it started with and on "C" number formatting.
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  const bool made = EnsureGuiApplication();
+  std::setlocale(LC_ALL, saved.c_str());
+  std::setlocale(LC_NUMERIC, "C");
+  return made && qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+bool IsQtUiThread() { return OnAppThread(); }
+
+void* CurrentQtDispatcher() {
+  if (!OnAppThread()) return nullptr;
+  return QAbstractEventDispatcher::instance();
+}
+
+void WakeQtDispatcher(void* dispatcher) {
+  static_cast<QAbstractEventDispatcher*>(dispatcher)->wakeUp();
+}
+
+void ProcessQtEvents() {
+  if (OnAppThread()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitForQtEvents(int timeout_ms) {
+  if (!OnAppThread()) return;
+  if (timeout_ms >= 0) {
+    if (!g_wait_timer) {
+      WatchQtLifetime();
+      g_wait_timer = new QTimer;
+      g_wait_timer->setSingleShot(true);
+    }
+    g_wait_timer->start(timeout_ms);
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  if (timeout_ms >= 0 && g_wait_timer) g_wait_timer->stop();
+}
+
+void SyncWindowWidget(HWND handle) {
+  bool visible = false;
+  RECT rect{};
+  bool topmost = false;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindLocked(handle);
+    if (!window || window->parent || window->message_only) return;
+    visible = (window->style & WS_VISIBLE) && !window->minimized;
+    rect = window->rect;
+    topmost = window->ex_style & WS_EX_TOPMOST;
+  }
+  std::shared_ptr<QImage> surface;
+  WindowWidget* widget = WidgetOf(handle, &surface);
+  if (!widget) {
+    if (!visible || !EnsureQtApplication() || !OnAppThread()) return;
+    WatchQtLifetime();
+    widget = new WindowWidget(handle);
+    UiGuard lock(UiLock());
+    Window* window = FindLocked(handle);
+    if (!window) {
+      lock.unlock();
+      delete widget;
+      return;
+    }
+    window->widget = widget;
+    surface = window->surface;
+  }
+  if (!OnAppThread()) return;
+  SyncScope scope;
+  widget->SetSurface(std::move(surface));
+  widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  widget->setGeometry(rect.left, rect.top, std::max<LONG>(rect.right - rect.left, 1),
+                      std::max<LONG>(rect.bottom - rect.top, 1));
+  if (visible) {
+    widget->show();
+    widget->update();
+  } else {
+    widget->hide();
+  }
+}
+
+void RepaintWindowWidget(HWND window) {
+  if (!OnAppThread()) return;
+  std::shared_ptr<QImage> surface;
+  WindowWidget* widget = WidgetOf(window, &surface);
+  if (!widget) return;
+  widget->SetSurface(std::move(surface));
+  widget->update();
+}
+
+void DestroyWindowWidget(WindowWidget* widget) {
+  if (OnAppThread()) delete widget;
+}
+
+void ShowCursorOverWidget(HWND window, HCURSOR cursor) {
+  if (!OnAppThread()) return;
+  if (WindowWidget* widget = WidgetOf(window, nullptr)) widget->setCursor(QCursor(ShapeOf(cursor)));
+}
+
+void ActivateWindowWidget(HWND window) {
+  if (!OnAppThread() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  WindowWidget* widget = WidgetOf(window, nullptr);
+  if (!widget) return;
+  SyncScope scope;
+  widget->activateWindow();
+}
+
+}  // namespace win32::internal

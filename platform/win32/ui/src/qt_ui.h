@@ -1,0 +1,49 @@
+// The window system's use of Qt: the one application object, the UI thread's event loop
+// and the widgets that show top-level windows.
+//
+// The UI thread is the thread of the existing QCoreApplication; when there is none, it
+// is the first thread that created a window, which creates a QApplication when it first
+// shows a top-level window (tests run their windows on the main test thread, which owns
+// the test program's application). Windows of other threads work fully but are shown by no widget. Creating the
+// application keeps the C locale as it was (Qt would take it from the environment), with
+// LC_NUMERIC "C". No UiLock may be held around these calls: Qt delivers events
+// synchronously from some of them.
+#pragma once
+
+#include "win32/types.h"
+
+namespace win32::internal {
+
+class WindowWidget;
+
+// True on the thread that runs the Qt application (making it first if allowed).
+bool IsQtUiThread();
+bool EnsureQtApplication();
+// The running thread's Qt event dispatcher when it is the UI thread, else null.
+void* CurrentQtDispatcher();
+void WakeQtDispatcher(void* dispatcher);
+// Delivers pending Qt events without waiting.
+void ProcessQtEvents();
+// Runs Qt's event loop until an event or a wake-up arrives, at most `timeout_ms`
+// (negative: no limit).
+void WaitForQtEvents(int timeout_ms);
+
+// Brings the widget of a top-level window in line with the window: made when the window
+// shows on the UI thread, moved, sized, shown, hidden, repainted. Call without the lock.
+void SyncWindowWidget(HWND window);
+void RepaintWindowWidget(HWND window);
+// The widget of a window being destroyed; deleted here (UI thread).
+void DestroyWindowWidget(WindowWidget* widget);
+// Shows `cursor` over the window's widget.
+void ShowCursorOverWidget(HWND window, HCURSOR cursor);
+// After the window system activated a window itself, outside offscreen runs, so that the
+// display agrees.
+void ActivateWindowWidget(HWND window);
+
+// The messages by which the display's own changes to a top-level window (moved or sized
+// by the user, activated) and SetForegroundWindow from another thread reach the window
+// through its queue; DefWindowProc acts on them.
+UINT DisplayGeometryMessage();
+UINT DisplayActivateMessage();
+
+}  // namespace win32::internal

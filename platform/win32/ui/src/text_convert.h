@@ -1,0 +1,26 @@
+// Text conversions at the edges of the A forms and of the window table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "win32/types.h"
+
+namespace win32::internal {
+
+// Text of the ANSI code page to UTF-16 and back (for the A forms).
+std::u16string FromAnsi(LPCSTR text);
+std::string ToAnsi(std::u16string_view text);
+// A name pointer that may be an atom or resource number (IS_INTRESOURCE).
+bool IsAtomName(LPCWSTR name);
+// The name as text, "#123" for an atom.
+std::u16string NameKey(LPCWSTR name);
+// Case-insensitive equality of names (ASCII and the common Latin letters fold).
+bool NamesEqual(std::u16string_view a, std::u16string_view b);
+std::u16string_view View(LPCWSTR text);
+// Copies into a caller's buffer as Win32 does: at most count - 1 characters and a
+// terminator; the number copied.
+int CopyOut(std::u16string_view text, LPWSTR buffer, int count);
+int CopyOutAnsi(std::u16string_view text, LPSTR buffer, int count);
+
+}  // namespace win32::internal

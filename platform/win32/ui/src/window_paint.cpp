@@ -1,0 +1,470 @@
+// Update areas, WM_PAINT, surfaces and the DCs over windows.
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "dc_surface.h"
+#include "qt_ui.h"
+#include "queue.h"
+#include "win32/dc_clip.h"
+#include "win32/gdi_object.h"
+#include "win32/message_queue.h"
+#include "win32/rect.h"
+#include "win32/region.h"
+#include "win32/window_paint.h"
+#include "window_paint_state.h"
+#include "window_state.h"
+
+using namespace win32::internal;
+
+namespace {
+
+// A WM_PAINT handler that never validates would be sent WM_PAINT for ever; a paint pass
+// over a tree gives up after this many rounds.
+constexpr int kMaxPaintRounds = 8;
+
+struct OpenDC {
+  HWND window;
+  HWND root;
+  std::shared_ptr<QImage> surface;
+};
+
+std::unordered_map<HDC, OpenDC>& OpenDCsLocked() {
+  static auto* dcs = new std::unordered_map<HDC, OpenDC>;
+  return *dcs;
+}
+
+LONG Width(const RECT& r) { return r.right - r.left; }
+LONG Height(const RECT& r) { return r.bottom - r.top; }
+
+RECT ClientBounds(const Window* window) {
+  return {0, 0, Width(window->client), Height(window->client)};
+}
+
+bool RedrawAllowedLocked(const Window* window) {
+  for (; window; window = FindLocked(window->parent)) {
+    if (window->redraw_off) return false;
+  }
+  return true;
+}
+
+// Visible up to (and not counting) `stop`, which is taken as shown.
+bool VisibleUpToLocked(const Window* window, HWND stop) {
+  for (; window; window = FindLocked(window->parent)) {
+    if (window->handle == stop) return true;
+    if (!(window->style & WS_VISIBLE)) return false;
+  }
+  return true;
+}
+
+bool NeedsPaint(const Window* window) { return window->has_update || window->internal_paint; }
+
+// The surface rectangle the window may paint: its own area (client or whole window)
+// within the client areas of all its parents.
+RECT VisibleSurfaceRectLocked(const Window* window, bool whole_window) {
+  RECT area = whole_window ? SurfaceRectLocked(window) : [window] {
+    const POINT origin = SurfaceClientOriginLocked(window);
+    return RECT{origin.x, origin.y, origin.x + Width(window->client),
+                origin.y + Height(window->client)};
+  }();
+  for (const Window* parent = FindLocked(window->parent); parent;
+       parent = FindLocked(parent->parent)) {
+    const POINT origin = SurfaceClientOriginLocked(parent);
+    const RECT client{origin.x, origin.y, origin.x + Width(parent->client),
+                      origin.y + Height(parent->client)};
+    IntersectRect(&area, &area, &client);
+  }
+  return area;
+}
+
+// Rectangles (the DC's logical coordinates) that children and siblings keep for
+// themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
+// origin, a window DC's the window origin; children are placed in the client area and
+// siblings in the parent's.
+std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
+  std::vector<RECT> result;
+  const POINT child_shift = whole_window ? POINT{window->client.left - window->rect.left,
+                                                 window->client.top - window->rect.top}
+                                         : POINT{0, 0};
+  const POINT own_origin = whole_window ? POINT{window->rect.left, window->rect.top}
+                                        : POINT{window->client.left, window->client.top};
+  if (window->style & WS_CLIPCHILDREN) {
+    for (HWND handle : window->children) {
+      const Window* child = FindLocked(handle);
+      if (!child || !(child->style & WS_VISIBLE)) continue;
+      RECT r = child->rect;
+      OffsetRect(&r, child_shift.x, child_shift.y);
+      result.push_back(r);
+    }
+  }
+  if ((window->style & WS_CLIPSIBLINGS) && window->parent) {
+    for (HWND handle : SiblingsLocked(const_cast<Window*>(window))) {
+      if (handle == window->handle) break;
+      const Window* sibling = FindLocked(handle);
+      if (!sibling || !(sibling->style & WS_VISIBLE)) continue;
+      RECT r = sibling->rect;
+      OffsetRect(&r, -own_origin.x, -own_origin.y);
+      result.push_back(r);
+    }
+  }
+  return result;
+}
+
+// A DC over the window, registered so that ReleaseDC / EndPaint find its surface.
+HDC OpenWindowDC(HWND handle, bool whole_window, const RECT* limit) {
+  std::shared_ptr<QImage> surface;
+  POINT origin{};
+  RECT clip{};
+  std::vector<RECT> excluded;
+  HWND root_handle = nullptr;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindOrFailLocked(handle);
+    if (!window) return nullptr;
+    Window* root = RootLocked(window);
+    FitSurfaceLocked(root);
+    surface = root->surface;
+    root_handle = root->handle;
+    origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
+                          : SurfaceClientOriginLocked(window);
+    clip = VisibleSurfaceRectLocked(window, whole_window);
+    if (limit) {
+      RECT limited = *limit;
+      OffsetRect(&limited, origin.x, origin.y);
+      IntersectRect(&clip, &clip, &limited);
+    }
+    excluded = ClippedAwayLocked(window, whole_window);
+  }
+  HDC dc = CreateSurfaceDC(surface.get(), origin, clip);
+  if (!dc) return nullptr;
+  for (const RECT& r : excluded) ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+  UiGuard lock(UiLock());
+  OpenDCsLocked()[dc] = OpenDC{handle, root_handle, std::move(surface)};
+  return dc;
+}
+
+bool CloseWindowDC(HDC dc) {
+  HWND root = nullptr;
+  std::shared_ptr<QImage> surface;
+  {
+    UiGuard lock(UiLock());
+    auto& dcs = OpenDCsLocked();
+    auto it = dcs.find(dc);
+    if (it == dcs.end()) return false;
+    root = it->second.root;
+    surface = std::move(it->second.surface);
+    dcs.erase(it);
+  }
+  ReleaseSurfaceDC(dc);
+  if (root) RepaintWindowWidget(root);
+  return true;
+}
+
+RECT RegionBox(HRGN region) {
+  RECT box{};
+  if (region) GetRgnBox(region, &box);
+  return box;
+}
+
+}  // namespace
+
+namespace win32::internal {
+
+void SetPaintStateLocked(Window* window, bool has_update, bool internal_paint) {
+  const bool before = NeedsPaint(window);
+  window->has_update = has_update;
+  window->internal_paint = internal_paint;
+  if (!has_update) window->erase_pending = false;
+  const bool after = NeedsPaint(window);
+  if (before == after) return;
+  ThreadQueue* queue = QueueLocked(window->thread_id);
+  if (!queue) return;
+  queue->paint_pending += after ? 1 : -1;
+  if (after) WakeQueueLocked(queue, QS_PAINT);
+}
+
+void InvalidateLocked(Window* window, const RECT* rect, bool erase, bool with_children) {
+  if (!window) return;
+  const RECT bounds = ClientBounds(window);
+  RECT area = bounds;
+  if (rect && !IntersectRect(&area, rect, &bounds)) return;
+  if (IsRectEmpty(&area)) return;
+  if (window->has_update) {
+    UnionRect(&window->update, &window->update, &area);
+  } else {
+    window->update = area;
+  }
+  window->erase_pending |= erase;
+  SetPaintStateLocked(window, true, window->internal_paint);
+  if (!with_children) return;
+  for (HWND handle : window->children) {
+    Window* child = FindLocked(handle);
+    if (!child || !(child->style & WS_VISIBLE)) continue;
+    RECT covered{};
+    if (!IntersectRect(&covered, &area, &child->rect)) continue;
+    OffsetRect(&covered, -child->client.left, -child->client.top);
+    InvalidateLocked(child, &covered, erase, true);
+  }
+}
+
+void InvalidateWholeLocked(Window* window) {
+  if (!EqualRect(&window->rect, &window->client)) window->frame_pending = true;
+  InvalidateLocked(window, nullptr, true, false);
+  for (HWND handle : window->children) {
+    Window* child = FindLocked(handle);
+    if (child && (child->style & WS_VISIBLE)) InvalidateWholeLocked(child);
+  }
+}
+
+void InvalidateParentAreaLocked(Window* window, const RECT& rect_in_parent) {
+  Window* parent = FindLocked(window->parent);
+  if (parent) InvalidateLocked(parent, &rect_in_parent, true, true);
+}
+
+void ValidateLocked(Window* window, const RECT* rect) {
+  if (!window->has_update) return;
+  if (rect) {
+    RECT joined{};
+    UnionRect(&joined, rect, &window->update);
+    // The update area is kept as one rectangle: only a rectangle that covers it empties it.
+    if (!EqualRect(&joined, rect)) return;
+  }
+  SetPaintStateLocked(window, false, window->internal_paint);
+}
+
+void FitSurfaceLocked(Window* window) {
+  const int width = std::max<LONG>(Width(window->rect), 1);
+  const int height = std::max<LONG>(Height(window->rect), 1);
+  if (window->minimized && window->surface) return;
+  if (window->surface && window->surface->width() == width &&
+      window->surface->height() == height) {
+    return;
+  }
+  auto surface = std::make_shared<QImage>(width, height, QImage::Format_ARGB32);
+  surface->fill(Qt::white);
+  if (window->surface) {
+    QPainter painter(surface.get());
+    painter.drawImage(0, 0, *window->surface);
+  }
+  window->surface = std::move(surface);
+}
+
+bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
+  if (queue->paint_pending <= 0) return false;
+  std::vector<Window*> order;
+  for (HWND top : StateLocked().top_levels) {
+    Window* window = FindLocked(top);
+    if (window && window->thread_id == queue->thread_id) CollectPaintOrderLocked(window, &order);
+  }
+  for (Window* window : order) {
+    if (window->thread_id != queue->thread_id || !NeedsPaint(window)) continue;
+    if (!IsVisibleLocked(window) || !RedrawAllowedLocked(window)) continue;
+    MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
+    if (!MatchesFilterLocked(msg, filter, 0, 0)) continue;
+    *out = msg;
+    return true;
+  }
+  return false;
+}
+
+void PaintTreeNow(HWND handle, bool with_children, bool as_shown) {
+  for (int round = 0; round < kMaxPaintRounds; ++round) {
+    std::vector<HWND> due;
+    {
+      UiGuard lock(UiLock());
+      Window* window = FindLocked(handle);
+      if (!window) return;
+      std::vector<Window*> order;
+      if (with_children) {
+        CollectPaintOrderLocked(window, &order);
+      } else {
+        order.push_back(window);
+      }
+      for (Window* w : order) {
+        if (!NeedsPaint(w) || !RedrawAllowedLocked(w)) continue;
+        if (as_shown ? !VisibleUpToLocked(w, handle) : !IsVisibleLocked(w)) continue;
+        due.push_back(w->handle);
+      }
+    }
+    if (due.empty()) return;
+    for (HWND window : due) SendMessageW(window, WM_PAINT, 0, 0);
+  }
+}
+
+std::shared_ptr<QImage> SurfaceForWindow(HWND handle, RECT* area) {
+  UiGuard lock(UiLock());
+  Window* window = FindLocked(handle);
+  if (!window) return nullptr;
+  Window* root = RootLocked(window);
+  FitSurfaceLocked(root);
+  if (area) *area = SurfaceRectLocked(window);
+  return root->surface;
+}
+
+}  // namespace win32::internal
+
+HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
+  if (!paint) return nullptr;
+  *paint = PAINTSTRUCT{};
+  RECT update{};
+  bool erase = false;
+  bool frame = false;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindOrFailLocked(handle);
+    if (!window) return nullptr;
+    if (window->has_update) update = window->update;
+    erase = window->erase_pending;
+    frame = std::exchange(window->frame_pending, false);
+    SetPaintStateLocked(window, false, false);
+  }
+  if (frame) SendMessageW(handle, WM_NCPAINT, 1, 0);
+  // An internal paint without an update area paints nothing: its DC clips everything.
+  HDC dc = OpenWindowDC(handle, false, &update);
+  if (!dc) return nullptr;
+  const BOOL erased = erase ? (SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0)
+                                   ? TRUE
+                                   : FALSE)
+                            : TRUE;
+  paint->hdc = dc;
+  paint->fErase = erased ? FALSE : TRUE;
+  paint->rcPaint = update;
+  return dc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT* paint) {
+  if (!paint || !paint->hdc) return FALSE;
+  return CloseWindowDC(paint->hdc) ? TRUE : FALSE;
+}
+
+HDC GetDC(HWND handle) {
+  if (!handle) {
+    auto scratch = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32);
+    scratch->fill(Qt::white);
+    HDC dc = CreateSurfaceDC(scratch.get(), POINT{0, 0}, RECT{0, 0, 1, 1});
+    if (dc) {
+      UiGuard lock(UiLock());
+      OpenDCsLocked()[dc] = OpenDC{nullptr, nullptr, std::move(scratch)};
+    }
+    return dc;
+  }
+  return OpenWindowDC(handle, false, nullptr);
+}
+
+HDC GetWindowDC(HWND handle) {
+  if (!handle) return GetDC(nullptr);
+  return OpenWindowDC(handle, true, nullptr);
+}
+
+int ReleaseDC(HWND, HDC dc) { return CloseWindowDC(dc) ? 1 : 0; }
+
+BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
+  UiGuard lock(UiLock());
+  if (!handle) {
+    for (HWND top : StateLocked().top_levels) {
+      if (Window* window = FindLocked(top)) InvalidateWholeLocked(window);
+    }
+    return TRUE;
+  }
+  Window* window = FindOrFailLocked(handle);
+  if (!window) return FALSE;
+  InvalidateLocked(window, rect, erase != FALSE, !(window->style & WS_CLIPCHILDREN));
+  return TRUE;
+}
+
+BOOL InvalidateRgn(HWND handle, HRGN region, BOOL erase) {
+  if (!region) return InvalidateRect(handle, nullptr, erase);
+  const RECT box = RegionBox(region);
+  return InvalidateRect(handle, &box, erase);
+}
+
+BOOL ValidateRect(HWND handle, const RECT* rect) {
+  UiGuard lock(UiLock());
+  Window* window = FindOrFailLocked(handle);
+  if (!window) return FALSE;
+  ValidateLocked(window, rect);
+  if (!rect) SetPaintStateLocked(window, window->has_update, false);
+  return TRUE;
+}
+
+BOOL ValidateRgn(HWND handle, HRGN region) {
+  if (!region) return ValidateRect(handle, nullptr);
+  const RECT box = RegionBox(region);
+  return ValidateRect(handle, &box);
+}
+
+BOOL UpdateWindow(HWND handle) {
+  if (!IsWindow(handle)) return FALSE;
+  PaintTreeNow(handle, false, false);
+  return TRUE;
+}
+
+BOOL RedrawWindow(HWND handle, const RECT* update_rect, HRGN update_region, UINT flags) {
+  RECT box{};
+  const RECT* area = update_rect;
+  if (!area && update_region) {
+    box = RegionBox(update_region);
+    area = &box;
+  }
+  bool with_children = false;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindOrFailLocked(handle);
+    if (!window) return FALSE;
+    with_children = (flags & RDW_ALLCHILDREN) ||
+                    (!(flags & RDW_NOCHILDREN) && !(window->style & WS_CLIPCHILDREN));
+    if (flags & RDW_INVALIDATE) {
+      InvalidateLocked(window, area, (flags & RDW_ERASE) != 0, with_children);
+      if (flags & RDW_FRAME) window->frame_pending = true;
+    }
+    if (flags & RDW_INTERNALPAINT) SetPaintStateLocked(window, window->has_update, true);
+    if (flags & RDW_NOINTERNALPAINT) SetPaintStateLocked(window, window->has_update, false);
+    if (flags & RDW_VALIDATE) {
+      ValidateLocked(window, area);
+      if (flags & RDW_NOFRAME) window->frame_pending = false;
+    }
+    if (flags & RDW_NOERASE) window->erase_pending = false;
+  }
+  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
+    PaintTreeNow(handle, !(flags & RDW_NOCHILDREN), false);
+  }
+  return TRUE;
+}
+
+BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL) {
+  UiGuard lock(UiLock());
+  Window* window = FindOrFailLocked(handle);
+  if (!window) return FALSE;
+  if (rect) *rect = window->has_update ? window->update : RECT{};
+  return window->has_update ? TRUE : FALSE;
+}
+
+int SetWindowRgn(HWND handle, HRGN region, BOOL redraw) {
+  HRGN old = nullptr;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindOrFailLocked(handle);
+    if (!window) return 0;
+    old = std::exchange(window->region, region);
+    if (redraw && IsVisibleLocked(window)) {
+      InvalidateWholeLocked(window);
+      InvalidateParentAreaLocked(window, window->rect);
+    }
+  }
+  if (old && old != region) DeleteObject(old);
+  return 1;
+}
+
+int GetWindowRgn(HWND handle, HRGN region) {
+  HRGN own = nullptr;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindOrFailLocked(handle);
+    if (!window) return ERROR;
+    own = window->region;
+  }
+  if (!own || !region) return ERROR;
+  return CombineRgn(region, own, nullptr, RGN_COPY);
+}

@@ -1,0 +1,51 @@
+// The widget that shows a top-level window's surface on the display, and turns the
+// display's events for it into raw input and queued requests of the window system.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+#include "win32/types.h"
+
+class QImage;
+
+namespace win32::internal {
+
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(HWND window);
+
+  void SetSurface(std::shared_ptr<QImage> surface) { surface_ = std::move(surface); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void Mouse(QMouseEvent* event, int kind, bool double_click);
+  void Key(QKeyEvent* event, bool down);
+  // The display moved or sized the window itself: the window follows through its queue.
+  void GeometryChanged();
+
+  HWND window_;
+  std::shared_ptr<QImage> surface_;
+};
+
+// Set while the window system moves, sizes, shows or hides widgets itself, so that the
+// events this causes are not taken for the display's own.
+bool IsSyncingWidget();
+
+}  // namespace win32::internal

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "gdi_test_support.h"
+#include "win32/brush.h"
+#include "win32/pen.h"
+#include "win32/system_metrics.h"
+
+namespace {
+
+using win32_test::Canvas;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// Selects an object for the scope and deletes it afterwards.
+class Selected {
+ public:
+  Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+  ~Selected() {
+    SelectObject(dc_, previous_);
+    DeleteObject(object_);
+  }
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ object_;
+  HGDIOBJ previous_;
+};
+
+TEST(GdiShapesTest, FillRectExcludesTheRightAndBottomEdges) {
+  Canvas canvas(10, 10);
+  const HBRUSH red = CreateSolidBrush(kRed);
+  const RECT rect{2, 3, 6, 7};
+  ASSERT_TRUE(FillRect(canvas.dc(), &rect, red));
+  EXPECT_EQ(canvas.Count(kRed, 0, 0, 10, 10), 4 * 4);
+  EXPECT_EQ(canvas.pixel(2, 3), kRed);
+  EXPECT_EQ(canvas.pixel(5, 6), kRed);
+  EXPECT_EQ(canvas.pixel(6, 6), kWhite);
+  EXPECT_EQ(canvas.pixel(5, 7), kWhite);
+  // An empty or inverted rectangle paints nothing.
+  const RECT inverted{6, 6, 2, 2};
+  FillRect(canvas.dc(), &inverted, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(canvas.Count(kBlack, 0, 0, 10, 10), 0);
+  // A system colour index + 1 stands for its brush.
+  const RECT all{0, 0, 10, 10};
+  FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+  EXPECT_EQ(canvas.pixel(9, 9), GetSysColor(COLOR_BTNFACE));
+  DeleteObject(red);
+}
+
+TEST(GdiShapesTest, LineToLeavesOutItsEndPoint) {
+  Canvas canvas(12, 12);
+  HDC dc = canvas.dc();
+  MoveToEx(dc, 1, 1, nullptr);
+  LineTo(dc, 6, 1);
+  EXPECT_EQ(canvas.Count(kBlack, 0, 1, 12, 2), 5);
+  EXPECT_EQ(canvas.pixel(1, 1), kBlack);
+  EXPECT_EQ(canvas.pixel(5, 1), kBlack);
+  EXPECT_EQ(canvas.pixel(6, 1), kWhite);
+  // The end point is the new position; the next line starts there and leaves out its own end.
+  LineTo(dc, 6, 5);
+  EXPECT_EQ(canvas.pixel(6, 1), kBlack);
+  EXPECT_EQ(canvas.pixel(6, 4), kBlack);
+  EXPECT_EQ(canvas.pixel(6, 5), kWhite);
+  MoveToEx(dc, 0, 11, nullptr);
+  LineTo(dc, 4, 7);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(canvas.pixel(i, 11 - i), kBlack) << i;
+  EXPECT_EQ(canvas.pixel(4, 7), kWhite);
+  const POINT points[] = {{8, 8}, {11, 8}, {11, 11}};
+  Polyline(dc, points, 3);
+  EXPECT_EQ(canvas.pixel(10, 8), kBlack);
+  EXPECT_EQ(canvas.pixel(11, 10), kBlack);
+  EXPECT_EQ(canvas.pixel(11, 11), kWhite);
+}
+
+TEST(GdiShapesTest, RectangleBorderAndInterior) {
+  Canvas canvas(12, 12);
+  HDC dc = canvas.dc();
+  Selected pen(dc, CreatePen(PS_SOLID, 1, kRed));
+  Selected brush(dc, CreateSolidBrush(kBlue));
+  ASSERT_TRUE(Rectangle(dc, 1, 1, 6, 6));
+  EXPECT_EQ(canvas.pixel(1, 1), kRed);
+  EXPECT_EQ(canvas.pixel(5, 5), kRed);
+  EXPECT_EQ(canvas.pixel(6, 6), kWhite);
+  EXPECT_EQ(canvas.Count(kRed, 0, 0, 12, 12), 16);
+  EXPECT_EQ(canvas.Count(kBlue, 0, 0, 12, 12), 9);
+  // Without a pen, the fill is one pixel smaller each way.
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  Rectangle(dc, 6, 6, 10, 10);
+  EXPECT_EQ(canvas.Count(kBlue, 6, 6, 12, 12), 9);
+  EXPECT_EQ(canvas.pixel(9, 9), kWhite);
+}
+
+TEST(GdiShapesTest, DashesAndGapsFollowTheBackgroundMode) {
+  Canvas canvas(20, 4);
+  HDC dc = canvas.dc();
+  Selected pen(dc, CreatePen(PS_DOT, 1, kBlack));
+  SetBkColor(dc, kRed);
+  SetBkMode(dc, OPAQUE);
+  MoveToEx(dc, 0, 1, nullptr);
+  LineTo(dc, 12, 1);
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(canvas.pixel(x, 1), (x % 6) < 3 ? kBlack : kRed) << x;
+  SetBkMode(dc, TRANSPARENT);
+  MoveToEx(dc, 0, 2, nullptr);
+  LineTo(dc, 12, 2);
+  EXPECT_EQ(canvas.pixel(4, 2), kWhite);
+  EXPECT_EQ(canvas.pixel(6, 2), kBlack);
+}
+
+TEST(GdiShapesTest, XorRubberBandComesOffAgain) {
+  Canvas canvas(20, 20);
+  HDC dc = canvas.dc();
+  const RECT fill{0, 0, 10, 20};
+  const HBRUSH blue = CreateSolidBrush(kBlue);
+  FillRect(dc, &fill, blue);
+  Selected pen(dc, CreatePen(PS_SOLID, 1, kWhite));
+  Selected hollow(dc, GetStockObject(NULL_BRUSH));
+  SetROP2(dc, R2_XORPEN);
+  Rectangle(dc, 2, 2, 18, 18);
+  EXPECT_EQ(canvas.pixel(2, 5), RGB(255, 255, 0));  // white xor blue
+  EXPECT_EQ(canvas.pixel(17, 5), kBlack);           // white xor white
+  Rectangle(dc, 2, 2, 18, 18);
+  EXPECT_EQ(canvas.pixel(2, 5), kBlue);
+  EXPECT_EQ(canvas.pixel(17, 5), kWhite);
+  DeleteObject(blue);
+}
+
+TEST(GdiShapesTest, CurvesStayInTheirBox) {
+  Canvas canvas(30, 30);
+  HDC dc = canvas.dc();
+  Selected pen(dc, CreatePen(PS_SOLID, 1, kRed));
+  Selected brush(dc, CreateSolidBrush(kBlue));
+  Ellipse(dc, 0, 0, 21, 21);
+  EXPECT_EQ(canvas.pixel(10, 10), kBlue);
+  EXPECT_EQ(canvas.pixel(10, 0), kRed);
+  EXPECT_EQ(canvas.pixel(10, 20), kRed);
+  EXPECT_EQ(canvas.pixel(0, 10), kRed);
+  EXPECT_EQ(canvas.pixel(20, 10), kRed);
+  EXPECT_EQ(canvas.pixel(1, 1), kWhite);
+  EXPECT_EQ(canvas.pixel(21, 10), kWhite);
+  // Symmetric: as many pixels left of the centre column as right of it.
+  EXPECT_EQ(canvas.Count(kBlue, 0, 0, 10, 21) + canvas.Count(kRed, 0, 0, 10, 21),
+            canvas.Count(kBlue, 11, 0, 21, 21) + canvas.Count(kRed, 11, 0, 21, 21));
+
+  Canvas rounded(30, 30);
+  Selected pen2(rounded.dc(), CreatePen(PS_SOLID, 1, kRed));
+  Selected brush2(rounded.dc(), CreateSolidBrush(kBlue));
+  RoundRect(rounded.dc(), 2, 2, 28, 20, 10, 10);
+  EXPECT_EQ(rounded.pixel(2, 2), kWhite);
+  EXPECT_EQ(rounded.pixel(15, 2), kRed);
+  EXPECT_EQ(rounded.pixel(2, 11), kRed);
+  EXPECT_EQ(rounded.pixel(15, 11), kBlue);
+
+  const POINT triangle[] = {{2, 25}, {12, 25}, {2, 29}};
+  Polygon(rounded.dc(), triangle, 3);
+  EXPECT_EQ(rounded.pixel(3, 26), kBlue);
+  EXPECT_EQ(rounded.pixel(2, 25), kRed);
+  EXPECT_EQ(rounded.pixel(11, 28), kWhite);
+}
+
+TEST(GdiShapesTest, FocusFramesAndEdges) {
+  Canvas canvas(20, 20);
+  HDC dc = canvas.dc();
+  const RECT rect{2, 2, 12, 12};
+  DrawFocusRect(dc, &rect);
+  EXPECT_EQ(canvas.pixel(2, 2), kBlack);
+  EXPECT_EQ(canvas.pixel(3, 2), kWhite);
+  EXPECT_EQ(canvas.pixel(4, 2), kBlack);
+  EXPECT_EQ(canvas.pixel(5, 5), kWhite);
+  DrawFocusRect(dc, &rect);
+  EXPECT_EQ(canvas.Count(kWhite, 0, 0, 20, 20), 400);
+
+  RECT edge{0, 0, 10, 10};
+  ASSERT_TRUE(DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT | BF_ADJUST | BF_MIDDLE));
+  EXPECT_EQ(canvas.pixel(0, 0), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(canvas.pixel(1, 1), GetSysColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(canvas.pixel(9, 9), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(canvas.pixel(8, 8), GetSysColor(COLOR_3DLIGHT));
+  EXPECT_EQ(canvas.pixel(5, 5), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(edge.left, 2);
+  EXPECT_EQ(edge.bottom, 8);
+}
+
+TEST(GdiShapesTest, OriginsPixelsAndSavedStates) {
+  Canvas canvas(20, 20);
+  HDC dc = canvas.dc();
+  SetViewportOrgEx(dc, 5, 5, nullptr);
+  EXPECT_EQ(SetPixel(dc, 1, 1, kRed), kRed);
+  EXPECT_EQ(canvas.pixel(6, 6), kRed);
+  EXPECT_EQ(GetPixel(dc, 1, 1), kRed);
+  EXPECT_EQ(GetPixel(dc, 50, 50), CLR_INVALID);
+  SetWindowOrgEx(dc, 1, 1, nullptr);
+  EXPECT_EQ(GetPixel(dc, 2, 2), kRed);
+
+  const int saved = SaveDC(dc);
+  EXPECT_EQ(saved, 1);
+  SetTextColor(dc, kBlue);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  SelectObject(dc, pen);
+  ASSERT_TRUE(RestoreDC(dc, -1));
+  EXPECT_EQ(GetTextColor(dc), kBlack);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
+  POINT origin{};
+  GetViewportOrgEx(dc, &origin);
+  EXPECT_EQ(origin.x, 5);
+  EXPECT_FALSE(RestoreDC(dc, -1));
+  DeleteObject(pen);
+}
+
+TEST(GdiObjectTest, HandlesAreCheckedAndFreedLazily) {
+  Canvas canvas(10, 10);
+  HDC dc = canvas.dc();
+  const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  const HGDIOBJ previous = SelectObject(dc, pen);
+  // Deleting a selected pen succeeds; the DC keeps drawing with it until it lets go.
+  EXPECT_TRUE(DeleteObject(pen));
+  MoveToEx(dc, 0, 0, nullptr);
+  LineTo(dc, 5, 0);
+  EXPECT_EQ(canvas.pixel(2, 0), kRed);
+  EXPECT_EQ(GetObjectType(pen), static_cast<DWORD>(OBJ_PEN));
+  EXPECT_EQ(SelectObject(dc, previous), pen);
+  EXPECT_EQ(GetObjectType(pen), 0u);
+  EXPECT_EQ(SelectObject(dc, pen), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+
+  // Each call checks the kind of handle, a DC is not an object, and values are not reused.
+  const HBRUSH brush = CreateSolidBrush(kBlue);
+  LOGBRUSH lb{};
+  EXPECT_EQ(GetObjectW(brush, sizeof lb, &lb), static_cast<int>(sizeof lb));
+  EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_SOLID));
+  EXPECT_EQ(lb.lbColor, kBlue);
+  const RECT all{0, 0, 10, 10};
+  const HPEN other_pen = CreatePen(PS_SOLID, 1, kRed);
+  EXPECT_EQ(FillRect(dc, &all, reinterpret_cast<HBRUSH>(other_pen)), 0);
+  EXPECT_EQ(canvas.Count(kRed, 0, 0, 10, 10), 5);
+  DeleteObject(other_pen);
+  EXPECT_EQ(SelectObject(dc, reinterpret_cast<HGDIOBJ>(dc)), nullptr);
+  EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(dc)), static_cast<DWORD>(OBJ_MEMDC));
+  DeleteObject(brush);
+  const HBRUSH next = CreateSolidBrush(kBlue);
+  EXPECT_NE(next, brush);
+  EXPECT_EQ(FillRect(dc, &all, brush), 0);
+  EXPECT_EQ(canvas.Count(kBlue, 0, 0, 10, 10), 0);
+  DeleteObject(next);
+
+  // A bitmap is selected into one DC at a time.
+  HDC other = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(SelectObject(other, canvas.bitmap()), nullptr);
+  DeleteDC(other);
+  // A fresh memory DC holds a 1 x 1 monochrome bitmap, so a bitmap made like it is monochrome.
+  HDC fresh = CreateCompatibleDC(nullptr);
+  const HBITMAP mono = CreateCompatibleBitmap(fresh, 8, 8);
+  BITMAP info{};
+  GetObjectW(mono, sizeof info, &info);
+  EXPECT_EQ(info.bmBitsPixel, 1);
+  DeleteObject(mono);
+  DeleteDC(fresh);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// Injected input routed as real input: hit-testing, capture, double clicks, keys, focus
+// and activation.
+#include <gmock/gmock.h>
+
+#include "base/virtual_time_for_testing.h"
+#include "win32/cursor.h"
+#include "window_test_support.h"
+
+namespace win32_test {
+namespace {
+
+using testing::ElementsAre;
+using win32::MessageSpyForTesting;
+
+struct Click {
+  HWND hwnd;
+  UINT message;
+  POINT point;
+};
+
+class InputTest : public WindowTest {
+ protected:
+  std::vector<Click> clicks_;
+  Handler recorder_ = [this](HWND window, UINT message, WPARAM,
+                             LPARAM lparam) -> std::optional<LRESULT> {
+    if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) {
+      clicks_.push_back({window, message, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}});
+    }
+    return std::nullopt;
+  };
+};
+
+TEST_F(InputTest, ClickReachesTheDeepestVisibleEnabledChild) {
+  HWND top = MakeTopLevel(&recorder_, {100, 100, 500, 400}, WS_POPUP | WS_VISIBLE);
+  HWND panel = MakeChild(top, 1, {10, 10, 210, 210}, &recorder_);
+  HWND button = MakeChild(panel, 2, {20, 20, 70, 50}, &recorder_);
+  HWND disabled = MakeChild(panel, 3, {100, 20, 150, 50}, &recorder_,
+                            WS_CHILD | WS_VISIBLE | WS_DISABLED);
+  HWND hidden = MakeChild(panel, 4, {20, 100, 70, 150}, &recorder_, WS_CHILD);
+  (void)disabled;
+  (void)hidden;
+  win32::PumpUntilIdleForTesting();
+
+  win32::ClickForTesting(top, {35, 35});    // on the button
+  win32::ClickForTesting(top, {120, 40});   // on the disabled one: its parent takes it
+  win32::ClickForTesting(top, {40, 120});   // on the hidden one: the panel
+  win32::ClickForTesting(top, {300, 250});  // on the top-level window itself
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(clicks_.size(), 8u);
+  EXPECT_EQ(clicks_[0].hwnd, button);
+  EXPECT_EQ(clicks_[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+  EXPECT_EQ(clicks_[0].point.x, 5);
+  EXPECT_EQ(clicks_[0].point.y, 5);
+  EXPECT_EQ(clicks_[1].message, static_cast<UINT>(WM_LBUTTONUP));
+  EXPECT_EQ(clicks_[2].hwnd, panel);
+  EXPECT_EQ(clicks_[2].point.x, 110);
+  EXPECT_EQ(clicks_[4].hwnd, panel);
+  EXPECT_EQ(clicks_[6].hwnd, top);
+  EXPECT_EQ(clicks_[6].point.x, 300);
+}
+
+TEST_F(InputTest, TransparentHitPassesToTheParent) {
+  Handler transparent = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_NCHITTEST) return HTTRANSPARENT;
+    return std::nullopt;
+  };
+  HWND top = MakeTopLevel(&recorder_, {100, 100, 400, 300}, WS_POPUP | WS_VISIBLE);
+  MakeChild(top, 1, {0, 0, 100, 100}, &transparent);
+  win32::PumpUntilIdleForTesting();
+  win32::ClickForTesting(top, {50, 50});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(clicks_.empty());
+  EXPECT_EQ(clicks_[0].hwnd, top);
+}
+
+TEST_F(InputTest, CaptureTakesTheMouseWhereverItGoes) {
+  HWND top = MakeTopLevel(&recorder_, {100, 100, 500, 400}, WS_POPUP | WS_VISIBLE);
+  HWND left = MakeChild(top, 1, {0, 0, 100, 100}, &recorder_);
+  HWND right = MakeChild(top, 2, {200, 0, 300, 100}, &recorder_);
+  std::vector<LPARAM> changed;
+  Handler watch = [&](HWND window, UINT message, WPARAM wparam,
+                      LPARAM lparam) -> std::optional<LRESULT> {
+    if (message == WM_CAPTURECHANGED) changed.push_back(lparam);
+    return recorder_(window, message, wparam, lparam);
+  };
+  SetHandler(left, &watch);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(SetCapture(left), nullptr);
+  EXPECT_EQ(GetCapture(), left);
+  win32::DragForTesting(top, {250, 50}, {150, 50});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(clicks_.size(), 2u);
+  EXPECT_EQ(clicks_[0].hwnd, left);
+  EXPECT_EQ(clicks_[0].point.x, 250);
+  EXPECT_EQ(clicks_[1].hwnd, left);
+  EXPECT_EQ(clicks_[1].point.x, 150);
+  ASSERT_TRUE(ReleaseCapture());
+  EXPECT_THAT(changed, ElementsAre(0));
+  clicks_.clear();
+  win32::ClickForTesting(top, {250, 50});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(clicks_.empty());
+  EXPECT_EQ(clicks_[0].hwnd, right);
+}
+
+TEST_F(InputTest, DoubleClickNeedsTheClassStyle) {
+  HWND with = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {0, 0, 100, 100}, nullptr, 0,
+                         &recorder_);
+  HWND without = MakeWindow(PlainClass(), WS_POPUP | WS_VISIBLE, 0, {200, 0, 300, 100}, nullptr,
+                            0, &recorder_);
+  win32::PumpUntilIdleForTesting();
+  win32::DoubleClickForTesting(with, {10, 10});
+  win32::DoubleClickForTesting(without, {10, 10});
+  win32::PumpUntilIdleForTesting();
+  std::vector<UINT> for_with;
+  std::vector<UINT> for_without;
+  for (const Click& c : clicks_) (c.hwnd == with ? for_with : for_without).push_back(c.message);
+  EXPECT_THAT(for_with,
+              ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP));
+  EXPECT_THAT(for_without,
+              ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP));
+}
+
+TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
+  HWND first = MakeTopLevel(nullptr, {0, 0, 200, 200});
+  HWND second = MakeTopLevel(nullptr, {300, 0, 500, 200});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(GetActiveWindow(), second);
+  MessageSpyForTesting spy(first);
+  spy.KeepOnly({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN});
+  win32::ClickForTesting(first, {50, 50});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN))
+      << spy.Trace();
+  EXPECT_EQ(LOWORD(spy.messages()[1].wParam), WA_CLICKACTIVE);
+  EXPECT_EQ(GetActiveWindow(), first);
+  EXPECT_EQ(GetForegroundWindow(), first);
+  EXPECT_EQ(GetFocus(), first);
+}
+
+TEST_F(InputTest, FocusMovesWithKillThenSet) {
+  HWND top = MakeTopLevel();
+  HWND a = MakeChild(top, 1, {0, 0, 10, 10});
+  HWND b = MakeChild(top, 2, {20, 0, 30, 10});
+  win32::PumpUntilIdleForTesting();
+  SetFocus(a);
+  MessageSpyForTesting spy;
+  spy.KeepOnly({WM_SETFOCUS, WM_KILLFOCUS});
+  EXPECT_EQ(SetFocus(b), a);
+  const auto messages = spy.messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].hwnd, a);
+  EXPECT_EQ(messages[0].message, static_cast<UINT>(WM_KILLFOCUS));
+  EXPECT_EQ(reinterpret_cast<HWND>(messages[0].wParam), b);
+  EXPECT_EQ(messages[1].hwnd, b);
+  EXPECT_EQ(reinterpret_cast<HWND>(messages[1].wParam), a);
+  EXPECT_EQ(GetFocus(), b);
+  // A disabled window does not take the focus, and disabling the focus takes it away.
+  EnableWindow(a, FALSE);
+  EXPECT_EQ(SetFocus(a), nullptr);
+  EXPECT_EQ(GetFocus(), b);
+  EnableWindow(b, FALSE);
+  EXPECT_EQ(GetFocus(), nullptr);
+}
+
+TEST_F(InputTest, KeysGoToTheFocusAndTranslateToCharacters) {
+  std::u16string typed;
+  std::vector<UINT> keys;
+  bool shift_seen = false;
+  Handler editor = [&](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_CHAR) typed.push_back(static_cast<char16_t>(wparam));
+    if (message == WM_KEYDOWN) {
+      keys.push_back(static_cast<UINT>(wparam));
+      if (wparam == 'B') shift_seen = GetKeyState(VK_SHIFT) < 0;
+    }
+    return std::nullopt;
+  };
+  HWND top = MakeTopLevel();
+  HWND edit = MakeChild(top, 1, {0, 0, 100, 20}, &editor);
+  win32::PumpUntilIdleForTesting();
+  SetFocus(edit);
+  win32::TypeTextForTesting(u"aB1!\u4e2d");
+  win32::KeyPressForTesting(VK_F5);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(typed, u"aB1!\u4e2d");
+  EXPECT_THAT(keys, ElementsAre('A', VK_SHIFT, 'B', '1', VK_SHIFT, '1', VK_PACKET, VK_F5));
+  EXPECT_TRUE(shift_seen);
+  EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+TEST_F(InputTest, MouseLeaveAfterTrackMouseEvent) {
+  std::vector<HWND> left;
+  Handler tracker = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_MOUSEMOVE) {
+      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
+      TrackMouseEvent(&track);
+    }
+    if (message == WM_MOUSELEAVE) left.push_back(window);
+    return std::nullopt;
+  };
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  HWND a = MakeChild(top, 1, {0, 0, 100, 100}, &tracker);
+  HWND b = MakeChild(top, 2, {150, 0, 250, 100}, &tracker);
+  win32::PumpUntilIdleForTesting();
+  win32::MouseMoveForTesting(top, {50, 50});
+  win32::MouseMoveForTesting(top, {60, 50});
+  win32::MouseMoveForTesting(top, {200, 50});
+  win32::MouseMoveForTesting(top, {200, 250});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(left, ElementsAre(a, b));
+}
+
+TEST_F(InputTest, HoverNoticeComesOnceAfterTheHoverTime) {
+  base::VirtualTimeForTesting clock;
+  std::vector<LPARAM> hovers;
+  Handler tracker = [&](HWND window, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+    if (message == WM_MOUSEHOVER) hovers.push_back(lparam);
+    if (message == WM_LBUTTONDOWN) {
+      TRACKMOUSEEVENT track{sizeof(track), TME_HOVER | TME_LEAVE, window, HOVER_DEFAULT};
+      TrackMouseEvent(&track);
+    }
+    return std::nullopt;
+  };
+  HWND top = MakeTopLevel(&tracker, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  win32::PumpUntilIdleForTesting();
+  win32::ClickForTesting(top, {30, 40});
+  win32::PumpUntilIdleForTesting();
+  clock.Advance(base::TimeDelta::FromMilliseconds(399));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(hovers.empty());
+  clock.Advance(base::TimeDelta::FromMilliseconds(1));
+  win32::PumpUntilIdleForTesting();
+  clock.Advance(base::TimeDelta::FromSeconds(5));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(hovers, ElementsAre(MAKELPARAM(30, 40)));
+}
+
+TEST_F(InputTest, WheelGoesToTheFocusAndOnToItsParent) {
+  std::vector<HWND> wheeled;
+  Handler parent_handler = [&](HWND window, UINT message, WPARAM wparam,
+                               LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_MOUSEWHEEL) {
+      EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wparam), -WHEEL_DELTA);
+      wheeled.push_back(window);
+      return 0;
+    }
+    return std::nullopt;
+  };
+  HWND top = MakeTopLevel(&parent_handler);
+  HWND child = MakeChild(top, 1, {0, 0, 50, 50});
+  win32::PumpUntilIdleForTesting();
+  SetFocus(child);
+  win32::WheelForTesting(top, {100, 100}, -WHEEL_DELTA);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(wheeled, ElementsAre(top));
+}
+
+TEST_F(InputTest, CursorFollowsTheClassCursor) {
+  HWND top = MakeTopLevel(nullptr, {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  win32::PumpUntilIdleForTesting();
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  win32::MouseMoveForTesting(top, {10, 10});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+  POINT pos{};
+  GetCursorPos(&pos);
+  EXPECT_EQ(pos.x, 10);
+  EXPECT_EQ(pos.y, 10);
+  EXPECT_EQ(WindowFromPoint({10, 10}), top);
+}
+
+}  // namespace
+}  // namespace win32_test

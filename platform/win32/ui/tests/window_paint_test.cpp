@@ -1,0 +1,171 @@
+// Painting: WM_PAINT order, clipping to children, WM_SETREDRAW, and rendering a window
+// with a painted child to pixels and to a PNG.
+#include <QtGui/QImage>
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "win32/brush.h"
+#include "win32/dc.h"
+#include "win32/dc_draw.h"
+#include "win32/gdi_object.h"
+#include "win32/pen.h"
+#include "win32/rect.h"
+#include "win32/region.h"
+#include "win32/window_paint.h"
+#include "window_test_support.h"
+
+namespace win32_test {
+namespace {
+
+using testing::ElementsAre;
+using win32::MessageSpyForTesting;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Fills the client area with `fill` and draws a blue line across it at y = 5.
+Handler Painter(COLORREF fill) {
+  return [fill](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(fill);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, 0, 5, nullptr);
+    LineTo(dc, client.right, 5);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    EndPaint(window, &paint);
+    return 0;
+  };
+}
+
+class WindowPaintTest : public WindowTest {};
+
+TEST_F(WindowPaintTest, WindowWithPaintedChildRendersToPixelsAndPng) {
+  Handler child_painter = Painter(kRed);
+  HWND top = MakeTopLevel(nullptr, {100, 100, 300, 250}, WS_POPUP | WS_BORDER | WS_VISIBLE);
+  HWND child = MakeChild(top, 1, {20, 30, 120, 80}, &child_painter);
+  ASSERT_NE(child, nullptr);
+
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+  ASSERT_EQ(image.width, 200);
+  ASSERT_EQ(image.height, 150);
+  // The frame, the class background, the child's fill and its line (one pixel inside
+  // the border the child sits 20, 30 into the client area).
+  EXPECT_EQ(image.PixelAt(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(image.PixelAt(10, 10), kWhite);
+  EXPECT_EQ(image.PixelAt(1 + 20 + 50, 1 + 30 + 20), kRed);
+  EXPECT_EQ(image.PixelAt(1 + 20 + 50, 1 + 30 + 5), kBlue);
+  EXPECT_EQ(image.PixelAt(1 + 120, 1 + 30 + 20), kWhite);
+
+  const win32::WindowImageForTesting part = win32::RenderWindowToImageForTesting(child);
+  EXPECT_EQ(part.width, 100);
+  EXPECT_EQ(part.PixelAt(0, 0), kRed);
+  EXPECT_EQ(part.PixelAt(99, 5), kBlue);
+
+  char pattern[] = "/tmp/win32_ui_paint_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string path = std::string(pattern) + "/window.png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(top, path));
+  QImage saved(QString::fromStdString(path));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.width(), 200);
+  EXPECT_EQ(saved.pixel(71, 51) & 0xFFFFFF, 0xFF0000u);
+  std::filesystem::remove_all(pattern);
+}
+
+TEST_F(WindowPaintTest, ParentsPaintBeforeChildrenAndClipThemOut) {
+  Handler parent_painter = Painter(kGreen);
+  Handler child_painter = Painter(kRed);
+  HWND top = MakeTopLevel(&parent_painter, {0, 0, 200, 200},
+                          WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = MakeChild(top, 1, {50, 50, 100, 100}, &child_painter);
+  win32::PumpUntilIdleForTesting();
+
+  MessageSpyForTesting spy(top, true);
+  spy.KeepOnly({WM_PAINT});
+  InvalidateRect(child, nullptr, TRUE);
+  InvalidateRect(top, nullptr, TRUE);
+  win32::PumpUntilIdleForTesting();
+  std::vector<HWND> order;
+  for (const auto& m : spy.messages()) order.push_back(m.hwnd);
+  EXPECT_THAT(order, ElementsAre(top, child));
+
+  // The parent clips its child out: a parent repaint alone leaves the child's pixels.
+  spy.Clear();
+  InvalidateRect(top, nullptr, TRUE);
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_PAINT));
+  EXPECT_EQ(image.PixelAt(75, 75), kRed);
+  EXPECT_EQ(image.PixelAt(10, 10), kGreen);
+}
+
+TEST_F(WindowPaintTest, ParentWithoutClipChildrenRepaintsTheChildrenItCovers) {
+  Handler parent_painter = Painter(kGreen);
+  Handler child_painter = Painter(kRed);
+  HWND top = MakeTopLevel(&parent_painter, {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  HWND child = MakeChild(top, 1, {50, 50, 100, 100}, &child_painter);
+  HWND elsewhere = MakeChild(top, 2, {150, 150, 190, 190}, &child_painter);
+  win32::PumpUntilIdleForTesting();
+  MessageSpyForTesting spy(top, true);
+  spy.KeepOnly({WM_PAINT});
+  const RECT area{40, 40, 60, 60};
+  InvalidateRect(top, &area, TRUE);
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+  std::vector<HWND> order;
+  for (const auto& m : spy.messages()) order.push_back(m.hwnd);
+  EXPECT_THAT(order, ElementsAre(top, child));
+  (void)elsewhere;
+  EXPECT_EQ(image.PixelAt(55, 58), kRed);
+}
+
+TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
+  HWND top = MakeTopLevel();
+  win32::PumpUntilIdleForTesting();
+  MessageSpyForTesting spy(top);
+  spy.KeepOnly({WM_PAINT});
+  SendMessageW(top, WM_SETREDRAW, FALSE, 0);
+  InvalidateRect(top, nullptr, TRUE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(spy.ids().empty());
+  SendMessageW(top, WM_SETREDRAW, TRUE, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_PAINT));
+  // UpdateWindow paints at once, and only when something is to be painted.
+  spy.Clear();
+  UpdateWindow(top);
+  EXPECT_TRUE(spy.ids().empty());
+  InvalidateRect(top, nullptr, FALSE);
+  UpdateWindow(top);
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_PAINT));
+  RECT update{};
+  EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+}
+
+TEST_F(WindowPaintTest, WindowRegionShapesHitTesting) {
+  HWND top = MakeTopLevel(nullptr, {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(SetWindowRgn(top, CreateRectRgn(50, 0, 100, 100), TRUE));
+  EXPECT_EQ(WindowFromPoint({25, 50}), nullptr);
+  EXPECT_EQ(WindowFromPoint({75, 50}), top);
+  HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(top, copy), 0);
+  RECT box{};
+  GetRgnBox(copy, &box);
+  EXPECT_EQ(box.left, 50);
+  DeleteObject(copy);
+}
+
+}  // namespace
+}  // namespace win32_test
