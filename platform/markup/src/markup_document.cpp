@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "markup_digit_names.h"
 #include "markup_writer.h"
 
 namespace markup_internal {
@@ -138,8 +139,23 @@ bool Document::Parse(std::string_view text) {
     error_ = "NUL character at offset " + std::to_string(nul);
     return false;
   }
-  const pugi::xml_parse_result result =
+  pugi::xml_parse_result result =
       tree_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  // Only a refused text can hold a name that begins with a digit, so an ordinary document is
+  // parsed once and never scanned.
+  if (!result) {
+    if (const std::vector<size_t> insertions = DigitNameInsertions(text); !insertions.empty()) {
+      const std::string escaped = WithInsertions(text, insertions);
+      result = tree_.load_buffer(escaped.data(), escaped.size(), kParseOptions,
+                                 pugi::encoding_utf8);
+      if (result) {
+        RestoreDigitNames(tree_);
+      } else {
+        result.offset = static_cast<ptrdiff_t>(
+            OriginalOffset(static_cast<size_t>(result.offset), insertions));
+      }
+    }
+  }
   if (!result) {
     error_ = std::string(result.description()) + " at offset " + std::to_string(result.offset);
   } else {

@@ -30,6 +30,9 @@
 // element outside the root, a NUL character) makes SetDoc/Load return false, leaves an empty
 // document and sets GetError. A text without any element (empty, or only a declaration) is
 // accepted as an empty document to build on; IsWellFormed is true only once a root exists.
+// One departure from XML: an attribute name may begin with a digit, as the trade server's
+// logon answer has "2FactorRequired". Such names are read, set, listed and written as they
+// are spelt; an element name that begins with a digit is still malformed.
 //
 // Not thread-safe: one document belongs to one thread at a time. Copies are deep and keep
 // their positions.
