@@ -88,7 +88,7 @@ class ReportSpi : public CTorviReportSpi {
   SentLog& log_;
 };
 
-// What the spec'd message list says each class sends: its element, or for the requests
+// What the message list says each class sends: its element, or for the requests
 // without one, the type of its envelope.
 const std::map<std::string, std::string>& ExpectedMessages() {
   static const std::map<std::string, std::string> messages = {

@@ -15,7 +15,7 @@ namespace {
 
 enum class Size { kDefault, kChar, kShort, kLongLong, kPointer, kLongDouble };
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool plus = false;
   bool space = false;
@@ -47,28 +47,28 @@ bool ParseCount(const Char*& p, int& value) {
 }
 
 template <typename Char>
-void ParseFlags(const Char*& p, Spec& spec) {
+void ParseFlags(const Char*& p, Conversion& conv) {
   for (;; ++p) {
     switch (*p) {
-      case '-': spec.left = true; break;
-      case '+': spec.plus = true; break;
-      case ' ': spec.space = true; break;
-      case '#': spec.alternate = true; break;
-      case '0': spec.zero = true; break;
+      case '-': conv.left = true; break;
+      case '+': conv.plus = true; break;
+      case ' ': conv.space = true; break;
+      case '#': conv.alternate = true; break;
+      case '0': conv.zero = true; break;
       default: return;
     }
   }
 }
 
 template <typename Char>
-bool ParseWidthAndPrecision(const Char*& p, va_list* args, Spec& spec) {
+bool ParseWidthAndPrecision(const Char*& p, va_list* args, Conversion& conv) {
   if (*p == '*') {
     ++p;
     const int width = va_arg(*args, int);
     if (width == INT_MIN) return false;
-    spec.left = spec.left || width < 0;
-    spec.width = width < 0 ? -width : width;
-  } else if (!ParseCount(p, spec.width)) {
+    conv.left = conv.left || width < 0;
+    conv.width = width < 0 ? -width : width;
+  } else if (!ParseCount(p, conv.width)) {
     return false;
   }
   if (*p != '.') return true;
@@ -76,59 +76,59 @@ bool ParseWidthAndPrecision(const Char*& p, va_list* args, Spec& spec) {
   if (*p == '*') {
     ++p;
     const int precision = va_arg(*args, int);
-    spec.precision = precision < 0 ? -1 : precision;
+    conv.precision = precision < 0 ? -1 : precision;
     return true;
   }
-  return ParseCount(p, spec.precision);
+  return ParseCount(p, conv.precision);
 }
 
 template <typename Char>
-void ParseSize(const Char*& p, Spec& spec) {
+void ParseSize(const Char*& p, Conversion& conv) {
   switch (*p) {
     case 'h':
       if (p[1] == 'h') {
-        spec.size = Size::kChar;
+        conv.size = Size::kChar;
         p += 2;
       } else {
-        spec.size = Size::kShort;
-        spec.narrow_text = true;
+        conv.size = Size::kShort;
+        conv.narrow_text = true;
         ++p;
       }
       return;
     case 'l':
       if (p[1] == 'l') {
-        spec.size = Size::kLongLong;
+        conv.size = Size::kLongLong;
         p += 2;
       } else {
-        spec.wide_text = true;  // and long stays 32 bits, as on Windows
+        conv.wide_text = true;  // and long stays 32 bits, as on Windows
         ++p;
       }
       return;
     case 'w':
-      spec.wide_text = true;
+      conv.wide_text = true;
       ++p;
       return;
     case 'L':
-      spec.size = Size::kLongDouble;
+      conv.size = Size::kLongDouble;
       ++p;
       return;
     case 'j':
-      spec.size = Size::kLongLong;
+      conv.size = Size::kLongLong;
       ++p;
       return;
     case 'z':
     case 't':
-      spec.size = Size::kPointer;
+      conv.size = Size::kPointer;
       ++p;
       return;
     case 'I':
       if (p[1] == '6' && p[2] == '4') {
-        spec.size = Size::kLongLong;
+        conv.size = Size::kLongLong;
         p += 3;
       } else if (p[1] == '3' && p[2] == '2') {
         p += 3;
       } else {
-        spec.size = Size::kPointer;
+        conv.size = Size::kPointer;
         ++p;
       }
       return;
@@ -139,12 +139,12 @@ void ParseSize(const Char*& p, Spec& spec) {
 
 // Parses what follows a "%" up to and including the conversion character.
 template <typename Char>
-bool ParseSpec(const Char*& p, va_list* args, Spec& spec) {
-  ParseFlags(p, spec);
-  if (!ParseWidthAndPrecision(p, args, spec)) return false;
-  ParseSize(p, spec);
+bool ParseConversion(const Char*& p, va_list* args, Conversion& conv) {
+  ParseFlags(p, conv);
+  if (!ParseWidthAndPrecision(p, args, conv)) return false;
+  ParseSize(p, conv);
   if (*p == 0 || static_cast<std::uint32_t>(*p) > 0x7F) return false;
-  spec.conversion = static_cast<char>(*p++);
+  conv.conversion = static_cast<char>(*p++);
   return true;
 }
 
@@ -173,20 +173,20 @@ std::basic_string<Char> FromAscii(std::string_view text) {
 
 template <typename Char>
 void AppendPadded(std::basic_string<Char>& out, const std::basic_string<Char>& body,
-                  const Spec& spec) {
-  const std::size_t width = static_cast<std::size_t>(spec.width);
+                  const Conversion& conv) {
+  const std::size_t width = static_cast<std::size_t>(conv.width);
   const std::size_t padding = width > body.size() ? width - body.size() : 0;
-  if (!spec.left) out.append(padding, static_cast<Char>(spec.zero ? '0' : ' '));
+  if (!conv.left) out.append(padding, static_cast<Char>(conv.zero ? '0' : ' '));
   out += body;
-  if (spec.left) out.append(padding, static_cast<Char>(' '));
+  if (conv.left) out.append(padding, static_cast<Char>(' '));
 }
 
 // Whether the text argument of %c, %C, %s or %S is UTF-16.
 template <typename Char>
-bool TakesUtf16(const Spec& spec) {
-  if (spec.narrow_text) return false;
-  if (spec.wide_text) return true;
-  const bool own_width = spec.conversion == 'c' || spec.conversion == 's';
+bool TakesUtf16(const Conversion& conv) {
+  if (conv.narrow_text) return false;
+  if (conv.wide_text) return true;
+  const bool own_width = conv.conversion == 'c' || conv.conversion == 's';
   return own_width == std::is_same_v<Char, char16_t>;
 }
 
@@ -200,69 +200,69 @@ std::size_t BoundedLength(const T* text, int precision) {
 }
 
 template <typename Char>
-void AppendString(std::basic_string<Char>& out, const Spec& spec, va_list* args) {
+void AppendString(std::basic_string<Char>& out, const Conversion& conv, va_list* args) {
   const void* argument = va_arg(*args, const void*);
   std::basic_string<Char> text;
   if (argument == nullptr) {
     text = FromAscii<Char>("(null)");
-  } else if (TakesUtf16<Char>(spec)) {
+  } else if (TakesUtf16<Char>(conv)) {
     const auto* utf16 = static_cast<const char16_t*>(argument);
-    text = FromUtf16<Char>(std::u16string_view(utf16, BoundedLength(utf16, spec.precision)));
+    text = FromUtf16<Char>(std::u16string_view(utf16, BoundedLength(utf16, conv.precision)));
   } else {
     const auto* narrow = static_cast<const char*>(argument);
-    text = FromNarrow<Char>(std::string_view(narrow, BoundedLength(narrow, spec.precision)));
+    text = FromNarrow<Char>(std::string_view(narrow, BoundedLength(narrow, conv.precision)));
   }
-  if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision)) {
-    std::size_t keep = static_cast<std::size_t>(spec.precision);
+  if (conv.precision >= 0 && text.size() > static_cast<std::size_t>(conv.precision)) {
+    std::size_t keep = static_cast<std::size_t>(conv.precision);
     if constexpr (std::is_same_v<Char, char16_t>) {
       if (keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
     }
     text.resize(keep);
   }
-  AppendPadded(out, text, spec);
+  AppendPadded(out, text, conv);
 }
 
 template <typename Char>
-void AppendChar(std::basic_string<Char>& out, const Spec& spec, va_list* args) {
+void AppendChar(std::basic_string<Char>& out, const Conversion& conv, va_list* args) {
   const int argument = va_arg(*args, int);
   std::basic_string<Char> text;
-  if (TakesUtf16<Char>(spec)) {
+  if (TakesUtf16<Char>(conv)) {
     const char16_t unit = static_cast<char16_t>(argument);
     text = FromUtf16<Char>(std::u16string_view(&unit, 1));
   } else {
     const char byte = static_cast<char>(argument);
     text = FromNarrow<Char>(std::string_view(&byte, 1));
   }
-  AppendPadded(out, text, spec);
+  AppendPadded(out, text, conv);
 }
 
-std::string PrintfSpec(const Spec& spec, const char* length) {
+std::string PrintfConversion(const Conversion& conv, const char* length) {
   std::string result = "%";
-  if (spec.left) result += '-';
-  if (spec.plus) result += '+';
-  if (spec.space) result += ' ';
-  if (spec.alternate) result += '#';
-  if (spec.zero) result += '0';
-  if (spec.width > 0) result += std::to_string(spec.width);
-  if (spec.precision >= 0) result += '.' + std::to_string(spec.precision);
+  if (conv.left) result += '-';
+  if (conv.plus) result += '+';
+  if (conv.space) result += ' ';
+  if (conv.alternate) result += '#';
+  if (conv.zero) result += '0';
+  if (conv.width > 0) result += std::to_string(conv.width);
+  if (conv.precision >= 0) result += '.' + std::to_string(conv.precision);
   result += length;
-  result += spec.conversion;
+  result += conv.conversion;
   return result;
 }
 
 template <typename Char, typename Value>
-bool AppendNumber(std::basic_string<Char>& out, const Spec& spec, const char* length,
+bool AppendNumber(std::basic_string<Char>& out, const Conversion& conv, const char* length,
                   Value value) {
-  const std::string printf_spec = PrintfSpec(spec, length);
+  const std::string printf_conversion = PrintfConversion(conv, length);
   char small[128];
-  const int needed = std::snprintf(small, sizeof(small), printf_spec.c_str(), value);
+  const int needed = std::snprintf(small, sizeof(small), printf_conversion.c_str(), value);
   if (needed < 0) return false;
   if (static_cast<std::size_t>(needed) < sizeof(small)) {
     out += FromAscii<Char>(std::string_view(small, static_cast<std::size_t>(needed)));
     return true;
   }
   std::string large(static_cast<std::size_t>(needed) + 1, '\0');
-  std::snprintf(large.data(), large.size(), printf_spec.c_str(), value);
+  std::snprintf(large.data(), large.size(), printf_conversion.c_str(), value);
   large.resize(static_cast<std::size_t>(needed));
   out += FromAscii<Char>(large);
   return true;
@@ -289,30 +289,30 @@ unsigned long long UnsignedArgument(Size size, va_list* args) {
 }
 
 template <typename Char>
-void AppendPointer(std::basic_string<Char>& out, const Spec& spec, va_list* args) {
+void AppendPointer(std::basic_string<Char>& out, const Conversion& conv, va_list* args) {
   const auto value = reinterpret_cast<std::uintptr_t>(va_arg(*args, const void*));
   char digits[32];
   std::snprintf(digits, sizeof(digits), "%0*llX", static_cast<int>(2 * sizeof(void*)),
                 static_cast<unsigned long long>(value));
-  Spec padding = spec;
+  Conversion padding = conv;
   padding.zero = false;
   AppendPadded(out, FromAscii<Char>(digits), padding);
 }
 
 template <typename Char>
-bool AppendConversion(std::basic_string<Char>& out, const Spec& spec, va_list* args) {
-  switch (spec.conversion) {
+bool AppendConversion(std::basic_string<Char>& out, const Conversion& conv, va_list* args) {
+  switch (conv.conversion) {
     case '%':
       out.push_back(static_cast<Char>('%'));
       return true;
     case 'd':
     case 'i':
-      return AppendNumber(out, spec, "ll", SignedArgument(spec.size, args));
+      return AppendNumber(out, conv, "ll", SignedArgument(conv.size, args));
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-      return AppendNumber(out, spec, "ll", UnsignedArgument(spec.size, args));
+      return AppendNumber(out, conv, "ll", UnsignedArgument(conv.size, args));
     case 'e':
     case 'E':
     case 'f':
@@ -321,20 +321,20 @@ bool AppendConversion(std::basic_string<Char>& out, const Spec& spec, va_list* a
     case 'G':
     case 'a':
     case 'A':
-      if (spec.size == Size::kLongDouble) {
-        return AppendNumber(out, spec, "L", va_arg(*args, long double));
+      if (conv.size == Size::kLongDouble) {
+        return AppendNumber(out, conv, "L", va_arg(*args, long double));
       }
-      return AppendNumber(out, spec, "", va_arg(*args, double));
+      return AppendNumber(out, conv, "", va_arg(*args, double));
     case 'c':
     case 'C':
-      AppendChar(out, spec, args);
+      AppendChar(out, conv, args);
       return true;
     case 's':
     case 'S':
-      AppendString(out, spec, args);
+      AppendString(out, conv, args);
       return true;
     case 'p':
-      AppendPointer(out, spec, args);
+      AppendPointer(out, conv, args);
       return true;
     default:
       return false;
@@ -353,8 +353,8 @@ bool FormatInto(std::basic_string<Char>& out, const Char* format, va_list* args)
     p = literal_end;
     if (*p == 0) break;
     ++p;
-    Spec spec;
-    if (!ParseSpec(p, args, spec) || !AppendConversion(out, spec, args)) return false;
+    Conversion conv;
+    if (!ParseConversion(p, args, conv) || !AppendConversion(out, conv, args)) return false;
   }
   return true;
 }

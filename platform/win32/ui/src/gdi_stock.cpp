@@ -75,10 +75,10 @@ StockObjects& Stock() {
     auto dc_pen = std::make_shared<PenObject>();
     dc_pen->dc_pen = true;
     s->objects[DC_PEN] = dc_pen;
-    for (const StockFontSpec& spec : kStockFonts) {
+    for (const StockFontSpec& entry : kStockFonts) {
       auto font = std::make_shared<FontObject>();
-      font->lf = StockLogFont(spec.index);
-      s->objects[static_cast<size_t>(spec.index)] = font;
+      font->lf = StockLogFont(entry.index);
+      s->objects[static_cast<size_t>(entry.index)] = font;
     }
     for (auto& object : s->objects)
       if (object) Register(object);
@@ -93,13 +93,13 @@ StockObjects& Stock() {
 
 LOGFONTW StockLogFont(int index) {
   LOGFONTW lf{};
-  for (const StockFontSpec& spec : kStockFonts) {
-    if (spec.index != index) continue;
-    lf.lfHeight = spec.height;
-    lf.lfWeight = spec.weight;
-    lf.lfCharSet = spec.charset;
-    lf.lfPitchAndFamily = spec.pitch_and_family;
-    std::memcpy(lf.lfFaceName, spec.face.data(), spec.face.size() * sizeof(char16_t));
+  for (const StockFontSpec& entry : kStockFonts) {
+    if (entry.index != index) continue;
+    lf.lfHeight = entry.height;
+    lf.lfWeight = entry.weight;
+    lf.lfCharSet = entry.charset;
+    lf.lfPitchAndFamily = entry.pitch_and_family;
+    std::memcpy(lf.lfFaceName, entry.face.data(), entry.face.size() * sizeof(char16_t));
     return lf;
   }
   return StockLogFont(SYSTEM_FONT);
