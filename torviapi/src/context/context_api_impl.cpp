@@ -6,6 +6,7 @@
 #include "torviapi/context/account_balance_model.h"
 #include "torviapi/context/account_currency_list_model.h"
 #include "torviapi/context/account_info_model.h"
+#include "torviapi/context/fx_rate_model.h"
 #include "torviapi/context/symbol_detail_model.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/replies/symbol_system_replies.h"
@@ -65,6 +66,7 @@ void ContextAPIImpl::DoInitial() {
   symbol_detail_model_ = add(std::make_unique<SymbolDetailModel>());
   account_info_model_ = add(std::make_unique<AccountInfoModel>());
   account_balance_model_ = add(std::make_unique<AccountBalanceModel>());
+  fx_rate_model_ = add(std::make_unique<FxRateModel>());
   account_currency_list_model_ = add(std::make_unique<AccountCurrencyListModel>());
   models_ = std::move(models);
 }
@@ -74,6 +76,7 @@ void ContextAPIImpl::DoShutdown() {
   symbol_detail_model_ = nullptr;
   account_info_model_ = nullptr;
   account_balance_model_ = nullptr;
+  fx_rate_model_ = nullptr;
   account_currency_list_model_ = nullptr;
   models_.reset();
 }
@@ -135,6 +138,17 @@ void ContextAPIImpl::RequestAccountBalanceWithDetails(
     if (account_balance_model_)
       account_balance_model_->RequestAccountBalanceWithDetails(
           taken, account_id, market_type, currency, session_id, location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestFxRate(Session session,
+                                   const Location& location,
+                                   const FxRateCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  PostToContextThread(location, [this, session_id, location, reply] {
+    if (fx_rate_model_)
+      fx_rate_model_->Request(session_id, location, reply);
   });
 }
 

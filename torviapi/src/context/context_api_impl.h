@@ -13,6 +13,7 @@ class AccountBalanceModel;
 class AccountCurrencyListModel;
 class AccountInfoModel;
 class BaseModel;
+class FxRateModel;
 class SymbolDetailModel;
 
 class ContextAPIImpl : public ContextAPI {
@@ -49,6 +50,9 @@ class ContextAPIImpl : public ContextAPI {
                                         Session session,
                                         const Location& location,
                                         const AccountBalanceCallback& callback) override;
+  void RequestFxRate(Session session,
+                     const Location& location,
+                     const FxRateCallback& callback) override;
   void RequestAccountCurrencyList(Session session,
                                   const Location& location,
                                   const CurrencyListCallback& callback) override;
@@ -65,6 +69,7 @@ class ContextAPIImpl : public ContextAPI {
   SymbolDetailModel* symbol_detail_model_ = nullptr;
   AccountInfoModel* account_info_model_ = nullptr;
   AccountBalanceModel* account_balance_model_ = nullptr;
+  FxRateModel* fx_rate_model_ = nullptr;
   AccountCurrencyListModel* account_currency_list_model_ = nullptr;
 };
 

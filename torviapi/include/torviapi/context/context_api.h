@@ -1,6 +1,6 @@
 // ContextAPI: the process-wide service through which panes, the client module and the
-// models themselves ask the data models for symbol details, account information, balances
-// and currency lists.
+// models themselves ask the data models for symbol details, account information, balances,
+// exchange rates and currency lists.
 //
 // Every model lives on the context thread (CORE). A request operation may be called from
 // any thread that has a task runner (the UI thread or a process thread): it posts the
@@ -28,6 +28,7 @@
 class AccountBaseInfo;
 class ContextAPISession;
 class CurrencyAccountBalance;
+class FxRateResult;
 class SymbolDetailReplyResult;
 struct system_general_settings_list_t;
 
@@ -40,6 +41,7 @@ class ContextAPI {
   using AccountInfoCallback = base::Callback<void(boost::shared_ptr<const AccountBaseInfo>)>;
   using AccountBalanceCallback =
       base::Callback<void(boost::shared_ptr<const CurrencyAccountBalance>)>;
+  using FxRateCallback = base::Callback<void(boost::shared_ptr<const FxRateResult>)>;
   using CurrencyListCallback =
       base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
 
@@ -80,6 +82,10 @@ class ContextAPI {
       Session session,
       const Location& location,
       const AccountBalanceCallback& callback) = 0;
+  // A subscription: the rate table each time a rate push leaves it complete.
+  virtual void RequestFxRate(Session session,
+                             const Location& location,
+                             const FxRateCallback& callback) = 0;
   virtual void RequestAccountCurrencyList(Session session,
                                           const Location& location,
                                           const CurrencyListCallback& callback) = 0;
