@@ -8,6 +8,7 @@
 #include "torviapi/context/account_info_model.h"
 #include "torviapi/context/fx_rate_model.h"
 #include "torviapi/context/symbol_detail_model.h"
+#include "torviapi/context/system_status_model.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/replies/symbol_system_replies.h"
 
@@ -68,6 +69,7 @@ void ContextAPIImpl::DoInitial() {
   account_balance_model_ = add(std::make_unique<AccountBalanceModel>());
   fx_rate_model_ = add(std::make_unique<FxRateModel>());
   account_currency_list_model_ = add(std::make_unique<AccountCurrencyListModel>());
+  system_status_model_ = add(std::make_unique<SystemStatusModel>());
   models_ = std::move(models);
 }
 
@@ -78,6 +80,7 @@ void ContextAPIImpl::DoShutdown() {
   account_balance_model_ = nullptr;
   fx_rate_model_ = nullptr;
   account_currency_list_model_ = nullptr;
+  system_status_model_ = nullptr;
   models_.reset();
 }
 
@@ -160,6 +163,17 @@ void ContextAPIImpl::RequestAccountCurrencyList(Session session,
   PostToContextThread(location, [this, session_id, location, reply] {
     if (account_currency_list_model_)
       account_currency_list_model_->RequestAccountCurrencyList(session_id, location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestSystemStatus(Session session,
+                                         const Location& location,
+                                         const SystemStatusCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  PostToContextThread(location, [this, session_id, location, reply] {
+    if (system_status_model_)
+      system_status_model_->Request(session_id, location, reply);
   });
 }
 

@@ -15,6 +15,7 @@ class AccountInfoModel;
 class BaseModel;
 class FxRateModel;
 class SymbolDetailModel;
+class SystemStatusModel;
 
 class ContextAPIImpl : public ContextAPI {
  public:
@@ -56,6 +57,9 @@ class ContextAPIImpl : public ContextAPI {
   void RequestAccountCurrencyList(Session session,
                                   const Location& location,
                                   const CurrencyListCallback& callback) override;
+  void RequestSystemStatus(Session session,
+                           const Location& location,
+                           const SystemStatusCallback& callback) override;
   void DisconnectContextAPISession(int context_api_session_id) override;
 
  private:
@@ -71,6 +75,7 @@ class ContextAPIImpl : public ContextAPI {
   AccountBalanceModel* account_balance_model_ = nullptr;
   FxRateModel* fx_rate_model_ = nullptr;
   AccountCurrencyListModel* account_currency_list_model_ = nullptr;
+  SystemStatusModel* system_status_model_ = nullptr;
 };
 
 #endif  // TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_

@@ -1,6 +1,7 @@
 // ContextAPI: the process-wide service through which panes, the client module and the
 // models themselves ask the data models for symbol details, account information, balances,
-// exchange rates and currency lists.
+// exchange rates, currency lists and
+// the status of the server services.
 //
 // Every model lives on the context thread (CORE). A request operation may be called from
 // any thread that has a task runner (the UI thread or a process thread): it posts the
@@ -30,6 +31,7 @@ class ContextAPISession;
 class CurrencyAccountBalance;
 class FxRateResult;
 class SymbolDetailReplyResult;
+class SystemStatus;
 struct system_general_settings_list_t;
 
 class ContextAPI {
@@ -42,6 +44,8 @@ class ContextAPI {
   using AccountBalanceCallback =
       base::Callback<void(boost::shared_ptr<const CurrencyAccountBalance>)>;
   using FxRateCallback = base::Callback<void(boost::shared_ptr<const FxRateResult>)>;
+  using SystemStatusCallback = base::Callback<void(
+      boost::shared_ptr<const std::vector<boost::shared_ptr<SystemStatus>>>)>;
   using CurrencyListCallback =
       base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
 
@@ -89,6 +93,10 @@ class ContextAPI {
   virtual void RequestAccountCurrencyList(Session session,
                                           const Location& location,
                                           const CurrencyListCallback& callback) = 0;
+  // One callback per server service answer, each with all three services as they stand.
+  virtual void RequestSystemStatus(Session session,
+                                   const Location& location,
+                                   const SystemStatusCallback& callback) = 0;
   // Tells every model that the session has gone; ignored after Shutdown.
   virtual void DisconnectContextAPISession(int context_api_session_id) = 0;
 
