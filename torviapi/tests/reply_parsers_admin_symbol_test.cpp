@@ -162,7 +162,7 @@ TEST_F(ReplyParsersTest, ClearingTradeOpenCloseAndDealSourceNames) {
   const Case cases[] = {
       {"O", 1, 1, ""},     {"c", 4, 2, "INT"},   {"C", 7, 2, "STDC"}, {"3", 16, 3, "MPS"},
       {"4", 20, 4, "AUC"}, {"X", 35, 1, "BB"},   {"", 32, 1, "BB"},   {"o", 17, 1, "17"},
-      {"O", 0, 1, "0"},    {"O", -999, 1, "-999"}, {"O", 12345, 1, ""},
+      {"O", 0, 1, "0"},    {"O", -999, 1, "-999"}, {"O", 12345, 1, "1234"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.open_close) + " " + std::to_string(c.deal_src));
@@ -172,7 +172,7 @@ TEST_F(ReplyParsersTest, ClearingTradeOpenCloseAndDealSourceNames) {
             std::to_string(c.deal_src) + "\" ExchangeOrderNo=\"ab\" Price=\"\" Symbol=\"HSIZ4\"/>"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Items[0].OpenClose, c.expected_open_close);
-    EXPECT_STREQ(list->Items[0].DealSrcName, c.expected_name);
+    EXPECT_STREQ(list->Items[0].DealSrcText, c.expected_name);
     EXPECT_STREQ(list->Items[0].ExchangeOrderNo, "AB");
     EXPECT_STREQ(list->Items[0].Symbol, "HSIZ4");
     EXPECT_EQ(list->Items[0].Price, 0.0);

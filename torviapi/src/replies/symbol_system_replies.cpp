@@ -8,7 +8,9 @@
 #include <string>
 #include <strings.h>
 
+#include "deal_source_text.h"
 #include "replies/reply_parser_kit.h"
+#include "torviapi/api_helpers.h"
 
 namespace {
 
@@ -35,31 +37,12 @@ int OpenCloseOf(const std::string& text) {
   return 1;
 }
 
-void WriteDealSrcName(int deal_src, char (&name)[5]) {
-  struct Source {
-    int first;
-    int last;
-    const char* name;
-  };
-  static constexpr Source kSources[] = {
-      {1, 2, ""}, {3, 6, "INT"}, {7, 7, "STDC"}, {16, 16, "MPS"}, {20, 20, "AUC"}, {32, 35, "BB"},
-  };
-  for (const Source& source : kSources) {
-    if (deal_src >= source.first && deal_src <= source.last) {
-      std::snprintf(name, sizeof(name), "%s", source.name);
-      return;
-    }
-  }
-  // A number too long for the field is left out rather than shown cut.
-  const int length = std::snprintf(name, sizeof(name), "%d", deal_src);
-  if (length < 0 || length >= static_cast<int>(sizeof(name)))
-    name[0] = '\0';
-}
-
 void FixClearingTrade(void* object, const CMarkup& xml) {
   auto* item = static_cast<ClearingItem*>(object);
   item->OpenClose = OpenCloseOf(xml.GetAttrib("OpenClose"));
-  WriteDealSrcName(item->DealSrc, item->DealSrcName);
+  char number[12];
+  // A number wider than the field is cut, as every text of a record is.
+  SafeStrCopy(item->DealSrcText, sizeof(item->DealSrcText), DealSrcText(item->DealSrc, number));
 }
 
 void FixSettings(void* object, const CMarkup& xml) {

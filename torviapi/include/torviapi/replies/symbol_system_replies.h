@@ -6,41 +6,16 @@
 // count in ItemCount; the base's TotalItem of those stays 0.
 #pragma once
 
+#include "torviapi/df_push_records.h"
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
 
 #pragma pack(push, 1)
 
+// Items: the clearing trade record the clearing-trade push carries too; the list reads
+// OpenClose "O" (and any text not listed) as 1, "C" 2, "3" and "4" as sent.
 struct tagSYMBOL_CLEARINGTRADE_LIST_RSP : _ReferenceNoType {
-  struct _ItemDataStream {
-    char Date[24] = {};
-    int RefNo = 0;
-    char Symbol[50] = {};
-    char TradeNo[162] = {};
-    int TradeType = 0;
-    char Company[20] = {};
-    int DealQty = 0;
-    int BuySell = 0;
-    double Price = 0;
-    char ClientInfo[6] = {};
-    char CustomerInfo[22] = {};
-    // 1 open ("O", and any text not listed), 2 close ("C"), 3 and 4 as sent.
-    int OpenClose = 0;
-    char CreateTime[24] = {};
-    char ASOF[20] = {};
-    char Modified[20] = {};
-    char Trader[20] = {};
-    char ExchangeOrderNo[50] = {};
-    int DealSrc = 0;
-    char Whose[20] = {};
-    // The deal source's short name; empty when the source's number does not fit.
-    char DealSrcName[5] = {};
-    char OrigTradeNo[51] = {};
-    int OrigTradeType = 0;
-    int DealNo = 0;
-    int DecInPremium = 0;
-    char ClearDate[24] = {};
-  };
+  using _ItemDataStream = tagSYMBOL_CLEARINGTRADE_ITEM;
   TORVI_REPLY_LIST_RECORD(tagSYMBOL_CLEARINGTRADE_LIST_RSP)
   _ItemDataStream* Items = nullptr;
 };
