@@ -1,6 +1,9 @@
 // Parsers of the order and trade requests' acknowledgements and of the margin previews.
 #include "torviapi/replies/order_request_replies.h"
 
+#include <iterator>
+#include <vector>
+
 #include "replies/reply_parser_kit.h"
 
 namespace {
@@ -51,17 +54,21 @@ const ReplyField kSplitFields[] = {REPLY_FIELD(tagCLIENT_STRATEGY_REQUESTSPLIT_R
 const ReplyField kUpdateFields[] = {REPLY_FIELD(tagCLIENT_STRATEGY_REQUESTUPDATE_RSP, Result, kInt)};
 const ReplyField kQuoteFields[] = {REPLY_FIELD(tagCLIENT_SYMBOL_QUOTEREQUEST_RSP, Result, kInt)};
 
-#define ORDER_PREVIEW_FIELDS(Record)                                                         \
-  REPLY_FIELD(Record, MarginAccountType, kInt), REPLY_FIELD(Record, ClientMargin, kDoubleOrZero), \
-      REPLY_FIELD(Record, OpenBal, kDoubleOrZero), REPLY_FIELD(Record, Period, kInt),            \
-      REPLY_FIELD(Record, MarginPercent, kDoubleOrZero),                                          \
-      REPLY_FIELD(Record, TransactionAmount, kDoubleOrZero),                                      \
-      REPLY_FIELD(Record, AdjustedPremium, kDoubleOrZero)
-
-const ReplyField kPreviewCreateFields[] = {ORDER_PREVIEW_FIELDS(PreviewCreate)};
-const ReplyField kPreviewAmendFields[] = {ORDER_PREVIEW_FIELDS(PreviewAmend),
-                                          REPLY_FIELD(PreviewAmend, MarginMagnify, kDoubleOrZero)};
-#undef ORDER_PREVIEW_FIELDS
+const ReplyField kPreviewCreateFields[] = {
+    REPLY_FIELD(OrderPreviewFields, MarginAccountType, kInt),
+    REPLY_FIELD(OrderPreviewFields, ClientMargin, kDoubleOrZero),
+    REPLY_FIELD(OrderPreviewFields, OpenBal, kDoubleOrZero),
+    REPLY_FIELD(OrderPreviewFields, Period, kInt),
+    REPLY_FIELD(OrderPreviewFields, MarginPercent, kDoubleOrZero),
+    REPLY_FIELD(OrderPreviewFields, TransactionAmount, kDoubleOrZero),
+    REPLY_FIELD(OrderPreviewFields, AdjustedPremium, kDoubleOrZero),
+};
+// The amendment's preview reads the creation's figures and one more.
+const std::vector<ReplyField> kPreviewAmendFields = [] {
+  std::vector<ReplyField> fields(std::begin(kPreviewCreateFields), std::end(kPreviewCreateFields));
+  fields.push_back(REPLY_FIELD(PreviewAmend, MarginMagnify, kDoubleOrZero));
+  return fields;
+}();
 
 const ReplyField kPortfolioFields[] = {
     REPLY_FIELD(Portfolio, MarginAccountType, kInt),

@@ -69,7 +69,8 @@ struct tagCLIENT_SYMBOL_QUOTEREQUEST_RSP : _ReferenceNoType {
   int Result = 0;
 };
 
-struct tagCLIENT_ORDER_PREVIEWCREATE_RSP : _ReferenceNoType {
+// The margin figures of an order preview; the amendment's preview adds one.
+struct OrderPreviewFields : _ReferenceNoType {
   int MarginAccountType = 0;
   double ClientMargin = 0;
   double OpenBal = 0;
@@ -79,14 +80,9 @@ struct tagCLIENT_ORDER_PREVIEWCREATE_RSP : _ReferenceNoType {
   double AdjustedPremium = 0;
 };
 
-struct tagCLIENT_ORDER_PREVIEWAMEND_RSP : _ReferenceNoType {
-  int MarginAccountType = 0;
-  double ClientMargin = 0;
-  double OpenBal = 0;
-  int Period = 0;
-  double MarginPercent = 0;
-  double TransactionAmount = 0;
-  double AdjustedPremium = 0;
+struct tagCLIENT_ORDER_PREVIEWCREATE_RSP : OrderPreviewFields {};
+
+struct tagCLIENT_ORDER_PREVIEWAMEND_RSP : OrderPreviewFields {
   double MarginMagnify = 0;
 };
 
