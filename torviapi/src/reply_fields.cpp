@@ -52,13 +52,6 @@ void Store(char* field, T value) {
   std::memcpy(field, &value, sizeof(value));
 }
 
-void CopyUpperText(char* field, size_t width, std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
-  SafeStrCopy(field, width, text.c_str());
-}
 
 void FillField(char* object, const ReplyField& field, const std::string& text) {
   char* target = object + field.offset;
@@ -67,7 +60,7 @@ void FillField(char* object, const ReplyField& field, const std::string& text) {
       SafeStrCopy(target, field.width, text.c_str());
       break;
     case ReplyFieldKind::kUpperText:
-      CopyUpperText(target, field.width, text);
+      SafeStrCopy(target, field.width, UpperCaseReplyText(text).c_str());
       break;
     case ReplyFieldKind::kWideText:
       SafeWcsCopy(reinterpret_cast<char16_t*>(target), field.width,
@@ -95,10 +88,34 @@ void FillField(char* object, const ReplyField& field, const std::string& text) {
     case ReplyFieldKind::kIntFromDouble:
       Store(target, TruncateToInt(text.empty() ? 0.0 : ParseDoubleOrMax(text)));
       break;
+    case ReplyFieldKind::kDoubleFromInt:
+      Store(target, static_cast<double>(ReadReplyInt(text)));
+      break;
+    case ReplyFieldKind::kIntZeroIsOne: {
+      const int value = ReadReplyInt(text);
+      Store(target, value == 0 ? 1 : value);
+      break;
+    }
+    case ReplyFieldKind::kYesFlag:
+      Store(target, text == "Y" ? 1 : 0);
+      break;
   }
 }
 
 }  // namespace
+
+std::string UpperCaseReplyText(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+int ReadReplyInt(const std::string& text) {
+  return static_cast<int>(
+      ReadInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml) {
   for (const ReplyField& field : fields)
@@ -152,19 +169,21 @@ int ReadReplyListHead(const CMarkup& xml,
   return count;
 }
 
-void FillReplyRows(CMarkup& xml,
-                   void* rows,
-                   size_t row_size,
-                   int count,
-                   ReplyFieldTable fields,
-                   ReplyFieldFixup fixup) {
+int FillReplyRows(CMarkup& xml,
+                  void* rows,
+                  size_t row_size,
+                  int count,
+                  ReplyFieldTable fields,
+                  ReplyFieldFixup fixup) {
   if (count <= 0 || !xml.IntoElem())
-    return;
+    return 0;
   char* row = static_cast<char*>(rows);
-  for (int index = 0; index < count && xml.FindElem(); ++index, row += row_size) {
+  int filled = 0;
+  for (; filled < count && xml.FindElem(); ++filled, row += row_size) {
     FillReplyFields(row, fields, xml);
     if (fixup)
       fixup(row, xml);
   }
   xml.OutOfElem();
+  return filled;
 }

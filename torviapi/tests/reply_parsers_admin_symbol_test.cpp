@@ -14,7 +14,8 @@
 
 namespace {
 
-using namespace reply_parser_test;
+using namespace reply_test;
+using ReplyParsersTest = ReplyParsersFixture;
 
 MessageCase WithoutErrorRecord(MessageCase c) {
   c.wrong_tag = "ERROR";
@@ -90,20 +91,20 @@ TEST_F(ReplyParsersTest, EachAnswerTagOfTheSecondHalfBuildsTheRecordOfItsMessage
   std::set<std::string> names;
   for (const MessageCase& c : AllMessages())
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
-  ExpectEachAnswerTagBuildsItsRecord(AllMessages());
+  ExpectEachAnswerTagBuildsItsRecord(impl_, AllMessages());
 }
 
 TEST_F(ReplyParsersTest, SecondHalfErrorAnswersBecomeErrorRecords) {
-  ExpectErrorAnswersBecomeErrorRecords(MessagesWithErrorRecord());
+  ExpectErrorAnswersBecomeErrorRecords(impl_, MessagesWithErrorRecord());
 }
 
 // For the sign-on changes the ERROR element is the wrong tag: neither record nor error.
 TEST_F(ReplyParsersTest, SecondHalfAnswersUnderAnotherTagDeliverNothing) {
-  ExpectWrongTagsDeliverNothing(AllMessages());
+  ExpectOtherTagsDeliverNothing(impl_, AllMessages());
 }
 
 TEST(SecondHalfReplyParsersWithoutCallbackTest, NothingIsDelivered) {
-  EXPECT_TRUE(NamesDeliveredWithoutCallback(AllMessages()).empty());
+  EXPECT_TRUE(DeliveredWithoutCallback(AllMessages()).empty());
 }
 
 TEST_F(ReplyParsersTest, SecondHalfListsAnnouncingTooManyRowsAreRefused) {

@@ -26,6 +26,9 @@
 //   kByte        unsigned char: the low 8 bits of the kInt reading (256 gives 0)
 //   kIntFromDouble int: the kDoubleOrZero reading truncated toward zero, clamped to int's
 //                range (not-a-number gives 0)
+//   kDoubleFromInt double: the kInt reading (a whole number: "2.5" gives 2.0)
+//   kIntZeroIsOne int: the kInt reading, except that 0 (also from an empty text) gives 1
+//   kYesFlag     int: 1 when the text is exactly "Y", else 0
 // A missing attribute reads as empty. Nothing here touches the process's C locale.
 //
 // Stateless; any thread may parse, one document per thread.
@@ -37,6 +40,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "markup/markup.h"
@@ -53,6 +57,9 @@ enum class ReplyFieldKind {
   kDoubleOrZero,
   kByte,
   kIntFromDouble,
+  kDoubleFromInt,
+  kIntZeroIsOne,
+  kYesFlag,
 };
 
 struct ReplyField {
@@ -105,7 +112,8 @@ constexpr bool KindFitsMember() {
     return std::is_same_v<Member, int64_t> || std::is_same_v<Member, long long>;
   else if constexpr (Kind == ReplyFieldKind::kByte)
     return std::is_same_v<Member, unsigned char>;
-  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble)
+  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble ||
+                     Kind == ReplyFieldKind::kIntZeroIsOne || Kind == ReplyFieldKind::kYesFlag)
     return std::is_same_v<Member, int>;
   else
     return std::is_same_v<Member, double>;
@@ -140,6 +148,11 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
 // element of `xml`.
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
 
+// A number as the kInt kind reads it, for the steps that compute a field.
+int ReadReplyInt(const std::string& text);
+// The text as the kUpperText kind stores it: ASCII letters upper-cased, other bytes kept.
+std::string UpperCaseReplyText(std::string text);
+
 // An error_rsp from the ERROR element at the current position.
 std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference);
 // An error_rsp for an answer refused here (kReplyErrTooManyItems, kReplyErrOutOfMemory).
@@ -158,10 +171,10 @@ int ReadReplyListHead(const CMarkup& xml,
                       void* record,
                       _ReferenceNoType* base,
                       const ReplyListLayout& layout);
-// Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
-// tag, in order, running `fixup` (when given) on each; leaves the position on the answer
-// element.
-void FillReplyRows(CMarkup& xml,
+// Fills up to `count` rows of `row_size` bytes from the children of the current element, of
+// any tag, in order, running `fixup` (when given) on each; leaves the position on that
+// element and answers the number of rows filled.
+int FillReplyRows(CMarkup& xml,
                    void* rows,
                    size_t row_size,
                    int count,
