@@ -1,6 +1,7 @@
 // Parsers of the order lists that answer with the shared order record: the client's history,
-// order details, filled, unfilled and trigger lists, the AE's filled, unfilled and trigger
-// lists, and the market-maker order list. Each reads its own set of the order's fields.
+// order details, filled, unfilled and trigger lists, the AE's and the super user's filled,
+// unfilled and trigger lists, and the market-maker order list. Each reads its own set of the
+// order's fields.
 #include "torviapi/replies/order_list_replies.h"
 
 #include <cstring>
@@ -15,7 +16,8 @@ using Item = Order::_ItemDataStream;
 
 // One field of the order item and the lists that read it this way. The letters name the
 // lists: H history, D order details, F filled, U unfilled, T trigger orders; f, u and t the
-// AE's filled, unfilled and trigger orders; M the market-maker orders. A field that lists
+// AE's filled, unfilled and trigger orders; S, N and R the super user's filled, unfilled and
+// trigger orders; M the market-maker orders. A field that lists
 // read differently (another attribute, another kind) has one line per way.
 struct OrderField {
   ReplyField field;
@@ -26,79 +28,80 @@ struct OrderField {
 #define ORDER_FROM(Field, Attribute, Kind, Lists) {REPLY_FIELD_FROM(Item, Field, Attribute, Kind), Lists}
 
 const OrderField kOrderFields[] = {
-    ORDER(OrderNo, kUpperText, "HDFUTfutM"),
-    ORDER(AccountID, kUpperText, "HDTfutM"),
-    ORDER(Exchange, kText, "HDFUfut"),
+    ORDER(OrderNo, kUpperText, "SNRHDFUTfutM"),
+    ORDER(AccountID, kUpperText, "SNRHDTfutM"),
+    ORDER(Exchange, kText, "SNHDFUfut"),
     ORDER(Exchange, kUpperText, "TM"),
     ORDER(Side, kInt, "HFU"),
-    ORDER_FROM(Side, "BuySell", kInt, "DTfutM"),
+    ORDER_FROM(Side, "BuySell", kInt, "SNRDTfutM"),
     ORDER(Symbol, kText, "HDFUTM"),
-    ORDER(Symbol, kUpperText, "fut"),
-    ORDER(Qty, kInt, "HDTtM"),
-    ORDER_FROM(Qty, "OrderQty", kInt, "FUfu"),
-    ORDER(Price, kDoubleOrZero, "HDFUTfutM"),
-    ORDER(LeavesQty, kInt, "HFUTfutM"),
+    ORDER(Symbol, kUpperText, "SNRfut"),
+    ORDER(Qty, kInt, "RHDTtM"),
+    ORDER_FROM(Qty, "OrderQty", kInt, "SNFUfu"),
+    ORDER(Price, kDoubleOrZero, "SNRHDFUTfutM"),
+    ORDER(LeavesQty, kInt, "SNRHFUTfutM"),
     ORDER_FROM(LeavesQty, "Oqty", kInt, "D"),
-    ORDER(Status, kInt, "HDFUTfutM"),
-    ORDER(OrdType, kInt, "HDFUTfutM"),
-    ORDER(AmendSeqNo, kInt, "UTutM"),
-    ORDER(AccountType, kText, "HTfutM"),
+    ORDER(Status, kInt, "SNRHDFUTfutM"),
+    ORDER(OrdType, kInt, "SNRHDFUTfutM"),
+    ORDER(AmendSeqNo, kInt, "NRUTutM"),
+    ORDER(AccountType, kText, "SNRHTfutM"),
     ORDER(AccountType, kUpperText, "D"),
-    ORDER(Currency, kText, "HDFUTfutM"),
-    ORDER(Comment, kText, "DFUfu"),
+    ORDER(Currency, kText, "SNRHDFUTfutM"),
+    ORDER(Comment, kText, "SNDFUfu"),
     ORDER(SalesRep, kUpperText, "HFUTfutM"),
-    ORDER(HandlingAE, kUpperText, "HDFUTfutM"),
-    ORDER(RequestBy, kUpperText, "HDFUTfutM"),
+    ORDER(HandlingAE, kUpperText, "SNRHDFUTfutM"),
+    ORDER(RequestBy, kUpperText, "SNRHDFUTfutM"),
     ORDER(InpDatetime, kText, "HD"),
     ORDER_FROM(InpDatetime, "InputDateTime", kText, "FU"),
-    ORDER(ExpiryDate, kText, "HDFUTfutM"),
-    ORDER(InputDateTime, kText, "HFUTfutM"),
-    ORDER(OrderDateTime, kText, "HDFUTfutM"),
-    ORDER(OV, kInt, "HDFUTfutM"),
-    ORDER(FIFO, kInt, "HDFUTfutM"),
-    ORDER(OpenClose, kInt, "HDFUTfutM"),
-    ORDER(TriggerOrder, kInt, "HDFTftM"),
-    ORDER(From, kInt, "HDFUTfutM"),
-    ORDER(OthersOrder, kInt, "HDFUTfutM"),
-    ORDER(RejectDesc, kText, "HFUTfutM"),
-    ORDER(ClientInfo, kInt, "HFUTfutM"),
-    ORDER(FillPrice, kDoubleOrZero, "HFUTfutM"),
+    ORDER(ExpiryDate, kText, "SNRHDFUTfutM"),
+    ORDER(InputDateTime, kText, "SNRHFUTfutM"),
+    ORDER(OrderDateTime, kText, "SNRHDFUTfutM"),
+    ORDER(OV, kInt, "SNRHDFUTfutM"),
+    ORDER(FIFO, kInt, "SNRHDFUTfutM"),
+    ORDER(OpenClose, kInt, "SNRHDFUTfutM"),
+    ORDER(TriggerOrder, kInt, "SRHDFTftM"),
+    ORDER(From, kInt, "SNRHDFUTfutM"),
+    ORDER(OthersOrder, kInt, "SNRHDFUTfutM"),
+    ORDER(RejectDesc, kText, "SNRHFUTfutM"),
+    ORDER(ClientInfo, kInt, "SNRHFUTfutM"),
+    ORDER(FillPrice, kDoubleOrZero, "SNRHFUTfutM"),
     ORDER_FROM(FillPrice, "ExePrice", kDoubleOrZero, "D"),
-    ORDER(FillQty, kInt, "HDFUTfutM"),
+    ORDER(FillQty, kInt, "SNRHDFUTfutM"),
     ORDER(TradeNo, kText, "D"),
     ORDER(ExePrice, kDoubleOrZero, "D"),
-    ORDER(ExeDateTime, kText, "HDFUTfutM"),
-    ORDER(ExchangeOrderNo, kText, "HDFUTfutM"),
+    ORDER(ExeDateTime, kText, "SNRHDFUTfutM"),
+    ORDER(ExchangeOrderNo, kText, "SNRHDFUTfutM"),
     ORDER(DealNo, kInt, "HD"),
-    ORDER(AckBy, kText, "FUfu"),
-    ORDER(AckStatus, kIntZeroIsOne, "Ff"),
-    ORDER(AckDateTime, kText, "FUfu"),
-    ORDER(AccountName, kText, "HDTfutM"),
+    ORDER(AckBy, kText, "SFUfu"),
+    ORDER(AckStatus, kIntZeroIsOne, "SFf"),
+    ORDER(AckDateTime, kText, "SFUfu"),
+    ORDER(AccountName, kText, "SNRHDTfutM"),
     ORDER(CreditSeqNo, kInt, "D"),
     ORDER(AppRejDateTime, kText, "D"),
     ORDER(AppRejBy, kText, "D"),
-    ORDER(TriggerType, kInt, "DTtM"),
-    ORDER(TriggerPrice, kDoubleOrZero, "DTtM"),
-    ORDER(TriggerStepValue, kDoubleOrZero, "TtM"),
-    ORDER(TriggerStep, kDoubleOrZero, "TtM"),
-    ORDER(TriggerTime, kText, "DTtM"),
-    ORDER(TriggerReference, kText, "DTtM"),
+    ORDER(TriggerType, kInt, "RDTtM"),
+    ORDER(TriggerPrice, kDoubleOrZero, "RDTtM"),
+    ORDER(TriggerStepValue, kDoubleOrZero, "RTtM"),
+    ORDER(TriggerStep, kDoubleOrZero, "RTtM"),
+    ORDER(TriggerTime, kText, "RDTtM"),
+    ORDER(TriggerReference, kText, "RDTtM"),
     ORDER(TriggerSymbol, kUpperText, "D"),
-    ORDER(TriggerSymbol, kText, "t"),
-    ORDER(TriggerTolerPrice, kDoubleOrZero, "TtM"),
-    ORDER(TriggerTolerGain, kDoubleOrZero, "TtM"),
-    ORDER(TriggerTolerLoss, kDoubleOrZero, "TtM"),
-    ORDER(TriggerToler, kDoubleOrZero, "TtM"),
+    ORDER(TriggerSymbol, kText, "Rt"),
+    ORDER(TriggerTolerPrice, kDoubleOrZero, "RTtM"),
+    ORDER(TriggerTolerGain, kDoubleOrZero, "RTtM"),
+    ORDER(TriggerTolerLoss, kDoubleOrZero, "RTtM"),
+    ORDER(TriggerToler, kDoubleOrZero, "RTtM"),
     ORDER(TrailingStop, kYesFlag, "TtM"),
-    ORDER(FuturesOptions, kInt, "HDTfutM"),
+    ORDER(TrailingStop, kInt, "R"),
+    ORDER(FuturesOptions, kInt, "SNRHDTfutM"),
     ORDER_FROM(FuturesOptions, "SymbolType", kInt, "FU"),
     ORDER(Underlying, kText, "HD"),
     ORDER(CallPut, kInt, "H"),
     ORDER(FillSymbol, kText, "D"),
-    ORDER(SplitQty, kInt, "DFUTfutM"),
-    ORDER(BrokerID, kText, "FUTfutM"),
-    ORDER(FillCount, kInt, "FUTfutM"),
-    ORDER(MutlFillDifPri, kInt, "FUTfutM"),
+    ORDER(SplitQty, kInt, "SNRDFUTfutM"),
+    ORDER(BrokerID, kText, "SNRFUTfutM"),
+    ORDER(FillCount, kInt, "SNRFUTfutM"),
+    ORDER(MutlFillDifPri, kInt, "SFUTfutM"),
     ORDER(SymbolName, kText, "H"),
     ORDER_FROM(DecInPremium, "decimal", kDoubleOrZero, "H"),
     ORDER(DecInPremium, kDoubleFromInt, "FUTM"),
@@ -108,7 +111,7 @@ const OrderField kOrderFields[] = {
     ORDER(TName, kWideText, "H"),
     ORDER(CName, kWideText, "H"),
     ORDER(SymbolExpiryDate, kText, "H"),
-    ORDER(T_Plus_1, kInt, "HFUTfutM"),
+    ORDER(T_Plus_1, kInt, "SNRHFUTfutM"),
     ORDER(CoveredQty, kInt, "U"),
     ORDER(BuySell, kInt, "FUfu"),
     ORDER(MMOrder, kInt, "HFUfu"),
@@ -157,6 +160,15 @@ const std::vector<ReplyField> kAeFillFields = FieldsOf('f');
 const std::vector<ReplyField> kAeUnfillFields = FieldsOf('u');
 const std::vector<ReplyField> kAeTriggerFields = FieldsOf('t');
 const std::vector<ReplyField> kMarketMakerFields = FieldsOf('M');
+const std::vector<ReplyField> kSuperFillFields = FieldsOf('S');
+const std::vector<ReplyField> kSuperUnfillFields = FieldsOf('N');
+const std::vector<ReplyField> kSuperTriggerFields = FieldsOf('R');
+
+// The super user's lists are paged: they read their position from the answer element.
+const ReplyField kPageFields[] = {
+    REPLY_FIELD(Order, StartItem, kInt),
+    REPLY_FIELD(Order, TableTotalItem, kInt),
+};
 
 const ListReplyShape kHistory{.layout = {.item_fields = kHistoryFields}};
 const ListReplyShape kDetails{.layout = {.item_fields = kDetailsFields}};
@@ -167,6 +179,9 @@ const ListReplyShape kAeFill{.layout = {.item_fields = kAeFillFields}};
 const ListReplyShape kAeUnfill{.layout = {.item_fields = kAeUnfillFields}};
 const ListReplyShape kAeTrigger{.layout = {.item_fields = kAeTriggerFields}};
 const ListReplyShape kMarketMaker{.layout = {.item_fields = kMarketMakerFields}};
+const ListReplyShape kSuperFill{.layout = {.own_fields = kPageFields, .item_fields = kSuperFillFields}};
+const ListReplyShape kSuperUnfill{.layout = {.own_fields = kPageFields, .item_fields = kSuperUnfillFields}};
+const ListReplyShape kSuperTrigger{.layout = {.own_fields = kPageFields, .item_fields = kSuperTriggerFields}};
 
 const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_ORDER_LISTHISTORY", &ListReplyParser<Order, kHistory>},
@@ -178,6 +193,9 @@ const ReplyParserRegistration kRegistrations[] = {
     {"AE_ORDERS_LISTUNFILL", &ListReplyParser<Order, kAeUnfill>},
     {"AE_TRIGGER_ORDERS_LIST", &ListReplyParser<Order, kAeTrigger>},
     {"CLIENT_MARKETMAKER_ORDERS_LIST", &ListReplyParser<Order, kMarketMaker>},
+    {"SUPER_ORDERS_LISTFILL", &ListReplyParser<Order, kSuperFill>},
+    {"SUPER_ORDERS_LISTUNFILL", &ListReplyParser<Order, kSuperUnfill>},
+    {"SUPER_TRIGGER_ORDERS_LIST", &ListReplyParser<Order, kSuperTrigger>},
 };
 
 }  // namespace
