@@ -105,6 +105,20 @@ void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml) {
     FillField(static_cast<char*>(object), field, xml.GetAttrib(field.attribute));
 }
 
+int ReadIntAttrib(const CMarkup& xml, const char* name) {
+  return static_cast<int>(ReadInteger(xml.GetAttrib(name), std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+}
+
+int CountChildElements(CMarkup& xml, const char* tag) {
+  xml.ResetChildPos();
+  int count = 0;
+  while (xml.FindChildElem(tag))
+    ++count;
+  xml.ResetChildPos();
+  return count;
+}
+
 std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference) {
   auto error = std::make_unique<error_rsp>();
   error->ErrNo = static_cast<int>(ReadInteger(xml.GetAttrib("ErrNo"),
@@ -152,19 +166,21 @@ int ReadReplyListHead(const CMarkup& xml,
   return count;
 }
 
-void FillReplyRows(CMarkup& xml,
-                   void* rows,
-                   size_t row_size,
-                   int count,
-                   ReplyFieldTable fields,
-                   ReplyFieldFixup fixup) {
+int FillReplyRows(CMarkup& xml,
+                  void* rows,
+                  size_t row_size,
+                  int count,
+                  ReplyFieldTable fields,
+                  ReplyFieldFixup fixup) {
   if (count <= 0 || !xml.IntoElem())
-    return;
+    return 0;
   char* row = static_cast<char*>(rows);
-  for (int index = 0; index < count && xml.FindElem(); ++index, row += row_size) {
+  int filled = 0;
+  for (; filled < count && xml.FindElem(); ++filled, row += row_size) {
     FillReplyFields(row, fields, xml);
     if (fixup)
       fixup(row, xml);
   }
   xml.OutOfElem();
+  return filled;
 }

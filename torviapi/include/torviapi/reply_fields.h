@@ -136,9 +136,20 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
 #define REPLY_FIELD(Record, Field, Kind) \
   MakeReplyField<ReplyFieldKind::Kind>(#Field, &Record::Field)
 
+// A field filled from an attribute of another name (one attribute may fill two fields).
+#define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) \
+  MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
+
 // Fills the fields of `object` (a record or a row) from the attributes of the current
 // element of `xml`.
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
+
+// One attribute of the current element read as kInt reads it (0 when empty or absent).
+int ReadIntAttrib(const CMarkup& xml, const char* name);
+
+// The number of child elements of the current element named `tag` (any name when empty).
+// The position is kept, and the child search starts again from the first child.
+int CountChildElements(CMarkup& xml, const char* tag = "");
 
 // An error_rsp from the ERROR element at the current position.
 std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference);
@@ -160,8 +171,8 @@ int ReadReplyListHead(const CMarkup& xml,
                       const ReplyListLayout& layout);
 // Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
 // tag, in order, running `fixup` (when given) on each; leaves the position on the answer
-// element.
-void FillReplyRows(CMarkup& xml,
+// element. Answers the number of rows filled.
+int FillReplyRows(CMarkup& xml,
                    void* rows,
                    size_t row_size,
                    int count,
