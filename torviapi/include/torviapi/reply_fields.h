@@ -34,9 +34,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "markup/markup.h"
@@ -62,6 +64,8 @@ struct ReplyField {
   ReplyFieldKind kind;
   // The field's size in bytes.
   size_t width;
+  // strlen(attribute), so that most names are told apart by their length alone.
+  size_t attribute_length;
 };
 
 using ReplyFieldTable = std::span<const ReplyField>;
@@ -129,7 +133,8 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
   const size_t offset = reinterpret_cast<const char*>(std::addressof(probe.*member)) -
                         reinterpret_cast<const char*>(std::addressof(probe));
-  return ReplyField{attribute, offset, Kind, sizeof(Member)};
+  return ReplyField{attribute, offset, Kind, sizeof(Member),
+                    std::char_traits<char>::length(attribute)};
 }
 
 // A field filled from the attribute of its own name.
@@ -141,8 +146,12 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
 
 // Fills the fields of `object` (a record or a row) from the attributes of the current
-// element of `xml`.
+// element of `xml`. The list form fills the fields of several tables in one walk over the
+// attributes.
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
+void FillReplyFields(void* object,
+                     std::initializer_list<ReplyFieldTable> tables,
+                     const CMarkup& xml);
 
 // One attribute of the current element read as kInt reads it (0 when empty or absent).
 int ReadIntAttrib(const CMarkup& xml, const char* name);
