@@ -169,20 +169,6 @@ bool ParseMarginPositionPush(CTorviApi::Impl* api, CMarkup& xml) {
   return true;
 }
 
-bool ParseMarginDeltaPush(CTorviApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  auto record = NewPush<MarginDelta>(BT_CLIENT_MARGINDELTA_PUSH, 1);
-  FillReplyFields(record.get(), kMarginDeltaFields, xml);
-  PushSection<MarginDelta::_ItemDataStream> summaries{"SUMMARY", kMarginDeltaItemFields};
-  if (!ReadSections(xml, /*first_child_only=*/true, summaries))
-    return true;
-  record->SummaryCount = summaries.count;
-  record->Summaries = summaries.items.release();
-  api->OnPush(BT_CLIENT_MARGINDELTA_PUSH, record.release());
-  return true;
-}
-
 // One item, which every child rewrites whole: the last child is the call that stands.
 bool ParseMarginCallPush(CTorviApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
@@ -221,44 +207,55 @@ const ListPushShape kCompanyPosition{
     .count = PushCount::kChildren,
 };
 
-// Stock holdings and covered calls: the element's fields and one SUMMARY section.
-template <class Record, const ReplyFieldTable& Fields, const ReplyFieldTable& ItemFields,
-          unsigned char Type>
+// A push of the element's fields and one SUMMARY section: margin delta, stock holdings and
+// covered calls.
+struct SummaryPushShape {
+  unsigned char type;
+  int count;
+  PushElement element;
+  ReplyFieldTable fields;
+  ReplyFieldTable item_fields;
+  // Whether the section is looked for in the first child only.
+  bool first_child_only;
+};
+
+template <class Record, const SummaryPushShape& Shape>
 bool ParseSummaryPush(CTorviApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return false;
-  if (!Accepts(xml, PushElement::kAnswerOrAnswers))
+  if (!Accepts(xml, Shape.element))
     return true;
-  auto record = NewPush<Record>(Type, 0);
-  FillReplyFields(record.get(), Fields, xml);
-  PushSection<typename Record::_ItemDataStream> summaries{"SUMMARY", ItemFields};
-  if (!ReadSections(xml, /*first_child_only=*/false, summaries))
+  auto record = NewPush<Record>(Shape.type, Shape.count);
+  FillReplyFields(record.get(), Shape.fields, xml);
+  PushSection<typename Record::_ItemDataStream> summaries{"SUMMARY", Shape.item_fields};
+  if (!ReadSections(xml, Shape.first_child_only, summaries))
     return true;
   record->SummaryCount = summaries.count;
   record->Summaries = summaries.items.release();
-  api->OnPush(Type, record.release());
+  api->OnPush(Shape.type, record.release());
   return true;
 }
 
-const ReplyFieldTable kStockHoldingTable = kStockHoldingFields;
-const ReplyFieldTable kStockHoldingItemTable = kStockHoldingItemFields;
-const ReplyFieldTable kCoverCallTable = kCoverCallFields;
-const ReplyFieldTable kCoverCallItemTable = kCoverCallItemFields;
+const SummaryPushShape kMarginDelta{BT_CLIENT_MARGINDELTA_PUSH, 1, PushElement::kAny,
+                                    kMarginDeltaFields, kMarginDeltaItemFields, true};
+const SummaryPushShape kStockHolding{BT_CLIENT_STOCKHOLDING_PUSH, 0,
+                                     PushElement::kAnswerOrAnswers, kStockHoldingFields,
+                                     kStockHoldingItemFields, false};
+const SummaryPushShape kCoverCall{BT_CLIENT_COVERCALL_PUSH, 0, PushElement::kAnswerOrAnswers,
+                                  kCoverCallFields, kCoverCallItemFields, false};
 
 const PushParserRegistration kMarginPositionPush("CLIENT_MARGINPOSITION_PUSH",
                                                  &ParseMarginPositionPush);
-const PushParserRegistration kMarginDeltaPush("CLIENT_MARGINDELTA_PUSH", &ParseMarginDeltaPush);
+const PushParserRegistration kMarginDeltaPush("CLIENT_MARGINDELTA_PUSH",
+                                              &ParseSummaryPush<MarginDelta, kMarginDelta>);
 const PushParserRegistration kMarginCallPush("CLIENT_MARGINCALL_PUSH", &ParseMarginCallPush);
 const PushParserRegistration kMarginMonitorPush(
     "CLIENT_MARGINMONITOR_PUSH", &ListPushParser<MarginCall, kMarginMonitor>);
 const PushParserRegistration kCompanyPositionPush(
     "COMPANY_SYMBOLPOSITION_PUSH", &ListPushParser<CompanyPosition, kCompanyPosition>);
 const PushParserRegistration kStockHoldingPush(
-    "CLIENT_STOCKHOLDING_PUSH",
-    &ParseSummaryPush<StockHolding, kStockHoldingTable, kStockHoldingItemTable,
-                      BT_CLIENT_STOCKHOLDING_PUSH>);
-const PushParserRegistration kCoverCallPush(
-    "CLIENT_COVERCALL_PUSH",
-    &ParseSummaryPush<CoverCall, kCoverCallTable, kCoverCallItemTable, BT_CLIENT_COVERCALL_PUSH>);
+    "CLIENT_STOCKHOLDING_PUSH", &ParseSummaryPush<StockHolding, kStockHolding>);
+const PushParserRegistration kCoverCallPush("CLIENT_COVERCALL_PUSH",
+                                            &ParseSummaryPush<CoverCall, kCoverCall>);
 
 }  // namespace
