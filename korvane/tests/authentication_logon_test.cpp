@@ -158,6 +158,42 @@ TEST_F(AuthenticationLogonTest, AnswersTheUserLogonChallenge) {
   EXPECT_EQ("USERLOGONVERIFY", ReplyAttribute(logged_on.text, "API"));
 }
 
+// The final answer may ask for a security code first; only "Y" asks, as the server spells it.
+struct TwoFactorCase {
+  const char* flag;
+  bool asks_for_code;
+};
+
+class AuthenticationTwoFactorTest : public AuthenticationSessionTest,
+                                    public ::testing::WithParamInterface<TwoFactorCase> {};
+
+TEST_P(AuthenticationTwoFactorTest, TheFinalAnswerAsksForTheSecurityCodeOnlyWithY) {
+  Start(true);
+  std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
+  ASSERT_TRUE(peer);
+  const std::string final_answer = ApiReply(Answer(
+      "USERLOGONVERIFY", std::string("Result=\"1\" 2FactorRequired=\"") + GetParam().flag + "\""));
+  ASSERT_TRUE(peer->Play({{"SSO_REQUEST_REGISTRATION", final_answer}}));
+  Event reported;
+  if (!GetParam().asks_for_code) {
+    ASSERT_TRUE(delegate_.WaitForLogon(net::OK, &reported));
+    EXPECT_EQ("USERLOGONVERIFY", ReplyAttribute(reported.text, "API"));
+    return;
+  }
+  ASSERT_TRUE(
+      delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE, &reported));
+  EXPECT_EQ(kSessionCode, reported.session_code);
+  EXPECT_NE(std::string::npos, reported.text.find("USERLOGONVERIFY")) << "the answer goes to the user";
+  for (const Event& event : delegate_.Events()) {
+    EXPECT_FALSE(event.kind == Kind::kLogon && event.code == net::OK)
+        << "not logged on before the code is accepted";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, AuthenticationTwoFactorTest,
+                         ::testing::Values(TwoFactorCase{"Y", true}, TwoFactorCase{"y", false},
+                                           TwoFactorCase{"N", false}));
+
 TEST_F(AuthenticationLogonTest, TheSecurityCodeStepLogsOnOnceTheServerAccepts) {
   Start(true);
   std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();

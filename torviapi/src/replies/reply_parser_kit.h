@@ -35,6 +35,8 @@ struct SingleReplyShape {
   bool needs_spi = true;
   // When it answers true, the request gets kReplyErrTextTooLong instead of the record.
   ReplyRefusal refuse = nullptr;
+  // False for the replies whose ERROR answer reaches nobody.
+  bool handles_error = true;
 };
 
 struct ListReplyShape {
@@ -62,6 +64,8 @@ bool SingleReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
   if (Shape.needs_spi && !api->GetTorviSpi())
     return false;
   const std::string tag_name = xml.GetTagName();
+  if (!Shape.handles_error && tag_name == "ERROR")
+    return true;
   const char* expected =
       Shape.any_tag ? tag_name.c_str() : ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag);
   if (Shape.refuse && tag_name == expected && Shape.refuse(xml)) {

@@ -1,0 +1,108 @@
+// ContextAPI: the process-wide service through which panes, the client module and the
+// models themselves ask the data models for symbol details, account information, balances,
+// exchange rates, currency lists and
+// the status of the server services.
+//
+// Every model lives on the context thread (CORE). A request operation may be called from
+// any thread that has a task runner (the UI thread or a process thread): it posts the
+// request to the context thread and the result comes back to the calling thread, to the
+// callback, only while the caller's session exists. A request that reaches the context
+// thread while no models exist (before Initial or after Shutdown) is not served, and one
+// made with a session that no longer exists is not served either. No request reports an
+// error: it ends in the callbacks its model describes, or in none.
+//
+// Initial and Shutdown post to the context thread; the context API is created on first
+// Get and lives to the end of the process.
+#ifndef TORVIAPI_CONTEXT_CONTEXT_API_H_
+#define TORVIAPI_CONTEXT_CONTEXT_API_H_
+
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "base/callback.h"
+#include "base/location.h"
+#include "base/weak_ptr.h"
+#include "torviapi/context/market_types.h"
+
+class AccountBaseInfo;
+class ContextAPISession;
+class CurrencyAccountBalance;
+class FxRateResult;
+class SymbolDetailReplyResult;
+class SystemStatus;
+struct system_general_settings_list_t;
+
+class ContextAPI {
+ public:
+  using Session = base::WeakPtr<ContextAPISession>;
+  using Location = tracked_objects::Location;
+  using SymbolDetailsCallback =
+      base::Callback<void(boost::shared_ptr<const SymbolDetailReplyResult>)>;
+  using AccountInfoCallback = base::Callback<void(boost::shared_ptr<const AccountBaseInfo>)>;
+  using AccountBalanceCallback =
+      base::Callback<void(boost::shared_ptr<const CurrencyAccountBalance>)>;
+  using FxRateCallback = base::Callback<void(boost::shared_ptr<const FxRateResult>)>;
+  using SystemStatusCallback = base::Callback<void(
+      boost::shared_ptr<const std::vector<boost::shared_ptr<SystemStatus>>>)>;
+  using CurrencyListCallback =
+      base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
+
+  // The one instance; thread-safe creation on first use.
+  static ContextAPI* Get();
+
+  virtual void Initial() = 0;
+  virtual void Shutdown() = 0;
+
+  virtual void RequestSymbolDetails(const std::vector<std::string>& symbols,
+                                    Session session,
+                                    const Location& location,
+                                    const SymbolDetailsCallback& callback) = 0;
+  // The same as RequestSymbolDetails with a list of this one symbol.
+  virtual void RequestSymbolDetail(const std::string& symbol,
+                                   Session session,
+                                   const Location& location,
+                                   const SymbolDetailsCallback& callback) = 0;
+  virtual void RequestAccountInfo(const std::string& account_id,
+                                  Session session,
+                                  const Location& location,
+                                  const AccountInfoCallback& callback) = 0;
+  // A subscription: a new balance after every margin-values push of the key, until the
+  // session disconnects.
+  virtual void RequestAccountBalance(const std::string& account_id,
+                                     korvane_common::MarketMarginAccountType market_type,
+                                     const std::string& currency,
+                                     Session session,
+                                     const Location& location,
+                                     const AccountBalanceCallback& callback) = 0;
+  // As RequestAccountBalance; `settings` (may be null, only read during the call) gives the
+  // maintenance margin percentages for balances made from now on.
+  virtual void RequestAccountBalanceWithDetails(
+      const std::string& account_id,
+      const system_general_settings_list_t* settings,
+      korvane_common::MarketMarginAccountType market_type,
+      const std::string& currency,
+      Session session,
+      const Location& location,
+      const AccountBalanceCallback& callback) = 0;
+  // A subscription: the rate table each time a rate push leaves it complete.
+  virtual void RequestFxRate(Session session,
+                             const Location& location,
+                             const FxRateCallback& callback) = 0;
+  virtual void RequestAccountCurrencyList(Session session,
+                                          const Location& location,
+                                          const CurrencyListCallback& callback) = 0;
+  // One callback per server service answer, each with all three services as they stand.
+  virtual void RequestSystemStatus(Session session,
+                                   const Location& location,
+                                   const SystemStatusCallback& callback) = 0;
+  // Tells every model that the session has gone; ignored after Shutdown.
+  virtual void DisconnectContextAPISession(int context_api_session_id) = 0;
+
+ protected:
+  ContextAPI() = default;
+  virtual ~ContextAPI() = default;
+};
+
+#endif  // TORVIAPI_CONTEXT_CONTEXT_API_H_

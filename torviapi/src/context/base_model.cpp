@@ -1,0 +1,39 @@
+#include "torviapi/context/base_model.h"
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+void BaseModel::OnSessionDisconnected(int) {}
+
+void BaseModel::ForwardToContextThread(const boost::shared_ptr<TraitProxy>& proxy,
+                                       const boost::shared_ptr<CAPITrait>& handle,
+                                       boost::function<void()>*) {
+  proxy->PostToContextThread(handle);
+}
+
+void BaseModel::ForwardToContextThread(const boost::shared_ptr<PushProxy>& proxy,
+                                       const boost::shared_ptr<BasePushRespond>& record,
+                                       boost::function<void()>*) {
+  proxy->PostToContextThread(record);
+}
+
+void BaseModel::SendRequest(const boost::shared_ptr<CAPITrait>& handle,
+                            const TraitHandler& handler) {
+  auto proxy = boost::make_shared<TraitProxy>(session_.AsWeakPtr());
+  proxy->set_handler(handler);
+  handle->m_pVistor = this;
+  handle->m_fnCallback = [proxy](const boost::shared_ptr<CAPITrait>& answered,
+                                 boost::function<void()>* ui_closure) {
+    ForwardToContextThread(proxy, answered, ui_closure);
+  };
+  handle->Request();
+}
+
+PushCallback BaseModel::MakePushCallback(const PushHandler& handler) {
+  auto proxy = boost::make_shared<PushProxy>(session_.AsWeakPtr());
+  proxy->set_handler(handler);
+  return [proxy](const boost::shared_ptr<BasePushRespond>& record,
+                 boost::function<void()>* ui_closure) {
+    ForwardToContextThread(proxy, record, ui_closure);
+  };
+}

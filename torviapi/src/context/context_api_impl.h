@@ -1,0 +1,81 @@
+// ContextAPIImpl: the one ContextAPI. Owns the models, which it creates in Initial and
+// deletes in Shutdown, both on the context thread; request tasks look their model up there.
+#ifndef TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_
+#define TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "torviapi/context/context_api.h"
+
+class AccountBalanceModel;
+class AccountCurrencyListModel;
+class AccountInfoModel;
+class BaseModel;
+class FxRateModel;
+class SymbolDetailModel;
+class SystemStatusModel;
+
+class ContextAPIImpl : public ContextAPI {
+ public:
+  ContextAPIImpl();
+  ContextAPIImpl(const ContextAPIImpl&) = delete;
+  ContextAPIImpl& operator=(const ContextAPIImpl&) = delete;
+  ~ContextAPIImpl() override;
+
+  void Initial() override;
+  void Shutdown() override;
+  void RequestSymbolDetails(const std::vector<std::string>& symbols,
+                            Session session,
+                            const Location& location,
+                            const SymbolDetailsCallback& callback) override;
+  void RequestSymbolDetail(const std::string& symbol,
+                           Session session,
+                           const Location& location,
+                           const SymbolDetailsCallback& callback) override;
+  void RequestAccountInfo(const std::string& account_id,
+                          Session session,
+                          const Location& location,
+                          const AccountInfoCallback& callback) override;
+  void RequestAccountBalance(const std::string& account_id,
+                             korvane_common::MarketMarginAccountType market_type,
+                             const std::string& currency,
+                             Session session,
+                             const Location& location,
+                             const AccountBalanceCallback& callback) override;
+  void RequestAccountBalanceWithDetails(const std::string& account_id,
+                                        const system_general_settings_list_t* settings,
+                                        korvane_common::MarketMarginAccountType market_type,
+                                        const std::string& currency,
+                                        Session session,
+                                        const Location& location,
+                                        const AccountBalanceCallback& callback) override;
+  void RequestFxRate(Session session,
+                     const Location& location,
+                     const FxRateCallback& callback) override;
+  void RequestAccountCurrencyList(Session session,
+                                  const Location& location,
+                                  const CurrencyListCallback& callback) override;
+  void RequestSystemStatus(Session session,
+                           const Location& location,
+                           const SystemStatusCallback& callback) override;
+  void DisconnectContextAPISession(int context_api_session_id) override;
+
+ private:
+  void PostToContextThread(const Location& location, std::function<void()> task);
+  void DoInitial();
+  void DoShutdown();
+
+  // Context thread only, like the models.
+  bool shut_down_ = false;
+  std::unique_ptr<std::vector<std::unique_ptr<BaseModel>>> models_;
+  SymbolDetailModel* symbol_detail_model_ = nullptr;
+  AccountInfoModel* account_info_model_ = nullptr;
+  AccountBalanceModel* account_balance_model_ = nullptr;
+  FxRateModel* fx_rate_model_ = nullptr;
+  AccountCurrencyListModel* account_currency_list_model_ = nullptr;
+  SystemStatusModel* system_status_model_ = nullptr;
+};
+
+#endif  // TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_

@@ -1,0 +1,6 @@
+// The short name of a clearing trade's deal source, as the clearing-trade push and the
+// clearing-trade list show it.
+#pragma once
+
+// The name, or the number in decimal (written into `number`) for a source without one.
+const char* DealSrcText(int deal_src, char (&number)[12]);
