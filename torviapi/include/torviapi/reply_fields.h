@@ -37,6 +37,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <span>
@@ -69,6 +70,8 @@ struct ReplyField {
   ReplyFieldKind kind;
   // The field's size in bytes.
   size_t width;
+  // strlen(attribute), so that most names are told apart by their length alone.
+  size_t attribute_length;
 };
 
 using ReplyFieldTable = std::span<const ReplyField>;
@@ -137,19 +140,35 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
   const size_t offset = reinterpret_cast<const char*>(std::addressof(probe.*member)) -
                         reinterpret_cast<const char*>(std::addressof(probe));
-  return ReplyField{attribute, offset, Kind, sizeof(Member)};
+  return ReplyField{attribute, offset, Kind, sizeof(Member),
+                    std::char_traits<char>::length(attribute)};
 }
 
 // A field filled from the attribute of its own name.
 #define REPLY_FIELD(Record, Field, Kind) \
   MakeReplyField<ReplyFieldKind::Kind>(#Field, &Record::Field)
 
+// A field filled from an attribute of another name (one attribute may fill two fields).
+#define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) \
+  MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
+
 // Fills the fields of `object` (a record or a row) from the attributes of the current
-// element of `xml`.
+// element of `xml`. The list form fills the fields of several tables in one walk over the
+// attributes.
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
+void FillReplyFields(void* object,
+                     std::initializer_list<ReplyFieldTable> tables,
+                     const CMarkup& xml);
+
+// One attribute of the current element read as kInt reads it (0 when empty or absent).
+int ReadIntAttrib(const CMarkup& xml, const char* name);
+
+// The number of child elements of the current element named `tag` (any name when empty).
+// The position is kept, and the child search starts again from the first child.
+int CountChildElements(CMarkup& xml, const char* tag = "");
 
 // A number as the kInt kind reads it, for the steps that compute a field.
-int ReadReplyInt(const std::string& text);
+int ReadReplyInt(std::string_view text);
 // The text as the kUpperText kind stores it: ASCII letters upper-cased, other bytes kept.
 std::string UpperCaseReplyText(std::string text);
 
@@ -171,9 +190,9 @@ int ReadReplyListHead(const CMarkup& xml,
                       void* record,
                       _ReferenceNoType* base,
                       const ReplyListLayout& layout);
-// Fills up to `count` rows of `row_size` bytes from the children of the current element, of
-// any tag, in order, running `fixup` (when given) on each; leaves the position on that
-// element and answers the number of rows filled.
+// Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
+// tag, in order, running `fixup` (when given) on each; leaves the position on the answer
+// element. Answers the number of rows filled.
 int FillReplyRows(CMarkup& xml,
                    void* rows,
                    size_t row_size,
