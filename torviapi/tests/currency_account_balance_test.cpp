@@ -9,6 +9,7 @@
 
 #include "korvane/packet_option.h"
 #include "torviapi/context/currency_account_balance.h"
+#include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
 
 struct CurrencyAccountBalanceForTesting {
@@ -31,11 +32,11 @@ struct CurrencyAccountBalanceForTesting {
     balance.CalcMarginCall();
     return balance.GetMarginCall();
   }
-  struct Options {
-    double OptionsValue = 0;
-  };
+  // From either margin query record that carries the option value.
+  template <class Record>
   static void SetOptionValue(CurrencyAccountBalance& balance, double value) {
-    Options record{value};
+    Record record;
+    record.OptionsValue = value;
     balance.SetSpecialData(&record);
   }
 };
@@ -186,7 +187,9 @@ TEST(CurrencyAccountBalanceTest, LivePositionsOverrideTheFloatingFigureOfLaterRe
 TEST(CurrencyAccountBalanceTest, OptionValueEntersTheStockOptionNav) {
   CurrencyAccountBalance balance;
   balance.SetMarginType(MARGIN_STOCK_OPTIONS_HKD);
-  Peer::SetOptionValue(balance, 250);
+  Peer::SetOptionValue<tagCLIENT_MARGINCALL_QUERYVALUE_RSP::_ItemDataStream>(balance, 100);
+  EXPECT_EQ(balance.GetOptionValue(), 100);
+  Peer::SetOptionValue<ClientMarginQueryValueRsp>(balance, 250);
   Peer::Fill(balance, Record({0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(balance.GetOptionValue(), 250);
   EXPECT_EQ(balance.GetNetAssetValue(), 1250);
