@@ -1,0 +1,136 @@
+#include "broker_fixture_for_testing.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "crypt/text_cipher.h"
+#include "korvane/crypt_decrypt.h"
+#include "korvane/session_io.h"
+#include "korvane/ssl_context.h"
+#include "test_certificates_for_testing.h"
+#include "win32/machine_identity.h"
+#include "win32/registry.h"
+
+namespace testbroker_test {
+
+namespace {
+
+struct DeviceKeys {
+  std::string public_text;
+  std::string private_text;
+};
+
+// Made once per process with the terminal's own key code: RSA key generation is slow.
+const DeviceKeys& DeviceKeyPair() {
+  static const DeviceKeys keys = [] {
+    CCryptDecrypt crypt;
+    BYTE* public_key = nullptr;
+    BYTE* private_key = nullptr;
+    DWORD public_length = 0;
+    DWORD private_length = 0;
+    DeviceKeys texts;
+    if (crypt.GenerateKeys(&public_key, &public_length, &private_key, &private_length)) {
+      crypt.ConvertPublicKey(public_key, public_length, &texts.public_text);
+      crypt.ConvertPrivateKey(private_key, private_length, &texts.private_text);
+    }
+    delete[] public_key;
+    delete[] private_key;
+    return texts;
+  }();
+  return keys;
+}
+
+}  // namespace
+
+const TestCertificateFiles& TestCertificates() {
+  static korvane_test::TempFolderForTesting folder;
+  static const TestCertificateFiles files = [] {
+    korvane_test::Key ca_key = korvane_test::MakeKey();
+    korvane_test::Certificate ca = korvane_test::MakeCertificate("Test Broker CA", ca_key.get(), nullptr, nullptr);
+    korvane_test::Key server_key = korvane_test::MakeKey();
+    korvane_test::Certificate server =
+        korvane_test::MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
+    TestCertificateFiles written{folder.Native("ca.pem"), folder.Native("server.pem"), folder.Native("server-key.pem")};
+    korvane_test::WriteTextFile(written.ca, korvane_test::Pem(ca.get()));
+    korvane_test::WriteTextFile(written.chain, korvane_test::Pem(server.get()) + korvane_test::Pem(ca.get()));
+    korvane_test::WriteTextFile(written.key, korvane_test::Pem(server_key.get()));
+    return written;
+  }();
+  return files;
+}
+
+BrokerTest::BrokerTest() {
+  win32::SetRegistryFileForTesting(folder_.Native("registry"));
+  SetTextCipherKeyForTesting("broker test key");
+  const std::string adapter = folder_.Native("machine/sys/class/net/eth0");
+  korvane_test::WriteTextFile(adapter + "/address", "02:1a:2b:3c:4d:5e\n");
+  korvane_test::WriteTextFile(adapter + "/ifindex", "2\n");
+  std::filesystem::create_directories(adapter + "/device");
+  win32::SetMachineSourcesRootForTesting(folder_.Native("machine"));
+  setenv(korvane::net::SslContext::kTrustedCaFileVariable, TestCertificates().ca.c_str(), 1);
+  korvane::net::SessionTimings timings;
+  timings.heartbeat_tick = std::chrono::hours(1);
+  timings.reconnect_delay = std::chrono::milliseconds(20);
+  korvane::net::SetSessionTimingsForTesting(timings);
+
+  const std::filesystem::path work = folder_.Native("work");
+  std::filesystem::create_directories(work);
+  previous_folder_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(work);
+
+  std::string error;
+  EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed_, &error)) << error;
+  delegate_.set_broadcast_manager(&broadcast_);
+}
+
+BrokerTest::~BrokerTest() {
+  if (broker_) broker_->Stop();
+  delegate_.set_api_objects(nullptr, nullptr, nullptr);
+  std::filesystem::current_path(previous_folder_);
+  korvane::net::SetSessionTimingsForTesting(korvane::net::SessionTimings());
+  win32::SetMachineSourcesRootForTesting("");
+  win32::SetRegistryFileForTesting(folder_.Native("unused"));
+  SetTextCipherKeyForTesting(std::nullopt);
+}
+
+void BrokerTest::StartBroker(testbroker::BrokerOptions options) {
+  options.trade_port = 0;
+  options.data_feed_port = 0;
+  options.certificate_file = TestCertificates().chain;
+  options.key_file = TestCertificates().key;
+  broker_ = std::make_unique<testbroker::BrokerServer>(seed_, options);
+  broker_->Start();
+}
+
+void BrokerTest::RegisterDevice(const std::string& login) {
+  testbroker::SeedUser* user = seed_.FindUser(login);
+  ASSERT_TRUE(user);
+  const DeviceKeys& keys = DeviceKeyPair();
+  ASSERT_FALSE(keys.public_text.empty());
+  const std::string registration_id = "REG-" + login;
+  user->devices.push_back({registration_id, kUuid, keys.public_text});
+  CCryptDecrypt crypt;
+  crypt.WriteValueToRegistry(login, "ClientCode", user->client_code);
+  crypt.WriteValueToRegistry(login, "RegistrationID", registration_id);
+  crypt.WriteValueToRegistry(login, "TorviKey", keys.private_text);
+}
+
+std::unique_ptr<TradeClient> BrokerTest::Connect(const std::string& login, const std::string& password) {
+  auto client = std::make_unique<TradeClient>(trade_port(), SignOn::Verification(login, password));
+  delegate_.set_api_objects(client->api(), nullptr, nullptr);
+  return client;
+}
+
+std::unique_ptr<TradeClient> BrokerTest::LogOnTrader() {
+  RegisterDevice(kTrader);
+  StartBroker();
+  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  if (!client->LogOn()) return nullptr;
+  return client;
+}
+
+}  // namespace testbroker_test
