@@ -20,14 +20,18 @@ using Setter = std::function<bool(const std::string&, BrokerOptions*)>;
 
 Setter Port(std::uint16_t BrokerOptions::*field) {
   return [field](const std::string& text, BrokerOptions* options) {
-    return ParseNumber(text, &(options->*field));
+    std::uint16_t port = 0;
+    if (!ParseNumber(text, &port)) return false;
+    options->*field = port;
+    return true;
   };
 }
 
 Setter Text(std::string BrokerOptions::*field) {
   return [field](const std::string& text, BrokerOptions* options) {
+    if (text.empty()) return false;
     options->*field = text;
-    return !text.empty();
+    return true;
   };
 }
 

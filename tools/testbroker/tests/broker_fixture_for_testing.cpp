@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <mutex>
 #include <filesystem>
 #include <optional>
 
+#include "base/logging.h"
 #include "crypt/text_cipher.h"
 #include "korvane/crypt_decrypt.h"
 #include "korvane/session_io.h"
@@ -44,7 +46,21 @@ const DeviceKeys& DeviceKeyPair() {
   return keys;
 }
 
+std::mutex g_log_lock;
+std::string g_log;
+
+bool CaptureLogLine(int, const char*, int, size_t, const std::string& line) {
+  std::lock_guard<std::mutex> hold(g_log_lock);
+  g_log += line;
+  return true;
+}
+
 }  // namespace
+
+std::string BrokerTest::LogText() {
+  std::lock_guard<std::mutex> hold(g_log_lock);
+  return g_log;
+}
 
 const TestCertificateFiles& TestCertificates() {
   static korvane_test::TempFolderForTesting folder;
@@ -64,6 +80,11 @@ const TestCertificateFiles& TestCertificates() {
 }
 
 BrokerTest::BrokerTest() {
+  {
+    std::lock_guard<std::mutex> hold(g_log_lock);
+    g_log.clear();
+  }
+  logging::SetLogMessageHandler(&CaptureLogLine);
   win32::SetRegistryFileForTesting(folder_.Native("registry"));
   SetTextCipherKeyForTesting("broker test key");
   const std::string adapter = folder_.Native("machine/sys/class/net/eth0");
@@ -95,6 +116,7 @@ BrokerTest::~BrokerTest() {
   win32::SetMachineSourcesRootForTesting("");
   win32::SetRegistryFileForTesting(folder_.Native("unused"));
   SetTextCipherKeyForTesting(std::nullopt);
+  logging::SetLogMessageHandler(nullptr);
 }
 
 void BrokerTest::StartBroker(testbroker::BrokerOptions options) {

@@ -58,6 +58,10 @@ class BrokerTest : public ::testing::Test {
   // trader01 with a registered device, logged on to account A1.
   std::unique_ptr<TradeClient> LogOnTrader();
 
+  // Every log line of the process since the fixture began, the broker's and the
+  // terminal's alike; the lines are kept here instead of being printed.
+  static std::string LogText();
+
   korvane_test::TempFolderForTesting folder_;
   testbroker::SeedData seed_;
   std::unique_ptr<testbroker::BrokerServer> broker_;

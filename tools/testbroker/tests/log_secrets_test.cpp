@@ -1,0 +1,60 @@
+// The broker logs every message it receives and sends, and never a secret in them: not the
+// password or its digest, the PIN ciphers, the SMS code, the registration ID, the challenge
+// answer, the device's private key or a whole session code.
+#include <gtest/gtest.h>
+
+#include "broker_fixture_for_testing.h"
+#include "korvane/crypt_decrypt.h"
+#include "korvane/logon_challenge.h"
+
+namespace testbroker_test {
+namespace {
+
+using LogSecretsTest = BrokerTest;
+using korvane::net::AuthenticationClientSession;
+
+std::string Stored(const std::string& login, const std::string& name) {
+  CCryptDecrypt crypt;
+  std::string value;
+  crypt.LoadValueFromRegistry(login, name, &value);
+  return value;
+}
+
+TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
+  StartBroker();
+  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  {
+    TradeClient registering(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
+                                                               user.mobile_country_code, user.mobile_number));
+    SessionEvent sms_step;
+    ASSERT_TRUE(registering.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
+    registering.session().HandleSMS(sms_step.text.c_str(), user.sms_code);
+    ASSERT_TRUE(registering.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER));
+  }
+  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  ASSERT_TRUE(client->LogOn());
+  SessionEvent logged_on;
+  ASSERT_TRUE(client->events().WaitFor(
+      [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
+
+  const std::string log = LogText();
+  // The log did record the conversation, with the secrets' places masked.
+  ASSERT_NE(std::string::npos, log.find("<- <TASK>"));
+  EXPECT_NE(std::string::npos, log.find("SSO_PIN_VERIFY"));
+  EXPECT_NE(std::string::npos, log.find("PIN=\"******\""));
+  const std::string secrets[] = {
+      kTraderPassword,
+      korvane::net::DigestPassword(kTraderPassword),
+      user.sms_code,
+      Stored(kTrader, "RegistrationID"),
+      Stored(kTrader, "TorviKey"),
+      logged_on.session_code,
+  };
+  for (const std::string& secret : secrets) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_EQ(std::string::npos, log.find(secret)) << "logged: " << secret.substr(0, 12);
+  }
+}
+
+}  // namespace
+}  // namespace testbroker_test
