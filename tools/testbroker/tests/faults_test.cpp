@@ -9,6 +9,7 @@
 #include "broker_fixture_for_testing.h"
 #include "korvane/net_errors.h"
 #include "raw_connection_for_testing.h"
+#include "torviapi/df_requests.h"
 #include "torviapi/requests/margin_notice_requests.h"
 
 namespace testbroker_test {
@@ -34,6 +35,26 @@ TEST_F(FaultsTest, TheSessionReconnectsAndLogsOnAgainAfterADroppedConnection) {
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(NoticeRequest(*client), &reply));
   EXPECT_EQ("ANSWER", reply.answer.tag);
+}
+
+TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
+  std::unique_ptr<TradeClient> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  SessionEvent logged_on;
+  ASSERT_TRUE(trader->events().WaitFor(
+      [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
+  DataFeedClient feed(data_feed_port(), logged_on.session_code);
+  std::size_t cursor = 0;
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  broker_->DropConnections();
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  // The code stays good until its logoff, whatever became of the trade connection.
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  tagCLIENT_SYMBOL_QUERYPRICE query;
+  std::strncpy(query.Symbol, "HSIF4", sizeof(query.Symbol) - 1);
+  FeedEvent reply;
+  ASSERT_TRUE(feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply));
+  EXPECT_TRUE(reply.reply);
 }
 
 TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {

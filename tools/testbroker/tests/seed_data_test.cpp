@@ -70,5 +70,31 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
   EXPECT_NE(std::string::npos, error.find("cannot read")) << error;
 }
 
+TEST(SeedDataTest, ReadsTheRegisteredDevicesOfAUser) {
+  SeedData seed;
+  std::string error;
+  ASSERT_TRUE(testbroker::ParseSeedText(
+      "<BROKER><ACCOUNTS><ACCOUNT AccountID=\"X\" Currency=\"HKD\"/></ACCOUNTS><USERS>"
+      "<USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\" Locked=\"1\" MaxFailCount=\"5\">"
+      "<ACCOUNT AccountID=\"X\"/><DEVICE RegistrationID=\"R1\" UUID=\"U1\" PublicKey=\"K1\"/>"
+      "<DEVICE RegistrationID=\"R2\" UUID=\"U2\" PublicKey=\"K2\"/></USER></USERS></BROKER>",
+      &seed, &error))
+      << error;
+  testbroker::SeedUser* user = seed.FindUser("u");
+  ASSERT_TRUE(user);
+  EXPECT_TRUE(user->locked);
+  EXPECT_EQ(5, user->max_fail_count);
+  ASSERT_EQ(2u, user->devices.size());
+  EXPECT_EQ("R2", user->devices[1].registration_id);
+  EXPECT_EQ("U2", user->devices[1].uuid);
+  EXPECT_EQ("K2", user->devices[1].public_key);
+  EXPECT_EQ(std::vector<std::string>{"X"}, user->accounts);
+  EXPECT_FALSE(testbroker::ParseSeedText(
+      "<BROKER><USERS><USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\"><DEVICE UUID=\"U\" "
+      "PublicKey=\"K\"/></USER></USERS></BROKER>",
+      &seed, &error));
+  EXPECT_NE(std::string::npos, error.find("DEVICE/@RegistrationID is missing")) << error;
+}
+
 }  // namespace
 }  // namespace testbroker_test
