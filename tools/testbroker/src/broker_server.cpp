@@ -382,11 +382,13 @@ class BrokerServer::Impl {
   }
 
   const BrokerOptions options_;
+  // Before the I/O context: handlers it still holds when it goes own connections whose
+  // sessions detach from the context and whose streams use the TLS context.
+  BrokerContext context_;
+  ssl::context tls_;
   boost::asio::io_context io_;
   std::unique_ptr<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_ =
       std::make_unique<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>>(io_.get_executor());
-  BrokerContext context_;
-  ssl::context tls_;
   tcp::acceptor trade_acceptor_;
   tcp::acceptor data_feed_acceptor_;
   boost::asio::steady_timer price_timer_;
