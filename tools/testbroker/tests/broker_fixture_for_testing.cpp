@@ -4,16 +4,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <mutex>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "base/logging.h"
 #include "crypt/text_cipher.h"
+#include "key_pair_texts_for_testing.h"
 #include "korvane/crypt_decrypt.h"
 #include "korvane/session_io.h"
 #include "korvane/ssl_context.h"
 #include "test_certificates_for_testing.h"
+#include "torviapi/server_file_folder.h"
 #include "win32/machine_identity.h"
 #include "win32/registry.h"
 
@@ -21,28 +23,9 @@ namespace testbroker_test {
 
 namespace {
 
-struct DeviceKeys {
-  std::string public_text;
-  std::string private_text;
-};
-
-// Made once per process with the terminal's own key code: RSA key generation is slow.
-const DeviceKeys& DeviceKeyPair() {
-  static const DeviceKeys keys = [] {
-    CCryptDecrypt crypt;
-    BYTE* public_key = nullptr;
-    BYTE* private_key = nullptr;
-    DWORD public_length = 0;
-    DWORD private_length = 0;
-    DeviceKeys texts;
-    if (crypt.GenerateKeys(&public_key, &public_length, &private_key, &private_length)) {
-      crypt.ConvertPublicKey(public_key, public_length, &texts.public_text);
-      crypt.ConvertPrivateKey(private_key, private_length, &texts.private_text);
-    }
-    delete[] public_key;
-    delete[] private_key;
-    return texts;
-  }();
+// Made once per process: RSA key generation is slow.
+const korvane_test::KeyPairTexts& DeviceKeyPair() {
+  static const korvane_test::KeyPairTexts keys = korvane_test::MakeKeyPair();
   return keys;
 }
 
@@ -102,6 +85,7 @@ BrokerTest::BrokerTest() {
   std::filesystem::create_directories(work);
   previous_folder_ = std::filesystem::current_path().string();
   std::filesystem::current_path(work);
+  SetServerFileFolderForTesting(work.string());
 
   std::string error;
   EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed_, &error)) << error;
@@ -112,6 +96,7 @@ BrokerTest::~BrokerTest() {
   if (broker_) broker_->Stop();
   delegate_.set_api_objects(nullptr, nullptr, nullptr);
   std::filesystem::current_path(previous_folder_);
+  SetServerFileFolderForTesting("");
   korvane::net::SetSessionTimingsForTesting(korvane::net::SessionTimings());
   win32::SetMachineSourcesRootForTesting("");
   win32::SetRegistryFileForTesting(folder_.Native("unused"));
@@ -131,7 +116,7 @@ void BrokerTest::StartBroker(testbroker::BrokerOptions options) {
 void BrokerTest::RegisterDevice(const std::string& login) {
   testbroker::SeedUser* user = seed_.FindUser(login);
   ASSERT_TRUE(user);
-  const DeviceKeys& keys = DeviceKeyPair();
+  const korvane_test::KeyPairTexts& keys = DeviceKeyPair();
   ASSERT_FALSE(keys.public_text.empty());
   const std::string registration_id = "REG-" + login;
   user->devices.push_back({registration_id, kUuid, keys.public_text});
@@ -145,6 +130,31 @@ std::unique_ptr<TradeClient> BrokerTest::Connect(const std::string& login, const
   auto client = std::make_unique<TradeClient>(trade_port(), SignOn::Verification(login, password));
   delegate_.set_api_objects(client->api(), nullptr, nullptr);
   return client;
+}
+
+::testing::AssertionResult BrokerTest::RegisterBySms(SessionEvent* registered) {
+  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  TradeClient client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
+                                                        user.mobile_country_code, user.mobile_number));
+  SessionEvent sms_step;
+  if (!client.WaitForLogon(korvane::net::AuthenticationClientSession::LOGON_STEP_USER, &sms_step)) {
+    return ::testing::AssertionFailure() << "no SMS step";
+  }
+  if (sms_step.text.find("API=\"SSO_REGISTRATION\"") == std::string::npos) {
+    return ::testing::AssertionFailure() << "not the SMS step: " << sms_step.text;
+  }
+  client.session().HandleSMS(sms_step.text.c_str(), user.sms_code);
+  if (!client.WaitForLogon(korvane::net::AuthenticationClientSession::LOGON_STEP_USER, registered)) {
+    return ::testing::AssertionFailure() << "no answer to the SMS code";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string BrokerTest::StoredCredential(const std::string& login, const std::string& name) {
+  CCryptDecrypt crypt;
+  std::string value;
+  crypt.LoadValueFromRegistry(login, name, &value);
+  return value;
 }
 
 std::unique_ptr<TradeClient> BrokerTest::LogOnTrader() {

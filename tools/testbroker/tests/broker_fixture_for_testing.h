@@ -2,8 +2,9 @@
 // throw-away certificates, the seed of the source tree, and the terminal's environment (a
 // test-owned registry and text-cipher key, a fake network adapter for the machine identity,
 // the test CA trusted, short reconnect delays, the process threads and the broadcast manager
-// that request handles and push subscriptions need). The working folder is a private one,
-// where the symbol archive lands.
+// that request handles and push subscriptions need). The working folder and the folder the
+// terminal keeps the server's files in are one private folder, where the symbol archive
+// lands and is unpacked.
 #ifndef TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
 #define TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
 
@@ -57,6 +58,11 @@ class BrokerTest : public ::testing::Test {
   std::unique_ptr<TradeClient> Connect(const std::string& login, const std::string& password);
   // trader01 with a registered device, logged on to account A1.
   std::unique_ptr<TradeClient> LogOnTrader();
+  // Registers trader01's device through the whole conversation, the SMS code typed as the
+  // seed gives it; `registered` receives the last step, the registration's answer.
+  ::testing::AssertionResult RegisterBySms(SessionEvent* registered);
+  // A value the terminal keeps for `login` in its registry; empty when there is none.
+  static std::string StoredCredential(const std::string& login, const std::string& name);
 
   // Every log line of the process since the fixture began, the broker's and the
   // terminal's alike; the lines are kept here instead of being printed.

@@ -4,33 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "broker_fixture_for_testing.h"
-#include "korvane/crypt_decrypt.h"
 #include "korvane/logon_challenge.h"
 
 namespace testbroker_test {
 namespace {
 
 using LogSecretsTest = BrokerTest;
-using korvane::net::AuthenticationClientSession;
-
-std::string Stored(const std::string& login, const std::string& name) {
-  CCryptDecrypt crypt;
-  std::string value;
-  crypt.LoadValueFromRegistry(login, name, &value);
-  return value;
-}
 
 TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
   StartBroker();
   const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
-  {
-    TradeClient registering(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
-                                                               user.mobile_country_code, user.mobile_number));
-    SessionEvent sms_step;
-    ASSERT_TRUE(registering.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
-    registering.session().HandleSMS(sms_step.text.c_str(), user.sms_code);
-    ASSERT_TRUE(registering.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER));
-  }
+  SessionEvent registered;
+  ASSERT_TRUE(RegisterBySms(&registered));
   std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn());
   SessionEvent logged_on;
@@ -46,8 +31,8 @@ TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
       kTraderPassword,
       korvane::net::DigestPassword(kTraderPassword),
       user.sms_code,
-      Stored(kTrader, "RegistrationID"),
-      Stored(kTrader, "TorviKey"),
+      StoredCredential(kTrader, "RegistrationID"),
+      StoredCredential(kTrader, "TorviKey"),
       logged_on.session_code,
   };
   for (const std::string& secret : secrets) {

@@ -15,31 +15,16 @@ using korvane::net::AuthenticationClientSession;
 
 using LogonTest = BrokerTest;
 
-std::string Stored(const std::string& login, const std::string& name) {
-  CCryptDecrypt crypt;
-  std::string value;
-  crypt.LoadValueFromRegistry(login, name, &value);
-  return value;
-}
-
 TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
   StartBroker();
   const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
-  {
-    TradeClient registering(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
-                                                             user.mobile_country_code, user.mobile_number));
-    SessionEvent sms_step;
-    ASSERT_TRUE(registering.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
-    ASSERT_NE(std::string::npos, sms_step.text.find("SSO_REGISTRATION")) << sms_step.text;
-    registering.session().HandleSMS(sms_step.text.c_str(), user.sms_code);
-    SessionEvent registered;
-    ASSERT_TRUE(registering.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &registered));
-    ASSERT_NE(std::string::npos, registered.text.find("SSO_REGISTRATION_VERIFY"));
-    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
-  }
+  SessionEvent registered;
+  ASSERT_TRUE(RegisterBySms(&registered));
+  EXPECT_NE(std::string::npos, registered.text.find("API=\"SSO_REGISTRATION_VERIFY\""));
+  EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
   // The session stored what the broker assigned; the next logon verifies the device.
-  EXPECT_EQ(user.client_code, Stored(kTrader, "ClientCode"));
-  EXPECT_FALSE(Stored(kTrader, "RegistrationID").empty());
+  EXPECT_EQ(user.client_code, StoredCredential(kTrader, "ClientCode"));
+  EXPECT_FALSE(StoredCredential(kTrader, "RegistrationID").empty());
   std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn("A2"));
   SessionEvent logged_on;
@@ -117,7 +102,7 @@ TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
   // The terminal holds credentials the broker never issued.
   CCryptDecrypt().WriteValueToRegistry("trader02", "ClientCode", "C-0002");
   CCryptDecrypt().WriteValueToRegistry("trader02", "RegistrationID", "REG-UNKNOWN");
-  CCryptDecrypt().WriteValueToRegistry("trader02", "TorviKey", Stored(kTrader, "TorviKey"));
+  CCryptDecrypt().WriteValueToRegistry("trader02", "TorviKey", StoredCredential(kTrader, "TorviKey"));
   testbroker::BrokerOptions options;
   options.reject_logon_error = 9906;
   StartBroker(options);

@@ -158,23 +158,16 @@ TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushe
   EXPECT_NE('\0', fill->TradeNo[0]);
   EXPECT_EQ(Last(), fill->AveFillPrice);
 
-  // The terminal has no parser of the position push yet: the document itself is checked,
-  // in the form the position pane's parser is to read (a SUMMARY section of rows).
-  ReplyView positions;
-  std::size_t from = 0;
-  do {
-    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_MARGINPOSITION_PUSH", &positions, &from));
-  } while (positions.answer.tag != "ANSWER");
-  EXPECT_EQ("A1", positions.answer.Get("BroadcastSymbol"));
-  EXPECT_EQ("HKD", positions.answer.Get("Currency"));
-  ASSERT_EQ(1u, positions.answer.children.size());
-  const ElementView& summary = positions.answer.children[0];
-  EXPECT_EQ("SUMMARY", summary.tag);
-  ASSERT_EQ(1u, summary.children.size());
-  EXPECT_EQ(kSymbol, summary.children[0].Get("Symbol"));
-  EXPECT_EQ("3", summary.children[0].Get("LongQty"));
-  EXPECT_EQ("0", summary.children[0].Get("ShortQty"));
-  EXPECT_EQ(std::stod(summary.children[0].Get("LongSum")), 3 * Last());
+  auto positions = Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
+  ASSERT_TRUE(positions);
+  EXPECT_STREQ("A1", positions->BroadcastSymbol);
+  EXPECT_STREQ("HKD", positions->Currency);
+  ASSERT_EQ(1, positions->SummaryCount);
+  EXPECT_STREQ(kSymbol, positions->Summaries[0].Symbol);
+  EXPECT_EQ(3, positions->Summaries[0].LongQty);
+  EXPECT_EQ(0, positions->Summaries[0].ShortQty);
+  EXPECT_EQ(3 * Last(), positions->Summaries[0].LongSum);
+  EXPECT_EQ(50, positions->Summaries[0].ContractSize);
 
   auto margin = Next<tagCLIENT_MARGINVALUES_PUSH_RSP>(BT_CLIENT_MARGINVALUES_PUSH);
   ASSERT_TRUE(margin);

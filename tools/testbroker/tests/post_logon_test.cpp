@@ -21,7 +21,6 @@
 #include "torviapi/replies/system_user_replies.h"
 #include "torviapi/api_handle_records.h"
 #include "win32/code_page.h"
-#include "zip/unzip.h"
 
 namespace testbroker_test {
 namespace {
@@ -65,18 +64,6 @@ std::u16string WideAt(const std::string& bytes, std::size_t at, std::size_t unit
     text += unit;
   }
   return text;
-}
-
-// Unpacks the archive the file transfer left in the working folder, as the symbol list's
-// parser does, and answers symbols.dat.
-std::string UnpackSymbolsFile() {
-  HZIP archive = OpenZip(u"symbols.zip", nullptr);
-  if (!archive) return std::string();
-  ZIPENTRY entry{};
-  GetZipItem(archive, 0, &entry);
-  const bool unpacked = UnzipItem(archive, 0, entry.name) == ZR_OK;
-  CloseZip(archive);
-  return unpacked ? ReadFile("symbols.dat") : std::string();
 }
 
 TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
@@ -152,7 +139,14 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   }
   EXPECT_GE(packets, 2u);
 
-  const std::string symbols = UnpackSymbolsFile();
+  // The reply's parser unpacked the archive for the loader and told the callback interface.
+  SessionEvent announced;
+  ASSERT_TRUE(client->events().WaitFor(
+      [](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced));
+  EXPECT_EQ(seed_.symbol_version, announced.code);
+  EXPECT_EQ("", announced.text) << "the archive unpacked whole";
+  EXPECT_FALSE(std::filesystem::exists("symbols.zip"));
+  const std::string symbols = ReadFile("symbols.dat");
   ASSERT_EQ(testbroker::kSymbolsHeaderSize + seed_.symbols.size() * testbroker::kSymbolRecordSize, symbols.size());
   EXPECT_EQ(seed_.symbol_version, IntAt(symbols, 0));
   EXPECT_EQ(static_cast<std::int32_t>(seed_.symbols.size()), IntAt(symbols, 8));
@@ -178,7 +172,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   EXPECT_EQ("HKF", TextAt(symbols, at + 1329, 10));
 
   // A terminal whose database has the version gets the reply alone.
-  std::filesystem::remove("symbols.zip");
+  std::filesystem::remove("symbols.dat");
   load_all_symbols_list_field current;
   current.DateTime = seed_.symbol_version;
   const std::size_t events_before = client->events().size();
@@ -187,7 +181,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   EXPECT_EQ("0", reply.answer.Get("NewSymbols"));
   const std::vector<SessionEvent> later = client->events().Snapshot();
   for (std::size_t i = events_before; i < later.size(); ++i) EXPECT_NE(SessionEvent::kStream, later[i].kind);
-  EXPECT_FALSE(std::filesystem::exists("symbols.zip"));
+  EXPECT_FALSE(std::filesystem::exists("symbols.dat"));
 }
 
 TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {

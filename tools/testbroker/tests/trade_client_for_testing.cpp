@@ -7,6 +7,7 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/logon_records.h"
 #include "torviapi/new_symbols_list_rsp.h"
+#include "torviapi/replies/symbol_reference_replies.h"
 #include "torviapi/trade_push_records.h"
 
 namespace testbroker_test {
@@ -109,10 +110,11 @@ void TradeClient::OnRsp_Logoff(logoff_rsp* rsp, error_rsp* error) {
   delete rsp;
   delete error;
 }
-// The engine has no parser that delivers these two yet; a call would be news.
-void TradeClient::OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) {
-  ADD_FAILURE() << "unexpected OnRsp_load_all_symbols_list";
+void TradeClient::OnRsp_load_all_symbols_list(load_all_symbols_list_rsp* rsp) {
+  std::unique_ptr<load_all_symbols_list_rsp> record(rsp);
+  events_.Add({SessionEvent::kSymbolList, record->DateTime, std::string(), record->Failed ? "failed" : ""});
 }
+// The engine hands that reply to its request handle; a call here would be news.
 void TradeClient::OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) {
   ADD_FAILURE() << "unexpected OnRsp_exchange_symbolclass_list";
 }

@@ -17,7 +17,9 @@
 namespace testbroker_test {
 
 struct SessionEvent {
-  enum Kind { kLogon, kXml, kStream, kError, kDisconnect };
+  // kSymbolList: the symbol list's reply reached the callback interface; `code` is its
+  // DateTime and `text` "failed" when the archive did not unpack.
+  enum Kind { kLogon, kXml, kStream, kError, kDisconnect, kSymbolList };
   Kind kind = kLogon;
   int code = 0;
   std::string session_code;
@@ -73,7 +75,7 @@ class TradeClient : public korvane::net::AuthenticationClientSession::Delegate, 
   void HandleError(korvane::net::Error code) override;
   void HandleDisconnect(korvane::net::Error code) override;
 
-  // CTorviSpi: the records it is handed are freed at once; the tests read the documents.
+  // CTorviSpi: the records it is handed are freed once read; the tests read the documents.
   void OnRtn_system_status_push(system_status_push_rsp* rsp) override;
   void OnRtn_ae_status_push(ae_status_push_rsp* rsp) override;
   void OnRsp_Logon(const std::string& session_code, logon_rsp* rsp, error_rsp* error) override;
