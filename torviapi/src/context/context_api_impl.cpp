@@ -6,6 +6,7 @@
 #include "torviapi/context/account_balance_model.h"
 #include "torviapi/context/account_currency_list_model.h"
 #include "torviapi/context/account_info_model.h"
+#include "torviapi/context/cash_balance_model.h"
 #include "torviapi/context/fx_rate_model.h"
 #include "torviapi/context/symbol_detail_model.h"
 #include "torviapi/context/system_status_model.h"
@@ -65,6 +66,7 @@ void ContextAPIImpl::DoInitial() {
     return raw;
   };
   symbol_detail_model_ = add(std::make_unique<SymbolDetailModel>());
+  cash_balance_model_ = add(std::make_unique<CashBalanceModel>());
   account_info_model_ = add(std::make_unique<AccountInfoModel>());
   account_balance_model_ = add(std::make_unique<AccountBalanceModel>());
   fx_rate_model_ = add(std::make_unique<FxRateModel>());
@@ -76,6 +78,7 @@ void ContextAPIImpl::DoInitial() {
 void ContextAPIImpl::DoShutdown() {
   shut_down_ = true;
   symbol_detail_model_ = nullptr;
+  cash_balance_model_ = nullptr;
   account_info_model_ = nullptr;
   account_balance_model_ = nullptr;
   fx_rate_model_ = nullptr;
@@ -100,6 +103,40 @@ void ContextAPIImpl::RequestSymbolDetail(const std::string& symbol,
                                          const Location& location,
                                          const SymbolDetailsCallback& callback) {
   RequestSymbolDetails(std::vector<std::string>{symbol}, session, location, callback);
+}
+
+void ContextAPIImpl::RequestCashBalance(const std::string& account_id,
+                                        Session session,
+                                        const Location& location,
+                                        const CashBalanceCallback& callback) {
+  RequestCashBalanceWithACDetails(account_id, nullptr, nullptr, session, location, callback);
+}
+
+void ContextAPIImpl::RequestCashBalanceWithACDetails(
+    const std::string& account_id,
+    const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
+    const system_general_settings_list_t* settings,
+    Session session,
+    const Location& location,
+    const CashBalanceCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  // The caller's records are read here, so that they need not outlive the call. Of the
+  // settings only the three maintenance margin percentages travel on.
+  boost::shared_ptr<const AccountBaseInfo> details =
+      account_details ? boost::make_shared<const AccountBaseInfo>(*account_details) : nullptr;
+  boost::shared_ptr<system_general_settings_list_t> percents;
+  if (account_details && settings) {
+    percents = boost::make_shared<system_general_settings_list_t>();
+    percents->MaintainMarginPercent = settings->MaintainMarginPercent;
+    percents->MaintainMarginPercent_EO = settings->MaintainMarginPercent_EO;
+    percents->MaintainMarginPercent_GFIO = settings->MaintainMarginPercent_GFIO;
+  }
+  PostToContextThread(location, [=, this] {
+    if (cash_balance_model_)
+      cash_balance_model_->RequestWithACDetails(account_id, session_id, location, reply, details,
+                                                percents);
+  });
 }
 
 void ContextAPIImpl::RequestAccountInfo(const std::string& account_id,

@@ -13,6 +13,7 @@ class AccountBalanceModel;
 class AccountCurrencyListModel;
 class AccountInfoModel;
 class BaseModel;
+class CashBalanceModel;
 class FxRateModel;
 class SymbolDetailModel;
 class SystemStatusModel;
@@ -34,6 +35,17 @@ class ContextAPIImpl : public ContextAPI {
                            Session session,
                            const Location& location,
                            const SymbolDetailsCallback& callback) override;
+  void RequestCashBalance(const std::string& account_id,
+                          Session session,
+                          const Location& location,
+                          const CashBalanceCallback& callback) override;
+  void RequestCashBalanceWithACDetails(
+      const std::string& account_id,
+      const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
+      const system_general_settings_list_t* settings,
+      Session session,
+      const Location& location,
+      const CashBalanceCallback& callback) override;
   void RequestAccountInfo(const std::string& account_id,
                           Session session,
                           const Location& location,
@@ -71,6 +83,7 @@ class ContextAPIImpl : public ContextAPI {
   bool shut_down_ = false;
   std::unique_ptr<std::vector<std::unique_ptr<BaseModel>>> models_;
   SymbolDetailModel* symbol_detail_model_ = nullptr;
+  CashBalanceModel* cash_balance_model_ = nullptr;
   AccountInfoModel* account_info_model_ = nullptr;
   AccountBalanceModel* account_balance_model_ = nullptr;
   FxRateModel* fx_rate_model_ = nullptr;

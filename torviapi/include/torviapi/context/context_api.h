@@ -1,7 +1,7 @@
 // ContextAPI: the process-wide service through which panes, the client module and the
-// models themselves ask the data models for symbol details, account information, balances,
-// exchange rates, currency lists and
-// the status of the server services.
+// models themselves ask the data models for symbol details, cash balances, account
+// information, balances, exchange rates, currency lists and the status of the server
+// services.
 //
 // Every model lives on the context thread (CORE). A request operation may be called from
 // any thread that has a task runner (the UI thread or a process thread): it posts the
@@ -25,10 +25,12 @@
 #include "base/location.h"
 #include "base/weak_ptr.h"
 #include "torviapi/context/market_types.h"
+#include "torviapi/replies/account_info_replies.h"
 
 class AccountBaseInfo;
 class ContextAPISession;
 class CurrencyAccountBalance;
+class MarketAmountCashBalanceContainer;
 class FxRateResult;
 class SymbolDetailReplyResult;
 class SystemStatus;
@@ -40,6 +42,8 @@ class ContextAPI {
   using Location = tracked_objects::Location;
   using SymbolDetailsCallback =
       base::Callback<void(boost::shared_ptr<const SymbolDetailReplyResult>)>;
+  using CashBalanceCallback =
+      base::Callback<void(boost::shared_ptr<const MarketAmountCashBalanceContainer>)>;
   using AccountInfoCallback = base::Callback<void(boost::shared_ptr<const AccountBaseInfo>)>;
   using AccountBalanceCallback =
       base::Callback<void(boost::shared_ptr<const CurrencyAccountBalance>)>;
@@ -64,6 +68,23 @@ class ContextAPI {
                                    Session session,
                                    const Location& location,
                                    const SymbolDetailsCallback& callback) = 0;
+  // A subscription: the account's cash balances after every change, until the session
+  // disconnects. A session follows one account.
+  virtual void RequestCashBalance(const std::string& account_id,
+                                  Session session,
+                                  const Location& location,
+                                  const CashBalanceCallback& callback) = 0;
+  // As RequestCashBalance, with the account's item of the associated-account list (may be
+  // null: then the model asks for it) and the general settings (may be null; used only
+  // with the item, for the base balances of every account from then on). Both are only
+  // read during the call.
+  virtual void RequestCashBalanceWithACDetails(
+      const std::string& account_id,
+      const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
+      const system_general_settings_list_t* settings,
+      Session session,
+      const Location& location,
+      const CashBalanceCallback& callback) = 0;
   virtual void RequestAccountInfo(const std::string& account_id,
                                   Session session,
                                   const Location& location,
