@@ -7,6 +7,7 @@
 #include "torviapi/context/account_currency_list_model.h"
 #include "torviapi/context/account_info_model.h"
 #include "torviapi/context/cash_balance_model.h"
+#include "torviapi/context/change_password_model.h"
 #include "torviapi/context/fx_rate_model.h"
 #include "torviapi/context/symbol_detail_model.h"
 #include "torviapi/context/system_status_model.h"
@@ -70,6 +71,7 @@ void ContextAPIImpl::DoInitial() {
   account_info_model_ = add(std::make_unique<AccountInfoModel>());
   account_balance_model_ = add(std::make_unique<AccountBalanceModel>());
   fx_rate_model_ = add(std::make_unique<FxRateModel>());
+  change_password_model_ = add(std::make_unique<ChangePasswordModel>());
   account_currency_list_model_ = add(std::make_unique<AccountCurrencyListModel>());
   system_status_model_ = add(std::make_unique<SystemStatusModel>());
   models_ = std::move(models);
@@ -82,6 +84,7 @@ void ContextAPIImpl::DoShutdown() {
   account_info_model_ = nullptr;
   account_balance_model_ = nullptr;
   fx_rate_model_ = nullptr;
+  change_password_model_ = nullptr;
   account_currency_list_model_ = nullptr;
   system_status_model_ = nullptr;
   models_.reset();
@@ -211,6 +214,24 @@ void ContextAPIImpl::RequestSystemStatus(Session session,
   PostToContextThread(location, [this, session_id, location, reply] {
     if (system_status_model_)
       system_status_model_->Request(session_id, location, reply);
+  });
+}
+
+void ContextAPIImpl::ChangePassword(const std::string& user_id,
+                                    const std::string& old_password,
+                                    const std::string& new_password,
+                                    korvane_common::TorviVersionType version_type,
+                                    Session session,
+                                    const Location& location,
+                                    const ChangePasswordCallback& callback) {
+  auto reply = MakeReply<const boost::shared_ptr<CAPITrait>&>(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  // One copy of the passwords travels with the task; the model wipes it.
+  auto param = std::make_shared<ChangePasswordModel::RequestParam>(
+      ChangePasswordModel::RequestParam{user_id, old_password, new_password, version_type});
+  PostToContextThread(location, [this, param, session_id, location, reply] {
+    if (change_password_model_)
+      change_password_model_->ChangePassword(*param, session_id, location, reply);
   });
 }
 

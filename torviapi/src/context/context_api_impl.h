@@ -14,6 +14,7 @@ class AccountCurrencyListModel;
 class AccountInfoModel;
 class BaseModel;
 class CashBalanceModel;
+class ChangePasswordModel;
 class FxRateModel;
 class SymbolDetailModel;
 class SystemStatusModel;
@@ -72,6 +73,13 @@ class ContextAPIImpl : public ContextAPI {
   void RequestSystemStatus(Session session,
                            const Location& location,
                            const SystemStatusCallback& callback) override;
+  void ChangePassword(const std::string& user_id,
+                      const std::string& old_password,
+                      const std::string& new_password,
+                      korvane_common::TorviVersionType version_type,
+                      Session session,
+                      const Location& location,
+                      const ChangePasswordCallback& callback) override;
   void DisconnectContextAPISession(int context_api_session_id) override;
 
  private:
@@ -87,6 +95,7 @@ class ContextAPIImpl : public ContextAPI {
   AccountInfoModel* account_info_model_ = nullptr;
   AccountBalanceModel* account_balance_model_ = nullptr;
   FxRateModel* fx_rate_model_ = nullptr;
+  ChangePasswordModel* change_password_model_ = nullptr;
   AccountCurrencyListModel* account_currency_list_model_ = nullptr;
   SystemStatusModel* system_status_model_ = nullptr;
 };

@@ -1,7 +1,7 @@
 // ContextAPI: the process-wide service through which panes, the client module and the
 // models themselves ask the data models for symbol details, cash balances, account
-// information, balances, exchange rates, currency lists and the status of the server
-// services.
+// information, balances, exchange rates, currency lists, the status of the server services
+// and password changes.
 //
 // Every model lives on the context thread (CORE). A request operation may be called from
 // any thread that has a task runner (the UI thread or a process thread): it posts the
@@ -28,6 +28,7 @@
 #include "torviapi/replies/account_info_replies.h"
 
 class AccountBaseInfo;
+class CAPITrait;
 class ContextAPISession;
 class CurrencyAccountBalance;
 class MarketAmountCashBalanceContainer;
@@ -52,6 +53,7 @@ class ContextAPI {
       boost::shared_ptr<const std::vector<boost::shared_ptr<SystemStatus>>>)>;
   using CurrencyListCallback =
       base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
+  using ChangePasswordCallback = base::Callback<void(const boost::shared_ptr<CAPITrait>&)>;
 
   // The one instance; thread-safe creation on first use.
   static ContextAPI* Get();
@@ -118,6 +120,15 @@ class ContextAPI {
   virtual void RequestSystemStatus(Session session,
                                    const Location& location,
                                    const SystemStatusCallback& callback) = 0;
+  // Changes the user's password in two steps with the trade server; one answer, a verify
+  // handle with the server's answer or an error record (change_password_model.h).
+  virtual void ChangePassword(const std::string& user_id,
+                              const std::string& old_password,
+                              const std::string& new_password,
+                              korvane_common::TorviVersionType version_type,
+                              Session session,
+                              const Location& location,
+                              const ChangePasswordCallback& callback) = 0;
   // Tells every model that the session has gone; ignored after Shutdown.
   virtual void DisconnectContextAPISession(int context_api_session_id) = 0;
 
