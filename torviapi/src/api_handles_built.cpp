@@ -2,9 +2,11 @@
 #include "torviapi/api_handles_built.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "torviapi/api_helpers.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/replies/symbol_reference_replies.h"
 #include "torviapi/report_api.h"
 #include "torviapi/torvi_api.h"
 
@@ -147,6 +149,15 @@ int CAPI_exchange_symbols_longpricedepth_list::DoRequest() {
   tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST record{};
   Put(record.Exchange, exchange_);
   return TradeApi()->Req_exchange_symbols_longpricedepth_list(&record);
+}
+void CAPI_exchange_symbols_longpricedepth_list::DoHandle() {
+  const auto* reply = dynamic_cast<const tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST_RSP*>(m_pAPIStruct);
+  if (!reply || !reply->Items)
+    return;
+  for (int index = 0; index < reply->TotalItem; ++index) {
+    const char* symbol = reply->Items[index].Symbol;
+    symbols_.emplace_back(symbol, strnlen(symbol, sizeof(reply->Items[index].Symbol)));
+  }
 }
 
 TORVI_DEFINE_BUILT_HANDLE(CAPI_set_download_report_file_directory)

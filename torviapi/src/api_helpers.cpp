@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -209,13 +210,24 @@ void FormatWString(std::u16string& output, const char16_t* format, ...) {
   output.swap(text);
 }
 
-double& ParseDoubleOrMax(double& output, const std::string& text) {
-  output = text.empty() ? std::numeric_limits<double>::max()
-                        : strtod_l(text.c_str(), nullptr, ClassicLocale());
+double& ParseDoubleOrMax(double& output, std::string_view text) {
+  if (text.empty()) {
+    output = std::numeric_limits<double>::max();
+    return output;
+  }
+  // A text that is one number and nothing else reads the same through both, and the feed
+  // sends little else; strtod_l alone knows the rest (blanks, "+", hexadecimal, a number
+  // followed by other text, a value out of range).
+  const char* end = text.data() + text.size();
+  const std::from_chars_result plain = std::from_chars(text.data(), end, output);
+  if (plain.ec == std::errc() && plain.ptr == end)
+    return output;
+  const std::string terminated(text);
+  output = strtod_l(terminated.c_str(), nullptr, ClassicLocale());
   return output;
 }
 
-double ParseDoubleOrMax(const std::string& text) {
+double ParseDoubleOrMax(std::string_view text) {
   double output = 0;
   return ParseDoubleOrMax(output, text);
 }

@@ -312,12 +312,11 @@ void ParseBidAsk(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<BidAsk>(BT_SYMBOL_PRICEINFO_BIDASK);
-  FillReplyFields(record.get(), CommonFields<BidAsk>(), xml);
+  FillReplyFields(record.get(), {CommonFields<BidAsk>(), kBidAskFields}, xml);
   if (IsAOAttrib(xml, "BidPremium"))
     record->AOFlags |= kAOBid;
   if (IsAOAttrib(xml, "AskPremium"))
     record->AOFlags |= kAOAsk;
-  FillReplyFields(record.get(), kBidAskFields, xml);
   Deliver(api, std::move(record));
 }
 
@@ -325,12 +324,11 @@ void ParseProfitLoss(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<ProfitLoss>(BT_SYMBOL_PROFITLOSS_BIDASK);
-  FillReplyFields(record.get(), CommonFields<ProfitLoss>(), xml);
+  FillReplyFields(record.get(), {CommonFields<ProfitLoss>(), kProfitLossFields}, xml);
   if (IsAOAttrib(xml, "BidPremium"))
     record->AOFlags |= kAOBid;
   if (IsAOAttrib(xml, "AskPremium"))
     record->AOFlags |= kAOAsk;
-  FillReplyFields(record.get(), kProfitLossFields, xml);
   Deliver(api, std::move(record));
 }
 
@@ -338,10 +336,9 @@ void ParsePriceInfo(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<PriceInfo>(BT_SYMBOL_PRICEINFO_PRICE);
-  FillReplyFields(record.get(), CommonFields<PriceInfo>(), xml);
+  FillReplyFields(record.get(), {CommonFields<PriceInfo>(), kPriceInfoFields}, xml);
   if (IsAOAttrib(xml, "LastPrice"))
     record->AOFlags |= kAOLastPrice;
-  FillReplyFields(record.get(), kPriceInfoFields, xml);
   record->HasOpenBalance = xml.GetAttrib("OpenBalance").empty() ? 0 : 1;
   Deliver(api, std::move(record));
 }
@@ -350,10 +347,9 @@ void ParseUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<Underlying>(BT_SYMBOL_PRICEINFO_UNDERLYING);
-  FillReplyFields(record.get(), CommonFields<Underlying>(), xml);
+  FillReplyFields(record.get(), {CommonFields<Underlying>(), kUnderlyingFields}, xml);
   if (IsAOAttrib(xml, "LastPrice"))
     record->AOFlags |= kAOLastPrice;
-  FillReplyFields(record.get(), kUnderlyingFields, xml);
   Deliver(api, std::move(record));
 }
 
@@ -361,10 +357,9 @@ void ParseEas(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<Eas>(BT_SYMBOL_PRICEINFO_EAS);
-  FillReplyFields(record.get(), CommonFields<Eas>(), xml);
+  FillReplyFields(record.get(), {CommonFields<Eas>(), kEasFields}, xml);
   if (IsAOAttrib(xml, "EAS"))
     record->AOFlags |= kAOLastPrice;
-  FillReplyFields(record.get(), kEasFields, xml);
   Deliver(api, std::move(record));
 }
 
@@ -372,10 +367,9 @@ void ParseEosUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<EosUnderlying>(BT_SYMBOL_PRICEINFO_EOSUNDERLYING);
-  FillReplyFields(record.get(), CommonFields<EosUnderlying>(), xml);
+  FillReplyFields(record.get(), {CommonFields<EosUnderlying>(), kEosUnderlyingFields}, xml);
   if (IsAOAttrib(xml, "LastPrice"))
     record->AOFlags |= kAOLastPrice;
-  FillReplyFields(record.get(), kEosUnderlyingFields, xml);
   Deliver(api, std::move(record));
 }
 

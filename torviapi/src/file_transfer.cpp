@@ -6,12 +6,14 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "base/logging.h"
 #include "torvi_api_impl.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/parser_registry.h"
+#include "torviapi/server_file_folder.h"
 #include "win32/file.h"
 #include "win32/path_map.h"
 
@@ -42,6 +44,10 @@ std::string NameOf(const FileTransferHeader& header) {
   return std::string(header.FileName, strnlen(header.FileName, sizeof(header.FileName)));
 }
 
+std::u16string InFolder(const std::u16string& folder, std::u16string_view name) {
+  return folder + u"/" + std::u16string(name);
+}
+
 bool IsPlainFileName(std::u16string_view name) {
   if (name.empty() || name == u"." || name == u"..")
     return false;
@@ -56,7 +62,7 @@ bool IsPlainFileName(std::u16string_view name) {
 
 // Executables, libraries and scripts by their name alone, the Config folder, and whatever
 // already stands at the target as a folder or an executable (the program itself on Linux).
-bool IsProgramFile(std::u16string_view name) {
+bool IsProgramFile(std::u16string_view name, const std::u16string& folder) {
   static constexpr std::u16string_view kProgramSuffixes[] = {
       u".exe", u".dll", u".so", u".bat", u".cmd", u".com", u".sh", u".ps1", u".vbs",
       u".msi", u".sys", u".ocx", u".drv", u".cpl", u".scr"};
@@ -71,7 +77,7 @@ bool IsProgramFile(std::u16string_view name) {
   if (EqualsNoCase(name, u"config"))
     return true;
   struct stat st;
-  const std::string native = win32::ToNativePath(name);
+  const std::string native = win32::ToNativePath(InFolder(folder, name));
   if (stat(native.c_str(), &st) == 0 &&
       (S_ISDIR(st.st_mode) || (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0)) {
     return true;
@@ -120,9 +126,17 @@ void DropOpenFile(CTorviApi::Impl* api, const FileTransferHeader& header) {
     DeleteFileW(name.c_str());
 }
 
-std::FILE* OpenReplacing(const std::u16string& name) {
-  DeleteFileW(name.c_str());
-  std::FILE* file = std::fopen(win32::ToNativePath(name).c_str(), "ab+");
+// The full path the header's file is written to; empty when it is refused.
+std::u16string TargetPath(const FileTransferHeader& header) {
+  const std::u16string name = FileTransferTargetName(NameOf(header));
+  const std::optional<std::u16string> folder = ServerFileFolder();
+  return name.empty() || !folder ? std::u16string() : InFolder(*folder, name);
+}
+
+// `path`: the target's full path.
+std::FILE* OpenReplacing(const std::u16string& path) {
+  DeleteFileW(path.c_str());
+  std::FILE* file = std::fopen(win32::ToNativePath(path).c_str(), "ab+");
   if (!file)
     LOG(WARNING) << "File transfer: the target cannot be opened; the transfer is lost";
   return file;
@@ -137,7 +151,7 @@ bool ContinuesOpenFile(std::FILE* file, const FileTransferHeader& header) {
 void ReceiveFilePacket(CTorviApi::Impl* api, const FileTransferHeader& header, const char* data) {
   const size_t size = static_cast<size_t>(header.DataSize);
   if (static_cast<unsigned int>(header.FileSize) <= kSinglePacketFileSize) {
-    const std::u16string name = FileTransferTargetName(NameOf(header));
+    const std::u16string name = TargetPath(header);
     if (name.empty())
       return;
     CloseOpenFile(api);
@@ -160,7 +174,7 @@ void ReceiveFilePacket(CTorviApi::Impl* api, const FileTransferHeader& header, c
     return;
   }
   if (header.SentSize == header.DataSize) {  // the first packet
-    const std::u16string name = FileTransferTargetName(NameOf(header));
+    const std::u16string name = TargetPath(header);
     // A transfer left unfinished is closed before the next one starts.
     CloseOpenFile(api);
     if (name.empty())
@@ -188,11 +202,20 @@ const StreamHandlerRegistration kFileTransferHandler(&HandleFileTransferStream);
 
 }  // namespace
 
+bool IsServerFileName(std::u16string_view name, const std::u16string& folder) {
+  return IsPlainFileName(name) && !IsProgramFile(name, folder);
+}
+
 std::u16string FileTransferTargetName(const std::string& file_name) {
   const std::u16string wide = MultiByteToWString(file_name);
   const size_t cut = wide.find_last_of(u"\\/");
   std::u16string name = cut == std::u16string::npos ? wide : wide.substr(cut + 1);
-  if (!IsPlainFileName(name) || IsProgramFile(name)) {
+  const std::optional<std::u16string> folder = ServerFileFolder();
+  if (!folder) {
+    LOG(WARNING) << "File transfer refused: the program folder has no name the file layer can use";
+    return std::u16string();
+  }
+  if (!IsServerFileName(name, *folder)) {
     LOG(WARNING) << "File transfer refused: the server named no plain data file";
     return std::u16string();
   }

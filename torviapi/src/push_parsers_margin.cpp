@@ -3,7 +3,6 @@
 #include <string>
 
 #include "push_parsers_support.h"
-#include "torvi_api_impl.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/parser_registry.h"
 #include "torviapi/trade_push_records.h"
@@ -50,55 +49,23 @@ const ReplyField kMarketMakingFields[] = {
 
 #undef F
 
-// Non-Hong Kong accounts are type 2 whatever was sent, and keep the currency and exchange
-// sent; the Hong Kong types take theirs from the type.
-template <class Record>
-void ApplyMarginTypeRule(Record& record, const CMarkup& xml) {
-  record.MarginAccountType =
-      xml.GetAttrib("Exchange") == "NHK" ? 2 : IntAttrib(xml, "MarginAccountType");
-  if (record.MarginAccountType == 2) {
-    CopyText(record.Currency, xml.GetAttrib("Currency"));
-    CopyText(record.Exchange, xml.GetAttrib("Exchange"));
-  } else if (record.MarginAccountType == 3 || record.MarginAccountType == 4) {
-    CopyText(record.Currency, "CNY");
-    CopyText(record.Exchange, "HKF");
-  } else {
-    CopyText(record.Currency, "HKD");
-    CopyText(record.Exchange, "HKF");
-  }
+void ApplyMarginValuesRule(void* record, const CMarkup& xml) {
+  ApplyMarginTypeRule(*static_cast<MarginValues*>(record), xml);
 }
 
-template <class Record, unsigned char Type, const ReplyFieldTable* Fields>
-bool ParseFlat(CTorviApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  auto record = NewPush<Record>(Type, 1);
-  FillReplyFields(record.get(), *Fields, xml);
-  api->OnPush(Type, record.release());
-  return true;
-}
+const FlatPushShape kMarginValues{BT_CLIENT_MARGINVALUES_PUSH, kMarginValuesFields,
+                                  PushElement::kAny, &ApplyMarginValuesRule};
+const FlatPushShape kForexRate{BT_FOREX_RATE_PUSH, kForexRateFields};
+const FlatPushShape kFairValue{BT_SYMBOL_MM_FAIRVALUE, kFairValueFields};
+const FlatPushShape kMarketMaking{BT_MARKETMAKING_STATISTICS_PUSH, kMarketMakingFields};
 
-bool ParseMarginValuesPush(CTorviApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  auto record = NewPush<MarginValues>(BT_CLIENT_MARGINVALUES_PUSH, 1);
-  FillReplyFields(record.get(), kMarginValuesFields, xml);
-  ApplyMarginTypeRule(*record, xml);
-  api->OnPush(BT_CLIENT_MARGINVALUES_PUSH, record.release());
-  return true;
-}
-
-const ReplyFieldTable kForexRateTable = kForexRateFields;
-const ReplyFieldTable kFairValueTable = kFairValueFields;
-const ReplyFieldTable kMarketMakingTable = kMarketMakingFields;
-
-const PushParserRegistration kMarginValuesPush("CLIENT_MARGINVALUES_PUSH", &ParseMarginValuesPush);
-const PushParserRegistration kForexRatePush(
-    "FOREX_RATE_PUSH", &ParseFlat<ForexRate, BT_FOREX_RATE_PUSH, &kForexRateTable>);
-const PushParserRegistration kFairValuePush(
-    "SYMBOL_MM_FAIRVALUE", &ParseFlat<FairValue, BT_SYMBOL_MM_FAIRVALUE, &kFairValueTable>);
+const PushParserRegistration kMarginValuesPush(
+    "CLIENT_MARGINVALUES_PUSH", &FlatPushParser<MarginValues, kMarginValues>);
+const PushParserRegistration kForexRatePush("FOREX_RATE_PUSH",
+                                            &FlatPushParser<ForexRate, kForexRate>);
+const PushParserRegistration kFairValuePush("SYMBOL_MM_FAIRVALUE",
+                                            &FlatPushParser<FairValue, kFairValue>);
 const PushParserRegistration kMarketMakingPush(
-    "MARKETMAKING_STATISTICS_PUSH",
-    &ParseFlat<MarketMaking, BT_MARKETMAKING_STATISTICS_PUSH, &kMarketMakingTable>);
+    "MARKETMAKING_STATISTICS_PUSH", &FlatPushParser<MarketMaking, kMarketMaking>);
 
 }  // namespace

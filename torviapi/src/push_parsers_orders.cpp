@@ -4,7 +4,6 @@
 #include <string>
 
 #include "push_parsers_support.h"
-#include "torvi_api_impl.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/parser_registry.h"
 #include "torviapi/trade_push_records.h"
@@ -161,11 +160,11 @@ void ApplyMarketMakerRules(Record& record, const CMarkup& xml) {
     record.AckStatus = 1;
   ApplySplitRule(record);
   record.HasAveFillPrice = HasAttrib(xml, "AveFillPrice") ? 1 : 0;
-  record.MMBuySell = IntAttrib(xml, "BuySell");
-  record.BidLeavesQty = HasAttrib(xml, "BidLeavesQty") ? IntAttrib(xml, "BidLeavesQty") : record.BidQty;
-  record.AskLeavesQty = HasAttrib(xml, "AskLeavesQty") ? IntAttrib(xml, "AskLeavesQty") : record.AskQty;
-  record.RemainBidQty = HasAttrib(xml, "RemainBidQty") ? IntAttrib(xml, "RemainBidQty") : record.BidQty;
-  record.RemainAskQty = HasAttrib(xml, "RemainAskQty") ? IntAttrib(xml, "RemainAskQty") : record.AskQty;
+  record.MMBuySell = ReadIntAttrib(xml, "BuySell");
+  record.BidLeavesQty = HasAttrib(xml, "BidLeavesQty") ? ReadIntAttrib(xml, "BidLeavesQty") : record.BidQty;
+  record.AskLeavesQty = HasAttrib(xml, "AskLeavesQty") ? ReadIntAttrib(xml, "AskLeavesQty") : record.AskQty;
+  record.RemainBidQty = HasAttrib(xml, "RemainBidQty") ? ReadIntAttrib(xml, "RemainBidQty") : record.BidQty;
+  record.RemainAskQty = HasAttrib(xml, "RemainAskQty") ? ReadIntAttrib(xml, "RemainAskQty") : record.AskQty;
 }
 
 bool ParseClientOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
@@ -174,8 +173,8 @@ bool ParseClientOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
   auto record = NewPush<ClientOrder>(BT_CLIENT_ORDER_PUSH, 1);
   FillReplyFields(record.get(), kClientOrderFields, xml);
   ApplyMarketMakerRules(*record, xml);
-  record->DecInPremium = IntAttrib(xml, "DecInPremium");
-  record->StrategyID = HasAttrib(xml, "StrategyID") ? IntAttrib(xml, "StrategyID") : -1;
+  record->DecInPremium = ReadIntAttrib(xml, "DecInPremium");
+  record->StrategyID = HasAttrib(xml, "StrategyID") ? ReadIntAttrib(xml, "StrategyID") : -1;
   // Fills and fill-like answers carry the exchange's number as sent; otherwise it comes in
   // parts whose form depends on the exchange.
   if (record->FillType == 1 || record->FillType == 4) {
@@ -185,8 +184,8 @@ bool ParseClientOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
     if (exchange == "NHK") {
       CopyText(record->ExchangeOrderNo, xml.GetAttrib("ExchangeOrderNo_1"));
     } else if (exchange == "HKF") {
-      const auto low = static_cast<unsigned int>(IntAttrib(xml, "ExchangeOrderNo_1"));
-      const auto high = static_cast<unsigned int>(IntAttrib(xml, "ExchangeOrderNo_2"));
+      const auto low = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_1"));
+      const auto high = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_2"));
       if (low != 0 && high != 0)
         CopyText(record->ExchangeOrderNo, HexOrderNo(high, low));
     }
@@ -201,8 +200,8 @@ bool ParseAeOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
   auto record = NewPush<AeOrder>(BT_AE_ORDER_PUSH, 1);
   FillReplyFields(record.get(), kAeOrderFields, xml);
   ApplyMarketMakerRules(*record, xml);
-  const auto low = static_cast<unsigned int>(IntAttrib(xml, "ExchangeOrderNo_1"));
-  const auto high = static_cast<unsigned int>(IntAttrib(xml, "ExchangeOrderNo_2"));
+  const auto low = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_1"));
+  const auto high = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_2"));
   if (low != 0 && high != 0)
     CopyText(record->ExchangeOrderNo, HexOrderNo(high, low));
   api->OnPush(BT_AE_ORDER_PUSH, record.release());
@@ -222,18 +221,12 @@ bool ParseCreditOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
   return true;
 }
 
-bool ParseOrderShowHidePush(CTorviApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  auto record = NewPush<ShowHide>(BT_ORDER_SHOWHIDE_PUSH, 1);
-  FillReplyFields(record.get(), kShowHideFields, xml);
-  api->OnPush(BT_ORDER_SHOWHIDE_PUSH, record.release());
-  return true;
-}
+const FlatPushShape kShowHide{BT_ORDER_SHOWHIDE_PUSH, kShowHideFields};
 
 const PushParserRegistration kClientOrderPush("CLIENT_ORDER_PUSH", &ParseClientOrderPush);
 const PushParserRegistration kAeOrderPush("AE_ORDER_PUSH", &ParseAeOrderPush);
 const PushParserRegistration kCreditOrderPush("CREDIT_ORDER_PUSH", &ParseCreditOrderPush);
-const PushParserRegistration kOrderShowHidePush("ORDER_SHOWHIDE_PUSH", &ParseOrderShowHidePush);
+const PushParserRegistration kOrderShowHidePush("ORDER_SHOWHIDE_PUSH",
+                                                &FlatPushParser<ShowHide, kShowHide>);
 
 }  // namespace

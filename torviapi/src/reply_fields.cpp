@@ -1,9 +1,11 @@
 #include "torviapi/reply_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "torviapi/api_helpers.h"
 
@@ -17,7 +19,7 @@ bool IsCSpace(char c) {
 
 // atoi's reading (leading blanks, a sign, digits up to the first other character), but
 // saturating at the limits instead of overflowing.
-long long ReadInteger(const std::string& text, long long low, long long high) {
+long long ReadInteger(std::string_view text, long long low, long long high) {
   size_t position = 0;
   while (position < text.size() && IsCSpace(text[position]))
     ++position;
@@ -52,30 +54,42 @@ void Store(char* field, T value) {
   std::memcpy(field, &value, sizeof(value));
 }
 
-void CopyUpperText(char* field, size_t width, std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
-  SafeStrCopy(field, width, text.c_str());
+// At most width-1 bytes, up to a NUL in the text, and terminated.
+size_t CopyText(char* field, size_t width, std::string_view text) {
+  if (width == 0)
+    return 0;
+  const size_t length = text.empty() ? 0 : strnlen(text.data(), std::min(text.size(), width - 1));
+  std::memcpy(field, text.data(), length);
+  field[length] = '\0';
+  return length;
 }
 
-void FillField(char* object, const ReplyField& field, const std::string& text) {
+void UpperCaseInPlace(char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] >= 'a' && text[i] <= 'z')
+      text[i] = static_cast<char>(text[i] - 'a' + 'A');
+  }
+}
+
+void CopyUpperText(char* field, size_t width, std::string_view text) {
+  UpperCaseInPlace(field, CopyText(field, width, text));
+}
+
+void FillField(char* object, const ReplyField& field, std::string_view text) {
   char* target = object + field.offset;
   switch (field.kind) {
     case ReplyFieldKind::kText:
-      SafeStrCopy(target, field.width, text.c_str());
+      CopyText(target, field.width, text);
       break;
     case ReplyFieldKind::kUpperText:
       CopyUpperText(target, field.width, text);
       break;
     case ReplyFieldKind::kWideText:
       SafeWcsCopy(reinterpret_cast<char16_t*>(target), field.width,
-                  MultiByteToWString(text).c_str());
+                  MultiByteToWString(std::string(text)).c_str());
       break;
     case ReplyFieldKind::kInt:
-      Store(target, static_cast<int>(ReadInteger(text, std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max())));
+      Store(target, ReadReplyInt(text));
       break;
     case ReplyFieldKind::kInt64:
       Store(target, static_cast<int64_t>(ReadInteger(text, std::numeric_limits<int64_t>::min(),
@@ -88,21 +102,117 @@ void FillField(char* object, const ReplyField& field, const std::string& text) {
       Store(target, text.empty() ? 0.0 : ParseDoubleOrMax(text));
       break;
     case ReplyFieldKind::kByte:
-      Store(target, static_cast<unsigned char>(ReadInteger(text, std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max()) &
-                                               0xFF));
+      Store(target, static_cast<unsigned char>(ReadReplyInt(text) & 0xFF));
       break;
     case ReplyFieldKind::kIntFromDouble:
       Store(target, TruncateToInt(text.empty() ? 0.0 : ParseDoubleOrMax(text)));
       break;
+    case ReplyFieldKind::kDoubleFromInt:
+      Store(target, static_cast<double>(ReadReplyInt(text)));
+      break;
+    case ReplyFieldKind::kIntZeroIsOne: {
+      const int value = ReadReplyInt(text);
+      Store(target, value == 0 ? 1 : value);
+      break;
+    }
+    case ReplyFieldKind::kYesFlag:
+      Store(target, text == "Y" ? 1 : 0);
+      break;
+  }
+}
+
+// The most fields filled in one walk over the element's attributes; a wider set is filled
+// field by field.
+constexpr size_t kOnePassFields = 256;
+
+// A field still to be filled, laid out for the scan of every attribute: the length and
+// first byte of its name tell most names apart without a comparison.
+struct PendingField {
+  size_t length;
+  char first;
+  const ReplyField* field;
+};
+
+// The length that no attribute name has: the field is filled.
+constexpr size_t kFilled = static_cast<size_t>(-1);
+
+struct OnePassFill {
+  char* object;
+  PendingField* begin;
+  PendingField* end;
+};
+
+void FillFromAttribute(void* context, std::string_view name, std::string_view value) {
+  if (name.empty())
+    return;
+  auto& fill = *static_cast<OnePassFill*>(context);
+  for (PendingField* pending = fill.begin; pending != fill.end; ++pending) {
+    if (pending->length != name.size() || pending->first != name[0] ||
+        std::memcmp(pending->field->attribute, name.data(), name.size()) != 0)
+      continue;
+    FillField(fill.object, *pending->field, value);
+    // The first of two attributes of one name fills the field, as a look-up by name would.
+    pending->length = kFilled;
   }
 }
 
 }  // namespace
 
+std::string UpperCaseReplyText(std::string text) {
+  UpperCaseInPlace(text.data(), text.size());
+  return text;
+}
+
+int ReadReplyInt(std::string_view text) {
+  return static_cast<int>(
+      ReadInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml) {
-  for (const ReplyField& field : fields)
-    FillField(static_cast<char*>(object), field, xml.GetAttrib(field.attribute));
+  FillReplyFields(object, std::initializer_list<ReplyFieldTable>{fields}, xml);
+}
+
+void FillReplyFields(void* object,
+                     std::initializer_list<ReplyFieldTable> tables,
+                     const CMarkup& xml) {
+  size_t count = 0;
+  for (const ReplyFieldTable& table : tables)
+    count += table.size();
+  char* target = static_cast<char*>(object);
+  if (count > kOnePassFields) {
+    for (const ReplyFieldTable& table : tables) {
+      for (const ReplyField& field : table)
+        FillField(target, field, xml.GetAttrib(field.attribute));
+    }
+    return;
+  }
+  // One walk over the attributes instead of one search per field; the fields without an
+  // attribute then read as empty.
+  PendingField pending[kOnePassFields];
+  PendingField* end = pending;
+  for (const ReplyFieldTable& table : tables) {
+    for (const ReplyField& field : table)
+      *end++ = {field.attribute_length, field.attribute[0], &field};
+  }
+  OnePassFill fill{target, pending, end};
+  xml.VisitAttribs(&FillFromAttribute, &fill);
+  for (const PendingField* field = pending; field != end; ++field) {
+    if (field->length != kFilled)
+      FillField(target, *field->field, {});
+  }
+}
+
+int ReadIntAttrib(const CMarkup& xml, const char* name) {
+  return ReadReplyInt(xml.GetAttrib(name));
+}
+
+int CountChildElements(CMarkup& xml, const char* tag) {
+  xml.ResetChildPos();
+  int count = 0;
+  while (xml.FindChildElem(tag))
+    ++count;
+  xml.ResetChildPos();
+  return count;
 }
 
 std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference) {
@@ -152,19 +262,21 @@ int ReadReplyListHead(const CMarkup& xml,
   return count;
 }
 
-void FillReplyRows(CMarkup& xml,
-                   void* rows,
-                   size_t row_size,
-                   int count,
-                   ReplyFieldTable fields,
-                   ReplyFieldFixup fixup) {
+int FillReplyRows(CMarkup& xml,
+                  void* rows,
+                  size_t row_size,
+                  int count,
+                  ReplyFieldTable fields,
+                  ReplyFieldFixup fixup) {
   if (count <= 0 || !xml.IntoElem())
-    return;
+    return 0;
   char* row = static_cast<char*>(rows);
-  for (int index = 0; index < count && xml.FindElem(); ++index, row += row_size) {
+  int filled = 0;
+  for (; filled < count && xml.FindElem(); ++filled, row += row_size) {
     FillReplyFields(row, fields, xml);
     if (fixup)
       fixup(row, xml);
   }
   xml.OutOfElem();
+  return filled;
 }

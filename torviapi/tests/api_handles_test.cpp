@@ -25,6 +25,7 @@
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/df_api.h"
 #include "torviapi/report_api.h"
+#include "torviapi/replies/symbol_reference_replies.h"
 #include "torviapi/report_spi.h"
 #include "torviapi/torvi_api.h"
 
@@ -853,6 +854,110 @@ TEST_F(ApiHandlesTest, CopiesOfBuiltHandlesOwnTheirTexts) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].xml.find("Comment=\"" + std::string(200, 'c') + "\""), std::string::npos);
   EXPECT_NE(sent[0].xml.find("CreditSeqNo=\"3\""), std::string::npos);
+}
+
+// The exchange-symbol handles: the reply the server sends, parsed by the trade API, becomes
+// what their accessors hand out by the time the callback runs.
+class ExchangeSymbolHandlesTest : public ApiHandlesTest {
+ protected:
+  // Sends `handle`, answers it with `answer` (an answer element of the message) and runs the
+  // delivery; `check` runs inside the callback.
+  void Answer(const boost::shared_ptr<CAPITrait>& handle, const std::string& answer,
+              std::function<void()> check = [] {}) {
+    handle->m_pVistor = &visitor_;
+    handle->m_fnCallback = [this, check](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
+      ++calls_;
+      check();
+    };
+    handle->Request();
+    delegate().Flush(TorviProcessThread::REQUEST);
+    log_.Take();
+    trade_->HandleReadXml("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
+                          std::to_string(handle->GetReference()) + "\">" + answer +
+                          "</MESSAGE></TASKREPLY>");
+    delegate().Flush(TorviProcessThread::API);
+    EXPECT_EQ(calls_, 1);
+    calls_ = 0;
+  }
+
+  static std::string Rows(const std::string& name, int total, int rows) {
+    std::string children;
+    for (int index = 0; index < rows; ++index)
+      children += "<R Class=\"C" + std::to_string(index) + "\" Symbol=\"s" + std::to_string(index) + "\"/>";
+    return "<ANSWERS API=\"" + name + "\" TotalItem=\"" + std::to_string(total) + "\">" + children +
+           "</ANSWERS>";
+  }
+
+  int visitor_ = 0;
+  int calls_ = 0;
+};
+
+TEST_F(ExchangeSymbolHandlesTest, ListHandlesPointAtTheirReplysItemsInOrder) {
+  for (int total : {3, 0, -2}) {
+    SCOPED_TRACE(total);
+    auto classes = CAPI_exchange_symbolclass_list_field::CreateInstance();
+    Answer(classes, Rows("EXCHANGE_SYMBOLCLASS_LIST", total, 3), [&] {
+      EXPECT_EQ(classes->GetReqDatas().size(), static_cast<size_t>(std::max(total, 0)));
+    });
+    const auto* reply = static_cast<ExchangeSymbolClassListRsp*>(classes->m_pAPIStruct);
+    ASSERT_NE(reply, nullptr);
+    for (size_t index = 0; index < classes->GetReqDatas().size(); ++index)
+      EXPECT_EQ(classes->GetReqDatas()[index], &reply->Items[index]);
+  }
+  auto batch = CAPI_exchange_symbols_batchlist_field::CreateInstance();
+  Answer(batch, Rows("EXCHANGE_SYMBOLS_BATCHLIST", 2, 2));
+  ASSERT_EQ(batch->GetReqDatas().size(), 2u);
+  EXPECT_STREQ(batch->GetReqDatas()[0]->Symbol, "S0");
+  EXPECT_STREQ(batch->GetReqDatas()[1]->Class, "C1");
+}
+
+TEST_F(ExchangeSymbolHandlesTest, ACopyOwnsNoReplySoItHoldsNoItems) {
+  auto classes = CAPI_exchange_symbolclass_list_field::CreateInstance();
+  Answer(classes, Rows("EXCHANGE_SYMBOLCLASS_LIST", 2, 2));
+  ASSERT_EQ(classes->GetReqDatas().size(), 2u);
+  CAPI_exchange_symbolclass_list_field copy(*classes);
+  EXPECT_TRUE(copy.GetReqDatas().empty());
+  auto target = CAPI_exchange_symbolclass_list_field::CreateInstance();
+  *classes = *target;
+  EXPECT_EQ(classes->GetReqDatas().size(), 2u) << "the target keeps its own reply and items";
+}
+
+TEST_F(ExchangeSymbolHandlesTest, LongDepthSymbolsAreAppendedAfterWhatTheListHeld) {
+  auto depth = CAPI_exchange_symbols_longpricedepth_list::CreateInstance();
+  depth->SetExchange("HKF");
+  Answer(depth, "<ANSWERS API=\"EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST\" TotalItem=\"3\">"
+                "<R Symbol=\"hsiz6\"/><R Symbol=\"MHIZ6\"/><R Symbol=\"HHIF7\"/></ANSWERS>");
+  std::vector<std::string> symbols{"OLD"};
+  depth->SymbolsToList(symbols);
+  EXPECT_EQ(symbols, (std::vector<std::string>{"OLD", "HSIZ6", "MHIZ6", "HHIF7"}));
+
+  auto refused = CAPI_exchange_symbols_longpricedepth_list::CreateInstance();
+  Answer(refused, "<ERROR API=\"EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST\" ErrNo=\"1\"/>");
+  std::vector<std::string> none;
+  refused->SymbolsToList(none);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST_F(ExchangeSymbolHandlesTest, SymbolDetailsKeepSymbolCodeAndDecimalsOrNothingOnAnError) {
+  auto known = CAPI_exchange_symboldetails_list_field::CreateInstance();
+  Answer(known, "<ANSWER API=\"EXCHANGE_SYMBOLDETAILS_LIST\" TotalItem=\"1\" Symbol=\"hsiz6\" "
+                "Exchange=\"HKF\" ATSCode=\"A1\" DecInPremium=\"4\"/>",
+         [&] { EXPECT_EQ(known->GetSymbol(), "HSIZ6"); });
+  EXPECT_EQ(known->GetATSCode(), "A1");
+  EXPECT_EQ(known->GetDecInPremium(), 4);
+
+  auto unknown = CAPI_exchange_symboldetails_list_field::CreateInstance();
+  Answer(unknown, "<ANSWER API=\"EXCHANGE_SYMBOLDETAILS_LIST\" TotalItem=\"0\" Symbol=\"zz\" "
+                  "DecInPremium=\"4\"/>");
+  EXPECT_EQ(unknown->GetSymbol(), "ZZ");
+  EXPECT_EQ(unknown->GetDecInPremium(), 2);
+
+  auto failed = CAPI_exchange_symboldetails_list_field::CreateInstance();
+  Answer(failed, "<ERROR API=\"EXCHANGE_SYMBOLDETAILS_LIST\" ErrNo=\"3\" ErrDesc=\"no\"/>");
+  EXPECT_NE(failed->m_pRspError, nullptr);
+  EXPECT_EQ(failed->GetSymbol(), "");
+  EXPECT_EQ(failed->GetATSCode(), "");
+  EXPECT_EQ(failed->GetDecInPremium(), 0);
 }
 
 }  // namespace

@@ -239,4 +239,20 @@ TEST(ParseDoubleOrMaxTest, EmptyIsTheNoValueMarkerElseTheLeadingNumber) {
   EXPECT_EQ(1.7976931348623157e308, ParseDoubleOrMax(""));
 }
 
+TEST(ParseDoubleOrMaxTest, ReadsEveryOtherTextBitForBitAsStrtodDoes) {
+  // The process locale of the tests is "C", so strtod is the reference.
+  const char* const texts[] = {
+      "19800.125", "0.1", "-0.1", "1e5", "2.5E-3", "123456789012345678901234567890",
+      "0.30000000000000004", "4.9406564584124654e-324", "1e-400", "1e400", "-1e400",
+      "+1.5", " 7", "1.5 ", "0x1A", "0x1p3", "inf", "-Infinity", "nan", "1e", "1e+",
+      ".5", "5.", "-", ".", "--1", "1.2.3", "00012", "-0",
+  };
+  for (const char* text : texts) {
+    const double expected = std::strtod(text, nullptr);
+    const double read = ParseDoubleOrMax(text);
+    EXPECT_EQ(std::memcmp(&expected, &read, sizeof read), 0)
+        << '"' << text << "\" gives " << read << " instead of " << expected;
+  }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "base/waitable_event.h"
 #include "df_recording_spi_for_testing.h"
+#include "push_subscriber_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
 #include "torviapi/broadcast_tasks.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+using torviapi_test::Received;
+using torviapi_test::Subscriber;
 using torviapi_test::TestContextDelegate;
 using Thread = TorviProcessThread;
 
@@ -105,41 +108,6 @@ class ReportSpi : public CTorviReportSpi {
 
  private:
   SentLog& log_;
-};
-
-// What one subscriber received, and on which process thread.
-struct Received {
-  BasePushRespond* record;
-  int thread;
-};
-
-class Subscriber {
- public:
-  PushCallback callback() {
-    return [this](const boost::shared_ptr<BasePushRespond>& record, boost::function<void()>*) {
-      int thread = -1;
-      for (int id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
-        if (TestContextDelegate::Registered()->OnThread(static_cast<Thread::ID>(id)))
-          thread = id;
-      std::lock_guard<std::mutex> hold(mutex_);
-      kept_.push_back(record);
-      received_.push_back({record.get(), thread});
-      if (on_receive)
-        on_receive(record);
-    };
-  }
-  std::vector<Received> received() {
-    std::lock_guard<std::mutex> hold(mutex_);
-    return received_;
-  }
-  size_t count() { return received().size(); }
-
-  std::function<void(const boost::shared_ptr<BasePushRespond>&)> on_receive;
-
- private:
-  std::mutex mutex_;
-  std::vector<boost::shared_ptr<BasePushRespond>> kept_;
-  std::vector<Received> received_;
 };
 
 // A record that counts its destructions.

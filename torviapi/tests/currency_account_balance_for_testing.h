@@ -31,11 +31,11 @@ struct CurrencyAccountBalanceForTesting {
     balance.CalcMarginCall();
     return balance.GetMarginCall();
   }
-  struct Options {
-    double OptionsValue = 0;
-  };
+  // From either margin query record that carries the option value.
+  template <class Record>
   static void SetOptionValue(CurrencyAccountBalance& balance, double value) {
-    Options record{value};
+    Record record;
+    record.OptionsValue = value;
     balance.SetSpecialData(&record);
   }
   // A ready base balance of one market and currency with its opening balance and today's

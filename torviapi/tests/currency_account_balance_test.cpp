@@ -10,6 +10,7 @@
 #include "currency_account_balance_for_testing.h"
 #include "korvane/packet_option.h"
 #include "torviapi/context/currency_account_balance.h"
+#include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
 
 namespace {
@@ -158,7 +159,9 @@ TEST(CurrencyAccountBalanceTest, LivePositionsOverrideTheFloatingFigureOfLaterRe
 TEST(CurrencyAccountBalanceTest, OptionValueEntersTheStockOptionNav) {
   CurrencyAccountBalance balance;
   balance.SetMarginType(MARGIN_STOCK_OPTIONS_HKD);
-  Peer::SetOptionValue(balance, 250);
+  Peer::SetOptionValue<tagCLIENT_MARGINCALL_QUERYVALUE_RSP::_ItemDataStream>(balance, 100);
+  EXPECT_EQ(balance.GetOptionValue(), 100);
+  Peer::SetOptionValue<ClientMarginQueryValueRsp>(balance, 250);
   Peer::Fill(balance, Record({0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(balance.GetOptionValue(), 250);
   EXPECT_EQ(balance.GetNetAssetValue(), 1250);

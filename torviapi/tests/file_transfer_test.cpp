@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_spi_for_testing.h"
+#include "torviapi/server_file_folder.h"
 #include "torviapi/torvi_api.h"
 
 namespace {
@@ -41,14 +42,14 @@ class FileTransferTest : public ::testing::Test {
     root_ = pattern;
     work_ = root_ / "program";
     fs::create_directory(work_);
-    previous_ = fs::current_path();
-    fs::current_path(work_);
+    // The working directory is left elsewhere: files go to the program folder by full path.
+    SetServerFileFolderForTesting(work_.string());
     api_ = CTorviApi::CreateTorviApi();
     api_->RegisterTorviSpi(&spi_);
   }
   void TearDown() override {
     api_->Release();
-    fs::current_path(previous_);
+    SetServerFileFolderForTesting("");
     fs::remove_all(root_);
   }
 
@@ -76,7 +77,6 @@ class FileTransferTest : public ::testing::Test {
   CTorviApi* api_ = nullptr;
   fs::path root_;
   fs::path work_;
-  fs::path previous_;
 };
 
 TEST_F(FileTransferTest, WritesAMultiPacketArchiveReplacingTheOldOne) {

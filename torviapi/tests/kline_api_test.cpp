@@ -13,6 +13,7 @@
 #include "kline_api_impl.h"
 #include "test_context_delegate.h"
 #include "torviapi/api_helpers.h"
+#include "torviapi/api_kline_request.h"
 #include "torviapi/api_trait.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/error_rsp.h"
@@ -235,55 +236,101 @@ TEST_F(KLineApiTest, AReplyOfMoreBarsThanTheLimitIsRefusedWithAnError) {
   EXPECT_EQ(impl_->errors[0]->ErrNo, kReplyErrTooManyItems);
 }
 
-// The road of the client module: a request handle sends on the REQUEST thread, the reply
-// comes in on the session's thread and reaches the handle on the API thread.
-class KLineTestRequest : public CAPITrait {
- public:
-  KLineTestRequest(CTorviKLineApi* api, const char* symbol) : api_(api) {
-    SafeStrCopy(request_.Symbol, sizeof(request_.Symbol), symbol);
-    request_.KType = RVK_KLINE_INTRADAY_1;
+// The road of the client module: the K-line handle fills its request, sends it on the
+// REQUEST thread through the host's K-line API, and the reply comes in on the session's
+// thread and reaches the handle on the API thread.
+class KLineRoadTest : public ::testing::Test {
+ protected:
+  KLineRoadTest() : api_(CTorviKLineApi::CreateObject()) {
+    api_->RegisterTorviSpi(&transport_);
+    delegate_.set_kline_api(api_.get());
+  }
+  ~KLineRoadTest() override { CAPITraitManage::GetInstance()->RemvoeAllAPIReq(); }
+
+  // The request the handle sent, after the REQUEST thread ran.
+  Bytes Sent(const boost::shared_ptr<CAPIKLineRequest>& handle, const std::string& symbol) {
+    handle->Request(symbol, RVK_KLINE_DAY, 20240102u, 20241231u);
+    delegate_.Flush(TorviProcessThread::REQUEST);
+    EXPECT_EQ(transport_.sent.size(), 1u);
+    return transport_.sent.empty() ? Bytes() : transport_.sent.back();
   }
 
- private:
-  int DoRequest() override { return api_->QueryKLineData(&request_); }
-
-  CTorviKLineApi* api_;
-  _RVK_Request_KLine request_;
+  torviapi_test::TestContextDelegate delegate_;
+  RecordingTransport transport_;
+  std::unique_ptr<CTorviKLineApi, ApiDeleter> api_;
+  int visitor_ = 0;
 };
 
-TEST(KLineRoadTest, TheReplyReachesItsRequestHandleOnTheApiThread) {
-  torviapi_test::TestContextDelegate delegate;
-  RecordingTransport transport;
-  std::unique_ptr<CTorviKLineApi, ApiDeleter> api(CTorviKLineApi::CreateObject());
-  api->RegisterTorviSpi(&transport);
-
+TEST_F(KLineRoadTest, TheReplyReachesItsRequestHandleOnTheApiThread) {
   int delivered_bars = -1;
+  int reference_seen = 0;
   bool on_api_thread = false;
-  auto handle = boost::shared_ptr<CAPITrait>(new KLineTestRequest(api.get(), "HSIZ6"));
-  int visitor = 0;
-  handle->m_pVistor = &visitor;
+  auto handle = CAPIKLineRequest::CreateInstance();
+  handle->m_pVistor = &visitor_;
   handle->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>& done, boost::function<void()>*) {
-    on_api_thread = delegate.OnThread(TorviProcessThread::API);
+    on_api_thread = delegate_.OnThread(TorviProcessThread::API);
+    reference_seen = done->GetReference();
     if (auto* rsp = dynamic_cast<KLineDataRsp*>(done->m_pAPIStruct))
       delivered_bars = rsp->TotalItem;
   };
-  handle->Request();
-  delegate.Flush(TorviProcessThread::REQUEST);
-  ASSERT_EQ(transport.sent.size(), 1u);
+  const Bytes request = Sent(handle, "HSIZ6");
+  ASSERT_EQ(request.size(), 48u);
+  EXPECT_EQ(GetU32(request, 36), static_cast<std::uint32_t>(RVK_KLINE_DAY));
+  EXPECT_EQ(GetU32(request, 40), 20240102u);
+  EXPECT_EQ(GetU32(request, 44), 20241231u);
 
-  Bytes reply(transport.sent[0]);
+  Bytes reply(request);
   AppendBar(reply, {1, 2, 3, 4, 5, 6});
   AppendBar(reply, {7, 8, 9, 10, 11, 12});
   AppendBar(reply, {13, 14, 15, 16, 17, 18});
-  api->HandleReadStream(reinterpret_cast<const char*>(reply.data()),
-                        static_cast<unsigned int>(reply.size()),
-                        static_cast<korvane_common::PacketOption>(11));
-  delegate.FlushRoad();
+  api_->HandleReadStream(reinterpret_cast<const char*>(reply.data()),
+                         static_cast<unsigned int>(reply.size()),
+                         static_cast<korvane_common::PacketOption>(11));
+  delegate_.FlushRoad();
 
   EXPECT_EQ(delivered_bars, 3);
   EXPECT_TRUE(on_api_thread);
+  EXPECT_EQ(reference_seen, static_cast<int>(GetU32(request, 0)));
+  EXPECT_GT(reference_seen, 0);
   EXPECT_EQ(CAPITraitManage::GetInstance()->GetPendingCountForTesting(), 0u);
-  CAPITraitManage::GetInstance()->RemvoeAllAPIReq();
+}
+
+TEST_F(KLineRoadTest, TheSymbolGoesUpToItsFirstZeroAndAtMostTwentyNineCharacters) {
+  const struct {
+    std::string symbol;
+    std::string sent;
+  } cases[] = {
+      {std::string(29, 'A'), std::string(29, 'A')},
+      {std::string(35, 'B'), std::string(29, 'B')},
+      {std::string("HSI\0Z6", 6), "HSI"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    transport_.sent.clear();
+    const Bytes request = Sent(CAPIKLineRequest::CreateInstance(), c.symbol);
+    ASSERT_EQ(request.size(), 48u);
+    const std::string field(reinterpret_cast<const char*>(request.data()) + 4, 30);
+    EXPECT_EQ(field, c.sent + std::string(30 - c.sent.size(), '\0'));
+    EXPECT_EQ(request[34] | request[35], 0);
+  }
+}
+
+TEST(KLineRequestWithoutApiTest, ARequestWithNoKLineApiIsAnsweredWithNeitherRecord) {
+  torviapi_test::TestContextDelegate delegate;
+  int calls = 0;
+  int visitor = 0;
+  auto handle = CAPIKLineRequest::CreateInstance();
+  handle->m_pVistor = &visitor;
+  handle->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>& done, boost::function<void()>*) {
+    ++calls;
+    EXPECT_EQ(done->m_pAPIStruct, nullptr);
+    EXPECT_EQ(done->m_pRspError, nullptr);
+    EXPECT_LT(done->GetReference(), 0);
+  };
+  handle->Request("HSIZ6", RVK_KLINE_DAY, 0, 0);
+  delegate.FlushRoad();
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/broadcast_type_ids.h"
+#include "torviapi/message_catalogue.h"
 #include "torviapi/parser_registry.h"
 #include "torviapi/trade_push_records.h"
 
@@ -150,16 +151,18 @@ TEST_F(PushParsersTest, OrderShowHide) {
   EXPECT_EQ(impl_.types.back(), BT_ORDER_SHOWHIDE_PUSH);
 }
 
-TEST_F(PushParsersTest, WithoutCallbackInterfaceNothingIsBuilt) {
+TEST_F(PushParsersTest, EveryPushHasAParserThatBuildsNothingWithoutCallbackInterface) {
   CapturingImpl bare;
-  CMarkup xml;
-  ASSERT_TRUE(xml.SetDoc("<ANSWER/>"));
-  xml.FindElem();
-  for (const char* name : {"CLIENT_ORDER_PUSH", "AE_ORDER_PUSH", "CREDIT_ORDER_PUSH",
-                           "ORDER_SHOWHIDE_PUSH"}) {
-    PushParser parser = CParserRegistry::GetInstance().FindPushParser(name);
-    ASSERT_NE(parser, nullptr) << name;
-    EXPECT_FALSE(parser(&bare, xml)) << name;
+  for (const char* tag : {"<ANSWER TotalItem=\"1\"><ROW/></ANSWER>",
+                          "<ANSWERS TotalItem=\"1\" StatusType=\"100\"><ROW/></ANSWERS>"}) {
+    CMarkup xml;
+    ASSERT_TRUE(xml.SetDoc(tag));
+    xml.FindElem();
+    for (const char* name : PushMessageNames()) {
+      PushParser parser = CParserRegistry::GetInstance().FindPushParser(name);
+      ASSERT_NE(parser, nullptr) << name;
+      EXPECT_FALSE(parser(&bare, xml)) << name;
+    }
   }
   EXPECT_TRUE(bare.pushes.empty());
 }
@@ -216,6 +219,91 @@ TEST_F(PushParsersTest, RateFairValueAndStatisticsPushes) {
   EXPECT_STREQ(stats->AccountID, "a1");
   EXPECT_EQ(stats->TotalSecond, 30);
   EXPECT_EQ(impl_.types.back(), BT_MARKETMAKING_STATISTICS_PUSH);
+}
+
+TEST_F(PushParsersTest, SectionsThatAreMissingOrRepeated) {
+  const std::string five_rows = "<ROW OrderNo=\"p\"/><ROW/><ROW/><ROW/><ROW/>";
+  auto* positions_only = Parse<tagCLIENT_MARGINPOSITION_PUSH_RSP>(
+      "CLIENT_MARGINPOSITION_PUSH", "<ANSWER><POSITION>" + five_rows + "</POSITION></ANSWER>");
+  ASSERT_NE(positions_only, nullptr);
+  EXPECT_EQ(positions_only->PositionCount, 5);
+  EXPECT_STREQ(positions_only->Positions[0].OrderNo, "P");
+  EXPECT_EQ(positions_only->SummaryCount, 0);
+  EXPECT_EQ(positions_only->Summaries, nullptr);
+
+  auto* bare = Parse<tagCLIENT_MARGINPOSITION_PUSH_RSP>("CLIENT_MARGINPOSITION_PUSH",
+                                                        "<ANSWERS Exchange=\"NHK\"/>");
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->PositionCount, 0);
+  EXPECT_EQ(bare->Positions, nullptr);
+  EXPECT_EQ(bare->MarginAccountType, 2);
+
+  // A second section of a tag leaves the first with its own count.
+  auto* twice = Parse<client_stockholding_push_rsp>(
+      "CLIENT_STOCKHOLDING_PUSH",
+      "<ANSWERS><SUMMARY><ROW SymbolClass=\"a\"/></SUMMARY>"
+      "<SUMMARY><ROW SymbolClass=\"b\"/><ROW/><ROW/></SUMMARY></ANSWERS>");
+  ASSERT_NE(twice, nullptr);
+  ASSERT_EQ(twice->SummaryCount, 1);
+  EXPECT_STREQ(twice->Summaries[0].SymbolClass, "A");
+
+  auto* none = Parse<client_covercall_push_rsp>("CLIENT_COVERCALL_PUSH",
+                                                "<ANSWER><ROW/><ROW/></ANSWER>");
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->SummaryCount, 0);
+  EXPECT_EQ(none->Summaries, nullptr);
+
+  // The margin delta looks at its first child only.
+  auto* second = Parse<tagCLIENT_MARGINDELTA_PUSH_RSP>(
+      "CLIENT_MARGINDELTA_PUSH", "<ANSWER><ROW/><SUMMARY><ROW/></SUMMARY></ANSWER>");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->SummaryCount, 0);
+  EXPECT_EQ(second->Summaries, nullptr);
+
+  // Sections are read where the server allows them only.
+  EXPECT_EQ(Parse<client_stockholding_push_rsp>("CLIENT_STOCKHOLDING_PUSH", "<ROW/>"), nullptr);
+}
+
+TEST_F(PushParsersTest, AnnouncedCountsOfZeroOrLessGiveNoItems) {
+  for (const char* total : {"0", "-3", ""}) {
+    auto* users = Parse<tagUSER_STATUS_PUSH_RSP>(
+        "USER_STATUS_PUSH", std::string("<ANSWERS TotalItem=\"") + total + "\"><ROW/></ANSWERS>");
+    ASSERT_NE(users, nullptr) << total;
+    EXPECT_EQ(users->Count, std::atoi(total));
+    EXPECT_EQ(users->Items, nullptr);
+
+    auto* status = Parse<tagCLIENT_STATUS_PUSH_RSP>(
+        "CLIENT_STATUS_PUSH", std::string("<ANSWERS TotalItem=\"") + total + "\"><ROW/></ANSWERS>");
+    ASSERT_NE(status, nullptr) << total;
+    EXPECT_EQ(status->Count, std::atoi(total));
+    EXPECT_EQ(status->Items, nullptr);
+  }
+  // New symbols count what was read.
+  PushParser parser = CParserRegistry::GetInstance().FindPushParser("SYSTEM_STATUS_PUSH");
+  CMarkup xml;
+  ASSERT_TRUE(xml.SetDoc("<ANSWERS StatusType=\"100\" TotalItem=\"-1\"><ROW/></ANSWERS>"));
+  xml.FindElem();
+  EXPECT_TRUE(parser(&impl_, xml));
+  ASSERT_EQ(spi_.new_symbols.size(), 1u);
+  EXPECT_EQ(spi_.new_symbols[0]->Count, 0);
+  EXPECT_EQ(spi_.new_symbols[0]->Items, nullptr);
+  EXPECT_EQ(spi_.new_symbols[0]->BroadcastType, BT_NEW_SYMBOLS_LIST);
+}
+
+TEST_F(PushParsersTest, InstrumentVoucherTypesOfTheServerAreMapped) {
+  const struct {
+    const char* sent;
+    int stored;
+  } cases[] = {{"21", 1}, {"22", 2}, {"3", 3}, {"", 0}};
+  for (const auto& c : cases) {
+    for (const char* name : {"INSTRUMENTVOUCHER_PUSH", "CLIENT_INSTRUMENTVOUCHER_PUSH"}) {
+      auto* record = Parse<InstrumentVoucherPushFields>(
+          name, std::string("<ANSWER VoucherType=\"") + c.sent + "\"/>");
+      ASSERT_NE(record, nullptr) << name;
+      EXPECT_EQ(record->VoucherType, c.stored) << name << " " << c.sent;
+    }
+  }
+  EXPECT_EQ(impl_.types.back(), BT_CLIENT_INSTRUMENTVOUCHER_PUSH);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,51 @@ TEST(ReplyFieldsTest, MissingAttributesGiveEmptyZeroOrTheNoValueMark) {
   EXPECT_EQ(record.Qty, 0);
   EXPECT_EQ(record.Price, DBL_MAX);
   EXPECT_EQ(record.Amount, 0.0);
+}
+
+TEST(ReplyFieldsTest, AnAttributeFillsEveryFieldOfItsNameAndTheFirstOfTwoWins) {
+  const ReplyField fields[] = {
+      REPLY_FIELD(test_single_rsp, Qty, kInt),
+      REPLY_FIELD_FROM(test_single_rsp, Volume, "Qty", kInt64),
+      REPLY_FIELD(test_single_rsp, Price, kDouble),
+  };
+  const ReplyField more[] = {REPLY_FIELD_FROM(test_single_rsp, Symbol, "Q", kText)};
+  CMarkup xml = Answer(R"(<ANSWER Q="q" Qty="5" Qty="6"/>)");
+  test_single_rsp record;
+  record.Price = 1;
+  FillReplyFields(&record, {fields, more}, xml);
+  EXPECT_EQ(record.Qty, 5);
+  EXPECT_EQ(record.Volume, 5);
+  EXPECT_EQ(record.Price, DBL_MAX);
+  EXPECT_STREQ(record.Symbol, "q");
+}
+
+// More fields than one walk over the attributes serves are read one by one, alike.
+TEST(ReplyFieldsTest, WideTablesReadAsNarrowOnes) {
+  constexpr int kFields = 300;
+  std::vector<std::string> names;
+  std::string element = "<ANSWER";
+  for (int i = 0; i < kFields; ++i) {
+    names.push_back("A" + std::to_string(i));
+    if (i % 7 != 0)
+      element += " " + names.back() + "=\"" + std::to_string(i * 3) + "\"";
+  }
+  element += "/>";
+  std::vector<ReplyField> table;
+  for (int i = 0; i < kFields; ++i) {
+    table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int),
+                     names[i].size()});
+  }
+  CMarkup xml = Answer(element);
+  std::vector<int> wide(kFields, -1), split(kFields, -1);
+  FillReplyFields(wide.data(), table, xml);
+  const ReplyFieldTable all(table);
+  FillReplyFields(split.data(), {all.first(100), all.subspan(100, 100)}, xml);
+  FillReplyFields(split.data(), all.subspan(200), xml);
+  EXPECT_EQ(wide, split);
+  EXPECT_EQ(wide[0], 0);
+  EXPECT_EQ(wide[1], 3);
+  EXPECT_EQ(wide[299], 897);
 }
 
 TEST(ReplyFieldsTest, IntegersReadLikeAtoiButSaturate) {

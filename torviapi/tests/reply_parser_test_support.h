@@ -1,6 +1,7 @@
-// What the reply parser tests share: an API object that keeps what the parsers deliver,
-// answer documents, and a table of messages with the tag, record and count each answer
-// must give, checked for every message by the fixture's Expect operations.
+// What the reply-parser tests share: an API implementation that keeps what the parsers
+// deliver, the answer texts fed through the real dispatch, and the checks that every
+// message of a table answers under its tags, with an error record, and with nothing under
+// another tag or without a callback interface.
 #pragma once
 
 #include <memory>
@@ -13,9 +14,10 @@
 
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
-#include "torviapi/reply_records.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/reference_no_type.h"
 
-namespace reply_parser_test {
+namespace reply_test {
 
 // Keeps what the parsers deliver instead of handing it to the request handles.
 class CapturingImpl : public CTorviApi::Impl {
@@ -49,6 +51,42 @@ inline std::string Repeat(const std::string& text, int times) {
 
 // "中" in GBK, for wide fields.
 inline const std::string kGbkChar = "\xD6\xD0";
+
+class ReplyParsersFixture : public ::testing::Test {
+ protected:
+  ReplyParsersFixture() { impl_.RegisterTorviSpi(&spi_); }
+
+  void Feed(const std::string& answer, int reference = 31) {
+    impl_.HandleReadXml(Envelope(answer, reference));
+  }
+
+  // The one record delivered, of type R; null (with a failure) otherwise.
+  template <class R>
+  R* Record(const std::string& answer) {
+    const size_t before = impl_.replies.size();
+    Feed(answer);
+    EXPECT_EQ(impl_.replies.size(), before + 1) << answer;
+    if (impl_.replies.size() != before + 1 || !impl_.replies.back())
+      return nullptr;
+    EXPECT_FALSE(impl_.errors.back());
+    R* record = dynamic_cast<R*>(impl_.replies.back().get());
+    EXPECT_NE(record, nullptr) << typeid(*impl_.replies.back()).name();
+    return record;
+  }
+
+  error_rsp* Error(const std::string& answer) {
+    const size_t before = impl_.errors.size();
+    Feed(answer);
+    EXPECT_EQ(impl_.errors.size(), before + 1) << answer;
+    if (impl_.errors.size() != before + 1)
+      return nullptr;
+    EXPECT_FALSE(impl_.replies.back());
+    return impl_.errors.back().get();
+  }
+
+  RecordingSpi spi_;
+  CapturingImpl impl_;
+};
 
 struct MessageCase {
   const char* name;
@@ -84,7 +122,7 @@ int RowCount(const _ReferenceNoType& record) {
     return list.TotalItem;
 }
 
-constexpr const char* kTwoRows = "<R A=\"1\"/><R A=\"2\"/>";
+inline constexpr const char* kTwoRows = "<R A=\"1\"/><R A=\"2\"/>";
 
 template <class R>
 MessageCase Single(const char* name, int total_item = 1, const char* tag = "ANSWER",
@@ -104,50 +142,89 @@ MessageCase OwnCountList(const char* name) {
   return {name, "ANSWERS", "ANSWER", "RESULT", &HasType<R>, &RowCount<R>, 0, 1, true, kTwoRows};
 }
 
-class ReplyParsersTest : public ::testing::Test {
- protected:
-  ReplyParsersTest() { impl_.RegisterTorviSpi(&spi_); }
+// A list whose two rows stand in `children` (sections of the answer), counted from there.
+template <class R>
+MessageCase SectionList(const char* name, const char* children, int total_item = 2) {
+  return {name, "ANSWERS", nullptr, "ANSWER", &HasType<R>, &RowCount<R>, total_item, 1, true,
+          children};
+}
 
-  void Feed(const std::string& answer, int reference = 31) {
-    impl_.HandleReadXml(Envelope(answer, reference));
+// Each answer tag of each message builds the record of its message, with the reference, the
+// TotalItem and the rows the table says.
+inline void ExpectEachAnswerTagBuildsItsRecord(CapturingImpl& impl,
+                                               const std::vector<MessageCase>& cases) {
+  int reference = 100;
+  for (const MessageCase& c : cases) {
+    for (const char* tag : {c.tag, c.other_tag}) {
+      if (!tag)
+        continue;
+      SCOPED_TRACE(std::string(c.name) + " under " + tag);
+      impl.replies.clear();
+      impl.errors.clear();
+      impl.HandleReadXml(Envelope(Answer(tag, c.name, "TotalItem=\"2\"", c.children), ++reference));
+      ASSERT_EQ(impl.replies.size(), 1u);
+      ASSERT_TRUE(impl.replies[0]);
+      EXPECT_FALSE(impl.errors[0]);
+      const _ReferenceNoType& record = *impl.replies[0];
+      EXPECT_TRUE(c.has_type(record)) << typeid(record).name();
+      EXPECT_EQ(record.Reference, reference);
+      EXPECT_EQ(record.TotalItem, c.total_item);
+      if (c.row_count) {
+        EXPECT_EQ(c.row_count(record), 2);
+      }
+    }
   }
+}
 
-  // The one record delivered, of type R; null (with a failure) otherwise.
-  template <class R>
-  R* Record(const std::string& answer) {
-    const size_t before = impl_.replies.size();
-    Feed(answer);
-    EXPECT_EQ(impl_.replies.size(), before + 1) << answer;
-    if (impl_.replies.size() != before + 1 || !impl_.replies.back())
-      return nullptr;
-    EXPECT_FALSE(impl_.errors.back());
-    R* record = dynamic_cast<R*>(impl_.replies.back().get());
-    EXPECT_NE(record, nullptr) << typeid(*impl_.replies.back()).name();
-    return record;
+// An ERROR answer becomes an error_rsp with the server's number and text, except for the
+// messages whose record stands whatever the tag.
+inline void ExpectErrorAnswersBecomeErrorRecords(CapturingImpl& impl,
+                                                 const std::vector<MessageCase>& cases) {
+  for (const MessageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    impl.replies.clear();
+    impl.errors.clear();
+    impl.HandleReadXml(
+        Envelope(Answer("ERROR", c.name, "ErrNo=\"9055\" ErrDesc=\"x\" Result=\"4\""), 77));
+    ASSERT_EQ(impl.errors.size(), 1u);
+    if (!c.wrong_tag) {
+      ASSERT_TRUE(impl.replies[0]);
+      EXPECT_TRUE(c.has_type(*impl.replies[0]));
+      EXPECT_FALSE(impl.errors[0]);
+      continue;
+    }
+    EXPECT_FALSE(impl.replies[0]);
+    ASSERT_TRUE(impl.errors[0]);
+    EXPECT_EQ(impl.errors[0]->ErrNo, 9055);
+    EXPECT_STREQ(impl.errors[0]->ErrDesc, "x");
+    EXPECT_EQ(impl.errors[0]->Reference, 77);
+    EXPECT_EQ(impl.errors[0]->TotalItem, c.error_total_item);
   }
+}
 
-  error_rsp* Error(const std::string& answer) {
-    const size_t before = impl_.errors.size();
-    Feed(answer);
-    EXPECT_EQ(impl_.errors.size(), before + 1) << answer;
-    if (impl_.errors.size() != before + 1)
-      return nullptr;
-    EXPECT_FALSE(impl_.replies.back());
-    return impl_.errors.back().get();
+inline void ExpectOtherTagsDeliverNothing(CapturingImpl& impl,
+                                          const std::vector<MessageCase>& cases) {
+  for (const MessageCase& c : cases) {
+    if (!c.wrong_tag)
+      continue;
+    SCOPED_TRACE(c.name);
+    impl.HandleReadXml(Envelope(Answer(c.wrong_tag, c.name, "TotalItem=\"2\"", c.children), 9));
   }
+  EXPECT_TRUE(impl.replies.empty());
+  EXPECT_TRUE(impl.errors.empty());
+}
 
-  // Every tag of each message builds its record, with the reference, TotalItem and rows.
-  void ExpectEachAnswerTagBuildsItsRecord(const std::vector<MessageCase>& cases);
-  // An ERROR answer gives an error_rsp, except for the messages that build their record
-  // under any tag.
-  void ExpectErrorAnswersBecomeErrorRecords(const std::vector<MessageCase>& cases);
-  void ExpectWrongTagsDeliverNothing(const std::vector<MessageCase>& cases);
+// The names of the messages that are delivered with no callback interface registered.
+inline std::set<std::string> DeliveredWithoutCallback(const std::vector<MessageCase>& cases) {
+  CapturingImpl impl;
+  std::set<std::string> delivered;
+  for (const MessageCase& c : cases) {
+    const size_t before = impl.replies.size();
+    impl.HandleReadXml(Envelope(Answer(c.tag, c.name, "TotalItem=\"2\"", c.children), 5));
+    if (impl.replies.size() != before)
+      delivered.insert(c.name);
+  }
+  return delivered;
+}
 
-  RecordingSpi spi_;
-  CapturingImpl impl_;
-};
-
-// The names of the messages whose record is delivered with no callback interface registered.
-std::set<std::string> NamesDeliveredWithoutCallback(const std::vector<MessageCase>& cases);
-
-}  // namespace reply_parser_test
+}  // namespace reply_test

@@ -28,7 +28,19 @@
 
 namespace {
 
-using namespace reply_parser_test;
+using reply_test::Answer;
+using reply_test::CapturingImpl;
+using reply_test::Envelope;
+using reply_test::kGbkChar;
+using reply_test::kTwoRows;
+using reply_test::List;
+using reply_test::MessageCase;
+using reply_test::OwnCountList;
+using reply_test::Repeat;
+using reply_test::Single;
+using reply_test::HasType;
+using reply_test::RowCount;
+using ReplyParsersTest = reply_test::ReplyParsersFixture;
 
 std::vector<MessageCase> AllMessages() {
   std::vector<MessageCase> cases = {
@@ -177,19 +189,19 @@ TEST_F(ReplyParsersTest, TheTableNamesEachMessageOnce) {
 }
 
 TEST_F(ReplyParsersTest, EachAnswerTagBuildsTheRecordOfItsMessage) {
-  ExpectEachAnswerTagBuildsItsRecord(AllMessages());
+  reply_test::ExpectEachAnswerTagBuildsItsRecord(impl_, AllMessages());
 }
 
 TEST_F(ReplyParsersTest, AnErrorAnswerBecomesAnErrorRecord) {
-  ExpectErrorAnswersBecomeErrorRecords(AllMessages());
+  reply_test::ExpectErrorAnswersBecomeErrorRecords(impl_, AllMessages());
 }
 
 TEST_F(ReplyParsersTest, AnAnswerUnderAnotherTagDeliversNothing) {
-  ExpectWrongTagsDeliverNothing(AllMessages());
+  reply_test::ExpectOtherTagsDeliverNothing(impl_, AllMessages());
 }
 
 TEST(ReplyParsersWithoutCallbackTest, OnlyTheUnconditionalRepliesAreDelivered) {
-  EXPECT_EQ(NamesDeliveredWithoutCallback(AllMessages()),
+  EXPECT_EQ(reply_test::DeliveredWithoutCallback(AllMessages()),
             (std::set<std::string>{"ACCOUNT_PHONEINPIN_ISNULL", "CLIENT_ONLINE_UPDATE"}));
 }
 

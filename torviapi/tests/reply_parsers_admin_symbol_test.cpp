@@ -8,13 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "reply_parser_test_support.h"
+#include "torviapi/replies/order_list_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
 #include "torviapi/replies/symbol_system_replies.h"
 #include "torviapi/replies/team_title_user_replies.h"
 
 namespace {
 
-using namespace reply_parser_test;
+using namespace reply_test;
+using ReplyParsersTest = ReplyParsersFixture;
 
 MessageCase WithoutErrorRecord(MessageCase c) {
   c.wrong_tag = "ERROR";
@@ -32,6 +34,9 @@ std::vector<MessageCase> AllMessages() {
       Single<tagTRIGGER_ORDER_REQUESTCANCEL_RSP>("TRIGGER_ORDER_REQUESTCANCEL"),
       List<_user_orders_showhide_list_rsp_t>("USER_ORDERS_SHOWHIDE_LIST"),
       Single<_user_orders_showhide_update_rsp_t>("USER_ORDERS_SHOWHIDE_UPDATE"),
+      List<tagCLIENT_ORDER_LISTHISTORY_RSP>("SUPER_ORDERS_LISTFILL"),
+      List<tagCLIENT_ORDER_LISTHISTORY_RSP>("SUPER_ORDERS_LISTUNFILL"),
+      List<tagCLIENT_ORDER_LISTHISTORY_RSP>("SUPER_TRIGGER_ORDERS_LIST"),
       // Symbols, system settings, volatility.
       List<tagSYMBOL_CLEARINGTRADE_LIST_RSP>("SYMBOL_CLEARINGTRADE_LIST"),
       Single<SymbolRequestContractSizeRsp>("SYMBOL_CLASS_QUERY"),
@@ -90,20 +95,20 @@ TEST_F(ReplyParsersTest, EachAnswerTagOfTheSecondHalfBuildsTheRecordOfItsMessage
   std::set<std::string> names;
   for (const MessageCase& c : AllMessages())
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
-  ExpectEachAnswerTagBuildsItsRecord(AllMessages());
+  ExpectEachAnswerTagBuildsItsRecord(impl_, AllMessages());
 }
 
 TEST_F(ReplyParsersTest, SecondHalfErrorAnswersBecomeErrorRecords) {
-  ExpectErrorAnswersBecomeErrorRecords(MessagesWithErrorRecord());
+  ExpectErrorAnswersBecomeErrorRecords(impl_, MessagesWithErrorRecord());
 }
 
 // For the sign-on changes the ERROR element is the wrong tag: neither record nor error.
 TEST_F(ReplyParsersTest, SecondHalfAnswersUnderAnotherTagDeliverNothing) {
-  ExpectWrongTagsDeliverNothing(AllMessages());
+  ExpectOtherTagsDeliverNothing(impl_, AllMessages());
 }
 
 TEST(SecondHalfReplyParsersWithoutCallbackTest, NothingIsDelivered) {
-  EXPECT_TRUE(NamesDeliveredWithoutCallback(AllMessages()).empty());
+  EXPECT_TRUE(DeliveredWithoutCallback(AllMessages()).empty());
 }
 
 TEST_F(ReplyParsersTest, SecondHalfListsAnnouncingTooManyRowsAreRefused) {
@@ -116,6 +121,77 @@ TEST_F(ReplyParsersTest, SecondHalfListsAnnouncingTooManyRowsAreRefused) {
 }
 
 // ---- Trigger orders and visibility --------------------------------------------------------
+
+// One order carrying every attribute the super user's lists read one way or another.
+const std::string kSuperOrder =
+    "<R OrderNo=\"o7\" AccountID=\"a1\" Exchange=\"hkf\" BuySell=\"2\" Symbol=\"hsi2503\" "
+    "OrderQty=\"4\" Qty=\"3\" AmendSeqNo=\"9\" Comment=\"c\" TriggerOrder=\"1\" AckBy=\"ack\" "
+    "AckStatus=\"0\" TriggerType=\"2\" TriggerPrice=\"101.5\" TrailingStop=\"1\" "
+    "TriggerSymbol=\"hsi\" MutlFillDifPri=\"1\" HandlingAE=\"ae7\"/>";
+
+TEST_F(ReplyParsersTest, SuperUserOrderListsReadTheirOwnFieldsAndThePage) {
+  using Order = tagCLIENT_ORDER_LISTHISTORY_RSP;
+  const struct {
+    const char* name;
+    const char* exchange;
+    int qty, amend_seq_no;
+    const char* comment;
+    int trigger_order;
+    const char* ack_by;
+    int ack_status, trigger_type;
+    double trigger_price;
+    int trailing_stop;
+    const char* trigger_symbol;
+    int mutl_fill_dif_pri;
+  } cases[] = {
+      {"SUPER_ORDERS_LISTFILL", "hkf", 4, 0, "c", 1, "ack", 1, 0, 0.0, 0, "", 1},
+      {"SUPER_ORDERS_LISTUNFILL", "hkf", 4, 9, "c", 0, "", 0, 0, 0.0, 0, "", 0},
+      {"SUPER_TRIGGER_ORDERS_LIST", "", 3, 9, "", 1, "", 0, 2, 101.5, 1, "hsi", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Three announced, two sent: the third stays as a new order item.
+    auto* list = Record<Order>(Answer("ANSWERS", c.name,
+                                      "TotalItem=\"3\" StartItem=\"41\" TableTotalItem=\"250\"",
+                                      kSuperOrder + "<R OrderNo=\"o8\"/>"));
+    ASSERT_TRUE(list && list->Items);
+    EXPECT_EQ(list->TotalItem, 3);
+    EXPECT_EQ(list->StartItem, 41);
+    EXPECT_EQ(list->TableTotalItem, 250);
+    const Order::_ItemDataStream& order = list->Items[0];
+    EXPECT_STREQ(order.OrderNo, "O7");
+    EXPECT_STREQ(order.AccountID, "A1");
+    EXPECT_STREQ(order.Symbol, "HSI2503");
+    EXPECT_STREQ(order.HandlingAE, "AE7");
+    EXPECT_EQ(order.Side, 2);
+    EXPECT_STREQ(order.Exchange, c.exchange);
+    EXPECT_EQ(order.Qty, c.qty);
+    EXPECT_EQ(order.AmendSeqNo, c.amend_seq_no);
+    EXPECT_STREQ(order.Comment, c.comment);
+    EXPECT_EQ(order.TriggerOrder, c.trigger_order);
+    EXPECT_STREQ(order.AckBy, c.ack_by);
+    EXPECT_EQ(order.AckStatus, c.ack_status);
+    EXPECT_EQ(order.TriggerType, c.trigger_type);
+    EXPECT_EQ(order.TriggerPrice, c.trigger_price);
+    EXPECT_EQ(order.TrailingStop, c.trailing_stop);
+    EXPECT_STREQ(order.TriggerSymbol, c.trigger_symbol);
+    EXPECT_EQ(order.MutlFillDifPri, c.mutl_fill_dif_pri);
+    EXPECT_EQ(order.StrategyID, -1) << "not read by these lists";
+    EXPECT_STREQ(list->Items[1].OrderNo, "O8");
+    EXPECT_STREQ(list->Items[2].OrderNo, "");
+    EXPECT_EQ(list->Items[2].StrategyID, -1);
+  }
+}
+
+TEST_F(ReplyParsersTest, SuperUserOrderListsStopAtTheAnnouncedCount) {
+  auto* list = Record<tagCLIENT_ORDER_LISTHISTORY_RSP>(Answer(
+      "ANSWERS", "SUPER_ORDERS_LISTFILL", "TotalItem=\"1\"",
+      "<R OrderNo=\"a\" AckStatus=\"2\"/><R OrderNo=\"b\"/><R OrderNo=\"c\"/>"));
+  ASSERT_TRUE(list && list->Items);
+  EXPECT_EQ(list->TotalItem, 1);
+  EXPECT_STREQ(list->Items[0].OrderNo, "A");
+  EXPECT_EQ(list->Items[0].AckStatus, 2) << "only 0 becomes 1";
+}
 
 TEST_F(ReplyParsersTest, TriggerOrderAnswersReadOnlyTheirOwnFields) {
   auto* create = Record<tagTRIGGER_ORDER_REQUESTCREATE_RSP>(

@@ -97,6 +97,9 @@ class TestContextDelegate : public ContextAPIDelegate {
     report_api_ = report;
   }
 
+  // The K-line API GetKChartAPI hands out (not owned; null unless a test sets it).
+  void set_kline_api(CTorviKLineApi* kline) { kline_api_ = kline; }
+
   int api_errors() const { return api_errors_; }
   int last_api_error() const { return last_api_error_; }
   int reregistrations() const { return reregistrations_; }
@@ -136,7 +139,7 @@ class TestContextDelegate : public ContextAPIDelegate {
   CTorviApi* GetTorviApiPtr() override { return torvi_api_; }
   CTorviDFApi* GetDFApiPtr() override { return df_api_; }
   CTorviReportApi* GetReportApiPtr() override { return report_api_; }
-  CTorviKLineApi* GetKChartAPI() override { return nullptr; }
+  CTorviKLineApi* GetKChartAPI() override { return kline_api_; }
 
  private:
   void RunOnMainThreadAndWait(const boost::function<void()>& function);
@@ -146,6 +149,7 @@ class TestContextDelegate : public ContextAPIDelegate {
   CTorviApi* torvi_api_ = nullptr;
   CTorviDFApi* df_api_ = nullptr;
   CTorviReportApi* report_api_ = nullptr;
+  CTorviKLineApi* kline_api_ = nullptr;
   std::vector<std::unique_ptr<TorviProcessThread>> threads_;
   std::unique_ptr<CTaskManage> queues_[TorviProcessThread::ID_COUNT];
   std::thread::id thread_ids_[TorviProcessThread::ID_COUNT];

@@ -1,5 +1,6 @@
 #include "markup/markup.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "markup_document.h"
@@ -206,6 +207,16 @@ auto BasicMarkup<Char>::GetChildAttrib(Text name) const -> String {
 template <class Char>
 auto BasicMarkup<Char>::GetAttribName(int n) const -> String {
   return Out<Char>(doc_->AttribName(n));
+}
+
+template <class Char>
+void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
+  for (pugi::xml_attribute a = doc_->FirstAttrib(); a; a = a.next_attribute()) {
+    if constexpr (std::is_same_v<Char, char>)
+      visit(context, a.name(), a.value());
+    else
+      visit(context, Out<Char>(a.name()), Out<Char>(a.value()));
+  }
 }
 
 template <class Char>

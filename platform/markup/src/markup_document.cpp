@@ -17,8 +17,15 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pug
 
 bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
 
+// Compares without measuring `text` first: most names differ in their first bytes.
+bool NameIs(const char* text, std::string_view name) {
+  size_t i = 0;
+  while (i < name.size() && text[i] != '\0' && text[i] == name[i]) ++i;
+  return i == name.size() && text[i] == '\0';
+}
+
 bool NameIs(pugi::xml_node node, std::string_view name) {
-  return name.empty() || name == node.name();
+  return name.empty() || NameIs(node.name(), name);
 }
 
 pugi::xml_node NextElementFrom(pugi::xml_node node, std::string_view name) {
@@ -227,8 +234,8 @@ void Document::ResetMainPos() {
 }
 
 std::string Document::AttribOf(pugi::xml_node element, std::string_view name) {
-  for (pugi::xml_attribute a : element.attributes()) {
-    if (name == a.name()) return a.value();
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    if (NameIs(a.name(), name)) return a.value();
   }
   return {};
 }

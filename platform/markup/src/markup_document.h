@@ -37,6 +37,8 @@ class Document {
   std::string Attrib(std::string_view name) const { return AttribOf(main_, name); }
   std::string ChildAttrib(std::string_view name) const { return AttribOf(child_, name); }
   std::string AttribName(int n) const;
+  // The main element's attributes (null when there is none).
+  pugi::xml_attribute FirstAttrib() const { return main_.first_attribute(); }
   std::string Data() const { return DataOf(main_); }
   std::string ChildData() const { return DataOf(child_); }
 

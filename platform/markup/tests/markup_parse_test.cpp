@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "markup/markup.h"
 
@@ -127,6 +129,39 @@ TEST(MarkupParse, DeepNesting) {
   EXPECT_EQ(written.substr(0, 8), "<a>\r\n<a>");
   CMarkup again;
   EXPECT_TRUE(again.SetDoc(written));
+}
+
+}  // namespace
+
+namespace {
+
+template <class Char>
+void KeepAttrib(void* context, std::basic_string_view<Char> name,
+                std::basic_string_view<Char> value) {
+  static_cast<std::vector<std::basic_string<Char>>*>(context)->emplace_back(
+      std::basic_string<Char>(name) + Char('=') + std::basic_string<Char>(value));
+}
+
+TEST(MarkupParse, AttributesAreFoundByTheirWholeNameAndVisitedInOrder) {
+  CMarkup xml;
+  ASSERT_TRUE(xml.SetDoc(R"(<a AB="2" A="1" ABC="" B="x y"/>)"));
+  ASSERT_TRUE(xml.FindElem());
+  EXPECT_EQ(xml.GetAttrib("A"), "1");
+  EXPECT_EQ(xml.GetAttrib("AB"), "2");
+  EXPECT_EQ(xml.GetAttrib("ABCD"), "");
+  EXPECT_EQ(xml.GetAttrib("b"), "");
+  std::vector<std::string> seen;
+  xml.VisitAttribs(&KeepAttrib<char>, &seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"AB=2", "A=1", "ABC=", "B=x y"}));
+
+  CMarkupW wide;
+  ASSERT_TRUE(wide.SetDoc(u"<a N=\"\u4E2D\"/>"));
+  std::vector<std::u16string> wide_seen;
+  wide.VisitAttribs(&KeepAttrib<char16_t>, &wide_seen);
+  EXPECT_TRUE(wide_seen.empty()) << "no main position yet";
+  ASSERT_TRUE(wide.FindElem());
+  wide.VisitAttribs(&KeepAttrib<char16_t>, &wide_seen);
+  EXPECT_EQ(wide_seen, std::vector<std::u16string>{u"N=\u4E2D"});
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 // first moment, filled through GetData, SetData or its public record member m_data, given a
 // visitor and a callback, and sent with Request (see CAPITrait). Copies and assignments are
 // deep: a copy owns its own record and rows, and neither the reply nor the error record of
-// its source.
+// its source. The exchange-symbol handles also keep what their reply holds
+// (torviapi/api_reply_handles.h).
 #ifndef TORVIAPI_API_HANDLES_H_
 #define TORVIAPI_API_HANDLES_H_
 
 #include <boost/shared_ptr.hpp>
 
 #include "torviapi/api_handle_record.h"
+#include "torviapi/api_reply_handles.h"
 #include "torviapi/api_trait.h"
 
 #define TORVI_HANDLE_ACCESS_NA(Record)
@@ -42,13 +44,13 @@
 
 #define TORVI_HANDLE_CTORS_DEFAULT(Class, Record) \
   Class() = default;                              \
-  explicit Class(const Record& record) : CAPIRecordHandle<Record>(record) {}
+  explicit Class(const Record& record) : HandleBase<Record>(record) {}
 #define TORVI_HANDLE_CTORS_BOTH(Class, Record) TORVI_HANDLE_CTORS_DEFAULT(Class, Record)
 #define TORVI_HANDLE_CTORS_BOTH_MUTABLE(Class, Record) TORVI_HANDLE_CTORS_DEFAULT(Class, Record)
 #define TORVI_HANDLE_CTORS_RECORD(Class, Record) \
-  explicit Class(const Record& record) : CAPIRecordHandle<Record>(record) {}
+  explicit Class(const Record& record) : HandleBase<Record>(record) {}
 #define TORVI_HANDLE_CTORS_POINTER(Class, Record) \
-  explicit Class(const Record* record) : CAPIRecordHandle<Record>(*record) {}
+  explicit Class(const Record* record) : HandleBase<Record>(*record) {}
 // Only for records without rows.
 #define TORVI_HANDLE_CTORS_NULLABLE_POINTER(Class, Record) \
   explicit Class(const Record* record) {                   \
@@ -57,7 +59,7 @@
   }
 
 #define TORVI_HANDLE(Class, Record, Api, Operation, Access, Form) \
-  class Class : public CAPIRecordHandle<Record> {                  \
+  class Class : public HandleBase<Record> {                        \
    public:                                                         \
     TORVI_HANDLE_FACTORY_##Form(Class, Record)                     \
     Class(const Class& other) = default;                           \

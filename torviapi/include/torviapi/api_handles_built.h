@@ -148,16 +148,20 @@ class CAPI_credit_order_requesthandle : public CAPITrait {
   std::string request_by_;
 };
 
-// EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST of an exchange.
+// EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST of an exchange: the symbols of that exchange with a
+// long price depth, taken from the answer on the API thread before the callback runs.
 class CAPI_exchange_symbols_longpricedepth_list : public CAPITrait {
   TORVI_BUILT_HANDLE_COMMON(CAPI_exchange_symbols_longpricedepth_list)
   void SetExchange(const char* exchange) { exchange_ = exchange ? exchange : ""; }
-  // Appends the symbols of the answer, in order, without clearing `symbols` first.
+  // Appends the symbols of the answer, in order, without clearing `symbols` first; none
+  // before the answer or after an error.
   void SymbolsToList(std::vector<std::string>& symbols) const {
     symbols.insert(symbols.end(), symbols_.begin(), symbols_.end());
   }
 
  private:
+  void DoHandle() override;
+
   std::string exchange_;
   std::vector<std::string> symbols_;
 };

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // --- Password digests ---------------------------------------------------------------
 // The password digest the server expects is HexEncode of Sha256Digest of the password's
@@ -74,7 +75,7 @@ void FormatWString(std::u16string& output, const char16_t* format, ...);
 // An empty text gives the records' no-value marker, the largest double
 // (1.7976931348623157e308); any other text its leading decimal number as atof
 // reads it in the "C" locale (0 when there is none).
-double& ParseDoubleOrMax(double& output, const std::string& text);
-double ParseDoubleOrMax(const std::string& text);
+double& ParseDoubleOrMax(double& output, std::string_view text);
+double ParseDoubleOrMax(std::string_view text);
 
 #endif  // TORVIAPI_API_HELPERS_H_

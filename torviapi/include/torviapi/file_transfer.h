@@ -4,8 +4,9 @@
 // A packet is the payload of a frame with option byte 3: a packed 291-byte header, then
 // DataSize bytes of the file. A file of at most 1024 bytes comes in one packet; a larger
 // one as a first packet (SentSize == DataSize), middle packets and a last packet
-// (SentSize == FileSize), in order. The file is written in the process's working folder
-// (the program folder while the symbol list loads) under the last component of FileName.
+// (SentSize == FileSize), in order. The file is written in the program folder
+// (torviapi/server_file_folder.h), never relative to the working directory, under the last
+// component of FileName.
 //
 // What the server may name is bounded: only the last path component is used, so neither
 // "..\" nor "/" leaves the folder; a name that is not a plain file name, or that would
@@ -22,6 +23,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "torviapi/torvi_api.h"
 
@@ -45,10 +47,13 @@ inline constexpr unsigned int kFileTransferOption = 3;
 // Files up to this size travel in one packet.
 inline constexpr int kSinglePacketFileSize = 1024;
 
-// The name a transfer is written under: the last component of the GBK `file_name` in
-// UTF-16, or empty when that is not a plain file name (empty, "." or "..", a drive or
-// stream ":", characters a file name cannot hold, trailing dots or blanks) or names one of
-// the program's own files.
+// True when `name` may be written in `folder` for the server: a plain file name (not
+// empty, "." or "..", no separator, drive or stream ":", no character a file name cannot
+// hold, no trailing dot or blank) that names none of the program's own files there.
+bool IsServerFileName(std::u16string_view name, const std::u16string& folder);
+
+// The name a transfer is written under in the program folder: the last component of the
+// GBK `file_name` in UTF-16, or empty when IsServerFileName refuses it.
 std::u16string FileTransferTargetName(const std::string& file_name);
 
 // The stream handler of the API object: accepts one packet (`option`, payload, length) and

@@ -26,6 +26,9 @@
 //   kByte        unsigned char: the low 8 bits of the kInt reading (256 gives 0)
 //   kIntFromDouble int: the kDoubleOrZero reading truncated toward zero, clamped to int's
 //                range (not-a-number gives 0)
+//   kDoubleFromInt double: the kInt reading (a whole number: "2.5" gives 2.0)
+//   kIntZeroIsOne int: the kInt reading, except that 0 (also from an empty text) gives 1
+//   kYesFlag     int: 1 when the text is exactly "Y", else 0
 // A missing attribute reads as empty. Nothing here touches the process's C locale.
 //
 // Stateless; any thread may parse, one document per thread.
@@ -34,9 +37,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "markup/markup.h"
@@ -53,6 +58,9 @@ enum class ReplyFieldKind {
   kDoubleOrZero,
   kByte,
   kIntFromDouble,
+  kDoubleFromInt,
+  kIntZeroIsOne,
+  kYesFlag,
 };
 
 struct ReplyField {
@@ -62,6 +70,8 @@ struct ReplyField {
   ReplyFieldKind kind;
   // The field's size in bytes.
   size_t width;
+  // strlen(attribute), so that most names are told apart by their length alone.
+  size_t attribute_length;
 };
 
 using ReplyFieldTable = std::span<const ReplyField>;
@@ -105,7 +115,8 @@ constexpr bool KindFitsMember() {
     return std::is_same_v<Member, int64_t> || std::is_same_v<Member, long long>;
   else if constexpr (Kind == ReplyFieldKind::kByte)
     return std::is_same_v<Member, unsigned char>;
-  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble)
+  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble ||
+                     Kind == ReplyFieldKind::kIntZeroIsOne || Kind == ReplyFieldKind::kYesFlag)
     return std::is_same_v<Member, int>;
   else
     return std::is_same_v<Member, double>;
@@ -129,16 +140,37 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
   const size_t offset = reinterpret_cast<const char*>(std::addressof(probe.*member)) -
                         reinterpret_cast<const char*>(std::addressof(probe));
-  return ReplyField{attribute, offset, Kind, sizeof(Member)};
+  return ReplyField{attribute, offset, Kind, sizeof(Member),
+                    std::char_traits<char>::length(attribute)};
 }
 
 // A field filled from the attribute of its own name.
 #define REPLY_FIELD(Record, Field, Kind) \
   MakeReplyField<ReplyFieldKind::Kind>(#Field, &Record::Field)
 
+// A field filled from an attribute of another name (one attribute may fill two fields).
+#define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) \
+  MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
+
 // Fills the fields of `object` (a record or a row) from the attributes of the current
-// element of `xml`.
+// element of `xml`. The list form fills the fields of several tables in one walk over the
+// attributes.
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
+void FillReplyFields(void* object,
+                     std::initializer_list<ReplyFieldTable> tables,
+                     const CMarkup& xml);
+
+// One attribute of the current element read as kInt reads it (0 when empty or absent).
+int ReadIntAttrib(const CMarkup& xml, const char* name);
+
+// The number of child elements of the current element named `tag` (any name when empty).
+// The position is kept, and the child search starts again from the first child.
+int CountChildElements(CMarkup& xml, const char* tag = "");
+
+// A number as the kInt kind reads it, for the steps that compute a field.
+int ReadReplyInt(std::string_view text);
+// The text as the kUpperText kind stores it: ASCII letters upper-cased, other bytes kept.
+std::string UpperCaseReplyText(std::string text);
 
 // An error_rsp from the ERROR element at the current position.
 std::unique_ptr<error_rsp> ParseErrorReply(const CMarkup& xml, int reference);
@@ -160,8 +192,8 @@ int ReadReplyListHead(const CMarkup& xml,
                       const ReplyListLayout& layout);
 // Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
 // tag, in order, running `fixup` (when given) on each; leaves the position on the answer
-// element.
-void FillReplyRows(CMarkup& xml,
+// element. Answers the number of rows filled.
+int FillReplyRows(CMarkup& xml,
                    void* rows,
                    size_t row_size,
                    int count,

@@ -1,10 +1,8 @@
 // Parsers of the audit trail, bank, collateral, notice and online-status replies.
 #include "torviapi/replies/audit_bank_notice_replies.h"
 
-#include <memory>
-#include <new>
-
 #include "replies/reply_parser_kit.h"
+#include "replies/reply_section_lists.h"
 
 namespace {
 
@@ -44,28 +42,11 @@ const ReplyField kOnlineItemFields[] = {
 };
 
 // The online-service list is counted by its rows: the answer sends no usable TotalItem.
-bool ParseOnlineQuery(CTorviApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  ParsedReply parsed;
-  if (!TakeReplyWithoutRecord(xml, reference, "ANSWERS", parsed)) {
-    try {
-      auto record = std::make_unique<tagCLIENT_ONLINE_QUERY_RSP>();
-      record->Reference = reference;
-      FillReplyFields(record.get(), kOnlineOwnFields, xml);
-      record->TotalItem = CountChildElements(xml);
-      if (record->TotalItem > 0) {
-        record->Items = new OnlineItem[record->TotalItem]();
-        FillReplyRows(xml, record->Items, sizeof(OnlineItem), record->TotalItem, kOnlineItemFields);
-      }
-      parsed.record = std::move(record);
-    } catch (const std::bad_alloc&) {
-      parsed.error = MakeLocalErrorReply(reference, kReplyErrOutOfMemory, "Out of memory");
-    }
-  }
-  DeliverParsedReply(api, std::move(parsed));
-  return true;
-}
+const ReplySectionList kOnlineRows[] = {{
+    .rows = RowArrayOf<&tagCLIENT_ONLINE_QUERY_RSP::Items>(),
+    .item_fields = kOnlineItemFields,
+}};
+const SectionListShape kOnlineQuery{.own_fields = kOnlineOwnFields, .lists = kOnlineRows};
 
 const ListReplyShape kActionList{.layout = {.item_fields = kActionItemFields}, .tag = "ANSWER"};
 const ListReplyShape kAuditList{.layout = {.item_fields = kAuditItemFields}, .tag = "ANSWER"};
@@ -83,7 +64,7 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_COLLATERAL_ACCOUNT_LISTALL", &ListReplyParser<tagCLIENT_COLLATERAL_ACCOUNT_LISTALL_RSP, kCollateralList>},
     {"CLIENT_NOTICE_LIST", &SingleReplyParser<tag_CLIENT_NOTICE_LIST_RSP, kNoticeList>},
     {"CLIENT_NOTICE_UPDATE", &SingleReplyParser<tag_CLIENT_NOTICE_UPDATE_RSP, kNoticeUpdate>},
-    {"CLIENT_ONLINE_QUERY", &ParseOnlineQuery},
+    {"CLIENT_ONLINE_QUERY", &SectionListParser<tagCLIENT_ONLINE_QUERY_RSP, kOnlineQuery>},
     {"CLIENT_ONLINE_UPDATE", &SingleReplyParser<tagCLIENT_ONLINE_UPDATE_RSP, kOnlineUpdate>},
 };
 

@@ -1,11 +1,8 @@
 // Parsers of the covered call, instrument transfer and instrument voucher replies.
 #include "torviapi/replies/covered_call_transfer_replies.h"
 
-#include <memory>
-#include <new>
-#include <vector>
-
 #include "replies/reply_parser_kit.h"
+#include "replies/reply_section_lists.h"
 
 namespace {
 
@@ -14,8 +11,6 @@ using ValueItem = QueryValue::_ItemDataStream;
 using AvailableItem = tagCLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE_RSP::_ItemDataStream;
 using TransferItem = tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP::_ItemDataStream;
 using VoucherItem = client_instrumentvoucher_list_rsp::_ItemDataStream;
-
-constexpr const char* kSummaryTag = "SUMMARY";
 
 const ReplyField kQueryAvailableFields[] = {
     REPLY_FIELD(client_covercall_queryavailable_rsp, AccountID, kText),
@@ -30,62 +25,16 @@ const ReplyField kValueItemFields[] = {
     REPLY_FIELD(ValueItem, CoverShare, kInt),
 };
 
-// The rows stand under SUMMARY elements inside the answer. Several SUMMARY elements add
-// their rows to one list: all are counted first, so that every row up to ItemCount is
-// filled. False, with no rows, when they are more than a reply may hold.
-bool FillCoverValueRows(CMarkup& xml, QueryValue& record) {
-  std::vector<int> counts;
-  long long total = 0;
-  if (xml.IntoElem()) {
-    while (xml.FindElem()) {
-      if (xml.GetTagName() == kSummaryTag) {
-        counts.push_back(CountChildElements(xml));
-        total += counts.back();
-      }
-    }
-    xml.OutOfElem();
-  }
-  if (total > kMaxReplyItems)
-    return false;
-  record.ItemCount = static_cast<int>(total);
-  if (total == 0)
-    return true;
-  record.Items = new ValueItem[total]();
-  xml.ResetChildPos();
-  xml.IntoElem();
-  size_t summary = 0;
-  int filled = 0;
-  while (xml.FindElem() && summary < counts.size()) {
-    if (xml.GetTagName() != kSummaryTag)
-      continue;
-    xml.ResetChildPos();
-    FillReplyRows(xml, record.Items + filled, sizeof(ValueItem), counts[summary], kValueItemFields);
-    filled += counts[summary++];
-  }
-  xml.OutOfElem();
-  return true;
-}
-
-bool ParseCoverCallQueryValue(CTorviApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  ParsedReply parsed;
-  if (!TakeReplyWithoutRecord(xml, reference, "ANSWERS", parsed)) {
-    try {
-      auto record = std::make_unique<QueryValue>();
-      record->Reference = reference;
-      FillReplyFields(record.get(), kValueOwnFields, xml);
-      if (FillCoverValueRows(xml, *record))
-        parsed.record = std::move(record);
-      else
-        parsed.error = MakeLocalErrorReply(reference, kReplyErrTooManyItems, "Too many items");
-    } catch (const std::bad_alloc&) {
-      parsed.error = MakeLocalErrorReply(reference, kReplyErrOutOfMemory, "Out of memory");
-    }
-  }
-  DeliverParsedReply(api, std::move(parsed));
-  return true;
-}
+// The rows stand under SUMMARY elements inside the answer; several SUMMARY elements add
+// their rows to one list.
+const ReplySectionList kValueRows[] = {{
+    .place = ReplyRowPlace::kSections,
+    .section_tag = "SUMMARY",
+    .count_offset = CountOffsetOf<&QueryValue::ItemCount>(),
+    .rows = RowArrayOf<&QueryValue::Items>(),
+    .item_fields = kValueItemFields,
+}};
+const SectionListShape kQueryValue{.own_fields = kValueOwnFields, .lists = kValueRows};
 
 const ReplyField kAmendFields[] = {
     REPLY_FIELD(tagCLIENT_COVERCALL_REQUESTAMEND_RSP, AccountID, kText),
@@ -151,7 +100,7 @@ const SingleReplyShape kVoucherHandle{.fields = kVoucherHandleFields, .total_ite
 
 const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_COVERCALL_QUERYAVAILABLE", &SingleReplyParser<client_covercall_queryavailable_rsp, kQueryAvailable>},
-    {"CLIENT_COVERCALL_QUERYVALUE", &ParseCoverCallQueryValue},
+    {"CLIENT_COVERCALL_QUERYVALUE", &SectionListParser<QueryValue, kQueryValue>},
     {"CLIENT_COVERCALL_REQUESTCREATE", &SingleReplyParser<tagCLIENT_COVERCALL_REQUESTCREATE_RSP, kCreate>},
     {"CLIENT_COVERCALL_REQUESTAMEND", &SingleReplyParser<tagCLIENT_COVERCALL_REQUESTAMEND_RSP, kAmend>},
     {"CLIENT_COVERCALL_REQUESTCANCEL", &SingleReplyParser<tagCLIENT_COVERCALL_REQUESTCANCEL_RSP, kCancel>},

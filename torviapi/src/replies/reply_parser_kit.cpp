@@ -9,11 +9,3 @@ const char* ExpectedAnswerTag(const CMarkup& xml, const char* tag, const char* o
   return other_tag && xml.GetTagName() == other_tag ? other_tag : tag;
 }
 
-int CountChildElements(CMarkup& xml) {
-  xml.ResetChildPos();
-  int count = 0;
-  while (xml.FindChildElem())
-    ++count;
-  xml.ResetChildPos();
-  return count;
-}

@@ -53,10 +53,6 @@ size_t OwnCountOffset() {
   return MakeReplyField<ReplyFieldKind::kInt>("TotalItem", &Record::TotalItem).offset;
 }
 
-// The number of child elements of the current element, of any name; the child search is
-// reset to the first child afterwards.
-int CountChildElements(CMarkup& xml);
-
 // Hands the record or the error on through the API object; nothing when neither was built.
 void DeliverParsedReply(CTorviApi::Impl* api, ParsedReply parsed);
 
@@ -100,7 +96,3 @@ bool ListReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
   DeliverParsedReply(api, std::move(parsed));
   return true;
 }
-
-// A field filled from an attribute of another name (one attribute may fill two fields).
-#define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) \
-  MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)

@@ -109,6 +109,11 @@ class BasicMarkup {
   String GetChildAttrib(Text name) const;
   // The name of the main element's n-th attribute (from 0), in document order.
   String GetAttribName(int n) const;
+  // Calls `visit` with each attribute of the main element, in document order, in one pass;
+  // the views are valid during the call only. Nothing without a main position.
+  using AttribVisitor = void (*)(void* context, std::basic_string_view<Char> name,
+                                 std::basic_string_view<Char> value);
+  void VisitAttribs(AttribVisitor visit, void* context) const;
   // Character data of an element that holds no child element (CDATA included).
   String GetData() const;
   String GetChildData() const;
