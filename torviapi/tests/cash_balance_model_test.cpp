@@ -44,18 +44,15 @@ tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type
   return record;
 }
 
-ClientVoucherPushRsp* VoucherPush(const char* account, const char* market, const char* currency,
-                                  int type, int status, double amount) {
-  auto* record = new ClientVoucherPushRsp;
-  record->BroadcastType = BT_CLIENT_VOUCHER_PUSH;
-  record->Count = 1;
-  std::strncpy(record->BroadcastSymbol, account, sizeof(record->BroadcastSymbol) - 1);
-  std::strncpy(record->AccountType, market, sizeof(record->AccountType) - 1);
-  std::strncpy(record->Currency, currency, sizeof(record->Currency) - 1);
-  record->VoucherType = type;
-  record->VoucherStatus = status;
-  record->Amount = amount;
-  return record;
+// A cash voucher push as the trade server sends it.
+std::string VoucherPush(const char* account, const char* market, const char* currency, int type,
+                        int status, double amount) {
+  return std::string("<TASKREPLY><MESSAGE Type=\"DFReqReply\"><ANSWER API=\"CLIENT_VOUCHER_PUSH\" "
+                     "BroadcastSymbol=\"") +
+         account + "\" AccountType=\"" + market + "\" Currency=\"" + currency +
+         "\" VoucherType=\"" + std::to_string(type) + "\" VoucherStatus=\"" +
+         std::to_string(status) + "\" Amount=\"" + std::to_string(amount) +
+         "\"/></MESSAGE></TASKREPLY>";
 }
 
 class CashBalanceModelTest : public ContextModelTest {
@@ -175,7 +172,7 @@ TEST_F(CashBalanceModelTest, FollowsListsBaseBalancesVouchersAndRates) {
   EXPECT_EQ(groups[0]->equivalent_hkd(), 2200);
 
   // A pending withdrawal of 30 HKD: unsettled 130, available unchanged.
-  Push(BT_CLIENT_VOUCHER_PUSH, VoucherPush("AC1", "FIO", "HKD", 2, 1, 30));
+  Receive(VoucherPush("AC1", "FIO", "HKD", 2, 1, 30));
   ASSERT_EQ(got.size(), 7u);
   groups = GroupsOf(got.results[6]);
   EXPECT_EQ(groups[0]->unsettled_withdrawal(), 130);
@@ -215,7 +212,7 @@ TEST_F(CashBalanceModelTest, SessionsJoinAndLeaveAnAccount) {
   DestroySession(early_caller);
   DestroySession(late_caller);
   EXPECT_TRUE(Sent().empty());
-  Push(BT_CLIENT_VOUCHER_PUSH, VoucherPush("AC1", "FIO", "HKD", 1, 1, 10));
+  Receive(VoucherPush("AC1", "FIO", "HKD", 1, 1, 10));
   EXPECT_EQ(first.size(), 2u);
   EXPECT_EQ(refused.size(), 0u);
 
@@ -224,7 +221,7 @@ TEST_F(CashBalanceModelTest, SessionsJoinAndLeaveAnAccount) {
   sent = Sent();
   ASSERT_EQ(Named(sent, "CLIENT_VOUCHER_PUSH").size(), 1u);
   EXPECT_TRUE(Holds(Named(sent, "CLIENT_VOUCHER_PUSH")[0], R"(Action="0")"));
-  Push(BT_CLIENT_VOUCHER_PUSH, VoucherPush("AC1", "FIO", "HKD", 1, 1, 10));
+  Receive(VoucherPush("AC1", "FIO", "HKD", 1, 1, 10));
   EXPECT_EQ(first.size(), 2u);
 
   // Following it again starts over: the details are cached, the lists go out anew.
