@@ -25,6 +25,13 @@ void BaseModel::SendRequest(const boost::shared_ptr<CAPITrait>& handle,
 void BaseModel::SendRequest(const boost::shared_ptr<CAPITrait>& handle,
                             const TraitHandler& handler,
                             base::WeakPtr<ContextAPISession> guard) {
+  PrepareRequest(handle, handler, guard);
+  handle->Request();
+}
+
+void BaseModel::PrepareRequest(const boost::shared_ptr<CAPITrait>& handle,
+                               const TraitHandler& handler,
+                               base::WeakPtr<ContextAPISession> guard) {
   auto proxy = boost::make_shared<TraitProxy>(guard);
   proxy->set_handler(handler);
   handle->m_pVistor = this;
@@ -32,7 +39,6 @@ void BaseModel::SendRequest(const boost::shared_ptr<CAPITrait>& handle,
                                  boost::function<void()>* ui_closure) {
     ForwardToContextThread(proxy, answered, ui_closure);
   };
-  handle->Request();
 }
 
 PushCallback BaseModel::MakePushCallback(const PushHandler& handler) {

@@ -9,6 +9,7 @@
 #include "torviapi/context/cash_balance_model.h"
 #include "torviapi/context/change_password_model.h"
 #include "torviapi/context/fx_rate_model.h"
+#include "torviapi/context/kline_model.h"
 #include "torviapi/context/symbol_detail_model.h"
 #include "torviapi/context/system_status_model.h"
 #include "torviapi/context_api_delegate.h"
@@ -74,6 +75,7 @@ void ContextAPIImpl::DoInitial() {
   change_password_model_ = add(std::make_unique<ChangePasswordModel>());
   account_currency_list_model_ = add(std::make_unique<AccountCurrencyListModel>());
   system_status_model_ = add(std::make_unique<SystemStatusModel>());
+  kline_model_ = add(std::make_unique<KLineModel>());
   models_ = std::move(models);
 }
 
@@ -87,6 +89,7 @@ void ContextAPIImpl::DoShutdown() {
   change_password_model_ = nullptr;
   account_currency_list_model_ = nullptr;
   system_status_model_ = nullptr;
+  kline_model_ = nullptr;
   models_.reset();
 }
 
@@ -214,6 +217,22 @@ void ContextAPIImpl::RequestSystemStatus(Session session,
   PostToContextThread(location, [this, session_id, location, reply] {
     if (system_status_model_)
       system_status_model_->Request(session_id, location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestKLine(const std::string& symbol,
+                                  _RVK_KLineType type,
+                                  unsigned long from_day,
+                                  unsigned long to_day,
+                                  Session session,
+                                  const Location& location,
+                                  const KLineCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  const KLineModel::Param param{symbol, type, from_day, to_day};
+  PostToContextThread(location, [this, param, session_id, location, reply] {
+    if (kline_model_)
+      kline_model_->Request(param, session_id, location, reply);
   });
 }
 

@@ -16,6 +16,7 @@ class BaseModel;
 class CashBalanceModel;
 class ChangePasswordModel;
 class FxRateModel;
+class KLineModel;
 class SymbolDetailModel;
 class SystemStatusModel;
 
@@ -73,6 +74,13 @@ class ContextAPIImpl : public ContextAPI {
   void RequestSystemStatus(Session session,
                            const Location& location,
                            const SystemStatusCallback& callback) override;
+  void RequestKLine(const std::string& symbol,
+                    _RVK_KLineType type,
+                    unsigned long from_day,
+                    unsigned long to_day,
+                    Session session,
+                    const Location& location,
+                    const KLineCallback& callback) override;
   void ChangePassword(const std::string& user_id,
                       const std::string& old_password,
                       const std::string& new_password,
@@ -98,6 +106,7 @@ class ContextAPIImpl : public ContextAPI {
   ChangePasswordModel* change_password_model_ = nullptr;
   AccountCurrencyListModel* account_currency_list_model_ = nullptr;
   SystemStatusModel* system_status_model_ = nullptr;
+  KLineModel* kline_model_ = nullptr;
 };
 
 #endif  // TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_

@@ -62,6 +62,11 @@ class BaseModel {
                    const TraitHandler& handler,
                    base::WeakPtr<ContextAPISession> guard);
   PushCallback MakePushCallback(const PushHandler& handler, base::WeakPtr<ContextAPISession> guard);
+  // Sets the handle's owner and callback as SendRequest does, for a handle that is sent
+  // with a Request of its own (the K-line handle).
+  void PrepareRequest(const boost::shared_ptr<CAPITrait>& handle,
+                      const TraitHandler& handler,
+                      base::WeakPtr<ContextAPISession> guard);
 
  private:
   ContextAPISession session_;

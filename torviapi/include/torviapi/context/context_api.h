@@ -16,6 +16,7 @@
 #ifndef TORVIAPI_CONTEXT_CONTEXT_API_H_
 #define TORVIAPI_CONTEXT_CONTEXT_API_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,12 @@ class ContextAPISession;
 class CurrencyAccountBalance;
 class MarketAmountCashBalanceContainer;
 class FxRateResult;
+class KLineResult;
 class SymbolDetailReplyResult;
 class SystemStatus;
 struct system_general_settings_list_t;
+// The K-line period (torviapi/kline_records.h names its values).
+enum _RVK_KLineType : std::int32_t;
 
 class ContextAPI {
  public:
@@ -53,6 +57,7 @@ class ContextAPI {
       boost::shared_ptr<const std::vector<boost::shared_ptr<SystemStatus>>>)>;
   using CurrencyListCallback =
       base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
+  using KLineCallback = base::Callback<void(boost::shared_ptr<const KLineResult>)>;
   using ChangePasswordCallback = base::Callback<void(const boost::shared_ptr<CAPITrait>&)>;
 
   // The one instance; thread-safe creation on first use.
@@ -120,6 +125,15 @@ class ContextAPI {
   virtual void RequestSystemStatus(Session session,
                                    const Location& location,
                                    const SystemStatusCallback& callback) = 0;
+  // The bars of `symbol` of one K-line type from `from_day` to `to_day` (yyyymmdd; 0 and 0
+  // for the types that take no range): one answer when the reply comes.
+  virtual void RequestKLine(const std::string& symbol,
+                            _RVK_KLineType type,
+                            unsigned long from_day,
+                            unsigned long to_day,
+                            Session session,
+                            const Location& location,
+                            const KLineCallback& callback) = 0;
   // Changes the user's password in two steps with the trade server; one answer, a verify
   // handle with the server's answer or an error record (change_password_model.h).
   virtual void ChangePassword(const std::string& user_id,
