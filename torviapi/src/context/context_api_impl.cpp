@@ -8,6 +8,7 @@
 #include "torviapi/context/account_info_model.h"
 #include "torviapi/context/cash_balance_model.h"
 #include "torviapi/context/change_password_model.h"
+#include "torviapi/context/client_strategy_position_model.h"
 #include "torviapi/context/fx_rate_model.h"
 #include "torviapi/context/kline_model.h"
 #include "torviapi/context/symbol_detail_model.h"
@@ -76,6 +77,7 @@ void ContextAPIImpl::DoInitial() {
   account_currency_list_model_ = add(std::make_unique<AccountCurrencyListModel>());
   system_status_model_ = add(std::make_unique<SystemStatusModel>());
   kline_model_ = add(std::make_unique<KLineModel>());
+  client_strategy_position_model_ = add(std::make_unique<ClientStrategyPositionModel>());
   models_ = std::move(models);
 }
 
@@ -90,6 +92,7 @@ void ContextAPIImpl::DoShutdown() {
   account_currency_list_model_ = nullptr;
   system_status_model_ = nullptr;
   kline_model_ = nullptr;
+  client_strategy_position_model_ = nullptr;
   models_.reset();
 }
 
@@ -217,6 +220,66 @@ void ContextAPIImpl::RequestSystemStatus(Session session,
   PostToContextThread(location, [this, session_id, location, reply] {
     if (system_status_model_)
       system_status_model_->Request(session_id, location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestClientStrategyPosition(const std::string& account_id,
+                                                   Session session,
+                                                   const Location& location,
+                                                   const StrategyPositionCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  PostToContextThread(location, [this, account_id, session_id, location, reply] {
+    if (client_strategy_position_model_)
+      client_strategy_position_model_->RequestClientStrategyPosition(account_id, session_id,
+                                                                     location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestClientStrategyPositionSummary(const std::string& account_id,
+                                                          Session session,
+                                                          const Location& location,
+                                                          const StrategySummaryCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  PostToContextThread(location, [this, account_id, session_id, location, reply] {
+    if (client_strategy_position_model_)
+      client_strategy_position_model_->RequestClientStrategyPositionSummary(account_id, session_id,
+                                                                            location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestClientStrategyUpdate(const std::string& order_no,
+                                                 const std::string& trade_no,
+                                                 const std::string& skey,
+                                                 int strategy,
+                                                 Session session,
+                                                 const Location& location,
+                                                 const StrategyResultCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  const ClientStrategyPositionModel::StrategyKey key{order_no, trade_no, skey};
+  PostToContextThread(location, [=, this] {
+    if (client_strategy_position_model_)
+      client_strategy_position_model_->RequestClientStrategyUpdate(key, strategy, session_id,
+                                                                   location, reply);
+  });
+}
+
+void ContextAPIImpl::RequestClientStrategySplit(const std::string& order_no,
+                                                const std::string& trade_no,
+                                                const std::string& skey,
+                                                const std::vector<std::pair<int, int>>& splits,
+                                                Session session,
+                                                const Location& location,
+                                                const StrategyResultCallback& callback) {
+  auto reply = MakeReply(session, location, callback);
+  const int session_id = reply->context_api_session_id();
+  const ClientStrategyPositionModel::StrategyKey key{order_no, trade_no, skey};
+  PostToContextThread(location, [=, this] {
+    if (client_strategy_position_model_)
+      client_strategy_position_model_->RequestClientStrategySplit(key, splits, session_id,
+                                                                  location, reply);
   });
 }
 

@@ -15,6 +15,7 @@ class AccountInfoModel;
 class BaseModel;
 class CashBalanceModel;
 class ChangePasswordModel;
+class ClientStrategyPositionModel;
 class FxRateModel;
 class KLineModel;
 class SymbolDetailModel;
@@ -74,6 +75,28 @@ class ContextAPIImpl : public ContextAPI {
   void RequestSystemStatus(Session session,
                            const Location& location,
                            const SystemStatusCallback& callback) override;
+  void RequestClientStrategyPosition(const std::string& account_id,
+                                     Session session,
+                                     const Location& location,
+                                     const StrategyPositionCallback& callback) override;
+  void RequestClientStrategyPositionSummary(const std::string& account_id,
+                                            Session session,
+                                            const Location& location,
+                                            const StrategySummaryCallback& callback) override;
+  void RequestClientStrategyUpdate(const std::string& order_no,
+                                   const std::string& trade_no,
+                                   const std::string& skey,
+                                   int strategy,
+                                   Session session,
+                                   const Location& location,
+                                   const StrategyResultCallback& callback) override;
+  void RequestClientStrategySplit(const std::string& order_no,
+                                  const std::string& trade_no,
+                                  const std::string& skey,
+                                  const std::vector<std::pair<int, int>>& splits,
+                                  Session session,
+                                  const Location& location,
+                                  const StrategyResultCallback& callback) override;
   void RequestKLine(const std::string& symbol,
                     _RVK_KLineType type,
                     unsigned long from_day,
@@ -107,6 +130,7 @@ class ContextAPIImpl : public ContextAPI {
   AccountCurrencyListModel* account_currency_list_model_ = nullptr;
   SystemStatusModel* system_status_model_ = nullptr;
   KLineModel* kline_model_ = nullptr;
+  ClientStrategyPositionModel* client_strategy_position_model_ = nullptr;
 };
 
 #endif  // TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_

@@ -1,7 +1,7 @@
 // ContextAPI: the process-wide service through which panes, the client module and the
 // models themselves ask the data models for symbol details, cash balances, account
-// information, balances, exchange rates, currency lists, the status of the server services
-// and password changes.
+// information, balances, exchange rates, currency lists, strategy positions, the status of
+// the server services, K-line history and password changes.
 //
 // Every model lives on the context thread (CORE). A request operation may be called from
 // any thread that has a task runner (the UI thread or a process thread): it posts the
@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -30,6 +31,8 @@
 
 class AccountBaseInfo;
 class CAPITrait;
+class ClientStrategyPositionList;
+class ClientStrategyPositionSummaryList;
 class ContextAPISession;
 class CurrencyAccountBalance;
 class MarketAmountCashBalanceContainer;
@@ -57,6 +60,12 @@ class ContextAPI {
       boost::shared_ptr<const std::vector<boost::shared_ptr<SystemStatus>>>)>;
   using CurrencyListCallback =
       base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
+  using StrategyPositionCallback =
+      base::Callback<void(boost::shared_ptr<const ClientStrategyPositionList>)>;
+  using StrategySummaryCallback =
+      base::Callback<void(boost::shared_ptr<const ClientStrategyPositionSummaryList>)>;
+  // 0 when the server took the change, else its error number.
+  using StrategyResultCallback = base::Callback<void(int)>;
   using KLineCallback = base::Callback<void(boost::shared_ptr<const KLineResult>)>;
   using ChangePasswordCallback = base::Callback<void(const boost::shared_ptr<CAPITrait>&)>;
 
@@ -125,6 +134,34 @@ class ContextAPI {
   virtual void RequestSystemStatus(Session session,
                                    const Location& location,
                                    const SystemStatusCallback& callback) = 0;
+  // The account's strategy positions with their symbol details, again after each strategy
+  // update of the account; one position caller per account and one account per session
+  // (client_strategy_position_model.h).
+  virtual void RequestClientStrategyPosition(const std::string& account_id,
+                                             Session session,
+                                             const Location& location,
+                                             const StrategyPositionCallback& callback) = 0;
+  // The account's totals per strategy, with every position answer for the account.
+  virtual void RequestClientStrategyPositionSummary(const std::string& account_id,
+                                                    Session session,
+                                                    const Location& location,
+                                                    const StrategySummaryCallback& callback) = 0;
+  // Moves the position of the key (of the account the session follows) to `strategy`.
+  virtual void RequestClientStrategyUpdate(const std::string& order_no,
+                                           const std::string& trade_no,
+                                           const std::string& skey,
+                                           int strategy,
+                                           Session session,
+                                           const Location& location,
+                                           const StrategyResultCallback& callback) = 0;
+  // Splits the position of the key over (quantity, strategy) pairs.
+  virtual void RequestClientStrategySplit(const std::string& order_no,
+                                          const std::string& trade_no,
+                                          const std::string& skey,
+                                          const std::vector<std::pair<int, int>>& splits,
+                                          Session session,
+                                          const Location& location,
+                                          const StrategyResultCallback& callback) = 0;
   // The bars of `symbol` of one K-line type from `from_day` to `to_day` (yyyymmdd; 0 and 0
   // for the types that take no range): one answer when the reply comes.
   virtual void RequestKLine(const std::string& symbol,
