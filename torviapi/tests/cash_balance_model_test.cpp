@@ -30,20 +30,6 @@ Groups GroupsOf(const Cash& cash) {
   return groups;
 }
 
-tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type,
-                                            const char* currency, double open_balance,
-                                            double cash_io) {
-  auto* record = new tagCLIENT_MARGINVALUES_PUSH_RSP;
-  record->BroadcastType = BT_CLIENT_MARGINVALUES_PUSH;
-  record->Count = 1;
-  std::strncpy(record->BroadcastSymbol, account, sizeof(record->BroadcastSymbol) - 1);
-  std::strncpy(record->Currency, currency, sizeof(record->Currency) - 1);
-  record->MarginAccountType = margin_type;
-  record->OpenBal = open_balance;
-  record->CashIO = cash_io;
-  return record;
-}
-
 // A cash voucher push as the trade server sends it.
 std::string VoucherPush(const char* account, const char* market, const char* currency, int type,
                         int status, double amount) {
@@ -161,8 +147,8 @@ TEST_F(CashBalanceModelTest, FollowsListsBaseBalancesVouchersAndRates) {
   EXPECT_EQ(groups[2]->fx_rate(), 8);
 
   // Base balances: HKD available 1000 - 100 + 200; CNY 800.
-  Push(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 0, "HKD", 1000, 200));
-  Push(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 3, "CNY", 800, 0));
+  Push(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 0, "HKD", 1000, 0, 200));
+  Push(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 3, "CNY", 800));
   ASSERT_EQ(got.size(), 6u);
   groups = GroupsOf(got.results[5]);
   // prev 1000 + 1.25 x 800; available 1100 + 1000; HKD equivalent 1150 + 1.25 x 840.

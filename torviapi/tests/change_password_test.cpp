@@ -42,15 +42,6 @@ std::string ResponseFrom(const std::string& password) {
   return response;
 }
 
-std::string Attribute(const std::string& xml, const std::string& name) {
-  const std::string start = " " + name + "=\"";
-  const size_t at = xml.find(start);
-  if (at == std::string::npos)
-    return "<none>";
-  const size_t from = at + start.size();
-  return xml.substr(from, xml.find('"', from) - from);
-}
-
 std::string ChangeAnswer(const std::string& attributes) {
   return "<ANSWER API=\"CLIENT_PASSWORD_CHANGE\" " + attributes + "/>";
 }

@@ -72,14 +72,6 @@ class ClientStrategyPositionModelTest : public ContextModelTest {
     ReplyTo(request, "<ANSWER API=\"EXCHANGE_SYMBOLDETAILS_LIST\" TotalItem=\"1\" Symbol=\"" + symbol +
                          "\" Exchange=\"" + exchange + "\"/>");
   }
-  static std::string Attribute(const std::string& xml, const std::string& name) {
-    const std::string start = " " + name + "=\"";
-    const size_t at = xml.find(start);
-    if (at == std::string::npos)
-      return "<none>";
-    const size_t from = at + start.size();
-    return xml.substr(from, xml.find('"', from) - from);
-  }
   // Follows AC1's positions O1 (HSIZ6, strategy 1) and O2 (MHIZ6, strategy 2) with their
   // details joined.
   void FollowPositions(ContextAPISession* session, Received<List>& into) {

@@ -92,6 +92,33 @@ inline FxRateResult TableOf(std::vector<std::tuple<const char*, const char*, dou
   return table;
 }
 
+// The value of the first attribute `name` in a sent document; "<none>" when there is none.
+inline std::string Attribute(const std::string& xml, const std::string& name) {
+  const std::string start = " " + name + "=\"";
+  const size_t at = xml.find(start);
+  if (at == std::string::npos)
+    return "<none>";
+  const size_t from = at + start.size();
+  return xml.substr(from, xml.find('"', from) - from);
+}
+
+// A margin-values push as the push parser makes it; owned by the caller.
+inline tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type,
+                                                   const char* currency, double open_balance,
+                                                   double client_margin = 0, double cash_io = 0) {
+  auto* record = new tagCLIENT_MARGINVALUES_PUSH_RSP;
+  record->BroadcastType = BT_CLIENT_MARGINVALUES_PUSH;
+  record->Count = 1;
+  std::strncpy(record->BroadcastSymbol, account, sizeof(record->BroadcastSymbol) - 1);
+  std::strncpy(record->Currency, currency, sizeof(record->Currency) - 1);
+  record->MarginAccountType = margin_type;
+  record->OpenBal = open_balance;
+  record->MarginPercent = 1;
+  record->ClientMargin = client_margin;
+  record->CashIO = cash_io;
+  return record;
+}
+
 template <class T>
 void Collect(Received<T>* received, T result) {
   received->Add(result);

@@ -177,10 +177,7 @@ void ClientStrategyPositionModel::RequestClientStrategyUpdate(const StrategyKey&
   }
   auto handle = CAPI_client_strategy_requestupdate::CreateInstance();
   FillFromPosition(handle->GetData(), *account_id, *position, strategy);
-  SendRequest(handle,
-              boost::bind(&ClientStrategyPositionModel::HandleStrategyRequestReply, this,
-                          boost::placeholders::_1, reply),
-              InnerSession(*account_id));
+  SendStrategyRequest(handle, *account_id, reply);
   // The position caller sees the new number at once, whatever the server says later.
   (*list)->UpdateStrategy(key.order_no, key.trade_no, key.skey, strategy);
   account_to_reply_[*account_id]->Run((*list)->Clone());
@@ -217,10 +214,16 @@ void ClientStrategyPositionModel::RequestClientStrategySplit(
   }
   record.RowCount = static_cast<int>(splits.size());
   record.Rows = rows;
+  SendStrategyRequest(handle, *account_id, reply);
+}
+
+void ClientStrategyPositionModel::SendStrategyRequest(const boost::shared_ptr<CAPITrait>& handle,
+                                                      const std::string& account_id,
+                                                      const scoped_refptr<IntReply>& reply) {
   SendRequest(handle,
               boost::bind(&ClientStrategyPositionModel::HandleStrategyRequestReply, this,
                           boost::placeholders::_1, reply),
-              InnerSession(*account_id));
+              InnerSession(account_id));
 }
 
 void ClientStrategyPositionModel::HandleStrategyRequestReply(const boost::shared_ptr<CAPITrait>& handle,

@@ -22,13 +22,6 @@ void RunTask(const std::function<void()>& task) {
   task();
 }
 
-template <class T>
-scoped_refptr<RequestResultReply<T>> MakeReply(const ContextAPI::Session& session,
-                                                const tracked_objects::Location& location,
-                                                const base::Callback<void(T)>& callback) {
-  return new RequestResultReply<T>(session, location, callback);
-}
-
 }  // namespace
 
 ContextAPI* ContextAPI::Get() {
@@ -100,11 +93,10 @@ void ContextAPIImpl::RequestSymbolDetails(const std::vector<std::string>& symbol
                                           Session session,
                                           const Location& location,
                                           const SymbolDetailsCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  PostToContextThread(location, [this, symbols, location, reply] {
-    if (symbol_detail_model_)
-      symbol_detail_model_->Request(symbols, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::symbol_detail_model_, session, location, callback,
+              [symbols](SymbolDetailModel& model, int, const Location& at, const auto& reply) {
+                model.Request(symbols, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestSymbolDetail(const std::string& symbol,
@@ -128,8 +120,6 @@ void ContextAPIImpl::RequestCashBalanceWithACDetails(
     Session session,
     const Location& location,
     const CashBalanceCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
   // The caller's records are read here, so that they need not outlive the call. Of the
   // settings only the three maintenance margin percentages travel on.
   boost::shared_ptr<const AccountBaseInfo> details =
@@ -141,23 +131,22 @@ void ContextAPIImpl::RequestCashBalanceWithACDetails(
     percents->MaintainMarginPercent_EO = settings->MaintainMarginPercent_EO;
     percents->MaintainMarginPercent_GFIO = settings->MaintainMarginPercent_GFIO;
   }
-  PostToContextThread(location, [=, this] {
-    if (cash_balance_model_)
-      cash_balance_model_->RequestWithACDetails(account_id, session_id, location, reply, details,
-                                                percents);
-  });
+  PostRequest(&ContextAPIImpl::cash_balance_model_, session, location, callback,
+              [account_id, details, percents](CashBalanceModel& model, int session_id,
+                                              const Location& at, const auto& reply) {
+                model.RequestWithACDetails(account_id, session_id, at, reply, details, percents);
+              });
 }
 
 void ContextAPIImpl::RequestAccountInfo(const std::string& account_id,
                                         Session session,
                                         const Location& location,
                                         const AccountInfoCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
-  PostToContextThread(location, [this, account_id, session_id, location, reply] {
-    if (account_info_model_)
-      account_info_model_->RequestAccountInfo(account_id, session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::account_info_model_, session, location, callback,
+              [account_id](AccountInfoModel& model, int session_id, const Location& at,
+                           const auto& reply) {
+                model.RequestAccountInfo(account_id, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestAccountBalance(const std::string& account_id,
@@ -178,75 +167,64 @@ void ContextAPIImpl::RequestAccountBalanceWithDetails(
     Session session,
     const Location& location,
     const AccountBalanceCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
   // The caller's record is read here, so that it need not outlive the call.
   boost::shared_ptr<const SystemGeneralSettings> taken =
       settings ? boost::make_shared<const SystemGeneralSettings>(settings) : nullptr;
-  PostToContextThread(location, [=, this] {
-    if (account_balance_model_)
-      account_balance_model_->RequestAccountBalanceWithDetails(
-          taken, account_id, market_type, currency, session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::account_balance_model_, session, location, callback,
+              [taken, account_id, market_type, currency](AccountBalanceModel& model,
+                                                         int session_id, const Location& at,
+                                                         const auto& reply) {
+                model.RequestAccountBalanceWithDetails(taken, account_id, market_type, currency,
+                                                       session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestFxRate(Session session,
                                    const Location& location,
                                    const FxRateCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
-  PostToContextThread(location, [this, session_id, location, reply] {
-    if (fx_rate_model_)
-      fx_rate_model_->Request(session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::fx_rate_model_, session, location, callback,
+              [](FxRateModel& model, int session_id, const Location& at, const auto& reply) {
+                model.Request(session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestAccountCurrencyList(Session session,
                                                 const Location& location,
                                                 const CurrencyListCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
-  PostToContextThread(location, [this, session_id, location, reply] {
-    if (account_currency_list_model_)
-      account_currency_list_model_->RequestAccountCurrencyList(session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::account_currency_list_model_, session, location, callback,
+              [](AccountCurrencyListModel& model, int session_id, const Location& at,
+                 const auto& reply) { model.RequestAccountCurrencyList(session_id, at, reply); });
 }
 
 void ContextAPIImpl::RequestSystemStatus(Session session,
                                          const Location& location,
                                          const SystemStatusCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
-  PostToContextThread(location, [this, session_id, location, reply] {
-    if (system_status_model_)
-      system_status_model_->Request(session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::system_status_model_, session, location, callback,
+              [](SystemStatusModel& model, int session_id, const Location& at, const auto& reply) {
+                model.Request(session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestClientStrategyPosition(const std::string& account_id,
                                                    Session session,
                                                    const Location& location,
                                                    const StrategyPositionCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
-  PostToContextThread(location, [this, account_id, session_id, location, reply] {
-    if (client_strategy_position_model_)
-      client_strategy_position_model_->RequestClientStrategyPosition(account_id, session_id,
-                                                                     location, reply);
-  });
+  PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
+              [account_id](ClientStrategyPositionModel& model, int session_id, const Location& at,
+                           const auto& reply) {
+                model.RequestClientStrategyPosition(account_id, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestClientStrategyPositionSummary(const std::string& account_id,
                                                           Session session,
                                                           const Location& location,
                                                           const StrategySummaryCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
-  PostToContextThread(location, [this, account_id, session_id, location, reply] {
-    if (client_strategy_position_model_)
-      client_strategy_position_model_->RequestClientStrategyPositionSummary(account_id, session_id,
-                                                                            location, reply);
-  });
+  PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
+              [account_id](ClientStrategyPositionModel& model, int session_id, const Location& at,
+                           const auto& reply) {
+                model.RequestClientStrategyPositionSummary(account_id, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestClientStrategyUpdate(const std::string& order_no,
@@ -256,14 +234,12 @@ void ContextAPIImpl::RequestClientStrategyUpdate(const std::string& order_no,
                                                  Session session,
                                                  const Location& location,
                                                  const StrategyResultCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
   const ClientStrategyPositionModel::StrategyKey key{order_no, trade_no, skey};
-  PostToContextThread(location, [=, this] {
-    if (client_strategy_position_model_)
-      client_strategy_position_model_->RequestClientStrategyUpdate(key, strategy, session_id,
-                                                                   location, reply);
-  });
+  PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
+              [key, strategy](ClientStrategyPositionModel& model, int session_id,
+                              const Location& at, const auto& reply) {
+                model.RequestClientStrategyUpdate(key, strategy, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestClientStrategySplit(const std::string& order_no,
@@ -273,14 +249,12 @@ void ContextAPIImpl::RequestClientStrategySplit(const std::string& order_no,
                                                 Session session,
                                                 const Location& location,
                                                 const StrategyResultCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
   const ClientStrategyPositionModel::StrategyKey key{order_no, trade_no, skey};
-  PostToContextThread(location, [=, this] {
-    if (client_strategy_position_model_)
-      client_strategy_position_model_->RequestClientStrategySplit(key, splits, session_id,
-                                                                  location, reply);
-  });
+  PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
+              [key, splits](ClientStrategyPositionModel& model, int session_id,
+                            const Location& at, const auto& reply) {
+                model.RequestClientStrategySplit(key, splits, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::RequestKLine(const std::string& symbol,
@@ -290,13 +264,11 @@ void ContextAPIImpl::RequestKLine(const std::string& symbol,
                                   Session session,
                                   const Location& location,
                                   const KLineCallback& callback) {
-  auto reply = MakeReply(session, location, callback);
-  const int session_id = reply->context_api_session_id();
   const KLineModel::Param param{symbol, type, from_day, to_day};
-  PostToContextThread(location, [this, param, session_id, location, reply] {
-    if (kline_model_)
-      kline_model_->Request(param, session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::kline_model_, session, location, callback,
+              [param](KLineModel& model, int session_id, const Location& at, const auto& reply) {
+                model.Request(param, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::ChangePassword(const std::string& user_id,
@@ -306,15 +278,12 @@ void ContextAPIImpl::ChangePassword(const std::string& user_id,
                                     Session session,
                                     const Location& location,
                                     const ChangePasswordCallback& callback) {
-  auto reply = MakeReply<const boost::shared_ptr<CAPITrait>&>(session, location, callback);
-  const int session_id = reply->context_api_session_id();
   // One copy of the passwords travels with the task; the model wipes it.
   auto param = std::make_shared<ChangePasswordModel::RequestParam>(
       ChangePasswordModel::RequestParam{user_id, old_password, new_password, version_type});
-  PostToContextThread(location, [this, param, session_id, location, reply] {
-    if (change_password_model_)
-      change_password_model_->ChangePassword(*param, session_id, location, reply);
-  });
+  PostRequest(&ContextAPIImpl::change_password_model_, session, location, callback,
+              [param](ChangePasswordModel& model, int session_id, const Location& at,
+                      const auto& reply) { model.ChangePassword(*param, session_id, at, reply); });
 }
 
 void ContextAPIImpl::DisconnectContextAPISession(int context_api_session_id) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "torviapi/context/context_api.h"
+#include "torviapi/context/request_result_reply.h"
 
 class AccountBalanceModel;
 class AccountCurrencyListModel;
@@ -115,6 +116,23 @@ class ContextAPIImpl : public ContextAPI {
 
  private:
   void PostToContextThread(const Location& location, std::function<void()> task);
+  // The shape of every request: the caller's reply is made on the calling thread, then
+  // `serve` runs on the context thread with the model `model` names (a request that finds
+  // no model is not served), the caller's session id, the Location and the reply.
+  template <class Model, class T, class Serve>
+  void PostRequest(Model* ContextAPIImpl::*model,
+                   Session session,
+                   const Location& location,
+                   const base::Callback<void(T)>& callback,
+                   Serve serve) {
+    scoped_refptr<RequestResultReply<T>> reply =
+        new RequestResultReply<T>(session, location, callback);
+    const int session_id = reply->context_api_session_id();
+    PostToContextThread(location, [this, model, serve, session_id, location, reply] {
+      if (Model* served = this->*model)
+        serve(*served, session_id, location, reply);
+    });
+  }
   void DoInitial();
   void DoShutdown();
 

@@ -67,6 +67,10 @@ class ClientStrategyPositionModel : public BaseModel {
                                          int context_api_session_id);
   void HandleSymbolDetailReply(int context_api_session_id,
                                boost::shared_ptr<const SymbolDetailReplyResult> result);
+  // Sends an update or a split under the account's inner session.
+  void SendStrategyRequest(const boost::shared_ptr<CAPITrait>& handle,
+                           const std::string& account_id,
+                           const scoped_refptr<IntReply>& reply);
   void HandleStrategyRequestReply(const boost::shared_ptr<CAPITrait>& handle,
                                   const scoped_refptr<IntReply>& reply);
   // The caller's account and its kept list; null (logged) when the session asked for no
