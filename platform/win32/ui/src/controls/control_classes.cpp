@@ -10,6 +10,8 @@ namespace {
 bool RegisterControlClasses() {
   RegisterStaticClass();
   RegisterButtonClass();
+  RegisterEditClasses();
+  RegisterScrollBarClass();
   return true;
 }
 
