@@ -12,6 +12,8 @@ bool RegisterControlClasses() {
   RegisterButtonClass();
   RegisterEditClasses();
   RegisterScrollBarClass();
+  RegisterListBoxClasses();
+  RegisterComboBoxClass();
   return true;
 }
 

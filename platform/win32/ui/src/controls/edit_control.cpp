@@ -33,6 +33,22 @@ constexpr size_t kMultiLineMaximum = 0xFFFFFFFF;
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
+bool IsComboKey(UINT message, UINT key) {
+  if (message == WM_SYSKEYDOWN) return key == VK_UP || key == VK_DOWN;
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_F4:
+    case VK_RETURN:
+    case VK_ESCAPE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::u16string ClipboardText(HWND owner) {
   std::u16string text;
   if (!OpenClipboard(owner)) return text;
@@ -502,6 +518,11 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CHAR:
       return OnChar(static_cast<WCHAR>(wparam));
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (combo_ && IsComboKey(message, static_cast<UINT>(wparam))) {
+        return SendMessageW(combo_, message, wparam, lparam);
+      }
+      if (message == WM_SYSKEYDOWN) return Default(message, wparam, lparam);
       return OnKeyDown(static_cast<UINT>(wparam));
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -16,6 +16,10 @@ class EditControl : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
+  // The edit of a combo box hands the combo its list keys (arrows, pages, F4, Enter,
+  // Escape, Alt+arrows).
+  void SetCombo(HWND combo) { combo_ = combo; }
+
  protected:
   // A change the user made (typing, cut, paste, undo, EM_REPLACESEL): EN_UPDATE, then
   // EN_CHANGE once it is shown.
@@ -84,6 +88,7 @@ class EditControl : public Control {
   RECT format_rect_{};
   int scroll_x_ = 0;
   int first_line_ = 0;
+  HWND combo_ = nullptr;
 };
 
 }  // namespace win32::internal
