@@ -298,6 +298,23 @@ TEST_F(ClipboardTest, ChineseTextRoundTripsInBothForms) {
   CloseClipboard();
 }
 
+TEST_F(ClipboardTest, TheDesktopClipboardIsTheDefault) {
+  std::unique_ptr<win32::ClipboardSink> memory = win32::SetClipboardSink(nullptr);
+  EXPECT_NE(memory, nullptr);
+  const std::u16string text = u"港股通 0.5%";
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, Block(text.c_str(), (text.size() + 1) * sizeof(WCHAR)));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(std::u16string(static_cast<const WCHAR*>(GlobalLock(data))), text);
+  GlobalUnlock(data);
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_EQ(win32::SetClipboardSink(std::move(memory)), nullptr)
+      << "the desktop's clipboard is not handed out";
+}
+
 TEST_F(ClipboardTest, OneOpenerAtATime) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   bool other_opened = true;

@@ -362,6 +362,11 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     return result;
   }
   switch (message) {
+    case WM_NCCREATE:
+      // The scroll bars of the style are the list's, not the field's.
+      SetWindowLongW(window(), GWL_STYLE,
+                     static_cast<LONG>(style() & ~(WS_VSCROLL | WS_HSCROLL)));
+      return Default(message, wparam, lparam);
     case WM_CREATE:
       Create(*reinterpret_cast<const CREATESTRUCTW*>(lparam));
       KeepFieldHeight();

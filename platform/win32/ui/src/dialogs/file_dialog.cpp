@@ -8,7 +8,6 @@
 #include "win32/common_dialogs.h"
 #include "win32/controls.h"
 #include "win32/file.h"
-#include "win32/input.h"
 #include "win32/message_box.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
@@ -170,7 +169,7 @@ class FileDialog {
     box_->Add(WC_BUTTONW, u"Cancel", BS_PUSHBUTTON | WS_TABSTOP, {350, 292, 430, 316}, IDCANCEL);
     box_->SetDefault(IDOK);
     Fill();
-    SetFocus(name);
+    box_->FocusOnShow(name);
   }
 
   void Fill() {

@@ -106,7 +106,9 @@ INT_PTR ModalBox::Run(ModalRequest request, const std::function<bool(INT_PTR)>& 
   const bool owner_was_enabled = owner_ && IsWindowEnabled(owner_);
   if (owner_was_enabled) EnableWindow(owner_, FALSE);
   ShowWindow(window_, SW_SHOW);
-  if (HWND first = GetDlgItem(window_, default_id_)) SetFocus(first);
+  if (HWND first = first_focus_ ? first_focus_ : GetDlgItem(window_, default_id_)) {
+    SetFocus(first);
+  }
   request.window = window_;
   request.owner = owner_;
   const ModalReply reply = AnnounceModalLoop(request);

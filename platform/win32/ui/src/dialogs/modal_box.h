@@ -27,8 +27,10 @@ class ModalBox {
   HWND owner() const { return owner_; }
   HWND Add(LPCWSTR window_class, const std::u16string& text, DWORD style, RECT rect, int id);
   void SetHandler(Handler handler);
-  // The button Enter presses.
+  // The button Enter presses; it has the focus when the box shows, unless `FocusOnShow`
+  // names another control.
   void SetDefault(int id) { default_id_ = id; }
+  void FocusOnShow(HWND control) { first_focus_ = control; }
   int default_id() const { return default_id_; }
   // Ends the loop with `result`.
   void End(INT_PTR result);
@@ -44,6 +46,7 @@ class ModalBox {
   HWND owner_ = nullptr;
   HWND window_ = nullptr;
   int default_id_ = 0;
+  HWND first_focus_ = nullptr;
   std::optional<INT_PTR> result_;
   std::optional<ModalReply> scripted_;
 };
