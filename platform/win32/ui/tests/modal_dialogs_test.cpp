@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <filesystem>
+#include <thread>
 
 #include "control_test_support.h"
 #include "win32/clipboard.h"
@@ -49,8 +49,7 @@ TEST_F(ModalDialogTest, MessageBoxAnswersTheScriptedButton) {
     EXPECT_TRUE(IsWindowVisible(request.window));
     return ModalReply::End(IDNO);
   });
-  EXPECT_EQ(MessageBoxW(parent_, u"Cancel the order?", u"Order", MB_YESNO | MB_ICONWARNING),
-            IDNO);
+  EXPECT_EQ(MessageBoxW(parent_, u"Cancel the order?", u"Order", MB_YESNO | MB_ICONWARNING), IDNO);
   EXPECT_THAT(buttons, ElementsAre(u"&Yes", u"&No"));
   EXPECT_TRUE(owner_disabled);
   EXPECT_TRUE(IsWindowEnabled(parent_));
@@ -173,10 +172,9 @@ TEST_F(FileDialogTest, OverwriteAndExistenceChecks) {
   EXPECT_FALSE(GetOpenFileNameW(&open));
   std::vector<ModalKind> kinds;
   for (const ModalRequest& r : responder.requests()) kinds.push_back(r.kind);
-  EXPECT_THAT(kinds, ElementsAre(ModalKind::kSaveFile, ModalKind::kMessageBox,
-                                 ModalKind::kSaveFile, ModalKind::kMessageBox,
-                                 ModalKind::kOpenFile, ModalKind::kMessageBox,
-                                 ModalKind::kOpenFile));
+  EXPECT_THAT(kinds, ElementsAre(ModalKind::kSaveFile, ModalKind::kMessageBox, ModalKind::kSaveFile,
+                                 ModalKind::kMessageBox, ModalKind::kOpenFile,
+                                 ModalKind::kMessageBox, ModalKind::kOpenFile));
   EXPECT_EQ(responder.requests()[5].text.find(u"File not found") != std::u16string::npos, true);
 
   // A buffer too small for the answer is reported with the size it needs.
@@ -235,8 +233,7 @@ TEST_F(ModalDialogTest, PrintDialogScriptedAndChecked) {
   EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(CDERR_STRUCTSIZE));
 
   // Driven: pages out of range are refused with a message, then corrected.
-  ScopedModalResponder driven(RespondInTurn(
-      {ModalReply::Drive(), ModalReply::End(IDOK)}));
+  ScopedModalResponder driven(RespondInTurn({ModalReply::Drive(), ModalReply::End(IDOK)}));
   info.lStructSize = sizeof(info);
   info.Flags = 0;
   HWND print_box = nullptr;

@@ -65,20 +65,18 @@ bool WriteResult(OPENFILENAMEW* info, const std::u16string& path, DWORD filter_i
 std::optional<std::u16string> Confirm(HWND owner, const FileChoice& choice,
                                       const std::u16string& caption) {
   switch (choice.outcome) {
-    case FileChoice::Outcome::kAccepted:
-      return choice.path;
+    case FileChoice::Outcome::kAccepted: return choice.path;
     case FileChoice::Outcome::kAskOverwrite:
     case FileChoice::Outcome::kAskCreate:
-      if (MessageBoxW(owner, choice.message.c_str(), caption.c_str(),
-                      MB_YESNO | MB_ICONWARNING) == IDYES) {
+      if (MessageBoxW(owner, choice.message.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING) ==
+          IDYES) {
         return choice.path;
       }
       return std::nullopt;
     case FileChoice::Outcome::kRefused:
       MessageBoxW(owner, choice.message.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -121,8 +119,8 @@ class FileDialog {
     request.flags = info_->Flags;
     request.file = name_;
     request.folder = folder_;
-    const INT_PTR result = box.Run(
-        request, [](INT_PTR answer) { return answer == IDOK || answer == IDCANCEL; });
+    const INT_PTR result =
+        box.Run(request, [](INT_PTR answer) { return answer == IDOK || answer == IDCANCEL; });
     box_ = nullptr;
     if (box.scripted()) return Scripted(*box.scripted());
     if (result != IDOK) return FALSE;
@@ -133,8 +131,8 @@ class FileDialog {
   // A scripted answer's file goes through the same checks as a typed one.
   BOOL Scripted(const ModalReply& reply) {
     if (reply.result != IDOK) return FALSE;
-    const FileChoice choice = ResolveChoice(folder_, reply.file, DefaultExtension(),
-                                            info_->Flags, save_);
+    const FileChoice choice =
+        ResolveChoice(folder_, reply.file, DefaultExtension(), info_->Flags, save_);
     const std::optional<std::u16string> path = Confirm(info_->hwndOwner, choice, caption_);
     if (!path) return FALSE;
     return WriteResult(info_, *path, static_cast<DWORD>(filter_ + 1), read_only_);
@@ -196,8 +194,8 @@ class FileDialog {
   }
 
   void Accept() {
-    const FileChoice choice = ResolveChoice(folder_, TypedName(), DefaultExtension(),
-                                            info_->Flags, save_);
+    const FileChoice choice =
+        ResolveChoice(folder_, TypedName(), DefaultExtension(), info_->Flags, save_);
     if (choice.outcome == FileChoice::Outcome::kFolder) {
       Enter(choice.path);
       SetDlgItemTextW(box_->window(), kName, u"");
@@ -213,8 +211,8 @@ class FileDialog {
 
   // An entry of the list: a folder opens (on a double click), a file fills the name.
   void Pick(bool open) {
-    const auto index = static_cast<int>(
-        SendDlgItemMessageW(box_->window(), kEntries, LB_GETCURSEL, 0, 0));
+    const auto index =
+        static_cast<int>(SendDlgItemMessageW(box_->window(), kEntries, LB_GETCURSEL, 0, 0));
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
     const FolderEntry entry = entries_[static_cast<size_t>(index)];
     if (!entry.folder) {
@@ -238,8 +236,8 @@ class FileDialog {
     } else if (id == kEntries && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
       Pick(code == LBN_DBLCLK);
     } else if (id == kTypes && code == CBN_SELCHANGE) {
-      filter_ = static_cast<size_t>(std::max<LRESULT>(
-          0, SendDlgItemMessageW(box_->window(), kTypes, CB_GETCURSEL, 0, 0)));
+      filter_ = static_cast<size_t>(
+          std::max<LRESULT>(0, SendDlgItemMessageW(box_->window(), kTypes, CB_GETCURSEL, 0, 0)));
       Fill();
     } else {
       return std::nullopt;

@@ -42,10 +42,8 @@ std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
       size_t from = 0;
       while (from <= patterns.size()) {
         const size_t semicolon = patterns.find(u';', from);
-        const std::u16string one =
-            Trim(std::u16string_view(patterns).substr(from, semicolon == std::u16string::npos
-                                                                ? std::u16string::npos
-                                                                : semicolon - from));
+        const std::u16string one = Trim(std::u16string_view(patterns).substr(
+            from, semicolon == std::u16string::npos ? std::u16string::npos : semicolon - from));
         if (!one.empty()) filter.patterns.push_back(one);
         if (semicolon == std::u16string::npos) break;
         from = semicolon + 1;
@@ -59,9 +57,10 @@ std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
 }
 
 bool MatchesFilter(const std::u16string& name, const FileFilter& filter) {
-  return std::any_of(filter.patterns.begin(), filter.patterns.end(), [&name](const std::u16string& p) {
-    return PathMatchSpecW(name.c_str(), p.c_str()) != FALSE;
-  });
+  return std::any_of(filter.patterns.begin(), filter.patterns.end(),
+                     [&name](const std::u16string& p) {
+                       return PathMatchSpecW(name.c_str(), p.c_str()) != FALSE;
+                     });
 }
 
 std::u16string FullPath(const std::u16string& path) {
@@ -90,8 +89,8 @@ FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typ
                          const std::u16string& default_ext, DWORD flags, bool save) {
   FileChoice choice;
   const std::u16string name = Trim(typed);
-  const bool rooted = !name.empty() && (name[0] == u'\\' || name[0] == u'/' ||
-                                        (name.size() > 1 && name[1] == u':'));
+  const bool rooted = !name.empty() &&
+                      (name[0] == u'\\' || name[0] == u'/' || (name.size() > 1 && name[1] == u':'));
   std::u16string path = rooted || folder.empty() ? name : folder + u"\\" + name;
   if (!name.empty() && IsFolder(path)) {
     choice.outcome = FileChoice::Outcome::kFolder;

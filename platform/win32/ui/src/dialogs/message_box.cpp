@@ -65,8 +65,14 @@ void DrawBoxIcon(HDC dc, UINT icon, POINT at) {
   COLORREF fill = RGB(0, 90, 200);
   const char16_t* mark = u"i";
   switch (icon) {
-    case MB_ICONHAND: fill = RGB(200, 30, 30); mark = u"X"; break;
-    case MB_ICONEXCLAMATION: fill = RGB(240, 190, 0); mark = u"!"; break;
+    case MB_ICONHAND:
+      fill = RGB(200, 30, 30);
+      mark = u"X";
+      break;
+    case MB_ICONEXCLAMATION:
+      fill = RGB(240, 190, 0);
+      mark = u"!";
+      break;
     case MB_ICONQUESTION: mark = u"?"; break;
     default: break;
   }
@@ -75,7 +81,8 @@ void DrawBoxIcon(HDC dc, UINT icon, POINT at) {
   HGDIOBJ old_brush = SelectObject(dc, brush);
   HGDIOBJ old_pen = SelectObject(dc, pen);
   if (icon == MB_ICONEXCLAMATION) {
-    POINT triangle[3] = {{at.x + kIconSize / 2, at.y}, {at.x + kIconSize, at.y + kIconSize},
+    POINT triangle[3] = {{at.x + kIconSize / 2, at.y},
+                         {at.x + kIconSize, at.y + kIconSize},
                          {at.x, at.y + kIconSize}};
     Polygon(dc, triangle, 3);
   } else {
@@ -107,8 +114,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
 
   const SIZE text_size = MeasureWrapped(body, kMaxTextWidth);
   const int text_left = kMargin + (has_icon ? kIconSize + kMargin : 0);
-  const int row_width =
-      static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  const int row_width = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   const int top_height = std::max<int>(text_size.cy, has_icon ? kIconSize : 0);
   const SIZE client{std::max<LONG>(text_left + text_size.cx + kMargin, row_width + 2 * kMargin),
                     kMargin + top_height + kMargin + kButtonHeight + kMargin};
@@ -118,8 +124,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   box.Add(WC_STATICW, body, SS_LEFT | SS_NOPREFIX,
           {text_left, text_top, text_left + text_size.cx + 2, text_top + text_size.cy}, 0xFFFF);
 
-  const size_t default_index =
-      std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
+  const size_t default_index = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
   int x = (client.cx - row_width) / 2;
   const int y = client.cy - kMargin - kButtonHeight;
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -133,7 +138,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   const std::optional<int> escape = EscapeResult(buttons);
   HWND help_target = box.owner();
   box.SetHandler([&box, escape, has_icon, icon, help_target](UINT message, WPARAM wparam,
-                                                            LPARAM) -> std::optional<LRESULT> {
+                                                             LPARAM) -> std::optional<LRESULT> {
     if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
       const int id = LOWORD(wparam);
       if (id == IDHELP) {

@@ -37,8 +37,7 @@ class BoxWindow : public Control {
       case WM_CLOSE:
         SendMessageW(window(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
-      default:
-        return Default(message, wparam, lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -51,9 +50,7 @@ const bool g_box_class = [] {
   return true;
 }();
 
-HWND TopLevelOf(HWND window) {
-  return window ? GetAncestor(window, GA_ROOT) : nullptr;
-}
+HWND TopLevelOf(HWND window) { return window ? GetAncestor(window, GA_ROOT) : nullptr; }
 
 }  // namespace
 
@@ -63,9 +60,9 @@ ModalBox::ModalBox(HWND owner, const std::u16string& caption, SIZE client)
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  window_ = CreateWindowExW(ex_style, kBoxClass, caption.c_str(), style, 0, 0,
-                            frame.right - frame.left, frame.bottom - frame.top, owner_, nullptr,
-                            nullptr, nullptr);
+  window_ =
+      CreateWindowExW(ex_style, kBoxClass, caption.c_str(), style, 0, 0, frame.right - frame.left,
+                      frame.bottom - frame.top, owner_, nullptr, nullptr, nullptr);
   if (auto* box = ControlOf<BoxWindow>(window_)) box->box_ = this;
 }
 
@@ -76,11 +73,10 @@ ModalBox::~ModalBox() {
 
 HWND ModalBox::Add(LPCWSTR window_class, const std::u16string& text, DWORD style, RECT rect,
                    int id) {
-  HWND control = CreateWindowExW(0, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                 rect.left, rect.top, rect.right - rect.left,
-                                 rect.bottom - rect.top, window_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                                 nullptr);
+  HWND control =
+      CreateWindowExW(0, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style, rect.left,
+                      rect.top, rect.right - rect.left, rect.bottom - rect.top, window_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                FALSE);
   return control;
@@ -117,7 +113,8 @@ INT_PTR ModalBox::Run(ModalRequest request, const std::function<bool(INT_PTR)>& 
     result_ = reply.result;
     scripted_ = reply;
   } else {
-    RunModalLoop(window_, [this] { return result_.has_value(); }, request.kind);
+    RunModalLoop(
+        window_, [this] { return result_.has_value(); }, request.kind);
   }
   if (owner_was_enabled) EnableWindow(owner_, TRUE);
   ShowWindow(window_, SW_HIDE);
