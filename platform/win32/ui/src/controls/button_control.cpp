@@ -83,23 +83,6 @@ class ButtonControl : public Control {
         if (style() & BS_NOTIFY) Command(BN_KILLFOCUS);
         Redraw();
         return 0;
-      case WM_ENABLE: Redraw(); return Default(message, wparam, lparam);
-      case WM_SETTEXT: {
-        const LRESULT result = Default(message, wparam, lparam);
-        Redraw();
-        return result;
-      }
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       case BM_GETCHECK: return check_;
       case BM_SETCHECK: SetCheck(static_cast<UINT>(wparam)); return 0;
       case BM_GETSTATE: return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
@@ -256,7 +239,7 @@ class ButtonControl : public Control {
     return previous;
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     const bool push_like =

@@ -64,7 +64,27 @@ LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
 }
 
 LRESULT Control::Default(UINT message, WPARAM wparam, LPARAM lparam) {
-  return DefWindowProcW(window_, message, wparam, lparam);
+  if (!DrawsItself()) return DefWindowProcW(window_, message, wparam, lparam);
+  switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+      PaintScope paint(window_, message, wparam);
+      Paint(paint.dc());
+      return 0;
+    }
+    case WM_SETTEXT:
+    case WM_ENABLE: {
+      const LRESULT result = DefWindowProcW(window_, message, wparam, lparam);
+      Redraw();
+      return result;
+    }
+    case WM_SETFONT:
+      DefWindowProcW(window_, message, wparam, lparam);
+      if (lparam) Redraw();
+      return 0;
+    default: return DefWindowProcW(window_, message, wparam, lparam);
+  }
 }
 
 DWORD Control::style() const { return static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)); }

@@ -36,24 +36,7 @@ class StaticControl : public Control {
         return 0;
       case WM_ENABLE:
         if (style() & SS_NOTIFY) Command(wparam ? STN_ENABLE : STN_DISABLE);
-        Redraw();
-        return 0;
-      case WM_SETTEXT: {
-        const LRESULT result = Default(message, wparam, lparam);
-        Redraw();
-        return result;
-      }
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
+        return Default(message, wparam, lparam);
       case STM_SETIMAGE:
         return SetImage(static_cast<UINT>(wparam), reinterpret_cast<HANDLE>(lparam));
       case STM_GETIMAGE:
@@ -113,7 +96,7 @@ class StaticControl : public Control {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     switch (type()) {
