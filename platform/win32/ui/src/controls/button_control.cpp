@@ -246,7 +246,7 @@ class ButtonControl : public Control {
         kind() == Kind::kPush ||
         ((style() & BS_PUSHLIKE) && kind() != Kind::kGroup && kind() != Kind::kOwnerDraw);
     if (kind() == Kind::kOwnerDraw) {
-      PaintOwnerDrawn(dc, client);
+      AskParentToDraw(ODT_BUTTON, (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0), dc);
       return;
     }
     HBRUSH background = ColourBrush(push_like ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, dc);
@@ -364,21 +364,6 @@ class ButtonControl : public Control {
     FillRect(dc, &caption, background ? background : GetSysColorBrush(COLOR_BTNFACE));
     caption.left += 2;
     DrawControlText(dc, Font(), text, caption, DT_LEFT | DT_SINGLELINE, TextColour(dc));
-  }
-
-  void PaintOwnerDrawn(HDC dc, const RECT& client) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(id());
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0) |
-                     (IsWindowEnabled(window()) ? 0 : ODS_DISABLED);
-    item.hwndItem = window();
-    item.hDC = dc;
-    item.rcItem = client;
-    if (HWND to = parent()) {
-      SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    }
   }
 
   UINT check_ = BST_UNCHECKED;

@@ -6,9 +6,11 @@
 #include "win32/cursor.h"
 #include "win32/gdi_object.h"
 #include "win32/message_queue.h"
+#include "win32/owner_draw.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
+#include "win32/window_position.h"
 
 namespace win32::internal {
 namespace {
@@ -124,6 +126,19 @@ HBRUSH Control::ColourBrush(UINT ctlcolor_message, HDC dc) {
                            reinterpret_cast<LPARAM>(window_));
   }
   return reinterpret_cast<HBRUSH>(brush);
+}
+
+void Control::AskParentToDraw(UINT control_type, UINT item_state, HDC dc) {
+  DRAWITEMSTRUCT item{};
+  item.CtlType = control_type;
+  item.CtlID = static_cast<UINT>(id());
+  item.itemAction = ODA_DRAWENTIRE;
+  item.itemState = item_state | (IsWindowEnabled(window_) ? 0 : ODS_DISABLED);
+  item.hwndItem = window_;
+  item.hDC = dc;
+  GetClientRect(window_, &item.rcItem);
+  if (HWND to = parent())
+    SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
 HFONT Control::Font() const {

@@ -52,6 +52,9 @@ class Control {
   // The brush the parent answers WM_CTLCOLOR* with (the system colours without a parent);
   // the parent may set the DC's text and background colours meanwhile.
   HBRUSH ColourBrush(UINT ctlcolor_message, HDC dc);
+  // WM_DRAWITEM to the parent for the whole of an owner-drawn control (ODT_BUTTON,
+  // ODT_STATIC); ODS_DISABLED is added for a disabled control.
+  void AskParentToDraw(UINT control_type, UINT item_state, HDC dc);
   // The font set with WM_SETFONT, else the default GUI font.
   HFONT Font() const;
   std::u16string Text() const;

@@ -109,7 +109,7 @@ class StaticControl : public Control {
       case SS_BLACKFRAME:
       case SS_GRAYFRAME:
       case SS_WHITEFRAME: FrameRect(dc, &client, GetSysColorBrush(RectColour())); return;
-      case SS_OWNERDRAW: PaintOwnerDrawn(dc, client); return;
+      case SS_OWNERDRAW: AskParentToDraw(ODT_STATIC, 0, dc); return;
       default: break;
     }
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
@@ -177,20 +177,6 @@ class StaticControl : public Control {
     const SIZE size = ImageSize();
     const POINT at = ImageOrigin(client, size);
     DrawIconEx(dc, at.x, at.y, icon_, size.cx, size.cy, 0, nullptr, DI_NORMAL);
-  }
-
-  void PaintOwnerDrawn(HDC dc, const RECT& client) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_STATIC;
-    item.CtlID = static_cast<UINT>(id());
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = IsWindowEnabled(window()) ? 0 : ODS_DISABLED;
-    item.hwndItem = window();
-    item.hDC = dc;
-    item.rcItem = client;
-    if (HWND to = parent()) {
-      SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    }
   }
 
   HBITMAP bitmap_ = nullptr;
