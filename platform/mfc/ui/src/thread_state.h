@@ -1,0 +1,49 @@
+// What the framework keeps per thread: the handle maps, the message being handled, the
+// window waiting to be attached by the creation hook and the thread's CWinThread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "win32/message.h"
+#include "win32/types.h"
+
+class CObject;
+class CWnd;
+class CWinThread;
+
+namespace mfc::detail {
+
+struct ThreadState {
+  std::unordered_map<HWND, CWnd*> permanentWindows;
+  std::unordered_map<HWND, CWnd*> temporaryWindows;
+  // Temporary wrappers of other handles (DCs, GDI objects, menus), by kind and handle;
+  // each with the step that lets go of the handle before the wrapper is deleted.
+  std::map<std::pair<const void*, const void*>, std::pair<CObject*, std::function<void()>>>
+      temporaryObjects;
+  MSG lastSentMsg{};
+  CWnd* pWndInit = nullptr;
+  HHOOK cbtHook = nullptr;
+  CWinThread* thread = nullptr;
+};
+
+ThreadState& CurrentThreadState();
+
+// The thread's temporary wrapper of `handle` of kind T, made by `make` and released by
+// `release` when the temporary map is emptied.
+template <typename T, typename Make, typename Release>
+T* TemporaryObject(const void* handle, Make make, Release release) {
+  static const char kind = 0;
+  auto& objects = CurrentThreadState().temporaryObjects;
+  const auto key = std::make_pair(static_cast<const void*>(&kind), handle);
+  auto it = objects.find(key);
+  if (it != objects.end()) return static_cast<T*>(it->second.first);
+  T* object = make();
+  objects.emplace(key, std::make_pair(object, [object, release] { release(object); }));
+  return object;
+}
+
+}  // namespace mfc::detail
