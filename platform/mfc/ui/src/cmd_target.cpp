@@ -3,6 +3,7 @@
 #include "mfc/menu.h"
 #include "mfc/wnd.h"
 #include "win32/controls.h"
+#include "win32/dialog_message.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 

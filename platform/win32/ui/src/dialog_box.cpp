@@ -6,9 +6,11 @@
 #include <string>
 
 #include "win32/controls.h"
+#include "win32/cursor.h"
 #include "win32/dialog_message.h"
 #include "win32/font.h"
 #include "win32/gdi.h"
+#include "win32/gdi_object.h"
 #include "win32/image_loader.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"

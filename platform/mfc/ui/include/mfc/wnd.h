@@ -27,6 +27,7 @@
 
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
+#include "mfc/message_map.h"
 #include "mfc/geometry.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
