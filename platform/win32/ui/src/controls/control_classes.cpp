@@ -10,6 +10,10 @@ namespace {
 bool RegisterControlClasses() {
   RegisterStaticClass();
   RegisterButtonClass();
+  RegisterEditClasses();
+  RegisterScrollBarClass();
+  RegisterListBoxClasses();
+  RegisterComboBoxClass();
   return true;
 }
 

@@ -6,6 +6,7 @@ namespace win32::internal {
 void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClasses();
+void RegisterRichEditClass();
 void RegisterListBoxClasses();
 void RegisterComboBoxClass();
 void RegisterScrollBarClass();
