@@ -177,13 +177,15 @@
                         CDC::FromHandle(ctl->hDC), CWnd::FromHandle(ctl->hWnd), ctl->nCtlType)); \
                     return TRUE;),                                                       \
    nullptr},
-// Owner drawing of child controls: (int control ID, the record).
+// Owner drawing of child controls: (int control ID, the record); answers TRUE.
 #define ON_WM_DRAWITEM()                                                          \
   AFX_WM_VOID(WM_DRAWITEM, self->OnDrawItem(static_cast<int>(call.wParam),        \
-                                            reinterpret_cast<LPDRAWITEMSTRUCT>(call.lParam)))
+                                            reinterpret_cast<LPDRAWITEMSTRUCT>(call.lParam)); \
+              call.result = TRUE)
 #define ON_WM_MEASUREITEM()                                                             \
   AFX_WM_VOID(WM_MEASUREITEM, self->OnMeasureItem(static_cast<int>(call.wParam),        \
-                                                  reinterpret_cast<LPMEASUREITEMSTRUCT>(call.lParam)))
+                                                  reinterpret_cast<LPMEASUREITEMSTRUCT>(call.lParam)); \
+              call.result = TRUE)
 
 // Any message: LRESULT fn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) \

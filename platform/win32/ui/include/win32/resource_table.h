@@ -99,84 +99,85 @@
 
 extern "C" {
 
+// Every member has a default, so tables name only what they need.
 struct TorviDialogControl {
-  UINT kind;
-  int id;
-  const char16_t* text;
-  short x;
-  short y;
-  short cx;
-  short cy;
-  DWORD style;
-  DWORD exStyle;
-  const char16_t* className;  // TDK_CONTROL only
-  DWORD removeStyle;
+  UINT kind = 0;
+  int id = 0;
+  const char16_t* text = nullptr;
+  short x = 0;
+  short y = 0;
+  short cx = 0;
+  short cy = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  const char16_t* className = nullptr;  // TDK_CONTROL only
+  DWORD removeStyle = 0;
 };
 
 struct TorviDialogTemplate {
-  UINT id;
-  DWORD style;
-  DWORD exStyle;
-  short x;
-  short y;
-  short cx;
-  short cy;
-  const char16_t* caption;
+  UINT id = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  short x = 0;
+  short y = 0;
+  short cx = 0;
+  short cy = 0;
+  const char16_t* caption = nullptr;
   // With a font name DS_SETFONT is implied: the dialog and its controls use it, and it
   // gives the dialog units their size.
-  const char16_t* fontName;
-  WORD pointSize;
-  const TorviDialogControl* controls;
-  std::size_t controlCount;
+  const char16_t* fontName = nullptr;
+  WORD pointSize = 0;
+  const TorviDialogControl* controls = nullptr;
+  std::size_t controlCount = 0;
   // A window class of the program's own instead of the dialog class; null for the latter.
-  const char16_t* className;
+  const char16_t* className = nullptr;
 };
 
 struct TorviMenuItem {
-  BYTE depth;
-  UINT flags;  // MF_STRING, MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, ...
-  UINT id;
-  const char16_t* text;
+  BYTE depth = 0;
+  UINT flags = 0;  // MF_STRING, MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, ...
+  UINT id = 0;
+  const char16_t* text = nullptr;
 };
 
 struct TorviMenuResource {
-  UINT id;
-  const TorviMenuItem* items;
-  std::size_t count;
+  UINT id = 0;
+  const TorviMenuItem* items = nullptr;
+  std::size_t count = 0;
 };
 
 struct ACCEL {
-  BYTE fVirt;
-  WORD key;
-  WORD cmd;
+  BYTE fVirt = 0;
+  WORD key = 0;
+  WORD cmd = 0;
 };
 using LPACCEL = ACCEL*;
 
 struct TorviAcceleratorResource {
-  UINT id;
-  const ACCEL* entries;
-  std::size_t count;
+  UINT id = 0;
+  const ACCEL* entries = nullptr;
+  std::size_t count = 0;
 };
 
 struct TorviImageResource {
-  UINT type;             // IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR
-  UINT id;               // 0 when the resource is known by name only
-  const char16_t* name;  // may be null
-  const char* file;      // relative to the program folder; or null, then data/size
-  const void* data;
-  std::size_t size;
+  UINT type = 0;             // IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR
+  UINT id = 0;               // 0 when the resource is known by name only
+  const char16_t* name = nullptr;  // may be null
+  const char* file = nullptr;      // relative to the program folder; or null, then data/size
+  const void* data = nullptr;
+  std::size_t size = 0;
 };
 
 struct TorviResourceTable {
-  LANGID language;
-  const TorviDialogTemplate* dialogs;
-  std::size_t dialogCount;
-  const TorviMenuResource* menus;
-  std::size_t menuCount;
-  const TorviAcceleratorResource* accelerators;
-  std::size_t acceleratorCount;
-  const TorviImageResource* images;
-  std::size_t imageCount;
+  LANGID language = 0;
+  const TorviDialogTemplate* dialogs = nullptr;
+  std::size_t dialogCount = 0;
+  const TorviMenuResource* menus = nullptr;
+  std::size_t menuCount = 0;
+  const TorviAcceleratorResource* accelerators = nullptr;
+  std::size_t acceleratorCount = 0;
+  const TorviImageResource* images = nullptr;
+  std::size_t imageCount = 0;
 };
 
 }  // extern "C"
