@@ -14,6 +14,9 @@ bool RegisterControlClasses() {
   RegisterScrollBarClass();
   RegisterListBoxClasses();
   RegisterComboBoxClass();
+  RegisterDateTimeClasses();
+  RegisterProgressClass();
+  RegisterUpDownClass();
   return true;
 }
 
