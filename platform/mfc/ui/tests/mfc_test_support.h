@@ -30,6 +30,7 @@ inline constexpr UINT kOpenCommand = 40001;
 inline constexpr UINT kSaveCommand = 40002;
 inline constexpr UINT kRecentCommand = 40003;
 inline constexpr UINT kGridCommand = 40004;
+inline constexpr UINT kTinyBitmapId = 800;
 
 // The pixel rectangle of a child in its parent's client coordinates.
 CRect ChildRect(HWND child);

@@ -1,6 +1,7 @@
 // The test program's own resources: strings, a dialog for the message-map tests, a menu
 // and an accelerator table (exported as the program's, see the build file).
 #include "mfc_test_support.h"
+#include "win32/image_loader.h"
 #include "win32/locale.h"
 #include "win32/menu.h"
 #include "win32/string_table.h"
@@ -51,10 +52,24 @@ constexpr ACCEL kAccelerators[] = {
 constexpr TorviAcceleratorResource kAcceleratorTables[] = {
     {kMainAccelerators, kAccelerators, std::size(kAccelerators)}};
 
+// A 2 x 2 bitmap file: red and white on top, blue and green below.
+constexpr unsigned char kTinyBitmap[] = {
+    'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                      // file header
+    40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,  // info
+    0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    255, 0, 0, 0, 255, 0, 0, 0,        // bottom row: blue, green, padding
+    0, 0, 255, 255, 255, 255, 0, 0,    // top row: red, white, padding
+};
+constexpr TorviImageResource kImages[] = {
+    {.type = IMAGE_BITMAP, .id = kTinyBitmapId, .data = kTinyBitmap, .size = sizeof(kTinyBitmap)},
+    {.type = IMAGE_BITMAP, .name = u"TINY", .data = kTinyBitmap, .size = sizeof(kTinyBitmap)},
+};
+
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
 TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs),
                             .menus = kMenus, .menuCount = std::size(kMenus),
                             .accelerators = kAcceleratorTables,
-                            .acceleratorCount = std::size(kAcceleratorTables));
+                            .acceleratorCount = std::size(kAcceleratorTables),
+                            .images = kImages, .imageCount = std::size(kImages));

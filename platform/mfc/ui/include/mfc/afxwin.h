@@ -4,6 +4,7 @@
 
 #include "mfc/cmd_target.h"
 #include "mfc/common_controls.h"
+#include "mfc/common_dialogs.h"
 #include "mfc/controls.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -11,6 +12,7 @@
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/geometry.h"
+#include "mfc/image_list.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/resources.h"
