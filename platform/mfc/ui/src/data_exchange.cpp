@@ -189,13 +189,21 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
   CHECK(rControl.SubclassWindow(control)) << "dialog control " << nIDC << " is attached already";
 }
 
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
+namespace {
+
+void ExchangeIndex(CDataExchange* pDX, int nIDC, int& index, UINT get_message, UINT set_message) {
   HWND control = pDX->PrepareCtrl(nIDC);
   if (pDX->m_bSaveAndValidate) {
-    index = static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0));
+    index = static_cast<int>(::SendMessageW(control, get_message, 0, 0));
   } else {
-    ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(control, set_message, static_cast<WPARAM>(index), 0);
   }
+}
+
+}  // namespace
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
+  ExchangeIndex(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 namespace {
@@ -227,12 +235,7 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
-  HWND control = pDX->PrepareCtrl(nIDC);
-  if (pDX->m_bSaveAndValidate) {
-    index = static_cast<int>(::SendMessageW(control, LB_GETCURSEL, 0, 0));
-  } else {
-    ::SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  }
+  ExchangeIndex(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {

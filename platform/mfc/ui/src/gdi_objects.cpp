@@ -10,15 +10,7 @@ namespace {
 
 template <typename T>
 T* TemporaryGdi(HGDIOBJ handle) {
-  if (handle == nullptr) return nullptr;
-  return mfc::detail::TemporaryObject<T>(
-      handle,
-      [handle] {
-        auto* object = new T;
-        object->m_hObject = handle;
-        return object;
-      },
-      [](T* object) { object->m_hObject = nullptr; });
+  return mfc::detail::TemporaryWrapper<T, HGDIOBJ>(handle, &T::m_hObject);
 }
 
 }  // namespace

@@ -11,15 +11,7 @@ IMPLEMENT_DYNCREATE(CImageList, CObject)
 CImageList::~CImageList() { DeleteImageList(); }
 
 CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
-  if (hImageList == nullptr) return nullptr;
-  return mfc::detail::TemporaryObject<CImageList>(
-      hImageList,
-      [hImageList] {
-        auto* list = new CImageList;
-        list->m_hImageList = hImageList;
-        return list;
-      },
-      [](CImageList* list) { list->m_hImageList = nullptr; });
+  return mfc::detail::TemporaryWrapper(hImageList, &CImageList::m_hImageList);
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList) {

@@ -10,15 +10,7 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 CMenu::~CMenu() { DestroyMenu(); }
 
 CMenu* CMenu::FromHandle(HMENU hMenu) {
-  if (hMenu == nullptr) return nullptr;
-  return mfc::detail::TemporaryObject<CMenu>(
-      hMenu,
-      [hMenu] {
-        auto* menu = new CMenu;
-        menu->m_hMenu = hMenu;
-        return menu;
-      },
-      [](CMenu* menu) { menu->m_hMenu = nullptr; });
+  return mfc::detail::TemporaryWrapper(hMenu, &CMenu::m_hMenu);
 }
 
 BOOL CMenu::Attach(HMENU hMenu) {

@@ -46,4 +46,19 @@ T* TemporaryObject(const void* handle, Make make, Release release) {
   return object;
 }
 
+// The temporary wrapper of kind T whose `member` holds the handle, for the FromHandle of
+// classes that own one handle.
+template <typename T, typename Handle>
+T* TemporaryWrapper(Handle handle, Handle T::*member) {
+  if (handle == nullptr) return nullptr;
+  return TemporaryObject<T>(
+      handle,
+      [handle, member] {
+        T* object = new T;
+        object->*member = handle;
+        return object;
+      },
+      [member](T* object) { object->*member = nullptr; });
+}
+
 }  // namespace mfc::detail

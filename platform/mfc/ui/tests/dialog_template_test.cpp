@@ -123,3 +123,35 @@ TEST_F(DialogTemplateTest, ADialogWithAControlOfAnUnknownClassFails) {
 
 }  // namespace
 }  // namespace mfc_test
+
+namespace mfc_test {
+namespace {
+
+INT_PTR CALLBACK EndOnInit(HWND dialog, UINT message, WPARAM, LPARAM init) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, init);
+  if (message == WM_COMMAND) {
+    EndDialog(dialog, GetWindowLongPtrW(dialog, DWLP_USER));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TEST_F(DialogTemplateTest, AWin32ModalDialogEndsWithEndDialogsResultAndEnablesItsOwnerAgain) {
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(0, 0, 300, 200), nullptr, 0));
+  bool owner_was_disabled = false;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    owner_was_disabled = !owner.IsWindowEnabled();
+    PostMessageW(request.window, WM_COMMAND, IDOK, 0);
+    return win32::ModalReply::Drive();
+  });
+  EXPECT_EQ(DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kFormDialog), owner.m_hWnd, &EndOnInit, 33), 33);
+  EXPECT_TRUE(owner_was_disabled);
+  EXPECT_TRUE(owner.IsWindowEnabled());
+  EXPECT_EQ(responder.requests().size(), 1u);
+  EXPECT_EQ(DialogBoxParamW(nullptr, MAKEINTRESOURCEW(4321), owner.m_hWnd, &EndOnInit, 0), -1);
+}
+
+}  // namespace
+}  // namespace mfc_test

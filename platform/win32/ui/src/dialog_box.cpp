@@ -14,6 +14,7 @@
 #include "win32/image_loader.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/modal_loop.h"
 #include "win32/monitor.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
@@ -200,6 +201,13 @@ void EnsureDialogClass() {
   (void)atom;
 }
 
+// The module's template, or null with ERROR_RESOURCE_NAME_NOT_FOUND.
+const TorviDialogTemplate* TemplateOf(HINSTANCE instance, LPCWSTR name) {
+  const TorviDialogTemplate* dialog_template = win32::FindDialogTemplate(instance, name);
+  if (dialog_template == nullptr) SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+  return dialog_template;
+}
+
 HWND OwnerOf(HWND parent) {
   if (parent == nullptr) return nullptr;
   HWND root = GetAncestor(parent, GA_ROOT);
@@ -291,11 +299,8 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
 
 HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
                         LPARAM init_param) {
-  const TorviDialogTemplate* dialog_template = win32::FindDialogTemplate(instance, name);
-  if (dialog_template == nullptr) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return nullptr;
-  }
+  const TorviDialogTemplate* dialog_template = TemplateOf(instance, name);
+  if (dialog_template == nullptr) return nullptr;
   return CreateDialogIndirectParamW(instance, dialog_template, parent, procedure, init_param);
 }
 
@@ -310,18 +315,21 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
     return -1;
   }
   INT_PTR result = 0;
-  if (!win32::DialogEnded(dialog, &result)) ShowWindow(dialog, SW_SHOW);
-  MSG msg;
-  while (IsWindow(dialog) && !win32::DialogEnded(dialog, &result)) {
-    if (!GetMessageW(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      result = 0;
-      break;
-    }
-    if (!IsDialogMessageW(dialog, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+  if (!win32::DialogEnded(dialog, &result)) {
+    ShowWindow(dialog, SW_SHOW);
+    win32::ModalRequest request;
+    request.kind = win32::ModalKind::kWindow;
+    request.window = dialog;
+    request.owner = owner;
+    WCHAR title[256] = {};
+    GetWindowTextW(dialog, title, 256);
+    request.text = title;
+    const win32::ModalReply reply = win32::AnnounceModalLoop(request);
+    if (reply.action == win32::ModalReply::Action::kEnd) EndDialog(dialog, reply.result);
+    const bool ended = win32::RunModalLoop(
+        dialog, [dialog, &result] { return !IsWindow(dialog) || win32::DialogEnded(dialog, &result); },
+        win32::ModalKind::kWindow);
+    if (!ended) result = 0;
   }
   if (disabled_owner) EnableWindow(owner, TRUE);
   if (IsWindow(dialog)) DestroyWindow(dialog);
@@ -330,11 +338,8 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
 
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
                         LPARAM init_param) {
-  const TorviDialogTemplate* dialog_template = win32::FindDialogTemplate(instance, name);
-  if (dialog_template == nullptr) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return -1;
-  }
+  const TorviDialogTemplate* dialog_template = TemplateOf(instance, name);
+  if (dialog_template == nullptr) return -1;
   return DialogBoxIndirectParamW(instance, dialog_template, parent, procedure, init_param);
 }
 

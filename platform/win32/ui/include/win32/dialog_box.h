@@ -42,9 +42,10 @@ HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC p
                         LPARAM init_param);
 
 // Runs the dialog modally: its owner (the top-level window of `parent`) is disabled, the
-// dialog shown, and a loop through IsDialogMessage runs until EndDialog; the owner is
-// enabled again before the dialog is destroyed. Answers EndDialog's result, or -1 when
-// the dialog could not be made. A WM_QUIT ends the loop (answering 0) and is posted again.
+// dialog shown and announced as a modal loop (win32/modal_loop.h), and the thread's
+// messages run through IsDialogMessage until EndDialog; the owner is enabled again before
+// the dialog is destroyed. Answers EndDialog's result, or -1 when the dialog could not be
+// made. A WM_QUIT ends the loop (answering 0) and is posted again.
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
                                 HWND parent, DLGPROC procedure, LPARAM init_param);
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
