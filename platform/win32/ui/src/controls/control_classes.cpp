@@ -17,6 +17,8 @@ bool RegisterControlClasses() {
   RegisterDateTimeClasses();
   RegisterProgressClass();
   RegisterUpDownClass();
+  RegisterLinkClass();
+  RegisterToolTipClass();
   return true;
 }
 
