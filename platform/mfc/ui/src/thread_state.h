@@ -28,6 +28,11 @@ struct ThreadState {
   CWnd* pWndInit = nullptr;
   HHOOK cbtHook = nullptr;
   CWinThread* thread = nullptr;
+  // The tooltip control of the windows with EnableToolTips, and its current tool.
+  std::unique_ptr<CWnd, void (*)(CWnd*)> toolTip{nullptr, nullptr};
+  HWND toolOwner = nullptr;
+  INT_PTR toolHit = -1;
+  UINT_PTR toolId = 0;
 };
 
 ThreadState& CurrentThreadState();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mfc_test_support.h"
+#include "base/virtual_time_for_testing.h"
 #include "win32/message_queue.h"
 
 namespace mfc_test {
@@ -318,6 +319,56 @@ TEST_F(MessageMapTest, PreTranslationWalksFromTheFocusUpToTheTopLevelWindow) {
   seen.clear();
   EXPECT_FALSE(CWnd::WalkPreTranslateTree(child.m_hWnd, &msg));
   EXPECT_THAT(seen, testing::ElementsAre(child.m_hWnd));
+}
+
+}  // namespace
+}  // namespace mfc_test
+
+namespace mfc_test {
+namespace {
+
+class TippedDialog : public CDialog {
+ public:
+  TippedDialog() : CDialog(kFormDialog) {}
+  std::vector<UINT> asked;
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    EnableToolTips(TRUE);
+    return TRUE;
+  }
+  BOOL OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+    const UINT id = (info->uFlags & TTF_IDISHWND) != 0
+                        ? static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)))
+                        : static_cast<UINT>(header->idFrom);
+    asked.push_back(id);
+    info->lpszText = const_cast<LPWSTR>(u"Press to send");
+    *result = 0;
+    return TRUE;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TippedDialog, CDialog)
+  ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &TippedDialog::OnToolTipText)
+END_MESSAGE_MAP()
+
+TEST_F(MfcTest, ToolTipsAskTheDialogForTheTextOfTheControlUnderTheMouse) {
+  base::VirtualTimeForTesting clock;
+  TippedDialog dialog;
+  ASSERT_TRUE(dialog.Create(kFormDialog));
+  dialog.ShowWindow(SW_SHOW);
+  win32::PumpUntilIdleForTesting();
+  CWnd* button = dialog.GetDlgItem(kPressButton);
+  CRect rect;
+  button->GetClientRect(&rect);
+  win32::MouseMoveForTesting(button->m_hWnd, rect.CenterPoint());
+  PumpWithPreTranslate();
+  clock.Advance(base::TimeDelta::FromSeconds(2));
+  PumpWithPreTranslate();
+  EXPECT_THAT(dialog.asked, testing::Contains(static_cast<UINT>(kPressButton)));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 
 class CDC;
 class CFont;
+struct TOOLINFOW;
 class CMenu;
 class CScrollBar;
 class CDataExchange;
@@ -105,6 +106,16 @@ class CWnd : public CCmdTarget {
   // CWnd whose PreTranslateMessage answers TRUE takes the message.
   static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
   BOOL PreTranslateInput(MSG* pMsg);
+
+  // Tooltips for the window's tools: while enabled, mouse messages that reach this
+  // window's PreTranslateMessage ask OnToolHitTest for the tool under the mouse and are
+  // relayed to the thread's tooltip control, which asks the tool's window for a callback
+  // text with TTN_NEEDTEXT. The default hit test makes each child with an ID a tool of this
+  // window (TTF_IDISHWND, uId the child). OnToolHitTest answers the tool's hit code, -1
+  // for none.
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOW* pTI) const;
+  void FilterToolTipMessage(MSG* pMsg);
   BOOL IsDialogMessage(LPMSG lpMsg);
   // Asks `pTarget` (through CCmdUI) for the state of every child whose ID is a command.
   void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
@@ -185,6 +196,8 @@ class CWnd : public CCmdTarget {
   // Centres the window on `pAlternateOwner`, else its owner or parent, else the screen.
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
   void BringWindowToTop();
+  BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+  BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
 
   // Painting.
@@ -219,6 +232,7 @@ class CWnd : public CCmdTarget {
 
  protected:
   WNDPROC m_pfnSuper = nullptr;
+  BOOL m_bToolTips = FALSE;
 
   // Handlers of CWnd's own map: they reflect to the child first, then call Default.
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
