@@ -112,7 +112,10 @@ int RadioIndexOfGroup(HWND first, int* checked) {
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
   HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
-  CHECK(control != nullptr) << "no dialog control " << nIDC;
+  if (control == nullptr) {
+    LOG(ERROR) << "no data exchange control with ID " << nIDC;
+    AfxThrowNotSupportedException();
+  }
   m_hWndLastControl = control;
   m_bEditLastControl = FALSE;
   return control;
@@ -186,7 +189,10 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
   if (rControl.m_hWnd != nullptr) return;
   HWND control = pDX->PrepareCtrl(nIDC);
-  CHECK(rControl.SubclassWindow(control)) << "dialog control " << nIDC << " is attached already";
+  if (!rControl.SubclassWindow(control)) {
+    LOG(ERROR) << "dialog control " << nIDC << " is attached to another object already";
+    AfxThrowNotSupportedException();
+  }
 }
 
 namespace {

@@ -280,7 +280,7 @@ BOOL CWinApp::WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR
   if (lpszSection == nullptr) return FALSE;
   if (lpszEntry == nullptr) {
     ScopedKey app(GetAppRegistryKey());
-    return app.get() != nullptr && RegDeleteTreeW(app.get(), lpszSection) == 0;
+    return app.get() != nullptr && RegDeleteKeyW(app.get(), lpszSection) == 0;
   }
   ScopedKey section(GetSectionKey(lpszSection));
   if (section.get() == nullptr) return FALSE;

@@ -274,6 +274,25 @@ TEST_F(MessageMapTest, MenusFromResourcesKeepTheirSubMenusAndTexts) {
   EXPECT_EQ(text, CString(u"&Open"));
 }
 
+TEST_F(MessageMapTest, APopupMenuBuiltInCodeAnswersOrPostsTheChosenCommand) {
+  CMenu popup;
+  ASSERT_TRUE(popup.CreatePopupMenu());
+  ASSERT_TRUE(popup.AppendMenu(MF_STRING, kOpenCommand, u"Open"));
+  ASSERT_TRUE(popup.AppendMenu(MF_STRING | MF_GRAYED, kSaveCommand, u"Save"));
+  EXPECT_NE(popup.GetMenuState(kSaveCommand, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  win32::testing::ScopedModalResponder responder(win32::testing::RespondInTurn(
+      {win32::ModalReply::End(kOpenCommand), win32::ModalReply::End(kOpenCommand)}));
+  EXPECT_EQ(popup.TrackPopupMenu(TPM_RETURNCMD, 10, 10, &dialog_), static_cast<BOOL>(kOpenCommand));
+  EXPECT_TRUE(dialog_.fileCommands.empty());
+  // Without TPM_RETURNCMD the choice reaches the owner's command handler.
+  EXPECT_TRUE(popup.TrackPopupMenu(0, 10, 10, &dialog_));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(dialog_.fileCommands, testing::ElementsAre(kOpenCommand));
+  ASSERT_EQ(responder.requests().size(), 2u);
+  EXPECT_EQ(responder.requests()[0].kind, win32::ModalKind::kPopupMenu);
+  EXPECT_EQ(responder.requests()[0].menu, popup.m_hMenu);
+}
+
 TEST_F(MessageMapTest, AcceleratorsTurnKeysIntoCommands) {
   HACCEL table = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(kMainAccelerators));
   ASSERT_NE(table, nullptr);

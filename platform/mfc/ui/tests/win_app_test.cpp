@@ -96,6 +96,23 @@ TEST_F(WinAppTest, RunDispatchesThreadMessagesIdlesAndEndsWithTheMainWindow) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+TEST_F(WinAppTest, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName) {
+  TestApp app;
+  MainWindow main;
+  ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                            CRect(0, 0, 100, 100), nullptr, 0));
+  app.m_pMainWnd = &main;
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::End(IDNO); });
+  EXPECT_EQ(AfxMessageBox(u"Delete the order?", MB_YESNO), IDNO);
+  EXPECT_EQ(AfxMessageBox(mfc_test::kGreetingString), IDNO);
+  ASSERT_EQ(responder.requests().size(), 2u);
+  EXPECT_EQ(responder.requests()[0].kind, win32::ModalKind::kMessageBox);
+  EXPECT_EQ(responder.requests()[0].owner, main.m_hWnd);
+  EXPECT_EQ(responder.requests()[0].caption, u"MfcTestApp");
+  EXPECT_EQ(responder.requests()[1].text, u"Program greeting");
+}
+
 TEST_F(WinAppTest, RunWithoutAMainWindowEndsAtOnce) {
   TestApp app;
   EXPECT_EQ(app.Run(), 100);

@@ -79,7 +79,7 @@ TEST_F(WndLifetimeTest, AFailedCreationStillEndsInPostNcDestroyOnce) {
 }
 
 TEST_F(WndLifetimeTest, TemporaryObjectsStandInForWindowsWithoutAPermanentOne) {
-  HWND plain = CreateWindowExW(0, u"AfxWnd", u"plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+  HWND plain = CreateWindowExW(0, u"STATIC", u"plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                nullptr, nullptr);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);

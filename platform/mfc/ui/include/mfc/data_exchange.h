@@ -22,7 +22,8 @@ class CDataExchange {
   HWND m_hWndLastControl = nullptr;
   BOOL m_bEditLastControl = FALSE;
 
-  // The control `nIDC`; a missing control is a programming error (CHECKed).
+  // The control `nIDC`. A missing control is a programming error: it is logged and ends
+  // the exchange (UpdateData answers FALSE).
   HWND PrepareCtrl(int nIDC);
   HWND PrepareEditCtrl(int nIDC);
   [[noreturn]] void Fail();
@@ -39,7 +40,8 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // `nIDC` starts a group of radio buttons; value is the index of the checked one, -1 for
 // none.
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
-// Subclasses the control into `rControl` the first time.
+// Subclasses the control into `rControl` the first time; a control attached to another
+// object already ends the exchange as a missing one does.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);

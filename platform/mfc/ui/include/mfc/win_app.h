@@ -22,7 +22,8 @@
 // The profile. After SetRegistryKey(key) the profile is the emulated registry's
 // HKEY_CURRENT_USER\Software\<key>\<profile name> (the profile name is the application
 // name unless set); a section is a subkey. Strings are REG_SZ, integers REG_DWORD,
-// binaries REG_BINARY. Writing a null entry deletes the section with its values; a null
+// binaries REG_BINARY. Writing a null entry deletes the section with its values (a section
+// holding sections of its own stays, as on Windows); a null
 // value deletes the entry. Without a registry key the profile would be an INI file,
 // which this layer does not keep: reads answer the default and writes fail.
 // The application belongs to the UI thread.
