@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mfc_test_support.h"
+#include "win32/cursor.h"
 #include "win32/system_metrics.h"
 
 namespace mfc_test {
@@ -40,6 +41,8 @@ TEST_F(GdiResourcesTest, AnImageListCutsABitmapResourceIntoImages) {
   EXPECT_EQ(cx, 1);
   EXPECT_EQ(cy, 2);
   EXPECT_NE(LoadIconW(nullptr, MAKEINTRESOURCEW(kTinyBitmapId)), nullptr);
+  EXPECT_NE(LoadCursorW(nullptr, MAKEINTRESOURCEW(kTinyBitmapId)), nullptr);
+  EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(9999)), nullptr);
 }
 
 TEST_F(GdiResourcesTest, TheDialogExBackgroundColourFillsTheClientArea) {

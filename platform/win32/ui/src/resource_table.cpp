@@ -64,9 +64,8 @@ class PictureFileCache {
 
 bool TypeServes(UINT stored, UINT wanted) {
   if (stored == wanted) return true;
-  // An icon is drawn as a cursor, and any picture can become an icon.
-  return (wanted == IMAGE_CURSOR && stored == IMAGE_ICON) ||
-         (wanted == IMAGE_ICON && stored == IMAGE_BITMAP);
+  // Any picture can become an icon, and an icon is drawn as a cursor.
+  return wanted == IMAGE_ICON || wanted == IMAGE_CURSOR;
 }
 
 bool FinderForImageLoader(HINSTANCE module, LPCWSTR name, UINT type, const void** data,

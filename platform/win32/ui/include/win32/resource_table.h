@@ -200,8 +200,8 @@ const TorviResourceTable* FindResourceTable(HINSTANCE module);
 const TorviDialogTemplate* FindDialogTemplate(HINSTANCE module, LPCWSTR name);
 const TorviMenuResource* FindMenuResource(HINSTANCE module, LPCWSTR name);
 const TorviAcceleratorResource* FindAcceleratorResource(HINSTANCE module, LPCWSTR name);
-// A picture of `type` (IMAGE_BITMAP, IMAGE_ICON, IMAGE_CURSOR; an icon also serves as a
-// cursor and a bitmap as an icon) by id or name; the bytes stay valid while the module
+// A picture of `type` (IMAGE_BITMAP, IMAGE_ICON, IMAGE_CURSOR; any picture serves as an
+// icon or a cursor, only a bitmap as a bitmap) by id or name; the bytes stay valid while the module
 // is loaded (a file is read once and kept). False when the module has no such picture.
 bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** data,
                        std::size_t* size);
