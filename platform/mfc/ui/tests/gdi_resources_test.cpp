@@ -2,7 +2,11 @@
 // them, and the background of CDialogEx.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "mfc_test_support.h"
+#include "win32/module.h"
 #include "win32/cursor.h"
 #include "win32/system_metrics.h"
 
@@ -29,6 +33,22 @@ TEST_F(GdiResourcesTest, BitmapsLoadFromTheResourceChainByIdOrName) {
   CBitmap missing;
   EXPECT_FALSE(missing.LoadBitmap(9999));
   EXPECT_EQ(missing.m_hObject, nullptr);
+}
+
+TEST_F(GdiResourcesTest, PictureFilesAreReadFromTheProgramFolder) {
+  const std::filesystem::path folder =
+      std::filesystem::path(win32::GetProgramFolder()) / "mfc_ui_test_pictures";
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream out(folder / "tiny.bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(TinyBitmapBytes()), static_cast<std::streamsize>(TinyBitmapSize()));
+  }
+  CBitmap fromFile;
+  EXPECT_TRUE(fromFile.LoadBitmap(kFileBitmapId));
+  EXPECT_EQ(fromFile.GetBitmapDimension(), CSize(2, 2));
+  CBitmap missing;
+  EXPECT_FALSE(missing.LoadBitmap(kMissingFileBitmapId));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(GdiResourcesTest, AnImageListCutsABitmapResourceIntoImages) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 
 #include "mfc/afxwin.h"
@@ -31,6 +32,11 @@ inline constexpr UINT kSaveCommand = 40002;
 inline constexpr UINT kRecentCommand = 40003;
 inline constexpr UINT kGridCommand = 40004;
 inline constexpr UINT kTinyBitmapId = 800;
+inline constexpr UINT kFileBitmapId = 801;
+inline constexpr UINT kMissingFileBitmapId = 802;
+// The bytes of the 2 x 2 bitmap of the test program's resources.
+const unsigned char* TinyBitmapBytes();
+std::size_t TinyBitmapSize();
 
 // The pixel rectangle of a child in its parent's client coordinates.
 CRect ChildRect(HWND child);

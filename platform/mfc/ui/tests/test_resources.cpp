@@ -52,6 +52,10 @@ constexpr ACCEL kAccelerators[] = {
 constexpr TorviAcceleratorResource kAcceleratorTables[] = {
     {kMainAccelerators, kAccelerators, std::size(kAccelerators)}};
 
+}  // namespace
+
+namespace mfc_test {
+
 // A 2 x 2 bitmap file: red and white on top, blue and green below.
 constexpr unsigned char kTinyBitmap[] = {
     'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                      // file header
@@ -60,9 +64,18 @@ constexpr unsigned char kTinyBitmap[] = {
     255, 0, 0, 0, 255, 0, 0, 0,        // bottom row: blue, green, padding
     0, 0, 255, 255, 255, 255, 0, 0,    // top row: red, white, padding
 };
+const unsigned char* TinyBitmapBytes() { return kTinyBitmap; }
+std::size_t TinyBitmapSize() { return sizeof(kTinyBitmap); }
+
+}  // namespace mfc_test
+
+namespace {
+using namespace mfc_test;
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_BITMAP, .id = kTinyBitmapId, .data = kTinyBitmap, .size = sizeof(kTinyBitmap)},
     {.type = IMAGE_BITMAP, .name = u"TINY", .data = kTinyBitmap, .size = sizeof(kTinyBitmap)},
+    {.type = IMAGE_BITMAP, .id = kFileBitmapId, .file = "mfc_ui_test_pictures\\tiny.bmp"},
+    {.type = IMAGE_BITMAP, .id = kMissingFileBitmapId, .file = "mfc_ui_test_pictures\\none.bmp"},
 };
 
 }  // namespace

@@ -62,7 +62,6 @@ class CWnd : public CCmdTarget {
   operator HWND() const { return m_hWnd; }
   // Call it on an object: a null CWnd* has no handle to answer (use AfxSafeHwnd).
   HWND GetSafeHwnd() const { return m_hWnd; }
-  bool operator==(const CWnd& other) const { return m_hWnd == other.m_hWnd; }
 
   static CWnd* FromHandle(HWND hWnd);
   static CWnd* FromHandlePermanent(HWND hWnd);

@@ -18,7 +18,20 @@
 //        .caption = u"Client Limit", .fontName = u"Arial", .pointSize = 10,
 //        TORVI_RESOURCE_ITEMS(kLimitControls)},
 //   };
-//   TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs));
+//   constexpr TorviMenuItem kMenuItems[] = {
+//       {0, MF_POPUP, 0, u"&File"},
+//       {1, MF_STRING, 40001, u"&Open"},
+//       {1, MF_SEPARATOR},
+//       {0, MF_POPUP, 0, u"&View"},
+//       {1, MF_STRING | MF_CHECKED, 40004, u"&Grid"},
+//   };
+//   constexpr TorviMenuResource kMenus[] = {{30010, kMenuItems, std::size(kMenuItems)}};
+//   constexpr TorviImageResource kImages[] = {
+//       {.type = IMAGE_BITMAP, .id = 1102, .file = "res\\flag.png"},
+//   };
+//   TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs),
+//                               .menus = kMenus, .menuCount = std::size(kMenus),
+//                               .images = kImages, .imageCount = std::size(kImages));
 //
 // A dialog template is the dialog's place and size in dialog units, caption, style, font
 // and its controls in tab order; a control is its kind (the resource script's control
