@@ -114,6 +114,26 @@ TEST_F(ModalDialogTest, AScriptedEndClosesTheDialogWithThatResult) {
   EXPECT_EQ(responder.requests().size(), 1u);
 }
 
+TEST_F(ModalDialogTest, ClosingOrDestroyingTheDialogEndsTheLoop) {
+  struct Case {
+    void (*end)(HWND);
+    INT_PTR result;
+  };
+  const Case cases[] = {
+      {[](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }, IDCANCEL},
+      {[](HWND window) { DestroyWindow(window); }, -1},
+  };
+  for (const Case& c : cases) {
+    QuantityDialog dialog;
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      c.end(request.window);
+      return ModalReply::Drive();
+    });
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+  }
+}
+
 TEST_F(ModalDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
   struct Case {
     UINT key;
