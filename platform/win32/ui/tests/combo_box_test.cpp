@@ -13,8 +13,8 @@ using testing::IsEmpty;
 class ComboBoxTest : public ControlTest {
  protected:
   HWND MakeCombo(DWORD kind, int id = 30) {
-    HWND combo = Make(u"COMBOBOX", u"", kind | WS_VSCROLL | CBS_AUTOHSCROLL, {10, 10, 160, 200},
-                      id);
+    HWND combo =
+        Make(u"COMBOBOX", u"", kind | WS_VSCROLL | CBS_AUTOHSCROLL, {10, 10, 160, 200}, id);
     for (LPCWSTR item : {u"HKD", u"USD", u"CNY", u"JPY"}) {
       SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
@@ -94,8 +94,7 @@ TEST_F(ComboBoxTest, KeysMoveTheChoice) {
   win32::KeyPressForTesting(VK_DOWN);
   win32::KeyPressForTesting(VK_RETURN);
   Pump();
-  EXPECT_THAT(CodesFrom(30),
-              ElementsAre(CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP));
+  EXPECT_THAT(CodesFrom(30), ElementsAre(CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP));
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
 }
 
@@ -111,12 +110,15 @@ TEST_F(ComboBoxTest, ListMessages) {
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)), 5);
   EXPECT_EQ(std::u16string(text), u"Alpha");
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 3, 0), 5);
-  EXPECT_EQ(SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                         reinterpret_cast<LPARAM>(u"GA")), 3);
+  EXPECT_EQ(
+      SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"GA")),
+      3);
   EXPECT_EQ(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                         reinterpret_cast<LPARAM>(u"gam")), CB_ERR);
+                         reinterpret_cast<LPARAM>(u"gam")),
+            CB_ERR);
   EXPECT_EQ(SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                         reinterpret_cast<LPARAM>(u"be")), 2);
+                         reinterpret_cast<LPARAM>(u"be")),
+            2);
   EXPECT_EQ(TextOf(combo), u"beta");
   SendMessageW(combo, CB_SETITEMDATA, 2, 777);
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMDATA, 2, 0), 777);

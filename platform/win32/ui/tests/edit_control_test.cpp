@@ -52,8 +52,7 @@ class EditTest : public ControlTest {
   std::pair<DWORD, DWORD> Selection(HWND edit) {
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {start, end};
   }
   // The texts that paints wrote with TextOut.

@@ -19,13 +19,14 @@ TEST_F(LinkTest, ClickAndEnterReportTheLink) {
   on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
     const auto* link = reinterpret_cast<NMLINK*>(header);
     if (header->code == NM_CLICK || header->code == NM_RETURN) {
-      reported.emplace_back(link->item.iLink, std::u16string(link->item.szUrl) + u"|" +
-                                                  link->item.szID);
+      reported.emplace_back(link->item.iLink,
+                            std::u16string(link->item.szUrl) + u"|" + link->item.szID);
     }
     return std::nullopt;
   };
-  HWND link = Make(WC_LINK, u"See <a href=\"https://x.test/a\">terms</a> and <a id=\"more\">more</a>",
-                   WS_TABSTOP, {10, 10, 400, 30}, 70);
+  HWND link =
+      Make(WC_LINK, u"See <a href=\"https://x.test/a\">terms</a> and <a id=\"more\">more</a>",
+           WS_TABSTOP, {10, 10, 400, 30}, 70);
   EXPECT_EQ(TextOf(link), u"See <a href=\"https://x.test/a\">terms</a> and <a id=\"more\">more</a>")
       << "the text is the markup";
 

@@ -1,11 +1,12 @@
 // Menus: building and changing them, and TrackPopupMenu answered by the test responder or
 // driven with keys and the mouse.
+#include "win32/menu.h"
+
 #include <gmock/gmock.h>
 
 #include "control_test_support.h"
 #include "controls/control_drawing.h"
 #include "win32/gdi_object.h"
-#include "win32/menu.h"
 #include "win32/modal_responder.h"
 
 namespace win32_test {

@@ -1,9 +1,9 @@
 // "msctls_updown32" with its buddy, and "msctls_progress32".
 #include <gmock/gmock.h>
 
+#include "base/virtual_time_for_testing.h"
 #include "control_test_support.h"
 #include "win32/commctrl.h"
-#include "base/virtual_time_for_testing.h"
 #include "win32/controls.h"
 
 namespace win32_test {
@@ -26,9 +26,9 @@ class UpDownTest : public ControlTest {
       return std::nullopt;
     };
     buddy_ = Make(u"EDIT", u"", ES_AUTOHSCROLL | WS_BORDER, {10, 10, 110, 32}, 20);
-    spin_ = Make(UPDOWN_CLASSW, u"",
-                 UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_AUTOBUDDY,
-                 {0, 0, 16, 0}, 21);
+    spin_ =
+        Make(UPDOWN_CLASSW, u"", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_AUTOBUDDY,
+             {0, 0, 16, 0}, 21);
   }
   void ClickArrow(bool up) {
     RECT rect;
@@ -62,8 +62,8 @@ TEST_F(UpDownTest, ArrowsStepTheBuddyWithinTheRange) {
   EXPECT_EQ(TextOf(buddy_), u"1,000,000");
   EXPECT_EQ(SendMessageW(spin_, UDM_GETPOS32, 0, 0), 1000000);
   EXPECT_THAT(deltas_, ElementsAre(std::make_pair(999999, 1), std::make_pair(1000000, 1)));
-  EXPECT_THAT(scrolls_, ElementsAre(SB_THUMBPOSITION, SB_ENDSCROLL, SB_THUMBPOSITION,
-                                    SB_ENDSCROLL));
+  EXPECT_THAT(scrolls_,
+              ElementsAre(SB_THUMBPOSITION, SB_ENDSCROLL, SB_THUMBPOSITION, SB_ENDSCROLL));
 
   // The buddy's own keys step it; the parent may refuse a step.
   SetFocus(buddy_);

@@ -170,15 +170,13 @@ BOOL EndMenu();
 inline BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR id_or_popup, LPCWSTR item) {
   return AppendMenuW(menu, flags, id_or_popup, item);
 }
-inline BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup,
-                       LPCWSTR item) {
+inline BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LPCWSTR item) {
   return InsertMenuW(menu, position, flags, id_or_popup, item);
 }
 inline BOOL InsertMenuItem(HMENU menu, UINT item, BOOL by_position, LPCMENUITEMINFOW info) {
   return InsertMenuItemW(menu, item, by_position, info);
 }
-inline BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup,
-                       LPCWSTR item) {
+inline BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LPCWSTR item) {
   return ModifyMenuW(menu, position, flags, id_or_popup, item);
 }
 inline int GetMenuString(HMENU menu, UINT item, LPWSTR buffer, int max_count, UINT flags) {

@@ -61,9 +61,7 @@ class ComboBoxControl : public Control, public ListOwner {
     return alive();
   }
 
-  int FieldHeight() const {
-    return field_height_ > 0 ? field_height_ : LineHeight(Font()) + 8;
-  }
+  int FieldHeight() const { return field_height_ > 0 ? field_height_ : LineHeight(Font()) + 8; }
   RECT FieldRect() const {
     RECT client;
     GetClientRect(window(), &client);
@@ -72,8 +70,7 @@ class ComboBoxControl : public Control, public ListOwner {
   RECT ButtonRect() const {
     if (!drops()) return {0, 0, 0, 0};
     const RECT field = FieldRect();
-    return {field.right - GetSystemMetrics(SM_CXVSCROLL) - 2, 2, field.right - 2,
-            field.bottom - 2};
+    return {field.right - GetSystemMetrics(SM_CXVSCROLL) - 2, 2, field.right - 2, field.bottom - 2};
   }
   RECT ItemRect() const {
     const RECT field = FieldRect();
@@ -85,18 +82,18 @@ class ComboBoxControl : public Control, public ListOwner {
     drop_height_ = std::max(create.cy - FieldHeight(), 0);
     const DWORD s = static_cast<DWORD>(create.style);
     DWORD list_style = WS_VSCROLL | LBS_NOTIFY | LBS_COMBOBOX | LBS_NOINTEGRALHEIGHT |
-                       ((s & CBS_SORT) ? LBS_SORT : 0) | ((s & CBS_HASSTRINGS) ? LBS_HASSTRINGS : 0);
+                       ((s & CBS_SORT) ? LBS_SORT : 0) |
+                       ((s & CBS_HASSTRINGS) ? LBS_HASSTRINGS : 0);
     HINSTANCE instance = create.hInstance;
     if (drops()) {
       list_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WC_COMBOLBOXW, u"",
-                              WS_POPUP | WS_BORDER | list_style, 0, 0, 10, 10, window(),
-                              nullptr, instance, nullptr);
+                              WS_POPUP | WS_BORDER | list_style, 0, 0, 10, 10, window(), nullptr,
+                              instance, nullptr);
     } else {
-      list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_COMBOLBOXW, u"",
-                              WS_CHILD | WS_VISIBLE | list_style, 0, FieldHeight(), create.cx,
-                              std::max(create.cy - FieldHeight(), 0), window(),
-                              reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kListId)), instance,
-                              nullptr);
+      list_ = CreateWindowExW(
+          WS_EX_CLIENTEDGE, WC_COMBOLBOXW, u"", WS_CHILD | WS_VISIBLE | list_style, 0,
+          FieldHeight(), create.cx, std::max(create.cy - FieldHeight(), 0), window(),
+          reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kListId)), instance, nullptr);
     }
     if (ListBoxControl* l = list()) l->SetOwner(this);
     if (has_edit()) {
@@ -116,8 +113,7 @@ class ComboBoxControl : public Control, public ListOwner {
   void Layout() {
     if (edit_) {
       const RECT item = ItemRect();
-      MoveWindow(edit_, item.left, item.top, item.right - item.left, item.bottom - item.top,
-                 TRUE);
+      MoveWindow(edit_, item.left, item.top, item.right - item.left, item.bottom - item.top, TRUE);
     }
     if (!drops() && list_) {
       RECT client;
@@ -262,17 +258,10 @@ class ComboBoxControl : public Control, public ListOwner {
         Command(CBN_EDITCHANGE);
         break;
       }
-      case EN_UPDATE:
-        Command(CBN_EDITUPDATE);
-        break;
-      case EN_SETFOCUS:
-        OnFocus(true);
-        break;
-      case EN_KILLFOCUS:
-        OnFocus(false);
-        break;
-      default:
-        break;
+      case EN_UPDATE: Command(CBN_EDITUPDATE); break;
+      case EN_SETFOCUS: OnFocus(true); break;
+      case EN_KILLFOCUS: OnFocus(false); break;
+      default: break;
     }
   }
 
@@ -362,6 +351,10 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     return result;
   }
   switch (message) {
+    case WM_NCCREATE:
+      // The scroll bars of the style are the list's, not the field's.
+      SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>(style() & ~(WS_VSCROLL | WS_HSCROLL)));
+      return Default(message, wparam, lparam);
     case WM_CREATE:
       Create(*reinterpret_cast<const CREATESTRUCTW*>(lparam));
       KeepFieldHeight();
@@ -371,9 +364,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (list_ && drops()) DestroyWindow(list_);
       list_ = nullptr;
       return Default(message, wparam, lparam);
-    case WM_SIZE:
-      Layout();
-      return Default(message, wparam, lparam);
+    case WM_SIZE: Layout(); return Default(message, wparam, lparam);
     case WM_SETFONT:
       Default(message, wparam, lparam);
       if (edit_) SendMessageW(edit_, WM_SETFONT, wparam, lparam);
@@ -412,10 +403,10 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       // The parent colours the combo's parts as the combo's.
-      if (HWND to = parent()) return SendMessageW(to, message, wparam, reinterpret_cast<LPARAM>(window()));
+      if (HWND to = parent())
+        return SendMessageW(to, message, wparam, reinterpret_cast<LPARAM>(window()));
       return Default(message, wparam, lparam);
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
     case WM_SETFOCUS:
       if (edit_) {
         SetFocus(edit_);
@@ -423,9 +414,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       OnFocus(true);
       return 0;
-    case WM_KILLFOCUS:
-      OnFocus(false);
-      return 0;
+    case WM_KILLFOCUS: OnFocus(false); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
@@ -438,16 +427,12 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      return OnKey(message, static_cast<UINT>(wparam));
-    case WM_CHAR:
-      OnChar(static_cast<WCHAR>(wparam));
-      return 0;
+    case WM_SYSKEYDOWN: return OnKey(message, static_cast<UINT>(wparam));
+    case WM_CHAR: OnChar(static_cast<WCHAR>(wparam)); return 0;
     case WM_MOUSEWHEEL:
       if (!dropped_) MoveChoice(GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? VK_UP : VK_DOWN);
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PaintScope paint(window(), message, wparam);
@@ -484,14 +469,9 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       Redraw();
       return CB_OKAY;
-    case CB_SHOWDROPDOWN:
-      wparam ? Drop() : Close(false);
-      return TRUE;
-    case CB_GETDROPPEDSTATE:
-      return dropped_;
-    case CB_SETDROPPEDWIDTH:
-      dropped_width_ = static_cast<int>(wparam);
-      return dropped_width_;
+    case CB_SHOWDROPDOWN: wparam ? Drop() : Close(false); return TRUE;
+    case CB_GETDROPPEDSTATE: return dropped_;
+    case CB_SETDROPPEDWIDTH: dropped_width_ = static_cast<int>(wparam); return dropped_width_;
     case CB_GETDROPPEDWIDTH: {
       RECT rect;
       GetWindowRect(window(), &rect);
@@ -501,7 +481,8 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (!lparam) return CB_ERR;
       RECT rect;
       GetWindowRect(window(), &rect);
-      rect.right = rect.left + static_cast<LONG>(std::max<LONG>(dropped_width_, rect.right - rect.left));
+      rect.right =
+          rect.left + static_cast<LONG>(std::max<LONG>(dropped_width_, rect.right - rect.left));
       rect.bottom = rect.top + FieldHeight() + drop_height_;
       *reinterpret_cast<RECT*>(lparam) = rect;
       return TRUE;
@@ -541,8 +522,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       info->hwndList = list_;
       return TRUE;
     }
-    default:
-      return Default(message, wparam, lparam);
+    default: return Default(message, wparam, lparam);
   }
 }
 
@@ -559,5 +539,6 @@ BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  return static_cast<BOOL>(SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)));
+  return static_cast<BOOL>(
+      SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)));
 }

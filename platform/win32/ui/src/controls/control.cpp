@@ -114,8 +114,8 @@ HFONT Control::Font() const {
 std::u16string Control::Text() const {
   const int length = static_cast<int>(SendMessageW(window_, WM_GETTEXTLENGTH, 0, 0));
   std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-  const LRESULT got = SendMessageW(window_, WM_GETTEXT, text.size(),
-                                   reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT got =
+      SendMessageW(window_, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(got < 0 ? 0 : got));
   return text;
 }
@@ -135,8 +135,7 @@ PaintScope::~PaintScope() {
   if (began_) EndPaint(window_, &paint_);
 }
 
-void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor,
-                         int background) {
+void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor, int background) {
   WNDCLASSW wc{};
   wc.style = style | CS_GLOBALCLASS;
   wc.lpfnWndProc = proc;

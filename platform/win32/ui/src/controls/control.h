@@ -101,7 +101,6 @@ class PaintScope {
 
 // Registers a system class (CS_GLOBALCLASS, no module) once; `cursor` a system cursor id
 // (IDC_ARROW when null), `background` a COLOR_ index + 1 or 0 for none.
-void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor,
-                         int background);
+void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor, int background);
 
 }  // namespace win32::internal

@@ -133,13 +133,15 @@ std::u16string FormatDate(const std::vector<FormatPiece>& pieces, const SYSTEMTI
         text += p.width == 3 ? name.substr(0, 3) : name;
         break;
       }
-      case DateField::kHour12: text += Digits(t.wHour % 12 == 0 ? 12 : t.wHour % 12, two ? 2 : 1); break;
+      case DateField::kHour12:
+        text += Digits(t.wHour % 12 == 0 ? 12 : t.wHour % 12, two ? 2 : 1);
+        break;
       case DateField::kHour24: text += Digits(t.wHour, two ? 2 : 1); break;
       case DateField::kMinute: text += Digits(t.wMinute, two ? 2 : 1); break;
       case DateField::kSecond: text += Digits(t.wSecond, two ? 2 : 1); break;
       case DateField::kAmPm: {
-        const std::u16string mark = t.wHour < 12 ? LocaleText(LOCALE_S1159, u"AM")
-                                                 : LocaleText(LOCALE_S2359, u"PM");
+        const std::u16string mark =
+            t.wHour < 12 ? LocaleText(LOCALE_S1159, u"AM") : LocaleText(LOCALE_S2359, u"PM");
         text += p.width == 1 ? mark.substr(0, 1) : mark;
         break;
       }
@@ -177,8 +179,9 @@ int WeekdayOf(int year, int month, int day) {
   // Sakamoto's method.
   static constexpr std::array<int, 12> kOffsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   if (month < 3) --year;
-  return (year + year / 4 - year / 100 + year / 400 + kOffsets[static_cast<size_t>(month - 1)] +
-          day) % 7;
+  const int days = year + year / 4 - year / 100 + year / 400 +
+                   kOffsets[static_cast<size_t>(month - 1)] + day;
+  return days % 7;
 }
 
 int CompareTimes(const SYSTEMTIME& a, const SYSTEMTIME& b) {
@@ -204,7 +207,9 @@ void FixDay(SYSTEMTIME* t) {
 SYSTEMTIME StepField(const SYSTEMTIME& time, DateField field, int delta) {
   SYSTEMTIME t = time;
   switch (field) {
-    case DateField::kYear: t.wYear = static_cast<WORD>(Wrap(t.wYear + delta, kFirstYear, kLastYear)); break;
+    case DateField::kYear:
+      t.wYear = static_cast<WORD>(Wrap(t.wYear + delta, kFirstYear, kLastYear));
+      break;
     case DateField::kMonth: t.wMonth = static_cast<WORD>(Wrap(t.wMonth + delta, 1, 12)); break;
     case DateField::kDay:
       t.wDay = static_cast<WORD>(Wrap(t.wDay + delta, 1, DaysInMonth(t.wYear, t.wMonth)));
@@ -252,8 +257,7 @@ bool SetField(SYSTEMTIME* time, DateField field, int value) {
       if (value > 59) return false;
       t.wSecond = static_cast<WORD>(value);
       break;
-    default:
-      return false;
+    default: return false;
   }
   FixDay(&t);
   *time = t;

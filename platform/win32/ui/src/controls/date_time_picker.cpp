@@ -59,8 +59,7 @@ class DateTimePicker : public Control, public CalendarOwner {
     if (custom_format_) return *custom_format_;
     // Bits 2 and 3 choose the kind: 0 short date, 4 long date, 8 time, 0xC century date.
     switch (style() & 0xC) {
-      case 0x8:
-        return LocaleFormat(LOCALE_STIMEFORMAT, u"h:mm:ss tt");
+      case 0x8: return LocaleFormat(LOCALE_STIMEFORMAT, u"h:mm:ss tt");
       case 0xC: {
         std::u16string format = LocaleFormat(LOCALE_SSHORTDATE, u"M/d/yyyy");
         // The century form always shows four digits of the year.
@@ -70,10 +69,8 @@ class DateTimePicker : public Control, public CalendarOwner {
         }
         return format;
       }
-      case 0x4:
-        return LocaleFormat(LOCALE_SLONGDATE, u"dddd, MMMM d, yyyy");
-      default:
-        return LocaleFormat(LOCALE_SSHORTDATE, u"M/d/yyyy");
+      case 0x4: return LocaleFormat(LOCALE_SLONGDATE, u"dddd, MMMM d, yyyy");
+      default: return LocaleFormat(LOCALE_SSHORTDATE, u"M/d/yyyy");
     }
   }
 
@@ -82,8 +79,7 @@ class DateTimePicker : public Control, public CalendarOwner {
   RECT ButtonRect() const {
     RECT client;
     GetClientRect(window(), &client);
-    return {client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right,
-            client.bottom};
+    return {client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom};
   }
   RECT TextRect() const {
     RECT client;
@@ -248,9 +244,7 @@ class DateTimePicker : public Control, public CalendarOwner {
       case VK_NEXT: Step(-1); return 0;
       case VK_HOME: MoveField(-1000); return 0;
       case VK_END: MoveField(1000); return 0;
-      case VK_F4:
-        calendar_ ? CloseCalendar(true) : OpenCalendar();
-        return 0;
+      case VK_F4: calendar_ ? CloseCalendar(true) : OpenCalendar(); return 0;
       case VK_ESCAPE: CloseCalendar(true); return 0;
       default: return 0;
     }
@@ -293,8 +287,8 @@ class DateTimePicker : public Control, public CalendarOwner {
       const int middle = (button.top + button.bottom) / 2;
       DrawArrowButton(dc, {button.left, button.top, button.right, middle}, ArrowDirection::kUp,
                       false, enabled);
-      DrawArrowButton(dc, {button.left, middle, button.right, button.bottom},
-                      ArrowDirection::kDown, false, enabled);
+      DrawArrowButton(dc, {button.left, middle, button.right, button.bottom}, ArrowDirection::kDown,
+                      false, enabled);
     } else {
       DrawArrowButton(dc, button, ArrowDirection::kDown, calendar_ != nullptr, enabled);
     }
@@ -374,34 +368,26 @@ LRESULT DateTimePicker::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       Redraw();
       return TRUE;
-    case DTM_GETMONTHCAL:
-      return reinterpret_cast<LRESULT>(calendar_);
+    case DTM_GETMONTHCAL: return reinterpret_cast<LRESULT>(calendar_);
     case DTM_SETMCCOLOR: {
       if (wparam >= 6) return static_cast<LRESULT>(CLR_INVALID);
       const COLORREF previous = calendar_colours_[wparam];
       calendar_colours_[wparam] = static_cast<COLORREF>(lparam);
       return static_cast<LRESULT>(previous);
     }
-    case DTM_GETMCCOLOR:
-      return wparam < 6 ? static_cast<LRESULT>(calendar_colours_[wparam]) : -1;
-    case DTM_SETMCFONT:
-      calendar_font_ = reinterpret_cast<HFONT>(wparam);
-      return 0;
-    case DTM_GETMCFONT:
-      return reinterpret_cast<LRESULT>(calendar_font_);
+    case DTM_GETMCCOLOR: return wparam < 6 ? static_cast<LRESULT>(calendar_colours_[wparam]) : -1;
+    case DTM_SETMCFONT: calendar_font_ = reinterpret_cast<HFONT>(wparam); return 0;
+    case DTM_GETMCFONT: return reinterpret_cast<LRESULT>(calendar_font_);
     case WM_GETTEXT:
       return CopyOut(FormatDate(Pieces(), time_), reinterpret_cast<LPWSTR>(lparam),
                      static_cast<int>(wparam));
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(FormatDate(Pieces(), time_).size());
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(FormatDate(Pieces(), time_).size());
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       OnPress({static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))});
       return 0;
-    case WM_KEYDOWN:
-      return OnKey(static_cast<UINT>(wparam));
+    case WM_KEYDOWN: return OnKey(static_cast<UINT>(wparam));
     case WM_SYSKEYDOWN:
       if (wparam == VK_DOWN) {
         OpenCalendar();
@@ -427,22 +413,16 @@ LRESULT DateTimePicker::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Control::Notify(NM_KILLFOCUS, &header);
       return 0;
     }
-    case WM_ENABLE:
-      Redraw();
-      return 0;
-    case WM_DESTROY:
-      CloseCalendar(false);
-      return Default(message, wparam, lparam);
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ENABLE: Redraw(); return 0;
+    case WM_DESTROY: CloseCalendar(false); return Default(message, wparam, lparam);
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PaintScope paint(window(), message, wparam);
       Paint(paint.dc());
       return 0;
     }
-    default:
-      return Default(message, wparam, lparam);
+    default: return Default(message, wparam, lparam);
   }
 }
 

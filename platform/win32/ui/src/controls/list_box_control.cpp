@@ -120,8 +120,13 @@ void ListBoxControl::EnsureVisible(int index) {
 
 void ListBoxControl::UpdateScrollBar() {
   if (!(style() & WS_VSCROLL)) return;
-  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, count() - 1),
-                  static_cast<UINT>(VisibleCount()), top_, 0};
+  SCROLLINFO info{sizeof(info),
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  std::max(0, count() - 1),
+                  static_cast<UINT>(VisibleCount()),
+                  top_,
+                  0};
   if (style() & LBS_DISABLENOSCROLL) info.fMask |= SIF_DISABLENOSCROLL;
   SetScrollInfo(window(), SB_VERT, &info, TRUE);
 }
@@ -142,7 +147,8 @@ void ListBoxControl::UserSelect(int index, bool toggle, bool range) {
     caret_ = index;
   } else if (extended()) {
     if (range && anchor_ >= 0) {
-      if (!toggle) for (Item& item : items_) item.selected = false;
+      if (!toggle)
+        for (Item& item : items_) item.selected = false;
       for (int i = std::min(anchor_, index); i <= std::max(anchor_, index); ++i) {
         items_[static_cast<size_t>(i)].selected = true;
       }
@@ -216,8 +222,7 @@ void ListBoxControl::Paint(HDC dc) {
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case LB_ADDSTRING:
-      return Insert(-1, std::u16string(View(reinterpret_cast<LPCWSTR>(lparam))));
+    case LB_ADDSTRING: return Insert(-1, std::u16string(View(reinterpret_cast<LPCWSTR>(lparam))));
     case LB_INSERTSTRING: {
       const auto at = static_cast<int>(static_cast<INT_PTR>(wparam));
       if (at > count()) return LB_ERR;
@@ -246,8 +251,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       UpdateScrollBar();
       Redraw();
       return 0;
-    case LB_GETCOUNT:
-      return count();
+    case LB_GETCOUNT: return count();
     case LB_GETTEXT: {
       const auto index = static_cast<int>(static_cast<INT_PTR>(wparam));
       if (index < 0 || index >= count() || !lparam) return LB_ERR;
@@ -320,8 +324,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
       return Find(View(reinterpret_cast<LPCWSTR>(lparam)),
-                  static_cast<int>(static_cast<INT_PTR>(wparam)),
-                  message == LB_FINDSTRINGEXACT);
+                  static_cast<int>(static_cast<INT_PTR>(wparam)), message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
       const int index = Find(View(reinterpret_cast<LPCWSTR>(lparam)),
                              static_cast<int>(static_cast<INT_PTR>(wparam)), false);
@@ -335,8 +338,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return index;
     }
-    case LB_GETTOPINDEX:
-      return top_;
+    case LB_GETTOPINDEX: return top_;
     case LB_SETTOPINDEX:
       if (static_cast<int>(wparam) >= count() && count() > 0) return LB_ERR;
       SetTop(static_cast<int>(wparam));
@@ -352,16 +354,14 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       caret_ = static_cast<int>(wparam);
       EnsureVisible(caret_);
       return 0;
-    case LB_GETCARETINDEX:
-      return caret_;
+    case LB_GETCARETINDEX: return caret_;
     case LB_SETITEMHEIGHT:
       if (LOWORD(lparam) == 0 || LOWORD(lparam) > 255) return LB_ERR;
       item_height_ = LOWORD(lparam);
       UpdateScrollBar();
       Redraw();
       return 0;
-    case LB_GETITEMHEIGHT:
-      return item_height();
+    case LB_GETITEMHEIGHT: return item_height();
     case LB_INITSTORAGE:
       items_.reserve(items_.size() + wparam);
       return static_cast<LRESULT>(items_.capacity());
@@ -374,8 +374,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return MAKELRESULT(static_cast<WORD>(index < 0 ? std::max(0, count() - 1) : index),
                          outside ? 1 : 0);
     }
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at = PointOf(lparam);
@@ -435,8 +434,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     }
-    case WM_KEYDOWN:
-      return OnKeyDown(static_cast<UINT>(wparam));
+    case WM_KEYDOWN: return OnKeyDown(static_cast<UINT>(wparam));
     case WM_CHAR: {
       const WCHAR typed[1] = {static_cast<WCHAR>(wparam)};
       if (typed[0] < 0x20) return 0;
@@ -456,9 +454,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     }
-    case WM_MOUSEWHEEL:
-      SetTop(top_ - GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA * 3);
-      return 0;
+    case WM_MOUSEWHEEL: SetTop(top_ - GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA * 3); return 0;
     case WM_SETFOCUS:
       focused_ = true;
       if (caret_ < 0 && count() > 0) caret_ = std::max(0, selection_);
@@ -470,21 +466,16 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       if (notify()) Command(LBN_KILLFOCUS);
       return 0;
-    case WM_SIZE:
-      UpdateScrollBar();
-      return Default(message, wparam, lparam);
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_SIZE: UpdateScrollBar(); return Default(message, wparam, lparam);
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PaintScope paint(window(), message, wparam);
       Paint(paint.dc());
       return 0;
     }
-    case WM_MOUSEACTIVATE:
-      return owner_ ? MA_NOACTIVATE : Default(message, wparam, lparam);
-    default:
-      return Default(message, wparam, lparam);
+    case WM_MOUSEACTIVATE: return owner_ ? MA_NOACTIVATE : Default(message, wparam, lparam);
+    default: return Default(message, wparam, lparam);
   }
 }
 

@@ -2,7 +2,6 @@
 #include "win32/modal_loop.h"
 
 #include <QtGui/QGuiApplication>
-
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -31,8 +30,8 @@ std::string Utf8(const std::u16string& text) {
 }
 
 [[noreturn]] void FailNobodyAnswers(const ModalRequest& request, const char* why) {
-  LOG(FATAL) << "A " << ModalKindName(request.kind) << " (\"" << Utf8(request.caption)
-             << "\": \"" << Utf8(request.text) << "\") " << why
+  LOG(FATAL) << "A " << ModalKindName(request.kind) << " (\"" << Utf8(request.caption) << "\": \""
+             << Utf8(request.text) << "\") " << why
              << "; a test answers it with win32::testing::SetModalResponder.";
   std::abort();
 }
@@ -101,8 +100,7 @@ void WaitForModalInput(ModalKind kind, HWND window) {
   }
   // Only another thread can still bring something; a test that forgot to drive the loop
   // ends here instead of hanging.
-  if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleGiveUpMs, QS_ALLINPUT) ==
-      WAIT_TIMEOUT) {
+  if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleGiveUpMs, QS_ALLINPUT) == WAIT_TIMEOUT) {
     ModalRequest request;
     request.kind = kind;
     request.window = window;

@@ -41,18 +41,15 @@ class MonthCalendarControl : public Control {
       case WM_KEYDOWN:
         if (wparam == VK_ESCAPE && owner_) owner_->OnCalendarDismissed();
         return 0;
-      case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-      case WM_ERASEBKGND:
-        return 1;
+      case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+      case WM_ERASEBKGND: return 1;
       case WM_PAINT:
       case WM_PRINTCLIENT: {
         PaintScope paint(window(), message, wparam);
         Paint(paint.dc());
         return 0;
       }
-      default:
-        return Default(message, wparam, lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -144,8 +141,8 @@ HWND OpenMonthCalendar(HWND owner_window, CalendarOwner* owner, const SYSTEMTIME
                        const RECT& anchor, bool right_align) {
   const int x = right_align ? anchor.right - kWidth - 2 : anchor.left;
   HWND calendar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, MONTHCAL_CLASSW, u"",
-                                  WS_POPUP | WS_BORDER, x, anchor.bottom, kWidth + 2,
-                                  kHeight + 2, owner_window, nullptr, nullptr, nullptr);
+                                  WS_POPUP | WS_BORDER, x, anchor.bottom, kWidth + 2, kHeight + 2,
+                                  owner_window, nullptr, nullptr, nullptr);
   auto* control = ControlOf<MonthCalendarControl>(calendar);
   if (!control) return nullptr;
   control->Start(owner, day);

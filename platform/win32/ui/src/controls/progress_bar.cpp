@@ -22,19 +22,14 @@ class ProgressBar : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
-      case PBM_SETRANGE:
-        return SetRange(LOWORD(lparam), HIWORD(lparam));
-      case PBM_SETRANGE32:
-        return SetRange(static_cast<int>(wparam), static_cast<int>(lparam));
+      case PBM_SETRANGE: return SetRange(LOWORD(lparam), HIWORD(lparam));
+      case PBM_SETRANGE32: return SetRange(static_cast<int>(wparam), static_cast<int>(lparam));
       case PBM_GETRANGE:
         if (auto* range = reinterpret_cast<PBRANGE*>(lparam)) *range = {low_, high_};
         return wparam ? low_ : high_;
-      case PBM_SETPOS:
-        return SetPos(static_cast<int>(wparam));
-      case PBM_DELTAPOS:
-        return SetPos(pos_ + static_cast<int>(wparam));
-      case PBM_GETPOS:
-        return pos_;
+      case PBM_SETPOS: return SetPos(static_cast<int>(wparam));
+      case PBM_DELTAPOS: return SetPos(pos_ + static_cast<int>(wparam));
+      case PBM_GETPOS: return pos_;
       case PBM_SETSTEP: {
         const int previous = step_;
         step_ = static_cast<int>(wparam);
@@ -47,20 +42,16 @@ class ProgressBar : public Control {
         if (next < low_) next = high_ - (low_ - next);
         return SetPos(next);
       }
-      case PBM_SETBARCOLOR:
-        return Swap(&bar_colour_, static_cast<COLORREF>(lparam));
-      case PBM_SETBKCOLOR:
-        return Swap(&back_colour_, static_cast<COLORREF>(lparam));
-      case WM_ERASEBKGND:
-        return 1;
+      case PBM_SETBARCOLOR: return Swap(&bar_colour_, static_cast<COLORREF>(lparam));
+      case PBM_SETBKCOLOR: return Swap(&back_colour_, static_cast<COLORREF>(lparam));
+      case WM_ERASEBKGND: return 1;
       case WM_PAINT:
       case WM_PRINTCLIENT: {
         PaintScope paint(window(), message, wparam);
         Paint(paint.dc());
         return 0;
       }
-      default:
-        return Default(message, wparam, lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 

@@ -47,8 +47,7 @@ class StaticControl : public Control {
         Default(message, wparam, lparam);
         if (lparam) Redraw();
         return 0;
-      case WM_ERASEBKGND:
-        return 1;
+      case WM_ERASEBKGND: return 1;
       case WM_PAINT:
       case WM_PRINTCLIENT: {
         PaintScope paint(window(), message, wparam);
@@ -60,14 +59,10 @@ class StaticControl : public Control {
       case STM_GETIMAGE:
         return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_)
                                       : reinterpret_cast<LRESULT>(icon_);
-      case STM_SETICON:
-        return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wparam));
-      case STM_GETICON:
-        return reinterpret_cast<LRESULT>(icon_);
-      case WM_GETDLGCODE:
-        return DLGC_STATIC;
-      default:
-        return Default(message, wparam, lparam);
+      case STM_SETICON: return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wparam));
+      case STM_GETICON: return reinterpret_cast<LRESULT>(icon_);
+      case WM_GETDLGCODE: return DLGC_STATIC;
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -122,30 +117,17 @@ class StaticControl : public Control {
     RECT client;
     GetClientRect(window(), &client);
     switch (type()) {
-      case SS_ETCHEDHORZ:
-        DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP);
-        return;
-      case SS_ETCHEDVERT:
-        DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT);
-        return;
-      case SS_ETCHEDFRAME:
-        DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
-        return;
+      case SS_ETCHEDHORZ: DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP); return;
+      case SS_ETCHEDVERT: DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT); return;
+      case SS_ETCHEDFRAME: DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT); return;
       case SS_BLACKRECT:
       case SS_GRAYRECT:
-      case SS_WHITERECT:
-        FillRect(dc, &client, GetSysColorBrush(RectColour()));
-        return;
+      case SS_WHITERECT: FillRect(dc, &client, GetSysColorBrush(RectColour())); return;
       case SS_BLACKFRAME:
       case SS_GRAYFRAME:
-      case SS_WHITEFRAME:
-        FrameRect(dc, &client, GetSysColorBrush(RectColour()));
-        return;
-      case SS_OWNERDRAW:
-        PaintOwnerDrawn(dc, client);
-        return;
-      default:
-        break;
+      case SS_WHITEFRAME: FrameRect(dc, &client, GetSysColorBrush(RectColour())); return;
+      case SS_OWNERDRAW: PaintOwnerDrawn(dc, client); return;
+      default: break;
     }
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
     if (background) FillRect(dc, &client, background);
@@ -161,13 +143,10 @@ class StaticControl : public Control {
   int RectColour() const {
     switch (type()) {
       case SS_BLACKRECT:
-      case SS_BLACKFRAME:
-        return COLOR_WINDOWFRAME;
+      case SS_BLACKFRAME: return COLOR_WINDOWFRAME;
       case SS_GRAYRECT:
-      case SS_GRAYFRAME:
-        return COLOR_BTNSHADOW;
-      default:
-        return COLOR_WINDOW;
+      case SS_GRAYFRAME: return COLOR_BTNSHADOW;
+      default: return COLOR_WINDOW;
     }
   }
 
@@ -238,8 +217,7 @@ class StaticControl : public Control {
 }  // namespace
 
 void RegisterStaticClass() {
-  RegisterSystemClass(WC_STATICW, &ControlProc<StaticControl>, CS_DBLCLKS,
-                      nullptr, 0);
+  RegisterSystemClass(WC_STATICW, &ControlProc<StaticControl>, CS_DBLCLKS, nullptr, 0);
 }
 
 }  // namespace win32::internal

@@ -209,18 +209,15 @@ class SysLink : public Control {
         Redraw();
         return TRUE;
       }
-      case LM_GETIDEALHEIGHT:
-        return LineHeight(Font());
-      case WM_ERASEBKGND:
-        return 1;
+      case LM_GETIDEALHEIGHT: return LineHeight(Font());
+      case WM_ERASEBKGND: return 1;
       case WM_PAINT:
       case WM_PRINTCLIENT: {
         PaintScope paint(window(), message, wparam);
         Paint(paint.dc());
         return 0;
       }
-      default:
-        return Default(message, wparam, lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -241,7 +238,8 @@ class SysLink : public Control {
     int x = 0;
     for (size_t i = 0; i < markup_.shown.size(); ++i) {
       x += MeasureText(InLink(i) >= 0 ? LinkFont() : Font(),
-                       std::u16string_view(markup_.shown).substr(i, 1)).cx;
+                       std::u16string_view(markup_.shown).substr(i, 1))
+               .cx;
       edges[i] = x;
     }
     return edges;
@@ -300,11 +298,11 @@ class SysLink : public Control {
       const std::u16string_view run = std::u16string_view(markup_.shown).substr(from, to - from);
       HFONT font = link >= 0 ? LinkFont() : Font();
       const int width = MeasureText(font, run).cx;
-      const COLORREF colour = !enabled ? GetSysColor(COLOR_GRAYTEXT)
+      const COLORREF colour = !enabled    ? GetSysColor(COLOR_GRAYTEXT)
                               : link >= 0 ? GetSysColor(COLOR_HOTLIGHT)
                                           : text_colour;
-      DrawControlText(dc, font, run, {x, 0, x + width, client.bottom},
-                      DT_SINGLELINE | DT_NOPREFIX, colour);
+      DrawControlText(dc, font, run, {x, 0, x + width, client.bottom}, DT_SINGLELINE | DT_NOPREFIX,
+                      colour);
       if (link >= 0 && focused_ && link == focus_) {
         RECT focus{x, 0, x + width, LineHeight(font)};
         DrawFocusRect(dc, &focus);
@@ -323,8 +321,6 @@ class SysLink : public Control {
 
 }  // namespace
 
-void RegisterLinkClass() {
-  RegisterSystemClass(WC_LINK, &ControlProc<SysLink>, 0, nullptr, 0);
-}
+void RegisterLinkClass() { RegisterSystemClass(WC_LINK, &ControlProc<SysLink>, 0, nullptr, 0); }
 
 }  // namespace win32::internal

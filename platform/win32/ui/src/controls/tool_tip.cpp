@@ -83,8 +83,8 @@ class ToolTip : public Control {
     if (tool->callback || !info.lpszText) return;
     if (IsAtomName(info.lpszText)) {
       WCHAR buffer[512] = {};
-      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)),
-                  buffer, 512);
+      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer,
+                  512);
       tool->text = buffer;
       return;
     }
@@ -119,8 +119,8 @@ class ToolTip : public Control {
     }
     SetPropW(target, kRelayTip, window());
     SetPropW(target, kRelayProc,
-             reinterpret_cast<HANDLE>(SetWindowLongPtrW(target, GWLP_WNDPROC,
-                                                        reinterpret_cast<LONG_PTR>(&RelayProc))));
+             reinterpret_cast<HANDLE>(
+                 SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RelayProc))));
   }
 
   void Unrelay(const Tool& tool) {
@@ -165,8 +165,8 @@ class ToolTip : public Control {
     std::u16string text;
     if (info.lpszText && IsAtomName(info.lpszText)) {
       WCHAR buffer[512] = {};
-      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)),
-                  buffer, 512);
+      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer,
+                  512);
       text = buffer;
     } else if (info.lpszText && info.lpszText != LPSTR_TEXTCALLBACKW) {
       text = info.lpszText;
@@ -184,8 +184,7 @@ class ToolTip : public Control {
     const UINT automatic = GetDoubleClickTime();
     switch (which) {
       case TTDT_INITIAL: return delays_[TTDT_INITIAL] >= 0 ? delays_[TTDT_INITIAL] : automatic;
-      case TTDT_AUTOPOP:
-        return delays_[TTDT_AUTOPOP] >= 0 ? delays_[TTDT_AUTOPOP] : automatic * 10;
+      case TTDT_AUTOPOP: return delays_[TTDT_AUTOPOP] >= 0 ? delays_[TTDT_AUTOPOP] : automatic * 10;
       default: return delays_[which] >= 0 ? delays_[which] : automatic / 5;
     }
   }
@@ -275,8 +274,7 @@ void ToolTip::Relay(const MSG& msg) {
       Hide();
       hover_.reset();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -332,8 +330,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       CopyOut(tool.text, info->lpszText, wparam ? static_cast<int>(wparam) : 80);
       return static_cast<LRESULT>(std::min<size_t>(tool.text.size(), wparam ? wparam - 1 : 79));
     }
-    case TTM_GETTOOLCOUNT:
-      return static_cast<LRESULT>(tools_.size());
+    case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(tools_.size());
     case TTM_ACTIVATE:
       active_ = wparam != 0;
       if (!active_) Hide();
@@ -346,8 +343,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       max_width_ = static_cast<int>(lparam);
       return previous;
     }
-    case TTM_GETMAXTIPWIDTH:
-      return max_width_;
+    case TTM_GETMAXTIPWIDTH: return max_width_;
     case TTM_SETDELAYTIME: {
       const auto value = static_cast<SHORT>(LOWORD(lparam));
       if (wparam == TTDT_AUTOMATIC) {
@@ -375,8 +371,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case TTM_TRACKPOSITION:
       track_ = {static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
       if (shown_ && (tools_[*shown_].flags & TTF_TRACK)) {
-        SetWindowPos(window(), HWND_TOPMOST, track_.x, track_.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window(), HWND_TOPMOST, track_.x, track_.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
       }
       return 0;
     case TTM_SETTIPBKCOLOR:
@@ -395,9 +390,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Hide();
       hover_.reset();
       return 0;
-    case TTM_UPDATE:
-      Redraw();
-      return 0;
+    case TTM_UPDATE: Redraw(); return 0;
     case WM_TIMER:
       if (wparam == kShowTimer) {
         KillTimer(window(), kShowTimer);
@@ -410,20 +403,16 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         Hide();
       }
       return 0;
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PaintScope paint(window(), message, wparam);
       Paint(paint.dc());
       return 0;
     }
-    default:
-      return Default(message, wparam, lparam);
+    default: return Default(message, wparam, lparam);
   }
 }
 

@@ -65,8 +65,8 @@ class UpDown : public Control {
       digits.push_back(static_cast<char>(*c));
     }
     long long value = 0;
-    auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                          base_);
+    auto [end, problem] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base_);
     if (digits.empty() || problem != std::errc() || end != digits.data() + digits.size()) {
       return Failed(error);
     }
@@ -91,8 +91,8 @@ class UpDown : public Control {
     std::string digits;
     if (base_ == 16) {
       char buffer[16];
-      auto [end, problem] = std::to_chars(buffer, buffer + sizeof(buffer),
-                                          static_cast<unsigned>(pos_), 16);
+      auto [end, problem] =
+          std::to_chars(buffer, buffer + sizeof(buffer), static_cast<unsigned>(pos_), 16);
       (void)problem;
       digits.assign(buffer, end);
       std::transform(digits.begin(), digits.end(), digits.begin(),
@@ -118,8 +118,8 @@ class UpDown : public Control {
     if (arrow_keys() && !GetPropW(buddy_, kBuddyProc)) {
       SetPropW(buddy_, kBuddyOwner, window());
       SetPropW(buddy_, kBuddyProc,
-               reinterpret_cast<HANDLE>(SetWindowLongPtrW(
-                   buddy_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProc))));
+               reinterpret_cast<HANDLE>(SetWindowLongPtrW(buddy_, GWLP_WNDPROC,
+                                                          reinterpret_cast<LONG_PTR>(&BuddyProc))));
     }
     ShowInBuddy();
   }
@@ -240,16 +240,13 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CREATE:
       if (style() & UDS_AUTOBUDDY) SetBuddy(GetWindow(window(), GW_HWNDPREV));
       return 0;
-    case WM_DESTROY:
-      ReleaseBuddy();
-      return Default(message, wparam, lparam);
+    case WM_DESTROY: ReleaseBuddy(); return Default(message, wparam, lparam);
     case UDM_SETRANGE:
       max_ = static_cast<SHORT>(LOWORD(lparam));
       min_ = static_cast<SHORT>(HIWORD(lparam));
       pos_ = Clamp(pos_);
       return 0;
-    case UDM_GETRANGE:
-      return MAKELRESULT(static_cast<WORD>(max_), static_cast<WORD>(min_));
+    case UDM_GETRANGE: return MAKELRESULT(static_cast<WORD>(max_), static_cast<WORD>(min_));
     case UDM_SETRANGE32:
       min_ = static_cast<int>(wparam);
       max_ = static_cast<int>(lparam);
@@ -283,8 +280,7 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBuddy(reinterpret_cast<HWND>(wparam));
       return reinterpret_cast<LRESULT>(previous);
     }
-    case UDM_GETBUDDY:
-      return reinterpret_cast<LRESULT>(buddy_);
+    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(buddy_);
     case UDM_SETBASE: {
       if (wparam != 10 && wparam != 16) return 0;
       const int previous = base_;
@@ -292,8 +288,7 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       ShowInBuddy();
       return previous;
     }
-    case UDM_GETBASE:
-      return base_;
+    case UDM_GETBASE: return base_;
     case UDM_SETACCEL: {
       const auto* accel = reinterpret_cast<const UDACCEL*>(lparam);
       if (!accel || wparam == 0) return FALSE;
@@ -344,19 +339,15 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_KEYDOWN:
       if (arrow_keys() && (wparam == VK_UP || wparam == VK_DOWN)) Step(wparam == VK_UP ? 1 : -1);
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PaintScope paint(window(), message, wparam);
       Paint(paint.dc());
       return 0;
     }
-    case WM_ENABLE:
-      Redraw();
-      return 0;
-    default:
-      return Default(message, wparam, lparam);
+    case WM_ENABLE: Redraw(); return 0;
+    default: return Default(message, wparam, lparam);
   }
 }
 

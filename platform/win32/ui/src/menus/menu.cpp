@@ -1,12 +1,11 @@
 // The menu calls: building and changing menus, their items' states, a window's menu bar.
-#include "menu_table.h"
-
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
 
 #include "../text_convert.h"
 #include "../window_state.h"
+#include "menu_table.h"
 #include "win32/message.h"
 #include "win32/window_paint.h"
 
@@ -126,8 +125,8 @@ bool Insert(HMENU menu, UINT position, bool by_position, MenuItem item) {
                              std::move(item));
     return true;
   }
-  const size_t at = by_position ? std::min<size_t>(position, data->items.size())
-                                : data->items.size();
+  const size_t at =
+      by_position ? std::min<size_t>(position, data->items.size()) : data->items.size();
   data->items.insert(data->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
   return true;
 }
@@ -154,9 +153,9 @@ void ApplyInfo(const MENUITEMINFOW& info, MenuItem* item) {
   if (info.fMask & MIIM_DATA) item->data = info.dwItemData;
   if (info.fMask & (MIIM_TYPE | MIIM_FTYPE)) item->type = info.fType;
   if (info.fMask & MIIM_BITMAP) item->bitmap = info.hbmpItem;
-  const bool string = (info.fMask & MIIM_STRING) ||
-                      ((info.fMask & MIIM_TYPE) && !(info.fType & (MFT_BITMAP | MFT_SEPARATOR |
-                                                                    MFT_OWNERDRAW)));
+  const bool string =
+      (info.fMask & MIIM_STRING) ||
+      ((info.fMask & MIIM_TYPE) && !(info.fType & (MFT_BITMAP | MFT_SEPARATOR | MFT_OWNERDRAW)));
   if (string) item->text = View(info.dwTypeData);
   if ((info.fMask & MIIM_TYPE) && (info.fType & MFT_BITMAP)) {
     item->bitmap = reinterpret_cast<HBITMAP>(info.dwTypeData);
@@ -247,7 +246,9 @@ BOOL Take(HMENU menu, UINT position, UINT flags, bool destroy) {
 
 }  // namespace
 
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return Take(menu, position, flags, false); }
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+  return Take(menu, position, flags, false);
+}
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return Take(menu, position, flags, true); }
 
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
@@ -378,8 +379,8 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPMENUITEMINFOW i
   }
   if (info->fMask & (MIIM_STRING | MIIM_TYPE)) {
     if (info->dwTypeData && info->cch > 0) {
-      info->cch = static_cast<UINT>(CopyOut(found.text, info->dwTypeData,
-                                            static_cast<int>(info->cch)));
+      info->cch =
+          static_cast<UINT>(CopyOut(found.text, info->dwTypeData, static_cast<int>(info->cch)));
     } else {
       info->cch = static_cast<UINT>(found.text.size());
     }

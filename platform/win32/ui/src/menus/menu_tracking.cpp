@@ -87,18 +87,15 @@ class MenuWindow : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
-      case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-      case WM_ERASEBKGND:
-        return 1;
+      case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+      case WM_ERASEBKGND: return 1;
       case WM_PAINT:
       case WM_PRINTCLIENT: {
         PaintScope paint(window(), message, wparam);
         Paint(paint.dc());
         return 0;
       }
-      default:
-        return Default(message, wparam, lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -117,7 +114,8 @@ class MenuWindow : public Control {
         height = static_cast<int>(measure.itemHeight);
         item_width = static_cast<int>(measure.itemWidth);
       } else if (!item.separator()) {
-        item_width = MeasureText(Font(), Label(item)).cx + MeasureText(Font(), Accelerator(item)).cx +
+        item_width = MeasureText(Font(), Label(item)).cx +
+                     MeasureText(Font(), Accelerator(item)).cx +
                      (Accelerator(item).empty() ? 0 : 24);
       }
       width = std::max(width, item_width + kGutter + kArrowRoom);
@@ -200,8 +198,7 @@ class MenuWindow : public Control {
 };
 
 bool g_classes_registered = [] {
-  RegisterSystemClass(kMenuClass, &ControlProc<MenuWindow>, CS_SAVEBITS | CS_DBLCLKS, nullptr,
-                      0);
+  RegisterSystemClass(kMenuClass, &ControlProc<MenuWindow>, CS_SAVEBITS | CS_DBLCLKS, nullptr, 0);
   return true;
 }();
 
@@ -223,9 +220,9 @@ class MenuTracker {
       SendMessageW(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
                    MAKELPARAM(position, FALSE));
     }
-    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, u"",
-                                  WS_POPUP | WS_BORDER, 0, 0, 10, 10, owner_, nullptr, nullptr,
-                                  nullptr);
+    HWND window =
+        CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, u"", WS_POPUP | WS_BORDER, 0,
+                        0, 10, 10, owner_, nullptr, nullptr, nullptr);
     auto* level = ControlOf<MenuWindow>(window);
     if (!level) return;
     level->Show(menu, owner_, at, flags);
@@ -261,8 +258,7 @@ class MenuTracker {
     level->SetHighlight(index);
     if (flags_ & TPM_NONOTIFY || index < 0) return;
     const MenuItem& item = level->items()[static_cast<size_t>(index)];
-    const UINT state = item.state | (item.submenu ? MF_POPUP : 0) |
-                       (item.type & MFT_OWNERDRAW);
+    const UINT state = item.state | (item.submenu ? MF_POPUP : 0) | (item.type & MFT_OWNERDRAW);
     SendMessageW(owner_, WM_MENUSELECT,
                  MAKEWPARAM(item.submenu ? index : static_cast<int>(item.id), state),
                  reinterpret_cast<LPARAM>(level->menu()));
@@ -325,9 +321,7 @@ class MenuTracker {
         Select(top, NextSelectable(top, top->highlight() < 0 && key == VK_UP ? 0 : top->highlight(),
                                    key == VK_UP ? -1 : 1));
         return true;
-      case VK_RIGHT:
-        OpenSubmenu();
-        return true;
+      case VK_RIGHT: OpenSubmenu(); return true;
       case VK_LEFT:
         if (levels_.size() > 1) CloseLevel();
         return true;
@@ -335,11 +329,8 @@ class MenuTracker {
         CloseLevel();
         if (levels_.empty()) done_ = true;
         return true;
-      case VK_RETURN:
-        Activate(levels_.size() - 1, top->highlight());
-        return true;
-      default:
-        return false;
+      case VK_RETURN: Activate(levels_.size() - 1, top->highlight()); return true;
+      default: return false;
     }
   }
 
@@ -381,13 +372,12 @@ class MenuTracker {
     size_t level_index = 0;
     int row = -1;
     const bool inside = Hit(screen, &level_index, &row);
-    const bool choose_button = msg.message == WM_LBUTTONUP ||
-                               (msg.message == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON));
+    const bool choose_button =
+        msg.message == WM_LBUTTONUP || (msg.message == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON));
     switch (msg.message) {
       case WM_MOUSEMOVE:
         if (!inside || row < 0) return true;
-        while (levels_.size() > level_index + 1 &&
-               Level(level_index)->highlight() != row) {
+        while (levels_.size() > level_index + 1 && Level(level_index)->highlight() != row) {
           CloseLevel();
         }
         if (Level(level_index)->highlight() != row) {
@@ -442,8 +432,8 @@ class MenuTracker {
 bool Choosable(HMENU menu, UINT command) {
   if (command == 0) return false;
   const UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
-  return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED | MF_POPUP |
-                                                        MF_SEPARATOR));
+  return state != static_cast<UINT>(-1) &&
+         !(state & (MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR));
 }
 
 }  // namespace
