@@ -30,8 +30,9 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt, LPCWSTR lpszF
   if (lpszFilter != nullptr) {
     // "|" separates the pairs; the list ends with an empty text.
     for (const char16_t* c = lpszFilter; *c != 0; ++c) m_filter.push_back(*c == u'|' ? 0 : *c);
-    m_filter.push_back(0);
-    m_filter.push_back(0);
+    while (m_filter.size() < 2 || m_filter.back() != 0 || m_filter[m_filter.size() - 2] != 0) {
+      m_filter.push_back(0);
+    }
   }
   if (lpszDefExt != nullptr) m_strDefExt = lpszDefExt;
   m_ofn.lStructSize = sizeof(m_ofn);

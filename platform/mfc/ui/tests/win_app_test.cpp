@@ -102,10 +102,10 @@ TEST_F(WinAppTest, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName
   ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                             CRect(0, 0, 100, 100), nullptr, 0));
   app.m_pMainWnd = &main;
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::End(IDNO); });
+  win32::testing::ScopedModalResponder responder(win32::testing::RespondInTurn(
+      {win32::ModalReply::End(IDNO), win32::ModalReply::End(IDOK)}));
   EXPECT_EQ(AfxMessageBox(u"Delete the order?", MB_YESNO), IDNO);
-  EXPECT_EQ(AfxMessageBox(mfc_test::kGreetingString), IDNO);
+  EXPECT_EQ(AfxMessageBox(mfc_test::kGreetingString), IDOK);
   ASSERT_EQ(responder.requests().size(), 2u);
   EXPECT_EQ(responder.requests()[0].kind, win32::ModalKind::kMessageBox);
   EXPECT_EQ(responder.requests()[0].owner, main.m_hWnd);
