@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "mfc/exception.h"
+#include "mfc/framework_strings.h"
 #include "mfc/win_app.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -15,33 +16,14 @@
 
 namespace {
 
-constexpr UINT kIdpParseInt = 0xF110;
-constexpr UINT kIdpParseReal = 0xF111;
-constexpr UINT kIdpParseIntRange = 0xF112;
-constexpr UINT kIdpParseRealRange = 0xF113;
-constexpr UINT kIdpParseStringSize = 0xF114;
+using mfc::detail::kIdpParseInt;
+using mfc::detail::kIdpParseIntRange;
+using mfc::detail::kIdpParseReal;
+using mfc::detail::kIdpParseRealRange;
+using mfc::detail::kIdpParseStringSize;
 
-struct BuiltInText {
-  UINT id;
-  const char16_t* text;
-};
-
-constexpr BuiltInText kTexts[] = {
-    {kIdpParseInt, u"Please enter an integer."},
-    {kIdpParseReal, u"Please enter a number."},
-    {kIdpParseIntRange, u"Please enter an integer between %1 and %2."},
-    {kIdpParseRealRange, u"Please enter a number between %1 and %2."},
-    {kIdpParseStringSize, u"Please enter no more than %1 characters."},
-};
-
-// The framework's message: from the resource chain when a module has it, else built in.
 CString Message(UINT id, const CString& first = CString(), const CString& second = CString()) {
-  CString text;
-  if (!text.LoadString(id)) {
-    for (const BuiltInText& entry : kTexts) {
-      if (entry.id == id) text = entry.text;
-    }
-  }
+  CString text = mfc::detail::LoadFrameworkString(id);
   text.Replace(u"%1", first);
   text.Replace(u"%2", second);
   return text;

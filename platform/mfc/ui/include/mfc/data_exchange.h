@@ -2,9 +2,8 @@
 //
 // With m_bSaveAndValidate the calls read the controls into the members and check them;
 // otherwise they show the members in the controls. A value that does not parse, or a
-// check that fails, shows the framework's message (a resource string of the chain when it
-// has one: 0xF110 integer, 0xF111 number, 0xF112 integer range, 0xF113 number range,
-// 0xF114 too many characters), puts the focus on the control and makes UpdateData answer
+// check that fails, shows the framework's message (mfc/framework_strings.h: the resource
+// module's string when it has one, else the built-in English text), puts the focus on the control and makes UpdateData answer
 // FALSE (Fail throws CUserException, which UpdateData catches).
 #pragma once
 
