@@ -34,7 +34,26 @@
 // lParam the ENM_ bits; answers the previous mask.
 #define EM_SETEVENTMASK (WM_USER + 69)
 #define EM_GETTEXTRANGE (WM_USER + 75)
+// wParam ECOOP_SET / OR / AND / XOR with lParam the ECO_ bits; answers the options. Of
+// the options only ECO_READONLY changes behaviour (it is ES_READONLY).
+#define EM_SETOPTIONS (WM_USER + 77)
+#define EM_GETOPTIONS (WM_USER + 78)
 #define EM_GETTEXTLENGTHEX (WM_USER + 95)
+
+#define ECOOP_SET 0x0001
+#define ECOOP_OR 0x0002
+#define ECOOP_AND 0x0003
+#define ECOOP_XOR 0x0004
+
+#define ECO_AUTOWORDSELECTION 0x00000001
+#define ECO_AUTOVSCROLL 0x00000040
+#define ECO_AUTOHSCROLL 0x00000080
+#define ECO_NOHIDESEL 0x00000100
+#define ECO_READONLY 0x00000800
+#define ECO_WANTRETURN 0x00001000
+#define ECO_SAVESEL 0x00008000
+#define ECO_SELECTIONBAR 0x01000000
+#define ECO_VERTICAL 0x00400000
 
 #define SCF_DEFAULT 0x0000
 #define SCF_SELECTION 0x0001

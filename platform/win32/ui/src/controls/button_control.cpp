@@ -83,23 +83,6 @@ class ButtonControl : public Control {
         if (style() & BS_NOTIFY) Command(BN_KILLFOCUS);
         Redraw();
         return 0;
-      case WM_ENABLE: Redraw(); return Default(message, wparam, lparam);
-      case WM_SETTEXT: {
-        const LRESULT result = Default(message, wparam, lparam);
-        Redraw();
-        return result;
-      }
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       case BM_GETCHECK: return check_;
       case BM_SETCHECK: SetCheck(static_cast<UINT>(wparam)); return 0;
       case BM_GETSTATE: return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
@@ -256,14 +239,14 @@ class ButtonControl : public Control {
     return previous;
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     const bool push_like =
         kind() == Kind::kPush ||
         ((style() & BS_PUSHLIKE) && kind() != Kind::kGroup && kind() != Kind::kOwnerDraw);
     if (kind() == Kind::kOwnerDraw) {
-      PaintOwnerDrawn(dc, client);
+      AskParentToDraw(ODT_BUTTON, (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0), dc);
       return;
     }
     HBRUSH background = ColourBrush(push_like ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, dc);
@@ -381,21 +364,6 @@ class ButtonControl : public Control {
     FillRect(dc, &caption, background ? background : GetSysColorBrush(COLOR_BTNFACE));
     caption.left += 2;
     DrawControlText(dc, Font(), text, caption, DT_LEFT | DT_SINGLELINE, TextColour(dc));
-  }
-
-  void PaintOwnerDrawn(HDC dc, const RECT& client) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(id());
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0) |
-                     (IsWindowEnabled(window()) ? 0 : ODS_DISABLED);
-    item.hwndItem = window();
-    item.hDC = dc;
-    item.rcItem = client;
-    if (HWND to = parent()) {
-      SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    }
   }
 
   UINT check_ = BST_UNCHECKED;

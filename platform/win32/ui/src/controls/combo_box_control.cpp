@@ -283,7 +283,7 @@ class ComboBoxControl : public Control, public ListOwner {
     Command(CBN_KILLFOCUS);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     const RECT field = FieldRect();
@@ -432,13 +432,6 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEWHEEL:
       if (!dropped_) MoveChoice(GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? VK_UP : VK_DOWN);
       return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     case CB_SETCURSEL: {
       ListBoxControl* l = list();
       if (!l) return CB_ERR;

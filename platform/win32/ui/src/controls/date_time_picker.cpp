@@ -250,7 +250,7 @@ class DateTimePicker : public Control, public CalendarOwner {
     }
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     const bool enabled = IsWindowEnabled(window()) != FALSE;
@@ -413,15 +413,7 @@ LRESULT DateTimePicker::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Control::Notify(NM_KILLFOCUS, &header);
       return 0;
     }
-    case WM_ENABLE: Redraw(); return 0;
     case WM_DESTROY: CloseCalendar(false); return Default(message, wparam, lparam);
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     default: return Default(message, wparam, lparam);
   }
 }

@@ -540,7 +540,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       Command(EN_KILLFOCUS);
       return 0;
-    case WM_ENABLE: Redraw(); return 0;
     case WM_SETFONT:
       Default(message, wparam, lparam);
       EnsureCaretVisible();
@@ -550,13 +549,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       EnsureCaretVisible();
       Redraw();
       return Default(message, wparam, lparam);
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     case WM_VSCROLL: {
       if (!multiline()) return 0;
       const int last = std::max(0, text_.LineCount() - 1);

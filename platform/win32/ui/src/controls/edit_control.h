@@ -54,7 +54,7 @@ class EditControl : public Control {
   LRESULT OnChar(WCHAR c);
   LRESULT OnKeyDown(UINT key);
   void OnMouseDown(LPARAM lparam, bool double_click);
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void PaintLine(HDC dc, int line, int y, COLORREF text_colour, const RECT& area);
 
   // The text of line `line` as shown (masked for passwords).

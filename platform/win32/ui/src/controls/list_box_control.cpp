@@ -467,13 +467,6 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (notify()) Command(LBN_KILLFOCUS);
       return 0;
     case WM_SIZE: UpdateScrollBar(); return Default(message, wparam, lparam);
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     case WM_MOUSEACTIVATE: return owner_ ? MA_NOACTIVATE : Default(message, wparam, lparam);
     default: return Default(message, wparam, lparam);
   }

@@ -60,7 +60,7 @@ class ListBoxControl : public Control {
   void SetTop(int index);
   void UserSelect(int index, bool toggle, bool range);
   void Changed();
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   LRESULT OnKeyDown(UINT key);
   void UpdateScrollBar();
 

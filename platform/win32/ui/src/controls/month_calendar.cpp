@@ -42,13 +42,6 @@ class MonthCalendarControl : public Control {
         if (wparam == VK_ESCAPE && owner_) owner_->OnCalendarDismissed();
         return 0;
       case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       default: return Default(message, wparam, lparam);
     }
   }
@@ -91,7 +84,7 @@ class MonthCalendarControl : public Control {
     owner_->OnCalendarPicked(picked);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));

@@ -44,13 +44,6 @@ class ProgressBar : public Control {
       }
       case PBM_SETBARCOLOR: return Swap(&bar_colour_, static_cast<COLORREF>(lparam));
       case PBM_SETBKCOLOR: return Swap(&back_colour_, static_cast<COLORREF>(lparam));
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       default: return Default(message, wparam, lparam);
     }
   }
@@ -79,7 +72,7 @@ class ProgressBar : public Control {
     return static_cast<LRESULT>(previous);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     if (back_colour_ == kDefaultColour) {

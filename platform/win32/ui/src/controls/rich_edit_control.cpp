@@ -20,6 +20,7 @@
 #include "win32/richedit.h"
 #include "win32/system_metrics.h"
 #include "win32/text_draw.h"
+#include "win32/window.h"
 
 namespace win32::internal {
 namespace {
@@ -213,6 +214,10 @@ class RichEditControl : public EditControl {
         *result = static_cast<LRESULT>(to - from);
         return true;
       }
+      case EM_SETOPTIONS:
+        *result = SetOptions(static_cast<UINT>(wparam), static_cast<DWORD>(lparam));
+        return true;
+      case EM_GETOPTIONS: *result = Options(); return true;
       case EM_GETTEXTLENGTHEX: *result = static_cast<LRESULT>(text().size()); return true;
       case EM_HIDESELECTION: *result = 0; return true;
       case EM_CANPASTE: *result = IsClipboardFormatAvailable(CF_UNICODETEXT); return true;
@@ -221,6 +226,28 @@ class RichEditControl : public EditControl {
   }
 
  private:
+  // The options that are window styles show the style; the others are kept.
+  static constexpr DWORD kStyleOptions =
+      ECO_AUTOVSCROLL | ECO_AUTOHSCROLL | ECO_NOHIDESEL | ECO_READONLY | ECO_WANTRETURN;
+
+  DWORD Options() const { return (options_ & ~kStyleOptions) | (style() & kStyleOptions); }
+
+  LRESULT SetOptions(UINT operation, DWORD bits) {
+    DWORD options = Options();
+    switch (operation) {
+      case ECOOP_SET: options = bits; break;
+      case ECOOP_OR: options |= bits; break;
+      case ECOOP_AND: options &= bits; break;
+      case ECOOP_XOR: options ^= bits; break;
+      default: return 0;
+    }
+    options_ = options & ~kStyleOptions;
+    SetWindowLongW(window(), GWL_STYLE,
+                   static_cast<LONG>((style() & ~kStyleOptions) | (options & kStyleOptions)));
+    Redraw();
+    return static_cast<LRESULT>(Options());
+  }
+
   RichFormat FontFormat(HFONT font) const {
     LOGFONTW lf{};
     GetObjectW(font ? font : Font(), sizeof(lf), &lf);
@@ -420,6 +447,7 @@ class RichEditControl : public EditControl {
   std::optional<int> pending_;
   CHARRANGE reported_{0, 0};
   DWORD event_mask_ = ENM_NONE;
+  DWORD options_ = 0;
   bool system_background_ = true;
   COLORREF background_ = 0;
   HBRUSH background_brush_ = nullptr;

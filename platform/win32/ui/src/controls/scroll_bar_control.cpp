@@ -72,23 +72,19 @@ class ScrollBarControl : public Control {
             [this] { return values_; }, press);
         return 0;
       }
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        RECT client;
-        GetClientRect(window(), &client);
-        ColourBrush(WM_CTLCOLORSCROLLBAR, paint.dc());
-        DrawScrollBar(paint.dc(), values_, client, vertical(), IsWindowEnabled(window()));
-        return 0;
-      }
-      case WM_ENABLE: Redraw(); return 0;
       default: return Default(message, wparam, lparam);
     }
   }
 
  private:
   bool vertical() const { return (style() & SBS_VERT) != 0; }
+
+  void Paint(HDC dc) override {
+    RECT client;
+    GetClientRect(window(), &client);
+    ColourBrush(WM_CTLCOLORSCROLLBAR, dc);
+    DrawScrollBar(dc, values_, client, vertical(), IsWindowEnabled(window()));
+  }
 
   ScrollValues values_;
 };

@@ -36,24 +36,7 @@ class StaticControl : public Control {
         return 0;
       case WM_ENABLE:
         if (style() & SS_NOTIFY) Command(wparam ? STN_ENABLE : STN_DISABLE);
-        Redraw();
-        return 0;
-      case WM_SETTEXT: {
-        const LRESULT result = Default(message, wparam, lparam);
-        Redraw();
-        return result;
-      }
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
+        return Default(message, wparam, lparam);
       case STM_SETIMAGE:
         return SetImage(static_cast<UINT>(wparam), reinterpret_cast<HANDLE>(lparam));
       case STM_GETIMAGE:
@@ -113,7 +96,7 @@ class StaticControl : public Control {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     switch (type()) {
@@ -126,7 +109,7 @@ class StaticControl : public Control {
       case SS_BLACKFRAME:
       case SS_GRAYFRAME:
       case SS_WHITEFRAME: FrameRect(dc, &client, GetSysColorBrush(RectColour())); return;
-      case SS_OWNERDRAW: PaintOwnerDrawn(dc, client); return;
+      case SS_OWNERDRAW: AskParentToDraw(ODT_STATIC, 0, dc); return;
       default: break;
     }
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
@@ -194,20 +177,6 @@ class StaticControl : public Control {
     const SIZE size = ImageSize();
     const POINT at = ImageOrigin(client, size);
     DrawIconEx(dc, at.x, at.y, icon_, size.cx, size.cy, 0, nullptr, DI_NORMAL);
-  }
-
-  void PaintOwnerDrawn(HDC dc, const RECT& client) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_STATIC;
-    item.CtlID = static_cast<UINT>(id());
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = IsWindowEnabled(window()) ? 0 : ODS_DISABLED;
-    item.hwndItem = window();
-    item.hDC = dc;
-    item.rcItem = client;
-    if (HWND to = parent()) {
-      SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    }
   }
 
   HBITMAP bitmap_ = nullptr;

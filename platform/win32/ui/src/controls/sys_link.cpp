@@ -125,15 +125,12 @@ class SysLink : public Control {
         const LRESULT result = Default(message, wparam, lparam);
         markup_ = Parse(Text());
         focus_ = 0;
-        Redraw();
         return result;
       }
       case WM_SETFONT:
-        Default(message, wparam, lparam);
         if (underlined_) DeleteObject(underlined_);
         underlined_ = nullptr;
-        if (lparam) Redraw();
-        return 0;
+        return Default(message, wparam, lparam);
       case WM_GETDLGCODE: {
         // Enter on a link is the link's, not the dialog's default button's.
         const auto* msg = reinterpret_cast<const MSG*>(lparam);
@@ -210,13 +207,6 @@ class SysLink : public Control {
         return TRUE;
       }
       case LM_GETIDEALHEIGHT: return LineHeight(Font());
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       default: return Default(message, wparam, lparam);
     }
   }
@@ -282,7 +272,7 @@ class SysLink : public Control {
     Notify(code, &notice.hdr);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);

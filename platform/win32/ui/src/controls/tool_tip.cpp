@@ -9,6 +9,7 @@
 #include "control.h"
 #include "control_classes.h"
 #include "control_drawing.h"
+#include "foreign_subclass.h"
 #include "win32/commctrl.h"
 #include "win32/cursor.h"
 #include "win32/dc.h"
@@ -30,11 +31,10 @@ namespace {
 constexpr UINT_PTR kShowTimer = 1;
 constexpr UINT_PTR kPopTimer = 2;
 constexpr int kMargin = 3;
-// A relayed tool window keeps its tooltip and its previous procedure here.
-constexpr const char16_t* kRelayTip = u"TorviToolTip";
-constexpr const char16_t* kRelayProc = u"TorviToolTipProc";
-
 LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// A TTF_SUBCLASS tool's mouse messages reach its tooltip through this.
+constexpr ForeignSubclass kRelaySubclass{u"TorviToolTip", u"TorviToolTipProc", &RelayProc};
 
 struct Tool {
   UINT flags = 0;
@@ -113,26 +113,10 @@ class ToolTip : public Control {
   }
 
   void Subclass(const Tool& tool) {
-    HWND target = ToolWindow(tool);
-    if (!(tool.flags & TTF_SUBCLASS) || !IsWindow(target) || GetPropW(target, kRelayProc)) {
-      return;
-    }
-    SetPropW(target, kRelayTip, window());
-    SetPropW(target, kRelayProc,
-             reinterpret_cast<HANDLE>(
-                 SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RelayProc))));
+    if (tool.flags & TTF_SUBCLASS) kRelaySubclass.Install(ToolWindow(tool), window());
   }
 
-  void Unrelay(const Tool& tool) {
-    HWND target = ToolWindow(tool);
-    if (!IsWindow(target) || GetPropW(target, kRelayTip) != window()) return;
-    if (GetWindowLongPtrW(target, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&RelayProc)) {
-      SetWindowLongPtrW(target, GWLP_WNDPROC,
-                        reinterpret_cast<LONG_PTR>(GetPropW(target, kRelayProc)));
-      RemovePropW(target, kRelayProc);
-    }
-    RemovePropW(target, kRelayTip);
-  }
+  void Unrelay(const Tool& tool) { kRelaySubclass.Uninstall(ToolWindow(tool), window()); }
 
   // The tool under a point of `hwnd`'s client area.
   std::optional<size_t> ToolAt(HWND hwnd, POINT at) const {
@@ -226,7 +210,7 @@ class ToolTip : public Control {
     return DT_WORDBREAK | DT_EXPANDTABS | ((style() & TTS_NOPREFIX) ? DT_NOPREFIX : 0);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     if (back_colour_) {
@@ -405,32 +389,18 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     default: return Default(message, wparam, lparam);
   }
 }
 
 LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kRelayProc));
   if ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE) {
-    if (auto* tip = ControlOf<ToolTip>(static_cast<HWND>(GetPropW(window, kRelayTip)))) {
+    if (auto* tip = ControlOf<ToolTip>(kRelaySubclass.OwnerOf(window))) {
       MSG msg{window, message, wparam, lparam, 0, {0, 0}};
       tip->Relay(msg);
     }
   }
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    RemovePropW(window, kRelayProc);
-    RemovePropW(window, kRelayTip);
-  }
-  return previous ? CallWindowProcW(previous, window, message, wparam, lparam)
-                  : DefWindowProcW(window, message, wparam, lparam);
+  return kRelaySubclass.CallPrevious(window, message, wparam, lparam);
 }
 
 }  // namespace

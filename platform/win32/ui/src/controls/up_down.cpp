@@ -8,6 +8,7 @@
 #include "control.h"
 #include "control_classes.h"
 #include "control_drawing.h"
+#include "foreign_subclass.h"
 #include "win32/commctrl.h"
 #include "win32/input.h"
 #include "win32/locale.h"
@@ -24,11 +25,10 @@ namespace {
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstRepeatMs = 500;
 constexpr UINT kRepeatMs = 100;
-// Where the buddy keeps what the up-down needs of it while it is subclassed.
-constexpr const char16_t* kBuddyOwner = u"TorviUpDownOwner";
-constexpr const char16_t* kBuddyProc = u"TorviUpDownBuddyProc";
-
 LRESULT CALLBACK BuddyProc(HWND buddy, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The buddy's arrow keys reach the up-down through this.
+constexpr ForeignSubclass kBuddySubclass{u"TorviUpDownOwner", u"TorviUpDownBuddyProc", &BuddyProc};
 
 class UpDown : public Control {
  public:
@@ -115,30 +115,12 @@ class UpDown : public Control {
     buddy_ = buddy;
     if (!buddy_) return;
     Align();
-    if (arrow_keys() && !GetPropW(buddy_, kBuddyProc)) {
-      SetPropW(buddy_, kBuddyOwner, window());
-      SetPropW(buddy_, kBuddyProc,
-               reinterpret_cast<HANDLE>(SetWindowLongPtrW(buddy_, GWLP_WNDPROC,
-                                                          reinterpret_cast<LONG_PTR>(&BuddyProc))));
-    }
+    if (arrow_keys()) kBuddySubclass.Install(buddy_, window());
     ShowInBuddy();
   }
 
-  // Takes the subclass off the buddy when it is still the outermost one; otherwise the
-  // buddy only forgets its up-down and passes everything on.
   void ReleaseBuddy() {
-    if (!buddy_ || !IsWindow(buddy_)) {
-      buddy_ = nullptr;
-      return;
-    }
-    if (GetPropW(buddy_, kBuddyOwner) == window()) {
-      auto previous = reinterpret_cast<LONG_PTR>(GetPropW(buddy_, kBuddyProc));
-      if (GetWindowLongPtrW(buddy_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&BuddyProc)) {
-        SetWindowLongPtrW(buddy_, GWLP_WNDPROC, previous);
-        RemovePropW(buddy_, kBuddyProc);
-      }
-      RemovePropW(buddy_, kBuddyOwner);
-    }
+    if (buddy_) kBuddySubclass.Uninstall(buddy_, window());
     buddy_ = nullptr;
   }
 
@@ -185,7 +167,7 @@ class UpDown : public Control {
     return at.y < client.bottom / 2 ? 1 : -1;
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     const bool enabled = IsWindowEnabled(window()) != FALSE;
@@ -339,34 +321,19 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_KEYDOWN:
       if (arrow_keys() && (wparam == VK_UP || wparam == VK_DOWN)) Step(wparam == VK_UP ? 1 : -1);
       return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
-    case WM_ENABLE: Redraw(); return 0;
     default: return Default(message, wparam, lparam);
   }
 }
 
 LRESULT CALLBACK BuddyProc(HWND buddy, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto previous = reinterpret_cast<WNDPROC>(GetPropW(buddy, kBuddyProc));
-  auto* up_down = ControlOf<UpDown>(static_cast<HWND>(GetPropW(buddy, kBuddyOwner)));
+  auto* up_down = ControlOf<UpDown>(kBuddySubclass.OwnerOf(buddy));
   if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && up_down &&
       up_down->arrow_keys()) {
     up_down->Step(wparam == VK_UP ? 1 : -1);
     return 0;
   }
-  if (message == WM_NCDESTROY) {
-    if (up_down) up_down->ForgetBuddy(buddy);
-    SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    RemovePropW(buddy, kBuddyProc);
-    RemovePropW(buddy, kBuddyOwner);
-  }
-  return previous ? CallWindowProcW(previous, buddy, message, wparam, lparam)
-                  : DefWindowProcW(buddy, message, wparam, lparam);
+  if (message == WM_NCDESTROY && up_down) up_down->ForgetBuddy(buddy);
+  return kBuddySubclass.CallPrevious(buddy, message, wparam, lparam);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ class BoxWindow : public Control {
  public:
   using Control::Control;
 
+  // The box's background is its class brush; its children draw the rest.
+  bool DrawsItself() const override { return false; }
+
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     if (handler_) {
       if (std::optional<LRESULT> answer = handler_(message, wparam, lparam)) return *answer;

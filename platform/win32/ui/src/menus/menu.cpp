@@ -76,6 +76,17 @@ bool Locate(MenuTable& table, HMENU menu, UINT item, bool by_position, Place* pl
   return false;
 }
 
+// Runs `use(table, place)` on the item under the table's lock; false when there is none.
+template <typename F>
+bool WithItem(HMENU menu, UINT item, bool by_position, F&& use) {
+  MenuTable& table = Table();
+  std::lock_guard<std::recursive_mutex> guard(table.lock);
+  Place place;
+  if (!Locate(table, menu, item, by_position, &place)) return false;
+  use(table, place);
+  return true;
+}
+
 bool ByPosition(UINT flags) { return (flags & MF_BYPOSITION) != 0; }
 
 // The item the MF_ flags of AppendMenu / InsertMenu / ModifyMenu describe.
@@ -252,25 +263,24 @@ BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return Take(menu, position, flags, true); }
 
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
-  MenuTable& table = Table();
-  std::lock_guard<std::recursive_mutex> guard(table.lock);
-  Place place;
-  if (!Locate(table, menu, item, ByPosition(check), &place)) return static_cast<DWORD>(-1);
-  MenuItem& found = place.menu->items[place.index];
-  const DWORD previous = found.state & MF_CHECKED;
-  found.state = (found.state & ~MF_CHECKED) | (check & MF_CHECKED);
+  DWORD previous = static_cast<DWORD>(-1);
+  WithItem(menu, item, ByPosition(check), [&](MenuTable&, Place& place) {
+    MenuItem& found = place.menu->items[place.index];
+    previous = found.state & MF_CHECKED;
+    found.state = (found.state & ~MF_CHECKED) | (check & MF_CHECKED);
+  });
   return previous;
 }
 
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
-  MenuTable& table = Table();
-  std::lock_guard<std::recursive_mutex> guard(table.lock);
-  Place place;
-  if (!Locate(table, menu, item, ByPosition(enable), &place)) return -1;
-  MenuItem& found = place.menu->items[place.index];
-  const UINT previous = found.state & (MF_GRAYED | MF_DISABLED);
-  found.state = (found.state & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-  return static_cast<BOOL>(previous);
+  constexpr UINT kBits = MF_GRAYED | MF_DISABLED;
+  BOOL previous = -1;
+  WithItem(menu, item, ByPosition(enable), [&](MenuTable&, Place& place) {
+    MenuItem& found = place.menu->items[place.index];
+    previous = static_cast<BOOL>(found.state & kBits);
+    found.state = (found.state & ~kBits) | (enable & kBits);
+  });
+  return previous;
 }
 
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
@@ -302,17 +312,16 @@ BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
 }
 
 UINT GetMenuState(HMENU menu, UINT id, UINT flags) {
-  MenuTable& table = Table();
-  std::lock_guard<std::recursive_mutex> guard(table.lock);
-  Place place;
-  if (!Locate(table, menu, id, ByPosition(flags), &place)) return static_cast<UINT>(-1);
-  const MenuItem& item = place.menu->items[place.index];
-  UINT state = MenuFlagsOf(item);
-  if (item.submenu) {
+  UINT state = static_cast<UINT>(-1);
+  WithItem(menu, id, ByPosition(flags), [&](MenuTable& table, Place& place) {
+    const MenuItem& item = place.menu->items[place.index];
+    state = MenuFlagsOf(item);
+    if (!item.submenu) return;
     if (MenuData* sub = FindLocked(table, item.submenu)) {
-      state = (state & 0xFF) | (static_cast<UINT>(std::min<size_t>(sub->items.size(), 0xFF)) << 8);
+      const auto count = static_cast<UINT>(std::min<size_t>(sub->items.size(), 0xFF));
+      state = (state & 0xFF) | (count << 8);
     }
-  }
+  });
   return state;
 }
 
@@ -343,16 +352,13 @@ HMENU GetSubMenu(HMENU menu, int position) {
 }
 
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int max_count, UINT flags) {
-  MenuTable& table = Table();
-  std::lock_guard<std::recursive_mutex> guard(table.lock);
-  Place place;
-  if (!Locate(table, menu, item, ByPosition(flags), &place)) {
-    if (buffer && max_count > 0) buffer[0] = u'\0';
-    return 0;
-  }
-  const std::u16string& text = place.menu->items[place.index].text;
-  if (!buffer) return static_cast<int>(text.size());
-  return CopyOut(text, buffer, max_count);
+  if (buffer && max_count > 0) buffer[0] = u'\0';
+  int length = 0;
+  WithItem(menu, item, ByPosition(flags), [&](MenuTable&, Place& place) {
+    const std::u16string& text = place.menu->items[place.index].text;
+    length = buffer ? CopyOut(text, buffer, max_count) : static_cast<int>(text.size());
+  });
+  return length;
 }
 
 BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPMENUITEMINFOW info) {
@@ -360,32 +366,28 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPMENUITEMINFOW i
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  MenuTable& table = Table();
-  std::lock_guard<std::recursive_mutex> guard(table.lock);
-  Place place;
-  if (!Locate(table, menu, item, by_position != FALSE, &place)) return FALSE;
-  const MenuItem& found = place.menu->items[place.index];
-  if (info->fMask & MIIM_STATE) info->fState = found.state;
-  if (info->fMask & MIIM_ID) info->wID = found.submenu ? 0 : found.id;
-  if (info->fMask & MIIM_SUBMENU) info->hSubMenu = found.submenu;
-  if (info->fMask & MIIM_CHECKMARKS) {
-    info->hbmpChecked = found.checked_bitmap;
-    info->hbmpUnchecked = found.unchecked_bitmap;
-  }
-  if (info->fMask & MIIM_DATA) info->dwItemData = found.data;
-  if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = found.type;
-  if (info->fMask & MIIM_BITMAP && info->cbSize == sizeof(MENUITEMINFOW)) {
-    info->hbmpItem = found.bitmap;
-  }
-  if (info->fMask & (MIIM_STRING | MIIM_TYPE)) {
+  return WithItem(menu, item, by_position != FALSE, [info](MenuTable&, Place& place) {
+    const MenuItem& found = place.menu->items[place.index];
+    if (info->fMask & MIIM_STATE) info->fState = found.state;
+    if (info->fMask & MIIM_ID) info->wID = found.submenu ? 0 : found.id;
+    if (info->fMask & MIIM_SUBMENU) info->hSubMenu = found.submenu;
+    if (info->fMask & MIIM_CHECKMARKS) {
+      info->hbmpChecked = found.checked_bitmap;
+      info->hbmpUnchecked = found.unchecked_bitmap;
+    }
+    if (info->fMask & MIIM_DATA) info->dwItemData = found.data;
+    if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = found.type;
+    if (info->fMask & MIIM_BITMAP && info->cbSize == sizeof(MENUITEMINFOW)) {
+      info->hbmpItem = found.bitmap;
+    }
+    if (!(info->fMask & (MIIM_STRING | MIIM_TYPE))) return;
     if (info->dwTypeData && info->cch > 0) {
       info->cch =
           static_cast<UINT>(CopyOut(found.text, info->dwTypeData, static_cast<int>(info->cch)));
     } else {
       info->cch = static_cast<UINT>(found.text.size());
     }
-  }
-  return TRUE;
+  });
 }
 
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPCMENUITEMINFOW info) {
@@ -393,12 +395,9 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPCMENUITEMINFOW 
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  MenuTable& table = Table();
-  std::lock_guard<std::recursive_mutex> guard(table.lock);
-  Place place;
-  if (!Locate(table, menu, item, by_position != FALSE, &place)) return FALSE;
-  ApplyInfo(*info, &place.menu->items[place.index]);
-  return TRUE;
+  return WithItem(menu, item, by_position != FALSE, [info](MenuTable&, Place& place) {
+    ApplyInfo(*info, &place.menu->items[place.index]);
+  });
 }
 
 BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT by_position) {

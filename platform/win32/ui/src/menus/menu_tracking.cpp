@@ -88,13 +88,6 @@ class MenuWindow : public Control {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
       case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-      case WM_ERASEBKGND: return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       default: return Default(message, wparam, lparam);
     }
   }
@@ -136,7 +129,7 @@ class MenuWindow : public Control {
     return tab == std::u16string::npos ? std::u16string() : item.text.substr(tab + 1);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_MENU));
