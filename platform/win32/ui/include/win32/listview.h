@@ -797,3 +797,25 @@ inline HIMAGELIST ListView_GetImageList(HWND list, int which) {
   return reinterpret_cast<HIMAGELIST>(
       ListView_Send(list, LVM_GETIMAGELIST, static_cast<WPARAM>(which), 0));
 }
+inline int ListView_GetSelectionMark(HWND list) {
+  return static_cast<int>(ListView_Send(list, LVM_GETSELECTIONMARK, 0, 0));
+}
+inline int ListView_SetSelectionMark(HWND list, int item) {
+  return static_cast<int>(ListView_Send(list, LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(item)));
+}
+inline int ListView_GetHotItem(HWND list) {
+  return static_cast<int>(ListView_Send(list, LVM_GETHOTITEM, 0, 0));
+}
+inline int ListView_SetHotItem(HWND list, int item) {
+  return static_cast<int>(ListView_Send(list, LVM_SETHOTITEM, static_cast<WPARAM>(item), 0));
+}
+inline BOOL ListView_RedrawItems(HWND list, int first, int last) {
+  return static_cast<BOOL>(ListView_Send(list, LVM_REDRAWITEMS, static_cast<WPARAM>(first),
+                                         static_cast<LPARAM>(last)));
+}
+inline BOOL ListView_SetBkColor(HWND list, COLORREF colour) {
+  return static_cast<BOOL>(ListView_Send(list, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour)));
+}
+inline COLORREF ListView_GetBkColor(HWND list) {
+  return static_cast<COLORREF>(ListView_Send(list, LVM_GETBKCOLOR, 0, 0));
+}
