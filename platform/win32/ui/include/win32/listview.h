@@ -145,8 +145,10 @@ constexpr int kListViewTextMax = 260;
 #define INDEXTOSTATEIMAGEMASK(i) (static_cast<UINT>(i) << 12)
 #define INDEXTOOVERLAYMASK(i) (static_cast<UINT>(i) << 8)
 
+#ifndef I_IMAGECALLBACK
 #define I_IMAGECALLBACK (-1)
 #define I_IMAGENONE (-2)
+#endif
 #define I_GROUPIDCALLBACK (-1)
 #define I_GROUPIDNONE (-2)
 #define I_INDENTCALLBACK (-1)

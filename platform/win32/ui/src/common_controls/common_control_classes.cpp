@@ -8,8 +8,8 @@ namespace {
 bool RegisterCommonControlClasses() {
   RegisterHeaderClass();
   RegisterListViewClass();
-  //TMP RegisterTreeViewClass();
-  //TMP RegisterTabControlClass();
+  RegisterTreeViewClass();
+  RegisterTabControlClass();
   return true;
 }
 
