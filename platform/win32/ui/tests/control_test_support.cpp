@@ -18,18 +18,17 @@ void ControlTest::SetUp() {
     if (on_message_) return on_message_(window, message, wparam, lparam);
     return std::nullopt;
   };
-  parent_ = MakeTopLevel(&parent_handler_, {100, 100, 700, 600},
-                         WS_POPUP | WS_CAPTION | WS_VISIBLE);
+  parent_ =
+      MakeTopLevel(&parent_handler_, {100, 100, 700, 600}, WS_POPUP | WS_CAPTION | WS_VISIBLE);
   Pump();
 }
 
 HWND ControlTest::Make(LPCWSTR window_class, LPCWSTR text, DWORD style, RECT rect, int id,
                        DWORD ex_style) {
-  HWND control = CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style,
-                                 rect.left, rect.top, rect.right - rect.left,
-                                 rect.bottom - rect.top, parent_,
-                                 reinterpret_cast<HMENU>(static_cast<LONG_PTR>(id)), nullptr,
-                                 nullptr);
+  HWND control =
+      CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, rect.left,
+                      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent_,
+                      reinterpret_cast<HMENU>(static_cast<LONG_PTR>(id)), nullptr, nullptr);
   EXPECT_NE(control, nullptr);
   Pump();
   return control;

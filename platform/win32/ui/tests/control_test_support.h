@@ -22,8 +22,7 @@ class ControlTest : public WindowTest {
   void SetUp() override;
 
   // A visible child control of the parent.
-  HWND Make(LPCWSTR window_class, LPCWSTR text, DWORD style, RECT rect, int id,
-            DWORD ex_style = 0);
+  HWND Make(LPCWSTR window_class, LPCWSTR text, DWORD style, RECT rect, int id, DWORD ex_style = 0);
   void Pump();
 
   // The WM_COMMAND notification codes from control `id`, in order.

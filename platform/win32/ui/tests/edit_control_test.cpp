@@ -52,8 +52,7 @@ class EditTest : public ControlTest {
   std::pair<DWORD, DWORD> Selection(HWND edit) {
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {start, end};
   }
   // The texts that paints wrote with TextOut.
@@ -293,9 +292,13 @@ TEST_F(RichEditTest, EventMaskChoosesTheNoticesAndBackgroundColours) {
   SendMessageW(rich, EM_SETBKGNDCOLOR, 0, RGB(225, 231, 232));
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(rich);
   EXPECT_EQ(image.PixelAt(image.width - 5, image.height - 5), RGB(225, 231, 232));
-  SendMessageW(rich, EM_SETREADONLY, TRUE, 0);
+  // Read-only, as the rich edit's options set it.
+  EXPECT_TRUE(SendMessageW(rich, EM_SETOPTIONS, ECOOP_OR, ECO_READONLY) & ECO_READONLY);
+  EXPECT_TRUE(GetWindowLongW(rich, GWL_STYLE) & ES_READONLY);
   Type(u"c");
   EXPECT_EQ(TextOf(rich), u"ab");
+  SendMessageW(rich, EM_SETREADONLY, FALSE, 0);
+  EXPECT_FALSE(SendMessageW(rich, EM_GETOPTIONS, 0, 0) & ECO_READONLY);
 }
 
 }  // namespace

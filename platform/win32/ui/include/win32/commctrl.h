@@ -104,6 +104,8 @@ using PPBRANGE = PBRANGE*;
 #define UDS_NOTHOUSANDS 0x0080
 #define UDS_HOTTRACK 0x0100
 
+// A new up-down runs from 100 (lower) to 0 (upper), as Windows makes it, so that its up
+// arrow counts down until a range is set.
 #define UD_MAXVAL 0x7fff
 #define UD_MINVAL (-UD_MAXVAL)
 

@@ -362,7 +362,6 @@ inline BOOL SetDlgItemText(HWND dialog, int id, LPCWSTR text) {
 inline UINT GetDlgItemText(HWND dialog, int id, LPWSTR buffer, int max_count) {
   return GetDlgItemTextW(dialog, id, buffer, max_count);
 }
-inline LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wparam,
-                                  LPARAM lparam) {
+inline LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam) {
   return SendDlgItemMessageW(dialog, id, message, wparam, lparam);
 }

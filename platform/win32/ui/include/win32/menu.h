@@ -160,7 +160,9 @@ BOOL DrawMenuBar(HWND window);
 // sub-menus, Enter chooses, a letter chooses the item whose text has it after "&".
 // With TPM_RETURNCMD the chosen command is answered (0 for none) and nothing is posted;
 // otherwise WM_COMMAND(id, 0) is posted to the owner and TRUE answered for a choice.
-// A test answers through win32/modal_responder.h.
+// A test answers through win32/modal_responder.h (after WM_ENTERMENULOOP and the first
+// WM_INITMENUPOPUP); a scripted command that names no enabled item counts as no choice,
+// as a person could not have chosen it.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                     const RECT* ignored);
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
@@ -170,15 +172,13 @@ BOOL EndMenu();
 inline BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR id_or_popup, LPCWSTR item) {
   return AppendMenuW(menu, flags, id_or_popup, item);
 }
-inline BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup,
-                       LPCWSTR item) {
+inline BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LPCWSTR item) {
   return InsertMenuW(menu, position, flags, id_or_popup, item);
 }
 inline BOOL InsertMenuItem(HMENU menu, UINT item, BOOL by_position, LPCMENUITEMINFOW info) {
   return InsertMenuItemW(menu, item, by_position, info);
 }
-inline BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup,
-                       LPCWSTR item) {
+inline BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id_or_popup, LPCWSTR item) {
   return ModifyMenuW(menu, position, flags, id_or_popup, item);
 }
 inline int GetMenuString(HMENU menu, UINT item, LPWSTR buffer, int max_count, UINT flags) {

@@ -80,4 +80,8 @@ bool PersonCanAnswer();
 // when WM_QUIT ended it.
 bool RunModalLoop(HWND dialog, const std::function<bool()>& ended, ModalKind kind);
 
+// For modal loops of their own (menus): waits until the thread has a message, with the
+// same rule for a process where nobody can answer.
+void WaitForModalInput(ModalKind kind, HWND window);
+
 }  // namespace win32

@@ -30,17 +30,12 @@ Kind KindOf(DWORD style) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
-    case BS_AUTO3STATE:
-      return Kind::kCheck;
+    case BS_AUTO3STATE: return Kind::kCheck;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-      return Kind::kRadio;
-    case BS_GROUPBOX:
-      return Kind::kGroup;
-    case BS_OWNERDRAW:
-      return Kind::kOwnerDraw;
-    default:
-      return Kind::kPush;
+    case BS_AUTORADIOBUTTON: return Kind::kRadio;
+    case BS_GROUPBOX: return Kind::kGroup;
+    case BS_OWNERDRAW: return Kind::kOwnerDraw;
+    default: return Kind::kPush;
   }
 }
 
@@ -53,26 +48,20 @@ class ButtonControl : public Control {
       case WM_NCHITTEST:
         // A group box is a frame only: clicks reach the controls it frames.
         return kind() == Kind::kGroup ? HTTRANSPARENT : HTCLIENT;
-      case WM_GETDLGCODE:
-        return DialogCode();
+      case WM_GETDLGCODE: return DialogCode();
       case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK:
-        OnPress(message == WM_LBUTTONDBLCLK);
-        return 0;
+      case WM_LBUTTONDBLCLK: OnPress(message == WM_LBUTTONDBLCLK); return 0;
       case WM_MOUSEMOVE:
         if (GetCapture() == window() && tracking_) SetPushed(Inside(lparam));
         return 0;
-      case WM_LBUTTONUP:
-        OnRelease(Inside(lparam));
-        return 0;
+      case WM_LBUTTONUP: OnRelease(Inside(lparam)); return 0;
       case WM_CAPTURECHANGED:
         if (tracking_ && reinterpret_cast<HWND>(lparam) != window()) {
           tracking_ = false;
           SetPushed(false);
         }
         return 0;
-      case WM_KEYDOWN:
-        return OnKeyDown(static_cast<UINT>(wparam));
+      case WM_KEYDOWN: return OnKeyDown(static_cast<UINT>(wparam));
       case WM_KEYUP:
         if (wparam == VK_SPACE && space_down_) {
           space_down_ = false;
@@ -81,8 +70,7 @@ class ButtonControl : public Control {
           if (was_pushed) Clicked();
         }
         return 0;
-      case WM_CHAR:
-        return 0;
+      case WM_CHAR: return 0;
       case WM_SETFOCUS:
         focused_ = true;
         if (style() & BS_NOTIFY) Command(BN_SETFOCUS);
@@ -95,51 +83,21 @@ class ButtonControl : public Control {
         if (style() & BS_NOTIFY) Command(BN_KILLFOCUS);
         Redraw();
         return 0;
-      case WM_ENABLE:
-        Redraw();
-        return Default(message, wparam, lparam);
-      case WM_SETTEXT: {
-        const LRESULT result = Default(message, wparam, lparam);
-        Redraw();
-        return result;
-      }
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
-      case BM_GETCHECK:
-        return check_;
-      case BM_SETCHECK:
-        SetCheck(static_cast<UINT>(wparam));
-        return 0;
-      case BM_GETSTATE:
-        return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
-      case BM_SETSTATE:
-        SetPushed(wparam != 0);
-        return 0;
+      case BM_GETCHECK: return check_;
+      case BM_SETCHECK: SetCheck(static_cast<UINT>(wparam)); return 0;
+      case BM_GETSTATE: return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
+      case BM_SETSTATE: SetPushed(wparam != 0); return 0;
       case BM_SETSTYLE:
         SetWindowLongW(window(), GWL_STYLE,
                        static_cast<LONG>((style() & 0xFFFF0000u) | (wparam & 0xFFFFu)));
         if (lparam) Redraw();
         return 0;
-      case BM_CLICK:
-        Click();
-        return 0;
+      case BM_CLICK: Click(); return 0;
       case BM_GETIMAGE:
         return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_)
                                       : reinterpret_cast<LRESULT>(icon_);
-      case BM_SETIMAGE:
-        return SetImage(static_cast<UINT>(wparam), lparam);
-      default:
-        return Default(message, wparam, lparam);
+      case BM_SETIMAGE: return SetImage(static_cast<UINT>(wparam), lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -173,8 +131,8 @@ class ButtonControl : public Control {
     SetCapture(window());
     tracking_ = true;
     SetPushed(true);
-    if (double_click && (style() & BS_NOTIFY || kind() == Kind::kRadio ||
-                         kind() == Kind::kOwnerDraw)) {
+    if (double_click &&
+        (style() & BS_NOTIFY || kind() == Kind::kRadio || kind() == Kind::kOwnerDraw)) {
       Command(BN_DOUBLECLICKED);
     }
   }
@@ -212,19 +170,14 @@ class ButtonControl : public Control {
   // The button's own reaction to a click, then BN_CLICKED to the parent.
   void Clicked() {
     switch (type()) {
-      case BS_AUTOCHECKBOX:
-        SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-        break;
+      case BS_AUTOCHECKBOX: SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
       case BS_AUTO3STATE:
         SetCheck(check_ == BST_UNCHECKED ? BST_CHECKED
                  : check_ == BST_CHECKED ? BST_INDETERMINATE
                                          : BST_UNCHECKED);
         break;
-      case BS_AUTORADIOBUTTON:
-        CheckInGroup();
-        break;
-      default:
-        break;
+      case BS_AUTORADIOBUTTON: CheckInGroup(); break;
+      default: break;
     }
     Command(BN_CLICKED);
   }
@@ -286,14 +239,14 @@ class ButtonControl : public Control {
     return previous;
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     const bool push_like =
-        kind() == Kind::kPush || ((style() & BS_PUSHLIKE) && kind() != Kind::kGroup &&
-                                  kind() != Kind::kOwnerDraw);
+        kind() == Kind::kPush ||
+        ((style() & BS_PUSHLIKE) && kind() != Kind::kGroup && kind() != Kind::kOwnerDraw);
     if (kind() == Kind::kOwnerDraw) {
-      PaintOwnerDrawn(dc, client);
+      AskParentToDraw(ODT_BUTTON, (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0), dc);
       return;
     }
     HBRUSH background = ColourBrush(push_like ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, dc);
@@ -339,8 +292,8 @@ class ButtonControl : public Control {
       HDC source = CreateCompatibleDC(dc);
       HGDIOBJ old = SelectObject(source, bitmap_);
       BitBlt(dc, (area.left + area.right - info.bmWidth) / 2,
-             (area.top + area.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source,
-             0, 0, SRCCOPY);
+             (area.top + area.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0,
+             0, SRCCOPY);
       SelectObject(source, old);
       DeleteDC(source);
       return true;
@@ -361,9 +314,9 @@ class ButtonControl : public Control {
     InflateRect(&content, -4, -3);
     if (down) OffsetRect(&content, 1, 1);
     if (!PaintImage(dc, content)) {
-      DrawControlText(dc, Font(), Text(), content, TextFormat(DT_CENTER),
-                      IsWindowEnabled(window()) ? GetSysColor(COLOR_BTNTEXT)
-                                                : GetSysColor(COLOR_GRAYTEXT));
+      DrawControlText(
+          dc, Font(), Text(), content, TextFormat(DT_CENTER),
+          IsWindowEnabled(window()) ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
     }
     if (focused_) {
       RECT focus = client;
@@ -411,21 +364,6 @@ class ButtonControl : public Control {
     FillRect(dc, &caption, background ? background : GetSysColorBrush(COLOR_BTNFACE));
     caption.left += 2;
     DrawControlText(dc, Font(), text, caption, DT_LEFT | DT_SINGLELINE, TextColour(dc));
-  }
-
-  void PaintOwnerDrawn(HDC dc, const RECT& client) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(id());
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0) |
-                     (IsWindowEnabled(window()) ? 0 : ODS_DISABLED);
-    item.hwndItem = window();
-    item.hDC = dc;
-    item.rcItem = client;
-    if (HWND to = parent()) {
-      SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    }
   }
 
   UINT check_ = BST_UNCHECKED;

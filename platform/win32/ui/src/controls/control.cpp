@@ -6,9 +6,11 @@
 #include "win32/cursor.h"
 #include "win32/gdi_object.h"
 #include "win32/message_queue.h"
+#include "win32/owner_draw.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
+#include "win32/window_position.h"
 
 namespace win32::internal {
 namespace {
@@ -64,7 +66,27 @@ LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
 }
 
 LRESULT Control::Default(UINT message, WPARAM wparam, LPARAM lparam) {
-  return DefWindowProcW(window_, message, wparam, lparam);
+  if (!DrawsItself()) return DefWindowProcW(window_, message, wparam, lparam);
+  switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+      PaintScope paint(window_, message, wparam);
+      Paint(paint.dc());
+      return 0;
+    }
+    case WM_SETTEXT:
+    case WM_ENABLE: {
+      const LRESULT result = DefWindowProcW(window_, message, wparam, lparam);
+      Redraw();
+      return result;
+    }
+    case WM_SETFONT:
+      DefWindowProcW(window_, message, wparam, lparam);
+      if (lparam) Redraw();
+      return 0;
+    default: return DefWindowProcW(window_, message, wparam, lparam);
+  }
 }
 
 DWORD Control::style() const { return static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)); }
@@ -106,6 +128,19 @@ HBRUSH Control::ColourBrush(UINT ctlcolor_message, HDC dc) {
   return reinterpret_cast<HBRUSH>(brush);
 }
 
+void Control::AskParentToDraw(UINT control_type, UINT item_state, HDC dc) {
+  DRAWITEMSTRUCT item{};
+  item.CtlType = control_type;
+  item.CtlID = static_cast<UINT>(id());
+  item.itemAction = ODA_DRAWENTIRE;
+  item.itemState = item_state | (IsWindowEnabled(window_) ? 0 : ODS_DISABLED);
+  item.hwndItem = window_;
+  item.hDC = dc;
+  GetClientRect(window_, &item.rcItem);
+  if (HWND to = parent())
+    SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
 HFONT Control::Font() const {
   auto font = reinterpret_cast<HFONT>(SendMessageW(window_, WM_GETFONT, 0, 0));
   return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -114,8 +149,8 @@ HFONT Control::Font() const {
 std::u16string Control::Text() const {
   const int length = static_cast<int>(SendMessageW(window_, WM_GETTEXTLENGTH, 0, 0));
   std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-  const LRESULT got = SendMessageW(window_, WM_GETTEXT, text.size(),
-                                   reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT got =
+      SendMessageW(window_, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(got < 0 ? 0 : got));
   return text;
 }
@@ -135,8 +170,7 @@ PaintScope::~PaintScope() {
   if (began_) EndPaint(window_, &paint_);
 }
 
-void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor,
-                         int background) {
+void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor, int background) {
   WNDCLASSW wc{};
   wc.style = style | CS_GLOBALCLASS;
   wc.lpfnWndProc = proc;

@@ -25,6 +25,11 @@ class Control {
   virtual ~Control() = default;
 
   virtual LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) = 0;
+  // Draws the whole client area (WM_PAINT and WM_PRINTCLIENT through Default). A control
+  // that keeps the default background and paint of DefWindowProc answers false from
+  // DrawsItself.
+  virtual void Paint(HDC) {}
+  virtual bool DrawsItself() const { return true; }
 
   HWND window() const { return window_; }
   // False once WM_NCDESTROY arrived: the handler that is running must not touch the
@@ -32,6 +37,9 @@ class Control {
   bool alive() const { return !destroyed_; }
 
  protected:
+  // What every control does with a message it leaves: for a control that draws itself,
+  // painting through Paint (with no separate background erase) and drawing again after
+  // WM_SETTEXT, WM_SETFONT (with redraw) and WM_ENABLE; the rest DefWindowProc's.
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
   DWORD style() const;
   // The parent of a child, the owner of a pop-up.
@@ -44,6 +52,9 @@ class Control {
   // The brush the parent answers WM_CTLCOLOR* with (the system colours without a parent);
   // the parent may set the DC's text and background colours meanwhile.
   HBRUSH ColourBrush(UINT ctlcolor_message, HDC dc);
+  // WM_DRAWITEM to the parent for the whole of an owner-drawn control (ODT_BUTTON,
+  // ODT_STATIC); ODS_DISABLED is added for a disabled control.
+  void AskParentToDraw(UINT control_type, UINT item_state, HDC dc);
   // The font set with WM_SETFONT, else the default GUI font.
   HFONT Font() const;
   std::u16string Text() const;
@@ -101,7 +112,6 @@ class PaintScope {
 
 // Registers a system class (CS_GLOBALCLASS, no module) once; `cursor` a system cursor id
 // (IDC_ARROW when null), `background` a COLOR_ index + 1 or 0 for none.
-void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor,
-                         int background);
+void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor, int background);
 
 }  // namespace win32::internal

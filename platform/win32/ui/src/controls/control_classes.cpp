@@ -12,6 +12,13 @@ bool RegisterControlClasses() {
   RegisterButtonClass();
   RegisterEditClasses();
   RegisterScrollBarClass();
+  RegisterListBoxClasses();
+  RegisterComboBoxClass();
+  RegisterDateTimeClasses();
+  RegisterProgressClass();
+  RegisterUpDownClass();
+  RegisterLinkClass();
+  RegisterToolTipClass();
   return true;
 }
 

@@ -13,6 +13,7 @@ void RegisterScrollBarClass();
 void RegisterProgressClass();
 void RegisterUpDownClass();
 void RegisterDateTimeClasses();
+void RegisterMonthCalendarClass();
 void RegisterLinkClass();
 void RegisterToolTipClass();
 void RegisterDialogBoxClasses();

@@ -51,8 +51,8 @@ void DrawCheckBox(HDC dc, const RECT& box, UINT check, bool pushed, bool enabled
   FillRect(dc, &square, GetSysColorBrush(light ? COLOR_BTNFACE : COLOR_WINDOW));
   DrawEdge(dc, &square, EDGE_SUNKEN, BF_RECT);
   if (check == 0) return;
-  const COLORREF mark = check == 2 || !enabled ? GetSysColor(COLOR_GRAYTEXT)
-                                                : GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF mark =
+      check == 2 || !enabled ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
   HPEN pen = CreatePen(PS_SOLID, 1, mark);
   HGDIOBJ old = SelectObject(dc, pen);
   // A tick three pixels thick, as the classic check box draws it.

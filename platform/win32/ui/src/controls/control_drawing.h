@@ -1,5 +1,6 @@
-// Drawing pieces the controls share (MeasureText of dc_surface.h measures): text in a font and colour, 3-D frames, the check,
-// radio and arrow glyphs. Through GDI only, so recording DCs and PNG renders see them.
+// Drawing pieces the controls share (MeasureText of dc_surface.h measures): text in a font and
+// colour, 3-D frames, the check, radio and arrow glyphs. Through GDI only, so recording DCs and PNG
+// renders see them.
 #pragma once
 
 #include <string_view>
@@ -28,8 +29,7 @@ enum class ArrowDirection { kUp, kDown, kLeft, kRight };
 // A filled triangle centred in `rect`.
 void DrawArrow(HDC dc, const RECT& rect, ArrowDirection direction, COLORREF colour);
 // A button with an arrow, as scroll bars, up-downs and combo boxes show them.
-void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pushed,
-                     bool enabled);
+void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pushed, bool enabled);
 
 // The size of the check and radio glyphs.
 constexpr int kGlyphSize = 13;

@@ -22,8 +22,8 @@ UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int max_count) {
 }
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed) {
-  const std::string digits = is_signed ? std::to_string(static_cast<int>(value))
-                                       : std::to_string(value);
+  const std::string digits =
+      is_signed ? std::to_string(static_cast<int>(value)) : std::to_string(value);
   const std::u16string text(digits.begin(), digits.end());
   return SetDlgItemTextW(dialog, id, text.c_str());
 }

@@ -33,6 +33,20 @@ constexpr size_t kMultiLineMaximum = 0xFFFFFFFF;
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
+bool IsComboKey(UINT message, UINT key) {
+  if (message == WM_SYSKEYDOWN) return key == VK_UP || key == VK_DOWN;
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_F4:
+    case VK_RETURN:
+    case VK_ESCAPE: return true;
+    default: return false;
+  }
+}
+
 std::u16string ClipboardText(HWND owner) {
   std::u16string text;
   if (!OpenClipboard(owner)) return text;
@@ -90,8 +104,8 @@ std::vector<int> EditControl::Extents(std::u16string_view line, size_t) const {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, Font());
   SIZE size{};
-  GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), 0, nullptr,
-                        extents.data(), &size);
+  GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), 0, nullptr, extents.data(),
+                        &size);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   return extents;
@@ -178,10 +192,14 @@ void EditControl::EnsureCaretVisible() {
 void EditControl::UpdateScrollBar() {
   if (!multiline() || !(style() & WS_VSCROLL)) return;
   const RECT area = FormatRect();
-  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, text_.LineCount() - 1,
-                  static_cast<UINT>(std::max(1, (area.bottom - area.top) /
-                                                    std::max(1, line_height()))),
-                  first_line_, 0};
+  SCROLLINFO info{
+      sizeof(info),
+      SIF_RANGE | SIF_PAGE | SIF_POS,
+      0,
+      text_.LineCount() - 1,
+      static_cast<UINT>(std::max(1, (area.bottom - area.top) / std::max(1, line_height()))),
+      first_line_,
+      0};
   SetScrollInfo(window(), SB_VERT, &info, TRUE);
 }
 
@@ -205,8 +223,7 @@ int EditControl::ResolveLine(WPARAM wparam) const {
 
 EditText::Change EditControl::UserReplace(std::u16string_view input, bool check_number) {
   const EditText before = text_;
-  EditText::Change change = text_.Replace(input, limit_, Filters(), check_number,
-                                          InsertFormat());
+  EditText::Change change = text_.Replace(input, limit_, Filters(), check_number, InsertFormat());
   // A single line that does not scroll takes no more than it can show.
   if (change.changed && !multiline() && !(style() & ES_AUTOHSCROLL)) {
     const std::u16string shown = Shown(0);
@@ -237,8 +254,7 @@ void EditControl::SetText(std::u16string_view text) {
 }
 
 LRESULT EditControl::SetSel(WPARAM wparam, LPARAM lparam) {
-  text_.SetSelection(static_cast<long>(static_cast<INT_PTR>(wparam)),
-                     static_cast<long>(lparam));
+  text_.SetSelection(static_cast<long>(static_cast<INT_PTR>(wparam)), static_cast<long>(lparam));
   NotifySelection();
   Redraw();
   return 0;
@@ -302,8 +318,7 @@ LRESULT EditControl::OnChar(WCHAR c) {
         if (alive()) NotifySelection();
       }
       return 0;
-    default:
-      break;
+    default: break;
   }
   const bool line_break = c == u'\r' || c == u'\n';
   if ((line_break || c == u'\t') && !multiline()) return 0;
@@ -357,18 +372,12 @@ LRESULT EditControl::OnKeyDown(UINT key) {
         move(caret < text_.size() && text_.text()[caret] == u'\r' ? caret + 2 : caret + 1);
       }
       return 0;
-    case VK_HOME:
-      move(control ? 0 : text_.LineStart(line));
-      return 0;
+    case VK_HOME: move(control ? 0 : text_.LineStart(line)); return 0;
     case VK_END:
       move(control ? text_.size() : text_.LineStart(line) + text_.LineLength(line));
       return 0;
-    case VK_UP:
-      vertical(-1);
-      return 0;
-    case VK_DOWN:
-      vertical(1);
-      return 0;
+    case VK_UP: vertical(-1); return 0;
+    case VK_DOWN: vertical(1); return 0;
     case VK_PRIOR:
     case VK_NEXT: {
       const RECT area = FormatRect();
@@ -389,8 +398,7 @@ LRESULT EditControl::OnKeyDown(UINT key) {
       if (control) Copy();
       if (shift) Paste();
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -415,8 +423,8 @@ HBRUSH EditControl::Background(HDC dc) {
   return ColourBrush(looks_static ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
 }
 
-void EditControl::DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x,
-                          int y, size_t, bool selected, COLORREF text_colour) {
+void EditControl::DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y,
+                          size_t, bool selected, COLORREF text_colour) {
   if (from >= to) return;
   HGDIOBJ old_font = SelectObject(dc, Font());
   if (selected) {
@@ -497,16 +505,17 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     case WM_GETTEXT:
       return CopyOut(text_.text(), reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam));
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(text_.size());
-    case WM_CHAR:
-      return OnChar(static_cast<WCHAR>(wparam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text_.size());
+    case WM_CHAR: return OnChar(static_cast<WCHAR>(wparam));
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (combo_ && IsComboKey(message, static_cast<UINT>(wparam))) {
+        return SendMessageW(combo_, message, wparam, lparam);
+      }
+      if (message == WM_SYSKEYDOWN) return Default(message, wparam, lparam);
       return OnKeyDown(static_cast<UINT>(wparam));
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      OnMouseDown(lparam, message == WM_LBUTTONDBLCLK);
-      return 0;
+    case WM_LBUTTONDBLCLK: OnMouseDown(lparam, message == WM_LBUTTONDBLCLK); return 0;
     case WM_MOUSEMOVE:
       if (selecting_ && GetCapture() == window()) {
         const POINT at{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
@@ -520,9 +529,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         if (GetCapture() == window()) ReleaseCapture();
       }
       return 0;
-    case WM_CAPTURECHANGED:
-      selecting_ = false;
-      return 0;
+    case WM_CAPTURECHANGED: selecting_ = false; return 0;
     case WM_SETFOCUS:
       focused_ = true;
       Redraw();
@@ -533,9 +540,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       Command(EN_KILLFOCUS);
       return 0;
-    case WM_ENABLE:
-      Redraw();
-      return 0;
     case WM_SETFONT:
       Default(message, wparam, lparam);
       EnsureCaretVisible();
@@ -545,14 +549,6 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       EnsureCaretVisible();
       Redraw();
       return Default(message, wparam, lparam);
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     case WM_VSCROLL: {
       if (!multiline()) return 0;
       const int last = std::max(0, text_.LineCount() - 1);
@@ -569,22 +565,12 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       return 0;
     }
-    case WM_CUT:
-      Cut();
-      return 0;
-    case WM_COPY:
-      Copy();
-      return 0;
-    case WM_PASTE:
-      Paste();
-      return 0;
-    case WM_CLEAR:
-      Clear();
-      return 0;
+    case WM_CUT: Cut(); return 0;
+    case WM_COPY: Copy(); return 0;
+    case WM_PASTE: Paste(); return 0;
+    case WM_CLEAR: Clear(); return 0;
     case WM_UNDO:
-    case EM_UNDO:
-      DoUndo();
-      return TRUE;
+    case EM_UNDO: DoUndo(); return TRUE;
     case EM_GETSEL: {
       const auto start = static_cast<DWORD>(text_.selection_start());
       const auto end = static_cast<DWORD>(text_.selection_end());
@@ -592,12 +578,10 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (lparam) *reinterpret_cast<DWORD*>(lparam) = end;
       return MAKELRESULT(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
     }
-    case EM_SETSEL:
-      return SetSel(wparam, lparam);
+    case EM_SETSEL: return SetSel(wparam, lparam);
     case EM_REPLACESEL: {
-      const EditText::Change change =
-          text_.Replace(View(reinterpret_cast<LPCWSTR>(lparam)), limit_, Filters(), false,
-                        InsertFormat());
+      const EditText::Change change = text_.Replace(View(reinterpret_cast<LPCWSTR>(lparam)), limit_,
+                                                    Filters(), false, InsertFormat());
       if (change.truncated) Command(EN_MAXTEXT);
       if (!wparam) text_.ForgetUndo();
       if (change.changed && alive()) {
@@ -612,8 +596,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                       : (multiline() ? kMultiLineMaximum : kSingleLineMaximum);
       limit_set_ = true;
       return 0;
-    case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(limit_set_ ? limit_ : kDefaultLimit);
+    case EM_GETLIMITTEXT: return static_cast<LRESULT>(limit_set_ ? limit_ : kDefaultLimit);
     case EM_SETREADONLY: {
       const DWORD s = style();
       SetWindowLongW(window(), GWL_STYLE,
@@ -629,20 +612,12 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       return 0;
     }
-    case EM_GETPASSWORDCHAR:
-      return (style() & ES_PASSWORD) ? password_char_ : 0;
-    case EM_GETMODIFY:
-      return modified_;
-    case EM_SETMODIFY:
-      modified_ = wparam != 0;
-      return 0;
-    case EM_CANUNDO:
-      return text_.CanUndo();
-    case EM_EMPTYUNDOBUFFER:
-      text_.ForgetUndo();
-      return 0;
-    case EM_GETLINECOUNT:
-      return multiline() ? text_.LineCount() : 1;
+    case EM_GETPASSWORDCHAR: return (style() & ES_PASSWORD) ? password_char_ : 0;
+    case EM_GETMODIFY: return modified_;
+    case EM_SETMODIFY: modified_ = wparam != 0; return 0;
+    case EM_CANUNDO: return text_.CanUndo();
+    case EM_EMPTYUNDOBUFFER: text_.ForgetUndo(); return 0;
+    case EM_GETLINECOUNT: return multiline() ? text_.LineCount() : 1;
     case EM_LINEINDEX: {
       const int line = ResolveLine(wparam);
       if (line >= text_.LineCount()) return -1;
@@ -650,14 +625,13 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case EM_LINELENGTH: {
       const auto position = static_cast<INT_PTR>(wparam);
-      const int line = position < 0 ? text_.LineOf(text_.caret())
-                                    : text_.LineOf(static_cast<size_t>(position));
+      const int line =
+          position < 0 ? text_.LineOf(text_.caret()) : text_.LineOf(static_cast<size_t>(position));
       return static_cast<LRESULT>(text_.LineLength(line));
     }
     case EM_LINEFROMCHAR: {
       const auto position = static_cast<INT_PTR>(wparam);
-      return text_.LineOf(position < 0 ? text_.selection_start()
-                                       : static_cast<size_t>(position));
+      return text_.LineOf(position < 0 ? text_.selection_start() : static_cast<size_t>(position));
     }
     case EM_GETLINE: {
       auto* buffer = reinterpret_cast<LPWSTR>(lparam);
@@ -669,12 +643,11 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       std::copy_n(chars.data(), copied, buffer);
       return static_cast<LRESULT>(copied);
     }
-    case EM_GETFIRSTVISIBLELINE:
-      return multiline() ? first_line_ : 0;
+    case EM_GETFIRSTVISIBLELINE: return multiline() ? first_line_ : 0;
     case EM_LINESCROLL:
       if (!multiline()) return FALSE;
-      first_line_ = std::clamp(first_line_ + static_cast<int>(lparam), 0,
-                               std::max(0, text_.LineCount() - 1));
+      first_line_ =
+          std::clamp(first_line_ + static_cast<int>(lparam), 0, std::max(0, text_.LineCount() - 1));
       scroll_x_ = std::max(0, scroll_x_ + static_cast<int>(static_cast<INT_PTR>(wparam)) *
                                               MeasureText(Font(), u"x").cx);
       UpdateScrollBar();
@@ -692,8 +665,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       return 0;
     }
-    case EM_GETMARGINS:
-      return MAKELRESULT(left_margin_, right_margin_);
+    case EM_GETMARGINS: return MAKELRESULT(left_margin_, right_margin_);
     case EM_GETRECT:
       if (lparam) *reinterpret_cast<RECT*>(lparam) = FormatRect();
       return 0;
@@ -712,10 +684,8 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const size_t position = PositionAt(at);
       return MAKELRESULT(static_cast<WORD>(position), static_cast<WORD>(text_.LineOf(position)));
     }
-    case EM_SETTABSTOPS:
-      return TRUE;
-    default:
-      return Default(message, wparam, lparam);
+    case EM_SETTABSTOPS: return TRUE;
+    default: return Default(message, wparam, lparam);
   }
 }
 

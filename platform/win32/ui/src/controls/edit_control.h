@@ -16,6 +16,10 @@ class EditControl : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
+  // The edit of a combo box hands the combo its list keys (arrows, pages, F4, Enter,
+  // Escape, Alt+arrows).
+  void SetCombo(HWND combo) { combo_ = combo; }
+
  protected:
   // A change the user made (typing, cut, paste, undo, EM_REPLACESEL): EN_UPDATE, then
   // EN_CHANGE once it is shown.
@@ -27,8 +31,8 @@ class EditControl : public Control {
   // The x extent after each character of `line` (as drawn, from the line's left edge).
   virtual std::vector<int> Extents(std::u16string_view line, size_t line_start) const;
   // Draws [from, to) of the text of one line at x; `selected` runs use the highlight.
-  virtual void DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x,
-                       int y, size_t line_start, bool selected, COLORREF text_colour);
+  virtual void DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y,
+                       size_t line_start, bool selected, COLORREF text_colour);
   virtual HBRUSH Background(HDC dc);
   // Whether WM_SETTEXT reports a change (a single-line edit does, a multi-line one not).
   virtual bool NotifiesSetText() const { return !multiline(); }
@@ -50,7 +54,7 @@ class EditControl : public Control {
   LRESULT OnChar(WCHAR c);
   LRESULT OnKeyDown(UINT key);
   void OnMouseDown(LPARAM lparam, bool double_click);
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void PaintLine(HDC dc, int line, int y, COLORREF text_colour, const RECT& area);
 
   // The text of line `line` as shown (masked for passwords).
@@ -84,6 +88,7 @@ class EditControl : public Control {
   RECT format_rect_{};
   int scroll_x_ = 0;
   int first_line_ = 0;
+  HWND combo_ = nullptr;
 };
 
 }  // namespace win32::internal

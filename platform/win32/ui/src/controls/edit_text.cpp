@@ -24,8 +24,7 @@ char16_t CaseFolded(char16_t c, const EditFilters& filters) {
 }  // namespace
 
 std::u16string_view EditText::selected() const {
-  return std::u16string_view(text_).substr(selection_start(),
-                                            selection_end() - selection_start());
+  return std::u16string_view(text_).substr(selection_start(), selection_end() - selection_start());
 }
 
 void EditText::SetText(std::u16string_view text, int format) {
@@ -107,8 +106,7 @@ EditText::Change EditText::Replace(std::u16string_view input, size_t limit,
   text_.replace(start, removed, accepted);
   formats_.erase(formats_.begin() + static_cast<std::ptrdiff_t>(start),
                  formats_.begin() + static_cast<std::ptrdiff_t>(start + removed));
-  formats_.insert(formats_.begin() + static_cast<std::ptrdiff_t>(start), accepted.size(),
-                  format);
+  formats_.insert(formats_.begin() + static_cast<std::ptrdiff_t>(start), accepted.size(), format);
   caret_ = anchor_ = start + accepted.size();
   change.changed = true;
   return change;
@@ -182,9 +180,8 @@ std::u16string_view EditText::Line(int line) const {
   if (line < 0 || line >= LineCount()) return {};
   const size_t start = LineStart(line);
   const size_t end = text_.find(u"\r\n", start);
-  return std::u16string_view(text_).substr(start,
-                                            (end == std::u16string::npos ? text_.size() : end) -
-                                                start);
+  return std::u16string_view(text_).substr(
+      start, (end == std::u16string::npos ? text_.size() : end) - start);
 }
 
 size_t EditText::WordStart(size_t position) const {

@@ -2,7 +2,6 @@
 #include "win32/modal_loop.h"
 
 #include <QtGui/QGuiApplication>
-
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -31,8 +30,8 @@ std::string Utf8(const std::u16string& text) {
 }
 
 [[noreturn]] void FailNobodyAnswers(const ModalRequest& request, const char* why) {
-  LOG(FATAL) << "A " << ModalKindName(request.kind) << " (\"" << Utf8(request.caption)
-             << "\": \"" << Utf8(request.text) << "\") " << why
+  LOG(FATAL) << "A " << ModalKindName(request.kind) << " (\"" << Utf8(request.caption) << "\": \""
+             << Utf8(request.text) << "\") " << why
              << "; a test answers it with win32::testing::SetModalResponder.";
   std::abort();
 }
@@ -94,23 +93,26 @@ ModalReply AnnounceModalLoop(const ModalRequest& request) {
   return ModalReply::Drive();
 }
 
+void WaitForModalInput(ModalKind kind, HWND window) {
+  if (PersonCanAnswer()) {
+    WaitMessage();
+    return;
+  }
+  // Only another thread can still bring something; a test that forgot to drive the loop
+  // ends here instead of hanging.
+  if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleGiveUpMs, QS_ALLINPUT) == WAIT_TIMEOUT) {
+    ModalRequest request;
+    request.kind = kind;
+    request.window = window;
+    FailNobodyAnswers(request, "waited with nothing left to do");
+  }
+}
+
 bool RunModalLoop(HWND dialog, const std::function<bool()>& ended, ModalKind kind) {
   while (!ended()) {
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (PersonCanAnswer()) {
-        WaitMessage();
-        continue;
-      }
-      // Only another thread can still bring something; a test that forgot to drive the
-      // loop ends here instead of hanging.
-      if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleGiveUpMs, QS_ALLINPUT) ==
-          WAIT_TIMEOUT) {
-        ModalRequest request;
-        request.kind = kind;
-        request.window = dialog;
-        FailNobodyAnswers(request, "waited with nothing left to do");
-      }
+      WaitForModalInput(kind, dialog);
       continue;
     }
     if (msg.message == WM_QUIT) {

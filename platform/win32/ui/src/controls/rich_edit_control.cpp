@@ -20,6 +20,7 @@
 #include "win32/richedit.h"
 #include "win32/system_metrics.h"
 #include "win32/text_draw.h"
+#include "win32/window.h"
 
 namespace win32::internal {
 namespace {
@@ -115,9 +116,9 @@ class RichEditControl : public EditControl {
       const bool back = !(f.effects & CFE_AUTOBACKCOLOR);
       SetBkMode(dc, selected || back ? OPAQUE : TRANSPARENT);
       SetBkColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHT) : f.back);
-      SetTextColor(dc, selected                        ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+      SetTextColor(dc, selected                      ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                        : (f.effects & CFE_AUTOCOLOR) ? text_colour
-                                                       : f.colour);
+                                                     : f.colour);
       TextOutW(dc, base + (a == 0 ? 0 : extents[a - 1]), y, shown.data() + a,
                static_cast<int>(b - a));
       SelectObject(dc, old);
@@ -133,9 +134,7 @@ class RichEditControl : public EditControl {
 
   bool HandleMore(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override {
     switch (message) {
-      case WM_NCCREATE:
-        formats_.assign(1, DefaultFormat());
-        return false;
+      case WM_NCCREATE: formats_.assign(1, DefaultFormat()); return false;
       case WM_SETFONT:
         formats_[0] = FontFormat(reinterpret_cast<HFONT>(wparam));
         ForgetFonts();
@@ -174,8 +173,8 @@ class RichEditControl : public EditControl {
         *result = GetCharFormat(static_cast<UINT>(wparam), lparam);
         return true;
       case EM_SETBKGNDCOLOR: {
-        *result = static_cast<LRESULT>(system_background_ ? GetSysColor(COLOR_WINDOW)
-                                                          : background_);
+        *result =
+            static_cast<LRESULT>(system_background_ ? GetSysColor(COLOR_WINDOW) : background_);
         system_background_ = wparam != 0;
         background_ = static_cast<COLORREF>(lparam);
         if (background_brush_) DeleteObject(background_brush_);
@@ -187,9 +186,7 @@ class RichEditControl : public EditControl {
         *result = static_cast<LRESULT>(event_mask_);
         event_mask_ = static_cast<DWORD>(lparam);
         return true;
-      case EM_GETEVENTMASK:
-        *result = static_cast<LRESULT>(event_mask_);
-        return true;
+      case EM_GETEVENTMASK: *result = static_cast<LRESULT>(event_mask_); return true;
       case EM_GETSELTEXT: {
         auto* buffer = reinterpret_cast<LPWSTR>(lparam);
         const std::u16string_view chosen = text().selected();
@@ -205,33 +202,52 @@ class RichEditControl : public EditControl {
         *result = 0;
         if (!range || !range->lpstrText) return true;
         const size_t size = text().size();
-        const size_t from = std::min<size_t>(static_cast<size_t>(std::max<LONG>(range->chrg.cpMin, 0)),
-                                             size);
-        const size_t to = range->chrg.cpMax < 0
-                              ? size
-                              : std::clamp<size_t>(static_cast<size_t>(range->chrg.cpMax), from,
-                                                   size);
+        const size_t from =
+            std::min<size_t>(static_cast<size_t>(std::max<LONG>(range->chrg.cpMin, 0)), size);
+        const size_t to =
+            range->chrg.cpMax < 0
+                ? size
+                : std::clamp<size_t>(static_cast<size_t>(range->chrg.cpMax), from, size);
         std::copy(text().text().begin() + static_cast<std::ptrdiff_t>(from),
                   text().text().begin() + static_cast<std::ptrdiff_t>(to), range->lpstrText);
         range->lpstrText[to - from] = u'\0';
         *result = static_cast<LRESULT>(to - from);
         return true;
       }
-      case EM_GETTEXTLENGTHEX:
-        *result = static_cast<LRESULT>(text().size());
+      case EM_SETOPTIONS:
+        *result = SetOptions(static_cast<UINT>(wparam), static_cast<DWORD>(lparam));
         return true;
-      case EM_HIDESELECTION:
-        *result = 0;
-        return true;
-      case EM_CANPASTE:
-        *result = IsClipboardFormatAvailable(CF_UNICODETEXT);
-        return true;
-      default:
-        return false;
+      case EM_GETOPTIONS: *result = Options(); return true;
+      case EM_GETTEXTLENGTHEX: *result = static_cast<LRESULT>(text().size()); return true;
+      case EM_HIDESELECTION: *result = 0; return true;
+      case EM_CANPASTE: *result = IsClipboardFormatAvailable(CF_UNICODETEXT); return true;
+      default: return false;
     }
   }
 
  private:
+  // The options that are window styles show the style; the others are kept.
+  static constexpr DWORD kStyleOptions =
+      ECO_AUTOVSCROLL | ECO_AUTOHSCROLL | ECO_NOHIDESEL | ECO_READONLY | ECO_WANTRETURN;
+
+  DWORD Options() const { return (options_ & ~kStyleOptions) | (style() & kStyleOptions); }
+
+  LRESULT SetOptions(UINT operation, DWORD bits) {
+    DWORD options = Options();
+    switch (operation) {
+      case ECOOP_SET: options = bits; break;
+      case ECOOP_OR: options |= bits; break;
+      case ECOOP_AND: options &= bits; break;
+      case ECOOP_XOR: options ^= bits; break;
+      default: return 0;
+    }
+    options_ = options & ~kStyleOptions;
+    SetWindowLongW(window(), GWL_STYLE,
+                   static_cast<LONG>((style() & ~kStyleOptions) | (options & kStyleOptions)));
+    Redraw();
+    return static_cast<LRESULT>(Options());
+  }
+
   RichFormat FontFormat(HFONT font) const {
     LOGFONTW lf{};
     GetObjectW(font ? font : Font(), sizeof(lf), &lf);
@@ -337,9 +353,9 @@ class RichEditControl : public EditControl {
       const int old_index = text().format_at(i);
       auto found = mapped.find(old_index);
       if (found == mapped.end()) {
-        found = mapped.emplace(old_index,
-                               IndexOf(Apply(formats_[static_cast<size_t>(old_index)], cf,
-                                             extended)))
+        found = mapped
+                    .emplace(old_index,
+                             IndexOf(Apply(formats_[static_cast<size_t>(old_index)], cf, extended)))
                     .first;
       }
       text().SetFormat(i, i + 1, found->second);
@@ -354,10 +370,9 @@ class RichEditControl : public EditControl {
     size_t start = text().selection_start();
     size_t end = text().selection_end();
     const bool whole = scope == SCF_DEFAULT || start == end;
-    const RichFormat& first =
-        formats_[static_cast<size_t>(scope == SCF_DEFAULT ? 0
-                                     : whole              ? InsertFormat()
-                                                          : text().format_at(start))];
+    const RichFormat& first = formats_[static_cast<size_t>(scope == SCF_DEFAULT ? 0
+                                                           : whole              ? InsertFormat()
+                                                                   : text().format_at(start))];
     DWORD mask = CFM_EFFECTS | CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET |
                  (extended ? CFM_WEIGHT | CFM_BACKCOLOR : 0);
     if (!whole) {
@@ -432,6 +447,7 @@ class RichEditControl : public EditControl {
   std::optional<int> pending_;
   CHARRANGE reported_{0, 0};
   DWORD event_mask_ = ENM_NONE;
+  DWORD options_ = 0;
   bool system_background_ = true;
   COLORREF background_ = 0;
   HBRUSH background_brush_ = nullptr;

@@ -43,13 +43,12 @@ class ScrollBarControl : public Control {
         if (lparam) Redraw();
         return previous;
       }
-      case SBM_GETPOS:
-        return values_.pos;
+      case SBM_GETPOS: return values_.pos;
       case SBM_SETRANGE:
       case SBM_SETRANGEREDRAW: {
         const int previous = values_.pos;
-        SCROLLINFO info{sizeof(info), SIF_RANGE, static_cast<int>(wparam),
-                        static_cast<int>(lparam), 0, 0, 0};
+        SCROLLINFO info{
+            sizeof(info), SIF_RANGE, static_cast<int>(wparam), static_cast<int>(lparam), 0, 0, 0};
         ApplyScrollInfo(&values_, info);
         if (message == SBM_SETRANGEREDRAW) Redraw();
         return previous;
@@ -68,31 +67,24 @@ class ScrollBarControl : public Control {
         GetWindowRect(window(), &bar);
         POINT press{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
         ClientToScreen(window(), &press);
-        TrackScrollBar(window(), parent(), window(), vertical() ? WM_VSCROLL : WM_HSCROLL,
-                       vertical(), bar, [this] { return values_; }, press);
+        TrackScrollBar(
+            window(), parent(), window(), vertical() ? WM_VSCROLL : WM_HSCROLL, vertical(), bar,
+            [this] { return values_; }, press);
         return 0;
       }
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        RECT client;
-        GetClientRect(window(), &client);
-        ColourBrush(WM_CTLCOLORSCROLLBAR, paint.dc());
-        DrawScrollBar(paint.dc(), values_, client, vertical(), IsWindowEnabled(window()));
-        return 0;
-      }
-      case WM_ENABLE:
-        Redraw();
-        return 0;
-      default:
-        return Default(message, wparam, lparam);
+      default: return Default(message, wparam, lparam);
     }
   }
 
  private:
   bool vertical() const { return (style() & SBS_VERT) != 0; }
+
+  void Paint(HDC dc) override {
+    RECT client;
+    GetClientRect(window(), &client);
+    ColourBrush(WM_CTLCOLORSCROLLBAR, dc);
+    DrawScrollBar(dc, values_, client, vertical(), IsWindowEnabled(window()));
+  }
 
   ScrollValues values_;
 };
@@ -165,8 +157,8 @@ using namespace win32::internal;
 int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
   if (!info) return 0;
   if (bar == SB_CTL) {
-    return static_cast<int>(SendMessageW(window, SBM_SETSCROLLINFO, redraw,
-                                         reinterpret_cast<LPARAM>(info)));
+    return static_cast<int>(
+        SendMessageW(window, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)));
   }
   if (!IsOwnBar(bar)) return 0;
   int pos = 0;
@@ -190,8 +182,8 @@ int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
 BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
   if (!info) return FALSE;
   if (bar == SB_CTL) {
-    return static_cast<BOOL>(SendMessageW(window, SBM_GETSCROLLINFO, 0,
-                                          reinterpret_cast<LPARAM>(info)));
+    return static_cast<BOOL>(
+        SendMessageW(window, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
   }
   if (!IsOwnBar(bar)) return FALSE;
   UiGuard lock(UiLock());

@@ -51,8 +51,7 @@ void ReadScrollInfo(const ScrollValues& values, SCROLLINFO* info) {
 
 bool CanScroll(const ScrollValues& values) {
   return values.max > values.min &&
-         (values.page == 0 ||
-          values.page < static_cast<UINT>(values.max - values.min + 1));
+         (values.page == 0 || values.page < static_cast<UINT>(values.max - values.min + 1));
 }
 
 ScrollLayout LayoutScrollBar(const ScrollValues& values, const RECT& bar, bool vertical) {
@@ -77,8 +76,8 @@ ScrollLayout LayoutScrollBar(const ScrollValues& values, const RECT& bar, bool v
                               : thickness;
   thumb = std::clamp(thumb, kMinimumThumb, room);
   const int span = std::max(1, MaxPos(values) - values.min);
-  const int offset = static_cast<int>(static_cast<long long>(room - thumb) *
-                                      (values.track - values.min) / span);
+  const int offset =
+      static_cast<int>(static_cast<long long>(room - thumb) * (values.track - values.min) / span);
   layout.thumb_length = thumb;
   if (vertical) {
     layout.thumb = {bar.left, layout.track.top + offset, bar.right,
@@ -101,9 +100,9 @@ ScrollPart ScrollPartAt(const ScrollLayout& layout, POINT point, bool vertical) 
 
 int ScrollPosForThumb(const ScrollValues& values, const ScrollLayout& layout, int offset,
                       bool vertical) {
-  const int room = (vertical ? layout.track.bottom - layout.track.top
-                             : layout.track.right - layout.track.left) -
-                   layout.thumb_length;
+  const int room =
+      (vertical ? layout.track.bottom - layout.track.top : layout.track.right - layout.track.left) -
+      layout.thumb_length;
   if (room <= 0) return values.min;
   offset = std::clamp(offset, 0, room);
   const int span = MaxPos(values) - values.min;
@@ -117,8 +116,8 @@ void DrawScrollBar(HDC dc, const ScrollValues& values, const RECT& bar, bool ver
   const bool live = enabled && !values.disabled && CanScroll(values);
   DrawArrowButton(dc, layout.up, vertical ? ArrowDirection::kUp : ArrowDirection::kLeft, false,
                   live);
-  DrawArrowButton(dc, layout.down, vertical ? ArrowDirection::kDown : ArrowDirection::kRight,
-                  false, live);
+  DrawArrowButton(dc, layout.down, vertical ? ArrowDirection::kDown : ArrowDirection::kRight, false,
+                  live);
   if (live && !IsRectEmpty(&layout.thumb)) DrawButtonFace(dc, layout.thumb, false, false);
 }
 

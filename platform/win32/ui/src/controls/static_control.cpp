@@ -36,38 +36,16 @@ class StaticControl : public Control {
         return 0;
       case WM_ENABLE:
         if (style() & SS_NOTIFY) Command(wparam ? STN_ENABLE : STN_DISABLE);
-        Redraw();
-        return 0;
-      case WM_SETTEXT: {
-        const LRESULT result = Default(message, wparam, lparam);
-        Redraw();
-        return result;
-      }
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
+        return Default(message, wparam, lparam);
       case STM_SETIMAGE:
         return SetImage(static_cast<UINT>(wparam), reinterpret_cast<HANDLE>(lparam));
       case STM_GETIMAGE:
         return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_)
                                       : reinterpret_cast<LRESULT>(icon_);
-      case STM_SETICON:
-        return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wparam));
-      case STM_GETICON:
-        return reinterpret_cast<LRESULT>(icon_);
-      case WM_GETDLGCODE:
-        return DLGC_STATIC;
-      default:
-        return Default(message, wparam, lparam);
+      case STM_SETICON: return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wparam));
+      case STM_GETICON: return reinterpret_cast<LRESULT>(icon_);
+      case WM_GETDLGCODE: return DLGC_STATIC;
+      default: return Default(message, wparam, lparam);
     }
   }
 
@@ -118,34 +96,21 @@ class StaticControl : public Control {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     switch (type()) {
-      case SS_ETCHEDHORZ:
-        DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP);
-        return;
-      case SS_ETCHEDVERT:
-        DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT);
-        return;
-      case SS_ETCHEDFRAME:
-        DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
-        return;
+      case SS_ETCHEDHORZ: DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP); return;
+      case SS_ETCHEDVERT: DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT); return;
+      case SS_ETCHEDFRAME: DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT); return;
       case SS_BLACKRECT:
       case SS_GRAYRECT:
-      case SS_WHITERECT:
-        FillRect(dc, &client, GetSysColorBrush(RectColour()));
-        return;
+      case SS_WHITERECT: FillRect(dc, &client, GetSysColorBrush(RectColour())); return;
       case SS_BLACKFRAME:
       case SS_GRAYFRAME:
-      case SS_WHITEFRAME:
-        FrameRect(dc, &client, GetSysColorBrush(RectColour()));
-        return;
-      case SS_OWNERDRAW:
-        PaintOwnerDrawn(dc, client);
-        return;
-      default:
-        break;
+      case SS_WHITEFRAME: FrameRect(dc, &client, GetSysColorBrush(RectColour())); return;
+      case SS_OWNERDRAW: AskParentToDraw(ODT_STATIC, 0, dc); return;
+      default: break;
     }
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
     if (background) FillRect(dc, &client, background);
@@ -161,13 +126,10 @@ class StaticControl : public Control {
   int RectColour() const {
     switch (type()) {
       case SS_BLACKRECT:
-      case SS_BLACKFRAME:
-        return COLOR_WINDOWFRAME;
+      case SS_BLACKFRAME: return COLOR_WINDOWFRAME;
       case SS_GRAYRECT:
-      case SS_GRAYFRAME:
-        return COLOR_BTNSHADOW;
-      default:
-        return COLOR_WINDOW;
+      case SS_GRAYFRAME: return COLOR_BTNSHADOW;
+      default: return COLOR_WINDOW;
     }
   }
 
@@ -217,20 +179,6 @@ class StaticControl : public Control {
     DrawIconEx(dc, at.x, at.y, icon_, size.cx, size.cy, 0, nullptr, DI_NORMAL);
   }
 
-  void PaintOwnerDrawn(HDC dc, const RECT& client) {
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_STATIC;
-    item.CtlID = static_cast<UINT>(id());
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = IsWindowEnabled(window()) ? 0 : ODS_DISABLED;
-    item.hwndItem = window();
-    item.hDC = dc;
-    item.rcItem = client;
-    if (HWND to = parent()) {
-      SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    }
-  }
-
   HBITMAP bitmap_ = nullptr;
   HICON icon_ = nullptr;
 };
@@ -238,8 +186,7 @@ class StaticControl : public Control {
 }  // namespace
 
 void RegisterStaticClass() {
-  RegisterSystemClass(WC_STATICW, &ControlProc<StaticControl>, CS_DBLCLKS,
-                      nullptr, 0);
+  RegisterSystemClass(WC_STATICW, &ControlProc<StaticControl>, CS_DBLCLKS, nullptr, 0);
 }
 
 }  // namespace win32::internal

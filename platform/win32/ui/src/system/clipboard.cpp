@@ -3,7 +3,6 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-
 #include <algorithm>
 #include <list>
 #include <mutex>
