@@ -153,6 +153,15 @@ TEST_F(ListViewInputTest, HeaderClicksTrackingAndColumnDragging) {
   EXPECT_EQ(ListView_GetColumnWidth(list_, 1), 125);
   EXPECT_EQ(SubItemRect(list_, 0, 2).left, 205);
 
+  // Escape in the list cancels the track and puts the width back.
+  SetFocus(list_);
+  win32::MouseDownForTesting(header, {205, 5});
+  win32::MouseMoveForTesting(header, {260, 5});
+  win32::KeyPressForTesting(VK_ESCAPE);
+  win32::MouseUpForTesting(header, {260, 5});
+  Pump();
+  EXPECT_EQ(ListView_GetColumnWidth(list_, 1), 125);
+
   refuse_track_ = TRUE;
   win32::DragForTesting(header, {205, 5}, {150, 5});
   Pump();

@@ -289,6 +289,10 @@ void ListView::OnKeyDown(UINT key) {
       if (alive() && valid(focused_)) NotifyClick(LVN_ITEMACTIVATE, focused_, 0, {0, 0});
       return;
     }
+    case VK_ESCAPE:
+      // A column being sized or dragged in the header goes back to where it was.
+      if (header_) SendMessageW(header_, WM_CANCELMODE, 0, 0);
+      return;
     case VK_LEFT:
       ScrollTo(scroll_x_ - kHorizontalStep, VerticalPosition());
       return;
