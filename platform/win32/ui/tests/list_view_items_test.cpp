@@ -1,6 +1,8 @@
 // List view items: texts, states and their notices, sorting, finding, check boxes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "list_view_test_support.h"
 #include "win32/image_list.h"
 
@@ -59,6 +61,15 @@ TEST_F(ListViewItemsTest, TextsAndCallbacksOfItemsAndSubItems) {
   ASSERT_TRUE(ListView_GetItem(list, &item));
   EXPECT_EQ(item.pszText, LPSTR_TEXTCALLBACKW);
   EXPECT_EQ(asked.size(), 1u);
+
+  // A parent that fills the whole buffer without ending it: the text stops at the buffer.
+  on_notify_ = [](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != LVN_GETDISPINFOW) return std::nullopt;
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    std::fill_n(info->item.pszText, info->item.cchTextMax, u'x');
+    return 0;
+  };
+  EXPECT_EQ(ItemText(list, 1, 1), std::u16string(kListViewTextMax - 1, u'x'));
 
   item = {};
   item.mask = LVIF_PARAM;
