@@ -1,10 +1,10 @@
 #include "drag_gesture.h"
+#include "tracking_message.h"
 
 #include <cstdlib>
 
 #include "win32/input.h"
 #include "win32/message_queue.h"
-#include "win32/modal_loop.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 
@@ -29,13 +29,9 @@ Gesture TrackDragGesture(HWND window, POINT start, UINT up_message) {
   Gesture result = Gesture::kClick;
   for (;;) {
     MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (!PersonCanAnswer()) break;
-      WaitMessage();
-      continue;
-    }
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
+    const Tracked taken = TakeTrackingMessage(&msg, 0);
+    if (taken == Tracked::kIdle) break;
+    if (taken == Tracked::kQuit) {
       result = Gesture::kCancelled;
       break;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "../common_controls/tracking_message.h"
 #include "base/logging.h"
 #include "win32/cursor.h"
 #include "win32/global_memory.h"
@@ -102,20 +103,12 @@ class DragLoop {
   HRESULT Loop(DWORD* effect) {
     for (;;) {
       MSG msg;
-      if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (win32::PersonCanAnswer()) {
-          WaitMessage();
-        } else if (MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleGiveUpMs, QS_ALLINPUT) ==
-                   WAIT_TIMEOUT) {
-          LOG(ERROR) << "A drag waited with nothing left to do; it is cancelled.";
-          return End(DRAGDROP_S_CANCEL, effect);
-        }
-        continue;
-      }
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
+      const win32::internal::Tracked taken = win32::internal::TakeTrackingMessage(&msg, kIdleGiveUpMs);
+      if (taken == win32::internal::Tracked::kIdle) {
+        LOG(ERROR) << "A drag waited with nothing left to do; it is cancelled.";
         return End(DRAGDROP_S_CANCEL, effect);
       }
+      if (taken == win32::internal::Tracked::kQuit) return End(DRAGDROP_S_CANCEL, effect);
       const DWORD keys = win32::DragKeyState();
       bool escape = false;
       bool decide = false;

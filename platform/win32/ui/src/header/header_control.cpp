@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "../common_controls/common_control_classes.h"
+#include "../common_controls/control_helpers.h"
 #include "../controls/control_drawing.h"
 #include "win32/commctrl.h"
 #include "win32/image_list.h"
@@ -19,13 +20,6 @@ namespace {
 
 // How far from a divider the mouse still takes it.
 constexpr int kDividerSlop = 4;
-
-void CopyText(const std::u16string& text, LPWSTR buffer, int size) {
-  if (!buffer || size <= 0) return;
-  const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-  std::copy_n(text.data(), n, buffer);
-  buffer[n] = u'\0';
-}
 
 }  // namespace
 
@@ -97,16 +91,16 @@ LRESULT HeaderControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_LBUTTONDOWN:
-      OnButtonDown({static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
+      OnButtonDown(PointOf(lparam));
       return 0;
     case WM_MOUSEMOVE:
-      OnMouseMove({static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
+      OnMouseMove(PointOf(lparam));
       return 0;
     case WM_LBUTTONUP:
-      OnButtonUp({static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
+      OnButtonUp(PointOf(lparam));
       return 0;
     case WM_LBUTTONDBLCLK:
-      OnDoubleClick({static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
+      OnDoubleClick(PointOf(lparam));
       return 0;
     case WM_RBUTTONUP: {
       NMHDR header{};
@@ -185,7 +179,7 @@ LRESULT HeaderControl::GetItem(int index, HDITEMW* info) const {
     if (item.text_callback) {
       info->pszText = LPSTR_TEXTCALLBACKW;
     } else {
-      CopyText(item.text, info->pszText, info->cchTextMax);
+      CopyToBuffer(item.text, info->pszText, info->cchTextMax);
     }
   }
   if (info->mask & HDI_FORMAT) info->fmt = item.fmt;

@@ -6,6 +6,7 @@
 
 #include "../common_controls/check_box_images.h"
 #include "../common_controls/common_control_classes.h"
+#include "../common_controls/control_helpers.h"
 #include "../controls/control_drawing.h"
 #include "win32/commctrl.h"
 #include "win32/dc_clip.h"
@@ -21,14 +22,6 @@
 #include "win32/window_position.h"
 
 namespace win32::internal {
-namespace {
-
-POINT PointOf(LPARAM lparam) {
-  return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-}
-
-}  // namespace
-
 LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   const int item = static_cast<int>(wparam);
   switch (message) {
@@ -127,15 +120,9 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_HSCROLL:
       if (lparam == 0) OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wparam));
       return 0;
-    case WM_MOUSEWHEEL: {
-      UINT lines = 3;
-      SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-      const int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
-      if (notches == 0) return 0;
-      const int rows = -notches * static_cast<int>(lines);
-      ScrollBy(0, rows * RowHeight());
+    case WM_MOUSEWHEEL:
+      ScrollBy(0, WheelRows(wparam) * RowHeight());
       return 0;
-    }
     case WM_TIMER:
       if (wparam == kLabelEditTimer) {
         KillTimer(window(), kLabelEditTimer);

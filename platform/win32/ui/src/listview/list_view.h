@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../common_controls/type_ahead.h"
 #include "../controls/control.h"
-#include "base/time.h"
 #include "win32/input.h"
 #include "win32/listview.h"
 
@@ -125,8 +125,14 @@ class ListView : public Control {
   LRESULT FindItem(int start, const LVFINDINFOW* find);
   LRESULT Sort(PFNLVCOMPARE compare, LPARAM value, bool by_index);
   void ShiftIndexes(int from, int delta);
-  bool ItemChanging(int item, UINT changed, UINT old_state, UINT new_state);
-  void ItemChanged(int item, UINT changed, UINT old_state, UINT new_state);
+  // LVN_ITEMCHANGING (answers whether it was vetoed) or LVN_ITEMCHANGED.
+  bool NotifyChange(UINT code, int item, UINT changed, UINT old_state, UINT new_state);
+  bool ItemChanging(int item, UINT changed, UINT old_state, UINT new_state) {
+    return NotifyChange(LVN_ITEMCHANGING, item, changed, old_state, new_state);
+  }
+  void ItemChanged(int item, UINT changed, UINT old_state, UINT new_state) {
+    NotifyChange(LVN_ITEMCHANGED, item, changed, old_state, new_state);
+  }
   LRESULT NotifyItem(UINT code, int item);
   // The cell as shown: its own values, or the parent's answer for callbacks and owner
   // data. `mask` of LVIF_TEXT / LVIF_IMAGE / LVIF_STATE / LVIF_INDENT.
@@ -267,8 +273,7 @@ class ListView : public Control {
   int scroll_x_ = 0;
   bool updating_scroll_bars_ = false;
 
-  std::u16string search_;
-  base::TimeTicks search_time_;
+  TypeAhead type_ahead_;
 
   HWND edit_ = nullptr;
   int edit_item_ = -1;

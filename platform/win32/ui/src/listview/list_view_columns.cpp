@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "../common_controls/control_helpers.h"
 #include "../controls/control_drawing.h"
 #include "list_view.h"
 #include "win32/gdi_object.h"
@@ -24,10 +25,28 @@ int HeaderFormat(int fmt) {
   return header;
 }
 
-int ImageWidth(HIMAGELIST images) {
-  int cx = 0;
-  int cy = 0;
-  return images && ImageList_GetIconSize(images, &cx, &cy) ? cx : 0;
+int ImageWidth(HIMAGELIST images) { return ImageSize(images).cx; }
+
+// The header's share of a column's description; LVCF_FMT sets the header format of `fmt`.
+HDITEMW HeaderFieldsOf(const LVCOLUMNW& info) {
+  HDITEMW item{};
+  if (info.mask & LVCF_WIDTH) {
+    item.mask |= HDI_WIDTH;
+    item.cxy = std::max(0, info.cx);
+  }
+  if (info.mask & LVCF_TEXT) {
+    item.mask |= HDI_TEXT;
+    item.pszText = info.pszText;
+  }
+  if (info.mask & LVCF_IMAGE) {
+    item.mask |= HDI_IMAGE;
+    item.iImage = info.iImage;
+  }
+  if (info.mask & LVCF_ORDER) {
+    item.mask |= HDI_ORDER;
+    item.iOrder = info.iOrder;
+  }
+  return item;
 }
 
 }  // namespace
@@ -73,25 +92,9 @@ int ListView::TotalColumnWidth() const {
 LRESULT ListView::InsertColumn(int index, const LVCOLUMNW* info) {
   if (!info || !header_ || index < 0) return -1;
   index = std::min(index, column_count());
-  HDITEMW item{};
-  item.mask = HDI_FORMAT;
+  HDITEMW item = HeaderFieldsOf(*info);
+  item.mask |= HDI_FORMAT;
   item.fmt = HeaderFormat((info->mask & LVCF_FMT) ? info->fmt : LVCFMT_LEFT);
-  if (info->mask & LVCF_WIDTH) {
-    item.mask |= HDI_WIDTH;
-    item.cxy = std::max(0, info->cx);
-  }
-  if (info->mask & LVCF_TEXT) {
-    item.mask |= HDI_TEXT;
-    item.pszText = info->pszText;
-  }
-  if (info->mask & LVCF_IMAGE) {
-    item.mask |= HDI_IMAGE;
-    item.iImage = info->iImage;
-  }
-  if (info->mask & LVCF_ORDER) {
-    item.mask |= HDI_ORDER;
-    item.iOrder = info->iOrder;
-  }
   const auto at = static_cast<int>(SendMessageW(header_, HDM_INSERTITEMW,
                                                 static_cast<WPARAM>(index),
                                                 reinterpret_cast<LPARAM>(&item)));
@@ -165,7 +168,7 @@ LRESULT ListView::SetColumn(int index, const LVCOLUMNW* info) {
     for (size_t i = old; i < columns_.size(); ++i) columns_[i].sub_item = static_cast<int>(i);
   }
   Column& column = columns_[index];
-  HDITEMW item{};
+  HDITEMW item = HeaderFieldsOf(*info);
   if (info->mask & LVCF_FMT) {
     HDITEMW current{};
     current.mask = HDI_FORMAT;
@@ -176,23 +179,7 @@ LRESULT ListView::SetColumn(int index, const LVCOLUMNW* info) {
     item.fmt = (current.fmt & ~(HDF_JUSTIFYMASK | HDF_IMAGE | HDF_BITMAP_ON_RIGHT)) |
                HeaderFormat(info->fmt);
   }
-  if (info->mask & LVCF_WIDTH) {
-    item.mask |= HDI_WIDTH;
-    item.cxy = std::max(0, info->cx);
-  }
-  if (info->mask & LVCF_TEXT) {
-    item.mask |= HDI_TEXT;
-    item.pszText = info->pszText;
-  }
-  if (info->mask & LVCF_IMAGE) {
-    item.mask |= HDI_IMAGE;
-    item.iImage = info->iImage;
-    column.image = info->iImage;
-  }
-  if (info->mask & LVCF_ORDER) {
-    item.mask |= HDI_ORDER;
-    item.iOrder = info->iOrder;
-  }
+  if (info->mask & LVCF_IMAGE) column.image = info->iImage;
   if (info->mask & LVCF_SUBITEM) column.sub_item = info->iSubItem;
   if (info->mask & LVCF_MINWIDTH) column.min_width = info->cxMin;
   if (item.mask) {

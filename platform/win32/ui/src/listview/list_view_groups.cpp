@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "../common_controls/control_helpers.h"
 #include "../common_controls/stable_sort.h"
 #include "../controls/control_drawing.h"
 #include "list_view.h"
@@ -16,13 +17,6 @@ bool HasField(const LVGROUP& info, size_t end_of_field) { return info.cbSize >= 
   HasField(info, offsetof(LVGROUP, field) + sizeof(LVGROUP::field))
 
 std::u16string TextOf(LPCWSTR text) { return text ? std::u16string(text) : std::u16string(); }
-
-void CopyText(const std::u16string& text, LPWSTR buffer, int size) {
-  if (!buffer || size <= 0) return;
-  const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-  std::copy_n(text.data(), n, buffer);
-  buffer[n] = u'\0';
-}
 
 }  // namespace
 
@@ -115,23 +109,23 @@ LRESULT ListView::GetGroupInfo(int index, LVGROUP* info) const {
     return -1;
   }
   const Group& group = groups_[index];
-  if (info->mask & LVGF_HEADER) CopyText(group.header, info->pszHeader, info->cchHeader);
-  if (info->mask & LVGF_FOOTER) CopyText(group.footer, info->pszFooter, info->cchFooter);
+  if (info->mask & LVGF_HEADER) CopyToBuffer(group.header, info->pszHeader, info->cchHeader);
+  if (info->mask & LVGF_FOOTER) CopyToBuffer(group.footer, info->pszFooter, info->cchFooter);
   if (info->mask & LVGF_STATE) info->state = group.state & info->stateMask;
   if (info->mask & LVGF_ALIGN) info->uAlign = group.align;
   if (info->mask & LVGF_GROUPID) info->iGroupId = group.id;
   if ((info->mask & LVGF_SUBTITLE) && LV_GROUP_HAS(*info, cchSubtitle)) {
-    CopyText(group.subtitle, info->pszSubtitle, static_cast<int>(info->cchSubtitle));
+    CopyToBuffer(group.subtitle, info->pszSubtitle, static_cast<int>(info->cchSubtitle));
   }
   if ((info->mask & LVGF_TASK) && LV_GROUP_HAS(*info, cchTask)) {
-    CopyText(group.task, info->pszTask, static_cast<int>(info->cchTask));
+    CopyToBuffer(group.task, info->pszTask, static_cast<int>(info->cchTask));
   }
   if ((info->mask & LVGF_DESCRIPTIONTOP) && LV_GROUP_HAS(*info, cchDescriptionTop)) {
-    CopyText(group.description_top, info->pszDescriptionTop,
+    CopyToBuffer(group.description_top, info->pszDescriptionTop,
              static_cast<int>(info->cchDescriptionTop));
   }
   if ((info->mask & LVGF_DESCRIPTIONBOTTOM) && LV_GROUP_HAS(*info, cchDescriptionBottom)) {
-    CopyText(group.description_bottom, info->pszDescriptionBottom,
+    CopyToBuffer(group.description_bottom, info->pszDescriptionBottom,
              static_cast<int>(info->cchDescriptionBottom));
   }
   if ((info->mask & LVGF_TITLEIMAGE) && LV_GROUP_HAS(*info, iTitleImage)) {

@@ -7,7 +7,6 @@
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/rect.h"
-#include "win32/tchar.h"
 #include "win32/timer.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
@@ -15,8 +14,6 @@
 namespace win32::internal {
 namespace {
 
-// Typing within this long extends the type-ahead text; a longer pause starts anew.
-constexpr int kTypeAheadMs = 1000;
 constexpr int kHorizontalStep = 20;
 
 bool Down(int key) { return GetKeyState(key) < 0; }
@@ -306,18 +303,9 @@ void ListView::OnKeyDown(UINT key) {
 
 void ListView::OnChar(char16_t ch) {
   if (ch < 0x20 || Down(VK_CONTROL) || count() == 0) return;
-  const base::TimeTicks now = base::TimeTicks::Now();
-  if (search_time_.is_null() || (now - search_time_).InMilliseconds() >= kTypeAheadMs) {
-    search_.clear();
-  }
-  search_time_ = now;
-  search_ += ch;
-  // The same letter pressed again steps through the items that begin with it.
-  const bool repeated =
-      std::all_of(search_.begin(), search_.end(), [&](char16_t c) { return c == search_[0]; });
-  const std::u16string text = repeated ? search_.substr(0, 1) : search_;
-  const int start = repeated ? focused_ + 1 : std::max(focused_, 0);
-  const int found = TypeAheadMatch(text, start >= count() ? 0 : start);
+  const TypeAhead::Search search = type_ahead_.Add(ch);
+  const int start = search.after_current ? focused_ + 1 : std::max(focused_, 0);
+  const int found = TypeAheadMatch(search.text, start >= count() ? 0 : start);
   if (!alive() || !valid(found)) return;
   SelectOnly(found);
   if (alive()) EnsureVisible(found, false);
@@ -336,9 +324,7 @@ int ListView::TypeAheadMatch(const std::u16string& text, int start) {
     const int item = (start + step) % n;
     const std::u16string label = LabelText(item);
     if (!alive()) return -1;
-    if (label.size() >= text.size() && _wcsnicmp(label.c_str(), text.c_str(), text.size()) == 0) {
-      return item;
-    }
+    if (StartsWithNoCase(label, text)) return item;
   }
   return -1;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "../common_controls/control_helpers.h"
 #include "../common_controls/stable_sort.h"
 #include "list_view.h"
 #include "win32/tchar.h"
@@ -12,13 +13,6 @@ namespace {
 
 // The states an owner-data list keeps itself; the others are the parent's.
 constexpr UINT kOwnStates = LVIS_FOCUSED | LVIS_SELECTED | LVIS_CUT | LVIS_DROPHILITED;
-
-void CopyText(const std::u16string& text, LPWSTR buffer, int size) {
-  if (!buffer || size <= 0) return;
-  const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-  std::copy_n(text.data(), n, buffer);
-  buffer[n] = u'\0';
-}
 
 bool Matches(const std::u16string& text, const LVFINDINFOW& find) {
   if (!find.psz) return false;
@@ -259,7 +253,7 @@ LRESULT ListView::GetItem(LVITEMW* info) {
     int group = I_GROUPIDNONE;
     if (ask || state_ask) AskDisplayInfo(item, column, ask, state_ask, &shown, &group);
     if (!valid(item)) return FALSE;
-    if (mask & LVIF_TEXT) CopyText(shown.text, info->pszText, info->cchTextMax);
+    if (mask & LVIF_TEXT) CopyToBuffer(shown.text, info->pszText, info->cchTextMax);
     if (mask & LVIF_IMAGE) info->iImage = shown.image;
     if (mask & LVIF_INDENT) info->iIndent = shown.indent;
     if (mask & LVIF_GROUPID) info->iGroupId = group;
@@ -273,7 +267,7 @@ LRESULT ListView::GetItem(LVITEMW* info) {
     if (cell->text_callback && (mask & LVIF_NORECOMPUTE)) {
       info->pszText = LPSTR_TEXTCALLBACKW;
     } else {
-      CopyText(Show(item, column, LVIF_TEXT).text, info->pszText, info->cchTextMax);
+      CopyToBuffer(Show(item, column, LVIF_TEXT).text, info->pszText, info->cchTextMax);
     }
   }
   if (!valid(item)) return FALSE;
@@ -341,7 +335,7 @@ LRESULT ListView::GetItemText(int item, LVITEMW* info) {
   if (!info || !valid(item) || info->iSubItem < 0) return 0;
   const std::u16string text = Show(item, info->iSubItem, LVIF_TEXT).text;
   if (!info->pszText || info->cchTextMax <= 0) return 0;
-  CopyText(text, info->pszText, info->cchTextMax);
+  CopyToBuffer(text, info->pszText, info->cchTextMax);
   return static_cast<LRESULT>(std::min(text.size(), static_cast<size_t>(info->cchTextMax - 1)));
 }
 
@@ -557,24 +551,14 @@ void ListView::ShiftIndexes(int from, int delta) {
 
 // ---- Notices --------------------------------------------------------------------------
 
-bool ListView::ItemChanging(int item, UINT changed, UINT old_state, UINT new_state) {
+bool ListView::NotifyChange(UINT code, int item, UINT changed, UINT old_state, UINT new_state) {
   NMLISTVIEW notice{};
   notice.iItem = item;
   notice.uChanged = changed;
   notice.uOldState = old_state;
   notice.uNewState = new_state;
   if (!owner_data() && valid(item)) notice.lParam = items_[item].param;
-  return NotifyParent(LVN_ITEMCHANGING, &notice.hdr) != 0;
-}
-
-void ListView::ItemChanged(int item, UINT changed, UINT old_state, UINT new_state) {
-  NMLISTVIEW notice{};
-  notice.iItem = item;
-  notice.uChanged = changed;
-  notice.uOldState = old_state;
-  notice.uNewState = new_state;
-  if (!owner_data() && valid(item)) notice.lParam = items_[item].param;
-  NotifyParent(LVN_ITEMCHANGED, &notice.hdr);
+  return NotifyParent(code, &notice.hdr) != 0;
 }
 
 LRESULT ListView::NotifyItem(UINT code, int item) {

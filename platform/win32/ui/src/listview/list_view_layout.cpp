@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "../common_controls/control_helpers.h"
 #include "../controls/control_drawing.h"
 #include "list_view.h"
 #include "win32/image_list.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kGroupGap = 8;
 constexpr int kHorizontalLine = 20;
-
-SIZE ImageSize(HIMAGELIST images) {
-  int cx = 0;
-  int cy = 0;
-  if (images && ImageList_GetIconSize(images, &cx, &cy)) return {cx, cy};
-  return {0, 0};
-}
 
 }  // namespace
 
@@ -327,17 +321,7 @@ void ListView::OnScroll(int bar, WORD code) {
     line = group_view() ? RowHeight() : 1;
     page = group_view() ? area.bottom - area.top : std::max(1, RowsPerPage());
   }
-  switch (code) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
-  }
+  if (!ScrolledPosition(code, info, position, line, page, &position)) return;
   if (vertical) {
     ScrollTo(scroll_x_, position);
   } else {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../common_controls/common_control_classes.h"
+#include "../common_controls/control_helpers.h"
 #include "../controls/control.h"
 #include "../controls/control_drawing.h"
 #include "win32/dc.h"
@@ -58,7 +59,7 @@ class TabControl : public Control {
         Redraw();
         return 0;
       case WM_LBUTTONDOWN:
-        OnButtonDown({static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
+        OnButtonDown(PointOf(lparam));
         return 0;
       case WM_LBUTTONUP:
       case WM_RBUTTONUP: {
@@ -227,11 +228,7 @@ class TabControl : public Control {
   LRESULT GetItem(int index, TCITEMW* info) const {
     if (!info || !valid(index)) return FALSE;
     const Tab& tab = tabs_[index];
-    if ((info->mask & TCIF_TEXT) && info->pszText && info->cchTextMax > 0) {
-      const size_t n = std::min(tab.text.size(), static_cast<size_t>(info->cchTextMax - 1));
-      std::copy_n(tab.text.data(), n, info->pszText);
-      info->pszText[n] = u'\0';
-    }
+    if (info->mask & TCIF_TEXT) CopyToBuffer(tab.text, info->pszText, info->cchTextMax);
     if (info->mask & TCIF_IMAGE) info->iImage = tab.image;
     if (info->mask & TCIF_PARAM) info->lParam = tab.param;
     if (info->mask & TCIF_STATE) info->dwState = tab.state & info->dwStateMask;

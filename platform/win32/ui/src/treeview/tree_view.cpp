@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "../common_controls/common_control_classes.h"
+#include "../common_controls/control_helpers.h"
 #include "../common_controls/stable_sort.h"
 #include "win32/dialog_message.h"
 #include "win32/input.h"
@@ -15,20 +16,6 @@
 #include "win32/window_paint.h"
 
 namespace win32::internal {
-namespace {
-
-void CopyText(const std::u16string& text, LPWSTR buffer, int size) {
-  if (!buffer || size <= 0) return;
-  const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-  std::copy_n(text.data(), n, buffer);
-  buffer[n] = u'\0';
-}
-
-POINT PointOf(LPARAM lparam) {
-  return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-}
-
-}  // namespace
 
 TreeView::~TreeView() {
   for (Node* node : live_) delete node;
@@ -88,13 +75,9 @@ LRESULT TreeView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_HSCROLL:
       if (lparam == 0) OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wparam));
       return 0;
-    case WM_MOUSEWHEEL: {
-      UINT lines = 3;
-      SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-      const int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
-      ScrollTo(scroll_x_, top_ - notches * static_cast<int>(lines));
+    case WM_MOUSEWHEEL:
+      ScrollTo(scroll_x_, top_ + WheelRows(wparam));
       return 0;
-    }
 
     case TVM_INSERTITEMW:
       return reinterpret_cast<LRESULT>(InsertItem(reinterpret_cast<const TVINSERTSTRUCTW*>(lparam)));
@@ -331,7 +314,7 @@ BOOL TreeView::GetItem(TVITEMW* item) {
     if (node->text_callback && !item->pszText) {
       item->pszText = LPSTR_TEXTCALLBACKW;
     } else {
-      CopyText(TextOf(node), item->pszText, item->cchTextMax);
+      CopyToBuffer(TextOf(node), item->pszText, item->cchTextMax);
     }
   }
   if (!NodeOf(item->hItem)) return FALSE;

@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "../common_controls/type_ahead.h"
 #include "../controls/control.h"
-#include "base/time.h"
 #include "win32/image_list.h"
 #include "win32/treeview.h"
 
@@ -97,8 +97,7 @@ class TreeView : public Control {
   int top_ = 0;
   int scroll_x_ = 0;
   bool updating_scroll_bars_ = false;
-  std::u16string search_;
-  base::TimeTicks search_time_;
+  TypeAhead type_ahead_;
 };
 
 }  // namespace win32::internal

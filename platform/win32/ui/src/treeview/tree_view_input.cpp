@@ -1,18 +1,17 @@
 // "SysTreeView32": the mouse and the keyboard.
 #include <algorithm>
 
+#include "../common_controls/control_helpers.h"
 #include "../common_controls/drag_gesture.h"
 #include "tree_view.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/scroll_bar.h"
-#include "win32/tchar.h"
 #include "win32/window_position.h"
 
 namespace win32::internal {
 namespace {
 
-constexpr int kTypeAheadMs = 1000;
 constexpr int kHorizontalStep = 20;
 
 }  // namespace
@@ -119,25 +118,17 @@ void TreeView::OnKeyDown(UINT key) {
 
 void TreeView::OnChar(char16_t ch) {
   if (ch < 0x20 || GetKeyState(VK_CONTROL) < 0) return;
-  const base::TimeTicks now = base::TimeTicks::Now();
-  if (search_time_.is_null() || (now - search_time_).InMilliseconds() >= kTypeAheadMs) {
-    search_.clear();
-  }
-  search_time_ = now;
-  search_ += ch;
-  const bool repeated =
-      std::all_of(search_.begin(), search_.end(), [&](char16_t c) { return c == search_[0]; });
-  const std::u16string text = repeated ? search_.substr(0, 1) : search_;
+  const TypeAhead::Search search = type_ahead_.Add(ch);
   const std::vector<Row> rows = Rows();
   const int n = static_cast<int>(rows.size());
   if (n == 0) return;
   const int current = caret_ ? RowOf(caret_) : -1;
-  const int start = repeated ? current + 1 : std::max(current, 0);
+  const int start = search.after_current ? current + 1 : std::max(current, 0);
   for (int step = 0; step < n; ++step) {
     Node* node = rows[(start + step) % n].node;
     const std::u16string label = TextOf(node);
     if (!alive()) return;
-    if (label.size() >= text.size() && _wcsnicmp(label.c_str(), text.c_str(), text.size()) == 0) {
+    if (StartsWithNoCase(label, search.text)) {
       Select(node, TVC_BYKEYBOARD);
       return;
     }
@@ -151,17 +142,7 @@ void TreeView::OnScroll(int bar, WORD code) {
   int position = vertical ? top_ : scroll_x_;
   const int line = vertical ? 1 : kHorizontalStep;
   const int page = vertical ? std::max(1, RowsPerPage()) : kHorizontalStep * 5;
-  switch (code) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
-  }
+  if (!ScrolledPosition(code, info, position, line, page, &position)) return;
   if (vertical) {
     ScrollTo(scroll_x_, position);
   } else {

@@ -1,6 +1,7 @@
 // "SysTreeView32": rows in view, their geometry, scrolling and drawing.
 #include <algorithm>
 
+#include "../common_controls/control_helpers.h"
 #include "../controls/control_drawing.h"
 #include "tree_view.h"
 #include "win32/dc.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kLabelMargin = 2;
 constexpr int kButtonSize = 9;
-
-SIZE ImageSize(HIMAGELIST images) {
-  int cx = 0;
-  int cy = 0;
-  if (images && ImageList_GetIconSize(images, &cx, &cy)) return {cx, cy};
-  return {0, 0};
-}
 
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
   MoveToEx(dc, x1, y1, nullptr);
