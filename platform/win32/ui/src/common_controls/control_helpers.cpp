@@ -5,7 +5,9 @@
 #include "win32/image_list.h"
 #include "win32/message.h"
 #include "win32/input.h"
+#include "win32/message_queue.h"
 #include "win32/system_metrics.h"
+#include "win32/window_position.h"
 
 namespace win32::internal {
 
@@ -33,6 +35,13 @@ bool ScrolledPosition(WORD code, const SCROLLINFO& info, int position, int line,
     case SB_BOTTOM: *result = info.nMax; return true;
     default: return false;
   }
+}
+
+void AskForContextMenu(HWND window, POINT client) {
+  POINT screen = client;
+  ClientToScreen(window, &screen);
+  SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
+               MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
 }
 
 SIZE ImageSize(HIMAGELIST images) {

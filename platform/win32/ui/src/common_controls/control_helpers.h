@@ -22,6 +22,10 @@ int WheelRows(WPARAM wparam);
 bool ScrolledPosition(WORD code, const SCROLLINFO& info, int position, int line, int page,
                       int* result);
 
+// WM_CONTEXTMENU to the control itself for a right click at `client` that its parent left
+// alone: the press took the release, so DefWindowProc never sees one to make the menu of.
+void AskForContextMenu(HWND window, POINT client);
+
 // The size of each image of the list, 0 x 0 without a list.
 SIZE ImageSize(HIMAGELIST images);
 

@@ -1,6 +1,7 @@
 // "SysListView32": the mouse and the keyboard.
 #include <algorithm>
 
+#include "../common_controls/control_helpers.h"
 #include "../common_controls/drag_gesture.h"
 #include "list_view.h"
 #include "win32/dc.h"
@@ -77,10 +78,7 @@ void ListView::OnButtonDown(POINT point, bool right, bool double_click) {
     if (!alive() || gesture != Gesture::kClick) return;
     const LRESULT answered = NotifyClick(right ? NM_RCLICK : NM_CLICK, -1, column, point);
     if (right && !answered && alive()) {
-      POINT screen = point;
-      ClientToScreen(window(), &screen);
-      SendMessageW(window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window()),
-                   MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
+      AskForContextMenu(window(), point);
     }
     return;
   }
@@ -130,10 +128,7 @@ void ListView::OnButtonDown(POINT point, bool right, bool double_click) {
   if (!alive()) return;
   if (right) {
     if (!answered) {
-      POINT screen = point;
-      ClientToScreen(window(), &screen);
-      SendMessageW(window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window()),
-                   MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
+      AskForContextMenu(window(), point);
     }
     return;
   }

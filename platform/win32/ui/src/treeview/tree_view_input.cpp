@@ -52,10 +52,7 @@ void TreeView::OnButtonDown(POINT point, bool right, bool double_click) {
   if (!alive()) return;
   if (right) {
     if (!answered) {
-      POINT screen = point;
-      ClientToScreen(window(), &screen);
-      SendMessageW(window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window()),
-                   MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
+      AskForContextMenu(window(), point);
     }
     return;
   }
