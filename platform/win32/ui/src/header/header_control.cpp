@@ -78,18 +78,6 @@ LRESULT HeaderControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case HDM_GETBITMAPMARGIN:
       return bitmap_margin_;
-    case WM_SETFONT:
-      Default(message, wparam, lparam);
-      if (lparam) Redraw();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     case WM_LBUTTONDOWN:
       OnButtonDown(PointOf(lparam));
       return 0;

@@ -61,7 +61,7 @@ class HeaderControl : public Control {
   bool OnSetCursor();
 
   // Drawing (header_paint.cpp).
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void DrawItem(HDC dc, int index, const RECT& rect, UINT item_state, bool own_font);
   void DrawOwnerItem(HDC dc, int index, const RECT& rect, UINT item_state);
 

@@ -52,17 +52,6 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         Redraw();
       }
       return 0;
-    case WM_ERASEBKGND:
-      // Painting fills the background itself, under the rows it draws.
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      RECT update;
-      if (!GetClipBox(paint.dc(), &update)) GetClientRect(window(), &update);
-      Paint(paint.dc(), update);
-      return 0;
-    }
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lparam);
       if (header && header->hwndFrom == header_ && header_) return OnHeaderNotify(header, lparam);

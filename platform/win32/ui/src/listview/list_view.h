@@ -205,6 +205,8 @@ class ListView : public Control {
   int TopIndex();
 
   // ---- list_view_paint.cpp ----
+  // Through Default, for WM_PAINT and WM_PRINTCLIENT: the rows the DC may draw on.
+  void Paint(HDC dc) override;
   void Paint(HDC dc, const RECT& update);
   void PaintRow(HDC dc, NMLVCUSTOMDRAW* draw, LRESULT answer, int item, const RECT& row,
                 const std::vector<ColumnBox>& columns, const RECT& update);

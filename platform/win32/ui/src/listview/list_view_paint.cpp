@@ -49,6 +49,12 @@ void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
 
 }  // namespace
 
+void ListView::Paint(HDC dc) {
+  RECT update;
+  if (!GetClipBox(dc, &update)) GetClientRect(window(), &update);
+  Paint(dc, update);
+}
+
 void ListView::Paint(HDC dc, const RECT& update) {
   RECT client;
   GetClientRect(window(), &client);

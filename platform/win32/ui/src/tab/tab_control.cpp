@@ -36,22 +36,10 @@ class TabControl : public Control {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     const int index = static_cast<int>(wparam);
     switch (message) {
-      case WM_SETFONT:
-        Default(message, wparam, lparam);
-        if (lparam) Redraw();
-        return 0;
       case WM_SIZE:
       case WM_STYLECHANGED:
         Redraw();
         return 0;
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-      case WM_PRINTCLIENT: {
-        PaintScope paint(window(), message, wparam);
-        Paint(paint.dc());
-        return 0;
-      }
       case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
       case WM_SETFOCUS:
@@ -345,7 +333,7 @@ class TabControl : public Control {
     if (key == VK_RIGHT && current_ < count() - 1) Choose(current_ + 1);
   }
 
-  void Paint(HDC dc) {
+  void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));

@@ -29,22 +29,14 @@ LRESULT TreeView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       UpdateScrollBars();
       Redraw();
       return 0;
-    case WM_SETFONT:
-      Default(message, wparam, lparam);
+    case WM_SETFONT: {
+      const LRESULT result = Default(message, wparam, lparam);
       UpdateScrollBars();
-      if (lparam) Redraw();
-      return 0;
+      return result;
+    }
     case WM_STYLECHANGED:
       Redraw();
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PaintScope paint(window(), message, wparam);
-      Paint(paint.dc());
-      return 0;
-    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       NMHDR header{};

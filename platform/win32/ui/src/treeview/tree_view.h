@@ -74,7 +74,7 @@ class TreeView : public Control {
   void ScrollTo(int x, int top);
   void ClampScroll();
   void UpdateScrollBars();
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 
   // Input (tree_view_input.cpp).
   void OnButtonDown(POINT point, bool right, bool double_click);
