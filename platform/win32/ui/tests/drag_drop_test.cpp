@@ -136,7 +136,7 @@ TEST_F(DragDropTest, ARowDraggedOntoATreeItemIsDroppedThere) {
   EXPECT_EQ(target.dropped_on, items_[1]);
   EXPECT_EQ(target.text, u"r02c1");
   ASSERT_EQ(responder.requests().size(), 1u);
-  EXPECT_EQ(responder.requests()[0].caption, u"DoDragDrop");
+  EXPECT_EQ(responder.requests()[0].kind, win32::ModalKind::kDragDrop);
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(RevokeDragDrop(tree_), S_OK);
   EXPECT_EQ(RevokeDragDrop(tree_), DRAGDROP_E_NOTREGISTERED);

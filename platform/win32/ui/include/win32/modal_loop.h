@@ -24,6 +24,8 @@ enum class ModalKind {
   kPrint,
   // A modal dialog or window of a layer above (CDialog::DoModal).
   kWindow,
+  // A drag (DoDragDrop): the window is the drag's tracking window.
+  kDragDrop,
 };
 
 // "message box", "pop-up menu", ... for failure texts.

@@ -50,6 +50,7 @@ const char* ModalKindName(ModalKind kind) {
     case ModalKind::kSaveFile: return "save-file dialog";
     case ModalKind::kPrint: return "print dialog";
     case ModalKind::kWindow: return "modal window";
+    case ModalKind::kDragDrop: return "drag and drop";
   }
   return "modal loop";
 }

@@ -77,10 +77,9 @@ class DragLoop {
     tracker_ = CreateWindowExW(0, TrackerClass(), u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                nullptr, nullptr);
     win32::ModalRequest request;
-    request.kind = win32::ModalKind::kWindow;
+    request.kind = win32::ModalKind::kDragDrop;
     request.window = tracker_;
     request.owner = GetCapture() ? GetCapture() : GetFocus();
-    request.caption = u"DoDragDrop";
     const win32::ModalReply reply = win32::AnnounceModalLoop(request);
     HRESULT result = DRAGDROP_S_CANCEL;
     *effect = DROPEFFECT_NONE;
