@@ -46,6 +46,16 @@ BOOL TestHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   return CWnd::OnNotify(wParam, lParam, pResult);
 }
 
+LRESULT TestHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND) {
+    CRect client;
+    GetClientRect(&client);
+    CDC::FromHandle(reinterpret_cast<HDC>(wParam))->FillSolidRect(&client, background);
+    return TRUE;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 void UiTest::TearDown() {
   std::vector<HWND> windows;
   EnumThreadWindows(GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&windows));

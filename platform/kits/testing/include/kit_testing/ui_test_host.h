@@ -10,6 +10,7 @@
 
 #include "mfc/afxwin.h"
 #include "win32/code_page.h"
+#include "win32/system_metrics.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const CString& text, std::ostream* out) {
@@ -26,15 +27,17 @@ struct Notice {
 
 class TestHost : public CWnd {
  public:
-  // A shown pop-up of `size` at the screen's top left, filled with the button face colour.
+  // A shown pop-up of `size` at the screen's top left, filled with `background`.
   BOOL CreateHost(CSize size);
 
+  COLORREF background = GetSysColor(COLOR_BTNFACE);
   std::vector<Notice> commands;
   std::vector<Notice> notifications;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 class UiTest : public testing::Test {
