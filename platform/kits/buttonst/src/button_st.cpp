@@ -112,7 +112,7 @@ void CButtonST::FreeIcons() {
 }
 
 DWORD CButtonST::SetTooltipText(LPCWSTR lpszText, BOOL bActivate) {
-  if (m_hWnd == nullptr) return BTNST_OK;
+  if (m_hWnd == nullptr) return BTNST_INVALIDRESOURCE;
   if (m_toolTip.m_hWnd == nullptr && !m_toolTip.Create(this)) return BTNST_INVALIDRESOURCE;
   const bool empty = lpszText == nullptr || lpszText[0] == 0;
   CRect client;

@@ -56,7 +56,8 @@ class CButtonST : public CButton {
   DWORD SetIcon(int nIconIn, int nIconOut = 0);
   DWORD SetIcon(HICON hIconIn, HICON hIconOut = nullptr);
 
-  // The tooltip over the whole button; an empty text removes its tool.
+  // The tooltip over the whole button; an empty text removes its tool. Needs the window
+  // (BTNST_INVALIDRESOURCE before it exists).
   DWORD SetTooltipText(LPCWSTR lpszText, BOOL bActivate = TRUE);
   // A predefined cursor (IDC_HAND's number, 32649) or a cursor resource of the chain;
   // 0 for the class cursor.
