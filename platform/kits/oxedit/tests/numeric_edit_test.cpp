@@ -181,6 +181,13 @@ TEST_F(NumericEditTest, SettersReshowTheNumberAndRefuseBadArguments) {
   EXPECT_EQ(Shown(), CString(u"99 31/32"));
   EXPECT_DOUBLE_EQ(edit_.GetValue(), 99.31);
 
+  edit_.SetValue(0.5);
+  ASSERT_TRUE(edit_.SetShowLeadingZero(FALSE));
+  EXPECT_EQ(Shown(), CString(u" 50/32"));
+  ASSERT_TRUE(edit_.SetShowLeadingZero(TRUE));
+  EXPECT_EQ(Shown(), CString(u"0 50/32"));
+
+  edit_.SetValue(99.31);
   EXPECT_FALSE(edit_.SetFractionalDigitCount(-1));
   EXPECT_FALSE(edit_.SetDecimalDigitCount(-2));
   ASSERT_TRUE(edit_.SetFractionalDigitCount(0));

@@ -203,6 +203,17 @@ TEST_F(TreeListCtrlTest, TheButtonClosesANodeAndTheParentHearsIt) {
   EXPECT_FALSE(tree_.Expand(futures_, 7));
 }
 
+TEST_F(TreeListCtrlTest, DraggingAHeaderDividerSetsTheWidthWithinItsLimits) {
+  ASSERT_TRUE(tree_.SetColumnWidth(0, 80, 0, 100));
+  HWND header = ::GetWindow(tree_.m_hWnd, GW_CHILD);
+  win32::DragForTesting(header, POINT{80, HeaderBottom() / 2}, POINT{150, HeaderBottom() / 2});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(tree_.GetColumnWidth(0), 100);
+  win32::DragForTesting(header, POINT{100, HeaderBottom() / 2}, POINT{90, HeaderBottom() / 2});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(tree_.GetColumnWidth(0), 90);
+}
+
 TEST_F(TreeListCtrlTest, ClicksAndKeysSelectOneRowAndEmptySpaceClearsIt) {
   win32::ClickForTesting(tree_.m_hWnd, POINT{200, RowTop(2) + 5});
   win32::PumpUntilIdleForTesting();
