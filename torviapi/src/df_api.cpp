@@ -1,11 +1,45 @@
-// The data-feed API object and its four one-shot requests.
+// The data-feed API object and its four one-shot requests, on the request tables.
 #include "torviapi/df_api.h"
+
+#include <string>
 
 #include "df_api_impl.h"
 #include "df_sending.h"
 #include "torviapi/df_requests.h"
 #include "torviapi/df_shared_envelope.h"
 #include "torviapi/request_envelope.h"
+#include "requests/request_table.h"
+
+namespace {
+
+using ::torviapi::requests::Computed;
+using ::torviapi::requests::MessageDef;
+using ::torviapi::requests::RequestContext;
+
+constexpr const char* kApi = kApiRequestType;
+
+TORVI_REQUEST_MESSAGE(OrderDepthQuery, tagCLIENT_SYMBOL_ORDERDEPTH, kApi, "CLIENT_SYMBOL_ORDERDEPTH",
+                      F(Symbol),
+                      // The server keeps order depth for this one exchange only.
+                      Computed("Exchange", VALUE(std::string("HKF"))));
+TORVI_REQUEST_MESSAGE(OptionsStatQuery, tagCLIENT_SYMBOL_QUERYOPTIONSSTAT, kApi,
+                      "CLIENT_SYMBOL_QUERYOPTIONSSTAT", F(Exchange), F(SymbolClass), F(Month),
+                      F(Market), F(AdvMode));
+TORVI_REQUEST_MESSAGE(PriceQuery, tagCLIENT_SYMBOL_QUERYPRICE, kApi, "CLIENT_SYMBOL_QUERYPRICE",
+                      F(Symbol), F(QueryType), F(Exchange));
+TORVI_REQUEST_MESSAGE(QuoteTickQuery, tagCLIENT_SYMBOL_QUOTETICK, kApi, "CLIENT_SYMBOL_QUOTETICK",
+                      F(Symbol), F(StartSeqNo), F(TotalItem));
+
+// The data-feed envelope carries no product, so the tables' hooks see an empty one.
+int SendQuery(CTorviDFApi::Impl* impl, const MessageDef& message, const void* record) {
+  CMarkup xml;
+  const int reference = MakeReferencedEnvelope(xml, message.type);
+  ::torviapi::requests::WriteMessageElement(xml, message, record, RequestContext{});
+  SendDataFeedXml(impl->GetTorviSpi(), xml);
+  return reference;
+}
+
+}  // namespace
 
 CTorviDFApi::CTorviDFApi() : impl_(new Impl) {}
 
@@ -35,47 +69,17 @@ bool CTorviDFApi::Disconnect() {
 }
 
 int CTorviDFApi::Req_client_symbol_orderdepth(tagCLIENT_SYMBOL_ORDERDEPTH* field) {
-  CMarkup xml;
-  const int reference = MakeReferencedEnvelope(xml, kApiRequestType);
-  xml.AddElem("CLIENT_SYMBOL_ORDERDEPTH");
-  AddTextAttrib(xml, "Symbol", field->Symbol);
-  // The server keeps order depth for this one exchange only.
-  xml.AddAttrib("Exchange", "HKF");
-  SendDataFeedXml(impl_->GetTorviSpi(), xml);
-  return reference;
+  return SendQuery(impl_, OrderDepthQuery::kMessage, field);
 }
 
 int CTorviDFApi::Req_client_symbol_queryoptionsstat(tagCLIENT_SYMBOL_QUERYOPTIONSSTAT* field) {
-  CMarkup xml;
-  const int reference = MakeReferencedEnvelope(xml, kApiRequestType);
-  xml.AddElem("CLIENT_SYMBOL_QUERYOPTIONSSTAT");
-  AddTextAttrib(xml, "Exchange", field->Exchange);
-  AddTextAttrib(xml, "SymbolClass", field->SymbolClass);
-  AddTextAttrib(xml, "Month", field->Month);
-  AddTextAttrib(xml, "Market", field->Market);
-  AddIntAttrib(xml, "AdvMode", field->AdvMode);
-  SendDataFeedXml(impl_->GetTorviSpi(), xml);
-  return reference;
+  return SendQuery(impl_, OptionsStatQuery::kMessage, field);
 }
 
 int CTorviDFApi::Req_client_symbol_queryprice(tagCLIENT_SYMBOL_QUERYPRICE* field) {
-  CMarkup xml;
-  const int reference = MakeReferencedEnvelope(xml, kApiRequestType);
-  xml.AddElem("CLIENT_SYMBOL_QUERYPRICE");
-  AddTextAttrib(xml, "Symbol", field->Symbol);
-  AddIntAttrib(xml, "QueryType", field->QueryType);
-  AddTextAttrib(xml, "Exchange", field->Exchange);
-  SendDataFeedXml(impl_->GetTorviSpi(), xml);
-  return reference;
+  return SendQuery(impl_, PriceQuery::kMessage, field);
 }
 
 int CTorviDFApi::Req_client_symbol_quotetick(tagCLIENT_SYMBOL_QUOTETICK* field) {
-  CMarkup xml;
-  const int reference = MakeReferencedEnvelope(xml, kApiRequestType);
-  xml.AddElem("CLIENT_SYMBOL_QUOTETICK");
-  AddTextAttrib(xml, "Symbol", field->Symbol);
-  AddIntAttrib(xml, "StartSeqNo", field->StartSeqNo);
-  AddIntAttrib(xml, "TotalItem", field->TotalItem);
-  SendDataFeedXml(impl_->GetTorviSpi(), xml);
-  return reference;
+  return SendQuery(impl_, QuoteTickQuery::kMessage, field);
 }

@@ -7,19 +7,12 @@
 //   </MESSAGE>
 //   </TASK>
 //
-// A builder of one message, as a CTorviApi request operation (torviapi/torvi_api.h):
-//
-//   int CTorviApi::Req_account_bank_list(tagACCOUNT_BANK_LIST* field) {
-//     CMarkup xml;
-//     const int reference = BuildEnvelope(kApiRequestType, xml);
-//     xml.AddElem("ACCOUNT_BANK_LIST");
-//     AddTextAttrib(xml, "AccountID", field->AccountID);
-//     return SendRequest(xml, reference);
-//   }
-//
-// The Add*Attrib helpers write onto the document's main position, which AddElem has just
-// moved onto the new element; for rows, IntoElem, then AddElem("ROW") and its attributes for
-// each row. Attributes appear in the order they are added.
+// The request writer (src/requests/request_table.h) writes the message element of every
+// request from its table; the Add*Attrib helpers below give the same texts for the few
+// documents that are not table-shaped (the data-feed registrations, report parameters).
+// They write onto the document's main position, which AddElem has just moved onto the new
+// element; for rows, IntoElem, then AddElem("ROW") and its attributes for each row.
+// Attributes appear in the order they are added.
 //
 // Session is always "S0": the trade session puts its real session code in its place just
 // before sending, so the server never sees "S0". Nothing here keeps state, apart from the

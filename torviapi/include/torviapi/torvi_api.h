@@ -16,16 +16,13 @@
 // the request operations of the message families. The families are listed, one line per
 // operation, in torviapi/request_operations.inc, which this header reads twice (once to
 // declare the records, once inside the class). A family adds its operations by adding lines
-// there and defining them in its own source file; nothing else changes. An operation's body
-// builds on the two private helpers below, reachable from any member definition:
+// there and defining them in its own source file; nothing else changes. Every message, the
+// object's own included, is a table of the request writer (src/requests/request_table.h),
+// and an operation's body writes it over the two private helpers below:
 //
-//   int CTorviApi::Req_account_bank_list(tagACCOUNT_BANK_LIST* field) {
-//     CMarkup xml;
-//     const int reference = BuildEnvelope(kApiRequestType, xml);
-//     xml.AddElem("ACCOUNT_BANK_LIST");
-//     AddTextAttrib(xml, "AccountID", field->AccountID);
-//     return SendRequest(xml, reference);
-//   }
+//   TORVI_REQUEST_MESSAGE(BankList, tagACCOUNT_BANK_LIST, kApiRequestType, "ACCOUNT_BANK_LIST",
+//                         F(AccountID));
+//   TORVI_TABLE_REQUEST(Req_account_bank_list, tagACCOUNT_BANK_LIST, BankList)
 #ifndef TORVIAPI_TORVI_API_H_
 #define TORVIAPI_TORVI_API_H_
 
