@@ -7,7 +7,7 @@
 #include "cfg_manager_lists.h"
 #include "cfg_manager_login.h"
 #include "decimal_text.h"
-#include "res_mgr_paths.h"
+#include "program_folders.h"
 #include "win32/code_page.h"
 #include "win32/file.h"
 
@@ -22,17 +22,7 @@ constexpr char16_t kProxyFile[] = u"ProxySettingInfo.xml";
 constexpr int kUpgradeHostChars = 99;
 constexpr int kUpgradePortChars = 11;
 
-CString& ConfigFolderForTesting() {
-  static CString folder;
-  return folder;
-}
-
-// The sibling "Config" of the program's folder.
-CString ConfigFolder() {
-  if (!ConfigFolderForTesting().IsEmpty()) return ConfigFolderForTesting();
-  using config_store::CutAtLastBackslash;
-  return CutAtLastBackslash(CutAtLastBackslash(config_store::ProgramFilePath())) + u"\\Config\\";
-}
+using config_store_internal::ConfigFolder;
 
 void CreateFolder(const CString& folder) {
   if (GetFileAttributesW(folder) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(folder, nullptr);
@@ -154,10 +144,6 @@ void CCfgManager::SaveProxySettingInfo() {
   CMarkupW xml = OpenListFile(kProxyFile);
   config_store::WriteProxy(xml, m_ProxySettingInfo);
   xml.Save(GetFullCfgFileName(kProxyFile));
-}
-
-void CCfgManager::SetConfigFolderForTesting(const CString& folder) {
-  ConfigFolderForTesting() = folder;
 }
 
 CString CCfgManager::GetFullCfgFileName(const CString& file_name) const {

@@ -121,19 +121,6 @@ void SavePage(CMarkupW& doc, const char16_t* page, std::span<const PrefKey> keys
   doc.OutOfElem();
 }
 
-CString& ConfigFolderForTesting() {
-  static CString folder;
-  return folder;
-}
-
-CString ConfigFolder() {
-  CString folder = ConfigFolderForTesting();
-  if (folder.IsEmpty()) return FolderBesideProgram(u"Config");
-  const WCHAR last = folder[folder.GetLength() - 1];
-  if (last != u'\\' && last != u'/') folder += u'\\';
-  return folder;
-}
-
 // Renames an unreadable preferences file so that the next save cannot overwrite it: the user
 // (or support) can still look at what was there.
 void KeepBadFileAside(const CString& path, const std::u16string& reason) {
@@ -358,10 +345,6 @@ CConfigData::CConfigData() = default;
 CConfigData::CConfigData(const CConfigData&) = default;
 CConfigData& CConfigData::operator=(const CConfigData&) = default;
 CConfigData::~CConfigData() = default;
-
-void CConfigData::SetConfigFolderForTesting(const CString& folder) {
-  config_store_internal::ConfigFolderForTesting() = folder;
-}
 
 int CConfigData::GetFullCfgFileName(LPCTSTR fileName, CString& fullPath) const {
   fullPath = config_store_internal::ConfigFolder() + fileName;

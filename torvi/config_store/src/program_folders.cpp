@@ -1,8 +1,17 @@
 #include "program_folders.h"
 
+#include "config_store/config_folder_for_testing.h"
 #include "res_mgr_paths.h"
 
 namespace config_store_internal {
+namespace {
+
+CString& ConfigFolderForTesting() {
+  static CString folder;
+  return folder;
+}
+
+}  // namespace
 
 CString FolderBeside(const CString& programPath, const CString& name) {
   using config_store::CutAtLastBackslash;
@@ -13,4 +22,16 @@ CString FolderBesideProgram(const CString& name) {
   return FolderBeside(config_store::ProgramFilePath(), name);
 }
 
+CString ConfigFolder() {
+  CString folder = ConfigFolderForTesting();
+  if (folder.IsEmpty()) return FolderBesideProgram(u"Config");
+  const WCHAR last = folder[folder.GetLength() - 1];
+  if (last != u'\\' && last != u'/') folder += u'\\';
+  return folder;
+}
+
 }  // namespace config_store_internal
+
+void config_store::SetConfigFolderForTesting(const CString& folder) {
+  config_store_internal::ConfigFolderForTesting() = folder;
+}

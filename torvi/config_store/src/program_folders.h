@@ -14,4 +14,8 @@ CString FolderBeside(const CString& programPath, const CString& name);
 // FolderBeside for the running program.
 CString FolderBesideProgram(const CString& name);
 
+// The folder "Config" beside the running program's folder, ending in a separator; the
+// folder a test set instead while there is one (config_store/config_folder_for_testing.h).
+CString ConfigFolder();
+
 }  // namespace config_store_internal

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cfg_temp_folder.h"
+#include "config_store/config_folder_for_testing.h"
 #include "crypt/text_cipher.h"
 #include "win32/code_page.h"
 
@@ -43,10 +44,10 @@ class CfgManagerTest : public ::testing::Test {
  protected:
   CfgManagerTest() {
     SetTextCipherKeyForTesting(std::string(32, 'k'));
-    CCfgManager::SetConfigFolderForTesting(folder_.Folder());
+    config_store::SetConfigFolderForTesting(folder_.Folder());
   }
   ~CfgManagerTest() override {
-    CCfgManager::SetConfigFolderForTesting(CString());
+    config_store::SetConfigFolderForTesting(CString());
     SetTextCipherKeyForTesting(std::nullopt);
   }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config_store/config_data.h"
+#include "config_store/config_folder_for_testing.h"
 #include "win32/code_page.h"
 
 class PreferenceTestFolder {
@@ -23,10 +24,10 @@ class PreferenceTestFolder {
     EXPECT_NE(made, nullptr);
     root_ = pattern;
     config_ = subfolder.empty() ? root_ : root_ / subfolder;
-    CConfigData::SetConfigFolderForTesting(CString(win32::Utf8ToUtf16(config_.string())));
+    config_store::SetConfigFolderForTesting(CString(win32::Utf8ToUtf16(config_.string())));
   }
   ~PreferenceTestFolder() {
-    CConfigData::SetConfigFolderForTesting(CString());
+    config_store::SetConfigFolderForTesting(CString());
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }

@@ -64,10 +64,6 @@ class CCfgManager {
   int LoadProxySettingInfo(const CString& proxy_type);
   void SaveProxySettingInfo();
 
-  // Puts every file of every CCfgManager in `folder` (a Windows or Linux path ending in a
-  // separator) instead of the Config folder; an empty text restores the Config folder.
-  static void SetConfigFolderForTesting(const CString& folder);
-
  private:
   CString GetFullCfgFileName(const CString& file_name) const;
   void CreateConfigPath() const;

@@ -108,10 +108,6 @@ class CConfigData {
   // Creates the Config folder (one level) when it is missing.
   void SetPath() const;
 
-  // Tests keep their files apart: every later file operation of the store uses `folder`
-  // (a Windows or native path) as the Config folder; an empty text restores the real one.
-  static void SetConfigFolderForTesting(const CString& folder);
-
   // The record itself: callers write its texts, then SavePreferenceInfo and
   // LoadPreferenceInfo derive the quantities and hot keys from them.
   sDefauleValueInfo& GetDefValInfo() { return m_DefValInfo; }
