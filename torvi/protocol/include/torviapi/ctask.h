@@ -1,8 +1,7 @@
 // CTask: one unit of work queued on a process thread's task queue (torvi_core's CTaskManage).
 //
-// Declared here, header-only, because the API library creates tasks and the process threads
-// run them, and neither library links the other: torvi_core includes this header from the
-// API's include folder.
+// One of the shared protocol headers (torvi_protocol), because the API library creates tasks
+// and the process threads run them, and neither library links the other.
 //
 // Always held by boost::shared_ptr<CTask>. A queue calls Run on its own thread without
 // holding its lock, and may release (and so destroy) the task there. It calls IsOwner with

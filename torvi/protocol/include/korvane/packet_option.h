@@ -1,6 +1,8 @@
 // The small enumerations that the network library shares with the trading API and the
 // panes. Their values are the numbers the servers send and expect; none of them is ever
-// range-checked, so a value the server adds later passes through unchanged.
+// range-checked, so a value the server adds later passes through unchanged. One of the
+// shared protocol headers (torvi_protocol), which the API library sees without the network
+// library's own.
 #ifndef KORVANE_PACKET_OPTION_H_
 #define KORVANE_PACKET_OPTION_H_
 

@@ -4,8 +4,8 @@
 //
 // Each output byte is the input byte XOR the high byte of a 16-bit state; the state then
 // becomes (state + c) * kScrambleMultiplier + kScrambleIncrement, where c is the scrambled
-// byte as a signed 8-bit value. Header-only, so that both libraries share the one set of
-// constants without linking each other.
+// byte as a signed 8-bit value. One of the shared protocol headers (torvi_protocol), so that
+// both libraries share the one set of constants without linking each other.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // BasePushRespond: the base of every push record, deleted through its virtual destructor.
 //
 // Packed like every push record: a derived record's fields follow Count directly.
-// Header-only, shared by the API library and the settings store.
+// One of the shared protocol headers (torvi_protocol), for the API library and the settings
+// store.
 #pragma once
 
 #pragma pack(push, 1)

@@ -2,8 +2,8 @@
 // records). Records handed on are freed through its virtual destructor.
 //
 // Records are packed: fields follow one another without gaps, the derived record's fields
-// directly after TotalItem. Header-only, so that the API library and the settings store
-// share it without linking each other: the settings store includes it from here.
+// directly after TotalItem. One of the shared protocol headers (torvi_protocol), so that the
+// API library and the settings store share it without linking each other.
 #pragma once
 
 #pragma pack(push, 1)
