@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "dc_surface.h"
+#include "gdi_object.h"
 #include "gdi_screen.h"
-#include "win32/brush.h"
 #include "win32/gdi_object.h"
 #include "window_state.h"
 
@@ -196,6 +197,16 @@ void FillNonClientMetrics(NONCLIENTMETRICSW* metrics) {
   metrics->lfMessageFont = font;
 }
 
+// The brushes are shared by every caller, so, as on Windows, they are stock objects: a
+// DeleteObject on one succeeds and leaves it alive.
+HBRUSH MakeSysColorBrush(COLORREF colour) {
+  auto brush = std::make_shared<BrushObject>();
+  brush->style = BS_SOLID;
+  brush->color = colour;
+  brush->stock = true;
+  return static_cast<HBRUSH>(AddObject(std::move(brush)));
+}
+
 }  // namespace
 
 int GetSystemMetrics(int index) {
@@ -217,7 +228,7 @@ HBRUSH GetSysColorBrush(int index) {
   static std::mutex lock;
   std::lock_guard guard(lock);
   HBRUSH& brush = brushes[static_cast<size_t>(index)];
-  if (!brush) brush = CreateSolidBrush(kColors[static_cast<size_t>(index)]);
+  if (!brush) brush = MakeSysColorBrush(kColors[static_cast<size_t>(index)]);
   return brush;
 }
 

@@ -262,4 +262,33 @@ TEST(GdiObjectTest, HandlesAreCheckedAndFreedLazily) {
   DeleteDC(fresh);
 }
 
+// The system colour brushes are shared by everyone who asks, so a caller's DeleteObject must
+// not take one away from the others, whether or not a DC holds it at the time.
+TEST(GdiObjectTest, SystemColourBrushesOutliveDeleteObject) {
+  Canvas canvas(4, 4);
+  HDC dc = canvas.dc();
+  const RECT all{0, 0, 4, 4};
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  const HBRUSH brush = GetSysColorBrush(COLOR_3DFACE);
+  ASSERT_NE(brush, nullptr);
+
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+  EXPECT_EQ(GetSysColorBrush(COLOR_3DFACE), brush);
+  LOGBRUSH lb{};
+  EXPECT_EQ(GetObjectW(brush, sizeof lb, &lb), static_cast<int>(sizeof lb));
+  EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_SOLID));
+  EXPECT_EQ(lb.lbColor, face);
+
+  const HGDIOBJ previous = SelectObject(dc, brush);
+  ASSERT_NE(previous, nullptr);
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_TRUE(PatBlt(dc, 0, 0, 4, 2, PATCOPY));
+  EXPECT_EQ(canvas.Count(face, 0, 0, 4, 4), 8);
+  EXPECT_EQ(SelectObject(dc, previous), brush);
+  EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+  EXPECT_NE(FillRect(dc, &all, brush), 0);
+  EXPECT_EQ(canvas.Count(face, 0, 0, 4, 4), 16);
+}
+
 }  // namespace
