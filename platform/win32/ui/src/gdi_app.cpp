@@ -6,10 +6,18 @@
 #include <clocale>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "base/logging.h"
 
 namespace win32::internal {
+
+void StartKeepingCLocale(void (*start)()) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  start();
+  std::setlocale(LC_ALL, saved.c_str());
+  std::setlocale(LC_NUMERIC, "C");
+}
 
 bool EnsureGuiApplication() {
   static std::mutex lock;
@@ -17,13 +25,12 @@ bool EnsureGuiApplication() {
   if (QCoreApplication::instance() == nullptr) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
       setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "torvi";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    // Qt takes the C locale from the environment; the system's number formatting relies
-    // on the "C" conventions.
-    std::setlocale(LC_NUMERIC, "C");
+    StartKeepingCLocale([] {
+      static int argc = 1;
+      static char name[] = "torvi";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    });
   }
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     LOG(ERROR) << "GDI needs a GUI application; the running one is not";

@@ -8,4 +8,11 @@ namespace win32::internal {
 // before touching fonts. Returns false when the existing application is not a GUI one.
 bool EnsureGuiApplication();
 
+// Runs `start`, which makes the Qt application, and puts the whole C locale back as it was
+// before, but for LC_NUMERIC, which is "C" afterwards: Qt takes the locale from the
+// environment, and the system's code relies on the locale it started with and on "C"
+// number formatting. EnsureGuiApplication makes the application through it, whichever side
+// (GDI or the window system) asks first.
+void StartKeepingCLocale(void (*start)());
+
 }  // namespace win32::internal

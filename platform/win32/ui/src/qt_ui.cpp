@@ -10,8 +10,6 @@
 #include <QtWidgets/QApplication>
 
 #include <atomic>
-#include <clocale>
-#include <string>
 
 #include "cursor_shapes.h"
 #include "gdi_app.h"
@@ -103,13 +101,7 @@ bool EnsureQtApplication() {
     UiGuard lock(UiLock());
     if (StateLocked().first_window_thread != CurrentThread()) return false;
   }
-  // Qt would take the whole C locale from the environment; the system's code relies on
-  // the locale it started with and on "C" number formatting.
-  const std::string saved = std::setlocale(LC_ALL, nullptr);
-  const bool made = EnsureGuiApplication();
-  std::setlocale(LC_ALL, saved.c_str());
-  std::setlocale(LC_NUMERIC, "C");
-  return made && qobject_cast<QApplication*>(QCoreApplication::instance());
+  return EnsureGuiApplication() && qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 bool IsQtUiThread() { return OnAppThread(); }
