@@ -101,6 +101,17 @@ class SymbolDetailModelTest : public ContextModelTest {
     const size_t at = request.xml.find("Symbol=\"");
     return request.xml.substr(at + 8, request.xml.find('"', at + 8) - at - 8);
   }
+  // The server's answer text to `request`, through the trade API's dispatch and reply parser.
+  void Reply(const SentRequest& request, const std::string& answer) {
+    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
+            std::to_string(request.reference) + "\">" + answer + "</MESSAGE></TASKREPLY>");
+  }
+  void ReplyDetails(const SentRequest& request, const std::string& attributes) {
+    Reply(request, "<ANSWER API=\"EXCHANGE_SYMBOLDETAILS_LIST\" TotalItem=\"1\" " + attributes + "/>");
+  }
+  void ReplyDetailsOf(const SentRequest& request, const std::string& symbol) {
+    ReplyDetails(request, "Exchange=\"HKF\" Symbol=\"" + symbol + "\"");
+  }
 };
 
 TEST_F(SymbolDetailModelTest, OneServerRequestPerSymbolHoweverManyCallersWait) {
@@ -113,11 +124,17 @@ TEST_F(SymbolDetailModelTest, OneServerRequestPerSymbolHoweverManyCallersWait) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].message, "EXCHANGE_SYMBOLDETAILS_LIST");
   EXPECT_NE(sent[0].xml.find("Exchange=\"HKF\""), std::string::npos);
-  Answer(sent[0].reference, DetailRecord("HSIZ4", "0"));
+  ReplyDetails(sent[0], "Exchange=\"HKF\" Symbol=\"HSIZ4\" StatusFlag=\"0\" CCY=\"HKD\" "
+                        "ContractSize=\"50\" TickSize=\"1\"");
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(first.threads[0], ui_thread());
   EXPECT_EQ(first.results[0]->GetSymbolDetail("HSIZ4"), second.results[0]->GetSymbolDetail("HSIZ4"));
+  const auto detail = first.results[0]->GetSymbolDetail("HSIZ4");
+  EXPECT_TRUE(detail->IsFuture());
+  EXPECT_EQ(detail->currency(), "HKD");
+  EXPECT_EQ(detail->contract_size(), 50);
+  EXPECT_EQ(detail->tick_size(), 1.0);
 
   // Cached now: answered without asking.
   Received<Details> cached;
@@ -133,14 +150,14 @@ TEST_F(SymbolDetailModelTest, AListIsDeliveredOnceWhenItsLastSymbolArrives) {
   Ask(session, {"A1"}, warm);
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  Answer(sent[0].reference, DetailRecord("A1"));
+  ReplyDetailsOf(sent[0], "A1");
 
   Ask(session, {"B2", "A1", "C3", "B2"}, list);
   sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   for (size_t index = 0; index < sent.size(); ++index) {
     const std::string symbol = SymbolOf(sent[index]);
-    Answer(sent[index].reference, DetailRecord(symbol));
+    ReplyDetailsOf(sent[index], symbol);
     EXPECT_EQ(list.size(), index + 1 == sent.size() ? 1u : 0u) << symbol;
   }
   ASSERT_EQ(list.size(), 1u);
@@ -158,7 +175,7 @@ TEST_F(SymbolDetailModelTest, AnErrorAnswerCompletesNothingAndTheSymbolIsAskedAg
   Ask(session, {"ZZ"}, failed);
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  AnswerError(sent[0].reference);
+  Reply(sent[0], "<ERROR API=\"EXCHANGE_SYMBOLDETAILS_LIST\" ErrNo=\"9001\"/>");
   EXPECT_EQ(failed.size(), 0u);
 
   Ask(session, {"ZZ"}, retried);
@@ -166,7 +183,7 @@ TEST_F(SymbolDetailModelTest, AnErrorAnswerCompletesNothingAndTheSymbolIsAskedAg
   ASSERT_EQ(sent.size(), 1u);
   // An unknown symbol answers with empty fields: completed with an empty detail, not cached
   // under the asked symbol.
-  Answer(sent[0].reference, DetailRecord(""));
+  ReplyDetails(sent[0], "Exchange=\"HKF\"");
   ASSERT_EQ(retried.size(), 1u);
   EXPECT_EQ(retried.results[0]->GetSymbolDetail("ZZ")->symbol(), "");
 
@@ -185,7 +202,7 @@ TEST_F(SymbolDetailModelTest, RequestSymbolDetailIsAOneSymbolList) {
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(SymbolOf(sent[0]), "MHIZ4");
-  Answer(sent[0].reference, DetailRecord("MHIZ4"));
+  ReplyDetailsOf(sent[0], "MHIZ4");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got.results[0]->details().size(), 1u);
 }
