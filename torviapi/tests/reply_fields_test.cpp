@@ -98,6 +98,14 @@ TEST(ReplyFieldsTest, TableOffsetsAndWidthsAreTheRecordsOwn) {
   EXPECT_EQ(kSingleFields[0].width, 31u);
   EXPECT_EQ(kSingleFields[1].width, 102u);
   EXPECT_STREQ(kSingleFields[1].attribute, "BankName");
+  // Members off their type's alignment in the packed record.
+  EXPECT_EQ(kSingleFields[4].offset,
+            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Volume) -
+                                reinterpret_cast<const char*>(&probe)));
+  EXPECT_EQ(kSingleFields[5].offset,
+            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Price) -
+                                reinterpret_cast<const char*>(&probe)));
+  EXPECT_EQ(kSingleFields[5].width, sizeof(double));
 }
 
 TEST(ReplyFieldsTest, SingleRecordConvertsEachKind) {

@@ -138,7 +138,9 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   static_assert(reply_fields_internal::KindFitsMember<Kind, Member>(),
                 "the field kind does not fit the member's type");
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
-  const size_t offset = reinterpret_cast<const char*>(std::addressof(probe.*member)) -
+  // The records are packed, so a member may sit off its type's alignment: its address is
+  // taken with the built-in &, never by binding a reference to it.
+  const size_t offset = reinterpret_cast<const char*>(&(probe.*member)) -
                         reinterpret_cast<const char*>(std::addressof(probe));
   return ReplyField{attribute, offset, Kind, sizeof(Member),
                     std::char_traits<char>::length(attribute)};
