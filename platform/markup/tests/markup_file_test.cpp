@@ -123,6 +123,17 @@ TEST(MarkupFile, FailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(xml.GetError().empty());
   EXPECT_FALSE(xml.Save(Wide(folder.File("no-such-folder/x.xml"))));
   EXPECT_EQ(ReadBytes(path), "<old/>");
+
+  // A name that GB2312 cannot hold would be written as "?", a file no reader accepts; a
+  // value that it cannot hold is written with "?" as Windows writes it.
+  CMarkupW name(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a \uAC00=\"1\"/>");
+  ASSERT_TRUE(name.IsWellFormed());
+  EXPECT_FALSE(name.Save(Wide(path)));
+  EXPECT_FALSE(name.GetError().empty());
+  EXPECT_EQ(ReadBytes(path), "<old/>");
+  CMarkupW value(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a b=\"\uAC00\"/>");
+  ASSERT_TRUE(value.Save(Wide(path)));
+  EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<a b=\"?\"/>\r\n");
 }
 
 }  // namespace
