@@ -42,7 +42,7 @@ void ReadItem(CArchive& archive, std::vector<CObject*>& objects) {
     case 6: { CStringA text; archive >> text; break; }
     case 7: archive.ReadCount(); break;
     case 8: { CString line; archive.ReadString(line); break; }
-    case 9: { TCHAR line[16]; archive.ReadString(line, 16); break; }
+    case 9: { TCHAR line[17]; archive.ReadString(line, 16); break; }
     case 10: objects.push_back(archive.ReadObject(nullptr)); break;
     default: objects.push_back(archive.ReadObject(RUNTIME_CLASS(CObList))); break;
   }
