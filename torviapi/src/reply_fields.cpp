@@ -59,7 +59,9 @@ size_t CopyText(char* field, size_t width, std::string_view text) {
   if (width == 0)
     return 0;
   const size_t length = text.empty() ? 0 : strnlen(text.data(), std::min(text.size(), width - 1));
-  std::memcpy(field, text.data(), length);
+  // A missing attribute arrives as an empty view without any bytes behind it.
+  if (length != 0)
+    std::memcpy(field, text.data(), length);
   field[length] = '\0';
   return length;
 }
