@@ -33,9 +33,10 @@ namespace fuzz {
 namespace internal {
 
 // Lines are dropped (bad input logs on every run); a failed DCHECK is an invariant that an
-// input broke, so it ends the run where an ordinary build would only log it.
-inline bool OnLogLine(int, const char*, int, size_t, const std::string& line) {
-  if (line.find("Check failed: ") != std::string::npos) {
+// input broke, so it ends the run where an ordinary build would only log it. Only the start
+// of the message is looked at: the rest may quote the input.
+inline bool OnLogLine(int, const char*, int, size_t message_start, const std::string& line) {
+  if (line.compare(message_start, 14, "Check failed: ") == 0) {
     std::fputs(line.c_str(), stderr);
     std::abort();
   }
