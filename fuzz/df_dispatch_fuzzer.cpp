@@ -24,56 +24,58 @@ namespace {
 
 std::string SymbolOf(const char (&field)[50]) { return std::string(field, strnlen(field, 50)); }
 
-// The copy read back is of the record just stored, when the cache kept it.
+// The key a cache files a record under.
 template <class Record>
-void CheckCopy(const boost::shared_ptr<Record>& copy, const Record* stored) {
-  if (!copy || !stored) return;
-  FUZZ_CHECK(copy.get() != stored);
-  FUZZ_CHECK(std::strncmp(copy->BroadcastSymbol, stored->BroadcastSymbol, 50) == 0);
-  FUZZ_CHECK(copy->Count == stored->Count);
+std::string KeyOf(const Record& record) {
+  return SymbolOf(record.BroadcastSymbol);
+}
+std::string KeyOf(const tagCLIENT_SYMBOL_OPTIONS_STAT_RSP& record) {
+  return CSymbolPriceOptionsStat::OptionsStatKey(record);
 }
 
-void ReadBack(const boost::shared_ptr<BasePushRespond>& push) {
-  if (push->Count <= 0) return;
-  switch (push->BroadcastType) {
+// The copy a pane reads back is a copy of the record just stored, when the cache kept it.
+// Returns the key, or "" when the push is not of the cache's record class.
+template <class Record, class Cache>
+std::string CheckCopy(const BasePushRespond& push, Cache* cache,
+                      void (Cache::*get)(const std::string&, boost::shared_ptr<Record>&)) {
+  const auto* stored = dynamic_cast<const Record*>(&push);
+  if (!stored) return std::string();
+  const std::string key = KeyOf(*stored);
+  boost::shared_ptr<Record> copy;
+  (cache->*get)(key, copy);
+  if (copy) {
+    FUZZ_CHECK(copy.get() != stored);
+    FUZZ_CHECK(std::strncmp(copy->BroadcastSymbol, stored->BroadcastSymbol, 50) == 0);
+    FUZZ_CHECK(copy->Count == stored->Count);
+  }
+  return key;
+}
+
+void ReadBack(const BasePushRespond& push) {
+  if (push.Count <= 0) return;
+  switch (push.BroadcastType) {
     case BT_SYMBOL_PRICEDEPTH:
     case BT_SYMBOL_PRICEDEPTH_V2:
-      if (auto* record = dynamic_cast<tagSYMBOL_PRICEDEPTH_RSP*>(push.get())) {
-        boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> copy;
-        CSymbolPriceDepth::GetInstance()->GetPriceDepthPtr(SymbolOf(record->BroadcastSymbol), copy);
-        CheckCopy(copy, record);
-      }
+      CheckCopy(push, CSymbolPriceDepth::GetInstance(), &CSymbolPriceDepth::GetPriceDepthPtr);
       break;
-    case BT_SYMBOL_PRICEINFO_BIDASK:
-      if (auto* record = dynamic_cast<tagSYMBOL_PRICEINFO_BIDASK_RSP*>(push.get())) {
-        boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> copy;
-        CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr(SymbolOf(record->BroadcastSymbol), copy);
-        CheckCopy(copy, record);
-        CSymbolPriceBidAsk::GetInstance()->DeletePriceInfoBidAsk(SymbolOf(record->BroadcastSymbol));
-      }
+    case BT_SYMBOL_PRICEINFO_BIDASK: {
+      CSymbolPriceBidAsk* cache = CSymbolPriceBidAsk::GetInstance();
+      // Removed again where the cache can, so that a long run does not fill it.
+      cache->DeletePriceInfoBidAsk(CheckCopy(push, cache, &CSymbolPriceBidAsk::GetPriceInfoBidAskPtr));
       break;
-    case BT_SYMBOL_PRICEINFO_PRICE:
-      if (auto* record = dynamic_cast<tagSYMBOL_PRICEINFO_PRICE_RSP*>(push.get())) {
-        boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> copy;
-        CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(SymbolOf(record->BroadcastSymbol), copy);
-        CheckCopy(copy, record);
-        CSymbolPriceInfo::GetInstance()->DeletePriceInfoPrice(SymbolOf(record->BroadcastSymbol));
-      }
+    }
+    case BT_SYMBOL_PRICEINFO_PRICE: {
+      CSymbolPriceInfo* cache = CSymbolPriceInfo::GetInstance();
+      cache->DeletePriceInfoPrice(CheckCopy(push, cache, &CSymbolPriceInfo::GetPriceInfoPricePtr));
       break;
+    }
     case BT_SYMBOL_PROFITLOSS_BIDASK:
-      if (auto* record = dynamic_cast<tagSYMBOL_PROFITLOSS_BIDASK_RSP*>(push.get())) {
-        boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> copy;
-        CSymbolProfitLossBidAsk::GetInstance()->GetProfitLossBidAskPtr(SymbolOf(record->BroadcastSymbol), copy);
-        CheckCopy(copy, record);
-      }
+      CheckCopy(push, CSymbolProfitLossBidAsk::GetInstance(),
+                &CSymbolProfitLossBidAsk::GetProfitLossBidAskPtr);
       break;
     case BT_CLIENT_SYMBOL_OPTIONS_STAT:
-      if (auto* record = dynamic_cast<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP*>(push.get())) {
-        boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> copy;
-        CSymbolPriceOptionsStat::GetInstance()->GetOptionsStatPtr(
-            CSymbolPriceOptionsStat::OptionsStatKey(*record), copy);
-        CheckCopy(copy, record);
-      }
+      CheckCopy(push, CSymbolPriceOptionsStat::GetInstance(),
+                &CSymbolPriceOptionsStat::GetOptionsStatPtr);
       break;
     default:
       break;
@@ -93,7 +95,7 @@ class CachingSpi : public CTorviDFSpi {
     FUZZ_CHECK(push);
     FUZZ_CHECK(push->BroadcastType == type);
     UpdatePriceCaches(push);
-    ReadBack(push);
+    ReadBack(*push);
   }
   void SendXml(const std::string&) override {}
 };
