@@ -56,6 +56,8 @@ TEST(MarkupFile, EncodingByBomOrDeclaration) {
       {"UTF-8 BOM", "\xEF\xBB\xBF<?xml version='1.0'?><a>\xE4\xB8\xAD</a>"},
       {"declared GBK", "<?xml version=\"1.0\" encoding='GBK' ?><a>\xD6\xD0</a>"},
       {"declared big5", "<?xml version=\"1.0\" encoding=\"Big5\"?><a>\xA4\xA4</a>"},
+      {"encoding inside another name is undeclared",
+       "<?xml version=\"1.0\" xencoding=\"Big5\"?><a>\xE4\xB8\xAD</a>"},
   };
   TempFolder folder;
   for (const auto& f : kFiles) {
