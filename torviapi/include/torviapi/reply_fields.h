@@ -11,8 +11,8 @@
 //
 // The answer's tag decides: the expected tag ("ANSWER" for single records, "ANSWERS" for
 // most lists) builds the record; "ERROR" builds an error_rsp (ErrNo, ErrDesc, TotalItem 1);
-// any other tag builds nothing. A list announcing more rows than kMaxReplyItems, or one whose
-// rows cannot be allocated, is answered with an error_rsp instead of a record, so that the
+// any other tag builds nothing. A list announcing more rows than TooManyReplyItems allows
+// (torviapi/reply_records.h), or one whose rows cannot be allocated, is answered with an error_rsp instead of a record, so that the
 // waiting request is told and the session goes on.
 //
 // Conversions by kind:
@@ -237,7 +237,7 @@ ParsedReply ParseListReply(CMarkup& xml,
     record->Reference = reference;
     record->Items = nullptr;
     const int count = ReadReplyListHead(xml, record.get(), record.get(), layout);
-    if (count > kMaxReplyItems) {
+    if (TooManyReplyItems(count, sizeof(Item))) {
       parsed.error = MakeLocalErrorReply(reference, kReplyErrTooManyItems, "Too many items");
       return parsed;
     }
