@@ -38,6 +38,11 @@ function(torvi_add_library name)
     return()
   endif()
   add_library(${name} ${_kind} ${_srcs} ${_hdrs})
+  if(_kind STREQUAL "SHARED")
+    # A library's calls to its own functions stay inside it: a same-named function of another
+    # library loaded earlier can never take them over.
+    target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
+  endif()
   target_include_directories(${name}
     PUBLIC "${ARG_DIR}/include"
     PRIVATE "${ARG_DIR}/src")

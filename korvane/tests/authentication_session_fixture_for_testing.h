@@ -21,6 +21,7 @@
 #include "korvane/logon_challenge.h"
 #include "korvane/session_configuration.h"
 #include "korvane/session_io.h"
+#include "key_pair_texts_for_testing.h"
 #include "markup/markup.h"
 #include "net_log_for_testing.h"
 #include "temp_folder_for_testing.h"
@@ -43,28 +44,6 @@ constexpr char kFileVersion[] = "5.1.0";
 constexpr char kBuildNumber[] = "77";
 // The fake adapter's address, as the machine identity gives it.
 constexpr char kUuid[] = "02-1A-2B-3C-4D-5E";
-
-// A key pair in the text forms the server and the device exchange.
-struct KeyPairTexts {
-  std::string public_text;
-  std::string private_text;
-};
-
-inline KeyPairTexts MakeKeyPair() {
-  CCryptDecrypt crypt;
-  BYTE* public_key = nullptr;
-  BYTE* private_key = nullptr;
-  DWORD public_length = 0;
-  DWORD private_length = 0;
-  KeyPairTexts texts;
-  if (crypt.GenerateKeys(&public_key, &public_length, &private_key, &private_length)) {
-    crypt.ConvertPublicKey(public_key, public_length, &texts.public_text);
-    crypt.ConvertPrivateKey(private_key, private_length, &texts.private_text);
-  }
-  delete[] public_key;
-  delete[] private_key;
-  return texts;
-}
 
 // Made once per process: RSA key generation is slow.
 inline const KeyPairTexts& ServerOneTimeKey() {

@@ -22,21 +22,6 @@ namespace {
 using namespace korvane_common;
 using Balance = boost::shared_ptr<const CurrencyAccountBalance>;
 
-tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type,
-                                            const char* currency, double open_balance,
-                                            double client_margin = 0) {
-  auto* record = new tagCLIENT_MARGINVALUES_PUSH_RSP;
-  record->BroadcastType = BT_CLIENT_MARGINVALUES_PUSH;
-  record->Count = 1;
-  std::strncpy(record->BroadcastSymbol, account, sizeof(record->BroadcastSymbol) - 1);
-  std::strncpy(record->Currency, currency, sizeof(record->Currency) - 1);
-  record->MarginAccountType = margin_type;
-  record->OpenBal = open_balance;
-  record->MarginPercent = 1;
-  record->ClientMargin = client_margin;
-  return record;
-}
-
 system_general_settings_list_t* Settings(double fio, double eo, double gfio) {
   auto* settings = new system_general_settings_list_t;
   settings->MaintainMarginPercent = fio;

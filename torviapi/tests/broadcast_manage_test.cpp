@@ -301,16 +301,18 @@ TEST_F(BroadcastManageTest, PushesReachSubscribersByTypeKeyAndOwnerOnTheirThread
   manager_.Notify(BT_CLIENT_ORDER_PUSH, Keyless(BT_CLIENT_ORDER_PUSH));
   Settle();
 
-  const std::vector<Received> one = first_.received();
+  // Deliveries on different threads come in no fixed order between them.
+  const auto by_thread = [](const Received& a, const Received& b) { return a.thread < b.thread; };
+  std::vector<Received> one = first_.received();
   ASSERT_EQ(one.size(), 2u);
+  std::sort(one.begin(), one.end(), by_thread);
   EXPECT_EQ(one[0].record, order);
   EXPECT_EQ(one[0].thread, Thread::API);
   EXPECT_EQ(one[1].record, price);
   EXPECT_EQ(one[1].thread, Thread::DATA_FEED);
   std::vector<Received> two = second_.received();
   ASSERT_EQ(two.size(), 2u);
-  std::sort(two.begin(), two.end(),
-            [](const Received& a, const Received& b) { return a.thread < b.thread; });
+  std::sort(two.begin(), two.end(), by_thread);
   EXPECT_EQ(two[0].record, message);
   EXPECT_EQ(two[0].thread, Thread::DATA_FEED);
   EXPECT_EQ(two[1].record, ticker);

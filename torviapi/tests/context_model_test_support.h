@@ -3,11 +3,13 @@
 // answers. Callers live on the UI stand-in thread, as panes do.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <regex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -16,9 +18,12 @@
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
 #include "torviapi/api_trait_manage.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/context/fx_rate_result.h"
 #include "torviapi/context/context_api.h"
 #include "torviapi/context/context_api_session.h"
 #include "torviapi/torvi_api.h"
+#include "torviapi/trade_push_records.h"
 
 namespace context_test {
 
@@ -66,6 +71,54 @@ struct Received {
   std::mutex mutex;
 };
 
+// A rate push as the push parser makes it; owned by the caller.
+inline tagFOREX_RATE_PUSH_RSP* RatePush(const char* exchange, const char* currency, double rate) {
+  auto* push = new tagFOREX_RATE_PUSH_RSP;
+  push->BroadcastType = BT_FOREX_RATE_PUSH;
+  push->Count = 1;
+  std::strncpy(push->Exchange, exchange, sizeof(push->Exchange) - 1);
+  std::strncpy(push->BroadcastSymbol, currency, sizeof(push->BroadcastSymbol) - 1);
+  push->CurrencyRate = rate;
+  return push;
+}
+
+// A rate table holding the given rates (exchange, currency, rate).
+inline FxRateResult TableOf(std::vector<std::tuple<const char*, const char*, double>> rates) {
+  FxRateResult table;
+  for (const auto& [exchange, currency, rate] : rates) {
+    std::unique_ptr<tagFOREX_RATE_PUSH_RSP> push(RatePush(exchange, currency, rate));
+    table.HandleForexRate(push.get());
+  }
+  return table;
+}
+
+// The value of the first attribute `name` in a sent document; "<none>" when there is none.
+inline std::string Attribute(const std::string& xml, const std::string& name) {
+  const std::string start = " " + name + "=\"";
+  const size_t at = xml.find(start);
+  if (at == std::string::npos)
+    return "<none>";
+  const size_t from = at + start.size();
+  return xml.substr(from, xml.find('"', from) - from);
+}
+
+// A margin-values push as the push parser makes it; owned by the caller.
+inline tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type,
+                                                   const char* currency, double open_balance,
+                                                   double client_margin = 0, double cash_io = 0) {
+  auto* record = new tagCLIENT_MARGINVALUES_PUSH_RSP;
+  record->BroadcastType = BT_CLIENT_MARGINVALUES_PUSH;
+  record->Count = 1;
+  std::strncpy(record->BroadcastSymbol, account, sizeof(record->BroadcastSymbol) - 1);
+  std::strncpy(record->Currency, currency, sizeof(record->Currency) - 1);
+  record->MarginAccountType = margin_type;
+  record->OpenBal = open_balance;
+  record->MarginPercent = 1;
+  record->ClientMargin = client_margin;
+  record->CashIO = cash_io;
+  return record;
+}
+
 template <class T>
 void Collect(Received<T>* received, T result) {
   received->Add(result);
@@ -90,6 +143,8 @@ class ContextModelTest : public ::testing::Test {
     OnUi([this] { sessions_.clear(); });
     ContextAPI::Get()->Shutdown();
     Settle();
+    // Requests a test leaves unanswered must not reach the next test.
+    CAPITraitManage::GetInstance()->RemvoeAllAPIReq();
     delegate_.reset();
     trade_->Release();
   }

@@ -7,39 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "currency_account_balance_for_testing.h"
 #include "korvane/packet_option.h"
 #include "torviapi/context/currency_account_balance.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
-
-struct CurrencyAccountBalanceForTesting {
-  static void Fill(CurrencyAccountBalance& balance, const tagCLIENT_MARGINVALUES_PUSH_RSP& record) {
-    balance.has_been_ready_ = true;
-    balance.HandleMarginValuesPush(&record);
-    balance.CalcNetAssetValue();
-  }
-  static double MarginCall(korvane_common::MarginAccountTypeType type,
-                           double buying_power,
-                           double credit_limit,
-                           double initial_margin,
-                           double net_asset_value) {
-    CurrencyAccountBalance balance;
-    balance.SetMarginType(type);
-    balance.buying_power_ = buying_power;
-    balance.credit_limit_ = credit_limit;
-    balance.initial_margin_ = initial_margin;
-    balance.net_asset_value_ = net_asset_value;
-    balance.CalcMarginCall();
-    return balance.GetMarginCall();
-  }
-  // From either margin query record that carries the option value.
-  template <class Record>
-  static void SetOptionValue(CurrencyAccountBalance& balance, double value) {
-    Record record;
-    record.OptionsValue = value;
-    balance.SetSpecialData(&record);
-  }
-};
 
 namespace {
 

@@ -20,25 +20,6 @@ namespace {
 constexpr double kNoRate = FxRateResult::kNoRate;
 using Table = boost::shared_ptr<const FxRateResult>;
 
-tagFOREX_RATE_PUSH_RSP* RatePush(const char* exchange, const char* currency, double rate) {
-  auto* push = new tagFOREX_RATE_PUSH_RSP;
-  push->BroadcastType = BT_FOREX_RATE_PUSH;
-  push->Count = 1;
-  std::strncpy(push->Exchange, exchange, sizeof(push->Exchange) - 1);
-  std::strncpy(push->BroadcastSymbol, currency, sizeof(push->BroadcastSymbol) - 1);
-  push->CurrencyRate = rate;
-  return push;
-}
-
-FxRateResult TableOf(std::vector<std::tuple<const char*, const char*, double>> rates) {
-  FxRateResult table;
-  for (const auto& [exchange, currency, rate] : rates) {
-    std::unique_ptr<tagFOREX_RATE_PUSH_RSP> push(RatePush(exchange, currency, rate));
-    table.HandleForexRate(push.get());
-  }
-  return table;
-}
-
 TEST(FxRateResultTest, DirectCrossAndEqualCurrencyFactors) {
   const FxRateResult table = TableOf(
       {{"HKF", "CNY", 1.08}, {"HKF", "USD", 7.8}, {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067},

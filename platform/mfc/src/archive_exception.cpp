@@ -1,6 +1,6 @@
 #include "mfc/archive_exception.h"
 
-#include "framework_strings.h"
+#include "mfc/framework_strings.h"
 
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 

@@ -460,7 +460,7 @@ CStringT<CharT> CStringT<CharT>::Tokenize(PCXSTR delimiters, int& start) const {
 
 template <typename CharT>
 BOOL CStringT<CharT>::LoadString(UINT id) {
-  return LoadString(AfxGetResourceHandle(), id);
+  return LoadString(AfxFindStringResourceHandle(id), id);
 }
 
 template <typename CharT>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework_strings.h"
+#include "mfc/framework_strings.h"
 #include "text_codec.h"
 
 namespace {

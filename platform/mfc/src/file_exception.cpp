@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <iterator>
 
-#include "framework_strings.h"
+#include "mfc/framework_strings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework_strings.h"
+#include "mfc/framework_strings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,6 +43,11 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {kIdpArchiveNone + 6, u"%1 contained an unexpected object."},
     {kIdpArchiveNone + 7, u"%1 contains an incorrect schema."},
     {kIdpArchiveNone + 8, u"The buffer of %1 is full."},
+    {kIdpParseInt, u"Please enter an integer."},
+    {kIdpParseReal, u"Please enter a number."},
+    {kIdpParseIntRange, u"Please enter an integer between %1 and %2."},
+    {kIdpParseRealRange, u"Please enter a number between %1 and %2."},
+    {kIdpParseStringSize, u"Please enter no more than %1 characters."},
 };
 
 }  // namespace

@@ -45,6 +45,24 @@ DWORD DeleteOne(std::u16string_view name) {
 
 }  // namespace
 
+BOOL PathMatchSpecW(LPCWSTR file, LPCWSTR spec) {
+  if (!file || !spec) return FALSE;
+  const std::u16string_view path(file);
+  const size_t cut = path.find_last_of(u"\\/");
+  const std::u16string_view name = cut == std::u16string_view::npos ? path : path.substr(cut + 1);
+  std::u16string_view rest(spec);
+  while (!rest.empty()) {
+    const size_t semicolon = rest.find(u';');
+    std::u16string_view one = rest.substr(0, semicolon);
+    while (!one.empty() && one.front() == u' ') one.remove_prefix(1);
+    while (!one.empty() && one.back() == u' ') one.remove_suffix(1);
+    if (!one.empty() && MatchesPattern(one, name)) return TRUE;
+    if (semicolon == std::u16string_view::npos) break;
+    rest.remove_prefix(semicolon + 1);
+  }
+  return FALSE;
+}
+
 BOOL PathFileExistsW(LPCWSTR path) {
   if (View(path).empty()) return FALSE;
   struct stat st;

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "base/time.h"
+
 namespace {
 
 // Boot time counts the time the machine slept, as the Windows tick count does.
@@ -18,7 +20,12 @@ DWORD GetTickCount() {
 }
 
 ULONGLONG GetTickCount64() {
-  return Nanoseconds(CLOCK_BOOTTIME) / 1000000ull;
+  // The base library's ticks run on the monotonic clock, or on the virtual clock of a test;
+  // the time the machine slept is added back.
+  const LONGLONG slept = static_cast<LONGLONG>(Nanoseconds(CLOCK_BOOTTIME)) -
+                         static_cast<LONGLONG>(Nanoseconds(CLOCK_MONOTONIC));
+  const LONGLONG ticks = base::TimeTicks::Now().ToInternalValue() * 1000 + slept;
+  return static_cast<ULONGLONG>(ticks) / 1000000ull;
 }
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {

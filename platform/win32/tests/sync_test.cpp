@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "base/virtual_time_for_testing.h"
 #include "test_support.h"
 #include "win32/file_mapping.h"
 #include "win32/process.h"
@@ -191,6 +192,16 @@ TEST(SyncTest, TicksAndCountersMoveForward) {
   EXPECT_GT(frequency.QuadPart, 0);
   EXPECT_GE(GetTickCount64(), ticks);
   EXPECT_EQ(static_cast<DWORD>(GetTickCount64()) - GetTickCount(), 0u);
+}
+
+TEST(SyncTest, TheTickCountFollowsVirtualTime) {
+  base::VirtualTimeForTesting clock;
+  const ULONGLONG before = GetTickCount64();
+  clock.Advance(base::TimeDelta::FromSeconds(5));
+  const ULONGLONG after = GetTickCount64();
+  // Whole milliseconds of the same moment may round either way.
+  EXPECT_GE(after - before, 4999u);
+  EXPECT_LE(after - before, 5001u);
 }
 
 TEST(SyncTest, UnnamedMappingIsSharedBetweenViews) {

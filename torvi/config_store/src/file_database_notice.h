@@ -5,8 +5,8 @@
 
 namespace config_store {
 
-// The platform has no message box yet, so the notice goes to the error log, which is
-// never silent (it also reaches stderr).
+// Shows `text` (narrow, in the ANSI code page) in a message box on the calling thread and
+// waits until it is closed; the notice also goes to the error log.
 void ShowDatabaseNotice(const std::string& text);
 
 }  // namespace config_store

@@ -12,6 +12,8 @@
 #include "config_store/safe_exec_sql.h"
 #include "file_database_rows.h"
 #include "win32/code_page.h"
+#include "win32/message_box.h"
+#include "win32/modal_responder.h"
 #include "win32/module.h"
 #include "win32/path_map.h"
 
@@ -78,6 +80,16 @@ class FileDataBaseTest : public ::testing::Test {
     return texts;
   }
 
+  // The texts of the message boxes shown so far.
+  std::vector<std::u16string> Notices() const {
+    std::vector<std::u16string> texts;
+    for (const win32::ModalRequest& request : notices_.requests()) texts.push_back(request.text);
+    return texts;
+  }
+
+  // The user closes every notice the database shows.
+  win32::testing::ScopedModalResponder notices_{
+      [](const win32::ModalRequest&) { return win32::ModalReply::End(IDOK); }};
   CfgTempFolder temp_;
   ScopedEnvironmentVariable temp_variable_{"TEMP", temp_.path().string()};
   std::unique_ptr<CFileDataBase> db_ = std::make_unique<CFileDataBase>();
@@ -333,6 +345,11 @@ TEST_F(FileDataBaseTest, WithoutAConnectionEveryOperationFails) {
   EXPECT_FALSE(db_->ExecSQL("SELECT 1", &table, rows, columns));
   EXPECT_EQ(rows, -5);
   EXPECT_TRUE(texts.empty());
+  // The operations that check the connection first tell the user, spelled as the user has
+  // always seen it.
+  const std::vector<std::u16string> notices = Notices();
+  ASSERT_FALSE(notices.empty());
+  for (const std::u16string& text : notices) EXPECT_EQ(text, u"DataBase not pen");
 }
 
 TEST_F(FileDataBaseTest, EngineErrorsAreReportedAndLeaveTheOutputsAlone) {

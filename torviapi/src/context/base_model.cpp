@@ -19,18 +19,35 @@ void BaseModel::ForwardToContextThread(const boost::shared_ptr<PushProxy>& proxy
 
 void BaseModel::SendRequest(const boost::shared_ptr<CAPITrait>& handle,
                             const TraitHandler& handler) {
-  auto proxy = boost::make_shared<TraitProxy>(session_.AsWeakPtr());
+  SendRequest(handle, handler, session_.AsWeakPtr());
+}
+
+void BaseModel::SendRequest(const boost::shared_ptr<CAPITrait>& handle,
+                            const TraitHandler& handler,
+                            base::WeakPtr<ContextAPISession> guard) {
+  PrepareRequest(handle, handler, guard);
+  handle->Request();
+}
+
+void BaseModel::PrepareRequest(const boost::shared_ptr<CAPITrait>& handle,
+                               const TraitHandler& handler,
+                               base::WeakPtr<ContextAPISession> guard) {
+  auto proxy = boost::make_shared<TraitProxy>(guard);
   proxy->set_handler(handler);
   handle->m_pVistor = this;
   handle->m_fnCallback = [proxy](const boost::shared_ptr<CAPITrait>& answered,
                                  boost::function<void()>* ui_closure) {
     ForwardToContextThread(proxy, answered, ui_closure);
   };
-  handle->Request();
 }
 
 PushCallback BaseModel::MakePushCallback(const PushHandler& handler) {
-  auto proxy = boost::make_shared<PushProxy>(session_.AsWeakPtr());
+  return MakePushCallback(handler, session_.AsWeakPtr());
+}
+
+PushCallback BaseModel::MakePushCallback(const PushHandler& handler,
+                                         base::WeakPtr<ContextAPISession> guard) {
+  auto proxy = boost::make_shared<PushProxy>(guard);
   proxy->set_handler(handler);
   return [proxy](const boost::shared_ptr<BasePushRespond>& record,
                  boost::function<void()>* ui_closure) {

@@ -167,8 +167,9 @@ class CStringT {
   // result is empty and start becomes -1. A negative start throws CInvalidArgException.
   CStringT Tokenize(PCXSTR delimiters, int& start) const;
 
-  // Reads the string table of AfxGetResourceHandle() (or of the given module). FALSE, leaving the
-  // text unchanged, when the ID has no string.
+  // Reads the string table of the first module of the resource chain that has the string (or of
+  // the given module; mfc/resource_handle.h). FALSE, leaving the text unchanged, when the ID has
+  // no string.
   BOOL LoadString(UINT id);
   BOOL LoadString(HINSTANCE module, UINT id);
 

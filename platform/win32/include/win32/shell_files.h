@@ -8,6 +8,11 @@ struct SECURITY_ATTRIBUTES;
 
 BOOL PathFileExistsW(LPCWSTR path);
 
+// Whether the file name part of `file` matches `spec`: "*" and "?" without regard to case
+// ("*.*" matches every name), or any of several specs separated by ";" (blanks after a
+// ";" are skipped).
+BOOL PathMatchSpecW(LPCWSTR file, LPCWSTR spec);
+
 // Creates `path` and every missing folder above it. Returns ERROR_SUCCESS,
 // ERROR_ALREADY_EXISTS (the folder existed), ERROR_FILE_EXISTS (a file is in the way),
 // ERROR_BAD_PATHNAME (a relative path), ERROR_PATH_NOT_FOUND or ERROR_ACCESS_DENIED.

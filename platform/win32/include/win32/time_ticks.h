@@ -1,5 +1,6 @@
 // Monotonic clocks: milliseconds since the system started, and the performance counter.
-// They never go back when the wall clock is set.
+// They never go back when the wall clock is set. While a test runs on virtual time
+// (base/virtual_time_for_testing.h) the tick count follows it, as timers do.
 #pragma once
 
 #include "win32/types.h"

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "cursor_shapes.h"
+#include "win32/image_loader.h"
+#include "win32/resource_table.h"
 #include "input_injection.h"
 #include "qt_ui.h"
 #include "text_convert.h"
@@ -39,6 +41,12 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
     for (size_t i = 0; i < kPredefined.size(); ++i) {
       if (kPredefined[i] == id) return reinterpret_cast<HCURSOR>(&g_cursor_objects[i]);
     }
+  }
+  // A module's cursor is a picture of its resource table (win32/resource_table.h).
+  const void* data = nullptr;
+  size_t size = 0;
+  if (win32::FindImageResource(instance, name, IMAGE_CURSOR, &data, &size)) {
+    if (HICON cursor = win32::CreateIconFromImageBytes(data, size, 0, 0)) return cursor;
   }
   SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
   return nullptr;

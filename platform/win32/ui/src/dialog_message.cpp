@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
@@ -13,12 +14,6 @@
 using namespace win32::internal;
 
 namespace {
-
-// The button and edit messages and notification IsDialogMessage sends; the controls
-// define them with the rest of their messages.
-constexpr UINT kButtonClick = 0x00F5;
-constexpr UINT kEditSetSelection = 0x00B1;
-constexpr WORD kButtonClicked = 0;
 
 // The controls of the dialog in tab order: children in z order, the children of a
 // WS_EX_CONTROLPARENT child taking its place.
@@ -76,7 +71,7 @@ HWND FocusedControl(HWND dialog, const std::vector<HWND>& controls) {
 void FocusControl(HWND control) {
   SetFocus(control);
   if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
-    SendMessageW(control, kEditSetSelection, 0, -1);
+    SendMessageW(control, EM_SETSEL, 0, -1);
   }
 }
 
@@ -86,7 +81,7 @@ void ClickCommand(HWND dialog, int id) {
     MessageBeep(0);
     return;
   }
-  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), kButtonClicked),
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
 }
 
@@ -111,7 +106,7 @@ bool HandleKey(HWND dialog, const MSG& msg, LRESULT code) {
       if (next && next != focused) {
         SetFocus(next);
         if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
-          SendMessageW(next, kButtonClick, 0, 0);
+          SendMessageW(next, BM_CLICK, 0, 0);
         }
       }
       return true;

@@ -58,6 +58,10 @@ bool NamesEqual(std::u16string_view a, std::u16string_view b) {
                     [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
 }
 
+bool StartsWithName(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && NamesEqual(text.substr(0, prefix.size()), prefix);
+}
+
 int CopyOut(std::u16string_view text, LPWSTR buffer, int count) {
   if (!buffer || count <= 0) return 0;
   const int copied = std::min(static_cast<int>(text.size()), count - 1);

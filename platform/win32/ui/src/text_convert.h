@@ -17,6 +17,8 @@ bool IsAtomName(LPCWSTR name);
 std::u16string NameKey(LPCWSTR name);
 // Case-insensitive equality of names (ASCII and the common Latin letters fold).
 bool NamesEqual(std::u16string_view a, std::u16string_view b);
+// The same comparison of `text`'s start with `prefix`.
+bool StartsWithName(std::u16string_view text, std::u16string_view prefix);
 std::u16string_view View(LPCWSTR text);
 // Copies into a caller's buffer as Win32 does: at most count - 1 characters and a
 // terminator; the number copied.

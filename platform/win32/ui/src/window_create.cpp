@@ -9,6 +9,7 @@
 #include "win32/hook.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/menu.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 #include "window_class_registry.h"
@@ -81,10 +82,12 @@ void FreeWindowTree(HWND handle) {
   SendMessageW(handle, WM_NCDESTROY, 0, 0);
   WindowWidget* widget = nullptr;
   HRGN region = nullptr;
+  HMENU menu = nullptr;
   {
     UiGuard lock(UiLock());
     Window* window = FindLocked(handle);
     if (!window) return;
+    menu = std::exchange(window->menu, nullptr);
     UnlinkLocked(window);
     ForgetWindowInQueuesLocked(window);
     for (auto& [key, other] : StateLocked().windows) {
@@ -97,6 +100,7 @@ void FreeWindowTree(HWND handle) {
     StateLocked().windows.erase(reinterpret_cast<std::uintptr_t>(handle));
   }
   if (region) DeleteObject(region);
+  if (menu) DestroyMenu(menu);
   if (widget) DestroyWindowWidget(widget);
 }
 

@@ -1,6 +1,7 @@
 // DefWindowProc: what a window does with the messages its procedure passes on.
 #include <algorithm>
 
+#include "controls/scroll_bar_parts.h"
 #include "dc_surface.h"
 #include "qt_ui.h"
 #include "text_convert.h"
@@ -128,18 +129,22 @@ void PaintFrame(HWND handle) {
     DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
     InflateRect(&inner, -1, -1);
   }
-  // Scroll bars belong to the controls; until one draws here the places are filled.
   const RECT client{s.client.left - s.rect.left, s.client.top - s.rect.top,
                     s.client.right - s.rect.left, s.client.bottom - s.rect.top};
+  const bool enabled = IsWindowEnabled(handle) != FALSE;
   if (s.style & WS_VSCROLL) {
     const bool left = s.ex_style & WS_EX_LEFTSCROLLBAR;
     RECT bar{left ? inner.left : client.right, client.top, left ? client.left : inner.right,
              client.bottom};
-    FillWith(dc, bar, COLOR_SCROLLBAR);
+    DrawScrollBar(dc, OwnScrollValues(handle, SB_VERT), bar, true, enabled);
   }
   if (s.style & WS_HSCROLL) {
-    RECT bar{inner.left, client.bottom, inner.right, inner.bottom};
-    FillWith(dc, bar, COLOR_SCROLLBAR);
+    RECT bar{inner.left, client.bottom, client.right, inner.bottom};
+    DrawScrollBar(dc, OwnScrollValues(handle, SB_HORZ), bar, false, enabled);
+    if (s.style & WS_VSCROLL) {
+      RECT corner{client.right, client.bottom, inner.right, inner.bottom};
+      FillWith(dc, corner, COLOR_3DFACE);
+    }
   }
   ReleaseDC(handle, dc);
 }
@@ -234,6 +239,17 @@ LRESULT OnControlColor(UINT message, HDC dc) {
                                                                                  : COLOR_3DFACE;
   SetBkColor(dc, GetSysColor(back));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+}
+
+// A press on one of the window's own scroll bars; false elsewhere.
+bool TrackOwnScrollBar(HWND handle, WPARAM hit, LPARAM lparam) {
+  if (hit != HTVSCROLL && hit != HTHSCROLL) return false;
+  const int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;
+  TrackScrollBar(handle, handle, nullptr, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                 bar == SB_VERT, OwnScrollBarRect(handle, bar),
+                 [handle, bar] { return OwnScrollValues(handle, bar); },
+                 {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+  return true;
 }
 
 LRESULT OnNcButtonUp(HWND handle, WPARAM hit) {
@@ -403,9 +419,13 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_SYSKEYDOWN:
       if (wparam == VK_F4 && (lparam & (1 << 29))) SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
+    case WM_NCLBUTTONDOWN:
+      TrackOwnScrollBar(handle, wparam, lparam);
+      return 0;
     case WM_NCLBUTTONUP:
       return OnNcButtonUp(handle, wparam);
     case WM_NCLBUTTONDBLCLK:
+      if (TrackOwnScrollBar(handle, wparam, lparam)) return 0;
       if (wparam == HTCAPTION && (Take(handle).style & WS_MAXIMIZEBOX)) {
         SendMessageW(handle, WM_SYSCOMMAND, IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE, 0);
       }

@@ -53,6 +53,18 @@ struct WindowClass {
 
 enum class WindowPhase { kCreating, kAlive, kDestroying };
 
+// A scroll bar's values: a window's own bars and the scroll bar control keep these.
+struct ScrollValues {
+  int min = 0;
+  int max = 0;
+  UINT page = 0;
+  int pos = 0;
+  int track = 0;
+  bool disabled = false;
+  // SetScrollInfo was called (GetScrollInfo answers from then on).
+  bool set = false;
+};
+
 struct Window {
   HWND handle = nullptr;
   DWORD thread_id = 0;
@@ -111,6 +123,10 @@ struct Window {
 
   bool flashing = false;
   int flash_count = 0;
+
+  // SB_HORZ, SB_VERT.
+  ScrollValues scroll[2];
+  HMENU menu = nullptr;
 };
 
 struct SentMessage {

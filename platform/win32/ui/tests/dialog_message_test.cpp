@@ -1,6 +1,7 @@
 // IsDialogMessage: Tab order, Enter and Escape, arrows in groups, WM_GETDLGCODE.
 #include <gmock/gmock.h>
 
+#include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "window_test_support.h"
 
@@ -17,7 +18,7 @@ struct Control {
   Handler handler = [this](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_GETDLGCODE) return code;
     if (message == WM_KEYDOWN || message == WM_CHAR) keys.push_back(static_cast<UINT>(wparam));
-    if (message == 0x00F5) ++clicks;  // BM_CLICK
+    if (message == BM_CLICK) ++clicks;
     return std::nullopt;
   };
 };

@@ -55,6 +55,18 @@ class BaseModel {
   void SendRequest(const boost::shared_ptr<CAPITrait>& handle, const TraitHandler& handler);
   // A subscriber callback that runs `handler` with each push on the context thread.
   PushCallback MakePushCallback(const PushHandler& handler);
+  // The same, guarded by `guard` (a session the model owns for one account or one
+  // exchange) instead of the model's own session: destroying that session drops every
+  // answer and push still on its way to `handler`.
+  void SendRequest(const boost::shared_ptr<CAPITrait>& handle,
+                   const TraitHandler& handler,
+                   base::WeakPtr<ContextAPISession> guard);
+  PushCallback MakePushCallback(const PushHandler& handler, base::WeakPtr<ContextAPISession> guard);
+  // Sets the handle's owner and callback as SendRequest does, for a handle that is sent
+  // with a Request of its own (the K-line handle).
+  void PrepareRequest(const boost::shared_ptr<CAPITrait>& handle,
+                      const TraitHandler& handler,
+                      base::WeakPtr<ContextAPISession> guard);
 
  private:
   ContextAPISession session_;

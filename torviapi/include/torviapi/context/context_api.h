@@ -1,7 +1,7 @@
 // ContextAPI: the process-wide service through which panes, the client module and the
-// models themselves ask the data models for symbol details, account information, balances,
-// exchange rates, currency lists and
-// the status of the server services.
+// models themselves ask the data models for symbol details, cash balances, account
+// information, balances, exchange rates, currency lists, strategy positions, the status of
+// the server services, K-line history and password changes.
 //
 // Every model lives on the context thread (CORE). A request operation may be called from
 // any thread that has a task runner (the UI thread or a process thread): it posts the
@@ -16,7 +16,9 @@
 #ifndef TORVIAPI_CONTEXT_CONTEXT_API_H_
 #define TORVIAPI_CONTEXT_CONTEXT_API_H_
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -25,14 +27,22 @@
 #include "base/location.h"
 #include "base/weak_ptr.h"
 #include "torviapi/context/market_types.h"
+#include "torviapi/replies/account_info_replies.h"
 
 class AccountBaseInfo;
+class CAPITrait;
+class ClientStrategyPositionList;
+class ClientStrategyPositionSummaryList;
 class ContextAPISession;
 class CurrencyAccountBalance;
+class MarketAmountCashBalanceContainer;
 class FxRateResult;
+class KLineResult;
 class SymbolDetailReplyResult;
 class SystemStatus;
 struct system_general_settings_list_t;
+// The K-line period (torviapi/kline_records.h names its values).
+enum _RVK_KLineType : std::int32_t;
 
 class ContextAPI {
  public:
@@ -40,6 +50,8 @@ class ContextAPI {
   using Location = tracked_objects::Location;
   using SymbolDetailsCallback =
       base::Callback<void(boost::shared_ptr<const SymbolDetailReplyResult>)>;
+  using CashBalanceCallback =
+      base::Callback<void(boost::shared_ptr<const MarketAmountCashBalanceContainer>)>;
   using AccountInfoCallback = base::Callback<void(boost::shared_ptr<const AccountBaseInfo>)>;
   using AccountBalanceCallback =
       base::Callback<void(boost::shared_ptr<const CurrencyAccountBalance>)>;
@@ -48,6 +60,14 @@ class ContextAPI {
       boost::shared_ptr<const std::vector<boost::shared_ptr<SystemStatus>>>)>;
   using CurrencyListCallback =
       base::Callback<void(boost::shared_ptr<const std::vector<std::string>>)>;
+  using StrategyPositionCallback =
+      base::Callback<void(boost::shared_ptr<const ClientStrategyPositionList>)>;
+  using StrategySummaryCallback =
+      base::Callback<void(boost::shared_ptr<const ClientStrategyPositionSummaryList>)>;
+  // 0 when the server took the change, else its error number.
+  using StrategyResultCallback = base::Callback<void(int)>;
+  using KLineCallback = base::Callback<void(boost::shared_ptr<const KLineResult>)>;
+  using ChangePasswordCallback = base::Callback<void(const boost::shared_ptr<CAPITrait>&)>;
 
   // The one instance; thread-safe creation on first use.
   static ContextAPI* Get();
@@ -64,6 +84,23 @@ class ContextAPI {
                                    Session session,
                                    const Location& location,
                                    const SymbolDetailsCallback& callback) = 0;
+  // A subscription: the account's cash balances after every change, until the session
+  // disconnects. A session follows one account.
+  virtual void RequestCashBalance(const std::string& account_id,
+                                  Session session,
+                                  const Location& location,
+                                  const CashBalanceCallback& callback) = 0;
+  // As RequestCashBalance, with the account's item of the associated-account list (may be
+  // null: then the model asks for it) and the general settings (may be null; used only
+  // with the item, for the base balances of every account from then on). Both are only
+  // read during the call.
+  virtual void RequestCashBalanceWithACDetails(
+      const std::string& account_id,
+      const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
+      const system_general_settings_list_t* settings,
+      Session session,
+      const Location& location,
+      const CashBalanceCallback& callback) = 0;
   virtual void RequestAccountInfo(const std::string& account_id,
                                   Session session,
                                   const Location& location,
@@ -97,6 +134,52 @@ class ContextAPI {
   virtual void RequestSystemStatus(Session session,
                                    const Location& location,
                                    const SystemStatusCallback& callback) = 0;
+  // The account's strategy positions with their symbol details, again after each strategy
+  // update of the account; one position caller per account and one account per session
+  // (client_strategy_position_model.h).
+  virtual void RequestClientStrategyPosition(const std::string& account_id,
+                                             Session session,
+                                             const Location& location,
+                                             const StrategyPositionCallback& callback) = 0;
+  // The account's totals per strategy, with every position answer for the account.
+  virtual void RequestClientStrategyPositionSummary(const std::string& account_id,
+                                                    Session session,
+                                                    const Location& location,
+                                                    const StrategySummaryCallback& callback) = 0;
+  // Moves the position of the key (of the account the session follows) to `strategy`.
+  virtual void RequestClientStrategyUpdate(const std::string& order_no,
+                                           const std::string& trade_no,
+                                           const std::string& skey,
+                                           int strategy,
+                                           Session session,
+                                           const Location& location,
+                                           const StrategyResultCallback& callback) = 0;
+  // Splits the position of the key over (quantity, strategy) pairs.
+  virtual void RequestClientStrategySplit(const std::string& order_no,
+                                          const std::string& trade_no,
+                                          const std::string& skey,
+                                          const std::vector<std::pair<int, int>>& splits,
+                                          Session session,
+                                          const Location& location,
+                                          const StrategyResultCallback& callback) = 0;
+  // The bars of `symbol` of one K-line type from `from_day` to `to_day` (yyyymmdd; 0 and 0
+  // for the types that take no range): one answer when the reply comes.
+  virtual void RequestKLine(const std::string& symbol,
+                            _RVK_KLineType type,
+                            unsigned long from_day,
+                            unsigned long to_day,
+                            Session session,
+                            const Location& location,
+                            const KLineCallback& callback) = 0;
+  // Changes the user's password in two steps with the trade server; one answer, a verify
+  // handle with the server's answer or an error record (change_password_model.h).
+  virtual void ChangePassword(const std::string& user_id,
+                              const std::string& old_password,
+                              const std::string& new_password,
+                              korvane_common::TorviVersionType version_type,
+                              Session session,
+                              const Location& location,
+                              const ChangePasswordCallback& callback) = 0;
   // Tells every model that the session has gone; ignored after Shutdown.
   virtual void DisconnectContextAPISession(int context_api_session_id) = 0;
 

@@ -33,7 +33,8 @@
 #define IDC_APPSTARTING MAKEINTRESOURCEW(32650)
 #define IDC_HELP MAKEINTRESOURCEW(32651)
 
-// Only the predefined cursors (`instance` null); others come from the resource layer.
+// The predefined cursors (`instance` null, IDC_*) or a cursor picture of the module's
+// resource table (win32/resource_table.h).
 // Null with ERROR_RESOURCE_NAME_NOT_FOUND for an unknown one.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);

@@ -15,6 +15,13 @@ inline constexpr UINT kIdsInvalidArgException = 0xF004;
 inline constexpr UINT kIdpFileNone = 0xF010;
 // Followed by one message per CArchiveException cause.
 inline constexpr UINT kIdpArchiveNone = 0xF030;
+// Dialog data exchange: a text that is not an integer or a number, one out of its range
+// ("%1" and "%2" the limits), one longer than its limit ("%1").
+inline constexpr UINT kIdpParseInt = 0xF110;
+inline constexpr UINT kIdpParseReal = 0xF111;
+inline constexpr UINT kIdpParseIntRange = 0xF112;
+inline constexpr UINT kIdpParseRealRange = 0xF113;
+inline constexpr UINT kIdpParseStringSize = 0xF114;
 
 // Empty for an ID that is neither in the resource module nor built in.
 CString LoadFrameworkString(UINT id);

@@ -1,0 +1,14 @@
+// BCMenu: the owner-drawn menu of the program, drawn here as a plain menu: its items show
+// their texts without images, so every operation is CMenu's (mfc/menu.h). On one thread at a
+// time.
+#pragma once
+
+#include "mfc/menu.h"
+
+class BCMenu : public CMenu {
+  DECLARE_DYNAMIC(BCMenu)
+
+ public:
+  BCMenu() = default;
+  ~BCMenu() override = default;
+};

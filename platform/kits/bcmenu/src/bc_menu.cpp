@@ -1,0 +1,3 @@
+#include "bcmenu/bc_menu.h"
+
+IMPLEMENT_DYNAMIC(BCMenu, CMenu)

@@ -1,0 +1,10 @@
+// The main of the kits' window tests: one Qt application for the whole test program, as the
+// terminal has one, headless unless the environment says otherwise, and the "C" number
+// conventions the system's formatting relies on. Answers what RUN_ALL_TESTS answers.
+#pragma once
+
+namespace kit_testing {
+
+int RunUiTests(int argc, char** argv);
+
+}  // namespace kit_testing

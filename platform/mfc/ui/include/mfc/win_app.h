@@ -1,0 +1,138 @@
+// CWinThread and CWinApp (CWinAppEx): the thread object with its message loop and idle
+// work, and the application with its start-up, profile and main window.
+//
+// The application. The CWinApp object of the program is the application (AfxGetApp);
+// constructing it makes it the CWinThread of the constructing thread. A CWinApp that
+// lives in a shared library (a library's application object) answers AfxGetApp only
+// while the program has none. AfxWinMain-style start: InitInstance, then Run when it
+// answered TRUE, else ExitInstance.
+//
+// Run is the framework's message loop: each message is offered to PreTranslateMessage
+// (thread messages to the ON_THREAD_MESSAGE entries; then the walk from the message's
+// window up to the main window) before it is translated and dispatched; when the queue
+// is empty OnIdle runs with a growing count until it answers FALSE. WM_QUIT ends the loop
+// and Run answers ExitInstance's result. A program whose UI thread runs the base
+// library's loop gets the same pre-translation by calling AfxPreTranslateMessage from its
+// pump's hook (win32::MessagePumpForUI::PreTranslate).
+//
+// OnIdle(0) sends WM_IDLEUPDATECMDUI to the visible main window and its permanent
+// descendants (command update for bars and dialogs); OnIdle(1) deletes the thread's
+// temporary handle-map objects.
+//
+// The profile. After SetRegistryKey(key) the profile is the emulated registry's
+// HKEY_CURRENT_USER\Software\<key>\<profile name> (the profile name is the application
+// name unless set); a section is a subkey. Strings are REG_SZ, integers REG_DWORD,
+// binaries REG_BINARY. Writing a null entry deletes the section with its values (a section
+// holding sections of its own stays, as on Windows); a null
+// value deletes the entry. Without a registry key the profile would be an INI file,
+// which this layer does not keep: reads answer the default and writes fail.
+// The application belongs to the UI thread.
+#pragma once
+
+#include "mfc/c_string.h"
+#include "mfc/cmd_target.h"
+#include "mfc/resource_handle.h"
+
+class CWnd;
+
+class CWinThread : public CCmdTarget {
+  DECLARE_DYNAMIC(CWinThread)
+
+ public:
+  CWinThread();
+  ~CWinThread() override;
+
+  CWnd* m_pMainWnd = nullptr;
+  CWnd* m_pActiveWnd = nullptr;
+  BOOL m_bAutoDelete = TRUE;
+  DWORD m_nThreadID = 0;
+  MSG m_msgCur{};
+
+  virtual BOOL InitInstance();
+  virtual int Run();
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  virtual BOOL PumpMessage();
+  virtual BOOL OnIdle(LONG lCount);
+  virtual BOOL IsIdleMessage(MSG* pMsg);
+  virtual int ExitInstance();
+  virtual CWnd* GetMainWnd();
+  // The ON_THREAD_MESSAGE entries for a message posted to the thread.
+  BOOL DispatchThreadMessageEx(MSG* msg);
+};
+
+class CWinApp : public CWinThread {
+  DECLARE_DYNAMIC(CWinApp)
+
+ public:
+  explicit CWinApp(LPCWSTR lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  LPCWSTR m_pszAppName = nullptr;
+  LPCWSTR m_pszRegistryKey = nullptr;
+  LPCWSTR m_pszProfileName = nullptr;
+  LPCWSTR m_pszExeName = nullptr;
+  HINSTANCE m_hInstance = nullptr;
+  int m_nCmdShow = 1;
+
+  BOOL InitInstance() override;
+  int Run() override;
+  int ExitInstance() override;
+  BOOL OnIdle(LONG lCount) override;
+
+  // "Software\<key>\<profile name>"; frees the previous names.
+  void SetRegistryKey(LPCWSTR lpszRegistryKey);
+  void SetRegistryKey(UINT nIDRegistryKey);
+  // The application's key and a section's key, created when missing; null without a
+  // registry key. The caller closes them.
+  HKEY GetAppRegistryKey();
+  HKEY GetSectionKey(LPCWSTR lpszSection);
+
+  UINT GetProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nDefault);
+  BOOL WriteProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nValue);
+  CString GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault = nullptr);
+  BOOL WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszValue);
+  // *ppData is a new[] array the caller deletes; null and 0 bytes when the entry is
+  // missing (FALSE).
+  BOOL GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+  BOOL WriteProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+  HICON LoadIcon(UINT nIDResource) const;
+  HICON LoadIcon(LPCWSTR lpszResourceName) const;
+  HCURSOR LoadStandardCursor(LPCWSTR lpszCursorName) const;
+
+ private:
+  void SetOwnedText(LPCWSTR* member, const CString& text);
+  CString appNameStorage_;
+  CString registryKeyStorage_;
+  CString profileNameStorage_;
+};
+
+// The feature pack's application: CWinApp with the workspace's section helpers over the
+// same profile ("Workspace" below the profile key unless set).
+class CWinAppEx : public CWinApp {
+  DECLARE_DYNAMIC(CWinAppEx)
+
+ public:
+  explicit CWinAppEx(BOOL bResourceSmartUpdate = FALSE);
+
+  int GetInt(LPCWSTR lpszEntry, int nDefault = 0);
+  BOOL WriteInt(LPCWSTR lpszEntry, int nValue);
+  CString GetString(LPCWSTR lpszEntry, LPCWSTR lpszDefault = u"");
+  BOOL WriteString(LPCWSTR lpszEntry, LPCWSTR lpszValue);
+  // "Software\<key>\<profile name>\<registry base>"
+  CString GetRegistryBase() const { return m_strRegSection; }
+  LPCWSTR SetRegistryBase(LPCWSTR lpszSectionName = nullptr);
+
+ protected:
+  CString m_strRegSection = u"Workspace";
+};
+
+CWinApp* AfxGetApp();
+CWinThread* AfxGetThread();
+// The main window of the thread's CWinThread (or of the application).
+CWnd* AfxGetMainWnd();
+LPCWSTR AfxGetAppName();
+// A message box owned by the main window, captioned with the application's name.
+int AfxMessageBox(LPCWSTR lpszText, UINT nType = 0, UINT nIDHelp = 0);
+// The text is resource string `nIDPrompt`.
+int AfxMessageBox(UINT nIDPrompt, UINT nType = 0, UINT nIDHelp = UINT(-1));

@@ -1,0 +1,69 @@
+// What the framework keeps per thread: the handle maps, the message being handled, the
+// window waiting to be attached by the creation hook and the thread's CWinThread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "win32/message.h"
+#include "win32/types.h"
+
+class CObject;
+class CWnd;
+class CWinThread;
+
+namespace mfc::detail {
+
+struct ThreadState {
+  std::unordered_map<HWND, CWnd*> permanentWindows;
+  std::unordered_map<HWND, CWnd*> temporaryWindows;
+  // Temporary wrappers of other handles (DCs, GDI objects, menus), by kind and handle;
+  // each with the step that lets go of the handle before the wrapper is deleted.
+  std::map<std::pair<const void*, const void*>, std::pair<CObject*, std::function<void()>>>
+      temporaryObjects;
+  MSG lastSentMsg{};
+  CWnd* pWndInit = nullptr;
+  HHOOK cbtHook = nullptr;
+  CWinThread* thread = nullptr;
+  // The tooltip control of the windows with EnableToolTips, and its current tool.
+  std::unique_ptr<CWnd, void (*)(CWnd*)> toolTip{nullptr, nullptr};
+  HWND toolOwner = nullptr;
+  INT_PTR toolHit = -1;
+  UINT_PTR toolId = 0;
+};
+
+ThreadState& CurrentThreadState();
+
+// The thread's temporary wrapper of `handle` of kind T, made by `make` and released by
+// `release` when the temporary map is emptied.
+template <typename T, typename Make, typename Release>
+T* TemporaryObject(const void* handle, Make make, Release release) {
+  static const char kind = 0;
+  auto& objects = CurrentThreadState().temporaryObjects;
+  const auto key = std::make_pair(static_cast<const void*>(&kind), handle);
+  auto it = objects.find(key);
+  if (it != objects.end()) return static_cast<T*>(it->second.first);
+  T* object = make();
+  objects.emplace(key, std::make_pair(object, [object, release] { release(object); }));
+  return object;
+}
+
+// The temporary wrapper of kind T whose `member` holds the handle, for the FromHandle of
+// classes that own one handle.
+template <typename T, typename Handle>
+T* TemporaryWrapper(Handle handle, Handle T::*member) {
+  if (handle == nullptr) return nullptr;
+  return TemporaryObject<T>(
+      handle,
+      [handle, member] {
+        T* object = new T;
+        object->*member = handle;
+        return object;
+      },
+      [member](T* object) { object->*member = nullptr; });
+}
+
+}  // namespace mfc::detail

@@ -1,0 +1,20 @@
+// A simplified Chinese language library in miniature: strings and the sample dialog.
+#include "sample_dialog.h"
+#include "win32/locale.h"
+#include "win32/string_table.h"
+
+namespace {
+
+constexpr TorviStringTableEntry kStrings[] = {
+    {mfc_test::kGreetingString, u"\u6570\u91CF"},
+};
+
+constexpr TorviDialogControl kControls[] = MFC_TEST_SAMPLE_CONTROLS(
+    u"\u59D4\u6258\u6570\u91CF", u"\u6570\u91CF\uFF1A", u"\u786E\u8BA4", u"\u53D6\u6D88");
+constexpr TorviDialogTemplate kDialogs[] = {MFC_TEST_SAMPLE_TEMPLATE(u"\u6570\u91CF", kControls)};
+
+}  // namespace
+
+TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), kStrings);
+TORVI_DEFINE_RESOURCE_TABLE(.language = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
+                            .dialogs = kDialogs, .dialogCount = 1);

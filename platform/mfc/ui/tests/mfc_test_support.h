@@ -1,0 +1,53 @@
+// What the window-layer tests share: the IDs of the test program's resources and a
+// fixture that leaves no window, responder or temporary object to the next test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+
+#include "mfc/afxwin.h"
+#include "sample_dialog.h"
+#include "win32/input.h"
+#include "win32/message_queue.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace mfc_test {
+
+inline constexpr UINT kFormDialog = 500;
+inline constexpr int kPressButton = 1001;
+inline constexpr int kCheckBox = 1002;
+inline constexpr int kFirstRadio = 1003;
+inline constexpr int kSecondRadio = 1004;
+inline constexpr int kNumberEdit = 1005;
+inline constexpr int kTextEdit = 1006;
+inline constexpr int kChoiceCombo = 1007;
+
+inline constexpr UINT kMainMenu = 600;
+inline constexpr UINT kMainAccelerators = 700;
+inline constexpr UINT kOpenCommand = 40001;
+inline constexpr UINT kSaveCommand = 40002;
+inline constexpr UINT kRecentCommand = 40003;
+inline constexpr UINT kGridCommand = 40004;
+inline constexpr UINT kTinyBitmapId = 800;
+inline constexpr UINT kFileBitmapId = 801;
+inline constexpr UINT kMissingFileBitmapId = 802;
+// The bytes of the 2 x 2 bitmap of the test program's resources.
+const unsigned char* TinyBitmapBytes();
+std::size_t TinyBitmapSize();
+
+// The pixel rectangle of a child in its parent's client coordinates.
+CRect ChildRect(HWND child);
+
+// Handles the thread's messages as the framework's loop does (AfxPreTranslateMessage
+// first) until none is left.
+void PumpWithPreTranslate();
+
+class MfcTest : public testing::Test {
+ protected:
+  void TearDown() override;
+};
+
+}  // namespace mfc_test

@@ -1,0 +1,21 @@
+// The registration of each control class, run once when the library loads.
+#pragma once
+
+namespace win32::internal {
+
+void RegisterStaticClass();
+void RegisterButtonClass();
+void RegisterEditClasses();
+void RegisterRichEditClass();
+void RegisterListBoxClasses();
+void RegisterComboBoxClass();
+void RegisterScrollBarClass();
+void RegisterProgressClass();
+void RegisterUpDownClass();
+void RegisterDateTimeClasses();
+void RegisterMonthCalendarClass();
+void RegisterLinkClass();
+void RegisterToolTipClass();
+void RegisterDialogBoxClasses();
+
+}  // namespace win32::internal

@@ -1,0 +1,16 @@
+// The server's clock as the protocol writes it, in local time. Any thread.
+#ifndef TESTBROKER_BROKER_CLOCK_H_
+#define TESTBROKER_BROKER_CLOCK_H_
+
+#include <string>
+
+namespace testbroker {
+
+// "YYYYMMDD HH:MM:SS": logon times, order times and push time stamps.
+std::string TimeStampText();
+// "YYYYMMDDhhmmssmmm": the answer of the clock query.
+std::string ClockQueryText();
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_BROKER_CLOCK_H_

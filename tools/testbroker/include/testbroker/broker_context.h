@@ -1,0 +1,61 @@
+// What every session of one broker shares: the seed, the books, the options, the session
+// codes of completed logons and the sessions that pushes fan out to.
+//
+// Single-threaded: everything runs on the broker's one I/O thread. Sessions attach when
+// they are made and detach before they go.
+#ifndef TESTBROKER_BROKER_CONTEXT_H_
+#define TESTBROKER_BROKER_CONTEXT_H_
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "testbroker/broker_model.h"
+#include "testbroker/broker_options.h"
+#include "testbroker/seed_data.h"
+
+namespace testbroker {
+
+class DataFeedSession;
+class TradeSession;
+
+class BrokerContext {
+ public:
+  BrokerContext(const SeedData& seed, const BrokerOptions& options);
+  BrokerContext(const BrokerContext&) = delete;
+  BrokerContext& operator=(const BrokerContext&) = delete;
+
+  SeedData& seed() { return seed_; }
+  BrokerModel& model() { return model_; }
+  const BrokerOptions& options() const { return options_; }
+
+  // A session code becomes known to the data-feed port when its logon completes and stays
+  // so until its logoff.
+  void AdmitSessionCode(const std::string& code);
+  void RevokeSessionCode(const std::string& code);
+  bool IsAdmitted(const std::string& code) const;
+
+  void Attach(TradeSession* session);
+  void Detach(TradeSession* session);
+  void Attach(DataFeedSession* session);
+  void Detach(DataFeedSession* session);
+
+  // Order changes go to the trade sessions registered for their accounts, and each fill
+  // also updates the account's position and margin pushes.
+  void PublishOrderEvents(const std::vector<OrderEvent>& events);
+  // One step of the market: price pushes to the data-feed subscribers, then the fills.
+  void StepPrices();
+
+ private:
+  SeedData seed_;
+  BrokerOptions options_;
+  BrokerModel model_;
+  std::set<std::string> admitted_codes_;
+  std::set<TradeSession*> trade_sessions_;
+  std::set<DataFeedSession*> data_feed_sessions_;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_BROKER_CONTEXT_H_

@@ -1,0 +1,143 @@
+// The broker's books: per account its cash, its orders and its positions, over the seed's
+// accounts and the simulated market. A limit order that crosses the market fills at once,
+// in whole, at the market's last price; a resting order fills on the first price step that
+// crosses it.
+//
+// Every change is reported as events, in the order they happened, for the sessions to push.
+// Single-threaded: the broker's thread owns it.
+#ifndef TESTBROKER_BROKER_MODEL_H_
+#define TESTBROKER_BROKER_MODEL_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testbroker/price_walk.h"
+#include "testbroker/seed_data.h"
+
+namespace testbroker {
+
+// Order states, as the terminal names the server's numbers.
+enum OrderStatus : int {
+  ORDER_QUEUE = 4,
+  ORDER_CANCELLED = 5,
+  ORDER_FILLED = 8,
+};
+
+// Sides.
+enum BuySell : int {
+  SIDE_BUY = 1,
+  SIDE_SELL = 2,
+};
+
+struct Order {
+  std::string order_no;
+  std::string account;
+  std::string symbol;
+  std::string exchange;
+  int buy_sell = SIDE_BUY;
+  double price = 0;
+  int qty = 0;
+  int filled_qty = 0;
+  double average_fill_price = 0;
+  int status = ORDER_QUEUE;
+  int amend_seq = 0;
+  std::string request_by;
+  std::string input_time;
+};
+
+struct Position {
+  int long_qty = 0;
+  int short_qty = 0;
+  double long_sum = 0;
+  double short_sum = 0;
+};
+
+struct AccountBook {
+  SeedAccount seed;
+  double cash = 0;
+  std::map<std::string, Position> positions;
+};
+
+// What changed; `order` is the order as it stands after the change.
+struct OrderEvent {
+  enum Kind { kCreated, kAmended, kCancelled, kFilled };
+  Kind kind = kCreated;
+  Order order;
+  // Amendments: what changed from what.
+  int from_qty = 0;
+  int to_qty = 0;
+  double from_price = 0;
+  double to_price = 0;
+  // Fills.
+  int deal_qty = 0;
+  double deal_price = 0;
+  std::string trade_no;
+};
+
+// The error numbers of the order requests (the seed's error list gives their texts).
+enum OrderError : int {
+  ORDER_OK = 0,
+  ORDER_ERR_NOT_ALLOWED = 8003,
+  ORDER_ERR_UNKNOWN_SYMBOL = 8101,
+  ORDER_ERR_BAD_VALUE = 8102,
+  ORDER_ERR_UNKNOWN_ORDER = 8103,
+  ORDER_ERR_NOT_WORKING = 8104,
+};
+
+struct NewOrder {
+  std::string account;
+  std::string symbol;
+  int buy_sell = 0;
+  int qty = 0;
+  // The price as the request carries it: text.
+  std::string price;
+  std::string request_by;
+};
+
+// What an amendment changes: 1 the quantity, 2 the price, 3 both.
+struct OrderAmendment {
+  std::string order_no;
+  std::string account;
+  int what = 0;
+  int to_qty = 0;
+  std::string to_price;
+};
+
+class BrokerModel {
+ public:
+  BrokerModel(const SeedData& seed, std::uint64_t random_seed);
+
+  // Each answers ORDER_OK or an OrderError, appending what changed to `events` (nothing on
+  // an error). `order_no` receives the order's number.
+  int CreateOrder(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events);
+  int AmendOrder(const OrderAmendment& request, std::vector<OrderEvent>* events);
+  int CancelOrder(const std::string& order_no, const std::string& account,
+                  std::vector<OrderEvent>* events);
+
+  // One step of the market, with the fills of the resting orders it crosses; answers the
+  // quotes that moved.
+  std::vector<std::size_t> StepPrices(std::vector<OrderEvent>* events);
+
+  const PriceWalk& prices() const { return prices_; }
+  const AccountBook* FindAccount(const std::string& id) const;
+  const Order* FindOrder(const std::string& order_no) const;
+  const SeedData& seed() const { return seed_; }
+
+ private:
+  bool Crosses(const Order& order) const;
+  void Fill(Order& order, std::vector<OrderEvent>* events);
+  Order* WorkingOrder(const std::string& order_no, const std::string& account, int* error);
+
+  SeedData seed_;
+  PriceWalk prices_;
+  std::map<std::string, AccountBook> accounts_;
+  // By order number; numbers grow, so iteration is in order of entry.
+  std::map<std::string, Order> orders_;
+  int next_order_ = 1;
+  int next_trade_ = 1;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_BROKER_MODEL_H_

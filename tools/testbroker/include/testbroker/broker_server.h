@@ -1,0 +1,51 @@
+// The broker: the trade port (TLS) and the data-feed port (TCP) on 127.0.0.1, one session
+// per accepted connection, the market's price timer and the fault injection switches.
+//
+// Everything network-facing runs on one I/O thread of the broker's own, so the sessions,
+// the books and the market need no lock. The operations below may be called from any other
+// thread; each returns once the I/O thread has done its part.
+#ifndef TESTBROKER_BROKER_SERVER_H_
+#define TESTBROKER_BROKER_SERVER_H_
+
+#include <cstdint>
+#include <memory>
+
+#include "testbroker/broker_options.h"
+#include "testbroker/seed_data.h"
+
+namespace testbroker {
+
+class BrokerServer {
+ public:
+  // Binds both ports and loads the certificate and key files of the options; throws
+  // std::runtime_error (with the reason) when a port is taken or a file cannot be used.
+  // Serves nothing before Start.
+  BrokerServer(const SeedData& seed, const BrokerOptions& options);
+  BrokerServer(const BrokerServer&) = delete;
+  BrokerServer& operator=(const BrokerServer&) = delete;
+  // Stops, closing every connection.
+  ~BrokerServer();
+
+  // Starts the I/O thread: accepting, serving and, at a price rate above 0, the market.
+  void Start();
+  // Closes the ports and every connection and joins the I/O thread. Idempotent.
+  void Stop();
+
+  std::uint16_t trade_port() const;
+  std::uint16_t data_feed_port() const;
+
+  // One step of the market with its pushes and fills, on the I/O thread; for a broker
+  // whose price rate is 0. Only between Start and Stop, as DropConnections.
+  void StepPrices();
+  // Drops every open connection at once, without a close exchange, as a broken line
+  // would: what the drop-after fault does on its timer.
+  void DropConnections();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_BROKER_SERVER_H_

@@ -1,0 +1,64 @@
+// The data-feed server's side of one connection: it waits for the session code of a
+// completed trade logon (SessionVerifyReq), then answers heartbeats and the four price
+// requests, and keeps the push registrations whose pushes the price walk drives.
+//
+// Pushes and requests are tables keyed by message name (data_feed_session.cpp).
+// Single-threaded: the broker's thread.
+#ifndef TESTBROKER_DATA_FEED_SESSION_H_
+#define TESTBROKER_DATA_FEED_SESSION_H_
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testbroker/incoming_message.h"
+
+namespace testbroker {
+
+class BrokerContext;
+class SessionOutput;
+struct Quote;
+
+class DataFeedSession {
+ public:
+  enum class State {
+    kAwaitingSessionCode,
+    kVerified,
+    // The session code was refused; the connection closes.
+    kRefused,
+  };
+
+  DataFeedSession(BrokerContext& context, SessionOutput& output, std::string peer);
+  DataFeedSession(const DataFeedSession&) = delete;
+  DataFeedSession& operator=(const DataFeedSession&) = delete;
+  ~DataFeedSession();
+
+  void OnDocument(const std::string& xml);
+  // The quote moved: the pushes its registrations ask for.
+  void DeliverQuote(const Quote& quote);
+
+  State state() const { return state_; }
+
+ private:
+  // A registration for one symbol, or for the whole feed when `symbol` is empty.
+  using Registration = std::pair<std::string, std::string>;
+
+  void OnSessionVerify(const IncomingMessage& message);
+  void OnRequest(const IncomingMessage& message);
+  void OnRegistration(const IncomingMessage& message);
+  void Reply(const char* type, const IncomingMessage& message, const class AnswerElement& answer);
+  void Push(const std::string& name, const Quote& quote);
+  void Send(const std::string& xml);
+
+  BrokerContext& context_;
+  SessionOutput& output_;
+  const std::string peer_;
+  State state_ = State::kAwaitingSessionCode;
+  std::string session_code_;
+  std::set<Registration> registrations_;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_DATA_FEED_SESSION_H_

@@ -1,0 +1,155 @@
+// The broker's seed data: exchanges, currencies, symbol classes and symbols, accounts, users
+// with their password hashes and registered devices, error texts and system settings, read
+// from the seed file (seed/testbroker-seed.xml describes the layout in its header comment).
+//
+// Texts are kept as the file has them, in UTF-8; the replies convert them to what the
+// protocol carries. A plain value, copied into the broker when it starts.
+#ifndef TESTBROKER_SEED_DATA_H_
+#define TESTBROKER_SEED_DATA_H_
+
+#include <string>
+#include <vector>
+
+namespace testbroker {
+
+// English, simplified and traditional Chinese texts of one thing.
+struct SeedNames {
+  std::string english;
+  std::string simplified;
+  std::string traditional;
+};
+
+struct SeedExchange {
+  std::string code;
+  std::string market;
+  SeedNames names;
+};
+
+struct SeedCurrency {
+  std::string code;
+  SeedNames names;
+};
+
+struct SeedClass {
+  std::string code;
+  std::string exchange;
+  // 1 futures, 2 options, 3 stocks.
+  int type = 0;
+  int contract_size = 1;
+  int dec_in_premium = 0;
+  std::string currency;
+  SeedNames names;
+};
+
+struct SeedUnderlying {
+  std::string code;
+  std::string exchange;
+  double price = 0;
+};
+
+struct SeedSymbol {
+  std::string code;
+  std::string symbol_class;
+  std::string exchange;
+  std::string expiry;      // "YYYY-MM-DD", empty for stocks
+  double strike = 0;       // options only
+  std::string call_put;    // "C", "P" or empty
+  std::string underlying;  // options only
+  double close = 0;        // the walk starts here
+  double tick_size = 1;
+  SeedNames names;
+};
+
+struct SeedAccount {
+  std::string id;
+  std::string name;
+  std::string chinese_name;
+  std::string currency;
+  std::string handling_ae;
+  double cash = 0;
+  double credit_limit = 0;
+};
+
+struct SeedDevice {
+  std::string registration_id;
+  std::string uuid;
+  // The device's public key in the logon's text form.
+  std::string public_key;
+};
+
+struct SeedUser {
+  std::string logon_id;
+  std::string salt;
+  // Lower-case hexadecimal SHA-256 of the salt followed by the password digest.
+  std::string password_hash;
+  std::string client_code;
+  std::string id_number;
+  std::string mobile_country_code;
+  std::string mobile_number;
+  std::string sms_code;
+  int max_fail_count = 3;
+  bool locked = false;
+  // Wrong passwords since the last good one; the broker counts them while it runs.
+  int fail_count = 0;
+  std::vector<std::string> accounts;
+  std::vector<SeedDevice> devices;
+};
+
+struct SeedError {
+  int code = 0;
+  std::string category;
+  SeedNames names;
+};
+
+struct SeedSettings {
+  std::string maintain_margin_percent;
+  std::string maintain_margin_percent_eo;
+  std::string maintain_margin_percent_gfio;
+  std::string force_upgrade;
+  std::string force_version;
+};
+
+struct SeedOrderColor {
+  std::string broker_id;
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+
+struct SeedData {
+  std::vector<SeedExchange> exchanges;
+  std::vector<SeedCurrency> currencies;
+  std::vector<SeedClass> classes;
+  std::vector<SeedUnderlying> underlyings;
+  std::vector<SeedSymbol> symbols;
+  // The version stamp of the symbol file.
+  int symbol_version = 0;
+  std::vector<SeedAccount> accounts;
+  std::vector<SeedUser> users;
+  std::vector<SeedError> errors;
+  SeedSettings settings;
+  std::vector<SeedOrderColor> order_colors;
+
+  // Null when there is none of that code.
+  const SeedSymbol* FindSymbol(const std::string& code) const;
+  const SeedClass* FindClass(const std::string& code) const;
+  const SeedAccount* FindAccount(const std::string& id) const;
+  SeedUser* FindUser(const std::string& logon_id);
+};
+
+// Reads and checks a seed text. False with `error` naming the first problem: text that is
+// not XML, a missing or malformed required attribute, a symbol of an unknown class, or a
+// user's account that is not listed.
+bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error);
+bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error);
+// The seed file of the source tree, which the program and the tests share.
+std::string DefaultSeedFile();
+
+// The lower-case hexadecimal SHA-256 of `text`.
+std::string Sha256Hex(const std::string& text);
+// What a user's PasswordHash holds for a password whose digest is `digest`.
+std::string StoredPasswordHash(const std::string& salt, const std::string& digest);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_SEED_DATA_H_

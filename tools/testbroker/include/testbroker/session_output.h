@@ -1,0 +1,26 @@
+// What a session hands its documents to: the connection it runs on. Sessions know nothing of
+// sockets, TLS or frames, so that their state machines can be driven by anything that
+// implements this.
+#ifndef TESTBROKER_SESSION_OUTPUT_H_
+#define TESTBROKER_SESSION_OUTPUT_H_
+
+#include <string>
+
+namespace testbroker {
+
+class SessionOutput {
+ public:
+  // One XML document, framed as the connection's XML frames are.
+  virtual void SendXml(const std::string& xml) = 0;
+  // One binary packet, framed with `option`.
+  virtual void SendStream(unsigned char option, const std::string& payload) = 0;
+  // Ends the connection once what was handed over has been sent.
+  virtual void Close() = 0;
+
+ protected:
+  ~SessionOutput() = default;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_SESSION_OUTPUT_H_

@@ -1,0 +1,37 @@
+// The push elements of the trade port: an order's change, and an account's positions and
+// margin values after a fill. Each is the ANSWER element of a DFReqReply document.
+#ifndef TESTBROKER_TRADE_PUSHES_H_
+#define TESTBROKER_TRADE_PUSHES_H_
+
+#include "testbroker/broker_model.h"
+#include "testbroker/incoming_message.h"
+#include "testbroker/reply_document.h"
+
+namespace testbroker {
+
+class BrokerContext;
+
+// The Action of an order push: the order is new, changed, or gone from the working list.
+enum OrderPushAction : int {
+  ORDER_PUSH_ADDED = 1,
+  ORDER_PUSH_CHANGED = 2,
+  ORDER_PUSH_REMOVED = 3,
+};
+
+// What an order push's FillType says: an order change, or a fill.
+enum OrderFillType : int {
+  FILL_TYPE_ORDER = 0,
+  FILL_TYPE_FILL = 1,
+};
+
+AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event);
+// `registration` is the key the terminal registered with (AccountID, MarginAccountType,
+// Currency); the push answers in its terms.
+AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBook& book,
+                                        const IncomingMessage::Attributes& registration);
+AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook& book,
+                                      const IncomingMessage::Attributes& registration);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_TRADE_PUSHES_H_

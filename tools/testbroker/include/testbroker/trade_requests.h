@@ -1,0 +1,29 @@
+// The requests a logged-on terminal sends on the trade port, as one table keyed by message
+// name: the post-logon loader's reference data from the seed, the symbol list with its file
+// transfer, the clock, and order entry against the books.
+#ifndef TESTBROKER_TRADE_REQUESTS_H_
+#define TESTBROKER_TRADE_REQUESTS_H_
+
+#include <string>
+
+#include "testbroker/incoming_message.h"
+
+namespace testbroker {
+
+class BrokerContext;
+class TradeSession;
+
+struct TradeRequest {
+  const IncomingMessage& message;
+  BrokerContext& context;
+  TradeSession& session;
+};
+
+using RequestHandler = void (*)(TradeRequest& request);
+
+// Null for a message the broker does not serve.
+RequestHandler FindRequestHandler(const std::string& name);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_TRADE_REQUESTS_H_

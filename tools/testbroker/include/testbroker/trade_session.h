@@ -1,0 +1,120 @@
+// The trade server's side of one connection: a state machine with named states that walks
+// the logon conversation (logon request, device registration with its SMS code, device
+// verification with the challenge and the PIN, account choice), then serves requests by
+// message name, push registrations and heartbeats until the logoff or the end of the
+// connection.
+//
+// The conversation's steps and the requests are tables keyed by message name
+// (trade_logon.cpp, trade_requests.cpp); this class only routes. Single-threaded: the
+// broker's thread.
+#ifndef TESTBROKER_TRADE_SESSION_H_
+#define TESTBROKER_TRADE_SESSION_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testbroker/incoming_message.h"
+#include "testbroker/reply_document.h"
+
+namespace testbroker {
+
+class BrokerContext;
+class OneTimeKeyPair;
+class SessionOutput;
+struct OrderEvent;
+struct SeedUser;
+
+// The error numbers the broker answers with besides the order errors.
+enum BrokerError : int {
+  ERR_LOGON_CODE = 9901,
+  ERR_ACCOUNT_LOCKED = 9903,
+  ERR_PASSWORD = 9904,
+  ERR_LOGON_EXCEPTION = 9905,
+  ERR_PASSWORD_NOW_LOCKED = 9907,
+  ERR_DEVICE_REFUSED = 9911,
+  ERR_UNKNOWN_REQUEST = 8001,
+  ERR_MALFORMED_REQUEST = 8002,
+};
+
+class TradeSession {
+ public:
+  enum class State {
+    kAwaitingLogonRequest,
+    // LogonReqReply sent: a registration or a verification request comes next.
+    kAwaitingSignOn,
+    kAwaitingRegistration,
+    kAwaitingSmsCode,
+    // The device is registered; this connection expects nothing more of the conversation.
+    kRegistered,
+    kAwaitingPinVerification,
+    kAwaitingAccountList,
+    kAwaitingAccountLogon,
+    kLoggedOn,
+    kLoggedOff,
+  };
+
+  TradeSession(BrokerContext& context, SessionOutput& output, std::string peer);
+  TradeSession(const TradeSession&) = delete;
+  TradeSession& operator=(const TradeSession&) = delete;
+  ~TradeSession();
+
+  // One document received on the connection.
+  void OnDocument(const std::string& xml);
+
+  // A change of an order; pushed when this session registered its account.
+  void DeliverOrderEvent(const OrderEvent& event);
+
+  State state() const { return state_; }
+  const std::string& session_code() const { return session_code_; }
+  const std::string& peer() const { return peer_; }
+  // Accounts of the logged-on user.
+  bool OwnsAccount(const std::string& account) const;
+
+  // For the tables of trade_logon.cpp and trade_requests.cpp.
+  BrokerContext& context() { return context_; }
+  void Reply(const IncomingMessage& message, const AnswerElement& answer,
+             const char* type = kApiReply);
+  void ReplyError(const IncomingMessage& message, int error_number);
+  void SendStream(unsigned char option, const std::string& payload);
+
+ private:
+  struct Registration {
+    std::string name;
+    IncomingMessage::Attributes key;
+  };
+  friend struct LogonSteps;
+
+  void OnLogonRequest(const IncomingMessage& message);
+  void OnLogonStep(const IncomingMessage& message);
+  void OnRequest(const IncomingMessage& message);
+  void OnPushRegistration(const IncomingMessage& message);
+  void OnHeartBeat(const IncomingMessage& message);
+  void OnLogoff(const IncomingMessage& message);
+  bool SessionCodeMatches(const IncomingMessage& message) const;
+  void SendPush(const AnswerElement& push);
+  // Registrations of `name` keyed by `account`.
+  std::vector<const Registration*> RegistrationsFor(const std::string& name,
+                                                    const std::string& account) const;
+  void DeliverAccountUpdates(const std::string& account);
+  void Send(const std::string& xml);
+
+  BrokerContext& context_;
+  SessionOutput& output_;
+  const std::string peer_;
+  State state_ = State::kAwaitingLogonRequest;
+  std::string session_code_;
+  // The user of the conversation, once named; null before.
+  SeedUser* user_ = nullptr;
+  std::string account_;
+  std::unique_ptr<OneTimeKeyPair> one_time_key_;
+  std::string challenge_;
+  std::vector<Registration> registrations_;
+};
+
+// The text of an error number, from the seed's error list.
+std::string ErrorDescription(BrokerContext& context, int error_number);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_TRADE_SESSION_H_

@@ -1,0 +1,57 @@
+// testbroker: the trade and data-feed servers on 127.0.0.1, for the terminal and its tests.
+// Runs in the foreground until SIGINT or SIGTERM.
+#include <signal.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/logging.h"
+#include "testbroker/broker_options.h"
+#include "testbroker/broker_server.h"
+#include "testbroker/seed_data.h"
+
+int main(int argc, char** argv) {
+  testbroker::BrokerOptions options;
+  options.seed_file = testbroker::DefaultSeedFile();
+  std::string error;
+  if (!testbroker::ParseBrokerOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
+    std::cerr << error << "\n";
+    return error == testbroker::BrokerUsage() ? 0 : 2;
+  }
+  if (options.certificate_file.empty() || options.key_file.empty()) {
+    std::cerr << "testbroker: --cert and --key are required (scripts/make-test-certs makes them)\n";
+    return 2;
+  }
+  logging::SetMinLogLevel(options.log_level);
+
+  testbroker::SeedData seed;
+  if (!testbroker::LoadSeedFile(options.seed_file, &seed, &error)) {
+    std::cerr << "testbroker: " << error << "\n";
+    return 1;
+  }
+
+  // The signals are waited for, not handled: the main thread picks them up below.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGINT);
+  sigaddset(&stop_signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  try {
+    testbroker::BrokerServer server(seed, options);
+    server.Start();
+    std::cout << "testbroker: trade port 127.0.0.1:" << server.trade_port() << " (TLS), data-feed port 127.0.0.1:"
+              << server.data_feed_port() << "; " << seed.symbols.size() << " symbols, " << seed.users.size()
+              << " users. Ctrl-C stops it." << std::endl;
+    int received = 0;
+    sigwait(&stop_signals, &received);
+    std::cout << "testbroker: stopping" << std::endl;
+    server.Stop();
+  } catch (const std::exception& failure) {
+    std::cerr << "testbroker: " << failure.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,40 @@
+#include "testbroker/broker_context.h"
+
+#include "testbroker/data_feed_session.h"
+#include "testbroker/trade_session.h"
+
+namespace testbroker {
+
+BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
+    : seed_(seed), options_(options), model_(seed, options.random_seed) {}
+
+void BrokerContext::AdmitSessionCode(const std::string& code) { admitted_codes_.insert(code); }
+
+void BrokerContext::RevokeSessionCode(const std::string& code) { admitted_codes_.erase(code); }
+
+bool BrokerContext::IsAdmitted(const std::string& code) const {
+  return !code.empty() && admitted_codes_.count(code) != 0;
+}
+
+void BrokerContext::Attach(TradeSession* session) { trade_sessions_.insert(session); }
+void BrokerContext::Detach(TradeSession* session) { trade_sessions_.erase(session); }
+void BrokerContext::Attach(DataFeedSession* session) { data_feed_sessions_.insert(session); }
+void BrokerContext::Detach(DataFeedSession* session) { data_feed_sessions_.erase(session); }
+
+void BrokerContext::PublishOrderEvents(const std::vector<OrderEvent>& events) {
+  for (const OrderEvent& event : events) {
+    for (TradeSession* session : trade_sessions_) session->DeliverOrderEvent(event);
+  }
+}
+
+void BrokerContext::StepPrices() {
+  std::vector<OrderEvent> fills;
+  const std::vector<std::size_t> moved = model_.StepPrices(&fills);
+  for (std::size_t index : moved) {
+    const Quote& quote = model_.prices().quotes()[index];
+    for (DataFeedSession* session : data_feed_sessions_) session->DeliverQuote(quote);
+  }
+  PublishOrderEvents(fills);
+}
+
+}  // namespace testbroker

@@ -1,0 +1,178 @@
+#include "testbroker/broker_model.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "testbroker/broker_clock.h"
+
+namespace testbroker {
+
+namespace {
+
+bool ParsePrice(const std::string& text, double* price) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, *price);
+  return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(*price) &&
+         *price > 0;
+}
+
+std::string Numbered(const char* prefix, int number) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%s%08d", prefix, number);
+  return text;
+}
+
+}  // namespace
+
+BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed)
+    : seed_(seed), prices_(seed_, random_seed) {
+  for (const SeedAccount& account : seed_.accounts) {
+    AccountBook book;
+    book.seed = account;
+    book.cash = account.cash;
+    accounts_.emplace(account.id, book);
+  }
+}
+
+int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
+                             std::vector<OrderEvent>* events) {
+  if (!accounts_.count(request.account)) return ORDER_ERR_NOT_ALLOWED;
+  const Quote* quote = prices_.Find(request.symbol);
+  if (!quote) return ORDER_ERR_UNKNOWN_SYMBOL;
+  double price = 0;
+  if (request.qty <= 0 || !ParsePrice(request.price, &price) ||
+      (request.buy_sell != SIDE_BUY && request.buy_sell != SIDE_SELL)) {
+    return ORDER_ERR_BAD_VALUE;
+  }
+  Order order;
+  order.order_no = Numbered("TB", next_order_++);
+  order.account = request.account;
+  order.symbol = request.symbol;
+  order.exchange = quote->exchange;
+  order.buy_sell = request.buy_sell;
+  order.price = price;
+  order.qty = request.qty;
+  order.request_by = request.request_by;
+  order.input_time = TimeStampText();
+  Order& stored = orders_.emplace(order.order_no, order).first->second;
+  *order_no = stored.order_no;
+  OrderEvent created;
+  created.kind = OrderEvent::kCreated;
+  created.order = stored;
+  events->push_back(created);
+  if (Crosses(stored)) Fill(stored, events);
+  return ORDER_OK;
+}
+
+Order* BrokerModel::WorkingOrder(const std::string& order_no, const std::string& account, int* error) {
+  auto found = orders_.find(order_no);
+  if (found == orders_.end() || found->second.account != account) {
+    *error = ORDER_ERR_UNKNOWN_ORDER;
+    return nullptr;
+  }
+  if (found->second.status != ORDER_QUEUE) {
+    *error = ORDER_ERR_NOT_WORKING;
+    return nullptr;
+  }
+  return &found->second;
+}
+
+int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEvent>* events) {
+  int error = ORDER_OK;
+  Order* order = WorkingOrder(request.order_no, request.account, &error);
+  if (!order) return error;
+  const bool qty = request.what == 1 || request.what == 3;
+  const bool price = request.what == 2 || request.what == 3;
+  double to_price = order->price;
+  if ((!qty && !price) || (qty && request.to_qty <= order->filled_qty) ||
+      (price && !ParsePrice(request.to_price, &to_price))) {
+    return ORDER_ERR_BAD_VALUE;
+  }
+  OrderEvent amended;
+  amended.kind = OrderEvent::kAmended;
+  amended.from_qty = order->qty;
+  amended.from_price = order->price;
+  if (qty) order->qty = request.to_qty;
+  order->price = to_price;
+  ++order->amend_seq;
+  amended.to_qty = order->qty;
+  amended.to_price = order->price;
+  amended.order = *order;
+  events->push_back(amended);
+  if (Crosses(*order)) Fill(*order, events);
+  return ORDER_OK;
+}
+
+int BrokerModel::CancelOrder(const std::string& order_no, const std::string& account,
+                             std::vector<OrderEvent>* events) {
+  int error = ORDER_OK;
+  Order* order = WorkingOrder(order_no, account, &error);
+  if (!order) return error;
+  order->status = ORDER_CANCELLED;
+  OrderEvent cancelled;
+  cancelled.kind = OrderEvent::kCancelled;
+  cancelled.order = *order;
+  events->push_back(cancelled);
+  return ORDER_OK;
+}
+
+std::vector<std::size_t> BrokerModel::StepPrices(std::vector<OrderEvent>* events) {
+  std::vector<std::size_t> moved = prices_.Step();
+  for (auto& [number, order] : orders_) {
+    if (order.status == ORDER_QUEUE && Crosses(order)) Fill(order, events);
+  }
+  return moved;
+}
+
+const AccountBook* BrokerModel::FindAccount(const std::string& id) const {
+  auto found = accounts_.find(id);
+  return found == accounts_.end() ? nullptr : &found->second;
+}
+
+const Order* BrokerModel::FindOrder(const std::string& order_no) const {
+  auto found = orders_.find(order_no);
+  return found == orders_.end() ? nullptr : &found->second;
+}
+
+bool BrokerModel::Crosses(const Order& order) const {
+  const Quote* quote = prices_.Find(order.symbol);
+  if (!quote) return false;
+  return order.buy_sell == SIDE_BUY ? order.price >= quote->last : order.price <= quote->last;
+}
+
+void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events) {
+  const Quote* quote = prices_.Find(order.symbol);
+  const SeedSymbol* symbol = seed_.FindSymbol(order.symbol);
+  const SeedClass* symbol_class = symbol ? seed_.FindClass(symbol->symbol_class) : nullptr;
+  const int contract_size = symbol_class ? symbol_class->contract_size : 1;
+  const int qty = order.qty - order.filled_qty;
+  const double price = quote->last;
+  order.average_fill_price =
+      (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
+  order.filled_qty = order.qty;
+  order.status = ORDER_FILLED;
+
+  AccountBook& book = accounts_.at(order.account);
+  Position& position = book.positions[order.symbol];
+  const double value = price * qty;
+  if (order.buy_sell == SIDE_BUY) {
+    position.long_qty += qty;
+    position.long_sum += value;
+    book.cash -= value * contract_size;
+  } else {
+    position.short_qty += qty;
+    position.short_sum += value;
+    book.cash += value * contract_size;
+  }
+
+  OrderEvent filled;
+  filled.kind = OrderEvent::kFilled;
+  filled.order = order;
+  filled.deal_qty = qty;
+  filled.deal_price = price;
+  filled.trade_no = Numbered("TR", next_trade_++);
+  events->push_back(filled);
+}
+
+}  // namespace testbroker

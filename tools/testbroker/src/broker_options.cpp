@@ -1,0 +1,126 @@
+#include "testbroker/broker_options.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <sstream>
+
+namespace testbroker {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number* value) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, *value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+using Setter = std::function<bool(const std::string&, BrokerOptions*)>;
+
+Setter Port(std::uint16_t BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    std::uint16_t port = 0;
+    if (!ParseNumber(text, &port)) return false;
+    options->*field = port;
+    return true;
+  };
+}
+
+Setter Text(std::string BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    if (text.empty()) return false;
+    options->*field = text;
+    return true;
+  };
+}
+
+template <class Number>
+Setter NonNegative(Number BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    Number value{};
+    if (!ParseNumber(text, &value) || value < 0) return false;
+    options->*field = value;
+    return true;
+  };
+}
+
+struct OptionEntry {
+  const char* name;
+  const char* help;
+  Setter set;
+};
+
+const std::vector<OptionEntry>& Entries() {
+  static const std::vector<OptionEntry> entries = {
+      {"trade-port", "TLS port of the trade server (default 17001; 0: any)",
+       Port(&BrokerOptions::trade_port)},
+      {"data-feed-port", "port of the data-feed server (default 17002; 0: any)",
+       Port(&BrokerOptions::data_feed_port)},
+      {"seed", "seed data file (default: the one in the source tree)", Text(&BrokerOptions::seed_file)},
+      {"cert", "PEM certificate chain of the trade port", Text(&BrokerOptions::certificate_file)},
+      {"key", "PEM private key of the trade port", Text(&BrokerOptions::key_file)},
+      {"price-rate", "random-walk steps per second (default 2; 0: none)",
+       NonNegative(&BrokerOptions::price_rate)},
+      {"random-seed", "seed of the price walk (default 20240131)",
+       NonNegative(&BrokerOptions::random_seed)},
+      {"log-level", "0 logs every message, 1 warnings, 2 errors (default 0)",
+       [](const std::string& text, BrokerOptions* options) {
+         int level = 0;
+         if (!ParseNumber(text, &level) || level < 0 || level > 2) return false;
+         options->log_level = level;
+         return true;
+       }},
+      {"drop-after", "drop every connection after this many seconds",
+       NonNegative(&BrokerOptions::drop_after_seconds)},
+      {"reply-delay-ms", "delay every reply and push by this many milliseconds",
+       NonNegative(&BrokerOptions::reply_delay_ms)},
+      {"reject-logon", "refuse every logon with this error number",
+       NonNegative(&BrokerOptions::reject_logon_error)},
+      {"malformed-frame-after", "send a malformed frame in place of the N-th reply",
+       NonNegative(&BrokerOptions::malformed_frame_after)},
+  };
+  return entries;
+}
+
+}  // namespace
+
+bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions* options,
+                        std::string* error) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--help") {
+      *error = BrokerUsage();
+      return false;
+    }
+    const std::size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || equals == std::string::npos) {
+      *error = "expected --name=value, got \"" + argument + "\"";
+      return false;
+    }
+    const std::string name = argument.substr(2, equals - 2);
+    const std::string value = argument.substr(equals + 1);
+    bool known = false;
+    for (const OptionEntry& entry : Entries()) {
+      if (name != entry.name) continue;
+      known = true;
+      if (!entry.set(value, options)) {
+        *error = "bad value for --" + name + ": \"" + value + "\"";
+        return false;
+      }
+    }
+    if (!known) {
+      *error = "unknown option --" + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string BrokerUsage() {
+  std::ostringstream text;
+  text << "testbroker: the trade and data-feed servers on 127.0.0.1, for the terminal and its tests\n";
+  for (const OptionEntry& entry : Entries()) text << "  --" << entry.name << "=...  " << entry.help << "\n";
+  return text.str();
+}
+
+}  // namespace testbroker

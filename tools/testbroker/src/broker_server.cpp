@@ -1,0 +1,415 @@
+#include "testbroker/broker_server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/make_shared.hpp>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <stdexcept>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "base/logging.h"
+#include "korvane/packet_codec.h"
+#include "testbroker/broker_context.h"
+#include "testbroker/data_feed_session.h"
+#include "testbroker/session_output.h"
+#include "testbroker/trade_session.h"
+
+namespace testbroker {
+
+namespace {
+
+using boost::asio::ip::tcp;
+namespace ssl = boost::asio::ssl;
+using Clock = std::chrono::steady_clock;
+using TlsStream = ssl::stream<tcp::socket>;
+
+// A frame no decoder of the protocol accepts: its start byte is not 0x01.
+const std::string kMalformedFrame("\x07MALFORMED-FRAME\x02", 17);
+
+bool IsXmlOption(korvane_common::PacketOption option) {
+  return option == korvane_common::PACKET_OPTION_UNCOMPRESSED ||
+         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 ||
+         option == korvane_common::PACKET_OPTION_XML;
+}
+
+std::string Frame(korvane_common::PacketOption option, const std::string& message) {
+  auto packet = boost::make_shared<common::MessageBuffer>();
+  if (!korvane::net::PacketCodec::EncodePacket(message.data(), static_cast<std::uint32_t>(message.size()),
+                                               option, packet)) {
+    return std::string();
+  }
+  return std::string(packet->data.get(), packet->size);
+}
+
+// What the connections of both ports need of the server.
+struct ServerCore {
+  boost::asio::io_context& io;
+  BrokerContext& context;
+  const BrokerOptions& options;
+};
+
+class ConnectionBase {
+ public:
+  virtual ~ConnectionBase() = default;
+  virtual void Drop() = 0;
+};
+
+// One accepted connection of either port: frames in and out, the session it carries, and
+// the faults that apply to it. Lives while a read, a write or a timer of it is under way.
+template <class Stream, class Session>
+class Connection : public ConnectionBase,
+                   public SessionOutput,
+                   public std::enable_shared_from_this<Connection<Stream, Session>> {
+ public:
+  Connection(ServerCore core, Stream stream, std::string peer)
+      : core_(core),
+        stream_(std::move(stream)),
+        peer_(std::move(peer)),
+        drop_timer_(core.io),
+        delay_timer_(core.io) {}
+
+  void Start() {
+    ArmDropTimer();
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+      stream_.async_handshake(ssl::stream_base::server,
+                              [self = this->shared_from_this()](const boost::system::error_code& error) {
+                                if (error) {
+                                  LOG(WARNING) << self->peer_ << " TLS handshake failed: " << error.message();
+                                  self->CloseNow();
+                                  return;
+                                }
+                                self->Open();
+                              });
+    } else {
+      Open();
+    }
+  }
+
+  void Drop() override {
+    LOG(INFO) << peer_ << " dropped";
+    CloseNow();
+  }
+
+  // SessionOutput:
+  void SendXml(const std::string& xml) override {
+    ++xml_sent_;
+    const int malformed_at = core_.options.malformed_frame_after;
+    if (std::is_same_v<Session, TradeSession> && malformed_at > 0 && xml_sent_ == malformed_at) {
+      LOG(INFO) << peer_ << " a malformed frame goes out in place of a reply";
+      Queue(kMalformedFrame);
+      return;
+    }
+    Queue(Frame(korvane_common::PACKET_OPTION_XML, xml));
+  }
+
+  void SendStream(unsigned char option, const std::string& payload) override {
+    Queue(Frame(static_cast<korvane_common::PacketOption>(option), payload));
+  }
+
+  void Close() override {
+    closing_ = true;
+    if (!writing_ && delayed_.empty()) CloseNow();
+  }
+
+ private:
+  void Open() {
+    session_ = std::make_unique<Session>(core_.context, *this, peer_);
+    Read();
+  }
+
+  void ArmDropTimer() {
+    if (core_.options.drop_after_seconds <= 0) return;
+    drop_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(core_.options.drop_after_seconds)));
+    drop_timer_.async_wait([self = this->shared_from_this()](const boost::system::error_code& error) {
+      if (!error) self->Drop();
+    });
+  }
+
+  void Read() {
+    stream_.async_read_some(boost::asio::buffer(buffer_),
+                            [self = this->shared_from_this()](const boost::system::error_code& error,
+                                                              std::size_t bytes) { self->OnRead(error, bytes); });
+  }
+
+  void OnRead(const boost::system::error_code& error, std::size_t bytes) {
+    if (error) {
+      if (!closed_) LOG(INFO) << peer_ << " closed: " << error.message();
+      CloseNow();
+      return;
+    }
+    std::vector<boost::shared_ptr<common::MessageBuffer>> messages;
+    const bool decoded = codec_.DecodePackets(buffer_, static_cast<std::uint32_t>(bytes), &messages);
+    for (const auto& message : messages) {
+      if (closed_) return;
+      if (IsXmlOption(message->option)) {
+        session_->OnDocument(std::string(message->data.get(), message->size));
+      } else {
+        LOG(WARNING) << peer_ << " sent a packet of option " << static_cast<int>(message->option) << "; ignored";
+      }
+    }
+    if (!decoded) {
+      // The rest of the stream cannot be framed again; the protocol has no error for it.
+      LOG(WARNING) << peer_ << " sent a malformed frame; closing";
+      CloseNow();
+      return;
+    }
+    if (!closed_) Read();
+  }
+
+  void Queue(std::string frame) {
+    if (closed_ || frame.empty()) return;
+    if (core_.options.reply_delay_ms <= 0) {
+      Write(std::move(frame));
+      return;
+    }
+    delayed_.emplace_back(Clock::now() + std::chrono::milliseconds(core_.options.reply_delay_ms), std::move(frame));
+    if (delayed_.size() == 1) ArmDelayTimer();
+  }
+
+  void ArmDelayTimer() {
+    delay_timer_.expires_at(delayed_.front().first);
+    delay_timer_.async_wait([self = this->shared_from_this()](const boost::system::error_code& error) {
+      if (error || self->closed_) return;
+      while (!self->delayed_.empty() && self->delayed_.front().first <= Clock::now()) {
+        self->Write(std::move(self->delayed_.front().second));
+        self->delayed_.pop_front();
+      }
+      if (!self->delayed_.empty()) self->ArmDelayTimer();
+    });
+  }
+
+  void Write(std::string frame) {
+    outgoing_.push_back(std::move(frame));
+    if (!writing_) WriteNext();
+  }
+
+  void WriteNext() {
+    if (outgoing_.empty()) {
+      writing_ = false;
+      if (closing_ && delayed_.empty()) CloseNow();
+      return;
+    }
+    writing_ = true;
+    boost::asio::async_write(stream_, boost::asio::buffer(outgoing_.front()),
+                             [self = this->shared_from_this()](const boost::system::error_code& error, std::size_t) {
+                               if (error) {
+                                 self->CloseNow();
+                                 return;
+                               }
+                               self->outgoing_.pop_front();
+                               self->WriteNext();
+                             });
+  }
+
+  void CloseNow() {
+    if (closed_) return;
+    closed_ = true;
+    boost::system::error_code ignored;
+    drop_timer_.cancel();
+    delay_timer_.cancel();
+    stream_.lowest_layer().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.lowest_layer().close(ignored);
+    // The session may be the caller (a refused session code closes its connection): it is
+    // destroyed after the call, and until then anything it sends is dropped.
+    boost::asio::post(core_.io, [self = this->shared_from_this()] { self->session_.reset(); });
+  }
+
+  ServerCore core_;
+  Stream stream_;
+  const std::string peer_;
+  boost::asio::steady_timer drop_timer_;
+  boost::asio::steady_timer delay_timer_;
+  std::unique_ptr<Session> session_;
+  korvane::net::PacketCodec codec_;
+  char buffer_[32768];
+  std::deque<std::string> outgoing_;
+  std::deque<std::pair<Clock::time_point, std::string>> delayed_;
+  bool writing_ = false;
+  bool closing_ = false;
+  bool closed_ = false;
+  int xml_sent_ = 0;
+};
+
+tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* what) {
+  tcp::acceptor acceptor(io);
+  boost::system::error_code error;
+  const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
+  acceptor.open(endpoint.protocol(), error);
+  if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error) acceptor.bind(endpoint, error);
+  if (!error) acceptor.listen(boost::asio::socket_base::max_listen_connections, error);
+  if (error) {
+    throw std::runtime_error(std::string("cannot listen on the ") + what + " port " + std::to_string(port) +
+                             ": " + error.message());
+  }
+  return acceptor;
+}
+
+}  // namespace
+
+class BrokerServer::Impl {
+ public:
+  Impl(const SeedData& seed, const BrokerOptions& options)
+      : options_(options),
+        context_(seed, options),
+        tls_(ssl::context::tls_server),
+        trade_acceptor_(Bind(io_, options.trade_port, "trade")),
+        data_feed_acceptor_(Bind(io_, options.data_feed_port, "data-feed")),
+        price_timer_(io_),
+        trade_port_(trade_acceptor_.local_endpoint().port()),
+        data_feed_port_(data_feed_acceptor_.local_endpoint().port()) {
+    tls_.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::no_compression);
+    try {
+      tls_.use_certificate_chain_file(options.certificate_file);
+      tls_.use_private_key_file(options.key_file, ssl::context::pem);
+    } catch (const boost::system::system_error& error) {
+      throw std::runtime_error("cannot use the certificate " + options.certificate_file + " and key " +
+                               options.key_file + ": " + error.what());
+    }
+  }
+
+  ~Impl() { Stop(); }
+
+  void Start() {
+    if (thread_.joinable()) return;
+    boost::asio::post(io_, [this] {
+      AcceptTrade();
+      AcceptDataFeed();
+      ArmPriceTimer();
+    });
+    thread_ = std::thread([this] { io_.run(); });
+  }
+
+  void Stop() {
+    if (!thread_.joinable()) return;
+    RunOnIoThread([this] {
+      boost::system::error_code ignored;
+      trade_acceptor_.close(ignored);
+      data_feed_acceptor_.close(ignored);
+      price_timer_.cancel();
+      DropAll();
+      stopping_ = true;
+    });
+    work_.reset();
+    io_.stop();
+    thread_.join();
+  }
+
+  std::uint16_t trade_port() const { return trade_port_; }
+  std::uint16_t data_feed_port() const { return data_feed_port_; }
+
+  void StepPrices() {
+    RunOnIoThread([this] { context_.StepPrices(); });
+  }
+
+  void DropConnections() {
+    RunOnIoThread([this] { DropAll(); });
+  }
+
+ private:
+  template <class Step>
+  void RunOnIoThread(Step step) {
+    std::promise<void> done;
+    boost::asio::post(io_, [&] {
+      step();
+      done.set_value();
+    });
+    done.get_future().wait();
+  }
+
+  void DropAll() {
+    for (const auto& weak : connections_) {
+      if (auto connection = weak.lock()) connection->Drop();
+    }
+    connections_.clear();
+  }
+
+  std::string PeerName(const char* port, const tcp::socket& socket) {
+    boost::system::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    return std::string(port) + "#" + std::to_string(++accepted_) + " " +
+           (error ? std::string("?") : remote.address().to_string() + ":" + std::to_string(remote.port()));
+  }
+
+  template <class Accepted>
+  void Keep(const std::shared_ptr<Accepted>& connection) {
+    std::erase_if(connections_, [](const std::weak_ptr<ConnectionBase>& weak) { return weak.expired(); });
+    connections_.push_back(connection);
+    connection->Start();
+  }
+
+  void AcceptTrade() {
+    trade_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+      if (error || stopping_) return;
+      const std::string peer = PeerName("trade", socket);
+      LOG(INFO) << peer << " accepted";
+      Keep(std::make_shared<Connection<TlsStream, TradeSession>>(ServerCore{io_, context_, options_},
+                                                                 TlsStream(std::move(socket), tls_), peer));
+      AcceptTrade();
+    });
+  }
+
+  void AcceptDataFeed() {
+    data_feed_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+      if (error || stopping_) return;
+      const std::string peer = PeerName("data-feed", socket);
+      LOG(INFO) << peer << " accepted";
+      Keep(std::make_shared<Connection<tcp::socket, DataFeedSession>>(ServerCore{io_, context_, options_},
+                                                                      std::move(socket), peer));
+      AcceptDataFeed();
+    });
+  }
+
+  void ArmPriceTimer() {
+    if (options_.price_rate <= 0) return;
+    price_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / options_.price_rate)));
+    price_timer_.async_wait([this](const boost::system::error_code& error) {
+      if (error || stopping_) return;
+      context_.StepPrices();
+      ArmPriceTimer();
+    });
+  }
+
+  const BrokerOptions options_;
+  // Before the I/O context: handlers it still holds when it goes own connections whose
+  // sessions detach from the context and whose streams use the TLS context.
+  BrokerContext context_;
+  ssl::context tls_;
+  boost::asio::io_context io_;
+  std::unique_ptr<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_ =
+      std::make_unique<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>>(io_.get_executor());
+  tcp::acceptor trade_acceptor_;
+  tcp::acceptor data_feed_acceptor_;
+  boost::asio::steady_timer price_timer_;
+  const std::uint16_t trade_port_;
+  const std::uint16_t data_feed_port_;
+  std::vector<std::weak_ptr<ConnectionBase>> connections_;
+  int accepted_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+BrokerServer::BrokerServer(const SeedData& seed, const BrokerOptions& options)
+    : impl_(std::make_unique<Impl>(seed, options)) {}
+
+BrokerServer::~BrokerServer() = default;
+
+void BrokerServer::Start() { impl_->Start(); }
+void BrokerServer::Stop() { impl_->Stop(); }
+std::uint16_t BrokerServer::trade_port() const { return impl_->trade_port(); }
+std::uint16_t BrokerServer::data_feed_port() const { return impl_->data_feed_port(); }
+void BrokerServer::StepPrices() { impl_->StepPrices(); }
+void BrokerServer::DropConnections() { impl_->DropConnections(); }
+
+}  // namespace testbroker

@@ -1,0 +1,332 @@
+#include "testbroker/data_feed_session.h"
+
+#include <cmath>
+
+#include "base/logging.h"
+#include "testbroker/broker_clock.h"
+#include "testbroker/broker_context.h"
+#include "testbroker/reply_document.h"
+#include "testbroker/session_output.h"
+#include "testbroker/trade_session.h"
+#include "testbroker/traffic_log.h"
+
+namespace testbroker {
+
+namespace {
+
+AnswerElement PushHead(const std::string& name, const Quote& quote) {
+  AnswerElement push("ANSWER", name);
+  push.Set("BroadcastSymbol", quote.symbol).Set("Action", 1).Set("TimeStamp", TimeStampText());
+  return push;
+}
+
+AnswerElement PricePush(const std::string& name, const Quote& quote, const PriceWalk&) {
+  AnswerElement push = PushHead(name, quote);
+  push.Set("LastPrice", quote.last)
+      .Set("EquPrice", quote.last)
+      .Set("HighPrice", quote.high)
+      .Set("LowPrice", quote.low)
+      .Set("OpenPrice", quote.open)
+      .Set("PrevClosePrice", quote.previous_close)
+      .Set("LastQty", quote.last_qty)
+      .Set("Volume", quote.volume);
+  return push;
+}
+
+AnswerElement BidAskPush(const std::string& name, const Quote& quote, const PriceWalk&) {
+  AnswerElement push = PushHead(name, quote);
+  push.Set("BidPremium", quote.bid)
+      .Set("AskPremium", quote.ask)
+      .Set("BidDemand", quote.bid_qty)
+      .Set("AskDemand", quote.ask_qty);
+  return push;
+}
+
+AnswerElement ProfitLossPush(const std::string& name, const Quote& quote, const PriceWalk&) {
+  AnswerElement push = PushHead(name, quote);
+  push.Set("BidPremium", quote.bid).Set("AskPremium", quote.ask);
+  return push;
+}
+
+AnswerElement DepthPush(const std::string& name, const Quote& quote, const PriceWalk& prices) {
+  AnswerElement push = PushHead(name, quote);
+  int level = 1;
+  for (const DepthLevel& depth : prices.Depth(quote)) {
+    push.AddChild()
+        .Set("RefNo", level++)
+        .Set("BidPremium", depth.bid)
+        .Set("AskPremium", depth.ask)
+        .Set("BidDemand", depth.bid_qty)
+        .Set("AskDemand", depth.ask_qty);
+  }
+  return push;
+}
+
+// Bid rows, then ask rows: a row without an ask premium is a bid row.
+AnswerElement LongDepthPush(const std::string& name, const Quote& quote, const PriceWalk& prices) {
+  AnswerElement push = PushHead(name, quote);
+  const std::vector<DepthLevel> levels = prices.Depth(quote);
+  int row = 1;
+  for (const DepthLevel& depth : levels) {
+    push.AddChild().Set("RefNo", row++).Set("BidPremium", depth.bid).Set("BidDemand", depth.bid_qty)
+        .Set("BidOrderCount", 1);
+  }
+  for (const DepthLevel& depth : levels) {
+    push.AddChild().Set("RefNo", row++).Set("AskPremium", depth.ask).Set("AskDemand", depth.ask_qty)
+        .Set("AskOrderCount", 1);
+  }
+  return push;
+}
+
+AnswerElement TickerPush(const std::string& name, const Quote& quote, const PriceWalk&) {
+  AnswerElement push("ANSWER", name);
+  push.Set("Action", 1)
+      .Set("TimeStamp", TimeStampText())
+      .Set("BroadcastSymbol", quote.symbol)
+      .Set("Exchange", quote.exchange)
+      .Set("Price", quote.last)
+      .Set("Volume", quote.last_qty);
+  return push;
+}
+
+using PushBuilder = AnswerElement (*)(const std::string&, const Quote&, const PriceWalk&);
+
+struct PushEntry {
+  const char* name;
+  // Null: the registration is kept, but the simulated market has nothing to push for it.
+  PushBuilder build;
+  // The push may be registered for the whole feed, without a symbol.
+  bool whole_feed;
+};
+
+constexpr PushEntry kPushes[] = {
+    {"SYMBOL_PRICEINFO_PRICE", &PricePush, false},
+    {"SYMBOL_PRICEINFO_BIDASK", &BidAskPush, false},
+    {"SYMBOL_PROFITLOSS_BIDASK", &ProfitLossPush, false},
+    {"SYMBOL_PRICEDEPTH", &DepthPush, false},
+    {"SYMBOL_PRICEDEPTH_V2", &DepthPush, false},
+    {"SYMBOL_LONGPRICEDEPTH", &LongDepthPush, false},
+    {"SYMBOL_LONGPRICEDEPTH_V2", &LongDepthPush, false},
+    {"SYMBOL_TICKER", &TickerPush, true},
+    {"SYMBOL_PRICEINFO_UNDERLYING", nullptr, false},
+    {"SYMBOL_PRICEINFO_EAS", nullptr, false},
+    {"SYMBOL_PRICEINFO_EOSUNDERLYING", nullptr, false},
+    {"SYMBOL_CLEARINGTRADE", nullptr, true},
+    {"SYMBOL_EXCHANGEMESSAGE", nullptr, true},
+    {"SYMBOL_EXCHANGESTATUS", nullptr, true},
+    {"SYMBOL_EXCHANGE_QUOTE_MESSAGE", nullptr, true},
+    {"CLIENT_SYMBOL_OPTIONS_STAT", nullptr, true},
+};
+
+const PushEntry* FindPush(const std::string& name) {
+  for (const PushEntry& entry : kPushes) {
+    if (name == entry.name) return &entry;
+  }
+  return nullptr;
+}
+
+// Requests ------------------------------------------------------------------------------
+
+struct DataFeedRequest {
+  const IncomingMessage& message;
+  BrokerContext& context;
+};
+
+// The answer, or an ERROR element.
+using RequestBuilder = AnswerElement (*)(DataFeedRequest&);
+
+AnswerElement UnknownSymbol(DataFeedRequest& request) {
+  return ErrorElement(request.message.step, ORDER_ERR_UNKNOWN_SYMBOL,
+                      ErrorDescription(request.context, ORDER_ERR_UNKNOWN_SYMBOL));
+}
+
+AnswerElement QueryPrice(DataFeedRequest& request) {
+  const Quote* quote = request.context.model().prices().Find(request.message.Get("Symbol"));
+  if (!quote) return UnknownSymbol(request);
+  AnswerElement answer("ANSWER", request.message.step);
+  answer.Set("Symbol", quote->symbol).Set("LastPrice", quote->last).Set("AskPremium", quote->ask)
+      .Set("BidPremium", quote->bid);
+  return answer;
+}
+
+// An unknown symbol gets empty queues: the terminal waits for an answer, and has none for
+// an error here.
+AnswerElement OrderDepth(DataFeedRequest& request) {
+  const PriceWalk& prices = request.context.model().prices();
+  AnswerElement answer("ANSWER", request.message.step);
+  answer.Set("Symbol", request.message.Get("Symbol")).Set("TimeStamp", TimeStampText());
+  const Quote* quote = prices.Find(request.message.Get("Symbol"));
+  if (!quote) return answer;
+  AnswerElement& bids = answer.AddChild("BidQueue");
+  AnswerElement& asks = answer.AddChild("AskQueue");
+  for (const DepthLevel& depth : prices.Depth(*quote)) {
+    bids.AddChild().Set("Price", depth.bid).Set("Qty", depth.bid_qty);
+    asks.AddChild().Set("Price", depth.ask).Set("Qty", depth.ask_qty);
+  }
+  return answer;
+}
+
+AnswerElement QuoteTick(DataFeedRequest& request) {
+  const Quote* quote = request.context.model().prices().Find(request.message.Get("Symbol"));
+  AnswerElement answer("ANSWER", request.message.step);
+  answer.Set("Symbol", request.message.Get("Symbol"));
+  if (quote && quote->trades > 0) {
+    answer.AddChild().Set("EventTime", TimeStampText().substr(9)).Set("Price", quote->last)
+        .Set("Volume", quote->last_qty);
+  }
+  return answer;
+}
+
+// The calls and puts of a class and expiry month ("YYYYMM"), by strike.
+AnswerElement QueryOptionsStat(DataFeedRequest& request) {
+  const std::string symbol_class = request.message.Get("SymbolClass");
+  const std::string month = request.message.Get("Month");
+  AnswerElement answer("ANSWERS", request.message.step);
+  answer.Set("SymbolClass", symbol_class).Set("Month", month);
+  AnswerElement& calls = answer.AddChild("CALL");
+  calls.Set("DecInStrikePrice", 0);
+  AnswerElement& puts = answer.AddChild("PUT");
+  for (const SeedSymbol& symbol : request.context.seed().symbols) {
+    if (symbol.symbol_class != symbol_class || symbol.call_put.empty() || symbol.expiry.size() < 7) continue;
+    if (symbol.expiry.substr(0, 4) + symbol.expiry.substr(5, 2) != month) continue;
+    (symbol.call_put == "C" ? calls : puts).AddChild().Set("Symbol", symbol.code).Set("StrikePrice", symbol.strike);
+  }
+  return answer;
+}
+
+struct RequestEntry {
+  const char* name;
+  RequestBuilder build;
+};
+
+constexpr RequestEntry kRequests[] = {
+    {"CLIENT_SYMBOL_QUERYPRICE", &QueryPrice},
+    {"CLIENT_SYMBOL_ORDERDEPTH", &OrderDepth},
+    {"CLIENT_SYMBOL_QUOTETICK", &QuoteTick},
+    {"CLIENT_SYMBOL_QUERYOPTIONSSTAT", &QueryOptionsStat},
+};
+
+}  // namespace
+
+DataFeedSession::DataFeedSession(BrokerContext& context, SessionOutput& output, std::string peer)
+    : context_(context), output_(output), peer_(std::move(peer)) {
+  context_.Attach(this);
+}
+
+DataFeedSession::~DataFeedSession() { context_.Detach(this); }
+
+void DataFeedSession::OnDocument(const std::string& xml) {
+  LogReceived(peer_, xml);
+  IncomingMessage message;
+  if (!ParseIncomingMessage(xml, &message)) {
+    LOG(WARNING) << peer_ << " sent a document that is not a request";
+    Reply(kApiReply, message, ErrorElement("", ERR_MALFORMED_REQUEST, ErrorDescription(context_, ERR_MALFORMED_REQUEST)));
+    return;
+  }
+  if (state_ == State::kRefused) return;
+  if (message.type == "SessionVerifyReq") {
+    OnSessionVerify(message);
+    return;
+  }
+  const bool verified = state_ == State::kVerified && message.session == session_code_;
+  if (message.type == "HeartBeat") {
+    AnswerElement answer = verified ? AnswerElement("ANSWER", "") : ErrorElement("", ERR_LOGON_CODE, "");
+    if (verified) answer.Set("Result", 1);
+    Reply("HeartBeatReply", message, answer);
+    return;
+  }
+  if (!verified) {
+    LOG(WARNING) << peer_ << " " << message.type << " without a verified session code";
+    Reply(message.type == "DFReq" ? kPushReply : kApiReply, message,
+          ErrorElement(message.step, ERR_LOGON_CODE, ErrorDescription(context_, ERR_LOGON_CODE)));
+    return;
+  }
+  if (message.type == "APIReq") {
+    OnRequest(message);
+  } else if (message.type == "DFReq") {
+    OnRegistration(message);
+  } else {
+    Reply(kApiReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
+  }
+}
+
+void DataFeedSession::OnSessionVerify(const IncomingMessage& message) {
+  const bool accepted = context_.IsAdmitted(message.session);
+  AnswerElement answer("ANSWER", "");
+  answer.Set("Result", accepted ? 1 : 0);
+  Reply("SessionVerifyReply", message, answer);
+  if (!accepted) {
+    LOG(WARNING) << peer_ << " refused: unknown session code";
+    state_ = State::kRefused;
+    output_.Close();
+    return;
+  }
+  session_code_ = message.session;
+  state_ = State::kVerified;
+}
+
+void DataFeedSession::OnRequest(const IncomingMessage& message) {
+  for (const RequestEntry& entry : kRequests) {
+    if (message.step != entry.name) continue;
+    DataFeedRequest request{message, context_};
+    Reply(kApiReply, message, entry.build(request));
+    return;
+  }
+  LOG(WARNING) << peer_ << " unknown request " << message.step;
+  Reply(kApiReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
+}
+
+void DataFeedSession::OnRegistration(const IncomingMessage& message) {
+  const PushEntry* entry = FindPush(message.step);
+  std::vector<std::string> symbols;
+  if (message.Has("Symbol")) symbols.push_back(message.Get("Symbol"));
+  for (const auto& row : message.rows) symbols.push_back(AttributeOf(row, "Symbol"));
+  if (!entry || (symbols.empty() && !entry->whole_feed)) {
+    LOG(WARNING) << peer_ << " push registration " << message.step << " refused";
+    Reply(kPushReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, "Registration refused"));
+    return;
+  }
+  if (symbols.empty()) symbols.push_back(std::string());
+  const bool subscribe = message.Get("Action") != "0";
+  const PriceWalk& prices = context_.model().prices();
+  for (const std::string& symbol : symbols) {
+    if (!subscribe) {
+      registrations_.erase({message.step, symbol});
+      continue;
+    }
+    const Quote* quote = prices.Find(symbol);
+    if (!symbol.empty() && !quote) {
+      LOG(WARNING) << peer_ << " push registration for the unknown symbol " << symbol;
+      continue;
+    }
+    registrations_.insert({message.step, symbol});
+    // The first push answers the registration with the quote as it stands.
+    if (quote && entry->build) Push(message.step, *quote);
+  }
+}
+
+void DataFeedSession::DeliverQuote(const Quote& quote) {
+  if (state_ != State::kVerified) return;
+  for (const PushEntry& entry : kPushes) {
+    if (!entry.build) continue;
+    if (registrations_.count({entry.name, quote.symbol}) || registrations_.count({entry.name, std::string()})) {
+      Push(entry.name, quote);
+    }
+  }
+}
+
+void DataFeedSession::Push(const std::string& name, const Quote& quote) {
+  const PushEntry* entry = FindPush(name);
+  Send(ReplyDocument(kPushReply, session_code_, "0", entry->build(name, quote, context_.model().prices())));
+}
+
+void DataFeedSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
+  Send(ReplyDocument(type, message.session, message.reference, answer));
+}
+
+void DataFeedSession::Send(const std::string& xml) {
+  LogSent(peer_, xml);
+  output_.SendXml(xml);
+}
+
+}  // namespace testbroker

@@ -1,0 +1,246 @@
+#include "testbroker/seed_data.h"
+
+#include <openssl/evp.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "markup/markup.h"
+#include "testbroker/logon_keys.h"
+
+namespace testbroker {
+
+namespace {
+
+// Reads the attributes of one element, remembering the first one that is missing or bad.
+class ElementReader {
+ public:
+  ElementReader(const CMarkup& xml, std::string* error) : xml_(xml), error_(error) {}
+
+  std::string Text(const char* name, bool required = false) {
+    const std::string value = xml_.GetAttrib(name);
+    if (required && value.empty()) Fail(name, "is missing");
+    return value;
+  }
+
+  int Int(const char* name, int fallback) {
+    const std::string text = xml_.GetAttrib(name);
+    if (text.empty()) return fallback;
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) Fail(name, "is not a number");
+    return value;
+  }
+
+  double Real(const char* name, double fallback) {
+    const std::string text = xml_.GetAttrib(name);
+    if (text.empty()) return fallback;
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) Fail(name, "is not a number");
+    return value;
+  }
+
+  SeedNames Names(const char* english, const char* simplified, const char* traditional) {
+    return SeedNames{Text(english), Text(simplified), Text(traditional)};
+  }
+
+ private:
+  void Fail(const char* name, const char* what) {
+    if (!error_->empty()) return;
+    *error_ = xml_.GetTagName() + "/@" + name + " " + what;
+  }
+
+  const CMarkup& xml_;
+  std::string* error_;
+};
+
+// Calls `read` for every child named `tag` of the section `section` under the root.
+template <class Read>
+void ForEach(CMarkup& xml, const char* section, const char* tag, Read read) {
+  xml.ResetMainPos();
+  if (!xml.FindElem(section)) return;
+  xml.IntoElem();
+  while (xml.FindElem(tag)) read(xml);
+  xml.OutOfElem();
+}
+
+SeedUser ReadUser(CMarkup& xml, std::string* error) {
+  ElementReader read(xml, error);
+  SeedUser user;
+  user.logon_id = read.Text("LogonID", true);
+  user.salt = read.Text("Salt");
+  user.password_hash = read.Text("PasswordHash", true);
+  user.client_code = read.Text("ClientCode", true);
+  user.id_number = read.Text("IDNo");
+  user.mobile_country_code = read.Text("MobileCountryCode");
+  user.mobile_number = read.Text("MobileNo");
+  user.sms_code = read.Text("SmsCode");
+  user.max_fail_count = read.Int("MaxFailCount", 3);
+  user.locked = read.Text("Locked") == "1";
+  xml.IntoElem();
+  while (xml.FindElem()) {
+    ElementReader child(xml, error);
+    if (xml.GetTagName() == "ACCOUNT") {
+      user.accounts.push_back(child.Text("AccountID", true));
+    } else if (xml.GetTagName() == "DEVICE") {
+      user.devices.push_back(SeedDevice{child.Text("RegistrationID", true), child.Text("UUID", true),
+                                        child.Text("PublicKey", true)});
+    }
+  }
+  xml.OutOfElem();
+  return user;
+}
+
+void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
+  ForEach(xml, "EXCHANGES", "EXCHANGE", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->exchanges.push_back(
+        {read.Text("Code", true), read.Text("Market", true), read.Names("EDesc", "CDesc", "TDesc")});
+  });
+  ForEach(xml, "CURRENCIES", "CURRENCY", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->currencies.push_back({read.Text("Code", true), read.Names("EDesc", "CDesc", "TDesc")});
+  });
+  ForEach(xml, "CLASSES", "CLASS", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->classes.push_back({read.Text("Code", true), read.Text("Exchange", true), read.Int("Type", 1),
+                             read.Int("ContractSize", 1), read.Int("DecInPremium", 0),
+                             read.Text("Currency", true), read.Names("EName", "CName", "TName")});
+  });
+  ForEach(xml, "UNDERLYINGS", "UNDERLYING", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->underlyings.push_back({read.Text("Code", true), read.Text("Exchange", true), read.Real("Price", 0)});
+  });
+  xml.ResetMainPos();
+  if (xml.FindElem("SYMBOLS")) {
+    ElementReader read(xml, error);
+    seed->symbol_version = read.Int("Version", 0);
+  }
+  ForEach(xml, "SYMBOLS", "SYMBOL", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedSymbol symbol;
+    symbol.code = read.Text("Code", true);
+    symbol.symbol_class = read.Text("Class", true);
+    symbol.exchange = read.Text("Exchange", true);
+    symbol.expiry = read.Text("Expiry");
+    symbol.strike = read.Real("Strike", 0);
+    symbol.call_put = read.Text("CallPut");
+    symbol.underlying = read.Text("Underlying");
+    symbol.close = read.Real("Close", 0);
+    symbol.tick_size = read.Real("TickSize", 1);
+    symbol.names = read.Names("EName", "CName", "TName");
+    seed->symbols.push_back(std::move(symbol));
+  });
+  ForEach(xml, "ACCOUNTS", "ACCOUNT", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->accounts.push_back({read.Text("AccountID", true), read.Text("Name"), read.Text("CName"),
+                              read.Text("Currency", true), read.Text("HandlingAE"), read.Real("Cash", 0),
+                              read.Real("CreditLimit", 0)});
+  });
+  ForEach(xml, "USERS", "USER", [&](CMarkup& element) { seed->users.push_back(ReadUser(element, error)); });
+  ForEach(xml, "ERRORS", "ERROR", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->errors.push_back({read.Int("Code", 0), read.Text("Category"), read.Names("EDesc", "CDesc", "TDesc")});
+  });
+  xml.ResetMainPos();
+  if (xml.FindElem("SETTINGS")) {
+    ElementReader read(xml, error);
+    seed->settings = {read.Text("MaintainMarginPercent"), read.Text("MaintainMarginPercent_EO"),
+                      read.Text("MaintainMarginPercent_GFIO"), read.Text("ForceUpgrade"),
+                      read.Text("ForceVersion")};
+  }
+  ForEach(xml, "ORDERCOLORS", "COLOR", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->order_colors.push_back({read.Text("BrokerID", true), read.Int("R", 0), read.Int("G", 0), read.Int("B", 0)});
+  });
+}
+
+bool CheckReferences(const SeedData& seed, std::string* error) {
+  for (const SeedSymbol& symbol : seed.symbols) {
+    if (!seed.FindClass(symbol.symbol_class)) {
+      *error = "symbol " + symbol.code + " names the unknown class " + symbol.symbol_class;
+      return false;
+    }
+  }
+  for (const SeedUser& user : seed.users) {
+    for (const std::string& account : user.accounts) {
+      if (!seed.FindAccount(account)) {
+        *error = "user " + user.logon_id + " names the unknown account " + account;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+template <class Item, class Key>
+auto FindByKey(Item& items, const std::string& wanted, Key key) -> decltype(&items[0]) {
+  for (auto& item : items) {
+    if (item.*key == wanted) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const SeedSymbol* SeedData::FindSymbol(const std::string& code) const {
+  return FindByKey(symbols, code, &SeedSymbol::code);
+}
+
+const SeedClass* SeedData::FindClass(const std::string& code) const {
+  return FindByKey(classes, code, &SeedClass::code);
+}
+
+const SeedAccount* SeedData::FindAccount(const std::string& id) const {
+  return FindByKey(accounts, id, &SeedAccount::id);
+}
+
+SeedUser* SeedData::FindUser(const std::string& logon_id) {
+  return FindByKey(users, logon_id, &SeedUser::logon_id);
+}
+
+bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error) {
+  *seed = SeedData();
+  error->clear();
+  CMarkup xml;
+  if (!xml.SetDoc(text) || !xml.FindElem("BROKER")) {
+    *error = "the seed is not a BROKER document";
+    return false;
+  }
+  xml.IntoElem();
+  ReadSections(xml, seed, error);
+  if (!error->empty()) return false;
+  return CheckReferences(*seed, error);
+}
+
+bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    *error = "cannot read the seed file " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!ParseSeedText(text.str(), seed, error)) {
+    *error = path + ": " + *error;
+    return false;
+  }
+  return true;
+}
+
+std::string DefaultSeedFile() { return TESTBROKER_DEFAULT_SEED_FILE; }
+
+std::string Sha256Hex(const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+  return LowerHex(digest, length);
+}
+
+std::string StoredPasswordHash(const std::string& salt, const std::string& digest) {
+  return Sha256Hex(salt + digest);
+}
+
+}  // namespace testbroker

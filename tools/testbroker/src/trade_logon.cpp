@@ -1,0 +1,257 @@
+// The logon conversation of the trade port, one table row per step: the step's message,
+// the state it is expected in, and what answers it.
+#include <algorithm>
+#include <cctype>
+
+#include "base/logging.h"
+#include "testbroker/broker_clock.h"
+#include "testbroker/broker_context.h"
+#include "testbroker/logon_keys.h"
+#include "testbroker/trade_session.h"
+
+namespace testbroker {
+
+namespace {
+
+using State = TradeSession::State;
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+SeedUser* FindUserByClientCode(SeedData& seed, const std::string& client_code) {
+  for (SeedUser& user : seed.users) {
+    if (!client_code.empty() && user.client_code == client_code) return &user;
+  }
+  return nullptr;
+}
+
+const std::vector<SeedDevice> kNoDevices;
+
+std::string MaskedNumber(const std::string& number) {
+  if (number.size() <= 4) return "****";
+  return std::string(number.size() - 4, '*') + number.substr(number.size() - 4);
+}
+
+}  // namespace
+
+// Friend of TradeSession: the steps reach its conversation state.
+struct LogonSteps {
+  using Run = void (*)(TradeSession&, const IncomingMessage&);
+  struct Step {
+    const char* name;
+    State expected;
+    Run run;
+  };
+
+  static const Step* Find(const std::string& name) {
+    static const Step kSteps[] = {
+        {"SSO_REQUEST_REGISTRATION", State::kAwaitingSignOn, &RequestRegistration},
+        {"SSO_REGISTRATION", State::kAwaitingRegistration, &Register},
+        {"SSO_REGISTRATION_VERIFY", State::kAwaitingSmsCode, &VerifyRegistration},
+        {"SSO_REQUEST_VERIFY", State::kAwaitingSignOn, &RequestVerification},
+        {"SSO_PIN_VERIFY", State::kAwaitingPinVerification, &VerifyPin},
+        {"E_ACCOUNT_LIST", State::kAwaitingAccountList, &ListAccounts},
+        {"E_ACCOUNT_LOGON", State::kAwaitingAccountLogon, &LogOnAccount},
+    };
+    for (const Step& step : kSteps) {
+      if (name == step.name) return &step;
+    }
+    return nullptr;
+  }
+
+  // Makes the conversation's one-time key; false (and the error answered) when it cannot.
+  static bool MakeOneTimeKey(TradeSession& session, const IncomingMessage& message) {
+    session.one_time_key_ = OneTimeKeyPair::Generate();
+    if (session.one_time_key_) return true;
+    LOG(ERROR) << session.peer() << " cannot make a one-time key";
+    session.ReplyError(message, ERR_LOGON_EXCEPTION);
+    return false;
+  }
+
+  // 0 when `pin` carries the digest of the user's password; otherwise the error number to
+  // answer, the failure counted and the account locked at its limit.
+  static int CheckPin(TradeSession& session, const std::string& pin, std::string* digest) {
+    SeedUser& user = *session.user_;
+    const int rejection = session.context().options().reject_logon_error;
+    if (rejection != 0) return rejection;
+    if (user.locked) return ERR_ACCOUNT_LOCKED;
+    if (session.one_time_key_ && session.one_time_key_->Decrypt(pin, digest) &&
+        StoredPasswordHash(user.salt, *digest) == user.password_hash) {
+      user.fail_count = 0;
+      return 0;
+    }
+    ++user.fail_count;
+    if (user.fail_count < user.max_fail_count) return ERR_PASSWORD;
+    user.locked = true;
+    LOG(WARNING) << session.peer() << " " << user.logon_id << " locked after "
+                 << user.fail_count << " wrong passwords";
+    return ERR_PASSWORD_NOW_LOCKED;
+  }
+
+  // Registration ------------------------------------------------------------------------
+
+  static void RequestRegistration(TradeSession& session, const IncomingMessage& message) {
+    session.user_ = session.context().seed().FindUser(message.Get("LogonID"));
+    if (!session.user_) {
+      session.ReplyError(message, ERR_LOGON_EXCEPTION);
+      return;
+    }
+    if (!MakeOneTimeKey(session, message)) return;
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("OneTimeKey", session.one_time_key_->public_key_text());
+    session.state_ = State::kAwaitingRegistration;
+    session.Reply(message, answer);
+  }
+
+  static void Register(TradeSession& session, const IncomingMessage& message) {
+    SeedUser& user = *session.user_;
+    std::string digest;
+    if (message.Get("LogonID") != user.logon_id) {
+      session.ReplyError(message, ERR_LOGON_EXCEPTION);
+      return;
+    }
+    if (const int error = CheckPin(session, message.Get("PIN"), &digest); error != 0) {
+      session.ReplyError(message, error);
+      return;
+    }
+    const bool known_person = message.Get("PATTERN") == Sha256Hex(Upper(digest) + user.logon_id) &&
+                              message.Get("IDNo") == user.id_number &&
+                              message.Get("MobileCountryCode") == user.mobile_country_code &&
+                              message.Get("MobileNo") == user.mobile_number;
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("Result", known_person ? 1 : 0);
+    if (known_person) {
+      // The text message itself is simulated; its code is the user's seed value.
+      LOG(INFO) << session.peer() << " SMS code sent to +" << user.mobile_country_code << " "
+                << MaskedNumber(user.mobile_number);
+      session.state_ = State::kAwaitingSmsCode;
+    }
+    session.Reply(message, answer);
+  }
+
+  static void VerifyRegistration(TradeSession& session, const IncomingMessage& message) {
+    SeedUser& user = *session.user_;
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("LogonID", user.logon_id);
+    const std::string client_key = message.Get("ClientKey");
+    if (message.Get("SMSCode") != user.sms_code || message.Get("UUID").empty() ||
+        !IsPublicKeyText(client_key)) {
+      // The user may type the code again.
+      answer.Set("Result", 0);
+      session.Reply(message, answer);
+      return;
+    }
+    SeedDevice device{Upper(RandomHex(8)), message.Get("UUID"), client_key};
+    user.devices.push_back(device);
+    answer.Set("Result", 1).Set("RegistrationID", device.registration_id).Set("ClientCode", user.client_code);
+    session.state_ = State::kRegistered;
+    session.Reply(message, answer);
+  }
+
+  // Verification ------------------------------------------------------------------------
+
+  static void RequestVerification(TradeSession& session, const IncomingMessage& message) {
+    SeedUser* user = FindUserByClientCode(session.context().seed(), message.Get("ClientCode"));
+    const SeedDevice* device = nullptr;
+    for (const SeedDevice& known : user ? user->devices : kNoDevices) {
+      if (known.registration_id == message.Get("RegistrationID") && known.uuid == message.Get("UUID")) {
+        device = &known;
+      }
+    }
+    if (!device) {
+      session.ReplyError(message, ERR_DEVICE_REFUSED);
+      return;
+    }
+    session.user_ = user;
+    if (!MakeOneTimeKey(session, message)) return;
+    session.challenge_ = RandomHex(16);
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("OneTimeKey", session.one_time_key_->public_key_text())
+        .Set("Challenge", EncryptForPublicKeyText(device->public_key, session.challenge_));
+    session.state_ = State::kAwaitingPinVerification;
+    session.Reply(message, answer);
+  }
+
+  static void VerifyPin(TradeSession& session, const IncomingMessage& message) {
+    SeedUser& user = *session.user_;
+    if (message.Get("ClientCode") != user.client_code) {
+      session.ReplyError(message, ERR_LOGON_EXCEPTION);
+      return;
+    }
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("LogonID", user.logon_id).Set("ClientCode", user.client_code);
+    // Only the device holding the registered private key can answer the challenge.
+    if (session.challenge_.empty() || message.Get("Response") != session.challenge_) {
+      answer.Set("Result", 9);
+      session.Reply(message, answer);
+      return;
+    }
+    std::string digest;
+    if (const int error = CheckPin(session, message.Get("PIN"), &digest); error != 0) {
+      session.ReplyError(message, error);
+      return;
+    }
+    answer.Set("Result", 1);
+    session.state_ = State::kAwaitingAccountList;
+    session.Reply(message, answer);
+  }
+
+  static void ListAccounts(TradeSession& session, const IncomingMessage& message) {
+    SeedUser& user = *session.user_;
+    if (message.Get("ClientCode") != user.client_code) {
+      session.ReplyError(message, ERR_LOGON_EXCEPTION);
+      return;
+    }
+    AnswerElement answer("ANSWERS", message.step);
+    answer.Set("TotalItem", static_cast<int>(user.accounts.size()));
+    for (const std::string& id : user.accounts) {
+      const SeedAccount* account = session.context().seed().FindAccount(id);
+      answer.AddChild().Set("AccountID", id).Set("AccountName", account ? account->name : std::string());
+    }
+    session.state_ = State::kAwaitingAccountLogon;
+    session.Reply(message, answer);
+  }
+
+  static void LogOnAccount(TradeSession& session, const IncomingMessage& message) {
+    const std::string account = message.Get("AccountID");
+    AnswerElement answer("ANSWER", message.step);
+    if (!session.OwnsAccount(account)) {
+      answer.Set("Result", 0);
+      session.Reply(message, answer);
+      return;
+    }
+    session.account_ = account;
+    answer.Set("Result", 1)
+        .Set("AccountID", account)
+        .Set("LogonTime", TimeStampText())
+        .Set("Type", 1)
+        .Set("FirstLogon", 0)
+        .Set("PinExpiry", 0)
+        .Set("UpgradeServer", "")
+        .Set("UpgradePort", 0);
+    session.state_ = State::kLoggedOn;
+    session.context().AdmitSessionCode(session.session_code_);
+    LOG(INFO) << session.peer() << " " << session.user_->logon_id << " logged on to " << account;
+    session.Reply(message, answer);
+  }
+};
+
+void TradeSession::OnLogonStep(const IncomingMessage& message) {
+  const LogonSteps::Step* step = LogonSteps::Find(message.step);
+  if (!step || step->expected != state_) {
+    LOG(WARNING) << peer_ << " logon step " << message.step << " out of turn";
+    ReplyError(message, ERR_LOGON_EXCEPTION);
+    return;
+  }
+  if (!SessionCodeMatches(message)) {
+    LOG(WARNING) << peer_ << " logon step " << message.step << " with a wrong session code";
+    ReplyError(message, ERR_LOGON_CODE);
+    return;
+  }
+  step->run(*this, message);
+}
+
+}  // namespace testbroker

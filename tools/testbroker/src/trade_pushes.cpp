@@ -1,0 +1,134 @@
+#include "testbroker/trade_pushes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "testbroker/broker_clock.h"
+#include "testbroker/broker_context.h"
+
+namespace testbroker {
+
+namespace {
+
+// The share of a position's value held as margin.
+constexpr double kMarginRate = 0.1;
+
+int ContractSize(BrokerContext& context, const std::string& code) {
+  const SeedSymbol* symbol = context.seed().FindSymbol(code);
+  const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
+  return symbol_class ? symbol_class->contract_size : 1;
+}
+
+int DecInPremium(BrokerContext& context, const std::string& code) {
+  const SeedSymbol* symbol = context.seed().FindSymbol(code);
+  const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
+  return symbol_class ? symbol_class->dec_in_premium : 0;
+}
+
+// Sets the margin type and currency the terminal registered with.
+void SetMarginKey(AnswerElement& push, const AccountBook& book,
+                  const IncomingMessage::Attributes& registration) {
+  const std::string type = AttributeOf(registration, "MarginAccountType");
+  const std::string currency = AttributeOf(registration, "Currency");
+  push.Set("MarginAccountType", type.empty() ? std::string("0") : type)
+      .Set("Currency", currency.empty() ? book.seed.currency : currency)
+      .Set("Exchange", AttributeOf(registration, "Exchange").empty() ? std::string("HKF")
+                                                                      : AttributeOf(registration, "Exchange"));
+}
+
+}  // namespace
+
+AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) {
+  const Order& order = event.order;
+  AnswerElement push("ANSWER", "CLIENT_ORDER_PUSH");
+  const bool fill = event.kind == OrderEvent::kFilled;
+  const int action = event.kind == OrderEvent::kCreated     ? ORDER_PUSH_ADDED
+                     : event.kind == OrderEvent::kCancelled ? ORDER_PUSH_REMOVED
+                                                            : ORDER_PUSH_CHANGED;
+  push.Set("RefNo", order.amend_seq)
+      .Set("Action", action)
+      .Set("BroadcastSymbol", order.account)
+      .Set("AccountID", order.account)
+      .Set("TimeStamp", TimeStampText())
+      .Set("Status", order.status)
+      .Set("Exchange", order.exchange)
+      .Set("OrderNo", order.order_no)
+      .Set("Symbol", order.symbol)
+      .Set("BuySell", order.buy_sell)
+      .Set("OV", 1)
+      .Set("InputDate", order.input_time)
+      .Set("OrderDate", order.input_time.substr(0, 8))
+      .Set("Price", order.price)
+      .Set("Qty", order.qty)
+      .Set("RequestBy", order.request_by)
+      .Set("FillType", fill ? FILL_TYPE_FILL : FILL_TYPE_ORDER)
+      .Set("RemainQty", order.qty - order.filled_qty)
+      .Set("AckStatus", 2)
+      .Set("AmendSeqNo", order.amend_seq)
+      .Set("DecInPremium", DecInPremium(context, order.symbol));
+  if (event.kind == OrderEvent::kAmended) {
+    const int what = (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
+    push.Set("ActionType", what)
+        .Set("FromQty", event.from_qty)
+        .Set("ToQty", event.to_qty)
+        .Set("FromPrice", event.from_price)
+        .Set("ToPrice", event.to_price);
+  }
+  if (fill) {
+    push.Set("TradeNo", event.trade_no)
+        .Set("DealPrice", event.deal_price)
+        .Set("DealQty", event.deal_qty)
+        .Set("AveFillPrice", order.average_fill_price);
+  }
+  return push;
+}
+
+AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBook& book,
+                                        const IncomingMessage::Attributes& registration) {
+  AnswerElement push("ANSWER", "CLIENT_MARGINPOSITION_PUSH");
+  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
+  SetMarginKey(push, book, registration);
+  AnswerElement& summary = push.AddChild("SUMMARY");
+  for (const auto& [code, position] : book.positions) {
+    summary.AddChild()
+        .Set("Symbol", code)
+        .Set("PrevNet", 0)
+        .Set("PrevSum", 0.0)
+        .Set("LongQty", position.long_qty)
+        .Set("ShortQty", position.short_qty)
+        .Set("LongSum", position.long_sum)
+        .Set("LongTotalSum", position.long_sum)
+        .Set("ShortSum", position.short_sum)
+        .Set("ShortTotalSum", position.short_sum)
+        .Set("ContractSize", ContractSize(context, code))
+        .Set("DecInPremium", DecInPremium(context, code));
+  }
+  return push;
+}
+
+AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook& book,
+                                      const IncomingMessage::Attributes& registration) {
+  double floating = 0;
+  double margin = 0;
+  for (const auto& [code, position] : book.positions) {
+    const Quote* quote = context.model().prices().Find(code);
+    const double last = quote ? quote->last : 0;
+    const int size = ContractSize(context, code);
+    const int net = position.long_qty - position.short_qty;
+    floating += (last * net - position.long_sum + position.short_sum) * size;
+    margin += std::abs(net) * last * size * kMarginRate;
+  }
+  AnswerElement push("ANSWER", "CLIENT_MARGINVALUES_PUSH");
+  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
+  SetMarginKey(push, book, registration);
+  push.Set("OpenBal", book.seed.cash)
+      .Set("CashIO", book.cash - book.seed.cash)
+      .Set("FPL", floating)
+      .Set("PL", 0.0)
+      .Set("ClientMargin", margin)
+      .Set("MaxMargin", margin)
+      .Set("CreditLimit", book.seed.credit_limit);
+  return push;
+}
+
+}  // namespace testbroker

@@ -1,0 +1,320 @@
+// The trade port's requests, one row per message name. Reference data comes from the seed;
+// Chinese texts travel in GBK, as the terminal reads them.
+#include "testbroker/trade_requests.h"
+
+#include <vector>
+
+#include "korvane/packet_option.h"
+#include "testbroker/broker_clock.h"
+#include "testbroker/broker_context.h"
+#include "testbroker/symbol_file.h"
+#include "testbroker/trade_session.h"
+
+namespace testbroker {
+
+namespace {
+
+constexpr char kSymbolArchive[] = "symbols.zip";
+constexpr char kSymbolFile[] = "symbols.dat";
+
+void Answer(TradeRequest& request, const AnswerElement& answer) {
+  request.session.Reply(request.message, answer);
+}
+
+AnswerElement Single(TradeRequest& request) { return AnswerElement("ANSWER", request.message.step); }
+
+// A list answer; some lists of the protocol come in an ANSWER element, most in ANSWERS.
+AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "ANSWERS") {
+  AnswerElement answer(tag, request.message.step);
+  answer.Set("TotalItem", static_cast<int>(count));
+  return answer;
+}
+
+// Reference data ------------------------------------------------------------------------
+
+void AccountDetailsList(TradeRequest& request) {
+  const std::string id = request.message.Get("AccountID");
+  const SeedAccount* account = request.context.seed().FindAccount(id);
+  if (!account || !request.session.OwnsAccount(id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  AnswerElement answer = List(request, 1);
+  answer.AddChild()
+      .Set("AccountID", account->id)
+      .Set("AccountName", account->name)
+      .Set("AccountNature", 1)
+      .Set("AccountShortName", account->name)
+      .Set("AccountChineseName", Gbk(account->chinese_name))
+      .Set("HandlingAE", account->handling_ae)
+      .Set("FIFO", 0)
+      .Set("AccountTypeFlag", 1)
+      .Set("InternetTradeFlag", 1);
+  Answer(request, answer);
+}
+
+void SymbolClassAllowList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.classes.size());
+  for (const SeedClass& symbol_class : seed.classes) {
+    answer.AddChild()
+        .Set("Exchange", symbol_class.exchange)
+        .Set("Market", symbol_class.exchange)
+        .Set("SymbolClass", symbol_class.code)
+        .Set("SymbolType", symbol_class.type)
+        .Set("AllowStatusFlag", "1");
+  }
+  Answer(request, answer);
+}
+
+// The whole list travels as a file transfer ahead of the reply, and only when the
+// terminal's local copy has another version.
+void LoadAllSymbolsList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  const bool current = request.message.GetInt("DateTime", -1) == seed.symbol_version;
+  if (!current) {
+    const std::string archive = BuildSingleEntryZip(kSymbolFile, BuildSymbolsFile(seed));
+    for (const std::string& packet : FileTransferPackets(kSymbolArchive, archive)) {
+      request.session.SendStream(korvane_common::PACKET_OPTION_FILE_TRANSFER, packet);
+    }
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("DateTime", seed.symbol_version)
+      .Set("Version", seed.symbol_version)
+      .Set("SymbolCount", static_cast<int>(seed.symbols.size()))
+      .Set("SymbolSize", static_cast<int>(kSymbolRecordSize))
+      .Set("SymbolAddress", static_cast<int>(kSymbolsHeaderSize))
+      .Set("NewSymbols", current ? 0 : 1);
+  Answer(request, answer);
+}
+
+void AccountCurrencyList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.currencies.size(), "ANSWER");
+  for (const SeedCurrency& currency : seed.currencies) {
+    answer.AddChild()
+        .Set("Currency", currency.code)
+        .Set("EDesc", currency.names.english)
+        .Set("GBDesc", Gbk(currency.names.simplified))
+        .Set("CDesc", Gbk(currency.names.traditional));
+  }
+  Answer(request, answer);
+}
+
+void ClientNoticeList(TradeRequest& request) {
+  AnswerElement answer = Single(request);
+  answer.Set("AccountID", request.message.Get("AccountID"))
+      .Set("ExeNotReceive", 0)
+      .Set("LogonNotReceive", 0)
+      .Set("LastUpdate", TimeStampText());
+  Answer(request, answer);
+}
+
+// No order is hidden from anyone: the broker keeps no per-user display choices.
+void EmptyList(TradeRequest& request) { Answer(request, List(request, 0)); }
+
+void ExchangeMarketList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.exchanges.size(), "ANSWER");
+  for (const SeedExchange& exchange : seed.exchanges) {
+    answer.AddChild()
+        .Set("Exchange", exchange.code)
+        .Set("Market", exchange.market)
+        .Set("EDesc", exchange.names.english)
+        .Set("CDesc", Gbk(exchange.names.traditional))
+        .Set("GBDesc", Gbk(exchange.names.simplified));
+  }
+  Answer(request, answer);
+}
+
+void ExchangeSymbolUnderlyingList(TradeRequest& request) {
+  const std::string exchange = request.message.Get("Exchange");
+  std::vector<const SeedUnderlying*> found;
+  for (const SeedUnderlying& underlying : request.context.seed().underlyings) {
+    if (exchange.empty() || underlying.exchange == exchange) found.push_back(&underlying);
+  }
+  AnswerElement answer = List(request, found.size());
+  for (const SeedUnderlying* underlying : found) {
+    answer.AddChild()
+        .Set("Exchange", underlying->exchange)
+        .Set("Underlying", underlying->code)
+        .Set("StockUnderlying", 0)
+        .Set("ATSCode", 0)
+        .Set("DecInPremium", 0)
+        .Set("Active", 1)
+        .Set("LastPrice", underlying->price)
+        .Set("SymbolNo", underlying->code)
+        .Set("DefaultValue", 1);
+  }
+  Answer(request, answer);
+}
+
+void ErrorCodeList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.errors.size());
+  for (const SeedError& error : seed.errors) {
+    answer.AddChild()
+        .Set("ErrorCode", error.code)
+        .Set("ErrorCategory", error.category)
+        .Set("ErrorDesc", error.names.english)
+        .Set("SCErrorDesc", Gbk(error.names.simplified))
+        .Set("TCErrorDesc", Gbk(error.names.traditional));
+  }
+  Answer(request, answer);
+}
+
+void SystemGeneralSettingsList(TradeRequest& request) {
+  const SeedSettings& settings = request.context.seed().settings;
+  AnswerElement answer = Single(request);
+  answer.Set("MaintainMarginPercent", settings.maintain_margin_percent)
+      .Set("MaintainMarginPercent_EO", settings.maintain_margin_percent_eo)
+      .Set("MaintainMarginPercent_GFIO", settings.maintain_margin_percent_gfio)
+      .Set("TORVIClnt_ForceUpgrade", settings.force_upgrade)
+      .Set("TORVIClnt_ForceVersion", settings.force_version);
+  Answer(request, answer);
+}
+
+void OthersOrderColorList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.order_colors.size());
+  for (const SeedOrderColor& color : seed.order_colors) {
+    answer.AddChild()
+        .Set("BrokerID", color.broker_id)
+        .Set("Color_R", color.red)
+        .Set("Color_G", color.green)
+        .Set("Color_B", color.blue);
+  }
+  Answer(request, answer);
+}
+
+void ExchangeSymbolClassList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.classes.size());
+  for (const SeedClass& symbol_class : seed.classes) {
+    answer.AddChild()
+        .Set("Class", symbol_class.code)
+        .Set("Exchange", symbol_class.exchange)
+        .Set("ContractSize", symbol_class.contract_size)
+        .Set("DecInPremium", symbol_class.dec_in_premium)
+        .Set("SymbolClassDesc", symbol_class.names.english)
+        .Set("SymbolClassName", symbol_class.code)
+        .Set("ATSCode", symbol_class.code)
+        .Set("CCY", symbol_class.currency)
+        .Set("StatusFlag", "11111")
+        .Set("SymbolNo", symbol_class.code)
+        .Set("EDesc", symbol_class.names.english)
+        .Set("CDesc", Gbk(symbol_class.names.traditional))
+        .Set("GBDesc", Gbk(symbol_class.names.simplified))
+        .Set("Market", symbol_class.exchange);
+  }
+  Answer(request, answer);
+}
+
+void SystemSettingRequestQuery(TradeRequest& request) {
+  const std::string name = request.message.Get("QueryName");
+  if (name != "Clock") {
+    request.session.ReplyError(request.message, ERR_MALFORMED_REQUEST);
+    return;
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("QueryName", name).Set("Clock", ClockQueryText());
+  Answer(request, answer);
+}
+
+// Orders --------------------------------------------------------------------------------
+
+// True when the request names an account of the session's user; otherwise answered.
+bool OwnAccount(TradeRequest& request) {
+  if (request.session.OwnsAccount(request.message.Get("AccountID"))) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
+
+void OrderCreate(TradeRequest& request) {
+  if (!OwnAccount(request)) return;
+  const IncomingMessage& message = request.message;
+  NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
+                 message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
+  std::string order_no;
+  std::vector<OrderEvent> events;
+  const int error = request.context.model().CreateOrder(order, &order_no, &events);
+  if (error != ORDER_OK) {
+    request.session.ReplyError(message, error);
+    return;
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("OrderNo", order_no).Set("OrderStatus", request.context.model().FindOrder(order_no)->status);
+  Answer(request, answer);
+  request.context.PublishOrderEvents(events);
+}
+
+void OrderAmend(TradeRequest& request) {
+  if (!OwnAccount(request)) return;
+  const IncomingMessage& message = request.message;
+  OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
+                           message.GetInt("ToQty"), message.Get("ToPrice")};
+  std::vector<OrderEvent> events;
+  const int error = request.context.model().AmendOrder(amendment, &events);
+  if (error != ORDER_OK) {
+    request.session.ReplyError(message, error);
+    return;
+  }
+  const Order* order = request.context.model().FindOrder(amendment.order_no);
+  AnswerElement answer = Single(request);
+  answer.Set("AmendSeqNo", order->amend_seq).Set("OrderNo", order->order_no).Set("OrderStatus", order->status);
+  Answer(request, answer);
+  request.context.PublishOrderEvents(events);
+}
+
+void OrderCancel(TradeRequest& request) {
+  if (!OwnAccount(request)) return;
+  const std::string order_no = request.message.Get("OrderNo");
+  std::vector<OrderEvent> events;
+  const int error = request.context.model().CancelOrder(order_no, request.message.Get("AccountID"), &events);
+  if (error != ORDER_OK) {
+    request.session.ReplyError(request.message, error);
+    return;
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("OrderNo", order_no).Set("AmendSeqNo", request.context.model().FindOrder(order_no)->amend_seq)
+      .Set("RetStatus", 1);
+  Answer(request, answer);
+  request.context.PublishOrderEvents(events);
+}
+
+struct RequestEntry {
+  const char* name;
+  RequestHandler handler;
+};
+
+constexpr RequestEntry kRequests[] = {
+    {"ACCOUNT_DETAILS_LIST", &AccountDetailsList},
+    {"SYMBOL_CLASS_ALLOW_LIST", &SymbolClassAllowList},
+    {"LOAD_ALL_SYMBOLS_LIST", &LoadAllSymbolsList},
+    {"ACCOUNT_CURRENCY_LIST", &AccountCurrencyList},
+    {"CLIENT_NOTICE_LIST", &ClientNoticeList},
+    {"USER_ORDERS_SHOWHIDE_LIST", &EmptyList},
+    {"EXCHANGE_MARKET_LIST", &ExchangeMarketList},
+    {"EXCHANGE_SYMBOLUNDERLYING_LIST", &ExchangeSymbolUnderlyingList},
+    {"ERROR_CODE_LIST", &ErrorCodeList},
+    {"SYSTEM_GENERAL_SETTINGS_LIST", &SystemGeneralSettingsList},
+    {"OTHERS_ORDER_COLOR_LIST", &OthersOrderColorList},
+    {"EXCHANGE_SYMBOLCLASS_LIST", &ExchangeSymbolClassList},
+    // No class of the seed settles physically.
+    {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", &EmptyList},
+    {"SYSTEM_SETTING_REQUESTQUERY", &SystemSettingRequestQuery},
+    {"CLIENT_ORDER_REQUESTCREATE", &OrderCreate},
+    {"CLIENT_ORDER_REQUESTAMEND", &OrderAmend},
+    {"CLIENT_ORDER_REQUESTCANCEL", &OrderCancel},
+};
+
+}  // namespace
+
+RequestHandler FindRequestHandler(const std::string& name) {
+  for (const RequestEntry& entry : kRequests) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker

@@ -1,0 +1,64 @@
+// The command line: every switch reaches its field, and bad input is refused with a reason.
+#include <gtest/gtest.h>
+
+#include "testbroker/broker_options.h"
+
+namespace testbroker_test {
+namespace {
+
+using testbroker::BrokerOptions;
+using testbroker::ParseBrokerOptions;
+
+TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
+  BrokerOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseBrokerOptions({"--trade-port=9001", "--data-feed-port=0", "--seed=/tmp/seed.xml",
+                                  "--cert=/c.pem", "--key=/k.pem", "--price-rate=12.5", "--random-seed=7",
+                                  "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
+                                  "--reject-logon=9906", "--malformed-frame-after=3"},
+                                 &options, &error))
+      << error;
+  EXPECT_EQ(9001, options.trade_port);
+  EXPECT_EQ(0, options.data_feed_port);
+  EXPECT_EQ("/tmp/seed.xml", options.seed_file);
+  EXPECT_EQ("/c.pem", options.certificate_file);
+  EXPECT_EQ("/k.pem", options.key_file);
+  EXPECT_EQ(12.5, options.price_rate);
+  EXPECT_EQ(7u, options.random_seed);
+  EXPECT_EQ(2, options.log_level);
+  EXPECT_EQ(1.5, options.drop_after_seconds);
+  EXPECT_EQ(40, options.reply_delay_ms);
+  EXPECT_EQ(9906, options.reject_logon_error);
+  EXPECT_EQ(3, options.malformed_frame_after);
+}
+
+TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
+  const struct {
+    const char* argument;
+    const char* reason;
+  } kCases[] = {
+      {"--trade-port=70000", "bad value for --trade-port"},
+      {"--trade-port=12ab", "bad value for --trade-port"},
+      {"--price-rate=-1", "bad value for --price-rate"},
+      {"--log-level=3", "bad value for --log-level"},
+      {"--seed=", "bad value for --seed"},
+      {"--colour=blue", "unknown option --colour"},
+      {"trade-port=1", "expected --name=value"},
+      {"--trade-port", "expected --name=value"},
+  };
+  for (const auto& input : kCases) {
+    SCOPED_TRACE(input.argument);
+    BrokerOptions options;
+    std::string error;
+    EXPECT_FALSE(ParseBrokerOptions({input.argument}, &options, &error));
+    EXPECT_NE(std::string::npos, error.find(input.reason)) << error;
+    EXPECT_EQ(17001, options.trade_port) << "a refused value leaves the default";
+  }
+  BrokerOptions options;
+  std::string usage;
+  EXPECT_FALSE(ParseBrokerOptions({"--help"}, &options, &usage));
+  EXPECT_EQ(testbroker::BrokerUsage(), usage);
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,54 @@
+#include "data_feed_client_for_testing.h"
+
+namespace testbroker_test {
+
+DataFeedClient::DataFeedClient(const std::string& port, const std::string& session_code)
+    : api_(CTorviDFApi::CreateTorviApi()) {
+  api_->RegisterTorviSpi(this);
+  session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this,
+                                                              korvane_common::PACKET_OPTION_XML);
+  session_->Bind("127.0.0.1", port.c_str());
+  session_->Connect(session_code);
+}
+
+DataFeedClient::~DataFeedClient() {
+  session_.reset();
+  api_->Release();
+}
+
+bool DataFeedClient::WaitFor(FeedEvent::Kind kind, FeedEvent* event, std::size_t* from) {
+  return events_.WaitFor([kind](const FeedEvent& e) { return e.kind == kind; }, event, from);
+}
+
+bool DataFeedClient::WaitForPush(unsigned char type, FeedEvent* event, std::size_t* from) {
+  return events_.WaitFor(
+      [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
+}
+
+bool DataFeedClient::WaitForReply(int reference, FeedEvent* event) {
+  return events_.WaitFor(
+      [reference](const FeedEvent& e) { return e.kind == FeedEvent::kReply && e.reference == reference; }, event);
+}
+
+void DataFeedClient::HandleConnect() { events_.Add(FeedEvent(FeedEvent::kConnect)); }
+
+void DataFeedClient::HandleError(korvane::net::Error) { events_.Add(FeedEvent(FeedEvent::kError)); }
+
+void DataFeedClient::HandleDisconnect() { events_.Add(FeedEvent(FeedEvent::kDisconnect)); }
+
+void DataFeedClient::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) {
+  FeedEvent event(FeedEvent::kReply);
+  event.reference = rsp ? rsp->Reference : error->Reference;
+  event.reply.reset(rsp);
+  event.error.reset(error);
+  events_.Add(std::move(event));
+}
+
+void DataFeedClient::OnPushHandle(unsigned char type, BasePushRespond* push) {
+  FeedEvent event(FeedEvent::kPush);
+  event.push_type = type;
+  event.push.reset(push);
+  events_.Add(std::move(event));
+}
+
+}  // namespace testbroker_test

@@ -1,0 +1,180 @@
+// The data-feed port against the terminal's own TCP session and CTorviDFApi: the trade
+// logon's session code verified, the price requests answered, and prices, bid/ask, depth
+// and ticker pushes following the deterministic walk for registered subscribers only.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "broker_fixture_for_testing.h"
+#include "testbroker/price_walk.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/df_push_records.h"
+#include "torviapi/df_records.h"
+#include "torviapi/df_requests.h"
+#include "torviapi/envelope_request_records.h"
+#include "torviapi/logon_records.h"
+
+namespace testbroker_test {
+namespace {
+
+constexpr char kSymbol[] = "HSIF4";
+
+class DataFeedTest : public BrokerTest {
+ protected:
+  void SetUp() override {
+    trader_ = LogOnTrader();
+    ASSERT_TRUE(trader_);
+    SessionEvent logged_on;
+    ASSERT_TRUE(trader_->events().WaitFor(
+        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
+    session_code_ = logged_on.session_code;
+  }
+
+  std::unique_ptr<DataFeedClient> ConnectFeed(const std::string& code) {
+    return std::make_unique<DataFeedClient>(data_feed_port(), code);
+  }
+
+  // The reply to a price query, made after everything before it: the broker answers in
+  // order, so whatever it pushed before has arrived when this returns.
+  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClient& feed, const char* symbol) {
+    tagCLIENT_SYMBOL_QUERYPRICE query;
+    std::strncpy(query.Symbol, symbol, sizeof(query.Symbol) - 1);
+    FeedEvent reply;
+    if (!feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply)) return nullptr;
+    last_error_ = reply.error;
+    return std::dynamic_pointer_cast<tagCLIENT_SYMBOL_QUERYPRICE_RSP>(reply.reply);
+  }
+
+  std::unique_ptr<TradeClient> trader_;
+  std::string session_code_;
+  std::shared_ptr<error_rsp> last_error_;
+};
+
+std::size_t CountPushes(DataFeedClient& feed, unsigned char type) {
+  std::size_t count = 0;
+  for (const FeedEvent& event : feed.events().Snapshot()) count += event.kind == FeedEvent::kPush && event.push_type == type;
+  return count;
+}
+
+TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
+  std::unique_ptr<DataFeedClient> feed = ConnectFeed(session_code_);
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
+  const testbroker::SeedSymbol& symbol = *seed_.FindSymbol(kSymbol);
+
+  auto price = QueryPrice(*feed, kSymbol);
+  ASSERT_TRUE(price);
+  EXPECT_STREQ(kSymbol, price->Symbol);
+  EXPECT_EQ(symbol.close, price->LastPrice);
+  EXPECT_EQ(symbol.close - symbol.tick_size, price->BidPremium);
+  EXPECT_EQ(symbol.close + symbol.tick_size, price->AskPremium);
+
+  EXPECT_FALSE(QueryPrice(*feed, "NO-SUCH-SYMBOL"));
+  ASSERT_TRUE(last_error_);
+  EXPECT_EQ(8101, last_error_->ErrNo);
+
+  tagCLIENT_SYMBOL_ORDERDEPTH depth_query;
+  std::strncpy(depth_query.Symbol, kSymbol, sizeof(depth_query.Symbol) - 1);
+  FeedEvent reply;
+  ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_orderdepth(&depth_query), &reply));
+  auto depth = std::dynamic_pointer_cast<tagCLIENT_SYMBOL_ORDERDEPTH_RSP>(reply.reply);
+  ASSERT_TRUE(depth);
+  ASSERT_EQ(testbroker::PriceWalk::kDepthLevels, depth->BidCount);
+  ASSERT_EQ(testbroker::PriceWalk::kDepthLevels, depth->AskCount);
+  EXPECT_EQ(symbol.close - symbol.tick_size, depth->BidQueue[0].Price);
+  EXPECT_EQ(symbol.close + 2 * symbol.tick_size, depth->AskQueue[1].Price);
+
+  tagCLIENT_SYMBOL_QUERYOPTIONSSTAT chain;
+  std::strncpy(chain.SymbolClass, "HSIO", sizeof(chain.SymbolClass) - 1);
+  std::strncpy(chain.Month, "202402", sizeof(chain.Month) - 1);
+  ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_queryoptionsstat(&chain), &reply));
+  auto options = std::dynamic_pointer_cast<tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP>(reply.reply);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(9, options->CallCount);
+  EXPECT_EQ(9, options->PutCount);
+  EXPECT_EQ(16400, options->Calls[0].StrikePrice);
+}
+
+TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawal) {
+  std::unique_ptr<DataFeedClient> feed = ConnectFeed(session_code_);
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
+  const char* symbols[] = {kSymbol};
+  CTorviDFApi& api = *feed->api();
+  api.register_symbol_priceinfo_price(1, symbols, 1);
+  api.register_symbol_priceinfo_bidask(1, symbols, 1);
+  api.register_symbol_pricedepth(1, symbols, 1);
+  api.register_symbol_ticker(1);
+
+  // Each registration is answered with the quote as it stands.
+  const testbroker::SeedSymbol& symbol = *seed_.FindSymbol(kSymbol);
+  std::size_t price_cursor = 0;
+  FeedEvent event;
+  ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_PRICE, &event, &price_cursor));
+  EXPECT_EQ(symbol.close, std::static_pointer_cast<tagSYMBOL_PRICEINFO_PRICE_RSP>(event.push)->LastPrice);
+  std::size_t bid_ask_cursor = 0;
+  ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_BIDASK, &event, &bid_ask_cursor));
+  std::size_t depth_cursor = 0;
+  ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEDEPTH, &event, &depth_cursor));
+
+  // The broker's walk, replayed here from the same seed, says when the symbol moves and
+  // where to: every move reaches the subscriber with that price.
+  testbroker::PriceWalk replay(seed_, testbroker::BrokerOptions().random_seed);
+  const testbroker::Quote* expected = replay.Find(kSymbol);
+  int moves = 0;
+  std::size_t ticker_cursor = 0;
+  for (int step = 0; step < 12; ++step) {
+    broker_->StepPrices();
+    const std::vector<std::size_t> moved = replay.Step();
+    // The ticker was registered for the whole feed: any move ticks.
+    ASSERT_FALSE(moved.empty());
+    ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_TICKER, &event, &ticker_cursor));
+    bool symbol_moved = false;
+    for (std::size_t index : moved) symbol_moved |= &replay.quotes()[index] == expected;
+    if (!symbol_moved) continue;
+    ++moves;
+    ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_PRICE, &event, &price_cursor));
+    auto price = std::static_pointer_cast<tagSYMBOL_PRICEINFO_PRICE_RSP>(event.push);
+    EXPECT_STREQ(kSymbol, price->BroadcastSymbol);
+    EXPECT_EQ(expected->last, price->LastPrice) << "step " << step;
+    EXPECT_EQ(expected->volume, price->Volume);
+    ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_BIDASK, &event, &bid_ask_cursor));
+    auto bid_ask = std::static_pointer_cast<tagSYMBOL_PRICEINFO_BIDASK_RSP>(event.push);
+    EXPECT_EQ(expected->bid, bid_ask->BidPremium);
+    EXPECT_EQ(expected->ask, bid_ask->AskPremium);
+    ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEDEPTH, &event, &depth_cursor));
+    auto depth = std::static_pointer_cast<tagSYMBOL_PRICEDEPTH_RSP>(event.push);
+    EXPECT_EQ(expected->bid - expected->tick, depth->Levels[1].BidPremium);
+  }
+  EXPECT_GT(moves, 0) << "the seed's walk moves the symbol within a few steps";
+
+  api.register_symbol_priceinfo_price(0, symbols, 1);
+  api.register_symbol_priceinfo_bidask(0, symbols, 1);
+  api.register_symbol_pricedepth(0, symbols, 1);
+  api.register_symbol_ticker(0);
+  ASSERT_TRUE(QueryPrice(*feed, kSymbol));
+  const std::size_t prices_before = CountPushes(*feed, BT_SYMBOL_PRICEINFO_PRICE);
+  const std::size_t tickers_before = CountPushes(*feed, BT_SYMBOL_TICKER);
+  for (int step = 0; step < 12; ++step) broker_->StepPrices();
+  // The query's reply comes after anything the steps would have pushed.
+  ASSERT_TRUE(QueryPrice(*feed, kSymbol));
+  EXPECT_EQ(prices_before, CountPushes(*feed, BT_SYMBOL_PRICEINFO_PRICE));
+  EXPECT_EQ(tickers_before, CountPushes(*feed, BT_SYMBOL_TICKER));
+}
+
+TEST_F(DataFeedTest, ASessionCodeThatNoLogonHoldsEndsTheFeedSession) {
+  // A code no logon issued, and the code of a logon that has logged off since.
+  RequestLogoffField logoff{};
+  trader_->api()->Logoff(&logoff);
+  ReplyView reply;
+  ASSERT_TRUE(trader_->WaitForDocument("LogoffReqReply", "", &reply));
+  EXPECT_EQ("1", reply.answer.Get("Result"));
+  for (const std::string& code : {std::string("0123456789abcdef0123456789abcdef"), session_code_}) {
+    SCOPED_TRACE(code);
+    std::unique_ptr<DataFeedClient> feed = ConnectFeed(code);
+    ASSERT_TRUE(feed->WaitFor(FeedEvent::kDisconnect));
+    for (const FeedEvent& event : feed->events().Snapshot()) EXPECT_NE(FeedEvent::kConnect, event.kind);
+  }
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,64 @@
+// A thread-safe list of what arrived, for tests to wait on without sleeping: the sessions'
+// threads append, the test thread waits for an entry that matches.
+#ifndef TESTBROKER_TESTS_EVENT_LOG_FOR_TESTING_H_
+#define TESTBROKER_TESTS_EVENT_LOG_FOR_TESTING_H_
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace testbroker_test {
+
+// Long enough never to be reached by a working broker on a loaded machine.
+constexpr std::chrono::seconds kWaitLimit{10};
+
+template <class Entry>
+class EventLog {
+ public:
+  void Add(Entry entry) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      entries_.push_back(std::move(entry));
+    }
+    changed_.notify_all();
+  }
+
+  // The first entry from `*from` on that matches; `*from` moves past it. False when none
+  // comes in time.
+  template <class Match>
+  bool WaitFor(Match match, Entry* found = nullptr, std::size_t* from = nullptr) {
+    std::size_t start = from ? *from : 0;
+    std::unique_lock<std::mutex> hold(lock_);
+    std::size_t index = start;
+    const bool arrived = changed_.wait_for(hold, kWaitLimit, [&] {
+      for (index = start; index < entries_.size(); ++index) {
+        if (match(entries_[index])) return true;
+      }
+      return false;
+    });
+    if (!arrived) return false;
+    if (found) *found = entries_[index];
+    if (from) *from = index + 1;
+    return true;
+  }
+
+  std::vector<Entry> Snapshot() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return entries_;
+  }
+
+  std::size_t size() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return entries_.size();
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace testbroker_test
+
+#endif  // TESTBROKER_TESTS_EVENT_LOG_FOR_TESTING_H_

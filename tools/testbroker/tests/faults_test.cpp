@@ -1,0 +1,113 @@
+// The fault injection switches against the terminal's own sessions: a dropped connection
+// and a malformed frame each lead to a reconnect and a fresh logon, a delayed reply still
+// arrives in order, and the drop timer ends connections of both ports.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "broker_fixture_for_testing.h"
+#include "korvane/net_errors.h"
+#include "raw_connection_for_testing.h"
+#include "torviapi/df_requests.h"
+#include "torviapi/requests/margin_notice_requests.h"
+
+namespace testbroker_test {
+namespace {
+
+using FaultsTest = BrokerTest;
+using korvane::net::AuthenticationClientSession;
+
+int NoticeRequest(TradeClient& client) {
+  client_notice_list_field request;
+  std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
+  return client.api()->Req_client_notice_list(&request);
+}
+
+TEST_F(FaultsTest, TheSessionReconnectsAndLogsOnAgainAfterADroppedConnection) {
+  std::unique_ptr<TradeClient> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  broker_->DropConnections();
+  SessionEvent lost;
+  ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }, &lost));
+  EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, lost.code);
+  ASSERT_TRUE(client->LogOn()) << "the whole logon runs again on the new connection";
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(NoticeRequest(*client), &reply));
+  EXPECT_EQ("ANSWER", reply.answer.tag);
+}
+
+TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
+  std::unique_ptr<TradeClient> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  SessionEvent logged_on;
+  ASSERT_TRUE(trader->events().WaitFor(
+      [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
+  DataFeedClient feed(data_feed_port(), logged_on.session_code);
+  std::size_t cursor = 0;
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  broker_->DropConnections();
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  // The code stays good until its logoff, whatever became of the trade connection.
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  tagCLIENT_SYMBOL_QUERYPRICE query;
+  std::strncpy(query.Symbol, "HSIF4", sizeof(query.Symbol) - 1);
+  FeedEvent reply;
+  ASSERT_TRUE(feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply));
+  EXPECT_TRUE(reply.reply);
+}
+
+TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
+  RegisterDevice(kTrader);
+  testbroker::BrokerOptions options;
+  // The logon takes five replies (logon request, verification request, PIN, account list,
+  // account logon); the sixth is the first request's.
+  options.malformed_frame_after = 6;
+  StartBroker(options);
+  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  ASSERT_TRUE(client->LogOn());
+  NoticeRequest(*client);
+  SessionEvent lost;
+  ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }, &lost));
+  EXPECT_TRUE(client->LogOn());
+}
+
+TEST_F(FaultsTest, DelayedRepliesKeepTheirOrder) {
+  RegisterDevice(kTrader);
+  testbroker::BrokerOptions options;
+  options.reply_delay_ms = 30;
+  StartBroker(options);
+  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  ASSERT_TRUE(client->LogOn());
+  const auto sent = std::chrono::steady_clock::now();
+  const int first = NoticeRequest(*client);
+  const int second = NoticeRequest(*client);
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(second, &reply));
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(30));
+  std::size_t first_at = 0;
+  std::size_t second_at = 0;
+  const std::vector<SessionEvent> events = client->events().Snapshot();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    ReplyView view;
+    if (events[i].kind != SessionEvent::kXml || !ParseReply(events[i].text, &view)) continue;
+    if (view.reference == std::to_string(first)) first_at = i;
+    if (view.reference == std::to_string(second)) second_at = i;
+  }
+  EXPECT_LT(first_at, second_at);
+}
+
+TEST_F(FaultsTest, TheDropTimerEndsConnectionsOfBothPorts) {
+  testbroker::BrokerOptions options;
+  options.drop_after_seconds = 0.05;
+  StartBroker(options);
+  for (bool tls : {true, false}) {
+    SCOPED_TRACE(tls ? "trade port" : "data-feed port");
+    RawConnection raw(tls ? trade_port() : data_feed_port(), tls);
+    ASSERT_TRUE(raw.connected());
+    EXPECT_TRUE(raw.WaitForClose());
+  }
+}
+
+}  // namespace
+}  // namespace testbroker_test

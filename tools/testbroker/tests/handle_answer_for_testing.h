@@ -1,0 +1,38 @@
+// Sends one request handle through the terminal's request road (REQUEST thread, the pending
+// registry, the reply parser, the API thread) and waits for its answer.
+#ifndef TESTBROKER_TESTS_HANDLE_ANSWER_FOR_TESTING_H_
+#define TESTBROKER_TESTS_HANDLE_ANSWER_FOR_TESTING_H_
+
+#include <boost/shared_ptr.hpp>
+#include <future>
+
+#include "event_log_for_testing.h"
+#include "torviapi/api_trait.h"
+
+namespace testbroker_test {
+
+// The answered handle; null when no answer comes.
+template <class Handle>
+boost::shared_ptr<Handle> Answered(boost::shared_ptr<Handle> handle) {
+  static int visitor = 0;
+  auto answered = std::make_shared<std::promise<void>>();
+  std::future<void> done = answered->get_future();
+  handle->m_pVistor = &visitor;
+  handle->m_fnCallback = [answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
+    answered->set_value();
+  };
+  handle->Request();
+  if (done.wait_for(kWaitLimit) != std::future_status::ready) return nullptr;
+  return handle;
+}
+
+// The reply record of an answered handle, as `Record`; null for none or an error. The
+// record belongs to the handle: keep the handle while reading it.
+template <class Record, class Handle>
+const Record* ReplyOf(const boost::shared_ptr<Handle>& handle) {
+  return handle ? dynamic_cast<const Record*>(handle->m_pAPIStruct) : nullptr;
+}
+
+}  // namespace testbroker_test
+
+#endif  // TESTBROKER_TESTS_HANDLE_ANSWER_FOR_TESTING_H_

@@ -1,0 +1,128 @@
+// Logon against the broker with the terminal's own session: both branches of the
+// conversation, the password and lock errors with their numbers, and the faults that
+// refuse a logon.
+#include <gtest/gtest.h>
+
+#include "broker_fixture_for_testing.h"
+#include "korvane/crypt_decrypt.h"
+#include "korvane/net_errors.h"
+
+namespace testbroker_test {
+namespace {
+
+namespace net = korvane::net;
+using korvane::net::AuthenticationClientSession;
+
+using LogonTest = BrokerTest;
+
+TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
+  StartBroker();
+  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  SessionEvent registered;
+  ASSERT_TRUE(RegisterBySms(&registered));
+  EXPECT_NE(std::string::npos, registered.text.find("API=\"SSO_REGISTRATION_VERIFY\""));
+  EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
+  // The session stored what the broker assigned; the next logon verifies the device.
+  EXPECT_EQ(user.client_code, StoredCredential(kTrader, "ClientCode"));
+  EXPECT_FALSE(StoredCredential(kTrader, "RegistrationID").empty());
+  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  ASSERT_TRUE(client->LogOn("A2"));
+  SessionEvent logged_on;
+  ASSERT_TRUE(client->events().WaitFor(
+      [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
+  EXPECT_NE(std::string::npos, logged_on.text.find("AccountID=\"A2\"")) << logged_on.text;
+  EXPECT_FALSE(logged_on.session_code.empty());
+}
+
+TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
+  StartBroker();
+  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  TradeClient client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
+                                                      user.mobile_country_code, user.mobile_number));
+  SessionEvent sms_step;
+  ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
+  client.session().HandleSMS(sms_step.text.c_str(), "000000");
+  SessionEvent refused;
+  ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &refused));
+  EXPECT_NE(std::string::npos, refused.text.find("Result=\"0\"")) << refused.text;
+  client.session().HandleSMS(sms_step.text.c_str(), user.sms_code);
+  SessionEvent registered;
+  ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &registered));
+  EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
+}
+
+TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
+  RegisterDevice(kTrader);
+  RegisterDevice(kLockedUser);
+  StartBroker();
+  // Three tries allowed: two wrong passwords, then the third locks the account, after which
+  // even the right password is refused.
+  const struct {
+    const char* login;
+    const char* password;
+    int code;
+  } kCases[] = {
+      {kTrader, "wrong-1", net::ERR_AUTHENTICATION_PASSWORD_ERROR},
+      {kTrader, "wrong-2", net::ERR_AUTHENTICATION_PASSWORD_ERROR},
+      {kTrader, "wrong-3", net::ERR_AUTHENTICATION_LOGON_PASSWORD_AND_REACH_MAX_FAIL_COUNT},
+      {kTrader, kTraderPassword, net::ERR_AUTHENTICATION_MAX_FAIL_COUNT},
+      {kLockedUser, kLockedPassword, net::ERR_AUTHENTICATION_MAX_FAIL_COUNT},
+  };
+  for (const auto& attempt : kCases) {
+    SCOPED_TRACE(std::string(attempt.login) + " / " + attempt.password);
+    std::unique_ptr<TradeClient> client = Connect(attempt.login, attempt.password);
+    SessionEvent failed;
+    ASSERT_TRUE(client->events().WaitFor(
+        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    EXPECT_EQ(attempt.code, failed.code) << failed.text;
+    EXPECT_TRUE(failed.session_code.empty());
+  }
+}
+
+TEST_F(LogonTest, AGoodPasswordResetsTheCountOfWrongOnes) {
+  RegisterDevice(kTrader);
+  StartBroker();
+  for (const char* password : {"wrong-1", "wrong-2", kTraderPassword, "wrong-3"}) {
+    SCOPED_TRACE(password);
+    std::unique_ptr<TradeClient> client = Connect(kTrader, password);
+    const bool good = std::string(password) == kTraderPassword;
+    if (good) {
+      ASSERT_TRUE(client->LogOn());
+      continue;
+    }
+    SessionEvent failed;
+    ASSERT_TRUE(client->events().WaitFor(
+        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    EXPECT_EQ(net::ERR_AUTHENTICATION_PASSWORD_ERROR, failed.code);
+  }
+}
+
+TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
+  RegisterDevice(kTrader);
+  // The terminal holds credentials the broker never issued.
+  CCryptDecrypt().WriteValueToRegistry("trader02", "ClientCode", "C-0002");
+  CCryptDecrypt().WriteValueToRegistry("trader02", "RegistrationID", "REG-UNKNOWN");
+  CCryptDecrypt().WriteValueToRegistry("trader02", "TorviKey", StoredCredential(kTrader, "TorviKey"));
+  testbroker::BrokerOptions options;
+  options.reject_logon_error = 9906;
+  StartBroker(options);
+  const struct {
+    const char* login;
+    const char* password;
+    int code;
+  } kCases[] = {
+      {"trader02", "Second#2024", net::ERR_AUTHENTICATION_UNKNOW},
+      {kTrader, kTraderPassword, net::ERR_AUTHENTICATION_LOGON_RIGHTS},
+  };
+  for (const auto& attempt : kCases) {
+    SCOPED_TRACE(attempt.login);
+    std::unique_ptr<TradeClient> client = Connect(attempt.login, attempt.password);
+    SessionEvent failed;
+    ASSERT_TRUE(client->events().WaitFor(
+        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    EXPECT_EQ(attempt.code, failed.code) << failed.text;
+  }
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,114 @@
+// The simulated market and the books, without a network: the walk replays from its seed,
+// and orders fill when the market crosses them, at once or on a later step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "testbroker/broker_model.h"
+#include "testbroker/price_walk.h"
+#include "testbroker/seed_data.h"
+
+namespace testbroker_test {
+namespace {
+
+using testbroker::BrokerModel;
+using testbroker::SeedData;
+using testbroker::OrderEvent;
+
+SeedData LoadSeed() {
+  SeedData seed;
+  std::string error;
+  EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed, &error)) << error;
+  return seed;
+}
+
+std::vector<double> Walk(const SeedData& seed, std::uint64_t random_seed, int steps) {
+  testbroker::PriceWalk walk(seed, random_seed);
+  for (int i = 0; i < steps; ++i) walk.Step();
+  std::vector<double> prices;
+  for (const auto& quote : walk.quotes()) prices.push_back(quote.last);
+  return prices;
+}
+
+TEST(MarketTest, TheWalkReplaysFromItsSeedAndStaysOnTicksAboveZero) {
+  const SeedData seed = LoadSeed();
+  EXPECT_EQ(Walk(seed, 42, 200), Walk(seed, 42, 200));
+  EXPECT_NE(Walk(seed, 42, 200), Walk(seed, 43, 200));
+  testbroker::PriceWalk walk(seed, 42);
+  for (int i = 0; i < 500; ++i) walk.Step();
+  for (const auto& quote : walk.quotes()) {
+    SCOPED_TRACE(quote.symbol);
+    EXPECT_GE(quote.last, 2 * quote.tick - 1e-9);
+    EXPECT_NEAR(0, std::remainder(quote.last, quote.tick), 1e-6);
+    EXPECT_LE(quote.low, quote.last);
+    EXPECT_GE(quote.high, quote.last);
+    EXPECT_NEAR(quote.bid + 2 * quote.tick, quote.ask, 1e-9);
+  }
+}
+
+TEST(MarketTest, ARestingOrderFillsOnTheStepThatCrossesIt) {
+  const SeedData seed = LoadSeed();
+  BrokerModel model(seed, 42);
+  const testbroker::Quote& quote = *model.prices().Find("HSIF4");
+  const double start = quote.last;
+  // A buy one tick under the market and a sell one tick over it: whichever way the market
+  // goes first, one of them fills on that very step and not before.
+  std::vector<OrderEvent> events;
+  std::string buy, sell;
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17249", "t"}, &buy, &events));
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_SELL, 1, "17251", "t"}, &sell, &events));
+  ASSERT_EQ(17250, start);
+  ASSERT_EQ(2u, events.size()) << "neither crosses yet";
+  for (int step = 0; step < 100 && quote.last == start; ++step) {
+    events.clear();
+    model.StepPrices(&events);
+    if (quote.last == start) {
+      EXPECT_TRUE(events.empty());
+    }
+  }
+  ASSERT_NE(start, quote.last);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(OrderEvent::kFilled, events[0].kind);
+  EXPECT_EQ(quote.last < start ? buy : sell, events[0].order.order_no);
+  EXPECT_EQ(quote.last, events[0].deal_price);
+  const testbroker::Position& position = model.FindAccount("A1")->positions.at("HSIF4");
+  EXPECT_EQ(quote.last < start ? 1 : 0, position.long_qty);
+  EXPECT_EQ(quote.last < start ? 0 : 1, position.short_qty);
+}
+
+TEST(MarketTest, AmendmentsAndCancellationsOfForeignOrFinishedOrdersAreRefused) {
+  const SeedData seed = LoadSeed();
+  BrokerModel model(seed, 42);
+  std::vector<OrderEvent> events;
+  std::string working, filled;
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 4, "17000", "t"}, &working, &events));
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "18000", "t"}, &filled, &events));
+  events.clear();
+  const struct {
+    const char* name;
+    testbroker::OrderAmendment amendment;
+    int error;
+  } kCases[] = {
+      {"unknown order", {"TB99999999", "A1", 1, 5, ""}, testbroker::ORDER_ERR_UNKNOWN_ORDER},
+      {"another account's order", {working, "A2", 1, 5, ""}, testbroker::ORDER_ERR_UNKNOWN_ORDER},
+      {"a filled order", {filled, "A1", 1, 5, ""}, testbroker::ORDER_ERR_NOT_WORKING},
+      {"nothing to change", {working, "A1", 4, 5, ""}, testbroker::ORDER_ERR_BAD_VALUE},
+      {"no quantity", {working, "A1", 1, 0, ""}, testbroker::ORDER_ERR_BAD_VALUE},
+      {"a price that is no number", {working, "A1", 2, 0, "1e"}, testbroker::ORDER_ERR_BAD_VALUE},
+  };
+  for (const auto& input : kCases) {
+    SCOPED_TRACE(input.name);
+    EXPECT_EQ(input.error, model.AmendOrder(input.amendment, &events));
+  }
+  EXPECT_EQ(testbroker::ORDER_ERR_UNKNOWN_ORDER, model.CancelOrder(working, "B1", &events));
+  EXPECT_EQ(testbroker::ORDER_ERR_NOT_WORKING, model.CancelOrder(filled, "A1", &events));
+  EXPECT_TRUE(events.empty()) << "a refused change changes nothing";
+  EXPECT_EQ(4, model.FindOrder(working)->qty);
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,208 @@
+// Order entry against the broker's books: an order created, amended, cancelled and filled,
+// each with the pushes the order, position and margin panes consume, received through the
+// terminal's own push registration, parsers and broadcast manager.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "broker_fixture_for_testing.h"
+#include "korvane/packet_option.h"
+#include "testbroker/broker_model.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/trade_push_records.h"
+
+namespace testbroker_test {
+namespace {
+
+using Push = boost::shared_ptr<BasePushRespond>;
+
+template <std::size_t N>
+void Copy(char (&field)[N], const std::string& text) {
+  std::strncpy(field, text.c_str(), N - 1);
+}
+
+class OrdersTest : public BrokerTest {
+ protected:
+  void SetUp() override {
+    client_ = LogOnTrader();
+    ASSERT_TRUE(client_);
+    const PushCallback record = [this](const Push& push, boost::function<void()>*) { pushes_.Add(push); };
+    broadcast_.RegClientOrderPush("A1", &visitor_, record);
+    broadcast_.RegClientMarginPositionPush("A1", korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &visitor_, record);
+    broadcast_.RegClientMarginvaluesPush("A1", korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &visitor_, record);
+    // The broker confirms each registration once it holds it.
+    for (const char* push : {"CLIENT_ORDER_PUSH", "CLIENT_MARGINPOSITION_PUSH", "CLIENT_MARGINVALUES_PUSH"}) {
+      ReplyView confirmation;
+      ASSERT_TRUE(client_->WaitForDocument("DFReqReply", push, &confirmation)) << push;
+      EXPECT_EQ("1", confirmation.answer.Get("Result"));
+    }
+  }
+
+  void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
+
+  // Sends the request and answers its reply.
+  ReplyView Create(int buy_sell, int qty, const std::string& price, const std::string& account = "A1") {
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    Copy(order.AccountID, account);
+    order.BuySell = buy_sell;
+    order.Status = 1;
+    order.Qty = qty;
+    Copy(order.Symbol, kSymbol);
+    Copy(order.Exchange, "HKF");
+    Copy(order.Price, price);
+    Copy(order.RequestBy, kTrader);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
+    return reply;
+  }
+
+  // The next push of `type` after the ones of that type already taken. Each type keeps its
+  // own order; different types may be delivered on different threads.
+  template <class Record>
+  boost::shared_ptr<Record> Next(unsigned char type) {
+    Push push;
+    if (!pushes_.WaitFor([type](const Push& p) { return p->BroadcastType == type; }, &push, &cursors_[type])) {
+      return nullptr;
+    }
+    return boost::dynamic_pointer_cast<Record>(push);
+  }
+
+  double Last() {
+    // The first seed symbol starts the walk at its close; the walk stays put in this fixture.
+    return seed_.FindSymbol(kSymbol)->close;
+  }
+
+  static constexpr char kSymbol[] = "HSIF4";
+  std::unique_ptr<TradeClient> client_;
+  int visitor_ = 0;
+  EventLog<Push> pushes_;
+  std::map<unsigned char, std::size_t> cursors_;
+};
+
+using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
+
+TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
+  const ReplyView created = Create(testbroker::SIDE_BUY, 2, "17000");
+  ASSERT_EQ("ANSWER", created.answer.tag) << created.xml;
+  const std::string order_no = created.answer.Get("OrderNo");
+  ASSERT_FALSE(order_no.empty());
+  EXPECT_EQ("4", created.answer.Get("OrderStatus"));
+  auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(added);
+  EXPECT_STREQ(order_no.c_str(), added->OrderNo);
+  EXPECT_STREQ("A1", added->AccountID);
+  EXPECT_STREQ(kSymbol, added->Symbol);
+  EXPECT_EQ(1, added->Action);
+  EXPECT_EQ(4, added->Status);
+  EXPECT_EQ(17000, added->Price);
+  EXPECT_EQ(2, added->Qty);
+  EXPECT_EQ(2, added->RemainQty);
+
+  ClientOrderRequestAmendField amend;
+  Copy(amend.OrderNo, order_no);
+  Copy(amend.AccountID, "A1");
+  amend.Status = 3;
+  amend.FromQty = 2;
+  amend.ToQty = 5;
+  Copy(amend.FromPrice, "17000");
+  Copy(amend.ToPrice, "17100");
+  ReplyView amended;
+  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &amended));
+  EXPECT_EQ("1", amended.answer.Get("AmendSeqNo")) << amended.xml;
+  auto changed = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(2, changed->Action);
+  EXPECT_EQ(3, changed->ActionType);
+  EXPECT_EQ(17000, changed->FromPrice);
+  EXPECT_EQ(17100, changed->ToPrice);
+  EXPECT_EQ(2, changed->FromQty);
+  EXPECT_EQ(5, changed->ToQty);
+  EXPECT_EQ(5, changed->Qty);
+  EXPECT_EQ(1, changed->AmendSeqNo);
+
+  ClientOrderRequestCancelField cancel;
+  Copy(cancel.OrderNo, order_no);
+  Copy(cancel.AccountID, "A1");
+  ReplyView cancelled;
+  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &cancelled));
+  EXPECT_EQ("1", cancelled.answer.Get("RetStatus")) << cancelled.xml;
+  auto removed = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(3, removed->Action);
+  EXPECT_EQ(5, removed->Status);
+
+  // A cancelled order takes no more changes.
+  ReplyView again;
+  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &again));
+  EXPECT_EQ("ERROR", again.answer.tag);
+  EXPECT_EQ("8104", again.answer.Get("ErrNo"));
+}
+
+TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushes) {
+  const ReplyView created = Create(testbroker::SIDE_BUY, 3, "17300");
+  ASSERT_EQ("ANSWER", created.answer.tag) << created.xml;
+  EXPECT_EQ("8", created.answer.Get("OrderStatus"));
+  auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(1, added->Action);
+  auto fill = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(1, fill->FillType);
+  EXPECT_EQ(8, fill->Status);
+  EXPECT_EQ(3, fill->DealQty);
+  EXPECT_EQ(Last(), fill->DealPrice) << "a crossing limit fills at the market";
+  EXPECT_EQ(0, fill->RemainQty);
+  EXPECT_NE('\0', fill->TradeNo[0]);
+  EXPECT_EQ(Last(), fill->AveFillPrice);
+
+  auto positions = Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
+  ASSERT_TRUE(positions);
+  EXPECT_STREQ("A1", positions->BroadcastSymbol);
+  EXPECT_STREQ("HKD", positions->Currency);
+  ASSERT_EQ(1, positions->SummaryCount);
+  EXPECT_STREQ(kSymbol, positions->Summaries[0].Symbol);
+  EXPECT_EQ(3, positions->Summaries[0].LongQty);
+  EXPECT_EQ(0, positions->Summaries[0].ShortQty);
+  EXPECT_EQ(3 * Last(), positions->Summaries[0].LongSum);
+  EXPECT_EQ(50, positions->Summaries[0].ContractSize);
+
+  auto margin = Next<tagCLIENT_MARGINVALUES_PUSH_RSP>(BT_CLIENT_MARGINVALUES_PUSH);
+  ASSERT_TRUE(margin);
+  EXPECT_STREQ("A1", margin->BroadcastSymbol);
+  EXPECT_EQ(-3 * Last() * 50, margin->CashIO) << "three contracts of 50 paid for";
+  EXPECT_GT(margin->ClientMargin, 0);
+}
+
+TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
+  const struct {
+    const char* account;
+    int buy_sell;
+    int qty;
+    const char* price;
+    const char* error;
+  } kCases[] = {
+      {"B1", 1, 1, "17000", "8003"},  // another user's account
+      {"A1", 3, 1, "17000", "8102"},  // no such side
+      {"A1", 1, 0, "17000", "8102"},
+      {"A1", 1, 1, "-5", "8102"},
+      {"A1", 1, 1, "cheap", "8102"},
+  };
+  for (const auto& order : kCases) {
+    SCOPED_TRACE(std::string(order.account) + " " + order.price);
+    const ReplyView reply = Create(order.buy_sell, order.qty, order.price, order.account);
+    EXPECT_EQ("ERROR", reply.answer.tag);
+    EXPECT_EQ(order.error, reply.answer.Get("ErrNo"));
+  }
+  // Nothing was booked, so nothing was pushed: the next push is the next good order's.
+  ASSERT_EQ("ANSWER", Create(testbroker::SIDE_SELL, 1, "18000").answer.tag);
+  auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(2, added->BuySell);
+  EXPECT_EQ(18000, added->Price);
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,256 @@
+// The post-logon loader's requests against the broker: every message of the list answered
+// in the form its parser expects, the symbol list as a file transfer ahead of its reply,
+// the layout of symbols.dat, and the replies read by the terminal's own parsers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "broker_fixture_for_testing.h"
+#include "handle_answer_for_testing.h"
+#include "testbroker/symbol_file.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
+#include "torviapi/replies/account_info_replies.h"
+#include "torviapi/replies/account_money_replies.h"
+#include "torviapi/replies/account_pin_channel_replies.h"
+#include "torviapi/replies/audit_bank_notice_replies.h"
+#include "torviapi/replies/system_user_replies.h"
+#include "torviapi/api_handle_records.h"
+#include "win32/code_page.h"
+
+namespace testbroker_test {
+namespace {
+
+using PostLogonTest = BrokerTest;
+
+template <std::size_t N>
+void Copy(char (&field)[N], const std::string& text) {
+  std::strncpy(field, text.c_str(), N - 1);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::int32_t IntAt(const std::string& bytes, std::size_t at) {
+  std::int32_t value = 0;
+  std::memcpy(&value, bytes.data() + at, sizeof(value));
+  return value;
+}
+
+double DoubleAt(const std::string& bytes, std::size_t at) {
+  double value = 0;
+  std::memcpy(&value, bytes.data() + at, sizeof(value));
+  return value;
+}
+
+std::string TextAt(const std::string& bytes, std::size_t at, std::size_t width) {
+  return std::string(bytes.data() + at, strnlen(bytes.data() + at, width));
+}
+
+std::u16string WideAt(const std::string& bytes, std::size_t at, std::size_t units) {
+  std::u16string text;
+  for (std::size_t i = 0; i < units; ++i) {
+    const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[at + 2 * i]) |
+                                                static_cast<unsigned char>(bytes[at + 2 * i + 1]) << 8);
+    if (unit == 0) break;
+    text += unit;
+  }
+  return text;
+}
+
+TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
+  std::unique_ptr<TradeClient> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  CTorviApi& api = *client->api();
+  // In the loader's order; the whole first phase leaves at once, as the loader sends it.
+  const struct {
+    const char* message;
+    const char* tag;
+    std::function<int()> send;
+  } kRequests[] = {
+      {"ACCOUNT_DETAILS_LIST", "ANSWERS", [&] { tagACCOUNT_DETAILS_LIST r; Copy(r.AccountID, "A1"); return api.Req_account_details_list(&r); }},
+      {"SYMBOL_CLASS_ALLOW_LIST", "ANSWERS", [&] { return api.QuerySymbolClassAllowList(); }},
+      {"LOAD_ALL_SYMBOLS_LIST", "ANSWER", [&] { load_all_symbols_list_field r; r.DateTime = -1; return api.Req_load_all_symbols_list(&r); }},
+      {"ACCOUNT_CURRENCY_LIST", "ANSWER", [&] { account_currency_list_field r; Copy(r.AccountID, "A1"); return api.Req_account_currency_list(&r); }},
+      {"CLIENT_NOTICE_LIST", "ANSWER", [&] { client_notice_list_field r; return api.Req_client_notice_list(&r); }},
+      {"USER_ORDERS_SHOWHIDE_LIST", "ANSWERS", [&] { _user_orders_showhide_list_t r; Copy(r.UserID, kTrader); return api.Req_user_orders_showhide_list(&r); }},
+      {"EXCHANGE_MARKET_LIST", "ANSWER", [&] { ExchangeMarketListField r; return api.QueryExchangeMarketList(&r); }},
+      {"EXCHANGE_SYMBOLUNDERLYING_LIST", "ANSWERS", [&] { EXCHANGE_SYMBOLUNDERLYING_LIST r; Copy(r.Exchange, "HKF"); return api.Req_exchange_symbolunderlying_list(&r); }},
+      {"ERROR_CODE_LIST", "ANSWERS", [&] { tagERROR_CODE_LIST r; return api.Req_error_code_list(&r); }},
+      {"SYSTEM_GENERAL_SETTINGS_LIST", "ANSWER", [&] { return api.Req_system_general_settings_list(); }},
+      {"OTHERS_ORDER_COLOR_LIST", "ANSWERS", [&] { tagOTHERS_ORDER_COLOR_LIST r; return api.Req_others_order_color_list(&r); }},
+      {"EXCHANGE_SYMBOLCLASS_LIST", "ANSWERS", [&] { tagEXCHANGE_SYMBOLCLASS_LIST r; return api.Req_exchange_symbolclass_list(&r); }},
+      {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", "ANSWERS", [&] { tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL r; return api.Req_symbolclass_physicalsettle_listall(&r); }},
+      {"SYSTEM_SETTING_REQUESTQUERY", "ANSWER", [&] { tagSYSTEM_SETTING_REQUESTQUERY r; Copy(r.QueryName, "Clock"); return api.Req_system_setting_requestquery(&r); }},
+  };
+  std::vector<int> references;
+  for (const auto& request : kRequests) references.push_back(request.send());
+  for (std::size_t i = 0; i < std::size(kRequests); ++i) {
+    SCOPED_TRACE(kRequests[i].message);
+    ReplyView reply;
+    ASSERT_TRUE(client->WaitForReply(references[i], &reply));
+    EXPECT_EQ("APIReqReply", reply.type);
+    EXPECT_EQ(kRequests[i].tag, reply.answer.tag) << reply.xml;
+    EXPECT_EQ(kRequests[i].message, reply.api());
+    if (reply.answer.tag == "ANSWERS" || !reply.answer.children.empty()) {
+      EXPECT_EQ(std::to_string(reply.answer.children.size()), reply.answer.Get("TotalItem"));
+    }
+  }
+
+  ReplyView clock;
+  ASSERT_TRUE(client->WaitForReply(references.back(), &clock));
+  EXPECT_EQ(17u, clock.answer.Get("Clock").size()) << "YYYYMMDDhhmmssmmm";
+}
+
+TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers) {
+  std::unique_ptr<TradeClient> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  load_all_symbols_list_field stale;
+  stale.DateTime = seed_.symbol_version - 1;
+  const int first = client->api()->Req_load_all_symbols_list(&stale);
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(first, &reply));
+  EXPECT_EQ("1", reply.answer.Get("NewSymbols"));
+  EXPECT_EQ(std::to_string(seed_.symbol_version), reply.answer.Get("DateTime"));
+  EXPECT_EQ(std::to_string(seed_.symbols.size()), reply.answer.Get("SymbolCount"));
+
+  // Every packet of the transfer came before the reply, so the archive was whole when the
+  // reply's parser would unpack it.
+  std::size_t packets = 0;
+  bool reply_seen = false;
+  for (const SessionEvent& event : client->events().Snapshot()) {
+    ReplyView view;
+    if (event.kind == SessionEvent::kStream) {
+      EXPECT_FALSE(reply_seen) << "a file packet after the reply";
+      EXPECT_EQ(3, event.code) << "file-transfer packets travel with option 3";
+      ++packets;
+    } else if (event.kind == SessionEvent::kXml && ParseReply(event.text, &view) &&
+               view.reference == std::to_string(first)) {
+      reply_seen = true;
+    }
+  }
+  EXPECT_GE(packets, 2u);
+
+  // The reply's parser unpacked the archive for the loader and told the callback interface.
+  SessionEvent announced;
+  ASSERT_TRUE(client->events().WaitFor(
+      [](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced));
+  EXPECT_EQ(seed_.symbol_version, announced.code);
+  EXPECT_EQ("", announced.text) << "the archive unpacked whole";
+  EXPECT_FALSE(std::filesystem::exists("symbols.zip"));
+  const std::string symbols = ReadFile("symbols.dat");
+  ASSERT_EQ(testbroker::kSymbolsHeaderSize + seed_.symbols.size() * testbroker::kSymbolRecordSize, symbols.size());
+  EXPECT_EQ(seed_.symbol_version, IntAt(symbols, 0));
+  EXPECT_EQ(static_cast<std::int32_t>(seed_.symbols.size()), IntAt(symbols, 8));
+  EXPECT_EQ(1355, IntAt(symbols, 12));
+  // An option record, field by field at the offsets the loader reads.
+  std::size_t index = 0;
+  while (index < seed_.symbols.size() && seed_.symbols[index].call_put.empty()) ++index;
+  ASSERT_LT(index, seed_.symbols.size());
+  const testbroker::SeedSymbol& option = seed_.symbols[index];
+  const std::size_t at = testbroker::kSymbolsHeaderSize + index * testbroker::kSymbolRecordSize;
+  EXPECT_EQ(option.code, TextAt(symbols, at + 0, 50));
+  EXPECT_EQ(option.symbol_class, TextAt(symbols, at + 50, 50));
+  EXPECT_EQ(option.exchange, TextAt(symbols, at + 100, 10));
+  EXPECT_EQ(option.strike, DoubleAt(symbols, at + 179));
+  EXPECT_EQ(option.close, DoubleAt(symbols, at + 187));
+  EXPECT_EQ("HKD", TextAt(symbols, at + 219, 10));
+  EXPECT_EQ(50, IntAt(symbols, at + 279));
+  EXPECT_EQ(option.underlying, TextAt(symbols, at + 287, 30));
+  EXPECT_EQ(win32::Utf8ToUtf16(option.names.simplified), WideAt(symbols, at + 317, 200));
+  EXPECT_EQ(win32::Utf8ToUtf16(option.names.traditional), WideAt(symbols, at + 717, 200));
+  EXPECT_EQ(option.names.english, TextAt(symbols, at + 1117, 200));
+  EXPECT_EQ(option.tick_size, DoubleAt(symbols, at + 1321));
+  EXPECT_EQ("HKF", TextAt(symbols, at + 1329, 10));
+
+  // A terminal whose database has the version gets the reply alone.
+  std::filesystem::remove("symbols.dat");
+  load_all_symbols_list_field current;
+  current.DateTime = seed_.symbol_version;
+  const std::size_t events_before = client->events().size();
+  const int second = client->api()->Req_load_all_symbols_list(&current);
+  ASSERT_TRUE(client->WaitForReply(second, &reply));
+  EXPECT_EQ("0", reply.answer.Get("NewSymbols"));
+  const std::vector<SessionEvent> later = client->events().Snapshot();
+  for (std::size_t i = events_before; i < later.size(); ++i) EXPECT_NE(SessionEvent::kStream, later[i].kind);
+  EXPECT_FALSE(std::filesystem::exists("symbols.dat"));
+}
+
+TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
+  std::unique_ptr<TradeClient> client = LogOnTrader();
+  ASSERT_TRUE(client);
+
+  auto details = CAPI_account_details_list::CreateInstance();
+  Copy(details->m_data.AccountID, "A1");
+  const auto details_handle = Answered(details);
+  const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
+  ASSERT_TRUE(accounts);
+  ASSERT_EQ(1, accounts->TotalItem);
+  EXPECT_STREQ("A1", accounts->Items[0].AccountID);
+  EXPECT_EQ(win32::Utf8ToUtf16(seed_.FindAccount("A1")->chinese_name),
+            std::u16string(accounts->Items[0].AccountChineseName));
+
+  // Two lists that come in an ANSWER element rather than ANSWERS.
+  auto currencies = CAPI_account_currency_list::CreateInstance();
+  currencies->SetData("A1", "");
+  const auto currency_handle = Answered(currencies);
+  const auto* currency_list = ReplyOf<tagACCOUNT_CURRENCY_LIST_RSP>(currency_handle);
+  ASSERT_TRUE(currency_list);
+  ASSERT_EQ(static_cast<int>(seed_.currencies.size()), currency_list->TotalItem);
+  EXPECT_STREQ("HKD", currency_list->Items[0].Currency);
+  EXPECT_EQ(u"港元", std::u16string(currency_list->Items[0].GBDesc));
+
+  const auto market_handle = Answered(CAPI_ExchangeMarketListField::CreateInstance());
+  const auto* markets = ReplyOf<ExchangeMarketListRsp>(market_handle);
+  ASSERT_TRUE(markets);
+  ASSERT_EQ(static_cast<int>(seed_.exchanges.size()), markets->TotalItem);
+  EXPECT_STREQ("HKF", markets->Items[0].Exchange);
+  EXPECT_EQ(win32::Utf8ToUtf16(seed_.exchanges[0].names.simplified), std::u16string(markets->Items[0].GBDesc));
+
+  const auto error_handle = Answered(CAPI_error_code_list_field::CreateInstance());
+  const auto* errors = ReplyOf<tagERROR_CODE_LIST_RSP>(error_handle);
+  ASSERT_TRUE(errors);
+  ASSERT_EQ(static_cast<int>(seed_.errors.size()), errors->TotalItem);
+  EXPECT_EQ(9904, errors->Items[2].ErrorCode);
+  EXPECT_EQ(u"密码错误", std::u16string(errors->Items[2].SCErrorDesc));
+
+  const auto color_handle = Answered(CAPI_others_order_color_list::CreateInstance());
+  const auto* colors = ReplyOf<tagOTHERS_ORDER_COLOR_LIST_RSP>(color_handle);
+  ASSERT_TRUE(colors);
+  ASSERT_EQ(2, colors->TotalItem);
+  EXPECT_EQ(200, colors->Items[0].Color_R);
+
+  const auto class_handle = Answered(CAPI_SymbolClassAllowList::CreateInstance());
+  const auto* classes = ReplyOf<SymbolClassAllowListRsp>(class_handle);
+  ASSERT_TRUE(classes);
+  EXPECT_EQ(static_cast<int>(seed_.classes.size()), classes->TotalItem);
+
+  auto notice = CAPI_client_notice_list::CreateInstance();
+  Copy(notice->m_data.AccountID, "A1");
+  const auto notice_handle = Answered(notice);
+  const auto* notices = ReplyOf<tag_CLIENT_NOTICE_LIST_RSP>(notice_handle);
+  ASSERT_TRUE(notices);
+  EXPECT_STREQ("A1", notices->AccountID);
+}
+
+TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
+  std::unique_ptr<TradeClient> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  tagACCOUNT_DETAILS_LIST request;
+  Copy(request.AccountID, "B1");
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_details_list(&request), &reply));
+  EXPECT_EQ("ERROR", reply.answer.tag);
+  EXPECT_EQ("8003", reply.answer.Get("ErrNo"));
+}
+
+}  // namespace
+}  // namespace testbroker_test

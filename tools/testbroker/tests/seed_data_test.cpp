@@ -1,0 +1,100 @@
+// The seed file and its checks: the shipped seed holds what the terminal needs and the
+// logins its header documents, and a broken seed is refused with the first problem.
+#include <gtest/gtest.h>
+
+#include "testbroker/seed_data.h"
+
+namespace testbroker_test {
+namespace {
+
+using testbroker::SeedData;
+
+TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
+  SeedData seed;
+  std::string error;
+  ASSERT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed, &error)) << error;
+  EXPECT_GE(seed.symbols.size(), 50u);
+  EXPECT_LE(seed.symbols.size(), 200u);
+  int types[4] = {};
+  for (const auto& symbol : seed.symbols) ++types[seed.FindClass(symbol.symbol_class)->type];
+  EXPECT_GT(types[1], 0) << "futures";
+  EXPECT_GT(types[2], 0) << "options";
+  EXPECT_GT(types[3], 0) << "stocks";
+  EXPECT_FALSE(seed.symbols.front().names.simplified.empty());
+  EXPECT_GT(seed.symbol_version, 0);
+  // The passwords the header gives for people trying the terminal are the stored ones.
+  const struct {
+    const char* login;
+    const char* password;
+    bool locked;
+  } kLogins[] = {{"trader01", "Trader#2024", false}, {"trader02", "Second#2024", false}, {"locked01", "Locked#2024", true}};
+  for (const auto& login : kLogins) {
+    SCOPED_TRACE(login.login);
+    const testbroker::SeedUser* user = seed.FindUser(login.login);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->password_hash, testbroker::StoredPasswordHash(user->salt, testbroker::Sha256Hex(login.password)));
+    EXPECT_NE(user->password_hash, testbroker::Sha256Hex(login.password)) << "salted, not the bare digest";
+    EXPECT_EQ(login.locked, user->locked);
+  }
+}
+
+TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
+  const std::string users =
+      "<USERS><USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\"><ACCOUNT AccountID=\"X\"/></USER></USERS>";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* problem;
+  } kCases[] = {
+      {"not XML", "<BROKER>", "not a BROKER document"},
+      {"another root", "<SEED/>", "not a BROKER document"},
+      {"unknown class", "<BROKER><SYMBOLS><SYMBOL Code=\"S\" Class=\"NONE\" Exchange=\"HKF\"/></SYMBOLS></BROKER>",
+       "names the unknown class NONE"},
+      {"unknown account", "<BROKER>" + users + "</BROKER>", "names the unknown account X"},
+      {"missing attribute", "<BROKER><ACCOUNTS><ACCOUNT Currency=\"HKD\"/></ACCOUNTS></BROKER>",
+       "ACCOUNT/@AccountID is missing"},
+      {"not a number",
+       "<BROKER><CLASSES><CLASS Code=\"C\" Exchange=\"HKF\" Currency=\"HKD\" ContractSize=\"ten\"/></CLASSES></BROKER>",
+       "CLASS/@ContractSize is not a number"},
+  };
+  for (const auto& input : kCases) {
+    SCOPED_TRACE(input.name);
+    SeedData seed;
+    std::string error;
+    EXPECT_FALSE(testbroker::ParseSeedText(input.text, &seed, &error));
+    EXPECT_NE(std::string::npos, error.find(input.problem)) << error;
+  }
+  SeedData seed;
+  std::string error;
+  EXPECT_FALSE(testbroker::LoadSeedFile("/no/such/seed.xml", &seed, &error));
+  EXPECT_NE(std::string::npos, error.find("cannot read")) << error;
+}
+
+TEST(SeedDataTest, ReadsTheRegisteredDevicesOfAUser) {
+  SeedData seed;
+  std::string error;
+  ASSERT_TRUE(testbroker::ParseSeedText(
+      "<BROKER><ACCOUNTS><ACCOUNT AccountID=\"X\" Currency=\"HKD\"/></ACCOUNTS><USERS>"
+      "<USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\" Locked=\"1\" MaxFailCount=\"5\">"
+      "<ACCOUNT AccountID=\"X\"/><DEVICE RegistrationID=\"R1\" UUID=\"U1\" PublicKey=\"K1\"/>"
+      "<DEVICE RegistrationID=\"R2\" UUID=\"U2\" PublicKey=\"K2\"/></USER></USERS></BROKER>",
+      &seed, &error))
+      << error;
+  testbroker::SeedUser* user = seed.FindUser("u");
+  ASSERT_TRUE(user);
+  EXPECT_TRUE(user->locked);
+  EXPECT_EQ(5, user->max_fail_count);
+  ASSERT_EQ(2u, user->devices.size());
+  EXPECT_EQ("R2", user->devices[1].registration_id);
+  EXPECT_EQ("U2", user->devices[1].uuid);
+  EXPECT_EQ("K2", user->devices[1].public_key);
+  EXPECT_EQ(std::vector<std::string>{"X"}, user->accounts);
+  EXPECT_FALSE(testbroker::ParseSeedText(
+      "<BROKER><USERS><USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\"><DEVICE UUID=\"U\" "
+      "PublicKey=\"K\"/></USER></USERS></BROKER>",
+      &seed, &error));
+  EXPECT_NE(std::string::npos, error.find("DEVICE/@RegistrationID is missing")) << error;
+}
+
+}  // namespace
+}  // namespace testbroker_test
