@@ -1,9 +1,9 @@
 // The sixteen push parsers of the data-feed API. Each fills one push record and hands it
 // with its broadcast type ID to CTorviDFSpi::OnPushHandle.
 //
-// A push that announces more items than TooManyReplyItems allows, or whose items cannot be allocated,
-// is dropped (and logged): there is no request to answer, and the next push of the same
-// subscription replaces it. The session goes on either way.
+// A push that announces more items than TooManyReplyItems allows, or whose items cannot be
+// allocated, is dropped (and logged): there is no request to answer, and the next push of the
+// same subscription replaces it. The session goes on either way.
 #include <strings.h>
 
 #include <cstdio>

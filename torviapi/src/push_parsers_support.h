@@ -6,8 +6,8 @@
 //   const PushParserRegistration kUpgradePush(
 //       "NEW_VERSION_UPGRADE_PUSH", &FlatPushParser<new_version_upgrade_push_rsp_t, kUpgrade>);
 //
-// A push announcing more items than TooManyReplyItems allows, or whose items cannot be allocated, is
-// dropped and logged: there is no request to answer, and the session goes on.
+// A push announcing more items than TooManyReplyItems allows, or whose items cannot be
+// allocated, is dropped and logged: there is no request to answer, and the session goes on.
 //
 // Decode thread only, like every parser.
 #ifndef TORVIAPI_SRC_PUSH_PARSERS_SUPPORT_H_

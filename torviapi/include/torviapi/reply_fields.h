@@ -12,8 +12,8 @@
 // The answer's tag decides: the expected tag ("ANSWER" for single records, "ANSWERS" for
 // most lists) builds the record; "ERROR" builds an error_rsp (ErrNo, ErrDesc, TotalItem 1);
 // any other tag builds nothing. A list announcing more rows than TooManyReplyItems allows
-// (torviapi/reply_records.h), or one whose rows cannot be allocated, is answered with an error_rsp instead of a record, so that the
-// waiting request is told and the session goes on.
+// (torviapi/reply_records.h), or one whose rows cannot be allocated, is answered with an
+// error_rsp instead of a record, so that the waiting request is told and the session goes on.
 //
 // Conversions by kind:
 //   kText        char[n]: the attribute's bytes unconverted, at most n-1, terminated
