@@ -1,9 +1,9 @@
 // The sixteen push parsers of the data-feed API. Each fills one push record and hands it
 // with its broadcast type ID to CTorviDFSpi::OnPushHandle.
 //
-// A push that announces more items than kMaxReplyItems, or whose items cannot be allocated,
-// is dropped (and logged): there is no request to answer, and the next push of the same
-// subscription replaces it. The session goes on either way.
+// A push that announces more items than TooManyReplyItems allows, or whose items cannot be
+// allocated, is dropped (and logged): there is no request to answer, and the next push of the
+// same subscription replaces it. The session goes on either way.
 #include <strings.h>
 
 #include <cstdio>
@@ -220,12 +220,12 @@ void FillRows(CMarkup& xml, Row* rows, int count, Fill fill) {
 }
 
 // A zero-filled array for an item count from the server, or null for none; throws
-// bad_alloc for a count above the cap or an allocation that fails.
+// bad_alloc for a count above the caps or an allocation that fails.
 template <class Row>
 Row* NewItems(int count) {
   if (count <= 0)
     return nullptr;
-  if (count > kMaxReplyItems)
+  if (TooManyReplyItems(count, sizeof(Row)))
     throw std::bad_alloc();
   return new Row[count]();
 }

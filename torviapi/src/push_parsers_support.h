@@ -6,8 +6,8 @@
 //   const PushParserRegistration kUpgradePush(
 //       "NEW_VERSION_UPGRADE_PUSH", &FlatPushParser<new_version_upgrade_push_rsp_t, kUpgrade>);
 //
-// A push announcing more items than kMaxReplyItems, or whose items cannot be allocated, is
-// dropped and logged: there is no request to answer, and the session goes on.
+// A push announcing more items than TooManyReplyItems allows, or whose items cannot be
+// allocated, is dropped and logged: there is no request to answer, and the session goes on.
 //
 // Decode thread only, like every parser.
 #ifndef TORVIAPI_SRC_PUSH_PARSERS_SUPPORT_H_
@@ -90,7 +90,7 @@ bool ReadItems(CMarkup& xml,
     *filled = 0;
   if (count <= 0)
     return true;
-  if (count > kMaxReplyItems) {
+  if (TooManyReplyItems(count, sizeof(Item))) {
     LOG(WARNING) << "Push " << xml.GetAttrib("API") << " with " << count << " items dropped";
     return false;
   }

@@ -59,9 +59,24 @@ size_t CopyText(char* field, size_t width, std::string_view text) {
   if (width == 0)
     return 0;
   const size_t length = text.empty() ? 0 : strnlen(text.data(), std::min(text.size(), width - 1));
-  std::memcpy(field, text.data(), length);
+  // A missing attribute arrives as an empty view without any bytes behind it.
+  if (length != 0)
+    std::memcpy(field, text.data(), length);
   field[length] = '\0';
   return length;
+}
+
+// As CopyText, in UTF-16 units. Packed records put a wide field at any byte offset, so the
+// units are copied as bytes, never stored as char16_t.
+void CopyWideText(char* field, size_t width, const std::u16string& text) {
+  const size_t units = width / sizeof(char16_t);
+  if (units == 0)
+    return;
+  const size_t length = std::min({text.find(u'\0'), text.size(), units - 1});
+  if (length != 0)
+    std::memcpy(field, text.data(), length * sizeof(char16_t));
+  const char16_t terminator = u'\0';
+  std::memcpy(field + length * sizeof(char16_t), &terminator, sizeof(terminator));
 }
 
 void UpperCaseInPlace(char* text, size_t length) {
@@ -85,8 +100,7 @@ void FillField(char* object, const ReplyField& field, std::string_view text) {
       CopyUpperText(target, field.width, text);
       break;
     case ReplyFieldKind::kWideText:
-      SafeWcsCopy(reinterpret_cast<char16_t*>(target), field.width,
-                  MultiByteToWString(std::string(text)).c_str());
+      CopyWideText(target, field.width, MultiByteToWString(std::string(text)));
       break;
     case ReplyFieldKind::kInt:
       Store(target, ReadReplyInt(text));

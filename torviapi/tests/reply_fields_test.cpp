@@ -39,6 +39,15 @@ struct test_list_rsp : _ReferenceNoType {
   _ItemDataStream* Items = nullptr;
 };
 
+// Rows as wide as the widest records, whose count alone is no bound on the bytes.
+struct test_wide_list_rsp : _ReferenceNoType {
+  struct _ItemDataStream {
+    char Code[4096] = {};
+  };
+  ~test_wide_list_rsp() override { delete[] Items; }
+  _ItemDataStream* Items = nullptr;
+};
+
 // A list that keeps its count in a field of its own.
 struct test_own_count_rsp : _ReferenceNoType {
   using _ItemDataStream = test_list_rsp::_ItemDataStream;
@@ -98,6 +107,14 @@ TEST(ReplyFieldsTest, TableOffsetsAndWidthsAreTheRecordsOwn) {
   EXPECT_EQ(kSingleFields[0].width, 31u);
   EXPECT_EQ(kSingleFields[1].width, 102u);
   EXPECT_STREQ(kSingleFields[1].attribute, "BankName");
+  // Members off their type's alignment in the packed record.
+  EXPECT_EQ(kSingleFields[4].offset,
+            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Volume) -
+                                reinterpret_cast<const char*>(&probe)));
+  EXPECT_EQ(kSingleFields[5].offset,
+            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Price) -
+                                reinterpret_cast<const char*>(&probe)));
+  EXPECT_EQ(kSingleFields[5].width, sizeof(double));
 }
 
 TEST(ReplyFieldsTest, SingleRecordConvertsEachKind) {
@@ -270,6 +287,20 @@ TEST(ReplyFieldsTest, ListAnnouncingTooManyRowsIsAnErrorNotAnAllocation) {
   const ParsedReply at_cap = ParseList("<ANSWERS TotalItem=\"1000000\"><R Code=\"a\"/></ANSWERS>");
   ASSERT_TRUE(at_cap.record);
   EXPECT_STREQ(ListOf(at_cap).Items[0].Code, "a");
+
+  // Past 256 MiB of rows (65536 of 4 KiB) from a message of a few bytes.
+  const ReplyField wide_fields[] = {REPLY_FIELD(test_wide_list_rsp::_ItemDataStream, Code, kText)};
+  const auto wide = [&](const char* total) {
+    CMarkup xml = Answer(std::string("<ANSWERS TotalItem=\"") + total + "\"><R Code=\"a\"/></ANSWERS>");
+    return ParseListReply<test_wide_list_rsp>(xml, 44, {{}, wide_fields});
+  };
+  const ParsedReply too_wide = wide("65537");
+  EXPECT_FALSE(too_wide.record);
+  ASSERT_TRUE(too_wide.error);
+  EXPECT_EQ(too_wide.error->ErrNo, kReplyErrTooManyItems);
+  const ParsedReply within = wide("1000");
+  ASSERT_TRUE(within.record);
+  EXPECT_STREQ(static_cast<test_wide_list_rsp*>(within.record.get())->Items[0].Code, "a");
 }
 
 TEST(ReplyFieldsTest, ListMayKeepItsCountInAFieldOfItsOwn) {

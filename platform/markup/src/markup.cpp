@@ -43,7 +43,21 @@ struct Face<char16_t> {
     return markup_internal::DecodeFileText(bytes, text, error);
   }
   static bool Encode(const Document& doc, std::string& bytes, std::string& error) {
-    return markup_internal::EncodeFileText(doc.Text(), doc.DeclaredEncoding(), bytes, error);
+    const std::string text = doc.Text();
+    if (!markup_internal::EncodeFileText(text, markup_internal::SniffDeclaredEncoding(text), bytes,
+                                         error))
+      return false;
+    // A character the declared encoding lacks is written as "?", which a value survives but
+    // an element or attribute name does not: such a file would never load again, so it is
+    // not written.
+    std::string decoded;
+    Document written;
+    if (!markup_internal::DecodeFileText(bytes, decoded, error) || !written.Parse(decoded)) {
+      error = "a name cannot be written in the declared encoding \"" +
+              markup_internal::SniffDeclaredEncoding(text) + "\"";
+      return false;
+    }
+    return true;
   }
 };
 

@@ -180,13 +180,6 @@ bool Document::HasRoot() const { return bool(NextElementFrom(tree_.first_child()
 
 bool Document::IsWellFormed() const { return HasRoot(); }
 
-std::string Document::DeclaredEncoding() const {
-  for (pugi::xml_node node : tree_.children()) {
-    if (node.type() == pugi::node_declaration) return node.attribute("encoding").value();
-  }
-  return {};
-}
-
 bool Document::FindElem(std::string_view name) {
   const pugi::xml_node start = main_ ? main_.next_sibling() : parent_.first_child();
   const pugi::xml_node found = NextElementFrom(start, name);

@@ -21,8 +21,6 @@ class Document {
   bool IsWellFormed() const;
   const std::string& Error() const { return error_; }
   void SetError(std::string error) { error_ = std::move(error); }
-  // The encoding named by the declaration, or "" without one.
-  std::string DeclaredEncoding() const;
 
   bool FindElem(std::string_view name);
   bool FindChildElem(std::string_view name);

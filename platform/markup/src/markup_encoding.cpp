@@ -55,9 +55,14 @@ std::string_view Utf8Bom(std::string_view bytes) {
 
 std::string SniffDeclaredEncoding(std::string_view text) {
   text.remove_prefix(Utf8Bom(text).size());
-  if (text.substr(0, 5) != "<?xml" || text.size() < 6 || !IsSpace(text[5])) return {};
+  // The parser takes "<?XML" for the declaration too.
+  if (Lower(text.substr(0, 5)) != "<?xml" || text.size() < 6 || !IsSpace(text[5])) return {};
   const std::string_view declaration = text.substr(0, text.find("?>"));
+  // The pseudo-attribute itself, not "encoding" inside another name ("xencoding"), which
+  // the parser, and so Save, would not take for it.
   size_t at = declaration.find("encoding");
+  while (at != std::string_view::npos && !IsSpace(declaration[at - 1]))
+    at = declaration.find("encoding", at + 1);
   if (at == std::string_view::npos) return {};
   at += 8;
   while (at < declaration.size() && IsSpace(declaration[at])) ++at;

@@ -8,6 +8,7 @@
 namespace markup_internal {
 
 // The encoding named by the XML declaration at the start of `text`, or "" without one.
+// Load decodes by it and Save encodes by it, so that a saved file reads back as written.
 std::string SniffDeclaredEncoding(std::string_view text);
 
 // Both answer false, with `error` set, for an encoding this kit does not handle.

@@ -56,6 +56,9 @@ TEST(MarkupFile, EncodingByBomOrDeclaration) {
       {"UTF-8 BOM", "\xEF\xBB\xBF<?xml version='1.0'?><a>\xE4\xB8\xAD</a>"},
       {"declared GBK", "<?xml version=\"1.0\" encoding='GBK' ?><a>\xD6\xD0</a>"},
       {"declared big5", "<?xml version=\"1.0\" encoding=\"Big5\"?><a>\xA4\xA4</a>"},
+      {"declaration in capitals", "<?XML version=\"1.0\" encoding=\"GBK\"?><a>\xD6\xD0</a>"},
+      {"encoding inside another name is undeclared",
+       "<?xml version=\"1.0\" xencoding=\"Big5\"?><a>\xE4\xB8\xAD</a>"},
   };
   TempFolder folder;
   for (const auto& f : kFiles) {
@@ -65,6 +68,20 @@ TEST(MarkupFile, EncodingByBomOrDeclaration) {
     ASSERT_TRUE(xml.Load(Wide(path))) << f.name;
     ASSERT_TRUE(xml.FindElem(u"a")) << f.name;
     EXPECT_EQ(xml.GetData(), u"中") << f.name;
+  }
+}
+
+// Save encodes by the same reading of the declaration as Load decodes by, however it is spelt.
+TEST(MarkupFile, SavedFileLoadsBackInItsEncoding) {
+  TempFolder folder;
+  const std::string path = folder.File("f.xml");
+  for (const char16_t* declaration : {u"<?XML version=\"1.0\" encoding=\"GBK\"?>",
+                                      u"<?xml version=\"1.0\" xencoding=\"GBK\"?>"}) {
+    CMarkupW xml(std::u16string(declaration) + u"<a>\u4E2D</a>");
+    ASSERT_TRUE(xml.Save(Wide(path)));
+    CMarkupW back;
+    ASSERT_TRUE(back.Load(Wide(path)));
+    EXPECT_EQ(back.GetDoc(), xml.GetDoc());
   }
 }
 
@@ -123,6 +140,17 @@ TEST(MarkupFile, FailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(xml.GetError().empty());
   EXPECT_FALSE(xml.Save(Wide(folder.File("no-such-folder/x.xml"))));
   EXPECT_EQ(ReadBytes(path), "<old/>");
+
+  // A name that GB2312 cannot hold would be written as "?", a file no reader accepts; a
+  // value that it cannot hold is written with "?" as Windows writes it.
+  CMarkupW name(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a \uAC00=\"1\"/>");
+  ASSERT_TRUE(name.IsWellFormed());
+  EXPECT_FALSE(name.Save(Wide(path)));
+  EXPECT_FALSE(name.GetError().empty());
+  EXPECT_EQ(ReadBytes(path), "<old/>");
+  CMarkupW value(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a b=\"\uAC00\"/>");
+  ASSERT_TRUE(value.Save(Wide(path)));
+  EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<a b=\"?\"/>\r\n");
 }
 
 }  // namespace

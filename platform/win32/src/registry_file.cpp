@@ -73,7 +73,8 @@ class Reader {
   bool U64(std::uint64_t* v) { return Bytes(v, 8); }
   bool Bytes(void* out, size_t size) {
     if (end_ - pos_ < size) return false;
-    std::memcpy(out, bytes_.data() + pos_, size);
+    // An empty value's data has no buffer to copy into.
+    if (size != 0) std::memcpy(out, bytes_.data() + pos_, size);
     pos_ += size;
     return true;
   }

@@ -66,6 +66,7 @@ TEST_F(RegistryTest, ValuesPersistAcrossAReopenByteForByte) {
             ERROR_SUCCESS);
   const BYTE blob[] = {0, 1, 0, 255, 0};
   ASSERT_EQ(RegSetValueExW(key, u"Blob", 0, REG_BINARY, blob, sizeof blob), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Empty", 0, REG_BINARY, nullptr, 0), ERROR_SUCCESS);
   const ULONGLONG wide_number = 0x0102030405060708ull;
   ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_QWORD, reinterpret_cast<const BYTE*>(&wide_number), 8),
             ERROR_SUCCESS);
@@ -88,6 +89,10 @@ TEST_F(RegistryTest, ValuesPersistAcrossAReopenByteForByte) {
   EXPECT_EQ(small, sizeof blob);
   ASSERT_EQ(RegQueryValueExW(key, u"Blob", nullptr, nullptr, read, &size), ERROR_SUCCESS);
   EXPECT_EQ(std::vector<BYTE>(read, read + 5), std::vector<BYTE>(blob, blob + 5));
+  size = 1;
+  ASSERT_EQ(RegQueryValueExW(key, u"Empty", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_BINARY);
+  EXPECT_EQ(size, 0u);
   DWORD number_read = 0;
   size = 4;
   RegQueryValueExW(key, u"Disclaimer", nullptr, &type, reinterpret_cast<BYTE*>(&number_read), &size);

@@ -21,7 +21,6 @@ using config_store::NameSource;
 using config_store::NarrowText;
 
 constexpr char16_t kDatabaseFileName[] = u"SymbolsDetails.db";
-constexpr char kSymbolsTable[] = "SymbolsDetails";
 
 // The declared types decide the columns' affinity and stay as the file has always had them.
 constexpr char kCreateSymbolsTable[] =

@@ -11,9 +11,9 @@
 //
 // The answer's tag decides: the expected tag ("ANSWER" for single records, "ANSWERS" for
 // most lists) builds the record; "ERROR" builds an error_rsp (ErrNo, ErrDesc, TotalItem 1);
-// any other tag builds nothing. A list announcing more rows than kMaxReplyItems, or one whose
-// rows cannot be allocated, is answered with an error_rsp instead of a record, so that the
-// waiting request is told and the session goes on.
+// any other tag builds nothing. A list announcing more rows than TooManyReplyItems allows
+// (torviapi/reply_records.h), or one whose rows cannot be allocated, is answered with an
+// error_rsp instead of a record, so that the waiting request is told and the session goes on.
 //
 // Conversions by kind:
 //   kText        char[n]: the attribute's bytes unconverted, at most n-1, terminated
@@ -138,7 +138,9 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   static_assert(reply_fields_internal::KindFitsMember<Kind, Member>(),
                 "the field kind does not fit the member's type");
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
-  const size_t offset = reinterpret_cast<const char*>(std::addressof(probe.*member)) -
+  // The records are packed, so a member may sit off its type's alignment: its address is
+  // taken with the built-in &, never by binding a reference to it.
+  const size_t offset = reinterpret_cast<const char*>(&(probe.*member)) -
                         reinterpret_cast<const char*>(std::addressof(probe));
   return ReplyField{attribute, offset, Kind, sizeof(Member),
                     std::char_traits<char>::length(attribute)};
@@ -235,7 +237,7 @@ ParsedReply ParseListReply(CMarkup& xml,
     record->Reference = reference;
     record->Items = nullptr;
     const int count = ReadReplyListHead(xml, record.get(), record.get(), layout);
-    if (count > kMaxReplyItems) {
+    if (TooManyReplyItems(count, sizeof(Item))) {
       parsed.error = MakeLocalErrorReply(reference, kReplyErrTooManyItems, "Too many items");
       return parsed;
     }

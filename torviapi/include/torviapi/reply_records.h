@@ -22,6 +22,14 @@ constexpr double kReplyNoValue = DBL_MAX;
 // A list reply announcing more rows than this is refused (delivered as error_rsp) rather
 // than trusted to size an allocation.
 constexpr int kMaxReplyItems = 1000000;
+// Nor may the rows take more than this: a million rows of a wide record would still let one
+// short message ask for gigabytes.
+constexpr long long kMaxReplyItemBytes = 256ll * 1024 * 1024;
+
+// True when `count` items of `item_size` bytes are more than a reply or push may announce.
+constexpr bool TooManyReplyItems(long long count, long long item_size) {
+  return count > kMaxReplyItems || (count > 0 && count * item_size > kMaxReplyItemBytes);
+}
 
 // The error_rsp numbers of replies refused here, not by the server. Negative, so that they
 // never collide with a server error number.

@@ -61,6 +61,8 @@ class CArchive {
 
   // Text lines of TCHARs ending in "\n" ("\r\n" is read too): the line without its end, FALSE
   // when nothing is left. WriteString writes the characters as they are, without an end.
+  // The buffer form reads at most maxCount characters and writes a terminator after them:
+  // `text` must hold maxCount + 1.
   BOOL ReadString(CString& text);
   LPTSTR ReadString(LPTSTR text, UINT maxCount);
   void WriteString(LPCTSTR text);
