@@ -1,0 +1,9 @@
+// The feature pack's ribbon, status bar, looks and controls in one include.
+#pragma once
+
+#include "mfc/ribbon/ribbon_bar.h"
+#include "mfc/ribbon/ribbon_edit.h"
+#include "mfc/ribbon/ribbon_panel_menu.h"
+#include "mfc/ribbon/ribbon_status_bar.h"
+#include "mfc/toolbar_images.h"
+#include "mfc/visual_manager.h"
