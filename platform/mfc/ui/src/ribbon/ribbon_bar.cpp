@@ -280,7 +280,11 @@ void CMFCRibbonBar::ToggleMimimizeState() {
   m_bIsMinimized = !m_bIsMinimized;
   RecalcLayout();
   // The frame gives the room the panels leave (or take) to its other bars and views.
-  if (CWnd* parent = GetParent()) parent->SendMessage(WM_SIZE, SIZE_RESTORED, 0);
+  CWnd* parent = GetParent();
+  if (parent == nullptr) return;
+  CRect client;
+  parent->GetClientRect(&client);
+  parent->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
 }
 
 void CMFCRibbonBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd) {
