@@ -99,6 +99,8 @@ class RibbonTest : public MfcTest {
 };
 
 TEST_F(RibbonTest, BuildsTheTreeWithTextsKeysAndLookUps) {
+  EXPECT_EQ(host.ribbon.GetStyle(), 0x50002800u);
+  EXPECT_EQ(host.ribbon.GetDlgCtrlID(), 59398);
   EXPECT_EQ(host.ribbon.GetCategoryCount(), 2);
   EXPECT_EQ(host.ribbon.GetActiveCategory(), view);
   EXPECT_EQ(CString(view->GetName()), CString(u"View"));

@@ -71,14 +71,13 @@ BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 BOOL CMFCRibbonBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, UINT nID) {
   if (pParentWnd == nullptr) return FALSE;
-  // The bar-alignment bits are the frame's business, not window styles.
-  const DWORD windowStyle = (dwStyle & 0xFFFF0000u) | WS_CHILD | WS_CLIPSIBLINGS;
+  // The low word holds the bar's alignment (CBRS_), which this window class leaves alone.
+  const DWORD windowStyle = dwStyle | WS_CHILD;
   if (!m_font.GetSafeHandle()) m_font.CreatePointFont(90, u"Segoe UI");
   CRect rect;
   pParentWnd->GetClientRect(&rect);
   rect.bottom = rect.top + CalcFixedLayout(FALSE, TRUE).cy;
   if (!CWnd::CreateEx(0, nullptr, u"", windowStyle, rect, pParentWnd, nID)) return FALSE;
-  SetWindowLongPtrW(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(windowStyle | (dwStyle & 0xFFFF)));
   RecalcLayout();
   return TRUE;
 }

@@ -22,14 +22,29 @@
 #include "mfc/ribbon/ribbon_category.h"
 #include "mfc/wnd.h"
 
+// Bar styles and window IDs, spelled as the frames spell them.
+#ifndef CBRS_ALIGN_TOP
+#define CBRS_ALIGN_TOP 0x2000L
+#endif
+#ifndef CBRS_ALIGN_BOTTOM
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#endif
+#ifndef CBRS_BORDER_TOP
+#define CBRS_BORDER_TOP 0x0200L
+#endif
+#ifndef CBRS_BORDER_BOTTOM
+#define CBRS_BORDER_BOTTOM 0x0800L
+#endif
 #ifndef CBRS_TOP
-#define CBRS_BORDER_TOP 0x0200
-#define CBRS_BORDER_BOTTOM 0x0800
-#define CBRS_TOP 0x2000
-#define CBRS_BOTTOM 0x8000
+#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#endif
+#ifndef CBRS_BOTTOM
+#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+#endif
+#ifndef AFX_IDW_STATUS_BAR
+#define AFX_IDW_STATUS_BAR 0xE801
 #endif
 #ifndef AFX_IDW_RIBBON_BAR
-#define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_RIBBON_BAR 0xE806
 #endif
 
