@@ -7,6 +7,8 @@
 #include "win32/system_metrics.h"
 #include "win32/thread.h"
 #include "win32/window.h"
+#include "win32/gdi.h"
+#include "win32/gdi_object.h"
 #include "win32/owner_draw.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
@@ -244,7 +246,17 @@ COLORREF CMFCVisualManager::OnDrawPushButton(CDC* pDC, CRect rect, CMFCButton*, 
   return (uiState & ODS_DISABLED) != 0 ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_BTNTEXT);
 }
 
-AFX_GLOBAL_DATA::AFX_GLOBAL_DATA() { UpdateSysColors(); }
+AFX_GLOBAL_DATA::AFX_GLOBAL_DATA() {
+  UpdateSysColors();
+  LOGFONTW font{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+  fontRegular.CreateFontIndirect(&font);
+  font.lfUnderline = TRUE;
+  fontDefaultGUIUnderline.CreateFontIndirect(&font);
+  font.lfUnderline = FALSE;
+  font.lfWeight = FW_BOLD;
+  fontBold.CreateFontIndirect(&font);
+}
 
 void AFX_GLOBAL_DATA::UpdateSysColors() {
   clrBtnFace = GetSysColor(COLOR_BTNFACE);

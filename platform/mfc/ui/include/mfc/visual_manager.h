@@ -12,6 +12,7 @@
 // answer a COLORREF answer the text colour for what they filled. UI thread.
 #pragma once
 
+#include "mfc/gdi_objects.h"
 #include "mfc/geometry.h"
 #include "mfc/object.h"
 #include "win32/types.h"
@@ -143,8 +144,8 @@ class CMFCVisualManagerOffice2007 : public CMFCVisualManagerOffice2003 {
   static Style m_Style;
 };
 
-// The system colours the feature-pack classes draw with, read when first used and again
-// by UpdateSysColors.
+// The system colours and fonts the feature-pack classes draw with, made when first used;
+// UpdateSysColors reads the colours again.
 struct AFX_GLOBAL_DATA {
   COLORREF clrBtnFace;
   COLORREF clrBtnText;
@@ -160,6 +161,10 @@ struct AFX_GLOBAL_DATA {
   COLORREF clrHotLinkNormalText;
   COLORREF clrHotLinkHoveredText;
   COLORREF clrHotLinkVisitedText;
+  // The default interface font, plain, bold and underlined.
+  CFont fontRegular;
+  CFont fontBold;
+  CFont fontDefaultGUIUnderline;
 
   AFX_GLOBAL_DATA();
   void UpdateSysColors();
