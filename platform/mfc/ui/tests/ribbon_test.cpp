@@ -6,6 +6,7 @@
 
 #include "ribbon_host.h"
 #include "win32/menu.h"
+#include "win32/module.h"
 
 namespace mfc_test {
 namespace {
@@ -298,6 +299,25 @@ TEST_F(RibbonTest, AMaximisedChildsCaptionButtonsSendItSystemCommands) {
   host.ribbon.SetMaximizeMode(FALSE);
   ClickElement(host.ribbon, host.ribbon.GetTabElement(0));
   EXPECT_THAT(host.commands, ElementsAre(kCmdAbout)) << "the tab row has its room back";
+}
+
+TEST_F(RibbonTest, TheContextMenuSpeaksTheLanguageOfTheResourceHandle) {
+  HMODULE chinese = LoadLibraryW(u"mfc_ui_test_zh");
+  ASSERT_NE(chinese, nullptr);
+  std::vector<CString> texts;
+  ScopedModalResponder responder([&texts](const ModalRequest& r) {
+    WCHAR text[64] = {};
+    GetMenuStringW(r.menu, static_cast<UINT>(GetMenuItemCount(r.menu) - 1), text, 64, MF_BYPOSITION);
+    texts.emplace_back(text);
+    return ModalReply::End(0);
+  });
+  win32::ClickForTesting(host.ribbon.GetSafeHwnd(), CPoint(790, 10), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  AfxSetResourceHandle(chinese);
+  win32::ClickForTesting(host.ribbon.GetSafeHwnd(), CPoint(790, 10), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(texts, ElementsAre(CString(u"Mi&nimize the Ribbon"), CString(u"\u6700\u5C0F\u5316\u529F\u80FD\u533A")));
+  EXPECT_FALSE(host.ribbon.IsMinimized()) << "a dismissed menu changes nothing";
 }
 
 }  // namespace

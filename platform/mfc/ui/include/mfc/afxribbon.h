@@ -4,6 +4,7 @@
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_edit.h"
 #include "mfc/ribbon/ribbon_panel_menu.h"
+#include "mfc/ribbon/ribbon_strings.h"
 #include "mfc/ribbon/ribbon_status_bar.h"
 #include "mfc/toolbar_images.h"
 #include "mfc/visual_manager.h"

@@ -1,15 +1,10 @@
-// The texts of the ribbon's and status bar's own menus: from the resource handle's string
-// table when a language library has them, else the built-in English.
+// Loading the texts of mfc/ribbon/ribbon_strings.h.
 #pragma once
 
 #include "mfc/c_string.h"
+#include "mfc/ribbon/ribbon_strings.h"
 
 namespace ribbon {
-
-inline constexpr UINT kIdsAddToQuickAccess = 0xF200;
-inline constexpr UINT kIdsRemoveFromQuickAccess = 0xF201;
-inline constexpr UINT kIdsMinimizeRibbon = 0xF202;
-inline constexpr UINT kIdsCustomizeStatusBar = 0xF203;
 
 CString LoadRibbonString(UINT id);
 

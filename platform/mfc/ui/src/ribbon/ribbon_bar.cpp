@@ -428,14 +428,14 @@ BOOL CMFCRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CMFCRibbon
   const UINT command = pHit != nullptr ? pHit->GetID() : 0;
   const bool inQuickAccess = pHit != nullptr && pHit->IsQuickAccessMode();
   if (command != 0 && !inQuickAccess && !pHit->IsTabElement()) {
-    menu.AppendMenu(MF_STRING, kAddToQuickAccess, ribbon::LoadRibbonString(ribbon::kIdsAddToQuickAccess));
+    menu.AppendMenu(MF_STRING, kAddToQuickAccess, ribbon::LoadRibbonString(AFX_IDS_RIBBON_ADD_TO_QAT));
   }
   if (inQuickAccess) {
-    menu.AppendMenu(MF_STRING, kRemoveFromQuickAccess, ribbon::LoadRibbonString(ribbon::kIdsRemoveFromQuickAccess));
+    menu.AppendMenu(MF_STRING, kRemoveFromQuickAccess, ribbon::LoadRibbonString(AFX_IDS_RIBBON_REMOVE_FROM_QAT));
   }
   if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING | (m_bIsMinimized ? MF_CHECKED : 0), kMinimizeRibbon,
-                  ribbon::LoadRibbonString(ribbon::kIdsMinimizeRibbon));
+                  ribbon::LoadRibbonString(AFX_IDS_RIBBON_MINIMIZE));
   const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, pWnd));
   CList<UINT, UINT> commands;
   switch (chosen) {

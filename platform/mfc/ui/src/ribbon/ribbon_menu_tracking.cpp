@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework_strings_ribbon.h"
 #include "mfc/dc.h"
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_button.h"
@@ -14,16 +13,6 @@
 
 namespace ribbon {
 namespace {
-
-constexpr struct {
-  UINT id;
-  const char16_t* text;
-} kBuiltInTexts[] = {
-    {kIdsAddToQuickAccess, u"&Add to Quick Access Toolbar"},
-    {kIdsRemoveFromQuickAccess, u"&Remove from Quick Access Toolbar"},
-    {kIdsMinimizeRibbon, u"Mi&nimize the Ribbon"},
-    {kIdsCustomizeStatusBar, u"Customize Status Bar"},
-};
 
 struct BuiltMenu {
   std::vector<std::pair<UINT, CMFCRibbonBaseElement*>> choices;
@@ -89,15 +78,6 @@ void AppendLines(CMFCRibbonBar* bar, HMENU target, HMENU lines) {
 }
 
 }  // namespace
-
-CString LoadRibbonString(UINT id) {
-  CString text;
-  if (text.LoadString(id)) return text;
-  for (const auto& entry : kBuiltInTexts) {
-    if (entry.id == id) return CString(entry.text);
-  }
-  return text;
-}
 
 UINT TrackElementsMenu(const MenuRequest& request) {
   CMFCRibbonBar* bar = request.bar;

@@ -287,7 +287,7 @@ void CMFCRibbonStatusBar::OnRButtonUp(UINT, CPoint point) {
 void CMFCRibbonStatusBar::OnPaneContextMenu(CWnd*, CPoint point) {
   if ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) return;
   if (m_arCustomizeItems.GetSize() == 0) {
-    m_arCustomizeItems.Add(new CMFCRibbonLabel(ribbon::LoadRibbonString(ribbon::kIdsCustomizeStatusBar)));
+    m_arCustomizeItems.Add(new CMFCRibbonLabel(ribbon::LoadRibbonString(AFX_IDS_STATUSBAR_CUSTOMIZE)));
     const auto addLines = [this](const CMFCRibbonElementArray& elements, const CStringArray& labels) {
       for (INT_PTR i = 0; i < elements.GetSize(); ++i) {
         if (IsDynamicElement(elements[i])) continue;
