@@ -6,6 +6,7 @@
 #include "mfc/exception.h"
 #include "mfc/resources.h"
 #include "mfc/visual_manager.h"
+#include "ribbon/ribbon_metrics.h"
 #include "win32/bitmap.h"
 #include "win32/cursor.h"
 #include "win32/gdi_icon.h"
@@ -372,13 +373,7 @@ void CMFCMenuButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState) {
   CRect content = rect;
   content.right -= 12;
   CMFCButton::OnDraw(pDC, content, uiState);
-  const CPoint centre(rect.right - 7, rect.CenterPoint().y);
-  const POINT arrow[] = {{centre.x - 3, centre.y - 1}, {centre.x + 3, centre.y - 1}, {centre.x, centre.y + 2}};
-  CBrush brush;
-  brush.CreateSolidBrush(TextColour(uiState));
-  CBrush* old = pDC->SelectObject(&brush);
-  pDC->Polygon(arrow, 3);
-  pDC->SelectObject(old);
+  ribbon::DrawDropArrow(pDC, CPoint(rect.right - 7, rect.CenterPoint().y), TextColour(uiState));
 }
 
 CMFCLinkCtrl::CMFCLinkCtrl() { m_nFlatStyle = BUTTONSTYLE_NOBORDERS; }

@@ -40,20 +40,6 @@ HMENU CopyPopup(HMENU source) {
   return copy;
 }
 
-void DrawMenuArrow(CDC* pDC, CPoint centre, COLORREF colour, bool sideways) {
-  const POINT down[] = {{centre.x - 3, centre.y - 1}, {centre.x + 3, centre.y - 1}, {centre.x, centre.y + 2}};
-  const POINT right[] = {{centre.x - 1, centre.y - 3}, {centre.x - 1, centre.y + 3}, {centre.x + 2, centre.y}};
-  CBrush brush;
-  brush.CreateSolidBrush(colour);
-  CPen pen;
-  pen.CreatePen(PS_SOLID, 1, colour);
-  CBrush* oldBrush = pDC->SelectObject(&brush);
-  CPen* oldPen = pDC->SelectObject(&pen);
-  pDC->Polygon(sideways ? right : down, 3);
-  pDC->SelectObject(oldPen);
-  pDC->SelectObject(oldBrush);
-}
-
 }  // namespace
 
 CMFCRibbonButton::CMFCRibbonButton() = default;
@@ -226,7 +212,7 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
     rectText.left = image.right + 2 * ribbon::kTextMargin;
     DrawRibbonText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER, text);
     if (m_arSubItems.GetSize() > 0 || m_hMenu != nullptr) {
-      DrawMenuArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, true);
+      ribbon::DrawDropArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, true);
     }
     return;
   }
@@ -242,7 +228,7 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
     }
     CRect rectText(m_rect.left + 1, m_rect.top + ribbon::kLargeImage + 4, m_rect.right - 1, m_rect.bottom);
     DrawRibbonText(pDC, m_strText, rectText, DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS, text);
-    if (arrow) DrawMenuArrow(pDC, CPoint(m_rect.CenterPoint().x, m_rect.bottom - 6), text, false);
+    if (arrow) ribbon::DrawDropArrow(pDC, CPoint(m_rect.CenterPoint().x, m_rect.bottom - 6), text, false);
     return;
   }
   int x = m_rect.left + ribbon::kTextMargin;
@@ -254,7 +240,7 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
   CRect rectText(x, m_rect.top, m_rect.right - (arrow ? ribbon::kMenuArrowWidth : 0), m_rect.bottom);
   DrawRibbonText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, text);
   if (arrow) {
-    DrawMenuArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, false);
+    ribbon::DrawDropArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, false);
   }
 }
 

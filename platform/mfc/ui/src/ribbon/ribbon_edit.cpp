@@ -110,10 +110,13 @@ void CMFCRibbonEdit::OnDraw(CDC* pDC) {
   CRect label(m_rect.left + ribbon::kTextMargin, m_rect.top, field.left, m_rect.bottom);
   DrawRibbonText(pDC, m_strText, label, DT_SINGLELINE | DT_VCENTER, text);
   look->OnDrawRibbonEdit(pDC, field, !m_bIsDisabled);
+  const bool list = IsKindOf(RUNTIME_CLASS(CMFCRibbonComboBox)) != FALSE;
   CRect value = field;
-  value.DeflateRect(3, 0, IsKindOf(RUNTIME_CLASS(CMFCRibbonComboBox)) ? ribbon::kMenuArrowWidth : 3, 0);
-  DrawRibbonText(pDC, m_strEdit, value, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS,
-                 m_bIsDisabled ? look->GetLookColors().clrGrayText : RGB(0, 0, 0));
+  value.DeflateRect(3, 0, list ? ribbon::kMenuArrowWidth : 3, 0);
+  const COLORREF valueText = m_bIsDisabled ? look->GetLookColors().clrGrayText : RGB(0, 0, 0);
+  DrawRibbonText(pDC, m_strEdit, value, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS, valueText);
+  if (!list) return;
+  ribbon::DrawDropArrow(pDC, CPoint(field.right - ribbon::kMenuArrowWidth / 2, field.CenterPoint().y), valueText);
 }
 
 void CMFCRibbonEdit::OnClick(CPoint) { OpenEditBox(); }

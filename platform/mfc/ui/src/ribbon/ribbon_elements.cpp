@@ -74,8 +74,14 @@ CSize CMFCRibbonCheckBox::GetRegularSize(CDC* pDC) {
 void CMFCRibbonCheckBox::OnDraw(CDC* pDC) {
   if (pDC == nullptr || m_rect.IsRectEmpty()) return;
   CMFCVisualManager* look = CMFCVisualManager::GetInstance();
-  const COLORREF text = m_bIsMenuMode ? look->OnFillRibbonMenuItem(pDC, m_rect, m_bIsHighlighted)
-                                      : look->OnFillRibbonButton(pDC, this);
+  // The box shows the check: the face is lit only under the mouse.
+  COLORREF text = look->GetLookColors().clrText;
+  if (m_bIsMenuMode) {
+    text = look->OnFillRibbonMenuItem(pDC, m_rect, m_bIsHighlighted);
+  } else if (m_bIsHighlighted || m_bIsPressed) {
+    pDC->FillSolidRect(&m_rect, look->GetLookColors().clrHighlight);
+  }
+  if (!m_bIsMenuMode && !m_bIsTabElement && text == RGB(255, 255, 255)) text = RGB(0, 0, 0);
   const int top = m_rect.CenterPoint().y - kCheckBoxSize / 2;
   const CRect box(m_rect.left + ribbon::kTextMargin, top, m_rect.left + ribbon::kTextMargin + kCheckBoxSize,
                   top + kCheckBoxSize);

@@ -16,4 +16,18 @@ CSize MeasureLabel(CDC* pDC, const CString& text) {
   return size;
 }
 
+void DrawDropArrow(CDC* pDC, CPoint centre, COLORREF colour, bool sideways) {
+  const POINT down[] = {{centre.x - 3, centre.y - 1}, {centre.x + 3, centre.y - 1}, {centre.x, centre.y + 2}};
+  const POINT right[] = {{centre.x - 1, centre.y - 3}, {centre.x - 1, centre.y + 3}, {centre.x + 2, centre.y}};
+  CBrush brush;
+  brush.CreateSolidBrush(colour);
+  CPen pen;
+  pen.CreatePen(PS_SOLID, 1, colour);
+  CBrush* oldBrush = pDC->SelectObject(&brush);
+  CPen* oldPen = pDC->SelectObject(&pen);
+  pDC->Polygon(sideways ? right : down, 3);
+  pDC->SelectObject(oldPen);
+  pDC->SelectObject(oldBrush);
+}
+
 }  // namespace ribbon

@@ -26,4 +26,7 @@ inline constexpr int kSeparatorWidth = 7;
 // The size of a label as drawn with prefix processing (an "&" shows no character).
 CSize MeasureLabel(CDC* pDC, const CString& text);
 
+// The small triangle of a drop-down (pointing down, or right for a sub-menu).
+void DrawDropArrow(CDC* pDC, CPoint centre, COLORREF colour, bool sideways = false);
+
 }  // namespace ribbon
