@@ -301,6 +301,30 @@ TEST_F(RibbonTest, AMaximisedChildsCaptionButtonsSendItSystemCommands) {
   EXPECT_THAT(host.commands, ElementsAre(kCmdAbout)) << "the tab row has its room back";
 }
 
+TEST_F(RibbonTest, TooltipsShowTheElementsTipAndDescriptionUnlessSwitchedOff) {
+  orders->SetDescription(u"Orders of the day");
+  CWnd& bar = host.ribbon;
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  ASSERT_NE(bar.OnToolHitTest(CentreOf(orders), &tool), -1);
+  CToolTipCtrl tip;
+  ASSERT_TRUE(tip.Create(&host));
+  const auto ask = [&bar, &tool, &tip]() {
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = tip.GetSafeHwnd();
+    info.hdr.idFrom = tool.uId;
+    info.hdr.code = TTN_NEEDTEXTW;
+    bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    return CString(info.lpszText != nullptr ? info.lpszText : u"");
+  };
+  EXPECT_EQ(ask(), CString(u"Order History\nOrders of the day"));
+  host.ribbon.EnableToolTips(TRUE, FALSE);
+  EXPECT_EQ(ask(), CString(u"Order History"));
+  host.ribbon.EnableToolTips(FALSE, FALSE);
+  EXPECT_EQ(bar.OnToolHitTest(CentreOf(orders), &tool), -1);
+  EXPECT_EQ(bar.OnToolHitTest(CPoint(400, 100), nullptr), -1) << "no element there";
+}
+
 TEST_F(RibbonTest, TheContextMenuSpeaksTheLanguageOfTheResourceHandle) {
   HMODULE chinese = LoadLibraryW(u"mfc_ui_test_zh");
   ASSERT_NE(chinese, nullptr);

@@ -9,6 +9,7 @@
 #include "mfc/visual_manager.h"
 #include "ribbon_menu_tracking.h"
 #include "ribbon_metrics.h"
+#include "win32/commctrl.h"
 #include "win32/menu.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
   ON_WM_DRAWITEM()
   ON_WM_MEASUREITEM()
   ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCRibbonBar::OnIdleUpdateCmdUI)
+  ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CMFCRibbonBar::OnNeedToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -78,6 +80,7 @@ BOOL CMFCRibbonBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, UINT nID) {
   pParentWnd->GetClientRect(&rect);
   rect.bottom = rect.top + CalcFixedLayout(FALSE, TRUE).cy;
   if (!CWnd::CreateEx(0, nullptr, u"", windowStyle, rect, pParentWnd, nID)) return FALSE;
+  CWnd::EnableToolTips(m_bToolTip);
   RecalcLayout();
   return TRUE;
 }
@@ -273,6 +276,50 @@ BOOL CMFCRibbonBar::SetElementKeys(UINT uiCmdID, LPCWSTR lpszKeys, LPCWSTR lpszM
 void CMFCRibbonBar::EnableToolTips(BOOL bEnable, BOOL bEnableDescr) {
   m_bToolTip = bEnable;
   m_bToolTipDescr = bEnableDescr;
+  if (GetSafeHwnd() != nullptr) CWnd::EnableToolTips(bEnable);
+}
+
+INT_PTR CMFCRibbonBar::OnToolHitTest(CPoint point, TOOLINFOW* pTI) const {
+  if (!m_bToolTip) return -1;
+  CMFCRibbonBaseElement* element = const_cast<CMFCRibbonBar*>(this)->HitTest(point);
+  if (element == nullptr || element->GetToolTipText().IsEmpty()) return -1;
+  // Tools are numbered by their place among the elements on show, which the text
+  // request maps back (notification IDs are 16-bit).
+  CMFCRibbonElementArray shown;
+  GetToolElements(shown);
+  for (INT_PTR i = 0; i < shown.GetSize(); ++i) {
+    if (shown[i] != element) continue;
+    if (pTI != nullptr) {
+      pTI->hwnd = m_hWnd;
+      pTI->uId = static_cast<UINT_PTR>(i + 1);
+      pTI->rect = element->GetRect();
+      pTI->lpszText = LPSTR_TEXTCALLBACKW;
+    }
+    return i + 1;
+  }
+  return -1;
+}
+
+void CMFCRibbonBar::GetToolElements(CMFCRibbonElementArray& arElements) const {
+  GetShownElements(arElements);
+  if (m_pMainButton != nullptr) arElements.Add(m_pMainButton);
+}
+
+BOOL CMFCRibbonBar::OnNeedToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
+  auto* info = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+  CMFCRibbonElementArray shown;
+  GetToolElements(shown);
+  const INT_PTR index = static_cast<INT_PTR>(pNMHDR->idFrom) - 1;
+  if (index < 0 || index >= shown.GetSize()) return FALSE;
+  CMFCRibbonBaseElement* element = shown[index];
+  m_strToolTipShown = element->GetToolTipText();
+  if (m_bToolTipDescr && CString(element->GetDescription()).GetLength() > 0) {
+    m_strToolTipShown += u"\n";
+    m_strToolTipShown += element->GetDescription();
+  }
+  info->lpszText = const_cast<LPWSTR>(m_strToolTipShown.GetString());
+  *pResult = 0;
+  return TRUE;
 }
 
 void CMFCRibbonBar::ToggleMimimizeState() {

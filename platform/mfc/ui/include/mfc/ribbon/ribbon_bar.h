@@ -119,6 +119,8 @@ class CMFCRibbonBar : public CWnd {
   // FALSE when no element has the command.
   BOOL SetElementKeys(UINT uiCmdID, LPCWSTR lpszKeys, LPCWSTR lpszMenuKeys = nullptr);
 
+  // Tooltips of the elements under the mouse: the element's tooltip text, followed by its
+  // description when descriptions are on.
   void EnableToolTips(BOOL bEnable = TRUE, BOOL bEnableDescr = TRUE);
   BOOL IsToolTipEnabled() const { return m_bToolTip; }
   BOOL IsToolTipDescrEnabled() const { return m_bToolTipDescr; }
@@ -165,7 +167,11 @@ class CMFCRibbonBar : public CWnd {
   BOOL HitCaptionButton(CPoint point);
   // Every element the idle update pass covers.
   virtual void GetShownElements(CMFCRibbonElementArray& arElements) const;
+  // The elements that may show a tooltip, in the order that numbers the tools.
+  void GetToolElements(CMFCRibbonElementArray& arElements) const;
 
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFOW* pTI) const override;
+  BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
   void OnPaint();
   BOOL OnEraseBkgnd(CDC* pDC);
   void OnSize(UINT nType, int cx, int cy);
@@ -195,5 +201,6 @@ class CMFCRibbonBar : public CWnd {
   BOOL m_bMaximizeMode = FALSE;
   CWnd* m_pMaximizedChild = nullptr;
   CRect m_rectCaptionButtons[3];
+  CString m_strToolTipShown;
   CFont m_font;
 };
