@@ -301,34 +301,24 @@ void CPropertySheet::LayoutSheet() {
   }
 }
 
-int CPropertySheet::ApplyPages() {
+BOOL CPropertySheet::ApplyAll() {
+  CPropertyPage* active = GetActivePage();
+  if (active != nullptr && active->GetSafeHwnd() != nullptr && !active->OnKillActive()) return FALSE;
   for (size_t i = 0; i < m_pages.size(); ++i) {
     CPropertyPage* page = m_pages[i];
-    if (page->GetSafeHwnd() == nullptr) continue;
-    if (!page->OnApply()) return static_cast<int>(i);
+    if (page->GetSafeHwnd() == nullptr || page->OnApply()) continue;
+    SetActivePage(static_cast<int>(i));
+    return FALSE;
   }
-  return -1;
+  return TRUE;
 }
 
 void CPropertySheet::OnSheetOK() {
-  CPropertyPage* active = GetActivePage();
-  if (active != nullptr && active->GetSafeHwnd() != nullptr && !active->OnKillActive()) return;
-  const int refused = ApplyPages();
-  if (refused >= 0) {
-    SetActivePage(refused);
-    return;
-  }
-  EndDialog(IDOK);
+  if (ApplyAll()) EndDialog(IDOK);
 }
 
 void CPropertySheet::OnApplyNow() {
-  CPropertyPage* active = GetActivePage();
-  if (active != nullptr && active->GetSafeHwnd() != nullptr && !active->OnKillActive()) return;
-  const int refused = ApplyPages();
-  if (refused >= 0) {
-    SetActivePage(refused);
-    return;
-  }
+  if (!ApplyAll()) return;
   for (CPropertyPage* page : m_pages) page->m_bModified = FALSE;
   if (CWnd* apply = GetDlgItem(ID_APPLY_NOW)) apply->EnableWindow(FALSE);
 }

@@ -125,8 +125,9 @@ class CPropertySheet : public CDialog {
   void OnTabChanged(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
 
-  // Every page with a window gets OnApply; answers the first that refused, -1 for none.
-  int ApplyPages();
+  // The active page lets go, then every page with a window applies; a page that refuses
+  // is shown and FALSE answered.
+  BOOL ApplyAll();
   BOOL CreatePage(CPropertyPage* pPage);
 
   std::vector<CPropertyPage*> m_pages;

@@ -18,30 +18,6 @@ IMPLEMENT_DYNCREATE(CMFCRibbonButton, CMFCRibbonBaseElement)
 IMPLEMENT_DYNCREATE(CMFCRibbonMainPanelButton, CMFCRibbonButton)
 IMPLEMENT_DYNCREATE(CMFCRibbonApplicationButton, CMFCRibbonButton)
 
-namespace {
-
-// A copy of a pop-up menu with its sub-menus, so that the button's menu outlives the
-// caller's.
-HMENU CopyPopup(HMENU source) {
-  HMENU copy = CreatePopupMenu();
-  const int count = GetMenuItemCount(source);
-  for (int i = 0; i < count; ++i) {
-    WCHAR text[256] = {};
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING | MIIM_DATA;
-    info.dwTypeData = text;
-    info.cch = 255;
-    if (!GetMenuItemInfoW(source, static_cast<UINT>(i), TRUE, &info)) continue;
-    if (info.hSubMenu != nullptr) info.hSubMenu = CopyPopup(info.hSubMenu);
-    info.dwTypeData = text;
-    InsertMenuItemW(copy, static_cast<UINT>(i), TRUE, &info);
-  }
-  return copy;
-}
-
-}  // namespace
-
 CMFCRibbonButton::CMFCRibbonButton() = default;
 
 CMFCRibbonButton::CMFCRibbonButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex,
@@ -79,10 +55,14 @@ void CMFCRibbonButton::DestroyOwnedIcons() {
 }
 
 void CMFCRibbonButton::SetMenu(HMENU hMenu, BOOL bIsDefaultCommand, BOOL bRightAlign) {
-  if (m_hMenu != nullptr) DestroyMenu(m_hMenu);
-  m_hMenu = hMenu != nullptr ? CopyPopup(hMenu) : nullptr;
   m_bIsDefaultCommand = bIsDefaultCommand;
   m_bRightAlignMenu = bRightAlign;
+  if (m_hMenu != nullptr) DestroyMenu(m_hMenu);
+  m_hMenu = nullptr;
+  if (hMenu == nullptr) return;
+  // A copy, so that the button's menu outlives the caller's.
+  m_hMenu = CreatePopupMenu();
+  ribbon::AppendMenuCopy(m_hMenu, hMenu);
 }
 
 void CMFCRibbonButton::SetMenu(UINT uiMenuResID, BOOL bIsDefaultCommand, BOOL bRightAlign) {

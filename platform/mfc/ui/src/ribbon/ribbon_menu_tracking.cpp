@@ -20,9 +20,7 @@ struct BuiltMenu {
   UINT nextAnonymous = AFX_RIBBON_FIRST_ANONYMOUS_ID;
 };
 
-void AppendLines(CMFCRibbonBar* bar, HMENU target, HMENU lines);
-
-HMENU BuildPopup(CMFCRibbonBar* bar, const CMFCRibbonElementArray& elements, HMENU lines, BuiltMenu& built) {
+HMENU BuildPopup(const CMFCRibbonElementArray& elements, HMENU lines, BuiltMenu& built) {
   HMENU popup = CreatePopupMenu();
   for (INT_PTR i = 0; i < elements.GetSize(); ++i) {
     CMFCRibbonBaseElement* element = elements[i];
@@ -47,17 +45,18 @@ HMENU BuildPopup(CMFCRibbonBar* bar, const CMFCRibbonElementArray& elements, HME
     auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, element);
     if (button != nullptr && button->HasMenu()) {
       info.fMask |= MIIM_SUBMENU;
-      info.hSubMenu = BuildPopup(bar, button->GetSubItems(), button->GetMenu(), built);
+      info.hSubMenu = BuildPopup(button->GetSubItems(), button->GetMenu(), built);
     }
     built.choices.emplace_back(info.wID, element);
     InsertMenuItemW(popup, position, TRUE, &info);
   }
-  if (lines != nullptr) AppendLines(bar, popup, lines);
+  if (lines != nullptr) AppendMenuCopy(popup, lines);
   return popup;
 }
 
-// Copies the lines (and their sub-menus) after the elements.
-void AppendLines(CMFCRibbonBar* bar, HMENU target, HMENU lines) {
+}  // namespace
+
+void AppendMenuCopy(HMENU target, HMENU lines) {
   const int count = GetMenuItemCount(lines);
   for (int i = 0; i < count; ++i) {
     WCHAR text[256] = {};
@@ -69,7 +68,7 @@ void AppendLines(CMFCRibbonBar* bar, HMENU target, HMENU lines) {
     if (!GetMenuItemInfoW(lines, static_cast<UINT>(i), TRUE, &info)) continue;
     if (info.hSubMenu != nullptr) {
       HMENU copy = CreatePopupMenu();
-      AppendLines(bar, copy, info.hSubMenu);
+      AppendMenuCopy(copy, info.hSubMenu);
       info.hSubMenu = copy;
     }
     info.dwTypeData = text;
@@ -77,14 +76,12 @@ void AppendLines(CMFCRibbonBar* bar, HMENU target, HMENU lines) {
   }
 }
 
-}  // namespace
-
 UINT TrackElementsMenu(const MenuRequest& request) {
   CMFCRibbonBar* bar = request.bar;
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr || request.elements == nullptr) return 0;
   bar->UpdateElements(*request.elements);
   BuiltMenu built;
-  HMENU popup = BuildPopup(bar, *request.elements, request.menu, built);
+  HMENU popup = BuildPopup(*request.elements, request.menu, built);
   bar->UpdateMenuLines(popup);
   const UINT flags = TPM_RETURNCMD | TPM_LEFTBUTTON | (request.rightAlign ? TPM_RIGHTALIGN : 0u);
   const UINT chosen = static_cast<UINT>(

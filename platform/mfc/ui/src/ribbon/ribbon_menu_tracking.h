@@ -22,6 +22,9 @@ struct MenuRequest {
 // Answers the chosen command (an element's ID, or its own ID for one without), 0 for none.
 UINT TrackElementsMenu(const MenuRequest& request);
 
+// Appends copies of the items of `source` (sub-menus copied too) to `target`.
+void AppendMenuCopy(HMENU target, HMENU source);
+
 // The bar's owner-draw messages of such a menu; FALSE when the item is not an element's.
 BOOL MeasureMenuElement(CMFCRibbonBar* bar, MEASUREITEMSTRUCT* measure);
 BOOL DrawMenuElement(CMFCRibbonBar* bar, DRAWITEMSTRUCT* draw);

@@ -118,22 +118,22 @@ BOOL CMFCRibbonStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dw
   return TRUE;
 }
 
-void CMFCRibbonStatusBar::AddElement(CMFCRibbonBaseElement* pElement, LPCWSTR lpszLabel, BOOL bIsVisible) {
+void CMFCRibbonStatusBar::AddTo(CMFCRibbonElementArray& elements, CStringArray& labels,
+                                CMFCRibbonBaseElement* pElement, LPCWSTR lpszLabel, BOOL bIsVisible) {
   if (pElement == nullptr) return;
   pElement->SetParentRibbonBar(this);
   pElement->SetVisible(bIsVisible);
-  m_arElements.Add(pElement);
-  m_arElementLabels.Add(lpszLabel != nullptr ? lpszLabel : u"");
+  elements.Add(pElement);
+  labels.Add(lpszLabel != nullptr ? lpszLabel : u"");
   RecalcLayout();
 }
 
+void CMFCRibbonStatusBar::AddElement(CMFCRibbonBaseElement* pElement, LPCWSTR lpszLabel, BOOL bIsVisible) {
+  AddTo(m_arElements, m_arElementLabels, pElement, lpszLabel, bIsVisible);
+}
+
 void CMFCRibbonStatusBar::AddExtendedElement(CMFCRibbonBaseElement* pElement, LPCWSTR lpszLabel, BOOL bIsVisible) {
-  if (pElement == nullptr) return;
-  pElement->SetParentRibbonBar(this);
-  pElement->SetVisible(bIsVisible);
-  m_arExElements.Add(pElement);
-  m_arExElementLabels.Add(lpszLabel != nullptr ? lpszLabel : u"");
-  RecalcLayout();
+  AddTo(m_arExElements, m_arExElementLabels, pElement, lpszLabel, bIsVisible);
 }
 
 void CMFCRibbonStatusBar::AddSeparator() { AddElement(new CMFCRibbonSeparator(FALSE), u""); }

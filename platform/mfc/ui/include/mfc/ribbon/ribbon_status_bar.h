@@ -87,6 +87,9 @@ class CMFCRibbonStatusBar : public CMFCRibbonBar {
   void OnRButtonUp(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
+  void AddTo(CMFCRibbonElementArray& elements, CStringArray& labels, CMFCRibbonBaseElement* pElement,
+             LPCWSTR lpszLabel, BOOL bIsVisible);
+
   CMFCRibbonElementArray m_arElements;
   CMFCRibbonElementArray m_arExElements;
   CStringArray m_arElementLabels;
