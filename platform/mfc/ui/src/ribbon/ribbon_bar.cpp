@@ -396,6 +396,11 @@ void CMFCRibbonBar::RecalcLayout() {
   Invalidate();
 }
 
+void CMFCRibbonBar::ForceRecalcLayout() {
+  RecalcLayout();
+  if (GetSafeHwnd() != nullptr) UpdateWindow();
+}
+
 void CMFCRibbonBar::GetShownElements(CMFCRibbonElementArray& arElements) const {
   if (m_pActiveCategory != nullptr) {
     for (int i = 0; i < m_pActiveCategory->GetPanelCount(); ++i) {

@@ -135,8 +135,6 @@ void CMFCRibbonBaseElement::OnLButtonUp(CPoint point) {
 
 void CMFCRibbonBaseElement::OnClick(CPoint) { NotifyCommand(); }
 
-void CMFCRibbonBaseElement::OnMenuChoice() { NotifyCommand(); }
-
 BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL bWithDelay) {
   if (m_nID == 0 || m_nID == static_cast<UINT>(-1) || m_pRibbonBar == nullptr) return FALSE;
   CWnd* target = m_pRibbonBar->GetCommandWindow();

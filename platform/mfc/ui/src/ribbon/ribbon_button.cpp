@@ -148,8 +148,8 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* pDC) {
   OnCalcTextSize(pDC);
   const int arrow = HasMenu() ? ribbon::kMenuArrowWidth : 0;
   if (m_bIsMenuMode) {
-    const int image = ribbon::kSmallImage + 2 * ribbon::kTextMargin;
-    return CSize(image + m_sizeTextRight.cx + 3 * ribbon::kTextMargin + ribbon::kMenuArrowWidth,
+    const int image = ribbon::kSmallImage + 2 * m_szMargin.cx;
+    return CSize(image + m_sizeTextRight.cx + 3 * m_szMargin.cx + ribbon::kMenuArrowWidth,
                  ribbon::kSmallRowHeight);
   }
   if (IsLargeMode()) {
@@ -160,20 +160,20 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* pDC) {
       textWidth = std::max(ribbon::MeasureLabel(pDC, m_strText.Left(blank)).cx,
                            ribbon::MeasureLabel(pDC, m_strText.Mid(blank + 1)).cx + arrow);
     }
-    return CSize(std::max(ribbon::kLargeImage + 2 * ribbon::kTextMargin,
-                          textWidth + 2 * ribbon::kTextMargin),
+    return CSize(std::max(ribbon::kLargeImage + 2 * m_szMargin.cx,
+                          textWidth + 2 * m_szMargin.cx),
                  ribbon::kLargeButtonHeight);
   }
-  const int image = HasImage(FALSE) ? ribbon::kSmallImage + ribbon::kTextMargin : 0;
-  const int text = m_sizeTextRight.cx > 0 ? m_sizeTextRight.cx + ribbon::kTextMargin : 0;
-  return CSize(ribbon::kTextMargin + image + text + arrow + ribbon::kTextMargin / 2,
+  const int image = HasImage(FALSE) ? ribbon::kSmallImage + m_szMargin.cx : 0;
+  const int text = m_sizeTextRight.cx > 0 ? m_sizeTextRight.cx + m_szMargin.cx : 0;
+  return CSize(m_szMargin.cx + image + text + arrow + m_szMargin.cx / 2,
                ribbon::kSmallRowHeight);
 }
 
 CSize CMFCRibbonButton::GetCompactSize(CDC* pDC) {
   if (IsLargeMode()) return GetRegularSize(pDC);
   const int image = HasImage(FALSE) ? ribbon::kSmallImage : ribbon::MeasureLabel(pDC, m_strText).cx;
-  return CSize(image + 2 * ribbon::kTextMargin + (HasMenu() ? ribbon::kMenuArrowWidth : 0),
+  return CSize(image + 2 * m_szMargin.cx + (HasMenu() ? ribbon::kMenuArrowWidth : 0),
                ribbon::kSmallRowHeight);
 }
 
@@ -183,13 +183,13 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
   if (m_bIsMenuMode) {
     const COLORREF text = m_bIsDisabled ? look->GetLookColors().clrGrayText
                                         : look->OnFillRibbonMenuItem(pDC, m_rect, m_bIsHighlighted);
-    const CRect image(m_rect.left + ribbon::kTextMargin, m_rect.CenterPoint().y - ribbon::kSmallImage / 2,
-                      m_rect.left + ribbon::kTextMargin + ribbon::kSmallImage,
+    const CRect image(m_rect.left + m_szMargin.cx, m_rect.CenterPoint().y - ribbon::kSmallImage / 2,
+                      m_rect.left + m_szMargin.cx + ribbon::kSmallImage,
                       m_rect.CenterPoint().y + ribbon::kSmallImage / 2);
     if (m_bIsChecked) look->OnDrawCheckBox(pDC, image, FALSE, 1, !m_bIsDisabled);
     else DrawImage(pDC, image, FALSE);
     CRect rectText = m_rect;
-    rectText.left = image.right + 2 * ribbon::kTextMargin;
+    rectText.left = image.right + 2 * m_szMargin.cx;
     DrawRibbonText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER, text);
     if (m_arSubItems.GetSize() > 0 || m_hMenu != nullptr) {
       ribbon::DrawDropArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, true);
@@ -211,11 +211,11 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
     if (arrow) ribbon::DrawDropArrow(pDC, CPoint(m_rect.CenterPoint().x, m_rect.bottom - 6), text, false);
     return;
   }
-  int x = m_rect.left + ribbon::kTextMargin;
+  int x = m_rect.left + m_szMargin.cx;
   if (HasImage(FALSE)) {
     const int y = m_rect.CenterPoint().y - ribbon::kSmallImage / 2;
     DrawImage(pDC, CRect(x, y, x + ribbon::kSmallImage, y + ribbon::kSmallImage), FALSE);
-    x += ribbon::kSmallImage + ribbon::kTextMargin;
+    x += ribbon::kSmallImage + m_szMargin.cx;
   }
   CRect rectText(x, m_rect.top, m_rect.right - (arrow ? ribbon::kMenuArrowWidth : 0), m_rect.bottom);
   DrawRibbonText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, text);

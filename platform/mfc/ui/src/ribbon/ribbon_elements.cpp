@@ -23,14 +23,14 @@ CMFCRibbonLabel::CMFCRibbonLabel(LPCWSTR lpszText, BOOL bIsMultiLine) {
 CSize CMFCRibbonLabel::GetRegularSize(CDC* pDC) {
   OnCalcTextSize(pDC);
   const int height = IsMultiLine() && !m_bIsMenuMode ? ribbon::kLargeButtonHeight : ribbon::kSmallRowHeight;
-  return CSize(m_sizeTextRight.cx + 2 * ribbon::kTextMargin, height);
+  return CSize(m_sizeTextRight.cx + 2 * m_szMargin.cx, height);
 }
 
 void CMFCRibbonLabel::OnDraw(CDC* pDC) {
   if (pDC == nullptr || m_rect.IsRectEmpty()) return;
   CMFCVisualManager* look = CMFCVisualManager::GetInstance();
   CRect rect = m_rect;
-  rect.DeflateRect(ribbon::kTextMargin, 0);
+  rect.DeflateRect(m_szMargin.cx, 0);
   COLORREF text = look->GetLookColors().clrText;
   if (m_bIsMenuMode) {
     text = look->OnDrawMenuLabel(pDC, m_rect);

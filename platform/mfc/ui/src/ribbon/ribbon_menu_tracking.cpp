@@ -95,7 +95,7 @@ UINT TrackElementsMenu(const MenuRequest& request) {
   const auto choice = std::find_if(built.choices.begin(), built.choices.end(),
                                    [chosen](const auto& entry) { return entry.first == chosen; });
   if (choice != built.choices.end()) {
-    choice->second->OnMenuChoice();
+    choice->second->OnClick(choice->second->GetRect().CenterPoint());
   } else if (CWnd* target = bar->GetCommandWindow()) {
     target->SendMessage(WM_COMMAND, chosen);
   }

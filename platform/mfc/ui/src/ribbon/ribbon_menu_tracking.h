@@ -18,7 +18,7 @@ struct MenuRequest {
 };
 
 // Runs the update handlers of the elements and lines, tracks the menu and lets the choice
-// act: an element's OnMenuChoice, or a line's WM_COMMAND to the bar's command window.
+// act: an element's OnClick, or a line's WM_COMMAND to the bar's command window.
 // Answers the chosen command (an element's ID, or its own ID for one without), 0 for none.
 UINT TrackElementsMenu(const MenuRequest& request);
 

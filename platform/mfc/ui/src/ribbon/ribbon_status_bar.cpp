@@ -42,7 +42,7 @@ class CustomizeLine : public CMFCRibbonButton {
     value.right -= ribbon::kMenuArrowWidth;
     DrawRibbonText(pDC, m_pOriginal->GetText(), value, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   }
-  void OnMenuChoice() override {
+  void OnClick(CPoint) override {
     m_pOriginal->SetVisible(!m_pOriginal->IsVisible());
     bar_->RecalcLayout();
     bar_->RedrawWindow();

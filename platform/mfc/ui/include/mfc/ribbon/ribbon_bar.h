@@ -138,6 +138,8 @@ class CMFCRibbonBar : public CWnd {
   // The height the bar needs (its frame lays it out at the top with it).
   virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
   virtual void RecalcLayout();
+  // Lays out and repaints at once.
+  void ForceRecalcLayout();
   // Runs the update handlers of `pTarget` for the elements on show.
   virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
   // The element under the point (client coordinates), null for none.

@@ -131,9 +131,8 @@ class CMFCRibbonBaseElement : public CObject {
   // it (OnClick) when it is enabled.
   virtual void OnLButtonDown(CPoint point);
   virtual void OnLButtonUp(CPoint point);
+  // Also a choice of the element's line in a pop-up menu (at the line's centre).
   virtual void OnClick(CPoint point);
-  // Chosen in a pop-up menu: a plain element issues its command.
-  virtual void OnMenuChoice();
   // Sends WM_COMMAND(ID) to the command window; posts it when `bWithDelay`.
   virtual BOOL NotifyCommand(BOOL bWithDelay = FALSE);
   // A menu of its own (drop-down buttons).

@@ -92,6 +92,8 @@ class CMFCRibbonButton : public CMFCRibbonBaseElement {
   CMFCRibbonElementArray m_arSubItems;
   // Positions of the blanks of the label, where a large button may wrap it.
   CArray<int, int> m_arWordIndexes;
+  // Space between the element's edges and its text.
+  CSize m_szMargin{4, 2};
 
  private:
   void DestroyOwnedIcons();

@@ -3,7 +3,7 @@
 //
 // The menu is a window-system pop-up menu whose lines the elements draw themselves (see
 // mfc/ribbon/ribbon_base_element.h). Create runs it modally at the screen point: the
-// elements' update handlers run first, and the chosen element's OnMenuChoice acts after
+// elements' update handlers run first, and the chosen element's OnClick acts after
 // the menu has closed. The object is made with new and deletes itself when Create
 // returns, whatever the outcome. UI thread.
 #pragma once
