@@ -116,12 +116,7 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
   if (pPage == nullptr || GetPageIndex(pPage) >= 0) return;
   pPage->m_pSheet = this;
   m_pages.push_back(pPage);
-  if (m_hTab == nullptr) return;
-  const CString caption = pPage->GetCaption();
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = const_cast<LPWSTR>(caption.GetString());
-  ::SendMessageW(m_hTab, TCM_INSERTITEMW, m_pages.size() - 1, reinterpret_cast<LPARAM>(&item));
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.InsertItem(GetPageCount() - 1, pPage->GetCaption());
 }
 
 void CPropertySheet::RemovePage(int nPage) {
@@ -130,7 +125,7 @@ void CPropertySheet::RemovePage(int nPage) {
   if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
   page->m_pSheet = nullptr;
   m_pages.erase(m_pages.begin() + nPage);
-  if (m_hTab != nullptr) ::SendMessageW(m_hTab, TCM_DELETEITEM, static_cast<WPARAM>(nPage), 0);
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.DeleteItem(nPage);
   if (m_nActivePage == nPage) {
     m_nActivePage = -1;
     if (!m_pages.empty()) SetActivePage(std::min(nPage, GetPageCount() - 1));
@@ -154,8 +149,6 @@ void CPropertySheet::SetTitle(LPCWSTR lpszText, UINT) {
   m_strCaption = lpszText != nullptr ? lpszText : u"";
   if (GetSafeHwnd() != nullptr) SetWindowText(m_strCaption);
 }
-
-HWND CPropertySheet::GetTabControlWindow() const { return m_hTab; }
 
 BOOL CPropertySheet::CreatePage(CPropertyPage* pPage) {
   HINSTANCE module = nullptr;
@@ -185,7 +178,7 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
   if (next->GetSafeHwnd() == nullptr && !CreatePage(next)) return FALSE;
   if (current != nullptr && current != next && current->GetSafeHwnd() != nullptr) current->ShowWindow(SW_HIDE);
   m_nActivePage = nPage;
-  ::SendMessageW(m_hTab, TCM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+  m_wndTab.SetCurSel(nPage);
   next->OnSetActive();
   next->ShowWindow(SW_SHOW);
   Invalidate();
@@ -230,16 +223,14 @@ INT_PTR CPropertySheet::DoModal() {
     page->m_bModified = FALSE;
   }
   DestroyWindow();
-  m_hTab = nullptr;
   m_nActivePage = -1;
   return m_nModalResult;
 }
 
 BOOL CPropertySheet::OnInitDialog() {
   CFont* font = GetFont();
-  m_hTab = ::CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
-                             10, 10, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDC_TAB_CONTROL)),
-                             nullptr, nullptr);
+  m_wndTab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, CRect(0, 0, 10, 10), this,
+                  AFX_IDC_TAB_CONTROL);
   struct ButtonRow {
     UINT id;
     const char16_t* text;
@@ -256,14 +247,8 @@ BOOL CPropertySheet::OnInitDialog() {
                                   m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.id)), nullptr, nullptr);
     if (font != nullptr) ::SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font->GetSafeHandle()), FALSE);
   }
-  if (font != nullptr) ::SendMessageW(m_hTab, WM_SETFONT, reinterpret_cast<WPARAM>(font->GetSafeHandle()), FALSE);
-  for (size_t i = 0; i < m_pages.size(); ++i) {
-    const CString caption = m_pages[i]->GetCaption();
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<LPWSTR>(caption.GetString());
-    ::SendMessageW(m_hTab, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-  }
+  if (font != nullptr) m_wndTab.SetFont(font, FALSE);
+  for (int i = 0; i < GetPageCount(); ++i) m_wndTab.InsertItem(i, m_pages[static_cast<size_t>(i)]->GetCaption());
   LayoutSheet();
   const int start = m_psh.nStartPage < m_pages.size() ? static_cast<int>(m_psh.nStartPage) : 0;
   if (!m_pages.empty()) SetActivePage(start);
@@ -273,10 +258,10 @@ BOOL CPropertySheet::OnInitDialog() {
 
 CRect CPropertySheet::GetPageRect() const {
   CRect area;
-  if (m_hTab == nullptr) return area;
-  ::GetWindowRect(m_hTab, &area);
+  if (m_wndTab.GetSafeHwnd() == nullptr) return area;
+  m_wndTab.GetWindowRect(&area);
   ScreenToClient(&area);
-  ::SendMessageW(m_hTab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  const_cast<CTabCtrl&>(m_wndTab).AdjustRect(FALSE, &area);
   return area;
 }
 
@@ -290,8 +275,8 @@ void CPropertySheet::LayoutSheet() {
   CRect gapRect(kButtonGap, 0, 0, 0);
   MapDialogRect(&gapRect);
   const int top = client.bottom - margin - button.cy;
-  ::SetWindowPos(m_hTab, nullptr, margin, margin, client.Width() - 2 * margin, top - 2 * margin,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  m_wndTab.SetWindowPos(nullptr, margin, margin, client.Width() - 2 * margin, top - 2 * margin,
+                        SWP_NOZORDER | SWP_NOACTIVATE);
   int right = client.right - margin;
   for (UINT id : {IDHELP, ID_APPLY_NOW, IDCANCEL, IDOK}) {
     HWND item = ::GetDlgItem(m_hWnd, static_cast<int>(id));
@@ -346,7 +331,7 @@ void CPropertySheet::OnTabChanging(NMHDR*, LRESULT* pResult) {
 }
 
 void CPropertySheet::OnTabChanged(NMHDR*, LRESULT* pResult) {
-  const int chosen = static_cast<int>(::SendMessageW(m_hTab, TCM_GETCURSEL, 0, 0));
+  const int chosen = m_wndTab.GetCurSel();
   CPropertyPage* active = GetActivePage();
   // The active page already agreed to go.
   if (active != nullptr && active->GetSafeHwnd() != nullptr) active->ShowWindow(SW_HIDE);

@@ -84,10 +84,11 @@ TEST_F(PropertySheetTest, ATabClickShowsThePageUnlessTheActiveOneRefusesToGo) {
   int shownAfterRefusal = -1;
   int shownAfterClick = -1;
   const INT_PTR result = Run(sheet, [&](HWND window) {
-    HWND tab = sheet.GetTabControlWindow();
+    HWND tab = sheet.GetTabControl()->GetSafeHwnd();
     ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2);
     RECT second{};
-    SendMessageW(tab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    sheet.GetTabControl()->GetItemRect(1, &second);
     const POINT centre{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
     general.letGo = false;
     win32::ClickForTesting(tab, centre);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "mfc/dialog.h"
+#include "mfc/tab_ctrl.h"
 
 #define ID_APPLY_NOW 0x3021
 #define AFX_IDC_TAB_CONTROL 0x3020
@@ -101,8 +102,8 @@ class CPropertySheet : public CDialog {
   BOOL SetActivePage(int nPage);
   BOOL SetActivePage(CPropertyPage* pPage);
   void SetTitle(LPCWSTR lpszText, UINT nStyle = 0);
-  // The tab strip's window (a "SysTabControl32").
-  HWND GetTabControlWindow() const;
+  // The tab strip, one tab per page; no window before the sheet is made.
+  CTabCtrl* GetTabControl() const { return const_cast<CTabCtrl*>(&m_wndTab); }
   // Does what a click on the button does.
   BOOL PressButton(int nButton);
 
@@ -133,7 +134,7 @@ class CPropertySheet : public CDialog {
   std::vector<CPropertyPage*> m_pages;
   CString m_strCaption;
   int m_nActivePage = -1;
-  HWND m_hTab = nullptr;
+  CTabCtrl m_wndTab;
   CFont m_fontButtons;
 
  private:
