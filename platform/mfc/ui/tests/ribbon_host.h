@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "mfc/afxribbon.h"
+#include "mfc/feature_pack.h"
 #include "mfc_test_support.h"
 
 namespace mfc_test {
