@@ -255,6 +255,19 @@ TEST_F(RibbonTest, ComboBoxesAndEditsHoldTheirValuesAndReportChanges) {
   EXPECT_EQ(host.commands.size(), 2u);
 }
 
+TEST_F(RibbonTest, QuickAccessButtonsGoWithTheElementsTheyStandFor) {
+  CList<UINT, UINT> quick;
+  quick.AddTail(kCmdOrders);
+  quick.AddTail(kCmdLogin);
+  host.ribbon.SetQuickAccessCommands(quick);
+  ASSERT_EQ(host.ribbon.GetQuickAccessElements().GetSize(), 2);
+  EXPECT_TRUE(host.ribbon.RemoveCategory(host.ribbon.GetCategoryIndex(view)));
+  ASSERT_EQ(host.ribbon.GetQuickAccessElements().GetSize(), 1);
+  EXPECT_EQ(host.ribbon.GetQuickAccessElements()[0]->GetID(), kCmdLogin);
+  EXPECT_EQ(host.ribbon.GetActiveCategory(), host.ribbon.GetCategory(0));
+  EXPECT_FALSE(host.ribbon.RemoveCategory(5));
+}
+
 TEST_F(RibbonTest, QuickAccessAndTabRowButtonsIssueTheirCommands) {
   CList<UINT, UINT> quick;
   quick.AddTail(kCmdLogin);

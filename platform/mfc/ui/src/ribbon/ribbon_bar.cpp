@@ -61,10 +61,10 @@ CMFCRibbonBar::CMFCRibbonBar(BOOL) {}
 CMFCRibbonBar::~CMFCRibbonBar() {
   // The window goes first: its last messages may still reach the elements.
   if (GetSafeHwnd() != nullptr) DestroyWindow();
+  AfxDeleteRibbonElements(m_arQATElements);
   RemoveAllCategories();
   delete m_pMainCategory;
   RemoveAllFromTabs();
-  AfxDeleteRibbonElements(m_arQATElements);
 }
 
 BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
@@ -102,7 +102,11 @@ void CMFCRibbonBar::SetApplicationButton(CMFCRibbonApplicationButton* pButton, C
 CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(LPCWSTR lpszName, UINT uiSmallImagesResID,
                                                     UINT uiLargeImagesResID, CSize sizeSmallImage,
                                                     CSize sizeLargeImage, CRuntimeClass* pRTI) {
-  delete m_pMainCategory;
+  if (m_pMainCategory != nullptr) {
+    delete m_pMainCategory;
+    m_pMainCategory = nullptr;
+    RefreshQuickAccess();
+  }
   m_pMainCategory = new CMFCRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID,
                                            sizeSmallImage, sizeLargeImage);
   CRuntimeClass* panelClass =
@@ -161,7 +165,7 @@ BOOL CMFCRibbonBar::RemoveCategory(int nIndex) {
   m_arCategories.RemoveAt(nIndex);
   if (m_pActiveCategory == category) m_pActiveCategory = GetCategory(0);
   delete category;
-  RecalcLayout();
+  RefreshQuickAccess();
   return TRUE;
 }
 
@@ -170,6 +174,13 @@ void CMFCRibbonBar::RemoveAllCategories() {
   for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) delete m_arCategories[i];
   m_arCategories.RemoveAll();
   m_pActiveCategory = nullptr;
+  RefreshQuickAccess();
+}
+
+void CMFCRibbonBar::RefreshQuickAccess() {
+  CList<UINT, UINT> commands;
+  GetQuickAccessCommands(commands);
+  SetQuickAccessCommands(commands);
 }
 
 BOOL CMFCRibbonBar::SetActiveCategory(CMFCRibbonCategory* pCategory, BOOL bForceRestore) {
@@ -190,6 +201,7 @@ void CMFCRibbonBar::AddToTabs(CMFCRibbonBaseElement* pElement) {
 void CMFCRibbonBar::RemoveAllFromTabs() {
   m_pPressed = m_pHighlighted = nullptr;
   AfxDeleteRibbonElements(m_arTabElements);
+  RefreshQuickAccess();
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBar::GetTabElement(int nIndex) const {

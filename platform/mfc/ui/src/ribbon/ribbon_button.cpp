@@ -294,10 +294,11 @@ void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& src) {
   if (button == nullptr) return;
   m_nSmallImageIndex = button->m_nSmallImageIndex;
   m_nLargeImageIndex = button->m_nLargeImageIndex;
-  // Icons stay the source's: the copy draws them but never destroys them.
-  m_hIcon = button->m_hIcon;
-  m_hIconSmall = button->m_hIconSmall;
-  m_bAutoDestroyIcon = FALSE;
+  // The copy has icons of its own: it may outlive the source.
+  DestroyOwnedIcons();
+  m_hIcon = button->m_hIcon != nullptr ? CopyIcon(button->m_hIcon) : nullptr;
+  m_hIconSmall = button->m_hIconSmall != nullptr ? CopyIcon(button->m_hIconSmall) : nullptr;
+  m_bAutoDestroyIcon = TRUE;
   m_bIsAlwaysLarge = button->m_bIsAlwaysLarge;
   m_bIsDefaultCommand = button->m_bIsDefaultCommand;
 }

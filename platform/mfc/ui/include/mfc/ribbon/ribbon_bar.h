@@ -166,6 +166,8 @@ class CMFCRibbonBar : public CWnd {
   void LayoutTabRow(CDC* pDC, const CRect& rectClient);
   void DrawCaptionButtons(CDC* pDC);
   void AddQuickAccessCommand(UINT uiCmd);
+  // Drops the quick-access buttons whose command no element has any more.
+  void RefreshQuickAccess();
   BOOL HitCaptionButton(CPoint point);
   // Every element the idle update pass covers.
   virtual void GetShownElements(CMFCRibbonElementArray& arElements) const;
