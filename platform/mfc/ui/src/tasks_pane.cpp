@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "mfc/dc.h"
+#include "mfc/frame_wnd.h"
 #include "mfc/visual_manager.h"
 #include "win32/gdi_icon.h"
 #include "win32/window_position.h"
 
-IMPLEMENT_DYNAMIC(CMFCTasksPane, CWnd)
+IMPLEMENT_DYNAMIC(CMFCTasksPane, CDockablePane)
 
-BEGIN_MESSAGE_MAP(CMFCTasksPane, CWnd)
+BEGIN_MESSAGE_MAP(CMFCTasksPane, CDockablePane)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_WM_SIZE()
@@ -52,9 +53,13 @@ CMFCTasksPane::~CMFCTasksPane() {
   for (INT_PTR i = 0; i < m_lstTaskGroups.GetSize(); ++i) delete m_lstTaskGroups[i];
 }
 
-BOOL CMFCTasksPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL, UINT nID, DWORD dwStyle) {
+BOOL CMFCTasksPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                           DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle, CCreateContext* pContext) {
   m_strCaption = lpszCaption != nullptr ? lpszCaption : u"";
-  if (!CWnd::CreateEx(0, nullptr, m_strCaption, dwStyle | WS_CHILD, rect, pParentWnd, nID)) return FALSE;
+  if (!CDockablePane::Create(lpszCaption, pParentWnd, rect, bHasGripper, nID, dwStyle | WS_CLIPCHILDREN,
+                             dwTabbedStyle, dwControlBarStyle, pContext)) {
+    return FALSE;
+  }
   RecalcLayout();
   return TRUE;
 }
@@ -159,7 +164,6 @@ BOOL CMFCTasksPane::CollapseGroup(int nGroup, BOOL bCollapse) {
 void CMFCTasksPane::SetCaption(LPCWSTR lpszName) {
   m_strCaption = lpszName != nullptr ? lpszName : u"";
   if (GetSafeHwnd() == nullptr) return;
-  SetWindowText(m_strCaption);
   RecalcLayout();
 }
 
@@ -246,7 +250,10 @@ void CMFCTasksPane::OnPaint() {
 
 BOOL CMFCTasksPane::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CMFCTasksPane::OnSize(UINT, int, int) { RecalcLayout(); }
+void CMFCTasksPane::OnSize(UINT nType, int cx, int cy) {
+  CDockablePane::OnSize(nType, cx, cy);
+  RecalcLayout();
+}
 
 void CMFCTasksPane::OnLButtonUp(UINT, CPoint point) {
   for (INT_PTR g = 0; g < m_lstTaskGroups.GetSize(); ++g) {
@@ -268,7 +275,8 @@ void CMFCTasksPane::OnLButtonUp(UINT, CPoint point) {
 
 void CMFCTasksPane::OnClickTask(int, int, UINT uiCommandID, DWORD_PTR) {
   if (uiCommandID == 0) return;
-  CWnd* target = GetOwner();
+  CWnd* target = GetDockSiteFrameWnd();
+  if (target == nullptr) target = GetOwner();
   if (target == nullptr) target = GetParent();
   if (target != nullptr) target->SendMessage(WM_COMMAND, uiCommandID);
 }

@@ -4,8 +4,7 @@
 
 namespace mfc_test {
 
-BEGIN_MESSAGE_MAP(RibbonHost, CWnd)
-  ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(RibbonHost, CFrameWndEx)
   ON_COMMAND_RANGE(kCmdOrders, kCmdAbout, &RibbonHost::OnCommandRange)
   ON_COMMAND_RANGE(kOpenCommand, kGridCommand, &RibbonHost::OnCommandRange)
   ON_UPDATE_COMMAND_UI(kCmdSound, &RibbonHost::OnUpdateSound)
@@ -15,29 +14,14 @@ END_MESSAGE_MAP()
 
 RibbonHost::RibbonHost() = default;
 
-RibbonHost::~RibbonHost() {
-  if (GetSafeHwnd() != nullptr) DestroyWindow();
-}
-
 void RibbonHost::Create(bool withStatusBar) {
-  ASSERT_TRUE(CreateEx(0, nullptr, u"Host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, 800, 400),
-                       nullptr, 0));
+  ASSERT_TRUE(CFrameWndEx::Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, 800, 400)));
   ASSERT_TRUE(ribbon.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP));
   if (withStatusBar) {
     ASSERT_TRUE(status.Create(this));
   }
   ShowWindow(SW_SHOW);
-  CRect client;
-  GetClientRect(&client);
-  OnSize(SIZE_RESTORED, client.Width(), client.Height());
-}
-
-void RibbonHost::OnSize(UINT, int cx, int cy) {
-  if (ribbon.GetSafeHwnd() != nullptr) ribbon.MoveWindow(0, 0, cx, ribbon.CalcFixedLayout(FALSE, TRUE).cy);
-  if (status.GetSafeHwnd() != nullptr) {
-    const int height = status.CalcFixedLayout(FALSE, TRUE).cy;
-    status.MoveWindow(0, cy - height, cx, height);
-  }
+  RecalcLayout();
 }
 
 CPoint CentreOf(const CMFCRibbonBaseElement* element) { return element->GetRect().CenterPoint(); }

@@ -1,12 +1,13 @@
-// A plain top-level window that hosts a ribbon and a ribbon status bar the way a frame
-// does: the ribbon at the top, the status bar at the bottom, commands and their update
-// handlers in its message map. It records the commands it handled.
+// A feature-pack frame with a ribbon at the top and a ribbon status bar at the bottom,
+// commands and their update handlers in its message map. It records the commands it
+// handled. Made with new, it deletes itself with its window, as frames do.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "mfc/feature_pack.h"
+#include "mfc/frame_wnd_ex.h"
 #include "mfc_test_support.h"
 
 namespace mfc_test {
@@ -24,10 +25,9 @@ inline constexpr UINT kCmdLocked = 41010;
 inline constexpr UINT kCmdNotice = 41011;
 inline constexpr UINT kCmdAbout = 41012;
 
-class RibbonHost : public CWnd {
+class RibbonHost : public CFrameWndEx {
  public:
   RibbonHost();
-  ~RibbonHost() override;
 
   // Makes the window (shown, 800 x 400) with the bars.
   void Create(bool withStatusBar = true);
@@ -40,7 +40,6 @@ class RibbonHost : public CWnd {
   CMFCRibbonStatusBar status;
 
  protected:
-  void OnSize(UINT nType, int cx, int cy);
   void OnCommandRange(UINT nID) { commands.push_back(nID); }
   void OnUpdateSound(CCmdUI* pCmdUI) { pCmdUI->SetCheck(soundOn); }
   void OnUpdateOrders(CCmdUI* pCmdUI) { pCmdUI->Enable(ordersEnabled); }

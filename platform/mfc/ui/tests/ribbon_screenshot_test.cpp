@@ -38,7 +38,7 @@ class RibbonScreenshotTest : public MfcTest {
 TEST_F(RibbonScreenshotTest, AFrameWithRibbonAndStatusBarRenders) {
   CMFCVisualManagerOffice2007::SetStyle(CMFCVisualManagerOffice2007::Office2007_LunaBlue);
   CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CMFCVisualManagerOffice2007));
-  RibbonHost host;
+  RibbonHost& host = *new RibbonHost;
   host.Create();
   ASSERT_FALSE(HasFatalFailure());
   host.SetWindowText(u"TORVI CLIENT");

@@ -56,7 +56,7 @@ class RibbonStatusBarTest : public MfcTest {
     win32::PumpUntilIdleForTesting();
   }
 
-  RibbonHost host;
+  RibbonHost& host = *new RibbonHost;
   CMFCRibbonStatusBarPane* time = nullptr;
   CMFCRibbonStatusBarPane* notice = nullptr;
   CMFCRibbonStatusBarPane* server = nullptr;

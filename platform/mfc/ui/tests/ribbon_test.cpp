@@ -87,7 +87,7 @@ class RibbonTest : public MfcTest {
 
   void IdleUpdate() { host.ribbon.SendMessage(WM_IDLEUPDATECMDUI, TRUE); }
 
-  RibbonHost host;
+  RibbonHost& host = *new RibbonHost;
   CMFCRibbonApplicationButton appButton;
   CMFCRibbonMainPanel* main = nullptr;
   CMFCRibbonCategory* view = nullptr;
@@ -100,8 +100,14 @@ class RibbonTest : public MfcTest {
 };
 
 TEST_F(RibbonTest, BuildsTheTreeWithTextsKeysAndLookUps) {
-  EXPECT_EQ(host.ribbon.GetStyle(), 0x50002800u);
+  // Made as the frame makes it (0x50002800): a visible child whose pane style says top.
+  EXPECT_EQ(host.ribbon.GetStyle(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
+  EXPECT_EQ(host.ribbon.GetPaneStyle(), static_cast<DWORD>(CBRS_TOP));
   EXPECT_EQ(host.ribbon.GetDlgCtrlID(), 59398);
+  CRect client;
+  host.GetClientRect(&client);
+  EXPECT_EQ(ChildRect(host.ribbon.GetSafeHwnd()),
+            CRect(0, 0, client.right, host.ribbon.CalcFixedLayout(FALSE, TRUE).cy)) << "the frame lays it out";
   EXPECT_EQ(host.ribbon.GetCategoryCount(), 2);
   EXPECT_EQ(host.ribbon.GetActiveCategory(), view);
   EXPECT_EQ(CString(view->GetName()), CString(u"View"));

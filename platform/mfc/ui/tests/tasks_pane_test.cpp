@@ -18,7 +18,7 @@ class TasksPaneTest : public MfcTest {
   void SetUp() override {
     host.Create(false);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(pane.Create(u"GlobalFutures", &host, CRect(0, 150, 300, 390), TRUE, kPane));
+    ASSERT_TRUE(pane.Create(u"GlobalFutures", &host, CRect(0, 150, 300, 390), TRUE, kPane, WS_CHILD | WS_VISIBLE));
     pane.EnableNavigationToolbar(FALSE);
     cash = pane.AddGroup(0, u"CASH BALANCE");
     margin = pane.AddGroup(0, u"MARGIN");
@@ -28,7 +28,7 @@ class TasksPaneTest : public MfcTest {
     pane.AddLabel(margin, u"As of 12:00", -1, TRUE);
   }
 
-  RibbonHost host;
+  RibbonHost& host = *new RibbonHost;
   CMFCTasksPane pane;
   CEdit grid;
   int cash = -1;

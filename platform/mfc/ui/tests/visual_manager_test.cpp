@@ -44,7 +44,7 @@ TEST_F(VisualManagerTest, TheOffice2007StyleIsReadWhenTheManagerIsMade) {
 }
 
 TEST_F(VisualManagerTest, SwitchingTheLookRedrawsTheFrameAndItsBars) {
-  RibbonHost host;
+  RibbonHost& host = *new RibbonHost;
   host.Create();
   ASSERT_FALSE(HasFatalFailure());
   host.ribbon.AddCategory(u"View", 0, 0)->AddPanel(u"Account")->Add(new CMFCRibbonButton(kCmdOrders, u"Orders"));

@@ -2,16 +2,16 @@
 // it) and rows: tasks (a text that issues a command), labels, and windows the pane places
 // at a fixed height in the group, shown while the group is unfolded.
 //
-// A task's click calls OnClickTask, which sends WM_COMMAND(command) to the pane's owner
-// (else its parent); a task without a command does nothing. Windows added without
-// bAutoDestroyWindow stay their creator's; the pane owns its groups and tasks. The pane
-// is a child window: whoever hosts it (a dock pane, a tab) sizes it, and it lays its groups
-// out in its client area. UI thread.
+// A task's click calls OnClickTask, which sends WM_COMMAND(command) to the frame the pane
+// docks in (else its owner or parent); a task without a command does nothing. Windows
+// added without bAutoDestroyWindow stay their creator's; the pane owns its groups and
+// tasks. The pane is a dockable pane: its frame or a tab places it, and it lays its groups
+// out in its client area below the page caption (SetCaption). UI thread.
 #pragma once
 
 #include "mfc/array.h"
 #include "mfc/c_string.h"
-#include "mfc/wnd.h"
+#include "mfc/docking/dockable_pane.h"
 
 class CMFCTasksPaneTaskGroup;
 
@@ -55,17 +55,19 @@ class CMFCTasksPaneTaskGroup : public CObject {
   CRect m_rectGroup;
 };
 
-class CMFCTasksPane : public CWnd {
+class CMFCTasksPane : public CDockablePane {
   DECLARE_DYNAMIC(CMFCTasksPane)
 
  public:
   CMFCTasksPane();
   ~CMFCTasksPane() override;
 
-  // A child of `pParentWnd` showing `lpszCaption` at its top (the dock pane's arguments
-  // are accepted: a gripper is the host's).
-  virtual BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
-                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  // The pane's caption is also the page caption until SetCaption changes it.
+  BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+              DWORD dwStyle, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
+              DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE,
+              CCreateContext* pContext = nullptr) override;
+  using CDockablePane::Create;
 
   // Answer the new group's or task's index, -1 for a group that does not exist.
   int AddGroup(int nPageIdx, LPCWSTR lpszGroupName, BOOL bBottomLocation = FALSE, BOOL bSpecial = FALSE,

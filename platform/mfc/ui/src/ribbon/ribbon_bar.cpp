@@ -4,6 +4,7 @@
 
 #include "framework_strings_ribbon.h"
 #include "mfc/dc.h"
+#include "mfc/frame_wnd.h"
 #include "mfc/menu.h"
 #include "mfc/ribbon/ribbon_button.h"
 #include "mfc/visual_manager.h"
@@ -12,9 +13,9 @@
 #include "win32/commctrl.h"
 #include "win32/menu.h"
 
-IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)
+IMPLEMENT_DYNAMIC(CMFCRibbonBar, CPane)
 
-BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
+BEGIN_MESSAGE_MAP(CMFCRibbonBar, CPane)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_WM_SIZE()
@@ -24,7 +25,6 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
   ON_WM_MOUSEMOVE()
   ON_WM_DRAWITEM()
   ON_WM_MEASUREITEM()
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCRibbonBar::OnIdleUpdateCmdUI)
   ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CMFCRibbonBar::OnNeedToolTipText)
 END_MESSAGE_MAP()
 
@@ -73,13 +73,12 @@ BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 BOOL CMFCRibbonBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, UINT nID) {
   if (pParentWnd == nullptr) return FALSE;
-  // The low word holds the bar's alignment (CBRS_), which this window class leaves alone.
-  const DWORD windowStyle = dwStyle | WS_CHILD;
   if (!m_font.GetSafeHandle()) m_font.CreatePointFont(90, u"Segoe UI");
   CRect rect;
   pParentWnd->GetClientRect(&rect);
   rect.bottom = rect.top + CalcFixedLayout(FALSE, TRUE).cy;
-  if (!CWnd::CreateEx(0, nullptr, u"", windowStyle, rect, pParentWnd, nID)) return FALSE;
+  // The pane keeps the CBRS_ alignment; the frame's docking manager places the bar by it.
+  if (!CPane::CreateEx(0, nullptr, u"", dwStyle | WS_CHILD, rect, pParentWnd, nID)) return FALSE;
   CWnd::EnableToolTips(m_bToolTip);
   RecalcLayout();
   return TRUE;
@@ -338,11 +337,7 @@ void CMFCRibbonBar::ToggleMimimizeState() {
   m_bIsMinimized = !m_bIsMinimized;
   RecalcLayout();
   // The frame gives the room the panels leave (or take) to its other bars and views.
-  CWnd* parent = GetParent();
-  if (parent == nullptr) return;
-  CRect client;
-  parent->GetClientRect(&client);
-  parent->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  if (CFrameWnd* frame = GetDockSiteFrameWnd()) frame->RecalcLayout();
 }
 
 void CMFCRibbonBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd) {
@@ -424,7 +419,7 @@ void CMFCRibbonBar::GetShownElements(CMFCRibbonElementArray& arElements) const {
   arElements.Append(m_arQATElements);
 }
 
-void CMFCRibbonBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
+void CMFCRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
   if (pTarget == nullptr) return;
   CMFCRibbonElementArray shown;
   GetShownElements(shown);
@@ -618,9 +613,4 @@ void CMFCRibbonBar::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemS
 
 void CMFCRibbonBar::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   if (!ribbon::DrawMenuElement(this, lpDrawItemStruct)) CWnd::OnDrawItem(nIDCtl, lpDrawItemStruct);
-}
-
-LRESULT CMFCRibbonBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
-  if (IsWindowVisible()) OnUpdateCmdUI(GetCommandWindow(), static_cast<BOOL>(wParam));
-  return 0;
 }

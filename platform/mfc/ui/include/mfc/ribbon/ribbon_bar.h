@@ -1,12 +1,14 @@
-// CMFCRibbonBar: the ribbon, a bar window at the top of its frame: the application button,
-// the quick-access toolbar and the category tabs with the elements of the tab row on one
-// row, the active category's panels below it (hidden while the ribbon is minimised).
+// CMFCRibbonBar: the ribbon, a bar of its frame laid out at the top (CBRS_TOP) by the
+// frame's docking manager: the application button, the quick-access toolbar and the
+// category tabs with the elements of the tab row on one row, the active category's
+// panels below it (hidden while the ribbon is minimised).
 //
 // Commands. An element's command goes to the bar's command window (its owner, else its
-// parent), as WM_COMMAND, so the frame routes it through OnCmdMsg. The idle update
-// (WM_IDLEUPDATECMDUI, sent by the application's idle pass) runs the update handlers of
-// the command window for every element on show (OnUpdateCmdUI); update handlers set
-// checks, radio marks, enabled states and texts through CMFCRibbonCmdUI.
+// parent: the frame), as WM_COMMAND, so the frame routes it through OnCmdMsg. The idle
+// update (WM_IDLEUPDATECMDUI, sent by the application's idle pass) runs the update
+// handlers of the frame's command route for every element on show (OnUpdateCmdUI);
+// update handlers set checks, radio marks, enabled states and texts through
+// CMFCRibbonCmdUI.
 //
 // Look-ups. FindByID searches the categories (their panels, and with !bVisibleOnly the
 // hidden lists), the main category, the tab row and, unless excluded, the quick-access
@@ -17,33 +19,12 @@
 // quick-access copies; not the application button. UI thread.
 #pragma once
 
+#include "mfc/docking/base_pane.h"
+#include "mfc/framework_ids.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/list.h"
 #include "mfc/ribbon/ribbon_category.h"
-#include "mfc/wnd.h"
 
-// Bar styles and window IDs, spelled as the frames spell them.
-#ifndef CBRS_ALIGN_TOP
-#define CBRS_ALIGN_TOP 0x2000L
-#endif
-#ifndef CBRS_ALIGN_BOTTOM
-#define CBRS_ALIGN_BOTTOM 0x8000L
-#endif
-#ifndef CBRS_BORDER_TOP
-#define CBRS_BORDER_TOP 0x0200L
-#endif
-#ifndef CBRS_BORDER_BOTTOM
-#define CBRS_BORDER_BOTTOM 0x0800L
-#endif
-#ifndef CBRS_TOP
-#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
-#endif
-#ifndef CBRS_BOTTOM
-#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
-#endif
-#ifndef AFX_IDW_STATUS_BAR
-#define AFX_IDW_STATUS_BAR 0xE801
-#endif
 #ifndef AFX_IDW_RIBBON_BAR
 #define AFX_IDW_RIBBON_BAR 0xE806
 #endif
@@ -61,7 +42,7 @@ class CMFCRibbonQuickAccessToolBarDefaultState {
   CArray<BOOL, BOOL> m_arVisibleState;
 };
 
-class CMFCRibbonBar : public CWnd {
+class CMFCRibbonBar : public CPane {
   DECLARE_DYNAMIC(CMFCRibbonBar)
 
  public:
@@ -136,12 +117,12 @@ class CMFCRibbonBar : public CWnd {
   BOOL GetMaximizeMode() const { return m_bMaximizeMode; }
 
   // The height the bar needs (its frame lays it out at the top with it).
-  virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
-  virtual void RecalcLayout();
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  void RecalcLayout() override;
   // Lays out and repaints at once.
   void ForceRecalcLayout();
   // Runs the update handlers of `pTarget` for the elements on show.
-  virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   // The element under the point (client coordinates), null for none.
   virtual CMFCRibbonBaseElement* HitTest(CPoint point, BOOL bCheckActiveCategory = FALSE,
                                          BOOL bCheckPanelCaption = FALSE);
@@ -185,7 +166,6 @@ class CMFCRibbonBar : public CWnd {
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
-  LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   CMFCRibbonApplicationButton* m_pMainButton = nullptr;
