@@ -146,10 +146,17 @@ BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL bWithDelay) {
 
 void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget,
                                           BOOL bDisableIfNoHndler) {
-  if (pCmdUI == nullptr || pTarget == nullptr || m_nID == 0) return;
+  if (pCmdUI == nullptr || pTarget == nullptr || m_nID == 0 || LOWORD(m_nID) == 0xFFFF) return;
   pCmdUI->m_pUpdated = this;
   pCmdUI->m_nID = m_nID;
-  pCmdUI->DoUpdate(pTarget, bDisableIfNoHndler);
+  pCmdUI->m_bEnableChanged = FALSE;
+  pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), pCmdUI, nullptr);
+  // An element keeps its state between passes: a handler that only checks it still leaves
+  // it enabled when the command has a handler, and disabled when it has none.
+  if (bDisableIfNoHndler && !pCmdUI->m_bEnableChanged) {
+    AFX_CMDHANDLERINFO info{nullptr, nullptr};
+    pCmdUI->Enable(pTarget->OnCmdMsg(m_nID, CN_COMMAND, pCmdUI, &info));
+  }
   pCmdUI->m_pUpdated = nullptr;
 }
 
