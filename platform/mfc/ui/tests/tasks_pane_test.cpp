@@ -81,5 +81,21 @@ TEST_F(TasksPaneTest, OnlyWindowsGivenToThePaneAreDestroyedWithTheirGroup) {
   delete owned;
 }
 
+TEST_F(TasksPaneTest, DockedInItsFrameThePaneLaysItsGroupsOutBelowItsCaption) {
+  host.EnableDocking(CBRS_ALIGN_ANY);
+  pane.EnableDocking(CBRS_ALIGN_ANY);
+  host.DockPane(&pane);
+  host.RecalcLayout();
+  CRect window;
+  pane.GetWindowRect(&window);
+  CRect client;
+  pane.GetClientRect(&client);
+  EXPECT_LT(client.Height(), window.Height()) << "the docked pane shows its caption";
+  // The groups follow the pane's new size.
+  const CRect first = pane.GetTaskGroup(cash)->m_rect;
+  EXPECT_EQ(first.right, client.right - 12);
+  EXPECT_EQ(ChildRect(grid.GetSafeHwnd()).left, first.left);
+}
+
 }  // namespace
 }  // namespace mfc_test
