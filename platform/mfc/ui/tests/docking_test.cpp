@@ -255,3 +255,55 @@ TEST_F(DockingPaneTest, ThePaneCaptionFloatsByDragAndItsButtonsHideAndPin) {
 
 }  // namespace
 }  // namespace mfc_test
+
+namespace mfc_test {
+namespace {
+
+// A pane dialog of the order form that shows its account through data exchange.
+class AccountPaneDialog : public CPaneDialog {
+ public:
+  CString account = u"C1001";
+  int initDialogs = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kFormEdit, account); }
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) {
+    ++initDialogs;
+    return HandleInitDialog(wParam, lParam);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(AccountPaneDialog, CPaneDialog)
+  ON_MESSAGE(WM_INITDIALOG, &AccountPaneDialog::OnInitDialog)
+END_MESSAGE_MAP()
+
+TEST_F(DockingPaneTest, APaneDialogIsMadeFromItsTemplateFilledByDataExchangeAndDocksAsAnyPane) {
+  AccountPaneDialog pane;
+  ASSERT_TRUE(pane.Create(u"Account", frame_, TRUE, kOrderFormDialog,
+                          WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_RIGHT | CBRS_FLOAT_MULTI | CBRS_FLOATING,
+                          41300));
+  EXPECT_EQ(pane.GetDlgCtrlID(), 41300);
+  EXPECT_EQ(pane.initDialogs, 1);
+  EXPECT_EQ(pane.GetStyle() & WS_CAPTION, 0u);
+  CString text;
+  pane.GetDlgItemText(kFormEdit, text);
+  EXPECT_EQ(text, CString(u"C1001"));
+  pane.GetDlgItemText(kFormLabel, text);
+  EXPECT_EQ(text, CString(u"Account"));
+  EXPECT_EQ(frame_->GetPane(41300), &pane);
+  // The template's 120 x 40 units in the 8-point font are 180 x 65 pixels.
+  EXPECT_EQ(pane.CalcFixedLayout(FALSE, TRUE), CSize(180, 65 + pane.GetCaptionHeight()));
+
+  frame_->DockPane(&pane, AFX_IDW_DOCKBAR_RIGHT);
+  EXPECT_TRUE(pane.IsDocked());
+  pane.SetDlgItemText(kFormEdit, u"C2002");
+  EXPECT_TRUE(pane.UpdateData(TRUE));
+  EXPECT_EQ(pane.account, CString(u"C2002"));
+  ASSERT_TRUE(pane.FloatPane(CRect(100, 100, 300, 200)));
+  EXPECT_EQ(pane.GetParentMiniFrame()->GetPane(), &pane);
+  EXPECT_EQ(::GetParent(pane.GetDlgItem(kFormEdit)->m_hWnd), pane.m_hWnd);
+}
+
+}  // namespace
+}  // namespace mfc_test
