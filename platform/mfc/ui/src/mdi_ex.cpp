@@ -398,23 +398,24 @@ std::vector<CRect> CMDIClientAreaWnd::GroupRects() const {
   std::vector<int> sizes = m_groupSizes;
   sizes.resize(count, 0);
   const long long total = std::accumulate(sizes.begin(), sizes.end(), 0LL);
-  int offset = 0;
   long long before = 0;
+  int share_start = 0;
   for (size_t i = 0; i < count; ++i) {
     before += sizes[i];
-    const int end = i + 1 == count ? span
-                    : total > 0    ? static_cast<int>(span * before / total)
-                                   : static_cast<int>(span * static_cast<long long>(i + 1) / static_cast<long long>(count));
+    const int share_end = i + 1 == count ? span
+                          : total > 0    ? static_cast<int>(span * before / total)
+                                         : static_cast<int>(span * static_cast<long long>(i + 1) / static_cast<long long>(count));
+    const int gaps = kGroupGap * static_cast<int>(i);
     CRect rect = client;
     if (vertical) {
-      rect.left = client.left + offset;
-      rect.right = client.left + end;
+      rect.left = client.left + share_start + gaps;
+      rect.right = client.left + share_end + gaps;
     } else {
-      rect.top = client.top + offset;
-      rect.bottom = client.top + end;
+      rect.top = client.top + share_start + gaps;
+      rect.bottom = client.top + share_end + gaps;
     }
     rects.push_back(rect);
-    offset = end + kGroupGap;
+    share_start = share_end;
   }
   return rects;
 }
@@ -469,11 +470,17 @@ void CMDIClientAreaWnd::MoveWindowToTabGroup(CMFCTabCtrl* pTabWndFrom, CMFCTabCt
   const COLORREF color = pTabWndFrom->GetTabBkColor(nIdxFrom);
   HWND from = pTabWndFrom->m_hWnd;
   HWND to = pTabWndTo->m_hWnd;
-  pTabWndFrom->DetachTab(nIdxFrom);
-  pTabWndTo->AddTab(child, label.GetString(), static_cast<UINT>(IconIndexFor(*pTabWndTo, child->m_hWnd)));
-  pTabWndTo->SetTabBkColor(pTabWndTo->GetTabsNum() - 1, color);
-  pTabWndTo->SetActiveTab(pTabWndTo->GetTabsNum() - 1);
-  RemoveEmptyGroups();
+  {
+    // The tab controls tell of their changes; the move is not over before both are done.
+    const BOOL was_updating = m_bInUpdate;
+    m_bInUpdate = TRUE;
+    pTabWndFrom->DetachTab(nIdxFrom);
+    pTabWndTo->AddTab(child, label.GetString(), static_cast<UINT>(IconIndexFor(*pTabWndTo, child->m_hWnd)));
+    pTabWndTo->SetTabBkColor(pTabWndTo->GetTabsNum() - 1, color);
+    pTabWndTo->SetActiveTab(pTabWndTo->GetTabsNum() - 1);
+    RemoveEmptyGroups();
+    m_bInUpdate = was_updating;
+  }
   ::SendMessageW(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->m_hWnd), 0);
   UpdateTabs(TRUE);
   if (CMDIFrameWndEx* frame = GetFrame()) {
@@ -1052,7 +1059,11 @@ void CMDIChildWndEx::AdjustClientArea() {
 
 void CMDIChildWndEx::OnUpdateFrameTitle(BOOL bAddToTitle) {
   CMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
-  PostUpdateTabs();
+  UpdateClientTabs();
+}
+
+void CMDIChildWndEx::UpdateClientTabs() {
+  if (CMDIFrameWndEx* frame = GetMDIFrameEx()) frame->GetClientArea().UpdateTabs(FALSE);
 }
 
 void CMDIChildWndEx::ActivateFrame(int nCmdShow) {
@@ -1068,9 +1079,7 @@ int CMDIChildWndEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CMDIChildWndEx::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
   CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
-  if (bActivate) {
-    if (CMDIFrameWndEx* frame = GetMDIFrameEx()) frame->GetClientArea().UpdateTabs(FALSE);
-  }
+  if (bActivate) UpdateClientTabs();
 }
 
 void CMDIChildWndEx::OnDestroy() {
@@ -1100,12 +1109,12 @@ void CMDIChildWndEx::OnSetFocus(CWnd* pOldWnd) {
 
 LRESULT CMDIChildWndEx::OnSetTextMessage(WPARAM, LPARAM) {
   const LRESULT result = Default();
-  PostUpdateTabs();
+  UpdateClientTabs();
   return result;
 }
 
 LRESULT CMDIChildWndEx::OnSetIconMessage(WPARAM, LPARAM) {
   const LRESULT result = Default();
-  PostUpdateTabs();
+  UpdateClientTabs();
   return result;
 }

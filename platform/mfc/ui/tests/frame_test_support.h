@@ -3,6 +3,7 @@
 // document and view classes that write down what reaches them.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "mfc/mdi.h"
 #include "mfc/view.h"
 #include "mfc_test_support.h"
+
+// Readable texts in failures.
+inline void PrintTo(const CString& text, std::ostream* os) { *os << '"' << CStringA(text).GetString() << '"'; }
 
 namespace mfc_test {
 

@@ -262,8 +262,10 @@ class CMDIChildWndEx : public CDockingFrame<CMDIChildWnd> {
   void OnDestroy();
   void OnClose();
   void OnSetFocus(CWnd* pOldWnd);
-  // Asks the client area to follow the children again (after this message).
+  // Asks the client area to follow the children again: after this message (creation and
+  // destruction, while the child is not complete), or now.
   void PostUpdateTabs();
+  void UpdateClientTabs();
   LRESULT OnSetTextMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetIconMessage(WPARAM wParam, LPARAM lParam);
 

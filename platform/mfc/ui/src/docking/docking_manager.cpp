@@ -233,7 +233,7 @@ CPaneDivider* CDockingManager::FindDivider(const CBasePane* pBar) const {
 
 void CDockingManager::AddAutoHidePane(CDockablePane* pBar, DWORD dwAlignment, int nSize) {
   RemoveAutoHidePane(pBar);
-  m_autoHide.push_back({pBar, dwAlignment & CBRS_ALIGN_ANY, nSize});
+  m_autoHide.push_back({pBar, static_cast<DWORD>(dwAlignment & CBRS_ALIGN_ANY), nSize});
 }
 
 void CDockingManager::RemoveAutoHidePane(CDockablePane* pBar) {

@@ -166,22 +166,24 @@ void CPaneDivider::Layout(CRect& rect, int nMaxSize) {
   const int length = (column ? strip.Height() : strip.Width()) - kBarWidth * static_cast<int>(shown.size() - 1);
   long long total = 0;
   for (const Entry& entry : shown) total += entry.extent;
-  int offset = 0;
   long long before = 0;
+  int share_start = 0;
   for (size_t i = 0; i < shown.size(); ++i) {
     before += shown[i].extent;
-    const int end = i + 1 == shown.size() ? length : static_cast<int>(length * before / std::max<long long>(total, 1));
+    const int share_end =
+        i + 1 == shown.size() ? length : static_cast<int>(length * before / std::max<long long>(total, 1));
+    const int gaps = kBarWidth * static_cast<int>(i);
     CRect place = strip;
     if (column) {
-      place.top = strip.top + offset;
-      place.bottom = strip.top + end;
+      place.top = strip.top + share_start + gaps;
+      place.bottom = strip.top + share_end + gaps;
     } else {
-      place.left = strip.left + offset;
-      place.right = strip.left + end;
+      place.left = strip.left + share_start + gaps;
+      place.right = strip.left + share_end + gaps;
     }
     ::SetWindowPos(shown[i].pane->m_hWnd, nullptr, place.left, place.top, place.Width(), place.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    offset = end + kBarWidth;
+    share_start = share_end;
   }
 }
 
