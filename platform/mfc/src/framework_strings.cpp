@@ -48,6 +48,10 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {kIdpParseIntRange, u"Please enter an integer between %1 and %2."},
     {kIdpParseRealRange, u"Please enter a number between %1 and %2."},
     {kIdpParseStringSize, u"Please enter no more than %1 characters."},
+    {kIdsUntitled, u"Untitled"},
+    {kIdpFailedToOpenDoc, u"Failed to open document %1."},
+    {kIdpFailedToSaveDoc, u"Failed to save document %1."},
+    {kIdpAskToSave, u"Save changes to %1?"},
 };
 
 }  // namespace

@@ -22,6 +22,13 @@ inline constexpr UINT kIdpParseReal = 0xF111;
 inline constexpr UINT kIdpParseIntRange = 0xF112;
 inline constexpr UINT kIdpParseRealRange = 0xF113;
 inline constexpr UINT kIdpParseStringSize = 0xF114;
+// The title of a new document that has no name yet.
+inline constexpr UINT kIdsUntitled = 0xE001;
+// Documents: opening or saving failed ("%1" the file), and the question before changes
+// are lost ("%1" the document's title).
+inline constexpr UINT kIdpFailedToOpenDoc = 0xF100;
+inline constexpr UINT kIdpFailedToSaveDoc = 0xF101;
+inline constexpr UINT kIdpAskToSave = 0xF102;
 
 // Empty for an ID that is neither in the resource module nor built in.
 CString LoadFrameworkString(UINT id);

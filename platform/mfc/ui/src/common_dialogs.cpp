@@ -89,5 +89,7 @@ CPrintDialog::~CPrintDialog() = default;
 
 INT_PTR CPrintDialog::DoModal() {
   m_pd.hwndOwner = OwnerOf(m_pParentWnd);
-  return PrintDlgW(&m_pd) ? IDOK : IDCANCEL;
+  if (!PrintDlgW(&m_pd)) return IDCANCEL;
+  if ((m_pd.Flags & PD_RETURNDC) != 0 && m_pd.hDC == nullptr) CreatePrinterDC();
+  return IDOK;
 }

@@ -164,6 +164,7 @@ CWinApp::CWinApp(LPCWSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+  DeleteDocManager();
   auto& apps = Apps();
   std::lock_guard<std::mutex> lock(apps.mutex);
   if (apps.program == this) apps.program = nullptr;

@@ -1,4 +1,5 @@
 // A simplified Chinese language library in miniature: strings and the sample dialog.
+#include "mfc/ribbon/ribbon_strings.h"
 #include "sample_dialog.h"
 #include "win32/locale.h"
 #include "win32/string_table.h"
@@ -7,6 +8,7 @@ namespace {
 
 constexpr TorviStringTableEntry kStrings[] = {
     {mfc_test::kGreetingString, u"\u6570\u91CF"},
+    {AFX_IDS_RIBBON_MINIMIZE, u"\u6700\u5C0F\u5316\u529F\u80FD\u533A"},
 };
 
 constexpr TorviDialogControl kControls[] = MFC_TEST_SAMPLE_CONTROLS(

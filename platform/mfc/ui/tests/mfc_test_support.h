@@ -25,6 +25,12 @@ inline constexpr int kNumberEdit = 1005;
 inline constexpr int kTextEdit = 1006;
 inline constexpr int kChoiceCombo = 1007;
 
+// Two property pages: a text field, and a check box.
+inline constexpr UINT kGeneralPage = 510;
+inline constexpr UINT kDisplayPage = 511;
+inline constexpr int kPageEdit = 1101;
+inline constexpr int kPageCheck = 1102;
+
 inline constexpr UINT kMainMenu = 600;
 inline constexpr UINT kMainAccelerators = 700;
 inline constexpr UINT kOpenCommand = 40001;

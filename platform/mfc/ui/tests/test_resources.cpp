@@ -27,7 +27,19 @@ constexpr TorviDialogControl kFormControls[] = {
     {TDK_PUSHBUTTON, IDCANCEL, u"Cancel", 150, 90, 45, 14},
 };
 
+constexpr TorviDialogControl kGeneralControls[] = {
+    {TDK_LTEXT, -1, u"Account:", 7, 9, 40, 8},
+    {TDK_EDITTEXT, kPageEdit, nullptr, 50, 7, 100, 14, ES_AUTOHSCROLL},
+};
+constexpr TorviDialogControl kDisplayControls[] = {
+    {TDK_CHECKBOX, kPageCheck, u"Show grid lines", 7, 7, 100, 10},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = kGeneralPage, .style = WS_CHILD | DS_CONTROL, .cx = 220, .cy = 120, .caption = u"General",
+     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kGeneralControls)},
+    {.id = kDisplayPage, .style = WS_POPUP | WS_CAPTION, .cx = 180, .cy = 140, .caption = u"Display",
+     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kDisplayControls)},
     {.id = kFormDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 200, .cy = 110,
      .caption = u"Form", .fontName = u"MS Shell Dlg", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kFormControls)},

@@ -51,6 +51,9 @@ class CPrintDialog : public CCmdTarget {
   virtual INT_PTR DoModal();
   // The printer DC the dialog made (PD_RETURNDC, the default here); the caller deletes it.
   HDC GetPrinterDC() const { return m_pd.hDC; }
+  // A DC of the chosen printer (the PDF printer, win32/printing.h) into m_pd.hDC, deleting
+  // one made before; null when it could not be made.
+  HDC CreatePrinterDC();
   int GetCopies() const { return m_pd.nCopies; }
   int GetFromPage() const { return m_pd.nFromPage; }
   int GetToPage() const { return m_pd.nToPage; }

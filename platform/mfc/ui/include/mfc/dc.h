@@ -17,6 +17,7 @@
 #include "win32/window_paint.h"
 
 class CWnd;
+struct DOCINFOW;
 
 class CDC : public CObject {
   DECLARE_DYNCREATE(CDC)
@@ -95,6 +96,15 @@ class CDC : public CObject {
                   int nSrcWidth, int nSrcHeight, DWORD dwRop);
   BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
   BOOL DrawIcon(int x, int y, HICON hIcon);
+  // Printing on a printer DC (win32/printing.h, mfc/printing.h): a job number above 0
+  // from StartDoc, above 0 from the others on success, SP_ERROR or below on failure.
+  int StartDoc(LPCWSTR lpszDocName);
+  int StartDoc(DOCINFOW* lpDocInfo);
+  int StartPage();
+  int EndPage();
+  int EndDoc();
+  int AbortDoc();
+
   int IntersectClipRect(int x1, int y1, int x2, int y2);
   int IntersectClipRect(LPCRECT lpRect);
   int ExcludeClipRect(LPCRECT lpRect);

@@ -31,9 +31,14 @@
 
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
+#include "mfc/collection_helpers.h"
+#include "mfc/geometry.h"
 #include "mfc/resource_handle.h"
 
 class CWnd;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 
 class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
@@ -100,15 +105,47 @@ class CWinApp : public CWinThread {
   HICON LoadIcon(LPCWSTR lpszResourceName) const;
   HCURSOR LoadStandardCursor(LPCWSTR lpszCursorName) const;
 
+  // Document templates (mfc/doc_template.h): the application owns the templates added
+  // to it and deletes them with its document manager.
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  POSITION GetFirstDocTemplatePosition() const;
+  CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+  virtual CDocument* OpenDocumentFile(LPCWSTR lpszFileName);
+  // FALSE when the user kept a document from closing.
+  virtual BOOL SaveAllModified();
+  void CloseAllDocuments(BOOL bEndSession);
+  int GetOpenDocumentCount() const;
+  void OnFileNew();
+  // The terminal asks for no recent-file list (0), so none is built: any other size is
+  // a programming error (DCHECK).
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+  CDocManager* m_pDocManager = nullptr;
+
  private:
   void SetOwnedText(LPCWSTR* member, const CString& text);
+  void DeleteDocManager();
   CString appNameStorage_;
   CString registryKeyStorage_;
   CString profileNameStorage_;
 };
 
+class CFrameWnd;
+class CContextMenuManager;
+
 // The feature pack's application: CWinApp with the workspace's section helpers over the
-// same profile ("Workspace" below the profile key unless set).
+// same profile ("Workspace" below the profile key unless set), and the application's
+// state.
+//
+// The state (LoadState / SaveState of a frame) is kept below the section path
+// GetRegSectionPath(lpszSectionName), "Software\<key>\<profile>\<base>\[<section>\]",
+// through the settings store (mfc/settings_store.h), so that a replaced store class
+// receives all of it. SaveState runs PreSaveState, stores the main window's placement
+// (section "WindowPlacement": "MainWindowRect" as a rectangle, "Flags" and "ShowCmd"),
+// the frame's docking state, an MDI frame's tabs and groups, then SaveCustomState.
+// LoadState runs PreLoadState, then the frame's docking state and MDI state, then
+// LoadCustomState; the placement is applied by ReloadWindowPlacement and, for the main
+// frame, when its window is made.
 class CWinAppEx : public CWinApp {
   DECLARE_DYNAMIC(CWinAppEx)
 
@@ -123,8 +160,50 @@ class CWinAppEx : public CWinApp {
   CString GetRegistryBase() const { return m_strRegSection; }
   LPCWSTR SetRegistryBase(LPCWSTR lpszSectionName = nullptr);
 
+  // The path of a section of the state, with a trailing backslash; szSectionAdd empty for
+  // the base itself.
+  CString GetRegSectionPath(LPCWSTR szSectionAdd = u"");
+  // Values of sub-sections of the state, through the settings store (the default when the
+  // value is missing; FALSE when it cannot be written).
+  int GetSectionInt(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, int nDefault = 0);
+  BOOL WriteSectionInt(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, int nValue);
+  CString GetSectionString(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault = u"");
+  BOOL WriteSectionString(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, LPCWSTR lpszValue);
+  // *ppData is a new[] array the caller deletes; FALSE when the value is missing.
+  BOOL GetSectionBinary(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+  BOOL WriteSectionBinary(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, LPBYTE pData, UINT nBytes);
+  BOOL GetBinary(LPCWSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+  BOOL WriteBinary(LPCWSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+  BOOL LoadState(CFrameWnd* pFrame, LPCWSTR lpszSectionName = nullptr);
+  BOOL SaveState(CFrameWnd* pFrame, LPCWSTR lpszSectionName = nullptr);
+  // Deletes the whole state (the section and everything below it).
+  BOOL CleanState(LPCWSTR lpszSectionName = nullptr);
+  // Whether a state was saved under the section.
+  BOOL IsStateExists(LPCWSTR lpszSectionName);
+  virtual void PreLoadState() {}
+  virtual void LoadCustomState() {}
+  virtual void PreSaveState() {}
+  virtual void SaveCustomState() {}
+  // The stored placement of the main window, applied to the frame; FALSE when none is
+  // stored.
+  virtual BOOL ReloadWindowPlacement(CFrameWnd* pFrame);
+  virtual BOOL LoadWindowPlacement(CRect& rectNormalPosition, int& nFlags, int& nShowCmd);
+  virtual BOOL StoreWindowPlacement(const CRect& rectNormalPosition, int nFlags, int nShowCmd);
+
+  // The pop-up menus shown by name or ID (mfc/context_menu_manager.h); null before
+  // InitContextMenuManager.
+  BOOL InitContextMenuManager();
+  CContextMenuManager* GetContextMenuManager() const { return m_pContextMenuManager; }
+
+  // Whether the main frame saves the state when it closes.
+  BOOL m_bSaveState = TRUE;
+
+  ~CWinAppEx() override;
+
  protected:
   CString m_strRegSection = u"Workspace";
+  CContextMenuManager* m_pContextMenuManager = nullptr;
 };
 
 CWinApp* AfxGetApp();

@@ -38,6 +38,7 @@ struct TOOLINFOW;
 class CMenu;
 class CScrollBar;
 class CDataExchange;
+class CFrameWnd;
 struct CCreateContext;
 struct DRAWITEMSTRUCT;
 struct MEASUREITEMSTRUCT;
@@ -134,6 +135,14 @@ class CWnd : public CCmdTarget {
   CWnd* GetOwner() const;
   void SetOwner(CWnd* pOwnerWnd);
   CWnd* GetTopLevelParent() const;
+  // The nearest frame window among the parents (mfc/frame_wnd.h); null when there is none.
+  CFrameWnd* GetParentFrame() const;
+  // The outermost such frame, this window when it is a frame without a frame parent.
+  CFrameWnd* GetTopLevelFrame() const;
+  virtual BOOL IsFrameWnd() const { return FALSE; }
+  // The descendant with control ID nID, breadth first (permanent objects only when
+  // bOnlyPerm); null when there is none.
+  CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
   CWnd* GetWindow(UINT nCmd) const;
   CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const;
   CWnd* GetTopWindow() const;

@@ -1,0 +1,18 @@
+// The feature pack in one include: its frames and MDI tabs, docking panes, tab control,
+// settings store, context menus and registered messages.
+#pragma once
+
+#include "mfc/afxwin.h"
+#include "mfc/context_menu_manager.h"
+#include "mfc/docking/auto_hide_bar.h"
+#include "mfc/docking/base_pane.h"
+#include "mfc/docking/dockable_pane.h"
+#include "mfc/docking/docking_manager.h"
+#include "mfc/docking/pane_dialog.h"
+#include "mfc/docking/pane_divider.h"
+#include "mfc/docking/pane_frame_wnd.h"
+#include "mfc/frame_wnd_ex.h"
+#include "mfc/mdi_ex.h"
+#include "mfc/registered_messages.h"
+#include "mfc/settings_store.h"
+#include "mfc/tab_ctrl_ex.h"

@@ -1,0 +1,15 @@
+// The feature pack's ribbon, status bar, looks and controls in one include.
+#pragma once
+
+#include "mfc/edit_browse_ctrl.h"
+#include "mfc/mfc_button.h"
+#include "mfc/mfc_header_ctrl.h"
+#include "mfc/property_sheet.h"
+#include "mfc/ribbon/ribbon_bar.h"
+#include "mfc/ribbon/ribbon_edit.h"
+#include "mfc/ribbon/ribbon_panel_menu.h"
+#include "mfc/ribbon/ribbon_status_bar.h"
+#include "mfc/ribbon/ribbon_strings.h"
+#include "mfc/tasks_pane.h"
+#include "mfc/toolbar_images.h"
+#include "mfc/visual_manager.h"

@@ -1,0 +1,65 @@
+// CView: a child window of a frame that shows its document.
+//
+// A view made from a CCreateContext joins the context's document and leaves it when it
+// is destroyed; a view made with new deletes itself when its window goes. WM_PAINT calls
+// OnPrepareDC and then OnDraw with the paint DC. WM_INITIALUPDATE calls OnInitialUpdate,
+// which calls OnUpdate, which repaints the view.
+//
+// A click in the view makes it its frame's active view (OnActivateView(TRUE) gives it the
+// focus when its top-level window is active). Commands reach the view first, then its
+// document. On the UI thread.
+#pragma once
+
+#include "mfc/dc.h"
+#include "mfc/document.h"
+#include "mfc/frame_wnd.h"
+#include "mfc/wnd.h"
+
+class CPrintInfo;
+
+class CView : public CWnd {
+  DECLARE_DYNAMIC(CView)
+
+ public:
+  ~CView() override;
+
+  CDocument* GetDocument() const { return m_pDocument; }
+
+  virtual void OnDraw(CDC* pDC) = 0;
+  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  virtual void OnInitialUpdate();
+  virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+  virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+  virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
+  // Printing through CDC::StartDoc (mfc/printing.h): the standard print dialog, then
+  // OnBeginPrinting, OnPrepareDC and OnPrint for each page, OnEndPrinting.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // Runs the print dialog for pInfo; FALSE when the user cancelled.
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PostNcDestroy() override;
+
+ protected:
+  CView();
+
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnDestroy();
+  void OnPaint();
+  int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+  void OnFilePrint();
+  // Whether the view's top-level window is the active window.
+  BOOL IsTopParentActive() const;
+
+  CDocument* m_pDocument = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  friend class CDocument;
+};

@@ -1,0 +1,174 @@
+// The ribbon and the status bar of an MDI frame: built in the frame's OnCreate, laid out
+// around the MDI client, their commands routed to the active child's view and document,
+// their states taken from the active view in the application's idle pass; and a
+// screenshot of the frame with two documents in MDI tabs.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "frame_test_support.h"
+#include "mfc/afxcontrolbars.h"
+#include "mfc/feature_pack.h"
+
+namespace mfc_test {
+namespace {
+
+using testing::ElementsAre;
+
+class RibbonMainFrame : public CMDIFrameWndEx {
+  DECLARE_DYNCREATE(RibbonMainFrame)
+
+ public:
+  CMFCRibbonBar m_wndRibbonBar;
+  CMFCRibbonStatusBar m_wndStatusBar;
+  CMFCRibbonApplicationButton m_MainButton;
+  CMFCRibbonButton* m_pViewButton = nullptr;
+  CMFCRibbonCheckBox* m_pGridBox = nullptr;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CMDIFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_wndRibbonBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_RIBBON_BAR)) return 0;
+    m_wndRibbonBar.SetApplicationButton(&m_MainButton, CSize(45, 45));
+    m_wndRibbonBar.AddMainCategory(u"   ", 0, 0)->Add(new CMFCRibbonButton(kAppCommand, u"&Login"));
+    CMFCRibbonPanel* panel = m_wndRibbonBar.AddCategory(u"View\nV", 0, 0)->AddPanel(u"Orders\no");
+    m_pViewButton = new CMFCRibbonButton(kViewCommand, u"Order &History");
+    m_pViewButton->SetAlwaysLargeImage();
+    panel->Add(m_pViewButton);
+    panel->Add(new CMFCRibbonButton(kDocumentCommand, u"Save Orders"));
+    m_pGridBox = new CMFCRibbonCheckBox(kShowGridCommand, u"Grid lines");
+    panel->Add(m_pGridBox);
+    m_wndRibbonBar.AddCategory(u"Preference\nP", 0, 0);
+    m_wndRibbonBar.AddToTabs(new CMFCRibbonLabel(u"Trade       "));
+    if (m_wndStatusBar.Create(this)) {
+      m_wndStatusBar.AddElement(new CMFCRibbonStatusBarPane(0, u"Ready", TRUE), u"Status");
+      m_wndStatusBar.AddExtendedElement(new CMFCRibbonStatusBarPane(0, u"Server: connected", TRUE), u"Server");
+    }
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(RibbonMainFrame, CMDIFrameWndEx)
+BEGIN_MESSAGE_MAP(RibbonMainFrame, CMDIFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class RibbonOrdersChild : public CMDIChildWndEx {
+  DECLARE_DYNCREATE(RibbonOrdersChild)
+};
+IMPLEMENT_DYNCREATE(RibbonOrdersChild, CMDIChildWndEx)
+
+class RibbonMdiTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    CMFCVisualManagerOffice2007::SetStyle(CMFCVisualManagerOffice2007::Office2007_LunaBlue);
+    CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CMFCVisualManagerOffice2007));
+    main_ = new RibbonMainFrame;
+    app_.m_pMainWnd = main_;
+    ASSERT_TRUE(main_->LoadFrame(kMainFrameResource));
+    main_->EnableMDITabs();
+    main_->SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
+    main_->ShowWindow(SW_SHOW);
+    orders_ = new CMultiDocTemplate(kOrdersResource, RUNTIME_CLASS(OrdersDoc), RUNTIME_CLASS(RibbonOrdersChild),
+                                    RUNTIME_CLASS(OrdersView));
+    app_.AddDocTemplate(orders_);
+    CommandLog().clear();
+  }
+  void TearDown() override {
+    if (::IsWindow(main_->m_hWnd)) main_->DestroyWindow();
+    CMFCVisualManager::DestroyInstance();
+    FrameTest::TearDown();
+  }
+
+  OrdersView* OpenOrders() {
+    auto* document = static_cast<OrdersDoc*>(orders_->OpenDocumentFile(nullptr));
+    if (document == nullptr) return nullptr;
+    POSITION pos = document->GetFirstViewPosition();
+    return static_cast<OrdersView*>(document->GetNextView(pos));
+  }
+
+  void Click(CMFCRibbonBaseElement* element) {
+    win32::ClickForTesting(main_->m_wndRibbonBar.GetSafeHwnd(), element->GetRect().CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+
+  CWinAppEx app_;
+  RibbonMainFrame* main_ = nullptr;
+  CMultiDocTemplate* orders_ = nullptr;
+};
+
+TEST_F(RibbonMdiTest, TheBarsSurroundTheMdiClient) {
+  CRect client;
+  main_->GetClientRect(&client);
+  const CRect ribbon = ChildRect(main_->m_wndRibbonBar.GetSafeHwnd());
+  const CRect status = ChildRect(main_->m_wndStatusBar.GetSafeHwnd());
+  EXPECT_EQ(ribbon, CRect(0, 0, client.right, main_->m_wndRibbonBar.CalcFixedLayout(FALSE, TRUE).cy));
+  EXPECT_EQ(status.bottom, client.bottom);
+  EXPECT_EQ(ChildRect(main_->m_hWndMDIClient), CRect(0, ribbon.bottom, client.right, status.top));
+  EXPECT_EQ(main_->GetPane(AFX_IDW_RIBBON_BAR), &main_->m_wndRibbonBar);
+
+  // Minimised, the ribbon gives its panels' room to the client.
+  main_->m_wndRibbonBar.ToggleMimimizeState();
+  EXPECT_LT(ChildRect(main_->m_hWndMDIClient).top, ribbon.bottom);
+}
+
+TEST_F(RibbonMdiTest, CommandsReachTheActiveChildsViewAndDocument) {
+  OrdersView* first = OpenOrders();
+  OrdersView* second = OpenOrders();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const std::string secondTitle = CStringA(second->GetDocument()->GetTitle()).GetString();
+  Click(main_->m_pViewButton);
+  Click(main_->m_wndRibbonBar.FindByID(kDocumentCommand));
+  EXPECT_THAT(CommandLog(), ElementsAre("view:" + secondTitle, "document:" + secondTitle));
+}
+
+TEST_F(RibbonMdiTest, TheIdlePassTakesTheActiveViewsStateAndDisablesUnhandledCommands) {
+  CMFCRibbonCheckBox* grid = main_->m_pGridBox;
+  app_.OnIdle(0);
+  EXPECT_TRUE(main_->m_pViewButton->IsDisabled()) << "no view handles the command yet";
+  EXPECT_TRUE(grid->IsDisabled());
+  OrdersView* first = OpenOrders();
+  OrdersView* second = OpenOrders();
+  ASSERT_NE(second, nullptr);
+  second->showGrid = true;
+  app_.OnIdle(0);
+  EXPECT_FALSE(main_->m_pViewButton->IsDisabled());
+  EXPECT_FALSE(grid->IsDisabled()) << "its update handler only checks it, and it has a handler";
+  EXPECT_TRUE(grid->IsChecked());
+  main_->MDIActivate(first->GetParentFrame());
+  app_.OnIdle(0);
+  EXPECT_FALSE(grid->IsChecked()) << "the state follows the active child";
+  // A click toggles the active view's state, which the next pass shows.
+  Click(grid);
+  app_.OnIdle(0);
+  EXPECT_TRUE(first->showGrid);
+  EXPECT_TRUE(grid->IsChecked());
+}
+
+TEST_F(RibbonMdiTest, AnMdiFrameWithRibbonAndStatusBarRendersToPng) {
+  ASSERT_NE(OpenOrders(), nullptr);
+  ASSERT_NE(OpenOrders(), nullptr);
+  app_.OnIdle(0);
+  main_->RecalcLayout();
+  win32::PumpUntilIdleForTesting();
+  const std::string path = testing::TempDir() + "mfc_ribbon_mdi_frame.png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main_->GetSafeHwnd(), path));
+  std::printf("MDI frame with ribbon: %s\n", path.c_str());
+
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(main_->GetSafeHwnd());
+  CRect window;
+  main_->GetWindowRect(&window);
+  CPoint origin(0, 0);
+  main_->ClientToScreen(&origin);
+  origin.Offset(-window.left, -window.top);
+  const AFX_LOOK_COLORS& colours = CMFCVisualManager::GetInstance()->GetLookColors();
+  const CRect status = ChildRect(main_->m_wndStatusBar.GetSafeHwnd());
+  EXPECT_EQ(image.PixelAt(origin.x + 500, origin.y + 20), colours.clrCaption) << "the tab row";
+  EXPECT_EQ(image.PixelAt(origin.x + 500, origin.y + 60), colours.clrTabActive) << "the panel area";
+  EXPECT_EQ(image.PixelAt(origin.x + 400, origin.y + status.top + 3), colours.clrStatusBar);
+}
+
+}  // namespace
+}  // namespace mfc_test
