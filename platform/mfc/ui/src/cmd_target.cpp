@@ -108,7 +108,9 @@ void CCmdUI::SetText(LPCWSTR text) {
 void CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
   if (m_nID == 0 || LOWORD(m_nID) == 0xFFFF) return;
   m_bEnableChanged = FALSE;
-  if (target->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), this, nullptr)) return;
+  // An update handler that sets only the check or the text leaves enabling to whether the
+  // command has a handler, as when there is no update handler at all.
+  target->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), this, nullptr);
   if (disableIfNoHandler && !m_bEnableChanged) {
     AFX_CMDHANDLERINFO info{nullptr, nullptr};
     Enable(target->OnCmdMsg(m_nID, CN_COMMAND, this, &info));

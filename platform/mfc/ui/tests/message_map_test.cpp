@@ -11,6 +11,7 @@ namespace {
 
 constexpr UINT kUserMessage = WM_USER + 7;
 constexpr UINT kCustomNotify = 0U - 2000U;
+constexpr UINT kCheckOnlyCommand = 40050;
 const UINT g_registeredMessage = RegisterWindowMessageW(u"MfcTestRegistered");
 
 // A button that answers its own clicks through ON_CONTROL_REFLECT_EX; `passOn` decides
@@ -105,6 +106,8 @@ class FormDialog : public CDialog {
     cmdUI->SetCheck(0);
     cmdUI->Enable(FALSE);
   }
+  // Update handlers that set only the check, with and without a command handler.
+  void OnUpdateCheckOnly(CCmdUI* cmdUI) { cmdUI->SetCheck(1); }
   void OnCustomNotify(NMHDR*, LRESULT* result) {
     ++parentNotices;
     *result = 9;
@@ -124,6 +127,8 @@ BEGIN_MESSAGE_MAP(FormDialog, CDialog)
   ON_UPDATE_COMMAND_UI(kCheckBox, &FormDialog::OnUpdateCheck)
   ON_UPDATE_COMMAND_UI(kOpenCommand, &FormDialog::OnUpdateOpen)
   ON_UPDATE_COMMAND_UI(kGridCommand, &FormDialog::OnUpdateGrid)
+  ON_UPDATE_COMMAND_UI(kSaveCommand, &FormDialog::OnUpdateCheckOnly)
+  ON_UPDATE_COMMAND_UI(kCheckOnlyCommand, &FormDialog::OnUpdateCheckOnly)
   ON_NOTIFY(kCustomNotify, kPressButton, &FormDialog::OnCustomNotify)
   ON_MESSAGE(kUserMessage, &FormDialog::OnUser)
   ON_REGISTERED_MESSAGE(g_registeredMessage, &FormDialog::OnRegistered)
@@ -255,6 +260,28 @@ TEST_F(MessageMapTest, UpdateHandlersSetCheckAndEnabledStatesOfMenuItems) {
   const UINT after = view->GetMenuState(0, MF_BYPOSITION);
   EXPECT_EQ(after & MF_CHECKED, 0u);
   EXPECT_NE(after & MF_GRAYED, 0u);
+}
+
+// An update handler that leaves the enabled state alone leaves it to the command handler:
+// an item greyed by an earlier pass comes back when its command has a handler.
+TEST_F(MessageMapTest, AnUpdateHandlerThatOnlyChecksLeavesEnablingToTheCommandHandler) {
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  ASSERT_TRUE(menu.AppendMenu(MF_STRING | MF_GRAYED, kSaveCommand, u"Save"));
+  ASSERT_TRUE(menu.AppendMenu(MF_STRING, kCheckOnlyCommand, u"Check only"));
+  for (UINT index : {0u, 1u}) {
+    CCmdUI state;
+    state.m_pMenu = &menu;
+    state.m_nIndex = index;
+    state.m_nID = menu.GetMenuItemID(index);
+    state.DoUpdate(&dialog_, TRUE);
+  }
+  const UINT save = menu.GetMenuState(0, MF_BYPOSITION);
+  EXPECT_NE(save & MF_CHECKED, 0u);
+  EXPECT_EQ(save & MF_GRAYED, 0u) << "the command has a handler";
+  const UINT check_only = menu.GetMenuState(1, MF_BYPOSITION);
+  EXPECT_NE(check_only & MF_CHECKED, 0u);
+  EXPECT_NE(check_only & MF_GRAYED, 0u) << "nothing handles the command";
 }
 
 TEST_F(MessageMapTest, MenusFromResourcesKeepTheirSubMenusAndTexts) {
