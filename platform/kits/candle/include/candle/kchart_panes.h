@@ -1,0 +1,65 @@
+// The chart pane library's calls: two kinds of K-line chart pane, the plain one (KChartM)
+// and the advanced one (KChartX), given as run-time classes that the main frame creates and
+// docks like any dockable pane, and told their symbol and chart type once they exist.
+//
+// A chart pane shows the symbol and chart type it was given; the charts themselves are drawn
+// by the terminal's own K-line chart module, which these panes do not host yet.
+//
+// The advanced panes can be found again by a key of the caller's choice: AddAdvKChartPane
+// remembers the pane last added for a key, and ShowLastAdvKChartPane brings it back with a
+// new symbol and type while it lives. On the UI thread.
+#pragma once
+
+#include "mfc/afxcontrolbars.h"
+
+// The pane of either kind: a dockable pane that draws its symbol and chart type. Made with
+// new from its run-time class, it deletes itself with its window.
+class CKChartPaneBase : public CDockablePane {
+  DECLARE_DYNAMIC(CKChartPaneBase)
+
+ public:
+  const CString& GetSymbol() const { return m_strSymbol; }
+  int GetChartType() const { return m_nChartType; }
+  void SetSymbolAndType(const CString& symbol, int chartType);
+
+ protected:
+  void PostNcDestroy() override { delete this; }
+  void OnPaint();
+  BOOL OnEraseBkgnd(CDC* pDC);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CString m_strSymbol;
+  int m_nChartType = 1;
+};
+
+class CKChartMPane : public CKChartPaneBase {
+  DECLARE_DYNCREATE(CKChartMPane)
+};
+
+class CKChartXPane : public CKChartPaneBase {
+  DECLARE_DYNCREATE(CKChartXPane)
+};
+
+namespace KChartX {
+
+// The advanced chart pane's class.
+CRuntimeClass* GetChartXPaneRT();
+// FALSE when `pane` is not a chart pane of this library.
+BOOL SetSymbolAndType(CBasePane* pane, const CString& symbol, int chartType);
+// The pane last added under `key`, if it still lives: it gets the symbol and type, is shown
+// and activated, and the answer is TRUE. FALSE when there is none (or `key` is null).
+BOOL ShowLastAdvKChartPane(const char* key, const CString& symbol, int chartType);
+// Remembers `pane` (an advanced chart pane) as the one of `key`; a null key or pane, or a
+// pane of another class, is not remembered.
+void AddAdvKChartPane(const char* key, CBasePane* pane);
+
+}  // namespace KChartX
+
+namespace KChartM {
+
+// The plain chart pane's class.
+CRuntimeClass* GetKChartPane();
+BOOL SetSymbolAndType(CBasePane* pane, const CString& symbol, int chartType);
+
+}  // namespace KChartM

@@ -1,0 +1,95 @@
+#include "candle/kchart_panes.h"
+
+#include <map>
+#include <string>
+
+#include "mfc/dc.h"
+
+IMPLEMENT_DYNAMIC(CKChartPaneBase, CDockablePane)
+IMPLEMENT_DYNCREATE(CKChartMPane, CKChartPaneBase)
+IMPLEMENT_DYNCREATE(CKChartXPane, CKChartPaneBase)
+
+BEGIN_MESSAGE_MAP(CKChartPaneBase, CDockablePane)
+  ON_WM_PAINT()
+  ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+void CKChartPaneBase::SetSymbolAndType(const CString& symbol, int chartType) {
+  m_strSymbol = symbol;
+  m_nChartType = chartType;
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+BOOL CKChartPaneBase::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CKChartPaneBase::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  dc.FillSolidRect(&client, RGB(0, 0, 0));
+  if (m_strSymbol.IsEmpty()) return;
+  CString text;
+  text.Format(u"%s  %d", m_strSymbol.GetString(), m_nChartType);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(RGB(255, 255, 255));
+  dc.DrawText(text, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+namespace {
+
+BOOL SetOn(CBasePane* pane, const CRuntimeClass* kind, const CString& symbol, int chartType) {
+  if (pane == nullptr || !pane->IsKindOf(kind)) return FALSE;
+  static_cast<CKChartPaneBase*>(pane)->SetSymbolAndType(symbol, chartType);
+  return TRUE;
+}
+
+// The advanced pane of each key, by window: a pane that is gone is never reached through it.
+std::map<std::string, HWND>& LastAdvancedPanes() {
+  static std::map<std::string, HWND> panes;
+  return panes;
+}
+
+}  // namespace
+
+namespace KChartX {
+
+CRuntimeClass* GetChartXPaneRT() { return RUNTIME_CLASS(CKChartXPane); }
+
+BOOL SetSymbolAndType(CBasePane* pane, const CString& symbol, int chartType) {
+  return SetOn(pane, RUNTIME_CLASS(CKChartXPane), symbol, chartType);
+}
+
+BOOL ShowLastAdvKChartPane(const char* key, const CString& symbol, int chartType) {
+  if (key == nullptr) return FALSE;
+  auto& panes = LastAdvancedPanes();
+  const auto found = panes.find(key);
+  if (found == panes.end()) return FALSE;
+  auto* pane = DYNAMIC_DOWNCAST(CKChartXPane, CWnd::FromHandlePermanent(found->second));
+  if (!::IsWindow(found->second) || pane == nullptr) {
+    panes.erase(found);
+    return FALSE;
+  }
+  pane->SetSymbolAndType(symbol, chartType);
+  pane->ShowPane(TRUE, FALSE, TRUE);
+  return TRUE;
+}
+
+void AddAdvKChartPane(const char* key, CBasePane* pane) {
+  if (key == nullptr || pane == nullptr || !pane->IsKindOf(RUNTIME_CLASS(CKChartXPane)) ||
+      pane->GetSafeHwnd() == nullptr) {
+    return;
+  }
+  LastAdvancedPanes()[key] = pane->GetSafeHwnd();
+}
+
+}  // namespace KChartX
+
+namespace KChartM {
+
+CRuntimeClass* GetKChartPane() { return RUNTIME_CLASS(CKChartMPane); }
+
+BOOL SetSymbolAndType(CBasePane* pane, const CString& symbol, int chartType) {
+  return SetOn(pane, RUNTIME_CLASS(CKChartMPane), symbol, chartType);
+}
+
+}  // namespace KChartM

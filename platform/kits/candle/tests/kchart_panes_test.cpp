@@ -1,0 +1,121 @@
+// The chart panes as the main frame makes them: created from the run-time classes the library
+// hands out, docked and floated like any pane, told their symbol and chart type, and the
+// advanced ones found again by key while they live.
+#include "candle/kchart_panes.h"
+
+#include <gtest/gtest.h>
+
+#include "kit_testing/ui_test_host.h"
+#include "win32/ui_test_hooks.h"
+
+namespace {
+
+constexpr DWORD kPaneStyle = 0x56008201;
+constexpr DWORD kTabStyle = 0x20;
+constexpr DWORD kBarStyle = 0xF;
+
+class ChartFrame : public CFrameWndEx {
+ protected:
+  int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ChartFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class KChartPanesTest : public kit_testing::UiTest {
+ protected:
+  void SetUp() override {
+    frame_ = new ChartFrame;
+    ASSERT_TRUE(frame_->Create(nullptr, u"Charts", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 800)));
+    frame_->ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    if (::IsWindow(frame_->GetSafeHwnd())) frame_->DestroyWindow();
+    kit_testing::UiTest::TearDown();
+  }
+
+  // A pane of the class, made as the main frame makes chart panes.
+  CKChartPaneBase* MakePane(CRuntimeClass* kind, UINT id) {
+    auto* pane = DYNAMIC_DOWNCAST(CKChartPaneBase, kind->CreateObject());
+    if (pane == nullptr) return nullptr;
+    if (!pane->Create(u"Kchart", frame_, CRect(0, 0, 500, 400), TRUE, id, kPaneStyle, kTabStyle,
+                      kBarStyle)) {
+      delete pane;
+      return nullptr;
+    }
+    pane->FloatPane(CRect(100, 100, 600, 500));
+    pane->ShowPane(TRUE, FALSE, TRUE);
+    return pane;
+  }
+
+  ChartFrame* frame_ = nullptr;
+};
+
+TEST_F(KChartPanesTest, EachKindIsADockablePaneOfItsOwnClass) {
+  CRuntimeClass* advanced = KChartX::GetChartXPaneRT();
+  CRuntimeClass* plain = KChartM::GetKChartPane();
+  ASSERT_NE(advanced, plain);
+  CKChartPaneBase* x = MakePane(advanced, 41900);
+  CKChartPaneBase* m = MakePane(plain, 41400);
+  ASSERT_NE(x, nullptr);
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(x->IsKindOf(RUNTIME_CLASS(CDockablePane)));
+  EXPECT_TRUE(x->IsKindOf(advanced));
+  EXPECT_FALSE(m->IsKindOf(advanced));
+  EXPECT_EQ(x->GetDlgCtrlID(), 41900);
+
+  // Each call takes only the panes of its own kind.
+  EXPECT_TRUE(KChartX::SetSymbolAndType(x, u"HSIZ4", 5));
+  EXPECT_FALSE(KChartX::SetSymbolAndType(m, u"HSIZ4", 5));
+  EXPECT_TRUE(KChartM::SetSymbolAndType(m, u"00700", 2));
+  EXPECT_FALSE(KChartM::SetSymbolAndType(nullptr, u"00700", 2));
+  EXPECT_EQ(x->GetSymbol(), CString(u"HSIZ4"));
+  EXPECT_EQ(x->GetChartType(), 5);
+  EXPECT_EQ(m->GetSymbol(), CString(u"00700"));
+  EXPECT_EQ(m->GetChartType(), 2);
+}
+
+TEST_F(KChartPanesTest, APaneShowsItsSymbolOnceItHasOne) {
+  CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41401);
+  ASSERT_NE(pane, nullptr);
+  const auto Lit = [](const win32::WindowImageForTesting& image) {
+    int lit = 0;
+    for (uint32_t pixel : image.pixels) lit += (pixel & 0xFFFFFF) == 0xFFFFFF;
+    return lit;
+  };
+  EXPECT_EQ(Lit(win32::RenderWindowToImageForTesting(pane->GetSafeHwnd())), 0);
+  KChartM::SetSymbolAndType(pane, u"HSIZ4", 1);
+  EXPECT_GT(Lit(win32::RenderWindowToImageForTesting(pane->GetSafeHwnd())), 20) << "text drawn";
+}
+
+TEST_F(KChartPanesTest, TheLastAdvancedPaneOfAKeyComesBackWhileItLives) {
+  EXPECT_FALSE(KChartX::ShowLastAdvKChartPane("quote-1", u"HSIZ4", 1)) << "nothing added yet";
+  CKChartPaneBase* first = MakePane(KChartX::GetChartXPaneRT(), 41901);
+  CKChartPaneBase* second = MakePane(KChartX::GetChartXPaneRT(), 41902);
+  CKChartPaneBase* plain = MakePane(KChartM::GetKChartPane(), 41402);
+  ASSERT_TRUE(first && second && plain);
+  KChartX::AddAdvKChartPane("quote-1", first);
+  KChartX::AddAdvKChartPane("quote-1", second);
+  KChartX::AddAdvKChartPane("quote-2", plain);
+  KChartX::AddAdvKChartPane(nullptr, first);
+
+  second->ShowPane(FALSE, FALSE, FALSE);
+  EXPECT_TRUE(KChartX::ShowLastAdvKChartPane("quote-1", u"MHIZ4", 3));
+  EXPECT_EQ(second->GetSymbol(), CString(u"MHIZ4")) << "the last one added for the key";
+  EXPECT_EQ(second->GetChartType(), 3);
+  EXPECT_TRUE(second->IsVisible());
+  EXPECT_TRUE(first->GetSymbol().IsEmpty());
+  EXPECT_FALSE(KChartX::ShowLastAdvKChartPane("quote-2", u"MHIZ4", 3)) << "not an advanced pane";
+  EXPECT_FALSE(KChartX::ShowLastAdvKChartPane(nullptr, u"MHIZ4", 3));
+
+  second->DestroyWindow();
+  EXPECT_FALSE(KChartX::ShowLastAdvKChartPane("quote-1", u"HSIZ4", 1)) << "gone with its window";
+}
+
+}  // namespace
