@@ -11,6 +11,7 @@
 #include "win32/dc_draw.h"
 #include "win32/system_metrics.h"
 #include "win32/input.h"
+#include "win32/message_queue.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
 
@@ -52,7 +53,8 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
   m_cols.assign(static_cast<size_t>(nCols), CRowColInfo{0, 0, 0});
   m_pRowInfo = m_rows.data();
   m_pColInfo = m_cols.data();
-  const LPCWSTR window_class = mfc::detail::FrameworkWindowClass(kSplitterClass, CS_DBLCLKS, COLOR_3DFACE);
+  // No double clicks: a quick second press on a bar starts another drag.
+  const LPCWSTR window_class = mfc::detail::FrameworkWindowClass(kSplitterClass, 0, COLOR_3DFACE);
   return CreateEx(0, window_class, nullptr, dwStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID);
 }
 
@@ -263,8 +265,10 @@ void CSplitterWnd::StartTracking(int ht) {
     m_rectTracker.SetRect(bar.left, bar.top, bar.left + std::max(1, m_cxSplitter), bar.bottom);
     m_rectLimit.SetRect(ColumnLeft(col), client.top, client.right - m_rectTracker.Width(), client.bottom);
   }
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
+  // Where the mouse was when the message that starts the drag was sent, not where it is by
+  // now.
+  const DWORD at = ::GetMessagePos();
+  CPoint cursor(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)));
   ScreenToClient(&cursor);
   m_ptTrackOffset = CPoint(cursor.x - m_rectTracker.left, cursor.y - m_rectTracker.top);
   m_bTracking = TRUE;
@@ -395,8 +399,8 @@ void CSplitterWnd::OnMouseMove(UINT, CPoint point) {
 
 BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
   if (pWnd == this && nHitTest == HTCLIENT) {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
+    const DWORD at = ::GetMessagePos();
+    CPoint cursor(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)));
     ScreenToClient(&cursor);
     const int ht = m_bTracking ? m_htTrack : HitTest(cursor);
     LPCWSTR shape = IsRowBar(ht) ? IDC_SIZENS : IsColumnBar(ht) ? IDC_SIZEWE : ht >= splitterIntersection1 ? IDC_SIZEALL : nullptr;
