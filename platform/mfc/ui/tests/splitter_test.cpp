@@ -65,21 +65,13 @@ class SplitterTest : public FrameTest {
   Frame* Open(CRuntimeClass* frame_class, CSize client) {
     single_ = std::make_unique<CSingleDocTemplate>(kOrdersResource, RUNTIME_CLASS(OrdersDoc), frame_class,
                                                    RUNTIME_CLASS(OrdersView));
-    document_ = single_->OpenDocumentFile(nullptr);
-    if (document_ == nullptr) return nullptr;
-    POSITION pos = document_->GetFirstViewPosition();
-    auto* frame = static_cast<Frame*>(document_->GetNextView(pos)->GetParentFrame());
-    Resize(frame, client);
+    CView* view = OpenFirstView(single_.get());
+    if (view == nullptr) return nullptr;
+    document_ = view->GetDocument();
+    auto* frame = static_cast<Frame*>(view->GetParentFrame());
+    SetClientSize(frame, client);
     frames_.push_back(frame);
     return frame;
-  }
-  static void Resize(CFrameWnd* frame, CSize client) {
-    CRect window;
-    CRect inside;
-    frame->GetWindowRect(&window);
-    frame->GetClientRect(&inside);
-    frame->SetWindowPos(nullptr, 0, 0, window.Width() - inside.Width() + client.cx,
-                        window.Height() - inside.Height() + client.cy, SWP_NOZORDER | SWP_NOMOVE);
   }
   static int Column(const CSplitterWnd& splitter, int col) {
     int cur = 0;
@@ -122,7 +114,7 @@ TEST_F(SplitterTest, ASplitFrameKeepsItsColumnWhenResizedOrDraggedAndALayoutCome
   EXPECT_EQ(ChildRect(left->m_hWnd), CRect(2, 2, 158, 298));
   EXPECT_EQ(ChildRect(right->m_hWnd), CRect(169, 2, 598, 298));
 
-  Resize(frame, CSize(800, 300));
+  SetClientSize(frame, CSize(800, 300));
   EXPECT_EQ(Column(splitter, 0), 160);
   EXPECT_EQ(ChildRect(right->m_hWnd), CRect(169, 2, 798, 298));
 
@@ -157,7 +149,7 @@ TEST_F(SplitterTest, ASplitFrameKeepsItsColumnWhenResizedOrDraggedAndALayoutCome
   ASSERT_TRUE(second->Create(nullptr, u"Second", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr, nullptr, 0,
                              &context));
   frames_.push_back(second);
-  Resize(second, CSize(800, 300));
+  SetClientSize(second, CSize(800, 300));
   second->splitter.SetColumnInfo(0, Column(splitter, 0), 0);
   second->splitter.RecalcLayout();
   EXPECT_EQ(ChildRect(second->splitter.GetPane(0, 0)->m_hWnd), ChildRect(left->m_hWnd));

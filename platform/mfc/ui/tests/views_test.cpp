@@ -91,22 +91,14 @@ class ViewsTest : public FrameTest {
   View* Open(CRuntimeClass* view_class, CSize client = CSize(500, 400)) {
     single_ = std::make_unique<CSingleDocTemplate>(kOrdersResource, RUNTIME_CLASS(OrdersDoc), RUNTIME_CLASS(CFrameWnd),
                                                    view_class);
-    document_ = single_->OpenDocumentFile(nullptr);
-    if (document_ == nullptr) return nullptr;
-    POSITION pos = document_->GetFirstViewPosition();
-    auto* view = static_cast<View*>(document_->GetNextView(pos));
+    CView* view = OpenFirstView(single_.get());
+    if (view == nullptr) return nullptr;
+    document_ = view->GetDocument();
     frame_ = view->GetParentFrame();
     Resize(client);
-    return view;
+    return static_cast<View*>(view);
   }
-  void Resize(CSize client) {
-    CRect window;
-    CRect inside;
-    frame_->GetWindowRect(&window);
-    frame_->GetClientRect(&inside);
-    frame_->SetWindowPos(nullptr, 0, 0, window.Width() - inside.Width() + client.cx,
-                         window.Height() - inside.Height() + client.cy, SWP_NOZORDER | SWP_NOMOVE);
-  }
+  void Resize(CSize client) { SetClientSize(frame_, client); }
   void TearDown() override {
     if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
     single_.reset();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common_controls/tracking_message.h"
 #include "window_geometry.h"
 #include "win32/input.h"
 #include "win32/message.h"
 #include "win32/message_queue.h"
-#include "win32/modal_loop.h"
 #include "win32/rect.h"
 #include "win32/size_move.h"
 #include "win32/window.h"
@@ -62,16 +62,8 @@ void RunLoop(HWND window, int edge) {
   bool restore = false;
   for (;;) {
     MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      // Nobody will release a button where nobody can see the window.
-      if (!PersonCanAnswer()) break;
-      WaitMessage();
-      continue;
-    }
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
+    // Nobody will release a button where nobody can see the window.
+    if (TakeTrackingMessage(&msg, 0) != Tracked::kMessage) break;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDOWN) {
       RECT rect = Propose(start, edge, POINT{msg.pt.x - press.x, msg.pt.y - press.y}, minimum);
       SendMessageW(window, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
