@@ -13,7 +13,8 @@ bool CreateChildDialog(CWnd* window, LPCWSTR name, CWnd* parent, DWORD style, DW
     return false;
   }
   TorviDialogTemplate child = *found;
-  child.style = (found->style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE)) | style | WS_CHILD | DS_CONTROL;
+  constexpr DWORD kFrame = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+  child.style = (found->style & ~kFrame) | style | WS_CHILD | DS_CONTROL;
   child.exStyle = (found->exStyle & ~(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE)) | ex_style;
   if (caption != nullptr) child.caption = caption;
   child.x = child.y = 0;

@@ -85,7 +85,8 @@ void CScrollView::ScrollToPosition(POINT pt) {
   CRect client;
   GetClientRect(&client);
   const CPoint from = GetDeviceScrollPosition();
-  const CPoint to(ClampPosition(pt.x, m_totalDev.cx, client.Width()), ClampPosition(pt.y, m_totalDev.cy, client.Height()));
+  const CPoint to(ClampPosition(pt.x, m_totalDev.cx, client.Width()),
+                  ClampPosition(pt.y, m_totalDev.cy, client.Height()));
   ::SetScrollPos(m_hWnd, SB_HORZ, to.x, TRUE);
   ::SetScrollPos(m_hWnd, SB_VERT, to.y, TRUE);
   // The bars clamp too: the content follows where they ended.

@@ -82,34 +82,30 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
   return TRUE;
 }
 
-void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const {
-  if (row < 0 || row >= m_nRows) {
-    cyCur = cyMin = 0;
-    return;
-  }
-  cyCur = m_pRowInfo[row].nCurSize;
-  cyMin = m_pRowInfo[row].nMinSize;
+void CSplitterWnd::ReadInfo(const CRowColInfo* info, int count, int index, int& cur, int& min) {
+  const bool known = index >= 0 && index < count;
+  cur = known ? info[index].nCurSize : 0;
+  min = known ? info[index].nMinSize : 0;
 }
 
-void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) {
-  if (row < 0 || row >= m_nRows) return;
-  m_pRowInfo[row].nIdealSize = std::max(0, cyIdeal);
-  m_pRowInfo[row].nMinSize = std::max(0, cyMin);
+void CSplitterWnd::WriteInfo(CRowColInfo* info, int count, int index, int ideal, int min) {
+  if (index < 0 || index >= count) return;
+  info[index].nIdealSize = std::max(0, ideal);
+  info[index].nMinSize = std::max(0, min);
 }
+
+void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const {
+  ReadInfo(m_pRowInfo, m_nRows, row, cyCur, cyMin);
+}
+
+void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) { WriteInfo(m_pRowInfo, m_nRows, row, cyIdeal, cyMin); }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const {
-  if (col < 0 || col >= m_nCols) {
-    cxCur = cxMin = 0;
-    return;
-  }
-  cxCur = m_pColInfo[col].nCurSize;
-  cxMin = m_pColInfo[col].nMinSize;
+  ReadInfo(m_pColInfo, m_nCols, col, cxCur, cxMin);
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) {
-  if (col < 0 || col >= m_nCols) return;
-  m_pColInfo[col].nIdealSize = std::max(0, cxIdeal);
-  m_pColInfo[col].nMinSize = std::max(0, cxMin);
+  WriteInfo(m_pColInfo, m_nCols, col, cxIdeal, cxMin);
 }
 
 CWnd* CSplitterWnd::GetPane(int row, int col) const {
@@ -403,7 +399,10 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     CPoint cursor(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)));
     ScreenToClient(&cursor);
     const int ht = m_bTracking ? m_htTrack : HitTest(cursor);
-    LPCWSTR shape = IsRowBar(ht) ? IDC_SIZENS : IsColumnBar(ht) ? IDC_SIZEWE : ht >= splitterIntersection1 ? IDC_SIZEALL : nullptr;
+    LPCWSTR shape = IsRowBar(ht)                    ? IDC_SIZENS
+                    : IsColumnBar(ht)               ? IDC_SIZEWE
+                    : ht >= splitterIntersection1 ? IDC_SIZEALL
+                                                    : nullptr;
     if (shape != nullptr) {
       ::SetCursor(::LoadCursorW(nullptr, shape));
       return TRUE;

@@ -480,7 +480,8 @@ void CMFCBaseTabCtrl::ShowActiveWindow() {
 BOOL CMFCBaseTabCtrl::FireChangingActiveTab(int nNewTab) {
   CWnd* parent = GetParent();
   return parent == nullptr ||
-         parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab), reinterpret_cast<LPARAM>(this)) == 0;
+         parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab),
+                             reinterpret_cast<LPARAM>(this)) == 0;
 }
 
 void CMFCBaseTabCtrl::FireChangeActiveTab(int nNewTab) {
@@ -696,7 +697,8 @@ void CMFCTabCtrl::DrawTab(CDC& dc, int iTab, BOOL bActive) {
       break;
     case STYLE_3D_ROUNDED:
     case STYLE_3D_ROUNDED_SCROLL:
-      dc.RoundRect(rect.left, top ? rect.top + 2 : rect.top - 6, rect.right, top ? rect.bottom + 6 : rect.bottom - 2, 8, 8);
+      dc.RoundRect(rect.left, top ? rect.top + 2 : rect.top - 6, rect.right, top ? rect.bottom + 6 : rect.bottom - 2, 8,
+                   8);
       break;
     case STYLE_3D_ONENOTE:
     case STYLE_3D_VS2005: {

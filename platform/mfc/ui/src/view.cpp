@@ -16,7 +16,9 @@ namespace {
 
 constexpr char16_t kViewClass[] = u"AfxFrameOrView";
 
-LPCWSTR ViewWindowClass() { return mfc::detail::FrameworkWindowClass(kViewClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW); }
+LPCWSTR ViewWindowClass() {
+  return mfc::detail::FrameworkWindowClass(kViewClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW);
+}
 
 }  // namespace
 

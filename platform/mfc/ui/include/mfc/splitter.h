@@ -134,6 +134,8 @@ class CSplitterWnd : public CWnd {
  private:
   // Sizes one direction: the cells of `count` rows or columns in `room` pixels.
   static void LayoutOne(CRowColInfo* info, int count, int room, int gap);
+  static void ReadInfo(const CRowColInfo* info, int count, int index, int& cur, int& min);
+  static void WriteInfo(CRowColInfo* info, int count, int index, int ideal, int min);
   void MoveTracker(CPoint point);
 
   std::vector<CRowColInfo> m_rows;

@@ -64,8 +64,8 @@ BOOL CPaneDialog::PreTranslateMessage(MSG* pMsg) {
   if (CDockablePane::PreTranslateMessage(pMsg)) return TRUE;
   const bool key = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
   // Tab and the arrows move between the pane's controls; other keys belong to them.
-  if (key && pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_TAB || (pMsg->wParam >= VK_LEFT && pMsg->wParam <= VK_DOWN)) &&
-      ::IsChild(m_hWnd, pMsg->hwnd)) {
+  const bool navigation = pMsg->wParam == VK_TAB || (pMsg->wParam >= VK_LEFT && pMsg->wParam <= VK_DOWN);
+  if (key && pMsg->message == WM_KEYDOWN && navigation && ::IsChild(m_hWnd, pMsg->hwnd)) {
     return ::IsDialogMessageW(m_hWnd, pMsg);
   }
   return FALSE;
