@@ -2,12 +2,15 @@
 
 #include <deque>
 
+#include "window_classes.h"
+
 #include "mfc/doc_template.h"
 #include "mfc/document.h"
 #include "mfc/mdi.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/resources.h"
+#include "mfc/splitter.h"
 #include "mfc/view.h"
 #include "mfc/win_app.h"
 #include "win32/cursor.h"
@@ -86,18 +89,7 @@ CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
 
 LPCWSTR CFrameWnd::FrameWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-    wc.lpszClassName = kFrameOrViewClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kFrameOrViewClass;
+  return mfc::detail::FrameworkWindowClass(kFrameOrViewClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW);
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -231,6 +223,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
   CView* view = m_pViewActive;
   if (view == nullptr) {
     CWnd* pane = GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE);
+    // A split frame starts with its first pane active.
+    if (auto* splitter = DYNAMIC_DOWNCAST(CSplitterWnd, pane)) pane = splitter->GetPane(0, 0);
     if (pane != nullptr && pane->IsKindOf(RUNTIME_CLASS(CView))) {
       view = static_cast<CView*>(pane);
       SetActiveView(view, FALSE);

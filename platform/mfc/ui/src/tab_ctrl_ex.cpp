@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "window_classes.h"
+
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "mfc/registered_messages.h"
@@ -24,19 +26,7 @@ constexpr COLORREF kAutoColors[] = {
     RGB(154, 191, 180), RGB(247, 182, 131), RGB(216, 171, 192), RGB(141, 196, 211),
 };
 
-LPCWSTR TabWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kTabClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kTabClass;
-}
+LPCWSTR TabWindowClass() { return mfc::detail::FrameworkWindowClass(kTabClass, CS_DBLCLKS, -1); }
 
 LPARAM PackScreenPoint(CPoint point) {
   return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(static_cast<short>(point.x)),
@@ -112,6 +102,7 @@ void CMFCBaseTabCtrl::InsertTab(CWnd* pNewWnd, LPCWSTR lpszTabLabel, int nInsert
   tab->m_pWnd = pNewWnd;
   tab->m_uiIcon = uiImageId;
   tab->m_bDetachable = bDetachable;
+  tab->m_iTabID = m_nNextTabID++;
   if (!m_bIsMDITab) {
     pNewWnd->ShowWindow(SW_HIDE);
     if (pNewWnd->GetParent() != this) pNewWnd->SetParent(this);
@@ -176,6 +167,17 @@ CWnd* CMFCBaseTabCtrl::GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
 
 CWnd* CMFCBaseTabCtrl::GetTabWnd(int iTab) const {
   return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_pWnd : nullptr;
+}
+
+int CMFCBaseTabCtrl::GetTabID(int iTab) const {
+  return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_iTabID : -1;
+}
+
+int CMFCBaseTabCtrl::GetTabByID(int id) const {
+  for (int i = 0; i < GetTabsNum(); ++i) {
+    if (m_arTabs[static_cast<size_t>(i)]->m_iTabID == id) return i;
+  }
+  return -1;
 }
 
 int CMFCBaseTabCtrl::GetTabFromHwnd(HWND hwnd) const {
@@ -478,7 +480,8 @@ void CMFCBaseTabCtrl::ShowActiveWindow() {
 BOOL CMFCBaseTabCtrl::FireChangingActiveTab(int nNewTab) {
   CWnd* parent = GetParent();
   return parent == nullptr ||
-         parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab), reinterpret_cast<LPARAM>(this)) == 0;
+         parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab),
+                             reinterpret_cast<LPARAM>(this)) == 0;
 }
 
 void CMFCBaseTabCtrl::FireChangeActiveTab(int nNewTab) {
@@ -694,7 +697,8 @@ void CMFCTabCtrl::DrawTab(CDC& dc, int iTab, BOOL bActive) {
       break;
     case STYLE_3D_ROUNDED:
     case STYLE_3D_ROUNDED_SCROLL:
-      dc.RoundRect(rect.left, top ? rect.top + 2 : rect.top - 6, rect.right, top ? rect.bottom + 6 : rect.bottom - 2, 8, 8);
+      dc.RoundRect(rect.left, top ? rect.top + 2 : rect.top - 6, rect.right, top ? rect.bottom + 6 : rect.bottom - 2, 8,
+                   8);
       break;
     case STYLE_3D_ONENOTE:
     case STYLE_3D_VS2005: {

@@ -1,5 +1,7 @@
 #include "mfc/view.h"
 
+#include "window_classes.h"
+
 #include "mfc/common_dialogs.h"
 #include "mfc/framework_ids.h"
 #include "mfc/message_map.h"
@@ -15,21 +17,7 @@ namespace {
 constexpr char16_t kViewClass[] = u"AfxFrameOrView";
 
 LPCWSTR ViewWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(nullptr, kViewClass, &existing)) return ATOM{1};
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-    wc.lpszClassName = kViewClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kViewClass;
+  return mfc::detail::FrameworkWindowClass(kViewClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW);
 }
 
 }  // namespace

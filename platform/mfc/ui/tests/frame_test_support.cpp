@@ -29,6 +29,22 @@ std::string FrameTest::TempPath(const std::string& name) const {
   return testing::TempDir() + "frames_" + info->test_suite_name() + "_" + info->name() + "_" + name;
 }
 
+CView* OpenFirstView(CDocTemplate* doc_template) {
+  CDocument* document = doc_template->OpenDocumentFile(nullptr);
+  if (document == nullptr) return nullptr;
+  POSITION pos = document->GetFirstViewPosition();
+  return document->GetNextView(pos);
+}
+
+void SetClientSize(CWnd* frame, CSize client) {
+  CRect window;
+  CRect inside;
+  frame->GetWindowRect(&window);
+  frame->GetClientRect(&inside);
+  frame->SetWindowPos(nullptr, 0, 0, window.Width() - inside.Width() + client.cx,
+                      window.Height() - inside.Height() + client.cy, SWP_NOZORDER | SWP_NOMOVE);
+}
+
 std::vector<std::string>& CommandLog() {
   static std::vector<std::string> log;
   return log;

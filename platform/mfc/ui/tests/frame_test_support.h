@@ -31,6 +31,11 @@ class FrameTest : public MfcTest {
   std::string registry_file_;
 };
 
+// The first view of a new document of the template; null when it opened none.
+CView* OpenFirstView(CDocTemplate* doc_template);
+// Sizes a frame so that its client area is `client`.
+void SetClientSize(CWnd* frame, CSize client);
+
 // Commands that reach a target are written down as "<target>:<command>".
 std::vector<std::string>& CommandLog();
 

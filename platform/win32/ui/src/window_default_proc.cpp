@@ -20,6 +20,7 @@
 #include "win32/window_position.h"
 #include "window_geometry.h"
 #include "window_paint_state.h"
+#include "window_size_move.h"
 #include "window_state.h"
 
 using namespace win32::internal;
@@ -223,6 +224,7 @@ LRESULT OnWindowPosChanged(HWND handle, const WINDOWPOS* pos) {
 }
 
 LRESULT OnSysCommand(HWND handle, WPARAM wparam) {
+  if (RunSizeMoveCommand(handle, wparam)) return 0;
   switch (wparam & 0xFFF0) {
     case SC_CLOSE: SendMessageW(handle, WM_CLOSE, 0, 0); break;
     case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); break;
@@ -420,7 +422,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
       if (wparam == VK_F4 && (lparam & (1 << 29))) SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_NCLBUTTONDOWN:
-      TrackOwnScrollBar(handle, wparam, lparam);
+      if (!TrackOwnScrollBar(handle, wparam, lparam)) StartSizeMove(handle, wparam, lparam);
       return 0;
     case WM_NCLBUTTONUP:
       return OnNcButtonUp(handle, wparam);

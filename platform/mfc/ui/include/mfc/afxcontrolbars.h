@@ -16,3 +16,4 @@
 #include "mfc/registered_messages.h"
 #include "mfc/settings_store.h"
 #include "mfc/tab_ctrl_ex.h"
+#include "mfc/tab_view.h"

@@ -50,6 +50,8 @@ class CMFCTabInfo {
   // Laid out by AdjustTabs, in the control's client coordinates.
   CRect m_rect;
   int m_nFullWidth = 0;
+  // 1, 2, 3 ... in the order the tabs were added to their control; kept when tabs move.
+  int m_iTabID = 0;
 };
 
 class CMFCBaseTabCtrl : public CWnd {
@@ -80,6 +82,9 @@ class CMFCBaseTabCtrl : public CWnd {
   CWnd* GetActiveWnd() const;
   virtual BOOL SetActiveTab(int iTab);
   CWnd* GetTabWnd(int iTab) const;
+  // The tab's ID (-1 for no such tab) and the tab of an ID (-1 for none).
+  int GetTabID(int iTab) const;
+  int GetTabByID(int id) const;
   // The tab of the window, -1 when it has none.
   int GetTabFromHwnd(HWND hwnd) const;
   // The tab under a point of the client area, -1 for none.
@@ -175,6 +180,7 @@ class CMFCBaseTabCtrl : public CWnd {
 
   std::vector<CMFCTabInfo*> m_arTabs;
   int m_iActiveTab = -1;
+  int m_nNextTabID = 1;
   int m_iHighlighted = -1;
   int m_iPressed = -1;
   Location m_location = LOCATION_BOTTOM;

@@ -1,5 +1,7 @@
 #include "mfc/docking/auto_hide_bar.h"
 
+#include "window_classes.h"
+
 #include "mfc/dc.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/message_map.h"
@@ -12,19 +14,7 @@ constexpr char16_t kAutoHideClass[] = u"AfxAutoHideBar";
 constexpr int kButtonGap = 4;
 constexpr int kTextMargin = 8;
 
-LPCWSTR AutoHideWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
-    wc.lpszClassName = kAutoHideClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kAutoHideClass;
-}
+LPCWSTR AutoHideWindowClass() { return mfc::detail::FrameworkWindowClass(kAutoHideClass, 0, COLOR_3DFACE); }
 
 CString CaptionOf(const CDockablePane* pane) {
   CString text;

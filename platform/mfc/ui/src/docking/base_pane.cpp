@@ -1,6 +1,7 @@
 #include "mfc/docking/base_pane.h"
 
 #include "docking/docking_internal.h"
+#include "window_classes.h"
 
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/docking_manager.h"
@@ -17,20 +18,7 @@ namespace {
 
 constexpr char16_t kPaneClass[] = u"AfxControlBar";
 
-LPCWSTR PaneWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
-    wc.lpszClassName = kPaneClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kPaneClass;
-}
+LPCWSTR PaneWindowClass() { return mfc::detail::FrameworkWindowClass(kPaneClass, CS_DBLCLKS, COLOR_3DFACE); }
 
 void StoreRect(CArchive& ar, const CRect& rect) {
   ar << static_cast<LONG>(rect.left) << static_cast<LONG>(rect.top) << static_cast<LONG>(rect.right)

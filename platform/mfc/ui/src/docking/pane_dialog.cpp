@@ -1,5 +1,7 @@
 #include "mfc/docking/pane_dialog.h"
 
+#include "child_dialog.h"
+
 #include "mfc/docking/docking_manager.h"
 #include "mfc/message_map.h"
 #include "mfc/resources.h"
@@ -33,33 +35,19 @@ BOOL CPaneDialog::Create(LPCWSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGrip
 
 BOOL CPaneDialog::Create(LPCWSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper, LPCWSTR lpszTemplateName,
                          UINT nStyle, UINT nID, DWORD dwTabbedStyle, DWORD dwControlBarStyle) {
-  HINSTANCE module = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
-  const TorviDialogTemplate* found = win32::FindDialogTemplate(module, lpszTemplateName);
-  if (found == nullptr || pParentWnd == nullptr) return FALSE;
+  if (pParentWnd == nullptr) return FALSE;
   m_bHasGripper = bHasGripper;
   m_dwTabbedStyle = dwTabbedStyle;
   m_dwControlBarStyle = dwControlBarStyle;
   m_dwStyle = nStyle & CBRS_ALL;
   if (m_dwEnabledAlignment == 0) m_dwEnabledAlignment = CBRS_ALIGN_ANY;
   // A child dialog: the template's frame belongs to the pane's container.
-  TorviDialogTemplate child = *found;
-  child.style = (found->style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE)) |
-                (nStyle & ~static_cast<DWORD>(CBRS_ALL)) | WS_CHILD | WS_CLIPSIBLINGS | DS_CONTROL;
-  child.exStyle = found->exStyle & ~(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE);
-  child.caption = lpszWindowName;
-  child.x = child.y = 0;
-  AfxHookWindowCreate(this);
-  HWND window = ::CreateDialogIndirectParamW(module, &child, pParentWnd->m_hWnd, &PaneDialogProc, 0);
-  AfxUnhookWindowCreate();
-  if (window == nullptr) {
-    if (m_hWnd != nullptr) Detach();
+  if (!mfc::detail::CreateChildDialog(this, lpszTemplateName, pParentWnd,
+                                      (nStyle & ~static_cast<DWORD>(CBRS_ALL)) | WS_CLIPSIBLINGS, 0, lpszWindowName,
+                                      &PaneDialogProc, &m_sizeDialog)) {
     return FALSE;
   }
   SetDlgCtrlID(static_cast<int>(nID));
-  if (lpszWindowName != nullptr) SetWindowText(lpszWindowName);
-  CRect size(0, 0, found->cx, found->cy);
-  ::MapDialogRect(m_hWnd, &size);
-  m_sizeDialog = size.Size();
   m_bRecentVisibleState = (GetStyle() & WS_VISIBLE) != 0;
   if (CDockingManager* manager = AFXGetDockingManager(pParentWnd)) manager->AddPane(this);
   return TRUE;
@@ -76,8 +64,8 @@ BOOL CPaneDialog::PreTranslateMessage(MSG* pMsg) {
   if (CDockablePane::PreTranslateMessage(pMsg)) return TRUE;
   const bool key = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
   // Tab and the arrows move between the pane's controls; other keys belong to them.
-  if (key && pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_TAB || (pMsg->wParam >= VK_LEFT && pMsg->wParam <= VK_DOWN)) &&
-      ::IsChild(m_hWnd, pMsg->hwnd)) {
+  const bool navigation = pMsg->wParam == VK_TAB || (pMsg->wParam >= VK_LEFT && pMsg->wParam <= VK_DOWN);
+  if (key && pMsg->message == WM_KEYDOWN && navigation && ::IsChild(m_hWnd, pMsg->hwnd)) {
     return ::IsDialogMessageW(m_hWnd, pMsg);
   }
   return FALSE;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "window_classes.h"
+
 #include "mfc/dc.h"
 #include "mfc/docking/docking_manager.h"
 #include "mfc/frame_wnd.h"
@@ -14,19 +16,7 @@ namespace {
 
 constexpr char16_t kDividerClass[] = u"AfxPaneDivider";
 
-LPCWSTR DividerWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
-    wc.lpszClassName = kDividerClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kDividerClass;
-}
+LPCWSTR DividerWindowClass() { return mfc::detail::FrameworkWindowClass(kDividerClass, 0, COLOR_3DFACE); }
 
 bool PaneShown(const CBasePane* pane) {
   return pane->m_hWnd != nullptr && (pane->GetStyle() & WS_VISIBLE) != 0;

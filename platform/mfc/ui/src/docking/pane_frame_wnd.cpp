@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "docking/docking_internal.h"
+#include "window_classes.h"
 #include "mfc/archive.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/docking_manager.h"
@@ -18,20 +19,7 @@ constexpr char16_t kMiniFrameClass[] = u"AfxMiniFrame";
 // Set by the docking manager for the frames it reads; one load at a time, on the UI thread.
 CWnd* g_parent_for_loading = nullptr;
 
-LPCWSTR MiniFrameWindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
-    wc.lpszClassName = kMiniFrameClass;
-    return RegisterClassExW(&wc);
-  }();
-  (void)atom;
-  return kMiniFrameClass;
-}
+LPCWSTR MiniFrameWindowClass() { return mfc::detail::FrameworkWindowClass(kMiniFrameClass, CS_DBLCLKS, COLOR_3DFACE); }
 
 void ReframePane(CWnd* pane) {
   ::SetWindowPos(pane->m_hWnd, nullptr, 0, 0, 0, 0,

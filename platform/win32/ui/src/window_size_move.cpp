@@ -1,0 +1,122 @@
+#include "window_size_move.h"
+
+#include <algorithm>
+
+#include "common_controls/tracking_message.h"
+#include "window_geometry.h"
+#include "win32/input.h"
+#include "win32/message.h"
+#include "win32/message_queue.h"
+#include "win32/rect.h"
+#include "win32/size_move.h"
+#include "win32/window.h"
+#include "win32/window_position.h"
+
+namespace win32::internal {
+namespace {
+
+bool LeftEdge(int edge) { return edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT; }
+bool RightEdge(int edge) { return edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT; }
+bool TopEdge(int edge) { return edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT; }
+bool BottomEdge(int edge) { return edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT; }
+
+// The rectangle the mouse proposes: moved, or with the dragged edges moved but no smaller
+// than the minimum.
+RECT Propose(const RECT& start, int edge, POINT delta, POINT minimum) {
+  RECT rect = start;
+  if (edge == 0) {
+    OffsetRect(&rect, delta.x, delta.y);
+    return rect;
+  }
+  if (LeftEdge(edge)) rect.left = std::min<LONG>(start.left + delta.x, start.right - minimum.x);
+  if (RightEdge(edge)) rect.right = std::max<LONG>(start.right + delta.x, start.left + minimum.x);
+  if (TopEdge(edge)) rect.top = std::min<LONG>(start.top + delta.y, start.bottom - minimum.y);
+  if (BottomEdge(edge)) rect.bottom = std::max<LONG>(start.bottom + delta.y, start.top + minimum.y);
+  return rect;
+}
+
+// Places the window at a screen rectangle (its parent's coordinates for a child).
+void Place(HWND window, const RECT& screen, bool size) {
+  RECT rect = screen;
+  if (HWND parent = GetParent(window); parent != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
+    MapWindowPoints(nullptr, parent, reinterpret_cast<LPPOINT>(&rect), 2);
+  }
+  SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | (size ? 0 : SWP_NOSIZE));
+}
+
+void RunLoop(HWND window, int edge) {
+  RECT start{};
+  GetWindowRect(window, &start);
+  POINT minimum{0, 0};
+  if (edge != 0) {
+    MINMAXINFO limits = DefaultMinMaxInfo(static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
+                                          static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    minimum = limits.ptMinTrackSize;
+  }
+  const DWORD press_pos = GetMessagePos();
+  const POINT press{static_cast<SHORT>(LOWORD(press_pos)), static_cast<SHORT>(HIWORD(press_pos))};
+  SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+  SetCapture(window);
+  bool restore = false;
+  for (;;) {
+    MSG msg;
+    // Nobody will release a button where nobody can see the window.
+    if (TakeTrackingMessage(&msg, 0) != Tracked::kMessage) break;
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDOWN) {
+      RECT rect = Propose(start, edge, POINT{msg.pt.x - press.x, msg.pt.y - press.y}, minimum);
+      SendMessageW(window, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
+                   reinterpret_cast<LPARAM>(&rect));
+      Place(window, rect, edge != 0);
+      if (GetCapture() != window) {
+        restore = true;
+        break;
+      }
+      if (msg.message != WM_MOUSEMOVE) break;
+      continue;
+    }
+    if (msg.message == WM_KEYDOWN && (msg.wParam == VK_ESCAPE || msg.wParam == VK_RETURN)) {
+      restore = msg.wParam == VK_ESCAPE;
+      break;
+    }
+    // Other input belongs to the loop; everything else runs as usual.
+    if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+        (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)) {
+      continue;
+    }
+    DispatchMessageW(&msg);
+    if (GetCapture() != window) {
+      restore = true;
+      break;
+    }
+  }
+  if (GetCapture() == window) ReleaseCapture();
+  if (restore && IsWindow(window)) Place(window, start, true);
+  if (IsWindow(window)) SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+}
+
+}  // namespace
+
+bool StartSizeMove(HWND window, WPARAM hit, LPARAM screen_point) {
+  if (hit == HTCAPTION) {
+    SendMessageW(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, screen_point);
+    return true;
+  }
+  if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME)) {
+    SendMessageW(window, WM_SYSCOMMAND, SC_SIZE | (hit - HTLEFT + WMSZ_LEFT), screen_point);
+    return true;
+  }
+  return false;
+}
+
+bool RunSizeMoveCommand(HWND window, WPARAM command) {
+  const WPARAM kind = command & 0xFFF0;
+  if (kind != SC_MOVE && kind != SC_SIZE) return false;
+  // A maximised or minimised window keeps its place.
+  if (IsZoomed(window) || IsIconic(window)) return true;
+  RunLoop(window, kind == SC_MOVE ? 0 : static_cast<int>(command & 0x000F));
+  return true;
+}
+
+}  // namespace win32::internal
