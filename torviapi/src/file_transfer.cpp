@@ -48,18 +48,6 @@ std::u16string InFolder(const std::u16string& folder, std::u16string_view name) 
   return folder + u"/" + std::u16string(name);
 }
 
-bool IsPlainFileName(std::u16string_view name) {
-  if (name.empty() || name == u"." || name == u"..")
-    return false;
-  for (char16_t c : name) {
-    if (c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"/\\|?*").find(c) != std::u16string_view::npos)
-      return false;
-  }
-  // The path layer drops trailing dots and blanks, as Windows does: the file written would
-  // not be the one named.
-  return name.back() != u'.' && name.back() != u' ';
-}
-
 // Executables, libraries and scripts by their name alone, the Config folder, and whatever
 // already stands at the target as a folder or an executable (the program itself on Linux).
 bool IsProgramFile(std::u16string_view name, const std::u16string& folder) {
@@ -201,6 +189,18 @@ void ReceiveFilePacket(CTorviApi::Impl* api, const FileTransferHeader& header, c
 const StreamHandlerRegistration kFileTransferHandler(&HandleFileTransferStream);
 
 }  // namespace
+
+bool IsPlainFileName(std::u16string_view name) {
+  if (name.empty() || name == u"." || name == u"..")
+    return false;
+  for (char16_t c : name) {
+    if (c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"/\\|?*").find(c) != std::u16string_view::npos)
+      return false;
+  }
+  // The path layer drops trailing dots and blanks, as Windows does: the file written would
+  // not be the one named.
+  return name.back() != u'.' && name.back() != u' ';
+}
 
 bool IsServerFileName(std::u16string_view name, const std::u16string& folder) {
   return IsPlainFileName(name) && !IsProgramFile(name, folder);

@@ -5,20 +5,13 @@
 #include <system_error>
 
 #include "torviapi/api_helpers.h"
+#include "torviapi/file_transfer.h"
 #include "win32/module.h"
 #include "win32/path_map.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsPlainFileName(std::u16string_view name) {
-  if (name.empty() || name == u"." || name == u"..")
-    return false;
-  if (name.back() == u'.' || name.back() == u' ')
-    return false;
-  return std::none_of(name.begin(), name.end(), [](char16_t c) { return c == u':' || c < 0x20; });
-}
 
 // The path with symbolic links and "." / ".." resolved as far as it exists.
 fs::path Resolved(const fs::path& path) {

@@ -132,7 +132,7 @@ TEST_F(ReportDownloadTest, ANameWithAFolderPartLandsDirectlyInTheDownloadFolder)
 
 TEST_F(ReportDownloadTest, NamesThatAreNoPlainFileNameWriteNothing) {
   for (const char* name : {"", ".", "..", "..\\..", "x\\..", "dir\\", "C:r.pdf", "r.pdf:stream", "r.pdf.",
-                           "r.pdf ", "r\tx.pdf", "\xFF\xFFr.pdf"}) {
+                           "r.pdf ", "r\tx.pdf", "\xFF\xFFr.pdf", "r?.pdf", "a|b.pdf", "<r>.pdf"}) {
     SCOPED_TRACE(name);
     Receive(Packet(name, 3, 3, "bad"));
     Receive(Packet(name, 200000, 65536, std::string(65536, 'z')));

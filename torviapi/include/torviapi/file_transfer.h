@@ -47,9 +47,12 @@ inline constexpr unsigned int kFileTransferOption = 3;
 // Files up to this size travel in one packet.
 inline constexpr int kSinglePacketFileSize = 1024;
 
-// True when `name` may be written in `folder` for the server: a plain file name (not
-// empty, "." or "..", no separator, drive or stream ":", no character a file name cannot
-// hold, no trailing dot or blank) that names none of the program's own files there.
+// True when `name` is a plain file name: not empty, "." or "..", no separator, drive or
+// stream ":", no character a file name cannot hold, no trailing dot or blank.
+bool IsPlainFileName(std::u16string_view name);
+
+// True when `name` may be written in `folder` for the server: a plain file name that names
+// none of the program's own files there.
 bool IsServerFileName(std::u16string_view name, const std::u16string& folder);
 
 // The name a transfer is written under in the program folder: the last component of the
