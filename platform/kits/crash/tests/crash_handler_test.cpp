@@ -26,11 +26,17 @@ namespace fs = std::filesystem;
 class CrashHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizer owns the fatal signals and reports them itself.
+    GTEST_SKIP() << "crash handling is not tested under a sanitizer";
+#endif
     folder_ = fs::temp_directory_path() / ("crash_kit_test_" + std::to_string(getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
 
   std::u16string Folder() const { return win32::Utf8ToUtf16(folder_.string()); }
 
@@ -74,7 +80,7 @@ void Install(const std::u16string& folder, crash_kit::FilterCallback filter = nu
                               crash_kit::DUMP_NORMAL, kPipe, &kInfo, u"torvi_1.2.3.4");
 }
 
-void SegmentationFault() {
+__attribute__((no_sanitize("undefined"))) void SegmentationFault() {
   volatile int* nowhere = nullptr;
   *nowhere = 1;
 }

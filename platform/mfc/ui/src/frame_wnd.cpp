@@ -110,11 +110,14 @@ BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
     }
   }
   if (lpszWindowName != nullptr) m_strTitle = lpszWindowName;
-  int x = rect.left;
-  int y = rect.top;
-  int cx = rect.right - rect.left;
-  int cy = rect.bottom - rect.top;
-  if (rect.left == CW_USEDEFAULT) x = y = cx = cy = CW_USEDEFAULT;
+  // The default rectangle (rectDefault) starts at CW_USEDEFAULT: no size is taken from it.
+  int x = CW_USEDEFAULT, y = CW_USEDEFAULT, cx = CW_USEDEFAULT, cy = CW_USEDEFAULT;
+  if (rect.left != CW_USEDEFAULT) {
+    x = rect.left;
+    y = rect.top;
+    cx = rect.right - rect.left;
+    cy = rect.bottom - rect.top;
+  }
   if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
                 AfxSafeHwnd(pParentWnd), menu, pContext)) {
     // The object is gone with its window (PostNcDestroy).

@@ -310,8 +310,8 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL bSetActiveTabVisible) {
   HWND active = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0));
   const auto follow = [&](CMFCTabCtrl& tabs, bool take_new) {
     for (int i = tabs.GetTabsNum() - 1; i >= 0; --i) {
-      CWnd* window = tabs.GetTabWnd(i);
-      if (window == nullptr || std::find(children.begin(), children.end(), window->m_hWnd) == children.end()) {
+      // By handle: the window object of a child that has gone may already be deleted.
+      if (std::find(children.begin(), children.end(), tabs.GetTabHwnd(i)) == children.end()) {
         tabs.DetachTab(i);
       }
     }

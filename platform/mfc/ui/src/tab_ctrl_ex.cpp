@@ -100,6 +100,7 @@ void CMFCBaseTabCtrl::InsertTab(CWnd* pNewWnd, LPCWSTR lpszTabLabel, int nInsert
   auto* tab = new CMFCTabInfo;
   tab->m_strText = lpszTabLabel != nullptr ? lpszTabLabel : u"";
   tab->m_pWnd = pNewWnd;
+  tab->m_hWndTab = pNewWnd->m_hWnd;
   tab->m_uiIcon = uiImageId;
   tab->m_bDetachable = bDetachable;
   tab->m_iTabID = m_nNextTabID++;
@@ -169,6 +170,10 @@ CWnd* CMFCBaseTabCtrl::GetTabWnd(int iTab) const {
   return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_pWnd : nullptr;
 }
 
+HWND CMFCBaseTabCtrl::GetTabHwnd(int iTab) const {
+  return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_hWndTab : nullptr;
+}
+
 int CMFCBaseTabCtrl::GetTabID(int iTab) const {
   return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_iTabID : -1;
 }
@@ -182,7 +187,7 @@ int CMFCBaseTabCtrl::GetTabByID(int id) const {
 
 int CMFCBaseTabCtrl::GetTabFromHwnd(HWND hwnd) const {
   for (size_t i = 0; i < m_arTabs.size(); ++i) {
-    if (m_arTabs[i]->m_pWnd != nullptr && m_arTabs[i]->m_pWnd->m_hWnd == hwnd) return static_cast<int>(i);
+    if (hwnd != nullptr && m_arTabs[i]->m_hWndTab == hwnd) return static_cast<int>(i);
   }
   return -1;
 }

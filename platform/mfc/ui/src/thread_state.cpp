@@ -9,20 +9,21 @@ ThreadState& CurrentThreadState() {
   return state;
 }
 
-}  // namespace mfc::detail
-
-void AfxDeleteTempMap() {
-  auto& state = mfc::detail::CurrentThreadState();
-  auto windows = std::move(state.temporaryWindows);
-  state.temporaryWindows.clear();
+void ThreadState::DeleteTemporaries() {
+  auto windows = std::move(temporaryWindows);
+  temporaryWindows.clear();
   for (auto& [handle, window] : windows) {
     window->m_hWnd = nullptr;
     delete window;
   }
-  auto objects = std::move(state.temporaryObjects);
-  state.temporaryObjects.clear();
+  auto objects = std::move(temporaryObjects);
+  temporaryObjects.clear();
   for (auto& [key, entry] : objects) {
     entry.second();
     delete entry.first;
   }
 }
+
+}  // namespace mfc::detail
+
+void AfxDeleteTempMap() { mfc::detail::CurrentThreadState().DeleteTemporaries(); }

@@ -18,6 +18,16 @@ class CWinThread;
 namespace mfc::detail {
 
 struct ThreadState {
+  ThreadState() = default;
+  ThreadState(const ThreadState&) = delete;
+  ThreadState& operator=(const ThreadState&) = delete;
+  // A thread that ends between idle passes lets go of its temporary wrappers too.
+  ~ThreadState() { DeleteTemporaries(); }
+
+  // Deletes the temporary wrappers after detaching them from their handles, which they
+  // never owned.
+  void DeleteTemporaries();
+
   std::unordered_map<HWND, CWnd*> permanentWindows;
   std::unordered_map<HWND, CWnd*> temporaryWindows;
   // Temporary wrappers of other handles (DCs, GDI objects, menus), by kind and handle;

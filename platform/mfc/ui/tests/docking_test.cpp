@@ -305,5 +305,26 @@ TEST_F(DockingPaneTest, APaneDialogIsMadeFromItsTemplateFilledByDataExchangeAndD
   EXPECT_EQ(::GetParent(pane.GetDlgItem(kFormEdit)->m_hWnd), pane.m_hWnd);
 }
 
+TEST_F(DockingPaneTest, APaneObjectThatGoesBeforeItsWindowLeavesItsFloatingFrameAndTheManager) {
+  CPaneFrameWnd* floating = nullptr;
+  {
+    AccountPaneDialog pane;
+    ASSERT_TRUE(pane.Create(u"Account", frame_, TRUE, kOrderFormDialog,
+                            WS_CHILD | WS_VISIBLE | CBRS_RIGHT | CBRS_FLOAT_MULTI, 41301));
+    frame_->DockPane(&pane, AFX_IDW_DOCKBAR_RIGHT);
+    ASSERT_TRUE(pane.FloatPane(CRect(100, 100, 300, 200)));
+    floating = pane.GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    ASSERT_EQ(floating->GetPaneCount(), 1);
+  }
+  // The frame keeps no pointer to the object that went, and shows nothing.
+  EXPECT_EQ(floating->GetPaneCount(), 0);
+  EXPECT_EQ(floating->GetPane(), nullptr);
+  EXPECT_FALSE(floating->IsWindowVisible());
+  EXPECT_EQ(frame_->GetPane(41301), nullptr);
+  // Focus reaching the emptied frame, as when the main frame closes, finds no pane.
+  floating->SendMessage(WM_SETFOCUS, 0, 0);
+}
+
 }  // namespace
 }  // namespace mfc_test

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "docking_test_support.h"
 #include "mfc/ctrl_view.h"
@@ -75,10 +76,11 @@ TEST_F(FrameScreenshotTest, AnMdiFrameWithTwoDockedPanesAndTwoTabGroupsRendersTo
   tree.InsertItem(u"Margin account", client);
   tree.Expand(client, TVE_EXPAND);
 
-  auto* entry = new CPaneDialog;
+  // Goes before the frame, at the end of the test, as a pane object may.
+  auto entry = std::make_unique<CPaneDialog>();
   ASSERT_TRUE(entry->Create(u"Order entry", frame_, TRUE, kOrderFormDialog, kPaneStyle, 41101, kPaneTabStyle,
                             kPaneBarStyle));
-  frame_->DockPane(entry, AFX_IDW_DOCKBAR_BOTTOM);
+  frame_->DockPane(entry.get(), AFX_IDW_DOCKBAR_BOTTOM);
 
   for (int i = 0; i < 3; ++i) ASSERT_NE(orders->OpenDocumentFile(nullptr), nullptr);
   frame_->MDITabNewGroup(TRUE);
@@ -101,7 +103,7 @@ TEST_F(FrameScreenshotTest, AnMdiFrameWithTwoDockedPanesAndTwoTabGroupsRendersTo
   origin.x -= window.left;
   origin.y -= window.top;
   EXPECT_GT(Ink(image, InFrame(accounts), origin), 200);
-  EXPECT_GT(Ink(image, InFrame(entry), origin), 200);
+  EXPECT_GT(Ink(image, InFrame(entry.get()), origin), 200);
   POSITION pos = frame_->GetMDITabGroups().GetHeadPosition();
   while (pos != nullptr) {
     auto* group = static_cast<CMFCTabCtrl*>(frame_->GetMDITabGroups().GetNext(pos));

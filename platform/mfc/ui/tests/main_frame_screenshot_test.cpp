@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "docking_test_support.h"
 #include "mfc/ctrl_view.h"
@@ -97,10 +98,11 @@ TEST_F(MainFrameScreenshotTest, AnMdiFrameWithRibbonTwoDockedPanesAndTwoTabGroup
   ASSERT_TRUE(accounts->Create(u"Accounts", frame_, CRect(0, 0, 200, 200), TRUE, 41100, kPaneStyle, kPaneTabStyle,
                                kPaneBarStyle));
   frame_->DockPane(accounts, AFX_IDW_DOCKBAR_LEFT);
-  auto* entry = new CPaneDialog;
+  // Goes before the frame, at the end of the test, as a pane object may.
+  auto entry = std::make_unique<CPaneDialog>();
   ASSERT_TRUE(entry->Create(u"Order entry", frame_, TRUE, kOrderFormDialog, kPaneStyle, 41101, kPaneTabStyle,
                             kPaneBarStyle));
-  frame_->DockPane(entry, AFX_IDW_DOCKBAR_BOTTOM);
+  frame_->DockPane(entry.get(), AFX_IDW_DOCKBAR_BOTTOM);
   for (int i = 0; i < 3; ++i) ASSERT_NE(quotes->OpenDocumentFile(nullptr), nullptr);
   frame_->MDITabNewGroup(TRUE);
   app_.OnIdle(0);

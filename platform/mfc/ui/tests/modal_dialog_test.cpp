@@ -37,9 +37,9 @@ class QuantityDialog : public CDialog {
 
  protected:
   BOOL OnInitDialog() override {
-    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(kChoiceCombo));
+    HWND combo = GetDlgItem(kChoiceCombo)->GetSafeHwnd();
     for (const char16_t* item : {u"Limit", u"Market", u"Stop"}) {
-      ::SendMessageW(combo->m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+      ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
     return CDialog::OnInitDialog();
   }

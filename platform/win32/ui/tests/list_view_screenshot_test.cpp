@@ -16,8 +16,10 @@ constexpr COLORREF kLoss = RGB(0xD0, 0x20, 0x20);
 class ListViewScreenshotTest : public ListViewTest {};
 
 TEST_F(ListViewScreenshotTest, GroupedListWithSortedHeaderRendersToPng) {
-  on_notify_ = [](NMHDR* header) -> std::optional<LRESULT> {
-    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
+  HWND list = nullptr;
+  // The header's own custom draw comes through the list too, with the smaller record.
+  on_notify_ = [&list](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != NM_CUSTOMDRAW || header->hwndFrom != list) return std::nullopt;
     auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
     switch (draw->nmcd.dwDrawStage) {
       case CDDS_PREPAINT:
@@ -32,7 +34,7 @@ TEST_F(ListViewScreenshotTest, GroupedListWithSortedHeaderRendersToPng) {
         return CDRF_DODEFAULT;
     }
   };
-  HWND list = MakeList(LVS_SHOWSELALWAYS, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
+  list = MakeList(LVS_SHOWSELALWAYS, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
                        {10, 10, 470, 330});
   AddColumns(list, {{u"", 0}, {u"Symbol", 90}, {u"Last", 70}, {u"Change", 70}, {u"Volume", 90}});
   const char16_t* symbols[] = {u"0005.HK", u"0700.HK", u"1299.HK", u"HSIH4", u"HHIH4", u"MHIH4"};

@@ -29,8 +29,15 @@ class TreeViewTest : public ControlTest {
         return 0;
       }
       if (header->code == NM_DBLCLK) return 0;
+      // Only these notices carry the tree-view record; key notices carry a smaller one.
+      switch (header->code) {
+        case TVN_SELCHANGINGW: case TVN_SELCHANGEDW: case TVN_ITEMEXPANDINGW:
+        case TVN_ITEMEXPANDEDW: case TVN_BEGINDRAGW: case TVN_BEGINRDRAGW: case TVN_DELETEITEMW:
+          break;
+        default:
+          return std::nullopt;
+      }
       auto* notice = reinterpret_cast<NMTREEVIEWW*>(header);
-      if (header->code > TVN_FIRST || header->code <= TVN_FIRST - 100) return std::nullopt;
       notices_.push_back({header->code, notice->action, notice->itemOld.hItem, notice->itemNew.hItem});
       if (header->code == TVN_ITEMEXPANDINGW && on_expanding_) on_expanding_(notice->itemNew.hItem);
       if (header->code == TVN_SELCHANGINGW && notice->itemNew.hItem == refuse_) return TRUE;

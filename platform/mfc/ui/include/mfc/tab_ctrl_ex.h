@@ -42,6 +42,9 @@ class CMFCTabInfo {
  public:
   CString m_strText;
   CWnd* m_pWnd = nullptr;
+  // The window's handle as added: tabs are matched by it, so a tab whose window object
+  // is already deleted (an MDI child after its last message) is still found and dropped.
+  HWND m_hWndTab = nullptr;
   UINT m_uiIcon = static_cast<UINT>(-1);
   BOOL m_bVisible = TRUE;
   BOOL m_bDetachable = TRUE;
@@ -82,6 +85,8 @@ class CMFCBaseTabCtrl : public CWnd {
   CWnd* GetActiveWnd() const;
   virtual BOOL SetActiveTab(int iTab);
   CWnd* GetTabWnd(int iTab) const;
+  // The handle the tab's window had when it was added (null for no such tab).
+  HWND GetTabHwnd(int iTab) const;
   // The tab's ID (-1 for no such tab) and the tab of an ID (-1 for none).
   int GetTabID(int iTab) const;
   int GetTabByID(int id) const;

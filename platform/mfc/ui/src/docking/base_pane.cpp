@@ -44,7 +44,12 @@ END_MESSAGE_MAP()
 
 CBasePane::CBasePane() = default;
 
-CBasePane::~CBasePane() = default;
+CBasePane::~CBasePane() {
+  // A pane object that goes before its window (one on the stack, say) destroys the window
+  // while it is still a pane, so that it leaves its docking manager and floating frame;
+  // CWnd's destructor would no longer reach this class's handlers.
+  if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) DestroyWindow();
+}
 
 BOOL CBasePane::CreateEx(DWORD dwStyleEx, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
                          const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle,
@@ -192,6 +197,7 @@ void CBasePane::OnContextMenu(CWnd* pWnd, CPoint point) {
 void CBasePane::OnDestroy() {
   // A pane that goes leaves its docking manager with its window.
   if (CDockingManager* manager = GetDockingManager()) manager->RemovePaneFromDockManager(this);
+  if (CPaneFrameWnd* floating = GetParentMiniFrame(TRUE)) floating->OnPaneDestroyed(this);
   Default();
 }
 

@@ -140,6 +140,11 @@ void CPaneFrameWnd::OnPaneVisibilityChanged() {
   ShowWindow(any ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
+void CPaneFrameWnd::OnPaneDestroyed(CBasePane* pWnd) {
+  m_panes.erase(std::remove(m_panes.begin(), m_panes.end(), pWnd), m_panes.end());
+  OnPaneVisibilityChanged();
+}
+
 void CPaneFrameWnd::StoreFrameRecord(CArchive& ar, const CRect& rect) {
   ar << static_cast<LONG>(rect.left) << static_cast<LONG>(rect.top) << static_cast<LONG>(rect.right)
      << static_cast<LONG>(rect.bottom);

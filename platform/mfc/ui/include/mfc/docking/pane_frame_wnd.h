@@ -59,6 +59,9 @@ class CPaneFrameWnd : public CWnd {
   UINT GetRestoredPaneID() const { return m_nRestoredEmbeddedPaneID; }
   // Shows or hides the frame to match its panes.
   virtual void OnPaneVisibilityChanged();
+  // A pane whose window is being destroyed leaves the frame at once; an emptied frame
+  // hides and goes with its dock site.
+  void OnPaneDestroyed(CBasePane* pWnd);
   void Serialize(CArchive& ar) override;
 
   // The frame a floating frame being loaded from an archive is made under (set by the
