@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "torviapi/logon_crypto.h"
+#include "torviapi/packed_fields.h"
 #include "win32/code_page.h"
 #include "win32/format.h"
 
@@ -138,11 +139,13 @@ char16_t* SafeWcsCopy(char16_t* destination, size_t size, const char16_t* source
   const size_t units = size / sizeof(char16_t);
   if (units == 0)
     return destination;
+  // Either text may be a wide field at an odd offset of a packed record: units are read and
+  // written as bytes, never through a char16_t lvalue.
   size_t length = 0;
-  while (length < units - 1 && source[length] != u'\0')
+  while (length < units - 1 && LoadPacked<char16_t>(source + length) != u'\0')
     ++length;
   std::memcpy(destination, source, length * sizeof(char16_t));
-  destination[length] = u'\0';
+  StorePacked(destination + length, u'\0');
   return destination;
 }
 

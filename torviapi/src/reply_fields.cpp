@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "torviapi/api_helpers.h"
+#include "torviapi/packed_fields.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ int TruncateToInt(double value) {
   if (value <= static_cast<double>(std::numeric_limits<int>::min()))
     return std::numeric_limits<int>::min();
   return static_cast<int>(value);
-}
-
-template <class T>
-void Store(char* field, T value) {
-  std::memcpy(field, &value, sizeof(value));
 }
 
 // At most width-1 bytes, up to a NUL in the text, and terminated.
@@ -103,34 +99,35 @@ void FillField(char* object, const ReplyField& field, std::string_view text) {
       CopyWideText(target, field.width, MultiByteToWString(std::string(text)));
       break;
     case ReplyFieldKind::kInt:
-      Store(target, ReadReplyInt(text));
+      StorePacked(target, ReadReplyInt(text));
       break;
     case ReplyFieldKind::kInt64:
-      Store(target, static_cast<int64_t>(ReadInteger(text, std::numeric_limits<int64_t>::min(),
-                                                     std::numeric_limits<int64_t>::max())));
+      StorePacked(target,
+                  static_cast<int64_t>(ReadInteger(text, std::numeric_limits<int64_t>::min(),
+                                                   std::numeric_limits<int64_t>::max())));
       break;
     case ReplyFieldKind::kDouble:
-      Store(target, ParseDoubleOrMax(text));
+      StorePacked(target, ParseDoubleOrMax(text));
       break;
     case ReplyFieldKind::kDoubleOrZero:
-      Store(target, text.empty() ? 0.0 : ParseDoubleOrMax(text));
+      StorePacked(target, text.empty() ? 0.0 : ParseDoubleOrMax(text));
       break;
     case ReplyFieldKind::kByte:
-      Store(target, static_cast<unsigned char>(ReadReplyInt(text) & 0xFF));
+      StorePacked(target, static_cast<unsigned char>(ReadReplyInt(text) & 0xFF));
       break;
     case ReplyFieldKind::kIntFromDouble:
-      Store(target, TruncateToInt(text.empty() ? 0.0 : ParseDoubleOrMax(text)));
+      StorePacked(target, TruncateToInt(text.empty() ? 0.0 : ParseDoubleOrMax(text)));
       break;
     case ReplyFieldKind::kDoubleFromInt:
-      Store(target, static_cast<double>(ReadReplyInt(text)));
+      StorePacked(target, static_cast<double>(ReadReplyInt(text)));
       break;
     case ReplyFieldKind::kIntZeroIsOne: {
       const int value = ReadReplyInt(text);
-      Store(target, value == 0 ? 1 : value);
+      StorePacked(target, value == 0 ? 1 : value);
       break;
     }
     case ReplyFieldKind::kYesFlag:
-      Store(target, text == "Y" ? 1 : 0);
+      StorePacked(target, text == "Y" ? 1 : 0);
       break;
   }
 }
@@ -271,7 +268,7 @@ int ReadReplyListHead(const CMarkup& xml,
   if (layout.count_offset == ReplyListLayout::kCountInTotalItem)
     base->TotalItem = count;
   else
-    Store(static_cast<char*>(record) + layout.count_offset, count);
+    StorePacked(static_cast<char*>(record) + layout.count_offset, count);
   FillReplyFields(record, layout.own_fields, xml);
   return count;
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
+#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
 #include "test_handles.h"
@@ -507,12 +508,12 @@ TEST(ApiHandleRowsTest, CopyOwnsItsOwnRowsAndOutlivesItsSource) {
   source->GetData().UserList = MallocUsers({"ALICE", "BOB"});
 
   auto copy = std::make_unique<CAPI_team_multimembers_insert_field>(*source);
-  ASSERT_NE(copy->GetData().UserList, nullptr);
-  EXPECT_NE(copy->GetData().UserList, source->GetData().UserList);
+  ASSERT_NE(Value(copy->GetData().UserList), nullptr);
+  EXPECT_NE(Value(copy->GetData().UserList), Value(source->GetData().UserList));
   source.reset();
   EXPECT_STREQ(copy->GetData().UserList[0].UserID, "ALICE");
   EXPECT_STREQ(copy->GetData().UserList[1].UserID, "BOB");
-  EXPECT_EQ(copy->GetData().UserCount, 2);
+  EXPECT_EQ(Value(copy->GetData().UserCount), 2);
 }
 
 TEST(ApiHandleRowsTest, AssignmentReplacesTheTargetsRowsWithACopyOfTheSources) {
@@ -524,15 +525,15 @@ TEST(ApiHandleRowsTest, AssignmentReplacesTheTargetsRowsWithACopyOfTheSources) {
   target->GetData().UserList = MallocUsers({"X", "Y", "Z"});
 
   *target = *source;
-  EXPECT_EQ(target->GetData().UserCount, 1);
-  ASSERT_NE(target->GetData().UserList, nullptr);
-  EXPECT_NE(target->GetData().UserList, source->GetData().UserList);
+  EXPECT_EQ(Value(target->GetData().UserCount), 1);
+  ASSERT_NE(Value(target->GetData().UserList), nullptr);
+  EXPECT_NE(Value(target->GetData().UserList), Value(source->GetData().UserList));
   EXPECT_STREQ(target->GetData().UserList[0].UserID, "CAROL");
 
   const TeamMemberUser* before = target->GetData().UserList;
   CAPI_team_multimembers_insert_field& self = *target;
   *target = self;
-  EXPECT_EQ(target->GetData().UserList, before);
+  EXPECT_EQ(Value(target->GetData().UserList), before);
   EXPECT_STREQ(target->GetData().UserList[0].UserID, "CAROL");
 }
 
@@ -542,32 +543,32 @@ TEST(ApiHandleRowsTest, SetDataHandsTheRowsOverAndFreesTheOnesItReplaces) {
   record.RowCount = 2;
   record.Rows = MallocSplits(2);
   handle->SetData(record);
-  EXPECT_EQ(handle->GetData().Rows, record.Rows);
+  EXPECT_EQ(Value(handle->GetData().Rows), Value(record.Rows));
   handle->SetData(handle->GetData());  // the same rows: kept, not freed
-  EXPECT_EQ(handle->GetData().Rows[1].SplitQty, 2);
+  EXPECT_EQ(Value(handle->GetData().Rows[1].SplitQty), 2);
 
   tagCLIENT_ORDERFILL_REQUESTSPLIT next{};
   next.RowCount = 1;
   next.Rows = MallocSplits(1);
   handle->SetData(next);  // the first rows are freed here, the second when the handle dies
-  EXPECT_EQ(handle->GetData().Rows, next.Rows);
+  EXPECT_EQ(Value(handle->GetData().Rows), Value(next.Rows));
 }
 
 TEST(ApiHandleRowsTest, ACopyWithoutRowsOrWithACountOfZeroHoldsNone) {
   auto empty = CAPI_client_trade_previewportfolio::CreateInstance();
   CAPI_client_trade_previewportfolio copy(*empty);
-  EXPECT_EQ(copy.GetData().Rows, nullptr);
+  EXPECT_EQ(Value(copy.GetData().Rows), nullptr);
 
   auto reset = CAPI_generate_password_reset_field::CreateInstance();
-  EXPECT_EQ(reset->GetData().TotalItem, 0);
+  EXPECT_EQ(Value(reset->GetData().TotalItem), 0);
   reset->GetData().TotalItem = 1;
   auto* rows = static_cast<generate_password_reset_row*>(std::malloc(sizeof(generate_password_reset_row)));
   new (rows) generate_password_reset_row();
   rows->ServiceType = 4;
   reset->GetData().Rows = rows;
   CAPI_generate_password_reset_field reset_copy(*reset);
-  ASSERT_NE(reset_copy.GetData().Rows, nullptr);
-  EXPECT_EQ(reset_copy.GetData().Rows->ServiceType, 4);
+  ASSERT_NE(Value(reset_copy.GetData().Rows), nullptr);
+  EXPECT_EQ(Value(reset_copy.GetData().Rows->ServiceType), 4);
 }
 
 TEST(ApiHandleFactoryTest, RecordFormsCopyTheWholeRecordAndStayIndependent) {
@@ -578,26 +579,26 @@ TEST(ApiHandleFactoryTest, RecordFormsCopyTheWholeRecordAndStayIndependent) {
   auto handle = CAPI_client_order_requestcreate_field::CreateInstance(order);
   order.CoverQty = 1;
   std::strcpy(order.AccountID, "B2");
-  EXPECT_EQ(handle->GetData().CoverQty, 9);
+  EXPECT_EQ(Value(handle->GetData().CoverQty), 9);
   EXPECT_STREQ(handle->GetData().AccountID, "A1");
-  EXPECT_EQ(handle->GetData().Reference, 5);
+  EXPECT_EQ(Value(handle->GetData().Reference), 5);
 
   auto fresh = CAPI_client_order_requestcreate_field::CreateInstance();
-  EXPECT_EQ(fresh->GetData().Reference, 0);
-  EXPECT_EQ(fresh->GetData().TotalItem, 0);
-  EXPECT_EQ(fresh->GetData().CoverQty, 0);
+  EXPECT_EQ(Value(fresh->GetData().Reference), 0);
+  EXPECT_EQ(Value(fresh->GetData().TotalItem), 0);
+  EXPECT_EQ(Value(fresh->GetData().CoverQty), 0);
   EXPECT_NE(fresh, CAPI_client_order_requestcreate_field::CreateInstance());
 
   tagTRIGGER_ORDER_REQUESTAMEND amend;
   amend.From = 0;
-  EXPECT_EQ(CAPI_trigger_order_requestamend::CreateInstance(amend)->m_data.From, 0);
+  EXPECT_EQ(Value(CAPI_trigger_order_requestamend::CreateInstance(amend)->m_data.From), 0);
 
-  EXPECT_EQ(CAPI_client_symbol_queryoptionsstat::CreateInstance(nullptr)->m_data.AdvMode, 0);
+  EXPECT_EQ(Value(CAPI_client_symbol_queryoptionsstat::CreateInstance(nullptr)->m_data.AdvMode), 0);
   tagCLIENT_SYMBOL_QUERYOPTIONSSTAT stat{};
   stat.AdvMode = 3;
   std::strcpy(stat.Exchange, "HKEX");
   auto stat_handle = CAPI_client_symbol_queryoptionsstat::CreateInstance(&stat);
-  EXPECT_EQ(stat_handle->m_data.AdvMode, 3);
+  EXPECT_EQ(Value(stat_handle->m_data.AdvMode), 3);
   EXPECT_STREQ(stat_handle->m_data.Exchange, "HKEX");
 }
 

@@ -1,8 +1,10 @@
 #include "torviapi/api_helpers.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 #include "crypt/digest.h"
 #include "torviapi/logon_crypto.h"
+#include "torviapi/packed_fields.h"
 
 namespace {
 
@@ -146,6 +149,30 @@ TEST(SafeWcsCopyTest, CountsTheFieldInBytes) {
   char16_t untouched = u'#';
   SafeWcsCopy(&untouched, 1, source.c_str());
   EXPECT_EQ(u'#', untouched);
+}
+
+// Wide fields of the packed records sit at odd addresses, as both the source and the
+// destination of a copy.
+TEST(SafeWcsCopyTest, CopiesBetweenWideFieldsAtOddAddresses) {
+#pragma pack(push, 1)
+  struct OddFields {
+    char lead = 0;
+    char16_t from[6] = {};
+    char16_t to[4] = {};
+    char after[2] = {'#', '#'};
+  };
+#pragma pack(pop)
+  alignas(8) unsigned char storage[sizeof(OddFields)];
+  auto* fields = new (storage) OddFields();
+  ASSERT_NE(reinterpret_cast<std::uintptr_t>(fields->from) % alignof(char16_t), 0u);
+  ASSERT_NE(reinterpret_cast<std::uintptr_t>(fields->to) % alignof(char16_t), 0u);
+  const std::u16string text = u"abcde";
+  std::memcpy(fields->from, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+  EXPECT_EQ(static_cast<void*>(fields->to),
+            static_cast<void*>(SafeWcsCopy(fields->to, sizeof(fields->to), fields->from)));
+  // Three units and the terminator, which ends the text inside the field.
+  EXPECT_EQ(LoadPackedWideText(fields->to, sizeof(fields->to)), u"abc");
+  EXPECT_EQ(std::string(fields->after, 2), "##") << "wrote past the field";
 }
 
 TEST(SafeCopyTest, NullArgumentsThrowTheCString) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
+#include "packed_fields_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_push_records.h"
@@ -81,17 +82,17 @@ TEST_F(DFPushesTest, APriceLandsInItsCacheBeforeTheSubscriberRuns) {
   ASSERT_EQ(spi_.delivered.size(), 1u);
   auto* price = spi_.push<tagSYMBOL_PRICEINFO_PRICE_RSP>();
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->Count, 1);
-  EXPECT_EQ(price->Action, 2);
-  EXPECT_EQ(price->AOFlags, kAOLastPrice);
-  EXPECT_EQ(price->LastPrice, 0.0);
-  EXPECT_EQ(price->EquPrice, DBL_MAX);
+  EXPECT_EQ(Value(price->Count), 1);
+  EXPECT_EQ(Value(price->Action), 2);
+  EXPECT_EQ(Value(price->AOFlags), kAOLastPrice);
+  EXPECT_EQ(Value(price->LastPrice), 0.0);
+  EXPECT_EQ(Value(price->EquPrice), DBL_MAX);
   EXPECT_DOUBLE_EQ(price->PrevClosePrice, 98.5);
   EXPECT_DOUBLE_EQ(price->OpenBalance, 12);
   EXPECT_EQ(price->HasOpenBalance, 1);
-  EXPECT_EQ(price->LastQty, 3);
-  EXPECT_EQ(price->Volume, 450);
-  EXPECT_EQ(price->NoPrevClose, 1);
+  EXPECT_EQ(Value(price->LastQty), 3);
+  EXPECT_EQ(Value(price->Volume), 450);
+  EXPECT_EQ(Value(price->NoPrevClose), 1);
   ASSERT_NE(seen_by_subscriber, nullptr);
   EXPECT_NE(seen_by_subscriber.get(), price);
   EXPECT_DOUBLE_EQ(seen_by_subscriber->HighPrice, 101);
@@ -109,31 +110,31 @@ TEST_F(DFPushesTest, TheAORuleSetsEachPricesOwnBitAndStoresZero) {
   boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> bid_ask;
   CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr("PUSH_BA", bid_ask);
   ASSERT_NE(bid_ask, nullptr);
-  EXPECT_EQ(bid_ask->AOFlags, kAOBid);
-  EXPECT_EQ(bid_ask->BidPremium, 0.0);
+  EXPECT_EQ(Value(bid_ask->AOFlags), kAOBid);
+  EXPECT_EQ(Value(bid_ask->BidPremium), 0.0);
   EXPECT_DOUBLE_EQ(bid_ask->AskPremium, 12.5);
-  EXPECT_EQ(bid_ask->BidDemand, 4);
-  EXPECT_EQ(bid_ask->AskDemand, 6);
+  EXPECT_EQ(Value(bid_ask->BidDemand), 4);
+  EXPECT_EQ(Value(bid_ask->AskDemand), 6);
 
   boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> profit_loss;
   CSymbolProfitLossBidAsk::GetInstance()->GetProfitLossBidAskPtr("PUSH_PL", profit_loss);
   ASSERT_NE(profit_loss, nullptr);
-  EXPECT_EQ(profit_loss->AOFlags, kAOAsk);
-  EXPECT_EQ(profit_loss->BidPremium, DBL_MAX);
-  EXPECT_EQ(profit_loss->AskPremium, 0.0);
+  EXPECT_EQ(Value(profit_loss->AOFlags), kAOAsk);
+  EXPECT_EQ(Value(profit_loss->BidPremium), DBL_MAX);
+  EXPECT_EQ(Value(profit_loss->AskPremium), 0.0);
 
   auto* eas = spi_.push<tagSYMBOL_PRICEINFO_EAS_RSP>(2);
   ASSERT_NE(eas, nullptr);
-  EXPECT_EQ(eas->AOFlags, kAOLastPrice);
+  EXPECT_EQ(Value(eas->AOFlags), kAOLastPrice);
   auto* underlying = spi_.push<tagSYMBOL_PRICEINFO_UNDERLYING_RSP>(3);
   ASSERT_NE(underlying, nullptr);
-  EXPECT_EQ(underlying->AOFlags, 0);
+  EXPECT_EQ(Value(underlying->AOFlags), 0);
   EXPECT_DOUBLE_EQ(underlying->HighPrice, 5);
-  EXPECT_EQ(underlying->LowPrice, DBL_MAX);
+  EXPECT_EQ(Value(underlying->LowPrice), DBL_MAX);
   auto* eos = spi_.push<tagSYMBOL_PRICEINFO_EOSUNDERLYING_RSP>(4);
   ASSERT_NE(eos, nullptr);
-  EXPECT_EQ(eos->AOFlags, kAOLastPrice);
-  EXPECT_EQ(eos->Display_Client, 2);
+  EXPECT_EQ(Value(eos->AOFlags), kAOLastPrice);
+  EXPECT_EQ(Value(eos->Display_Client), 2);
 }
 
 TEST_F(DFPushesTest, PriceDepthFillsTheNamedLevelsAndGoesOnlyToTheCache) {
@@ -145,16 +146,16 @@ TEST_F(DFPushesTest, PriceDepthFillsTheNamedLevelsAndGoesOnlyToTheCache) {
   boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> depth;
   CSymbolPriceDepth::GetInstance()->GetPriceDepthPtr("PUSH_DEPTH", depth);
   ASSERT_NE(depth, nullptr);
-  EXPECT_EQ(depth->AOFlags, PriceDepthBidAOBit(1) | PriceDepthAskAOBit(3));
-  EXPECT_EQ(depth->AOFlags, 8 | 256);
-  EXPECT_EQ(depth->Levels[0].BidPremium, 0.0);
+  EXPECT_EQ(Value(depth->AOFlags), PriceDepthBidAOBit(1) | PriceDepthAskAOBit(3));
+  EXPECT_EQ(Value(depth->AOFlags), 8 | 256);
+  EXPECT_EQ(Value(depth->Levels[0].BidPremium), 0.0);
   EXPECT_DOUBLE_EQ(depth->Levels[0].AskPremium, 101);
-  EXPECT_EQ(depth->Levels[0].AskDemand, 7);
-  EXPECT_EQ(depth->Levels[2].BidPremium, DBL_MAX);
-  EXPECT_EQ(depth->Levels[2].AskDemand, 2);
+  EXPECT_EQ(Value(depth->Levels[0].AskDemand), 7);
+  EXPECT_EQ(Value(depth->Levels[2].BidPremium), DBL_MAX);
+  EXPECT_EQ(Value(depth->Levels[2].AskDemand), 2);
   for (int level : {1, 3, 4}) {
-    EXPECT_EQ(depth->Levels[level].BidPremium, 0.0);
-    EXPECT_EQ(depth->Levels[level].BidDemand, 0);
+    EXPECT_EQ(Value(depth->Levels[level].BidPremium), 0.0);
+    EXPECT_EQ(Value(depth->Levels[level].BidDemand), 0);
   }
   EXPECT_EQ(PriceDepthBidAOBit(5), 2048);
   EXPECT_EQ(PriceDepthAskAOBit(5), 4096);
@@ -167,19 +168,19 @@ TEST_F(DFPushesTest, ALongDepthRowWithoutAskPremiumIsABidRow) {
           R"(<ROW RefNo="3" AskPremium="100.5"/></ANSWERS>)");
   auto* depth = spi_.push<tagSYMBOL_LONGPRICEDEPTH_RSP>();
   ASSERT_NE(depth, nullptr);
-  ASSERT_EQ(depth->Count, 3);
+  ASSERT_EQ(Value(depth->Count), 3);
   const auto& bid = depth->Items[0];
   EXPECT_EQ(bid.IsBid, 1);
-  EXPECT_EQ(bid.AOFlags, kAOBid);
-  EXPECT_EQ(bid.BidDemand, 3);
-  EXPECT_EQ(bid.BidCombo50LotDemand, 9);
-  EXPECT_EQ(bid.AskDemand, 0);
+  EXPECT_EQ(Value(bid.AOFlags), kAOBid);
+  EXPECT_EQ(Value(bid.BidDemand), 3);
+  EXPECT_EQ(Value(bid.BidCombo50LotDemand), 9);
+  EXPECT_EQ(Value(bid.AskDemand), 0);
   const auto& ask = depth->Items[1];
   EXPECT_EQ(ask.IsBid, 0);
-  EXPECT_EQ(ask.AOFlags, kAOAsk);
-  EXPECT_EQ(ask.RefNo, 2);
-  EXPECT_EQ(ask.AskCombo50LotDemand, 6);
-  EXPECT_EQ(ask.BidDemand, 0);
+  EXPECT_EQ(Value(ask.AOFlags), kAOAsk);
+  EXPECT_EQ(Value(ask.RefNo), 2);
+  EXPECT_EQ(Value(ask.AskCombo50LotDemand), 6);
+  EXPECT_EQ(Value(ask.BidDemand), 0);
   EXPECT_DOUBLE_EQ(depth->Items[2].AskPremium, 100.5);
 }
 
@@ -194,19 +195,19 @@ TEST_F(DFPushesTest, TickersSingleAndListed) {
   EXPECT_STREQ(single->Symbol, "HSIZ4");
   EXPECT_STREQ(single->Exchange, "HKF");
   EXPECT_EQ(single->IsSingle, 1);
-  EXPECT_EQ(single->TotalItem, 1);
-  EXPECT_EQ(single->Volume, 7);
-  EXPECT_EQ(single->Items, nullptr);
+  EXPECT_EQ(Value(single->TotalItem), 1);
+  EXPECT_EQ(Value(single->Volume), 7);
+  EXPECT_EQ(Value(single->Items), nullptr);
   auto* list = spi_.push<tagSYMBOL_TICKER_RSP>(1);
   ASSERT_NE(list, nullptr);
   EXPECT_STREQ(list->Symbol, "MHIZ4");
   EXPECT_STREQ(list->Exchange, "SEHK");
   EXPECT_EQ(list->IsSingle, 0);
-  EXPECT_EQ(list->TotalItem, 3);
-  EXPECT_EQ(list->Volume, 40);
-  EXPECT_EQ(list->Price, DBL_MAX);
+  EXPECT_EQ(Value(list->TotalItem), 3);
+  EXPECT_EQ(Value(list->Volume), 40);
+  EXPECT_EQ(Value(list->Price), DBL_MAX);
   EXPECT_STREQ(list->Items[0].DealSrc, "A");
-  EXPECT_EQ(list->Items[2].RefNo, 3);
+  EXPECT_EQ(Value(list->Items[2].RefNo), 3);
 }
 
 TEST_F(DFPushesTest, ExchangeMessagesAndStatesFollowTheAnnouncedCount) {
@@ -218,19 +219,19 @@ TEST_F(DFPushesTest, ExchangeMessagesAndStatesFollowTheAnnouncedCount) {
   ASSERT_EQ(spi_.pushes.size(), 3u);
   auto* status = spi_.push<tagSYMBOL_EXCHANGESTATUS_RSP>(0);
   ASSERT_NE(status, nullptr);
-  ASSERT_EQ(status->Count, 3);
+  ASSERT_EQ(Value(status->Count), 3);
   EXPECT_STREQ(status->Items[1].ATSCode, "SEHK");
-  EXPECT_EQ(status->Items[1].StateNumber, 5);
-  EXPECT_EQ(status->Items[2].RefNo, 0);
+  EXPECT_EQ(Value(status->Items[1].StateNumber), 5);
+  EXPECT_EQ(Value(status->Items[2].RefNo), 0);
   EXPECT_STREQ(status->Items[2].ATSCode, "");
   auto* message = spi_.push<tagSYMBOL_EXCHANGEMESSAGE_RSP>(1);
   ASSERT_NE(message, nullptr);
-  ASSERT_EQ(message->Count, 1);
+  ASSERT_EQ(Value(message->Count), 1);
   EXPECT_STREQ(message->Items[0].LineText, "Halt");
   auto* quote = spi_.push<tagSYMBOL_EXCHANGEMESSAGE_RSP>(2);
   ASSERT_NE(quote, nullptr);
   EXPECT_EQ(quote->BroadcastType, BT_SYMBOL_EXCHANGE_QUOTE_MESSAGE);
-  EXPECT_EQ(quote->Items, nullptr);
+  EXPECT_EQ(Value(quote->Items), nullptr);
 }
 
 TEST_F(DFPushesTest, ClearingTradesDeriveOpenCloseAndDealSource) {
@@ -251,11 +252,11 @@ TEST_F(DFPushesTest, ClearingTradesDeriveOpenCloseAndDealSource) {
             "DealSrc=\"" + c.deal_src + "\" OpenClose=\"" + c.open_close + "\" Date=\"d\"/>");
     auto* trade = spi_.push<tagSYMBOL_CLEARINGTRADE_RSP>();
     ASSERT_NE(trade, nullptr);
-    ASSERT_EQ(trade->Count, 1);
+    ASSERT_EQ(Value(trade->Count), 1);
     EXPECT_STREQ(trade->Items[0].DealSrcText, c.text);
-    EXPECT_EQ(trade->Items[0].OpenClose, c.open_close_value);
-    EXPECT_EQ(trade->Items[0].DecInPremium, 2);
-    EXPECT_EQ(trade->Items[0].Price, DBL_MAX);
+    EXPECT_EQ(Value(trade->Items[0].OpenClose), c.open_close_value);
+    EXPECT_EQ(Value(trade->Items[0].DecInPremium), 2);
+    EXPECT_EQ(Value(trade->Items[0].Price), DBL_MAX);
     EXPECT_STREQ(trade->Items[0].Date, "");
     EXPECT_STREQ(trade->Items[0].Symbol, "HSIZ4");
   }
@@ -263,9 +264,9 @@ TEST_F(DFPushesTest, ClearingTradesDeriveOpenCloseAndDealSource) {
   Receive(R"(<ANSWERS API="SYMBOL_CLEARINGTRADE" TotalItem="2"><T TradeNo="N1" DealQty="3"/><T TradeNo="N2"/><T TradeNo="N3"/></ANSWERS>)");
   auto* trades = spi_.push<tagSYMBOL_CLEARINGTRADE_RSP>();
   ASSERT_NE(trades, nullptr);
-  ASSERT_EQ(trades->Count, 2);
+  ASSERT_EQ(Value(trades->Count), 2);
   EXPECT_STREQ(trades->Items[1].TradeNo, "N2");
-  EXPECT_EQ(trades->Items[0].DealQty, 3);
+  EXPECT_EQ(Value(trades->Items[0].DealQty), 3);
 }
 
 TEST_F(DFPushesTest, OptionStatisticsTakeTheExchangeAsMarketAndFillTheCacheOnly) {
@@ -280,11 +281,11 @@ TEST_F(DFPushesTest, OptionStatisticsTakeTheExchangeAsMarketAndFillTheCacheOnly)
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> cached;
   CSymbolPriceOptionsStat::GetInstance()->GetOptionsStatPtr("PUSH_OPT2412C", cached);
   ASSERT_NE(cached, nullptr);
-  ASSERT_EQ(cached->Count, 2);
-  EXPECT_NE(cached->Items, stat->Items);
+  ASSERT_EQ(Value(cached->Count), 2);
+  EXPECT_NE(Value(cached->Items), Value(stat->Items));
   EXPECT_STREQ(cached->Items[1].Symbol, "HSI20200C4");
   EXPECT_DOUBLE_EQ(cached->Items[0].B_ImpVol, 0.21);
-  EXPECT_EQ(cached->Items[0].Gamma, 0.0);
+  EXPECT_EQ(Value(cached->Items[0].Gamma), 0.0);
 }
 
 TEST_F(DFPushesTest, APushAnnouncingTooManyItemsIsDroppedAndTheFeedGoesOn) {
@@ -295,7 +296,7 @@ TEST_F(DFPushesTest, APushAnnouncingTooManyItemsIsDroppedAndTheFeedGoesOn) {
   EXPECT_TRUE(spi_.pushes.empty());
   Receive(R"(<ANSWERS API="SYMBOL_EXCHANGESTATUS" TotalItem="-4"><S RefNo="1"/></ANSWERS>)");
   ASSERT_EQ(spi_.pushes.size(), 1u);
-  EXPECT_EQ(spi_.push<tagSYMBOL_EXCHANGESTATUS_RSP>()->Items, nullptr);
+  EXPECT_EQ(Value(spi_.push<tagSYMBOL_EXCHANGESTATUS_RSP>()->Items), nullptr);
 }
 
 }  // namespace

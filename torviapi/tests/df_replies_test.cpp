@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
+#include "packed_fields_for_testing.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/df_records.h"
@@ -67,12 +68,12 @@ TEST_F(DFRepliesTest, PriceQueryAnswerCarriesItsReferenceAndTheNoValueMark) {
   EXPECT_EQ(spi_.replies[0].error, nullptr);
   auto* price = spi_.reply<tagCLIENT_SYMBOL_QUERYPRICE_RSP>();
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->Reference, 17);
-  EXPECT_EQ(price->TotalItem, 1);
+  EXPECT_EQ(Value(price->Reference), 17);
+  EXPECT_EQ(Value(price->TotalItem), 1);
   EXPECT_STREQ(price->Symbol, "HSIZ4");
   EXPECT_DOUBLE_EQ(price->LastPrice, 19876.5);
   EXPECT_DOUBLE_EQ(price->AskPremium, 19877);
-  EXPECT_EQ(price->BidPremium, DBL_MAX);
+  EXPECT_EQ(Value(price->BidPremium), DBL_MAX);
 }
 
 TEST_F(DFRepliesTest, ErrorAnswersOfThePriceAndOptionsQueriesReachTheHandleAsErrorRsp) {
@@ -84,9 +85,9 @@ TEST_F(DFRepliesTest, ErrorAnswersOfThePriceAndOptionsQueriesReachTheHandleAsErr
     ASSERT_EQ(spi_.replies.size(), 1u);
     EXPECT_EQ(spi_.replies[0].rsp, nullptr);
     ASSERT_NE(spi_.replies[0].error, nullptr);
-    EXPECT_EQ(spi_.replies[0].error->Reference, 23);
-    EXPECT_EQ(spi_.replies[0].error->TotalItem, 1);
-    EXPECT_EQ(spi_.replies[0].error->ErrNo, 1042);
+    EXPECT_EQ(Value(spi_.replies[0].error->Reference), 23);
+    EXPECT_EQ(Value(spi_.replies[0].error->TotalItem), 1);
+    EXPECT_EQ(Value(spi_.replies[0].error->ErrNo), 1042);
     EXPECT_STREQ(spi_.replies[0].error->ErrDesc, "Symbol not found");
   }
 }
@@ -102,16 +103,16 @@ TEST_F(DFRepliesTest, OrderDepthFillsTheQueuesItCarries) {
                    R"(<Other><Q Price="1" Qty="1"/></Other></ANSWER>)"));
   auto* depth = spi_.reply<tagCLIENT_SYMBOL_ORDERDEPTH_RSP>();
   ASSERT_NE(depth, nullptr);
-  EXPECT_EQ(depth->Reference, 8);
+  EXPECT_EQ(Value(depth->Reference), 8);
   EXPECT_STREQ(depth->TimeStamp, "10:00:01");
-  ASSERT_EQ(depth->BidCount, 2);
-  EXPECT_EQ(depth->AskCount, 0);
-  EXPECT_EQ(depth->AskQueue, nullptr);
+  ASSERT_EQ(Value(depth->BidCount), 2);
+  EXPECT_EQ(Value(depth->AskCount), 0);
+  EXPECT_EQ(Value(depth->AskQueue), nullptr);
   EXPECT_DOUBLE_EQ(depth->BidQueue[0].Price, 100.5);
-  EXPECT_EQ(depth->BidQueue[0].Qty, 3);
+  EXPECT_EQ(Value(depth->BidQueue[0].Qty), 3);
   // Read plainly: an empty price is 0, not the no-value mark.
-  EXPECT_EQ(depth->BidQueue[1].Price, 0.0);
-  EXPECT_EQ(depth->BidQueue[1].Qty, 0);
+  EXPECT_EQ(Value(depth->BidQueue[1].Price), 0.0);
+  EXPECT_EQ(Value(depth->BidQueue[1].Qty), 0);
 }
 
 TEST_F(DFRepliesTest, QuoteTicksAreOnePerChildWhateverTheElement) {
@@ -121,15 +122,15 @@ TEST_F(DFRepliesTest, QuoteTicksAreOnePerChildWhateverTheElement) {
   ASSERT_EQ(spi_.replies.size(), 2u);
   auto* ticks = spi_.reply<tagCLIENT_SYMBOL_QUOTETICK_RSP>(0);
   ASSERT_NE(ticks, nullptr);
-  ASSERT_EQ(ticks->TotalItem, 2);
+  ASSERT_EQ(Value(ticks->TotalItem), 2);
   EXPECT_STREQ(ticks->Items[1].EventTime, "09:15:01");
   EXPECT_DOUBLE_EQ(ticks->Items[1].Price, 101.25);
-  EXPECT_EQ(ticks->Items[0].Volume, 2);
+  EXPECT_EQ(Value(ticks->Items[0].Volume), 2);
   auto* error_ticks = spi_.reply<tagCLIENT_SYMBOL_QUOTETICK_RSP>(1);
   ASSERT_NE(error_ticks, nullptr);
-  EXPECT_EQ(error_ticks->Reference, 10);
+  EXPECT_EQ(Value(error_ticks->Reference), 10);
   EXPECT_STREQ(error_ticks->Symbol, "MHIZ4");
-  EXPECT_EQ(error_ticks->TotalItem, 1);
+  EXPECT_EQ(Value(error_ticks->TotalItem), 1);
 }
 
 TEST_F(DFRepliesTest, OptionsQueryCountsCallRowsAndPutChildren) {
@@ -138,16 +139,16 @@ TEST_F(DFRepliesTest, OptionsQueryCountsCallRowsAndPutChildren) {
                     R"(</ANSWERS>)"));
   auto* options = spi_.reply<tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP>();
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->Reference, 11);
+  EXPECT_EQ(Value(options->Reference), 11);
   EXPECT_STREQ(options->SymbolClass, "HSI");
   EXPECT_STREQ(options->Month, "2412");
-  EXPECT_EQ(options->CallCount, 3);
-  EXPECT_EQ(options->PutCount, 0);
-  EXPECT_EQ(options->DecInStrikePrice, -1);
+  EXPECT_EQ(Value(options->CallCount), 3);
+  EXPECT_EQ(Value(options->PutCount), 0);
+  EXPECT_EQ(Value(options->DecInStrikePrice), -1);
   EXPECT_STREQ(options->Calls[2].Symbol, "C3");
   EXPECT_DOUBLE_EQ(options->Calls[0].StrikePrice, 20000);
   EXPECT_DOUBLE_EQ(options->Calls[0].Delta, 0.5);
-  EXPECT_EQ(options->Calls[2].Vega, 0.0);
+  EXPECT_EQ(Value(options->Calls[2].Vega), 0.0);
 }
 
 TEST_F(DFRepliesTest, OptionsQueryPutCountsEveryChildButFillsOnlyRows) {
@@ -157,9 +158,9 @@ TEST_F(DFRepliesTest, OptionsQueryPutCountsEveryChildButFillsOnlyRows) {
   auto* options = spi_.reply<tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP>();
   ASSERT_NE(options, nullptr);
   // CALL is found first, so a PUT before it is not found after it.
-  EXPECT_EQ(options->DecInStrikePrice, 2);
-  EXPECT_EQ(options->CallCount, 1);
-  EXPECT_EQ(options->PutCount, 0);
+  EXPECT_EQ(Value(options->DecInStrikePrice), 2);
+  EXPECT_EQ(Value(options->CallCount), 1);
+  EXPECT_EQ(Value(options->PutCount), 0);
   EXPECT_STREQ(options->Calls[0].Symbol, "C1");
 
   spi_.replies.clear();
@@ -167,8 +168,8 @@ TEST_F(DFRepliesTest, OptionsQueryPutCountsEveryChildButFillsOnlyRows) {
                     R"(<PUT><ROW Symbol="P1"/><NOTE/><ROW Symbol="P2"/></PUT></ANSWERS>)"));
   options = spi_.reply<tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP>();
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->CallCount, 0);
-  ASSERT_EQ(options->PutCount, 3);
+  EXPECT_EQ(Value(options->CallCount), 0);
+  ASSERT_EQ(Value(options->PutCount), 3);
   EXPECT_STREQ(options->Puts[0].Symbol, "P1");
   EXPECT_STREQ(options->Puts[1].Symbol, "P2");
   EXPECT_STREQ(options->Puts[2].Symbol, "");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "kline_api_impl.h"
+#include "packed_fields_for_testing.h"
 #include "test_context_delegate.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/api_kline_request.h"
@@ -145,21 +146,21 @@ TEST_F(KLineApiTest, RequestLeavesAsItsFortyEightBytesAndItsReplyBecomesBars) {
   const KLineDataRsp* rsp = impl_->replies[0].get();
   ASSERT_NE(rsp, nullptr);
   EXPECT_EQ(impl_->errors[0], nullptr);
-  EXPECT_EQ(rsp->Reference, reference);
-  EXPECT_EQ(rsp->TotalItem, 2);
+  EXPECT_EQ(Value(rsp->Reference), reference);
+  EXPECT_EQ(Value(rsp->TotalItem), 2);
   EXPECT_EQ(rsp->Header.KType, 7);
   EXPECT_EQ(rsp->Header.BeginTradeDate, 20261216u);
   EXPECT_EQ(KLineSymbolOf(rsp->Header), "HSIZ6");
-  ASSERT_NE(rsp->Items, nullptr);
-  EXPECT_EQ(rsp->Items[0].Time, 1765843200);
-  EXPECT_EQ(rsp->Items[0].Open, 25000.5);
-  EXPECT_EQ(rsp->Items[0].Close, 25100.25);
-  EXPECT_EQ(rsp->Items[0].High, 25200);
-  EXPECT_EQ(rsp->Items[0].Low, 24900.75);
-  EXPECT_EQ(rsp->Items[0].Volume, 12345u);
-  EXPECT_EQ(rsp->Items[1].Time, 1765929600);
-  EXPECT_EQ(rsp->Items[1].Low, 24800);
-  EXPECT_EQ(rsp->Items[1].Volume, 67890u);
+  ASSERT_NE(Value(rsp->Items), nullptr);
+  EXPECT_EQ(Value(rsp->Items[0].Time), 1765843200);
+  EXPECT_EQ(Value(rsp->Items[0].Open), 25000.5);
+  EXPECT_EQ(Value(rsp->Items[0].Close), 25100.25);
+  EXPECT_EQ(Value(rsp->Items[0].High), 25200);
+  EXPECT_EQ(Value(rsp->Items[0].Low), 24900.75);
+  EXPECT_EQ(Value(rsp->Items[0].Volume), 12345u);
+  EXPECT_EQ(Value(rsp->Items[1].Time), 1765929600);
+  EXPECT_EQ(Value(rsp->Items[1].Low), 24800);
+  EXPECT_EQ(Value(rsp->Items[1].Volume), 67890u);
 }
 
 TEST_F(KLineApiTest, TwoQueriesDrawDistinctNumbersAndANullRecordSendsNothing) {
@@ -167,8 +168,8 @@ TEST_F(KLineApiTest, TwoQueriesDrawDistinctNumbersAndANullRecordSendsNothing) {
   const int a = api_->QueryKLineData(&first);
   const int b = api_->QueryKLineData(&second);
   EXPECT_NE(a, b);
-  EXPECT_EQ(first.ReferenceNo, a);
-  EXPECT_EQ(second.ReferenceNo, b);
+  EXPECT_EQ(Value(first.ReferenceNo), a);
+  EXPECT_EQ(Value(second.ReferenceNo), b);
   EXPECT_EQ(api_->QueryKLineData(nullptr), -1);
   EXPECT_EQ(transport_.sent.size(), 2u);
 }
@@ -209,11 +210,11 @@ TEST_F(KLineApiTest, PacketsAreTakenByTheirOwnLengthAndKType) {
     ASSERT_EQ(impl_->replies.size(), c.delivered ? 1u : 0u);
     if (!c.delivered)
       continue;
-    EXPECT_EQ(impl_->replies[0]->Reference, 42);
-    EXPECT_EQ(impl_->replies[0]->TotalItem, c.bars);
+    EXPECT_EQ(Value(impl_->replies[0]->Reference), 42);
+    EXPECT_EQ(Value(impl_->replies[0]->TotalItem), c.bars);
     EXPECT_EQ(impl_->replies[0]->Items == nullptr, c.bars == 0);
     if (c.bars > 0) {
-      EXPECT_EQ(impl_->replies[0]->Items[c.bars - 1].Volume, 6u);
+      EXPECT_EQ(Value(impl_->replies[0]->Items[c.bars - 1].Volume), 6u);
     }
   }
 }
@@ -232,8 +233,8 @@ TEST_F(KLineApiTest, AReplyOfMoreBarsThanTheLimitIsRefusedWithAnError) {
   ASSERT_EQ(impl_->errors.size(), 1u);
   EXPECT_EQ(impl_->replies[0], nullptr);
   ASSERT_NE(impl_->errors[0], nullptr);
-  EXPECT_EQ(impl_->errors[0]->Reference, 77);
-  EXPECT_EQ(impl_->errors[0]->ErrNo, kReplyErrTooManyItems);
+  EXPECT_EQ(Value(impl_->errors[0]->Reference), 77);
+  EXPECT_EQ(Value(impl_->errors[0]->ErrNo), kReplyErrTooManyItems);
 }
 
 // The road of the client module: the K-line handle fills its request, sends it on the

@@ -11,6 +11,7 @@
 
 #include "context_model_test_support.h"
 #include "korvane/packet_option.h"
+#include "packed_fields_for_testing.h"
 #include "torviapi/context/kline_result.h"
 #include "torviapi/kline_api.h"
 #include "torviapi/kline_records.h"
@@ -99,9 +100,9 @@ TEST_F(KLineModelTest, EachRequestIsSentAndAnsweredByItsOwnReply) {
   _RVK_Request_KLine request;
   std::memcpy(&request, sent[0].data(), sizeof(request));
   EXPECT_STREQ(request.Symbol, "HSIZ6");
-  EXPECT_EQ(request.KType, RVK_KLINE_DAY);
-  EXPECT_EQ(request.BeginTradeDate, 20260101u);
-  EXPECT_EQ(request.EndTradeDate, 20261216u);
+  EXPECT_EQ(Value(request.KType), RVK_KLINE_DAY);
+  EXPECT_EQ(Value(request.BeginTradeDate), 20260101u);
+  EXPECT_EQ(Value(request.EndTradeDate), 20261216u);
 
   Answer(ReplyTo(sent[1], 20261216, {Bar(1000, 20000.5, 20100, 7), Bar(2000, 20100, 19950.25, 9)}));
   ASSERT_EQ(got.size(), 1u);
@@ -115,9 +116,9 @@ TEST_F(KLineModelTest, EachRequestIsSentAndAnsweredByItsOwnReply) {
   EXPECT_EQ(bars.GetSymbol(), "HSIZ6");
   EXPECT_EQ(bars.GetKLineType(), RVK_KLINE_DAY);
   EXPECT_EQ(bars.GetTradeDate(), 20261216u);
-  EXPECT_EQ(bars.GetKLine()[1].Time, 2000);
-  EXPECT_EQ(bars.GetKLine()[1].Close, 19950.25);
-  EXPECT_EQ(bars.GetKLine()[1].Volume, 9u);
+  EXPECT_EQ(Value(bars.GetKLine()[1].Time), 2000);
+  EXPECT_EQ(Value(bars.GetKLine()[1].Close), 19950.25);
+  EXPECT_EQ(Value(bars.GetKLine()[1].Volume), 9u);
   // No bars: the header still names symbol, type and trade date.
   const KLineResult& none = *got.results[1];
   EXPECT_EQ(none.GetKLineCount(), 0);
@@ -128,7 +129,7 @@ TEST_F(KLineModelTest, EachRequestIsSentAndAnsweredByItsOwnReply) {
   // A copy holds bars of its own.
   KLineResult copy(bars);
   EXPECT_NE(copy.GetKLine(), bars.GetKLine());
-  EXPECT_EQ(copy.GetKLine()[0].Open, 20000.5);
+  EXPECT_EQ(Value(copy.GetKLine()[0].Open), 20000.5);
 }
 
 TEST_F(KLineModelTest, WithoutAKLineSessionTheAnswerIsEmpty) {

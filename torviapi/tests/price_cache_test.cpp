@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_push_records.h"
@@ -57,7 +58,7 @@ TEST(PriceCacheTest, TheLaterOfTheTwoDepthVariantsIsWhatAReaderGets) {
   CSymbolPriceDepth::GetInstance()->GetPriceDepthPtr("CACHE_DEPTH", read);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->BroadcastType, BT_SYMBOL_PRICEDEPTH_V2);
-  EXPECT_EQ(read->Levels[0].BidDemand, 2);
+  EXPECT_EQ(Value(read->Levels[0].BidDemand), 2);
 }
 
 TEST(PriceCacheTest, AMissingSymbolLeavesTheCallersPointerAsItWas) {
@@ -100,7 +101,7 @@ TEST(PriceCacheTest, RecordsWithoutItemsAndNullRecordsAreIgnored) {
   boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> read;
   CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr("CACHE_EMPTY", read);
   ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->BidDemand, 5);
+  EXPECT_EQ(Value(read->BidDemand), 5);
 }
 
 TEST(PriceCacheTest, DeletedSymbolsReadAsNeverPushedUntilTheNextPush) {
@@ -159,12 +160,12 @@ TEST(PriceCacheTest, OptionStatisticsKeysJoinSymbolMonthAndOptions) {
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> december;
   cache->GetOptionsStatPtr("CACHE_OPT2412C", december);
   ASSERT_NE(december, nullptr);
-  ASSERT_EQ(december->Count, 2);
+  ASSERT_EQ(Value(december->Count), 2);
   EXPECT_DOUBLE_EQ(december->Items[1].StrikePrice, 200);
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> january;
   cache->GetOptionsStatPtr("CACHE_OPT2501C", january);
   ASSERT_NE(january, nullptr);
-  EXPECT_EQ(january->Count, 3);
+  EXPECT_EQ(Value(january->Count), 3);
 
   // The join has no separator: texts that split the same characters differently share a key.
   cache->UpdateOptionsStat(MakeOptionsStat("CACHE_OPTX", "12", "P", 1));
@@ -172,7 +173,7 @@ TEST(PriceCacheTest, OptionStatisticsKeysJoinSymbolMonthAndOptions) {
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> shared_key;
   cache->GetOptionsStatPtr("CACHE_OPTX12P", shared_key);
   ASSERT_NE(shared_key, nullptr);
-  EXPECT_EQ(shared_key->Count, 4);
+  EXPECT_EQ(Value(shared_key->Count), 4);
   EXPECT_STREQ(shared_key->Month, "X12");
 }
 
@@ -182,8 +183,8 @@ TEST(PriceCacheTest, AnOptionStatisticsCopyOwnsItsRows) {
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> copy;
   CSymbolPriceOptionsStat::GetInstance()->GetOptionsStatPtr("CACHE_OPT_COPY2412P", copy);
   ASSERT_NE(copy, nullptr);
-  ASSERT_NE(copy->Items, nullptr);
-  EXPECT_NE(copy->Items, pushed->Items);
+  ASSERT_NE(Value(copy->Items), nullptr);
+  EXPECT_NE(Value(copy->Items), Value(pushed->Items));
   copy->Items[0].StrikePrice = -5;
   copy.reset();
   EXPECT_DOUBLE_EQ(pushed->Items[0].StrikePrice, 100);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "markup/markup.h"
+#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -77,12 +78,12 @@ TEST_F(PushParsersTest, ClientOrderDefaultsAndRules) {
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(impl_.types.back(), BT_CLIENT_ORDER_PUSH);
   EXPECT_EQ(bare->BroadcastType, BT_CLIENT_ORDER_PUSH);
-  EXPECT_EQ(bare->Count, 1);
-  EXPECT_EQ(bare->Price, DBL_MAX);
-  EXPECT_EQ(bare->AckStatus, 1);
-  EXPECT_EQ(bare->BidLeavesQty, 300);
-  EXPECT_EQ(bare->RemainBidQty, 300);
-  EXPECT_EQ(bare->StrategyID, -1);
+  EXPECT_EQ(Value(bare->Count), 1);
+  EXPECT_EQ(Value(bare->Price), DBL_MAX);
+  EXPECT_EQ(Value(bare->AckStatus), 1);
+  EXPECT_EQ(Value(bare->BidLeavesQty), 300);
+  EXPECT_EQ(Value(bare->RemainBidQty), 300);
+  EXPECT_EQ(Value(bare->StrategyID), -1);
   EXPECT_EQ(bare->HasAveFillPrice, 0);
 
   const std::string lower40(40, 'a');
@@ -94,15 +95,15 @@ TEST_F(PushParsersTest, ClientOrderDefaultsAndRules) {
           R"(BuySell="2" Price="12.5" TriggerPrice=""/>)");
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(std::string(full->BroadcastSymbol), std::string(40, 'A'));
-  EXPECT_EQ(full->AckStatus, 2);
-  EXPECT_EQ(full->BidLeavesQty, 0);
-  EXPECT_EQ(full->StrategyID, 0);
-  EXPECT_EQ(full->SplitActStatus, 3);
+  EXPECT_EQ(Value(full->AckStatus), 2);
+  EXPECT_EQ(Value(full->BidLeavesQty), 0);
+  EXPECT_EQ(Value(full->StrategyID), 0);
+  EXPECT_EQ(Value(full->SplitActStatus), 3);
   EXPECT_EQ(full->HasAveFillPrice, 1);
-  EXPECT_EQ(full->DecInPremium, 3.0);
-  EXPECT_EQ(full->MMBuySell, 2);
-  EXPECT_EQ(full->Price, 12.5);
-  EXPECT_EQ(full->TriggerPrice, 0.0);
+  EXPECT_EQ(Value(full->DecInPremium), 3.0);
+  EXPECT_EQ(Value(full->MMBuySell), 2);
+  EXPECT_EQ(Value(full->Price), 12.5);
+  EXPECT_EQ(Value(full->TriggerPrice), 0.0);
 
   auto* cut = Parse<tagCLIENT_ORDER_PUSH_RSP>(
       "CLIENT_ORDER_PUSH", "<ANSWER BroadcastSymbol=\"" + std::string(60, 'b') + "\"/>");
@@ -118,9 +119,9 @@ TEST_F(PushParsersTest, AeOrderDiffersWhereItsRecordDoes) {
   ASSERT_NE(record, nullptr);
   EXPECT_STREQ(record->BroadcastSymbol, "AE1");
   EXPECT_STREQ(record->ExchangeOrderNo, "00000010:000000FF");
-  EXPECT_EQ(record->Price, 0.0);
-  EXPECT_EQ(record->AckStatus, 1);
-  EXPECT_EQ(record->AskLeavesQty, 5);
+  EXPECT_EQ(Value(record->Price), 0.0);
+  EXPECT_EQ(Value(record->AckStatus), 1);
+  EXPECT_EQ(Value(record->AskLeavesQty), 5);
   auto* plain = Parse<tagAE_ORDER_PUSH_RSP>("AE_ORDER_PUSH", R"(<ANSWER ExchangeOrderNo="E1"/>)");
   ASSERT_NE(plain, nullptr);
   EXPECT_STREQ(plain->ExchangeOrderNo, "E1");
@@ -136,8 +137,8 @@ TEST_F(PushParsersTest, CreditOrderExpiryFollowsTheValidity) {
       R"(<ANSWER OV="1" ExpiryDate="20241231" OrderDate="20241201" SplitSource="1" SplitRetStatus="3"/>)");
   ASSERT_NE(day, nullptr);
   EXPECT_STREQ(day->ExpiryDate, "20241201");
-  EXPECT_EQ(day->SplitActStatus, 3);
-  EXPECT_EQ(day->FromPrice, DBL_MAX);
+  EXPECT_EQ(Value(day->SplitActStatus), 3);
+  EXPECT_EQ(Value(day->FromPrice), DBL_MAX);
   EXPECT_EQ(day->BroadcastType, BT_CREDIT_ORDER_PUSH);
 }
 
@@ -188,11 +189,11 @@ TEST_F(PushParsersTest, MarginValuesTakeCurrencyAndExchangeFromTheMarginType) {
         "CLIENT_MARGINVALUES_PUSH",
         std::string("<ANSWER BroadcastSymbol=\"a1\" Levy=\"1.5\" ") + c.attributes + "/>");
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->MarginAccountType, c.type) << c.attributes;
+    EXPECT_EQ(Value(record->MarginAccountType), c.type) << c.attributes;
     EXPECT_STREQ(record->Currency, c.currency) << c.attributes;
     EXPECT_STREQ(record->Exchange, c.exchange) << c.attributes;
     EXPECT_STREQ(record->BroadcastSymbol, "A1");
-    EXPECT_EQ(record->Levy, 1.5);
+    EXPECT_EQ(Value(record->Levy), 1.5);
   }
 }
 
@@ -202,14 +203,14 @@ TEST_F(PushParsersTest, RateFairValueAndStatisticsPushes) {
   ASSERT_NE(rate, nullptr);
   EXPECT_STREQ(rate->BroadcastSymbol, "USD");
   EXPECT_STREQ(rate->Exchange, "HKF");
-  EXPECT_EQ(rate->CurrencyRate, 7.8);
+  EXPECT_EQ(Value(rate->CurrencyRate), 7.8);
   EXPECT_EQ(impl_.types.back(), BT_FOREX_RATE_PUSH);
 
   auto* fair = Parse<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP>("SYMBOL_MM_FAIRVALUE",
                                                       R"(<ANSWER OrderNo="o1"/>)");
   ASSERT_NE(fair, nullptr);
   EXPECT_STREQ(fair->OrderNo, "O1");
-  EXPECT_EQ(fair->FairValue, DBL_MAX);
+  EXPECT_EQ(Value(fair->FairValue), DBL_MAX);
 
   auto* stats = Parse<tagMARKETMAKING_STATISTICS_PUSH_RSP>(
       "MARKETMAKING_STATISTICS_PUSH",
@@ -217,7 +218,7 @@ TEST_F(PushParsersTest, RateFairValueAndStatisticsPushes) {
   ASSERT_NE(stats, nullptr);
   EXPECT_STREQ(stats->BroadcastSymbol, "A1");
   EXPECT_STREQ(stats->AccountID, "a1");
-  EXPECT_EQ(stats->TotalSecond, 30);
+  EXPECT_EQ(Value(stats->TotalSecond), 30);
   EXPECT_EQ(impl_.types.back(), BT_MARKETMAKING_STATISTICS_PUSH);
 }
 
@@ -226,17 +227,17 @@ TEST_F(PushParsersTest, SectionsThatAreMissingOrRepeated) {
   auto* positions_only = Parse<tagCLIENT_MARGINPOSITION_PUSH_RSP>(
       "CLIENT_MARGINPOSITION_PUSH", "<ANSWER><POSITION>" + five_rows + "</POSITION></ANSWER>");
   ASSERT_NE(positions_only, nullptr);
-  EXPECT_EQ(positions_only->PositionCount, 5);
+  EXPECT_EQ(Value(positions_only->PositionCount), 5);
   EXPECT_STREQ(positions_only->Positions[0].OrderNo, "P");
-  EXPECT_EQ(positions_only->SummaryCount, 0);
-  EXPECT_EQ(positions_only->Summaries, nullptr);
+  EXPECT_EQ(Value(positions_only->SummaryCount), 0);
+  EXPECT_EQ(Value(positions_only->Summaries), nullptr);
 
   auto* bare = Parse<tagCLIENT_MARGINPOSITION_PUSH_RSP>("CLIENT_MARGINPOSITION_PUSH",
                                                         "<ANSWERS Exchange=\"NHK\"/>");
   ASSERT_NE(bare, nullptr);
-  EXPECT_EQ(bare->PositionCount, 0);
-  EXPECT_EQ(bare->Positions, nullptr);
-  EXPECT_EQ(bare->MarginAccountType, 2);
+  EXPECT_EQ(Value(bare->PositionCount), 0);
+  EXPECT_EQ(Value(bare->Positions), nullptr);
+  EXPECT_EQ(Value(bare->MarginAccountType), 2);
 
   // A second section of a tag leaves the first with its own count.
   auto* twice = Parse<client_stockholding_push_rsp>(
@@ -244,21 +245,21 @@ TEST_F(PushParsersTest, SectionsThatAreMissingOrRepeated) {
       "<ANSWERS><SUMMARY><ROW SymbolClass=\"a\"/></SUMMARY>"
       "<SUMMARY><ROW SymbolClass=\"b\"/><ROW/><ROW/></SUMMARY></ANSWERS>");
   ASSERT_NE(twice, nullptr);
-  ASSERT_EQ(twice->SummaryCount, 1);
+  ASSERT_EQ(Value(twice->SummaryCount), 1);
   EXPECT_STREQ(twice->Summaries[0].SymbolClass, "A");
 
   auto* none = Parse<client_covercall_push_rsp>("CLIENT_COVERCALL_PUSH",
                                                 "<ANSWER><ROW/><ROW/></ANSWER>");
   ASSERT_NE(none, nullptr);
-  EXPECT_EQ(none->SummaryCount, 0);
-  EXPECT_EQ(none->Summaries, nullptr);
+  EXPECT_EQ(Value(none->SummaryCount), 0);
+  EXPECT_EQ(Value(none->Summaries), nullptr);
 
   // The margin delta looks at its first child only.
   auto* second = Parse<tagCLIENT_MARGINDELTA_PUSH_RSP>(
       "CLIENT_MARGINDELTA_PUSH", "<ANSWER><ROW/><SUMMARY><ROW/></SUMMARY></ANSWER>");
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->SummaryCount, 0);
-  EXPECT_EQ(second->Summaries, nullptr);
+  EXPECT_EQ(Value(second->SummaryCount), 0);
+  EXPECT_EQ(Value(second->Summaries), nullptr);
 
   // Sections are read where the server allows them only.
   EXPECT_EQ(Parse<client_stockholding_push_rsp>("CLIENT_STOCKHOLDING_PUSH", "<ROW/>"), nullptr);
@@ -269,14 +270,14 @@ TEST_F(PushParsersTest, AnnouncedCountsOfZeroOrLessGiveNoItems) {
     auto* users = Parse<tagUSER_STATUS_PUSH_RSP>(
         "USER_STATUS_PUSH", std::string("<ANSWERS TotalItem=\"") + total + "\"><ROW/></ANSWERS>");
     ASSERT_NE(users, nullptr) << total;
-    EXPECT_EQ(users->Count, std::atoi(total));
-    EXPECT_EQ(users->Items, nullptr);
+    EXPECT_EQ(Value(users->Count), std::atoi(total));
+    EXPECT_EQ(Value(users->Items), nullptr);
 
     auto* status = Parse<tagCLIENT_STATUS_PUSH_RSP>(
         "CLIENT_STATUS_PUSH", std::string("<ANSWERS TotalItem=\"") + total + "\"><ROW/></ANSWERS>");
     ASSERT_NE(status, nullptr) << total;
-    EXPECT_EQ(status->Count, std::atoi(total));
-    EXPECT_EQ(status->Items, nullptr);
+    EXPECT_EQ(Value(status->Count), std::atoi(total));
+    EXPECT_EQ(Value(status->Items), nullptr);
   }
   // New symbols count what was read.
   PushParser parser = CParserRegistry::GetInstance().FindPushParser("SYSTEM_STATUS_PUSH");
@@ -285,8 +286,8 @@ TEST_F(PushParsersTest, AnnouncedCountsOfZeroOrLessGiveNoItems) {
   xml.FindElem();
   EXPECT_TRUE(parser(&impl_, xml));
   ASSERT_EQ(spi_.new_symbols.size(), 1u);
-  EXPECT_EQ(spi_.new_symbols[0]->Count, 0);
-  EXPECT_EQ(spi_.new_symbols[0]->Items, nullptr);
+  EXPECT_EQ(Value(spi_.new_symbols[0]->Count), 0);
+  EXPECT_EQ(Value(spi_.new_symbols[0]->Items), nullptr);
   EXPECT_EQ(spi_.new_symbols[0]->BroadcastType, BT_NEW_SYMBOLS_LIST);
 }
 
@@ -300,7 +301,7 @@ TEST_F(PushParsersTest, InstrumentVoucherTypesOfTheServerAreMapped) {
       auto* record = Parse<InstrumentVoucherPushFields>(
           name, std::string("<ANSWER VoucherType=\"") + c.sent + "\"/>");
       ASSERT_NE(record, nullptr) << name;
-      EXPECT_EQ(record->VoucherType, c.stored) << name << " " << c.sent;
+      EXPECT_EQ(Value(record->VoucherType), c.stored) << name << " " << c.sent;
     }
   }
   EXPECT_EQ(impl_.types.back(), BT_CLIENT_INSTRUMENTVOUCHER_PUSH);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
+
 namespace {
 
 #pragma pack(push, 1)
@@ -124,12 +126,12 @@ TEST(ReplyFieldsTest, SingleRecordConvertsEachKind) {
   ASSERT_TRUE(parsed.record);
   ASSERT_FALSE(parsed.error);
   const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
-  EXPECT_EQ(record.Reference, 42);
-  EXPECT_EQ(record.TotalItem, 1);
+  EXPECT_EQ(Value(record.Reference), 42);
+  EXPECT_EQ(Value(record.TotalItem), 1);
   EXPECT_STREQ(record.AccountID, "A1");
-  EXPECT_EQ(std::u16string(record.BankName), u"\u4E2D\u6587");
+  EXPECT_EQ(WIDE_TEXT(record.BankName), u"\u4E2D\u6587");
   EXPECT_STREQ(record.Symbol, "HSI-Z5");
-  EXPECT_EQ(record.Qty, -17);
+  EXPECT_EQ(Value(record.Qty), -17);
   EXPECT_EQ(record.Volume, 123456789012LL);
   EXPECT_DOUBLE_EQ(record.Price, 1.25);
   EXPECT_DOUBLE_EQ(record.Amount, 2.5);
@@ -139,10 +141,10 @@ TEST(ReplyFieldsTest, MissingAttributesGiveEmptyZeroOrTheNoValueMark) {
   const ParsedReply parsed = ParseSingle("<ANSWER API=\"X\"/>");
   const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
   EXPECT_STREQ(record.AccountID, "");
-  EXPECT_EQ(record.BankName[0], 0);
-  EXPECT_EQ(record.Qty, 0);
-  EXPECT_EQ(record.Price, DBL_MAX);
-  EXPECT_EQ(record.Amount, 0.0);
+  EXPECT_EQ(Value(record.BankName[0]), 0);
+  EXPECT_EQ(Value(record.Qty), 0);
+  EXPECT_EQ(Value(record.Price), DBL_MAX);
+  EXPECT_EQ(Value(record.Amount), 0.0);
 }
 
 TEST(ReplyFieldsTest, AnAttributeFillsEveryFieldOfItsNameAndTheFirstOfTwoWins) {
@@ -156,9 +158,9 @@ TEST(ReplyFieldsTest, AnAttributeFillsEveryFieldOfItsNameAndTheFirstOfTwoWins) {
   test_single_rsp record;
   record.Price = 1;
   FillReplyFields(&record, {fields, more}, xml);
-  EXPECT_EQ(record.Qty, 5);
-  EXPECT_EQ(record.Volume, 5);
-  EXPECT_EQ(record.Price, DBL_MAX);
+  EXPECT_EQ(Value(record.Qty), 5);
+  EXPECT_EQ(Value(record.Volume), 5);
+  EXPECT_EQ(Value(record.Price), DBL_MAX);
   EXPECT_STREQ(record.Symbol, "q");
 }
 
@@ -199,7 +201,7 @@ TEST(ReplyFieldsTest, IntegersReadLikeAtoiButSaturate) {
                {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
   for (const auto& c : cases) {
     const ParsedReply parsed = ParseSingle(std::string("<ANSWER Qty=\"") + c.text + "\"/>");
-    EXPECT_EQ(static_cast<test_single_rsp*>(parsed.record.get())->Qty, c.qty) << c.text;
+    EXPECT_EQ(Value(static_cast<test_single_rsp*>(parsed.record.get())->Qty), c.qty) << c.text;
   }
 }
 
@@ -213,7 +215,7 @@ TEST(ReplyFieldsTest, OverlongTextsAreCutInsideTheirFieldOnly) {
   const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
   EXPECT_EQ(std::string(record.AccountID), std::string(30, 'A'));
   EXPECT_EQ(record.Guard[0], 0);
-  EXPECT_EQ(std::u16string(record.BankName), std::u16string(50, u'\u4E2D'));
+  EXPECT_EQ(WIDE_TEXT(record.BankName), std::u16string(50, u'\u4E2D'));
 }
 
 TEST(ReplyFieldsTest, ErrorAnswerBecomesErrorRecord) {
@@ -222,10 +224,10 @@ TEST(ReplyFieldsTest, ErrorAnswerBecomesErrorRecord) {
         ParseList("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>")}) {
     ASSERT_FALSE(parsed.record);
     ASSERT_TRUE(parsed.error);
-    EXPECT_EQ(parsed.error->ErrNo, 9055);
+    EXPECT_EQ(Value(parsed.error->ErrNo), 9055);
     EXPECT_STREQ(parsed.error->ErrDesc, "x");
-    EXPECT_EQ(parsed.error->TotalItem, 1);
-    EXPECT_GT(parsed.error->Reference, 0);
+    EXPECT_EQ(Value(parsed.error->TotalItem), 1);
+    EXPECT_GT(Value(parsed.error->Reference), 0);
   }
   const ParsedReply long_desc = ParseSingle("<ERROR ErrNo=\"1\" ErrDesc=\"" + std::string(300, 'e') + "\"/>");
   EXPECT_EQ(std::strlen(long_desc.error->ErrDesc), 254u);
@@ -246,21 +248,21 @@ TEST(ReplyFieldsTest, ListRowsFollowTotalItemNotTheChildren) {
       "<ANSWERS TotalItem=\"3\" StartItem=\"5\"><R Code=\"a\" Qty=\"1\"/><ROW Code=\"b\" "
       "Price=\"\"/></ANSWERS>");
   const test_list_rsp& first = ListOf(short_list);
-  EXPECT_EQ(first.Reference, 43);
-  EXPECT_EQ(first.TotalItem, 3);
-  EXPECT_EQ(first.StartItem, 5);
-  ASSERT_NE(first.Items, nullptr);
+  EXPECT_EQ(Value(first.Reference), 43);
+  EXPECT_EQ(Value(first.TotalItem), 3);
+  EXPECT_EQ(Value(first.StartItem), 5);
+  ASSERT_NE(Value(first.Items), nullptr);
   EXPECT_STREQ(first.Items[0].Code, "a");
-  EXPECT_EQ(first.Items[0].Qty, 1);
+  EXPECT_EQ(Value(first.Items[0].Qty), 1);
   EXPECT_STREQ(first.Items[1].Code, "b");
-  EXPECT_EQ(first.Items[1].Price, DBL_MAX);
+  EXPECT_EQ(Value(first.Items[1].Price), DBL_MAX);
   EXPECT_STREQ(first.Items[2].Code, "");
-  EXPECT_EQ(first.Items[2].Flag, 7);
+  EXPECT_EQ(Value(first.Items[2].Flag), 7);
 
   // More sent than announced: the extra children are ignored.
   const ParsedReply long_list =
       ParseList("<ANSWERS TotalItem=\"1\"><R Code=\"a\"/><R Code=\"b\"/><R Code=\"c\"/></ANSWERS>");
-  EXPECT_EQ(ListOf(long_list).TotalItem, 1);
+  EXPECT_EQ(Value(ListOf(long_list).TotalItem), 1);
   EXPECT_STREQ(ListOf(long_list).Items[0].Code, "a");
 }
 
@@ -272,8 +274,8 @@ TEST(ReplyFieldsTest, ListWithoutPositiveCountHasNoItems) {
   for (const auto& c : cases) {
     const ParsedReply parsed = ParseList(std::string(c.head) + "<R Code=\"a\"/></ANSWERS>");
     ASSERT_TRUE(parsed.record) << c.head;
-    EXPECT_EQ(ListOf(parsed).TotalItem, c.total) << c.head;
-    EXPECT_EQ(ListOf(parsed).Items, nullptr) << c.head;
+    EXPECT_EQ(Value(ListOf(parsed).TotalItem), c.total) << c.head;
+    EXPECT_EQ(Value(ListOf(parsed).Items), nullptr) << c.head;
   }
 }
 
@@ -281,8 +283,8 @@ TEST(ReplyFieldsTest, ListAnnouncingTooManyRowsIsAnErrorNotAnAllocation) {
   const ParsedReply parsed = ParseList("<ANSWERS TotalItem=\"2147483647\"><R Code=\"a\"/></ANSWERS>");
   EXPECT_FALSE(parsed.record);
   ASSERT_TRUE(parsed.error);
-  EXPECT_EQ(parsed.error->ErrNo, kReplyErrTooManyItems);
-  EXPECT_EQ(parsed.error->Reference, 43);
+  EXPECT_EQ(Value(parsed.error->ErrNo), kReplyErrTooManyItems);
+  EXPECT_EQ(Value(parsed.error->Reference), 43);
 
   const ParsedReply at_cap = ParseList("<ANSWERS TotalItem=\"1000000\"><R Code=\"a\"/></ANSWERS>");
   ASSERT_TRUE(at_cap.record);
@@ -297,7 +299,7 @@ TEST(ReplyFieldsTest, ListAnnouncingTooManyRowsIsAnErrorNotAnAllocation) {
   const ParsedReply too_wide = wide("65537");
   EXPECT_FALSE(too_wide.record);
   ASSERT_TRUE(too_wide.error);
-  EXPECT_EQ(too_wide.error->ErrNo, kReplyErrTooManyItems);
+  EXPECT_EQ(Value(too_wide.error->ErrNo), kReplyErrTooManyItems);
   const ParsedReply within = wide("1000");
   ASSERT_TRUE(within.record);
   EXPECT_STREQ(static_cast<test_wide_list_rsp*>(within.record.get())->Items[0].Code, "a");
@@ -311,8 +313,8 @@ TEST(ReplyFieldsTest, ListMayKeepItsCountInAFieldOfItsOwn) {
                                             reinterpret_cast<const char*>(&probe));
   const ParsedReply parsed = ParseListReply<test_own_count_rsp>(xml, 1, layout);
   const auto& record = *static_cast<test_own_count_rsp*>(parsed.record.get());
-  EXPECT_EQ(record.TotalItem, 0);
-  EXPECT_EQ(record.RecordCount, 2);
+  EXPECT_EQ(Value(record.TotalItem), 0);
+  EXPECT_EQ(Value(record.RecordCount), 2);
   EXPECT_STREQ(record.Items[1].Code, "b");
 }
 

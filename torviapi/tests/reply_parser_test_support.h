@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/error_rsp.h"
@@ -167,8 +168,8 @@ inline void ExpectEachAnswerTagBuildsItsRecord(CapturingImpl& impl,
       EXPECT_FALSE(impl.errors[0]);
       const _ReferenceNoType& record = *impl.replies[0];
       EXPECT_TRUE(c.has_type(record)) << typeid(record).name();
-      EXPECT_EQ(record.Reference, reference);
-      EXPECT_EQ(record.TotalItem, c.total_item);
+      EXPECT_EQ(Value(record.Reference), reference);
+      EXPECT_EQ(Value(record.TotalItem), c.total_item);
       if (c.row_count) {
         EXPECT_EQ(c.row_count(record), 2);
       }
@@ -195,10 +196,10 @@ inline void ExpectErrorAnswersBecomeErrorRecords(CapturingImpl& impl,
     }
     EXPECT_FALSE(impl.replies[0]);
     ASSERT_TRUE(impl.errors[0]);
-    EXPECT_EQ(impl.errors[0]->ErrNo, 9055);
+    EXPECT_EQ(Value(impl.errors[0]->ErrNo), 9055);
     EXPECT_STREQ(impl.errors[0]->ErrDesc, "x");
-    EXPECT_EQ(impl.errors[0]->Reference, 77);
-    EXPECT_EQ(impl.errors[0]->TotalItem, c.error_total_item);
+    EXPECT_EQ(Value(impl.errors[0]->Reference), 77);
+    EXPECT_EQ(Value(impl.errors[0]->TotalItem), c.error_total_item);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "reply_parser_test_support.h"
 #include "torviapi/reply_records.h"
 #include "torviapi/replies/account_info_replies.h"
@@ -210,8 +211,8 @@ TEST_F(ReplyParsersTest, ListsAnnouncingTooManyRowsAreRefusedNotAllocated) {
     const char* tag = std::string(name) == "ACCOUNT_CURRENCY_LIST" ? "ANSWER" : "ANSWERS";
     const error_rsp* error = Error(Answer(tag, name, "TotalItem=\"2000000000\"", kTwoRows));
     ASSERT_NE(error, nullptr) << name;
-    EXPECT_EQ(error->ErrNo, kReplyErrTooManyItems) << name;
-    EXPECT_EQ(error->Reference, 31);
+    EXPECT_EQ(Value(error->ErrNo), kReplyErrTooManyItems) << name;
+    EXPECT_EQ(Value(error->Reference), 31);
   }
 }
 
@@ -225,10 +226,10 @@ TEST_F(ReplyParsersTest, AssociatedAccountsKeepThreeTypeBitsAndOnlyDetailsReadTh
       Answer("ANSWERS", "ASSOCIATED_ACCOUNT_LIST", "TotalItem=\"1\"", row));
   ASSERT_TRUE(details && associated);
   EXPECT_STREQ(details->Items[0].AccountID, "AB1");
-  EXPECT_EQ(details->Items[0].AccountTypeFlag, 5);
-  EXPECT_EQ(details->Items[0].InternetTradeFlag, 1);
-  EXPECT_EQ(associated->Items[0].AccountTypeFlag, 5);
-  EXPECT_EQ(associated->Items[0].InternetTradeFlag, 0);
+  EXPECT_EQ(Value(details->Items[0].AccountTypeFlag), 5);
+  EXPECT_EQ(Value(details->Items[0].InternetTradeFlag), 1);
+  EXPECT_EQ(Value(associated->Items[0].AccountTypeFlag), 5);
+  EXPECT_EQ(Value(associated->Items[0].InternetTradeFlag), 0);
 }
 
 TEST_F(ReplyParsersTest, AccountSearchPageCarriesItsPositionAndRows) {
@@ -237,9 +238,9 @@ TEST_F(ReplyParsersTest, AccountSearchPageCarriesItsPositionAndRows) {
         Answer("ANSWERS", name, "TotalItem=\"20\" StartItem=\"41\" TableTotalItem=\"250\"",
                "<R AccountID=\"c9\" HandlingAE=\"ae\"/>"));
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->TotalItem, 20);
-    EXPECT_EQ(page->StartItem, 41);
-    EXPECT_EQ(page->TableTotalItem, 250);
+    EXPECT_EQ(Value(page->TotalItem), 20);
+    EXPECT_EQ(Value(page->StartItem), 41);
+    EXPECT_EQ(Value(page->TableTotalItem), 250);
     EXPECT_STREQ(page->Items[0].AccountID, "C9");
     EXPECT_STREQ(page->Items[0].HandlingAE, "ae");
     EXPECT_STREQ(page->Items[19].AccountID, "");
@@ -250,7 +251,7 @@ TEST_F(ReplyParsersTest, AccountFieldsConvertByTheirKind) {
   auto* update = Record<tagACCOUNT_INFORMATION_UPDATE_RSP>(
       Answer("ANSWER", "ACCOUNT_INFORMATION_UPDATE", "UpdateFlag=\"4294967296\""));
   ASSERT_TRUE(update);
-  EXPECT_EQ(update->UpdateFlag, 4294967296LL);
+  EXPECT_EQ(Value(update->UpdateFlag), 4294967296LL);
 
   auto* contacts = Record<tagACCOUNT_CONTACT_LIST_RSP>(Answer(
       "ANSWERS", "ACCOUNT_CONTACT_LIST", "TotalItem=\"1\"",
@@ -258,8 +259,8 @@ TEST_F(ReplyParsersTest, AccountFieldsConvertByTheirKind) {
           std::string(30, '9') + "\"/>"));
   ASSERT_TRUE(contacts);
   EXPECT_STREQ(contacts->Items[0].AccountID, "AB123");
-  EXPECT_EQ(contacts->Items[0].SeqNo, 3);
-  EXPECT_EQ(std::u16string(contacts->Items[0].Address), u"\u4E2D");
+  EXPECT_EQ(Value(contacts->Items[0].SeqNo), 3);
+  EXPECT_EQ(WIDE_TEXT(contacts->Items[0].Address), u"\u4E2D");
   EXPECT_EQ(std::string(contacts->Items[0].FaxNo), std::string(19, '9'));
 
   auto* information = Record<tagACCOUNT_INFORMATION_LIST_RSP>(Answer(
@@ -267,15 +268,15 @@ TEST_F(ReplyParsersTest, AccountFieldsConvertByTheirKind) {
       "<R AccountID=\"ab123\" CreditLimit=\"\" ClientFeeType=\"7\" Currency=\"HKD\"/>"));
   ASSERT_TRUE(information);
   EXPECT_STREQ(information->Items[0].AccountID, "ab123");
-  EXPECT_EQ(information->Items[0].CreditLimit, 0.0);
-  EXPECT_EQ(information->Items[0].ClientFeeType, 7);
+  EXPECT_EQ(Value(information->Items[0].CreditLimit), 0.0);
+  EXPECT_EQ(Value(information->Items[0].ClientFeeType), 7);
   EXPECT_STREQ(information->Items[0].Currency, "HKD");
 
   auto* type_update = Record<account_type_update_rsp>(
       Answer("ANSWER", "ACCOUNT_TYPE_UPDATE", "AccountID=\"a1\" Result=\"1\""));
   ASSERT_TRUE(type_update);
   EXPECT_STREQ(type_update->AccountID, "a1");
-  EXPECT_EQ(type_update->Result, 1);
+  EXPECT_EQ(Value(type_update->Result), 1);
 }
 
 // ---- Account money side -------------------------------------------------------------------
@@ -286,17 +287,17 @@ TEST_F(ReplyParsersTest, UncoveredQuantityIsTheNonNegativeRemainder) {
   auto* calls = Record<tagACCOUNT_COVERED_CALL_LIST_RSP>(
       Answer("ANSWERS", "ACCOUNT_COVERED_CALL_LIST", "TotalItem=\"2\"", rows));
   ASSERT_TRUE(calls);
-  EXPECT_EQ(calls->Items[0].UncoveredQty, 300);
-  EXPECT_EQ(calls->Items[1].UncoveredQty, 0);
+  EXPECT_EQ(Value(calls->Items[0].UncoveredQty), 300);
+  EXPECT_EQ(Value(calls->Items[1].UncoveredQty), 0);
 
   auto* holdings = Record<tagACCOUNT_STOCKHOLDING_LIST_RSP>(Answer(
       "ANSWERS", "ACCOUNT_STOCKHOLDING_LIST", "TotalItem=\"1\"",
       "<R StockName=\"" + std::string(300, 'n') + "\" TotalQty=\"500\" CoveredQty=\"200\"/>"));
   ASSERT_TRUE(holdings);
   EXPECT_EQ(std::string(holdings->Items[0].StockName), std::string(199, 'n'));
-  EXPECT_EQ(holdings->Items[0].TotalQty, 500);
-  EXPECT_EQ(holdings->Items[0].CoveredQty, 200);
-  EXPECT_EQ(holdings->Items[0].UncoveredQty, 300);
+  EXPECT_EQ(Value(holdings->Items[0].TotalQty), 500);
+  EXPECT_EQ(Value(holdings->Items[0].CoveredQty), 200);
+  EXPECT_EQ(Value(holdings->Items[0].UncoveredQty), 300);
 }
 
 TEST_F(ReplyParsersTest, ExtensionStatusFlagSpreadsByCharacterPosition) {
@@ -320,12 +321,12 @@ TEST_F(ReplyParsersTest, ExtensionStatusFlagSpreadsByCharacterPosition) {
                std::string("AccountID=\"a\" StatusFlag=\"") + c.status + "\" EnablePDF=\"" +
                    c.pdf + "\" PerBankFundTxLimit=\"\" NetBankAccountID=\"nb\""));
     ASSERT_TRUE(ext);
-    EXPECT_EQ(ext->StatusFlag0, c.flag0);
+    EXPECT_EQ(Value(ext->StatusFlag0), c.flag0);
     EXPECT_EQ(ext->StatusFlag1, c.flag1);
     EXPECT_EQ(ext->StatusFlag2, c.flag2);
     EXPECT_STREQ(ext->StatusFlag4, c.flag4);
     EXPECT_EQ(ext->EnablePDF, c.enable_pdf);
-    EXPECT_EQ(ext->PerBankFundTxLimit, 0.0);
+    EXPECT_EQ(Value(ext->PerBankFundTxLimit), 0.0);
     EXPECT_STREQ(ext->NetBankAccountID, "nb");
   }
 }
@@ -334,7 +335,7 @@ TEST_F(ReplyParsersTest, SettingsAndBalanceSinglesReadTheirFields) {
   auto* setting = Record<tag_ACCOUNT_SETTING_LIST_RSP>(
       Answer("ANSWERS", "ACCOUNT_SETTING_LIST", "AccountID=\"a7\" StatusFlag=\"101\""));
   ASSERT_TRUE(setting);
-  EXPECT_EQ(setting->TotalItem, 1);
+  EXPECT_EQ(Value(setting->TotalItem), 1);
   EXPECT_STREQ(setting->StatusFlag, "101");
 
   auto* notice = Record<tag_ACCOUNT_NOTICESETTING_LIST_RSP>(
@@ -342,21 +343,21 @@ TEST_F(ReplyParsersTest, SettingsAndBalanceSinglesReadTheirFields) {
              "AccountID=\"" + std::string(40, 'k') + "\" RecAEInputOrder=\"1\""));
   ASSERT_TRUE(notice);
   EXPECT_EQ(std::string(notice->AccountID), std::string(31, 'k'));
-  EXPECT_EQ(notice->RecAEInputOrder, 1);
+  EXPECT_EQ(Value(notice->RecAEInputOrder), 1);
 
   auto* balance = Record<HandleFundQueryCashBalanceRsp>(
       Answer("ANSWER", "HANDLEFUND_QUERY_CASHBALANCE", "BankAccountNo=\"b1\" AvailBal=\"12.5\""));
   ASSERT_TRUE(balance);
   EXPECT_STREQ(balance->BankAccountNo, "b1");
   EXPECT_DOUBLE_EQ(balance->AvailBal, 12.5);
-  EXPECT_EQ(balance->LedgerBal, 0.0);
+  EXPECT_EQ(Value(balance->LedgerBal), 0.0);
 
   auto* currencies = Record<tagACCOUNT_CURRENCY_LIST_RSP>(Answer(
       "ANSWER", "ACCOUNT_CURRENCY_LIST", "TotalItem=\"1\"",
       "<R Currency=\"USD\" EDesc=\"US\" GBDesc=\"" + kGbkChar + "\" CDesc=\"c\"/>"));
   ASSERT_TRUE(currencies);
-  EXPECT_EQ(std::u16string(currencies->Items[0].GBDesc), u"\u4E2D");
-  EXPECT_EQ(std::u16string(currencies->Items[0].CDesc), u"c");
+  EXPECT_EQ(WIDE_TEXT(currencies->Items[0].GBDesc), u"\u4E2D");
+  EXPECT_EQ(WIDE_TEXT(currencies->Items[0].CDesc), u"c");
 }
 
 // ---- PIN, sign-up, login channels, reference lists ----------------------------------------
@@ -365,13 +366,13 @@ TEST_F(ReplyParsersTest, PhoneInPinTestAndSignupAnswerWithARecordWhateverTheTag)
   auto* is_null = Record<tagACCOUNT_PHONEINPIN_ISNULL_RSP>(
       Answer("ERROR", "ACCOUNT_PHONEINPIN_ISNULL", "ErrNo=\"3\""));
   ASSERT_TRUE(is_null);
-  EXPECT_EQ(is_null->Result, 0);
-  EXPECT_EQ(is_null->TotalItem, 0);
+  EXPECT_EQ(Value(is_null->Result), 0);
+  EXPECT_EQ(Value(is_null->TotalItem), 0);
 
   auto* signup = Record<account_signup_rsp>(Answer("ERROR", "ACCOUNT_SIGNUP", "Result=\"-2\""));
   ASSERT_TRUE(signup);
-  EXPECT_EQ(signup->Result, -2);
-  EXPECT_EQ(signup->TotalItem, 1);
+  EXPECT_EQ(Value(signup->Result), -2);
+  EXPECT_EQ(Value(signup->TotalItem), 1);
 }
 
 TEST_F(ReplyParsersTest, ReferenceListsCutWideDescriptionsAndUpperCaseChannelKeys) {
@@ -381,8 +382,8 @@ TEST_F(ReplyParsersTest, ReferenceListsCutWideDescriptionsAndUpperCaseChannelKey
           Repeat(kGbkChar, 250) + "\"/>"));
   ASSERT_TRUE(markets);
   EXPECT_STREQ(markets->Items[0].Exchange, "HKEX");
-  EXPECT_EQ(std::u16string(markets->Items[0].EDesc).size(), 30u);
-  EXPECT_EQ(std::u16string(markets->Items[1].EDesc), std::u16string(199, u'\u4E2D'));
+  EXPECT_EQ(WIDE_TEXT(markets->Items[0].EDesc).size(), 30u);
+  EXPECT_EQ(WIDE_TEXT(markets->Items[1].EDesc), std::u16string(199, u'\u4E2D'));
 
   auto* channels = Record<tagACCOUNT_LOGIN_CHANNEL_LIST_RSP>(
       Answer("ANSWERS", "ACCOUNT_LOGIN_CHANNEL_LIST", "TotalItem=\"1\"",
@@ -391,13 +392,13 @@ TEST_F(ReplyParsersTest, ReferenceListsCutWideDescriptionsAndUpperCaseChannelKey
   EXPECT_STREQ(channels->Items[0].AccountID, "AB");
   EXPECT_STREQ(channels->Items[0].ClientID, "CD");
   EXPECT_STREQ(channels->Items[0].LogonID, "ef");
-  EXPECT_EQ(channels->Items[0].FailCount, 2);
+  EXPECT_EQ(Value(channels->Items[0].FailCount), 2);
 
   auto* add = Record<tagACCOUNT_LOGIN_CHANNEL_ADD_RSP>(
       Answer("ANSWER", "ACCOUNT_LOGIN_CHANNEL_ADD", "IsFirstAddChannel=\"1\" Result=\"2\""));
   ASSERT_TRUE(add);
-  EXPECT_EQ(add->IsFirstAddChannel, 1);
-  EXPECT_EQ(add->Result, 2);
+  EXPECT_EQ(Value(add->IsFirstAddChannel), 1);
+  EXPECT_EQ(Value(add->Result), 2);
 }
 
 // ---- Audit trail, bank, collateral, notice, online status ---------------------------------
@@ -407,7 +408,7 @@ TEST_F(ReplyParsersTest, AuditTrailRowsCutLongDescriptionsAndKeepTheirOwnReferen
       "ANSWER", "AUDIT_TRAIL_LIST", "TotalItem=\"2\"",
       "<R Description=\"" + std::string(5000, 'd') + "\" Reference=\"r-1\"/><R Action=\"a\"/>"));
   ASSERT_TRUE(trail);
-  EXPECT_EQ(trail->Reference, 31);
+  EXPECT_EQ(Value(trail->Reference), 31);
   EXPECT_EQ(std::string(trail->Items[0].Description), std::string(3998, 'd'));
   EXPECT_STREQ(trail->Items[0].Reference, "r-1");
   EXPECT_EQ(trail->Items[0].Reserved[0], 0);
@@ -419,7 +420,7 @@ TEST_F(ReplyParsersTest, BankIdsAreUpperCasedOnly) {
       Answer("ANSWERS", "BANK_LIST", "TotalItem=\"1\"", "<R BankID=\"hsb-9x\" BankName=\"b\"/>"));
   ASSERT_TRUE(banks);
   EXPECT_STREQ(banks->Items[0].BankID, "HSB-9X");
-  EXPECT_EQ(std::u16string(banks->Items[0].BankName), u"b");
+  EXPECT_EQ(WIDE_TEXT(banks->Items[0].BankName), u"b");
 }
 
 TEST_F(ReplyParsersTest, OnlineQueryCountsItsRowsNotItsTotalItem) {
@@ -427,16 +428,16 @@ TEST_F(ReplyParsersTest, OnlineQueryCountsItsRowsNotItsTotalItem) {
       Answer("ANSWERS", "CLIENT_ONLINE_QUERY", "TotalItem=\"1\" AccountID=\"a1\"",
              "<R EServiceType=\"1\"/><R EServiceType=\"2\"/><R EServiceType=\"3\" Action=\"4\"/>"));
   ASSERT_TRUE(three);
-  EXPECT_EQ(three->TotalItem, 3);
-  EXPECT_EQ(three->Items[0].EServiceType, 1);
-  EXPECT_EQ(three->Items[2].EServiceType, 3);
-  EXPECT_EQ(three->Items[2].Action, 4);
+  EXPECT_EQ(Value(three->TotalItem), 3);
+  EXPECT_EQ(Value(three->Items[0].EServiceType), 1);
+  EXPECT_EQ(Value(three->Items[2].EServiceType), 3);
+  EXPECT_EQ(Value(three->Items[2].Action), 4);
 
   auto* none = Record<tagCLIENT_ONLINE_QUERY_RSP>(
       Answer("ANSWERS", "CLIENT_ONLINE_QUERY", "TotalItem=\"4\" AccountID=\"a2\""));
   ASSERT_TRUE(none);
-  EXPECT_EQ(none->TotalItem, 0);
-  EXPECT_EQ(none->Items, nullptr);
+  EXPECT_EQ(Value(none->TotalItem), 0);
+  EXPECT_EQ(Value(none->Items), nullptr);
   EXPECT_STREQ(none->AccountID, "a2");
 }
 
@@ -445,8 +446,8 @@ TEST_F(ReplyParsersTest, NoticeListReadsEmptyNumbersAsZero) {
       Answer("ANSWER", "CLIENT_NOTICE_LIST",
              "AccountID=\"a\" ExeNotReceive=\"\" LogonNotReceive=\"1\" LastUpdate=\"t\""));
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->ExeNotReceive, 0);
-  EXPECT_EQ(notice->LogonNotReceive, 1);
+  EXPECT_EQ(Value(notice->ExeNotReceive), 0);
+  EXPECT_EQ(Value(notice->LogonNotReceive), 1);
   EXPECT_STREQ(notice->LastUpdate, "t");
 }
 
@@ -462,14 +463,14 @@ TEST_F(ReplyParsersTest, VoucherListsShareTheirRowsButOnlyTheListReadsArchive) {
   auto* marks = Record<tagCLIENT_CASHVOUCHER_MARKLIST_RSP>(
       Answer("ANSWERS", "CLIENT_CASHVOUCHER_MARKLIST", "TotalItem=\"1\"", row));
   ASSERT_TRUE(list && history && marks);
-  EXPECT_EQ(list->Items[0].Archive, 1);
-  EXPECT_EQ(history->Items[0].Archive, 0);
-  EXPECT_EQ(marks->Items[0].ExportCount, 5);
+  EXPECT_EQ(Value(list->Items[0].Archive), 1);
+  EXPECT_EQ(Value(history->Items[0].Archive), 0);
+  EXPECT_EQ(Value(marks->Items[0].ExportCount), 5);
   for (const char* id : {list->Items[0].AccountID, history->Items[0].AccountID, marks->Items[0].AccountID})
     EXPECT_STREQ(id, "AB");
-  EXPECT_EQ(std::u16string(list->Items[0].Remark), std::u16string(254, u'\u4E2D'));
-  EXPECT_EQ(list->Items[0].VoucherSrc, 2);
-  EXPECT_EQ(list->Items[0].Amount, 0.0);
+  EXPECT_EQ(WIDE_TEXT(list->Items[0].Remark), std::u16string(254, u'\u4E2D'));
+  EXPECT_EQ(Value(list->Items[0].VoucherSrc), 2);
+  EXPECT_EQ(Value(list->Items[0].Amount), 0.0);
 }
 
 TEST_F(ReplyParsersTest, CashBalanceReadsEmptyAmountsAsZeroAndLeavesSparesAlone) {
@@ -480,7 +481,7 @@ TEST_F(ReplyParsersTest, CashBalanceReadsEmptyAmountsAsZeroAndLeavesSparesAlone)
   ASSERT_TRUE(balances);
   const auto& item = balances->Items[0];
   EXPECT_STREQ(item.AccountID, "A");
-  EXPECT_EQ(item.Unsettled, 0.0);
+  EXPECT_EQ(Value(item.Unsettled), 0.0);
   EXPECT_DOUBLE_EQ(item.Unpresented, 3.5);
   EXPECT_EQ(item.Spare1 + item.Spare2 + item.Spare3 + item.Spare4, 0.0);
 }
@@ -493,13 +494,13 @@ TEST_F(ReplyParsersTest, MarginCallDetailTellsAMissingTypeFromZero) {
       "<R InputDateTime=\"" + std::string(40, '1') + "\"/><R MarginCallType=\"0\" "
       "FollowUpRemark=\"" + Repeat(kGbkChar, 300) + "\"/>"));
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->_ReferenceNoType::TotalItem, 0);
-  EXPECT_EQ(detail->TotalItem, 2);
+  EXPECT_EQ(Value(detail->_ReferenceNoType::TotalItem), 0);
+  EXPECT_EQ(Value(detail->TotalItem), 2);
   EXPECT_EQ(detail->Items[0].HasMarginCallType, 0);
   EXPECT_EQ(std::string(detail->Items[0].InputDateTime), std::string(29, '1'));
   EXPECT_EQ(detail->Items[1].HasMarginCallType, 1);
-  EXPECT_EQ(detail->Items[1].MarginCallType, 0);
-  EXPECT_EQ(std::u16string(detail->Items[1].FollowUpRemark).size(), 254u);
+  EXPECT_EQ(Value(detail->Items[1].MarginCallType), 0);
+  EXPECT_EQ(WIDE_TEXT(detail->Items[1].FollowUpRemark).size(), 254u);
 }
 
 // ---- Covered call, instrument transfer, instrument voucher --------------------------------
@@ -511,20 +512,20 @@ TEST_F(ReplyParsersTest, CoverCallValueRowsComeFromTheSummaryElements) {
       "CoverShare=\"5\"/><R OrderNo=\"o2\"/><R OrderNo=\"o3\"/></SUMMARY>"
       "<SUMMARY><R OrderNo=\"o4\"/><R OrderNo=\"o5\"/></SUMMARY>"));
   ASSERT_TRUE(value);
-  EXPECT_EQ(value->TotalItem, 0);
-  EXPECT_EQ(value->ItemCount, 5);
+  EXPECT_EQ(Value(value->TotalItem), 0);
+  EXPECT_EQ(Value(value->ItemCount), 5);
   EXPECT_STREQ(value->AccountID, "a1");
   EXPECT_STREQ(value->Items[0].OrderNo, "o1");
-  EXPECT_EQ(value->Items[0].CoverQty, 4);
-  EXPECT_EQ(value->Items[0].CoverShare, 5);
+  EXPECT_EQ(Value(value->Items[0].CoverQty), 4);
+  EXPECT_EQ(Value(value->Items[0].CoverShare), 5);
   EXPECT_STREQ(value->Items[2].OrderNo, "o3");
   EXPECT_STREQ(value->Items[4].OrderNo, "o5");
 
   auto* none = Record<tagCLIENT_COVERCALL_QUERYVALUE_RSP>(
       Answer("ANSWERS", "CLIENT_COVERCALL_QUERYVALUE", "AccountID=\"a2\"", "<R/>"));
   ASSERT_TRUE(none);
-  EXPECT_EQ(none->ItemCount, 0);
-  EXPECT_EQ(none->Items, nullptr);
+  EXPECT_EQ(Value(none->ItemCount), 0);
+  EXPECT_EQ(Value(none->Items), nullptr);
   EXPECT_STREQ(none->AccountID, "a2");
 }
 
@@ -540,7 +541,7 @@ TEST_F(ReplyParsersTest, CoverCallAcknowledgementsKeepTheirResultText) {
   EXPECT_STREQ(amend->Result, "done ok");
   EXPECT_STREQ(cancel->AccountID, "AB");
   EXPECT_STREQ(cancel->Result, "1");
-  EXPECT_EQ(available->AvailableQty, 70);
+  EXPECT_EQ(Value(available->AvailableQty), 70);
 }
 
 TEST_F(ReplyParsersTest, InstrumentTransferAndVouchersReadTheirOddFields) {
@@ -554,17 +555,17 @@ TEST_F(ReplyParsersTest, InstrumentTransferAndVouchersReadTheirOddFields) {
       "<R VoucherType=\"21\" From=\"3\"/><R VoucherType=\"22\"/><R VoucherType=\"1\"/>"
       "<R VoucherType=\"23\"/>"));
   ASSERT_TRUE(vouchers);
-  EXPECT_EQ(vouchers->Items[0].VoucherType, 1);
-  EXPECT_EQ(vouchers->Items[0].From, 3);
-  EXPECT_EQ(vouchers->Items[1].VoucherType, 2);
-  EXPECT_EQ(vouchers->Items[2].VoucherType, 1);
-  EXPECT_EQ(vouchers->Items[3].VoucherType, 23);
+  EXPECT_EQ(Value(vouchers->Items[0].VoucherType), 1);
+  EXPECT_EQ(Value(vouchers->Items[0].From), 3);
+  EXPECT_EQ(Value(vouchers->Items[1].VoucherType), 2);
+  EXPECT_EQ(Value(vouchers->Items[2].VoucherType), 1);
+  EXPECT_EQ(Value(vouchers->Items[3].VoucherType), 23);
 
   auto* handled = Record<client_instrumentvoucher_requesthandle_rsp>(Answer(
       "ANSWER", "CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", "VoucherNo=\"v1\" VoucherStatus=\"2\""));
   ASSERT_TRUE(handled);
   EXPECT_STREQ(handled->VoucherNo, "v1");
-  EXPECT_EQ(handled->VoucherStatus, 2);
+  EXPECT_EQ(Value(handled->VoucherStatus), 2);
 }
 
 // ---- Credit orders ------------------------------------------------------------------------
@@ -580,23 +581,23 @@ TEST_F(ReplyParsersTest, CreditOrderRowsReadOrdTypeTwiceAndOnlyTheHistoryReadsCr
         Answer("ANSWERS", name, "TotalItem=\"4\"", rows));
     ASSERT_TRUE(orders);
     const bool history = std::string(name) == "CREDIT_ORDERS_HISTORY_LIST";
-    EXPECT_EQ(orders->Items[0].OrdType, 2);
+    EXPECT_EQ(Value(orders->Items[0].OrdType), 2);
     EXPECT_STREQ(orders->Items[0].OrdTypeText, "2");
     EXPECT_STREQ(orders->Items[0].OrderNo, "O1");
     EXPECT_STREQ(orders->Items[0].SalesRep, "SR");
-    EXPECT_EQ(orders->Items[0].CreditStatus, history ? 2 : 0);
-    EXPECT_EQ(orders->Items[0].CreditAmount, 0.0);
-    EXPECT_EQ(orders->Items[0].FromPrice, DBL_MAX);
-    EXPECT_EQ(orders->Items[1].OrdType, 0);
+    EXPECT_EQ(Value(orders->Items[0].CreditStatus), history ? 2 : 0);
+    EXPECT_EQ(Value(orders->Items[0].CreditAmount), 0.0);
+    EXPECT_EQ(Value(orders->Items[0].FromPrice), DBL_MAX);
+    EXPECT_EQ(Value(orders->Items[1].OrdType), 0);
     EXPECT_STREQ(orders->Items[1].OrdTypeText, "LO");
     EXPECT_DOUBLE_EQ(orders->Items[1].FromPrice, 1.5);
-    EXPECT_EQ(orders->Items[1].ToPrice, DBL_MAX);
+    EXPECT_EQ(Value(orders->Items[1].ToPrice), DBL_MAX);
     EXPECT_STREQ(orders->Items[1].AccountType, "M");
     EXPECT_STREQ(orders->Items[2].OrdTypeText, "ABCD");
-    EXPECT_EQ(std::u16string(orders->Items[2].Remark), u"r");
+    EXPECT_EQ(WIDE_TEXT(orders->Items[2].Remark), u"r");
     // The fourth row was announced but not sent.
     EXPECT_STREQ(orders->Items[3].OrdTypeText, "");
-    EXPECT_EQ(orders->Items[3].FromPrice, 0.0);
+    EXPECT_EQ(Value(orders->Items[3].FromPrice), 0.0);
   }
 }
 
@@ -605,14 +606,14 @@ TEST_F(ReplyParsersTest, CreditApprovalAndDetailsReadTheirFields) {
       Answer("ANSWER", "CREDIT_ORDER_REQUESTHANDLE", "OrderNo=\"ab9\" RetStatus=\"3\""));
   ASSERT_TRUE(handled);
   EXPECT_STREQ(handled->OrderNo, "AB9");
-  EXPECT_EQ(handled->RetStatus, 3);
+  EXPECT_EQ(Value(handled->RetStatus), 3);
 
   auto* details = Record<tagCREDIT_ORDERDETAILS_LIST_RSP>(
       Answer("ANSWERS", "CREDIT_ORDERDETAILS_LIST", "TotalItem=\"1\"",
              "<R AppRejBy=\"ae1\" OldPrice=\"2\" CreditAmount=\"7\"/>"));
   ASSERT_TRUE(details);
   EXPECT_STREQ(details->Items[0].AppRejBy, "ae1");
-  EXPECT_EQ(details->Items[0].Price, 0.0);
+  EXPECT_EQ(Value(details->Items[0].Price), 0.0);
   EXPECT_DOUBLE_EQ(details->Items[0].OldPrice, 2.0);
   EXPECT_DOUBLE_EQ(details->Items[0].CreditAmount, 7.0);
 
@@ -621,8 +622,8 @@ TEST_F(ReplyParsersTest, CreditApprovalAndDetailsReadTheirFields) {
              "<R Symbol=\"s1\" BidSpread=\"2\" Enable=\"1\"/>"));
   ASSERT_TRUE(reverse);
   EXPECT_STREQ(reverse->Items[0].Symbol, "s1");
-  EXPECT_EQ(reverse->Items[0].BidSpread, 2);
-  EXPECT_EQ(reverse->Items[0].Enable, 1);
+  EXPECT_EQ(Value(reverse->Items[0].BidSpread), 2);
+  EXPECT_EQ(Value(reverse->Items[0].Enable), 1);
 }
 
 // ---- Password, status, vouchers, clients --------------------------------------------------
@@ -632,7 +633,7 @@ TEST_F(ReplyParsersTest, PasswordChallengeIsWholeOrAnError) {
       Answer("ANSWER", "CLIENT_PASSWORD_CHANGE",
              "Result=\"1\" eSESS=\"" + std::string(254, 's') + "\" eRnd=\"r\""));
   ASSERT_TRUE(fits);
-  EXPECT_EQ(fits->Result, 1);
+  EXPECT_EQ(Value(fits->Result), 1);
   EXPECT_EQ(std::string(fits->eSESS), std::string(254, 's'));
   EXPECT_STREQ(fits->eRnd, "r");
 
@@ -641,8 +642,8 @@ TEST_F(ReplyParsersTest, PasswordChallengeIsWholeOrAnError) {
         "eSESS=\"s\" eRnd=\"" + std::string(400, 'r') + "\""}) {
     const error_rsp* error = Error(Answer("ANSWER", "CLIENT_PASSWORD_CHANGE", "Result=\"1\" " + attributes));
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->ErrNo, kReplyErrTextTooLong);
-    EXPECT_EQ(error->Reference, 31);
+    EXPECT_EQ(Value(error->ErrNo), kReplyErrTextTooLong);
+    EXPECT_EQ(Value(error->Reference), 31);
   }
 }
 
@@ -652,32 +653,32 @@ TEST_F(ReplyParsersTest, VoucherRequestsAndClientListsReadTheirFields) {
              "VoucherNo=\"v9\" VoucherStatus=\"1\" BankAccountNo=\"123-4\""));
   ASSERT_TRUE(transfer);
   EXPECT_STREQ(transfer->VoucherNo, "v9");
-  EXPECT_EQ(transfer->VoucherStatus, 1);
+  EXPECT_EQ(Value(transfer->VoucherStatus), 1);
   EXPECT_STREQ(transfer->BankAccountNo, "123-4");
 
   auto* policy = Record<tagCLIENT_PASSWORD_POLICY_RSP>(
       Answer("ANSWER", "CLIENT_PASSWORD_POLICY", "PasswordMinLen=\"6\" PasswordChar_HasAlpha=\"1\""));
   ASSERT_TRUE(policy);
-  EXPECT_EQ(policy->PasswordMinLen, 6);
-  EXPECT_EQ(policy->PasswordChar_HasAlpha, 1);
+  EXPECT_EQ(Value(policy->PasswordMinLen), 6);
+  EXPECT_EQ(Value(policy->PasswordChar_HasAlpha), 1);
 
   auto* clients = Record<tagCLIENTS_LIST_RSP>(
       Answer("ANSWERS", "CLIENTS_LIST", "TotalItem=\"2\" StartItem=\"41\" TableTotalItem=\"300\"",
              "<R ClientID=\"cl1\" ClientName=\"Mixed Case\" ClientChineseName=\"" + kGbkChar +
                  "\"/><R ClientID=\"cl2\"/>"));
   ASSERT_TRUE(clients);
-  EXPECT_EQ(clients->StartItem, 41);
-  EXPECT_EQ(clients->TableTotalItem, 300);
+  EXPECT_EQ(Value(clients->StartItem), 41);
+  EXPECT_EQ(Value(clients->TableTotalItem), 300);
   EXPECT_STREQ(clients->Items[0].ClientID, "CL1");
   EXPECT_STREQ(clients->Items[0].ClientName, "Mixed Case");
-  EXPECT_EQ(std::u16string(clients->Items[0].ClientChineseName), u"\u4E2D");
+  EXPECT_EQ(WIDE_TEXT(clients->Items[0].ClientChineseName), u"\u4E2D");
   EXPECT_STREQ(clients->Items[1].ClientID, "CL2");
 
   auto* classes = Record<tagCOMMISSINOCLASS_LIST_RSP>(
       Answer("ANSWERS", "COMMISSIONCLASS_LIST", "TotalItem=\"2\"",
              "<R CommissionClassID=\"c1\"/><R CommissionClassID=\"c2\"/><R CommissionClassID=\"c3\"/>"));
   ASSERT_TRUE(classes);
-  EXPECT_EQ(classes->TotalItem, 2);
+  EXPECT_EQ(Value(classes->TotalItem), 2);
   EXPECT_STREQ(classes->Items[1].CommissionClassID, "c2");
 }
 
@@ -700,28 +701,28 @@ TEST_F(ReplyParsersTest, MarketMakingRepliesReadTheirFields) {
   auto* parameter = Record<fairprice_load_parameter_rsp>(
       Answer("ANSWERS", "FAIRPRICE_LOAD_PARAMETER", "InterestRate=\"0.03\" Im_Vol=\"\""));
   ASSERT_TRUE(preview && parameter);
-  EXPECT_EQ(preview->FairBid, 0.0);
+  EXPECT_EQ(Value(preview->FairBid), 0.0);
   EXPECT_DOUBLE_EQ(preview->FairAsk, 10.5);
   EXPECT_DOUBLE_EQ(parameter->InterestRate, 0.03);
-  EXPECT_EQ(parameter->dividend, DBL_MAX);
-  EXPECT_EQ(parameter->Im_Vol, DBL_MAX);
+  EXPECT_EQ(Value(parameter->dividend), DBL_MAX);
+  EXPECT_EQ(Value(parameter->Im_Vol), DBL_MAX);
 
   auto* strategies = Record<tagMM_STRATEGY_LISTALL_RSP>(
       Answer("ANSWERS", "MM_STRATEGY_LISTALL", "TotalItem=\"4\"",
              "<R SymbolInUse=\"-1.5\"/><R SymbolInUse=\"2.9\"/><R SymbolInUse=\"\"/>"
              "<R SymbolInUse=\"1e300\" StrategyDesc=\"s\"/>"));
   ASSERT_TRUE(strategies);
-  EXPECT_EQ(strategies->Items[0].SymbolInUse, -1);
-  EXPECT_EQ(strategies->Items[1].SymbolInUse, 2);
-  EXPECT_EQ(strategies->Items[2].SymbolInUse, 0);
-  EXPECT_EQ(strategies->Items[3].SymbolInUse, INT_MAX);
+  EXPECT_EQ(Value(strategies->Items[0].SymbolInUse), -1);
+  EXPECT_EQ(Value(strategies->Items[1].SymbolInUse), 2);
+  EXPECT_EQ(Value(strategies->Items[2].SymbolInUse), 0);
+  EXPECT_EQ(Value(strategies->Items[3].SymbolInUse), INT_MAX);
   EXPECT_STREQ(strategies->Items[3].StrategyDesc, "s");
 
   auto* feeds = Record<tagMM_PRICEFEED_LISTALL_RSP>(
       Answer("ANSWER", "MM_PRICEFEED_LISTALL", "TotalItem=\"1\"",
              "<R Src_ID=\"3\" MM_Feed_ID=\"4\" Description=\"feed\"/>"));
   ASSERT_TRUE(feeds);
-  EXPECT_EQ(feeds->Items[0].MM_Feed_ID, 4);
+  EXPECT_EQ(Value(feeds->Items[0].MM_Feed_ID), 4);
   EXPECT_STREQ(feeds->Items[0].Description, "feed");
 }
 
@@ -732,8 +733,8 @@ TEST_F(ReplyParsersTest, OrderColoursKeepTheLowByte) {
       Answer("ANSWER", "OTHERS_ORDER_COLOR_LIST", "TotalItem=\"1\"",
              "<R BrokerID=\"b1\" Color_R=\"255\" Color_G=\"256\" Color_B=\"\"/>"));
   ASSERT_TRUE(colours);
-  EXPECT_EQ(colours->TotalItem, 1);
-  EXPECT_EQ(colours->_ReferenceNoType::TotalItem, 0);
+  EXPECT_EQ(Value(colours->TotalItem), 1);
+  EXPECT_EQ(Value(colours->_ReferenceNoType::TotalItem), 0);
   EXPECT_STREQ(colours->Items[0].BrokerID, "b1");
   EXPECT_EQ(colours->Items[0].Color_R, 255);
   EXPECT_EQ(colours->Items[0].Color_G, 0);
@@ -746,15 +747,15 @@ TEST_F(ReplyParsersTest, ErrorCodeTableCutsItsChineseTexts) {
              "<R ErrorCode=\"9055\" ErrorDesc=\"bad\" SCErrorDesc=\"" + Repeat(kGbkChar, 60) +
                  "\" TCErrorDesc=\"t\"/>"));
   ASSERT_TRUE(codes);
-  EXPECT_EQ(codes->Items[0].ErrorCode, 9055);
+  EXPECT_EQ(Value(codes->Items[0].ErrorCode), 9055);
   EXPECT_STREQ(codes->Items[0].ErrorDesc, "bad");
-  EXPECT_EQ(std::u16string(codes->Items[0].SCErrorDesc), std::u16string(49, u'\u4E2D'));
-  EXPECT_EQ(std::u16string(codes->Items[0].TCErrorDesc), u"t");
+  EXPECT_EQ(WIDE_TEXT(codes->Items[0].SCErrorDesc), std::u16string(49, u'\u4E2D'));
+  EXPECT_EQ(WIDE_TEXT(codes->Items[0].TCErrorDesc), u"t");
 
   auto* policy = Record<tagPASSWORD_POLICY_LIST_RSP>(
       Answer("ANSWER", "PASSWORD_POLICY_LIST", "ExpiryDay=\"90\" StatusFlag=\"10\""));
   ASSERT_TRUE(policy);
-  EXPECT_EQ(policy->ExpiryDay, 90);
+  EXPECT_EQ(Value(policy->ExpiryDay), 90);
   EXPECT_STREQ(policy->StatusFlag, "10");
 }
 
@@ -765,11 +766,11 @@ TEST_F(ReplyParsersTest, PriceAlertRepliesReadTheirFields) {
       Answer("ANSWER", "ACCOUNT_PRICEALERT_LIST", "TotalItem=\"2\"",
              "<R ID=\"5\" AboveOrEqual=\"\" TriggerPrice=\"9.5\"/><R ID=\"6\"/><R ID=\"7\"/>"));
   ASSERT_TRUE(alerts);
-  EXPECT_EQ(alerts->TotalItem, 2);
-  EXPECT_EQ(alerts->Items[0].ID, 5);
-  EXPECT_EQ(alerts->Items[0].AboveOrEqual, 0.0);
+  EXPECT_EQ(Value(alerts->TotalItem), 2);
+  EXPECT_EQ(Value(alerts->Items[0].ID), 5);
+  EXPECT_EQ(Value(alerts->Items[0].AboveOrEqual), 0.0);
   EXPECT_DOUBLE_EQ(alerts->Items[0].TriggerPrice, 9.5);
-  EXPECT_EQ(alerts->Items[1].ID, 6);
+  EXPECT_EQ(Value(alerts->Items[1].ID), 6);
 
   auto* removed = Record<tagPRICE_ALERT_DELETE_RSP>(
       Answer("ANSWERS", "ACCOUNT_PRICEALERT_DELETE", "Result=\"1\" UpdateDateTime=\"t1\""));
@@ -777,14 +778,14 @@ TEST_F(ReplyParsersTest, PriceAlertRepliesReadTheirFields) {
       Answer("ANSWER", "ACCOUNT_PRICEALERT_CREATE", "Result=\"1\" ID=\"44\""));
   ASSERT_TRUE(removed && created);
   EXPECT_STREQ(removed->UpdateDateTime, "t1");
-  EXPECT_EQ(created->ID, 44);
+  EXPECT_EQ(Value(created->ID), 44);
 
   auto* history = Record<instrumentvoucher_history_list_rsp>(
       Answer("ANSWERS", "INSTRUMENTVOUCHER_HISTORY_LIST", "TotalItem=\"1\"",
              "<R Qty=\"12\" Share=\"99\" Remark=\"" + Repeat(kGbkChar, 300) + "\"/>"));
   ASSERT_TRUE(history);
-  EXPECT_EQ(history->Items[0].Qty, 12);
-  EXPECT_EQ(std::u16string(history->Items[0].Remark).size(), 254u);
+  EXPECT_EQ(Value(history->Items[0].Qty), 12);
+  EXPECT_EQ(WIDE_TEXT(history->Items[0].Remark).size(), 254u);
 }
 
 }  // namespace

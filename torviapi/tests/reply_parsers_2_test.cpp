@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "reply_parser_test_support.h"
 #include "torviapi/reply_records.h"
 #include "torviapi/replies/ae_split_fill_replies.h"
@@ -160,7 +161,7 @@ TEST_F(ReplyParsersTest, ListsAnnouncingTooManyRowsAreRefusedNotAllocated) {
   for (const char* name : {"CLIENT_ORDERS_LISTFILL", "CLIENT_AUTOMARGINCUT_PREVIEW"}) {
     const error_rsp* error = Error(Answer("ANSWERS", name, "TotalItem=\"2000000000\"", "<R/>"));
     ASSERT_NE(error, nullptr) << name;
-    EXPECT_EQ(error->ErrNo, kReplyErrTooManyItems) << name;
+    EXPECT_EQ(Value(error->ErrNo), kReplyErrTooManyItems) << name;
   }
 }
 
@@ -214,31 +215,31 @@ TEST_F(ReplyParsersTest, EachOrderListReadsItsOwnFieldsOfTheOrder) {
     EXPECT_STREQ(order.AccountID, c.account);
     EXPECT_STREQ(order.Exchange, c.exchange);
     EXPECT_STREQ(order.Symbol, c.symbol);
-    EXPECT_EQ(order.Side, c.side);
-    EXPECT_EQ(order.Qty, c.qty);
-    EXPECT_EQ(order.LeavesQty, c.leaves);
+    EXPECT_EQ(Value(order.Side), c.side);
+    EXPECT_EQ(Value(order.Qty), c.qty);
+    EXPECT_EQ(Value(order.LeavesQty), c.leaves);
     EXPECT_STREQ(order.InpDatetime, c.inp_datetime);
-    EXPECT_EQ(order.AckStatus, c.ack_status);
-    EXPECT_EQ(order.TriggerOrder, c.trigger_order);
-    EXPECT_EQ(order.TrailingStop, c.trailing_stop);
-    EXPECT_EQ(order.DecInPremium, c.dec_in_premium);
-    EXPECT_EQ(order.FuturesOptions, c.futures_options);
-    EXPECT_EQ(order.FillPrice, c.fill_price);
+    EXPECT_EQ(Value(order.AckStatus), c.ack_status);
+    EXPECT_EQ(Value(order.TriggerOrder), c.trigger_order);
+    EXPECT_EQ(Value(order.TrailingStop), c.trailing_stop);
+    EXPECT_EQ(Value(order.DecInPremium), c.dec_in_premium);
+    EXPECT_EQ(Value(order.FuturesOptions), c.futures_options);
+    EXPECT_EQ(Value(order.FillPrice), c.fill_price);
     EXPECT_STREQ(order.TriggerSymbol, c.trigger_symbol);
     EXPECT_STREQ(order.AccountType, c.account_type);
-    EXPECT_EQ(order.BuySell, c.buy_sell);
-    EXPECT_EQ(order.AmendSeqNo, c.amend_seq_no);
+    EXPECT_EQ(Value(order.BuySell), c.buy_sell);
+    EXPECT_EQ(Value(order.AmendSeqNo), c.amend_seq_no);
     // No attribute: the no-value mark where the list reads it, zero where it does not.
-    EXPECT_EQ(order.BidAveFillPrice, c.reads_ave_fill_prices ? DBL_MAX : 0.0);
-    EXPECT_EQ(order.BidPrice, 0.0);
-    EXPECT_EQ(std::u16string(order.TName), c.has_names ? u"\u4E2D" : u"");
-    EXPECT_EQ(order.StrategyID, -1);
+    EXPECT_EQ(Value(order.BidAveFillPrice), c.reads_ave_fill_prices ? DBL_MAX : 0.0);
+    EXPECT_EQ(Value(order.BidPrice), 0.0);
+    EXPECT_EQ(WIDE_TEXT(order.TName), c.has_names ? u"\u4E2D" : u"");
+    EXPECT_EQ(Value(order.StrategyID), -1);
     // What no reply fills, and the page position only the super-user lists read.
-    EXPECT_EQ(list->StartItem, 0);
-    EXPECT_EQ(list->TableTotalItem, 0);
+    EXPECT_EQ(Value(list->StartItem), 0);
+    EXPECT_EQ(Value(list->TableTotalItem), 0);
     EXPECT_EQ(std::string(order.Reserved1, sizeof(order.Reserved1)), std::string(sizeof(order.Reserved1), '\0'));
     EXPECT_STREQ(order.TriggerExecutedTime, "");
-    EXPECT_EQ(order.NoShowPopup, 0);
+    EXPECT_EQ(Value(order.NoShowPopup), 0);
   }
 }
 
@@ -263,9 +264,9 @@ TEST_F(ReplyParsersTest, OrderListsMapAckStatusTrailingStopAndStrategy) {
     auto* list = Record<Order>(
         Answer("ANSWERS", c.name, "TotalItem=\"1\"", std::string("<R ") + c.attributes + "/>"));
     ASSERT_TRUE(list && list->Items);
-    EXPECT_EQ(list->Items[0].AckStatus, c.ack_status);
-    EXPECT_EQ(list->Items[0].TrailingStop, c.trailing_stop);
-    EXPECT_EQ(list->Items[0].StrategyID, c.strategy);
+    EXPECT_EQ(Value(list->Items[0].AckStatus), c.ack_status);
+    EXPECT_EQ(Value(list->Items[0].TrailingStop), c.trailing_stop);
+    EXPECT_EQ(Value(list->Items[0].StrategyID), c.strategy);
   }
 }
 
@@ -286,7 +287,7 @@ TEST_F(ReplyParsersTest, SplitFillListsUpperCaseOnlyTheirStaff) {
     EXPECT_STREQ(item->SalesRep, "AE01");
     EXPECT_STREQ(item->HandlingAE, "H2");
     EXPECT_STREQ(item->ToAccountID, "c123");
-    EXPECT_EQ(item->SplitPrice, 0.0);
+    EXPECT_EQ(Value(item->SplitPrice), 0.0);
     EXPECT_EQ(std::string(item->FromTradeNo), std::string(161, 't'));
   }
   auto* handled = Record<tagSPLIT_ORDER_REQUESTHANDLE_RSP>(
@@ -313,12 +314,12 @@ TEST_F(ReplyParsersTest, OrderDetailsMapCallPutAndAckStatusAndKeepBothRejectText
             std::string(400, 'e') + "\" ServiceTypeCDesc=\"c\"/>"));
     ASSERT_TRUE(details && details->Items);
     const auto& item = details->Items[0];
-    EXPECT_EQ(item.CallPut, c.call_put);
-    EXPECT_EQ(item.AckStatus, c.ack_status);
+    EXPECT_EQ(Value(item.CallPut), c.call_put);
+    EXPECT_EQ(Value(item.AckStatus), c.ack_status);
     EXPECT_EQ(std::string(item.RejectDesc), kGbkChar + "x");
-    EXPECT_EQ(std::u16string(item.RejectDescW), u"\u4E2Dx");
+    EXPECT_EQ(WIDE_TEXT(item.RejectDescW), u"\u4E2Dx");
     EXPECT_EQ(std::string(item.ServiceTypeEDesc), std::string(254, 'e'));
-    EXPECT_EQ(std::u16string(item.ServiceTypeCDesc), u"c");
+    EXPECT_EQ(WIDE_TEXT(item.ServiceTypeCDesc), u"c");
   }
 }
 
@@ -367,7 +368,7 @@ TEST_F(ReplyParsersTest, PushHistoryKeepsTheCaseOfNhkSymbolsOnly) {
       "ANSWERS", "CLIENT_ORDER_LISTMM", "TotalItem=\"1\"", "<R BidPrice=\"12.50\" StrategyID=\"3\"/>"));
   ASSERT_TRUE(quotes && quotes->Items);
   EXPECT_STREQ(quotes->Items[0].BidPrice, "12.50");
-  EXPECT_EQ(quotes->Items[0].StrategyID, 3);
+  EXPECT_EQ(Value(quotes->Items[0].StrategyID), 3);
 
   auto* splits = Record<tagCLIENT_ORDERFILL_SPLIT_LIST_RSP>(Answer(
       "ANSWERS", "CLIENT_ORDERFILL_SPLIT_LIST", "TotalItem=\"1\"",
@@ -393,12 +394,12 @@ TEST_F(ReplyParsersTest, OrderAcknowledgementsUpperCaseOrderNumbersWhereTheyShou
       Answer("ANSWER", "CLIENT_TRADE_REQUESTAMEND", "OrderNo=\"x\" Result=\"9\""));
   ASSERT_TRUE(created && unfill && fill && cancel_all && amend);
   EXPECT_STREQ(created->OrderNo, "AB12");
-  EXPECT_EQ(created->OrderStatus, 3);
+  EXPECT_EQ(Value(created->OrderStatus), 3);
   EXPECT_STREQ(unfill->OrderNo, "ab12");
-  EXPECT_EQ(unfill->RetStatus, 1);
+  EXPECT_EQ(Value(unfill->RetStatus), 1);
   EXPECT_STREQ(fill->OrderNo, "AB12");
   EXPECT_STREQ(cancel_all->AccountID, "aB1");
-  EXPECT_EQ(amend->TotalItem, 1);
+  EXPECT_EQ(Value(amend->TotalItem), 1);
 }
 
 TEST_F(ReplyParsersTest, ForcedSettlementsKeepTheirFirst3999BytesOfOrderNumbers) {
@@ -410,7 +411,7 @@ TEST_F(ReplyParsersTest, ForcedSettlementsKeepTheirFirst3999BytesOfOrderNumbers)
   ASSERT_TRUE(client && trv);
   EXPECT_EQ(std::string(client->OrderNo), std::string(3999, '7'));
   EXPECT_EQ(std::string(trv->OrderNo), std::string(3999, '7'));
-  EXPECT_EQ(trv->Result, 1);
+  EXPECT_EQ(Value(trv->Result), 1);
 }
 
 TEST_F(ReplyParsersTest, MarginPreviewsKeepDecimalsAndReadMissingFiguresAsZero) {
@@ -421,10 +422,10 @@ TEST_F(ReplyParsersTest, MarginPreviewsKeepDecimalsAndReadMissingFiguresAsZero) 
   ASSERT_TRUE(amend && portfolio);
   EXPECT_DOUBLE_EQ(amend->TransactionAmount, 1234.75);
   EXPECT_DOUBLE_EQ(amend->MarginMagnify, 1.5);
-  EXPECT_EQ(amend->OpenBal, 0.0);
-  EXPECT_EQ(portfolio->MarginAccountType, 2);
+  EXPECT_EQ(Value(amend->OpenBal), 0.0);
+  EXPECT_EQ(Value(portfolio->MarginAccountType), 2);
   EXPECT_DOUBLE_EQ(portfolio->ClientMargin, 10.5);
-  EXPECT_EQ(portfolio->EqtHKD_MaxMargin, 0.0);
+  EXPECT_EQ(Value(portfolio->EqtHKD_MaxMargin), 0.0);
 }
 
 // ---- Margin queries ------------------------------------------------------------------------
@@ -460,10 +461,10 @@ TEST_F(ReplyParsersTest, MarginCallRowsWithoutATypeAreNonHkAndNameTheirCurrency)
         "ANSWERS", name, "MARGINCALL_SEQNUM=\"77\" TotalItem=\"2\"",
         "<R AccountID=\"a\" Currency=\"USD\"/><R MarginAccountType=\"1\" Currency=\"USD\"/>"));
     ASSERT_TRUE(calls && calls->Items);
-    EXPECT_EQ(calls->MARGINCALL_SEQNUM, 77);
-    EXPECT_EQ(calls->Items[0].MarginAccountType, 2);
+    EXPECT_EQ(Value(calls->MARGINCALL_SEQNUM), 77);
+    EXPECT_EQ(Value(calls->Items[0].MarginAccountType), 2);
     EXPECT_STREQ(calls->Items[0].Currency, "USD");
-    EXPECT_EQ(calls->Items[1].MarginAccountType, 1);
+    EXPECT_EQ(Value(calls->Items[1].MarginAccountType), 1);
     EXPECT_STREQ(calls->Items[1].Currency, "");
   }
 }
@@ -473,14 +474,14 @@ TEST_F(ReplyParsersTest, AutoMarginCutSidesAreBuyOnlyForOne) {
       "ANSWER", "CLIENT_AUTOMARGINCUT_PREVIEW", "AccountID=\"a7\" CancelAllQueuedOrder=\"1\" TotalItem=\"6\"",
       "<R Side=\"2\"/><R Side=\"0\"/><R Side=\"S\"/><R/><R Side=\"1\" Symbol=\"s\" Qty=\"4\"/><R Side=\"01\"/>"));
   ASSERT_TRUE(cut && cut->Items);
-  EXPECT_EQ(cut->_ReferenceNoType::TotalItem, 0);
-  EXPECT_EQ(cut->TotalItem, 6);
+  EXPECT_EQ(Value(cut->_ReferenceNoType::TotalItem), 0);
+  EXPECT_EQ(Value(cut->TotalItem), 6);
   EXPECT_STREQ(cut->AccountID, "a7");
-  EXPECT_EQ(cut->CancelAllQueuedOrder, 1);
+  EXPECT_EQ(Value(cut->CancelAllQueuedOrder), 1);
   const int sides[] = {2, 2, 2, 2, 1, 1};
   for (int at = 0; at < 6; ++at)
-    EXPECT_EQ(cut->Items[at].Side, sides[at]) << at;
-  EXPECT_EQ(cut->Items[4].Qty, 4);
+    EXPECT_EQ(Value(cut->Items[at].Side), sides[at]) << at;
+  EXPECT_EQ(Value(cut->Items[4].Qty), 4);
 }
 
 // ---- Nested position queries ---------------------------------------------------------------
@@ -494,7 +495,7 @@ TEST_F(ReplyParsersTest, AllPositionsCarryTheirAccountAndCountOnlyEachAccountsFi
       "<A AccountID=\"a2\" AccountName=\"n2\"><P><R Symbol=\"s3\" Qty=\"5\" ExpiryDate=\"e\" "
       "SymbolClass=\"c\"/><R Symbol=\"s4\"/><R Symbol=\"s5\"/></P></A>"));
   ASSERT_TRUE(all && all->Items);
-  ASSERT_EQ(all->TotalItem, 5);
+  ASSERT_EQ(Value(all->TotalItem), 5);
   const char* accounts[] = {"a1", "a1", "a2", "a2", "a2"};
   const char* names[] = {"n1", "n1", "n2", "n2", "n2"};
   for (int at = 0; at < 5; ++at) {
@@ -502,7 +503,7 @@ TEST_F(ReplyParsersTest, AllPositionsCarryTheirAccountAndCountOnlyEachAccountsFi
     EXPECT_STREQ(all->Items[at].AccountName, names[at]) << at;
     EXPECT_EQ(std::string(all->Items[at].Symbol), "s" + std::to_string(at + 1));
   }
-  EXPECT_EQ(all->Items[2].Qty, 5);
+  EXPECT_EQ(Value(all->Items[2].Qty), 5);
   EXPECT_STREQ(all->Items[2].ExpiryDate, "e");
   EXPECT_STREQ(all->Items[2].SymbolClass, "c");
 }
@@ -513,15 +514,15 @@ TEST_F(ReplyParsersTest, SymbolDetailFillsItsTwoListsFromTheirSectionsOnly) {
       "<SUMMARY><R SymbolClass=\"hsi\" ContractSize=\"50\"/><R SymbolClass=\"mhi\"/></SUMMARY>"
       "<OTHER><R/><R/><R/></OTHER>"));
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->TotalItem, 0);
+  EXPECT_EQ(Value(detail->TotalItem), 0);
   EXPECT_STREQ(detail->AccountID, "a1");
   EXPECT_DOUBLE_EQ(detail->Percentage, 12.5);
-  ASSERT_EQ(detail->SummaryCount, 2);
+  ASSERT_EQ(Value(detail->SummaryCount), 2);
   EXPECT_STREQ(detail->SummaryItems[0].SymbolClass, "HSI");
-  EXPECT_EQ(detail->SummaryItems[0].ContractSize, 50);
+  EXPECT_EQ(Value(detail->SummaryItems[0].ContractSize), 50);
   EXPECT_STREQ(detail->SummaryItems[1].SymbolClass, "MHI");
-  EXPECT_EQ(detail->PositionCount, 0);
-  EXPECT_EQ(detail->PositionItems, nullptr);
+  EXPECT_EQ(Value(detail->PositionCount), 0);
+  EXPECT_EQ(Value(detail->PositionItems), nullptr);
 
   // Two sections of one kind add up, and every row up to the count is filled.
   auto* split = Record<SymbolDetail>(Answer(
@@ -529,13 +530,13 @@ TEST_F(ReplyParsersTest, SymbolDetailFillsItsTwoListsFromTheirSectionsOnly) {
       "<POSITION><R TradeNo=\"t1\" Symbol=\"s1\"/></POSITION><SUMMARY/>"
       "<POSITION><R TradeNo=\"t2\"/><R TradeNo=\"t3\" Qty=\"4\"/></POSITION>"));
   ASSERT_TRUE(split);
-  EXPECT_EQ(split->SummaryCount, 0);
-  EXPECT_EQ(split->SummaryItems, nullptr);
-  ASSERT_EQ(split->PositionCount, 3);
+  EXPECT_EQ(Value(split->SummaryCount), 0);
+  EXPECT_EQ(Value(split->SummaryItems), nullptr);
+  ASSERT_EQ(Value(split->PositionCount), 3);
   EXPECT_STREQ(split->PositionItems[0].TradeNo, "T1");
   EXPECT_STREQ(split->PositionItems[0].Symbol, "S1");
   EXPECT_STREQ(split->PositionItems[2].TradeNo, "T3");
-  EXPECT_EQ(split->PositionItems[2].Qty, 4);
+  EXPECT_EQ(Value(split->PositionItems[2].Qty), 4);
 }
 
 TEST_F(ReplyParsersTest, ExercisePositionsAreSignedBySideAcrossGroups) {
@@ -543,19 +544,19 @@ TEST_F(ReplyParsersTest, ExercisePositionsAreSignedBySideAcrossGroups) {
       "ANSWERS", "CLIENT_EXERCISEPOSITION_QUERYVALUE", "AccountID=\"a1\" MarginAccountType=\"1\"",
       "<G><R BuySell=\"1\" Qty=\"5\"/><R BuySell=\"2\" Qty=\"5\"/></G><G><R BuySell=\"3\" Qty=\"5\"/></G>"));
   ASSERT_TRUE(exercise && exercise->Items);
-  EXPECT_EQ(exercise->ItemCount, 3);
-  EXPECT_EQ(exercise->TotalItem, 0);
-  EXPECT_EQ(exercise->MarginAccountType, 1);
-  EXPECT_EQ(exercise->Items[0].Qty, 5);
-  EXPECT_EQ(exercise->Items[1].Qty, -5);
-  EXPECT_EQ(exercise->Items[2].Qty, 0);
+  EXPECT_EQ(Value(exercise->ItemCount), 3);
+  EXPECT_EQ(Value(exercise->TotalItem), 0);
+  EXPECT_EQ(Value(exercise->MarginAccountType), 1);
+  EXPECT_EQ(Value(exercise->Items[0].Qty), 5);
+  EXPECT_EQ(Value(exercise->Items[1].Qty), -5);
+  EXPECT_EQ(Value(exercise->Items[2].Qty), 0);
 
   auto* none = Record<tagCLIENT_EXERCISEPOSITION_QUERYVALUE_RSP>(
       Answer("ANSWERS", "CLIENT_EXERCISEPOSITION_QUERYVALUE", "TotalItem=\"4\" AccountID=\"a2\""));
   ASSERT_TRUE(none);
-  EXPECT_EQ(none->ItemCount, 0);
-  EXPECT_EQ(none->Items, nullptr);
-  EXPECT_EQ(none->TotalItem, 0);
+  EXPECT_EQ(Value(none->ItemCount), 0);
+  EXPECT_EQ(Value(none->Items), nullptr);
+  EXPECT_EQ(Value(none->TotalItem), 0);
 }
 
 // ---- Positions, holdings, values, company positions ----------------------------------------
@@ -566,27 +567,27 @@ TEST_F(ReplyParsersTest, PositionsAndHoldingsAreCountedInTheirContainers) {
       "<TRADES><R OrderNo=\"o1\" Symbol=\"hsi\" SymbolPL=\"12.7\"/><R/><R SymbolPL=\"-3.9\"/></TRADES>"
       "<MORE><R/></MORE>"));
   ASSERT_TRUE(positions && positions->Items);
-  EXPECT_EQ(positions->TotalItem, 3);
-  EXPECT_EQ(positions->MarginAccountType, 2);
+  EXPECT_EQ(Value(positions->TotalItem), 3);
+  EXPECT_EQ(Value(positions->MarginAccountType), 2);
   EXPECT_STREQ(positions->Items[0].OrderNo, "O1");
   EXPECT_STREQ(positions->Items[0].Symbol, "HSI");
-  EXPECT_EQ(positions->Items[0].SymbolPL, 12.0);
-  EXPECT_EQ(positions->Items[2].SymbolPL, -3.0);
+  EXPECT_EQ(Value(positions->Items[0].SymbolPL), 12.0);
+  EXPECT_EQ(Value(positions->Items[2].SymbolPL), -3.0);
 
   auto* holdings = Record<tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP>(Answer(
       "ANSWERS", "CLIENT_STOCKHOLDING_QUERYVALUE", "AccountID=\"a1\"",
       "<OTHER><R/><R/><R/></OTHER><SUMMARY><R SymbolClass=\"tcH\" HoldShare=\"100\"/><R/></SUMMARY>"));
   ASSERT_TRUE(holdings && holdings->Items);
-  EXPECT_EQ(holdings->TotalItem, 2);
-  EXPECT_EQ(holdings->_ReferenceNoType::TotalItem, 0);
+  EXPECT_EQ(Value(holdings->TotalItem), 2);
+  EXPECT_EQ(Value(holdings->_ReferenceNoType::TotalItem), 0);
   EXPECT_STREQ(holdings->Items[0].SymbolClass, "TCH");
-  EXPECT_EQ(holdings->Items[0].HoldShare, 100);
+  EXPECT_EQ(Value(holdings->Items[0].HoldShare), 100);
 
   auto* no_summary = Record<tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP>(
       Answer("ANSWERS", "CLIENT_STOCKHOLDING_QUERYVALUE", "AccountID=\"a2\"", "<OTHER><R/></OTHER>"));
   ASSERT_TRUE(no_summary);
-  EXPECT_EQ(no_summary->TotalItem, 0);
-  EXPECT_EQ(no_summary->Items, nullptr);
+  EXPECT_EQ(Value(no_summary->TotalItem), 0);
+  EXPECT_EQ(Value(no_summary->Items), nullptr);
 }
 
 TEST_F(ReplyParsersTest, StrategyCallPutAndClientLimitsMapTheirTexts) {
@@ -596,23 +597,23 @@ TEST_F(ReplyParsersTest, StrategyCallPutAndClientLimitsMapTheirTexts) {
   ASSERT_TRUE(strategies && strategies->Items);
   const int call_put[] = {1, 0, 2, 2};
   for (int at = 0; at < 4; ++at)
-    EXPECT_EQ(strategies->Items[at].CallPut, call_put[at]) << at;
+    EXPECT_EQ(Value(strategies->Items[at].CallPut), call_put[at]) << at;
   EXPECT_STREQ(strategies->Items[0].StrikePrice, "25000.50");
 
   auto* values = Record<tagCLIENT_VALUES_LIST_RSP>(Answer(
       "ANSWERS", "CLIENT_VALUES_LIST", "TotalItem=\"1\"", "<R AccountID=\"a\" MaxMarginLimit=\"5\"/>"));
   ASSERT_TRUE(values && values->Items);
-  EXPECT_EQ(values->Items[0].CreditLimit, DBL_MAX);
-  EXPECT_EQ(values->Items[0].MaxMarginLimit, 5.0);
+  EXPECT_EQ(Value(values->Items[0].CreditLimit), DBL_MAX);
+  EXPECT_EQ(Value(values->Items[0].MaxMarginLimit), 5.0);
 
   auto* summary = Record<tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP>(Answer(
       "ANSWERS", "COMPANY_EOSYMBOLSUMMARY_QUERYVALUE", "Percentage=\"20\" TotalItem=\"0\"",
       "<R AccountID=\"a\" TotalShortPutOptionsValue=\"3\"/>"));
   ASSERT_TRUE(summary && summary->Items);
-  EXPECT_EQ(summary->TotalItem, 1);
-  EXPECT_EQ(summary->Percentage, 20.0);
-  EXPECT_EQ(summary->Items[0].TotalShortCallOptionsValue, DBL_MAX);
-  EXPECT_EQ(summary->Items[0].TotalShortPutOptionsValue, 3.0);
+  EXPECT_EQ(Value(summary->TotalItem), 1);
+  EXPECT_EQ(Value(summary->Percentage), 20.0);
+  EXPECT_EQ(Value(summary->Items[0].TotalShortCallOptionsValue), DBL_MAX);
+  EXPECT_EQ(Value(summary->Items[0].TotalShortPutOptionsValue), 3.0);
 }
 
 TEST_F(ReplyParsersTest, CompanyPositionsComposeTheKeyOfNhkSymbols) {
@@ -635,12 +636,12 @@ TEST_F(ReplyParsersTest, CompanyPositionsComposeTheKeyOfNhkSymbols) {
         "ANSWERS", "COMPANY_POSITION_QUERYVALUE", "TotalItem=\"7\"",
         std::string("<R ") + c.attributes + " LongQty=\"3\"/>"));
     ASSERT_TRUE(company && company->Items);
-    EXPECT_EQ(company->TotalItem, 1);
+    EXPECT_EQ(Value(company->TotalItem), 1);
     EXPECT_STREQ(company->Items[0].Symbol, c.symbol);
     EXPECT_STREQ(company->Items[0].SymbolClass, c.symbol_class);
     EXPECT_STREQ(company->Items[0].ClassCode, c.class_code);
     EXPECT_STREQ(company->Items[0].MarketCode, c.market);
-    EXPECT_EQ(company->Items[0].LongQty, 3);
+    EXPECT_EQ(Value(company->Items[0].LongQty), 3);
   }
 }
 
@@ -665,10 +666,10 @@ TEST_F(ReplyParsersTest, SymbolDetailsKeepNhkCaseAndMarkAnUnknownSymbol) {
                std::string(c.attributes) + " Tname=\"" + kGbkChar + "\" TName=\"x\""));
     ASSERT_TRUE(details);
     EXPECT_STREQ(details->Symbol, c.symbol);
-    EXPECT_EQ(details->TotalItem, c.total_item);
-    EXPECT_EQ(details->DecInPremium, c.dec_in_premium);
-    EXPECT_EQ(details->DecInStrikePrice, -1);
-    EXPECT_EQ(std::u16string(details->Tname), u"\u4E2D");
+    EXPECT_EQ(Value(details->TotalItem), c.total_item);
+    EXPECT_EQ(Value(details->DecInPremium), c.dec_in_premium);
+    EXPECT_EQ(Value(details->DecInStrikePrice), -1);
+    EXPECT_EQ(WIDE_TEXT(details->Tname), u"\u4E2D");
   }
 
   auto* batch = Record<tagEXCHANGE_SYMBOLS_BATCHLIST_RSP>(Answer(
@@ -678,8 +679,8 @@ TEST_F(ReplyParsersTest, SymbolDetailsKeepNhkCaseAndMarkAnUnknownSymbol) {
   ASSERT_TRUE(batch && batch->Items);
   EXPECT_STREQ(batch->Items[0].Symbol, "cl");
   EXPECT_STREQ(batch->Items[0].Exchange, "NHK");
-  EXPECT_EQ(batch->Items[0].ClosingPrice, 2.5);
-  EXPECT_EQ(std::u16string(batch->Items[0].TName), u"t");
+  EXPECT_EQ(Value(batch->Items[0].ClosingPrice), 2.5);
+  EXPECT_EQ(WIDE_TEXT(batch->Items[0].TName), u"t");
   EXPECT_STREQ(batch->Items[1].Symbol, "HSI");
 }
 
@@ -693,7 +694,7 @@ TEST_F(ReplyParsersTest, ReferenceListsReadTheirOddFields) {
   for (int at = 0; at < 5; ++at)
     EXPECT_EQ(underlyings->Items[at].DefaultValue, defaults[at]) << at;
   EXPECT_STREQ(underlyings->Items[0].Exchange2, "HKF");
-  EXPECT_EQ(underlyings->Items[0].ATSCode, 12);
+  EXPECT_EQ(Value(underlyings->Items[0].ATSCode), 12);
   EXPECT_EQ(std::string(underlyings->Items[4].SymbolNo), std::string(49, 'n'));
 
   auto* depth = Record<tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST_RSP>(Answer(
@@ -706,7 +707,7 @@ TEST_F(ReplyParsersTest, ReferenceListsReadTheirOddFields) {
       "<R Class=\"HSI\" Exchange=\"HKF\" GBDesc=\"" + kGbkChar + "\" StatusFlag=\"11110\"/>"));
   ASSERT_TRUE(classes && classes->Items);
   EXPECT_STREQ(classes->Items[0].Class, "HSI");
-  EXPECT_EQ(std::u16string(classes->Items[0].GBDesc), u"\u4E2D");
+  EXPECT_EQ(WIDE_TEXT(classes->Items[0].GBDesc), u"\u4E2D");
   EXPECT_STREQ(classes->Items[0].StatusFlag, "11110");
   EXPECT_EQ(classes->Items[0].Reserved3[0], 0);
 

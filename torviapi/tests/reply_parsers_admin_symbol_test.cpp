@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "reply_parser_test_support.h"
 #include "torviapi/replies/order_list_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
@@ -116,7 +117,7 @@ TEST_F(ReplyParsersTest, SecondHalfListsAnnouncingTooManyRowsAreRefused) {
     const char* tag = std::string(name) == "USER_AUTHORIZE_REQ_LIST" ? "ANSWER" : "ANSWERS";
     const error_rsp* error = Error(Answer(tag, name, "TotalItem=\"2000000000\"", kTwoRows));
     ASSERT_NE(error, nullptr) << name;
-    EXPECT_EQ(error->ErrNo, kReplyErrTooManyItems) << name;
+    EXPECT_EQ(Value(error->ErrNo), kReplyErrTooManyItems) << name;
   }
 }
 
@@ -155,31 +156,31 @@ TEST_F(ReplyParsersTest, SuperUserOrderListsReadTheirOwnFieldsAndThePage) {
                                       "TotalItem=\"3\" StartItem=\"41\" TableTotalItem=\"250\"",
                                       kSuperOrder + "<R OrderNo=\"o8\"/>"));
     ASSERT_TRUE(list && list->Items);
-    EXPECT_EQ(list->TotalItem, 3);
-    EXPECT_EQ(list->StartItem, 41);
-    EXPECT_EQ(list->TableTotalItem, 250);
+    EXPECT_EQ(Value(list->TotalItem), 3);
+    EXPECT_EQ(Value(list->StartItem), 41);
+    EXPECT_EQ(Value(list->TableTotalItem), 250);
     const Order::_ItemDataStream& order = list->Items[0];
     EXPECT_STREQ(order.OrderNo, "O7");
     EXPECT_STREQ(order.AccountID, "A1");
     EXPECT_STREQ(order.Symbol, "HSI2503");
     EXPECT_STREQ(order.HandlingAE, "AE7");
-    EXPECT_EQ(order.Side, 2);
+    EXPECT_EQ(Value(order.Side), 2);
     EXPECT_STREQ(order.Exchange, c.exchange);
-    EXPECT_EQ(order.Qty, c.qty);
-    EXPECT_EQ(order.AmendSeqNo, c.amend_seq_no);
+    EXPECT_EQ(Value(order.Qty), c.qty);
+    EXPECT_EQ(Value(order.AmendSeqNo), c.amend_seq_no);
     EXPECT_STREQ(order.Comment, c.comment);
-    EXPECT_EQ(order.TriggerOrder, c.trigger_order);
+    EXPECT_EQ(Value(order.TriggerOrder), c.trigger_order);
     EXPECT_STREQ(order.AckBy, c.ack_by);
-    EXPECT_EQ(order.AckStatus, c.ack_status);
-    EXPECT_EQ(order.TriggerType, c.trigger_type);
-    EXPECT_EQ(order.TriggerPrice, c.trigger_price);
-    EXPECT_EQ(order.TrailingStop, c.trailing_stop);
+    EXPECT_EQ(Value(order.AckStatus), c.ack_status);
+    EXPECT_EQ(Value(order.TriggerType), c.trigger_type);
+    EXPECT_EQ(Value(order.TriggerPrice), c.trigger_price);
+    EXPECT_EQ(Value(order.TrailingStop), c.trailing_stop);
     EXPECT_STREQ(order.TriggerSymbol, c.trigger_symbol);
-    EXPECT_EQ(order.MutlFillDifPri, c.mutl_fill_dif_pri);
-    EXPECT_EQ(order.StrategyID, -1) << "not read by these lists";
+    EXPECT_EQ(Value(order.MutlFillDifPri), c.mutl_fill_dif_pri);
+    EXPECT_EQ(Value(order.StrategyID), -1) << "not read by these lists";
     EXPECT_STREQ(list->Items[1].OrderNo, "O8");
     EXPECT_STREQ(list->Items[2].OrderNo, "");
-    EXPECT_EQ(list->Items[2].StrategyID, -1);
+    EXPECT_EQ(Value(list->Items[2].StrategyID), -1);
   }
 }
 
@@ -188,9 +189,9 @@ TEST_F(ReplyParsersTest, SuperUserOrderListsStopAtTheAnnouncedCount) {
       "ANSWERS", "SUPER_ORDERS_LISTFILL", "TotalItem=\"1\"",
       "<R OrderNo=\"a\" AckStatus=\"2\"/><R OrderNo=\"b\"/><R OrderNo=\"c\"/>"));
   ASSERT_TRUE(list && list->Items);
-  EXPECT_EQ(list->TotalItem, 1);
+  EXPECT_EQ(Value(list->TotalItem), 1);
   EXPECT_STREQ(list->Items[0].OrderNo, "A");
-  EXPECT_EQ(list->Items[0].AckStatus, 2) << "only 0 becomes 1";
+  EXPECT_EQ(Value(list->Items[0].AckStatus), 2) << "only 0 becomes 1";
 }
 
 TEST_F(ReplyParsersTest, TriggerOrderAnswersReadOnlyTheirOwnFields) {
@@ -199,22 +200,22 @@ TEST_F(ReplyParsersTest, TriggerOrderAnswersReadOnlyTheirOwnFields) {
              "OrderNo=\"" + std::string(25, 'a') + "bcdef\" OrderStatus=\"3\" RetStatus=\"9\""));
   ASSERT_TRUE(create);
   EXPECT_EQ(std::string(create->OrderNo), std::string(20, 'A'));
-  EXPECT_EQ(create->OrderStatus, 3);
-  EXPECT_EQ(create->RetStatus, 0);
+  EXPECT_EQ(Value(create->OrderStatus), 3);
+  EXPECT_EQ(Value(create->RetStatus), 0);
 
   auto* amend = Record<tagTRIGGER_ORDER_REQUESTAMEND_RSP>(Answer(
       "ANSWER", "TRIGGER_ORDER_REQUESTAMEND", "OrderNo=\"t1\" OrderStatus=\"2\" RetStatus=\"9\""));
   ASSERT_TRUE(amend);
   EXPECT_STREQ(amend->OrderNo, "T1");
-  EXPECT_EQ(amend->RetStatus, 9);
+  EXPECT_EQ(Value(amend->RetStatus), 9);
 
   auto* cancel = Record<tagTRIGGER_ORDER_REQUESTCANCEL_RSP>(
       Answer("ANSWER", "TRIGGER_ORDER_REQUESTCANCEL",
              "OrderNo=\"t2\" AmendSeqNo=\"4\" OrderStatus=\"5\" RetStatus=\"-1\""));
   ASSERT_TRUE(cancel);
-  EXPECT_EQ(cancel->AmendSeqNo, 4);
-  EXPECT_EQ(cancel->OrderStatus, 5);
-  EXPECT_EQ(cancel->RetStatus, -1);
+  EXPECT_EQ(Value(cancel->AmendSeqNo), 4);
+  EXPECT_EQ(Value(cancel->OrderStatus), 5);
+  EXPECT_EQ(Value(cancel->RetStatus), -1);
 }
 
 TEST_F(ReplyParsersTest, SignOnPinKeyKeepsLongTextWhole) {
@@ -222,7 +223,7 @@ TEST_F(ReplyParsersTest, SignOnPinKeyKeepsLongTextWhole) {
   auto* pin = Record<tag_SSO_REQUEST_CHANGE_PIN_RSP>(
       Answer("ANSWER", "SSO_REQUEST_CHANGE_PIN", "Result=\"1\" OneTimeKey=\"" + key + "\""));
   ASSERT_TRUE(pin);
-  EXPECT_EQ(pin->Result, 1);
+  EXPECT_EQ(Value(pin->Result), 1);
   EXPECT_EQ(std::string(pin->OneTimeKey), key);
 }
 
@@ -247,11 +248,11 @@ TEST_F(ReplyParsersTest, ClearingTradeOpenCloseAndDealSourceNames) {
         "<R OpenClose=\"" + std::string(c.open_close) + "\" DealSrc=\"" +
             std::to_string(c.deal_src) + "\" ExchangeOrderNo=\"ab\" Price=\"\" Symbol=\"HSIZ4\"/>"));
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->Items[0].OpenClose, c.expected_open_close);
+    EXPECT_EQ(Value(list->Items[0].OpenClose), c.expected_open_close);
     EXPECT_STREQ(list->Items[0].DealSrcText, c.expected_name);
     EXPECT_STREQ(list->Items[0].ExchangeOrderNo, "AB");
     EXPECT_STREQ(list->Items[0].Symbol, "HSIZ4");
-    EXPECT_EQ(list->Items[0].Price, 0.0);
+    EXPECT_EQ(Value(list->Items[0].Price), 0.0);
   }
 }
 
@@ -261,8 +262,8 @@ TEST_F(ReplyParsersTest, MissingPricesOfSymbolQueriesAreNoValue) {
   auto* futures = Record<tagSYMBOL_OPTIONS_UNDERLYINGFUTURES_RSP>(
       Answer("ANSWER", "SYMBOL_OPTIONS_UNDERLYINGFUTURES", "Symbols=\"HSIZ4\" Last=\"21000.5\""));
   ASSERT_TRUE(size && futures);
-  EXPECT_EQ(size->ContractSize, DBL_MAX);
-  EXPECT_EQ(futures->Last, 21000.5);
+  EXPECT_EQ(Value(size->ContractSize), DBL_MAX);
+  EXPECT_EQ(Value(futures->Last), 21000.5);
   EXPECT_STREQ(futures->Symbols, "HSIZ4");
 }
 
@@ -276,9 +277,9 @@ TEST_F(ReplyParsersTest, GeneralSettingsReadPercentsTextsAndTheAuthorizationFlag
             "\" EmailConfig_Authorization=\"" + text + "\""));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->EmailConfig_Authorization, flag) << text;
-    EXPECT_EQ(settings->MaintainMarginPercent, 80.0);
-    EXPECT_EQ(settings->MaintainMarginPercent_EO, 75.5);
-    EXPECT_EQ(settings->MaintainMarginPercent_GFIO, 0.0);
+    EXPECT_EQ(Value(settings->MaintainMarginPercent), 80.0);
+    EXPECT_EQ(Value(settings->MaintainMarginPercent_EO), 75.5);
+    EXPECT_EQ(Value(settings->MaintainMarginPercent_GFIO), 0.0);
     EXPECT_EQ(std::string(settings->EmailConfig_SMTP), std::string(511, 's'));
   }
 }
@@ -290,16 +291,16 @@ TEST_F(ReplyParsersTest, VolatilityEstimatesAreCutTowardZeroAndTheCountIsTheReco
              "<R StrikePrice=\"21000\" C_Est=\"12.9\" P_Est=\"-3.7\" C_Im_Vol=\"0.2\"/>"
              "<R StrikePrice=\"21200\" C_Est=\"\" P_Est=\"7\"/>"));
   ASSERT_TRUE(volatility);
-  EXPECT_EQ(volatility->TotalItem, 0);
-  EXPECT_EQ(volatility->ItemCount, 2);
+  EXPECT_EQ(Value(volatility->TotalItem), 0);
+  EXPECT_EQ(Value(volatility->ItemCount), 2);
   EXPECT_STREQ(volatility->SymbolClass, "HSI");
-  EXPECT_EQ(volatility->InterestRate, 0.25);
-  EXPECT_EQ(volatility->Items[0].C_Est, 12);
-  EXPECT_EQ(volatility->Items[0].P_Est, -3);
-  EXPECT_EQ(volatility->Items[0].C_Im_Vol, 0.2);
+  EXPECT_EQ(Value(volatility->InterestRate), 0.25);
+  EXPECT_EQ(Value(volatility->Items[0].C_Est), 12);
+  EXPECT_EQ(Value(volatility->Items[0].P_Est), -3);
+  EXPECT_EQ(Value(volatility->Items[0].C_Im_Vol), 0.2);
   EXPECT_STREQ(volatility->Items[1].StrikePrice, "21200");
-  EXPECT_EQ(volatility->Items[1].C_Est, 0);
-  EXPECT_EQ(volatility->Items[1].P_Est, 7);
+  EXPECT_EQ(Value(volatility->Items[1].C_Est), 0);
+  EXPECT_EQ(Value(volatility->Items[1].P_Est), 7);
 }
 
 TEST_F(ReplyParsersTest, EasIndexListUnderAnswerIsReadLikeAnswers) {
@@ -307,8 +308,8 @@ TEST_F(ReplyParsersTest, EasIndexListUnderAnswerIsReadLikeAnswers) {
       Answer("ANSWER", "SYMBOLCLASS_EAS_LISTALLINDEX", "TotalItem=\"3\"",
              "<R SymbolClass=\"HSI\"/><R SymbolClass=\"HHI\"/>"));
   ASSERT_TRUE(indexes);
-  EXPECT_EQ(indexes->ItemCount, 3);
-  EXPECT_EQ(indexes->TotalItem, 0);
+  EXPECT_EQ(Value(indexes->ItemCount), 3);
+  EXPECT_EQ(Value(indexes->TotalItem), 0);
   EXPECT_STREQ(indexes->Items[1].SymbolClass, "HHI");
   EXPECT_STREQ(indexes->Items[2].SymbolClass, "");
 }
@@ -361,7 +362,7 @@ TEST_F(ReplyParsersTest, TeamAndUserIdentifiersKeepTheirWidthAndCase) {
   EXPECT_EQ(std::string(members->Items[0].UserID), long_id);
   EXPECT_STREQ(added->Items[0].UserID, "ANN");
   EXPECT_STREQ(added->Items[1].UserID, "BOB");
-  EXPECT_EQ(added->Items[0].Result, 1);
+  EXPECT_EQ(Value(added->Items[0].Result), 1);
 }
 
 TEST_F(ReplyParsersTest, TeamAccountPagesCarryTheirPosition) {
@@ -370,11 +371,11 @@ TEST_F(ReplyParsersTest, TeamAccountPagesCarryTheirPosition) {
              "TotalItem=\"1\" StartItem=\"21\" TableTotalItem=\"300\"",
              "<R AccountID=\"c01\" HandlingAE=\"ae7\" AccountTypeFlag=\"6\"/>"));
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->StartItem, 21);
-  EXPECT_EQ(page->TableTotalItem, 300);
+  EXPECT_EQ(Value(page->StartItem), 21);
+  EXPECT_EQ(Value(page->TableTotalItem), 300);
   EXPECT_STREQ(page->Items[0].AccountID, "C01");
   EXPECT_STREQ(page->Items[0].HandlingAE, "ae7");
-  EXPECT_EQ(page->Items[0].AccountTypeFlag, 6);
+  EXPECT_EQ(Value(page->Items[0].AccountTypeFlag), 6);
 }
 
 TEST_F(ReplyParsersTest, UserListsFillMoneyAndAuthorizationFields) {
@@ -386,12 +387,12 @@ TEST_F(ReplyParsersTest, UserListsFillMoneyAndAuthorizationFields) {
       Answer("ANSWER", "USER_AUTHORIZE_REQ_LIST", "TotalItem=\"2\"",
              "<R AuthorizeNo=\"A1\" AuthorizeType=\"3\"/><R AuthorizeNo=\"A2\" Remark=\"r\"/>"));
   ASSERT_TRUE(users && requests);
-  EXPECT_EQ(users->Items[0].CreditLimit, 1500000.25);
-  EXPECT_EQ(users->Items[0].CashLimit, 0.0);
-  EXPECT_EQ(users->Items[0].LotLimit, 30);
-  EXPECT_EQ(requests->TotalItem, 2);
+  EXPECT_EQ(Value(users->Items[0].CreditLimit), 1500000.25);
+  EXPECT_EQ(Value(users->Items[0].CashLimit), 0.0);
+  EXPECT_EQ(Value(users->Items[0].LotLimit), 30);
+  EXPECT_EQ(Value(requests->TotalItem), 2);
   EXPECT_STREQ(requests->Items[0].AuthorizeNo, "A1");
-  EXPECT_EQ(requests->Items[0].AuthorizeType, 3);
+  EXPECT_EQ(Value(requests->Items[0].AuthorizeType), 3);
   EXPECT_STREQ(requests->Items[1].Remark, "r");
 }
 

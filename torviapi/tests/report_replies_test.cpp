@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/reply_records.h"
 #include "torviapi/report_api.h"
@@ -61,10 +62,10 @@ TEST_F(ReportRepliesTest, SingleAnswerFillsItsRecord) {
   Receive(Reply("APIReqReply", "12", R"(<ANSWER API="REPORT_TASK_DELETE" TaskID="4" Result="1"/>)"));
   const auto* rsp = Only<report_task_delete_rsp>();
   ASSERT_NE(rsp, nullptr);
-  EXPECT_EQ(rsp->Reference, 12);
-  EXPECT_EQ(rsp->TotalItem, 1);
-  EXPECT_EQ(rsp->TaskID, 4);
-  EXPECT_EQ(rsp->Result, 1);
+  EXPECT_EQ(Value(rsp->Reference), 12);
+  EXPECT_EQ(Value(rsp->TotalItem), 1);
+  EXPECT_EQ(Value(rsp->TaskID), 4);
+  EXPECT_EQ(Value(rsp->Result), 1);
 }
 
 TEST_F(ReportRepliesTest, ErrorGivesErrNoWithAnEmptyDescriptionAndNoRecord) {
@@ -80,9 +81,9 @@ TEST_F(ReportRepliesTest, ErrorGivesErrNoWithAnEmptyDescriptionAndNoRecord) {
     ASSERT_EQ(spi_.errors.size(), 1u);
     EXPECT_EQ(spi_.replies[0], nullptr);
     ASSERT_NE(spi_.errors[0], nullptr);
-    EXPECT_EQ(spi_.errors[0]->Reference, 12);
-    EXPECT_EQ(spi_.errors[0]->TotalItem, 1);
-    EXPECT_EQ(spi_.errors[0]->ErrNo, 51);
+    EXPECT_EQ(Value(spi_.errors[0]->Reference), 12);
+    EXPECT_EQ(Value(spi_.errors[0]->TotalItem), 1);
+    EXPECT_EQ(Value(spi_.errors[0]->ErrNo), 51);
     EXPECT_STREQ(spi_.errors[0]->ErrDesc, "");
   }
 }
@@ -109,19 +110,19 @@ TEST_F(ReportRepliesTest, ListCountIsTotalItemWhateverTheChildren) {
     Receive(Reply("APIReqReply", "9", answer));
     const auto* rsp = Only<_report_list_rsp_t>();
     ASSERT_NE(rsp, nullptr);
-    EXPECT_EQ(rsp->Reference, 9);
-    EXPECT_EQ(rsp->TotalItem, c.count);
+    EXPECT_EQ(Value(rsp->Reference), 9);
+    EXPECT_EQ(Value(rsp->TotalItem), c.count);
     if (c.count == 0) {
-      EXPECT_EQ(rsp->Items, nullptr);
+      EXPECT_EQ(Value(rsp->Items), nullptr);
       continue;
     }
-    ASSERT_NE(rsp->Items, nullptr);
-    EXPECT_EQ(rsp->Items[0].ReportID, 1);
-    EXPECT_EQ(rsp->Items[0].ReportClassID, 10);
+    ASSERT_NE(Value(rsp->Items), nullptr);
+    EXPECT_EQ(Value(rsp->Items[0].ReportID), 1);
+    EXPECT_EQ(Value(rsp->Items[0].ReportClassID), 10);
     EXPECT_STREQ(rsp->Items[0].ReportName, "R1");
     EXPECT_STREQ(rsp->Items[0].Parameters, "p");
     for (int i = c.children; i < c.count; ++i) {
-      EXPECT_EQ(rsp->Items[i].ReportID, 0);
+      EXPECT_EQ(Value(rsp->Items[i].ReportID), 0);
       EXPECT_STREQ(rsp->Items[i].ReportName, "");
     }
   }
@@ -132,8 +133,8 @@ TEST_F(ReportRepliesTest, AListAnnouncingMoreThanTheLimitIsRefusedWithAnError) {
   ASSERT_EQ(spi_.errors.size(), 1u);
   EXPECT_EQ(spi_.replies[0], nullptr);
   ASSERT_NE(spi_.errors[0], nullptr);
-  EXPECT_EQ(spi_.errors[0]->Reference, 3);
-  EXPECT_EQ(spi_.errors[0]->ErrNo, kReplyErrTooManyItems);
+  EXPECT_EQ(Value(spi_.errors[0]->Reference), 3);
+  EXPECT_EQ(Value(spi_.errors[0]->ErrNo), kReplyErrTooManyItems);
 }
 
 TEST_F(ReportRepliesTest, LongTextsAreCutToTheirFieldAndStayTerminated) {
@@ -143,7 +144,7 @@ TEST_F(ReportRepliesTest, LongTextsAreCutToTheirFieldAndStayTerminated) {
                     sixty + "\"/></ANSWER>"));
   const auto* rsp = Only<_report_class_list_rsp_t>();
   ASSERT_NE(rsp, nullptr);
-  ASSERT_NE(rsp->Items, nullptr);
+  ASSERT_NE(Value(rsp->Items), nullptr);
   EXPECT_EQ(std::string(rsp->Items[0].ReportClassName), sixty.substr(0, 50));
 }
 
@@ -161,7 +162,7 @@ TEST_F(ReportRepliesTest, DownloadProgressFollowsResult) {
     const auto* rsp = Only<_download_report_pdf_rsp_t>();
     ASSERT_NE(rsp, nullptr);
     EXPECT_STREQ(rsp->ReportNo, "R0001");
-    EXPECT_EQ(rsp->Progress, c.progress);
+    EXPECT_EQ(Value(rsp->Progress), c.progress);
   }
 }
 
@@ -176,23 +177,23 @@ TEST_F(ReportRepliesTest, SingleRepliesOfEveryShape) {
   ASSERT_EQ(spi_.replies.size(), 4u);
   const auto* insert = dynamic_cast<generate_report_task_insert_rsp*>(spi_.replies[0].get());
   ASSERT_NE(insert, nullptr);
-  EXPECT_EQ(insert->Reference, 21);
-  EXPECT_EQ(insert->ReportID, 2);
+  EXPECT_EQ(Value(insert->Reference), 21);
+  EXPECT_EQ(Value(insert->ReportID), 2);
   EXPECT_STREQ(insert->CreatedBy, "U1");
-  EXPECT_EQ(insert->Result, 1);
+  EXPECT_EQ(Value(insert->Result), 1);
   const auto* update = dynamic_cast<report_task_update_rsp*>(spi_.replies[1].get());
   ASSERT_NE(update, nullptr);
-  EXPECT_EQ(update->UpdateFlag, 2);
+  EXPECT_EQ(Value(update->UpdateFlag), 2);
   const auto* archive = dynamic_cast<_report_archive_request_create_rsp_t*>(spi_.replies[2].get());
   ASSERT_NE(archive, nullptr);
-  EXPECT_EQ(archive->ReportID, 8);
+  EXPECT_EQ(Value(archive->ReportID), 8);
   EXPECT_STREQ(archive->ArchiveDate, "");
-  EXPECT_EQ(archive->Result, 0);
+  EXPECT_EQ(Value(archive->Result), 0);
   const auto* pdf = dynamic_cast<_report_pdf_request_create_rsp_t*>(spi_.replies[3].get());
   ASSERT_NE(pdf, nullptr);
   EXPECT_STREQ(pdf->ReportNo, "R9");
   EXPECT_STREQ(pdf->CreatedBy, "U2");
-  EXPECT_EQ(pdf->Status, 3);
+  EXPECT_EQ(Value(pdf->Status), 3);
 }
 
 TEST_F(ReportRepliesTest, PushesCarryTheirTypeAndFields) {
@@ -205,14 +206,14 @@ TEST_F(ReportRepliesTest, PushesCarryTheirTypeAndFields) {
   const auto* task = dynamic_cast<report_task_push_rsp*>(spi_.pushes[0].get());
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->BroadcastType, 32);
-  EXPECT_EQ(task->Count, 1);
+  EXPECT_EQ(Value(task->Count), 1);
   EXPECT_STREQ(task->TimeStamp, "2026-12-16 21:00");
-  EXPECT_EQ(task->TaskID, 4);
+  EXPECT_EQ(Value(task->TaskID), 4);
   EXPECT_STREQ(task->TaskName, "Night");
   const auto* report = dynamic_cast<_report_push_rsp_t*>(spi_.pushes[1].get());
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->BroadcastType, 30);
-  EXPECT_EQ(report->Status, 2);
+  EXPECT_EQ(Value(report->Status), 2);
   EXPECT_STREQ(report->ReportPDFFileName, "r5.pdf");
   EXPECT_STREQ(report->CreatedBy, "");
 }

@@ -61,7 +61,8 @@ void FillTriggerCreate(tagTRIGGER_ORDER_REQUESTCREATE& r, int type) {
   Put(r.TriggerTolerLoss, "TL"); Put(r.TriggerTolerGain, "TG"); Put(r.TriggerTolerPrice, "TP");
   r.TrailingStop = 21; r.TriggerStepValue = 22; Put(r.TriggerTime, "TT"); Put(r.TriggerPrice, "PX");
   r.BuySell = 1; r.Status = 1; r.Qty = 2; Put(r.Symbol, "S1"); Put(r.Exchange, "HKF");
-  Put(r.Price, "10"); Put(r.RequestBy, "U1"); Put(r.Comment, u"c"); r.FIFO = 8; r.From = 6;
+  Put(r.Price, "10"); Put(r.RequestBy, "U1"); Put(r.Comment, sizeof(r.Comment), u"c"); r.FIFO = 8;
+  r.From = 6;
   r.ClientInfo = 5; r.OI = 3; r.OV = 4; Put(r.ExpiryDate, "E1"); r.OpenClose = 7;
   Put(r.TriggerReference, "TR"); r.Warning = 9; Put(r.InputIPAddress, "ip"); r.T_Plus_1 = 10;
   r.CoverQty = 11; r.TriggerAskSpread = 31; r.TriggerBidSpread = 32; r.TriggerAutoRegen = 33;
@@ -115,7 +116,8 @@ const MessageCase kCases[] = {
          R"(<ACCOUNT_ASSOCIATED_CLINET_UPDATE AccountID="A1" ClientID="C1" ClientChineseName=")" ZW
          R"(" ClientName="Chan" UpdateFlag="129"/>)",
          tagACCOUNT_ASSOCIATED_CLIENT_UPDATE r; Put(r.AccountID, "A1"); Put(r.ClientID, "C1");
-         Put(r.ClientName, "Chan"); Put(r.ClientChineseName, u"中文"); Put(r.Nationality, "HK");
+         Put(r.ClientName, "Chan"); Put(r.ClientChineseName, sizeof(r.ClientChineseName), u"中文");
+         Put(r.Nationality, "HK");
          Put(r.Gender, "M"); r.UpdateFlag = 129;
          return api.Req_account_associated_client_update(&r);),
     CASE("ACCOUNT_ASSOCIATED_CLINET_UPDATE, every bit", API,
@@ -166,7 +168,7 @@ const MessageCase kCases[] = {
          R"(<ACCOUNT_CONTACT_UPDATE AccountID="A1" SeqNo="2" Address=")" ZW R"(" Email="a@b.c" )"
          R"(HomeNo="H" MobileNo="M" BusinessNo="B" Attendee="" FaxNo="F" UpdateFlag="383"/>)",
          tagACCOUNT_CONTACT_UPDATE r; Put(r.AccountID, "A1"); r.SeqNo = 2; Put(r.HomeNo, "H");
-         Put(r.MobileNo, "M"); Put(r.BusinessNo, "B"); Put(r.Address, u"中文");
+         Put(r.MobileNo, "M"); Put(r.BusinessNo, "B"); Put(r.Address, sizeof(r.Address), u"中文");
          Put(r.Email, "a@b.c"); Put(r.FaxNo, "F"); r.UpdateFlag = 383;
          return api.Req_account_contact_update(&r);),
     CASE("ACCOUNT_COVERED_CALL_LIST", API, R"(<ACCOUNT_COVERED_CALL_LIST Exchange="HKF" AccountID="A1"/>)",
@@ -201,8 +203,10 @@ const MessageCase kCases[] = {
          R"(MMOrder="25" PingPong_2Type="26" AutoReverse="27" AutoRearrange="28" TOPasCoverCall="29" )"
          R"(Enable="30" UpdateFlag="-9223372034707292161"/>)",
          tagACCOUNT_INFORMATION_UPDATE r; Put(r.AccountID, "A1"); Put(r.AccountType, "C");
-         Put(r.AccountName, "Name"); Put(r.AccountChineseName, u"中文"); r.AccountNature = 2;
-         Put(r.HandlingAE, "AE"); Put(r.Comment, u"c"); r.AccountControl = 5; r.Status = 6;
+         Put(r.AccountName, "Name"); Put(r.AccountChineseName, sizeof(r.AccountChineseName), u"中文");
+         r.AccountNature = 2;
+         Put(r.HandlingAE, "AE"); Put(r.Comment, sizeof(r.Comment), u"c"); r.AccountControl = 5;
+         r.Status = 6;
          r.FIFO = 7; Put(r.MarginClassID, "MC"); r.BullBear = 16; r.PingPong = 24; r.MMOrder = 25;
          r.PingPong_2Type = 26; r.AutoReverse = 27; r.AutoRearrange = 28; r.TOPasCoverCall = 29;
          r.Enable = 30; r.PriceDepthType = 17; r.MonthLimitType = 18; Put(r.CommissionClassID, "CC");
@@ -464,7 +468,8 @@ const MessageCase kCases[] = {
          R"(<CLIENT_MARGINCALLREPORT_UPDATE AccountID="A1" AccountType="C" FollowUpRemark=")" ZW
          R"(" MarginCallAmount="12.500000"/>)",
          tagCLIENT_MARGINCALLREPORT_UPDATE r; Put(r.AccountID, "A1"); Put(r.AccountType, "C");
-         Put(r.FollowUpRemark, u"中文"); r.SMS_Send = 1; r.Email_Send = 1; r.MarginCallAmount = 12.5;
+         Put(r.FollowUpRemark, sizeof(r.FollowUpRemark), u"中文"); r.SMS_Send = 1; r.Email_Send = 1;
+         r.MarginCallAmount = 12.5;
          r.MarginCallType = 2; r.RemarkOnly = 1; return api.Req_client_margincallreport_update(&r);),
     CASE("CLIENT_MARGINCALLREPORT_UPDATE", API,
          R"(<CLIENT_MARGINCALLREPORT_UPDATE AccountID="A1" AccountType="C" FollowUpRemark="" )"
@@ -503,7 +508,9 @@ const MessageCase kCases[] = {
          R"(<CLIENT_ONLINE_UPDATE AccountID="A1" EServiceType="2" Action="4" Message2Client=")" ZW
          R"(" Subject="S&amp;P" RequestBy="U1" PromptMsgNow="1"/>)",
          auto r = std::make_unique<tagCLIENT_ONLINE_UPDATE>(); Put(r->AccountID, "A1");
-         r->EServiceType = 2; r->Action = 4; Put(r->Message2Client, u"中文"); Put(r->Subject, u"S&P");
+         r->EServiceType = 2; r->Action = 4;
+         Put(r->Message2Client, sizeof(r->Message2Client), u"中文");
+         Put(r->Subject, sizeof(r->Subject), u"S&P");
          Put(r->RequestBy, "U1"); r->PromptMsgNow = 1; return api.Req_client_online_update(r.get());),
 
     // --- Order entry ---
@@ -514,7 +521,7 @@ const MessageCase kCases[] = {
          R"(T_Plus_1="18" CoverQty="19" SettlePosition="20"/>)",
          tagCLIENT_ORDER_REQUESTCREATE r; Put(r.AccountID, "A1"); r.BuySell = 1; r.Status = 1;
          r.Qty = 2; Put(r.Symbol, "HSIZ5"); Put(r.Exchange, "HKF"); Put(r.Price, "25000");
-         Put(r.RequestBy, "U1"); Put(r.Comment, u"中文"); r.FIFO = 16; r.From = 14;
+         Put(r.RequestBy, "U1"); Put(r.Comment, sizeof(r.Comment), u"中文"); r.FIFO = 16; r.From = 14;
          r.ClientInfo = 12; r.OI = 10; r.OV = 11; Put(r.ExpiryDate, "E1"); Put(r.OrderDate, "20240102");
          r.OpenClose = 15; r.Reserved1 = 1.5; r.Reserved2 = 7; Put(r.Reserved3, "never");
          r.Warning = 17; r.SettlePosition = 20; r.T_Plus_1 = 18; r.CoverQty = 19;
@@ -788,7 +795,8 @@ const MessageCase kCases[] = {
          R"(" Exchange="HKF" VoucherDate="D1" BankAccountCurrency="USD"/>)",
          ClientVoucherRequestCreateField r; Put(r.AccountID, "A1"); Put(r.AccountType, "C");
          Put(r.Currency, "HKD"); r.VoucherType = 10; r.Amount = 12.5; Put(r.RequestBy, "U1"); r.From = 1;
-         r.VoucherStatus = 2; r.VoucherSrc = 3; Put(r.Remark, u"中文"); Put(r.Exchange, "HKF");
+         r.VoucherStatus = 2; r.VoucherSrc = 3; Put(r.Remark, sizeof(r.Remark), u"中文");
+         Put(r.Exchange, "HKF");
          Put(r.VoucherDate, "D1"); Put(r.BankAccountCurrency, "USD");
          return api.Req_client_voucher_requestcreate(&r);),
     CASE("HANDLEFUND_TRANSFER_CREATE, type 11 with optional texts", API,
@@ -808,7 +816,8 @@ const MessageCase kCases[] = {
          R"(<HANDLEFUND_TRANSFER_HANDLE AccountID="A1" VoucherNo="V1" VoucherType="12" RequestBy="U1" )"
          R"(From="1" VoucherStatus="12" Remark="r" Exchange="HKF"/>)",
          ClientVoucherRequestHandleField r; Put(r.AccountID, "A1"); Put(r.VoucherNo, "V1");
-         r.VoucherType = 12; Put(r.RequestBy, "U1"); r.From = 1; r.VoucherStatus = 2; Put(r.Remark, u"r");
+         r.VoucherType = 12; Put(r.RequestBy, "U1"); r.From = 1; r.VoucherStatus = 2;
+         Put(r.Remark, sizeof(r.Remark), u"r");
          Put(r.Exchange, "HKF"); return api.Req_client_voucher_requesthandle(&r);),
     CASE("HANDLEFUND_TRANSFER_HANDLE, type 11 status 3", API,
          R"(<HANDLEFUND_TRANSFER_HANDLE AccountID="" VoucherNo="" VoucherType="11" RequestBy="" )"
@@ -825,12 +834,14 @@ const MessageCase kCases[] = {
          R"(SymbolNo="700" Share="100" RequestBy="U1" From="3" VoucherStatus="4" Remark=")" ZW R"("/>)",
          client_instrumentvoucher_requestcreate_field r; Put(r.AccountID, "A1"); r.VoucherType = 1;
          r.VoucherSrc = 2; Put(r.SymbolNo, "700"); r.Share = 100; Put(r.RequestBy, "U1"); r.From = 3;
-         r.VoucherStatus = 4; Put(r.Remark, u"中文"); return api.Req_instrument_voucher_request_create(&r);),
+         r.VoucherStatus = 4; Put(r.Remark, sizeof(r.Remark), u"中文");
+         return api.Req_instrument_voucher_request_create(&r);),
     CASE("CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", API,
          R"(<CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE AccountID="A1" VoucherNo="V1" VoucherType="1" )"
          R"(RequestBy="U1" From="3" VoucherStatus="2" Remark="r"/>)",
          client_instrumentvoucher_requesthandle_field r; Put(r.AccountID, "A1"); Put(r.VoucherNo, "V1");
-         r.VoucherType = 1; Put(r.RequestBy, "U1"); r.From = 3; r.VoucherStatus = 2; Put(r.Remark, u"r");
+         r.VoucherType = 1; Put(r.RequestBy, "U1"); r.From = 3; r.VoucherStatus = 2;
+         Put(r.Remark, sizeof(r.Remark), u"r");
          return api.Req_client_instrumentvoucher_requesthandle(&r);),
     CASE("INSTRUMENTVOUCHER_HISTORY_LIST", API,
          R"(<INSTRUMENTVOUCHER_HISTORY_LIST RequestBy="U1" DateFrom="D1" DateTo="D2"/>)",
@@ -920,7 +931,8 @@ const MessageCase kCases[] = {
          R"(SettleSpread_1="" SettleBoundSpread="" Threshold="2.000000" Threshold_1="0.500000"/>)",
          tagMARKET_MAKING_REQUESTCREATE_FIELD r; Put(r.AccountID, "A1"); r.BuySell = 1; r.Status = 2;
          Put(r.Symbol, "S1"); Put(r.BidPrice, "10"); r.BidQty = 3; Put(r.AskPrice, "11"); r.AskQty = 4;
-         r.EServiceType = 5; Put(r.Comment, u"中文"); Put(r.Exchange, "HKF"); r.OI = 6; r.OV = 7;
+         r.EServiceType = 5; Put(r.Comment, sizeof(r.Comment), u"中文"); Put(r.Exchange, "HKF");
+         r.OI = 6; r.OV = 7;
          Put(r.ExpiryDate, "E1"); r.ClientInfo = 8; r.From = 9; Put(r.SalesRep, "SR"); r.OpenClose = 10;
          r.FIFO = 11; r.Warning = 12; Put(r.InputIPAddress, "10.0.0.1"); Put(r.RequestBy, "U1");
          r.T_Plus_1 = 13; r.StrategyID = 14; Put(r.Symbol_1, "L1"); Put(r.Symbol_2, "L2");
@@ -960,7 +972,8 @@ const MessageCase kCases[] = {
          R"(ToStatus="3" Comment="c" RequestBy="U1" Warning="1" InputIPAddress="ip"/>)",
          tagMARKET_MAKING_REQUESTAMEND_FIELD r; r.From = 1; Put(r.Exchange, "HKF"); Put(r.OrderNo, "O1");
          r.Status = 4; Put(r.BidPrice, "10"); r.BidQty = 1; r.FromStatus = 2; r.ToStatus = 3;
-         Put(r.Comment, u"c"); Put(r.RequestBy, "U1"); r.Warning = 1; Put(r.InputIPAddress, "ip");
+         Put(r.Comment, sizeof(r.Comment), u"c"); Put(r.RequestBy, "U1"); r.Warning = 1;
+         Put(r.InputIPAddress, "ip");
          return api.Req_market_making_requestamend(&r);),
     CASE("MARKET_MAKING_REQUESTAMEND, status 1", API,
          R"(<MARKET_MAKING_REQUESTAMEND From="1" Exchange="HKF" OrderNo="O1" Status="1" BidPrice="10" )"

@@ -14,9 +14,11 @@ void Put(char (&field)[N], const std::string& text) {
   SafeStrCopy(field, N, text.c_str());
 }
 
-template <std::size_t N>
-void Put(char16_t (&field)[N], const std::u16string& text) {
-  SafeWcsCopy(field, sizeof(field), text.c_str());
+// A wide field goes with its size in bytes, Put(r.Remark, sizeof(r.Remark), u"x"), as
+// SafeWcsCopy takes it: the field may sit at an odd offset of its packed record, where no
+// reference may be bound to it.
+inline void Put(char16_t* field, std::size_t size, const std::u16string& text) {
+  SafeWcsCopy(field, size, text.c_str());
 }
 
 // The document builder's line breaks are CRLF; the expected texts are written with LF.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/replies/symbol_reference_replies.h"
@@ -122,10 +123,10 @@ TEST_F(SymbolArchiveTest, AGoodArchiveReplacesTheSymbolFileAndTheWorkingDirector
   auto* record = Answer("ANSWER", "DateTime=\"20241217\" Version=\"3\" SymbolCount=\"900\" NewSymbols=\"1\"");
   ASSERT_TRUE(record);
   EXPECT_FALSE(record->Failed);
-  EXPECT_EQ(record->Reference, 12);
-  EXPECT_EQ(record->DateTime, 20241217);
-  EXPECT_EQ(record->Version, 3);
-  EXPECT_EQ(record->SymbolCount, 900);
+  EXPECT_EQ(Value(record->Reference), 12);
+  EXPECT_EQ(Value(record->DateTime), 20241217);
+  EXPECT_EQ(Value(record->Version), 3);
+  EXPECT_EQ(Value(record->SymbolCount), 900);
   EXPECT_EQ(ReadFile(program_ / "symbols.dat"), "new symbols");
   EXPECT_EQ(Listing(program_), (std::vector<std::string>{"extra.txt", "symbols.dat"}));
   char after[PATH_MAX];
@@ -156,7 +157,7 @@ TEST_F(SymbolArchiveTest, ArchivesThatMustNotBeUnpackedLeaveTheOldSymbolFile) {
     auto* record = Answer("ANSWER", "DateTime=\"5\" NewSymbols=\"1\"");
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->Failed);
-    EXPECT_EQ(record->DateTime, 5);
+    EXPECT_EQ(Value(record->DateTime), 5);
     EXPECT_EQ(ReadFile(program_ / "symbols.dat"), "old symbols");
     // Nothing else was written, in the folder or above it; the spent archive is gone.
     EXPECT_EQ(Listing(program_), std::vector<std::string>{"symbols.dat"});
@@ -178,13 +179,13 @@ TEST_F(SymbolArchiveTest, AnswersWithoutNewSymbolsOrWithAnErrorTouchNoFile) {
   auto* unchanged = Answer("ANSWERS", "DateTime=\"7\" NewSymbols=\"0\"");
   ASSERT_TRUE(unchanged);
   EXPECT_FALSE(unchanged->Failed);
-  EXPECT_EQ(unchanged->DateTime, 7);
+  EXPECT_EQ(Value(unchanged->DateTime), 7);
 
   auto* refused = Answer("ERROR", "ErrNo=\"9\" DateTime=\"8\" NewSymbols=\"1\"");
   ASSERT_TRUE(refused);
   EXPECT_TRUE(refused->Failed);
-  EXPECT_EQ(refused->DateTime, 0);
-  EXPECT_EQ(refused->Reference, 12);
+  EXPECT_EQ(Value(refused->DateTime), 0);
+  EXPECT_EQ(Value(refused->Reference), 12);
 
   EXPECT_EQ(ReadFile(program_ / "symbols.dat"), "old symbols");
   EXPECT_EQ(ReadFile(Archive()), archive);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/base_push_respond.h"
@@ -120,11 +121,11 @@ TEST_F(DispatchTest, ReplyAndErrorReachTheParserOfTheirNameWithTheMessageReferen
   EXPECT_EQ(g_calls[1].element, "ERROR");
   ASSERT_EQ(impl_.replies.size(), 2u);
   ASSERT_TRUE(impl_.replies[0]);
-  EXPECT_EQ(impl_.replies[0]->Reference, 17);
+  EXPECT_EQ(Value(impl_.replies[0]->Reference), 17);
   EXPECT_FALSE(impl_.errors[0]);
   EXPECT_FALSE(impl_.replies[1]);
   ASSERT_TRUE(impl_.errors[1]);
-  EXPECT_EQ(impl_.errors[1]->ErrNo, -9);
+  EXPECT_EQ(Value(impl_.errors[1]->ErrNo), -9);
 }
 
 TEST_F(DispatchTest, NamesAreMatchedAsSpelledAndOneParserServesSeveral) {
@@ -235,9 +236,9 @@ TEST_F(DispatchTest, LogoffReply) {
   impl_.HandleReadXml(Reply("LogoffReqReply", "32", "<ANSWER Result=\"1\"/>"));
   ASSERT_EQ(spi_.logoff_calls, 1);
   ASSERT_TRUE(spi_.logoff);
-  EXPECT_EQ(spi_.logoff->Reference, 32);
-  EXPECT_EQ(spi_.logoff->TotalItem, 1);
-  EXPECT_EQ(spi_.logoff->Result, 1);
+  EXPECT_EQ(Value(spi_.logoff->Reference), 32);
+  EXPECT_EQ(Value(spi_.logoff->TotalItem), 1);
+  EXPECT_EQ(Value(spi_.logoff->Result), 1);
   EXPECT_FALSE(spi_.logoff_error);
 
   const std::string long_text(300, 'e');
@@ -245,9 +246,9 @@ TEST_F(DispatchTest, LogoffReply) {
   ASSERT_EQ(spi_.logoff_calls, 2);
   EXPECT_FALSE(spi_.logoff);
   ASSERT_TRUE(spi_.logoff_error);
-  EXPECT_EQ(spi_.logoff_error->Reference, 33);
-  EXPECT_EQ(spi_.logoff_error->TotalItem, 1);
-  EXPECT_EQ(spi_.logoff_error->ErrNo, 55);
+  EXPECT_EQ(Value(spi_.logoff_error->Reference), 33);
+  EXPECT_EQ(Value(spi_.logoff_error->TotalItem), 1);
+  EXPECT_EQ(Value(spi_.logoff_error->ErrNo), 55);
   EXPECT_EQ(std::string(spi_.logoff_error->ErrDesc), long_text.substr(0, 254));
 }
 
@@ -282,18 +283,18 @@ TEST_F(DispatchTest, SuccessfulLogonFillsTheLogonRecord) {
   ASSERT_TRUE(spi_.logon);
   EXPECT_FALSE(spi_.logon_error);
   const logon_rsp& rsp = *spi_.logon;
-  EXPECT_EQ(rsp.Reference, 0);
-  EXPECT_EQ(rsp.TotalItem, 1);
+  EXPECT_EQ(Value(rsp.Reference), 0);
+  EXPECT_EQ(Value(rsp.TotalItem), 1);
   EXPECT_STREQ(rsp.LogonID, "u1");
   EXPECT_STREQ(rsp.AccountID, "A1");
   EXPECT_STREQ(rsp.LogonTime, "2026-01-02 09:00:00");
-  EXPECT_EQ(rsp.Type, 3);
-  EXPECT_EQ(rsp.LogonState, 1);
-  EXPECT_EQ(rsp.FirstLogon, 1);
+  EXPECT_EQ(Value(rsp.Type), 3);
+  EXPECT_EQ(Value(rsp.LogonState), 1);
+  EXPECT_EQ(Value(rsp.FirstLogon), 1);
   EXPECT_STREQ(rsp.UpgradeServer, "10.0.0.1");
-  EXPECT_EQ(rsp.UpgradePort, 8080);
-  EXPECT_EQ(rsp.PinExpiry, -1);
-  EXPECT_EQ(rsp.PasswordRemind, 0);
+  EXPECT_EQ(Value(rsp.UpgradePort), 8080);
+  EXPECT_EQ(Value(rsp.PinExpiry), -1);
+  EXPECT_EQ(Value(rsp.PasswordRemind), 0);
 }
 
 TEST_F(DispatchTest, FailedLogonFillsTheErrorRecord) {
@@ -302,11 +303,11 @@ TEST_F(DispatchTest, FailedLogonFillsTheErrorRecord) {
                                                    "\" MaxFailCount=\"5\"/>"));
   ASSERT_TRUE(spi_.logon_error);
   EXPECT_FALSE(spi_.logon);
-  EXPECT_EQ(spi_.logon_error->Reference, 0);
-  EXPECT_EQ(spi_.logon_error->TotalItem, 1);
-  EXPECT_EQ(spi_.logon_error->ErrNo, 1017);
+  EXPECT_EQ(Value(spi_.logon_error->Reference), 0);
+  EXPECT_EQ(Value(spi_.logon_error->TotalItem), 1);
+  EXPECT_EQ(Value(spi_.logon_error->ErrNo), 1017);
   EXPECT_EQ(std::string(spi_.logon_error->ErrDesc), long_text.substr(0, 254));
-  EXPECT_EQ(spi_.logon_error->MaxFailCount, 5);
+  EXPECT_EQ(Value(spi_.logon_error->MaxFailCount), 5);
 }
 
 TEST_F(DispatchTest, LogonWithoutADocumentStillGivesARecord) {
@@ -314,13 +315,13 @@ TEST_F(DispatchTest, LogonWithoutADocumentStillGivesARecord) {
                                  std::string("<A><B/></A>")}) {
     impl_.HandleLogon(false, "S", xml);
     ASSERT_TRUE(spi_.logon_error) << xml;
-    EXPECT_EQ(spi_.logon_error->ErrNo, 0);
+    EXPECT_EQ(Value(spi_.logon_error->ErrNo), 0);
     EXPECT_STREQ(spi_.logon_error->ErrDesc, "");
-    EXPECT_EQ(spi_.logon_error->MaxFailCount, 0);
+    EXPECT_EQ(Value(spi_.logon_error->MaxFailCount), 0);
     impl_.HandleLogon(true, "S", xml);
     ASSERT_TRUE(spi_.logon) << xml;
     EXPECT_STREQ(spi_.logon->LogonID, "");
-    EXPECT_EQ(spi_.logon->LogonState, 1);
+    EXPECT_EQ(Value(spi_.logon->LogonState), 1);
   }
 }
 

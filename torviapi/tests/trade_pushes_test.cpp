@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packed_fields_for_testing.h"
 #include "push_subscriber_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
@@ -86,9 +87,9 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_ORDER_PUSH, 1, Thread::API,
        Fields<tagCLIENT_ORDER_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.OrderNo, "O1");
-         EXPECT_EQ(r.Price, DBL_MAX);
-         EXPECT_EQ(r.TriggerPrice, 0.0);
-         EXPECT_EQ(r.Qty, 2);
+         EXPECT_EQ(Value(r.Price), DBL_MAX);
+         EXPECT_EQ(Value(r.TriggerPrice), 0.0);
+         EXPECT_EQ(Value(r.Qty), 2);
        })});
   cases.push_back(
       {"AE order", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -98,8 +99,8 @@ std::vector<PushCase> PushCases() {
        BT_AE_ORDER_PUSH, 1, Thread::API,
        Fields<tagAE_ORDER_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.BroadcastSymbol, "AE1");
-         EXPECT_EQ(r.Price, 0.0);
-         EXPECT_EQ(r.AckStatus, 1);
+         EXPECT_EQ(Value(r.Price), 0.0);
+         EXPECT_EQ(Value(r.AckStatus), 1);
        })});
   cases.push_back(
       {"credit order", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -112,7 +113,7 @@ std::vector<PushCase> PushCases() {
        Fields<tagCREDIT_ORDER_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "C1");
          EXPECT_STREQ(r.ExpiryDate, "20241216");
-         EXPECT_EQ(std::u16string(r.Comment), u"\u5907\u6CE8");
+         EXPECT_EQ(WIDE_TEXT(r.Comment), u"\u5907\u6CE8");
        })});
   cases.push_back(
       {"order show/hide", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -132,10 +133,10 @@ std::vector<PushCase> PushCases() {
        R"(MarginAccountType="0" Currency="USD" Levy="1.5" CreditLimit=""/>)",
        BT_CLIENT_MARGINVALUES_PUSH, 1, Thread::API,
        Fields<tagCLIENT_MARGINVALUES_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.MarginAccountType, 2);
+         EXPECT_EQ(Value(r.MarginAccountType), 2);
          EXPECT_STREQ(r.Exchange, "NHK");
-         EXPECT_EQ(r.Levy, 1.5);
-         EXPECT_EQ(r.CreditLimit, 0.0);
+         EXPECT_EQ(Value(r.Levy), 1.5);
+         EXPECT_EQ(Value(r.CreditLimit), 0.0);
        })});
   cases.push_back(
       {"forex rate", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -143,7 +144,8 @@ std::vector<PushCase> PushCases() {
        },
        R"(<ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="USD" Exchange="HKF" CurrencyRate="7.8"/>)",
        BT_FOREX_RATE_PUSH, 1, Thread::API,
-       Fields<tagFOREX_RATE_PUSH_RSP>([](const auto& r) { EXPECT_EQ(r.CurrencyRate, 7.8); })});
+       Fields<tagFOREX_RATE_PUSH_RSP>(
+           [](const auto& r) { EXPECT_EQ(Value(r.CurrencyRate), 7.8); })});
   cases.push_back(
       {"fair value", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
          m.RegSymbolMMFairValuePush("O1", v, cb);
@@ -151,7 +153,7 @@ std::vector<PushCase> PushCases() {
        R"(<ANSWER API="SYMBOL_MM_FAIRVALUE" OrderNo="o1" FairValue=""/>)",
        BT_SYMBOL_MM_FAIRVALUE, 1, Thread::API,
        Fields<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.FairValue, DBL_MAX);
+         EXPECT_EQ(Value(r.FairValue), DBL_MAX);
        })});
   cases.push_back(
       {"market-making statistics", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -161,7 +163,7 @@ std::vector<PushCase> PushCases() {
        R"(TotalSecond="30"/>)",
        BT_MARKETMAKING_STATISTICS_PUSH, 1, Thread::API,
        Fields<tagMARKETMAKING_STATISTICS_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.TotalSecond, 30);
+         EXPECT_EQ(Value(r.TotalSecond), 30);
        })});
   cases.push_back(
       {"margin position", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -177,23 +179,23 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_MARGINPOSITION_PUSH, 0, Thread::API,
        Fields<tagCLIENT_MARGINPOSITION_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.BroadcastSymbol, "c1");
-         EXPECT_EQ(r.MarginAccountType, 3);
+         EXPECT_EQ(Value(r.MarginAccountType), 3);
          EXPECT_STREQ(r.Currency, "CNY");
          EXPECT_STREQ(r.Exchange, "HKF");
-         EXPECT_EQ(r.SymbolPLType, 2);
-         ASSERT_EQ(r.SummaryCount, 1);
-         EXPECT_EQ(r.Summaries[0].PrevNet, 2);
-         EXPECT_EQ(r.Summaries[0].PrevSum, DBL_MAX);
-         EXPECT_EQ(r.Summaries[0].LongSum, 59400.5);
-         EXPECT_EQ(r.Summaries[0].LongTotalSum, DBL_MAX);
-         EXPECT_EQ(r.Summaries[0].ContractSize, 0.0);
+         EXPECT_EQ(Value(r.SymbolPLType), 2);
+         ASSERT_EQ(Value(r.SummaryCount), 1);
+         EXPECT_EQ(Value(r.Summaries[0].PrevNet), 2);
+         EXPECT_EQ(Value(r.Summaries[0].PrevSum), DBL_MAX);
+         EXPECT_EQ(Value(r.Summaries[0].LongSum), 59400.5);
+         EXPECT_EQ(Value(r.Summaries[0].LongTotalSum), DBL_MAX);
+         EXPECT_EQ(Value(r.Summaries[0].ContractSize), 0.0);
          EXPECT_STREQ(r.Summaries[0].Currency, "CNY");
          EXPECT_STREQ(r.Summaries[0].Exchange, "HKF");
-         ASSERT_EQ(r.PositionCount, 2);
+         ASSERT_EQ(Value(r.PositionCount), 2);
          EXPECT_STREQ(r.Positions[0].OrderNo, "O1");
          EXPECT_STREQ(r.Positions[0].TradeDate, "20241216");
-         EXPECT_EQ(r.Positions[0].Price, 19800.0);
-         EXPECT_EQ(r.Positions[0].TradePL, 150.5);
+         EXPECT_EQ(Value(r.Positions[0].Price), 19800.0);
+         EXPECT_EQ(Value(r.Positions[0].TradePL), 150.5);
          EXPECT_STREQ(r.Positions[1].OrderNo, "O2");
        })});
   cases.push_back(
@@ -206,12 +208,12 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_MARGINDELTA_PUSH, 1, Thread::API,
        Fields<tagCLIENT_MARGINDELTA_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.BroadcastSymbol, "C1");
-         EXPECT_EQ(r.Action, -1);
-         EXPECT_EQ(r.Delta, -0.25);
-         ASSERT_EQ(r.SummaryCount, 2);
+         EXPECT_EQ(Value(r.Action), -1);
+         EXPECT_EQ(Value(r.Delta), -0.25);
+         ASSERT_EQ(Value(r.SummaryCount), 2);
          EXPECT_STREQ(r.Summaries[0].SymbolClass, "HSI");
-         EXPECT_EQ(r.Summaries[0].Delta, 0.5);
-         EXPECT_EQ(r.Summaries[1].Delta, 0.0);
+         EXPECT_EQ(Value(r.Summaries[0].Delta), 0.5);
+         EXPECT_EQ(Value(r.Summaries[1].Delta), 0.0);
        })});
   cases.push_back(
       {"margin call", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -223,14 +225,14 @@ std::vector<PushCase> PushCases() {
        R"(MarginMonitorAction="9" ClientMargin="1234.5" HandlingAE="ae"/></ANSWERS>)",
        BT_CLIENT_MARGINCALL_PUSH, 1, Thread::API,
        Fields<tagCLIENT_MARGINCALL_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.MarginCallSeqNum, 77);
-         ASSERT_NE(r.Items, nullptr);
+         EXPECT_EQ(Value(r.MarginCallSeqNum), 77);
+         ASSERT_NE(Value(r.Items), nullptr);
          EXPECT_STREQ(r.Items[0].AccountID, "A3");
-         EXPECT_EQ(r.Items[0].MarginAccountType, 0);
+         EXPECT_EQ(Value(r.Items[0].MarginAccountType), 0);
          EXPECT_STREQ(r.Items[0].Currency, "");
-         EXPECT_EQ(r.Items[0].MarginCallAction, 4);
-         EXPECT_EQ(r.Items[0].ClientMargin, 1234.5);
-         EXPECT_EQ(r.Items[0].Levy, 0.0);
+         EXPECT_EQ(Value(r.Items[0].MarginCallAction), 4);
+         EXPECT_EQ(Value(r.Items[0].ClientMargin), 1234.5);
+         EXPECT_EQ(Value(r.Items[0].Levy), 0.0);
        })});
   cases.push_back(
       {"margin monitor", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -242,13 +244,13 @@ std::vector<PushCase> PushCases() {
        R"(</ANSWERS>)",
        BT_CLIENT_MARGINMONITOR_PUSH, 2, Thread::API,
        Fields<tagCLIENT_MARGINCALL_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.MarginCallSeqNum, 5);
+         EXPECT_EQ(Value(r.MarginCallSeqNum), 5);
          EXPECT_STREQ(r.Items[0].AccountID, "M1");
-         EXPECT_EQ(r.Items[0].MarginAccountType, 2);
+         EXPECT_EQ(Value(r.Items[0].MarginAccountType), 2);
          EXPECT_STREQ(r.Items[0].Currency, "USD");
-         EXPECT_EQ(r.Items[0].MarginCallAction, 7);
+         EXPECT_EQ(Value(r.Items[0].MarginCallAction), 7);
          EXPECT_STREQ(r.Items[1].AccountID, "M2");
-         EXPECT_EQ(r.Items[1].MarginAccountType, 4);
+         EXPECT_EQ(Value(r.Items[1].MarginAccountType), 4);
          EXPECT_STREQ(r.Items[1].Currency, "");
        })});
   cases.push_back(
@@ -260,11 +262,11 @@ std::vector<PushCase> PushCases() {
        R"(LongQty="10" ShortQty="4"/><ROW Symbol="700"/></ANSWER>)",
        BT_COMPANY_SYMBOLPOSITION_PUSH, 2, Thread::API,
        Fields<tagCOMPANY_SYMBOLPOSITION_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.Action, 2);
+         EXPECT_EQ(Value(r.Action), 2);
          EXPECT_STREQ(r.Items[0].ExpiryDate, "2024-12-30 00:");
-         EXPECT_EQ(r.Items[0].StrikePrice, 0.0);
-         EXPECT_EQ(r.Items[0].LongQty, 10);
-         EXPECT_EQ(r.Items[0].ShortQty, 4);
+         EXPECT_EQ(Value(r.Items[0].StrikePrice), 0.0);
+         EXPECT_EQ(Value(r.Items[0].LongQty), 10);
+         EXPECT_EQ(Value(r.Items[0].ShortQty), 4);
          EXPECT_STREQ(r.Items[1].Symbol, "700");
        })});
   cases.push_back(
@@ -277,11 +279,11 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_STOCKHOLDING_PUSH, 0, Thread::API,
        Fields<client_stockholding_push_rsp>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "S1");
-         ASSERT_EQ(r.SummaryCount, 1);
+         ASSERT_EQ(Value(r.SummaryCount), 1);
          EXPECT_STREQ(r.Summaries[0].SymbolClass, "HK.700");
-         EXPECT_EQ(r.Summaries[0].HoldShare, 1000);
-         EXPECT_EQ(r.Summaries[0].CoverShare, 200);
-         EXPECT_EQ(r.Summaries[0].BorrowShare, 5);
+         EXPECT_EQ(Value(r.Summaries[0].HoldShare), 1000);
+         EXPECT_EQ(Value(r.Summaries[0].CoverShare), 200);
+         EXPECT_EQ(Value(r.Summaries[0].BorrowShare), 5);
        })});
   cases.push_back(
       {"covered call", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -292,11 +294,11 @@ std::vector<PushCase> PushCases() {
        R"(CoverQty="1"/></SUMMARY></ANSWERS>)",
        BT_CLIENT_COVERCALL_PUSH, 0, Thread::API,
        Fields<client_covercall_push_rsp>([](const auto& r) {
-         ASSERT_EQ(r.SummaryCount, 1);
+         ASSERT_EQ(Value(r.SummaryCount), 1);
          EXPECT_STREQ(r.Summaries[0].TradeNo, "T1234567890123456789");
          EXPECT_STREQ(r.Summaries[0].Symbol, "HSIZ4");
-         EXPECT_EQ(r.Summaries[0].FillQty, 2);
-         EXPECT_EQ(r.Summaries[0].CoverQty, 1);
+         EXPECT_EQ(Value(r.Summaries[0].FillQty), 2);
+         EXPECT_EQ(Value(r.Summaries[0].CoverQty), 1);
        })});
   cases.push_back(
       {"client voucher", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -311,11 +313,11 @@ std::vector<PushCase> PushCases() {
          EXPECT_STREQ(r.BroadcastSymbol, "V1");
          EXPECT_STREQ(r.AccountID, "ACC12345678");
          EXPECT_STREQ(r.RequestBy, "AE1");
-         EXPECT_EQ(r.Amount, 100.5);
-         EXPECT_EQ(r.ExceedAmount, 20.0);
-         EXPECT_EQ(std::u16string(r.Remark), u"\u4E2D\u6587\u5907\u6CE8");
+         EXPECT_EQ(Value(r.Amount), 100.5);
+         EXPECT_EQ(Value(r.ExceedAmount), 20.0);
+         EXPECT_EQ(WIDE_TEXT(r.Remark), u"\u4E2D\u6587\u5907\u6CE8");
          EXPECT_STREQ(r.AppRejRemark, "no");
-         EXPECT_EQ(r.VoucherType, 3);
+         EXPECT_EQ(Value(r.VoucherType), 3);
        })});
   cases.push_back(
       {"voucher", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -326,10 +328,10 @@ std::vector<PushCase> PushCases() {
        BT_VOUCHER_PUSH, 1, Thread::API,
        Fields<VoucherPushRsp>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "A1");
-         EXPECT_EQ(r.Amount, 0.0);
-         EXPECT_EQ(r.ExceedAmount, 0.0);
-         EXPECT_EQ(std::u16string(r.Remark), std::u16string(254, u'\u4E2D'));
-         EXPECT_EQ(std::u16string(r.AppRejRemark), u"\u5907\u6CE8");
+         EXPECT_EQ(Value(r.Amount), 0.0);
+         EXPECT_EQ(Value(r.ExceedAmount), 0.0);
+         EXPECT_EQ(WIDE_TEXT(r.Remark), std::u16string(254, u'\u4E2D'));
+         EXPECT_EQ(WIDE_TEXT(r.AppRejRemark), u"\u5907\u6CE8");
          EXPECT_STREQ(r.InputDate, "20241216");
        })});
   cases.push_back(
@@ -342,11 +344,11 @@ std::vector<PushCase> PushCases() {
        BT_INSTRUMENTVOUCHER_PUSH, 1, Thread::API,
        Fields<tag_instrumentvoucher_push_rsp>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "I1");
-         EXPECT_EQ(r.VoucherType, 1);
-         EXPECT_EQ(r.Share, 1000);
-         EXPECT_EQ(r.Amount, 300.25);
+         EXPECT_EQ(Value(r.VoucherType), 1);
+         EXPECT_EQ(Value(r.Share), 1000);
+         EXPECT_EQ(Value(r.Amount), 300.25);
          EXPECT_STREQ(r.RequestBy, "ae1");
-         EXPECT_EQ(std::u16string(r.Remark), u"\u65B0\u5408\u7EA6");
+         EXPECT_EQ(WIDE_TEXT(r.Remark), u"\u65B0\u5408\u7EA6");
        })});
   cases.push_back(
       {"client instrument voucher", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -356,7 +358,7 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_INSTRUMENTVOUCHER_PUSH, 1, Thread::API,
        Fields<tag_client_instrumentvoucher_push_rsp>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "I1");
-         EXPECT_EQ(r.VoucherType, 2);
+         EXPECT_EQ(Value(r.VoucherType), 2);
        })});
   cases.push_back(
       {"client status list", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -368,12 +370,12 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_STATUS_PUSH, 2, Thread::API,
        Fields<tagCLIENT_STATUS_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.BroadcastSymbol, "S1");
-         EXPECT_EQ(r.Online, 1);
-         EXPECT_EQ(r.Items[0].TradingStatus, 1);
-         EXPECT_EQ(r.Items[0].CreditLimit, 1500.0);
-         EXPECT_EQ(r.Items[0].MaxMarginLimit, 0.0);
-         EXPECT_EQ(r.Items[1].MarginAccountType, 2);
-         EXPECT_EQ(r.Items[1].MaxMarginLimit, 9.5);
+         EXPECT_EQ(Value(r.Online), 1);
+         EXPECT_EQ(Value(r.Items[0].TradingStatus), 1);
+         EXPECT_EQ(Value(r.Items[0].CreditLimit), 1500.0);
+         EXPECT_EQ(Value(r.Items[0].MaxMarginLimit), 0.0);
+         EXPECT_EQ(Value(r.Items[1].MarginAccountType), 2);
+         EXPECT_EQ(Value(r.Items[1].MaxMarginLimit), 9.5);
        })});
   cases.push_back(
       {"client status single", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -383,8 +385,8 @@ std::vector<PushCase> PushCases() {
        R"(TotalItem="3"><ROW/></ANSWER>)",
        BT_CLIENT_STATUS_PUSH, 1, Thread::API,
        Fields<tagCLIENT_STATUS_PUSH_RSP>([](const auto& r) {
-         EXPECT_EQ(r.Online, 1);
-         EXPECT_EQ(r.Items, nullptr);
+         EXPECT_EQ(Value(r.Online), 1);
+         EXPECT_EQ(Value(r.Items), nullptr);
        })});
   cases.push_back(
       {"client online", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -397,10 +399,10 @@ std::vector<PushCase> PushCases() {
        BT_CLIENT_ONLINE_PUSH, 1, Thread::API,
        Fields<tagCLIENT_ONLINE_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "o1");
-         EXPECT_EQ(r.EServiceType, 3);
-         EXPECT_EQ(r.PromptMsgNow, 1);
-         EXPECT_EQ(std::u16string(r.Message2Client), u"\u4E2D\u6587");
-         EXPECT_EQ(std::u16string(r.Subject), u"\u5907\u6CE8");
+         EXPECT_EQ(Value(r.EServiceType), 3);
+         EXPECT_EQ(Value(r.PromptMsgNow), 1);
+         EXPECT_EQ(WIDE_TEXT(r.Message2Client), u"\u4E2D\u6587");
+         EXPECT_EQ(WIDE_TEXT(r.Subject), u"\u5907\u6CE8");
          EXPECT_STREQ(r.RequestBy, "admin");
        })});
   cases.push_back(
@@ -411,8 +413,8 @@ std::vector<PushCase> PushCases() {
        BT_ACCOUNT_LOGINCHANNEL_PUSH, 1, Thread::API,
        Fields<tagACCOUNT_LOGINCHANNEL_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.AccountID, "l1");
-         EXPECT_EQ(r.EServiceType, 2);
-         EXPECT_EQ(r.Action, 4);
+         EXPECT_EQ(Value(r.EServiceType), 2);
+         EXPECT_EQ(Value(r.Action), 4);
        })});
   cases.push_back(
       {"user status", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -424,10 +426,10 @@ std::vector<PushCase> PushCases() {
        Fields<tagUSER_STATUS_PUSH_RSP>([](const auto& r) {
          EXPECT_STREQ(r.TimeStamp, "t1");
          EXPECT_STREQ(r.Items[0].UserID, "u1");
-         EXPECT_EQ(r.Items[0].Status, 1);
+         EXPECT_EQ(Value(r.Items[0].Status), 1);
          EXPECT_STREQ(r.Items[1].UserID, "u2");
          EXPECT_STREQ(r.Items[2].UserID, "");
-         EXPECT_EQ(r.Items[2].Status, 0);
+         EXPECT_EQ(Value(r.Items[2].Status), 0);
        })});
   cases.push_back(
       {"system message", [](CBroadcastManage& m, void* v, const PushCallback& cb) {
@@ -438,9 +440,9 @@ std::vector<PushCase> PushCases() {
            std::string(300, 'x') + R"("/></ANSWERS>)",
        BT_SYSTEM_MESSAGE_PUSH, 2, Thread::API,
        Fields<SystemMessagePushRsp>([](const auto& r) {
-         EXPECT_EQ(r.Action, 1);
+         EXPECT_EQ(Value(r.Action), 1);
          EXPECT_STREQ(r.Items[0].MsgValue, "Market closes early");
-         EXPECT_EQ(r.Items[1].MsgType, 2);
+         EXPECT_EQ(Value(r.Items[1].MsgType), 2);
          EXPECT_EQ(std::string(r.Items[1].MsgValue), std::string(254, 'x'));
        })});
   cases.push_back(
@@ -477,13 +479,13 @@ std::vector<PushCase> PushCases() {
        Fields<tagNEW_SYMBOLS_LIST_RSP>([](const auto& r) {
          EXPECT_STREQ(r.Items[0].Symbol, "HSIZ4");
          EXPECT_STREQ(r.Items[0].Class, "HSI");
-         EXPECT_EQ(r.Items[0].ClosePrice, 19720.5);
+         EXPECT_EQ(Value(r.Items[0].ClosePrice), 19720.5);
          EXPECT_STREQ(r.Items[0].CCY, "HKD");
-         EXPECT_EQ(r.Items[0].StrikePrice, 0.0);
-         EXPECT_EQ(r.Items[0].ContractSize, 50);
-         EXPECT_EQ(std::u16string(r.Items[0].CName), u"\u65B0\u5408\u7EA6");
+         EXPECT_EQ(Value(r.Items[0].StrikePrice), 0.0);
+         EXPECT_EQ(Value(r.Items[0].ContractSize), 50);
+         EXPECT_EQ(WIDE_TEXT(r.Items[0].CName), u"\u65B0\u5408\u7EA6");
          EXPECT_STREQ(r.Items[0].EName, "Hang Seng Dec");
-         EXPECT_EQ(r.Items[0].TickSize, 1.0);
+         EXPECT_EQ(Value(r.Items[0].TickSize), 1.0);
          EXPECT_STREQ(r.Items[2].Symbol, "700");
        })});
   return cases;
@@ -531,7 +533,7 @@ TEST_F(TradePushesTest, EachPushFillsItsRecordAndReachesItsSubscriberOnItsThread
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].thread, c.thread);
     EXPECT_EQ(received[0].record->BroadcastType, c.type);
-    EXPECT_EQ(received[0].record->Count, c.count);
+    EXPECT_EQ(Value(received[0].record->Count), c.count);
     c.check(*received[0].record);
   }
   EXPECT_EQ(spi_.new_symbols_errors, 0);
@@ -550,17 +552,17 @@ TEST_F(TradePushesTest, SystemAndAeStatusGoToTheCallbackInterface) {
   Settle();
   ASSERT_EQ(spi_.system_statuses.size(), 2u);
   EXPECT_EQ(spi_.system_statuses[0]->BroadcastType, BT_SYSTEM_STATUS_PUSH);
-  EXPECT_EQ(spi_.system_statuses[0]->StatusType, 100);
-  EXPECT_EQ(spi_.system_statuses[0]->SystemStatus, 1);
+  EXPECT_EQ(Value(spi_.system_statuses[0]->StatusType), 100);
+  EXPECT_EQ(Value(spi_.system_statuses[0]->SystemStatus), 1);
   EXPECT_STREQ(spi_.system_statuses[0]->TimeStamp, "t");
-  EXPECT_EQ(spi_.system_statuses[1]->StatusType, 2);
-  EXPECT_EQ(spi_.system_statuses[1]->SystemStatus, 11);
+  EXPECT_EQ(Value(spi_.system_statuses[1]->StatusType), 2);
+  EXPECT_EQ(Value(spi_.system_statuses[1]->SystemStatus), 11);
 
   ASSERT_EQ(spi_.ae_statuses.size(), 1u);
   const ae_status_push_rsp& ae = *spi_.ae_statuses[0];
   EXPECT_EQ(ae.BroadcastType, BT_AE_STATUS_PUSH);
-  EXPECT_EQ(ae.Count, 2);
-  EXPECT_EQ(ae.Items[0].StatusType, 3);
+  EXPECT_EQ(Value(ae.Count), 2);
+  EXPECT_EQ(Value(ae.Items[0].StatusType), 3);
   EXPECT_STREQ(ae.Items[0].AuthorizeNo, "N1");
   EXPECT_STREQ(ae.Items[0].TeamID, "TEAM-01234");
   EXPECT_STREQ(ae.Items[1].AssignToUserID, "u2");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "broker_fixture_for_testing.h"
+#include "packed_fields_for_testing.h"
 #include "testbroker/price_walk.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_push_records.h"
@@ -65,13 +66,13 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
   auto price = QueryPrice(*feed, kSymbol);
   ASSERT_TRUE(price);
   EXPECT_STREQ(kSymbol, price->Symbol);
-  EXPECT_EQ(symbol.close, price->LastPrice);
-  EXPECT_EQ(symbol.close - symbol.tick_size, price->BidPremium);
-  EXPECT_EQ(symbol.close + symbol.tick_size, price->AskPremium);
+  EXPECT_EQ(symbol.close, Value(price->LastPrice));
+  EXPECT_EQ(symbol.close - symbol.tick_size, Value(price->BidPremium));
+  EXPECT_EQ(symbol.close + symbol.tick_size, Value(price->AskPremium));
 
   EXPECT_FALSE(QueryPrice(*feed, "NO-SUCH-SYMBOL"));
   ASSERT_TRUE(last_error_);
-  EXPECT_EQ(8101, last_error_->ErrNo);
+  EXPECT_EQ(8101, Value(last_error_->ErrNo));
 
   tagCLIENT_SYMBOL_ORDERDEPTH depth_query;
   std::strncpy(depth_query.Symbol, kSymbol, sizeof(depth_query.Symbol) - 1);
@@ -79,10 +80,10 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
   ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_orderdepth(&depth_query), &reply));
   auto depth = std::dynamic_pointer_cast<tagCLIENT_SYMBOL_ORDERDEPTH_RSP>(reply.reply);
   ASSERT_TRUE(depth);
-  ASSERT_EQ(testbroker::PriceWalk::kDepthLevels, depth->BidCount);
-  ASSERT_EQ(testbroker::PriceWalk::kDepthLevels, depth->AskCount);
-  EXPECT_EQ(symbol.close - symbol.tick_size, depth->BidQueue[0].Price);
-  EXPECT_EQ(symbol.close + 2 * symbol.tick_size, depth->AskQueue[1].Price);
+  ASSERT_EQ(testbroker::PriceWalk::kDepthLevels, Value(depth->BidCount));
+  ASSERT_EQ(testbroker::PriceWalk::kDepthLevels, Value(depth->AskCount));
+  EXPECT_EQ(symbol.close - symbol.tick_size, Value(depth->BidQueue[0].Price));
+  EXPECT_EQ(symbol.close + 2 * symbol.tick_size, Value(depth->AskQueue[1].Price));
 
   tagCLIENT_SYMBOL_QUERYOPTIONSSTAT chain;
   std::strncpy(chain.SymbolClass, "HSIO", sizeof(chain.SymbolClass) - 1);
@@ -90,9 +91,9 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
   ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_queryoptionsstat(&chain), &reply));
   auto options = std::dynamic_pointer_cast<tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP>(reply.reply);
   ASSERT_TRUE(options);
-  EXPECT_EQ(9, options->CallCount);
-  EXPECT_EQ(9, options->PutCount);
-  EXPECT_EQ(16400, options->Calls[0].StrikePrice);
+  EXPECT_EQ(9, Value(options->CallCount));
+  EXPECT_EQ(9, Value(options->PutCount));
+  EXPECT_EQ(16400, Value(options->Calls[0].StrikePrice));
 }
 
 TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawal) {
@@ -110,7 +111,7 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
   std::size_t price_cursor = 0;
   FeedEvent event;
   ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_PRICE, &event, &price_cursor));
-  EXPECT_EQ(symbol.close, std::static_pointer_cast<tagSYMBOL_PRICEINFO_PRICE_RSP>(event.push)->LastPrice);
+  EXPECT_EQ(symbol.close, Value(std::static_pointer_cast<tagSYMBOL_PRICEINFO_PRICE_RSP>(event.push)->LastPrice));
   std::size_t bid_ask_cursor = 0;
   ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_BIDASK, &event, &bid_ask_cursor));
   std::size_t depth_cursor = 0;
@@ -135,15 +136,15 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
     ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_PRICE, &event, &price_cursor));
     auto price = std::static_pointer_cast<tagSYMBOL_PRICEINFO_PRICE_RSP>(event.push);
     EXPECT_STREQ(kSymbol, price->BroadcastSymbol);
-    EXPECT_EQ(expected->last, price->LastPrice) << "step " << step;
-    EXPECT_EQ(expected->volume, price->Volume);
+    EXPECT_EQ(expected->last, Value(price->LastPrice)) << "step " << step;
+    EXPECT_EQ(expected->volume, Value(price->Volume));
     ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_BIDASK, &event, &bid_ask_cursor));
     auto bid_ask = std::static_pointer_cast<tagSYMBOL_PRICEINFO_BIDASK_RSP>(event.push);
-    EXPECT_EQ(expected->bid, bid_ask->BidPremium);
-    EXPECT_EQ(expected->ask, bid_ask->AskPremium);
+    EXPECT_EQ(expected->bid, Value(bid_ask->BidPremium));
+    EXPECT_EQ(expected->ask, Value(bid_ask->AskPremium));
     ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEDEPTH, &event, &depth_cursor));
     auto depth = std::static_pointer_cast<tagSYMBOL_PRICEDEPTH_RSP>(event.push);
-    EXPECT_EQ(expected->bid - expected->tick, depth->Levels[1].BidPremium);
+    EXPECT_EQ(expected->bid - expected->tick, Value(depth->Levels[1].BidPremium));
   }
   EXPECT_GT(moves, 0) << "the seed's walk moves the symbol within a few steps";
 

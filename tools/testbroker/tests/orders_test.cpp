@@ -9,6 +9,7 @@
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/packet_option.h"
+#include "packed_fields_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -95,11 +96,11 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   EXPECT_STREQ(order_no.c_str(), added->OrderNo);
   EXPECT_STREQ("A1", added->AccountID);
   EXPECT_STREQ(kSymbol, added->Symbol);
-  EXPECT_EQ(1, added->Action);
-  EXPECT_EQ(4, added->Status);
-  EXPECT_EQ(17000, added->Price);
-  EXPECT_EQ(2, added->Qty);
-  EXPECT_EQ(2, added->RemainQty);
+  EXPECT_EQ(1, Value(added->Action));
+  EXPECT_EQ(4, Value(added->Status));
+  EXPECT_EQ(17000, Value(added->Price));
+  EXPECT_EQ(2, Value(added->Qty));
+  EXPECT_EQ(2, Value(added->RemainQty));
 
   ClientOrderRequestAmendField amend;
   Copy(amend.OrderNo, order_no);
@@ -114,14 +115,14 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   EXPECT_EQ("1", amended.answer.Get("AmendSeqNo")) << amended.xml;
   auto changed = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(changed);
-  EXPECT_EQ(2, changed->Action);
-  EXPECT_EQ(3, changed->ActionType);
-  EXPECT_EQ(17000, changed->FromPrice);
-  EXPECT_EQ(17100, changed->ToPrice);
-  EXPECT_EQ(2, changed->FromQty);
-  EXPECT_EQ(5, changed->ToQty);
-  EXPECT_EQ(5, changed->Qty);
-  EXPECT_EQ(1, changed->AmendSeqNo);
+  EXPECT_EQ(2, Value(changed->Action));
+  EXPECT_EQ(3, Value(changed->ActionType));
+  EXPECT_EQ(17000, Value(changed->FromPrice));
+  EXPECT_EQ(17100, Value(changed->ToPrice));
+  EXPECT_EQ(2, Value(changed->FromQty));
+  EXPECT_EQ(5, Value(changed->ToQty));
+  EXPECT_EQ(5, Value(changed->Qty));
+  EXPECT_EQ(1, Value(changed->AmendSeqNo));
 
   ClientOrderRequestCancelField cancel;
   Copy(cancel.OrderNo, order_no);
@@ -131,8 +132,8 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   EXPECT_EQ("1", cancelled.answer.Get("RetStatus")) << cancelled.xml;
   auto removed = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(removed);
-  EXPECT_EQ(3, removed->Action);
-  EXPECT_EQ(5, removed->Status);
+  EXPECT_EQ(3, Value(removed->Action));
+  EXPECT_EQ(5, Value(removed->Status));
 
   // A cancelled order takes no more changes.
   ReplyView again;
@@ -147,33 +148,33 @@ TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushe
   EXPECT_EQ("8", created.answer.Get("OrderStatus"));
   auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
-  EXPECT_EQ(1, added->Action);
+  EXPECT_EQ(1, Value(added->Action));
   auto fill = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(fill);
-  EXPECT_EQ(1, fill->FillType);
-  EXPECT_EQ(8, fill->Status);
-  EXPECT_EQ(3, fill->DealQty);
-  EXPECT_EQ(Last(), fill->DealPrice) << "a crossing limit fills at the market";
-  EXPECT_EQ(0, fill->RemainQty);
+  EXPECT_EQ(1, Value(fill->FillType));
+  EXPECT_EQ(8, Value(fill->Status));
+  EXPECT_EQ(3, Value(fill->DealQty));
+  EXPECT_EQ(Last(), Value(fill->DealPrice)) << "a crossing limit fills at the market";
+  EXPECT_EQ(0, Value(fill->RemainQty));
   EXPECT_NE('\0', fill->TradeNo[0]);
-  EXPECT_EQ(Last(), fill->AveFillPrice);
+  EXPECT_EQ(Last(), Value(fill->AveFillPrice));
 
   auto positions = Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
   ASSERT_TRUE(positions);
   EXPECT_STREQ("A1", positions->BroadcastSymbol);
   EXPECT_STREQ("HKD", positions->Currency);
-  ASSERT_EQ(1, positions->SummaryCount);
+  ASSERT_EQ(1, Value(positions->SummaryCount));
   EXPECT_STREQ(kSymbol, positions->Summaries[0].Symbol);
-  EXPECT_EQ(3, positions->Summaries[0].LongQty);
-  EXPECT_EQ(0, positions->Summaries[0].ShortQty);
-  EXPECT_EQ(3 * Last(), positions->Summaries[0].LongSum);
-  EXPECT_EQ(50, positions->Summaries[0].ContractSize);
+  EXPECT_EQ(3, Value(positions->Summaries[0].LongQty));
+  EXPECT_EQ(0, Value(positions->Summaries[0].ShortQty));
+  EXPECT_EQ(3 * Last(), Value(positions->Summaries[0].LongSum));
+  EXPECT_EQ(50, Value(positions->Summaries[0].ContractSize));
 
   auto margin = Next<tagCLIENT_MARGINVALUES_PUSH_RSP>(BT_CLIENT_MARGINVALUES_PUSH);
   ASSERT_TRUE(margin);
   EXPECT_STREQ("A1", margin->BroadcastSymbol);
-  EXPECT_EQ(-3 * Last() * 50, margin->CashIO) << "three contracts of 50 paid for";
-  EXPECT_GT(margin->ClientMargin, 0);
+  EXPECT_EQ(-3 * Last() * 50, Value(margin->CashIO)) << "three contracts of 50 paid for";
+  EXPECT_GT(Value(margin->ClientMargin), 0);
 }
 
 TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
@@ -200,8 +201,8 @@ TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
   ASSERT_EQ("ANSWER", Create(testbroker::SIDE_SELL, 1, "18000").answer.tag);
   auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
-  EXPECT_EQ(2, added->BuySell);
-  EXPECT_EQ(18000, added->Price);
+  EXPECT_EQ(2, Value(added->BuySell));
+  EXPECT_EQ(18000, Value(added->Price));
 }
 
 }  // namespace

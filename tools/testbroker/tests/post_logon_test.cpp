@@ -11,6 +11,7 @@
 
 #include "broker_fixture_for_testing.h"
 #include "handle_answer_for_testing.h"
+#include "packed_fields_for_testing.h"
 #include "testbroker/symbol_file.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -193,10 +194,10 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto details_handle = Answered(details);
   const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
   ASSERT_TRUE(accounts);
-  ASSERT_EQ(1, accounts->TotalItem);
+  ASSERT_EQ(1, Value(accounts->TotalItem));
   EXPECT_STREQ("A1", accounts->Items[0].AccountID);
   EXPECT_EQ(win32::Utf8ToUtf16(seed_.FindAccount("A1")->chinese_name),
-            std::u16string(accounts->Items[0].AccountChineseName));
+            WIDE_TEXT(accounts->Items[0].AccountChineseName));
 
   // Two lists that come in an ANSWER element rather than ANSWERS.
   auto currencies = CAPI_account_currency_list::CreateInstance();
@@ -204,34 +205,34 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto currency_handle = Answered(currencies);
   const auto* currency_list = ReplyOf<tagACCOUNT_CURRENCY_LIST_RSP>(currency_handle);
   ASSERT_TRUE(currency_list);
-  ASSERT_EQ(static_cast<int>(seed_.currencies.size()), currency_list->TotalItem);
+  ASSERT_EQ(static_cast<int>(seed_.currencies.size()), Value(currency_list->TotalItem));
   EXPECT_STREQ("HKD", currency_list->Items[0].Currency);
-  EXPECT_EQ(u"港元", std::u16string(currency_list->Items[0].GBDesc));
+  EXPECT_EQ(u"港元", WIDE_TEXT(currency_list->Items[0].GBDesc));
 
   const auto market_handle = Answered(CAPI_ExchangeMarketListField::CreateInstance());
   const auto* markets = ReplyOf<ExchangeMarketListRsp>(market_handle);
   ASSERT_TRUE(markets);
-  ASSERT_EQ(static_cast<int>(seed_.exchanges.size()), markets->TotalItem);
+  ASSERT_EQ(static_cast<int>(seed_.exchanges.size()), Value(markets->TotalItem));
   EXPECT_STREQ("HKF", markets->Items[0].Exchange);
-  EXPECT_EQ(win32::Utf8ToUtf16(seed_.exchanges[0].names.simplified), std::u16string(markets->Items[0].GBDesc));
+  EXPECT_EQ(win32::Utf8ToUtf16(seed_.exchanges[0].names.simplified), WIDE_TEXT(markets->Items[0].GBDesc));
 
   const auto error_handle = Answered(CAPI_error_code_list_field::CreateInstance());
   const auto* errors = ReplyOf<tagERROR_CODE_LIST_RSP>(error_handle);
   ASSERT_TRUE(errors);
-  ASSERT_EQ(static_cast<int>(seed_.errors.size()), errors->TotalItem);
-  EXPECT_EQ(9904, errors->Items[2].ErrorCode);
-  EXPECT_EQ(u"密码错误", std::u16string(errors->Items[2].SCErrorDesc));
+  ASSERT_EQ(static_cast<int>(seed_.errors.size()), Value(errors->TotalItem));
+  EXPECT_EQ(9904, Value(errors->Items[2].ErrorCode));
+  EXPECT_EQ(u"密码错误", WIDE_TEXT(errors->Items[2].SCErrorDesc));
 
   const auto color_handle = Answered(CAPI_others_order_color_list::CreateInstance());
   const auto* colors = ReplyOf<tagOTHERS_ORDER_COLOR_LIST_RSP>(color_handle);
   ASSERT_TRUE(colors);
-  ASSERT_EQ(2, colors->TotalItem);
+  ASSERT_EQ(2, Value(colors->TotalItem));
   EXPECT_EQ(200, colors->Items[0].Color_R);
 
   const auto class_handle = Answered(CAPI_SymbolClassAllowList::CreateInstance());
   const auto* classes = ReplyOf<SymbolClassAllowListRsp>(class_handle);
   ASSERT_TRUE(classes);
-  EXPECT_EQ(static_cast<int>(seed_.classes.size()), classes->TotalItem);
+  EXPECT_EQ(static_cast<int>(seed_.classes.size()), Value(classes->TotalItem));
 
   auto notice = CAPI_client_notice_list::CreateInstance();
   Copy(notice->m_data.AccountID, "A1");

@@ -164,8 +164,8 @@ void BindRecord(sqlite3_stmt* statement, int first,
   sqlite3_bind_int(statement, i++, record.ContractSize);
   sqlite3_bind_int(statement, i++, record.DecInPremium);
   BindText(statement, i++, NarrowText(record.Underlying));
-  BindWide(statement, i++, record.CName, std::size(record.CName));
-  BindWide(statement, i++, record.Tname, std::size(record.Tname));
+  BindWide(statement, i++, record.CName, std::extent_v<decltype(record.CName)>);
+  BindWide(statement, i++, record.Tname, std::extent_v<decltype(record.Tname)>);
   BindText(statement, i++, NarrowText(record.EName));
   sqlite3_bind_int(statement, i++, record.TicksPerPoint);
   sqlite3_bind_double(statement, i++, RoundedTickSize(record.TickSize, record.DecInPremium));
@@ -192,8 +192,10 @@ tagEXCHANGE_SYMBOLDETAILS_LIST_RSP RecordOfItem(const tagNEW_SYMBOLS_LIST_RSP::_
   record.ContractSize = item.ContractSize;
   record.DecInPremium = item.DecInPremium;
   CopyNarrow(record.Underlying, NarrowText(item.Underlying));
-  CopyWide(record.CName, std::size(record.CName), WideText(item.CName, std::size(item.CName)));
-  CopyWide(record.Tname, std::size(record.Tname), WideText(item.Tname, std::size(item.Tname)));
+  CopyWide(record.CName, std::extent_v<decltype(record.CName)>,
+           WideText(item.CName, std::extent_v<decltype(item.CName)>));
+  CopyWide(record.Tname, std::extent_v<decltype(record.Tname)>,
+           WideText(item.Tname, std::extent_v<decltype(item.Tname)>));
   CopyNarrow(record.EName, NarrowText(item.EName));
   record.TicksPerPoint = item.TicksPerPoint;
   record.TickSize = item.TickSize;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "decimal_text.h"
@@ -39,7 +40,7 @@ std::string_view NarrowText(const char (&field)[N]) {
 }
 
 // The wide name fields may sit at odd offsets of the packed record, so they are copied
-// as bytes.
+// as bytes; `width` is in units.
 std::u16string WideText(const WCHAR* field, std::size_t width);
 void CopyWide(WCHAR* field, std::size_t width, std::u16string_view text);
 
@@ -65,8 +66,11 @@ void FillRecord(const Row& row, NameSource names, tagEXCHANGE_SYMBOLDETAILS_LIST
   record.ContractSize = row.Int(11);
   record.DecInPremium = row.Int(12);
   CopyNarrow(record.Underlying, row.Text(13));
-  CopyWide(record.CName, std::size(record.CName), NameToWide(name(14), names));
-  CopyWide(record.Tname, std::size(record.Tname), NameToWide(name(15), names));
+  // The widths come from the types: std::size would bind a reference to a packed field.
+  CopyWide(record.CName, std::extent_v<decltype(record.CName)>,
+           NameToWide(name(14), names));
+  CopyWide(record.Tname, std::extent_v<decltype(record.Tname)>,
+           NameToWide(name(15), names));
   CopyNarrow(record.EName, name(16));
   record.TicksPerPoint = row.Int(17);
   record.TickSize = row.Double(18);

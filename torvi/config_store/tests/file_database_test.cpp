@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@
 #include "cfg_temp_folder.h"
 #include "config_store/safe_exec_sql.h"
 #include "file_database_rows.h"
+#include "packed_fields_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/message_box.h"
 #include "win32/modal_responder.h"
@@ -44,8 +47,8 @@ Record MakeSymbol(const std::string& symbol) {
   r.ContractSize = 50;
   r.DecInPremium = 2;
   CopyNarrow(r.Underlying, "HSI");
-  CopyWide(r.CName, std::size(r.CName), u"恒生指数期货");
-  CopyWide(r.Tname, std::size(r.Tname), u"恒生指數期貨");
+  CopyWide(r.CName, std::extent_v<decltype(r.CName)>, u"恒生指数期货");
+  CopyWide(r.Tname, std::extent_v<decltype(r.Tname)>, u"恒生指數期貨");
   CopyNarrow(r.EName, "Hang Seng Index Futures");
   r.TicksPerPoint = 1;
   r.TickSize = 0.25;
@@ -127,7 +130,7 @@ TEST_F(FileDataBaseTest, AStoredSymbolReadsBackWithEveryFieldAndLetterCaseIgnore
   Record found;
   ASSERT_TRUE(db_->GetItemPtr("hsim4", &found));
   ExpectSameRecord(found, AsRead(stored));
-  EXPECT_EQ(found.DecInStrikePrice, -1);
+  EXPECT_EQ(Value(found.DecInStrikePrice), -1);
 
   Record untouched = MakeSymbol("KEEP");
   EXPECT_FALSE(db_->GetItemPtr("NONE", &untouched));
@@ -146,7 +149,7 @@ TEST_F(FileDataBaseTest, NamesKeepApostrophesAndLongNamesAreCut) {
   CopyNarrow(doubled.EName, "O''Neil");
   Record long_name = MakeSymbol("L1");
   const std::u16string name(250, u'名');
-  CopyWide(long_name.CName, std::size(long_name.CName), name);
+  CopyWide(long_name.CName, std::extent_v<decltype(long_name.CName)>, name);
   ASSERT_EQ(db_->AddItem(&apostrophes), 1);
   ASSERT_EQ(db_->AddItem(&doubled), 1);
   ASSERT_EQ(db_->AddItem(&long_name), 1);
@@ -157,7 +160,7 @@ TEST_F(FileDataBaseTest, NamesKeepApostrophesAndLongNamesAreCut) {
   ASSERT_TRUE(db_->GetItemPtr("O2", &found));
   EXPECT_EQ(NarrowText(found.EName), "O'Neil") << "a doubled apostrophe reads as one";
   ASSERT_TRUE(db_->GetItemPtr("L1", &found));
-  EXPECT_EQ(WideText(found.CName, std::size(found.CName)), name.substr(0, 199));
+  EXPECT_EQ(WideText(found.CName, std::extent_v<decltype(found.CName)>), name.substr(0, 199));
 }
 
 TEST_F(FileDataBaseTest, BulkLoadNumbersRowsRoundsTickSizesAndKeepsTheFirstOfARepeat) {
@@ -309,7 +312,7 @@ TEST_F(FileDataBaseTest, UpdatesReplaceRowsAndAFailedInsertKeepsTheOldRow) {
   CopyNarrow(push.Items[0].Symbol, "A");
   CopyNarrow(push.Items[0].Class, "PUSHED");
   CopyNarrow(push.Items[1].Symbol, "C");
-  CopyWide(push.Items[1].CName, std::size(push.Items[1].CName), u"新合约");
+  CopyWide(push.Items[1].CName, std::extent_v<decltype(push.Items[1].CName)>, u"新合约");
   push.Items[1].DecInPremium = 3;
   push.Items[1].TickSize = 0.0016;
   EXPECT_TRUE(db_->UpdateItem(&push));
@@ -414,13 +417,41 @@ TEST_F(FileDataBaseTest, ASymbolStructIsMadeFromTwentyTexts) {
        "Caf\xe9", "Th\xe9", "O''Neil", "4", "0.01", "M", "202406"});
   EXPECT_EQ(NarrowText(r.Symbol), "S");
   EXPECT_DOUBLE_EQ(r.StrikePrice, 1.5);
-  EXPECT_EQ(r.ContractSize, 100);
-  EXPECT_EQ(WideText(r.CName, std::size(r.CName)), u"Café");
-  EXPECT_EQ(WideText(r.Tname, std::size(r.Tname)), u"Thé");
+  EXPECT_EQ(Value(r.ContractSize), 100);
+  EXPECT_EQ(WideText(r.CName, std::extent_v<decltype(r.CName)>), u"Café");
+  EXPECT_EQ(WideText(r.Tname, std::extent_v<decltype(r.Tname)>), u"Thé");
   EXPECT_EQ(NarrowText(r.EName), "O''Neil");
   EXPECT_DOUBLE_EQ(r.TickSize, 0.01);
   EXPECT_EQ(NarrowText(r.ContractTradeDate), "202406");
-  EXPECT_EQ(r.TotalItem, 1);
+  EXPECT_EQ(Value(r.TotalItem), 1);
+}
+
+// The record's wide names sit at odd offsets; a copy, a move and an assignment each keep every
+// field, the base's included.
+TEST(SymbolRecordTest, CopiesMovesAndAssignmentsKeepEveryField) {
+  Record source = MakeSymbol("HSIZ6");
+  source.Reference = 41;
+  source.TotalItem = 3;
+  source.DecInStrikePrice = 2;
+
+  Record copied(source);
+  ExpectSameRecord(copied, source);
+  Record moved(std::move(copied));
+  ExpectSameRecord(moved, source);
+
+  Record assigned = MakeSymbol("OTHER");
+  assigned = source;
+  ExpectSameRecord(assigned, source);
+  Record move_assigned;
+  move_assigned = std::move(moved);
+  ExpectSameRecord(move_assigned, source);
+  Record& same = assigned;
+  assigned = same;
+  ExpectSameRecord(assigned, source);
+
+  std::vector<Record> grown;
+  for (int i = 0; i < 9; ++i) grown.push_back(source);
+  for (const Record& record : grown) ExpectSameRecord(record, source);
 }
 
 TEST(FileDataBasePathTest, TheFileLivesInTempOrElseTheProgramFolder) {

@@ -18,6 +18,7 @@
 
 #include "torviapi/api_handle_records.h"
 #include "torviapi/api_trait.h"
+#include "torviapi/packed_fields.h"
 
 // Records without rows: nothing to own.
 template <class Record>
@@ -34,16 +35,18 @@ struct HandleItemRowsOf {
   using Row = std::remove_const_t<std::remove_pointer_t<RowPointer>>;
   static_assert(std::is_trivially_copyable_v<Row>, "rows are copied byte for byte");
 
-  static const void* Pointer(const Record& record) { return record.*Rows; }
+  // The record is packed and the member pointers do not say so: the count and the row
+  // pointer are read and written as bytes.
+  static const void* Pointer(const Record& record) { return LoadPacked(record, Rows); }
   static void Free(Record& record) {
-    std::free(const_cast<Row*>(record.*Rows));
-    record.*Rows = nullptr;
+    std::free(const_cast<Row*>(LoadPacked(record, Rows)));
+    StorePacked(record, Rows, nullptr);
   }
   // Points the record at a copy of the rows it points to (none when it has none).
   static void Clone(Record& record) {
-    const Row* source = record.*Rows;
-    record.*Rows = nullptr;
-    const int count = record.*Count;
+    const Row* source = LoadPacked(record, Rows);
+    StorePacked(record, Rows, nullptr);
+    const int count = LoadPacked(record, Count);
     if (source == nullptr || count <= 0)
       return;
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Row);
@@ -51,7 +54,7 @@ struct HandleItemRowsOf {
     if (rows == nullptr)
       throw std::bad_alloc();
     std::memcpy(rows, source, bytes);
-    record.*Rows = static_cast<Row*>(rows);
+    StorePacked(record, Rows, static_cast<Row*>(rows));
   }
 };
 

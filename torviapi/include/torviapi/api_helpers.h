@@ -49,7 +49,7 @@ bool HashLogonPassword(const std::string& password,
 char* SafeStrCopy(char* destination, size_t size, const char* source);
 
 // The same for UTF-16 text (WCHAR), with `size` in bytes: at most size / 2 - 1 code units,
-// then a zero unit.
+// then a zero unit. Either text may be a wide field of a packed record at an odd address.
 char16_t* SafeWcsCopy(char16_t* destination, size_t size, const char16_t* source);
 
 // --- GBK and UTF-16 -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "torviapi/packed_fields.h"
 
 namespace {
 
@@ -11,14 +12,6 @@ namespace {
 template <size_t N>
 std::string TextOf(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
-}
-
-template <size_t N>
-std::u16string WideTextOf(const char16_t (&field)[N]) {
-  size_t length = 0;
-  while (length < N && field[length] != u'\0')
-    ++length;
-  return std::u16string(field, length);
 }
 
 }  // namespace
@@ -37,8 +30,9 @@ void SymbolDetail::LoadFromRecord(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& reco
   contract_size_ = record.ContractSize;
   decin_premium_ = record.DecInPremium;
   underlying_ = TextOf(record.Underlying);
-  name_cn_ = WideTextOf(record.CName);
-  name_tw_ = WideTextOf(record.Tname);
+  // The wide names may sit at odd offsets of the packed record.
+  name_cn_ = LoadPackedWideText(record.CName, sizeof(record.CName));
+  name_tw_ = LoadPackedWideText(record.Tname, sizeof(record.Tname));
   name_en_ = TextOf(record.EName);
   ticks_per_point_ = record.TicksPerPoint;
   tick_size_ = record.TickSize;

@@ -72,11 +72,12 @@ const ReplyField kVoucherItemFields[] = {
 
 // The server's types 21 and 22 are the ones the panes know as 1 and 2.
 void MapInstrumentVoucherType(void* item, const CMarkup&) {
-  int& type = static_cast<VoucherItem*>(item)->VoucherType;
-  if (type == 21)
-    type = 1;
-  else if (type == 22)
-    type = 2;
+  // The row is packed: its type is read and written by value, never through a reference.
+  auto* voucher = static_cast<VoucherItem*>(item);
+  if (voucher->VoucherType == 21)
+    voucher->VoucherType = 1;
+  else if (voucher->VoucherType == 22)
+    voucher->VoucherType = 2;
 }
 
 const ReplyField kVoucherCreateFields[] = {

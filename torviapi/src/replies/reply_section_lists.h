@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "replies/reply_parser_kit.h"
+#include "torviapi/packed_fields.h"
 
 enum class ReplyRowPlace {
   // The answer's own children.
@@ -79,7 +80,8 @@ void* MakeRows(void* record, int count) {
   using Traits = MemberOf<decltype(Rows)>;
   using Row = std::remove_pointer_t<typename Traits::MemberType>;
   Row* rows = new Row[count]();
-  static_cast<typename Traits::RecordType*>(record)->*Rows = rows;
+  // The record is packed and the member pointer does not say so.
+  StorePacked(*static_cast<typename Traits::RecordType*>(record), Rows, rows);
   return rows;
 }
 

@@ -182,8 +182,9 @@ std::string Text(const char (&field)[N]) {
 }
 std::string TextOf(const char* field, std::size_t width);
 
-// The GBK text of a wide text N field: up to its first zero unit, never past the field.
-std::string WideTextOf(const char16_t* field, std::size_t width);
+// The GBK text of a wide text N field: up to its first zero unit, never past the field. The
+// field may sit at an odd offset of its packed record, so it is read as bytes.
+std::string WideTextOf(const void* field, std::size_t width);
 
 std::string Decimal(long long value);
 

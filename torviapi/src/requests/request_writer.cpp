@@ -4,17 +4,11 @@
 #include <cstdio>
 
 #include "torviapi/api_helpers.h"
+#include "torviapi/packed_fields.h"
 
 namespace torviapi::requests {
 
 namespace {
-
-template <class T>
-T Load(const void* address) {
-  T value;
-  std::memcpy(&value, address, sizeof(value));  // packed records: fields may sit unaligned
-  return value;
-}
 
 // The update flag of a record, or 0 when its message has none.
 std::int64_t UpdateFlagOf(const AttributeDef* attributes, std::size_t count, const void* record) {
@@ -22,8 +16,8 @@ std::int64_t UpdateFlagOf(const AttributeDef* attributes, std::size_t count, con
     const AttributeDef& a = attributes[i];
     if (!a.is_update_flag)
       continue;
-    return a.kind == FieldKind::kInt64 ? Load<std::int64_t>(a.address(record))
-                                       : Load<int>(a.address(record));
+    return a.kind == FieldKind::kInt64 ? LoadPacked<std::int64_t>(a.address(record))
+                                       : LoadPacked<int>(a.address(record));
   }
   return 0;
 }
@@ -34,16 +28,16 @@ std::string FieldValue(const AttributeDef& a, const void* record) {
     case FieldKind::kText:
       return TextOf(static_cast<const char*>(field), a.width);
     case FieldKind::kWideText:
-      return WideTextOf(static_cast<const char16_t*>(field), a.width);
+      return WideTextOf(field, a.width);
     case FieldKind::kInt:
-      return Decimal(Load<int>(field));
+      return Decimal(LoadPacked<int>(field));
     case FieldKind::kInt64:
-      return Decimal(Load<std::int64_t>(field));
+      return Decimal(LoadPacked<std::int64_t>(field));
     case FieldKind::kBool:
-      return Load<bool>(field) ? "1" : "0";
+      return LoadPacked<bool>(field) ? "1" : "0";
     case FieldKind::kDouble: {
       std::string text;
-      FormatString(text, a.format ? a.format : "%f", Load<double>(field));
+      FormatString(text, a.format ? a.format : "%f", LoadPacked<double>(field));
       return text;
     }
     case FieldKind::kList:
@@ -58,8 +52,8 @@ void WriteAttributes(CMarkup& doc, const AttributeDef* attributes, std::size_t c
 
 void WriteRows(CMarkup& doc, const AttributeDef& list, const void* record,
                const RequestContext& context) {
-  const int count = Load<int>(list.count(record));
-  const auto* items = Load<const unsigned char*>(list.address(record));
+  const int count = LoadPacked<int>(list.count(record));
+  const auto* items = LoadPacked<const unsigned char*>(list.address(record));
   if (count <= 0 || items == nullptr)
     return;
   doc.IntoElem();
@@ -97,11 +91,8 @@ std::string TextOf(const char* field, std::size_t width) {
   return std::string(field, strnlen(field, width));
 }
 
-std::string WideTextOf(const char16_t* field, std::size_t width) {
-  std::size_t length = 0;
-  while (length < width && field[length] != 0)
-    ++length;
-  return WStringToMultiByte(std::u16string(field, length));
+std::string WideTextOf(const void* field, std::size_t width) {
+  return WStringToMultiByte(LoadPackedWideText(field, width * sizeof(char16_t)));
 }
 
 std::string Decimal(long long value) {
