@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
-#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
 #include "test_handles.h"
@@ -25,8 +24,9 @@
 #include "torviapi/api_handles_built.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/df_api.h"
-#include "torviapi/report_api.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/replies/symbol_reference_replies.h"
+#include "torviapi/report_api.h"
 #include "torviapi/report_spi.h"
 #include "torviapi/torvi_api.h"
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
-#include "packed_fields_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_push_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/price_cache_bid_ask.h"
 #include "torviapi/price_cache_depth.h"
 #include "torviapi/price_cache_info.h"

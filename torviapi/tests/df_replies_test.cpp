@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
-#include "packed_fields_for_testing.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/df_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "kline_api_impl.h"
-#include "packed_fields_for_testing.h"
 #include "test_context_delegate.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/api_kline_request.h"
@@ -20,6 +19,7 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/kline_api.h"
 #include "torviapi/kline_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/reply_records.h"
 
 namespace {

@@ -11,11 +11,11 @@
 
 #include "context_model_test_support.h"
 #include "korvane/packet_option.h"
-#include "packed_fields_for_testing.h"
 #include "torviapi/context/kline_result.h"
 #include "torviapi/kline_api.h"
 #include "torviapi/kline_records.h"
 #include "torviapi/kline_spi.h"
+#include "torviapi/packed_fields_for_testing.h"
 
 namespace context_test {
 namespace {

@@ -8,10 +8,10 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_push_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/price_cache_bid_ask.h"
 #include "torviapi/price_cache_depth.h"
 #include "torviapi/price_cache_info.h"

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "markup/markup.h"
-#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/message_catalogue.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/parser_registry.h"
 #include "torviapi/trade_push_records.h"
 

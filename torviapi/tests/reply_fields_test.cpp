@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
+#include "torviapi/packed_fields_for_testing.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/error_rsp.h"

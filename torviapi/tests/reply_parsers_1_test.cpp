@@ -10,9 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "reply_parser_test_support.h"
-#include "torviapi/reply_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/replies/account_info_replies.h"
 #include "torviapi/replies/account_money_replies.h"
 #include "torviapi/replies/account_pin_channel_replies.h"
@@ -26,6 +25,7 @@
 #include "torviapi/replies/market_making_replies.h"
 #include "torviapi/replies/price_alert_voucher_replies.h"
 #include "torviapi/replies/system_user_replies.h"
+#include "torviapi/reply_records.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "reply_parser_test_support.h"
-#include "torviapi/reply_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/replies/ae_split_fill_replies.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/replies/nested_position_replies.h"
@@ -20,6 +19,7 @@
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "torviapi/replies/symbol_reference_replies.h"
+#include "torviapi/reply_records.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "reply_parser_test_support.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/replies/order_list_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
 #include "torviapi/replies/symbol_system_replies.h"

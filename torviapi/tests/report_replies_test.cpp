@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "torviapi/error_rsp.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/reply_records.h"
 #include "torviapi/report_api.h"
 #include "torviapi/report_spi.h"

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/replies/symbol_reference_replies.h"
 #include "torviapi/server_file_folder.h"
 #include "torviapi/unzip_all_items.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/base_push_respond.h"
 #include "torviapi/message_catalogue.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/parser_registry.h"
 #include "torviapi/torvi_api.h"
 

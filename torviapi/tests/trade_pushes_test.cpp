@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "packed_fields_for_testing.h"
 #include "push_subscriber_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/new_symbols_list_rsp.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/torvi_api.h"
 #include "torviapi/trade_push_records.h"
 

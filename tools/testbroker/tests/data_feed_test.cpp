@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "broker_fixture_for_testing.h"
-#include "packed_fields_for_testing.h"
 #include "testbroker/price_walk.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_push_records.h"
@@ -15,6 +14,7 @@
 #include "torviapi/df_requests.h"
 #include "torviapi/envelope_request_records.h"
 #include "torviapi/logon_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 
 namespace testbroker_test {
 namespace {

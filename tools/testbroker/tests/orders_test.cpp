@@ -9,9 +9,9 @@
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/packet_option.h"
-#include "packed_fields_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "torviapi/broadcast_type_ids.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/trade_push_records.h"
 

@@ -11,16 +11,16 @@
 
 #include "broker_fixture_for_testing.h"
 #include "handle_answer_for_testing.h"
-#include "packed_fields_for_testing.h"
 #include "testbroker/symbol_file.h"
+#include "torviapi/api_handle_records.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/replies/account_info_replies.h"
 #include "torviapi/replies/account_money_replies.h"
 #include "torviapi/replies/account_pin_channel_replies.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "torviapi/replies/system_user_replies.h"
-#include "torviapi/api_handle_records.h"
 #include "win32/code_page.h"
 
 namespace testbroker_test {

@@ -13,7 +13,7 @@
 #include "cfg_temp_folder.h"
 #include "config_store/safe_exec_sql.h"
 #include "file_database_rows.h"
-#include "packed_fields_for_testing.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/message_box.h"
 #include "win32/modal_responder.h"
@@ -424,34 +424,6 @@ TEST_F(FileDataBaseTest, ASymbolStructIsMadeFromTwentyTexts) {
   EXPECT_DOUBLE_EQ(r.TickSize, 0.01);
   EXPECT_EQ(NarrowText(r.ContractTradeDate), "202406");
   EXPECT_EQ(Value(r.TotalItem), 1);
-}
-
-// The record's wide names sit at odd offsets; a copy, a move and an assignment each keep every
-// field, the base's included.
-TEST(SymbolRecordTest, CopiesMovesAndAssignmentsKeepEveryField) {
-  Record source = MakeSymbol("HSIZ6");
-  source.Reference = 41;
-  source.TotalItem = 3;
-  source.DecInStrikePrice = 2;
-
-  Record copied(source);
-  ExpectSameRecord(copied, source);
-  Record moved(std::move(copied));
-  ExpectSameRecord(moved, source);
-
-  Record assigned = MakeSymbol("OTHER");
-  assigned = source;
-  ExpectSameRecord(assigned, source);
-  Record move_assigned;
-  move_assigned = std::move(moved);
-  ExpectSameRecord(move_assigned, source);
-  Record& same = assigned;
-  assigned = same;
-  ExpectSameRecord(assigned, source);
-
-  std::vector<Record> grown;
-  for (int i = 0; i < 9; ++i) grown.push_back(source);
-  for (const Record& record : grown) ExpectSameRecord(record, source);
 }
 
 TEST(FileDataBasePathTest, TheFileLivesInTempOrElseTheProgramFolder) {

@@ -6,30 +6,12 @@
 // field.
 #pragma once
 
-#include <cstring>
-
 #include "torviapi/reference_no_type.h"
 #include "win32/types.h"
 
 #pragma pack(push, 1)
 
 struct tagEXCHANGE_SYMBOLDETAILS_LIST_RSP : _ReferenceNoType {
-  // The wide names sit at odd offsets. The compiler's own move and assignment would copy them
-  // unit by unit through references to those units, which the packing leaves misaligned; its
-  // copy construction copies them whole. So a move is a copy, and an assignment copies the
-  // record's fields (all of them after the base's, where the packing puts them) as bytes.
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP() = default;
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP&) = default;
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& operator=(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& other) {
-    if (this == &other)
-      return *this;
-    _ReferenceNoType::operator=(other);
-    std::memcpy(reinterpret_cast<char*>(this) + sizeof(_ReferenceNoType),
-                reinterpret_cast<const char*>(&other) + sizeof(_ReferenceNoType),
-                sizeof(tagEXCHANGE_SYMBOLDETAILS_LIST_RSP) - sizeof(_ReferenceNoType));
-    return *this;
-  }
-
   char Symbol[50] = {};
   char Class[50] = {};
   char Exchange[10] = {};
