@@ -3,6 +3,7 @@
 #include "buttonst/button_st.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstddef>
@@ -77,9 +78,11 @@ class ButtonStTest : public kit_testing::UiTest {
   void SetUp() override { ASSERT_TRUE(host_.CreateHost(CSize(200, 120))); }
 
   // The host as a PNG file, read back as a bitmap.
+  // Named by process too: the tests of this suite run side by side in their own processes.
   HBITMAP RenderedPng() {
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("button_st_" + std::to_string(++shots_) + ".png");
+        std::filesystem::temp_directory_path() /
+        ("button_st_" + std::to_string(getpid()) + "_" + std::to_string(++shots_) + ".png");
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(host_.m_hWnd, file.string()));
     const std::u16string path = win32::Utf8ToUtf16(file.string());
     auto bitmap = static_cast<HBITMAP>(
