@@ -2,14 +2,7 @@
 
 #include <cstring>
 
-namespace {
-
-template <size_t N>
-std::string TextOf(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-}  // namespace
+#include "torviapi/packed_fields.h"
 
 void CAPISymbolDetailsHandle::DoHandle() {
   const auto* reply = dynamic_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(m_pAPIStruct);

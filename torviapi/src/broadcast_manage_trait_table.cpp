@@ -11,6 +11,7 @@
 #include "torviapi/df_api.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/df_requests.h"
+#include "torviapi/packed_fields.h"
 #include "torviapi/report_api.h"
 #include "torviapi/requests/push_registration_requests.h"
 #include "torviapi/subscriber_list.h"
@@ -36,11 +37,6 @@ using SendKeylessFunction = int (*)(int action);
 using SymbolRecordsCall = int (CTorviDFApi::*)(int, _RegSymbolInfo**, int);
 using SymbolTextsCall = int (CTorviDFApi::*)(int, const char**, int);
 
-template <size_t N>
-std::string Text(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
 // Cut to the field, which stays terminated.
 template <size_t N>
 void CopyText(char (&field)[N], const std::string& text) {
@@ -55,7 +51,7 @@ BroadcastParamPtr OneTextKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
   if (!record)
     return {};
-  return boost::make_shared<TextKey1>(Text(record->*Field));
+  return boost::make_shared<TextKey1>(TextOf(record->*Field));
 }
 
 template <class Record, auto First, auto Second>
@@ -63,7 +59,7 @@ BroadcastParamPtr TwoTextKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
   if (!record)
     return {};
-  return boost::make_shared<TextKey2>(Text(record->*First), Text(record->*Second));
+  return boost::make_shared<TextKey2>(TextOf(record->*First), TextOf(record->*Second));
 }
 
 template <class Record>
@@ -71,7 +67,7 @@ BroadcastParamPtr MarginTypeKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
   if (!record)
     return {};
-  return boost::make_shared<MarginKey2>(Text(record->BroadcastSymbol),
+  return boost::make_shared<MarginKey2>(TextOf(record->BroadcastSymbol),
                                         static_cast<MarginType>(record->MarginAccountType));
 }
 
@@ -80,18 +76,18 @@ BroadcastParamPtr MarginCurrencyKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
   if (!record)
     return {};
-  return boost::make_shared<MarginKey3>(Text(record->BroadcastSymbol),
+  return boost::make_shared<MarginKey3>(TextOf(record->BroadcastSymbol),
                                         static_cast<MarginType>(record->MarginAccountType),
-                                        Text(record->Currency));
+                                        TextOf(record->Currency));
 }
 
 BroadcastParamPtr OptionStatKey(BasePushRespond* push) {
   auto* record = dynamic_cast<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP*>(push);
   if (!record)
     return {};
-  return boost::make_shared<CBroadcastParam5>(Text(record->BroadcastSymbol),
-                                              Text(record->Exchange), Text(record->Month),
-                                              Text(record->Market), Text(record->Options));
+  return boost::make_shared<CBroadcastParam5>(TextOf(record->BroadcastSymbol),
+                                              TextOf(record->Exchange), TextOf(record->Month),
+                                              TextOf(record->Market), TextOf(record->Options));
 }
 
 template <class Record, auto Field>
@@ -99,7 +95,7 @@ BroadcastParamPtr SymbolKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
   if (!record)
     return {};
-  return boost::make_shared<SymbolKeyParam>(RegSymbolInfoWarp(Text(record->*Field), true));
+  return boost::make_shared<SymbolKeyParam>(RegSymbolInfoWarp(TextOf(record->*Field), true));
 }
 
 // ---- server registrations ----

@@ -2,16 +2,8 @@
 
 #include <cstring>
 
+#include "torviapi/packed_fields.h"
 #include "torviapi/trade_push_records.h"
-
-namespace {
-
-template <size_t N>
-std::string TextOf(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-}  // namespace
 
 void CashVoucherOrder::SetFromPush(const ClientVoucherPushRsp& push) {
   broadcast_symbol_ = TextOf(push.BroadcastSymbol);

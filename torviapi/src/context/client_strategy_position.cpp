@@ -4,14 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
-namespace {
-
-template <size_t N>
-std::string TextOf(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-}  // namespace
+#include "torviapi/packed_fields.h"
 
 ClientStrategyPosition::ClientStrategyPosition()
     : type_(static_cast<korvane_common::OfficeTypeType>(1)),

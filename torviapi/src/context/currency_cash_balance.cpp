@@ -6,13 +6,9 @@
 #include "context/cash_markets.h"
 #include "torviapi/context/cash_voucher_order.h"
 #include "torviapi/context/currency_account_balance.h"
+#include "torviapi/packed_fields.h"
 
 namespace {
-
-template <size_t N>
-std::string TextOf(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 // A voucher of these statuses takes its amount back off the pending figure.
 bool IsVoucherReversed(int status) {

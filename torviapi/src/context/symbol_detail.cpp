@@ -6,16 +6,6 @@
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/packed_fields.h"
 
-namespace {
-
-// A fixed-width text up to its terminator, never beyond its width.
-template <size_t N>
-std::string TextOf(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-}  // namespace
-
 void SymbolDetail::LoadFromRecord(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) {
   symbol_ = TextOf(record.Symbol);
   symbol_class_ = TextOf(record.Class);

@@ -47,6 +47,12 @@ void StorePacked(Record& record, Member Owner::*member, std::type_identity_t<Mem
   StorePacked<Member>(static_cast<void*>(&(record.*member)), value);
 }
 
+// A fixed-width narrow text of a record: up to its first zero byte, never past the field.
+template <std::size_t N>
+std::string TextOf(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
 // The wide text of a field of `size` bytes: up to its terminator, never beyond the field.
 inline std::u16string LoadPackedWideText(const void* field, std::size_t size) {
   std::u16string text(size / sizeof(char16_t), u'\0');
