@@ -127,8 +127,10 @@ void CBroadcastTraitWithParam::RemoveVisitor(void* visitor) {
 }
 
 int CBroadcastTraitWithParam::RemoveAll() {
-  for (const auto& entry : keys_)
+  for (const auto& entry : keys_) {
+    entry.second->Clear();
     pending_unregistrations_.push_back(entry.first);
+  }
   keys_.clear();
   return UnregisterPending();
 }

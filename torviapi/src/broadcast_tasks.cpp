@@ -28,7 +28,7 @@ void CBroadcastRtnTask::Run() {
   if (IsCacheOnlyBroadcastType(record_->BroadcastType))
     return;
   for (const BroadcastSubscriber& subscriber : subscribers_)
-    DeliverPushRecord(subscriber.callback, record_);
+    DeliverPushRecord(subscriber, record_);
 }
 
 bool CBroadcastRtnTask::IsOwner(void* owner) const {
@@ -39,12 +39,11 @@ bool CBroadcastRtnTask::IsOwner(void* owner) const {
 
 CSendLastDataOfBroadcastTask::CSendLastDataOfBroadcastTask(
     boost::shared_ptr<BasePushRespond> record,
-    void* visitor,
-    PushCallback callback)
-    : record_(std::move(record)), visitor_(visitor), callback_(std::move(callback)) {}
+    BroadcastSubscriber subscriber)
+    : record_(std::move(record)), subscriber_(std::move(subscriber)) {}
 
 void CSendLastDataOfBroadcastTask::Run() {
-  DeliverPushRecord(callback_, record_);
+  DeliverPushRecord(subscriber_, record_);
 }
 
 void CReRegisterDFTask::Run() {

@@ -2,12 +2,12 @@
 
 #include "torviapi/context_api_delegate.h"
 
-void DeliverPushRecord(const PushCallback& callback,
+void DeliverPushRecord(const BroadcastSubscriber& subscriber,
                        const boost::shared_ptr<BasePushRespond>& record) {
-  if (callback.empty())
+  if (subscriber.callback.empty() || !*subscriber.active)
     return;
   boost::function<void()> function;
-  callback(record, &function);
+  subscriber.callback(record, &function);
   if (!function.empty())
     ContextAPIDelegate::s_ptr->InvokeFuncOnMainThread(record, function);
 }

@@ -10,9 +10,10 @@
 
 namespace {
 
-bool IsListed(const std::vector<BroadcastSubscriber>& subscribers, void* visitor) {
-  return std::any_of(subscribers.begin(), subscribers.end(),
-                     [visitor](const BroadcastSubscriber& entry) { return entry.visitor == visitor; });
+std::vector<BroadcastSubscriber>::iterator FindListed(std::vector<BroadcastSubscriber>& subscribers,
+                                                     void* visitor) {
+  return std::find_if(subscribers.begin(), subscribers.end(),
+                      [visitor](const BroadcastSubscriber& entry) { return entry.visitor == visitor; });
 }
 
 }  // namespace
@@ -21,14 +22,19 @@ void CBroadcastRefManage::AddSubscriber(void* visitor, const PushCallback& callb
   // A subscriber that cannot be called would only fail each delivery it is part of.
   if (callback.empty())
     return;
+  const auto listed = FindListed(m_vecSubscribers, visitor);
+  // The replay shares the flag of the entry the visitor has, or is about to have, so that
+  // removing the entry withdraws the replay too.
+  BroadcastSubscriber entry{visitor, callback};
+  if (listed != m_vecSubscribers.end())
+    entry.active = listed->active;
   // Even a visitor listed already gets the replay: it asked again because it wants the
   // present state.
-  if (m_bKeepLast && !m_vecSubscribers.empty() && m_pLastRecord) {
-    PostTask(boost::make_shared<CSendLastDataOfBroadcastTask>(m_pLastRecord, visitor, callback));
-  }
-  if (IsListed(m_vecSubscribers, visitor))
+  if (m_bKeepLast && !m_vecSubscribers.empty() && m_pLastRecord)
+    PostTask(boost::make_shared<CSendLastDataOfBroadcastTask>(m_pLastRecord, entry));
+  if (listed != m_vecSubscribers.end())
     return;
-  m_vecSubscribers.push_back(BroadcastSubscriber{visitor, callback});
+  m_vecSubscribers.push_back(std::move(entry));
   ++m_nCount;
 }
 
@@ -56,15 +62,17 @@ void CBroadcastRefManage::PostTask(const boost::shared_ptr<CTask>& task) {
 }
 
 void CBroadcastRefManage::RemoveSubscriber(void* visitor) {
-  auto listed = std::find_if(m_vecSubscribers.begin(), m_vecSubscribers.end(),
-                             [visitor](const BroadcastSubscriber& entry) { return entry.visitor == visitor; });
+  const auto listed = FindListed(m_vecSubscribers, visitor);
   if (listed == m_vecSubscribers.end())
     return;
+  *listed->active = false;
   m_vecSubscribers.erase(listed);
   --m_nCount;
 }
 
 void CBroadcastRefManage::Clear() {
+  for (BroadcastSubscriber& entry : m_vecSubscribers)
+    *entry.active = false;
   m_vecSubscribers.clear();
   m_nCount = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -201,6 +202,17 @@ class BroadcastManageTest : public ::testing::Test {
   Strings Sent() {
     Settle();
     return sent_.Take();
+  }
+  // The safe-close chain of one pane, to its end: its queued REQUEST work, its
+  // subscriptions (on the REQUEST thread), then its queued deliveries. Deliveries that have
+  // left their queues already are not waited for.
+  void CloseSafely(void* pane) {
+    delegate_->queue(Thread::REQUEST).RemoveTask(pane);
+    delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>(
+        [this, pane] { manager_.UnregisterVistorBroadcast(pane); }));
+    delegate_->Flush(Thread::REQUEST);
+    for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
+      delegate_->queue(id).RemoveTask(pane);
   }
 
   CBroadcastManage manager_;
@@ -466,8 +478,10 @@ TEST_F(BroadcastManageTest, OptionStatisticsWithdrawalWithFourTextsSelectsNothin
 }
 
 TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
-  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane1_, first_.callback());
+  // The closing pane comes second in the price list, so that a delivery under way when the
+  // chain ends has still to reach it.
   manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane2_, second_.callback());
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane1_, first_.callback());
   manager_.RegClientOrderPush("RACE", pane1_, first_.callback());
   Settle();
 
@@ -485,15 +499,8 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   while (second_.count() < 20)
     std::this_thread::yield();
 
-  // The safe-close chain: queued REQUEST work, the subscriptions, then queued deliveries.
-  delegate_->queue(Thread::REQUEST).RemoveTask(pane1_);
-  delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>(
-      [this] { manager_.UnregisterVistorBroadcast(pane1_); }));
-  delegate_->Flush(Thread::REQUEST);
-  for (Thread::ID id : {Thread::API, Thread::DATA_FEED}) {
-    delegate_->queue(id).RemoveTask(pane1_);
-    delegate_->Flush(id);
-  }
+  CloseSafely(pane1_);
+  // From here on the pane may be gone: nothing may reach it any more.
   const size_t closed_at = first_.count();
   const size_t other_at = second_.count();
   while (second_.count() < other_at + 20)
@@ -504,6 +511,49 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   Settle();
   EXPECT_EQ(first_.count(), closed_at);
   EXPECT_GT(second_.count(), other_at);
+}
+
+TEST_F(BroadcastManageTest, DeliveryHeldUpByAnEarlierSubscriberSkipsAPaneClosedMeanwhile) {
+  base::WaitableEvent entered(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  first_.on_receive = [&](const boost::shared_ptr<BasePushRespond>&) {
+    entered.Signal();
+    release.Wait();
+  };
+  for (Subscriber* subscriber : {&first_, &second_}) {
+    manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("HOLD", true), subscriber,
+                                     subscriber->callback());
+    manager_.RegCreditOrderPush(subscriber, subscriber->callback());
+  }
+  Settle();
+
+  // A price delivery (DATA_FEED) and a keyless one (API), each stopped in its first
+  // subscriber while the second pane closes.
+  struct Case {
+    unsigned char type;
+    std::function<BasePushRespond*()> push;
+  } cases[] = {
+      {BT_SYMBOL_PRICEINFO_PRICE, [] { return PricePush("HOLD", 1); }},
+      {BT_CREDIT_ORDER_PUSH, [] { return Keyless(BT_CREDIT_ORDER_PUSH); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    entered.Reset();
+    release.Reset();
+    const size_t closed_before = second_.count();
+    manager_.Notify(c.type, c.push());
+    entered.Wait();
+    CloseSafely(pane2_);
+    release.Signal();
+    Settle();
+    EXPECT_EQ(second_.count(), closed_before);
+    // Registered again for the next case.
+    manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("HOLD", true), pane2_, second_.callback());
+    manager_.RegCreditOrderPush(pane2_, second_.callback());
+    Settle();
+  }
 }
 
 TEST(RegSymbolInfoWarpTest, DetectsTheExchangeFromBackslashes) {

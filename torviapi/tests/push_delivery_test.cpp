@@ -167,12 +167,15 @@ TEST_F(PushDeliveryTest, NoReplayWithoutKeepLastOrWithoutSubscribers) {
   CBroadcastRefManage cleared;
   cleared.m_bKeepLast = 1;
   cleared.AddSubscriber(&a_, journal_.Subscriber("x"));
+  auto release = HoldThread(TorviProcessThread::API);
   cleared.Notify(new TestPush(BT_CLIENT_ORDER_PUSH, 2));
   cleared.Clear();
   EXPECT_EQ(cleared.m_nCount, 0);
   cleared.AddSubscriber(&b_, journal_.Subscriber("y"));
+  release->Signal();
   FlushAll();
-  EXPECT_THAT(journal_.entries(), ElementsAre("a:1@API", "x:2@API"));
+  // Cleared before its delivery ran, x no longer receives it; y gets no replay.
+  EXPECT_THAT(journal_.entries(), ElementsAre("a:1@API"));
 }
 
 TEST_F(PushDeliveryTest, RemovingSubscribersKeepsOrderAndCount) {
@@ -200,7 +203,7 @@ TEST_F(PushDeliveryTest, EmptyCallbackIsRefusedAndSkippedSoOthersStillReceive) {
   delegate_->InvokeTaskOnAPIThread(boost::make_shared<CBroadcastRtnTask>(
       entries, boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH, 2)));
   delegate_->InvokeTaskOnAPIThread(boost::make_shared<CSendLastDataOfBroadcastTask>(
-      boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH, 3), &a_, PushCallback()));
+      boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH, 3), BroadcastSubscriber{&a_, PushCallback()}));
   FlushAll();
   EXPECT_THAT(journal_.entries(), ElementsAre("b:1@API", "b:2@API"));
 }

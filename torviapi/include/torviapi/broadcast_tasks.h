@@ -38,8 +38,8 @@ class CBroadcastRtnTask : public CTask {
                     boost::shared_ptr<BasePushRespond> record);
 
   // Stores a market-data record in its price cache (UpdatePriceCaches,
-  // torviapi/price_cache_update.h), then calls each subscriber in list order, each closure
-  // having run on the UI thread before the next subscriber is called. Price depth, price
+  // torviapi/price_cache_update.h), then calls each subscriber still listed in list order,
+  // each closure having run on the UI thread before the next subscriber is called. Price depth, price
   // depth version 2 and option statistics records (types 5, 44, 39) reach no subscriber
   // here: those subscribers get them only as the replayed last record.
   void Run() override;
@@ -56,18 +56,18 @@ class CBroadcastRtnTask : public CTask {
 
 class CSendLastDataOfBroadcastTask : public CTask {
  public:
+  // `subscriber` is the newcomer's entry, or its entry already listed.
   CSendLastDataOfBroadcastTask(boost::shared_ptr<BasePushRespond> record,
-                               void* visitor,
-                               PushCallback callback);
+                               BroadcastSubscriber subscriber);
 
-  // Calls the callback with the record whatever its type; updates no cache.
+  // Calls the callback with the record whatever its type, unless the subscriber has left
+  // its list meanwhile; updates no cache.
   void Run() override;
-  bool IsOwner(void* owner) const override { return owner == visitor_; }
+  bool IsOwner(void* owner) const override { return owner == subscriber_.visitor; }
 
  private:
   boost::shared_ptr<BasePushRespond> record_;
-  void* visitor_;
-  PushCallback callback_;
+  BroadcastSubscriber subscriber_;
 };
 
 class CReRegisterDFTask : public CTask {

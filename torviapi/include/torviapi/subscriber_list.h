@@ -7,7 +7,8 @@
 // subscription trait decides when the server registration is withdrawn.
 //
 // No lock of its own: every operation runs under the broadcast manager's lock. Deliveries
-// and replays run later on their thread over their own copies and never touch the list.
+// and replays run later on their thread over their own copies and never touch the list;
+// each copied entry shares its "active" flag with the listed one, which removal clears.
 #ifndef TORVIAPI_SUBSCRIBER_LIST_H_
 #define TORVIAPI_SUBSCRIBER_LIST_H_
 
@@ -40,9 +41,11 @@ class CBroadcastRefManage {
   // Queues `task` on the list's delivery thread through the delegate.
   void PostTask(const boost::shared_ptr<CTask>& task);
 
-  // Erases the first entry of `visitor` and lowers the count; nothing when not listed.
+  // Erases the first entry of `visitor` and lowers the count; nothing when not listed. The
+  // entry's deliveries and replay already queued or under way no longer call it.
   void RemoveSubscriber(void* visitor);
-  // Erases every entry; the last record stays until the list itself goes.
+  // Erases every entry, as RemoveSubscriber does each; the last record stays until the list
+  // itself goes.
   void Clear();
 
   int m_nCount = 0;
