@@ -151,6 +151,8 @@ int CAPI_exchange_symbols_longpricedepth_list::DoRequest() {
   return TradeApi()->Req_exchange_symbols_longpricedepth_list(&record);
 }
 void CAPI_exchange_symbols_longpricedepth_list::DoHandle() {
+  // The symbols of the latest answer alone, however often the handle was answered.
+  symbols_.clear();
   const auto* reply = dynamic_cast<const tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST_RSP*>(m_pAPIStruct);
   if (!reply || !reply->Items)
     return;

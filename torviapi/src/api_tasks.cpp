@@ -7,6 +7,8 @@
 #include "torviapi/api_trait.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/reference_no_type.h"
 
 CAPIReqTask::CAPIReqTask(boost::shared_ptr<CAPITrait> handle) : handle_(std::move(handle)) {}
 
@@ -21,12 +23,22 @@ bool CAPIReqTask::IsOwner(void* owner) const {
   return handle_->GetVistorPtr() == owner;
 }
 
-CAPIRtnTask::CAPIRtnTask(boost::shared_ptr<CAPITrait> handle, uint64_t delivery)
-    : handle_(std::move(handle)), delivery_(delivery) {}
+CAPIRtnTask::CAPIRtnTask(boost::shared_ptr<CAPITrait> handle,
+                         uint64_t delivery,
+                         std::unique_ptr<_ReferenceNoType> record,
+                         std::unique_ptr<error_rsp> error)
+    : handle_(std::move(handle)),
+      delivery_(delivery),
+      record_(std::move(record)),
+      error_(std::move(error)) {}
+
+CAPIRtnTask::~CAPIRtnTask() = default;
 
 void CAPIRtnTask::Run() {
   if (!CAPITraitManage::GetInstance()->TakeDelivery(delivery_))
     return;
+  handle_->SetAPIStructPtr(record_.release());
+  handle_->SetRspErrorPtr(error_.release());
   boost::function<void()> function;
   ContextAPIDelegate::s_ptr->DoAPIRespond(handle_, &function);
   if (!function.empty())

@@ -11,6 +11,12 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/reference_no_type.h"
 
+namespace {
+
+constexpr int kNoReference = 0;
+
+}  // namespace
+
 // An answer that came while a send was under way and found no pending handle.
 struct CAPITraitManage::HeldAnswer {
   int reference = 0;
@@ -18,10 +24,13 @@ struct CAPITraitManage::HeldAnswer {
   std::unique_ptr<error_rsp> error;
 };
 
-// A handle taken out of the registry for delivery.
+// A handle taken out of the registry for delivery, with the answer's records, which its
+// delivery task stores in it.
 struct CAPITraitManage::Match {
   boost::shared_ptr<CAPITrait> handle;
   uint64_t delivery = 0;
+  std::unique_ptr<_ReferenceNoType> record;
+  std::unique_ptr<error_rsp> error;
 };
 
 CAPITraitManage::SendScope::SendScope(CAPITraitManage* registry) : registry_(registry) {
@@ -72,6 +81,10 @@ void CAPITraitManage::OnRspAPIHelper(_ReferenceNoType* record_pointer, error_rsp
   if (!record && !error)
     return;
   const int reference = record ? record->Reference : error->Reference;
+  // No request is ever sent under 0 (the numbers start at 1), but an answer without a
+  // readable Reference reads as 0, and the handles that send nothing wait under 0.
+  if (reference == kNoReference)
+    return;
   Match match;
   {
     base::AutoLock hold(m_lock);
@@ -97,8 +110,8 @@ bool CAPITraitManage::MatchLocked(int reference,
     return false;
   match.handle = std::move(pending->second);
   m_mapAPIReq.erase(pending);
-  match.handle->SetAPIStructPtr(record.release());
-  match.handle->SetRspErrorPtr(error.release());
+  match.record = std::move(record);
+  match.error = std::move(error);
   void* visitor = match.handle->GetVistorPtr();
   m_mapVistorReq[visitor].remove(reference);
   match.delivery = m_nNextDelivery++;
@@ -107,8 +120,9 @@ bool CAPITraitManage::MatchLocked(int reference,
 }
 
 // static
-void CAPITraitManage::QueueDelivery(const Match& match) {
-  boost::shared_ptr<CTask> task = boost::make_shared<CAPIRtnTask>(match.handle, match.delivery);
+void CAPITraitManage::QueueDelivery(Match& match) {
+  boost::shared_ptr<CTask> task = boost::make_shared<CAPIRtnTask>(
+      match.handle, match.delivery, std::move(match.record), std::move(match.error));
   ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(task);
 }
 

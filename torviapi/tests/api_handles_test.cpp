@@ -16,6 +16,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "base/waitable_event.h"
 #include "df_recording_spi_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
@@ -479,96 +480,143 @@ TEST_F(ApiHandlesTest, EveryHandleSendsItsMessageOnTheRequestThreadAndGetsItsRep
   }
 }
 
-TeamMemberUser* MallocUsers(std::initializer_list<const char*> ids) {
-  auto* rows = static_cast<TeamMemberUser*>(std::malloc(ids.size() * sizeof(TeamMemberUser)));
+// The row arrays of a test: those it allocates itself and hands to handles, and those
+// handles allocate and free meanwhile. Every array must be freed exactly once, so a missed
+// free or a double one shows in the count, with or without a sanitizer.
+class RowArrays {
+ public:
+  RowArrays() : before_(HandleRowCountsForTesting()) {}
+
+  template <class Row>
+  Row* Allocate(int count) {
+    ++handed_over_;
+    auto* rows = static_cast<Row*>(std::malloc(count * sizeof(Row)));
+    for (int i = 0; i < count; ++i)
+      new (&rows[i]) Row();
+    return rows;
+  }
+  // Arrays not freed yet.
+  long Held() const {
+    const HandleRowCounts now = HandleRowCountsForTesting();
+    return handed_over_ + (now.allocated - before_.allocated) - (now.freed - before_.freed);
+  }
+  long Freed() const { return HandleRowCountsForTesting().freed - before_.freed; }
+
+ private:
+  const HandleRowCounts before_;
+  long handed_over_ = 0;
+};
+
+TeamMemberUser* Users(RowArrays& arrays, std::initializer_list<const char*> ids) {
+  auto* rows = arrays.Allocate<TeamMemberUser>(static_cast<int>(ids.size()));
   int i = 0;
-  for (const char* id : ids) {
-    new (&rows[i]) TeamMemberUser();
-    std::strncpy(rows[i].UserID, id, sizeof(rows[i].UserID) - 1);
-    ++i;
-  }
+  for (const char* id : ids)
+    std::strncpy(rows[i++].UserID, id, sizeof(rows[0].UserID) - 1);
   return rows;
 }
 
-tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW* MallocSplits(int count) {
-  auto* rows = static_cast<tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW*>(
-      std::malloc(count * sizeof(tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW)));
-  for (int i = 0; i < count; ++i) {
-    new (&rows[i]) tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW();
+tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW* Splits(RowArrays& arrays, int count) {
+  auto* rows = arrays.Allocate<tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW>(count);
+  for (int i = 0; i < count; ++i)
     rows[i].SplitQty = i + 1;
-  }
   return rows;
 }
 
-// Copies and assignments own rows of their own: each array is freed once, by its one owner
-// (AddressSanitizer reports a double free, a use after free or a leak otherwise).
+// Copies and assignments own rows of their own: each array is freed once, by its one owner.
 TEST(ApiHandleRowsTest, CopyOwnsItsOwnRowsAndOutlivesItsSource) {
-  auto source = CAPI_team_multimembers_insert_field::CreateInstance();
-  source->GetData().UserCount = 2;
-  source->GetData().UserList = MallocUsers({"ALICE", "BOB"});
+  RowArrays arrays;
+  {
+    auto source = CAPI_team_multimembers_insert_field::CreateInstance();
+    source->GetData().UserCount = 2;
+    source->GetData().UserList = Users(arrays, {"ALICE", "BOB"});
 
-  auto copy = std::make_unique<CAPI_team_multimembers_insert_field>(*source);
-  ASSERT_NE(Value(copy->GetData().UserList), nullptr);
-  EXPECT_NE(Value(copy->GetData().UserList), Value(source->GetData().UserList));
-  source.reset();
-  EXPECT_STREQ(copy->GetData().UserList[0].UserID, "ALICE");
-  EXPECT_STREQ(copy->GetData().UserList[1].UserID, "BOB");
-  EXPECT_EQ(Value(copy->GetData().UserCount), 2);
+    auto copy = std::make_unique<CAPI_team_multimembers_insert_field>(*source);
+    ASSERT_NE(Value(copy->GetData().UserList), nullptr);
+    EXPECT_NE(Value(copy->GetData().UserList), Value(source->GetData().UserList));
+    source.reset();
+    EXPECT_EQ(arrays.Held(), 1) << "the source freed its own rows, and only those";
+    EXPECT_STREQ(copy->GetData().UserList[0].UserID, "ALICE");
+    EXPECT_STREQ(copy->GetData().UserList[1].UserID, "BOB");
+    EXPECT_EQ(Value(copy->GetData().UserCount), 2);
+  }
+  EXPECT_EQ(arrays.Held(), 0);
+  EXPECT_EQ(arrays.Freed(), 2);
 }
 
 TEST(ApiHandleRowsTest, AssignmentReplacesTheTargetsRowsWithACopyOfTheSources) {
-  auto source = CAPI_team_multimembers_insert_field::CreateInstance();
-  source->GetData().UserCount = 1;
-  source->GetData().UserList = MallocUsers({"CAROL"});
-  auto target = CAPI_team_multimembers_insert_field::CreateInstance();
-  target->GetData().UserCount = 3;
-  target->GetData().UserList = MallocUsers({"X", "Y", "Z"});
+  RowArrays arrays;
+  {
+    auto source = CAPI_team_multimembers_insert_field::CreateInstance();
+    source->GetData().UserCount = 1;
+    source->GetData().UserList = Users(arrays, {"CAROL"});
+    auto target = CAPI_team_multimembers_insert_field::CreateInstance();
+    target->GetData().UserCount = 3;
+    target->GetData().UserList = Users(arrays, {"X", "Y", "Z"});
 
-  *target = *source;
-  EXPECT_EQ(Value(target->GetData().UserCount), 1);
-  ASSERT_NE(Value(target->GetData().UserList), nullptr);
-  EXPECT_NE(Value(target->GetData().UserList), Value(source->GetData().UserList));
-  EXPECT_STREQ(target->GetData().UserList[0].UserID, "CAROL");
+    *target = *source;
+    EXPECT_EQ(arrays.Freed(), 1) << "the target's own rows";
+    EXPECT_EQ(Value(target->GetData().UserCount), 1);
+    ASSERT_NE(Value(target->GetData().UserList), nullptr);
+    EXPECT_NE(Value(target->GetData().UserList), Value(source->GetData().UserList));
+    EXPECT_STREQ(target->GetData().UserList[0].UserID, "CAROL");
 
-  const TeamMemberUser* before = target->GetData().UserList;
-  CAPI_team_multimembers_insert_field& self = *target;
-  *target = self;
-  EXPECT_EQ(Value(target->GetData().UserList), before);
-  EXPECT_STREQ(target->GetData().UserList[0].UserID, "CAROL");
+    const TeamMemberUser* before = target->GetData().UserList;
+    CAPI_team_multimembers_insert_field& self = *target;
+    *target = self;
+    EXPECT_EQ(Value(target->GetData().UserList), before);
+    EXPECT_STREQ(target->GetData().UserList[0].UserID, "CAROL");
+    EXPECT_EQ(arrays.Held(), 2);
+  }
+  EXPECT_EQ(arrays.Held(), 0);
 }
 
 TEST(ApiHandleRowsTest, SetDataHandsTheRowsOverAndFreesTheOnesItReplaces) {
-  auto handle = CAPI_client_orderfill_requestsplit::CreateInstance();
-  tagCLIENT_ORDERFILL_REQUESTSPLIT record{};
-  record.RowCount = 2;
-  record.Rows = MallocSplits(2);
-  handle->SetData(record);
-  EXPECT_EQ(Value(handle->GetData().Rows), Value(record.Rows));
-  handle->SetData(handle->GetData());  // the same rows: kept, not freed
-  EXPECT_EQ(Value(handle->GetData().Rows[1].SplitQty), 2);
+  RowArrays arrays;
+  {
+    auto handle = CAPI_client_orderfill_requestsplit::CreateInstance();
+    tagCLIENT_ORDERFILL_REQUESTSPLIT record{};
+    record.RowCount = 2;
+    record.Rows = Splits(arrays, 2);
+    handle->SetData(record);
+    EXPECT_EQ(Value(handle->GetData().Rows), Value(record.Rows));
+    handle->SetData(handle->GetData());  // the same rows: kept, not freed
+    EXPECT_EQ(arrays.Freed(), 0);
+    EXPECT_EQ(Value(handle->GetData().Rows[1].SplitQty), 2);
 
-  tagCLIENT_ORDERFILL_REQUESTSPLIT next{};
-  next.RowCount = 1;
-  next.Rows = MallocSplits(1);
-  handle->SetData(next);  // the first rows are freed here, the second when the handle dies
-  EXPECT_EQ(Value(handle->GetData().Rows), Value(next.Rows));
+    tagCLIENT_ORDERFILL_REQUESTSPLIT next{};
+    next.RowCount = 1;
+    next.Rows = Splits(arrays, 1);
+    handle->SetData(next);
+    EXPECT_EQ(arrays.Freed(), 1) << "the first rows, once";
+    EXPECT_EQ(Value(handle->GetData().Rows), Value(next.Rows));
+  }
+  EXPECT_EQ(arrays.Held(), 0) << "the second rows go with the handle";
 }
 
 TEST(ApiHandleRowsTest, ACopyWithoutRowsOrWithACountOfZeroHoldsNone) {
-  auto empty = CAPI_client_trade_previewportfolio::CreateInstance();
-  CAPI_client_trade_previewportfolio copy(*empty);
-  EXPECT_EQ(Value(copy.GetData().Rows), nullptr);
+  RowArrays arrays;
+  {
+    auto empty = CAPI_client_trade_previewportfolio::CreateInstance();
+    CAPI_client_trade_previewportfolio copy(*empty);
+    EXPECT_EQ(Value(copy.GetData().Rows), nullptr);
 
-  auto reset = CAPI_generate_password_reset_field::CreateInstance();
-  EXPECT_EQ(Value(reset->GetData().TotalItem), 0);
-  reset->GetData().TotalItem = 1;
-  auto* rows = static_cast<generate_password_reset_row*>(std::malloc(sizeof(generate_password_reset_row)));
-  new (rows) generate_password_reset_row();
-  rows->ServiceType = 4;
-  reset->GetData().Rows = rows;
-  CAPI_generate_password_reset_field reset_copy(*reset);
-  ASSERT_NE(Value(reset_copy.GetData().Rows), nullptr);
-  EXPECT_EQ(Value(reset_copy.GetData().Rows->ServiceType), 4);
+    auto reset = CAPI_generate_password_reset_field::CreateInstance();
+    EXPECT_EQ(Value(reset->GetData().TotalItem), 0);
+    reset->GetData().TotalItem = 1;
+    auto* rows = arrays.Allocate<generate_password_reset_row>(1);
+    rows->ServiceType = 4;
+    reset->GetData().Rows = rows;
+    CAPI_generate_password_reset_field reset_copy(*reset);
+    ASSERT_NE(Value(reset_copy.GetData().Rows), nullptr);
+    EXPECT_EQ(Value(reset_copy.GetData().Rows->ServiceType), 4);
+
+    // A count of zero copies nothing, and the rows stay the source's alone.
+    reset->GetData().TotalItem = 0;
+    CAPI_generate_password_reset_field zero_copy(*reset);
+    EXPECT_EQ(Value(zero_copy.GetData().Rows), nullptr);
+    EXPECT_EQ(arrays.Held(), 2);
+  }
+  EXPECT_EQ(arrays.Held(), 0);
 }
 
 TEST(ApiHandleFactoryTest, RecordFormsCopyTheWholeRecordAndStayIndependent) {
@@ -838,6 +886,28 @@ TEST_F(ApiHandlesTest, HandlesWithoutAMessageSendNothingAndWaitUnderReferenceZer
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(ApiHandlesTest, AnAnswerWithoutAReferenceReachesNoHandleWaitingUnderZero) {
+  int visitor = 0;
+  int calls = 0;
+  auto method = CAPI_cashvouchermethod_list::CreateInstance();
+  method->m_pVistor = &visitor;
+  method->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++calls; };
+  method->Request();
+  delegate().Flush(TorviProcessThread::REQUEST);
+  ASSERT_EQ(method->GetReference(), 0);
+  for (const char* reference : {"", " Reference=\"0\"", " Reference=\"none\""}) {
+    SCOPED_TRACE(reference);
+    trade_->HandleReadXml(std::string("<TASKREPLY><MESSAGE Type=\"APIReqReply\"") + reference +
+                          "><ANSWERS API=\"ACCOUNT_BANK_LIST\" TotalItem=\"0\"/></MESSAGE></TASKREPLY>");
+    trade_->HandleReadXml(std::string("<TASKREPLY><MESSAGE Type=\"APIReqReply\"") + reference +
+                          "><ERROR API=\"ACCOUNT_BANK_LIST\" ErrNo=\"7\"/></MESSAGE></TASKREPLY>");
+    delegate().Flush(TorviProcessThread::API);
+  }
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(method->m_pAPIStruct, nullptr);
+  EXPECT_EQ(method->m_pRspError, nullptr);
+}
+
 TEST_F(ApiHandlesTest, CopiesOfBuiltHandlesOwnTheirTexts) {
   auto source = CAPI_credit_order_requesthandle::CreateInstance();
   source->SetComment(std::string(200, 'c'));
@@ -937,6 +1007,74 @@ TEST_F(ExchangeSymbolHandlesTest, LongDepthSymbolsAreAppendedAfterWhatTheListHel
   std::vector<std::string> none;
   refused->SymbolsToList(none);
   EXPECT_TRUE(none.empty());
+}
+
+TEST_F(ExchangeSymbolHandlesTest, AHandleAnsweredAgainHoldsOnlyItsLatestReply) {
+  auto classes = CAPI_exchange_symbolclass_list_field::CreateInstance();
+  Answer(classes, Rows("EXCHANGE_SYMBOLCLASS_LIST", 3, 3));
+  Answer(classes, Rows("EXCHANGE_SYMBOLCLASS_LIST", 2, 2));
+  const auto* reply = static_cast<ExchangeSymbolClassListRsp*>(classes->m_pAPIStruct);
+  ASSERT_NE(reply, nullptr);
+  ASSERT_EQ(classes->GetReqDatas().size(), 2u);
+  for (size_t index = 0; index < 2; ++index)
+    EXPECT_EQ(classes->GetReqDatas()[index], &reply->Items[index]);
+  Answer(classes, "<ERROR API=\"EXCHANGE_SYMBOLCLASS_LIST\" ErrNo=\"1\"/>");
+  EXPECT_TRUE(classes->GetReqDatas().empty()) << "an error answer lists nothing";
+
+  auto depth = CAPI_exchange_symbols_longpricedepth_list::CreateInstance();
+  depth->SetExchange("HKF");
+  Answer(depth, "<ANSWERS API=\"EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST\" TotalItem=\"2\">"
+                "<R Symbol=\"A\"/><R Symbol=\"B\"/></ANSWERS>");
+  Answer(depth, "<ANSWERS API=\"EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST\" TotalItem=\"1\">"
+                "<R Symbol=\"C\"/></ANSWERS>");
+  std::vector<std::string> symbols;
+  depth->SymbolsToList(symbols);
+  EXPECT_EQ(symbols, std::vector<std::string>{"C"});
+}
+
+// The first delivery's closure still reads the first reply on the UI thread when the second
+// answer comes in: the second is stored only once that delivery has ended.
+TEST_F(ExchangeSymbolHandlesTest, ASecondAnswerWaitsForTheDeliveryOfTheFirst) {
+  base::WaitableEvent entered(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  auto classes = CAPI_exchange_symbolclass_list_field::CreateInstance();
+  const _ReferenceNoType* reply_at_start = nullptr;
+  const _ReferenceNoType* reply_at_end = nullptr;
+  size_t items_at_end = 0;
+  int deliveries = 0;
+  classes->m_pVistor = &visitor_;
+  classes->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>* closure) {
+    if (++deliveries > 1)
+      return;
+    *closure = [&] {
+      reply_at_start = classes->m_pAPIStruct;
+      entered.Signal();
+      release.Wait();
+      reply_at_end = classes->m_pAPIStruct;
+      items_at_end = classes->GetReqDatas().size();
+    };
+  };
+  auto answer = [&](int total) {
+    classes->Request();
+    delegate().Flush(TorviProcessThread::REQUEST);
+    log_.Take();
+    trade_->HandleReadXml("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
+                          std::to_string(classes->GetReference()) + "\">" +
+                          Rows("EXCHANGE_SYMBOLCLASS_LIST", total, total) + "</MESSAGE></TASKREPLY>");
+  };
+  answer(3);
+  entered.Wait();
+  answer(1);
+  release.Signal();
+  delegate().Flush(TorviProcessThread::API);
+  delegate().Flush(TorviProcessThread::UI);
+  EXPECT_EQ(deliveries, 2);
+  EXPECT_NE(reply_at_start, nullptr);
+  EXPECT_EQ(reply_at_end, reply_at_start);
+  EXPECT_EQ(items_at_end, 3u);
+  EXPECT_EQ(classes->GetReqDatas().size(), 1u);
 }
 
 TEST_F(ExchangeSymbolHandlesTest, SymbolDetailsKeepSymbolCodeAndDecimalsOrNothingOnAnError) {

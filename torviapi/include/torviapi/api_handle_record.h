@@ -20,6 +20,18 @@
 #include "torviapi/api_trait.h"
 #include "torviapi/packed_fields.h"
 
+// Every row array a handle allocates or frees goes through these two (malloc and free), so
+// that ownership can be counted without a sanitizer. Null is never counted.
+void* AllocateHandleRows(std::size_t bytes);
+void FreeHandleRows(void* rows);
+
+// How many row arrays handles have allocated and freed so far in this process.
+struct HandleRowCounts {
+  long allocated = 0;
+  long freed = 0;
+};
+HandleRowCounts HandleRowCountsForTesting();
+
 // Records without rows: nothing to own.
 template <class Record>
 struct HandleItemRows {
@@ -39,7 +51,7 @@ struct HandleItemRowsOf {
   // pointer are read and written as bytes.
   static const void* Pointer(const Record& record) { return LoadPacked(record, Rows); }
   static void Free(Record& record) {
-    std::free(const_cast<Row*>(LoadPacked(record, Rows)));
+    FreeHandleRows(const_cast<Row*>(LoadPacked(record, Rows)));
     StorePacked(record, Rows, nullptr);
   }
   // Points the record at a copy of the rows it points to (none when it has none).
@@ -50,7 +62,7 @@ struct HandleItemRowsOf {
     if (source == nullptr || count <= 0)
       return;
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Row);
-    void* rows = std::malloc(bytes);
+    void* rows = AllocateHandleRows(bytes);
     if (rows == nullptr)
       throw std::bad_alloc();
     std::memcpy(rows, source, bytes);

@@ -33,7 +33,10 @@ class CAPIReplyItemsHandle : public CAPIRecordHandle<Record> {
 
   const std::vector<ReplyItem*>& GetReqDatas() const { return items_; }
 
+  // Lists the items of the reply the handle holds now: a handle answered again drops the
+  // pointers into the reply it held before.
   void DoHandle() override {
+    items_.clear();
     const auto* reply = dynamic_cast<const Reply*>(this->m_pAPIStruct);
     if (!reply || !reply->Items)
       return;

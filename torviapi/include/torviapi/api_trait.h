@@ -7,9 +7,10 @@
 //   REQUEST thread    TaskRequest(): DoRequest sends, the handle is registered under its
 //                     reference number (CAPITraitManage); a negative result is delivered
 //                     at once, on this thread, with neither record
-//   decode thread     the registry matches the answer and stores it in the handle
-//   API thread        Notify(): DoHandle, then the callback; a closure the callback leaves
-//                     in its second argument runs on the UI thread before the handle goes
+//   decode thread     the registry matches the answer to the handle
+//   API thread        the answer's records are stored in the handle; Notify(): DoHandle,
+//                     then the callback; a closure the callback leaves in its second
+//                     argument runs on the UI thread before the handle goes
 // One thread uses a handle at a time; the hand-over happens through the task queues and the
 // registry's lock, so the creator must not touch the handle after Request().
 //

@@ -65,7 +65,9 @@ class CAPITraitManage {
   // Takes ownership of both records (either may be null). The reference is the record's,
   // or the error's when there is no record. A pending handle receives both and is queued
   // for delivery on the API thread; otherwise both are freed, unless a send is under way
-  // (then they wait for the handle to be registered, see above).
+  // (then they wait for the handle to be registered, see above). An answer under reference
+  // 0 is always freed: that is what an answer without a readable reference reads as, and
+  // the handles that send nothing wait under it.
   void OnRspAPIHelper(_ReferenceNoType* record, error_rsp* error);
 
   // Drops every pending handle of `visitor`, and withdraws its matched deliveries that have
@@ -86,13 +88,13 @@ class CAPITraitManage {
 
   void BeginSend();
   void EndSend();
-  // Under m_lock: moves the handle pending under `reference` into `match`, storing the
-  // records in it. False when no handle is pending under `reference`.
+  // Under m_lock: moves the handle pending under `reference` and the records into `match`.
+  // False when no handle is pending under `reference`.
   bool MatchLocked(int reference,
                    std::unique_ptr<_ReferenceNoType>& record,
                    std::unique_ptr<error_rsp>& error,
                    Match& match);
-  static void QueueDelivery(const Match& match);
+  static void QueueDelivery(Match& match);
 
   base::Lock m_lock;
   std::map<int, boost::shared_ptr<CAPITrait>> m_mapAPIReq;
