@@ -9,6 +9,7 @@
 
 #include "context_model_test_support.h"
 #include "torviapi/context/account_base_info.h"
+#include "torviapi/context/client_strategy_position_list.h"
 #include "torviapi/replies/account_info_replies.h"
 #include "torviapi/replies/account_money_replies.h"
 
@@ -50,16 +51,23 @@ class ContextApiTest : public ContextModelTest {
 
 TEST(ContextApiSessionTest, IdsCountUpAndDisconnectingTwiceIsOneDisconnect) {
   TestContextDelegate delegate;
-  ContextAPISession first;
-  ContextAPISession second;
-  EXPECT_GE(first.GetSessionID(), 1);
-  EXPECT_EQ(second.GetSessionID(), first.GetSessionID() + 1);
-  EXPECT_EQ(ContextAPISession::s_session_id_increment.load(), second.GetSessionID());
-  auto weak = first.AsWeakPtr();
-  first.Disconnect();
-  first.Disconnect();
-  // Disconnecting does not invalidate; only destruction does.
-  EXPECT_TRUE(weak.get());
+  // Each disconnect notice is one task posted to the context thread; nothing else posts here.
+  const int posted_before = delegate.context_thread_posts();
+  {
+    ContextAPISession first;
+    ContextAPISession second;
+    EXPECT_GE(first.GetSessionID(), 1);
+    EXPECT_EQ(second.GetSessionID(), first.GetSessionID() + 1);
+    EXPECT_EQ(ContextAPISession::s_session_id_increment.load(), second.GetSessionID());
+    auto weak = first.AsWeakPtr();
+    first.Disconnect();
+    first.Disconnect();
+    EXPECT_EQ(delegate.context_thread_posts() - posted_before, 1);
+    // Disconnecting does not invalidate; only destruction does.
+    EXPECT_TRUE(weak.get());
+  }
+  // The disconnected session goes without a second notice, the other one with its first.
+  EXPECT_EQ(delegate.context_thread_posts() - posted_before, 2);
 }
 
 TEST_F(ContextApiTest, ResultsReachTheCallersThreadAndADestroyedSessionGetsNothing) {
@@ -85,6 +93,37 @@ TEST_F(ContextApiTest, ResultsReachTheCallersThreadAndADestroyedSessionGetsNothi
   // A disconnected session that still exists receives what was on its way.
   ASSERT_EQ(disconnected_got.size(), 1u);
   EXPECT_EQ(disconnected_got.results[0], kept_got.results[0]);
+}
+
+// Served, such a request would be kept under session id 0, which no disconnect notice ever
+// names: the strategy model would refuse every later request for the account.
+TEST_F(ContextApiTest, ARequestWithoutALiveSessionIsNotServed) {
+  using Positions = boost::shared_ptr<const ClientStrategyPositionList>;
+  Received<CurrencyList> currencies;
+  Received<Positions> positions;
+  ContextAPISession* gone = NewSession();
+  base::WeakPtr<ContextAPISession> dead;
+  OnUi([&] { dead = gone->AsWeakPtr(); });
+  DestroySession(gone);
+  for (const bool null_session : {true, false}) {
+    SCOPED_TRACE(null_session ? "no session" : "a destroyed session");
+    OnUi([&] {
+      const base::WeakPtr<ContextAPISession> session =
+          null_session ? base::WeakPtr<ContextAPISession>() : dead;
+      api()->RequestAccountCurrencyList(session, FROM_HERE, CollectInto(currencies));
+      api()->RequestClientStrategyPosition("A1", session, FROM_HERE, CollectInto(positions));
+    });
+    EXPECT_TRUE(Sent().empty());
+  }
+
+  ContextAPISession* live = NewSession();
+  OnUi([&] {
+    api()->RequestClientStrategyPosition("A1", live->AsWeakPtr(), FROM_HERE, CollectInto(positions));
+  });
+  const std::vector<SentRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].message, "CLIENT_STRATEGYPOSITION_QUERYVALUE");
+  EXPECT_EQ(currencies.size(), 0u);
 }
 
 TEST_F(ContextApiTest, NoModelsServeNothingAndAReplyAfterShutdownIsDropped) {

@@ -88,11 +88,13 @@ void TestContextDelegate::PostTaskToMainThread(const tracked_objects::Location& 
 void TestContextDelegate::PostTaskToContextThread(const tracked_objects::Location& location,
                                                   const base::Callback<void()>& task,
                                                   base::TimeDelta delay) {
+  ++context_thread_posts_;
   TorviProcessThread::PostDelayedTask(TorviProcessThread::CORE, location, task, delay);
 }
 
 void TestContextDelegate::PostTaskToContextThread(const tracked_objects::Location& location,
                                                   const base::Callback<void()>& task) {
+  ++context_thread_posts_;
   TorviProcessThread::PostTask(TorviProcessThread::CORE, location, task);
 }
 

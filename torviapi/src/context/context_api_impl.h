@@ -118,13 +118,17 @@ class ContextAPIImpl : public ContextAPI {
   void PostToContextThread(const Location& location, std::function<void()> task);
   // The shape of every request: the caller's reply is made on the calling thread, then
   // `serve` runs on the context thread with the model `model` names (a request that finds
-  // no model is not served), the caller's session id, the Location and the reply.
+  // no model is not served), the caller's session id, the Location and the reply. A
+  // request without a live session is not served either: its caller can receive nothing,
+  // and what a model kept for it would wait for a disconnect notice that never comes.
   template <class Model, class T, class Serve>
   void PostRequest(Model* ContextAPIImpl::*model,
                    Session session,
                    const Location& location,
                    const base::Callback<void(T)>& callback,
                    Serve serve) {
+    if (!session.get())
+      return;
     scoped_refptr<RequestResultReply<T>> reply =
         new RequestResultReply<T>(session, location, callback);
     const int session_id = reply->context_api_session_id();
