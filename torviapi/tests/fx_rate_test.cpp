@@ -23,7 +23,7 @@ using Table = boost::shared_ptr<const FxRateResult>;
 TEST(FxRateResultTest, DirectCrossAndEqualCurrencyFactors) {
   const FxRateResult table = TableOf(
       {{"HKF", "CNY", 1.08}, {"HKF", "USD", 7.8}, {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067},
-       {"HKF", "ZERO", 0.0}, {"OTHER", "CNY", 2.0}});
+       {"HKF", "ZERO", 0.0}, {"NHK", "NEG", -0.5}, {"OTHER", "CNY", 2.0}});
   struct Case {
     const char* exchange;
     const char* from;
@@ -45,6 +45,11 @@ TEST(FxRateResultTest, DirectCrossAndEqualCurrencyFactors) {
       {"OTHER", "CNY", "HKD", kNoRate},
       {"HKF", "CNY", "EUR", kNoRate},
       {"NHK", "HKD", "EUR", kNoRate},
+      // A pushed rate of 0 (an empty CurrencyRate) or below is no rate, directly or across.
+      {"HKF", "ZERO", "HKD", kNoRate},
+      {"HKF", "ZERO", "USD", kNoRate},
+      {"NHK", "NEG", "USD", kNoRate},
+      {"NHK", "NEG", "HKD", kNoRate},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(table.GetFxRate(c.exchange, c.from, c.to), c.expected)

@@ -7,9 +7,13 @@
 
 namespace {
 
+// A rate of 0 or below is no rate: an empty CurrencyRate in a push reads as 0, and would
+// make every amount in that currency count as nothing.
 double RateIn(const std::map<std::string, double>& rates, const std::string& currency) {
   auto rate = rates.find(currency);
-  return rate == rates.end() ? FxRateResult::kNoRate : rate->second;
+  if (rate == rates.end() || !(rate->second > 0.0))
+    return FxRateResult::kNoRate;
+  return rate->second;
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ double FxRateResult::GetFxRate(const std::string& exchange,
   // Through the base: from -> base, then base -> to.
   const double to_rate = RateIn(*rates, to_currency);
   const double from_rate = GetFxRate(exchange, from_currency, base);
-  if (to_rate == kNoRate || to_rate == 0.0 || from_rate == kNoRate)
+  if (to_rate == kNoRate || from_rate == kNoRate)
     return kNoRate;
   return from_rate / to_rate;
 }

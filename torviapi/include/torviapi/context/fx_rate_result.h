@@ -5,8 +5,8 @@
 //
 // Handed out as boost::shared_ptr<const FxRateResult> and never changed afterwards, so the
 // const operations may be called on any thread. A factor that cannot be known (no rate
-// stored, an exchange other than the two, a target other than HKD or USD, a zero rate to
-// divide by) is kNoRate, never a plausible number.
+// stored, a stored rate of 0 or below, an exchange other than the two, a target other than
+// HKD or USD) is kNoRate, never a plausible number.
 #ifndef TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
 #define TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
 
