@@ -132,13 +132,21 @@ TEST_F(AccountBalanceModelTest, TheLastCallersDisconnectUnsubscribesAndLatePushe
   EXPECT_EQ(first.size(), 1u);
   EXPECT_EQ(second.size(), 2u);
 
+  // The last caller leaves while a push is on its way: the push reaches the context thread
+  // behind the disconnect notice, still subscribed, and the model must let it pass.
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  Thread::PostTask(Thread::CORE, FROM_HERE, MakeClosure([&release] { release.Wait(); }));
   OnUi([&] { second_caller->Disconnect(); });
+  manager_.Notify(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 0, "HKD", 1200));
+  for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
+    delegate_->Flush(id);
+  release.Signal();
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].xml.find("CLIENT_MARGINVALUES_PUSH AccountID=\"AC1\" MarginAccountType=\"0\" Action=\"0\""),
             std::string::npos)
       << sent[0].xml;
-  Push(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 0, "HKD", 1200));
   EXPECT_EQ(second.size(), 2u);
 }
 

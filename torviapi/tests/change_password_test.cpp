@@ -303,7 +303,9 @@ TEST_F(ChangePasswordProxyTest, ErrorRepliesReachTheCaller) {
   Read("<ERROR API=\"CLIENT_PASSWORD_CHANGE\" ErrNo=\"41\" ErrDesc=\"bad user\"/>");
   EXPECT_EQ(sign_on_.sent.size(), 1u);
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(ErrNoOf(refused.results[0]), kChangePasswordErrRefused);
+  // The server's own error, as the verify step passes it on.
+  EXPECT_EQ(ErrNoOf(refused.results[0]), 41);
+  EXPECT_STREQ(refused.results[0]->m_pRspError->ErrDesc, "bad user");
 
   Received<Handle> rejected;
   Start(rejected);
@@ -313,6 +315,40 @@ TEST_F(ChangePasswordProxyTest, ErrorRepliesReachTheCaller) {
   ASSERT_EQ(rejected.size(), 1u);
   EXPECT_EQ(ErrNoOf(rejected.results[0]), 42);
   EXPECT_STREQ(rejected.results[0]->m_pRspError->ErrDesc, "too simple");
+}
+
+// The sign-on session closes (or reconnects) with either step unanswered: the change ends in
+// a failure answer, and the next change is sent, not refused as busy.
+TEST_F(ChangePasswordProxyTest, AChangeLeftUnansweredByTheSignOnSessionEndsWhenItCloses) {
+  for (const bool challenged : {false, true}) {
+    SCOPED_TRACE(challenged ? "verify unanswered" : "change unanswered");
+    Received<Handle> lost;
+    Start(lost);
+    if (challenged)
+      Read(kGoodChallenge);
+    OnUi([&] { proxy_->HandleDisconnect(); });
+    Settle();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(ErrNoOf(lost.results[0]), kChangePasswordErrConnectionLost);
+    // Answers of the old connection arriving late find nothing waiting.
+    Read(kGoodChallenge);
+    Read("<ANSWER API=\"CLIENT_PASSWORD_CHGVERIFY\" Result=\"1\"/>");
+    EXPECT_EQ(lost.size(), 1u);
+
+    const size_t sent_before = sign_on_.sent.size();
+    Received<Handle> next;
+    Start(next);
+    ASSERT_EQ(sign_on_.sent.size(), sent_before + 1);
+    EXPECT_NE(sign_on_.sent.back().find("<CLIENT_PASSWORD_CHANGE "), std::string::npos);
+    EXPECT_EQ(next.size(), 0u) << "not refused as busy";
+    Read(kGoodChallenge);
+    Read("<ANSWER API=\"CLIENT_PASSWORD_CHGVERIFY\" Result=\"1\"/>");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(VerifyResultOf(next.results[0]), 1);
+  }
+  // Closing with nothing running answers nobody.
+  OnUi([&] { proxy_->HandleDisconnect(); });
+  Settle();
 }
 
 }  // namespace

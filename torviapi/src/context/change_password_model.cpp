@@ -162,8 +162,12 @@ void ChangePasswordModel::OnPasswordChangeVerifyReply(const boost::shared_ptr<CA
 }
 
 void ChangePasswordModel::OnPasswordChangeVerified(const boost::shared_ptr<CAPITrait>& handle) {
+  EndExchange(handle);
+}
+
+void ChangePasswordModel::EndExchange(const boost::shared_ptr<CAPITrait>& answer) {
   if (running_)
-    Finish(handle);
+    Finish(answer);
 }
 
 void ChangePasswordModel::Finish(const boost::shared_ptr<CAPITrait>& handle) {

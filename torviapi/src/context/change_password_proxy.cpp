@@ -21,7 +21,8 @@ void StartBareRequest(CMarkup& xml, const char* message) {
   xml.AddElem(message);
 }
 
-// The verify answer as a request handle would hold it: the reply record or the error.
+// An answer as the caller receives it, in a verify handle as a request handle would hold
+// it: the verify reply record, or the error of either message.
 boost::shared_ptr<CAPITrait> VerifyHandleOf(const CMarkup& xml) {
   auto handle = CAPI_client_password_chgverifyField::CreateInstance();
   if (xml.GetTagName() == "ERROR") {
@@ -97,8 +98,9 @@ void ChangePasswordProxy::HandleReadXml(const std::string& text) {
     on_challenge.swap(on_challenge_);
     if (!on_challenge)
       return;
+    // The server's error goes to the caller as the verify step's does, not as a refusal.
     if (tag == "ERROR")
-      on_challenge(false, std::string(), std::string());
+      model_.EndExchange(VerifyHandleOf(xml));
     else
       on_challenge(true, xml.GetAttrib("eSESS"), xml.GetAttrib("eRnd"));
     return;
@@ -111,4 +113,11 @@ void ChangePasswordProxy::HandleReadXml(const std::string& text) {
     return;
   }
   LOG(ERROR) << kInvalidReply;
+}
+
+void ChangePasswordProxy::HandleDisconnect() {
+  on_challenge_.clear();
+  on_verified_.clear();
+  model_.EndExchange(ChangePasswordModel::MakeErrorHandle(
+      kChangePasswordErrConnectionLost, "The sign-on session closed before the change was answered"));
 }

@@ -37,6 +37,9 @@ constexpr int kChangePasswordErrRefused = -211;
 constexpr int kChangePasswordErrBusy = -212;
 // No challenge response could be computed; the error text names the input at fault.
 constexpr int kChangePasswordErrHash = -213;
+// The connection that carried the exchange closed or was made again before the exchange
+// was answered.
+constexpr int kChangePasswordErrConnectionLost = -214;
 
 class ChangePasswordModel : public BaseModel {
  public:
@@ -75,6 +78,11 @@ class ChangePasswordModel : public BaseModel {
                       int context_api_session_id,
                       const tracked_objects::Location& location,
                       const scoped_refptr<Reply>& reply);
+
+  // Ends a running exchange at once with `answer`, a verify handle (an error record as a
+  // rule), for answers the transport gets outside the two continuations; nothing when no
+  // exchange runs.
+  void EndExchange(const boost::shared_ptr<CAPITrait>& answer);
 
   // Whether either password is still held.
   bool HoldsPasswordsForTesting() const { return !old_password_.empty() || !new_password_.empty(); }

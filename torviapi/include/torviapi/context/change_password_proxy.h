@@ -43,8 +43,12 @@ class ChangePasswordProxy : private ChangePasswordModel::Delegate {
                       const tracked_objects::Location& location,
                       const Callback& callback);
   // One reply of the sign-on session; replies to other messages, and malformed ones, are
-  // logged and dropped.
+  // logged and dropped. A server ERROR to either message reaches the caller as it came.
   void HandleReadXml(const std::string& xml);
+  // The sign-on session closed, or connected again: the replies a running change waits for
+  // will not come. It ends with kChangePasswordErrConnectionLost, and replies still arriving
+  // for it are ignored.
+  void HandleDisconnect();
 
  private:
   void RequestClientPasswordChange(const std::string& logon_user_id,
