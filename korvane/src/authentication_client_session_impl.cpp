@@ -423,7 +423,6 @@ void AuthenticationClientSessionImpl::ProcessXml(const std::string& text) {
     return;
   }
   if (state() == STATE_LOGGING_ON) {
-    Lock hold(conversation_lock_);
     DispatchLogonReply(document, text);
     return;
   }

@@ -15,8 +15,9 @@
 //                  boundary the I/O thread hands over at each connection attempt;
 //   conversation lock  the bound values, the session code and the logon texts, shared by
 //                  the decode thread (the conversation), the callers (the user step,
-//                  SendXml) and the I/O thread (connecting, losing the connection). It is
-//                  recursive so that a delegate may answer a step from inside HandleLogon;
+//                  SendXml) and the I/O thread (connecting, losing the connection). The
+//                  delegate's HandleLogon is called with it let go (ReportLogon), so that
+//                  a step may be answered from any thread while HandleLogon waits;
 //   atomics        the state, the flags, the sequence counter, the current attempt.
 // Work that the decode thread or a caller starts on a socket or timer is posted to the
 // I/O thread, tagged with the connection attempt it belongs to, so that nothing meant for
@@ -135,7 +136,12 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void SetPrefix(std::string prefix);
 
   // logon_sequence.cpp, decode thread (the user step: callers' threads).
+  // Takes the conversation lock for the reply's steps.
   void DispatchLogonReply(CMarkup& document, const std::string& text);
+  void DispatchLogonStep(CMarkup& document, const std::string& text);
+  // The delegate's HandleLogon, called with the conversation lock let go when the reply's
+  // dispatch holds it.
+  void ReportLogon(Error code, std::string session_code, std::string xml);
   void OnLogonReqReply(CMarkup& document);
   void OnErrorReply(CMarkup& document, const std::string& text);
   void OnUserLogon(CMarkup& document);
@@ -168,9 +174,9 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void OnHeartBeatTimer(const boost::system::error_code& error);
   void ProcessHeartBeatReply(CMarkup& document);  // Decode thread.
   void OnConnectionError();
-  void CancelReconnectTimeout();  // I/O thread.
-  void OnReconnectTimer(const boost::system::error_code& error,
-                        const boost::asio::steady_timer* timer);
+  // I/O thread: ends the reconnect cycle of a logon.
+  void CancelReconnectTimeout();
+  void OnReconnectTimer(const boost::system::error_code& error, std::uint64_t generation);
 
   // client_identity.cpp, under the conversation lock.
   void GetMachineName();
@@ -191,6 +197,12 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   boost::asio::steady_timer closing_timer_;
   boost::asio::steady_timer retry_timer_;
   std::unique_ptr<boost::asio::steady_timer> reconnect_timeout_timer_;
+  // Numbers the time-outs, so that a completion a cancel overtook is known as outdated.
+  std::uint64_t reconnect_timeout_generation_ = 0;
+  // The time-out of this reconnect cycle has run out: the next lost connection is final.
+  // Kept apart from the reconnect-disabled flag, which callers and the heartbeat set, so
+  // that the logon that cancels the time-out undoes only the time-out's doing.
+  bool reconnect_timed_out_ = false;
   std::vector<Packet> in_flight_;
   std::vector<Packet> waiting_;
   bool writing_ = false;
@@ -204,6 +216,9 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
 
   // Under the conversation lock.
   mutable std::recursive_mutex conversation_lock_;
+  // The decode thread's hold on the lock while it dispatches a logon reply; null otherwise,
+  // and while ReportLogon has let the lock go.
+  std::unique_lock<std::recursive_mutex>* conversation_hold_ = nullptr;
   BoundValues bound_values_;
   std::string session_code_;
   std::string uuid_;

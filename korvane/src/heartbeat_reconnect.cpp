@@ -77,7 +77,7 @@ void AuthenticationClientSessionImpl::OnConnectionError() {
   waiting_.clear();
   in_flight_.clear();
   writing_ = false;
-  if (reconnect_disabled_.load()) {
+  if (reconnect_disabled_.load() || reconnect_timed_out_) {
     if (logged_on_.load()) {
       delegate_->HandleDisconnect(ERR_CONNECTION_FAILED);
     } else {
@@ -90,10 +90,11 @@ void AuthenticationClientSessionImpl::OnConnectionError() {
     reconnect_timeout_timer_ = std::make_unique<boost::asio::steady_timer>(io_.context());
     reconnect_timeout_timer_->expires_after(
         std::chrono::seconds(configuration_->GetReconnectTimeout()));
-    const boost::asio::steady_timer* timer = reconnect_timeout_timer_.get();
-    reconnect_timeout_timer_->async_wait([this, timer](const boost::system::error_code& error) {
-      OnReconnectTimer(error, timer);
-    });
+    const std::uint64_t generation = ++reconnect_timeout_generation_;
+    reconnect_timeout_timer_->async_wait(
+        [this, generation](const boost::system::error_code& error) {
+          OnReconnectTimer(error, generation);
+        });
   }
   delegate_->HandleError(ERR_CONNECTION_FAILED);
   retry_timer_.expires_after(timings_.reconnect_delay);
@@ -103,20 +104,24 @@ void AuthenticationClientSessionImpl::OnConnectionError() {
 }
 
 void AuthenticationClientSessionImpl::CancelReconnectTimeout() {
-  // Destroying the timer ends its wait as cancelled.
+  // Destroying the timer ends a wait still pending as cancelled; one whose time ran out
+  // just before, and whose completion waits behind this step, finds itself outdated. A
+  // time-out that was handled already is undone: the logon ends the reconnect cycle.
   reconnect_timeout_timer_.reset();
+  ++reconnect_timeout_generation_;
+  reconnect_timed_out_ = false;
 }
 
 void AuthenticationClientSessionImpl::OnReconnectTimer(const boost::system::error_code& error,
-                                                       const boost::asio::steady_timer* timer) {
-  if (error) {
+                                                       std::uint64_t generation) {
+  if (error || generation != reconnect_timeout_generation_) {
     NET_LOG(INFO) << Prefix() << "Cancel reconnect timer!";
     return;
   }
-  reconnect_disabled_.store(true);
+  reconnect_timed_out_ = true;
   NET_LOG(INFO) << Prefix() << "Reconnect timeout.";
   // The next lost connection after a logon starts a time-out of its own.
-  if (reconnect_timeout_timer_.get() == timer) reconnect_timeout_timer_.reset();
+  reconnect_timeout_timer_.reset();
 }
 
 void AuthenticationClientSessionImpl::StopReconnect() {

@@ -2,6 +2,7 @@
 // numbers, the account choice, the user-logon challenge and two-factor steps, and the
 // user step through which the sign-on dialog answers.
 #include <charconv>
+#include <utility>
 
 #include "authentication_client_session_impl.h"
 #include "korvane/logon_challenge.h"
@@ -60,6 +61,27 @@ Error MapServerError(const std::string& error_number) {
 
 void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document,
                                                          const std::string& text) {
+  std::unique_lock<std::recursive_mutex> hold(conversation_lock_);
+  conversation_hold_ = &hold;
+  DispatchLogonStep(document, text);
+  conversation_hold_ = nullptr;
+}
+
+void AuthenticationClientSessionImpl::ReportLogon(Error code, std::string session_code,
+                                                  std::string xml) {
+  // The delegate may wait here for the user (the account choice is a modal dialog) while
+  // the user's answer comes in through DoUserStep on another thread: the lock is let go
+  // meanwhile. The texts were copied while it was held.
+  std::unique_lock<std::recursive_mutex>* hold = std::exchange(conversation_hold_, nullptr);
+  if (hold) hold->unlock();
+  delegate_->HandleLogon(code, session_code, xml);
+  if (!hold) return;
+  hold->lock();
+  conversation_hold_ = hold;
+}
+
+void AuthenticationClientSessionImpl::DispatchLogonStep(CMarkup& document,
+                                                        const std::string& text) {
   const std::string type = document.GetAttrib("Type");
   if (type == "LogonReqReply") {
     OnLogonReqReply(document);
@@ -69,7 +91,7 @@ void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document,
     NET_LOG(WARNING) << Prefix() << "Authentication Error:" << "Invalid authentication process."
                      << RedactXmlForLog(text);
     if (!logged_on_.load()) {
-      delegate_->HandleLogon(ERR_AUTHENTICATION_UNKNOW, std::string(), text);
+      ReportLogon(ERR_AUTHENTICATION_UNKNOW, std::string(), text);
     }
     PostDisconnect(ERR_AUTHENTICATION_UNKNOW);
     return;
@@ -91,8 +113,8 @@ void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document,
     } else if (api == "SSO_REQUEST_REGISTRATION") {
       OnRequestRegistrationAnswered(document);
     } else if (api == "SSO_REGISTRATION") {
-      delegate_->HandleLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                             session_code_, ElementText(document));
+      ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
+                  session_code_, ElementText(document));
     } else if (api == "SSO_REGISTRATION_VERIFY") {
       OnRegistrationVerifyAnswered(document);
     } else if (api == "SSO_REQUEST_VERIFY") {
@@ -139,7 +161,7 @@ void AuthenticationClientSessionImpl::OnErrorReply(CMarkup& document, const std:
     PostDisconnect(code);
     return;
   }
-  delegate_->HandleLogon(code, std::string(), text);
+  ReportLogon(code, std::string(), text);
   int number = 0;
   if (ParseInt(error_number, &number)) {
     for (int kept : kErrorsKeepingTheConnection) {
@@ -161,9 +183,8 @@ void AuthenticationClientSessionImpl::OnUserLogon(CMarkup& answer) {
 
 void AuthenticationClientSessionImpl::OnLogonResult(CMarkup& answer, const std::string& text) {
   if (answer.GetAttrib("2FactorRequired") == "Y") {
-    delegate_->HandleLogon(
-        static_cast<Error>(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE), session_code_,
-        ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE),
+                session_code_, ElementText(answer));
     return;
   }
   State expected = STATE_LOGGING_ON;
@@ -171,13 +192,15 @@ void AuthenticationClientSessionImpl::OnLogonResult(CMarkup& answer, const std::
   if (!state_.compare_exchange_strong(expected, STATE_LOGGED_ON)) return;
   // Before the delegate hears of it, so that a loss it reacts to is already reconnected.
   MarkLoggedOn();
-  delegate_->HandleLogon(OK, session_code_, text);
+  ReportLogon(OK, session_code_, text);
 }
 
 void AuthenticationClientSessionImpl::MarkLoggedOn() {
   reconnect_disabled_.store(false);
   logged_on_.store(true);
   const std::uint32_t attempt = CurrentAttempt();
+  // The reconnect time-out is ended on the I/O thread, where it runs out: one running out
+  // before this step cannot outlast the logon.
   io_.Post([this, attempt] {
     if (attempt != attempt_) return;
     StartHeartBeat();
@@ -199,8 +222,8 @@ void AuthenticationClientSessionImpl::OnAccountList(CMarkup& answer) {
     return;
   }
   if (total > 1) {
-    delegate_->HandleLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                           session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
+                session_code_, ElementText(answer));
   }
 }
 
@@ -229,8 +252,8 @@ void AuthenticationClientSessionImpl::ReportStepError(const char* api, int error
   document.AddChildElem("ERROR");
   document.AddChildAttrib("API", api);
   document.AddChildAttrib("ErrNo", error_number);
-  delegate_->HandleLogon(MapServerError(std::to_string(error_number)), std::string(),
-                         document.GetDoc());
+  ReportLogon(MapServerError(std::to_string(error_number)), std::string(),
+              document.GetDoc());
 }
 
 void AuthenticationClientSessionImpl::SendStep(

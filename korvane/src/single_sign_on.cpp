@@ -137,8 +137,8 @@ void AuthenticationClientSessionImpl::OnRegistrationVerifyAnswered(CMarkup& answ
   client_code_ = answer.GetAttrib("ClientCode");
   const std::string result = answer.GetAttrib("Result");
   if (result == "1" || result == "3") AddRenameMarker(answer, StoreCredentials(logon_id_));
-  delegate_->HandleLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                         session_code_, ElementText(answer));
+  ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
+              session_code_, ElementText(answer));
 }
 
 // Verification ------------------------------------------------------------------------
@@ -211,13 +211,13 @@ void AuthenticationClientSessionImpl::OnVerifyAnswered(CMarkup& answer) {
   } else if (result == "1" || result == "3") {
     AddRenameMarker(answer, StoreCredentials(logon_id_));
     if (result == "3") password_remind_ = "1";
-    delegate_->HandleLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                           session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
+                session_code_, ElementText(answer));
     SendStep("E_ACCOUNT_LIST", {{"ClientCode", client_code_}});
   } else if (result == "2" || result == "4") {
     // A new PIN is required: the user step answers.
-    delegate_->HandleLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                           session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
+                session_code_, ElementText(answer));
   } else if (result == "8") {
     ReportStepError("SSO_PIN_VERIFY", kErrorMissingCredentials);
   } else if (result == "9") {
@@ -243,8 +243,8 @@ void AuthenticationClientSessionImpl::OnNewPinStep(CMarkup& answer, const std::s
 
 void AuthenticationClientSessionImpl::OnForceChangePinAnswered(CMarkup& answer) {
   if (answer.GetAttrib("Result") == "1") AddRenameMarker(answer, StoreCredentials(logon_id_));
-  delegate_->HandleLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                         session_code_, ElementText(answer));
+  ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
+              session_code_, ElementText(answer));
 }
 
 // Credentials -------------------------------------------------------------------------

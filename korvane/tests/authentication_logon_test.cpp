@@ -3,6 +3,10 @@
 // its two-factor step, and the logon errors.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "authentication_session_fixture_for_testing.h"
 #include "korvane/net_errors.h"
 
@@ -114,6 +118,43 @@ TEST_F(AuthenticationLogonTest, SeveralAccountsAreChosenByTheUser) {
   ASSERT_TRUE(delegate_.WaitForLogon(net::OK, &logged_on));
   EXPECT_EQ("1", ReplyAttribute(logged_on.text, "PasswordRemind"));
   EXPECT_EQ(kLogin, ReplyAttribute(logged_on.text, "LogonID"));
+}
+
+// As the sign-on dialog answers several accounts: HandleLogon(1) waits for the modal account
+// dialog on the UI thread, and the dialog's OK answers the step from there.
+TEST_F(AuthenticationLogonTest, AnAccountChosenOnAnotherThreadWhileHandleLogonWaitsGoesOut) {
+  std::promise<void> chosen;
+  std::future<void> chosen_future = chosen.get_future();
+  std::atomic<bool> answered_while_waiting{false};
+  {
+    // The chooser is joined first, then the session ends, before what the hook uses goes.
+    struct EndSession {
+      std::unique_ptr<AuthenticationClientSession>& session;
+      ~EndSession() { session.reset(); }
+    } end_session{session_};
+    std::jthread chooser;
+    delegate_.on_event = [&](const Event& event) {
+      if (event.kind != Kind::kLogon || RootAttribute(event.text, "API") != "E_ACCOUNT_LIST") return;
+      chooser = std::jthread([this, &chosen, text = event.text] {
+        session_->HandleAccountSelection(text.c_str(), "A2");
+        chosen.set_value();
+      });
+      answered_while_waiting = chosen_future.wait_for(kTimeout) == std::future_status::ready;
+    };
+    StoreDeviceCredentials();
+    Start();
+    std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(peer->Play(
+        {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+         {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
+         {"E_ACCOUNT_LIST", AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>")}}));
+    std::vector<ReceivedRequest> seen;
+    ASSERT_TRUE(peer->Play({{"E_ACCOUNT_LOGON", AccountLogon("1")}}, &seen));
+    EXPECT_EQ("A2", seen[0].Get("AccountID"));
+    EXPECT_TRUE(delegate_.WaitForLogon(net::OK));
+    EXPECT_TRUE(answered_while_waiting) << "the step waited for HandleLogon to return";
+  }
 }
 
 TEST_F(AuthenticationLogonTest, WithoutAOneTimeKeyTheChallengeAloneVerifies) {

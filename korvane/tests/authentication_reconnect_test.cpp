@@ -1,6 +1,8 @@
 // Heartbeat, lost connections, reconnects and closing of the authentication session.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include "authentication_session_fixture_for_testing.h"
@@ -114,6 +116,62 @@ TEST_F(AuthenticationReconnectTest, AfterTheReconnectTimeOutTheNextFailureIsFina
   EXPECT_EQ(net::ERR_CONNECTION_FAILED, closed.code);
   EXPECT_EQ(1, delegate_.Count(Kind::kError)) << "the loss that started the cycle";
   EXPECT_TRUE(log_.WaitForMessage("Reconnect timeout."));
+}
+
+// A logon (here the PIN step, which counts as one for the reconnect) that comes in while a
+// reconnect time-out has run out but has not been handled yet still ends that time-out: the
+// next lost connection is reconnected, not final.
+TEST_F(AuthenticationReconnectTest, ALogonBesideAnExpiredTimeOutStillEndsIt) {
+  configuration_.SetReconnectTimeout(0);
+  std::atomic<bool> hold_next_error{false};
+  std::promise<void> held;
+  std::promise<void> go;
+  std::shared_future<void> go_future = go.get_future().share();
+  struct EndSession {
+    std::unique_ptr<AuthenticationClientSession>& session;
+    std::promise<void>& go;
+    bool released = false;
+    ~EndSession() {
+      if (!released) go.set_value();
+      session.reset();
+    }
+  } end_session{session_, go};
+  // Holds the I/O thread in the report of the loss, just after it armed the time-out.
+  delegate_.on_event = [&](const Event& event) {
+    if (event.kind != Kind::kError || !hold_next_error.exchange(false)) return;
+    held.set_value();
+    go_future.wait();
+  };
+  StoreDeviceCredentials();
+  Start();
+  std::shared_ptr<TlsPeer> first = AcceptLogonRequest();
+  ASSERT_TRUE(first);
+  const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
+  ASSERT_TRUE(first->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+                           {"SSO_PIN_VERIFY",
+                            VerifyAnswer("SSO_PIN_VERIFY", "2", kLogin, one_time_key)}}));
+  Event pin_step;
+  ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &pin_step));
+  session_->HandleForceChangePassword(pin_step.text.c_str(), "new-pin-1");
+  ReceivedRequest change;
+  ASSERT_TRUE(first->Receive(&change));
+  ASSERT_EQ("SSO_FORCE_CHANGE_PIN", change.Name());
+
+  hold_next_error = true;
+  first->Drop();
+  ASSERT_EQ(std::future_status::ready, held.get_future().wait_for(kTimeout));
+  // The time-out of zero seconds has run out; the user answers the PIN step meanwhile.
+  session_->HandleForceChangePassword(pin_step.text.c_str(), "new-pin-2");
+  end_session.released = true;
+  go.set_value();
+
+  std::shared_ptr<TlsPeer> second = server_.Accept();
+  ASSERT_TRUE(second);
+  ReceivedRequest logon;
+  ASSERT_TRUE(second->Receive(&logon));
+  second->Drop();
+  EXPECT_TRUE(server_.Accept()) << "the loss after the logon is reconnected";
+  EXPECT_EQ(0, delegate_.Count(Kind::kDisconnect));
 }
 
 TEST_F(AuthenticationReconnectTest, StopReconnectMakesTheNextLossFinal) {

@@ -377,10 +377,11 @@ void RecordingAuthenticationDelegate::HandleDisconnect(korvane::net::Error code)
 void RecordingAuthenticationDelegate::Record(Event event) {
   {
     std::lock_guard<std::mutex> hold(lock_);
-    events_.push_back(std::move(event));
+    events_.push_back(event);
     taken_.push_back(false);
   }
   changed_.notify_all();
+  if (on_event) on_event(event);
 }
 
 }  // namespace korvane_test

@@ -15,6 +15,7 @@
 #include <boost/asio/ssl.hpp>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -154,6 +155,11 @@ class RecordingAuthenticationDelegate : public korvane::net::AuthenticationClien
   bool WaitForLogon(int code, Event* event = nullptr);
   int Count(Kind kind) const;
   std::vector<Event> Events() const;
+
+  // Runs on the session's thread after each call has been recorded, outside the delegate's
+  // lock, so that a test can act (or hold the session) at that point. Set it before the
+  // session starts.
+  std::function<void(const Event&)> on_event;
 
   void HandleLogon(korvane::net::Error code, const std::string& session_code,
                    const std::string& xml) override;
