@@ -97,7 +97,7 @@ void TcpClientSessionImpl::SendStream(const char* data, unsigned int length,
                                       korvane_common::PacketOption option) {
   Packet packet = boost::make_shared<common::MessageBuffer>();
   if (!PacketCodec::EncodePacket(data, length, option, packet)) return;
-  io_.Post([this, packet] { DoSend(packet); });
+  io_.Post([this, packet] { DoSendStream(packet); });
 }
 
 // State -------------------------------------------------------------------------------
@@ -199,8 +199,10 @@ void TcpClientSessionImpl::OnHeartBeatTimer(const boost::system::error_code& err
     return;
   }
   ++idle_ticks_;
+  // The tick goes on while the connection is down or being made again; a heartbeat then
+  // would land in the proxy's handshake or reach the server before the verification.
   if (idle_ticks_ >= configuration_->GetHeartBeatInterval() / kHeartBeatTickSeconds &&
-      heartbeat_ok_.load()) {
+      heartbeat_ok_.load() && state() == STATE_CONNECTED) {
     DoSend(MakeRequestEnvelope("HeartBeat"));
   }
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);
@@ -230,6 +232,16 @@ void TcpClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& document) {
   const std::string xml = document->GetDoc();
   NET_LOG(INFO) << Prefix() << RedactXmlForLog(xml);
   DoSend(FrameXml(xml));
+}
+
+void TcpClientSessionImpl::DoSendStream(const Packet& packet) {
+  // Only the session's own verification may go out before the connection is usable.
+  if (state() != STATE_CONNECTED) {
+    NET_LOG(WARNING) << Prefix() << "The socket isn't connect :" << " a stream of "
+                     << packet->size << " bytes is dropped";
+    return;
+  }
+  DoSend(packet);
 }
 
 void TcpClientSessionImpl::DoSend(const Packet& packet) {

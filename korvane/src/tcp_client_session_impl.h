@@ -82,6 +82,8 @@ class TcpClientSessionImpl : private ChunkConsumer {
   void StartHeartBeat();
   void OnHeartBeatTimer(const boost::system::error_code& error);
   void DoSendXml(const std::shared_ptr<CMarkup>& document);
+  // A caller's stream: dropped unless the session is Connected.
+  void DoSendStream(const Packet& packet);
   void DoSend(const Packet& packet);
   void WriteInFlight();
   void OnWrite(const boost::system::error_code& error);

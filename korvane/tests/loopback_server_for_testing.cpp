@@ -19,8 +19,8 @@ tcp::endpoint LoopbackAny() { return tcp::endpoint(boost::asio::ip::make_address
 
 template <typename Predicate>
 bool WaitUntil(std::unique_lock<std::mutex>& hold, std::condition_variable& changed,
-               Predicate ready) {
-  return changed.wait_for(hold, kTimeout, ready);
+               Predicate ready, std::chrono::milliseconds within = kTimeout) {
+  return changed.wait_for(hold, within, ready);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ bool PeerConnection::ReadRaw(std::size_t length, std::string* bytes) {
   return true;
 }
 
-bool PeerConnection::ReadPacket(Packet* packet) {
+bool PeerConnection::ReadPacket(Packet* packet, std::chrono::milliseconds within) {
   std::unique_lock<std::mutex> hold(lock_);
   auto decoded = [&] {
     if (!raw_.empty()) {
@@ -121,7 +121,7 @@ bool PeerConnection::ReadPacket(Packet* packet) {
     }
     return !packets_.empty() || closed_;
   };
-  if (!WaitUntil(hold, changed_, decoded) || packets_.empty()) return false;
+  if (!WaitUntil(hold, changed_, decoded, within) || packets_.empty()) return false;
   *packet = packets_.front();
   packets_.pop_front();
   return true;

@@ -81,7 +81,8 @@ class PeerConnection : public std::enable_shared_from_this<PeerConnection> {
 
   // Exactly `length` bytes; false when they do not come.
   bool ReadRaw(std::size_t length, std::string* bytes);
-  bool ReadPacket(Packet* packet);
+  // The next frame; false when none comes within `within`.
+  bool ReadPacket(Packet* packet, std::chrono::milliseconds within = kTimeout);
   // Reads frames until an XML one whose MESSAGE has Type `type`, skipping others.
   bool ReadMessage(const std::string& type, ReceivedMessage* message);
   // True once the client has closed its side (or the connection failed).

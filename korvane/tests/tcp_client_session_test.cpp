@@ -299,16 +299,59 @@ TEST_F(TcpClientSessionTest, SendsHeartBeatsWhileQuietAndStopsWhileTheyAreRefuse
   ASSERT_TRUE(delegate_->WaitFor(Kind::kError, &error));
   EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, error.code);
   peer->SendFrame(kXml, HeartBeatReply("ERROR"));
-  peer->SendFrame(kXml, HeartBeatReply("answer", "1"));
   peer->SendFrame(kXml, Reply("Probe"));
   ASSERT_TRUE(delegate_->WaitFor(Kind::kReadXml));
   EXPECT_EQ(1, delegate_->Count(Kind::kError));
 
-  // The good answer resumed the heartbeat: one built from now on carries a later number.
+  // Heartbeats queued before the refusal was read leave before this marker; after it, forty
+  // quiet ticks pass without one.
+  session_->SendXml(Request("Marker").c_str());
+  ReceivedMessage marker;
+  ASSERT_TRUE(peer->ReadMessage("Marker", &marker));
+  Packet packet;
+  EXPECT_FALSE(peer->ReadPacket(&packet, 40 * timings_.heartbeat_tick)) << "a heartbeat while refused";
+
+  // The good answer resumes the heartbeat: one built from now on carries a later number.
   const int now = CSingleReferenceID::GetReferenceID();
+  peer->SendFrame(kXml, HeartBeatReply("answer", "1"));
   do {
     ASSERT_TRUE(peer->ReadMessage("HeartBeat", &heartbeat));
   } while (std::stoi(heartbeat.reference) < now);
+}
+
+// While a new connection waits for its verification (or, through a proxy, for the proxy's
+// handshake) only the verification may be written: neither the heartbeat tick, which goes on
+// from the connection before, nor a caller's stream.
+TEST_F(TcpClientSessionTest, NothingButTheVerificationLeavesBeforeTheCodeIsAccepted) {
+  timings_.heartbeat_tick = std::chrono::milliseconds(5);
+  korvane::net::SetSessionTimingsForTesting(timings_);
+  configuration_.SetHeartBeatInterval(10);
+  Start(Role::kDataFeed);
+  std::shared_ptr<PeerConnection> first = AcceptVerified();
+  ASSERT_TRUE(first);
+  ReceivedMessage heartbeat;
+  ASSERT_TRUE(first->ReadMessage("HeartBeat", &heartbeat)) << "the tick runs";
+  first->Close();
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kError));
+
+  std::shared_ptr<PeerConnection> second = server_.Accept();
+  ASSERT_TRUE(second);
+  Packet packet;
+  ASSERT_TRUE(second->ReadPacket(&packet));
+  EXPECT_NE(std::string::npos,
+            std::string(packet->data.get(), packet->size).find("Type=\"SessionVerifyReq\""));
+  session_->SendStream("early", 5, kKLine);
+  EXPECT_FALSE(second->ReadPacket(&packet, 40 * timings_.heartbeat_tick))
+      << "written before the verification was answered: "
+      << std::string(packet->data.get(), packet->size);
+
+  second->SendFrame(kXml, VerifyReply("1"));
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kConnect));
+  session_->SendStream("late", 4, kKLine);
+  do {
+    ASSERT_TRUE(second->ReadPacket(&packet));
+  } while (packet->option != kKLine);
+  EXPECT_EQ("late", std::string(packet->data.get(), packet->size)) << "the early stream was dropped";
 }
 
 TEST_F(TcpClientSessionTest, ADecodeFailureDeliversWhatCameBeforeAndReconnects) {

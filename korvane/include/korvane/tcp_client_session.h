@@ -79,7 +79,10 @@ class TcpClientSession {
   // document that does not parse, or arrives while the session is not connected, is
   // logged and dropped.
   void SendXml(const char* xml);
-  // Sends a copy of the bytes framed with `option`, whatever the connection's state.
+  // Sends a copy of the bytes framed with `option`. Bytes that arrive while the session is
+  // not connected (a connection being made again, a proxy handshake or verification under
+  // way included) are logged and dropped: the server must not see them before the
+  // verification.
   void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option);
 
  private:
