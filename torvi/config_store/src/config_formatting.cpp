@@ -155,11 +155,10 @@ std::u16string DecimalText(double price, int places, bool showZero) {
   if (!showZero) return text;
   bool hadMinus = false;
   const std::u16string grouped = GroupThousands(text, &hadMinus);
-  if (!hadMinus) return grouped;
-  // A negative price that rounds to zero at these places shows without its sign; exactly
-  // one unit of the last place, or more, keeps it.
-  const double unit = std::pow(10.0, -places);
-  if (std::fabs(std::fabs(price) - unit) >= DBL_EPSILON && price > -unit) return grouped;
+  // A negative price that rounds to zero at these places shows without its sign; one that
+  // shows any digit but 0 keeps it.
+  const bool showsOnlyZeros = grouped.find_first_of(u"123456789") == std::u16string::npos;
+  if (!hadMinus || showsOnlyZeros) return grouped;
   return u"-" + grouped;
 }
 
@@ -246,12 +245,15 @@ double CConfigData::FractionToDouble(const CString& text) {
     whole = _wtof(wholeText);
     rest = text.Mid(blank + 1);
   }
+  // The ticks belong to the whole price: "-5 16/32" is -(5 + 16/32), as DoubleToFraction
+  // writes it, and "-0 16/32" keeps its sign although its whole part reads as zero.
+  const double sign = std::signbit(whole) ? -1.0 : 1.0;
   const int slash = rest.Find(u'/');
-  if (slash < 0) return whole + DigitsAsFraction(_wtoi(rest), rest.GetLength());
+  if (slash < 0) return whole + sign * DigitsAsFraction(_wtoi(rest), rest.GetLength());
   const int numerator = _wtoi(rest.Left(slash));
   const int denominator = _wtoi(rest.Mid(slash + 1));
-  if (denominator != 0) return whole + static_cast<double>(numerator) / denominator;
-  return whole + DigitsAsFraction(numerator, slash);
+  if (denominator != 0) return whole + sign * static_cast<double>(numerator) / denominator;
+  return whole + sign * DigitsAsFraction(numerator, slash);
 }
 
 namespace {

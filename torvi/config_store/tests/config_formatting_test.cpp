@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{0, 1234567.891, 1, 2, false, "1234567.89"},
         PriceCase{0, -0.004, 1, 2, true, "0.00"}, PriceCase{0, -0.004, 1, 2, false, "-0.00"},
         PriceCase{0, -0.01, 1, 2, true, "-0.01"}, PriceCase{0, -1234.5, 1, 2, true, "-1,234.50"},
+        // The sign goes only when every digit shown is 0.
+        PriceCase{0, -0.006, 1, 2, true, "-0.01"}, PriceCase{0, -0.7, 1, 0, true, "-1"},
+        PriceCase{0, -0.4, 1, 0, true, "0"}, PriceCase{0, -0.0149, 1, 2, true, "-0.01"},
         PriceCase{0, -3, 1, 0, true, "-3"}, PriceCase{0, 999, 1, 0, true, "999"},
         PriceCase{0, 1000, 1, 0, true, "1,000"}, PriceCase{0, 123456, 1, 1, true, "123,456.0"},
         PriceCase{0, 0, 32, 2, false, ""}, PriceCase{0, 0, 32, 2, true, "0.00"},
@@ -237,11 +240,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PriceReadCase{1, u"101", 0.101}, PriceReadCase{1, u"16", 0.16},
                       PriceReadCase{1, u"5", 0.5}, PriceReadCase{1, u"125", 0.125},
                       PriceReadCase{1, u"101 16", 101.16}, PriceReadCase{1, u"101 16/32", 101.5},
-                      PriceReadCase{1, u"-5 16/32", -4.5}, PriceReadCase{1, u"1,101 5", 1101.5},
+                      // A minus on the whole part makes the whole price negative.
+                      PriceReadCase{1, u"-5 16/32", -5.5}, PriceReadCase{1, u"-0 16/32", -0.5},
+                      PriceReadCase{1, u"-5 16", -5.16}, PriceReadCase{1, u"-5 16/0", -5.16},
+                      PriceReadCase{0, u"-0 16/32", -0.5}, PriceReadCase{1, u"1,101 5", 1101.5},
                       PriceReadCase{1, u"101 16/0", 101.16}, PriceReadCase{1, u"101 5/", 101.5},
                       PriceReadCase{1, u"", 0.0}, PriceReadCase{0, u"1,234.5", 1234.5},
                       PriceReadCase{0, u"101 16/32", 101.5}, PriceReadCase{0, u"-12.25", -12.25},
                       PriceReadCase{0, u"abc", 0.0}));
+
+// A negative price shown in fractions and read back from that text keeps its sign and its
+// value as shown (the digits of the decimal part count ticks).
+TEST(PriceReadTest, FractionTextsOfNegativePricesReadBackToTheirValue) {
+  struct Case {
+    double price;
+    double shown;
+  } cases[] = {{-5.16, -5.5}, {-0.16, -0.5}, {-101.08, -101.25}, {101.16, 101.5}};
+  CConfigData data;
+  data.SetPriceShowType(1);
+  for (const Case& c : cases) {
+    const std::u16string text = data.DoubleToFraction(c.price, 32, 2, true);
+    EXPECT_DOUBLE_EQ(data.FractionToDouble(CString(text)), c.shown) << Utf8(text);
+  }
+}
 
 // --- Quantities ---------------------------------------------------------------------------
 
