@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "win32/code_page.h"
 
@@ -46,6 +47,52 @@ UINT CodePageOf(std::string_view encoding) {
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// `text` in `code_page`; *missing tells whether a character was not in it.
+std::string ToCodePage(std::u16string_view text, UINT code_page, bool* missing) {
+  BOOL used_default = FALSE;
+  const int length = static_cast<int>(text.size());
+  const int needed = WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr,
+                                         &used_default);
+  std::string bytes(static_cast<std::size_t>(std::max(needed, 0)), '\0');
+  if (needed > 0) {
+    WideCharToMultiByte(code_page, 0, text.data(), length, bytes.data(), needed, nullptr,
+                        &used_default);
+  }
+  *missing = used_default != FALSE;
+  return bytes;
+}
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// A character the code page lacks is written as a character reference, which a reader turns
+// back into the character: a file declared GB2312 then still holds, say, a server name with
+// a character GBK lacks, instead of "?". (In a name or a comment it stays a "?".) An
+// unpaired surrogate is no character and stays a "?".
+std::string EncodeWithReferences(std::u16string_view text, UINT code_page) {
+  bool missing = false;
+  std::string bytes = ToCodePage(text, code_page, &missing);
+  if (!missing) return bytes;
+  bytes.clear();
+  for (std::size_t at = 0; at < text.size();) {
+    const bool pair = IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
+    const std::u16string_view character = text.substr(at, pair ? 2 : 1);
+    at += character.size();
+    std::string encoded = ToCodePage(character, code_page, &missing);
+    const bool lone_surrogate = !pair && (IsHighSurrogate(character[0]) || IsLowSurrogate(character[0]));
+    if (!missing || lone_surrogate) {
+      bytes += encoded;
+      continue;
+    }
+    const char32_t code_point =
+        pair ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00) : character[0];
+    char reference[16];
+    std::snprintf(reference, sizeof(reference), "&#x%X;", static_cast<unsigned>(code_point));
+    bytes += reference;
+  }
+  return bytes;
+}
 
 }  // namespace
 
@@ -105,7 +152,7 @@ bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, s
   if (code_page == CP_UTF8) {
     bytes.assign(utf8);
   } else {
-    bytes = win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), code_page);
+    bytes = EncodeWithReferences(win32::Utf8ToUtf16(utf8), code_page);
   }
   return true;
 }

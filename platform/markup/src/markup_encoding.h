@@ -11,7 +11,8 @@ namespace markup_internal {
 // Load decodes by it and Save encodes by it, so that a saved file reads back as written.
 std::string SniffDeclaredEncoding(std::string_view text);
 
-// Both answer false, with `error` set, for an encoding this kit does not handle.
+// Both answer false, with `error` set, for an encoding this kit does not handle. Encoding
+// writes a character the encoding lacks as a character reference (&#x...;).
 bool DecodeFileText(std::string_view bytes, std::string& utf8, std::string& error);
 bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, std::string& bytes,
                     std::string& error);

@@ -141,16 +141,34 @@ TEST(MarkupFile, FailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(xml.Save(Wide(folder.File("no-such-folder/x.xml"))));
   EXPECT_EQ(ReadBytes(path), "<old/>");
 
-  // A name that GB2312 cannot hold would be written as "?", a file no reader accepts; a
-  // value that it cannot hold is written with "?" as Windows writes it.
+  // A name that GB2312 cannot hold cannot be written at all, a file no reader accepts.
   CMarkupW name(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a \uAC00=\"1\"/>");
   ASSERT_TRUE(name.IsWellFormed());
   EXPECT_FALSE(name.Save(Wide(path)));
   EXPECT_FALSE(name.GetError().empty());
   EXPECT_EQ(ReadBytes(path), "<old/>");
-  CMarkupW value(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a b=\"\uAC00\"/>");
-  ASSERT_TRUE(value.Save(Wide(path)));
-  EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<a b=\"?\"/>\r\n");
+}
+
+// Values and text with characters the declared encoding lacks are written as character
+// references, and so load back as they were; an unpaired surrogate is no character.
+TEST(MarkupFile, CharactersTheEncodingLacksAreWrittenAsReferences) {
+  TempFolder folder;
+  const std::string path = folder.File("references.xml");
+  CMarkupW xml(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a b=\"x\uAC00y\">\u4E2D \U0001F642</a>");
+  ASSERT_TRUE(xml.IsWellFormed());
+  ASSERT_TRUE(xml.Save(Wide(path)));
+  EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n"
+                             "<a b=\"x&#xAC00;y\">\xD6\xD0 &#x1F642;</a>\r\n");
+  CMarkupW back;
+  ASSERT_TRUE(back.Load(Wide(path)));
+  ASSERT_TRUE(back.FindElem(u"a"));
+  EXPECT_EQ(back.GetAttrib(u"b"), u"x\uAC00y");
+  EXPECT_EQ(back.GetData(), u"\u4E2D \U0001F642");
+
+  CMarkupW latin(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>caf\u00E9 \u4E2D</a>");
+  ASSERT_TRUE(latin.Save(Wide(path)));
+  EXPECT_EQ(ReadBytes(path),
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<a>caf\xE9 &#x4E2D;</a>\r\n");
 }
 
 }  // namespace

@@ -87,10 +87,14 @@ void CCfgManager::SaveLoginInfo(std::string old_user, std::string new_user) {
   CreateConfigPath();
   for (CString& name : m_LoginInfo.UserE) name.Trim();
   const CString path = GetFullCfgFileName(kLoginFile);
-  // Keeps a bad file aside before it is replaced.
+  // Keeps a bad file aside before it is replaced, and the names of another user's key.
   CMarkupW existing;
-  config_store::LoadCfgFile(existing, path, u"Login");
-  config_store::BuildLoginDocument(m_LoginInfo, old_user, new_user).Save(path);
+  config_store::ForeignUserNames foreign;
+  if (config_store::LoadCfgFile(existing, path, u"Login") == CfgFileState::kLoaded) {
+    sLoginInfo ignored;
+    config_store::ReadLoginDocument(existing, ignored, &foreign);
+  }
+  config_store::BuildLoginDocument(m_LoginInfo, old_user, new_user, foreign).Save(path);
   UpdateNetWorkInfo();
 }
 

@@ -10,10 +10,12 @@
 
 namespace config_store {
 
-// The narrow form of a user name is that of the thread's code page, as the sign-on file
-// has always stored it.
-std::string ToThreadNarrow(std::u16string_view text);
-CString FromThreadNarrow(std::string_view text);
+// The narrow form of a user name is GBK (code page 936), named here as the protocol's text
+// names it, so that a Chinese name survives whatever the thread's code page is, and
+// SaveLoginInfo's narrow names compare in it. Reading also takes the names an earlier
+// version wrote in the thread's code page: text that is not valid GBK is read in that page.
+std::string ToNameNarrow(std::u16string_view text);
+CString FromNameNarrow(std::string_view text);
 
 // The stored (enciphered) text of a narrow user name, or nothing when the cipher fails.
 std::optional<CString> EncipherUserName(std::string_view narrow_name);
@@ -27,5 +29,8 @@ CString StoredProxyPassword(std::u16string_view password);
 // by an earlier version and is taken as it stands; a marked one that does not decipher
 // gives an empty password.
 CString ProxyPasswordFromStored(std::u16string_view stored);
+// Whether a stored password is marked enciphered but does not decipher here (enciphered
+// under another user's key): it is then kept in the file as it stands.
+bool IsForeignProxyPassword(std::u16string_view stored);
 
 }  // namespace config_store

@@ -12,23 +12,24 @@ namespace {
 constexpr char16_t kNewListDocument[] =
     u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<NET><NetWork/></NET>\r\n";
 
-// One attribute of an entry: how the record's field is written to it and read from it.
+// One attribute of an entry: how the record's field is written to it (given the value the
+// entry holds, empty for a new entry) and read from it.
 template <class Record>
 struct Attribute {
   const char16_t* name;
-  CString (*to_file)(const Record&);
+  CString (*to_file)(const Record&, std::u16string_view stored);
   void (*from_file)(Record&, std::u16string_view);
 };
 
-#define TORVI_TEXT_ATTRIBUTE(Record, field)                                            \
-  Attribute<Record> {                                                                  \
-    u## #field, [](const Record& r) { return CString(FieldText(r.field)); },           \
-        [](Record& r, std::u16string_view value) { SetField(r.field, value); }         \
+#define TORVI_TEXT_ATTRIBUTE(Record, field)                                                     \
+  Attribute<Record> {                                                                           \
+    u## #field, [](const Record& r, std::u16string_view) { return CString(FieldText(r.field)); }, \
+        [](Record& r, std::u16string_view value) { SetField(r.field, value); }                  \
   }
-#define TORVI_SWITCH_ATTRIBUTE(Record, field)                                          \
-  Attribute<Record> {                                                                  \
-    u## #field, [](const Record& r) { return CString(SwitchText(r.field)); },          \
-        [](Record& r, std::u16string_view value) { r.field = SwitchValue(value); }     \
+#define TORVI_SWITCH_ATTRIBUTE(Record, field)                                                   \
+  Attribute<Record> {                                                                           \
+    u## #field, [](const Record& r, std::u16string_view) { return CString(SwitchText(r.field)); }, \
+        [](Record& r, std::u16string_view value) { r.field = SwitchValue(value); }              \
   }
 
 // In the order of the record's fields; the first is the key.
@@ -53,9 +54,15 @@ const std::array kProxyAttributes = {
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, IP),
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, Port),
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, UserName),
+    // A password of another user's key loads as empty; unless this record gives a new one,
+    // it goes back as it was stored.
     Attribute<sProxySetiingInfoP>{
         u"UserPassword",
-        [](const sProxySetiingInfoP& r) { return StoredProxyPassword(FieldText(r.UserPassword)); },
+        [](const sProxySetiingInfoP& r, std::u16string_view stored) {
+          const std::u16string_view password = FieldText(r.UserPassword);
+          if (password.empty() && IsForeignProxyPassword(stored)) return CString(stored);
+          return StoredProxyPassword(password);
+        },
         [](sProxySetiingInfoP& r, std::u16string_view value) {
           SetField(r.UserPassword, ProxyPasswordFromStored(value).str());
         }},
@@ -88,11 +95,11 @@ template <class Record, std::size_t N>
 void WriteEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes,
                 const Record& record) {
   if (!EnterEntries(xml, true)) return;
-  if (!FindEntry(xml, attributes, attributes.front().to_file(record).str())) {
+  if (!FindEntry(xml, attributes, attributes.front().to_file(record, {}).str())) {
     xml.AddElem(u"Server");
   }
   for (const Attribute<Record>& attribute : attributes) {
-    xml.SetAttrib(attribute.name, attribute.to_file(record));
+    xml.SetAttrib(attribute.name, attribute.to_file(record, xml.GetAttrib(attribute.name)));
   }
 }
 

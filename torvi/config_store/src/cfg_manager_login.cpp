@@ -21,7 +21,7 @@ constexpr char16_t kSimplifiedChineseText[] = u"簡體中文";
 std::optional<CString> ReadUserName(std::u16string_view stored) {
   const std::optional<std::string> name = DecipherUserName(stored);
   if (!name) return std::nullopt;
-  return FromThreadNarrow(*name);
+  return FromNameNarrow(*name);
 }
 
 int LanguageOfText(std::u16string_view text) {
@@ -44,26 +44,32 @@ const char16_t* TextOfLanguage(int language) {
 // The stored form of one user name: renamed when it is `old_user`, then enciphered.
 std::optional<CString> StoredUserName(const CString& name, const std::string& old_user,
                                       const std::string& new_user) {
-  std::string narrow = ToThreadNarrow(name.str());
+  std::string narrow = ToNameNarrow(name.str());
   if (narrow == old_user) narrow = new_user;
   return EncipherUserName(narrow);
 }
 
 }  // namespace
 
-void ReadLoginDocument(CMarkupW& xml, sLoginInfo& info) {
+void ReadLoginDocument(CMarkupW& xml, sLoginInfo& info, ForeignUserNames* foreign) {
   xml.ResetPos();
   if (!xml.FindElem(u"Login")) return;
   xml.IntoElem();
   if (xml.FindElem(u"UserE")) {
     while (xml.FindChildElem(u"username")) {
-      if (std::optional<CString> name = ReadUserName(xml.GetChildData())) {
+      const CString stored(xml.GetChildData());
+      if (std::optional<CString> name = ReadUserName(stored.str())) {
         info.UserE.push_back(*name);
+      } else if (foreign) {
+        foreign->users.push_back(stored);
       }
     }
   }
   if (xml.FindElem(u"LastuserE") && xml.FindChildElem(u"username")) {
-    SetField(info.LastuserE, ReadUserName(xml.GetChildData()).value_or(CString()).str());
+    const CString stored(xml.GetChildData());
+    const std::optional<CString> name = ReadUserName(stored.str());
+    SetField(info.LastuserE, name.value_or(CString()).str());
+    if (!name && foreign) foreign->last_user = stored;
   }
   if (xml.FindElem(u"Saveuser")) info.Saveuser = SwitchValue(xml.GetData());
   if (xml.FindElem(u"IsUseProxy")) info.IsUseProxy = SwitchValue(xml.GetData());
@@ -86,7 +92,7 @@ void ReadLoginDocument(CMarkupW& xml, sLoginInfo& info) {
 }
 
 CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user,
-                            const std::string& new_user) {
+                            const std::string& new_user, const ForeignUserNames& foreign) {
   CMarkupW xml;
   xml.SetDoc(kDeclaration);
   xml.AddElem(u"Login");
@@ -94,15 +100,16 @@ CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user,
 
   xml.AddElem(u"UserE");
   for (CString name : info.UserE) {
-    if (name.Trim().IsEmpty() || ToThreadNarrow(name.str()).empty()) continue;
+    if (name.Trim().IsEmpty() || ToNameNarrow(name.str()).empty()) continue;
     if (std::optional<CString> stored = StoredUserName(name, old_user, new_user)) {
       xml.AddChildElem(u"username", *stored);
     }
   }
+  for (const CString& stored : foreign.users) xml.AddChildElem(u"username", stored);
   if (info.Saveuser == 1) {
     xml.AddElem(u"LastuserE");
     const CString last(FieldText(info.LastuserE));
-    CString stored;
+    CString stored = foreign.last_user;
     if (!last.IsEmpty()) stored = StoredUserName(last, old_user, new_user).value_or(CString());
     xml.AddChildElem(u"username", stored);
   }

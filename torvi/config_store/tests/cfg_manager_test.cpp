@@ -139,6 +139,90 @@ TEST_F(CfgManagerTest, UserNamesInGbkRoundTripUnderAChineseThreadLocale) {
   EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"张三");
 }
 
+// The names are kept in the code page of the protocol's text (936) whatever the thread's code
+// page is, and SaveLoginInfo's narrow names are in that code page too.
+TEST_F(CfgManagerTest, ChineseUserNamesRoundTripAndAreRenamedUnderTheDefaultThreadLocale) {
+  sLoginInfo info;
+  info.UserE = {CString(u"张三"), CString(u"李四")};
+  info.Saveuser = 1;
+  Put(info.LastuserE, u"李四");
+  CCfgManager writer;
+  writer.SetLoginInfo(info);
+  writer.SaveLoginInfo(Gbk(u"李四"), Gbk(u"王五"));
+
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"张三"), CString(u"王五")));
+  EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"王五");
+}
+
+// Names enciphered by an earlier version from the thread's code page (1252 unless set), or
+// from GBK, still read.
+TEST_F(CfgManagerTest, NamesWrittenBeforeInTheThreadCodePageOrInGbkStillRead) {
+  auto stored = [](const std::string& narrow) {
+    std::string enciphered;
+    EXPECT_TRUE(encryptDecrypt(narrow, enciphered, 1));
+    return "<username>" + enciphered + "</username>\r\n";
+  };
+  folder_.Write(kLoginFile, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<Login>\r\n<UserE>\r\n" +
+                                stored("alice") + stored("Jos\xE9") + stored(Gbk(u"张三")) +
+                                "</UserE>\r\n</Login>\r\n");
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  EXPECT_THAT(reader.GetLoginInfo().UserE,
+              ElementsAre(CString(u"alice"), CString(u"José"), CString(u"张三")));
+}
+
+// Texts enciphered under another user's key (a Config folder two users share) cannot be
+// read here; they stay in the files as they were, for their owner.
+TEST_F(CfgManagerTest, NamesAndPasswordsOfAnotherUsersKeyAreKeptAsStored) {
+  const std::string their_key(32, 'o');
+  const std::string my_key(32, 'k');
+  SetTextCipherKeyForTesting(their_key);
+  {
+    sLoginInfo theirs;
+    theirs.UserE = {CString(u"other")};
+    theirs.Saveuser = 1;
+    Put(theirs.LastuserE, u"other");
+    CCfgManager cfg;
+    cfg.SetLoginInfo(theirs);
+    cfg.SaveLoginInfo("", "");
+    sProxySetiingInfoP proxy;
+    Put(proxy.ProxyType, u"Socks5");
+    Put(proxy.IP, u"proxy.example");
+    Put(proxy.UserPassword, u"their-secret");
+    cfg.SetProxySettingInfo(proxy);
+    cfg.SaveProxySettingInfo();
+  }
+
+  SetTextCipherKeyForTesting(my_key);
+  {
+    CCfgManager mine;
+    mine.LoadLoginInfo();
+    sLoginInfo info = mine.GetLoginInfo();
+    EXPECT_TRUE(info.UserE.empty());
+    EXPECT_EQ(Text(info.LastuserE), u"");
+    info.UserE.push_back(CString(u"alice"));
+    mine.SetLoginInfo(info);
+    mine.SaveLoginInfo("", "");
+    ASSERT_EQ(mine.LoadProxySettingInfo(u"Socks5"), 1);
+    EXPECT_EQ(Text(mine.GetProxySettingInfo().UserPassword), u"");
+    mine.SaveProxySettingInfo();
+  }
+
+  SetTextCipherKeyForTesting(their_key);
+  CCfgManager theirs;
+  theirs.LoadLoginInfo();
+  EXPECT_THAT(theirs.GetLoginInfo().UserE, ElementsAre(CString(u"other")));
+  EXPECT_EQ(Text(theirs.GetLoginInfo().LastuserE), u"other");
+  ASSERT_EQ(theirs.LoadProxySettingInfo(u"Socks5"), 1);
+  EXPECT_EQ(Text(theirs.GetProxySettingInfo().UserPassword), u"their-secret");
+  SetTextCipherKeyForTesting(my_key);
+  CCfgManager mine_again;
+  mine_again.LoadLoginInfo();
+  EXPECT_THAT(mine_again.GetLoginInfo().UserE, ElementsAre(CString(u"alice")));
+}
+
 TEST_F(CfgManagerTest, MissingSignOnFileEmptiesTheListsKeepsTheRestAndIsCreated) {
   CCfgManager cfg;
   cfg.SetLoginInfo(FullLoginInfo());
@@ -376,6 +460,28 @@ TEST_F(CfgManagerTest, SavingTheSignOnRecordDropsServersNoLongerOffered) {
   cfg.SaveLoginInfo("", "");
   EXPECT_EQ(cfg.LoadNetWorkInfo(u"Demo"), 0);
   EXPECT_EQ(cfg.LoadNetWorkInfo(u"Live"), 0);
+}
+
+// Characters GBK lacks go into the GB2312 sign-on file as character references: the name
+// still names its server in NetWorkInfo.xml, which the next save therefore keeps.
+TEST_F(CfgManagerTest, ServerNamesOutsideGbkSurviveTheSignOnFile) {
+  const std::u16string name = u"Demo \u0E01 \U0001F642";
+  SaveServer(Server(name, u"trade.example"));
+  sLoginInfo info;
+  info.NetworkOption = {CString(name)};
+  Put(info.NetworkOptionCurrent, name);
+  CCfgManager writer;
+  writer.SetLoginInfo(info);
+  writer.SaveLoginInfo("", "");
+  const std::string bytes = folder_.Read(kLoginFile);
+  EXPECT_THAT(bytes, HasSubstr("Demo &#xE01; &#x1F642;"));
+
+  CCfgManager reader;
+  reader.LoadLoginInfo();
+  EXPECT_THAT(reader.GetLoginInfo().NetworkOption, ElementsAre(CString(name)));
+  EXPECT_EQ(Text(reader.GetLoginInfo().NetworkOptionCurrent), name);
+  reader.SaveLoginInfo("", "");
+  EXPECT_EQ(reader.LoadNetWorkInfo(CString(name)), 1);
 }
 
 TEST_F(CfgManagerTest, UpgradeServerGivesHostPortAndUpdatesTheServerRecord) {

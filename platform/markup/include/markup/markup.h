@@ -8,7 +8,8 @@
 //   CMarkupW (BasicMarkup<char16_t>) std::u16string in and out. Load() decodes a file by a
 //            UTF-8 byte order mark or else by its declared encoding (UTF-8, GB2312/GBK, Big5,
 //            windows-1252; UTF-8 when nothing is declared) and Save() encodes it in the
-//            declared encoding, without a byte order mark. GB2312 is read and written as GBK,
+//            declared encoding, without a byte order mark, writing a character the encoding
+//            lacks as a character reference (&#x...;). GB2312 is read and written as GBK,
 //            its superset, as Windows does.
 //
 // The cursor model: a level (the children of the parent element, or the document's top level

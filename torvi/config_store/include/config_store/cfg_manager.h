@@ -1,9 +1,14 @@
 // CCfgManager: the keeper of the sign-on record, the server list and the proxy list, three
 // XML files in the Config folder (the folder "Config" beside the program's folder).
 //
-//   "LoginConfigurationC.xml"  sLoginInfo, declared GB2312; user names enciphered.
+//   "LoginConfigurationC.xml"  sLoginInfo, declared GB2312; user names enciphered from
+//                              their GBK text. Characters GBK lacks are written as
+//                              character references.
 //   "NetWorkInfo.xml"          sNetworkInfo per server, and the upgrade server.
 //   "ProxySettingInfo.xml"     sProxySetiingInfoP per proxy type; the password enciphered.
+//
+// Names and passwords enciphered under another user's key (a Config folder two users
+// share) cannot be read here: they load as absent and are written back as they were stored.
 //
 // A missing file is created with its defaults (a new file declares UTF-8, the sign-on file
 // GB2312). A file that does not parse, or whose root is not the expected one, is never half
@@ -45,8 +50,9 @@ class CCfgManager {
   // leaves its field as it was.
   void LoadLoginInfo();
   // Writes the sign-on file from the record, writing `new_user` wherever a remembered user
-  // (or the last user) equals `old_user`, then drops from the server list every server not
-  // offered in NetworkOption (UpdateNetWorkInfo).
+  // (or the last user) equals `old_user` (both narrow GBK, as the protocol's text), then
+  // drops from the server list every server not offered in NetworkOption
+  // (UpdateNetWorkInfo).
   void SaveLoginInfo(std::string old_user, std::string new_user);
 
   // 1 when the server was found and loaded into the in-memory sNetworkInfo; 0 otherwise,
