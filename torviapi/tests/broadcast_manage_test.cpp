@@ -478,8 +478,12 @@ TEST_F(BroadcastManageTest, OptionStatisticsWithdrawalWithFourTextsSelectsNothin
 }
 
 TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
-  // The closing pane comes second in the price list, so that a delivery under way when the
-  // chain ends has still to reach it.
+  // The closing pane comes second in the price list, after a subscriber that takes its
+  // time, so that a delivery under way when the chain ends has still to reach it.
+  second_.on_receive = [](const boost::shared_ptr<BasePushRespond>&) {
+    for (int i = 0; i < 50; ++i)
+      std::this_thread::yield();
+  };
   manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane2_, second_.callback());
   manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane1_, first_.callback());
   manager_.RegClientOrderPush("RACE", pane1_, first_.callback());
