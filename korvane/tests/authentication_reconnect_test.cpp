@@ -142,16 +142,9 @@ TEST_F(AuthenticationReconnectTest, ALogonBesideAnExpiredTimeOutStillEndsIt) {
     held.set_value();
     go_future.wait();
   };
-  StoreDeviceCredentials();
-  Start();
-  std::shared_ptr<TlsPeer> first = AcceptLogonRequest();
-  ASSERT_TRUE(first);
-  const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
-  ASSERT_TRUE(first->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                           {"SSO_PIN_VERIFY",
-                            VerifyAnswer("SSO_PIN_VERIFY", "2", kLogin, one_time_key)}}));
   Event pin_step;
-  ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &pin_step));
+  std::shared_ptr<TlsPeer> first = PlayUpToPinChange(&pin_step);
+  ASSERT_TRUE(first);
   session_->HandleForceChangePassword(pin_step.text.c_str(), "new-pin-1");
   ReceivedRequest change;
   ASSERT_TRUE(first->Receive(&change));

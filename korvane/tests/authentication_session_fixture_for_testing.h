@@ -205,6 +205,22 @@ class AuthenticationSessionTest : public ::testing::Test {
                      seen);
   }
 
+  // Stored credentials, a connection and a verification the server answers with a forced
+  // PIN change (Result 2); the delegate's PIN step lands in `pin_step`.
+  std::shared_ptr<TlsPeer> PlayUpToPinChange(Event* pin_step) {
+    StoreDeviceCredentials();
+    Start();
+    std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
+    const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
+    if (!peer ||
+        !peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+                     {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "2", kLogin, one_time_key)}}) ||
+        !delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, pin_step)) {
+      return nullptr;
+    }
+    return peer;
+  }
+
   // Stored credentials, a connection and a whole logon; the peer stays connected.
   std::shared_ptr<TlsPeer> LogOn() {
     StoreDeviceCredentials();

@@ -98,16 +98,9 @@ TEST_F(AuthenticationSingleSignOnTest, ALoginRenamedByTheServerMovesItsCredentia
 TEST_F(AuthenticationSingleSignOnTest, AForcedPinChangeKeepsTheConnectionAliveAndStoresTheLogin) {
   UseHeartBeatTick(std::chrono::milliseconds(10));
   configuration_.SetHeartBeatInterval(5);
-  StoreDeviceCredentials();
-  Start();
-  std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
-  ASSERT_TRUE(peer);
-  const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
-  ASSERT_TRUE(peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                          {"SSO_PIN_VERIFY",
-                           VerifyAnswer("SSO_PIN_VERIFY", "2", kLogin, one_time_key)}}));
   Event pin_step;
-  ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &pin_step));
+  std::shared_ptr<TlsPeer> peer = PlayUpToPinChange(&pin_step);
+  ASSERT_TRUE(peer);
   EXPECT_EQ("2", RootAttribute(pin_step.text, "Result"));
 
   session_->HandleForceChangePassword(pin_step.text.c_str(), "new-pin-2468");

@@ -86,6 +86,16 @@ class TcpClientSessionTest : public ::testing::Test {
     return peer;
   }
 
+  // A data-feed session whose heartbeat falls due after two quiet ticks of 5 ms, once its
+  // first connection is verified.
+  std::shared_ptr<PeerConnection> StartWithQuickHeartBeat() {
+    timings_.heartbeat_tick = std::chrono::milliseconds(5);
+    korvane::net::SetSessionTimingsForTesting(timings_);
+    configuration_.SetHeartBeatInterval(10);
+    Start(Role::kDataFeed);
+    return AcceptVerified();
+  }
+
   std::string Prefix() const { return "127.0.0.1:" + server_.port() + "]" + kFingerprint + "] "; }
 
   NetLogForTesting log_;
@@ -279,12 +289,7 @@ TEST_F(TcpClientSessionTest, AFailingProxyHandshakeIsAFailedConnection) {
 }
 
 TEST_F(TcpClientSessionTest, SendsHeartBeatsWhileQuietAndStopsWhileTheyAreRefused) {
-  timings_.heartbeat_tick = std::chrono::milliseconds(5);
-  korvane::net::SetSessionTimingsForTesting(timings_);
-  // Two quiet ticks.
-  configuration_.SetHeartBeatInterval(10);
-  Start(Role::kDataFeed);
-  std::shared_ptr<PeerConnection> peer = AcceptVerified();
+  std::shared_ptr<PeerConnection> peer = StartWithQuickHeartBeat();
   ASSERT_TRUE(peer);
 
   ReceivedMessage heartbeat;
@@ -323,11 +328,7 @@ TEST_F(TcpClientSessionTest, SendsHeartBeatsWhileQuietAndStopsWhileTheyAreRefuse
 // handshake) only the verification may be written: neither the heartbeat tick, which goes on
 // from the connection before, nor a caller's stream.
 TEST_F(TcpClientSessionTest, NothingButTheVerificationLeavesBeforeTheCodeIsAccepted) {
-  timings_.heartbeat_tick = std::chrono::milliseconds(5);
-  korvane::net::SetSessionTimingsForTesting(timings_);
-  configuration_.SetHeartBeatInterval(10);
-  Start(Role::kDataFeed);
-  std::shared_ptr<PeerConnection> first = AcceptVerified();
+  std::shared_ptr<PeerConnection> first = StartWithQuickHeartBeat();
   ASSERT_TRUE(first);
   ReceivedMessage heartbeat;
   ASSERT_TRUE(first->ReadMessage("HeartBeat", &heartbeat)) << "the tick runs";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,37 +124,26 @@ TEST_F(CfgManagerTest, SignOnRecordRoundTripsEveryFieldInGb2312WithNamesEncipher
   EXPECT_EQ(info.Saveserver, 1);
 }
 
-TEST_F(CfgManagerTest, UserNamesInGbkRoundTripUnderAChineseThreadLocale) {
-  ScopedEnvironmentVariable locale("TORVI_USER_LCID", "2052");
-  sLoginInfo info;
-  info.UserE = {CString(u"张三")};
-  info.Saveuser = 1;
-  Put(info.LastuserE, u"张三");
-  CCfgManager writer;
-  writer.SetLoginInfo(info);
-  writer.SaveLoginInfo("", "");
+// The names are kept in GBK, the code page of the protocol's text, whatever the thread's
+// code page is (1252 unless set); SaveLoginInfo's narrow names are GBK too.
+TEST_F(CfgManagerTest, ChineseUserNamesRoundTripAndAreRenamedUnderAnyThreadLocale) {
+  for (const char* lcid : {"", "2052"}) {
+    SCOPED_TRACE(lcid);
+    std::optional<ScopedEnvironmentVariable> locale;
+    if (*lcid) locale.emplace("TORVI_USER_LCID", lcid);
+    sLoginInfo info;
+    info.UserE = {CString(u"张三"), CString(u"李四")};
+    info.Saveuser = 1;
+    Put(info.LastuserE, u"李四");
+    CCfgManager writer;
+    writer.SetLoginInfo(info);
+    writer.SaveLoginInfo(Gbk(u"李四"), Gbk(u"王五"));
 
-  CCfgManager reader;
-  reader.LoadLoginInfo();
-  EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"张三")));
-  EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"张三");
-}
-
-// The names are kept in the code page of the protocol's text (936) whatever the thread's code
-// page is, and SaveLoginInfo's narrow names are in that code page too.
-TEST_F(CfgManagerTest, ChineseUserNamesRoundTripAndAreRenamedUnderTheDefaultThreadLocale) {
-  sLoginInfo info;
-  info.UserE = {CString(u"张三"), CString(u"李四")};
-  info.Saveuser = 1;
-  Put(info.LastuserE, u"李四");
-  CCfgManager writer;
-  writer.SetLoginInfo(info);
-  writer.SaveLoginInfo(Gbk(u"李四"), Gbk(u"王五"));
-
-  CCfgManager reader;
-  reader.LoadLoginInfo();
-  EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"张三"), CString(u"王五")));
-  EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"王五");
+    CCfgManager reader;
+    reader.LoadLoginInfo();
+    EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"张三"), CString(u"王五")));
+    EXPECT_EQ(Text(reader.GetLoginInfo().LastuserE), u"王五");
+  }
 }
 
 // Names enciphered by an earlier version from the thread's code page (1252 unless set), or
