@@ -12,7 +12,7 @@ namespace {
 using compress_internal::FindVariant;
 using compress_internal::PacketVariant;
 
-constexpr unsigned char kMagic[4] = {0xB5, 'T', 'V', 'C'};
+constexpr const unsigned char (&kMagic)[4] = CMiniCompressor::kFrameMagic;
 
 void PutUint32(char* at, std::uint32_t value) {
   for (int n = 0; n < 4; ++n) at[n] = static_cast<char>((value >> (8 * n)) & 0xFF);

@@ -27,6 +27,7 @@ class CMiniCompressor {
     VARIANT_LZO1X_1 = 2,
     VARIANT_ZLIB = 13,
   };
+  static constexpr unsigned char kFrameMagic[4] = {0xB5, 'T', 'V', 'C'};
   static constexpr unsigned int kMaxPacketLength = 16u * 1024u * 1024u;
   static constexpr unsigned int kFrameHeaderLength = 13;
 
