@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -254,6 +255,47 @@ class Connection : public ConnectionBase,
   int xml_sent_ = 0;
 };
 
+// A data-feed connection until its first byte says what it is; dropped like the others
+// meanwhile.
+class SortingConnection : public ConnectionBase, public std::enable_shared_from_this<SortingConnection> {
+ public:
+  using Sorted = std::function<void(tcp::socket, bool upgrade)>;
+
+  SortingConnection(boost::asio::io_context& io, tcp::socket socket, double drop_after_seconds)
+      : socket_(std::move(socket)), drop_timer_(io), drop_after_seconds_(drop_after_seconds) {}
+
+  void Start() {}
+
+  void Sort(Sorted sorted) {
+    if (drop_after_seconds_ > 0) {
+      drop_timer_.expires_after(
+          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(drop_after_seconds_)));
+      drop_timer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        if (!error) self->Drop();
+      });
+    }
+    socket_.async_receive(boost::asio::buffer(&first_, 1), tcp::socket::message_peek,
+                          [self = shared_from_this(), sorted](const boost::system::error_code& error, std::size_t) {
+                            self->drop_timer_.cancel();
+                            if (error || !self->socket_.is_open()) return;
+                            const bool upgrade =
+                                static_cast<unsigned char>(self->first_) == CMiniCompressor::kFrameMagic[0];
+                            sorted(std::move(self->socket_), upgrade);
+                          });
+  }
+
+  void Drop() override {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+  }
+
+ private:
+  tcp::socket socket_;
+  boost::asio::steady_timer drop_timer_;
+  const double drop_after_seconds_;
+  char first_ = 0;
+};
+
 tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* what) {
   tcp::acceptor acceptor(io);
   boost::system::error_code error;
@@ -390,21 +432,19 @@ class BrokerServer::Impl {
   // The updater is handed the data-feed address: a connection whose first byte opens a
   // compressor frame is an upgrade one. Both kinds of client speak first.
   void SortDataFeedConnection(tcp::socket socket) {
-    auto held = std::make_shared<tcp::socket>(std::move(socket));
-    auto first = std::make_shared<char>(0);
-    held->async_receive(boost::asio::buffer(first.get(), 1), tcp::socket::message_peek,
-                        [this, held, first](const boost::system::error_code& error, std::size_t) {
-                          if (error || stopping_) return;
-                          const bool upgrade = static_cast<unsigned char>(*first) == CMiniCompressor::kFrameMagic[0];
-                          const std::string peer = PeerName(upgrade ? "upgrade" : "data-feed", *held);
-                          LOG(INFO) << peer << " accepted";
-                          const ServerCore core{io_, context_, options_};
-                          if (upgrade) {
-                            Keep(std::make_shared<Connection<tcp::socket, UpgradeSession>>(core, std::move(*held), peer));
-                          } else {
-                            Keep(std::make_shared<Connection<tcp::socket, DataFeedSession>>(core, std::move(*held), peer));
-                          }
-                        });
+    auto sorting = std::make_shared<SortingConnection>(io_, std::move(socket), options_.drop_after_seconds);
+    Keep(sorting);
+    sorting->Sort([this](tcp::socket sorted, bool upgrade) {
+      if (stopping_) return;
+      const std::string peer = PeerName(upgrade ? "upgrade" : "data-feed", sorted);
+      LOG(INFO) << peer << " accepted";
+      const ServerCore core{io_, context_, options_};
+      if (upgrade) {
+        Keep(std::make_shared<Connection<tcp::socket, UpgradeSession>>(core, std::move(sorted), peer));
+      } else {
+        Keep(std::make_shared<Connection<tcp::socket, DataFeedSession>>(core, std::move(sorted), peer));
+      }
+    });
   }
 
   void AcceptMarketData() {
