@@ -13,6 +13,7 @@
 
 #include "crypt/digest.h"
 #include "crypt/upgrade_manifest.h"
+#include "ed25519_key_for_testing.h"
 #include "market_data_fixture_for_testing.h"
 #include "testbroker/packed_bytes.h"
 #include "testbroker/upgrade_catalogue.h"
@@ -29,27 +30,10 @@ using testbroker::UpgradeFault;
 
 constexpr char kOldVersion[] = "2.0.0";
 
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+using crypt_test::Key;
+using crypt_test::PublicPem;
 
-Key MakeSigningKey() {
-  EVP_PKEY* key = nullptr;
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
-                                                                      &EVP_PKEY_CTX_free);
-  EVP_PKEY_keygen_init(context.get());
-  EVP_PKEY_keygen(context.get(), &key);
-  return Key(key);
-}
-
-std::string PublicPem(EVP_PKEY* key) {
-  std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-  PEM_write_bio_PUBKEY(bio.get(), key);
-  char* data = nullptr;
-  const long length = BIO_get_mem_data(bio.get(), &data);
-  return std::string(data, length);
-}
+Key MakeSigningKey() { return crypt_test::MakeKey(); }
 
 std::string Sha256Text(const std::string& bytes) {
   char hex[65];
@@ -89,6 +73,19 @@ class UpgradeTest : public MarketDataTest {
     EXPECT_TRUE(client.NextPacket(&reply, &from));
     EXPECT_EQ(type, reply.type);
     return reply;
+  }
+
+  // The records of a list whose count matches its body, the manifest and its signature
+  // first; none when it is not so.
+  std::vector<UpgradeRecord> SignedList(UpgradeClient& client, int type, const std::string& text) {
+    const UpgradeEvent list = Ask(client, type, UpgradeClient::VersionBody(text));
+    const std::vector<UpgradeRecord> records = UpgradeClient::Records(list);
+    const bool signed_first =
+        records.size() >= 2 && records[0].name == testbroker::kManifestName && records[1].name == testbroker::kSignatureName;
+    EXPECT_TRUE(signed_first);
+    EXPECT_EQ(list.count * testbroker::kUpgradeRecordSize, list.body.size());
+    if (!signed_first || list.count * testbroker::kUpgradeRecordSize != list.body.size()) return {};
+    return records;
   }
 
   // The chunks of `name`, of packets of `type` from `*from` on, until its last byte.
@@ -151,12 +148,8 @@ TEST_F(UpgradeTest, TheQueriesOfferTheNewVersionOnlyToAnOlderClient) {
 TEST_F(UpgradeTest, EveryFileArrivesByteEqualChunkedAndAsItsSignedManifestSays) {
   StartBroker(Options());
   std::unique_ptr<UpgradeClient> client = Open();
-  const UpgradeEvent list = Ask(*client, testbroker::UPGRADE_FILE_LIST, UpgradeClient::VersionBody(kOldVersion));
-  ASSERT_EQ(list.count * testbroker::kUpgradeRecordSize, list.body.size());
-  const std::vector<UpgradeRecord> records = UpgradeClient::Records(list);
+  const std::vector<UpgradeRecord> records = SignedList(*client, testbroker::UPGRADE_FILE_LIST, kOldVersion);
   ASSERT_GE(records.size(), 3u);
-  EXPECT_EQ(testbroker::kManifestName, records[0].name);
-  EXPECT_EQ(testbroker::kSignatureName, records[1].name);
 
   auto fetched = FetchAll(*client, records);
   const testbroker::UpgradeCatalogue catalogue(Options());
@@ -224,12 +217,8 @@ TEST_F(UpgradeTest, PackageModeListsTheMainPackageLastAndResumesFromTheBytesHeld
   const UpgradeEvent query = Ask(*client, testbroker::UPGRADE_PACKAGE_QUERY, UpgradeClient::VersionBody(kOldVersion));
   ASSERT_EQ(1, testbroker::GetInt(query.body, 0));
   const std::string text = testbroker::GetText(query.body, 4, 24);
-  const UpgradeEvent list = Ask(*client, testbroker::UPGRADE_PACKAGE_LIST, UpgradeClient::VersionBody(text));
-  ASSERT_EQ(list.count * testbroker::kUpgradeRecordSize, list.body.size());
-  const std::vector<UpgradeRecord> records = UpgradeClient::Records(list);
+  const std::vector<UpgradeRecord> records = SignedList(*client, testbroker::UPGRADE_PACKAGE_LIST, text);
   ASSERT_GE(records.size(), 4u);
-  EXPECT_EQ(testbroker::kManifestName, records[0].name);
-  EXPECT_EQ(testbroker::kSignatureName, records[1].name);
   const UpgradeRecord& main = records.back();
   EXPECT_TRUE(main.name.ends_with(".zip")) << main.name;
   for (std::size_t n = 2; n + 1 < records.size(); ++n) EXPECT_TRUE(records[n].name.ends_with(".bat"));

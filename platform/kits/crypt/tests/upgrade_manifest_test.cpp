@@ -1,47 +1,17 @@
 #include "crypt/upgrade_manifest.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
-#include <memory>
 #include <string>
+
+#include "ed25519_key_for_testing.h"
 
 namespace {
 
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-
-Key MakeKey(int type) {
-  EVP_PKEY* key = nullptr;
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new_id(type, nullptr),
-                                                                      &EVP_PKEY_CTX_free);
-  EXPECT_EQ(1, EVP_PKEY_keygen_init(context.get()));
-  if (type == EVP_PKEY_EC) EVP_PKEY_CTX_set_ec_paramgen_curve_nid(context.get(), NID_X9_62_prime256v1);
-  EXPECT_EQ(1, EVP_PKEY_keygen(context.get(), &key));
-  return Key(key);
-}
-
-std::string PublicPem(EVP_PKEY* key) {
-  std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-  PEM_write_bio_PUBKEY(bio.get(), key);
-  char* data = nullptr;
-  const long length = BIO_get_mem_data(bio.get(), &data);
-  return std::string(data, length);
-}
-
-std::string Sign(EVP_PKEY* key, const std::string& text) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  EXPECT_EQ(1, EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key));
-  std::string signature(64, '\0');
-  std::size_t length = signature.size();
-  EXPECT_EQ(1, EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                              reinterpret_cast<const unsigned char*>(text.data()), text.size()));
-  signature.resize(length);
-  return signature;
-}
+using crypt_test::Key;
+using crypt_test::MakeKey;
+using crypt_test::PublicPem;
+using crypt_test::Sign;
 
 const std::string kHash(64, 'a');
 const std::string kManifest = "TORVI-UPGRADE-MANIFEST 1\nversion 2.1.0\nfile 0 " + kHash +
