@@ -13,19 +13,6 @@ namespace testbroker {
 
 namespace {
 
-// The body each request type needs.
-std::size_t BodyLength(int type) {
-  switch (type) {
-    case UPGRADE_FILE_DATA:
-      return kUpgradeNameWidth + kUpgradeVersionWidth;
-    case UPGRADE_PACKAGE_DATA:
-    case UPGRADE_PACKAGE_FILE_DATA:
-      return kUpgradeRecordSize;
-    default:
-      return kUpgradeVersionWidth;
-  }
-}
-
 std::string Record(const UpgradeItem& item) {
   std::string record(kUpgradeRecordSize, '\0');
   PutText(record, 0, kUpgradeNameWidth, item.name);
@@ -59,29 +46,40 @@ void UpgradeSession::OnBytes(const char* data, std::size_t length) {
   }
 }
 
+struct UpgradeSession::PacketEntry {
+  int type;
+  // What the request's body holds at least.
+  std::size_t body_length;
+  void (UpgradeSession::*handle)(int type, const std::string& body);
+};
+
+const UpgradeSession::PacketEntry UpgradeSession::kPackets[] = {
+    {UPGRADE_QUERY, kUpgradeVersionWidth, &UpgradeSession::OnQuery},
+    {UPGRADE_FILE_LIST, kUpgradeVersionWidth, &UpgradeSession::OnList},
+    {UPGRADE_FILE_DATA, kUpgradeNameWidth + kUpgradeVersionWidth, &UpgradeSession::OnData},
+    {UPGRADE_PACKAGE_QUERY, kUpgradeVersionWidth, &UpgradeSession::OnQuery},
+    {UPGRADE_PACKAGE_LIST, kUpgradeVersionWidth, &UpgradeSession::OnList},
+    {UPGRADE_PACKAGE_DATA, kUpgradeRecordSize, &UpgradeSession::OnData},
+    {UPGRADE_PACKAGE_FILE_DATA, kUpgradeRecordSize, &UpgradeSession::OnData},
+};
+
 void UpgradeSession::OnDecompressPacket(const char* data, unsigned int length) {
   if (closed_) return;
   const std::string packet(data, length);
   const int type = packet.size() >= kUpgradeRequestHeader ? GetInt(packet, 0) : 0;
-  if (type < UPGRADE_QUERY || type > UPGRADE_PACKAGE_FILE_DATA) {
-    LOG(WARNING) << peer_ << " upgrade packet of type " << type << "; ignored";
+  for (const PacketEntry& entry : kPackets) {
+    if (entry.type != type) continue;
+    if (packet.size() < kUpgradeRequestHeader + entry.body_length) {
+      LOG(WARNING) << peer_ << " upgrade request " << type << " of " << packet.size() << " bytes; closing";
+      closed_ = true;
+      output_.Close();
+      return;
+    }
+    LOG(INFO) << peer_ << " <- upgrade request " << type;
+    (this->*entry.handle)(type, packet.substr(kUpgradeRequestHeader));
     return;
   }
-  if (packet.size() < kUpgradeRequestHeader + BodyLength(type)) {
-    LOG(WARNING) << peer_ << " upgrade request " << type << " of " << packet.size() << " bytes; closing";
-    closed_ = true;
-    output_.Close();
-    return;
-  }
-  LOG(INFO) << peer_ << " <- upgrade request " << type;
-  const std::string body = packet.substr(kUpgradeRequestHeader);
-  if (type == UPGRADE_QUERY || type == UPGRADE_PACKAGE_QUERY) {
-    OnQuery(type, body);
-  } else if (type == UPGRADE_FILE_LIST || type == UPGRADE_PACKAGE_LIST) {
-    OnList(type);
-  } else {
-    OnData(type, body);
-  }
+  LOG(WARNING) << peer_ << " upgrade packet of type " << type << "; ignored";
 }
 
 void UpgradeSession::OnQuery(int type, const std::string& body) {
@@ -96,7 +94,7 @@ void UpgradeSession::OnQuery(int type, const std::string& body) {
   Answer(type, answer);
 }
 
-void UpgradeSession::OnList(int type) {
+void UpgradeSession::OnList(int type, const std::string&) {
   const UpgradeCatalogue& catalogue = context_.upgrade();
   const std::vector<UpgradeItem>& items = type == UPGRADE_FILE_LIST ? catalogue.files() : catalogue.packages();
   const UpgradeFault fault = context_.options().upgrade_fault;

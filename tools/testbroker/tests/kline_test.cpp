@@ -124,10 +124,12 @@ TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
     previous = bar.Time;
   }
 
-  const KLineDataRsp* before_history = ReplyOf<KLineDataRsp>(Ask(kSymbol, RVK_KLINE_DAY, 20190101, 20191231));
+  auto before_handle = Ask(kSymbol, RVK_KLINE_DAY, 20190101, 20191231);
+  const KLineDataRsp* before_history = ReplyOf<KLineDataRsp>(before_handle);
   ASSERT_TRUE(before_history);
   EXPECT_EQ(0, before_history->TotalItem);
-  const KLineDataRsp* unknown = ReplyOf<KLineDataRsp>(Ask("NO-SUCH", RVK_KLINE_DAY, 20240101, 20240131));
+  auto unknown_handle = Ask("NO-SUCH", RVK_KLINE_DAY, 20240101, 20240131);
+  const KLineDataRsp* unknown = ReplyOf<KLineDataRsp>(unknown_handle);
   ASSERT_TRUE(unknown);
   EXPECT_EQ(0, unknown->TotalItem);
   EXPECT_EQ("NO-SUCH", KLineSymbolOf(unknown->Header));

@@ -68,8 +68,11 @@ class UpgradeSession : private CMiniCompressor {
 
   // One reply packet; `count` is the record count of a list.
   void Answer(int type, const std::string& body, int count = 0);
+  // The requests, a table keyed by packet type (upgrade_session.cpp).
+  struct PacketEntry;
+  static const PacketEntry kPackets[];
   void OnQuery(int type, const std::string& body);
-  void OnList(int type);
+  void OnList(int type, const std::string& body);
   void OnData(int type, const std::string& body);
   // The chunks of `item` from `offset` on; false once the connection is dropped.
   bool SendChunks(int type, const UpgradeItem& item, std::size_t offset);
