@@ -169,6 +169,26 @@ TEST(AsyncClientSocketTest, ARefusedPortIsAFailedAttemptAndAnotherAttemptMayFoll
   for (const Event& seen : client.Events()) EXPECT_NE(Event::kConnect, seen.kind);
 }
 
+TEST(AsyncClientSocketTest, AnAttemptThatHangsEndsAtTheConnectTimeOut) {
+  // A listener that accepts nothing with a backlog of 0 takes one connection; the next one's
+  // handshake is never answered.
+  boost::asio::io_context io;
+  tcp::acceptor full(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0).protocol());
+  full.bind(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+  full.listen(0);
+  tcp::socket filler(io);
+  filler.connect(full.local_endpoint());
+  RecordingSocket client;
+  client.SetConnectTimeout(100);
+  std::size_t cursor = 0;
+  Event event;
+  ASSERT_TRUE(client.AsyncConnect("127.0.0.1", full.local_endpoint().port()));
+  ASSERT_TRUE(client.WaitFor(Event::kTimeout, &event, &cursor));
+  ASSERT_TRUE(client.WaitFor(Event::kConnectError, &event, &cursor));
+  EXPECT_EQ(CAsyncClientSocket::NET_ERROR_TIMEOUT, event.value);
+  EXPECT_TRUE(client.AsyncConnect("127.0.0.1", full.local_endpoint().port())) << "the attempt is over";
+}
+
 TEST(AsyncClientSocketTest, ADisconnectReportsTheSendsNotYetOutAndNoClose) {
   std::mutex held;
   std::unique_lock<std::mutex> hold_peer(held);
