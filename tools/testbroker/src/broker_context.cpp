@@ -1,12 +1,20 @@
 #include "testbroker/broker_context.h"
 
 #include "testbroker/data_feed_session.h"
+#include "testbroker/report_desk.h"
 #include "testbroker/trade_session.h"
+#include "testbroker/upgrade_catalogue.h"
 
 namespace testbroker {
 
 BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
-    : seed_(seed), options_(options), model_(seed, options.random_seed) {}
+    : seed_(seed),
+      options_(options),
+      model_(seed, options.random_seed),
+      reports_(std::make_unique<ReportDesk>()),
+      upgrade_(std::make_unique<UpgradeCatalogue>(options)) {}
+
+BrokerContext::~BrokerContext() = default;
 
 void BrokerContext::AdmitSessionCode(const std::string& code) { admitted_codes_.insert(code); }
 
@@ -35,6 +43,7 @@ void BrokerContext::StepPrices() {
     for (DataFeedSession* session : data_feed_sessions_) session->DeliverQuote(quote);
   }
   PublishOrderEvents(fills);
+  reports_->Step();
 }
 
 }  // namespace testbroker

@@ -45,6 +45,53 @@ Setter NonNegative(Number BrokerOptions::*field) {
   };
 }
 
+template <class Fault>
+struct FaultName {
+  const char* name;
+  Fault fault;
+};
+
+template <class Fault, std::size_t N>
+Setter Choice(Fault BrokerOptions::*field, const FaultName<Fault> (&names)[N]) {
+  return [field, &names](const std::string& text, BrokerOptions* options) {
+    for (const FaultName<Fault>& entry : names) {
+      if (text != entry.name) continue;
+      options->*field = entry.fault;
+      return true;
+    }
+    return false;
+  };
+}
+
+constexpr FaultName<KLineFault> kKLineFaults[] = {
+    {"none", KLineFault::kNone},
+    {"no-answer", KLineFault::kNoAnswer},
+    {"header-only", KLineFault::kHeaderOnly},
+    {"partial-bar", KLineFault::kPartialBar},
+    {"ktype-8", KLineFault::kUnacceptedKType},
+};
+
+constexpr FaultName<ReportFault> kReportFaults[] = {
+    {"none", ReportFault::kNone},
+    {"download-error", ReportFault::kDownloadError},
+    {"hold-last-packet", ReportFault::kHoldLastPacket},
+    {"folder-in-name", ReportFault::kFolderInName},
+    {"parent-in-name", ReportFault::kParentInName},
+};
+
+constexpr FaultName<UpgradeFault> kUpgradeFaults[] = {
+    {"none", UpgradeFault::kNone},
+    {"no-upgrade", UpgradeFault::kNoUpgrade},
+    {"long-chunk", UpgradeFault::kLongChunk},
+    {"unlisted-chunk", UpgradeFault::kUnlistedChunk},
+    {"interleaved-chunks", UpgradeFault::kInterleavedChunks},
+    {"count-beyond-body", UpgradeFault::kCountBeyondBody},
+    {"empty-list", UpgradeFault::kEmptyList},
+    {"bad-names", UpgradeFault::kBadNames},
+    {"file-differs", UpgradeFault::kFileDiffers},
+    {"bad-signature", UpgradeFault::kBadSignature},
+};
+
 struct OptionEntry {
   const char* name;
   const char* help;
@@ -57,6 +104,8 @@ const std::vector<OptionEntry>& Entries() {
        Port(&BrokerOptions::trade_port)},
       {"data-feed-port", "port of the data-feed server (default 17002; 0: any)",
        Port(&BrokerOptions::data_feed_port)},
+      {"market-data-port", "port of the K-line and report server (default 17003; 0: any)",
+       Port(&BrokerOptions::market_data_port)},
       {"seed", "seed data file (default: the one in the source tree)", Text(&BrokerOptions::seed_file)},
       {"cert", "PEM certificate chain of the trade port", Text(&BrokerOptions::certificate_file)},
       {"key", "PEM private key of the trade port", Text(&BrokerOptions::key_file)},
@@ -79,6 +128,18 @@ const std::vector<OptionEntry>& Entries() {
        NonNegative(&BrokerOptions::reject_logon_error)},
       {"malformed-frame-after", "send a malformed frame in place of the N-th reply",
        NonNegative(&BrokerOptions::malformed_frame_after)},
+      {"upgrade-signing-key", "PEM Ed25519 key that signs the upgrade manifests (default: unsigned)",
+       Text(&BrokerOptions::upgrade_signing_key)},
+      {"kline-fault", "none, no-answer, header-only, partial-bar or ktype-8",
+       Choice(&BrokerOptions::kline_fault, kKLineFaults)},
+      {"report-fault", "none, download-error, hold-last-packet, folder-in-name or parent-in-name",
+       Choice(&BrokerOptions::report_fault, kReportFaults)},
+      {"upgrade-fault",
+       "none, no-upgrade, long-chunk, unlisted-chunk, interleaved-chunks, count-beyond-body, empty-list, "
+       "bad-names, file-differs or bad-signature",
+       Choice(&BrokerOptions::upgrade_fault, kUpgradeFaults)},
+      {"upgrade-drop-after-bytes", "drop an upgrade connection after this many data bytes",
+       NonNegative(&BrokerOptions::upgrade_drop_after_bytes)},
   };
   return entries;
 }
@@ -118,7 +179,8 @@ bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions
 
 std::string BrokerUsage() {
   std::ostringstream text;
-  text << "testbroker: the trade and data-feed servers on 127.0.0.1, for the terminal and its tests\n";
+  text << "testbroker: the trade, data-feed (with upgrade) and market-data servers on 127.0.0.1, for the terminal and "
+          "its tests\n";
   for (const OptionEntry& entry : Entries()) text << "  --" << entry.name << "=...  " << entry.help << "\n";
   return text.str();
 }

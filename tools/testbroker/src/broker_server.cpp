@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -16,11 +17,14 @@
 #include <vector>
 
 #include "base/logging.h"
+#include "compress/mini_compressor.h"
 #include "korvane/packet_codec.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/data_feed_session.h"
+#include "testbroker/market_data_session.h"
 #include "testbroker/session_output.h"
 #include "testbroker/trade_session.h"
+#include "testbroker/upgrade_session.h"
 
 namespace testbroker {
 
@@ -114,6 +118,8 @@ class Connection : public ConnectionBase,
     Queue(Frame(static_cast<korvane_common::PacketOption>(option), payload));
   }
 
+  void SendBytes(const std::string& bytes) override { Queue(bytes); }
+
   void Close() override {
     closing_ = true;
     if (!writing_ && delayed_.empty()) CloseNow();
@@ -146,23 +152,33 @@ class Connection : public ConnectionBase,
       CloseNow();
       return;
     }
-    std::vector<boost::shared_ptr<common::MessageBuffer>> messages;
-    const bool decoded = codec_.DecodePackets(buffer_, static_cast<std::uint32_t>(bytes), &messages);
-    for (const auto& message : messages) {
-      if (closed_) return;
-      if (IsXmlOption(message->option)) {
-        session_->OnDocument(std::string(message->data.get(), message->size));
-      } else {
-        LOG(WARNING) << peer_ << " sent a packet of option " << static_cast<int>(message->option) << "; ignored";
-      }
-    }
-    if (!decoded) {
+    // A session that frames its own traffic takes the bytes as they came.
+    if constexpr (requires { session_->OnBytes(buffer_, bytes); }) {
+      session_->OnBytes(buffer_, bytes);
+    } else if (!Deliver(bytes)) {
       // The rest of the stream cannot be framed again; the protocol has no error for it.
       LOG(WARNING) << peer_ << " sent a malformed frame; closing";
       CloseNow();
       return;
     }
     if (!closed_) Read();
+  }
+
+  // Hands the session what the bytes complete; false on a frame that does not decode.
+  bool Deliver(std::size_t bytes) {
+    std::vector<boost::shared_ptr<common::MessageBuffer>> messages;
+    const bool decoded = codec_.DecodePackets(buffer_, static_cast<std::uint32_t>(bytes), &messages);
+    for (const auto& message : messages) {
+      if (closed_) return true;
+      if (IsXmlOption(message->option)) {
+        session_->OnDocument(std::string(message->data.get(), message->size));
+      } else if constexpr (requires { session_->OnStream(message->option, std::string()); }) {
+        session_->OnStream(message->option, std::string(message->data.get(), message->size));
+      } else {
+        LOG(WARNING) << peer_ << " sent a packet of option " << static_cast<int>(message->option) << "; ignored";
+      }
+    }
+    return decoded;
   }
 
   void Queue(std::string frame) {
@@ -239,6 +255,47 @@ class Connection : public ConnectionBase,
   int xml_sent_ = 0;
 };
 
+// A data-feed connection until its first byte says what it is; dropped like the others
+// meanwhile.
+class SortingConnection : public ConnectionBase, public std::enable_shared_from_this<SortingConnection> {
+ public:
+  using Sorted = std::function<void(tcp::socket, bool upgrade)>;
+
+  SortingConnection(boost::asio::io_context& io, tcp::socket socket, double drop_after_seconds)
+      : socket_(std::move(socket)), drop_timer_(io), drop_after_seconds_(drop_after_seconds) {}
+
+  void Start() {}
+
+  void Sort(Sorted sorted) {
+    if (drop_after_seconds_ > 0) {
+      drop_timer_.expires_after(
+          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(drop_after_seconds_)));
+      drop_timer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        if (!error) self->Drop();
+      });
+    }
+    socket_.async_receive(boost::asio::buffer(&first_, 1), tcp::socket::message_peek,
+                          [self = shared_from_this(), sorted](const boost::system::error_code& error, std::size_t) {
+                            self->drop_timer_.cancel();
+                            if (error || !self->socket_.is_open()) return;
+                            const bool upgrade =
+                                static_cast<unsigned char>(self->first_) == CMiniCompressor::kFrameMagic[0];
+                            sorted(std::move(self->socket_), upgrade);
+                          });
+  }
+
+  void Drop() override {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+  }
+
+ private:
+  tcp::socket socket_;
+  boost::asio::steady_timer drop_timer_;
+  const double drop_after_seconds_;
+  char first_ = 0;
+};
+
 tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* what) {
   tcp::acceptor acceptor(io);
   boost::system::error_code error;
@@ -264,9 +321,11 @@ class BrokerServer::Impl {
         tls_(ssl::context::tls_server),
         trade_acceptor_(Bind(io_, options.trade_port, "trade")),
         data_feed_acceptor_(Bind(io_, options.data_feed_port, "data-feed")),
+        market_data_acceptor_(Bind(io_, options.market_data_port, "market-data")),
         price_timer_(io_),
         trade_port_(trade_acceptor_.local_endpoint().port()),
-        data_feed_port_(data_feed_acceptor_.local_endpoint().port()) {
+        data_feed_port_(data_feed_acceptor_.local_endpoint().port()),
+        market_data_port_(market_data_acceptor_.local_endpoint().port()) {
     tls_.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                      ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::no_compression);
     try {
@@ -285,6 +344,7 @@ class BrokerServer::Impl {
     boost::asio::post(io_, [this] {
       AcceptTrade();
       AcceptDataFeed();
+      AcceptMarketData();
       ArmPriceTimer();
     });
     thread_ = std::thread([this] { io_.run(); });
@@ -296,6 +356,7 @@ class BrokerServer::Impl {
       boost::system::error_code ignored;
       trade_acceptor_.close(ignored);
       data_feed_acceptor_.close(ignored);
+      market_data_acceptor_.close(ignored);
       price_timer_.cancel();
       DropAll();
       stopping_ = true;
@@ -307,6 +368,7 @@ class BrokerServer::Impl {
 
   std::uint16_t trade_port() const { return trade_port_; }
   std::uint16_t data_feed_port() const { return data_feed_port_; }
+  std::uint16_t market_data_port() const { return market_data_port_; }
 
   void StepPrices() {
     RunOnIoThread([this] { context_.StepPrices(); });
@@ -362,11 +424,37 @@ class BrokerServer::Impl {
   void AcceptDataFeed() {
     data_feed_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
       if (error || stopping_) return;
-      const std::string peer = PeerName("data-feed", socket);
-      LOG(INFO) << peer << " accepted";
-      Keep(std::make_shared<Connection<tcp::socket, DataFeedSession>>(ServerCore{io_, context_, options_},
-                                                                      std::move(socket), peer));
+      SortDataFeedConnection(std::move(socket));
       AcceptDataFeed();
+    });
+  }
+
+  // The updater is handed the data-feed address: a connection whose first byte opens a
+  // compressor frame is an upgrade one. Both kinds of client speak first.
+  void SortDataFeedConnection(tcp::socket socket) {
+    auto sorting = std::make_shared<SortingConnection>(io_, std::move(socket), options_.drop_after_seconds);
+    Keep(sorting);
+    sorting->Sort([this](tcp::socket sorted, bool upgrade) {
+      if (stopping_) return;
+      const std::string peer = PeerName(upgrade ? "upgrade" : "data-feed", sorted);
+      LOG(INFO) << peer << " accepted";
+      const ServerCore core{io_, context_, options_};
+      if (upgrade) {
+        Keep(std::make_shared<Connection<tcp::socket, UpgradeSession>>(core, std::move(sorted), peer));
+      } else {
+        Keep(std::make_shared<Connection<tcp::socket, DataFeedSession>>(core, std::move(sorted), peer));
+      }
+    });
+  }
+
+  void AcceptMarketData() {
+    market_data_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+      if (error || stopping_) return;
+      const std::string peer = PeerName("market-data", socket);
+      LOG(INFO) << peer << " accepted";
+      Keep(std::make_shared<Connection<tcp::socket, MarketDataSession>>(ServerCore{io_, context_, options_},
+                                                                        std::move(socket), peer));
+      AcceptMarketData();
     });
   }
 
@@ -391,9 +479,11 @@ class BrokerServer::Impl {
       std::make_unique<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>>(io_.get_executor());
   tcp::acceptor trade_acceptor_;
   tcp::acceptor data_feed_acceptor_;
+  tcp::acceptor market_data_acceptor_;
   boost::asio::steady_timer price_timer_;
   const std::uint16_t trade_port_;
   const std::uint16_t data_feed_port_;
+  const std::uint16_t market_data_port_;
   std::vector<std::weak_ptr<ConnectionBase>> connections_;
   int accepted_ = 0;
   bool stopping_ = false;
@@ -409,6 +499,7 @@ void BrokerServer::Start() { impl_->Start(); }
 void BrokerServer::Stop() { impl_->Stop(); }
 std::uint16_t BrokerServer::trade_port() const { return impl_->trade_port(); }
 std::uint16_t BrokerServer::data_feed_port() const { return impl_->data_feed_port(); }
+std::uint16_t BrokerServer::market_data_port() const { return impl_->market_data_port(); }
 void BrokerServer::StepPrices() { impl_->StepPrices(); }
 void BrokerServer::DropConnections() { impl_->DropConnections(); }
 

@@ -7,6 +7,7 @@
 #include "testbroker/broker_context.h"
 #include "testbroker/reply_document.h"
 #include "testbroker/session_output.h"
+#include "testbroker/session_verification.h"
 #include "testbroker/trade_session.h"
 #include "testbroker/traffic_log.h"
 
@@ -209,7 +210,7 @@ constexpr RequestEntry kRequests[] = {
 }  // namespace
 
 DataFeedSession::DataFeedSession(BrokerContext& context, SessionOutput& output, std::string peer)
-    : context_(context), output_(output), peer_(std::move(peer)) {
+    : context_(context), output_(output), peer_(std::move(peer)), verification_(context, output, peer_) {
   context_.Attach(this);
 }
 
@@ -223,18 +224,9 @@ void DataFeedSession::OnDocument(const std::string& xml) {
     Reply(kApiReply, message, ErrorElement("", ERR_MALFORMED_REQUEST, ErrorDescription(context_, ERR_MALFORMED_REQUEST)));
     return;
   }
-  if (state_ == State::kRefused) return;
-  if (message.type == "SessionVerifyReq") {
-    OnSessionVerify(message);
-    return;
-  }
-  const bool verified = state_ == State::kVerified && message.session == session_code_;
-  if (message.type == "HeartBeat") {
-    AnswerElement answer = verified ? AnswerElement("ANSWER", "") : ErrorElement("", ERR_LOGON_CODE, "");
-    if (verified) answer.Set("Result", 1);
-    Reply("HeartBeatReply", message, answer);
-    return;
-  }
+  if (verification_.state() == SessionVerification::State::kRefused) return;
+  if (verification_.Handle(message)) return;
+  const bool verified = verification_.Admits(message);
   if (!verified) {
     LOG(WARNING) << peer_ << " " << message.type << " without a verified session code";
     Reply(message.type == "DFReq" ? kPushReply : kApiReply, message,
@@ -248,21 +240,6 @@ void DataFeedSession::OnDocument(const std::string& xml) {
   } else {
     Reply(kApiReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
   }
-}
-
-void DataFeedSession::OnSessionVerify(const IncomingMessage& message) {
-  const bool accepted = context_.IsAdmitted(message.session);
-  AnswerElement answer("ANSWER", "");
-  answer.Set("Result", accepted ? 1 : 0);
-  Reply("SessionVerifyReply", message, answer);
-  if (!accepted) {
-    LOG(WARNING) << peer_ << " refused: unknown session code";
-    state_ = State::kRefused;
-    output_.Close();
-    return;
-  }
-  session_code_ = message.session;
-  state_ = State::kVerified;
 }
 
 void DataFeedSession::OnRequest(const IncomingMessage& message) {
@@ -306,7 +283,7 @@ void DataFeedSession::OnRegistration(const IncomingMessage& message) {
 }
 
 void DataFeedSession::DeliverQuote(const Quote& quote) {
-  if (state_ != State::kVerified) return;
+  if (verification_.state() != SessionVerification::State::kVerified) return;
   for (const PushEntry& entry : kPushes) {
     if (!entry.build) continue;
     if (registrations_.count({entry.name, quote.symbol}) || registrations_.count({entry.name, std::string()})) {
@@ -317,16 +294,13 @@ void DataFeedSession::DeliverQuote(const Quote& quote) {
 
 void DataFeedSession::Push(const std::string& name, const Quote& quote) {
   const PushEntry* entry = FindPush(name);
-  Send(ReplyDocument(kPushReply, session_code_, "0", entry->build(name, quote, context_.model().prices())));
+  Send(ReplyDocument(kPushReply, verification_.code(), "0", entry->build(name, quote, context_.model().prices())));
 }
 
 void DataFeedSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
   Send(ReplyDocument(type, message.session, message.reference, answer));
 }
 
-void DataFeedSession::Send(const std::string& xml) {
-  LogSent(peer_, xml);
-  output_.SendXml(xml);
-}
+void DataFeedSession::Send(const std::string& xml) { SendDocument(output_, peer_, xml); }
 
 }  // namespace testbroker

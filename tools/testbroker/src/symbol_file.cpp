@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "testbroker/packed_bytes.h"
 #include "testbroker/reply_document.h"
 #include "win32/code_page.h"
 
@@ -17,26 +18,6 @@ namespace {
 constexpr int kFilePacketType = 1025;
 constexpr std::size_t kFileTransferHeaderSize = 291;
 constexpr std::size_t kFileNameWidth = 255;
-constexpr std::size_t kSinglePacketLimit = 1024;
-
-void PutInt(std::string& bytes, std::size_t at, std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
-
-void PutShort(std::string& bytes, std::size_t at, std::uint16_t value) {
-  bytes[at] = static_cast<char>(value & 0xFF);
-  bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
-void PutDouble(std::string& bytes, std::size_t at, double value) {
-  std::memcpy(&bytes[at], &value, sizeof(value));
-}
-
-// At most width - 1 bytes, so that the field stays zero-terminated.
-void PutText(std::string& bytes, std::size_t at, std::size_t width, const std::string& text) {
-  std::memcpy(&bytes[at], text.data(), std::min(text.size(), width - 1));
-}
 
 void PutWideText(std::string& bytes, std::size_t at, std::size_t units, const std::string& utf8) {
   const std::u16string wide = win32::Utf8ToUtf16(utf8);
@@ -95,23 +76,10 @@ std::string MarketOf(const SeedData& seed, const std::string& exchange) {
   return exchange;
 }
 
-}  // namespace
-
-std::string BuildSymbolsFile(const SeedData& seed) {
-  std::string bytes(kSymbolsHeaderSize + seed.symbols.size() * kSymbolRecordSize, '\0');
-  PutInt(bytes, 0, seed.symbol_version);
-  PutInt(bytes, 8, static_cast<std::int32_t>(seed.symbols.size()));
-  PutInt(bytes, 12, static_cast<std::int32_t>(kSymbolRecordSize));
-  std::size_t at = kSymbolsHeaderSize;
-  for (const SeedSymbol& symbol : seed.symbols) {
-    // The seed is checked on loading: every symbol's class exists.
-    PutRecord(bytes, at, symbol, *seed.FindClass(symbol.symbol_class), MarketOf(seed, symbol.exchange));
-    at += kSymbolRecordSize;
-  }
-  return bytes;
-}
-
-std::string BuildSingleEntryZip(const std::string& name, const std::string& content) {
+// One stored (uncompressed) entry: its local header with the data, and its central
+// directory record appended to `central`.
+std::string LocalEntry(const std::string& name, const std::string& content, std::int32_t offset,
+                       std::string* central_part) {
   const auto crc = static_cast<std::uint32_t>(
       crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
   const auto size = static_cast<std::int32_t>(content.size());
@@ -133,26 +101,56 @@ std::string BuildSingleEntryZip(const std::string& name, const std::string& cont
   PutInt(central, 20, size);
   PutInt(central, 24, size);
   PutShort(central, 28, name_length);
+  PutInt(central, 42, offset);
+  *central_part += central + name;
+  return local + name + content;
+}
 
-  const std::string local_part = local + name + content;
-  const std::string central_part = central + name;
+}  // namespace
+
+std::string BuildSymbolsFile(const SeedData& seed) {
+  std::string bytes(kSymbolsHeaderSize + seed.symbols.size() * kSymbolRecordSize, '\0');
+  PutInt(bytes, 0, seed.symbol_version);
+  PutInt(bytes, 8, static_cast<std::int32_t>(seed.symbols.size()));
+  PutInt(bytes, 12, static_cast<std::int32_t>(kSymbolRecordSize));
+  std::size_t at = kSymbolsHeaderSize;
+  for (const SeedSymbol& symbol : seed.symbols) {
+    // The seed is checked on loading: every symbol's class exists.
+    PutRecord(bytes, at, symbol, *seed.FindClass(symbol.symbol_class), MarketOf(seed, symbol.exchange));
+    at += kSymbolRecordSize;
+  }
+  return bytes;
+}
+
+std::string BuildSingleEntryZip(const std::string& name, const std::string& content) {
+  return BuildZip({{name, content}});
+}
+
+std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::string local_part;
+  std::string central_part;
+  for (const auto& [name, content] : entries) {
+    const std::string local_entry = LocalEntry(name, content, static_cast<std::int32_t>(local_part.size()),
+                                               &central_part);
+    local_part += local_entry;
+  }
   std::string end(22, '\0');
   PutInt(end, 0, 0x06054b50);
-  PutShort(end, 8, 1);
-  PutShort(end, 10, 1);
+  PutShort(end, 8, static_cast<std::uint16_t>(entries.size()));
+  PutShort(end, 10, static_cast<std::uint16_t>(entries.size()));
   PutInt(end, 12, static_cast<std::int32_t>(central_part.size()));
   PutInt(end, 16, static_cast<std::int32_t>(local_part.size()));
   return local_part + central_part + end;
 }
 
 std::vector<std::string> FileTransferPackets(const std::string& file_name, const std::string& content,
-                                             std::size_t chunk_size) {
+                                             std::size_t chunk_size, std::size_t single_packet_limit) {
   std::vector<std::string> packets;
   const std::string name = Gbk(file_name);
   const std::size_t total = content.size();
   // A file above the single-packet limit must not come as one packet, which the terminal
   // would take for a last packet without a first one.
-  const std::size_t first = total <= kSinglePacketLimit ? total : std::min(chunk_size, total - 1);
+  const std::size_t first = total <= single_packet_limit ? total : std::min(chunk_size, total - 1);
   std::size_t sent = 0;
   do {
     const std::size_t length = packets.empty() ? first : std::min(chunk_size, total - sent);

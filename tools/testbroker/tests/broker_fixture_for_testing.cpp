@@ -107,6 +107,7 @@ BrokerTest::~BrokerTest() {
 void BrokerTest::StartBroker(testbroker::BrokerOptions options) {
   options.trade_port = 0;
   options.data_feed_port = 0;
+  options.market_data_port = 0;
   options.certificate_file = TestCertificates().chain;
   options.key_file = TestCertificates().key;
   broker_ = std::make_unique<testbroker::BrokerServer>(seed_, options);

@@ -50,6 +50,7 @@ class BrokerTest : public ::testing::Test {
   void StartBroker(testbroker::BrokerOptions options = testbroker::BrokerOptions());
   std::string trade_port() const { return std::to_string(broker_->trade_port()); }
   std::string data_feed_port() const { return std::to_string(broker_->data_feed_port()); }
+  std::string market_data_port() const { return std::to_string(broker_->market_data_port()); }
 
   // Gives `login` a registered device: its key pair in the terminal's registry and in the
   // seed. Before StartBroker.

@@ -21,13 +21,11 @@ bool DataFeedClient::WaitFor(FeedEvent::Kind kind, FeedEvent* event, std::size_t
 }
 
 bool DataFeedClient::WaitForPush(unsigned char type, FeedEvent* event, std::size_t* from) {
-  return events_.WaitFor(
-      [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
+  return testbroker_test::WaitForPush(events_, type, event, from);
 }
 
 bool DataFeedClient::WaitForReply(int reference, FeedEvent* event) {
-  return events_.WaitFor(
-      [reference](const FeedEvent& e) { return e.kind == FeedEvent::kReply && e.reference == reference; }, event);
+  return testbroker_test::WaitForReply(events_, reference, event);
 }
 
 void DataFeedClient::HandleConnect() { events_.Add(FeedEvent(FeedEvent::kConnect)); }
@@ -36,19 +34,33 @@ void DataFeedClient::HandleError(korvane::net::Error) { events_.Add(FeedEvent(Fe
 
 void DataFeedClient::HandleDisconnect() { events_.Add(FeedEvent(FeedEvent::kDisconnect)); }
 
-void DataFeedClient::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) {
+void DataFeedClient::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) { RecordReply(events_, rsp, error); }
+
+void DataFeedClient::OnPushHandle(unsigned char type, BasePushRespond* push) { RecordPush(events_, type, push); }
+
+void RecordReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error) {
   FeedEvent event(FeedEvent::kReply);
   event.reference = rsp ? rsp->Reference : error->Reference;
   event.reply.reset(rsp);
   event.error.reset(error);
-  events_.Add(std::move(event));
+  events.Add(std::move(event));
 }
 
-void DataFeedClient::OnPushHandle(unsigned char type, BasePushRespond* push) {
+void RecordPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push) {
   FeedEvent event(FeedEvent::kPush);
   event.push_type = type;
   event.push.reset(push);
-  events_.Add(std::move(event));
+  events.Add(std::move(event));
+}
+
+bool WaitForReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event) {
+  return events.WaitFor(
+      [reference](const FeedEvent& e) { return e.kind == FeedEvent::kReply && e.reference == reference; }, event);
+}
+
+bool WaitForPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from) {
+  return events.WaitFor(
+      [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
 }
 
 }  // namespace testbroker_test

@@ -31,6 +31,15 @@ struct FeedEvent {
   std::shared_ptr<BasePushRespond> push;
 };
 
+// What an API's callback interface hands over, recorded as events; shared by the clients of
+// the XML servers.
+void RecordReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error);
+void RecordPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push);
+// The reply to `reference`.
+bool WaitForReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event);
+// The next push of `type` after `*from`.
+bool WaitForPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from);
+
 class DataFeedClient : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
  public:
   DataFeedClient(const std::string& port, const std::string& session_code);

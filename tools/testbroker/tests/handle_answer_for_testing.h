@@ -11,9 +11,9 @@
 
 namespace testbroker_test {
 
-// The answered handle; null when no answer comes.
-template <class Handle>
-boost::shared_ptr<Handle> Answered(boost::shared_ptr<Handle> handle) {
+// The answered handle, sent by `send`; null when no answer comes.
+template <class Handle, class Send>
+boost::shared_ptr<Handle> Answered(boost::shared_ptr<Handle> handle, Send send) {
   static int visitor = 0;
   auto answered = std::make_shared<std::promise<void>>();
   std::future<void> done = answered->get_future();
@@ -21,9 +21,15 @@ boost::shared_ptr<Handle> Answered(boost::shared_ptr<Handle> handle) {
   handle->m_fnCallback = [answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
     answered->set_value();
   };
-  handle->Request();
+  send(*handle);
   if (done.wait_for(kWaitLimit) != std::future_status::ready) return nullptr;
   return handle;
+}
+
+// The same for a handle that sends itself with its plain Request.
+template <class Handle>
+boost::shared_ptr<Handle> Answered(boost::shared_ptr<Handle> handle) {
+  return Answered(handle, [](Handle& sent) { sent.Request(); });
 }
 
 // The reply record of an answered handle, as `Record`; null for none or an error. The

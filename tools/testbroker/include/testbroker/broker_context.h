@@ -7,6 +7,7 @@
 #define TESTBROKER_BROKER_CONTEXT_H_
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,17 +19,23 @@
 namespace testbroker {
 
 class DataFeedSession;
+class ReportDesk;
 class TradeSession;
+class UpgradeCatalogue;
 
 class BrokerContext {
  public:
+  // Throws std::runtime_error when the upgrade signing key cannot be used.
   BrokerContext(const SeedData& seed, const BrokerOptions& options);
   BrokerContext(const BrokerContext&) = delete;
   BrokerContext& operator=(const BrokerContext&) = delete;
+  ~BrokerContext();
 
   SeedData& seed() { return seed_; }
   BrokerModel& model() { return model_; }
   const BrokerOptions& options() const { return options_; }
+  ReportDesk& reports() { return *reports_; }
+  const UpgradeCatalogue& upgrade() const { return *upgrade_; }
 
   // A session code becomes known to the data-feed port when its logon completes and stays
   // so until its logoff.
@@ -44,7 +51,8 @@ class BrokerContext {
   // Order changes go to the trade sessions registered for their accounts, and each fill
   // also updates the account's position and margin pushes.
   void PublishOrderEvents(const std::vector<OrderEvent>& events);
-  // One step of the market: price pushes to the data-feed subscribers, then the fills.
+  // One step of the market: price pushes to the data-feed subscribers, then the fills, then
+  // the report orders that were pending.
   void StepPrices();
 
  private:
@@ -54,6 +62,8 @@ class BrokerContext {
   std::set<std::string> admitted_codes_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
+  std::unique_ptr<ReportDesk> reports_;
+  std::unique_ptr<const UpgradeCatalogue> upgrade_;
 };
 
 }  // namespace testbroker

@@ -9,10 +9,61 @@
 
 namespace testbroker {
 
+// How the market-data port's K-line answers go wrong.
+enum class KLineFault {
+  kNone,
+  // Requests stay unanswered.
+  kNoAnswer,
+  // The header only, with no bars.
+  kHeaderOnly,
+  // The bars and then part of one more.
+  kPartialBar,
+  // The header names K type 8, which no terminal takes.
+  kUnacceptedKType,
+};
+
+// How the report server's downloads go wrong.
+enum class ReportFault {
+  kNone,
+  // Every download is answered with an error.
+  kDownloadError,
+  // The last file-transfer packet of a download is never sent.
+  kHoldLastPacket,
+  // The PDF's name carries a folder part ("reports\<name>").
+  kFolderInName,
+  // The PDF's name climbs out of the folder ("..\<name>").
+  kParentInName,
+};
+
+// How the upgrade server goes wrong.
+enum class UpgradeFault {
+  kNone,
+  // Every client is told there is no upgrade.
+  kNoUpgrade,
+  // A chunk longer than its file.
+  kLongChunk,
+  // A chunk of a name the list does not hold.
+  kUnlistedChunk,
+  // The chunks of two files interleaved.
+  kInterleavedChunks,
+  // A list whose count is beyond its body.
+  kCountBeyondBody,
+  // An empty file list.
+  kEmptyList,
+  // Names with "..", a drive, a leading "\", or another spelling of the updater itself.
+  kBadNames,
+  // A file whose bytes differ from its manifest line.
+  kFileDiffers,
+  // A manifest signature that does not verify.
+  kBadSignature,
+};
+
 struct BrokerOptions {
   // Both listen on 127.0.0.1 only; 0 takes an ephemeral port (the tests do).
   std::uint16_t trade_port = 17001;
   std::uint16_t data_feed_port = 17002;
+  // The K-line and report sessions' port, plain TCP.
+  std::uint16_t market_data_port = 17003;
   std::string seed_file;
   // PEM files of the trade port's certificate chain and private key.
   std::string certificate_file;
@@ -33,6 +84,15 @@ struct BrokerOptions {
   int reject_logon_error = 0;
   // A trade connection gets one malformed frame in place of its N-th reply.
   int malformed_frame_after = 0;
+
+  // PEM file of the Ed25519 key the upgrade manifests are signed with; without one the
+  // upgrades go unsigned.
+  std::string upgrade_signing_key;
+  KLineFault kline_fault = KLineFault::kNone;
+  ReportFault report_fault = ReportFault::kNone;
+  UpgradeFault upgrade_fault = UpgradeFault::kNone;
+  // An upgrade connection is dropped once this many file or package data bytes went out.
+  int upgrade_drop_after_bytes = 0;
 };
 
 // Reads "--name=value" arguments (argv[0] excluded) into `options`, starting from what it

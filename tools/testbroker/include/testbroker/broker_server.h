@@ -1,5 +1,7 @@
-// The broker: the trade port (TLS) and the data-feed port (TCP) on 127.0.0.1, one session
-// per accepted connection, the market's price timer and the fault injection switches.
+// The broker: the trade port (TLS), the data-feed port (TCP, which also takes the updater's
+// upgrade connections) and the market-data port (TCP, K-line and report sessions) on
+// 127.0.0.1, one session per accepted connection, the market's price timer and the fault
+// injection switches.
 //
 // Everything network-facing runs on one I/O thread of the broker's own, so the sessions,
 // the books and the market need no lock. The operations below may be called from any other
@@ -33,6 +35,8 @@ class BrokerServer {
 
   std::uint16_t trade_port() const;
   std::uint16_t data_feed_port() const;
+  // The K-line and report sessions' port.
+  std::uint16_t market_data_port() const;
 
   // One step of the market with its pushes and fills, on the I/O thread; for a broker
   // whose price rate is 0. Only between Start and Stop, as DropConnections.

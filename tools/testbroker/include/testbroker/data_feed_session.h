@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testbroker/incoming_message.h"
+#include "testbroker/session_verification.h"
 
 namespace testbroker {
 
@@ -22,12 +23,7 @@ struct Quote;
 
 class DataFeedSession {
  public:
-  enum class State {
-    kAwaitingSessionCode,
-    kVerified,
-    // The session code was refused; the connection closes.
-    kRefused,
-  };
+  using State = SessionVerification::State;
 
   DataFeedSession(BrokerContext& context, SessionOutput& output, std::string peer);
   DataFeedSession(const DataFeedSession&) = delete;
@@ -38,13 +34,12 @@ class DataFeedSession {
   // The quote moved: the pushes its registrations ask for.
   void DeliverQuote(const Quote& quote);
 
-  State state() const { return state_; }
+  State state() const { return verification_.state(); }
 
  private:
   // A registration for one symbol, or for the whole feed when `symbol` is empty.
   using Registration = std::pair<std::string, std::string>;
 
-  void OnSessionVerify(const IncomingMessage& message);
   void OnRequest(const IncomingMessage& message);
   void OnRegistration(const IncomingMessage& message);
   void Reply(const char* type, const IncomingMessage& message, const class AnswerElement& answer);
@@ -54,8 +49,7 @@ class DataFeedSession {
   BrokerContext& context_;
   SessionOutput& output_;
   const std::string peer_;
-  State state_ = State::kAwaitingSessionCode;
-  std::string session_code_;
+  SessionVerification verification_;
   std::set<Registration> registrations_;
 };
 

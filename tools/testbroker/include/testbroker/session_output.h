@@ -14,6 +14,8 @@ class SessionOutput {
   virtual void SendXml(const std::string& xml) = 0;
   // One binary packet, framed with `option`.
   virtual void SendStream(unsigned char option, const std::string& payload) = 0;
+  // Bytes as they stand, for a connection that frames its own (the upgrade server's).
+  virtual void SendBytes(const std::string& bytes) = 0;
   // Ends the connection once what was handed over has been sent.
   virtual void Close() = 0;
 

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testbroker/seed_data.h"
@@ -56,12 +57,16 @@ std::string BuildSymbolsFile(const SeedData& seed);
 
 // A zip archive holding one entry `name` with `content`, stored uncompressed.
 std::string BuildSingleEntryZip(const std::string& name, const std::string& content);
+// The same with the entries (name, content) in order.
+std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& entries);
 
 // The payloads of the file-transfer packets (frame option 3) that carry `content` under
-// `file_name`: one packet for a file of at most 1024 bytes, otherwise a first packet, middle
+// `file_name`: one packet for a file of at most `single_packet_limit` bytes (1024 for the
+// trade session's transfers, 102400 for report downloads), otherwise a first packet, middle
 // packets and a last packet of at most `chunk_size` data bytes each.
 std::vector<std::string> FileTransferPackets(const std::string& file_name, const std::string& content,
-                                             std::size_t chunk_size = 16 * 1024);
+                                             std::size_t chunk_size = 16 * 1024,
+                                             std::size_t single_packet_limit = 1024);
 
 }  // namespace testbroker
 

@@ -1,4 +1,5 @@
-// testbroker: the trade and data-feed servers on 127.0.0.1, for the terminal and its tests.
+// testbroker: the trade, data-feed, upgrade and market-data servers on 127.0.0.1, for the terminal
+// and its tests.
 // Runs in the foreground until SIGINT or SIGTERM.
 #include <signal.h>
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     testbroker::BrokerServer server(seed, options);
     server.Start();
     std::cout << "testbroker: trade port 127.0.0.1:" << server.trade_port() << " (TLS), data-feed port 127.0.0.1:"
-              << server.data_feed_port() << "; " << seed.symbols.size() << " symbols, " << seed.users.size()
+              << server.data_feed_port() << " (and upgrades), market-data port 127.0.0.1:" << server.market_data_port()
+              << " (K-line and reports; upgrades " << (options.upgrade_signing_key.empty() ? "unsigned" : "signed")
+              << "); " << seed.symbols.size() << " symbols, " << seed.users.size()
               << " users. Ctrl-C stops it." << std::endl;
     int received = 0;
     sigwait(&stop_signals, &received);

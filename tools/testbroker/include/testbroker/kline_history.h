@@ -1,0 +1,51 @@
+// The market-data server's bar history, a pure function of the price walk's seed, the
+// symbol and the time, so that every run serves the same bars:
+//   7          daily bars of the trading days (Monday to Friday) in [first, last] within the
+//              day history, from kDayHistoryFirstDate to today;
+//   1 to 6     1, 3, 5, 15, 30 and 60-minute bars, and 23 ten-minute bars, of the trading
+//              days in [first, last] within the last kIntradayHistoryDays trading days;
+//   10, 11     today's one-minute bars, whatever the dates; the last one closes at the
+//              price the data feed's walk stands at.
+// A trading day runs from 09:00 to 16:00, local time; a bar's time is its start, in seconds
+// since 1970. Any thread.
+#ifndef TESTBROKER_KLINE_HISTORY_H_
+#define TESTBROKER_KLINE_HISTORY_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testbroker {
+
+struct Quote;
+
+inline constexpr std::uint32_t kDayHistoryFirstDate = 20200101;
+inline constexpr int kIntradayHistoryDays = 20;
+inline constexpr int kSessionOpenMinute = 9 * 60;
+inline constexpr int kSessionMinutes = 7 * 60;
+
+struct KLineBar {
+  std::int32_t time = 0;
+  double open = 0;
+  double close = 0;
+  double high = 0;
+  double low = 0;
+  std::uint32_t volume = 0;
+};
+
+// Today's local date, yyyymmdd: the trade date of every reply.
+std::uint32_t TodayTradeDate();
+// The bar length in minutes of an intraday K type; 0 for the others.
+int KLinePeriodMinutes(int k_type);
+bool IsServedKLineType(int k_type);
+
+// The bars of `k_type` for the quote's symbol, ascending; none for a type not served.
+std::vector<KLineBar> KLineBars(const Quote& quote, std::uint64_t random_seed, int k_type, std::uint32_t first,
+                                std::uint32_t last, std::uint32_t today);
+
+// The trading days in [first, last], ascending.
+std::vector<std::uint32_t> TradingDays(std::uint32_t first, std::uint32_t last);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_KLINE_HISTORY_H_

@@ -1,0 +1,148 @@
+// The report server's books, shared by every report connection of one broker: the report
+// catalogue (classes, reports, parameter settings), the generated report orders with their
+// PDFs, the scheduled tasks with the reports they generate, and which connections take
+// which pushes.
+//
+// A PDF order is made pending and done at the next market step (Step), which pushes
+// REPORT_PUSH to the connections registered for it. The catalogue and the first orders are
+// fixed, so every run serves the same. Single-threaded: the broker's thread.
+#ifndef TESTBROKER_REPORT_DESK_H_
+#define TESTBROKER_REPORT_DESK_H_
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testbroker {
+
+class AnswerElement;
+
+// Order states as the report server numbers them.
+enum ReportStatus : int {
+  REPORT_PENDING = 1,
+  REPORT_DONE = 2,
+  REPORT_FAILED = 3,
+};
+
+// The report server's error numbers.
+enum ReportError : int {
+  REPORT_ERR_UNKNOWN_ORDER = 8201,
+  REPORT_ERR_NOT_READY = 8202,
+  REPORT_ERR_UNKNOWN_REPORT = 8203,
+  REPORT_ERR_UNKNOWN_TASK = 8204,
+};
+
+struct ReportClass {
+  int id = 0;
+  std::string name;
+};
+
+struct ReportSetting {
+  int id = 0;
+  std::string name;
+  std::string description;
+  // A combo's values are ValuesList, separated by ",".
+  bool combo = false;
+  std::string values;
+  std::string default_value;
+};
+
+struct ReportDefinition {
+  int id = 0;
+  int class_id = 0;
+  std::string name;
+  // The ParamIDs it takes, separated by ",".
+  std::string parameters;
+  // The size of its PDFs: above the single-packet limit for the large ones.
+  std::size_t pdf_size = 0;
+};
+
+using ReportParams = std::vector<std::pair<int, std::string>>;
+
+struct ReportOrder {
+  std::string report_no;
+  int report_id = 0;
+  int status = REPORT_PENDING;
+  std::string created_by;
+  std::string created;
+  std::string requested;
+  std::string param_values;
+  std::string file_name;
+  std::string print_id;
+};
+
+struct ReportTask {
+  int id = 0;
+  std::string name;
+  int date_time = 0;
+  std::string created_by;
+};
+
+// A report a task generates, with its parameters.
+struct GenerateTask {
+  int task_id = 0;
+  int report_id = 0;
+  std::string created_by;
+  std::string requested;
+  ReportParams params;
+};
+
+// A connection that takes report pushes.
+class ReportPushTarget {
+ public:
+  virtual void Push(const AnswerElement& push) = 0;
+
+ protected:
+  ~ReportPushTarget() = default;
+};
+
+class ReportDesk {
+ public:
+  ReportDesk();
+  ReportDesk(const ReportDesk&) = delete;
+  ReportDesk& operator=(const ReportDesk&) = delete;
+
+  const std::vector<ReportClass>& classes() const { return classes_; }
+  const std::vector<ReportSetting>& settings() const { return settings_; }
+  std::vector<ReportDefinition>& reports() { return reports_; }
+  std::map<std::string, ReportOrder>& orders() { return orders_; }
+  std::map<int, ReportTask>& tasks() { return tasks_; }
+  std::map<std::pair<int, int>, GenerateTask>& generate_tasks() { return generate_tasks_; }
+
+  ReportDefinition* FindReport(int id);
+  const ReportClass* FindClass(int id) const;
+  // "Name=Value;..." of the parameters, by the settings' names.
+  std::string ParamValues(const ReportParams& params) const;
+
+  // A pending order of the report; its number.
+  std::string AddOrder(int report_id, const std::string& created_by, const ReportParams& params);
+  int AddTask(const std::string& name, int date_time, const std::string& created_by);
+  // The PDF of a done order.
+  std::string Pdf(const ReportOrder& order);
+
+  // REPORT_PUSH or REPORT_TASK_PUSH; registering twice is registering once.
+  void Register(const std::string& push, ReportPushTarget* target, bool on);
+  void Forget(ReportPushTarget* target);
+  void Push(const std::string& push, const AnswerElement& element);
+  AnswerElement TaskPush(const ReportTask& task) const;
+
+  // The market moved: pending orders are done and pushed.
+  void Step();
+
+ private:
+  std::vector<ReportClass> classes_;
+  std::vector<ReportSetting> settings_;
+  std::vector<ReportDefinition> reports_;
+  std::map<std::string, ReportOrder> orders_;
+  std::map<int, ReportTask> tasks_;
+  std::map<std::pair<int, int>, GenerateTask> generate_tasks_;
+  std::map<std::string, std::set<ReportPushTarget*>> registrations_;
+  int next_order_ = 1;
+  int next_task_ = 1;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_REPORT_DESK_H_

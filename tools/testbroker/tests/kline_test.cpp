@@ -1,0 +1,264 @@
+// The market-data port's K-line side against the terminal's own TCP session, CTorviKLineApi
+// and K-line request handle: the session check, the bars of every K type, and the faults as
+// the terminal meets them.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+#include <ctime>
+#include <memory>
+
+#include "handle_answer_for_testing.h"
+#include "korvane/packet_codec.h"
+#include "market_data_fixture_for_testing.h"
+#include "raw_connection_for_testing.h"
+#include "testbroker/price_walk.h"
+#include "torviapi/api_kline_request.h"
+#include "torviapi/kline_records.h"
+
+namespace testbroker_test {
+namespace {
+
+constexpr char kSymbol[] = "HSIF4";
+
+std::tm LocalParts(std::time_t time) {
+  std::tm parts{};
+  localtime_r(&time, &parts);
+  return parts;
+}
+
+std::uint32_t DateOf(const std::tm& parts) {
+  return static_cast<std::uint32_t>((parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday);
+}
+
+bool IsWeekday(const std::tm& parts) { return parts.tm_wday != 0 && parts.tm_wday != 6; }
+
+// Noon of a date, local time.
+std::time_t Noon(std::uint32_t date) {
+  std::tm parts{};
+  parts.tm_year = static_cast<int>(date / 10000) - 1900;
+  parts.tm_mon = static_cast<int>(date / 100 % 100) - 1;
+  parts.tm_mday = static_cast<int>(date % 100);
+  parts.tm_hour = 12;
+  parts.tm_isdst = -1;
+  return std::mktime(&parts);
+}
+
+std::uint32_t Today() { return DateOf(LocalParts(std::time(nullptr))); }
+
+std::uint32_t LatestWeekday() {
+  std::time_t day = std::time(nullptr);
+  while (!IsWeekday(LocalParts(day))) day -= 86400;
+  return DateOf(LocalParts(day));
+}
+
+int WeekdaysBetween(std::uint32_t first, std::uint32_t last) {
+  int count = 0;
+  for (std::time_t day = Noon(first); DateOf(LocalParts(day)) <= last; day += 86400) count += IsWeekday(LocalParts(day));
+  return count;
+}
+
+// A request record as the K-line API sends it, framed for a bare connection.
+std::string KLineFrame(std::size_t length) {
+  _RVK_Request_KLine request{};
+  std::strcpy(request.Symbol, kSymbol);
+  request.KType = RVK_KLINE_DAY;
+  std::string bytes(reinterpret_cast<const char*>(&request), sizeof(request));
+  bytes.resize(length, '\0');
+  auto packet = boost::make_shared<common::MessageBuffer>();
+  korvane::net::PacketCodec::EncodePacket(bytes.data(), static_cast<std::uint32_t>(bytes.size()),
+                                          korvane_common::PACKET_OPTION_KLINE, packet);
+  return std::string(packet->data.get(), packet->size);
+}
+
+class KLineTest : public MarketDataTest {
+ protected:
+  void StartKLine(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    SignOn(options);
+    kline_ = std::make_unique<KLineClient>(market_data_port(), session_code_);
+    ASSERT_TRUE(kline_->WaitFor(StreamEvent::kConnect));
+    delegate_.set_kline_api(kline_->api());
+  }
+
+  void TearDown() override { delegate_.set_kline_api(nullptr); }
+
+  boost::shared_ptr<CAPIKLineRequest> Ask(const std::string& symbol, _RVK_KLineType type, std::uint32_t from,
+                                          std::uint32_t to) {
+    return Answered(CAPIKLineRequest::CreateInstance(),
+                    [&](CAPIKLineRequest& handle) { handle.Request(symbol, type, from, to); });
+  }
+
+  // A bare connection past the session check.
+  std::unique_ptr<RawConnection> VerifiedRawConnection() {
+    auto raw = std::make_unique<RawConnection>(market_data_port(), false);
+    ReplyView reply;
+    if (!raw->Send(RequestDocument("SessionVerifyReq", session_code_, "")) || !raw->Receive(&reply) ||
+        reply.answer.Get("Result") != "1") {
+      return nullptr;
+    }
+    return raw;
+  }
+
+  std::unique_ptr<KLineClient> kline_;
+};
+
+TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
+  StartKLine();
+  auto handle = Ask(kSymbol, RVK_KLINE_DAY, 20240101, 20240131);
+  const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(kSymbol, KLineSymbolOf(reply->Header));
+  EXPECT_EQ(RVK_KLINE_DAY, reply->Header.KType);
+  EXPECT_EQ(Today(), reply->Header.BeginTradeDate) << "the trade date at offset 40";
+  ASSERT_EQ(WeekdaysBetween(20240101, 20240131), reply->TotalItem);
+  std::int32_t previous = 0;
+  for (int n = 0; n < reply->TotalItem; ++n) {
+    const _RVK_KLineData& bar = reply->Items[n];
+    const std::tm parts = LocalParts(bar.Time);
+    EXPECT_TRUE(IsWeekday(parts)) << n;
+    EXPECT_GE(DateOf(parts), 20240101u);
+    EXPECT_LE(DateOf(parts), 20240131u);
+    EXPECT_GT(bar.Time, previous);
+    EXPECT_LE(bar.Low, std::min(bar.Open, bar.Close));
+    EXPECT_GE(bar.High, std::max(bar.Open, bar.Close));
+    EXPECT_GT(bar.Volume, 0u);
+    previous = bar.Time;
+  }
+
+  auto before_handle = Ask(kSymbol, RVK_KLINE_DAY, 20190101, 20191231);
+  const KLineDataRsp* before_history = ReplyOf<KLineDataRsp>(before_handle);
+  ASSERT_TRUE(before_history);
+  EXPECT_EQ(0, before_history->TotalItem);
+  auto unknown_handle = Ask("NO-SUCH", RVK_KLINE_DAY, 20240101, 20240131);
+  const KLineDataRsp* unknown = ReplyOf<KLineDataRsp>(unknown_handle);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(0, unknown->TotalItem);
+  EXPECT_EQ("NO-SUCH", KLineSymbolOf(unknown->Header));
+}
+
+TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) {
+  StartKLine();
+  const std::uint32_t day = LatestWeekday();
+  const struct {
+    int type;
+    int minutes;
+  } kPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
+  for (const auto& period : kPeriods) {
+    SCOPED_TRACE(period.type);
+    auto handle = Ask(kSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
+    const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(7 * 60 / period.minutes, reply->TotalItem);
+    const std::tm first = LocalParts(reply->Items[0].Time);
+    EXPECT_EQ(day, DateOf(first));
+    EXPECT_EQ(9, first.tm_hour);
+    EXPECT_EQ(0, first.tm_min);
+    for (int n = 1; n < reply->TotalItem; ++n) {
+      ASSERT_EQ(period.minutes * 60, reply->Items[n].Time - reply->Items[n - 1].Time) << n;
+    }
+  }
+
+  testbroker::PriceWalk replay(seed_, testbroker::BrokerOptions().random_seed);
+  for (int step = 0; step < 3; ++step) {
+    for (const _RVK_KLineType type : {RVK_KLINE_TRADE_DAY_10, RVK_KLINE_TRADE_DAY_11}) {
+      SCOPED_TRACE(type);
+      auto handle = Ask(kSymbol, type, 0, 0);
+      const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+      ASSERT_TRUE(reply);
+      EXPECT_EQ(Today(), reply->Header.BeginTradeDate);
+      ASSERT_EQ(7 * 60, reply->TotalItem);
+      EXPECT_EQ(Today(), DateOf(LocalParts(reply->Items[0].Time)));
+      EXPECT_EQ(replay.Find(kSymbol)->last, reply->Items[reply->TotalItem - 1].Close) << "step " << step;
+    }
+    broker_->StepPrices();
+    replay.Step();
+  }
+}
+
+TEST_F(KLineTest, AWrongCodeIsRefusedAndARequestBeforeTheCheckOrOfAnotherLengthCloses) {
+  StartKLine();
+  KLineClient refused(market_data_port(), "0123456789abcdef0123456789abcdef");
+  ASSERT_TRUE(refused.WaitFor(StreamEvent::kDisconnect));
+  for (const StreamEvent& event : refused.events().Snapshot()) EXPECT_NE(StreamEvent::kConnect, event.kind);
+
+  RawConnection early(market_data_port(), false);
+  ASSERT_TRUE(early.SendBytes(KLineFrame(kKLineRecordSize)));
+  EXPECT_TRUE(early.WaitForClose());
+
+  for (std::size_t length : {kKLineRecordSize - 1, kKLineRecordSize + 1}) {
+    SCOPED_TRACE(length);
+    std::unique_ptr<RawConnection> raw = VerifiedRawConnection();
+    ASSERT_TRUE(raw);
+    ASSERT_TRUE(raw->SendBytes(KLineFrame(length)));
+    EXPECT_TRUE(raw->WaitForClose());
+  }
+  EXPECT_TRUE(ReplyOf<KLineDataRsp>(Ask(kSymbol, RVK_KLINE_DAY, 20240101, 20240105))) << "the others are served";
+}
+
+TEST_F(KLineTest, AnUnansweredRequestLeavesTheConnectionServingInOrder) {
+  testbroker::BrokerOptions options;
+  options.kline_fault = testbroker::KLineFault::kNoAnswer;
+  SignOn(options);
+  std::unique_ptr<RawConnection> raw = VerifiedRawConnection();
+  ASSERT_TRUE(raw);
+  ASSERT_TRUE(raw->SendBytes(KLineFrame(kKLineRecordSize)));
+  ASSERT_TRUE(raw->Send(RequestDocument("HeartBeat", session_code_, "")));
+  // Nothing came for the request: the next packet is the heartbeat's answer.
+  ReplyView reply;
+  ASSERT_TRUE(raw->Receive(&reply));
+  EXPECT_EQ("HeartBeatReply", reply.type);
+  EXPECT_EQ("1", reply.answer.Get("Result"));
+}
+
+TEST_F(KLineTest, FaultyRepliesReachTheTerminalAsItReadsThem) {
+  const int days = WeekdaysBetween(20240101, 20240131);
+  const struct {
+    testbroker::KLineFault fault;
+    std::size_t packet_length;
+    int bars;
+  } kCases[] = {
+      {testbroker::KLineFault::kHeaderOnly, kKLineRecordSize, 0},
+      {testbroker::KLineFault::kPartialBar, kKLineRecordSize * (1 + days) + 10, days},
+  };
+  for (const auto& fault : kCases) {
+    SCOPED_TRACE(static_cast<int>(fault.fault));
+    testbroker::BrokerOptions options;
+    options.kline_fault = fault.fault;
+    delegate_.set_kline_api(nullptr);
+    kline_.reset();
+    trader_.reset();
+    StartKLine(options);
+    auto handle = Ask(kSymbol, RVK_KLINE_DAY, 20240101, 20240131);
+    const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(fault.bars, reply->TotalItem);
+    EXPECT_EQ(fault.bars == 0, reply->Items == nullptr);
+    StreamEvent packet;
+    ASSERT_TRUE(kline_->WaitFor(StreamEvent::kStream, &packet));
+    EXPECT_EQ(fault.packet_length, packet.bytes.size());
+  }
+}
+
+TEST_F(KLineTest, AReplyOfKTypeEightIsDroppedAndTheRequestStaysPending) {
+  testbroker::BrokerOptions options;
+  options.kline_fault = testbroker::KLineFault::kUnacceptedKType;
+  StartKLine(options);
+  auto handle = CAPIKLineRequest::CreateInstance();
+  static int visitor = 0;
+  std::atomic<bool> answered{false};
+  handle->m_pVistor = &visitor;
+  handle->m_fnCallback = [&answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
+    answered = true;
+  };
+  handle->Request(kSymbol, RVK_KLINE_DAY, 20240101, 20240131);
+  StreamEvent packet;
+  ASSERT_TRUE(kline_->WaitFor(StreamEvent::kStream, &packet));
+  _RVK_Request_KLine header;
+  std::memcpy(&header, packet.bytes.data(), sizeof(header));
+  EXPECT_EQ(8, header.KType);
+  EXPECT_GT(packet.bytes.size(), kKLineRecordSize);
+  delegate_.FlushRoad();
+  EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace testbroker_test

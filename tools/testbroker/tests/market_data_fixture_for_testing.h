@@ -1,0 +1,35 @@
+// The fixture of the market-data port's tests: a broker whose walk steps only when asked,
+// trader01 logged on, and the code of that logon for the market-data sessions.
+#ifndef TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
+#define TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
+
+#include <memory>
+#include <string>
+
+#include "broker_fixture_for_testing.h"
+#include "market_data_clients_for_testing.h"
+
+namespace testbroker_test {
+
+class MarketDataTest : public BrokerTest {
+ protected:
+  // Starts the broker with `options` (at price rate 0) and logs trader01 on.
+  void SignOn(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    RegisterDevice(kTrader);
+    options.price_rate = 0;
+    StartBroker(options);
+    trader_ = Connect(kTrader, kTraderPassword);
+    ASSERT_TRUE(trader_->LogOn());
+    SessionEvent logged_on;
+    ASSERT_TRUE(trader_->events().WaitFor(
+        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
+    session_code_ = logged_on.session_code;
+  }
+
+  std::unique_ptr<TradeClient> trader_;
+  std::string session_code_;
+};
+
+}  // namespace testbroker_test
+
+#endif  // TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
