@@ -155,8 +155,8 @@ int CStock::PrepareBaseInfo(BOOL reload) {
     length += text.GetLength();
   };
   for (UINT id = 1; id <= 79; ++id) {
-    const CTrvString line = trv::GetVariantName(id, TRUE) + u": \t" +
-                            trv::GetVariantDispString(id, m_stockinfo, nullptr) + u"\r\n";
+    const CTrvString name = trv::GetVariantName(id, TRUE);
+    const CTrvString line = name + u": \t" + trv::GetVariantDispString(id, m_stockinfo, nullptr) + u"\r\n";
     if (length + line.GetLength() < kSummaryLines) append(line);
   }
   append(CTrvString(u"\r\n\r\n"));
