@@ -9,24 +9,7 @@ namespace {
 
 std::atomic<LONG> g_nowForTesting{0};
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
 }  // namespace
-
-// The civil-from-days and days-from-civil algorithms over 400-year eras.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-  year -= month <= 2;
-  const std::int64_t era = FloorDiv(year, 400);
-  const std::int64_t yoe = year - era * 400;
-  const int mp = (month + 9) % 12;
-  const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
 
 void BreakDown(std::int64_t seconds, std::tm* out) {
   const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
@@ -51,18 +34,6 @@ void BreakDown(std::int64_t seconds, std::tm* out) {
   out->tm_wday = static_cast<int>((days + 4) - FloorDiv(days + 4, 7) * 7);  // 1970-01-01 was a Thursday
   out->tm_yday = static_cast<int>(days - DaysFromCivil(year, 1, 1));
   out->tm_isdst = 0;
-}
-
-bool MakeTime(std::int64_t year, int month0, int day, int hour, int minute, int second,
-              LONG* out) {
-  year += FloorDiv(month0, 12);
-  const int month = static_cast<int>(month0 - FloorDiv(month0, 12) * 12) + 1;
-  const std::int64_t days = DaysFromCivil(year, month, 1) + day - 1;
-  const std::int64_t value = days * kSecondsPerDay + std::int64_t{hour} * 3600 +
-                             std::int64_t{minute} * 60 + second - kZoneOffset;
-  if (value < 0 || value > std::numeric_limits<LONG>::max()) return false;
-  *out = static_cast<LONG>(value);
-  return true;
 }
 
 LONG MakeTimeOrNow(std::int64_t year, int month0, int day, int hour, int minute, int second) {

@@ -261,12 +261,8 @@ DWORD CTrvTime::ToStockTimeMin() const {
 DWORD CTrvTime::ToStockTime(BOOL isDay) const { return isDay ? ToStockTimeDay() : ToStockTimeMin(); }
 
 BOOL CTrvTime::FromStockTimeDay(DWORD date) {
-  const int day = static_cast<int>(date % 100);
-  const int month = static_cast<int>(date % 10000 / 100);
-  const DWORD year = date / 10000;
-  if (day < 1 || day > 31 || year < 1900) return FALSE;
   LONG value = 0;
-  if (!trv::MakeTime(year, month - 1, day, 0, 0, 0, &value)) return FALSE;
+  if (!trv::DayFormToTime(date, &value)) return FALSE;
   m_time = value;
   return TRUE;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/trv_calendar.h"
 #include "data/price_rules.h"
 #include "trend_lib/base/trv_time.h"
 
@@ -323,26 +324,30 @@ int CKData::GroupDays(const CKData& src, CKData& dst, int kType) {
   dst.SetKType(kType);
   bool open = false;
   kdata_t group{};
-  std::tm first{};
   LONG firstTime = 0;
+  int firstWeekday = 0;
+  int firstMonth = 0;
   for (int i = 0; i < src.GetSize(); ++i) {
-    CTrvTime time;
-    std::tm fields;
-    if (!time.FromStockTimeDay(src[i].date) || time.GetLocalTm(&fields) == nullptr) continue;
-    bool member = open;
-    if (open && kType == ktypeWeek) {
-      member = fields.tm_wday >= first.tm_wday && time.GetTime() - firstTime <= 518400;
-    } else if (open) {
-      member = fields.tm_year == first.tm_year && fields.tm_mon == first.tm_mon;
+    LONG t = 0;
+    if (!trv::DayFormToTime(src[i].date, &t)) continue;
+    const int weekday = trv::LocalWeekday(t);
+    int month = 0;
+    if (kType == ktypeMonth) {
+      std::tm fields;
+      CTrvTime(t).GetLocalTm(&fields);
+      month = fields.tm_year * 12 + fields.tm_mon;
     }
+    const bool member = open && (kType == ktypeWeek ? weekday >= firstWeekday && t - firstTime <= 518400
+                                                    : month == firstMonth);
     if (member) {
       AddToGroup(group, src[i]);
       continue;
     }
     if (open) dst.Add(group);
     group = src[i];
-    first = fields;
-    firstTime = time.GetTime();
+    firstTime = t;
+    firstWeekday = weekday;
+    firstMonth = month;
     open = true;
   }
   if (open) dst.Add(group);
