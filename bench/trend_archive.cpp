@@ -43,11 +43,6 @@ void FillBars(Bars& bars) {
   }
 }
 
-HANDLE OpenRaw(bool write) {
-  return CreateFileW(FilePath().c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ, nullptr,
-                     write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
 void StoreArray(Bars& bars) {
   CTrvFile file;
   file.Open(FilePath().c_str(), CTrvFile::modeCreate | CTrvFile::modeWrite);
@@ -56,125 +51,104 @@ void StoreArray(Bars& bars) {
   ar.Close();
 }
 
-void BM_ArchiveStoreArray(benchmark::State& state) {
+// Each iteration opens the file, lets `move` carry the bars, and closes it. Reading runs over
+// the file StoreArray wrote.
+template <typename Move>
+void ThroughArchive(benchmark::State& state, bool write, Move move) {
   Bars bars;
   FillBars(bars);
-  for (auto _ : state) StoreArray(bars);
+  if (!write) StoreArray(bars);
+  for (auto _ : state) {
+    CTrvFile file;
+    file.Open(FilePath().c_str(), write ? CTrvFile::modeCreate | CTrvFile::modeWrite : CTrvFile::modeRead);
+    CTrvArchive ar(&file, write ? CTrvArchive::store : CTrvArchive::load);
+    move(ar, bars);
+    ar.Close();
+    benchmark::DoNotOptimize(bars.GetData());
+  }
   state.SetBytesProcessed(state.iterations() * kBytes);
+}
+
+template <typename Move>
+void ThroughFileApi(benchmark::State& state, bool write, Move move) {
+  Bars bars;
+  FillBars(bars);
+  if (!write) StoreArray(bars);
+  for (auto _ : state) {
+    const HANDLE file = CreateFileW(FilePath().c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Reads start behind the stored count, at the first bar.
+    if (!write) SetFilePointer(file, 6, nullptr, FILE_BEGIN);
+    move(file, reinterpret_cast<char*>(bars.GetData()));
+    CloseHandle(file);
+    benchmark::DoNotOptimize(bars.GetData());
+  }
+  state.SetBytesProcessed(state.iterations() * kBytes);
+}
+
+void BM_ArchiveStoreArray(benchmark::State& state) {
+  ThroughArchive(state, true, [](CTrvArchive& ar, Bars& bars) { bars.Serialize(ar); });
 }
 BENCHMARK(BM_ArchiveStoreArray);
 
 void BM_RawWriteWhole(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
-  for (auto _ : state) {
-    const HANDLE file = OpenRaw(true);
+  ThroughFileApi(state, true, [](HANDLE file, char* bytes) {
     DWORD written = 0;
-    WriteFile(file, bars.GetData(), static_cast<DWORD>(kBytes), &written, nullptr);
-    CloseHandle(file);
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+    WriteFile(file, bytes, static_cast<DWORD>(kBytes), &written, nullptr);
+  });
 }
 BENCHMARK(BM_RawWriteWhole);
 
 void BM_ArchiveLoadArray(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
-  StoreArray(bars);
-  for (auto _ : state) {
-    CTrvFile file;
-    file.Open(FilePath().c_str(), CTrvFile::modeRead);
-    CTrvArchive ar(&file, CTrvArchive::load);
-    bars.Serialize(ar);
-    benchmark::DoNotOptimize(bars.GetData());
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+  ThroughArchive(state, false, [](CTrvArchive& ar, Bars& bars) { bars.Serialize(ar); });
 }
 BENCHMARK(BM_ArchiveLoadArray);
 
 void BM_RawReadWhole(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
-  StoreArray(bars);
-  for (auto _ : state) {
-    const HANDLE file = OpenRaw(false);
+  ThroughFileApi(state, false, [](HANDLE file, char* bytes) {
     DWORD read = 0;
-    SetFilePointer(file, 6, nullptr, FILE_BEGIN);  // behind the stored count
-    ReadFile(file, bars.GetData(), static_cast<DWORD>(kBytes), &read, nullptr);
-    CloseHandle(file);
-    benchmark::DoNotOptimize(bars.GetData());
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+    ReadFile(file, bytes, static_cast<DWORD>(kBytes), &read, nullptr);
+  });
 }
 BENCHMARK(BM_RawReadWhole);
 
 void BM_ArchiveWriteBarByBar(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
-  for (auto _ : state) {
-    CTrvFile file;
-    file.Open(FilePath().c_str(), CTrvFile::modeCreate | CTrvFile::modeWrite);
-    CTrvArchive ar(&file, CTrvArchive::store);
+  ThroughArchive(state, true, [](CTrvArchive& ar, Bars& bars) {
     for (int i = 0; i < kBars; ++i) ar.Write(&bars[i], sizeof(kdata_t));
-    ar.Close();
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+  });
 }
 BENCHMARK(BM_ArchiveWriteBarByBar);
 
 void BM_RawWriteBlocks(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
   std::vector<char> block(kBlock);
-  for (auto _ : state) {
-    const HANDLE file = OpenRaw(true);
-    const char* bytes = reinterpret_cast<const char*>(bars.GetData());
+  ThroughFileApi(state, true, [&block](HANDLE file, char* bytes) {
     for (int64_t done = 0; done < kBytes; done += kBlock) {
       const DWORD size = static_cast<DWORD>(std::min<int64_t>(kBlock, kBytes - done));
       std::memcpy(block.data(), bytes + done, size);
       DWORD written = 0;
       WriteFile(file, block.data(), size, &written, nullptr);
     }
-    CloseHandle(file);
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+  });
 }
 BENCHMARK(BM_RawWriteBlocks);
 
 void BM_ArchiveReadBarByBar(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
-  StoreArray(bars);
-  for (auto _ : state) {
-    CTrvFile file;
-    file.Open(FilePath().c_str(), CTrvFile::modeRead);
-    CTrvArchive ar(&file, CTrvArchive::load);
+  ThroughArchive(state, false, [](CTrvArchive& ar, Bars& bars) {
     ar.ReadCount();
     for (int i = 0; i < kBars; ++i) ar.Read(&bars[i], sizeof(kdata_t));
-    benchmark::DoNotOptimize(bars.GetData());
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+  });
 }
 BENCHMARK(BM_ArchiveReadBarByBar);
 
 void BM_RawReadBlocks(benchmark::State& state) {
-  Bars bars;
-  FillBars(bars);
-  StoreArray(bars);
   std::vector<char> block(kBlock);
-  for (auto _ : state) {
-    const HANDLE file = OpenRaw(false);
-    SetFilePointer(file, 6, nullptr, FILE_BEGIN);
-    char* bytes = reinterpret_cast<char*>(bars.GetData());
+  ThroughFileApi(state, false, [&block](HANDLE file, char* bytes) {
     for (int64_t done = 0; done < kBytes; done += kBlock) {
       DWORD read = 0;
       ReadFile(file, block.data(), kBlock, &read, nullptr);
       std::memcpy(bytes + done, block.data(), std::min<int64_t>(read, kBytes - done));
     }
-    CloseHandle(file);
-    benchmark::DoNotOptimize(bars.GetData());
-  }
-  state.SetBytesProcessed(state.iterations() * kBytes);
+  });
 }
 BENCHMARK(BM_RawReadBlocks);
 

@@ -172,40 +172,24 @@ std::tm* CTrvTime::GetGmtTm(std::tm* out) const {
   return Deliver(fields, out);
 }
 
-int CTrvTime::GetYear() const {
+namespace {
+
+// A field of the time's UTC+8 breakdown; -1 for a time that has none.
+template <typename Pick>
+int LocalField(const CTrvTime& time, Pick pick) {
   std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_year + 1900 : -1;
+  return time.GetLocalTm(&fields) != nullptr ? pick(fields) : -1;
 }
 
-int CTrvTime::GetMonth() const {
-  std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_mon + 1 : -1;
-}
+}  // namespace
 
-int CTrvTime::GetDay() const {
-  std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_mday : -1;
-}
-
-int CTrvTime::GetHour() const {
-  std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_hour : -1;
-}
-
-int CTrvTime::GetMinute() const {
-  std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_min : -1;
-}
-
-int CTrvTime::GetSecond() const {
-  std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_sec : -1;
-}
-
-int CTrvTime::GetDayOfWeek() const {
-  std::tm fields;
-  return GetLocalTm(&fields) != nullptr ? fields.tm_wday + 1 : -1;
-}
+int CTrvTime::GetYear() const { return LocalField(*this, [](const std::tm& f) { return f.tm_year + 1900; }); }
+int CTrvTime::GetMonth() const { return LocalField(*this, [](const std::tm& f) { return f.tm_mon + 1; }); }
+int CTrvTime::GetDay() const { return LocalField(*this, [](const std::tm& f) { return f.tm_mday; }); }
+int CTrvTime::GetHour() const { return LocalField(*this, [](const std::tm& f) { return f.tm_hour; }); }
+int CTrvTime::GetMinute() const { return LocalField(*this, [](const std::tm& f) { return f.tm_min; }); }
+int CTrvTime::GetSecond() const { return LocalField(*this, [](const std::tm& f) { return f.tm_sec; }); }
+int CTrvTime::GetDayOfWeek() const { return LocalField(*this, [](const std::tm& f) { return f.tm_wday + 1; }); }
 
 BOOL CTrvTime::GetAsSystemTime(SYSTEMTIME& systemTime) const {
   std::tm fields;

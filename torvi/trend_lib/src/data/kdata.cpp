@@ -229,20 +229,25 @@ int CKData::StatIndex(DWORD date, int days) const {
   return i;
 }
 
-BOOL CKData::GetDiff(double* value, DWORD date, int days) const {
+int CKData::DiffBase(DWORD date, int days, double* base) const {
   const int i = StatIndex(date, days);
+  if (i < 0 || m_pData[i - days].close < kAbsent) return -1;
+  *base = m_pData[i - days].close;
+  return i;
+}
+
+BOOL CKData::GetDiff(double* value, DWORD date, int days) const {
+  double base = 0;
+  const int i = DiffBase(date, days, &base);
   if (i < 0) return FALSE;
-  const double base = m_pData[i - days].close;
-  if (base < kAbsent) return FALSE;
   if (value != nullptr) *value = m_pData[i].close - base;
   return TRUE;
 }
 
 BOOL CKData::GetDiffPercent(double* value, DWORD date, int days) const {
-  const int i = StatIndex(date, days);
+  double base = 0;
+  const int i = DiffBase(date, days, &base);
   if (i < 0) return FALSE;
-  const double base = m_pData[i - days].close;
-  if (base < kAbsent) return FALSE;
   if (value != nullptr) *value = m_pData[i].close * 100.0 / base - 100;
   return TRUE;
 }

@@ -115,6 +115,8 @@ class CKData : public TrvRecordArray<kdata_t> {
   static float GetRatio(float lastClose, const drdata_t& dr);
   // The bar of `date` when the `days` bars before it are at hand, else -1.
   int StatIndex(DWORD date, int days) const;
+  // StatIndex, when the close `days` bars back is a price, which goes to base.
+  int DiffBase(DWORD date, int days, double* base) const;
 
   int m_nKType;
   int m_nCurFormat;
