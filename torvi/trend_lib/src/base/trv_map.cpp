@@ -30,6 +30,8 @@ UINT CTrvMapStringToPtr::HashKey(LPCWSTR key) const {
 }
 
 void CTrvMapStringToPtr::InitHashTable(UINT size, BOOL allocNow) {
+  // Resizing a filled table would lose its associations' places.
+  if (m_nCount > 0) return;
   Object::operator delete[](m_pHashTable);
   m_pHashTable = nullptr;
   m_nHashTableSize = size > 0 ? size : 1;

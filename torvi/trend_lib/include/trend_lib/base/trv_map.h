@@ -35,7 +35,7 @@ class CTrvMapStringToPtr : public Object {
   TRVPOSITION GetStartPosition() const;
   void GetNextAssoc(TRVPOSITION& position, CTrvString& key, void*& value) const;
 
-  // Only while the map is empty.
+  // Only while the map is empty; a map with keys keeps its table.
   void InitHashTable(UINT size, BOOL allocNow = TRUE);
   // h = h * 33 + unit over the key's code units.
   UINT HashKey(LPCWSTR key) const;
