@@ -15,17 +15,17 @@ constexpr int kDecipher = 0;
 }  // namespace
 
 std::string ToThreadNarrow(std::u16string_view text) {
-  return win32::WideToMultiByte(text, CP_THREAD_ACP);
+  return win32::WideToMultiByte(text, CP_ACP);
 }
 
 CString FromThreadNarrow(std::string_view text) {
-  return CString(win32::MultiByteToWide(text, CP_THREAD_ACP));
+  return CString(win32::MultiByteToWide(text, CP_ACP));
 }
 
 std::optional<CString> EncipherUserName(std::string_view narrow_name) {
   std::string stored;
   if (!encryptDecrypt(narrow_name, stored, kEncipher)) return std::nullopt;
-  return CString(win32::MultiByteToWide(stored, CP_THREAD_ACP));
+  return CString(win32::MultiByteToWide(stored, CP_ACP));
 }
 
 std::optional<std::string> DecipherUserName(std::u16string_view stored) {

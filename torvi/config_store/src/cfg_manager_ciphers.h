@@ -10,8 +10,8 @@
 
 namespace config_store {
 
-// The narrow form of a user name is that of the thread's code page, as the sign-on file
-// has always stored it.
+// The narrow form of a user name is that of the ANSI code page (GBK), the code page of the
+// sign-on's narrow field, so that a Chinese name survives whatever the user's formats.
 std::string ToThreadNarrow(std::u16string_view text);
 CString FromThreadNarrow(std::string_view text);
 
