@@ -4,6 +4,7 @@
 
 #include "mfc/document.h"
 #include "mfc/framework_ids.h"
+#include "mfc/framework_strings.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/message_map.h"
 #include "mfc/win_app.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-constexpr struct {
-  UINT id;
-  const char16_t* text;
-} kBuiltInTexts[] = {
+constexpr mfc::detail::FrameworkText kBuiltInTexts[] = {
     {AFX_IDS_WINDOWS_CAPTION, u"Windows"},
     {AFX_IDS_WINDOWS_ACTIVATE, u"&Activate"},
     {AFX_IDS_WINDOWS_OK, u"OK"},
@@ -24,15 +22,6 @@ constexpr struct {
     {AFX_IDS_WINDOWS_HELP, u"&Help"},
     {AFX_IDS_WINDOWS_LIST, u"&Select window:"},
 };
-
-CString WindowsDialogString(UINT id) {
-  CString text;
-  if (text.LoadString(id)) return text;
-  for (const auto& entry : kBuiltInTexts) {
-    if (entry.id == id) return CString(entry.text);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -50,24 +39,24 @@ END_MESSAGE_MAP()
 CMFCWindowsManagerDialog::CMFCWindowsManagerDialog(CMDIFrameWndEx* pMDIFrame, BOOL bHelpButton)
     : CDialog(static_cast<UINT>(0), pMDIFrame), m_pMDIFrame(pMDIFrame), m_bHelpButton(bHelpButton) {
   for (UINT id = AFX_IDS_WINDOWS_CAPTION; id <= AFX_IDS_WINDOWS_LIST; ++id) {
-    m_texts.push_back(WindowsDialogString(id));
+    m_texts.push_back(mfc::detail::LoadStringOrBuiltIn(id, kBuiltInTexts));
   }
   const auto text = [this](UINT id) { return m_texts[id - AFX_IDS_WINDOWS_CAPTION].GetString(); };
   m_controls = {
       {TDK_LTEXT, -1, text(AFX_IDS_WINDOWS_LIST), 7, 7, 150, 9},
       {TDK_LISTBOX, kListId, nullptr, 7, 18, 150, 125,
        LBS_EXTENDEDSEL | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT},
-      {TDK_PUSHBUTTON, kActivateId, text(AFX_IDS_WINDOWS_ACTIVATE), 163, 18, 60, 14},
-      {TDK_DEFPUSHBUTTON, IDOK, text(AFX_IDS_WINDOWS_OK), 163, 36, 60, 14},
-      {TDK_PUSHBUTTON, kSaveId, text(AFX_IDS_WINDOWS_SAVE), 163, 54, 60, 14},
-      {TDK_PUSHBUTTON, kCloseId, text(AFX_IDS_WINDOWS_CLOSE), 163, 72, 60, 14},
+      {TDK_PUSHBUTTON, kActivateId, text(AFX_IDS_WINDOWS_ACTIVATE), 163, 18, 72, 14},
+      {TDK_DEFPUSHBUTTON, IDOK, text(AFX_IDS_WINDOWS_OK), 163, 36, 72, 14},
+      {TDK_PUSHBUTTON, kSaveId, text(AFX_IDS_WINDOWS_SAVE), 163, 54, 72, 14},
+      {TDK_PUSHBUTTON, kCloseId, text(AFX_IDS_WINDOWS_CLOSE), 163, 72, 72, 14},
   };
   if (m_bHelpButton) {
-    m_controls.push_back({TDK_PUSHBUTTON, kHelpId, text(AFX_IDS_WINDOWS_HELP), 163, 129, 60, 14});
+    m_controls.push_back({TDK_PUSHBUTTON, kHelpId, text(AFX_IDS_WINDOWS_HELP), 163, 129, 72, 14});
   }
   m_template.id = kHelpTemplateId;
   m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  m_template.cx = 230;
+  m_template.cx = 242;
   m_template.cy = 150;
   m_template.caption = text(AFX_IDS_WINDOWS_CAPTION);
   m_template.fontName = u"MS Shell Dlg";
