@@ -64,6 +64,14 @@ CString LoadFrameworkString(UINT id) {
   return found == std::end(kBuiltInStrings) ? CString() : CString(found->text);
 }
 
+CString LoadStringOrBuiltIn(UINT id, std::span<const FrameworkText> built_in) {
+  CString text;
+  if (text.LoadString(id)) return text;
+  const auto found = std::find_if(built_in.begin(), built_in.end(),
+                                  [id](const FrameworkText& entry) { return entry.id == id; });
+  return found == built_in.end() ? CString() : CString(found->text);
+}
+
 CString FormatFrameworkString(UINT id, const CString& argument) {
   CString text = LoadFrameworkString(id);
   text.Replace(u"%1", argument);

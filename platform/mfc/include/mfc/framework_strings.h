@@ -2,6 +2,8 @@
 // (a language library can translate them), else the built-in English text.
 #pragma once
 
+#include <span>
+
 #include "mfc/c_string.h"
 
 namespace mfc::detail {
@@ -32,6 +34,14 @@ inline constexpr UINT kIdpAskToSave = 0xF102;
 
 // Empty for an ID that is neither in the resource module nor built in.
 CString LoadFrameworkString(UINT id);
+
+// A string of one of the framework's own tables: the resource chain's (a language
+// library's translation) when it has it, else the table's built-in text; empty for neither.
+struct FrameworkText {
+  UINT id;
+  const char16_t* text;
+};
+CString LoadStringOrBuiltIn(UINT id, std::span<const FrameworkText> built_in);
 
 // The message with every "%1" replaced by the argument.
 CString FormatFrameworkString(UINT id, const CString& argument);

@@ -123,6 +123,19 @@ TEST_F(MenuTest, BuildAndQueryItems) {
   EXPECT_EQ(GetMenu(frame), bar);
   DestroyWindow(frame);
   EXPECT_FALSE(IsMenu(bar));
+
+  // Given at creation, the menu is a top-level window's bar and a child's ID.
+  HMENU given = CreateMenu();
+  HWND created = CreateWindowExW(0, u"STATIC", u"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, given,
+                                 nullptr, nullptr);
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(GetMenu(created), given);
+  HWND child = CreateWindowExW(0, u"STATIC", u"", WS_CHILD, 0, 0, 10, 10, created,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(77)), nullptr, nullptr);
+  EXPECT_EQ(GetDlgCtrlID(child), 77);
+  EXPECT_EQ(GetMenu(child), nullptr);
+  DestroyWindow(created);
+  EXPECT_FALSE(IsMenu(given));
 }
 
 TEST_F(MenuTest, ScriptedReplyReturnsOrPostsTheCommand) {

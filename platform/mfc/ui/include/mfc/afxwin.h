@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mfc/cmd_target.h"
+#include "mfc/command_line_info.h"
 #include "mfc/common_controls.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/controls.h"
@@ -22,11 +23,13 @@
 #include "mfc/mdi.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
+#include "mfc/ole_init.h"
 #include "mfc/printing.h"
 #include "mfc/resources.h"
 #include "mfc/scroll_view.h"
 #include "mfc/splitter.h"
 #include "mfc/view.h"
+#include "mfc/wait_cursor.h"
 #include "mfc/win_app.h"
 #include "mfc/wnd.h"
 #include "win32/message_box.h"

@@ -1,12 +1,11 @@
 #include "framework_strings_ribbon.h"
 
+#include "mfc/framework_strings.h"
+
 namespace ribbon {
 namespace {
 
-constexpr struct {
-  UINT id;
-  const char16_t* text;
-} kBuiltInTexts[] = {
+constexpr mfc::detail::FrameworkText kBuiltInTexts[] = {
     {AFX_IDS_RIBBON_ADD_TO_QAT, u"&Add to Quick Access Toolbar"},
     {AFX_IDS_RIBBON_REMOVE_FROM_QAT, u"&Remove from Quick Access Toolbar"},
     {AFX_IDS_RIBBON_MINIMIZE, u"Mi&nimize the Ribbon"},
@@ -15,13 +14,6 @@ constexpr struct {
 
 }  // namespace
 
-CString LoadRibbonString(UINT id) {
-  CString text;
-  if (text.LoadString(id)) return text;
-  for (const auto& entry : kBuiltInTexts) {
-    if (entry.id == id) return CString(entry.text);
-  }
-  return text;
-}
+CString LoadRibbonString(UINT id) { return mfc::detail::LoadStringOrBuiltIn(id, kBuiltInTexts); }
 
 }  // namespace ribbon
