@@ -66,6 +66,11 @@ AnswerElement& AnswerElement::AddChild(const std::string& tag) {
   return children_.back();
 }
 
+AnswerElement& AnswerElement::AddChild(AnswerElement child) {
+  children_.push_back(std::move(child));
+  return children_.back();
+}
+
 std::string AnswerElement::Get(const std::string& name) const {
   for (const auto& attribute : attributes_) {
     if (attribute.first == name) return attribute.second;

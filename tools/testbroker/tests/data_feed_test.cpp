@@ -32,13 +32,13 @@ class DataFeedTest : public BrokerTest {
     session_code_ = logged_on.session_code;
   }
 
-  std::unique_ptr<DataFeedClient> ConnectFeed(const std::string& code) {
-    return std::make_unique<DataFeedClient>(data_feed_port(), code);
+  std::unique_ptr<DataFeedClientForTesting> ConnectFeed(const std::string& code) {
+    return std::make_unique<DataFeedClientForTesting>(data_feed_port(), code);
   }
 
   // The reply to a price query, made after everything before it: the broker answers in
   // order, so whatever it pushed before has arrived when this returns.
-  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClient& feed, const char* symbol) {
+  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClientForTesting& feed, const char* symbol) {
     tagCLIENT_SYMBOL_QUERYPRICE query;
     std::strncpy(query.Symbol, symbol, sizeof(query.Symbol) - 1);
     FeedEvent reply;
@@ -47,21 +47,21 @@ class DataFeedTest : public BrokerTest {
     return std::dynamic_pointer_cast<tagCLIENT_SYMBOL_QUERYPRICE_RSP>(reply.reply);
   }
 
-  std::unique_ptr<TradeClient> trader_;
+  std::unique_ptr<TradeClientForTesting> trader_;
   std::string session_code_;
   std::shared_ptr<error_rsp> last_error_;
 };
 
-std::size_t CountPushes(DataFeedClient& feed, unsigned char type) {
+std::size_t CountPushes(DataFeedClientForTesting& feed, unsigned char type) {
   std::size_t count = 0;
   for (const FeedEvent& event : feed.events().Snapshot()) count += event.kind == FeedEvent::kPush && event.push_type == type;
   return count;
 }
 
 TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
-  std::unique_ptr<DataFeedClient> feed = ConnectFeed(session_code_);
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
   ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
-  const testbroker::SeedSymbol& symbol = *seed_.FindSymbol(kSymbol);
+  const testbroker::SeedSymbol& symbol = *seed().FindSymbol(kSymbol);
 
   auto price = QueryPrice(*feed, kSymbol);
   ASSERT_TRUE(price);
@@ -97,7 +97,7 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
 }
 
 TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawal) {
-  std::unique_ptr<DataFeedClient> feed = ConnectFeed(session_code_);
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
   ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
   const char* symbols[] = {kSymbol};
   CTorviDFApi& api = *feed->api();
@@ -107,7 +107,7 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
   api.register_symbol_ticker(1);
 
   // Each registration is answered with the quote as it stands.
-  const testbroker::SeedSymbol& symbol = *seed_.FindSymbol(kSymbol);
+  const testbroker::SeedSymbol& symbol = *seed().FindSymbol(kSymbol);
   std::size_t price_cursor = 0;
   FeedEvent event;
   ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_PRICE, &event, &price_cursor));
@@ -119,12 +119,12 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
 
   // The broker's walk, replayed here from the same seed, says when the symbol moves and
   // where to: every move reaches the subscriber with that price.
-  testbroker::PriceWalk replay(seed_, testbroker::BrokerOptions().random_seed);
+  testbroker::PriceWalk replay(seed(), testbroker::BrokerOptions().random_seed);
   const testbroker::Quote* expected = replay.Find(kSymbol);
   int moves = 0;
   std::size_t ticker_cursor = 0;
   for (int step = 0; step < 12; ++step) {
-    broker_->StepPrices();
+    server().StepPrices();
     const std::vector<std::size_t> moved = replay.Step();
     // The ticker was registered for the whole feed: any move ticks.
     ASSERT_FALSE(moved.empty());
@@ -155,7 +155,7 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
   ASSERT_TRUE(QueryPrice(*feed, kSymbol));
   const std::size_t prices_before = CountPushes(*feed, BT_SYMBOL_PRICEINFO_PRICE);
   const std::size_t tickers_before = CountPushes(*feed, BT_SYMBOL_TICKER);
-  for (int step = 0; step < 12; ++step) broker_->StepPrices();
+  for (int step = 0; step < 12; ++step) server().StepPrices();
   // The query's reply comes after anything the steps would have pushed.
   ASSERT_TRUE(QueryPrice(*feed, kSymbol));
   EXPECT_EQ(prices_before, CountPushes(*feed, BT_SYMBOL_PRICEINFO_PRICE));
@@ -171,7 +171,7 @@ TEST_F(DataFeedTest, ASessionCodeThatNoLogonHoldsEndsTheFeedSession) {
   EXPECT_EQ("1", reply.answer.Get("Result"));
   for (const std::string& code : {std::string("0123456789abcdef0123456789abcdef"), session_code_}) {
     SCOPED_TRACE(code);
-    std::unique_ptr<DataFeedClient> feed = ConnectFeed(code);
+    std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(code);
     ASSERT_TRUE(feed->WaitFor(FeedEvent::kDisconnect));
     for (const FeedEvent& event : feed->events().Snapshot()) EXPECT_NE(FeedEvent::kConnect, event.kind);
   }

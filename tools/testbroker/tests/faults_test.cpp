@@ -18,35 +18,35 @@ namespace {
 using FaultsTest = BrokerTest;
 using korvane::net::AuthenticationClientSession;
 
-int NoticeRequest(TradeClient& client) {
+int NoticeRequest(TradeClientForTesting& client) {
   client_notice_list_field request;
   std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
   return client.api()->Req_client_notice_list(&request);
 }
 
 TEST_F(FaultsTest, TheSessionReconnectsAndLogsOnAgainAfterADroppedConnection) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
-  broker_->DropConnections();
+  server().DropConnections();
   SessionEvent lost;
   ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }, &lost));
   EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, lost.code);
   ASSERT_TRUE(client->LogOn()) << "the whole logon runs again on the new connection";
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(NoticeRequest(*client), &reply));
-  EXPECT_EQ("ANSWER", reply.answer.tag);
+  EXPECT_EQ("ANSWER", reply.answer.tag());
 }
 
 TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
-  std::unique_ptr<TradeClient> trader = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
   SessionEvent logged_on;
   ASSERT_TRUE(trader->events().WaitFor(
       [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
-  DataFeedClient feed(data_feed_port(), logged_on.session_code);
+  DataFeedClientForTesting feed(data_feed_port(), logged_on.session_code);
   std::size_t cursor = 0;
   ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
-  broker_->DropConnections();
+  server().DropConnections();
   ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
   // The code stays good until its logoff, whatever became of the trade connection.
   ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
@@ -58,13 +58,13 @@ TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
 }
 
 TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
-  RegisterDevice(kTrader);
+  broker_.RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   // The logon takes five replies (logon request, verification request, PIN, account list,
   // account logon); the sixth is the first request's.
   options.malformed_frame_after = 6;
   StartBroker(options);
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn());
   NoticeRequest(*client);
   SessionEvent lost;
@@ -73,11 +73,11 @@ TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
 }
 
 TEST_F(FaultsTest, DelayedRepliesKeepTheirOrder) {
-  RegisterDevice(kTrader);
+  broker_.RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   options.reply_delay_ms = 30;
   StartBroker(options);
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn());
   const auto sent = std::chrono::steady_clock::now();
   const int first = NoticeRequest(*client);

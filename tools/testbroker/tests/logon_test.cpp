@@ -17,15 +17,15 @@ using LogonTest = BrokerTest;
 
 TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
   StartBroker();
-  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  const testbroker::SeedUser& user = *seed().FindUser(kTrader);
   SessionEvent registered;
-  ASSERT_TRUE(RegisterBySms(&registered));
+  ASSERT_TRUE(broker_.RegisterBySms(kTrader, kTraderPassword, &registered));
   EXPECT_NE(std::string::npos, registered.text.find("API=\"SSO_REGISTRATION_VERIFY\""));
   EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
   // The session stored what the broker assigned; the next logon verifies the device.
-  EXPECT_EQ(user.client_code, StoredCredential(kTrader, "ClientCode"));
-  EXPECT_FALSE(StoredCredential(kTrader, "RegistrationID").empty());
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  EXPECT_EQ(user.client_code, testsupport::BrokerForTesting::StoredCredential(kTrader, "ClientCode"));
+  EXPECT_FALSE(testsupport::BrokerForTesting::StoredCredential(kTrader, "RegistrationID").empty());
+  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn("A2"));
   SessionEvent logged_on;
   ASSERT_TRUE(client->events().WaitFor(
@@ -36,8 +36,8 @@ TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
 
 TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
   StartBroker();
-  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
-  TradeClient client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
+  const testbroker::SeedUser& user = *seed().FindUser(kTrader);
+  TradeClientForTesting client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
                                                       user.mobile_country_code, user.mobile_number));
   SessionEvent sms_step;
   ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
@@ -52,8 +52,8 @@ TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
 }
 
 TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
-  RegisterDevice(kTrader);
-  RegisterDevice(kLockedUser);
+  broker_.RegisterDevice(kTrader);
+  broker_.RegisterDevice(kLockedUser);
   StartBroker();
   // Three tries allowed: two wrong passwords, then the third locks the account, after which
   // even the right password is refused.
@@ -70,7 +70,7 @@ TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
   };
   for (const auto& attempt : kCases) {
     SCOPED_TRACE(std::string(attempt.login) + " / " + attempt.password);
-    std::unique_ptr<TradeClient> client = Connect(attempt.login, attempt.password);
+    std::unique_ptr<TradeClientForTesting> client = Connect(attempt.login, attempt.password);
     SessionEvent failed;
     ASSERT_TRUE(client->events().WaitFor(
         [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
@@ -80,11 +80,11 @@ TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
 }
 
 TEST_F(LogonTest, AGoodPasswordResetsTheCountOfWrongOnes) {
-  RegisterDevice(kTrader);
+  broker_.RegisterDevice(kTrader);
   StartBroker();
   for (const char* password : {"wrong-1", "wrong-2", kTraderPassword, "wrong-3"}) {
     SCOPED_TRACE(password);
-    std::unique_ptr<TradeClient> client = Connect(kTrader, password);
+    std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, password);
     const bool good = std::string(password) == kTraderPassword;
     if (good) {
       ASSERT_TRUE(client->LogOn());
@@ -98,11 +98,11 @@ TEST_F(LogonTest, AGoodPasswordResetsTheCountOfWrongOnes) {
 }
 
 TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
-  RegisterDevice(kTrader);
+  broker_.RegisterDevice(kTrader);
   // The terminal holds credentials the broker never issued.
   CCryptDecrypt().WriteValueToRegistry("trader02", "ClientCode", "C-0002");
   CCryptDecrypt().WriteValueToRegistry("trader02", "RegistrationID", "REG-UNKNOWN");
-  CCryptDecrypt().WriteValueToRegistry("trader02", "TorviKey", StoredCredential(kTrader, "TorviKey"));
+  CCryptDecrypt().WriteValueToRegistry("trader02", "TorviKey", testsupport::BrokerForTesting::StoredCredential(kTrader, "TorviKey"));
   testbroker::BrokerOptions options;
   options.reject_logon_error = 9906;
   StartBroker(options);
@@ -116,7 +116,7 @@ TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
   };
   for (const auto& attempt : kCases) {
     SCOPED_TRACE(attempt.login);
-    std::unique_ptr<TradeClient> client = Connect(attempt.login, attempt.password);
+    std::unique_ptr<TradeClientForTesting> client = Connect(attempt.login, attempt.password);
     SessionEvent failed;
     ASSERT_TRUE(client->events().WaitFor(
         [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));

@@ -73,11 +73,11 @@ class OrdersTest : public BrokerTest {
 
   double Last() {
     // The first seed symbol starts the walk at its close; the walk stays put in this fixture.
-    return seed_.FindSymbol(kSymbol)->close;
+    return seed().FindSymbol(kSymbol)->close;
   }
 
   static constexpr char kSymbol[] = "HSIF4";
-  std::unique_ptr<TradeClient> client_;
+  std::unique_ptr<TradeClientForTesting> client_;
   int visitor_ = 0;
   EventLog<Push> pushes_;
   std::map<unsigned char, std::size_t> cursors_;
@@ -87,7 +87,7 @@ using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
 
 TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   const ReplyView created = Create(testbroker::SIDE_BUY, 2, "17000");
-  ASSERT_EQ("ANSWER", created.answer.tag) << created.xml;
+  ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty());
   EXPECT_EQ("4", created.answer.Get("OrderStatus"));
@@ -138,13 +138,13 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   // A cancelled order takes no more changes.
   ReplyView again;
   ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &again));
-  EXPECT_EQ("ERROR", again.answer.tag);
+  EXPECT_EQ("ERROR", again.answer.tag());
   EXPECT_EQ("8104", again.answer.Get("ErrNo"));
 }
 
 TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushes) {
   const ReplyView created = Create(testbroker::SIDE_BUY, 3, "17300");
-  ASSERT_EQ("ANSWER", created.answer.tag) << created.xml;
+  ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
   EXPECT_EQ("8", created.answer.Get("OrderStatus"));
   auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
@@ -194,11 +194,11 @@ TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
   for (const auto& order : kCases) {
     SCOPED_TRACE(std::string(order.account) + " " + order.price);
     const ReplyView reply = Create(order.buy_sell, order.qty, order.price, order.account);
-    EXPECT_EQ("ERROR", reply.answer.tag);
+    EXPECT_EQ("ERROR", reply.answer.tag());
     EXPECT_EQ(order.error, reply.answer.Get("ErrNo"));
   }
   // Nothing was booked, so nothing was pushed: the next push is the next good order's.
-  ASSERT_EQ("ANSWER", Create(testbroker::SIDE_SELL, 1, "18000").answer.tag);
+  ASSERT_EQ("ANSWER", Create(testbroker::SIDE_SELL, 1, "18000").answer.tag());
   auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
   EXPECT_EQ(2, Value(added->BuySell));

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "broker_fixture_for_testing.h"
-#include "handle_answer_for_testing.h"
+#include "testsupport/handle_answer_for_testing.h"
 #include "testbroker/symbol_file.h"
 #include "torviapi/api_handle_records.h"
 #include "torviapi/api_handles.h"
@@ -27,6 +27,8 @@ namespace testbroker_test {
 namespace {
 
 using PostLogonTest = BrokerTest;
+using testsupport::Answered;
+using testsupport::ReplyOf;
 
 template <std::size_t N>
 void Copy(char (&field)[N], const std::string& text) {
@@ -68,7 +70,7 @@ std::u16string WideAt(const std::string& bytes, std::size_t at, std::size_t unit
 }
 
 TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   CTorviApi& api = *client->api();
   // In the loader's order; the whole first phase leaves at once, as the loader sends it.
@@ -99,10 +101,10 @@ TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
     ReplyView reply;
     ASSERT_TRUE(client->WaitForReply(references[i], &reply));
     EXPECT_EQ("APIReqReply", reply.type);
-    EXPECT_EQ(kRequests[i].tag, reply.answer.tag) << reply.xml;
+    EXPECT_EQ(kRequests[i].tag, reply.answer.tag()) << reply.xml;
     EXPECT_EQ(kRequests[i].message, reply.api());
-    if (reply.answer.tag == "ANSWERS" || !reply.answer.children.empty()) {
-      EXPECT_EQ(std::to_string(reply.answer.children.size()), reply.answer.Get("TotalItem"));
+    if (reply.answer.tag() == "ANSWERS" || !reply.answer.children().empty()) {
+      EXPECT_EQ(std::to_string(reply.answer.children().size()), reply.answer.Get("TotalItem"));
     }
   }
 
@@ -112,16 +114,16 @@ TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
 }
 
 TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   load_all_symbols_list_field stale;
-  stale.DateTime = seed_.symbol_version - 1;
+  stale.DateTime = seed().symbol_version - 1;
   const int first = client->api()->Req_load_all_symbols_list(&stale);
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(first, &reply));
   EXPECT_EQ("1", reply.answer.Get("NewSymbols"));
-  EXPECT_EQ(std::to_string(seed_.symbol_version), reply.answer.Get("DateTime"));
-  EXPECT_EQ(std::to_string(seed_.symbols.size()), reply.answer.Get("SymbolCount"));
+  EXPECT_EQ(std::to_string(seed().symbol_version), reply.answer.Get("DateTime"));
+  EXPECT_EQ(std::to_string(seed().symbols.size()), reply.answer.Get("SymbolCount"));
 
   // Every packet of the transfer came before the reply, so the archive was whole when the
   // reply's parser would unpack it.
@@ -144,19 +146,19 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   SessionEvent announced;
   ASSERT_TRUE(client->events().WaitFor(
       [](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced));
-  EXPECT_EQ(seed_.symbol_version, announced.code);
+  EXPECT_EQ(seed().symbol_version, announced.code);
   EXPECT_EQ("", announced.text) << "the archive unpacked whole";
   EXPECT_FALSE(std::filesystem::exists("symbols.zip"));
   const std::string symbols = ReadFile("symbols.dat");
-  ASSERT_EQ(testbroker::kSymbolsHeaderSize + seed_.symbols.size() * testbroker::kSymbolRecordSize, symbols.size());
-  EXPECT_EQ(seed_.symbol_version, IntAt(symbols, 0));
-  EXPECT_EQ(static_cast<std::int32_t>(seed_.symbols.size()), IntAt(symbols, 8));
+  ASSERT_EQ(testbroker::kSymbolsHeaderSize + seed().symbols.size() * testbroker::kSymbolRecordSize, symbols.size());
+  EXPECT_EQ(seed().symbol_version, IntAt(symbols, 0));
+  EXPECT_EQ(static_cast<std::int32_t>(seed().symbols.size()), IntAt(symbols, 8));
   EXPECT_EQ(1355, IntAt(symbols, 12));
   // An option record, field by field at the offsets the loader reads.
   std::size_t index = 0;
-  while (index < seed_.symbols.size() && seed_.symbols[index].call_put.empty()) ++index;
-  ASSERT_LT(index, seed_.symbols.size());
-  const testbroker::SeedSymbol& option = seed_.symbols[index];
+  while (index < seed().symbols.size() && seed().symbols[index].call_put.empty()) ++index;
+  ASSERT_LT(index, seed().symbols.size());
+  const testbroker::SeedSymbol& option = seed().symbols[index];
   const std::size_t at = testbroker::kSymbolsHeaderSize + index * testbroker::kSymbolRecordSize;
   EXPECT_EQ(option.code, TextAt(symbols, at + 0, 50));
   EXPECT_EQ(option.symbol_class, TextAt(symbols, at + 50, 50));
@@ -175,7 +177,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   // A terminal whose database has the version gets the reply alone.
   std::filesystem::remove("symbols.dat");
   load_all_symbols_list_field current;
-  current.DateTime = seed_.symbol_version;
+  current.DateTime = seed().symbol_version;
   const std::size_t events_before = client->events().size();
   const int second = client->api()->Req_load_all_symbols_list(&current);
   ASSERT_TRUE(client->WaitForReply(second, &reply));
@@ -186,7 +188,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
 }
 
 TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
 
   auto details = CAPI_account_details_list::CreateInstance();
@@ -196,7 +198,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   ASSERT_TRUE(accounts);
   ASSERT_EQ(1, Value(accounts->TotalItem));
   EXPECT_STREQ("A1", accounts->Items[0].AccountID);
-  EXPECT_EQ(win32::Utf8ToUtf16(seed_.FindAccount("A1")->chinese_name),
+  EXPECT_EQ(win32::Utf8ToUtf16(seed().FindAccount("A1")->chinese_name),
             WIDE_TEXT(accounts->Items[0].AccountChineseName));
 
   // Two lists that come in an ANSWER element rather than ANSWERS.
@@ -205,21 +207,21 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto currency_handle = Answered(currencies);
   const auto* currency_list = ReplyOf<tagACCOUNT_CURRENCY_LIST_RSP>(currency_handle);
   ASSERT_TRUE(currency_list);
-  ASSERT_EQ(static_cast<int>(seed_.currencies.size()), Value(currency_list->TotalItem));
+  ASSERT_EQ(static_cast<int>(seed().currencies.size()), Value(currency_list->TotalItem));
   EXPECT_STREQ("HKD", currency_list->Items[0].Currency);
   EXPECT_EQ(u"港元", WIDE_TEXT(currency_list->Items[0].GBDesc));
 
   const auto market_handle = Answered(CAPI_ExchangeMarketListField::CreateInstance());
   const auto* markets = ReplyOf<ExchangeMarketListRsp>(market_handle);
   ASSERT_TRUE(markets);
-  ASSERT_EQ(static_cast<int>(seed_.exchanges.size()), Value(markets->TotalItem));
+  ASSERT_EQ(static_cast<int>(seed().exchanges.size()), Value(markets->TotalItem));
   EXPECT_STREQ("HKF", markets->Items[0].Exchange);
-  EXPECT_EQ(win32::Utf8ToUtf16(seed_.exchanges[0].names.simplified), WIDE_TEXT(markets->Items[0].GBDesc));
+  EXPECT_EQ(win32::Utf8ToUtf16(seed().exchanges[0].names.simplified), WIDE_TEXT(markets->Items[0].GBDesc));
 
   const auto error_handle = Answered(CAPI_error_code_list_field::CreateInstance());
   const auto* errors = ReplyOf<tagERROR_CODE_LIST_RSP>(error_handle);
   ASSERT_TRUE(errors);
-  ASSERT_EQ(static_cast<int>(seed_.errors.size()), Value(errors->TotalItem));
+  ASSERT_EQ(static_cast<int>(seed().errors.size()), Value(errors->TotalItem));
   EXPECT_EQ(9904, Value(errors->Items[2].ErrorCode));
   EXPECT_EQ(u"密码错误", WIDE_TEXT(errors->Items[2].SCErrorDesc));
 
@@ -232,7 +234,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto class_handle = Answered(CAPI_SymbolClassAllowList::CreateInstance());
   const auto* classes = ReplyOf<SymbolClassAllowListRsp>(class_handle);
   ASSERT_TRUE(classes);
-  EXPECT_EQ(static_cast<int>(seed_.classes.size()), Value(classes->TotalItem));
+  EXPECT_EQ(static_cast<int>(seed().classes.size()), Value(classes->TotalItem));
 
   auto notice = CAPI_client_notice_list::CreateInstance();
   Copy(notice->m_data.AccountID, "A1");
@@ -243,13 +245,13 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
 }
 
 TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   tagACCOUNT_DETAILS_LIST request;
   Copy(request.AccountID, "B1");
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_details_list(&request), &reply));
-  EXPECT_EQ("ERROR", reply.answer.tag);
+  EXPECT_EQ("ERROR", reply.answer.tag());
   EXPECT_EQ("8003", reply.answer.Get("ErrNo"));
 }
 

@@ -14,6 +14,7 @@ namespace testbroker {
 
 class AnswerElement {
  public:
+  AnswerElement() = default;
   // `api` goes first as "API" unless empty.
   AnswerElement(std::string tag, const std::string& api);
 
@@ -24,6 +25,7 @@ class AnswerElement {
   AnswerElement& Set(const std::string& name, double value);
   // A child element; the reference stays valid while this element lives.
   AnswerElement& AddChild(const std::string& tag = "ROW");
+  AnswerElement& AddChild(AnswerElement child);
 
   const std::string& tag() const { return tag_; }
   std::string Get(const std::string& name) const;

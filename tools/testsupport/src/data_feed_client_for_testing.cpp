@@ -1,8 +1,8 @@
-#include "data_feed_client_for_testing.h"
+#include "testsupport/data_feed_client_for_testing.h"
 
-namespace testbroker_test {
+namespace testsupport {
 
-DataFeedClient::DataFeedClient(const std::string& port, const std::string& session_code)
+DataFeedClientForTesting::DataFeedClientForTesting(const std::string& port, const std::string& session_code)
     : api_(CTorviDFApi::CreateTorviApi()) {
   api_->RegisterTorviSpi(this);
   session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this,
@@ -11,32 +11,32 @@ DataFeedClient::DataFeedClient(const std::string& port, const std::string& sessi
   session_->Connect(session_code);
 }
 
-DataFeedClient::~DataFeedClient() {
+DataFeedClientForTesting::~DataFeedClientForTesting() {
   session_.reset();
   api_->Release();
 }
 
-bool DataFeedClient::WaitFor(FeedEvent::Kind kind, FeedEvent* event, std::size_t* from) {
+bool DataFeedClientForTesting::WaitFor(FeedEvent::Kind kind, FeedEvent* event, std::size_t* from) {
   return events_.WaitFor([kind](const FeedEvent& e) { return e.kind == kind; }, event, from);
 }
 
-bool DataFeedClient::WaitForPush(unsigned char type, FeedEvent* event, std::size_t* from) {
+bool DataFeedClientForTesting::WaitForPush(unsigned char type, FeedEvent* event, std::size_t* from) {
   return events_.WaitFor(
       [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
 }
 
-bool DataFeedClient::WaitForReply(int reference, FeedEvent* event) {
+bool DataFeedClientForTesting::WaitForReply(int reference, FeedEvent* event) {
   return events_.WaitFor(
       [reference](const FeedEvent& e) { return e.kind == FeedEvent::kReply && e.reference == reference; }, event);
 }
 
-void DataFeedClient::HandleConnect() { events_.Add(FeedEvent(FeedEvent::kConnect)); }
+void DataFeedClientForTesting::HandleConnect() { events_.Add(FeedEvent(FeedEvent::kConnect)); }
 
-void DataFeedClient::HandleError(korvane::net::Error) { events_.Add(FeedEvent(FeedEvent::kError)); }
+void DataFeedClientForTesting::HandleError(korvane::net::Error) { events_.Add(FeedEvent(FeedEvent::kError)); }
 
-void DataFeedClient::HandleDisconnect() { events_.Add(FeedEvent(FeedEvent::kDisconnect)); }
+void DataFeedClientForTesting::HandleDisconnect() { events_.Add(FeedEvent(FeedEvent::kDisconnect)); }
 
-void DataFeedClient::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) {
+void DataFeedClientForTesting::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) {
   FeedEvent event(FeedEvent::kReply);
   event.reference = rsp ? rsp->Reference : error->Reference;
   event.reply.reset(rsp);
@@ -44,11 +44,11 @@ void DataFeedClient::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) {
   events_.Add(std::move(event));
 }
 
-void DataFeedClient::OnPushHandle(unsigned char type, BasePushRespond* push) {
+void DataFeedClientForTesting::OnPushHandle(unsigned char type, BasePushRespond* push) {
   FeedEvent event(FeedEvent::kPush);
   event.push_type = type;
   event.push.reset(push);
   events_.Add(std::move(event));
 }
 
-}  // namespace testbroker_test
+}  // namespace testsupport
