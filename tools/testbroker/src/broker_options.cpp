@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "testbroker/control_commands.h"
+
 namespace testbroker {
 
 namespace {
@@ -45,6 +47,14 @@ Setter NonNegative(Number BrokerOptions::*field) {
   };
 }
 
+Setter Switch(bool BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    if (text != "0" && text != "1") return false;
+    options->*field = text == "1";
+    return true;
+  };
+}
+
 struct OptionEntry {
   const char* name;
   const char* help;
@@ -79,6 +89,14 @@ const std::vector<OptionEntry>& Entries() {
        NonNegative(&BrokerOptions::reject_logon_error)},
       {"malformed-frame-after", "send a malformed frame in place of the N-th reply",
        NonNegative(&BrokerOptions::malformed_frame_after)},
+      {"drop-data-feed-after", "drop every data-feed connection after this many seconds",
+       NonNegative(&BrokerOptions::drop_data_feed_after_seconds)},
+      {"refuse-trade-connections", "1: close new trade connections at once (default 0)",
+       Switch(&BrokerOptions::refuse_trade_connections)},
+      {"hold-amendments", "1: leave accepted amendments pending (default 0)",
+       Switch(&BrokerOptions::hold_amendments)},
+      {"control-file", "take the lines appended to this file as control commands",
+       Text(&BrokerOptions::control_file)},
   };
   return entries;
 }
@@ -120,6 +138,7 @@ std::string BrokerUsage() {
   std::ostringstream text;
   text << "testbroker: the trade and data-feed servers on 127.0.0.1, for the terminal and its tests\n";
   for (const OptionEntry& entry : Entries()) text << "  --" << entry.name << "=...  " << entry.help << "\n";
+  text << ControlCommandsUsage();
   return text.str();
 }
 

@@ -101,6 +101,10 @@ std::string Gbk(const std::string& utf8) {
   return win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), kGbkCodePage);
 }
 
+std::string Utf8FromGbk(const std::string& gbk) {
+  return win32::Utf16ToUtf8(win32::MultiByteToWide(gbk, kGbkCodePage));
+}
+
 std::string FormatNumber(double value) {
   char text[64];
   std::snprintf(text, sizeof(text), "%.6f", value);

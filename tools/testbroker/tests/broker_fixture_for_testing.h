@@ -25,6 +25,12 @@ namespace testbroker_test {
 using testsupport::DataFeedClientForTesting;
 using testsupport::EventLog;
 using testsupport::FeedEvent;
+using testsupport::kChinesePassword;
+using testsupport::kChineseUser;
+using testsupport::kFirstLogonPassword;
+using testsupport::kFirstLogonUser;
+using testsupport::kLatinPassword;
+using testsupport::kLatinUser;
 using testsupport::kLockedPassword;
 using testsupport::kLockedUser;
 using testsupport::kSecondTrader;

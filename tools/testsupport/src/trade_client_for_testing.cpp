@@ -6,7 +6,6 @@
 
 #include "torviapi/new_symbols_list_rsp.h"
 #include "torviapi/replies/symbol_reference_replies.h"
-#include "torviapi/trade_push_records.h"
 #include "win32/code_page.h"
 
 namespace testsupport {
@@ -154,7 +153,12 @@ void TradeClientForTesting::HandleDisconnect(korvane::net::Error code) {
   events_.Add(std::move(event));
 }
 
-void TradeClientForTesting::OnRtn_system_status_push(system_status_push_rsp* rsp) { delete rsp; }
+void TradeClientForTesting::OnRtn_system_status_push(system_status_push_rsp* rsp) {
+  SessionEvent event;
+  event.kind = SessionEvent::kSystemStatus;
+  event.system_status.reset(rsp);
+  events_.Add(std::move(event));
+}
 void TradeClientForTesting::OnRtn_ae_status_push(ae_status_push_rsp* rsp) { delete rsp; }
 void TradeClientForTesting::OnRsp_Logon(const std::string& session_code, logon_rsp* rsp, error_rsp* error) {
   SessionEvent event;

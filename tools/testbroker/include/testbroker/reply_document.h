@@ -54,6 +54,8 @@ AnswerElement ErrorElement(const std::string& api, int error_number, const std::
 
 // UTF-8 text as the protocol carries Chinese texts: GBK (code page 936).
 std::string Gbk(const std::string& utf8);
+// Protocol text read back as UTF-8.
+std::string Utf8FromGbk(const std::string& gbk);
 
 // A number as the broker writes prices: as few decimals as it needs, at most six.
 std::string FormatNumber(double value);

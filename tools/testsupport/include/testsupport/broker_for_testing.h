@@ -29,6 +29,14 @@ inline constexpr char kSecondTrader[] = "trader02";
 inline constexpr char kSecondTraderPassword[] = "Second#2024";
 inline constexpr char kLockedUser[] = "locked01";
 inline constexpr char kLockedPassword[] = "Locked#2024";
+// A Latin-1 and a Chinese login (UTF-8, as the seed spells them), and a user whose every
+// logon answers FirstLogon 1.
+inline constexpr char kLatinUser[] = "müller01";
+inline constexpr char kLatinPassword[] = "Muller#2024";
+inline constexpr char kChineseUser[] = "王小明";
+inline constexpr char kChinesePassword[] = "Wang#2024";
+inline constexpr char kFirstLogonUser[] = "first01";
+inline constexpr char kFirstLogonPassword[] = "First#2024";
 
 // The files of the broker's certificate: its CA (what the terminal trusts), its chain and
 // its key. Made once per process in a temporary folder.

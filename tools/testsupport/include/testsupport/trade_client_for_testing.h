@@ -18,6 +18,7 @@
 #include "torviapi/logon_records.h"
 #include "torviapi/torvi_api.h"
 #include "torviapi/torvi_spi.h"
+#include "torviapi/trade_push_records.h"
 
 namespace testsupport {
 
@@ -25,13 +26,15 @@ struct SessionEvent {
   // kSymbolList: the symbol list's reply reached the callback interface; `code` is its
   // DateTime and `text` "failed" when the archive did not unpack.
   // kLogonRecord: the API's logon record of a HandleLogon, `logon` or `logon_error`.
-  enum Kind { kLogon, kXml, kStream, kError, kDisconnect, kSymbolList, kLogonRecord };
+  // kSystemStatus: a system status push reached the callback interface, as `system_status`.
+  enum Kind { kLogon, kXml, kStream, kError, kDisconnect, kSymbolList, kLogonRecord, kSystemStatus };
   Kind kind = kLogon;
   int code = 0;
   std::string session_code;
   std::string text;
   std::shared_ptr<logon_rsp> logon;
   std::shared_ptr<error_rsp> logon_error;
+  std::shared_ptr<system_status_push_rsp> system_status;
 };
 
 // A login as the terminal holds it: narrow text in code page 936, from its UTF-8 spelling.
