@@ -71,7 +71,12 @@ void ControlLineReader::Run() {
       TakeLines();
       continue;
     }
-    if ((bytes < 0 && errno != EINTR && errno != EAGAIN) || !follow_) return;
+    if (bytes < 0 && errno != EINTR && errno != EAGAIN) return;
+    if (!follow_) {
+      // The last line of a stream needs no line end.
+      if (!pending_.empty() && !discarding_) handler_(pending_);
+      return;
+    }
     struct stat status {};
     if (fstat(fd_, &status) == 0 && status.st_size < lseek(fd_, 0, SEEK_CUR)) {
       lseek(fd_, 0, SEEK_SET);

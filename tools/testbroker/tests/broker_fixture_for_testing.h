@@ -61,6 +61,9 @@ class BrokerTest : public ::testing::Test {
                                                const std::string& account);
   // trader01, logged on to account A1.
   std::unique_ptr<TradeClientForTesting> LogOnTrader() { return LogOn(kTrader, kTraderPassword, "A1"); }
+  static std::string StoredCredential(const std::string& login, const std::string& name) {
+    return testsupport::BrokerForTesting::StoredCredential(login, name);
+  }
 
   testsupport::LogCaptureForTesting log_;
   testsupport::TerminalEnvironmentForTesting environment_;

@@ -1,8 +1,11 @@
 // The data-feed port against the terminal's own TCP session and CTorviDFApi: the trade
-// logon's session code verified, the price requests answered, and prices, bid/ask, depth
-// and ticker pushes following the deterministic walk for registered subscribers only.
+// logon's session code verified, the price requests answered, prices, bid/ask, depth and
+// ticker pushes following the deterministic walk for registered subscribers only, and the
+// price records' stamps growing per symbol, also across a restart.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -174,6 +177,76 @@ TEST_F(DataFeedTest, ASessionCodeThatNoLogonHoldsEndsTheFeedSession) {
     std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(code);
     ASSERT_TRUE(feed->WaitFor(FeedEvent::kDisconnect));
     for (const FeedEvent& event : feed->events().Snapshot()) EXPECT_NE(FeedEvent::kConnect, event.kind);
+  }
+}
+
+// A price record's stamp as the panes read it: a decimal of at most 24 digits that reads as a
+// 64-bit integer; -1 when it is not one.
+std::int64_t StampValue(const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::int64_t value = -1;
+  const auto read = std::from_chars(text, text + length, value);
+  if (length == 0 || length > 24 || read.ec != std::errc() || read.ptr != text + length) return -1;
+  return value;
+}
+
+template <class Record>
+std::int64_t StampOf(const FeedEvent& event) {
+  return StampValue(std::static_pointer_cast<Record>(event.push)->TimeStamp);
+}
+
+TEST_F(DataFeedTest, PriceRecordStampsGrowWithEveryRecordOfTheSymbolAndAcrossARestart) {
+  const struct {
+    unsigned char type;
+    std::int64_t (*stamp)(const FeedEvent&);
+    int (CTorviDFApi::*subscribe)(int, const char**, int);
+  } kRecords[] = {
+      {BT_SYMBOL_PRICEINFO_PRICE, &StampOf<tagSYMBOL_PRICEINFO_PRICE_RSP>, &CTorviDFApi::register_symbol_priceinfo_price},
+      {BT_SYMBOL_PRICEINFO_BIDASK, &StampOf<tagSYMBOL_PRICEINFO_BIDASK_RSP>,
+       &CTorviDFApi::register_symbol_priceinfo_bidask},
+      {BT_SYMBOL_PRICEDEPTH, &StampOf<tagSYMBOL_PRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_pricedepth},
+      {BT_SYMBOL_LONGPRICEDEPTH, &StampOf<tagSYMBOL_LONGPRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_longpricedepth},
+  };
+  const char* symbols[] = {kSymbol};
+  std::int64_t last = 0;
+  // Each broker in turn: the first records answer the registrations, the second ones the
+  // symbol's next move.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first broker" : "restarted broker");
+    if (run == 1) {
+      trader_ = LogOnTrader();
+      ASSERT_TRUE(trader_);
+      ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
+    }
+    std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
+    ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
+    for (const auto& record : kRecords) (feed->api()->*record.subscribe)(1, symbols, 1);
+    std::size_t cursors[std::size(kRecords)] = {};
+    std::vector<std::int64_t> first;
+    for (std::size_t i = 0; i < std::size(kRecords); ++i) {
+      FeedEvent event;
+      ASSERT_TRUE(feed->WaitForPush(kRecords[i].type, &event, &cursors[i]));
+      first.push_back(kRecords[i].stamp(event));
+      EXPECT_GT(first.back(), last) << "record " << i;
+      last = first.back();
+    }
+    const double before = QueryPrice(*feed, kSymbol)->LastPrice;
+    for (int step = 0; step < 100 && QueryPrice(*feed, kSymbol)->LastPrice == before; ++step) server().StepPrices();
+    for (std::size_t i = 0; i < std::size(kRecords); ++i) {
+      FeedEvent event;
+      ASSERT_TRUE(feed->WaitForPush(kRecords[i].type, &event, &cursors[i]));
+      EXPECT_GT(kRecords[i].stamp(event), first[i]) << "record " << i;
+      last = std::max(last, kRecords[i].stamp(event));
+    }
+    // The order depth reply is a price record of the symbol too.
+    tagCLIENT_SYMBOL_ORDERDEPTH depth_query;
+    std::strncpy(depth_query.Symbol, kSymbol, sizeof(depth_query.Symbol) - 1);
+    FeedEvent reply;
+    ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_orderdepth(&depth_query), &reply));
+    const std::int64_t depth_stamp =
+        StampValue(std::dynamic_pointer_cast<tagCLIENT_SYMBOL_ORDERDEPTH_RSP>(reply.reply)->TimeStamp);
+    EXPECT_GT(depth_stamp, last);
+    last = depth_stamp;
   }
 }
 

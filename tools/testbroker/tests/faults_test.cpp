@@ -1,6 +1,7 @@
 // The fault injection switches against the terminal's own sessions: a dropped connection
 // and a malformed frame each lead to a reconnect and a fresh logon, a delayed reply still
-// arrives in order, and the drop timer ends connections of both ports.
+// arrives in order, the drop timer ends connections of both ports, refused trade
+// connections leave the logged-on session alone, and the data feed drops alone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -107,6 +108,73 @@ TEST_F(FaultsTest, TheDropTimerEndsConnectionsOfBothPorts) {
     ASSERT_TRUE(raw.connected());
     EXPECT_TRUE(raw.WaitForClose());
   }
+}
+
+// No trade event after the logon: the trade connection stayed up.
+void ExpectTradeSessionUndisturbed(TradeClientForTesting& client) {
+  ReplyView reply;
+  ASSERT_TRUE(client.WaitForReply(NoticeRequest(client), &reply));
+  EXPECT_EQ("ANSWER", reply.answer.tag());
+  for (const SessionEvent& event : client.events().Snapshot()) {
+    EXPECT_NE(SessionEvent::kError, event.kind);
+    EXPECT_NE(SessionEvent::kDisconnect, event.kind);
+  }
+}
+
+TEST_F(FaultsTest, RefusedTradeConnectionsLeaveTheLoggedOnSessionServed) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  EXPECT_EQ("refuse-trade-connections: new trade connections are closed at once",
+            server().RunControlLine("refuse-trade-connections on"));
+  EXPECT_FALSE(RawConnection(trade_port(), true).connected()) << "closed before the TLS handshake";
+  ExpectTradeSessionUndisturbed(*client);
+  server().RunControlLine("refuse-trade-connections off");
+  EXPECT_TRUE(RawConnection(trade_port(), true).connected());
+}
+
+TEST_F(FaultsTest, ABrokerStartedRefusingTradeConnectionsFailsEveryLogonUntilSwitchedBack) {
+  broker_.RegisterDevice(kTrader);
+  testbroker::BrokerOptions options;
+  options.refuse_trade_connections = true;
+  StartBroker(options);
+  std::unique_ptr<TradeClientForTesting> refused = Connect(kTrader, kTraderPassword);
+  SessionEvent failed;
+  ASSERT_TRUE(refused->WaitForRefusal(&failed));
+  EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, failed.code);
+  refused.reset();
+  server().RunControlLine("refuse-trade-connections off");
+  EXPECT_TRUE(Connect(kTrader, kTraderPassword)->LogOn());
+}
+
+TEST_F(FaultsTest, DroppingTheDataFeedLeavesTheTradeSessionUp) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  std::string session_code;
+  ASSERT_TRUE(trader->WaitForSessionCode(&session_code));
+  DataFeedClientForTesting feed(data_feed_port(), session_code);
+  std::size_t cursor = 0;
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  EXPECT_EQ("drop-data-feed: every data-feed connection dropped", server().RunControlLine("drop-data-feed"));
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor)) << "the feed comes back on its own";
+  ExpectTradeSessionUndisturbed(*trader);
+}
+
+TEST_F(FaultsTest, TheDataFeedDropTimerEndsFeedConnectionsOnly) {
+  broker_.RegisterDevice(kTrader);
+  testbroker::BrokerOptions options;
+  options.drop_data_feed_after_seconds = 0.05;
+  StartBroker(options);
+  std::unique_ptr<TradeClientForTesting> trader = Connect(kTrader, kTraderPassword);
+  ASSERT_TRUE(trader->LogOn());
+  std::string session_code;
+  ASSERT_TRUE(trader->WaitForSessionCode(&session_code));
+  DataFeedClientForTesting feed(data_feed_port(), session_code);
+  std::size_t cursor = 0;
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  // The trade connection is older than the timer by now, and still up.
+  ExpectTradeSessionUndisturbed(*trader);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
       kTraderPassword,
       korvane::net::DigestPassword(kTraderPassword),
       user.sms_code,
-      testsupport::BrokerForTesting::StoredCredential(kTrader, "RegistrationID"),
-      testsupport::BrokerForTesting::StoredCredential(kTrader, "TorviKey"),
+      StoredCredential(kTrader, "RegistrationID"),
+      StoredCredential(kTrader, "TorviKey"),
       logged_on.session_code,
   };
   for (const std::string& secret : secrets) {

@@ -110,5 +110,67 @@ TEST(MarketTest, AmendmentsAndCancellationsOfForeignOrFinishedOrdersAreRefused) 
   EXPECT_EQ(4, model.FindOrder(working)->qty);
 }
 
+TEST(MarketTest, AHeldAmendmentWaitsForTheReleaseWhileTheOrderWorksOnItsOldTerms) {
+  const SeedData seed = LoadSeed();
+  BrokerModel model(seed, 42, /*hold_amendments=*/true);
+  std::vector<OrderEvent> events;
+  std::string order_no, cancelled_no;
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17000", "t"}, &order_no, &events));
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17001", "t"}, &cancelled_no, &events));
+  events.clear();
+  // A price that crosses the market: held, it fills nothing yet.
+  ASSERT_EQ(testbroker::ORDER_OK, model.AmendOrder({order_no, "A1", 3, 4, "17300"}, &events));
+  ASSERT_EQ(testbroker::ORDER_OK, model.AmendOrder({cancelled_no, "A1", 1, 9, ""}, &events));
+  ASSERT_EQ(2u, events.size());
+  EXPECT_EQ(OrderEvent::kAmendmentPending, events[0].kind);
+  EXPECT_EQ(testbroker::ORDER_AMENDING, model.FindOrder(order_no)->status);
+  EXPECT_EQ(1, model.FindOrder(order_no)->qty);
+  EXPECT_EQ(testbroker::ORDER_ERR_AMENDMENT_PENDING, model.AmendOrder({order_no, "A1", 1, 2, ""}, &events));
+  // A cancellation drops its pending amendment.
+  ASSERT_EQ(testbroker::ORDER_OK, model.CancelOrder(cancelled_no, "A1", &events));
+
+  events.clear();
+  model.SetHoldAmendments(false, &events);
+  ASSERT_EQ(2u, events.size()) << "the one pending amendment, then its fill";
+  EXPECT_EQ(OrderEvent::kAmended, events[0].kind);
+  EXPECT_EQ(order_no, events[0].order.order_no);
+  EXPECT_EQ(4, events[0].to_qty);
+  EXPECT_EQ(17300, events[0].to_price);
+  EXPECT_EQ(OrderEvent::kFilled, events[1].kind);
+  EXPECT_EQ(4, events[1].deal_qty);
+  EXPECT_EQ(testbroker::ORDER_CANCELLED, model.FindOrder(cancelled_no)->status);
+  EXPECT_EQ(1, model.FindOrder(cancelled_no)->qty);
+}
+
+TEST(MarketTest, AnOrderWithAHeldAmendmentStillFillsAtItsOldPrice) {
+  const SeedData seed = LoadSeed();
+  BrokerModel model(seed, 42, /*hold_amendments=*/true);
+  const testbroker::Quote& quote = *model.prices().Find("HSIF4");
+  const double start = quote.last;
+  std::vector<OrderEvent> events;
+  std::string buy, sell;
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17249", "t"}, &buy, &events));
+  ASSERT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_SELL, 1, "17251", "t"}, &sell, &events));
+  // Amended far from the market, held: the old prices still work.
+  ASSERT_EQ(testbroker::ORDER_OK, model.AmendOrder({buy, "A1", 2, 0, "100"}, &events));
+  ASSERT_EQ(testbroker::ORDER_OK, model.AmendOrder({sell, "A1", 2, 0, "99999"}, &events));
+  for (int step = 0; step < 100 && quote.last == start; ++step) {
+    events.clear();
+    model.StepPrices(&events);
+  }
+  ASSERT_NE(start, quote.last);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(OrderEvent::kFilled, events[0].kind);
+  EXPECT_EQ(quote.last < start ? buy : sell, events[0].order.order_no);
+  events.clear();
+  model.SetHoldAmendments(false, &events);
+  ASSERT_EQ(1u, events.size()) << "the filled order's amendment went with its fill";
+  EXPECT_EQ(quote.last < start ? sell : buy, events[0].order.order_no);
+}
+
 }  // namespace
 }  // namespace testbroker_test

@@ -205,5 +205,42 @@ TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
   EXPECT_EQ(18000, Value(added->Price));
 }
 
+TEST_F(OrdersTest, HeldAmendmentsStayPendingUntilTheSwitchGoesOff) {
+  EXPECT_EQ("hold-amendments: amendments are left pending", server().RunControlLine("hold-amendments on"));
+  const ReplyView created = Create(testbroker::SIDE_BUY, 2, "17000");
+  const std::string order_no = created.answer.Get("OrderNo");
+  ASSERT_TRUE(Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+
+  ClientOrderRequestAmendField amend;
+  Copy(amend.OrderNo, order_no);
+  Copy(amend.AccountID, "A1");
+  amend.Status = 3;
+  amend.ToQty = 5;
+  Copy(amend.ToPrice, "17100");
+  ReplyView accepted;
+  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &accepted));
+  EXPECT_EQ("14", accepted.answer.Get("OrderStatus")) << accepted.xml;
+  EXPECT_EQ("1", accepted.answer.Get("AmendSeqNo"));
+  auto pending = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(14, Value(pending->Status)) << "Amending";
+  EXPECT_EQ(2, Value(pending->Qty)) << "not applied yet";
+  EXPECT_EQ(17000, Value(pending->Price));
+  EXPECT_EQ(5, Value(pending->ToQty));
+  EXPECT_EQ(17100, Value(pending->ToPrice));
+
+  ReplyView second;
+  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &second));
+  EXPECT_EQ("8105", second.answer.Get("ErrNo")) << "one amendment at a time";
+
+  EXPECT_EQ("hold-amendments: pending amendments applied", server().RunControlLine("hold-amendments off"));
+  auto applied = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(applied);
+  EXPECT_EQ(4, Value(applied->Status));
+  EXPECT_EQ(5, Value(applied->Qty));
+  EXPECT_EQ(17100, Value(applied->Price));
+  EXPECT_EQ(1, Value(applied->AmendSeqNo));
+}
+
 }  // namespace
 }  // namespace testbroker_test

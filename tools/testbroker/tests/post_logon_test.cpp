@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "broker_fixture_for_testing.h"
-#include "testsupport/handle_answer_for_testing.h"
 #include "testbroker/symbol_file.h"
+#include "testsupport/handle_answer_for_testing.h"
 #include "torviapi/api_handle_records.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -21,6 +21,8 @@
 #include "torviapi/replies/account_pin_channel_replies.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "torviapi/replies/system_user_replies.h"
+#include "torviapi/requests/account_maintenance_requests.h"
+#include "torviapi/requests/margin_notice_requests.h"
 #include "win32/code_page.h"
 
 namespace testbroker_test {
@@ -201,14 +203,16 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   EXPECT_EQ(win32::Utf8ToUtf16(seed().FindAccount("A1")->chinese_name),
             WIDE_TEXT(accounts->Items[0].AccountChineseName));
 
-  // Two lists that come in an ANSWER element rather than ANSWERS.
+  // Two lists that come in an ANSWER element rather than ANSWERS; the currencies are the
+  // account's own.
   auto currencies = CAPI_account_currency_list::CreateInstance();
   currencies->SetData("A1", "");
   const auto currency_handle = Answered(currencies);
   const auto* currency_list = ReplyOf<tagACCOUNT_CURRENCY_LIST_RSP>(currency_handle);
   ASSERT_TRUE(currency_list);
-  ASSERT_EQ(static_cast<int>(seed().currencies.size()), Value(currency_list->TotalItem));
-  EXPECT_STREQ("HKD", currency_list->Items[0].Currency);
+  const std::vector<std::string>& own = seed().FindAccount("A1")->currencies;
+  ASSERT_EQ(static_cast<int>(own.size()), Value(currency_list->TotalItem));
+  for (std::size_t i = 0; i < own.size(); ++i) EXPECT_STREQ(own[i].c_str(), currency_list->Items[i].Currency);
   EXPECT_EQ(u"港元", WIDE_TEXT(currency_list->Items[0].GBDesc));
 
   const auto market_handle = Answered(CAPI_ExchangeMarketListField::CreateInstance());
@@ -253,6 +257,37 @@ TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_details_list(&request), &reply));
   EXPECT_EQ("ERROR", reply.answer.tag());
   EXPECT_EQ("8003", reply.answer.Get("ErrNo"));
+}
+
+TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  // The codes of a currency list's rows, or the error number of its refusal.
+  const auto currencies = [&](const char* account) {
+    account_currency_list_field request;
+    Copy(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_currency_list(&request), &reply));
+    if (reply.answer.tag() == "ERROR") return std::vector<std::string>{"error " + reply.answer.Get("ErrNo")};
+    std::vector<std::string> codes;
+    for (const auto& row : reply.answer.children()) codes.push_back(row.Get("Currency"));
+    return codes;
+  };
+  EXPECT_EQ((std::vector<std::string>{"HKD", "USD", "CNY"}), currencies("A1"));
+  EXPECT_EQ((std::vector<std::string>{"HKD"}), currencies("A2"));
+  EXPECT_EQ((std::vector<std::string>{"HKD", "USD", "CNY"}), currencies("")) << "every currency the broker knows";
+  EXPECT_EQ((std::vector<std::string>{"error 8003"}), currencies("B1")) << "another user's account";
+
+  const auto notices = [&](const char* account) {
+    client_notice_list_field request;
+    Copy(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_client_notice_list(&request), &reply));
+    return reply.answer.Get("AccountID") + " " + reply.answer.Get("ExeNotReceive") + " " +
+           reply.answer.Get("LogonNotReceive");
+  };
+  EXPECT_EQ("A2 1 0", notices("A2"));
+  EXPECT_EQ("A1 0 0", notices("")) << "the account logged on to";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Reads control lines on a thread of its own and hands each whole line (without its line
 // end) to a handler, on that thread, in order. Following a file, it starts at the file's end
 // and takes the lines appended to it from then on (a file cut shorter is read again from its
-// start); reading a stream such as the standard input, it ends with the stream.
+// start); reading a stream such as the standard input, it ends with the stream, whose last
+// line needs no line end.
 //
 // Destroying it stops the thread; a handler running then finishes first.
 #ifndef TESTBROKER_CONTROL_LINE_READER_H_
