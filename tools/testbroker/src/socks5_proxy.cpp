@@ -137,7 +137,8 @@ class Socks5Proxy::Impl::Tunnel : public std::enable_shared_from_this<Tunnel> {
     bool offered = false;
     for (unsigned char method : methods_) offered |= method == kNoAuthentication;
     const bool accepted = offered && proxy_.behaviour_ == Behaviour::kRelay;
-    SendThen(std::string{static_cast<char>(kVersion), static_cast<char>(accepted ? kNoAuthentication : kNoAcceptableMethod)},
+    const unsigned char method = accepted ? kNoAuthentication : kNoAcceptableMethod;
+    SendThen(std::string{static_cast<char>(kVersion), static_cast<char>(method)},
              accepted ? &Tunnel::ReadRequestHead : &Tunnel::CloseBoth);
   }
 
@@ -186,14 +187,14 @@ class Socks5Proxy::Impl::Tunnel : public std::enable_shared_from_this<Tunnel> {
       Refuse(kNotAllowed);
       return;
     }
-    boost::asio::async_connect(server_, loopback,
-                               [self = shared_from_this()](const boost::system::error_code& error, const tcp::endpoint&) {
-                                 if (error) {
-                                   self->Refuse(kConnectionRefused);
-                                   return;
-                                 }
-                                 self->SendThen(Reply(kSucceeded), &Tunnel::StartRelay);
-                               });
+    auto connected = [self = shared_from_this()](const boost::system::error_code& error, const tcp::endpoint&) {
+      if (error) {
+        self->Refuse(kConnectionRefused);
+        return;
+      }
+      self->SendThen(Reply(kSucceeded), &Tunnel::StartRelay);
+    };
+    boost::asio::async_connect(server_, loopback, connected);
   }
 
   void Refuse(ReplyCode code) { SendThen(Reply(code), &Tunnel::CloseBoth); }

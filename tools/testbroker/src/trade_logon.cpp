@@ -74,7 +74,8 @@ struct LogonSteps {
   // The refusal of a logon step; a refusal for a locked account says how many wrong
   // passwords lock it, which the terminal shows.
   static void Refuse(TradeSession& session, const IncomingMessage& message, int error_number) {
-    AnswerElement refusal = ErrorElement(message.step, error_number, ErrorDescription(session.context(), error_number));
+    AnswerElement refusal =
+        ErrorElement(message.step, error_number, ErrorDescription(session.context(), error_number));
     if (error_number == ERR_ACCOUNT_LOCKED) refusal.Set("MaxFailCount", session.user_->max_fail_count);
     session.Reply(message, refusal);
   }

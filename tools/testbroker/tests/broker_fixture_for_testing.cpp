@@ -16,12 +16,22 @@ std::unique_ptr<TradeClientForTesting> BrokerTest::Connect(const std::string& lo
 }
 
 std::unique_ptr<TradeClientForTesting> BrokerTest::LogOn(const std::string& login, const std::string& password,
-                                                         const std::string& account) {
+                                                         const std::string& account,
+                                                         testbroker::BrokerOptions options) {
   broker_.RegisterDevice(login);
-  StartBroker();
+  StartBroker(options);
   std::unique_ptr<TradeClientForTesting> client = Connect(login, password);
   if (!client->LogOn(account)) return nullptr;
   return client;
+}
+
+std::unique_ptr<DataFeedClientForTesting> BrokerTest::ConnectFeed(TradeClientForTesting& trader,
+                                                                  std::size_t* cursor) {
+  std::string session_code;
+  if (!trader.WaitForSessionCode(&session_code)) return nullptr;
+  auto feed = std::make_unique<DataFeedClientForTesting>(data_feed_port(), session_code);
+  if (!feed->WaitFor(FeedEvent::kConnect, nullptr, cursor)) return nullptr;
+  return feed;
 }
 
 }  // namespace testbroker_test

@@ -55,12 +55,19 @@ class BrokerTest : public ::testing::Test {
 
   // A client signing on by device verification, made the delegate's trade API.
   std::unique_ptr<TradeClientForTesting> Connect(const std::string& login, const std::string& password);
-  // `login` with a registered device, logged on to `account`; starts the broker. Null when
-  // the logon fails.
+  // `login` with a registered device, logged on to `account`; starts the broker with
+  // `options`. Null when the logon fails.
   std::unique_ptr<TradeClientForTesting> LogOn(const std::string& login, const std::string& password,
-                                               const std::string& account);
+                                               const std::string& account,
+                                               testbroker::BrokerOptions options = testbroker::BrokerOptions());
   // trader01, logged on to account A1.
-  std::unique_ptr<TradeClientForTesting> LogOnTrader() { return LogOn(kTrader, kTraderPassword, "A1"); }
+  std::unique_ptr<TradeClientForTesting> LogOnTrader(
+      testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    return LogOn(kTrader, kTraderPassword, "A1", options);
+  }
+  // A data-feed client connected with the session code of `trader`'s logon, `*cursor` past
+  // its connection in its events; null when either does not come.
+  std::unique_ptr<DataFeedClientForTesting> ConnectFeed(TradeClientForTesting& trader, std::size_t* cursor);
   static std::string StoredCredential(const std::string& login, const std::string& name) {
     return testsupport::BrokerForTesting::StoredCredential(login, name);
   }

@@ -70,9 +70,8 @@ TEST_F(ControlCommandsTest, TheControlFileRunsOnlyTheLinesAppendedWhileTheBroker
   ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kSystemStatus; },
                                        &status));
   EXPECT_EQ(11, Value(status.system_status->SystemStatus));
-  const std::string log = log_.Text();
-  EXPECT_NE(std::string::npos, log.find("control file: push-trade: SYSTEM_STATUS_PUSH sent to 1 session")) << log;
-  EXPECT_EQ(std::string::npos, log.find("unknown-before-start"));
+  EXPECT_TRUE(log_.WaitForText("control file: push-trade: SYSTEM_STATUS_PUSH sent to 1 session")) << log_.Text();
+  EXPECT_EQ(std::string::npos, log_.Text().find("unknown-before-start"));
 }
 
 TEST_F(ControlCommandsTest, LinesThatDoNothingSayWhy) {

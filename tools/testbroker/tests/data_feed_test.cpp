@@ -29,10 +29,7 @@ class DataFeedTest : public BrokerTest {
   void SetUp() override {
     trader_ = LogOnTrader();
     ASSERT_TRUE(trader_);
-    SessionEvent logged_on;
-    ASSERT_TRUE(trader_->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
-    session_code_ = logged_on.session_code;
+    ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
   }
 
   std::unique_ptr<DataFeedClientForTesting> ConnectFeed(const std::string& code) {
@@ -201,11 +198,13 @@ TEST_F(DataFeedTest, PriceRecordStampsGrowWithEveryRecordOfTheSymbolAndAcrossARe
     std::int64_t (*stamp)(const FeedEvent&);
     int (CTorviDFApi::*subscribe)(int, const char**, int);
   } kRecords[] = {
-      {BT_SYMBOL_PRICEINFO_PRICE, &StampOf<tagSYMBOL_PRICEINFO_PRICE_RSP>, &CTorviDFApi::register_symbol_priceinfo_price},
+      {BT_SYMBOL_PRICEINFO_PRICE, &StampOf<tagSYMBOL_PRICEINFO_PRICE_RSP>,
+       &CTorviDFApi::register_symbol_priceinfo_price},
       {BT_SYMBOL_PRICEINFO_BIDASK, &StampOf<tagSYMBOL_PRICEINFO_BIDASK_RSP>,
        &CTorviDFApi::register_symbol_priceinfo_bidask},
       {BT_SYMBOL_PRICEDEPTH, &StampOf<tagSYMBOL_PRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_pricedepth},
-      {BT_SYMBOL_LONGPRICEDEPTH, &StampOf<tagSYMBOL_LONGPRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_longpricedepth},
+      {BT_SYMBOL_LONGPRICEDEPTH, &StampOf<tagSYMBOL_LONGPRICEDEPTH_RSP>,
+       &CTorviDFApi::register_symbol_longpricedepth},
   };
   const char* symbols[] = {kSymbol};
   std::int64_t last = 0;

@@ -41,32 +41,27 @@ TEST_F(FaultsTest, TheSessionReconnectsAndLogsOnAgainAfterADroppedConnection) {
 TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
-  SessionEvent logged_on;
-  ASSERT_TRUE(trader->events().WaitFor(
-      [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
-  DataFeedClientForTesting feed(data_feed_port(), logged_on.session_code);
   std::size_t cursor = 0;
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
   server().DropConnections();
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
   // The code stays good until its logoff, whatever became of the trade connection.
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect, nullptr, &cursor));
   tagCLIENT_SYMBOL_QUERYPRICE query;
   std::strncpy(query.Symbol, "HSIF4", sizeof(query.Symbol) - 1);
   FeedEvent reply;
-  ASSERT_TRUE(feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply));
+  ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_queryprice(&query), &reply));
   EXPECT_TRUE(reply.reply);
 }
 
 TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
-  broker_.RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   // The logon takes five replies (logon request, verification request, PIN, account list,
   // account logon); the sixth is the first request's.
   options.malformed_frame_after = 6;
-  StartBroker(options);
-  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
-  ASSERT_TRUE(client->LogOn());
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader(options);
+  ASSERT_TRUE(client);
   NoticeRequest(*client);
   SessionEvent lost;
   ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }, &lost));
@@ -74,12 +69,10 @@ TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
 }
 
 TEST_F(FaultsTest, DelayedRepliesKeepTheirOrder) {
-  broker_.RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   options.reply_delay_ms = 30;
-  StartBroker(options);
-  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
-  ASSERT_TRUE(client->LogOn());
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader(options);
+  ASSERT_TRUE(client);
   const auto sent = std::chrono::steady_clock::now();
   const int first = NoticeRequest(*client);
   const int second = NoticeRequest(*client);
@@ -149,30 +142,24 @@ TEST_F(FaultsTest, ABrokerStartedRefusingTradeConnectionsFailsEveryLogonUntilSwi
 TEST_F(FaultsTest, DroppingTheDataFeedLeavesTheTradeSessionUp) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
-  std::string session_code;
-  ASSERT_TRUE(trader->WaitForSessionCode(&session_code));
-  DataFeedClientForTesting feed(data_feed_port(), session_code);
   std::size_t cursor = 0;
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
   EXPECT_EQ("drop-data-feed: every data-feed connection dropped", server().RunControlLine("drop-data-feed"));
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor)) << "the feed comes back on its own";
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect, nullptr, &cursor)) << "the feed comes back on its own";
   ExpectTradeSessionUndisturbed(*trader);
 }
 
 TEST_F(FaultsTest, TheDataFeedDropTimerEndsFeedConnectionsOnly) {
-  broker_.RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   options.drop_data_feed_after_seconds = 0.05;
-  StartBroker(options);
-  std::unique_ptr<TradeClientForTesting> trader = Connect(kTrader, kTraderPassword);
-  ASSERT_TRUE(trader->LogOn());
-  std::string session_code;
-  ASSERT_TRUE(trader->WaitForSessionCode(&session_code));
-  DataFeedClientForTesting feed(data_feed_port(), session_code);
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader(options);
+  ASSERT_TRUE(trader);
   std::size_t cursor = 0;
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
   // The trade connection is older than the timer by now, and still up.
   ExpectTradeSessionUndisturbed(*trader);
 }

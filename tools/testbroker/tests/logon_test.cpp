@@ -74,8 +74,7 @@ TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
     SCOPED_TRACE(std::string(attempt.login) + " / " + attempt.password);
     std::unique_ptr<TradeClientForTesting> client = Connect(attempt.login, attempt.password);
     SessionEvent failed;
-    ASSERT_TRUE(client->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    ASSERT_TRUE(client->WaitForRefusal(&failed));
     EXPECT_EQ(attempt.code, failed.code) << failed.text;
     EXPECT_TRUE(failed.session_code.empty());
   }
@@ -93,8 +92,7 @@ TEST_F(LogonTest, AGoodPasswordResetsTheCountOfWrongOnes) {
       continue;
     }
     SessionEvent failed;
-    ASSERT_TRUE(client->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    ASSERT_TRUE(client->WaitForRefusal(&failed));
     EXPECT_EQ(net::ERR_AUTHENTICATION_PASSWORD_ERROR, failed.code);
   }
 }
@@ -120,8 +118,7 @@ TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
     SCOPED_TRACE(attempt.login);
     std::unique_ptr<TradeClientForTesting> client = Connect(attempt.login, attempt.password);
     SessionEvent failed;
-    ASSERT_TRUE(client->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    ASSERT_TRUE(client->WaitForRefusal(&failed));
     EXPECT_EQ(attempt.code, failed.code) << failed.text;
   }
 }
@@ -195,7 +192,8 @@ TEST_F(LogonTest, LatinAndChineseLoginsRegisterTheirDevicesAndSignOn) {
     SCOPED_TRACE(login.account);
     SessionEvent registered;
     ASSERT_TRUE(broker_.RegisterBySms(login.login, login.password, &registered));
-    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << "the pattern over the login's bytes matched";
+    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\""))
+        << "the pattern over the login's bytes matched";
     // The broker named the login as the terminal holds it, so its credentials are found again.
     EXPECT_EQ(seed().FindUser(login.login)->client_code, StoredCredential(login.login, "ClientCode"));
     std::unique_ptr<TradeClientForTesting> client = Connect(login.login, login.password);

@@ -30,6 +30,33 @@ std::vector<double> Walk(const SeedData& seed, std::uint64_t random_seed, int st
   return prices;
 }
 
+// A buy one tick under the market and a sell one tick over it: whichever way the market
+// goes first, one of them fills on that very step and not before. Answers buy and sell.
+std::pair<std::string, std::string> OrdersOneTickAway(BrokerModel& model, std::vector<OrderEvent>* events) {
+  std::string buy, sell;
+  EXPECT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17249", "t"}, &buy, events));
+  EXPECT_EQ(testbroker::ORDER_OK,
+            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_SELL, 1, "17251", "t"}, &sell, events));
+  return {buy, sell};
+}
+
+// Steps the market until `quote` moves (a few steps with the seeds of these tests); the
+// events are the moving step's.
+std::vector<OrderEvent> StepUntilItMoves(BrokerModel& model, const testbroker::Quote& quote) {
+  const double start = quote.last;
+  std::vector<OrderEvent> events;
+  for (int step = 0; step < 100 && quote.last == start; ++step) {
+    events.clear();
+    model.StepPrices(&events);
+    if (quote.last == start) {
+      EXPECT_TRUE(events.empty()) << "a fill before the market moved";
+    }
+  }
+  EXPECT_NE(start, quote.last);
+  return events;
+}
+
 TEST(MarketTest, TheWalkReplaysFromItsSeedAndStaysOnTicksAboveZero) {
   const SeedData seed = LoadSeed();
   EXPECT_EQ(Walk(seed, 42, 200), Walk(seed, 42, 200));
@@ -51,24 +78,11 @@ TEST(MarketTest, ARestingOrderFillsOnTheStepThatCrossesIt) {
   BrokerModel model(seed, 42);
   const testbroker::Quote& quote = *model.prices().Find("HSIF4");
   const double start = quote.last;
-  // A buy one tick under the market and a sell one tick over it: whichever way the market
-  // goes first, one of them fills on that very step and not before.
-  std::vector<OrderEvent> events;
-  std::string buy, sell;
-  ASSERT_EQ(testbroker::ORDER_OK,
-            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17249", "t"}, &buy, &events));
-  ASSERT_EQ(testbroker::ORDER_OK,
-            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_SELL, 1, "17251", "t"}, &sell, &events));
   ASSERT_EQ(17250, start);
+  std::vector<OrderEvent> events;
+  const auto [buy, sell] = OrdersOneTickAway(model, &events);
   ASSERT_EQ(2u, events.size()) << "neither crosses yet";
-  for (int step = 0; step < 100 && quote.last == start; ++step) {
-    events.clear();
-    model.StepPrices(&events);
-    if (quote.last == start) {
-      EXPECT_TRUE(events.empty());
-    }
-  }
-  ASSERT_NE(start, quote.last);
+  events = StepUntilItMoves(model, quote);
   ASSERT_EQ(1u, events.size());
   EXPECT_EQ(OrderEvent::kFilled, events[0].kind);
   EXPECT_EQ(quote.last < start ? buy : sell, events[0].order.order_no);
@@ -150,19 +164,11 @@ TEST(MarketTest, AnOrderWithAHeldAmendmentStillFillsAtItsOldPrice) {
   const testbroker::Quote& quote = *model.prices().Find("HSIF4");
   const double start = quote.last;
   std::vector<OrderEvent> events;
-  std::string buy, sell;
-  ASSERT_EQ(testbroker::ORDER_OK,
-            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_BUY, 1, "17249", "t"}, &buy, &events));
-  ASSERT_EQ(testbroker::ORDER_OK,
-            model.CreateOrder({"A1", "HSIF4", testbroker::SIDE_SELL, 1, "17251", "t"}, &sell, &events));
+  const auto [buy, sell] = OrdersOneTickAway(model, &events);
   // Amended far from the market, held: the old prices still work.
   ASSERT_EQ(testbroker::ORDER_OK, model.AmendOrder({buy, "A1", 2, 0, "100"}, &events));
   ASSERT_EQ(testbroker::ORDER_OK, model.AmendOrder({sell, "A1", 2, 0, "99999"}, &events));
-  for (int step = 0; step < 100 && quote.last == start; ++step) {
-    events.clear();
-    model.StepPrices(&events);
-  }
-  ASSERT_NE(start, quote.last);
+  events = StepUntilItMoves(model, quote);
   ASSERT_EQ(1u, events.size());
   EXPECT_EQ(OrderEvent::kFilled, events[0].kind);
   EXPECT_EQ(quote.last < start ? buy : sell, events[0].order.order_no);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <memory>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/packet_option.h"
 #include "testbroker/broker_model.h"
+#include "testsupport/push_log_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -30,7 +30,7 @@ class OrdersTest : public BrokerTest {
   void SetUp() override {
     client_ = LogOnTrader();
     ASSERT_TRUE(client_);
-    const PushCallback record = [this](const Push& push, boost::function<void()>*) { pushes_.Add(push); };
+    const PushCallback record = pushes_.Recorder();
     broadcast_.RegClientOrderPush("A1", &visitor_, record);
     broadcast_.RegClientMarginPositionPush("A1", korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &visitor_, record);
     broadcast_.RegClientMarginvaluesPush("A1", korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &visitor_, record);
@@ -60,15 +60,25 @@ class OrdersTest : public BrokerTest {
     return reply;
   }
 
-  // The next push of `type` after the ones of that type already taken. Each type keeps its
-  // own order; different types may be delivered on different threads.
+  // Sends an amendment of the quantity and the price and answers its reply.
+  ReplyView Amend(const std::string& order_no, int from_qty, int to_qty, const std::string& from_price,
+                  const std::string& to_price) {
+    ClientOrderRequestAmendField amend;
+    Copy(amend.OrderNo, order_no);
+    Copy(amend.AccountID, "A1");
+    amend.Status = 3;
+    amend.FromQty = from_qty;
+    amend.ToQty = to_qty;
+    Copy(amend.FromPrice, from_price);
+    Copy(amend.ToPrice, to_price);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &reply));
+    return reply;
+  }
+
   template <class Record>
   boost::shared_ptr<Record> Next(unsigned char type) {
-    Push push;
-    if (!pushes_.WaitFor([type](const Push& p) { return p->BroadcastType == type; }, &push, &cursors_[type])) {
-      return nullptr;
-    }
-    return boost::dynamic_pointer_cast<Record>(push);
+    return pushes_.Next<Record>(type);
   }
 
   double Last() {
@@ -79,8 +89,7 @@ class OrdersTest : public BrokerTest {
   static constexpr char kSymbol[] = "HSIF4";
   std::unique_ptr<TradeClientForTesting> client_;
   int visitor_ = 0;
-  EventLog<Push> pushes_;
-  std::map<unsigned char, std::size_t> cursors_;
+  testsupport::PushLogForTesting pushes_;
 };
 
 using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
@@ -102,16 +111,7 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   EXPECT_EQ(2, Value(added->Qty));
   EXPECT_EQ(2, Value(added->RemainQty));
 
-  ClientOrderRequestAmendField amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.AccountID, "A1");
-  amend.Status = 3;
-  amend.FromQty = 2;
-  amend.ToQty = 5;
-  Copy(amend.FromPrice, "17000");
-  Copy(amend.ToPrice, "17100");
-  ReplyView amended;
-  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &amended));
+  const ReplyView amended = Amend(order_no, 2, 5, "17000", "17100");
   EXPECT_EQ("1", amended.answer.Get("AmendSeqNo")) << amended.xml;
   auto changed = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(changed);
@@ -211,14 +211,7 @@ TEST_F(OrdersTest, HeldAmendmentsStayPendingUntilTheSwitchGoesOff) {
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_TRUE(Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
 
-  ClientOrderRequestAmendField amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.AccountID, "A1");
-  amend.Status = 3;
-  amend.ToQty = 5;
-  Copy(amend.ToPrice, "17100");
-  ReplyView accepted;
-  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &accepted));
+  const ReplyView accepted = Amend(order_no, 2, 5, "17000", "17100");
   EXPECT_EQ("14", accepted.answer.Get("OrderStatus")) << accepted.xml;
   EXPECT_EQ("1", accepted.answer.Get("AmendSeqNo"));
   auto pending = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
@@ -229,9 +222,7 @@ TEST_F(OrdersTest, HeldAmendmentsStayPendingUntilTheSwitchGoesOff) {
   EXPECT_EQ(5, Value(pending->ToQty));
   EXPECT_EQ(17100, Value(pending->ToPrice));
 
-  ReplyView second;
-  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &second));
-  EXPECT_EQ("8105", second.answer.Get("ErrNo")) << "one amendment at a time";
+  EXPECT_EQ("8105", Amend(order_no, 2, 6, "17000", "17100").answer.Get("ErrNo")) << "one amendment at a time";
 
   EXPECT_EQ("hold-amendments: pending amendments applied", server().RunControlLine("hold-amendments off"));
   auto applied = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);

@@ -6,13 +6,13 @@
 
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/packet_option.h"
 #include "testbroker/element_reader.h"
 #include "testbroker/switchboard.h"
+#include "testsupport/push_log_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/packed_fields_for_testing.h"
@@ -23,7 +23,6 @@
 namespace testbroker_test {
 namespace {
 
-using Push = boost::shared_ptr<BasePushRespond>;
 using testbroker::BrokerPort;
 using testbroker::PushTarget;
 
@@ -44,19 +43,7 @@ class SwitchboardTest : public BrokerTest {
 
   void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
 
-  PushCallback Recorder() {
-    return [this](const Push& push, boost::function<void()>*) { pushes_.Add(push); };
-  }
-
-  // The next record of `type` the broadcast manager delivered.
-  template <class Record>
-  boost::shared_ptr<Record> Next(unsigned char type) {
-    Push push;
-    if (!pushes_.WaitFor([type](const Push& p) { return p->BroadcastType == type; }, &push, &cursors_[type])) {
-      return nullptr;
-    }
-    return boost::dynamic_pointer_cast<Record>(push);
-  }
+  PushCallback Recorder() { return pushes_.Recorder(); }
 
   // Waits for the broker's confirmation of a push registration the manager sent.
   ::testing::AssertionResult Registered(const std::string& push) {
@@ -71,8 +58,7 @@ class SwitchboardTest : public BrokerTest {
   std::unique_ptr<TradeClientForTesting> client_;
   std::string session_code_;
   int visitor_ = 0;
-  EventLog<Push> pushes_;
-  std::map<unsigned char, std::size_t> cursors_;
+  testsupport::PushLogForTesting pushes_;
 };
 
 TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttributes) {
@@ -140,7 +126,8 @@ TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttr
        }},
       {"exchange trade date", "EXCHANGE_TRADEDATE_PUSH", BT_EXCHANGE_TRADEDATE_PUSH,
        [&] { broadcast_.RegExchangeTradeDatePush(&visitor_, Recorder()); },
-       R"(<ANSWERS API="EXCHANGE_TRADEDATE_PUSH" TotalItem="1"><ROW Exchange="HKF" TradeDate="20240201"/></ANSWERS>)",
+       R"(<ANSWERS API="EXCHANGE_TRADEDATE_PUSH" TotalItem="1">
+           <ROW Exchange="HKF" TradeDate="20240201"/></ANSWERS>)",
        [](const BasePushRespond& push) {
          const auto& dates = dynamic_cast<const ExchangeTradeDatePushRsp&>(push);
          ASSERT_EQ(1, Value(dates.Count));
@@ -177,9 +164,8 @@ TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttr
   for (const auto& push : kPushes) {
     SCOPED_TRACE(push.kind);
     EXPECT_EQ(1, server().Push(BrokerPort::kTrade, PushTarget::Login(kTrader), Element(push.xml)));
-    Push record;
-    ASSERT_TRUE(pushes_.WaitFor([&](const Push& p) { return p->BroadcastType == push.type; }, &record,
-                                &cursors_[push.type]));
+    const auto record = pushes_.Next(push.type);
+    ASSERT_TRUE(record);
     push.check(*record);
   }
 
@@ -265,7 +251,7 @@ TEST_F(SwitchboardTest, AControlLinePushesItsUtf8TextsAsTheProtocolsGbk) {
   EXPECT_EQ("push-trade: SYSTEM_MESSAGE_PUSH sent to 1 session",
             server().RunControlLine(R"(push-trade trader01 <ANSWERS API="SYSTEM_MESSAGE_PUSH" Action="1">)"
                                     R"(<ROW MsgType="1" MsgValue="系统维护"/></ANSWERS>)"));
-  auto message = Next<SystemMessagePushRsp>(BT_SYSTEM_MESSAGE_PUSH);
+  auto message = pushes_.Next<SystemMessagePushRsp>(BT_SYSTEM_MESSAGE_PUSH);
   ASSERT_TRUE(message);
   ASSERT_EQ(1, Value(message->Count));
   EXPECT_EQ(u"系统维护", win32::MultiByteToWide(message->Items[0].MsgValue, 936));

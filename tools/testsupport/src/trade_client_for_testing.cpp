@@ -23,7 +23,8 @@ std::string TerminalLogin(const std::string& utf8) {
   return win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), kTerminalCodePage);
 }
 
-TradeClientForTesting::TradeClientForTesting(const std::string& port, const SignOn& sign_on) : api_(CTorviApi::CreateTorviApi()) {
+TradeClientForTesting::TradeClientForTesting(const std::string& port, const SignOn& sign_on)
+    : api_(CTorviApi::CreateTorviApi()) {
   configuration_.SetLogonType(korvane::net::SessionConfiguration::LOGON_TYPE_CLIENT);
   configuration_.SetFileVersion("5.1.0");
   configuration_.SetBuildNumber("77");

@@ -18,6 +18,8 @@ class LogCaptureForTesting {
 
   // Everything logged since construction.
   std::string Text() const;
+  // Waits until the text holds `part`; false when it does not come in time.
+  bool WaitForText(const std::string& part) const;
 };
 
 }  // namespace testsupport
