@@ -50,7 +50,7 @@ class BrokerServer {
   void DropConnections();
 
   // The switchboard (switchboard.h): sends `push` to the sessions of `port` that `target`
-  // names and answers how many it reached.
+  // names and answers how many it reached. Between Start and Stop.
   int Push(BrokerPort port, const PushTarget& target, const AnswerElement& push);
   // Runs one control command (control_commands.h) and answers what it did. Between Start and
   // Stop; not on the broker's own thread.
