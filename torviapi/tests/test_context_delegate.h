@@ -1,30 +1,13 @@
-// A ContextAPIDelegate for the tests, over real process threads: UI (a started worker that
-// stands for the UI thread), CORE, API, DATA_FEED, DATA_FEED_TICKER and REQUEST, with a
-// task queue for each of the last four. It behaves as the client module's delegate does
-// for the request and push roads, and carries a fake trade API whose transport a test sets.
-//
-// One per test: constructing it registers it in ContextAPIDelegate::s_ptr and starts the
-// threads; destroying it stops them (running what is queued) and clears s_ptr.
+// The shared test library's context delegate over real process threads, under the names
+// these tests use.
 #ifndef TORVIAPI_TESTS_TEST_CONTEXT_DELEGATE_H_
 #define TORVIAPI_TESTS_TEST_CONTEXT_DELEGATE_H_
 
-#include <atomic>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "base/bind.h"
-#include "base/waitable_event.h"
-#include "torvi_core/taskmanage.h"
-#include "torvi_core/torvi_process_thread.h"
-#include "torviapi/broadcast_manage.h"
-#include "torviapi/context_api_delegate.h"
+#include "testsupport/context_delegate_for_testing.h"
 
 namespace torviapi_test {
 
+<<<<<<< HEAD
 // base::Bind takes no lambdas; tests write their work as lambdas all the same.
 inline void RunFunction(const std::function<void()>& function) { function(); }
 inline base::Closure MakeClosure(std::function<void()> function) {
@@ -161,6 +144,14 @@ class TestContextDelegate : public ContextAPIDelegate {
   std::atomic<int> context_thread_posts_{0};
   CBroadcastManage* broadcast_manager_ = nullptr;
 };
+=======
+using TestContextDelegate = testsupport::ContextDelegateForTesting;
+using testsupport::FakeTradeApi;
+using testsupport::FunctionTask;
+using testsupport::MakeClosure;
+using testsupport::RunFunction;
+using testsupport::TestApiError;
+>>>>>>> broker6
 
 }  // namespace torviapi_test
 

@@ -1,12 +1,14 @@
-#include "test_certificates_for_testing.h"
+#include "testsupport/test_certificates_for_testing.h"
 
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <atomic>
 #include <stdexcept>
 
-namespace korvane_test {
+namespace testsupport {
 namespace {
 
 void AddExtension(X509* certificate, X509* issuer, int nid, const char* value) {
@@ -28,6 +30,10 @@ std::string FromBio(BIO* bio) {
 }
 
 }  // namespace
+
+void KeyFree::operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+
+void CertificateFree::operator()(X509* certificate) const { X509_free(certificate); }
 
 Key MakeKey() { return Key(EVP_EC_gen("P-256")); }
 
@@ -70,4 +76,4 @@ std::string Pem(EVP_PKEY* key) {
   return FromBio(bio);
 }
 
-}  // namespace korvane_test
+}  // namespace testsupport
