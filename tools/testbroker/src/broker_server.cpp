@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
@@ -57,7 +58,7 @@ std::string Frame(korvane_common::PacketOption option, const std::string& messag
   return std::string(packet->data.get(), packet->size);
 }
 
-// What the connections of both ports need of the server.
+// What the connections of every port need of the server.
 struct ServerCore {
   boost::asio::io_context& io;
   BrokerContext& context;
@@ -68,10 +69,20 @@ class ConnectionBase {
  public:
   virtual ~ConnectionBase() = default;
   virtual void Drop() = 0;
-  virtual BrokerPort port() const = 0;
+  // The port whose control commands and faults reach the connection; none for the
+  // market-data port's.
+  virtual std::optional<BrokerPort> port() const = 0;
 };
 
-// One accepted connection of either port: frames in and out, the session it carries, and
+// The earlier of the drop-after faults that apply to a connection of `port`; 0 for none.
+double DropAfterSeconds(const BrokerOptions& options, std::optional<BrokerPort> port) {
+  const double every = options.drop_after_seconds;
+  const double feed = port == BrokerPort::kDataFeed ? options.drop_data_feed_after_seconds : 0;
+  if (every <= 0 || feed <= 0) return std::max(every, feed);
+  return std::min(every, feed);
+}
+
+// One accepted connection of any port: frames in and out, the session it carries, and
 // the faults that apply to it. Lives while a read, a write or a timer of it is under way.
 template <class Stream, class Session>
 class Connection : public ConnectionBase,
@@ -107,8 +118,15 @@ class Connection : public ConnectionBase,
     CloseNow();
   }
 
-  BrokerPort port() const override {
-    return std::is_same_v<Session, TradeSession> ? BrokerPort::kTrade : BrokerPort::kDataFeed;
+  // The data-feed port carries the upgrade connections too.
+  std::optional<BrokerPort> port() const override {
+    if constexpr (std::is_same_v<Session, TradeSession>) {
+      return BrokerPort::kTrade;
+    } else if constexpr (std::is_same_v<Session, MarketDataSession>) {
+      return std::nullopt;
+    } else {
+      return BrokerPort::kDataFeed;
+    }
   }
 
   // SessionOutput:
@@ -140,16 +158,8 @@ class Connection : public ConnectionBase,
     Read();
   }
 
-  // The earlier of the drop-after faults that apply to this port; 0 for none.
-  double DropAfterSeconds() const {
-    const double every = core_.options.drop_after_seconds;
-    const double feed = port() == BrokerPort::kDataFeed ? core_.options.drop_data_feed_after_seconds : 0;
-    if (every <= 0 || feed <= 0) return std::max(every, feed);
-    return std::min(every, feed);
-  }
-
   void ArmDropTimer() {
-    const double seconds = DropAfterSeconds();
+    const double seconds = DropAfterSeconds(core_.options, port());
     if (seconds <= 0) return;
     drop_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
     drop_timer_.async_wait([self = this->shared_from_this()](const boost::system::error_code& error) {
@@ -272,8 +282,8 @@ class Connection : public ConnectionBase,
   int xml_sent_ = 0;
 };
 
-// A data-feed connection until its first byte says what it is; dropped like the others
-// meanwhile.
+// A connection of the data-feed port until its first byte says what it is; dropped like the
+// others meanwhile.
 class SortingConnection : public ConnectionBase, public std::enable_shared_from_this<SortingConnection> {
  public:
   using Sorted = std::function<void(tcp::socket, bool upgrade)>;
@@ -305,6 +315,8 @@ class SortingConnection : public ConnectionBase, public std::enable_shared_from_
     boost::system::error_code ignored;
     socket_.close(ignored);
   }
+
+  std::optional<BrokerPort> port() const override { return BrokerPort::kDataFeed; }
 
  private:
   tcp::socket socket_;
@@ -491,7 +503,8 @@ class BrokerServer::Impl : public ConnectionControl {
   // The updater is handed the data-feed address: a connection whose first byte opens a
   // compressor frame is an upgrade one. Both kinds of client speak first.
   void SortDataFeedConnection(tcp::socket socket) {
-    auto sorting = std::make_shared<SortingConnection>(io_, std::move(socket), options_.drop_after_seconds);
+    auto sorting = std::make_shared<SortingConnection>(
+        io_, std::move(socket), DropAfterSeconds(options_, BrokerPort::kDataFeed));
     Keep(sorting);
     sorting->Sort([this](tcp::socket sorted, bool upgrade) {
       if (stopping_) return;

@@ -9,36 +9,8 @@ BrokerTest::~BrokerTest() {
   delegate_.set_api_objects(nullptr, nullptr, nullptr);
 }
 
-<<<<<<< HEAD
-void BrokerTest::StartBroker(testbroker::BrokerOptions options) {
-  options.trade_port = 0;
-  options.data_feed_port = 0;
-  options.market_data_port = 0;
-  options.certificate_file = TestCertificates().chain;
-  options.key_file = TestCertificates().key;
-  broker_ = std::make_unique<testbroker::BrokerServer>(seed_, options);
-  broker_->Start();
-}
-
-void BrokerTest::RegisterDevice(const std::string& login) {
-  testbroker::SeedUser* user = seed_.FindUser(login);
-  ASSERT_TRUE(user);
-  const korvane_test::KeyPairTexts& keys = DeviceKeyPair();
-  ASSERT_FALSE(keys.public_text.empty());
-  const std::string registration_id = "REG-" + login;
-  user->devices.push_back({registration_id, kUuid, keys.public_text});
-  CCryptDecrypt crypt;
-  crypt.WriteValueToRegistry(login, "ClientCode", user->client_code);
-  crypt.WriteValueToRegistry(login, "RegistrationID", registration_id);
-  crypt.WriteValueToRegistry(login, "TorviKey", keys.private_text);
-}
-
-std::unique_ptr<TradeClient> BrokerTest::Connect(const std::string& login, const std::string& password) {
-  auto client = std::make_unique<TradeClient>(trade_port(), SignOn::Verification(login, password));
-=======
 std::unique_ptr<TradeClientForTesting> BrokerTest::Connect(const std::string& login, const std::string& password) {
   std::unique_ptr<TradeClientForTesting> client = broker_.Connect(login, password);
->>>>>>> broker6
   delegate_.set_api_objects(client->api(), nullptr, nullptr);
   return client;
 }

@@ -47,20 +47,14 @@ class BrokerTest : public ::testing::Test {
   BrokerTest();
   ~BrokerTest() override;
 
-<<<<<<< HEAD
-  // Starts a broker with `seed_` on ephemeral ports; the price walk steps only when asked,
-  // unless `options` says otherwise.
-  void StartBroker(testbroker::BrokerOptions options = testbroker::BrokerOptions());
-  std::string trade_port() const { return std::to_string(broker_->trade_port()); }
-  std::string data_feed_port() const { return std::to_string(broker_->data_feed_port()); }
-  std::string market_data_port() const { return std::to_string(broker_->market_data_port()); }
-=======
+  // Starts the broker on the seed as it stands, on ephemeral ports (the market-data one
+  // too); the price walk steps only when asked, unless `options` says otherwise.
   void StartBroker(testbroker::BrokerOptions options = testbroker::BrokerOptions()) { broker_.Start(options); }
   testbroker::SeedData& seed() { return broker_.seed(); }
   testbroker::BrokerServer& server() { return broker_.server(); }
   std::string trade_port() const { return broker_.trade_port(); }
   std::string data_feed_port() const { return broker_.data_feed_port(); }
->>>>>>> broker6
+  std::string market_data_port() const { return broker_.market_data_port(); }
 
   // A client signing on by device verification, made the delegate's trade API.
   std::unique_ptr<TradeClientForTesting> Connect(const std::string& login, const std::string& password);

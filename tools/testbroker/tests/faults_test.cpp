@@ -1,6 +1,6 @@
 // The fault injection switches against the terminal's own sessions: a dropped connection
 // and a malformed frame each lead to a reconnect and a fresh logon, a delayed reply still
-// arrives in order, the drop timer ends connections of both ports, refused trade
+// arrives in order, the drop timer ends connections of every port, refused trade
 // connections leave the logged-on session alone, and the data feed drops alone.
 #include <gtest/gtest.h>
 
@@ -91,13 +91,20 @@ TEST_F(FaultsTest, DelayedRepliesKeepTheirOrder) {
   EXPECT_LT(first_at, second_at);
 }
 
-TEST_F(FaultsTest, TheDropTimerEndsConnectionsOfBothPorts) {
+TEST_F(FaultsTest, TheDropTimerEndsConnectionsOfEveryPort) {
   testbroker::BrokerOptions options;
   options.drop_after_seconds = 0.05;
   StartBroker(options);
-  for (bool tls : {true, false}) {
-    SCOPED_TRACE(tls ? "trade port" : "data-feed port");
-    RawConnection raw(tls ? trade_port() : data_feed_port(), tls);
+  const struct {
+    const char* name;
+    std::string port;
+    bool tls;
+  } kPorts[] = {{"trade port", trade_port(), true},
+                {"data-feed port", data_feed_port(), false},
+                {"market-data port", market_data_port(), false}};
+  for (const auto& port : kPorts) {
+    SCOPED_TRACE(port.name);
+    RawConnection raw(port.port, port.tls);
     ASSERT_TRUE(raw.connected());
     EXPECT_TRUE(raw.WaitForClose());
   }

@@ -53,6 +53,7 @@ void BrokerForTesting::Start(testbroker::BrokerOptions options) {
   Stop();
   options.trade_port = 0;
   options.data_feed_port = 0;
+  options.market_data_port = 0;
   options.certificate_file = BrokerCertificatesForTesting().chain;
   options.key_file = BrokerCertificatesForTesting().key;
   server_ = std::make_unique<testbroker::BrokerServer>(seed_, options);

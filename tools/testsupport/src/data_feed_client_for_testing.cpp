@@ -20,23 +20,12 @@ bool DataFeedClientForTesting::WaitFor(FeedEvent::Kind kind, FeedEvent* event, s
   return events_.WaitFor([kind](const FeedEvent& e) { return e.kind == kind; }, event, from);
 }
 
-<<<<<<< HEAD:tools/testbroker/tests/data_feed_client_for_testing.cpp
-bool DataFeedClient::WaitForPush(unsigned char type, FeedEvent* event, std::size_t* from) {
-  return testbroker_test::WaitForPush(events_, type, event, from);
-}
-
-bool DataFeedClient::WaitForReply(int reference, FeedEvent* event) {
-  return testbroker_test::WaitForReply(events_, reference, event);
-=======
 bool DataFeedClientForTesting::WaitForPush(unsigned char type, FeedEvent* event, std::size_t* from) {
-  return events_.WaitFor(
-      [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
+  return WaitForFeedPush(events_, type, event, from);
 }
 
 bool DataFeedClientForTesting::WaitForReply(int reference, FeedEvent* event) {
-  return events_.WaitFor(
-      [reference](const FeedEvent& e) { return e.kind == FeedEvent::kReply && e.reference == reference; }, event);
->>>>>>> broker6:tools/testsupport/src/data_feed_client_for_testing.cpp
+  return WaitForFeedReply(events_, reference, event);
 }
 
 void DataFeedClientForTesting::HandleConnect() { events_.Add(FeedEvent(FeedEvent::kConnect)); }
@@ -45,15 +34,15 @@ void DataFeedClientForTesting::HandleError(korvane::net::Error) { events_.Add(Fe
 
 void DataFeedClientForTesting::HandleDisconnect() { events_.Add(FeedEvent(FeedEvent::kDisconnect)); }
 
-<<<<<<< HEAD:tools/testbroker/tests/data_feed_client_for_testing.cpp
-void DataFeedClient::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) { RecordReply(events_, rsp, error); }
-
-void DataFeedClient::OnPushHandle(unsigned char type, BasePushRespond* push) { RecordPush(events_, type, push); }
-
-void RecordReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error) {
-=======
 void DataFeedClientForTesting::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) {
->>>>>>> broker6:tools/testsupport/src/data_feed_client_for_testing.cpp
+  RecordFeedReply(events_, rsp, error);
+}
+
+void DataFeedClientForTesting::OnPushHandle(unsigned char type, BasePushRespond* push) {
+  RecordFeedPush(events_, type, push);
+}
+
+void RecordFeedReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error) {
   FeedEvent event(FeedEvent::kReply);
   event.reference = rsp ? rsp->Reference : error->Reference;
   event.reply.reset(rsp);
@@ -61,23 +50,19 @@ void DataFeedClientForTesting::OnRspHandle(_ReferenceNoType* rsp, error_rsp* err
   events.Add(std::move(event));
 }
 
-<<<<<<< HEAD:tools/testbroker/tests/data_feed_client_for_testing.cpp
-void RecordPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push) {
-=======
-void DataFeedClientForTesting::OnPushHandle(unsigned char type, BasePushRespond* push) {
->>>>>>> broker6:tools/testsupport/src/data_feed_client_for_testing.cpp
+void RecordFeedPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push) {
   FeedEvent event(FeedEvent::kPush);
   event.push_type = type;
   event.push.reset(push);
   events.Add(std::move(event));
 }
 
-bool WaitForReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event) {
+bool WaitForFeedReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event) {
   return events.WaitFor(
       [reference](const FeedEvent& e) { return e.kind == FeedEvent::kReply && e.reference == reference; }, event);
 }
 
-bool WaitForPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from) {
+bool WaitForFeedPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from) {
   return events.WaitFor(
       [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
 }

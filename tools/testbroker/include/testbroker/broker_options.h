@@ -60,7 +60,7 @@ enum class UpgradeFault {
 };
 
 struct BrokerOptions {
-  // Both listen on 127.0.0.1 only; 0 takes an ephemeral port (the tests do).
+  // All listen on 127.0.0.1 only; 0 takes an ephemeral port (the tests do).
   std::uint16_t trade_port = 17001;
   std::uint16_t data_feed_port = 17002;
   // The K-line and report sessions' port, plain TCP.
@@ -97,8 +97,8 @@ struct BrokerOptions {
   UpgradeFault upgrade_fault = UpgradeFault::kNone;
   // An upgrade connection is dropped once this many file or package data bytes went out.
   int upgrade_drop_after_bytes = 0;
-  // Every data-feed connection is dropped this many seconds after it was accepted; the
-  // trade connections stay.
+  // Every connection of the data-feed port (the upgrade ones too) is dropped this many
+  // seconds after it was accepted; the trade and market-data connections stay.
   double drop_data_feed_after_seconds = 0;
   // The first state of the switches that control commands turn on and off: new trade
   // connections are closed as soon as they are accepted; amendments are accepted but left

@@ -65,6 +65,7 @@ class BrokerForTesting {
   testbroker::BrokerServer& server() { return *server_; }
   std::string trade_port() const { return std::to_string(server_->trade_port()); }
   std::string data_feed_port() const { return std::to_string(server_->data_feed_port()); }
+  std::string market_data_port() const { return std::to_string(server_->market_data_port()); }
 
   // Gives `login` a registered device: its key pair in the terminal's registry and in the
   // seed. Before Start; needs the terminal's environment (TerminalEnvironmentForTesting).

@@ -103,6 +103,8 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   int api_errors() const { return api_errors_; }
   int last_api_error() const { return last_api_error_; }
   int reregistrations() const { return reregistrations_; }
+  // Tasks posted to the context thread through the delegate so far.
+  int context_thread_posts() const { return context_thread_posts_; }
 
   // The broadcast manager GetBroadcastManageInstance hands out (not owned; null unless a
   // test sets it). DoReregisterPush re-registers through it, as the client module does.
@@ -156,6 +158,7 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   std::atomic<int> api_errors_{0};
   std::atomic<int> last_api_error_{0};
   std::atomic<int> reregistrations_{0};
+  std::atomic<int> context_thread_posts_{0};
   CBroadcastManage* broadcast_manager_ = nullptr;
 };
 

@@ -31,20 +31,16 @@ struct FeedEvent {
   std::shared_ptr<BasePushRespond> push;
 };
 
-<<<<<<< HEAD:tools/testbroker/tests/data_feed_client_for_testing.h
-// What an API's callback interface hands over, recorded as events; shared by the clients of
-// the XML servers.
-void RecordReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error);
-void RecordPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push);
+// What an XML API's callback interface hands over, recorded as events; shared by the clients
+// of the broker's XML servers (the data feed's here, the report server's in its tests).
+void RecordFeedReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error);
+void RecordFeedPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push);
 // The reply to `reference`.
-bool WaitForReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event);
+bool WaitForFeedReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event);
 // The next push of `type` after `*from`.
-bool WaitForPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from);
+bool WaitForFeedPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from);
 
-class DataFeedClient : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
-=======
 class DataFeedClientForTesting : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
->>>>>>> broker6:tools/testsupport/include/testsupport/data_feed_client_for_testing.h
  public:
   DataFeedClientForTesting(const std::string& port, const std::string& session_code);
   ~DataFeedClientForTesting();

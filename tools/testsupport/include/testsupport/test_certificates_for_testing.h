@@ -1,5 +1,6 @@
-// Throw-away certificates for TLS tests: a self-signed CA and server certificates it signs
-// for "localhost" and 127.0.0.1, made in memory with OpenSSL, never stored in the tree.
+// Throw-away keys and certificates, made in memory with OpenSSL, never stored in the tree:
+// for TLS tests a self-signed CA and server certificates it signs for "localhost" and
+// 127.0.0.1; for tests of signed upgrade manifests Ed25519 keys and their signatures.
 // Any thread.
 #ifndef TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
 #define TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
@@ -32,6 +33,13 @@ Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer
 
 std::string Pem(X509* certificate);
 std::string Pem(EVP_PKEY* key);
+
+// A fresh Ed25519 key, as upgrade manifests are signed with.
+Key MakeSigningKey();
+// The public half of `key` as PEM text, as an updater trusts it.
+std::string PublicPem(EVP_PKEY* key);
+// The signature of `text` with `key`; empty when the key cannot sign.
+std::string Sign(EVP_PKEY* key, const std::string& text);
 
 }  // namespace testsupport
 
