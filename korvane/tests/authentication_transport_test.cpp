@@ -7,6 +7,7 @@
 #include "authentication_session_fixture_for_testing.h"
 #include "korvane/net_errors.h"
 #include "korvane/ssl_context.h"
+#include "testbroker/socks5_proxy.h"
 
 namespace korvane_test {
 namespace {
@@ -28,13 +29,12 @@ TEST_F(AuthenticationTransportTest, AServerWithoutATrustedCertificateIsNeverLogg
 }
 
 TEST_F(AuthenticationTransportTest, LogsOnThroughASocks5Proxy) {
-  TestIoThread proxy_io;
-  Socks5TestProxy proxy(proxy_io, Socks5TestProxy::Behaviour::kRelay);
+  testbroker::Socks5Proxy proxy(testbroker::Socks5Proxy::Behaviour::kRelay);
   configuration_.SetProxyService(net::SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
-                                 proxy.port(), "", "");
+                                 std::to_string(proxy.port()), "", "");
   std::shared_ptr<TlsPeer> peer = LogOn();
   ASSERT_TRUE(peer);
-  Socks5TestProxy::Request request;
+  testbroker::Socks5Proxy::Request request;
   ASSERT_TRUE(proxy.WaitForRequest(&request));
   EXPECT_EQ("127.0.0.1", request.host);
   EXPECT_EQ(server_.port(), std::to_string(request.port));

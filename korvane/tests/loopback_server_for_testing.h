@@ -1,4 +1,4 @@
-// Servers and proxies on 127.0.0.1 for the session tests, each on an ephemeral port.
+// Servers on 127.0.0.1 for the session tests, each on an ephemeral port.
 //
 // Everything network-facing runs on one TestIoThread; the test thread talks to it through
 // the blocking calls below, each of which gives up after a generous time-out instead of
@@ -138,46 +138,6 @@ class LoopbackListener {
   std::mutex lock_;
   std::condition_variable changed_;
   std::deque<std::shared_ptr<PeerConnection>> accepted_;
-};
-
-// A SOCKS5 proxy (RFC 1928) that accepts method 0 and CONNECT to a domain name, then
-// relays the connection; or, refusing, answers every greeting with "no acceptable
-// method".
-class Socks5TestProxy {
- public:
-  enum class Behaviour { kRelay, kRefuseMethods };
-  struct Request {
-    std::string host;
-    std::uint16_t port = 0;
-  };
-
-  Socks5TestProxy(TestIoThread& io, Behaviour behaviour);
-  Socks5TestProxy(const Socks5TestProxy&) = delete;
-  Socks5TestProxy& operator=(const Socks5TestProxy&) = delete;
-  ~Socks5TestProxy();
-
-  std::string port() const { return std::to_string(port_); }
-  // The next greeting the proxy answered: 05 01 00 is the only one a client of ours sends.
-  bool WaitForGreeting(std::string* greeting);
-  // The destination of the next CONNECT request.
-  bool WaitForRequest(Request* request);
-
- private:
-  class Tunnel;
-  void StartAccept();
-  void RecordGreeting(std::string greeting);
-  void RecordRequest(Request request);
-
-  TestIoThread& io_;
-  const Behaviour behaviour_;
-  boost::asio::ip::tcp::acceptor acceptor_;
-  std::uint16_t port_ = 0;
-  std::mutex lock_;
-  std::condition_variable changed_;
-  std::deque<std::string> greetings_;
-  std::deque<Request> requests_;
-  // I/O thread.
-  std::vector<std::weak_ptr<Tunnel>> tunnels_;
 };
 
 }  // namespace korvane_test

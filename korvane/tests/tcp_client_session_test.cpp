@@ -1,5 +1,5 @@
-// The TCP client session against loopback servers and a SOCKS5 proxy written with asio in
-// the tests. The server side of each conversation reads like a script: what the session
+// The TCP client session against loopback servers written with asio in the tests and the
+// test broker's SOCKS5 proxy. The server side of each conversation reads like a script: what the session
 // sends, what the server answers, what the delegate then sees.
 #include "korvane/tcp_client_session.h"
 
@@ -18,6 +18,7 @@
 #include "loopback_server_for_testing.h"
 #include "net_log_for_testing.h"
 #include "recording_delegate_for_testing.h"
+#include "testbroker/socks5_proxy.h"
 #include "torviapi/reference_id.h"
 
 namespace korvane_test {
@@ -247,15 +248,15 @@ TEST_F(TcpClientSessionTest, ANameThatDoesNotResolveIsAFailedConnection) {
 }
 
 TEST_F(TcpClientSessionTest, ConnectsThroughASocks5Proxy) {
-  Socks5TestProxy proxy(server_io_, Socks5TestProxy::Behaviour::kRelay);
-  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1", proxy.port(),
-                                 "user", "secret");
+  testbroker::Socks5Proxy proxy(testbroker::Socks5Proxy::Behaviour::kRelay);
+  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
+                                 std::to_string(proxy.port()), "user", "secret");
   Start(Role::kDataFeed);
 
   std::string greeting;
   ASSERT_TRUE(proxy.WaitForGreeting(&greeting));
   EXPECT_EQ(std::string("\x05\x01\x00", 3), greeting);
-  Socks5TestProxy::Request request;
+  testbroker::Socks5Proxy::Request request;
   ASSERT_TRUE(proxy.WaitForRequest(&request));
   EXPECT_EQ("127.0.0.1", request.host);
   EXPECT_EQ(server_.port(), std::to_string(request.port));
@@ -270,9 +271,9 @@ TEST_F(TcpClientSessionTest, ConnectsThroughASocks5Proxy) {
 }
 
 TEST_F(TcpClientSessionTest, AFailingProxyHandshakeIsAFailedConnection) {
-  Socks5TestProxy proxy(server_io_, Socks5TestProxy::Behaviour::kRefuseMethods);
-  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1", proxy.port(), "",
-                                 "");
+  testbroker::Socks5Proxy proxy(testbroker::Socks5Proxy::Behaviour::kRefuseMethods);
+  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
+                                 std::to_string(proxy.port()), "", "");
   Start(Role::kDataFeed);
 
   RecordingDelegate::Event error;

@@ -1,34 +1,17 @@
-// Throw-away certificates for TLS tests: a self-signed CA and server certificates it signs
-// for "localhost" and 127.0.0.1, made in memory with OpenSSL, never stored in the tree.
+// The shared test library's throw-away certificates, under the names these tests use.
 #pragma once
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
-#include <memory>
-#include <string>
+#include "testsupport/test_certificates_for_testing.h"
 
 namespace korvane_test {
 
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct CertificateFree {
-  void operator()(X509* certificate) const { X509_free(certificate); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-using Certificate = std::unique_ptr<X509, CertificateFree>;
-
-// A fresh P-256 key.
-Key MakeKey();
-
-// A CA certificate when `issuer` is null (self-signed), otherwise a server certificate for
-// "localhost" and 127.0.0.1 signed by `issuer` with `issuer_key`. Valid from an hour ago
-// for a day; every certificate of the process gets its own serial number.
-Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key);
-
-std::string Pem(X509* certificate);
-std::string Pem(EVP_PKEY* key);
+using testsupport::Certificate;
+using testsupport::Key;
+using testsupport::MakeCertificate;
+using testsupport::MakeKey;
+using testsupport::Pem;
 
 }  // namespace korvane_test

@@ -10,18 +10,26 @@ namespace testbroker {
 BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
     : seed_(seed),
       options_(options),
-      model_(seed, options.random_seed),
+      model_(seed, options.random_seed, options.hold_amendments),
+      faults_(options),
       reports_(std::make_unique<ReportDesk>()),
       upgrade_(std::make_unique<UpgradeCatalogue>(options)) {}
 
 BrokerContext::~BrokerContext() = default;
 
-void BrokerContext::AdmitSessionCode(const std::string& code) { admitted_codes_.insert(code); }
+void BrokerContext::AdmitSessionCode(const std::string& code, const std::string& login) {
+  admitted_codes_[code] = login;
+}
 
 void BrokerContext::RevokeSessionCode(const std::string& code) { admitted_codes_.erase(code); }
 
 bool BrokerContext::IsAdmitted(const std::string& code) const {
   return !code.empty() && admitted_codes_.count(code) != 0;
+}
+
+std::string BrokerContext::LoginOf(const std::string& code) const {
+  const auto found = admitted_codes_.find(code);
+  return found == admitted_codes_.end() ? std::string() : found->second;
 }
 
 void BrokerContext::Attach(TradeSession* session) { trade_sessions_.insert(session); }
@@ -44,6 +52,12 @@ void BrokerContext::StepPrices() {
   }
   PublishOrderEvents(fills);
   reports_->Step();
+}
+
+void BrokerContext::SetHoldAmendments(bool hold) {
+  std::vector<OrderEvent> released;
+  model_.SetHoldAmendments(hold, &released);
+  PublishOrderEvents(released);
 }
 
 }  // namespace testbroker

@@ -23,10 +23,14 @@ std::string Numbered(const char* prefix, int number) {
   return text;
 }
 
+bool IsWorking(const Order& order) {
+  return order.status == ORDER_QUEUE || order.status == ORDER_AMENDING;
+}
+
 }  // namespace
 
-BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed)
-    : seed_(seed), prices_(seed_, random_seed) {
+BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool hold_amendments)
+    : seed_(seed), prices_(seed_, random_seed), hold_amendments_(hold_amendments) {
   for (const SeedAccount& account : seed_.accounts) {
     AccountBook book;
     book.seed = account;
@@ -71,7 +75,7 @@ Order* BrokerModel::WorkingOrder(const std::string& order_no, const std::string&
     *error = ORDER_ERR_UNKNOWN_ORDER;
     return nullptr;
   }
-  if (found->second.status != ORDER_QUEUE) {
+  if (!IsWorking(found->second)) {
     *error = ORDER_ERR_NOT_WORKING;
     return nullptr;
   }
@@ -82,6 +86,7 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   int error = ORDER_OK;
   Order* order = WorkingOrder(request.order_no, request.account, &error);
   if (!order) return error;
+  if (order->amendment_pending) return ORDER_ERR_AMENDMENT_PENDING;
   const bool qty = request.what == 1 || request.what == 3;
   const bool price = request.what == 2 || request.what == 3;
   double to_price = order->price;
@@ -89,19 +94,49 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
       (price && !ParsePrice(request.to_price, &to_price))) {
     return ORDER_ERR_BAD_VALUE;
   }
+  const int to_qty = qty ? request.to_qty : order->qty;
+  ++order->amend_seq;
+  if (!hold_amendments_) {
+    ApplyAmendment(*order, to_qty, to_price, events);
+    return ORDER_OK;
+  }
+  order->amendment_pending = true;
+  order->pending_qty = to_qty;
+  order->pending_price = to_price;
+  order->status = ORDER_AMENDING;
+  OrderEvent pending;
+  pending.kind = OrderEvent::kAmendmentPending;
+  pending.from_qty = order->qty;
+  pending.from_price = order->price;
+  pending.to_qty = to_qty;
+  pending.to_price = to_price;
+  pending.order = *order;
+  events->push_back(pending);
+  return ORDER_OK;
+}
+
+void BrokerModel::ApplyAmendment(Order& order, int to_qty, double to_price, std::vector<OrderEvent>* events) {
   OrderEvent amended;
   amended.kind = OrderEvent::kAmended;
-  amended.from_qty = order->qty;
-  amended.from_price = order->price;
-  if (qty) order->qty = request.to_qty;
-  order->price = to_price;
-  ++order->amend_seq;
-  amended.to_qty = order->qty;
-  amended.to_price = order->price;
-  amended.order = *order;
+  amended.from_qty = order.qty;
+  amended.from_price = order.price;
+  order.qty = to_qty;
+  order.price = to_price;
+  order.status = ORDER_QUEUE;
+  order.amendment_pending = false;
+  amended.to_qty = order.qty;
+  amended.to_price = order.price;
+  amended.order = order;
   events->push_back(amended);
-  if (Crosses(*order)) Fill(*order, events);
-  return ORDER_OK;
+  if (Crosses(order)) Fill(order, events);
+}
+
+void BrokerModel::SetHoldAmendments(bool hold, std::vector<OrderEvent>* released) {
+  hold_amendments_ = hold;
+  if (hold) return;
+  for (auto& [number, order] : orders_) {
+    if (order.amendment_pending) ApplyAmendment(order, order.pending_qty, order.pending_price, released);
+  }
 }
 
 int BrokerModel::CancelOrder(const std::string& order_no, const std::string& account,
@@ -110,6 +145,7 @@ int BrokerModel::CancelOrder(const std::string& order_no, const std::string& acc
   Order* order = WorkingOrder(order_no, account, &error);
   if (!order) return error;
   order->status = ORDER_CANCELLED;
+  order->amendment_pending = false;
   OrderEvent cancelled;
   cancelled.kind = OrderEvent::kCancelled;
   cancelled.order = *order;
@@ -120,7 +156,7 @@ int BrokerModel::CancelOrder(const std::string& order_no, const std::string& acc
 std::vector<std::size_t> BrokerModel::StepPrices(std::vector<OrderEvent>* events) {
   std::vector<std::size_t> moved = prices_.Step();
   for (auto& [number, order] : orders_) {
-    if (order.status == ORDER_QUEUE && Crosses(order)) Fill(order, events);
+    if (IsWorking(order) && Crosses(order)) Fill(order, events);
   }
   return moved;
 }
@@ -152,6 +188,7 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events) {
       (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
   order.filled_qty = order.qty;
   order.status = ORDER_FILLED;
+  order.amendment_pending = false;
 
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];

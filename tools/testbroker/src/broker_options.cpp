@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "testbroker/control_commands.h"
+
 namespace testbroker {
 
 namespace {
@@ -92,6 +94,14 @@ constexpr FaultName<UpgradeFault> kUpgradeFaults[] = {
     {"bad-signature", UpgradeFault::kBadSignature},
 };
 
+Setter Switch(bool BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    if (text != "0" && text != "1") return false;
+    options->*field = text == "1";
+    return true;
+  };
+}
+
 struct OptionEntry {
   const char* name;
   const char* help;
@@ -140,6 +150,14 @@ const std::vector<OptionEntry>& Entries() {
        Choice(&BrokerOptions::upgrade_fault, kUpgradeFaults)},
       {"upgrade-drop-after-bytes", "drop an upgrade connection after this many data bytes",
        NonNegative(&BrokerOptions::upgrade_drop_after_bytes)},
+      {"drop-data-feed-after", "drop every data-feed connection after this many seconds",
+       NonNegative(&BrokerOptions::drop_data_feed_after_seconds)},
+      {"refuse-trade-connections", "1: close new trade connections at once (default 0)",
+       Switch(&BrokerOptions::refuse_trade_connections)},
+      {"hold-amendments", "1: leave accepted amendments pending (default 0)",
+       Switch(&BrokerOptions::hold_amendments)},
+      {"control-file", "take the lines appended to this file as control commands",
+       Text(&BrokerOptions::control_file)},
   };
   return entries;
 }
@@ -182,6 +200,7 @@ std::string BrokerUsage() {
   text << "testbroker: the trade, data-feed (with upgrade) and market-data servers on 127.0.0.1, for the terminal and "
           "its tests\n";
   for (const OptionEntry& entry : Entries()) text << "  --" << entry.name << "=...  " << entry.help << "\n";
+  text << ControlCommandsUsage();
   return text.str();
 }
 

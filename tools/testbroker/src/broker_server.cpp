@@ -7,10 +7,13 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
@@ -20,6 +23,8 @@
 #include "compress/mini_compressor.h"
 #include "korvane/packet_codec.h"
 #include "testbroker/broker_context.h"
+#include "testbroker/control_commands.h"
+#include "testbroker/control_line_reader.h"
 #include "testbroker/data_feed_session.h"
 #include "testbroker/market_data_session.h"
 #include "testbroker/session_output.h"
@@ -53,7 +58,7 @@ std::string Frame(korvane_common::PacketOption option, const std::string& messag
   return std::string(packet->data.get(), packet->size);
 }
 
-// What the connections of both ports need of the server.
+// What the connections of every port need of the server.
 struct ServerCore {
   boost::asio::io_context& io;
   BrokerContext& context;
@@ -64,9 +69,20 @@ class ConnectionBase {
  public:
   virtual ~ConnectionBase() = default;
   virtual void Drop() = 0;
+  // The port whose control commands and faults reach the connection; none for the
+  // market-data port's.
+  virtual std::optional<BrokerPort> port() const = 0;
 };
 
-// One accepted connection of either port: frames in and out, the session it carries, and
+// The earlier of the drop-after faults that apply to a connection of `port`; 0 for none.
+double DropAfterSeconds(const BrokerOptions& options, std::optional<BrokerPort> port) {
+  const double every = options.drop_after_seconds;
+  const double feed = port == BrokerPort::kDataFeed ? options.drop_data_feed_after_seconds : 0;
+  if (every <= 0 || feed <= 0) return std::max(every, feed);
+  return std::min(every, feed);
+}
+
+// One accepted connection of any port: frames in and out, the session it carries, and
 // the faults that apply to it. Lives while a read, a write or a timer of it is under way.
 template <class Stream, class Session>
 class Connection : public ConnectionBase,
@@ -102,6 +118,17 @@ class Connection : public ConnectionBase,
     CloseNow();
   }
 
+  // The data-feed port carries the upgrade connections too.
+  std::optional<BrokerPort> port() const override {
+    if constexpr (std::is_same_v<Session, TradeSession>) {
+      return BrokerPort::kTrade;
+    } else if constexpr (std::is_same_v<Session, MarketDataSession>) {
+      return std::nullopt;
+    } else {
+      return BrokerPort::kDataFeed;
+    }
+  }
+
   // SessionOutput:
   void SendXml(const std::string& xml) override {
     ++xml_sent_;
@@ -132,9 +159,9 @@ class Connection : public ConnectionBase,
   }
 
   void ArmDropTimer() {
-    if (core_.options.drop_after_seconds <= 0) return;
-    drop_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(core_.options.drop_after_seconds)));
+    const double seconds = DropAfterSeconds(core_.options, port());
+    if (seconds <= 0) return;
+    drop_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
     drop_timer_.async_wait([self = this->shared_from_this()](const boost::system::error_code& error) {
       if (!error) self->Drop();
     });
@@ -255,8 +282,8 @@ class Connection : public ConnectionBase,
   int xml_sent_ = 0;
 };
 
-// A data-feed connection until its first byte says what it is; dropped like the others
-// meanwhile.
+// A connection of the data-feed port until its first byte says what it is; dropped like the
+// others meanwhile.
 class SortingConnection : public ConnectionBase, public std::enable_shared_from_this<SortingConnection> {
  public:
   using Sorted = std::function<void(tcp::socket, bool upgrade)>;
@@ -289,6 +316,8 @@ class SortingConnection : public ConnectionBase, public std::enable_shared_from_
     socket_.close(ignored);
   }
 
+  std::optional<BrokerPort> port() const override { return BrokerPort::kDataFeed; }
+
  private:
   tcp::socket socket_;
   boost::asio::steady_timer drop_timer_;
@@ -313,7 +342,7 @@ tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* 
 
 }  // namespace
 
-class BrokerServer::Impl {
+class BrokerServer::Impl : public ConnectionControl {
  public:
   Impl(const SeedData& seed, const BrokerOptions& options)
       : options_(options),
@@ -348,10 +377,24 @@ class BrokerServer::Impl {
       ArmPriceTimer();
     });
     thread_ = std::thread([this] { io_.run(); });
+    running_ = true;
+    if (!options_.control_file.empty()) {
+      control_file_ = ControlLineReader::FollowFile(options_.control_file, [this](const std::string& line) {
+        const std::string answer = RunControlLine(line);
+        if (answer.rfind("error:", 0) == 0) {
+          LOG(WARNING) << "control file: " << answer;
+        } else if (!answer.empty()) {
+          LOG(INFO) << "control file: " << answer;
+        }
+      });
+    }
   }
 
   void Stop() {
     if (!thread_.joinable()) return;
+    // The reader's commands run on the I/O thread, so it goes first.
+    control_file_.reset();
+    running_ = false;
     RunOnIoThread([this] {
       boost::system::error_code ignored;
       trade_acceptor_.close(ignored);
@@ -376,6 +419,27 @@ class BrokerServer::Impl {
 
   void DropConnections() {
     RunOnIoThread([this] { DropAll(); });
+  }
+
+  int Push(BrokerPort port, const PushTarget& target, const AnswerElement& push) {
+    int reached = 0;
+    RunOnIoThread([&] { reached = SendPushOnCommand(context_, port, target, push); });
+    return reached;
+  }
+
+  std::string RunControlLine(const std::string& line) {
+    if (!running_) return "error: the broker is not running";
+    std::string answer;
+    RunOnIoThread([&] { answer = RunControlCommand(line, context_, *this); });
+    return answer;
+  }
+
+  // ConnectionControl:
+  void DropConnections(BrokerPort port) override {
+    for (const auto& weak : connections_) {
+      auto connection = weak.lock();
+      if (connection && connection->port() == port) connection->Drop();
+    }
   }
 
  private:
@@ -414,6 +478,13 @@ class BrokerServer::Impl {
     trade_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
       if (error || stopping_) return;
       const std::string peer = PeerName("trade", socket);
+      if (context_.faults().refuse_trade_connections) {
+        LOG(INFO) << peer << " refused: new trade connections are switched off";
+        boost::system::error_code ignored;
+        socket.close(ignored);
+        AcceptTrade();
+        return;
+      }
       LOG(INFO) << peer << " accepted";
       Keep(std::make_shared<Connection<TlsStream, TradeSession>>(ServerCore{io_, context_, options_},
                                                                  TlsStream(std::move(socket), tls_), peer));
@@ -432,7 +503,8 @@ class BrokerServer::Impl {
   // The updater is handed the data-feed address: a connection whose first byte opens a
   // compressor frame is an upgrade one. Both kinds of client speak first.
   void SortDataFeedConnection(tcp::socket socket) {
-    auto sorting = std::make_shared<SortingConnection>(io_, std::move(socket), options_.drop_after_seconds);
+    auto sorting = std::make_shared<SortingConnection>(
+        io_, std::move(socket), DropAfterSeconds(options_, BrokerPort::kDataFeed));
     Keep(sorting);
     sorting->Sort([this](tcp::socket sorted, bool upgrade) {
       if (stopping_) return;
@@ -487,7 +559,9 @@ class BrokerServer::Impl {
   std::vector<std::weak_ptr<ConnectionBase>> connections_;
   int accepted_ = 0;
   bool stopping_ = false;
+  std::atomic<bool> running_{false};
   std::thread thread_;
+  std::unique_ptr<ControlLineReader> control_file_;
 };
 
 BrokerServer::BrokerServer(const SeedData& seed, const BrokerOptions& options)
@@ -502,5 +576,9 @@ std::uint16_t BrokerServer::data_feed_port() const { return impl_->data_feed_por
 std::uint16_t BrokerServer::market_data_port() const { return impl_->market_data_port(); }
 void BrokerServer::StepPrices() { impl_->StepPrices(); }
 void BrokerServer::DropConnections() { impl_->DropConnections(); }
+int BrokerServer::Push(BrokerPort port, const PushTarget& target, const AnswerElement& push) {
+  return impl_->Push(port, target, push);
+}
+std::string BrokerServer::RunControlLine(const std::string& line) { return impl_->RunControlLine(line); }
 
 }  // namespace testbroker

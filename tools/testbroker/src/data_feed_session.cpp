@@ -15,14 +15,24 @@ namespace testbroker {
 
 namespace {
 
-AnswerElement PushHead(const std::string& name, const Quote& quote) {
-  AnswerElement push("ANSWER", name);
-  push.Set("BroadcastSymbol", quote.symbol).Set("Action", 1).Set("TimeStamp", TimeStampText());
+// What a push of the walk is built from.
+struct PushSource {
+  const std::string& name;
+  const Quote& quote;
+  const PriceWalk& prices;
+  // The record's price stamp; empty for a push that is no price record.
+  const std::string& stamp;
+};
+
+AnswerElement PushHead(const PushSource& source) {
+  AnswerElement push("ANSWER", source.name);
+  push.Set("BroadcastSymbol", source.quote.symbol).Set("Action", 1).Set("TimeStamp", source.stamp);
   return push;
 }
 
-AnswerElement PricePush(const std::string& name, const Quote& quote, const PriceWalk&) {
-  AnswerElement push = PushHead(name, quote);
+AnswerElement PricePush(const PushSource& source) {
+  const Quote& quote = source.quote;
+  AnswerElement push = PushHead(source);
   push.Set("LastPrice", quote.last)
       .Set("EquPrice", quote.last)
       .Set("HighPrice", quote.high)
@@ -34,8 +44,9 @@ AnswerElement PricePush(const std::string& name, const Quote& quote, const Price
   return push;
 }
 
-AnswerElement BidAskPush(const std::string& name, const Quote& quote, const PriceWalk&) {
-  AnswerElement push = PushHead(name, quote);
+AnswerElement BidAskPush(const PushSource& source) {
+  const Quote& quote = source.quote;
+  AnswerElement push = PushHead(source);
   push.Set("BidPremium", quote.bid)
       .Set("AskPremium", quote.ask)
       .Set("BidDemand", quote.bid_qty)
@@ -43,16 +54,16 @@ AnswerElement BidAskPush(const std::string& name, const Quote& quote, const Pric
   return push;
 }
 
-AnswerElement ProfitLossPush(const std::string& name, const Quote& quote, const PriceWalk&) {
-  AnswerElement push = PushHead(name, quote);
-  push.Set("BidPremium", quote.bid).Set("AskPremium", quote.ask);
+AnswerElement ProfitLossPush(const PushSource& source) {
+  AnswerElement push = PushHead(source);
+  push.Set("BidPremium", source.quote.bid).Set("AskPremium", source.quote.ask);
   return push;
 }
 
-AnswerElement DepthPush(const std::string& name, const Quote& quote, const PriceWalk& prices) {
-  AnswerElement push = PushHead(name, quote);
+AnswerElement DepthPush(const PushSource& source) {
+  AnswerElement push = PushHead(source);
   int level = 1;
-  for (const DepthLevel& depth : prices.Depth(quote)) {
+  for (const DepthLevel& depth : source.prices.Depth(source.quote)) {
     push.AddChild()
         .Set("RefNo", level++)
         .Set("BidPremium", depth.bid)
@@ -64,9 +75,9 @@ AnswerElement DepthPush(const std::string& name, const Quote& quote, const Price
 }
 
 // Bid rows, then ask rows: a row without an ask premium is a bid row.
-AnswerElement LongDepthPush(const std::string& name, const Quote& quote, const PriceWalk& prices) {
-  AnswerElement push = PushHead(name, quote);
-  const std::vector<DepthLevel> levels = prices.Depth(quote);
+AnswerElement LongDepthPush(const PushSource& source) {
+  AnswerElement push = PushHead(source);
+  const std::vector<DepthLevel> levels = source.prices.Depth(source.quote);
   int row = 1;
   for (const DepthLevel& depth : levels) {
     push.AddChild().Set("RefNo", row++).Set("BidPremium", depth.bid).Set("BidDemand", depth.bid_qty)
@@ -79,8 +90,10 @@ AnswerElement LongDepthPush(const std::string& name, const Quote& quote, const P
   return push;
 }
 
-AnswerElement TickerPush(const std::string& name, const Quote& quote, const PriceWalk&) {
-  AnswerElement push("ANSWER", name);
+// A trade, not a price record: its time is the time of day.
+AnswerElement TickerPush(const PushSource& source) {
+  const Quote& quote = source.quote;
+  AnswerElement push("ANSWER", source.name);
   push.Set("Action", 1)
       .Set("TimeStamp", TimeStampText())
       .Set("BroadcastSymbol", quote.symbol)
@@ -90,7 +103,7 @@ AnswerElement TickerPush(const std::string& name, const Quote& quote, const Pric
   return push;
 }
 
-using PushBuilder = AnswerElement (*)(const std::string&, const Quote&, const PriceWalk&);
+using PushBuilder = AnswerElement (*)(const PushSource&);
 
 struct PushEntry {
   const char* name;
@@ -98,25 +111,27 @@ struct PushEntry {
   PushBuilder build;
   // The push may be registered for the whole feed, without a symbol.
   bool whole_feed;
+  // Its records carry a price stamp.
+  bool price_record;
 };
 
 constexpr PushEntry kPushes[] = {
-    {"SYMBOL_PRICEINFO_PRICE", &PricePush, false},
-    {"SYMBOL_PRICEINFO_BIDASK", &BidAskPush, false},
-    {"SYMBOL_PROFITLOSS_BIDASK", &ProfitLossPush, false},
-    {"SYMBOL_PRICEDEPTH", &DepthPush, false},
-    {"SYMBOL_PRICEDEPTH_V2", &DepthPush, false},
-    {"SYMBOL_LONGPRICEDEPTH", &LongDepthPush, false},
-    {"SYMBOL_LONGPRICEDEPTH_V2", &LongDepthPush, false},
-    {"SYMBOL_TICKER", &TickerPush, true},
-    {"SYMBOL_PRICEINFO_UNDERLYING", nullptr, false},
-    {"SYMBOL_PRICEINFO_EAS", nullptr, false},
-    {"SYMBOL_PRICEINFO_EOSUNDERLYING", nullptr, false},
-    {"SYMBOL_CLEARINGTRADE", nullptr, true},
-    {"SYMBOL_EXCHANGEMESSAGE", nullptr, true},
-    {"SYMBOL_EXCHANGESTATUS", nullptr, true},
-    {"SYMBOL_EXCHANGE_QUOTE_MESSAGE", nullptr, true},
-    {"CLIENT_SYMBOL_OPTIONS_STAT", nullptr, true},
+    {"SYMBOL_PRICEINFO_PRICE", &PricePush, false, true},
+    {"SYMBOL_PRICEINFO_BIDASK", &BidAskPush, false, true},
+    {"SYMBOL_PROFITLOSS_BIDASK", &ProfitLossPush, false, true},
+    {"SYMBOL_PRICEDEPTH", &DepthPush, false, true},
+    {"SYMBOL_PRICEDEPTH_V2", &DepthPush, false, true},
+    {"SYMBOL_LONGPRICEDEPTH", &LongDepthPush, false, true},
+    {"SYMBOL_LONGPRICEDEPTH_V2", &LongDepthPush, false, true},
+    {"SYMBOL_TICKER", &TickerPush, true, false},
+    {"SYMBOL_PRICEINFO_UNDERLYING", nullptr, false, true},
+    {"SYMBOL_PRICEINFO_EAS", nullptr, false, true},
+    {"SYMBOL_PRICEINFO_EOSUNDERLYING", nullptr, false, true},
+    {"SYMBOL_CLEARINGTRADE", nullptr, true, false},
+    {"SYMBOL_EXCHANGEMESSAGE", nullptr, true, false},
+    {"SYMBOL_EXCHANGESTATUS", nullptr, true, false},
+    {"SYMBOL_EXCHANGE_QUOTE_MESSAGE", nullptr, true, false},
+    {"CLIENT_SYMBOL_OPTIONS_STAT", nullptr, true, false},
 };
 
 const PushEntry* FindPush(const std::string& name) {
@@ -155,8 +170,9 @@ AnswerElement QueryPrice(DataFeedRequest& request) {
 AnswerElement OrderDepth(DataFeedRequest& request) {
   const PriceWalk& prices = request.context.model().prices();
   AnswerElement answer("ANSWER", request.message.step);
-  answer.Set("Symbol", request.message.Get("Symbol")).Set("TimeStamp", TimeStampText());
   const Quote* quote = prices.Find(request.message.Get("Symbol"));
+  answer.Set("Symbol", request.message.Get("Symbol"))
+      .Set("TimeStamp", quote ? request.context.price_stamps().Next(quote->symbol) : TimeStampText());
   if (!quote) return answer;
   AnswerElement& bids = answer.AddChild("BidQueue");
   AnswerElement& asks = answer.AddChild("AskQueue");
@@ -208,6 +224,11 @@ constexpr RequestEntry kRequests[] = {
 };
 
 }  // namespace
+
+bool IsPriceRecordPush(const std::string& name) {
+  const PushEntry* entry = FindPush(name);
+  return entry && entry->price_record;
+}
 
 DataFeedSession::DataFeedSession(BrokerContext& context, SessionOutput& output, std::string peer)
     : context_(context), output_(output), peer_(std::move(peer)), verification_(context, output, peer_) {
@@ -294,7 +315,12 @@ void DataFeedSession::DeliverQuote(const Quote& quote) {
 
 void DataFeedSession::Push(const std::string& name, const Quote& quote) {
   const PushEntry* entry = FindPush(name);
-  Send(ReplyDocument(kPushReply, verification_.code(), "0", entry->build(name, quote, context_.model().prices())));
+  const std::string stamp = entry->price_record ? context_.price_stamps().Next(quote.symbol) : std::string();
+  SendPush(entry->build(PushSource{name, quote, context_.model().prices(), stamp}));
+}
+
+void DataFeedSession::SendPush(const AnswerElement& push) {
+  Send(ReplyDocument(kPushReply, verification_.code(), "0", push));
 }
 
 void DataFeedSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {

@@ -3,22 +3,9 @@
 #include <charconv>
 
 #include "markup/markup.h"
+#include "testbroker/element_reader.h"
 
 namespace testbroker {
-
-namespace {
-
-IncomingMessage::Attributes ReadAttributes(const CMarkup& xml) {
-  IncomingMessage::Attributes attributes;
-  for (int n = 0;; ++n) {
-    const std::string name = xml.GetAttribName(n);
-    if (name.empty()) break;
-    attributes.emplace_back(name, xml.GetAttrib(name));
-  }
-  return attributes;
-}
-
-}  // namespace
 
 std::string AttributeOf(const IncomingMessage::Attributes& attributes, const std::string& name) {
   for (const auto& [key, value] : attributes) {

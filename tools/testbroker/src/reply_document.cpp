@@ -66,6 +66,11 @@ AnswerElement& AnswerElement::AddChild(const std::string& tag) {
   return children_.back();
 }
 
+AnswerElement& AnswerElement::AddChild(AnswerElement child) {
+  children_.push_back(std::move(child));
+  return children_.back();
+}
+
 std::string AnswerElement::Get(const std::string& name) const {
   for (const auto& attribute : attributes_) {
     if (attribute.first == name) return attribute.second;
@@ -94,6 +99,10 @@ AnswerElement ErrorElement(const std::string& api, int error_number, const std::
 
 std::string Gbk(const std::string& utf8) {
   return win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), kGbkCodePage);
+}
+
+std::string Utf8FromGbk(const std::string& gbk) {
+  return win32::Utf16ToUtf8(win32::MultiByteToWide(gbk, kGbkCodePage));
 }
 
 std::string FormatNumber(double value) {

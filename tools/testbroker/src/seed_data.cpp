@@ -79,6 +79,7 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   user.sms_code = read.Text("SmsCode");
   user.max_fail_count = read.Int("MaxFailCount", 3);
   user.locked = read.Text("Locked") == "1";
+  user.first_logon = read.Text("FirstLogon") == "1";
   xml.IntoElem();
   while (xml.FindElem()) {
     ElementReader child(xml, error);
@@ -91,6 +92,24 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   }
   xml.OutOfElem();
   return user;
+}
+
+SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
+  ElementReader read(xml, error);
+  SeedAccount account;
+  account.id = read.Text("AccountID", true);
+  account.name = read.Text("Name");
+  account.chinese_name = read.Text("CName");
+  account.currency = read.Text("Currency", true);
+  account.handling_ae = read.Text("HandlingAE");
+  account.cash = read.Real("Cash", 0);
+  account.credit_limit = read.Real("CreditLimit", 0);
+  account.exe_not_receive = read.Int("ExeNotReceive", 0);
+  account.logon_not_receive = read.Int("LogonNotReceive", 0);
+  xml.IntoElem();
+  while (xml.FindElem("CURRENCY")) account.currencies.push_back(ElementReader(xml, error).Text("Code", true));
+  xml.OutOfElem();
+  return account;
 }
 
 void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
@@ -133,12 +152,8 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     symbol.names = read.Names("EName", "CName", "TName");
     seed->symbols.push_back(std::move(symbol));
   });
-  ForEach(xml, "ACCOUNTS", "ACCOUNT", [&](CMarkup& element) {
-    ElementReader read(element, error);
-    seed->accounts.push_back({read.Text("AccountID", true), read.Text("Name"), read.Text("CName"),
-                              read.Text("Currency", true), read.Text("HandlingAE"), read.Real("Cash", 0),
-                              read.Real("CreditLimit", 0)});
-  });
+  ForEach(xml, "ACCOUNTS", "ACCOUNT",
+          [&](CMarkup& element) { seed->accounts.push_back(ReadAccount(element, error)); });
   ForEach(xml, "USERS", "USER", [&](CMarkup& element) { seed->users.push_back(ReadUser(element, error)); });
   ForEach(xml, "ERRORS", "ERROR", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -162,6 +177,14 @@ bool CheckReferences(const SeedData& seed, std::string* error) {
     if (!seed.FindClass(symbol.symbol_class)) {
       *error = "symbol " + symbol.code + " names the unknown class " + symbol.symbol_class;
       return false;
+    }
+  }
+  for (const SeedAccount& account : seed.accounts) {
+    for (const std::string& currency : account.currencies) {
+      if (!seed.FindCurrency(currency)) {
+        *error = "account " + account.id + " names the unknown currency " + currency;
+        return false;
+      }
     }
   }
   for (const SeedUser& user : seed.users) {
@@ -195,6 +218,10 @@ const SeedClass* SeedData::FindClass(const std::string& code) const {
 
 const SeedAccount* SeedData::FindAccount(const std::string& id) const {
   return FindByKey(accounts, id, &SeedAccount::id);
+}
+
+const SeedCurrency* SeedData::FindCurrency(const std::string& code) const {
+  return FindByKey(currencies, code, &SeedCurrency::code);
 }
 
 SeedUser* SeedData::FindUser(const std::string& logon_id) {

@@ -71,6 +71,15 @@ struct LogonSteps {
     return false;
   }
 
+  // The refusal of a logon step; a refusal for a locked account says how many wrong
+  // passwords lock it, which the terminal shows.
+  static void Refuse(TradeSession& session, const IncomingMessage& message, int error_number) {
+    AnswerElement refusal =
+        ErrorElement(message.step, error_number, ErrorDescription(session.context(), error_number));
+    if (error_number == ERR_ACCOUNT_LOCKED) refusal.Set("MaxFailCount", session.user_->max_fail_count);
+    session.Reply(message, refusal);
+  }
+
   // 0 when `pin` carries the digest of the user's password; otherwise the error number to
   // answer, the failure counted and the account locked at its limit.
   static int CheckPin(TradeSession& session, const std::string& pin, std::string* digest) {
@@ -94,7 +103,7 @@ struct LogonSteps {
   // Registration ------------------------------------------------------------------------
 
   static void RequestRegistration(TradeSession& session, const IncomingMessage& message) {
-    session.user_ = session.context().seed().FindUser(message.Get("LogonID"));
+    session.user_ = session.context().seed().FindUser(Utf8FromGbk(message.Get("LogonID")));
     if (!session.user_) {
       session.ReplyError(message, ERR_LOGON_EXCEPTION);
       return;
@@ -109,15 +118,17 @@ struct LogonSteps {
   static void Register(TradeSession& session, const IncomingMessage& message) {
     SeedUser& user = *session.user_;
     std::string digest;
-    if (message.Get("LogonID") != user.logon_id) {
+    // The login travels as protocol text, and the pattern is made over those bytes.
+    const std::string logon_id = Gbk(user.logon_id);
+    if (message.Get("LogonID") != logon_id) {
       session.ReplyError(message, ERR_LOGON_EXCEPTION);
       return;
     }
     if (const int error = CheckPin(session, message.Get("PIN"), &digest); error != 0) {
-      session.ReplyError(message, error);
+      Refuse(session, message, error);
       return;
     }
-    const bool known_person = message.Get("PATTERN") == Sha256Hex(Upper(digest) + user.logon_id) &&
+    const bool known_person = message.Get("PATTERN") == Sha256Hex(Upper(digest) + logon_id) &&
                               message.Get("IDNo") == user.id_number &&
                               message.Get("MobileCountryCode") == user.mobile_country_code &&
                               message.Get("MobileNo") == user.mobile_number;
@@ -135,7 +146,7 @@ struct LogonSteps {
   static void VerifyRegistration(TradeSession& session, const IncomingMessage& message) {
     SeedUser& user = *session.user_;
     AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", user.logon_id);
+    answer.Set("LogonID", Gbk(user.logon_id));
     const std::string client_key = message.Get("ClientKey");
     if (message.Get("SMSCode") != user.sms_code || message.Get("UUID").empty() ||
         !IsPublicKeyText(client_key)) {
@@ -182,7 +193,7 @@ struct LogonSteps {
       return;
     }
     AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", user.logon_id).Set("ClientCode", user.client_code);
+    answer.Set("LogonID", Gbk(user.logon_id)).Set("ClientCode", user.client_code);
     // Only the device holding the registered private key can answer the challenge.
     if (session.challenge_.empty() || message.Get("Response") != session.challenge_) {
       answer.Set("Result", 9);
@@ -191,7 +202,7 @@ struct LogonSteps {
     }
     std::string digest;
     if (const int error = CheckPin(session, message.Get("PIN"), &digest); error != 0) {
-      session.ReplyError(message, error);
+      Refuse(session, message, error);
       return;
     }
     answer.Set("Result", 1);
@@ -228,12 +239,12 @@ struct LogonSteps {
         .Set("AccountID", account)
         .Set("LogonTime", TimeStampText())
         .Set("Type", 1)
-        .Set("FirstLogon", 0)
+        .Set("FirstLogon", session.user_->first_logon ? 1 : 0)
         .Set("PinExpiry", 0)
         .Set("UpgradeServer", "")
         .Set("UpgradePort", 0);
     session.state_ = State::kLoggedOn;
-    session.context().AdmitSessionCode(session.session_code_);
+    session.context().AdmitSessionCode(session.session_code_, session.user_->logon_id);
     LOG(INFO) << session.peer() << " " << session.user_->logon_id << " logged on to " << account;
     session.Reply(message, answer);
   }

@@ -66,7 +66,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
       .Set("AckStatus", 2)
       .Set("AmendSeqNo", order.amend_seq)
       .Set("DecInPremium", DecInPremium(context, order.symbol));
-  if (event.kind == OrderEvent::kAmended) {
+  if (event.kind == OrderEvent::kAmended || event.kind == OrderEvent::kAmendmentPending) {
     const int what = (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
     push.Set("ActionType", what)
         .Set("FromQty", event.from_qty)

@@ -32,13 +32,20 @@ AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "
 
 // Reference data ------------------------------------------------------------------------
 
-void AccountDetailsList(TradeRequest& request) {
-  const std::string id = request.message.Get("AccountID");
+// The account the request names, or, when it names none, the one logged on to; null (and
+// the request refused) for an account of another user.
+const SeedAccount* RequestedAccount(TradeRequest& request) {
+  std::string id = request.message.Get("AccountID");
+  if (id.empty()) id = request.session.account();
   const SeedAccount* account = request.context.seed().FindAccount(id);
-  if (!account || !request.session.OwnsAccount(id)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (account && request.session.OwnsAccount(id)) return account;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return nullptr;
+}
+
+void AccountDetailsList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
   AnswerElement answer = List(request, 1);
   answer.AddChild()
       .Set("AccountID", account->id)
@@ -88,24 +95,36 @@ void LoadAllSymbolsList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The account's own currencies; without an account, every currency the broker knows, which
+// is what the terminal's currency model asks for.
 void AccountCurrencyList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
-  AnswerElement answer = List(request, seed.currencies.size(), "ANSWER");
-  for (const SeedCurrency& currency : seed.currencies) {
+  std::vector<const SeedCurrency*> currencies;
+  if (request.message.Get("AccountID").empty()) {
+    for (const SeedCurrency& currency : seed.currencies) currencies.push_back(&currency);
+  } else {
+    const SeedAccount* account = RequestedAccount(request);
+    if (!account) return;
+    for (const std::string& code : account->currencies) currencies.push_back(seed.FindCurrency(code));
+  }
+  AnswerElement answer = List(request, currencies.size(), "ANSWER");
+  for (const SeedCurrency* currency : currencies) {
     answer.AddChild()
-        .Set("Currency", currency.code)
-        .Set("EDesc", currency.names.english)
-        .Set("GBDesc", Gbk(currency.names.simplified))
-        .Set("CDesc", Gbk(currency.names.traditional));
+        .Set("Currency", currency->code)
+        .Set("EDesc", currency->names.english)
+        .Set("GBDesc", Gbk(currency->names.simplified))
+        .Set("CDesc", Gbk(currency->names.traditional));
   }
   Answer(request, answer);
 }
 
 void ClientNoticeList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
   AnswerElement answer = Single(request);
-  answer.Set("AccountID", request.message.Get("AccountID"))
-      .Set("ExeNotReceive", 0)
-      .Set("LogonNotReceive", 0)
+  answer.Set("AccountID", account->id)
+      .Set("ExeNotReceive", account->exe_not_receive)
+      .Set("LogonNotReceive", account->logon_not_receive)
       .Set("LastUpdate", TimeStampText());
   Answer(request, answer);
 }

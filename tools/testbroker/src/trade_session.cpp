@@ -127,6 +127,8 @@ bool TradeSession::SessionCodeMatches(const IncomingMessage& message) const {
   return !session_code_.empty() && message.session == session_code_;
 }
 
+std::string TradeSession::logon_id() const { return user_ ? user_->logon_id : std::string(); }
+
 bool TradeSession::OwnsAccount(const std::string& account) const {
   if (!user_ || account.empty()) return false;
   for (const std::string& owned : user_->accounts) {

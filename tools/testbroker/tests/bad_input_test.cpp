@@ -16,16 +16,16 @@ namespace {
 using BadInputTest = BrokerTest;
 
 // A request that the logged-on client still gets answered.
-void ExpectServed(TradeClient& client) {
+void ExpectServed(TradeClientForTesting& client) {
   client_notice_list_field request;
   std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
   ReplyView reply;
   ASSERT_TRUE(client.WaitForReply(client.api()->Req_client_notice_list(&request), &reply));
-  EXPECT_EQ("ANSWER", reply.answer.tag) << reply.xml;
+  EXPECT_EQ("ANSWER", reply.answer.tag()) << reply.xml;
 }
 
 TEST_F(BadInputTest, AMalformedFrameClosesThatConnectionOnly) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   for (bool tls : {true, false}) {
     SCOPED_TRACE(tls ? "trade port" : "data-feed port");
@@ -38,7 +38,7 @@ TEST_F(BadInputTest, AMalformedFrameClosesThatConnectionOnly) {
 }
 
 TEST_F(BadInputTest, DocumentsThatAreNoRequestsAndWrongSessionCodesGetErrorAnswers) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   RawConnection raw(trade_port(), true);
   ASSERT_TRUE(raw.connected());
@@ -62,20 +62,20 @@ TEST_F(BadInputTest, DocumentsThatAreNoRequestsAndWrongSessionCodesGetErrorAnswe
     ASSERT_TRUE(raw.Send(input.document));
     ReplyView reply;
     ASSERT_TRUE(raw.Receive(&reply));
-    EXPECT_EQ("ERROR", reply.answer.tag) << reply.xml;
+    EXPECT_EQ("ERROR", reply.answer.tag()) << reply.xml;
     EXPECT_EQ(input.error, reply.answer.Get("ErrNo"));
   }
   ExpectServed(*client);
 }
 
 TEST_F(BadInputTest, AnUnknownMessageOfALoggedOnClientIsAnsweredWithAnError) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   tagACCOUNT_BANK_LIST request;
   std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_bank_list(&request), &reply));
-  EXPECT_EQ("ERROR", reply.answer.tag);
+  EXPECT_EQ("ERROR", reply.answer.tag());
   EXPECT_EQ("ACCOUNT_BANK_LIST", reply.api());
   EXPECT_EQ("8001", reply.answer.Get("ErrNo"));
   ExpectServed(*client);

@@ -15,7 +15,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   ASSERT_TRUE(ParseBrokerOptions({"--trade-port=9001", "--data-feed-port=0", "--seed=/tmp/seed.xml",
                                   "--cert=/c.pem", "--key=/k.pem", "--price-rate=12.5", "--random-seed=7",
                                   "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
-                                  "--reject-logon=9906", "--malformed-frame-after=3"},
+                                  "--reject-logon=9906", "--malformed-frame-after=3", "--drop-data-feed-after=0.25",
+                                  "--refuse-trade-connections=1", "--hold-amendments=1", "--control-file=/tmp/ctl"},
                                  &options, &error))
       << error;
   EXPECT_EQ(9001, options.trade_port);
@@ -30,6 +31,10 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_EQ(40, options.reply_delay_ms);
   EXPECT_EQ(9906, options.reject_logon_error);
   EXPECT_EQ(3, options.malformed_frame_after);
+  EXPECT_EQ(0.25, options.drop_data_feed_after_seconds);
+  EXPECT_TRUE(options.refuse_trade_connections);
+  EXPECT_TRUE(options.hold_amendments);
+  EXPECT_EQ("/tmp/ctl", options.control_file);
 }
 
 TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
@@ -42,6 +47,9 @@ TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
       {"--price-rate=-1", "bad value for --price-rate"},
       {"--log-level=3", "bad value for --log-level"},
       {"--seed=", "bad value for --seed"},
+      {"--hold-amendments=yes", "bad value for --hold-amendments"},
+      {"--refuse-trade-connections=2", "bad value for --refuse-trade-connections"},
+      {"--drop-data-feed-after=-0.5", "bad value for --drop-data-feed-after"},
       {"--colour=blue", "unknown option --colour"},
       {"trade-port=1", "expected --name=value"},
       {"--trade-port", "expected --name=value"},

@@ -1,8 +1,11 @@
 // The data-feed port against the terminal's own TCP session and CTorviDFApi: the trade
-// logon's session code verified, the price requests answered, and prices, bid/ask, depth
-// and ticker pushes following the deterministic walk for registered subscribers only.
+// logon's session code verified, the price requests answered, prices, bid/ask, depth and
+// ticker pushes following the deterministic walk for registered subscribers only, and the
+// price records' stamps growing per symbol, also across a restart.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -26,19 +29,16 @@ class DataFeedTest : public BrokerTest {
   void SetUp() override {
     trader_ = LogOnTrader();
     ASSERT_TRUE(trader_);
-    SessionEvent logged_on;
-    ASSERT_TRUE(trader_->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
-    session_code_ = logged_on.session_code;
+    ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
   }
 
-  std::unique_ptr<DataFeedClient> ConnectFeed(const std::string& code) {
-    return std::make_unique<DataFeedClient>(data_feed_port(), code);
+  std::unique_ptr<DataFeedClientForTesting> ConnectFeed(const std::string& code) {
+    return std::make_unique<DataFeedClientForTesting>(data_feed_port(), code);
   }
 
   // The reply to a price query, made after everything before it: the broker answers in
   // order, so whatever it pushed before has arrived when this returns.
-  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClient& feed, const char* symbol) {
+  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClientForTesting& feed, const char* symbol) {
     tagCLIENT_SYMBOL_QUERYPRICE query;
     std::strncpy(query.Symbol, symbol, sizeof(query.Symbol) - 1);
     FeedEvent reply;
@@ -47,21 +47,21 @@ class DataFeedTest : public BrokerTest {
     return std::dynamic_pointer_cast<tagCLIENT_SYMBOL_QUERYPRICE_RSP>(reply.reply);
   }
 
-  std::unique_ptr<TradeClient> trader_;
+  std::unique_ptr<TradeClientForTesting> trader_;
   std::string session_code_;
   std::shared_ptr<error_rsp> last_error_;
 };
 
-std::size_t CountPushes(DataFeedClient& feed, unsigned char type) {
+std::size_t CountPushes(DataFeedClientForTesting& feed, unsigned char type) {
   std::size_t count = 0;
   for (const FeedEvent& event : feed.events().Snapshot()) count += event.kind == FeedEvent::kPush && event.push_type == type;
   return count;
 }
 
 TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
-  std::unique_ptr<DataFeedClient> feed = ConnectFeed(session_code_);
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
   ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
-  const testbroker::SeedSymbol& symbol = *seed_.FindSymbol(kSymbol);
+  const testbroker::SeedSymbol& symbol = *seed().FindSymbol(kSymbol);
 
   auto price = QueryPrice(*feed, kSymbol);
   ASSERT_TRUE(price);
@@ -97,7 +97,7 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
 }
 
 TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawal) {
-  std::unique_ptr<DataFeedClient> feed = ConnectFeed(session_code_);
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
   ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
   const char* symbols[] = {kSymbol};
   CTorviDFApi& api = *feed->api();
@@ -107,7 +107,7 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
   api.register_symbol_ticker(1);
 
   // Each registration is answered with the quote as it stands.
-  const testbroker::SeedSymbol& symbol = *seed_.FindSymbol(kSymbol);
+  const testbroker::SeedSymbol& symbol = *seed().FindSymbol(kSymbol);
   std::size_t price_cursor = 0;
   FeedEvent event;
   ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_PRICEINFO_PRICE, &event, &price_cursor));
@@ -119,12 +119,12 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
 
   // The broker's walk, replayed here from the same seed, says when the symbol moves and
   // where to: every move reaches the subscriber with that price.
-  testbroker::PriceWalk replay(seed_, testbroker::BrokerOptions().random_seed);
+  testbroker::PriceWalk replay(seed(), testbroker::BrokerOptions().random_seed);
   const testbroker::Quote* expected = replay.Find(kSymbol);
   int moves = 0;
   std::size_t ticker_cursor = 0;
   for (int step = 0; step < 12; ++step) {
-    broker_->StepPrices();
+    server().StepPrices();
     const std::vector<std::size_t> moved = replay.Step();
     // The ticker was registered for the whole feed: any move ticks.
     ASSERT_FALSE(moved.empty());
@@ -155,7 +155,7 @@ TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawa
   ASSERT_TRUE(QueryPrice(*feed, kSymbol));
   const std::size_t prices_before = CountPushes(*feed, BT_SYMBOL_PRICEINFO_PRICE);
   const std::size_t tickers_before = CountPushes(*feed, BT_SYMBOL_TICKER);
-  for (int step = 0; step < 12; ++step) broker_->StepPrices();
+  for (int step = 0; step < 12; ++step) server().StepPrices();
   // The query's reply comes after anything the steps would have pushed.
   ASSERT_TRUE(QueryPrice(*feed, kSymbol));
   EXPECT_EQ(prices_before, CountPushes(*feed, BT_SYMBOL_PRICEINFO_PRICE));
@@ -171,9 +171,81 @@ TEST_F(DataFeedTest, ASessionCodeThatNoLogonHoldsEndsTheFeedSession) {
   EXPECT_EQ("1", reply.answer.Get("Result"));
   for (const std::string& code : {std::string("0123456789abcdef0123456789abcdef"), session_code_}) {
     SCOPED_TRACE(code);
-    std::unique_ptr<DataFeedClient> feed = ConnectFeed(code);
+    std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(code);
     ASSERT_TRUE(feed->WaitFor(FeedEvent::kDisconnect));
     for (const FeedEvent& event : feed->events().Snapshot()) EXPECT_NE(FeedEvent::kConnect, event.kind);
+  }
+}
+
+// A price record's stamp as the panes read it: a decimal of at most 24 digits that reads as a
+// 64-bit integer; -1 when it is not one.
+std::int64_t StampValue(const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::int64_t value = -1;
+  const auto read = std::from_chars(text, text + length, value);
+  if (length == 0 || length > 24 || read.ec != std::errc() || read.ptr != text + length) return -1;
+  return value;
+}
+
+template <class Record>
+std::int64_t StampOf(const FeedEvent& event) {
+  return StampValue(std::static_pointer_cast<Record>(event.push)->TimeStamp);
+}
+
+TEST_F(DataFeedTest, PriceRecordStampsGrowWithEveryRecordOfTheSymbolAndAcrossARestart) {
+  const struct {
+    unsigned char type;
+    std::int64_t (*stamp)(const FeedEvent&);
+    int (CTorviDFApi::*subscribe)(int, const char**, int);
+  } kRecords[] = {
+      {BT_SYMBOL_PRICEINFO_PRICE, &StampOf<tagSYMBOL_PRICEINFO_PRICE_RSP>,
+       &CTorviDFApi::register_symbol_priceinfo_price},
+      {BT_SYMBOL_PRICEINFO_BIDASK, &StampOf<tagSYMBOL_PRICEINFO_BIDASK_RSP>,
+       &CTorviDFApi::register_symbol_priceinfo_bidask},
+      {BT_SYMBOL_PRICEDEPTH, &StampOf<tagSYMBOL_PRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_pricedepth},
+      {BT_SYMBOL_LONGPRICEDEPTH, &StampOf<tagSYMBOL_LONGPRICEDEPTH_RSP>,
+       &CTorviDFApi::register_symbol_longpricedepth},
+  };
+  const char* symbols[] = {kSymbol};
+  std::int64_t last = 0;
+  // Each broker in turn: the first records answer the registrations, the second ones the
+  // symbol's next move.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first broker" : "restarted broker");
+    if (run == 1) {
+      trader_ = LogOnTrader();
+      ASSERT_TRUE(trader_);
+      ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
+    }
+    std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
+    ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
+    for (const auto& record : kRecords) (feed->api()->*record.subscribe)(1, symbols, 1);
+    std::size_t cursors[std::size(kRecords)] = {};
+    std::vector<std::int64_t> first;
+    for (std::size_t i = 0; i < std::size(kRecords); ++i) {
+      FeedEvent event;
+      ASSERT_TRUE(feed->WaitForPush(kRecords[i].type, &event, &cursors[i]));
+      first.push_back(kRecords[i].stamp(event));
+      EXPECT_GT(first.back(), last) << "record " << i;
+      last = first.back();
+    }
+    const double before = QueryPrice(*feed, kSymbol)->LastPrice;
+    for (int step = 0; step < 100 && QueryPrice(*feed, kSymbol)->LastPrice == before; ++step) server().StepPrices();
+    for (std::size_t i = 0; i < std::size(kRecords); ++i) {
+      FeedEvent event;
+      ASSERT_TRUE(feed->WaitForPush(kRecords[i].type, &event, &cursors[i]));
+      EXPECT_GT(kRecords[i].stamp(event), first[i]) << "record " << i;
+      last = std::max(last, kRecords[i].stamp(event));
+    }
+    // The order depth reply is a price record of the symbol too.
+    tagCLIENT_SYMBOL_ORDERDEPTH depth_query;
+    std::strncpy(depth_query.Symbol, kSymbol, sizeof(depth_query.Symbol) - 1);
+    FeedEvent reply;
+    ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_orderdepth(&depth_query), &reply));
+    const std::int64_t depth_stamp =
+        StampValue(std::dynamic_pointer_cast<tagCLIENT_SYMBOL_ORDERDEPTH_RSP>(reply.reply)->TimeStamp);
+    EXPECT_GT(depth_stamp, last);
+    last = depth_stamp;
   }
 }
 

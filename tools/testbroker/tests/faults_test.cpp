@@ -1,6 +1,7 @@
 // The fault injection switches against the terminal's own sessions: a dropped connection
 // and a malformed frame each lead to a reconnect and a fresh logon, a delayed reply still
-// arrives in order, and the drop timer ends connections of both ports.
+// arrives in order, the drop timer ends connections of every port, refused trade
+// connections leave the logged-on session alone, and the data feed drops alone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,54 +19,49 @@ namespace {
 using FaultsTest = BrokerTest;
 using korvane::net::AuthenticationClientSession;
 
-int NoticeRequest(TradeClient& client) {
+int NoticeRequest(TradeClientForTesting& client) {
   client_notice_list_field request;
   std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
   return client.api()->Req_client_notice_list(&request);
 }
 
 TEST_F(FaultsTest, TheSessionReconnectsAndLogsOnAgainAfterADroppedConnection) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
-  broker_->DropConnections();
+  server().DropConnections();
   SessionEvent lost;
   ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }, &lost));
   EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, lost.code);
   ASSERT_TRUE(client->LogOn()) << "the whole logon runs again on the new connection";
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(NoticeRequest(*client), &reply));
-  EXPECT_EQ("ANSWER", reply.answer.tag);
+  EXPECT_EQ("ANSWER", reply.answer.tag());
 }
 
 TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
-  std::unique_ptr<TradeClient> trader = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
-  SessionEvent logged_on;
-  ASSERT_TRUE(trader->events().WaitFor(
-      [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
-  DataFeedClient feed(data_feed_port(), logged_on.session_code);
   std::size_t cursor = 0;
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
-  broker_->DropConnections();
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kError, nullptr, &cursor));
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
+  server().DropConnections();
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
   // The code stays good until its logoff, whatever became of the trade connection.
-  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect, nullptr, &cursor));
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect, nullptr, &cursor));
   tagCLIENT_SYMBOL_QUERYPRICE query;
   std::strncpy(query.Symbol, "HSIF4", sizeof(query.Symbol) - 1);
   FeedEvent reply;
-  ASSERT_TRUE(feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply));
+  ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_queryprice(&query), &reply));
   EXPECT_TRUE(reply.reply);
 }
 
 TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
-  RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   // The logon takes five replies (logon request, verification request, PIN, account list,
   // account logon); the sixth is the first request's.
   options.malformed_frame_after = 6;
-  StartBroker(options);
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
-  ASSERT_TRUE(client->LogOn());
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader(options);
+  ASSERT_TRUE(client);
   NoticeRequest(*client);
   SessionEvent lost;
   ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }, &lost));
@@ -73,12 +69,10 @@ TEST_F(FaultsTest, AMalformedFrameInPlaceOfAReplyMakesTheSessionReconnect) {
 }
 
 TEST_F(FaultsTest, DelayedRepliesKeepTheirOrder) {
-  RegisterDevice(kTrader);
   testbroker::BrokerOptions options;
   options.reply_delay_ms = 30;
-  StartBroker(options);
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
-  ASSERT_TRUE(client->LogOn());
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader(options);
+  ASSERT_TRUE(client);
   const auto sent = std::chrono::steady_clock::now();
   const int first = NoticeRequest(*client);
   const int second = NoticeRequest(*client);
@@ -97,16 +91,84 @@ TEST_F(FaultsTest, DelayedRepliesKeepTheirOrder) {
   EXPECT_LT(first_at, second_at);
 }
 
-TEST_F(FaultsTest, TheDropTimerEndsConnectionsOfBothPorts) {
+TEST_F(FaultsTest, TheDropTimerEndsConnectionsOfEveryPort) {
   testbroker::BrokerOptions options;
   options.drop_after_seconds = 0.05;
   StartBroker(options);
-  for (bool tls : {true, false}) {
-    SCOPED_TRACE(tls ? "trade port" : "data-feed port");
-    RawConnection raw(tls ? trade_port() : data_feed_port(), tls);
+  const struct {
+    const char* name;
+    std::string port;
+    bool tls;
+  } kPorts[] = {{"trade port", trade_port(), true},
+                {"data-feed port", data_feed_port(), false},
+                {"market-data port", market_data_port(), false}};
+  for (const auto& port : kPorts) {
+    SCOPED_TRACE(port.name);
+    RawConnection raw(port.port, port.tls);
     ASSERT_TRUE(raw.connected());
     EXPECT_TRUE(raw.WaitForClose());
   }
+}
+
+// No trade event after the logon: the trade connection stayed up.
+void ExpectTradeSessionUndisturbed(TradeClientForTesting& client) {
+  ReplyView reply;
+  ASSERT_TRUE(client.WaitForReply(NoticeRequest(client), &reply));
+  EXPECT_EQ("ANSWER", reply.answer.tag());
+  for (const SessionEvent& event : client.events().Snapshot()) {
+    EXPECT_NE(SessionEvent::kError, event.kind);
+    EXPECT_NE(SessionEvent::kDisconnect, event.kind);
+  }
+}
+
+TEST_F(FaultsTest, RefusedTradeConnectionsLeaveTheLoggedOnSessionServed) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  EXPECT_EQ("refuse-trade-connections: new trade connections are closed at once",
+            server().RunControlLine("refuse-trade-connections on"));
+  EXPECT_FALSE(RawConnection(trade_port(), true).connected()) << "closed before the TLS handshake";
+  ExpectTradeSessionUndisturbed(*client);
+  server().RunControlLine("refuse-trade-connections off");
+  EXPECT_TRUE(RawConnection(trade_port(), true).connected());
+}
+
+TEST_F(FaultsTest, ABrokerStartedRefusingTradeConnectionsFailsEveryLogonUntilSwitchedBack) {
+  broker_.RegisterDevice(kTrader);
+  testbroker::BrokerOptions options;
+  options.refuse_trade_connections = true;
+  StartBroker(options);
+  std::unique_ptr<TradeClientForTesting> refused = Connect(kTrader, kTraderPassword);
+  SessionEvent failed;
+  ASSERT_TRUE(refused->WaitForRefusal(&failed));
+  EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, failed.code);
+  refused.reset();
+  server().RunControlLine("refuse-trade-connections off");
+  EXPECT_TRUE(Connect(kTrader, kTraderPassword)->LogOn());
+}
+
+TEST_F(FaultsTest, DroppingTheDataFeedLeavesTheTradeSessionUp) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  std::size_t cursor = 0;
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
+  EXPECT_EQ("drop-data-feed: every data-feed connection dropped", server().RunControlLine("drop-data-feed"));
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect, nullptr, &cursor)) << "the feed comes back on its own";
+  ExpectTradeSessionUndisturbed(*trader);
+}
+
+TEST_F(FaultsTest, TheDataFeedDropTimerEndsFeedConnectionsOnly) {
+  testbroker::BrokerOptions options;
+  options.drop_data_feed_after_seconds = 0.05;
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader(options);
+  ASSERT_TRUE(trader);
+  std::size_t cursor = 0;
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
+  // The trade connection is older than the timer by now, and still up.
+  ExpectTradeSessionUndisturbed(*trader);
 }
 
 }  // namespace

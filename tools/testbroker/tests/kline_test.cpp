@@ -7,16 +7,19 @@
 #include <ctime>
 #include <memory>
 
-#include "handle_answer_for_testing.h"
 #include "korvane/packet_codec.h"
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
 #include "testbroker/price_walk.h"
+#include "testsupport/handle_answer_for_testing.h"
 #include "torviapi/api_kline_request.h"
 #include "torviapi/kline_records.h"
 
 namespace testbroker_test {
 namespace {
+
+using testsupport::Answered;
+using testsupport::ReplyOf;
 
 constexpr char kSymbol[] = "HSIF4";
 
@@ -157,7 +160,7 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
     }
   }
 
-  testbroker::PriceWalk replay(seed_, testbroker::BrokerOptions().random_seed);
+  testbroker::PriceWalk replay(seed(), testbroker::BrokerOptions().random_seed);
   for (int step = 0; step < 3; ++step) {
     for (const _RVK_KLineType type : {RVK_KLINE_TRADE_DAY_10, RVK_KLINE_TRADE_DAY_11}) {
       SCOPED_TRACE(type);
@@ -169,7 +172,7 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
       EXPECT_EQ(Today(), DateOf(LocalParts(reply->Items[0].Time)));
       EXPECT_EQ(replay.Find(kSymbol)->last, reply->Items[reply->TotalItem - 1].Close) << "step " << step;
     }
-    broker_->StepPrices();
+    server().StepPrices();
     replay.Step();
   }
 }

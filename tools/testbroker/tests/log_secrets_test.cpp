@@ -13,16 +13,16 @@ using LogSecretsTest = BrokerTest;
 
 TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
   StartBroker();
-  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  const testbroker::SeedUser& user = *seed().FindUser(kTrader);
   SessionEvent registered;
-  ASSERT_TRUE(RegisterBySms(&registered));
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  ASSERT_TRUE(broker_.RegisterBySms(kTrader, kTraderPassword, &registered));
+  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn());
   SessionEvent logged_on;
   ASSERT_TRUE(client->events().WaitFor(
       [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
 
-  const std::string log = LogText();
+  const std::string log = log_.Text();
   // The log did record the conversation, with the secrets' places masked.
   ASSERT_NE(std::string::npos, log.find("<- <TASK>"));
   EXPECT_NE(std::string::npos, log.find("SSO_PIN_VERIFY"));

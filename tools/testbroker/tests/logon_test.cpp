@@ -1,11 +1,13 @@
 // Logon against the broker with the terminal's own session: both branches of the
-// conversation, the password and lock errors with their numbers, and the faults that
-// refuse a logon.
+// conversation, the password and lock errors with their numbers (the lock's with the
+// user's MaxFailCount), the first-logon user, the Latin-1 and Chinese logins, and the
+// faults that refuse a logon.
 #include <gtest/gtest.h>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/crypt_decrypt.h"
 #include "korvane/net_errors.h"
+#include "torviapi/packed_fields_for_testing.h"
 
 namespace testbroker_test {
 namespace {
@@ -17,15 +19,15 @@ using LogonTest = BrokerTest;
 
 TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
   StartBroker();
-  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
+  const testbroker::SeedUser& user = *seed().FindUser(kTrader);
   SessionEvent registered;
-  ASSERT_TRUE(RegisterBySms(&registered));
+  ASSERT_TRUE(broker_.RegisterBySms(kTrader, kTraderPassword, &registered));
   EXPECT_NE(std::string::npos, registered.text.find("API=\"SSO_REGISTRATION_VERIFY\""));
   EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
   // The session stored what the broker assigned; the next logon verifies the device.
   EXPECT_EQ(user.client_code, StoredCredential(kTrader, "ClientCode"));
   EXPECT_FALSE(StoredCredential(kTrader, "RegistrationID").empty());
-  std::unique_ptr<TradeClient> client = Connect(kTrader, kTraderPassword);
+  std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, kTraderPassword);
   ASSERT_TRUE(client->LogOn("A2"));
   SessionEvent logged_on;
   ASSERT_TRUE(client->events().WaitFor(
@@ -36,8 +38,8 @@ TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
 
 TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
   StartBroker();
-  const testbroker::SeedUser& user = *seed_.FindUser(kTrader);
-  TradeClient client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
+  const testbroker::SeedUser& user = *seed().FindUser(kTrader);
+  TradeClientForTesting client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
                                                       user.mobile_country_code, user.mobile_number));
   SessionEvent sms_step;
   ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
@@ -52,8 +54,8 @@ TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
 }
 
 TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
-  RegisterDevice(kTrader);
-  RegisterDevice(kLockedUser);
+  broker_.RegisterDevice(kTrader);
+  broker_.RegisterDevice(kLockedUser);
   StartBroker();
   // Three tries allowed: two wrong passwords, then the third locks the account, after which
   // even the right password is refused.
@@ -70,35 +72,33 @@ TEST_F(LogonTest, WrongPasswordsCountUpToTheLockAndALockedAccountIsRefused) {
   };
   for (const auto& attempt : kCases) {
     SCOPED_TRACE(std::string(attempt.login) + " / " + attempt.password);
-    std::unique_ptr<TradeClient> client = Connect(attempt.login, attempt.password);
+    std::unique_ptr<TradeClientForTesting> client = Connect(attempt.login, attempt.password);
     SessionEvent failed;
-    ASSERT_TRUE(client->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    ASSERT_TRUE(client->WaitForRefusal(&failed));
     EXPECT_EQ(attempt.code, failed.code) << failed.text;
     EXPECT_TRUE(failed.session_code.empty());
   }
 }
 
 TEST_F(LogonTest, AGoodPasswordResetsTheCountOfWrongOnes) {
-  RegisterDevice(kTrader);
+  broker_.RegisterDevice(kTrader);
   StartBroker();
   for (const char* password : {"wrong-1", "wrong-2", kTraderPassword, "wrong-3"}) {
     SCOPED_TRACE(password);
-    std::unique_ptr<TradeClient> client = Connect(kTrader, password);
+    std::unique_ptr<TradeClientForTesting> client = Connect(kTrader, password);
     const bool good = std::string(password) == kTraderPassword;
     if (good) {
       ASSERT_TRUE(client->LogOn());
       continue;
     }
     SessionEvent failed;
-    ASSERT_TRUE(client->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    ASSERT_TRUE(client->WaitForRefusal(&failed));
     EXPECT_EQ(net::ERR_AUTHENTICATION_PASSWORD_ERROR, failed.code);
   }
 }
 
 TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
-  RegisterDevice(kTrader);
+  broker_.RegisterDevice(kTrader);
   // The terminal holds credentials the broker never issued.
   CCryptDecrypt().WriteValueToRegistry("trader02", "ClientCode", "C-0002");
   CCryptDecrypt().WriteValueToRegistry("trader02", "RegistrationID", "REG-UNKNOWN");
@@ -116,11 +116,93 @@ TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
   };
   for (const auto& attempt : kCases) {
     SCOPED_TRACE(attempt.login);
-    std::unique_ptr<TradeClient> client = Connect(attempt.login, attempt.password);
+    std::unique_ptr<TradeClientForTesting> client = Connect(attempt.login, attempt.password);
     SessionEvent failed;
-    ASSERT_TRUE(client->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code < 0; }, &failed));
+    ASSERT_TRUE(client->WaitForRefusal(&failed));
     EXPECT_EQ(attempt.code, failed.code) << failed.text;
+  }
+}
+
+// The API's record of the client's refused logon.
+std::shared_ptr<error_rsp> Refusal(TradeClientForTesting& client) {
+  SessionEvent record;
+  if (!client.WaitForLogonRecord(&record)) return nullptr;
+  return record.logon_error;
+}
+
+TEST_F(LogonTest, ALockedAccountsRefusalCarriesTheUsersMaxFailCount) {
+  broker_.RegisterDevice(kChineseUser);
+  broker_.RegisterDevice(kLockedUser);
+  StartBroker();
+  const int allowed = seed().FindUser(kChineseUser)->max_fail_count;
+  ASSERT_EQ(5, allowed) << "another count than the other users'";
+  for (int attempt = 1; attempt <= allowed; ++attempt) {
+    SCOPED_TRACE(attempt);
+    std::unique_ptr<TradeClientForTesting> client = Connect(kChineseUser, "wrong");
+    const auto refusal = Refusal(*client);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(attempt < allowed ? 9904 : 9907, Value(refusal->ErrNo));
+    EXPECT_EQ(0, Value(refusal->MaxFailCount)) << "only a lock's refusal says";
+  }
+  const struct {
+    const char* login;
+    const char* password;
+    int max_fail_count;
+  } kLocked[] = {{kChineseUser, kChinesePassword, 5}, {kLockedUser, kLockedPassword, 3}};
+  for (const auto& locked : kLocked) {
+    SCOPED_TRACE(locked.login);
+    std::unique_ptr<TradeClientForTesting> client = Connect(locked.login, locked.password);
+    const auto refusal = Refusal(*client);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(9903, Value(refusal->ErrNo));
+    EXPECT_EQ(locked.max_fail_count, Value(refusal->MaxFailCount));
+  }
+}
+
+TEST_F(LogonTest, OnlyTheFirstLogonUserIsAnsweredFirstLogon) {
+  broker_.RegisterDevice(kFirstLogonUser);
+  broker_.RegisterDevice(kTrader);
+  StartBroker();
+  const struct {
+    const char* login;
+    const char* password;
+    const char* account;
+    int first_logon;
+  } kUsers[] = {{kFirstLogonUser, kFirstLogonPassword, "F1", 1}, {kTrader, kTraderPassword, "A1", 0}};
+  for (const auto& user : kUsers) {
+    SCOPED_TRACE(user.login);
+    std::unique_ptr<TradeClientForTesting> client = Connect(user.login, user.password);
+    ASSERT_TRUE(client->LogOn(user.account));
+    SessionEvent record;
+    ASSERT_TRUE(client->WaitForLogonRecord(&record));
+    ASSERT_TRUE(record.logon);
+    EXPECT_EQ(user.first_logon, Value(record.logon->FirstLogon));
+    EXPECT_STREQ(user.account, record.logon->AccountID);
+  }
+}
+
+TEST_F(LogonTest, LatinAndChineseLoginsRegisterTheirDevicesAndSignOn) {
+  StartBroker();
+  const struct {
+    const char* login;
+    const char* password;
+    const char* account;
+  } kLogins[] = {{kLatinUser, kLatinPassword, "D1"}, {kChineseUser, kChinesePassword, "E1"}};
+  for (const auto& login : kLogins) {
+    SCOPED_TRACE(login.account);
+    SessionEvent registered;
+    ASSERT_TRUE(broker_.RegisterBySms(login.login, login.password, &registered));
+    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\""))
+        << "the pattern over the login's bytes matched";
+    // The broker named the login as the terminal holds it, so its credentials are found again.
+    EXPECT_EQ(seed().FindUser(login.login)->client_code, StoredCredential(login.login, "ClientCode"));
+    std::unique_ptr<TradeClientForTesting> client = Connect(login.login, login.password);
+    ASSERT_TRUE(client->LogOn(login.account));
+    SessionEvent record;
+    ASSERT_TRUE(client->WaitForLogonRecord(&record));
+    ASSERT_TRUE(record.logon);
+    EXPECT_EQ(testsupport::TerminalLogin(login.login), record.logon->LogonID);
+    EXPECT_STREQ(login.account, record.logon->AccountID);
   }
 }
 

@@ -10,16 +10,19 @@
 #include <memory>
 #include <string>
 
-#include "data_feed_client_for_testing.h"
-#include "event_log_for_testing.h"
 #include "korvane/session_configuration.h"
 #include "korvane/tcp_client_session.h"
+#include "testsupport/data_feed_client_for_testing.h"
+#include "testsupport/event_log_for_testing.h"
 #include "torviapi/kline_api.h"
 #include "torviapi/kline_spi.h"
 #include "torviapi/report_api.h"
 #include "torviapi/report_spi.h"
 
 namespace testbroker_test {
+
+using testsupport::EventLog;
+using testsupport::FeedEvent;
 
 // A binary packet as it came, before the API read it.
 struct StreamEvent {
@@ -73,7 +76,7 @@ class ReportClient : public korvane::net::TcpClientSession::Delegate, public CTo
   template <class Record>
   std::shared_ptr<Record> Reply(int reference, std::shared_ptr<error_rsp>* error = nullptr) {
     FeedEvent event;
-    if (!WaitForReply(events_, reference, &event)) return nullptr;
+    if (!testsupport::WaitForFeedReply(events_, reference, &event)) return nullptr;
     if (error) *error = event.error;
     return std::dynamic_pointer_cast<Record>(event.reply);
   }
@@ -93,8 +96,12 @@ class ReportClient : public korvane::net::TcpClientSession::Delegate, public CTo
 
   // CTorviReportSpi:
   void SendXml(const std::string& xml) override { session_->SendXml(xml.c_str()); }
-  void OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) override { RecordReply(events_, rsp, error); }
-  void OnPushHandle(unsigned char type, BasePushRespond* push) override { RecordPush(events_, type, push); }
+  void OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) override {
+    testsupport::RecordFeedReply(events_, rsp, error);
+  }
+  void OnPushHandle(unsigned char type, BasePushRespond* push) override {
+    testsupport::RecordFeedPush(events_, type, push);
+  }
 
  private:
   korvane::net::SessionConfiguration configuration_;

@@ -15,18 +15,13 @@ class MarketDataTest : public BrokerTest {
  protected:
   // Starts the broker with `options` (at price rate 0) and logs trader01 on.
   void SignOn(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
-    RegisterDevice(kTrader);
     options.price_rate = 0;
-    StartBroker(options);
-    trader_ = Connect(kTrader, kTraderPassword);
-    ASSERT_TRUE(trader_->LogOn());
-    SessionEvent logged_on;
-    ASSERT_TRUE(trader_->events().WaitFor(
-        [](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == 0; }, &logged_on));
-    session_code_ = logged_on.session_code;
+    trader_ = LogOnTrader(options);
+    ASSERT_TRUE(trader_);
+    ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
   }
 
-  std::unique_ptr<TradeClient> trader_;
+  std::unique_ptr<TradeClientForTesting> trader_;
   std::string session_code_;
 };
 

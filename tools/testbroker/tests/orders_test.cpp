@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <memory>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/packet_option.h"
 #include "testbroker/broker_model.h"
+#include "testsupport/push_log_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -30,7 +30,7 @@ class OrdersTest : public BrokerTest {
   void SetUp() override {
     client_ = LogOnTrader();
     ASSERT_TRUE(client_);
-    const PushCallback record = [this](const Push& push, boost::function<void()>*) { pushes_.Add(push); };
+    const PushCallback record = pushes_.Recorder();
     broadcast_.RegClientOrderPush("A1", &visitor_, record);
     broadcast_.RegClientMarginPositionPush("A1", korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &visitor_, record);
     broadcast_.RegClientMarginvaluesPush("A1", korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &visitor_, record);
@@ -60,34 +60,43 @@ class OrdersTest : public BrokerTest {
     return reply;
   }
 
-  // The next push of `type` after the ones of that type already taken. Each type keeps its
-  // own order; different types may be delivered on different threads.
+  // Sends an amendment of the quantity and the price and answers its reply.
+  ReplyView Amend(const std::string& order_no, int from_qty, int to_qty, const std::string& from_price,
+                  const std::string& to_price) {
+    ClientOrderRequestAmendField amend;
+    Copy(amend.OrderNo, order_no);
+    Copy(amend.AccountID, "A1");
+    amend.Status = 3;
+    amend.FromQty = from_qty;
+    amend.ToQty = to_qty;
+    Copy(amend.FromPrice, from_price);
+    Copy(amend.ToPrice, to_price);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &reply));
+    return reply;
+  }
+
   template <class Record>
   boost::shared_ptr<Record> Next(unsigned char type) {
-    Push push;
-    if (!pushes_.WaitFor([type](const Push& p) { return p->BroadcastType == type; }, &push, &cursors_[type])) {
-      return nullptr;
-    }
-    return boost::dynamic_pointer_cast<Record>(push);
+    return pushes_.Next<Record>(type);
   }
 
   double Last() {
     // The first seed symbol starts the walk at its close; the walk stays put in this fixture.
-    return seed_.FindSymbol(kSymbol)->close;
+    return seed().FindSymbol(kSymbol)->close;
   }
 
   static constexpr char kSymbol[] = "HSIF4";
-  std::unique_ptr<TradeClient> client_;
+  std::unique_ptr<TradeClientForTesting> client_;
   int visitor_ = 0;
-  EventLog<Push> pushes_;
-  std::map<unsigned char, std::size_t> cursors_;
+  testsupport::PushLogForTesting pushes_;
 };
 
 using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
 
 TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   const ReplyView created = Create(testbroker::SIDE_BUY, 2, "17000");
-  ASSERT_EQ("ANSWER", created.answer.tag) << created.xml;
+  ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty());
   EXPECT_EQ("4", created.answer.Get("OrderStatus"));
@@ -102,16 +111,7 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   EXPECT_EQ(2, Value(added->Qty));
   EXPECT_EQ(2, Value(added->RemainQty));
 
-  ClientOrderRequestAmendField amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.AccountID, "A1");
-  amend.Status = 3;
-  amend.FromQty = 2;
-  amend.ToQty = 5;
-  Copy(amend.FromPrice, "17000");
-  Copy(amend.ToPrice, "17100");
-  ReplyView amended;
-  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &amended));
+  const ReplyView amended = Amend(order_no, 2, 5, "17000", "17100");
   EXPECT_EQ("1", amended.answer.Get("AmendSeqNo")) << amended.xml;
   auto changed = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(changed);
@@ -138,13 +138,13 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   // A cancelled order takes no more changes.
   ReplyView again;
   ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &again));
-  EXPECT_EQ("ERROR", again.answer.tag);
+  EXPECT_EQ("ERROR", again.answer.tag());
   EXPECT_EQ("8104", again.answer.Get("ErrNo"));
 }
 
 TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushes) {
   const ReplyView created = Create(testbroker::SIDE_BUY, 3, "17300");
-  ASSERT_EQ("ANSWER", created.answer.tag) << created.xml;
+  ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
   EXPECT_EQ("8", created.answer.Get("OrderStatus"));
   auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
@@ -194,15 +194,43 @@ TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
   for (const auto& order : kCases) {
     SCOPED_TRACE(std::string(order.account) + " " + order.price);
     const ReplyView reply = Create(order.buy_sell, order.qty, order.price, order.account);
-    EXPECT_EQ("ERROR", reply.answer.tag);
+    EXPECT_EQ("ERROR", reply.answer.tag());
     EXPECT_EQ(order.error, reply.answer.Get("ErrNo"));
   }
   // Nothing was booked, so nothing was pushed: the next push is the next good order's.
-  ASSERT_EQ("ANSWER", Create(testbroker::SIDE_SELL, 1, "18000").answer.tag);
+  ASSERT_EQ("ANSWER", Create(testbroker::SIDE_SELL, 1, "18000").answer.tag());
   auto added = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
   EXPECT_EQ(2, Value(added->BuySell));
   EXPECT_EQ(18000, Value(added->Price));
+}
+
+TEST_F(OrdersTest, HeldAmendmentsStayPendingUntilTheSwitchGoesOff) {
+  EXPECT_EQ("hold-amendments: amendments are left pending", server().RunControlLine("hold-amendments on"));
+  const ReplyView created = Create(testbroker::SIDE_BUY, 2, "17000");
+  const std::string order_no = created.answer.Get("OrderNo");
+  ASSERT_TRUE(Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+
+  const ReplyView accepted = Amend(order_no, 2, 5, "17000", "17100");
+  EXPECT_EQ("14", accepted.answer.Get("OrderStatus")) << accepted.xml;
+  EXPECT_EQ("1", accepted.answer.Get("AmendSeqNo"));
+  auto pending = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(14, Value(pending->Status)) << "Amending";
+  EXPECT_EQ(2, Value(pending->Qty)) << "not applied yet";
+  EXPECT_EQ(17000, Value(pending->Price));
+  EXPECT_EQ(5, Value(pending->ToQty));
+  EXPECT_EQ(17100, Value(pending->ToPrice));
+
+  EXPECT_EQ("8105", Amend(order_no, 2, 6, "17000", "17100").answer.Get("ErrNo")) << "one amendment at a time";
+
+  EXPECT_EQ("hold-amendments: pending amendments applied", server().RunControlLine("hold-amendments off"));
+  auto applied = Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(applied);
+  EXPECT_EQ(4, Value(applied->Status));
+  EXPECT_EQ(5, Value(applied->Qty));
+  EXPECT_EQ(17100, Value(applied->Price));
+  EXPECT_EQ(1, Value(applied->AmendSeqNo));
 }
 
 }  // namespace

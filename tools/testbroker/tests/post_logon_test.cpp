@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "broker_fixture_for_testing.h"
-#include "handle_answer_for_testing.h"
 #include "testbroker/symbol_file.h"
+#include "testsupport/handle_answer_for_testing.h"
 #include "torviapi/api_handle_records.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -21,12 +21,16 @@
 #include "torviapi/replies/account_pin_channel_replies.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "torviapi/replies/system_user_replies.h"
+#include "torviapi/requests/account_maintenance_requests.h"
+#include "torviapi/requests/margin_notice_requests.h"
 #include "win32/code_page.h"
 
 namespace testbroker_test {
 namespace {
 
 using PostLogonTest = BrokerTest;
+using testsupport::Answered;
+using testsupport::ReplyOf;
 
 template <std::size_t N>
 void Copy(char (&field)[N], const std::string& text) {
@@ -68,7 +72,7 @@ std::u16string WideAt(const std::string& bytes, std::size_t at, std::size_t unit
 }
 
 TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   CTorviApi& api = *client->api();
   // In the loader's order; the whole first phase leaves at once, as the loader sends it.
@@ -99,10 +103,10 @@ TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
     ReplyView reply;
     ASSERT_TRUE(client->WaitForReply(references[i], &reply));
     EXPECT_EQ("APIReqReply", reply.type);
-    EXPECT_EQ(kRequests[i].tag, reply.answer.tag) << reply.xml;
+    EXPECT_EQ(kRequests[i].tag, reply.answer.tag()) << reply.xml;
     EXPECT_EQ(kRequests[i].message, reply.api());
-    if (reply.answer.tag == "ANSWERS" || !reply.answer.children.empty()) {
-      EXPECT_EQ(std::to_string(reply.answer.children.size()), reply.answer.Get("TotalItem"));
+    if (reply.answer.tag() == "ANSWERS" || !reply.answer.children().empty()) {
+      EXPECT_EQ(std::to_string(reply.answer.children().size()), reply.answer.Get("TotalItem"));
     }
   }
 
@@ -112,16 +116,16 @@ TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
 }
 
 TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   load_all_symbols_list_field stale;
-  stale.DateTime = seed_.symbol_version - 1;
+  stale.DateTime = seed().symbol_version - 1;
   const int first = client->api()->Req_load_all_symbols_list(&stale);
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(first, &reply));
   EXPECT_EQ("1", reply.answer.Get("NewSymbols"));
-  EXPECT_EQ(std::to_string(seed_.symbol_version), reply.answer.Get("DateTime"));
-  EXPECT_EQ(std::to_string(seed_.symbols.size()), reply.answer.Get("SymbolCount"));
+  EXPECT_EQ(std::to_string(seed().symbol_version), reply.answer.Get("DateTime"));
+  EXPECT_EQ(std::to_string(seed().symbols.size()), reply.answer.Get("SymbolCount"));
 
   // Every packet of the transfer came before the reply, so the archive was whole when the
   // reply's parser would unpack it.
@@ -144,19 +148,19 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   SessionEvent announced;
   ASSERT_TRUE(client->events().WaitFor(
       [](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced));
-  EXPECT_EQ(seed_.symbol_version, announced.code);
+  EXPECT_EQ(seed().symbol_version, announced.code);
   EXPECT_EQ("", announced.text) << "the archive unpacked whole";
   EXPECT_FALSE(std::filesystem::exists("symbols.zip"));
   const std::string symbols = ReadFile("symbols.dat");
-  ASSERT_EQ(testbroker::kSymbolsHeaderSize + seed_.symbols.size() * testbroker::kSymbolRecordSize, symbols.size());
-  EXPECT_EQ(seed_.symbol_version, IntAt(symbols, 0));
-  EXPECT_EQ(static_cast<std::int32_t>(seed_.symbols.size()), IntAt(symbols, 8));
+  ASSERT_EQ(testbroker::kSymbolsHeaderSize + seed().symbols.size() * testbroker::kSymbolRecordSize, symbols.size());
+  EXPECT_EQ(seed().symbol_version, IntAt(symbols, 0));
+  EXPECT_EQ(static_cast<std::int32_t>(seed().symbols.size()), IntAt(symbols, 8));
   EXPECT_EQ(1355, IntAt(symbols, 12));
   // An option record, field by field at the offsets the loader reads.
   std::size_t index = 0;
-  while (index < seed_.symbols.size() && seed_.symbols[index].call_put.empty()) ++index;
-  ASSERT_LT(index, seed_.symbols.size());
-  const testbroker::SeedSymbol& option = seed_.symbols[index];
+  while (index < seed().symbols.size() && seed().symbols[index].call_put.empty()) ++index;
+  ASSERT_LT(index, seed().symbols.size());
+  const testbroker::SeedSymbol& option = seed().symbols[index];
   const std::size_t at = testbroker::kSymbolsHeaderSize + index * testbroker::kSymbolRecordSize;
   EXPECT_EQ(option.code, TextAt(symbols, at + 0, 50));
   EXPECT_EQ(option.symbol_class, TextAt(symbols, at + 50, 50));
@@ -175,7 +179,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   // A terminal whose database has the version gets the reply alone.
   std::filesystem::remove("symbols.dat");
   load_all_symbols_list_field current;
-  current.DateTime = seed_.symbol_version;
+  current.DateTime = seed().symbol_version;
   const std::size_t events_before = client->events().size();
   const int second = client->api()->Req_load_all_symbols_list(&current);
   ASSERT_TRUE(client->WaitForReply(second, &reply));
@@ -186,7 +190,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
 }
 
 TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
 
   auto details = CAPI_account_details_list::CreateInstance();
@@ -196,30 +200,32 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   ASSERT_TRUE(accounts);
   ASSERT_EQ(1, Value(accounts->TotalItem));
   EXPECT_STREQ("A1", accounts->Items[0].AccountID);
-  EXPECT_EQ(win32::Utf8ToUtf16(seed_.FindAccount("A1")->chinese_name),
+  EXPECT_EQ(win32::Utf8ToUtf16(seed().FindAccount("A1")->chinese_name),
             WIDE_TEXT(accounts->Items[0].AccountChineseName));
 
-  // Two lists that come in an ANSWER element rather than ANSWERS.
+  // Two lists that come in an ANSWER element rather than ANSWERS; the currencies are the
+  // account's own.
   auto currencies = CAPI_account_currency_list::CreateInstance();
   currencies->SetData("A1", "");
   const auto currency_handle = Answered(currencies);
   const auto* currency_list = ReplyOf<tagACCOUNT_CURRENCY_LIST_RSP>(currency_handle);
   ASSERT_TRUE(currency_list);
-  ASSERT_EQ(static_cast<int>(seed_.currencies.size()), Value(currency_list->TotalItem));
-  EXPECT_STREQ("HKD", currency_list->Items[0].Currency);
+  const std::vector<std::string>& own = seed().FindAccount("A1")->currencies;
+  ASSERT_EQ(static_cast<int>(own.size()), Value(currency_list->TotalItem));
+  for (std::size_t i = 0; i < own.size(); ++i) EXPECT_STREQ(own[i].c_str(), currency_list->Items[i].Currency);
   EXPECT_EQ(u"港元", WIDE_TEXT(currency_list->Items[0].GBDesc));
 
   const auto market_handle = Answered(CAPI_ExchangeMarketListField::CreateInstance());
   const auto* markets = ReplyOf<ExchangeMarketListRsp>(market_handle);
   ASSERT_TRUE(markets);
-  ASSERT_EQ(static_cast<int>(seed_.exchanges.size()), Value(markets->TotalItem));
+  ASSERT_EQ(static_cast<int>(seed().exchanges.size()), Value(markets->TotalItem));
   EXPECT_STREQ("HKF", markets->Items[0].Exchange);
-  EXPECT_EQ(win32::Utf8ToUtf16(seed_.exchanges[0].names.simplified), WIDE_TEXT(markets->Items[0].GBDesc));
+  EXPECT_EQ(win32::Utf8ToUtf16(seed().exchanges[0].names.simplified), WIDE_TEXT(markets->Items[0].GBDesc));
 
   const auto error_handle = Answered(CAPI_error_code_list_field::CreateInstance());
   const auto* errors = ReplyOf<tagERROR_CODE_LIST_RSP>(error_handle);
   ASSERT_TRUE(errors);
-  ASSERT_EQ(static_cast<int>(seed_.errors.size()), Value(errors->TotalItem));
+  ASSERT_EQ(static_cast<int>(seed().errors.size()), Value(errors->TotalItem));
   EXPECT_EQ(9904, Value(errors->Items[2].ErrorCode));
   EXPECT_EQ(u"密码错误", WIDE_TEXT(errors->Items[2].SCErrorDesc));
 
@@ -232,7 +238,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto class_handle = Answered(CAPI_SymbolClassAllowList::CreateInstance());
   const auto* classes = ReplyOf<SymbolClassAllowListRsp>(class_handle);
   ASSERT_TRUE(classes);
-  EXPECT_EQ(static_cast<int>(seed_.classes.size()), Value(classes->TotalItem));
+  EXPECT_EQ(static_cast<int>(seed().classes.size()), Value(classes->TotalItem));
 
   auto notice = CAPI_client_notice_list::CreateInstance();
   Copy(notice->m_data.AccountID, "A1");
@@ -243,14 +249,45 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
 }
 
 TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
-  std::unique_ptr<TradeClient> client = LogOnTrader();
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   tagACCOUNT_DETAILS_LIST request;
   Copy(request.AccountID, "B1");
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_details_list(&request), &reply));
-  EXPECT_EQ("ERROR", reply.answer.tag);
+  EXPECT_EQ("ERROR", reply.answer.tag());
   EXPECT_EQ("8003", reply.answer.Get("ErrNo"));
+}
+
+TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  // The codes of a currency list's rows, or the error number of its refusal.
+  const auto currencies = [&](const char* account) {
+    account_currency_list_field request;
+    Copy(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_currency_list(&request), &reply));
+    if (reply.answer.tag() == "ERROR") return std::vector<std::string>{"error " + reply.answer.Get("ErrNo")};
+    std::vector<std::string> codes;
+    for (const auto& row : reply.answer.children()) codes.push_back(row.Get("Currency"));
+    return codes;
+  };
+  EXPECT_EQ((std::vector<std::string>{"HKD", "USD", "CNY"}), currencies("A1"));
+  EXPECT_EQ((std::vector<std::string>{"HKD"}), currencies("A2"));
+  EXPECT_EQ((std::vector<std::string>{"HKD", "USD", "CNY"}), currencies("")) << "every currency the broker knows";
+  EXPECT_EQ((std::vector<std::string>{"error 8003"}), currencies("B1")) << "another user's account";
+
+  const auto notices = [&](const char* account) {
+    client_notice_list_field request;
+    Copy(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_client_notice_list(&request), &reply));
+    return reply.answer.Get("AccountID") + " " + reply.answer.Get("ExeNotReceive") + " " +
+           reply.answer.Get("LogonNotReceive");
+  };
+  EXPECT_EQ("A2 1 0", notices("A2"));
+  EXPECT_EQ("A1 0 0", notices("")) << "the account logged on to";
 }
 
 }  // namespace

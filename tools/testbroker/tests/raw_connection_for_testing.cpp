@@ -17,7 +17,7 @@ using boost::asio::ip::tcp;
 
 void BoundReads(tcp::socket& socket) {
   timeval limit{};
-  limit.tv_sec = kWaitLimit.count();
+  limit.tv_sec = testsupport::kWaitLimit.count();
   setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
 }
 
@@ -35,7 +35,7 @@ RawConnection::RawConnection(const std::string& port, bool tls)
     connected_ = !error;
     return;
   }
-  tls_context_.load_verify_file(TestCertificates().ca, error);
+  tls_context_.load_verify_file(testsupport::BrokerCertificatesForTesting().ca, error);
   tls_context_.set_verify_mode(boost::asio::ssl::verify_peer);
   tls_ = std::make_unique<boost::asio::ssl::stream<tcp::socket>>(io_, tls_context_);
   tls_->lowest_layer().connect(endpoint, error);

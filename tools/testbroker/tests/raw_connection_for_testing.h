@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "korvane/packet_codec.h"
-#include "reply_view_for_testing.h"
+#include "testsupport/reply_view_for_testing.h"
 
 namespace testbroker_test {
+
+using testsupport::ReplyView;
 
 class RawConnection {
  public:

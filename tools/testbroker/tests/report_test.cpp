@@ -17,6 +17,8 @@
 namespace testbroker_test {
 namespace {
 
+using testsupport::WaitForFeedPush;
+
 template <std::size_t N>
 void Copy(char (&field)[N], const std::string& text) {
   std::strncpy(field, text.c_str(), N - 1);
@@ -27,7 +29,7 @@ class ReportTest : public MarketDataTest {
   void StartReports(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
     SignOn(options);
     report_ = Open();
-    downloads_ = folder_.Native("reports");
+    downloads_ = environment_.folder().Native("reports");
     std::filesystem::create_directories(downloads_);
     report_->api()->set_download_report_file_directory(win32::Utf8ToUtf16(downloads_).c_str());
   }
@@ -146,10 +148,10 @@ TEST_F(ReportTest, APdfOrderIsDoneAtTheNextStepAndPushedOnlyToTheRegisteredConne
   EXPECT_EQ(number, pending->Items[0].ReportNo);
   EXPECT_STREQ("AccountID=A1;TradeDate=20240201", pending->Items[0].ParamValues);
 
-  broker_->StepPrices();
+  server().StepPrices();
   FeedEvent event;
   std::size_t cursor = 0;
-  ASSERT_TRUE(WaitForPush(report_->events(), BT_REPORT_PUSH, &event, &cursor));
+  ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_PUSH, &event, &cursor));
   auto push = std::static_pointer_cast<_report_push_rsp_t>(event.push);
   EXPECT_EQ(number, push->ReportNo);
   EXPECT_EQ(101, push->ReportID);
@@ -162,7 +164,7 @@ TEST_F(ReportTest, APdfOrderIsDoneAtTheNextStepAndPushedOnlyToTheRegisteredConne
 
   report_->api()->register_report_push(0);
   PdfRequest(*report_, 102);
-  broker_->StepPrices();
+  server().StepPrices();
   ASSERT_TRUE(Orders(*report_, 0, 0));
   EXPECT_EQ(1u, CountPushes(*report_, BT_REPORT_PUSH));
   auto done = Orders(*report_, 102, testbroker::REPORT_DONE);
@@ -178,7 +180,7 @@ TEST_F(ReportTest, BothPdfsLandByteEqualWithProgress100) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(100, reply->Progress);
     EXPECT_EQ(number, reply->ReportNo);
-    const std::string pdf = korvane_test::ReadTextFile(downloads_ + "/" + number + ".pdf");
+    const std::string pdf = testsupport::ReadTextFile(downloads_ + "/" + number + ".pdf");
     EXPECT_TRUE(pdf == ExpectedPdf(number));
     EXPECT_EQ(0u, pdf.rfind("%PDF-", 0));
   }
@@ -205,7 +207,7 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
   const int task = inserted->TaskID;
   std::size_t cursor = 0;
   FeedEvent event;
-  ASSERT_TRUE(WaitForPush(report_->events(), BT_REPORT_TASK_PUSH, &event, &cursor));
+  ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_TASK_PUSH, &event, &cursor));
   EXPECT_EQ(task, std::static_pointer_cast<report_task_push_rsp>(event.push)->TaskID);
 
   const struct {
@@ -223,7 +225,7 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
     auto updated = report_->Reply<report_task_update_rsp>(api.api_request_report_task_update(&field));
     ASSERT_TRUE(updated);
     EXPECT_EQ(update.flags, updated->UpdateFlag);
-    ASSERT_TRUE(WaitForPush(report_->events(), BT_REPORT_TASK_PUSH, &event, &cursor));
+    ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_TASK_PUSH, &event, &cursor));
     auto push = std::static_pointer_cast<report_task_push_rsp>(event.push);
     EXPECT_EQ(task, push->TaskID);
     EXPECT_STREQ(update.name, push->TaskName);
@@ -320,7 +322,7 @@ TEST_F(ReportTest, AnUnknownMessageAndAForeignSessionCodeAreAnsweredWithErrors) 
     ReplyView reply;
     ASSERT_TRUE(raw.Receive(&reply));
     EXPECT_EQ("APIReqReply", reply.type);
-    EXPECT_EQ("ERROR", reply.answer.tag);
+    EXPECT_EQ("ERROR", reply.answer.tag());
     EXPECT_EQ(input.error, reply.answer.Get("ErrNo"));
   }
 }
@@ -358,11 +360,11 @@ TEST_F(ReportTest, DownloadFaultsReachTheTerminalAsItReadsThem) {
     EXPECT_EQ(input.progress, reply->Progress);
     const std::string expected = ExpectedPdf(input.number);
     ASSERT_TRUE(std::filesystem::exists(landed)) << "under its last component, in the folder";
-    EXPECT_FALSE(std::filesystem::exists(folder_.Native(std::string(input.number) + ".pdf")));
+    EXPECT_FALSE(std::filesystem::exists(environment_.folder().Native(std::string(input.number) + ".pdf")));
     if (input.fault == testbroker::ReportFault::kHoldLastPacket) {
       EXPECT_LT(std::filesystem::file_size(landed), expected.size());
     } else {
-      EXPECT_TRUE(korvane_test::ReadTextFile(landed) == expected);
+      EXPECT_TRUE(testsupport::ReadTextFile(landed) == expected);
     }
   }
 }

@@ -27,7 +27,11 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     const char* login;
     const char* password;
     bool locked;
-  } kLogins[] = {{"trader01", "Trader#2024", false}, {"trader02", "Second#2024", false}, {"locked01", "Locked#2024", true}};
+    bool first_logon;
+  } kLogins[] = {{"trader01", "Trader#2024", false, false}, {"trader02", "Second#2024", false, false},
+                 {"locked01", "Locked#2024", true, false},  {"müller01", "Muller#2024", false, false},
+                 {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true}};
+  ASSERT_EQ(std::size(kLogins), seed.users.size());
   for (const auto& login : kLogins) {
     SCOPED_TRACE(login.login);
     const testbroker::SeedUser* user = seed.FindUser(login.login);
@@ -35,7 +39,14 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     EXPECT_EQ(user->password_hash, testbroker::StoredPasswordHash(user->salt, testbroker::Sha256Hex(login.password)));
     EXPECT_NE(user->password_hash, testbroker::Sha256Hex(login.password)) << "salted, not the bare digest";
     EXPECT_EQ(login.locked, user->locked);
+    EXPECT_EQ(login.first_logon, user->first_logon);
   }
+  // Every account trades in a currency of its own; their lists differ.
+  for (const auto& account : seed.accounts) {
+    SCOPED_TRACE(account.id);
+    EXPECT_FALSE(account.currencies.empty());
+  }
+  EXPECT_NE(seed.FindAccount("A1")->currencies, seed.FindAccount("A2")->currencies);
 }
 
 TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
@@ -51,6 +62,10 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
       {"unknown class", "<BROKER><SYMBOLS><SYMBOL Code=\"S\" Class=\"NONE\" Exchange=\"HKF\"/></SYMBOLS></BROKER>",
        "names the unknown class NONE"},
       {"unknown account", "<BROKER>" + users + "</BROKER>", "names the unknown account X"},
+      {"unknown currency",
+       "<BROKER><CURRENCIES><CURRENCY Code=\"HKD\"/></CURRENCIES><ACCOUNTS><ACCOUNT AccountID=\"X\" "
+       "Currency=\"HKD\"><CURRENCY Code=\"HKD\"/><CURRENCY Code=\"JPY\"/></ACCOUNT></ACCOUNTS></BROKER>",
+       "account X names the unknown currency JPY"},
       {"missing attribute", "<BROKER><ACCOUNTS><ACCOUNT Currency=\"HKD\"/></ACCOUNTS></BROKER>",
        "ACCOUNT/@AccountID is missing"},
       {"not a number",
@@ -70,12 +85,14 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
   EXPECT_NE(std::string::npos, error.find("cannot read")) << error;
 }
 
-TEST(SeedDataTest, ReadsTheRegisteredDevicesOfAUser) {
+TEST(SeedDataTest, ReadsTheDevicesAndFlagsOfAUserAndTheCurrenciesOfAnAccount) {
   SeedData seed;
   std::string error;
   ASSERT_TRUE(testbroker::ParseSeedText(
-      "<BROKER><ACCOUNTS><ACCOUNT AccountID=\"X\" Currency=\"HKD\"/></ACCOUNTS><USERS>"
-      "<USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\" Locked=\"1\" MaxFailCount=\"5\">"
+      "<BROKER><CURRENCIES><CURRENCY Code=\"USD\"/><CURRENCY Code=\"HKD\"/></CURRENCIES>"
+      "<ACCOUNTS><ACCOUNT AccountID=\"X\" Currency=\"HKD\" ExeNotReceive=\"1\"><CURRENCY Code=\"USD\"/>"
+      "<CURRENCY Code=\"HKD\"/></ACCOUNT></ACCOUNTS><USERS>"
+      "<USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\" Locked=\"1\" MaxFailCount=\"5\" FirstLogon=\"1\">"
       "<ACCOUNT AccountID=\"X\"/><DEVICE RegistrationID=\"R1\" UUID=\"U1\" PublicKey=\"K1\"/>"
       "<DEVICE RegistrationID=\"R2\" UUID=\"U2\" PublicKey=\"K2\"/></USER></USERS></BROKER>",
       &seed, &error))
@@ -83,6 +100,10 @@ TEST(SeedDataTest, ReadsTheRegisteredDevicesOfAUser) {
   testbroker::SeedUser* user = seed.FindUser("u");
   ASSERT_TRUE(user);
   EXPECT_TRUE(user->locked);
+  EXPECT_TRUE(user->first_logon);
+  EXPECT_EQ((std::vector<std::string>{"USD", "HKD"}), seed.FindAccount("X")->currencies);
+  EXPECT_EQ(1, seed.FindAccount("X")->exe_not_receive);
+  EXPECT_EQ(0, seed.FindAccount("X")->logon_not_receive);
   EXPECT_EQ(5, user->max_fail_count);
   ASSERT_EQ(2u, user->devices.size());
   EXPECT_EQ("R2", user->devices[1].registration_id);

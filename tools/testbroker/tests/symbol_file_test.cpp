@@ -66,7 +66,7 @@ TEST_F(SymbolFileTest, TheTerminalsReceiverGetsEveryFileWhole) {
 }
 
 TEST_F(SymbolFileTest, TheArchiveHoldsTheSymbolFileUnderItsName) {
-  const std::string content = testbroker::BuildSymbolsFile(seed_);
+  const std::string content = testbroker::BuildSymbolsFile(seed());
   const std::string archive = testbroker::BuildSingleEntryZip("symbols.dat", content);
   std::ofstream("symbols.zip", std::ios::binary) << archive;
   HZIP zip = OpenZip(u"symbols.zip", nullptr);

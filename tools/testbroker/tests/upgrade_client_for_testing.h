@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "compress/mini_compressor.h"
-#include "event_log_for_testing.h"
 #include "net/async_client_socket.h"
+#include "testsupport/event_log_for_testing.h"
 
 namespace testbroker_test {
+
+using testsupport::EventLog;
 
 // A reply packet: its type, record count and body (after the 16-byte header).
 struct UpgradeEvent {

@@ -3,23 +3,24 @@
 // the protocol says, resuming from the bytes held, each fault switch, and the data-feed port
 // it shares.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <sys/stat.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "crypt/digest.h"
 #include "crypt/upgrade_manifest.h"
-#include "ed25519_key_for_testing.h"
 #include "market_data_fixture_for_testing.h"
+#include "raw_connection_for_testing.h"
 #include "testbroker/packed_bytes.h"
 #include "testbroker/upgrade_catalogue.h"
 #include "testbroker/upgrade_session.h"
-#include "upgrade_client_for_testing.h"
+#include "testsupport/test_certificates_for_testing.h"
 #include "torviapi/df_requests.h"
+#include "upgrade_client_for_testing.h"
 #include "win32/code_page.h"
 #include "zip/unzip.h"
 
@@ -30,10 +31,9 @@ using testbroker::UpgradeFault;
 
 constexpr char kOldVersion[] = "2.0.0";
 
-using crypt_test::Key;
-using crypt_test::PublicPem;
-
-Key MakeSigningKey() { return crypt_test::MakeKey(); }
+using testsupport::Key;
+using testsupport::MakeSigningKey;
+using testsupport::PublicPem;
 
 std::string Sha256Text(const std::string& bytes) {
   char hex[65];
@@ -44,10 +44,8 @@ std::string Sha256Text(const std::string& bytes) {
 class UpgradeTest : public MarketDataTest {
  protected:
   UpgradeTest() {
-    key_file_ = folder_.Native("upgrade-signing-key.pem");
-    std::FILE* file = std::fopen(key_file_.c_str(), "w");
-    PEM_write_PrivateKey(file, key_.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(file);
+    key_file_ = environment_.folder().Native("upgrade-signing-key.pem");
+    testsupport::WriteTextFile(key_file_, testsupport::Pem(key_.get()));
     chmod(key_file_.c_str(), 0600);
   }
 
@@ -248,8 +246,8 @@ TEST_F(UpgradeTest, PackageModeListsTheMainPackageLastAndResumesFromTheBytesHeld
   EXPECT_EQ(held + 65536, rest[0].end);
   EXPECT_TRUE(Joined(rest) == fetched[main.name].substr(held));
 
-  const std::string archive = folder_.Native("package.zip");
-  korvane_test::WriteTextFile(archive, fetched[main.name]);
+  const std::string archive = environment_.folder().Native("package.zip");
+  testsupport::WriteTextFile(archive, fetched[main.name]);
   HZIP zip = OpenZip(win32::Utf8ToUtf16(archive).c_str(), nullptr);
   ASSERT_TRUE(zip);
   ZIPENTRY entry{};
@@ -384,7 +382,7 @@ TEST_F(UpgradeTest, ADropAfterSoManyDataBytesEndsTheConnection) {
 
 TEST_F(UpgradeTest, UpgradesAndTheDataFeedShareThePortAndABadFrameClosesOnlyItsConnection) {
   SignOn(Options());
-  DataFeedClient feed(data_feed_port(), session_code_);
+  DataFeedClientForTesting feed(data_feed_port(), session_code_);
   ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect));
   std::unique_ptr<UpgradeClient> upgrade = Open();
   std::unique_ptr<UpgradeClient> spoiled = Open();
@@ -399,6 +397,24 @@ TEST_F(UpgradeTest, UpgradesAndTheDataFeedShareThePortAndABadFrameClosesOnlyItsC
   FeedEvent reply;
   ASSERT_TRUE(feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply));
   EXPECT_TRUE(reply.reply);
+}
+
+TEST_F(UpgradeTest, TheDataFeedDropTimerEndsUpgradeConnectionsAndLeavesTheMarketDataPortUp) {
+  testbroker::BrokerOptions options = Options();
+  options.drop_data_feed_after_seconds = 0.05;
+  SignOn(options);
+  RawConnection market(market_data_port(), false);
+  ReplyView reply;
+  ASSERT_TRUE(market.Send(RequestDocument("APIReq", session_code_, "REPORT_LIST")));
+  ASSERT_TRUE(market.Receive(&reply)) << "served before the upgrade connection is accepted";
+
+  std::unique_ptr<UpgradeClient> client = Open();
+  ASSERT_TRUE(client->Request(testbroker::UPGRADE_QUERY, UpgradeClient::VersionBody("1.0")));
+  EXPECT_TRUE(client->WaitFor(UpgradeEvent::kClose));
+
+  ASSERT_TRUE(market.Send(RequestDocument("APIReq", session_code_, "REPORT_LIST")));
+  ASSERT_TRUE(market.Receive(&reply)) << "older than the timer by now, and still served";
+  EXPECT_EQ("APIReqReply", reply.type);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "ed25519_key_for_testing.h"
+#include "testsupport/test_certificates_for_testing.h"
 
 namespace {
 
-using crypt_test::Key;
-using crypt_test::MakeKey;
-using crypt_test::PublicPem;
-using crypt_test::Sign;
+using testsupport::Key;
+using testsupport::MakeSigningKey;
+using testsupport::PublicPem;
+using testsupport::Sign;
 
 const std::string kHash(64, 'a');
 const std::string kManifest = "TORVI-UPGRADE-MANIFEST 1\nversion 2.1.0\nfile 0 " + kHash +
@@ -19,7 +19,7 @@ const std::string kManifest = "TORVI-UPGRADE-MANIFEST 1\nversion 2.1.0\nfile 0 "
 
 class UpgradeManifestTest : public ::testing::Test {
  protected:
-  Key key_ = MakeKey(EVP_PKEY_ED25519);
+  Key key_ = MakeSigningKey();
   std::string trust_ = PublicPem(key_.get());
 };
 
@@ -39,10 +39,10 @@ TEST_F(UpgradeManifestTest, RefusesAnotherKeyAChangedByteAndAWrongSignatureLengt
   const std::string signature = Sign(key_.get(), kManifest);
   UpgradeManifest untouched;
   untouched.version = "kept";
-  Key other = MakeKey(EVP_PKEY_ED25519);
+  Key other = MakeSigningKey();
   EXPECT_FALSE(VerifyUpgradeManifest(kManifest, signature, PublicPem(other.get()), &untouched));
   EXPECT_FALSE(VerifyUpgradeManifest(kManifest, Sign(other.get(), kManifest), trust_, &untouched));
-  Key ec = MakeKey(EVP_PKEY_EC);
+  Key ec = testsupport::MakeKey();
   EXPECT_FALSE(VerifyUpgradeManifest(kManifest, signature, PublicPem(ec.get()), &untouched));
   EXPECT_FALSE(VerifyUpgradeManifest(kManifest, signature, "not a key", &untouched));
 

@@ -1,5 +1,6 @@
-// What every session of one broker shares: the seed, the books, the options, the session
-// codes of completed logons and the sessions that pushes fan out to.
+// What every session of one broker shares: the seed, the books, the options and fault
+// switches, the price stamps, the session codes of completed logons with their logins, and
+// the sessions that pushes fan out to.
 //
 // Single-threaded: everything runs on the broker's one I/O thread. Sessions attach when
 // they are made and detach before they go.
@@ -14,6 +15,8 @@
 
 #include "testbroker/broker_model.h"
 #include "testbroker/broker_options.h"
+#include "testbroker/fault_switches.h"
+#include "testbroker/price_stamps.h"
 #include "testbroker/seed_data.h"
 
 namespace testbroker {
@@ -36,12 +39,16 @@ class BrokerContext {
   const BrokerOptions& options() const { return options_; }
   ReportDesk& reports() { return *reports_; }
   const UpgradeCatalogue& upgrade() const { return *upgrade_; }
+  FaultSwitches& faults() { return faults_; }
+  PriceStamps& price_stamps() { return price_stamps_; }
 
-  // A session code becomes known to the data-feed port when its logon completes and stays
-  // so until its logoff.
-  void AdmitSessionCode(const std::string& code);
+  // A session code becomes known to the data-feed port when the logon of `login` completes
+  // and stays so until its logoff.
+  void AdmitSessionCode(const std::string& code, const std::string& login);
   void RevokeSessionCode(const std::string& code);
   bool IsAdmitted(const std::string& code) const;
+  // The login whose logon holds `code`; empty when none does.
+  std::string LoginOf(const std::string& code) const;
 
   void Attach(TradeSession* session);
   void Detach(TradeSession* session);
@@ -54,12 +61,21 @@ class BrokerContext {
   // One step of the market: price pushes to the data-feed subscribers, then the fills, then
   // the report orders that were pending.
   void StepPrices();
+  // Holding, amendments are accepted and left pending; releasing applies the pending ones,
+  // with their pushes.
+  void SetHoldAmendments(bool hold);
+
+  const std::set<TradeSession*>& trade_sessions() const { return trade_sessions_; }
+  const std::set<DataFeedSession*>& data_feed_sessions() const { return data_feed_sessions_; }
 
  private:
   SeedData seed_;
   BrokerOptions options_;
   BrokerModel model_;
-  std::set<std::string> admitted_codes_;
+  FaultSwitches faults_;
+  PriceStamps price_stamps_;
+  // Session code to login.
+  std::map<std::string, std::string> admitted_codes_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

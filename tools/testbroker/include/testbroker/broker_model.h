@@ -1,7 +1,8 @@
 // The broker's books: per account its cash, its orders and its positions, over the seed's
 // accounts and the simulated market. A limit order that crosses the market fills at once,
 // in whole, at the market's last price; a resting order fills on the first price step that
-// crosses it.
+// crosses it. While amendments are held, an accepted amendment leaves its order Amending
+// with the old quantity and price (it may still fill at them) until the hold is released.
 //
 // Every change is reported as events, in the order they happened, for the sessions to push.
 // Single-threaded: the broker's thread owns it.
@@ -22,6 +23,7 @@ enum OrderStatus : int {
   ORDER_QUEUE = 4,
   ORDER_CANCELLED = 5,
   ORDER_FILLED = 8,
+  ORDER_AMENDING = 14,
 };
 
 // Sides.
@@ -44,6 +46,10 @@ struct Order {
   int amend_seq = 0;
   std::string request_by;
   std::string input_time;
+  // An accepted amendment not applied yet (status ORDER_AMENDING): its quantity and price.
+  bool amendment_pending = false;
+  int pending_qty = 0;
+  double pending_price = 0;
 };
 
 struct Position {
@@ -61,7 +67,9 @@ struct AccountBook {
 
 // What changed; `order` is the order as it stands after the change.
 struct OrderEvent {
-  enum Kind { kCreated, kAmended, kCancelled, kFilled };
+  // kAmendmentPending: an amendment accepted and held; `to_qty` and `to_price` are what it
+  // will change the order to.
+  enum Kind { kCreated, kAmended, kAmendmentPending, kCancelled, kFilled };
   Kind kind = kCreated;
   Order order;
   // Amendments: what changed from what.
@@ -83,6 +91,7 @@ enum OrderError : int {
   ORDER_ERR_BAD_VALUE = 8102,
   ORDER_ERR_UNKNOWN_ORDER = 8103,
   ORDER_ERR_NOT_WORKING = 8104,
+  ORDER_ERR_AMENDMENT_PENDING = 8105,
 };
 
 struct NewOrder {
@@ -106,7 +115,7 @@ struct OrderAmendment {
 
 class BrokerModel {
  public:
-  BrokerModel(const SeedData& seed, std::uint64_t random_seed);
+  BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool hold_amendments = false);
 
   // Each answers ORDER_OK or an OrderError, appending what changed to `events` (nothing on
   // an error). `order_no` receives the order's number.
@@ -119,6 +128,9 @@ class BrokerModel {
   // quotes that moved.
   std::vector<std::size_t> StepPrices(std::vector<OrderEvent>* events);
 
+  // Releasing applies every pending amendment in order of entry, appending what changed.
+  void SetHoldAmendments(bool hold, std::vector<OrderEvent>* released);
+
   const PriceWalk& prices() const { return prices_; }
   const AccountBook* FindAccount(const std::string& id) const;
   const Order* FindOrder(const std::string& order_no) const;
@@ -127,6 +139,7 @@ class BrokerModel {
  private:
   bool Crosses(const Order& order) const;
   void Fill(Order& order, std::vector<OrderEvent>* events);
+  void ApplyAmendment(Order& order, int to_qty, double to_price, std::vector<OrderEvent>* events);
   Order* WorkingOrder(const std::string& order_no, const std::string& account, int* error);
 
   SeedData seed_;
@@ -136,6 +149,7 @@ class BrokerModel {
   std::map<std::string, Order> orders_;
   int next_order_ = 1;
   int next_trade_ = 1;
+  bool hold_amendments_ = false;
 };
 
 }  // namespace testbroker

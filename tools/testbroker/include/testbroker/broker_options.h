@@ -1,5 +1,6 @@
 // What the broker is started with: its ports, its seed file and certificate, the price rate,
-// the log level and the fault injection switches. A plain value; parsing keeps no state.
+// the log level, the control file and the fault injection switches. A plain value; parsing
+// keeps no state.
 #ifndef TESTBROKER_BROKER_OPTIONS_H_
 #define TESTBROKER_BROKER_OPTIONS_H_
 
@@ -59,7 +60,7 @@ enum class UpgradeFault {
 };
 
 struct BrokerOptions {
-  // Both listen on 127.0.0.1 only; 0 takes an ephemeral port (the tests do).
+  // All listen on 127.0.0.1 only; 0 takes an ephemeral port (the tests do).
   std::uint16_t trade_port = 17001;
   std::uint16_t data_feed_port = 17002;
   // The K-line and report sessions' port, plain TCP.
@@ -74,6 +75,9 @@ struct BrokerOptions {
   // The log's minimum severity: 0 info (every message received and sent), 1 warning,
   // 2 error.
   int log_level = 0;
+  // A file whose appended lines the running broker takes as control commands (the same as
+  // on its standard input); empty for none.
+  std::string control_file;
 
   // Fault injection. Zero switches a fault off.
   // Every connection is dropped this many seconds after it was accepted.
@@ -93,6 +97,14 @@ struct BrokerOptions {
   UpgradeFault upgrade_fault = UpgradeFault::kNone;
   // An upgrade connection is dropped once this many file or package data bytes went out.
   int upgrade_drop_after_bytes = 0;
+  // Every connection of the data-feed port (the upgrade ones too) is dropped this many
+  // seconds after it was accepted; the trade and market-data connections stay.
+  double drop_data_feed_after_seconds = 0;
+  // The first state of the switches that control commands turn on and off: new trade
+  // connections are closed as soon as they are accepted; amendments are accepted but left
+  // pending until the switch goes off.
+  bool refuse_trade_connections = false;
+  bool hold_amendments = false;
 };
 
 // Reads "--name=value" arguments (argv[0] excluded) into `options`, starting from what it
@@ -101,7 +113,7 @@ struct BrokerOptions {
 bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions* options,
                         std::string* error);
 
-// One line per option with its default.
+// One line per option with its default, then the control commands.
 std::string BrokerUsage();
 
 }  // namespace testbroker

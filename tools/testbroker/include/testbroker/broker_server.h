@@ -1,7 +1,8 @@
 // The broker: the trade port (TLS), the data-feed port (TCP, which also takes the updater's
 // upgrade connections) and the market-data port (TCP, K-line and report sessions) on
-// 127.0.0.1, one session per accepted connection, the market's price timer and the fault
-// injection switches.
+// 127.0.0.1, one session per accepted connection, the market's price timer, the fault
+// injection switches, the push switchboard and the control commands (from the control file
+// of the options, or from the program's standard input through RunControlLine).
 //
 // Everything network-facing runs on one I/O thread of the broker's own, so the sessions,
 // the books and the market need no lock. The operations below may be called from any other
@@ -12,8 +13,12 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+
 #include "testbroker/broker_options.h"
+#include "testbroker/reply_document.h"
 #include "testbroker/seed_data.h"
+#include "testbroker/switchboard.h"
 
 namespace testbroker {
 
@@ -28,7 +33,9 @@ class BrokerServer {
   // Stops, closing every connection.
   ~BrokerServer();
 
-  // Starts the I/O thread: accepting, serving and, at a price rate above 0, the market.
+  // Starts the I/O thread: accepting, serving and, at a price rate above 0, the market, and
+  // follows the control file of the options; throws std::runtime_error when that file
+  // cannot be opened.
   void Start();
   // Closes the ports and every connection and joins the I/O thread. Idempotent.
   void Stop();
@@ -44,6 +51,13 @@ class BrokerServer {
   // Drops every open connection at once, without a close exchange, as a broken line
   // would: what the drop-after fault does on its timer.
   void DropConnections();
+
+  // The switchboard (switchboard.h): sends `push` to the sessions of `port` that `target`
+  // names and answers how many it reached. Between Start and Stop.
+  int Push(BrokerPort port, const PushTarget& target, const AnswerElement& push);
+  // Runs one control command (control_commands.h) and answers what it did. Between Start and
+  // Stop; not on the broker's own thread.
+  std::string RunControlLine(const std::string& line);
 
  private:
   class Impl;

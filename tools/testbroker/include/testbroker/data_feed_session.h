@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testbroker/incoming_message.h"
+#include "testbroker/reply_document.h"
 #include "testbroker/session_verification.h"
 
 namespace testbroker {
@@ -20,6 +21,9 @@ namespace testbroker {
 class BrokerContext;
 class SessionOutput;
 struct Quote;
+
+// Whether the records of push `name` carry a price stamp (price_stamps.h).
+bool IsPriceRecordPush(const std::string& name);
 
 class DataFeedSession {
  public:
@@ -33,8 +37,13 @@ class DataFeedSession {
   void OnDocument(const std::string& xml);
   // The quote moved: the pushes its registrations ask for.
   void DeliverQuote(const Quote& quote);
+  // One push element in this session's push envelope; only once verified.
+  void SendPush(const AnswerElement& push);
 
   State state() const { return verification_.state(); }
+  // The trade logon's session code it verified with; empty before.
+  const std::string& session_code() const { return verification_.code(); }
+  const std::string& peer() const { return peer_; }
 
  private:
   // A registration for one symbol, or for the whole feed when `symbol` is empty.
@@ -42,7 +51,7 @@ class DataFeedSession {
 
   void OnRequest(const IncomingMessage& message);
   void OnRegistration(const IncomingMessage& message);
-  void Reply(const char* type, const IncomingMessage& message, const class AnswerElement& answer);
+  void Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer);
   void Push(const std::string& name, const Quote& quote);
   void Send(const std::string& xml);
 

@@ -14,6 +14,7 @@ namespace testbroker {
 
 class AnswerElement {
  public:
+  AnswerElement() = default;
   // `api` goes first as "API" unless empty.
   AnswerElement(std::string tag, const std::string& api);
 
@@ -24,6 +25,7 @@ class AnswerElement {
   AnswerElement& Set(const std::string& name, double value);
   // A child element; the reference stays valid while this element lives.
   AnswerElement& AddChild(const std::string& tag = "ROW");
+  AnswerElement& AddChild(AnswerElement child);
 
   const std::string& tag() const { return tag_; }
   std::string Get(const std::string& name) const;
@@ -52,6 +54,8 @@ AnswerElement ErrorElement(const std::string& api, int error_number, const std::
 
 // UTF-8 text as the protocol carries Chinese texts: GBK (code page 936).
 std::string Gbk(const std::string& utf8);
+// Protocol text read back as UTF-8.
+std::string Utf8FromGbk(const std::string& gbk);
 
 // A number as the broker writes prices: as few decimals as it needs, at most six.
 std::string FormatNumber(double value);

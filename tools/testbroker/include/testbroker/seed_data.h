@@ -64,10 +64,17 @@ struct SeedAccount {
   std::string id;
   std::string name;
   std::string chinese_name;
+  // The base currency.
   std::string currency;
   std::string handling_ae;
   double cash = 0;
   double credit_limit = 0;
+  // The currencies the account trades in, in the order ACCOUNT_CURRENCY_LIST answers them;
+  // codes of the seed's currencies.
+  std::vector<std::string> currencies;
+  // The account's notice settings: 1 when it receives no execution, or no logon, notices.
+  int exe_not_receive = 0;
+  int logon_not_receive = 0;
 };
 
 struct SeedDevice {
@@ -89,6 +96,8 @@ struct SeedUser {
   std::string sms_code;
   int max_fail_count = 3;
   bool locked = false;
+  // The user has not chosen a password of their own yet: every logon answers FirstLogon 1.
+  bool first_logon = false;
   // Wrong passwords since the last good one; the broker counts them while it runs.
   int fail_count = 0;
   std::vector<std::string> accounts;
@@ -134,12 +143,13 @@ struct SeedData {
   const SeedSymbol* FindSymbol(const std::string& code) const;
   const SeedClass* FindClass(const std::string& code) const;
   const SeedAccount* FindAccount(const std::string& id) const;
+  const SeedCurrency* FindCurrency(const std::string& code) const;
   SeedUser* FindUser(const std::string& logon_id);
 };
 
 // Reads and checks a seed text. False with `error` naming the first problem: text that is
-// not XML, a missing or malformed required attribute, a symbol of an unknown class, or a
-// user's account that is not listed.
+// not XML, a missing or malformed required attribute, a symbol of an unknown class, an
+// account's currency that is not listed, or a user's account that is not listed.
 bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error);
 bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error);
 // The seed file of the source tree, which the program and the tests share.

@@ -68,8 +68,14 @@ class TradeSession {
   State state() const { return state_; }
   const std::string& session_code() const { return session_code_; }
   const std::string& peer() const { return peer_; }
+  // The user of the conversation, as the seed spells the login; empty before it is named.
+  std::string logon_id() const;
+  // The account logged on to; empty before the logon completes.
+  const std::string& account() const { return account_; }
   // Accounts of the logged-on user.
   bool OwnsAccount(const std::string& account) const;
+  // One push element in this session's push envelope.
+  void SendPush(const AnswerElement& push);
 
   // For the tables of trade_logon.cpp and trade_requests.cpp.
   BrokerContext& context() { return context_; }
@@ -92,7 +98,6 @@ class TradeSession {
   void OnHeartBeat(const IncomingMessage& message);
   void OnLogoff(const IncomingMessage& message);
   bool SessionCodeMatches(const IncomingMessage& message) const;
-  void SendPush(const AnswerElement& push);
   // Registrations of `name` keyed by `account`.
   std::vector<const Registration*> RegistrationsFor(const std::string& name,
                                                     const std::string& account) const;

@@ -1,7 +1,9 @@
-// testbroker: the trade, data-feed, upgrade and market-data servers on 127.0.0.1, for the terminal
-// and its tests.
-// Runs in the foreground until SIGINT or SIGTERM.
+// testbroker: the trade, data-feed, upgrade and market-data servers on 127.0.0.1, for the
+// terminal and its tests.
+// Runs in the foreground until SIGINT or SIGTERM, taking control commands from its standard
+// input (and from the control file, when given) and printing their answers.
 #include <signal.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "base/logging.h"
 #include "testbroker/broker_options.h"
 #include "testbroker/broker_server.h"
+#include "testbroker/control_line_reader.h"
 #include "testbroker/seed_data.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +21,9 @@ int main(int argc, char** argv) {
   options.seed_file = testbroker::DefaultSeedFile();
   std::string error;
   if (!testbroker::ParseBrokerOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
-    std::cerr << error << "\n";
-    return error == testbroker::BrokerUsage() ? 0 : 2;
+    const bool help = error == testbroker::BrokerUsage();
+    (help ? std::cout : std::cerr) << error << "\n";
+    return help ? 0 : 2;
   }
   if (options.certificate_file.empty() || options.key_file.empty()) {
     std::cerr << "testbroker: --cert and --key are required (scripts/make-test-certs makes them)\n";
@@ -47,10 +51,15 @@ int main(int argc, char** argv) {
               << server.data_feed_port() << " (and upgrades), market-data port 127.0.0.1:" << server.market_data_port()
               << " (K-line and reports; upgrades " << (options.upgrade_signing_key.empty() ? "unsigned" : "signed")
               << "); " << seed.symbols.size() << " symbols, " << seed.users.size()
-              << " users. Ctrl-C stops it." << std::endl;
+              << " users. Control commands: type help. Ctrl-C stops it." << std::endl;
+    auto input = testbroker::ControlLineReader::ReadStream(STDIN_FILENO, [&server](const std::string& line) {
+      const std::string answer = server.RunControlLine(line);
+      if (!answer.empty()) std::cout << answer << std::endl;
+    });
     int received = 0;
     sigwait(&stop_signals, &received);
     std::cout << "testbroker: stopping" << std::endl;
+    input.reset();
     server.Stop();
   } catch (const std::exception& failure) {
     std::cerr << "testbroker: " << failure.what() << "\n";

@@ -1,14 +1,14 @@
 // A thread-safe list of what arrived, for tests to wait on without sleeping: the sessions'
 // threads append, the test thread waits for an entry that matches.
-#ifndef TESTBROKER_TESTS_EVENT_LOG_FOR_TESTING_H_
-#define TESTBROKER_TESTS_EVENT_LOG_FOR_TESTING_H_
+#ifndef TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
+#define TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
 
-namespace testbroker_test {
+namespace testsupport {
 
 // Long enough never to be reached by a working broker on a loaded machine.
 constexpr std::chrono::seconds kWaitLimit{10};
@@ -59,6 +59,6 @@ class EventLog {
   std::vector<Entry> entries_;
 };
 
-}  // namespace testbroker_test
+}  // namespace testsupport
 
-#endif  // TESTBROKER_TESTS_EVENT_LOG_FOR_TESTING_H_
+#endif  // TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_

@@ -1,12 +1,15 @@
-#include "test_certificates_for_testing.h"
+#include "testsupport/test_certificates_for_testing.h"
 
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 
-namespace korvane_test {
+namespace testsupport {
 namespace {
 
 void AddExtension(X509* certificate, X509* issuer, int nid, const char* value) {
@@ -28,6 +31,10 @@ std::string FromBio(BIO* bio) {
 }
 
 }  // namespace
+
+void KeyFree::operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+
+void CertificateFree::operator()(X509* certificate) const { X509_free(certificate); }
 
 Key MakeKey() { return Key(EVP_EC_gen("P-256")); }
 
@@ -70,4 +77,25 @@ std::string Pem(EVP_PKEY* key) {
   return FromBio(bio);
 }
 
-}  // namespace korvane_test
+Key MakeSigningKey() { return Key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")); }
+
+std::string PublicPem(EVP_PKEY* key) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PUBKEY(bio, key);
+  return FromBio(bio);
+}
+
+std::string Sign(EVP_PKEY* key, const std::string& text) {
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  std::string signature(64, '\0');
+  std::size_t length = signature.size();
+  if (EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key) != 1 ||
+      EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+                     reinterpret_cast<const unsigned char*>(text.data()), text.size()) != 1) {
+    return std::string();
+  }
+  signature.resize(length);
+  return signature;
+}
+
+}  // namespace testsupport

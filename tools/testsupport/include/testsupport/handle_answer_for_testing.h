@@ -1,15 +1,15 @@
 // Sends one request handle through the terminal's request road (REQUEST thread, the pending
 // registry, the reply parser, the API thread) and waits for its answer.
-#ifndef TESTBROKER_TESTS_HANDLE_ANSWER_FOR_TESTING_H_
-#define TESTBROKER_TESTS_HANDLE_ANSWER_FOR_TESTING_H_
+#ifndef TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
+#define TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
 
 #include <boost/shared_ptr.hpp>
 #include <future>
 
-#include "event_log_for_testing.h"
+#include "testsupport/event_log_for_testing.h"
 #include "torviapi/api_trait.h"
 
-namespace testbroker_test {
+namespace testsupport {
 
 // The answered handle, sent by `send`; null when no answer comes.
 template <class Handle, class Send>
@@ -39,6 +39,6 @@ const Record* ReplyOf(const boost::shared_ptr<Handle>& handle) {
   return handle ? dynamic_cast<const Record*>(handle->m_pAPIStruct) : nullptr;
 }
 
-}  // namespace testbroker_test
+}  // namespace testsupport
 
-#endif  // TESTBROKER_TESTS_HANDLE_ANSWER_FOR_TESTING_H_
+#endif  // TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_

@@ -1,22 +1,22 @@
 // The terminal's side of the data-feed port as the client module wires it: the project's
 // TCP session, verifying the trade logon's session code, whose traffic feeds a CTorviDFApi.
 // The parsed replies and pushes are recorded for the test to wait on.
-#ifndef TESTBROKER_TESTS_DATA_FEED_CLIENT_FOR_TESTING_H_
-#define TESTBROKER_TESTS_DATA_FEED_CLIENT_FOR_TESTING_H_
+#ifndef TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
+#define TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
 
-#include "event_log_for_testing.h"
 #include "korvane/session_configuration.h"
 #include "korvane/tcp_client_session.h"
+#include "testsupport/event_log_for_testing.h"
 #include "torviapi/base_push_respond.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_spi.h"
-#include "torviapi/reference_no_type.h"
 #include "torviapi/error_rsp.h"
+#include "torviapi/reference_no_type.h"
 
-namespace testbroker_test {
+namespace testsupport {
 
 struct FeedEvent {
   enum Kind { kConnect, kError, kDisconnect, kReply, kPush };
@@ -31,19 +31,19 @@ struct FeedEvent {
   std::shared_ptr<BasePushRespond> push;
 };
 
-// What an API's callback interface hands over, recorded as events; shared by the clients of
-// the XML servers.
-void RecordReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error);
-void RecordPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push);
+// What an XML API's callback interface hands over, recorded as events; shared by the clients
+// of the broker's XML servers (the data feed's here, the report server's in its tests).
+void RecordFeedReply(EventLog<FeedEvent>& events, _ReferenceNoType* rsp, error_rsp* error);
+void RecordFeedPush(EventLog<FeedEvent>& events, unsigned char type, BasePushRespond* push);
 // The reply to `reference`.
-bool WaitForReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event);
+bool WaitForFeedReply(EventLog<FeedEvent>& events, int reference, FeedEvent* event);
 // The next push of `type` after `*from`.
-bool WaitForPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from);
+bool WaitForFeedPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from);
 
-class DataFeedClient : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
+class DataFeedClientForTesting : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
  public:
-  DataFeedClient(const std::string& port, const std::string& session_code);
-  ~DataFeedClient();
+  DataFeedClientForTesting(const std::string& port, const std::string& session_code);
+  ~DataFeedClientForTesting();
 
   CTorviDFApi* api() { return api_; }
   EventLog<FeedEvent>& events() { return events_; }
@@ -78,6 +78,6 @@ class DataFeedClient : public korvane::net::TcpClientSession::Delegate, public C
   std::unique_ptr<korvane::net::TcpClientSession> session_;
 };
 
-}  // namespace testbroker_test
+}  // namespace testsupport
 
-#endif  // TESTBROKER_TESTS_DATA_FEED_CLIENT_FOR_TESTING_H_
+#endif  // TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_

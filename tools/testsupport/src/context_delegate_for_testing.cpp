@@ -1,10 +1,10 @@
-#include "test_context_delegate.h"
+#include "testsupport/context_delegate_for_testing.h"
 
 #include "base/thread_task_runner_handle.h"
 #include "torviapi/api_trait.h"
 #include "torviapi/reference_id.h"
 
-namespace torviapi_test {
+namespace testsupport {
 
 int FakeTradeApi::Req_test(int payload) {
   const int reference = CSingleReferenceID::GetReferenceID();
@@ -22,7 +22,7 @@ std::vector<std::thread::id> FakeTradeApi::calling_threads() {
   return calling_threads_;
 }
 
-TestContextDelegate::TestContextDelegate() {
+ContextDelegateForTesting::ContextDelegateForTesting() {
   const TorviProcessThread::ID started[] = {
       TorviProcessThread::UI,        TorviProcessThread::CORE,
       TorviProcessThread::API,       TorviProcessThread::DATA_FEED,
@@ -46,7 +46,7 @@ TestContextDelegate::TestContextDelegate() {
   }
 }
 
-TestContextDelegate::~TestContextDelegate() {
+ContextDelegateForTesting::~ContextDelegateForTesting() {
   // Workers stop from REQUEST down, as at shutdown; the UI stand-in last, since workers
   // wait on it. The queues outlive every run posted for them.
   for (auto thread = threads_.rbegin(); thread != threads_.rend(); ++thread)
@@ -57,48 +57,48 @@ TestContextDelegate::~TestContextDelegate() {
   ContextAPIDelegate::s_ptr = nullptr;
 }
 
-CTaskManage& TestContextDelegate::queue(TorviProcessThread::ID id) {
+CTaskManage& ContextDelegateForTesting::queue(TorviProcessThread::ID id) {
   return *queues_[id];
 }
 
-void TestContextDelegate::Flush(TorviProcessThread::ID id) {
+void ContextDelegateForTesting::Flush(TorviProcessThread::ID id) {
   base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL,
                            base::WaitableEvent::InitialState::NOT_SIGNALED);
   if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); })))
     done.Wait();
 }
 
-void TestContextDelegate::FlushRoad() {
+void ContextDelegateForTesting::FlushRoad() {
   Flush(TorviProcessThread::REQUEST);
   Flush(TorviProcessThread::API);
   Flush(TorviProcessThread::UI);
 }
 
-void TestContextDelegate::PostTaskToMainThread(const tracked_objects::Location& location,
+void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Location& location,
                                                const base::Callback<void()>& task,
                                                base::TimeDelta delay) {
   TorviProcessThread::PostDelayedTask(TorviProcessThread::UI, location, task, delay);
 }
 
-void TestContextDelegate::PostTaskToMainThread(const tracked_objects::Location& location,
+void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Location& location,
                                                const base::Callback<void()>& task) {
   TorviProcessThread::PostTask(TorviProcessThread::UI, location, task);
 }
 
-void TestContextDelegate::PostTaskToContextThread(const tracked_objects::Location& location,
+void ContextDelegateForTesting::PostTaskToContextThread(const tracked_objects::Location& location,
                                                   const base::Callback<void()>& task,
                                                   base::TimeDelta delay) {
   ++context_thread_posts_;
   TorviProcessThread::PostDelayedTask(TorviProcessThread::CORE, location, task, delay);
 }
 
-void TestContextDelegate::PostTaskToContextThread(const tracked_objects::Location& location,
+void ContextDelegateForTesting::PostTaskToContextThread(const tracked_objects::Location& location,
                                                   const base::Callback<void()>& task) {
   ++context_thread_posts_;
   TorviProcessThread::PostTask(TorviProcessThread::CORE, location, task);
 }
 
-void TestContextDelegate::ContainApiError(const std::function<void()>& delivery) {
+void ContextDelegateForTesting::ContainApiError(const std::function<void()>& delivery) {
   try {
     delivery();
   } catch (const TestApiError& error) {
@@ -107,7 +107,7 @@ void TestContextDelegate::ContainApiError(const std::function<void()>& delivery)
   }
 }
 
-void TestContextDelegate::DoAPIRequest(boost::shared_ptr<CAPITrait> handle,
+void ContextDelegateForTesting::DoAPIRequest(boost::shared_ptr<CAPITrait> handle,
                                        boost::function<void()>* function) {
   ContainApiError([&] {
     if (handle->TaskRequest() < 0)
@@ -115,12 +115,12 @@ void TestContextDelegate::DoAPIRequest(boost::shared_ptr<CAPITrait> handle,
   });
 }
 
-void TestContextDelegate::DoAPIRespond(boost::shared_ptr<CAPITrait> handle,
+void ContextDelegateForTesting::DoAPIRespond(boost::shared_ptr<CAPITrait> handle,
                                        boost::function<void()>* function) {
   ContainApiError([&] { handle->Notify(function); });
 }
 
-void TestContextDelegate::RunOnMainThreadAndWait(const boost::function<void()>& function) {
+void ContextDelegateForTesting::RunOnMainThreadAndWait(const boost::function<void()>& function) {
   base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL,
                            base::WaitableEvent::InitialState::NOT_SIGNALED);
   if (!TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE,
@@ -133,47 +133,47 @@ void TestContextDelegate::RunOnMainThreadAndWait(const boost::function<void()>& 
   done.Wait();
 }
 
-void TestContextDelegate::InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&,
+void ContextDelegateForTesting::InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&,
                                                  boost::function<void()> function) {
   RunOnMainThreadAndWait(function);
 }
 
-void TestContextDelegate::InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>,
+void ContextDelegateForTesting::InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>,
                                                  boost::function<void()> function) {
   RunOnMainThreadAndWait(function);
 }
 
-void TestContextDelegate::InvokeFuncOnContextThread(
+void ContextDelegateForTesting::InvokeFuncOnContextThread(
     const boost::shared_ptr<BasePushRespond>& record,
     boost::function<void()> function) {
   TorviProcessThread::PostTask(TorviProcessThread::CORE, FROM_HERE,
                                MakeClosure([record, function] { function(); }));
 }
 
-void TestContextDelegate::DoReregisterPush() {
+void ContextDelegateForTesting::DoReregisterPush() {
   ++reregistrations_;
   if (broadcast_manager_)
     broadcast_manager_->DoReregisterDF();
 }
 
-void TestContextDelegate::InvokeTaskOnRequestThread(boost::shared_ptr<CTask> task) {
+void ContextDelegateForTesting::InvokeTaskOnRequestThread(boost::shared_ptr<CTask> task) {
   queues_[TorviProcessThread::REQUEST]->AddTaskInPack(task);
 }
 
-void TestContextDelegate::InvokeTaskOnDataFeedThread(boost::shared_ptr<CTask> task) {
+void ContextDelegateForTesting::InvokeTaskOnDataFeedThread(boost::shared_ptr<CTask> task) {
   queues_[TorviProcessThread::DATA_FEED]->AddTaskInPack(task);
 }
 
-void TestContextDelegate::InvokeTaskOnDataFeedTickerThread(boost::shared_ptr<CTask> task) {
+void ContextDelegateForTesting::InvokeTaskOnDataFeedTickerThread(boost::shared_ptr<CTask> task) {
   queues_[TorviProcessThread::DATA_FEED_TICKER]->AddTaskInPack(task);
 }
 
-void TestContextDelegate::InvokeTaskOnAPIThread(boost::shared_ptr<CTask> task) {
+void ContextDelegateForTesting::InvokeTaskOnAPIThread(boost::shared_ptr<CTask> task) {
   queues_[TorviProcessThread::API]->AddTaskInPack(task);
 }
 
-scoped_refptr<base::SingleThreadTaskRunner> TestContextDelegate::GetThreadTaskRunnerHandle() {
+scoped_refptr<base::SingleThreadTaskRunner> ContextDelegateForTesting::GetThreadTaskRunnerHandle() {
   return base::ThreadTaskRunnerHandle::Get();
 }
 
-}  // namespace torviapi_test
+}  // namespace testsupport

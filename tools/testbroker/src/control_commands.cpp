@@ -1,0 +1,163 @@
+#include "testbroker/control_commands.h"
+
+#include <sstream>
+#include <string_view>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/element_reader.h"
+
+namespace testbroker {
+
+namespace {
+
+constexpr char kBlanks[] = " \t\r";
+
+// The next blank-separated word of `rest`, which moves past it.
+std::string TakeWord(std::string_view* rest) {
+  const std::size_t start = rest->find_first_not_of(kBlanks);
+  if (start == std::string_view::npos) {
+    *rest = std::string_view();
+    return std::string();
+  }
+  const std::size_t end = rest->find_first_of(kBlanks, start);
+  const std::string word(rest->substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+  *rest = end == std::string_view::npos ? std::string_view() : rest->substr(end);
+  return word;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(kBlanks);
+  if (start == std::string_view::npos) return std::string();
+  return std::string(text.substr(start, text.find_last_not_of(kBlanks) - start + 1));
+}
+
+struct ControlRequest {
+  const std::string& name;
+  // The text after the command's name.
+  std::string_view arguments;
+  BrokerContext& context;
+  ConnectionControl& connections;
+};
+
+std::string Error(const ControlRequest& request, const std::string& why) {
+  return "error: " + request.name + ": " + why;
+}
+
+// "on" or "off"; false for anything else.
+bool ReadSwitch(ControlRequest& request, bool* on) {
+  const std::string word = TakeWord(&request.arguments);
+  if ((word != "on" && word != "off") || !Trimmed(request.arguments).empty()) return false;
+  *on = word == "on";
+  return true;
+}
+
+// A line is UTF-8; the protocol carries its texts in GBK, as the broker's own replies do.
+AnswerElement InProtocolText(const AnswerElement& element) {
+  AnswerElement converted(element.tag(), std::string());
+  for (const auto& [name, value] : element.attributes()) converted.Set(name, Gbk(value));
+  for (const AnswerElement& child : element.children()) converted.AddChild(InProtocolText(child));
+  return converted;
+}
+
+std::string Push(ControlRequest& request, BrokerPort port, const char* connection_prefix) {
+  const std::string to = TakeWord(&request.arguments);
+  AnswerElement push;
+  if (to.empty() || !ParseElement(Trimmed(request.arguments), &push)) {
+    return Error(request, "expected a login or a connection, then the push as one XML element");
+  }
+  if ((push.tag() != "ANSWER" && push.tag() != "ANSWERS") || push.Get("API").empty()) {
+    return Error(request, "a push is an ANSWER or ANSWERS element with its API");
+  }
+  const bool connection = to.find('#') != std::string::npos;
+  if (connection && to.rfind(connection_prefix, 0) != 0) {
+    return Error(request, "names no connection of its port: " + to);
+  }
+  const PushTarget target = connection ? PushTarget::Connection(to) : PushTarget::Login(to);
+  const int reached = SendPushOnCommand(request.context, port, target, InProtocolText(push));
+  if (reached == 0) return Error(request, "no session of " + to + " to push to");
+  return request.name + ": " + push.Get("API") + " sent to " + std::to_string(reached) +
+         (reached == 1 ? " session" : " sessions");
+}
+
+std::string PushTrade(ControlRequest& request) { return Push(request, BrokerPort::kTrade, "trade#"); }
+
+std::string PushFeed(ControlRequest& request) { return Push(request, BrokerPort::kDataFeed, "data-feed#"); }
+
+std::string RefuseTradeConnections(ControlRequest& request) {
+  bool on = false;
+  if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
+  request.context.faults().refuse_trade_connections = on;
+  return request.name + ": " + (on ? "new trade connections are closed at once" : "trade connections accepted");
+}
+
+std::string HoldAmendments(ControlRequest& request) {
+  bool on = false;
+  if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
+  request.context.SetHoldAmendments(on);
+  return request.name + ": " + (on ? "amendments are left pending" : "pending amendments applied");
+}
+
+std::string DropDataFeed(ControlRequest& request) {
+  if (!Trimmed(request.arguments).empty()) return Error(request, "takes no arguments");
+  request.connections.DropConnections(BrokerPort::kDataFeed);
+  return request.name + ": every data-feed connection dropped";
+}
+
+std::string Help(ControlRequest&) {
+  std::string usage = ControlCommandsUsage();
+  usage.pop_back();
+  return usage;
+}
+
+using CommandHandler = std::string (*)(ControlRequest&);
+
+struct CommandEntry {
+  const char* name;
+  const char* arguments;
+  const char* help;
+  CommandHandler run;
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"push-trade", "<login|trade#N> <element>",
+     "send the element (UTF-8; it travels in GBK) as a trade push to every logged-on session of\n"
+     "        the login, or to one connection as the log names it, registered for it or not, e.g.\n"
+     "        push-trade trader01 <ANSWER API=\"SYSTEM_STATUS_PUSH\" StatusType=\"1\" SystemStatus=\"1\"/>",
+     &PushTrade},
+    {"push-feed", "<login|data-feed#N> <element>",
+     "the same to the data-feed sessions; a price push without TimeStamp gets the symbol's\n"
+     "        next price stamp",
+     &PushFeed},
+    {"refuse-trade-connections", "on|off", "close new trade connections as soon as they are accepted",
+     &RefuseTradeConnections},
+    {"hold-amendments", "on|off", "leave accepted amendments pending (Amending); off applies them",
+     &HoldAmendments},
+    {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
+    {"help", "", "list these commands", &Help},
+};
+
+}  // namespace
+
+std::string RunControlCommand(const std::string& line, BrokerContext& context, ConnectionControl& connections) {
+  std::string_view rest(line);
+  const std::string name = TakeWord(&rest);
+  if (name.empty() || name[0] == '#') return std::string();
+  for (const CommandEntry& entry : kCommands) {
+    if (name != entry.name) continue;
+    ControlRequest request{name, rest, context, connections};
+    return entry.run(request);
+  }
+  return "error: unknown command " + name + " (help lists them)";
+}
+
+std::string ControlCommandsUsage() {
+  std::ostringstream text;
+  text << "control commands, one a line on standard input or appended to the --control-file:\n";
+  for (const CommandEntry& entry : kCommands) {
+    text << "  " << entry.name << (*entry.arguments ? " " : "") << entry.arguments << "\n        " << entry.help
+         << "\n";
+  }
+  return text.str();
+}
+
+}  // namespace testbroker

@@ -1,0 +1,89 @@
+// The test broker in the test's own process: the seed of the source tree (which a test may
+// change before Start), throw-away certificates made once per process, and ephemeral ports
+// of 127.0.0.1. The terminal's sessions trust its CA while this lives. The price walk steps
+// only when asked (server().StepPrices()) unless the options say otherwise.
+//
+// Logins are given as the seed spells them (UTF-8); the terminal's side gets them as it holds
+// them, in code page 936 (TerminalLogin).
+//
+// Made, started and destroyed on the test's thread; the server's calls may come from any.
+#ifndef TESTSUPPORT_BROKER_FOR_TESTING_H_
+#define TESTSUPPORT_BROKER_FOR_TESTING_H_
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "testbroker/broker_options.h"
+#include "testbroker/broker_server.h"
+#include "testbroker/seed_data.h"
+#include "testsupport/trade_client_for_testing.h"
+
+namespace testsupport {
+
+// The seed's logins and their passwords.
+inline constexpr char kTrader[] = "trader01";
+inline constexpr char kTraderPassword[] = "Trader#2024";
+inline constexpr char kSecondTrader[] = "trader02";
+inline constexpr char kSecondTraderPassword[] = "Second#2024";
+inline constexpr char kLockedUser[] = "locked01";
+inline constexpr char kLockedPassword[] = "Locked#2024";
+// A Latin-1 and a Chinese login (UTF-8, as the seed spells them), and a user whose every
+// logon answers FirstLogon 1.
+inline constexpr char kLatinUser[] = "müller01";
+inline constexpr char kLatinPassword[] = "Muller#2024";
+inline constexpr char kChineseUser[] = "王小明";
+inline constexpr char kChinesePassword[] = "Wang#2024";
+inline constexpr char kFirstLogonUser[] = "first01";
+inline constexpr char kFirstLogonPassword[] = "First#2024";
+
+// The files of the broker's certificate: its CA (what the terminal trusts), its chain and
+// its key. Made once per process in a temporary folder.
+struct BrokerCertificateFiles {
+  std::string ca;
+  std::string chain;
+  std::string key;
+};
+const BrokerCertificateFiles& BrokerCertificatesForTesting();
+
+class BrokerForTesting {
+ public:
+  BrokerForTesting();
+  BrokerForTesting(const BrokerForTesting&) = delete;
+  BrokerForTesting& operator=(const BrokerForTesting&) = delete;
+  ~BrokerForTesting();
+
+  testbroker::SeedData& seed() { return seed_; }
+
+  // Starts a broker on the seed as it stands; ports and certificate files are this helper's,
+  // whatever `options` says. A broker started before is stopped first, so a test can
+  // restart it.
+  void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions());
+  void Stop();
+  // Between Start and Stop.
+  testbroker::BrokerServer& server() { return *server_; }
+  std::string trade_port() const { return std::to_string(server_->trade_port()); }
+  std::string data_feed_port() const { return std::to_string(server_->data_feed_port()); }
+  std::string market_data_port() const { return std::to_string(server_->market_data_port()); }
+
+  // Gives `login` a registered device: its key pair in the terminal's registry and in the
+  // seed. Before Start; needs the terminal's environment (TerminalEnvironmentForTesting).
+  void RegisterDevice(const std::string& login);
+  // A client starting a logon by device verification.
+  std::unique_ptr<TradeClientForTesting> Connect(const std::string& login, const std::string& password);
+  // Registers `login`'s device through the whole conversation, the SMS code typed as the
+  // seed gives it; `registered` receives the last step, the registration's answer.
+  ::testing::AssertionResult RegisterBySms(const std::string& login, const std::string& password,
+                                           SessionEvent* registered);
+  // A value the terminal keeps for `login` in its registry; empty when there is none.
+  static std::string StoredCredential(const std::string& login, const std::string& name);
+
+ private:
+  testbroker::SeedData seed_;
+  std::unique_ptr<testbroker::BrokerServer> server_;
+};
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_BROKER_FOR_TESTING_H_

@@ -1,0 +1,27 @@
+// Every log line of the process while it lives, the broker's and the terminal's alike, kept
+// here instead of being printed, so that a test can look for what was (or was never)
+// logged. One at a time per process; the lines may come from any thread.
+#ifndef TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
+#define TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
+
+#include <string>
+
+namespace testsupport {
+
+class LogCaptureForTesting {
+ public:
+  LogCaptureForTesting();
+  LogCaptureForTesting(const LogCaptureForTesting&) = delete;
+  LogCaptureForTesting& operator=(const LogCaptureForTesting&) = delete;
+  // Lines are printed again from here on.
+  ~LogCaptureForTesting();
+
+  // Everything logged since construction.
+  std::string Text() const;
+  // Waits until the text holds `part`; false when it does not come in time.
+  bool WaitForText(const std::string& part) const;
+};
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_

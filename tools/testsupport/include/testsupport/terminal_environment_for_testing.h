@@ -1,0 +1,38 @@
+// What the terminal's libraries read from the machine, pointed at a private folder for one
+// test: the registry file, the text-cipher key, a fake network adapter for the machine
+// identity, and a working folder that is also the folder the terminal keeps the server's
+// files in (the symbol archive lands and is unpacked there). Sessions reconnect after 20 ms
+// and send no heartbeat of their own. Every seam is put back when it goes.
+//
+// One at a time per process, made and destroyed on the test's thread.
+#ifndef TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
+#define TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
+
+#include <string>
+
+#include "testsupport/temp_folder_for_testing.h"
+
+namespace testsupport {
+
+class TerminalEnvironmentForTesting {
+ public:
+  // The fake adapter's address, as the machine identity gives it (the device's UUID).
+  static constexpr char kUuid[] = "02-1A-2B-3C-4D-5E";
+
+  TerminalEnvironmentForTesting();
+  TerminalEnvironmentForTesting(const TerminalEnvironmentForTesting&) = delete;
+  TerminalEnvironmentForTesting& operator=(const TerminalEnvironmentForTesting&) = delete;
+  ~TerminalEnvironmentForTesting();
+
+  const TempFolderForTesting& folder() const { return folder_; }
+  // The current folder while this lives.
+  std::string working_folder() const { return folder_.Native("work"); }
+
+ private:
+  TempFolderForTesting folder_;
+  std::string previous_folder_;
+};
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_

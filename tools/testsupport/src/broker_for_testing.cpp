@@ -1,0 +1,114 @@
+#include "testsupport/broker_for_testing.h"
+
+#include <stdlib.h>
+
+#include "korvane/crypt_decrypt.h"
+#include "korvane/ssl_context.h"
+#include "testsupport/key_pair_texts_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "testsupport/test_certificates_for_testing.h"
+
+namespace testsupport {
+
+namespace {
+
+// Made once per process: RSA key generation is slow.
+const KeyPairTexts& DeviceKeyPair() {
+  static const KeyPairTexts keys = MakeKeyPair();
+  return keys;
+}
+
+}  // namespace
+
+const BrokerCertificateFiles& BrokerCertificatesForTesting() {
+  static TempFolderForTesting folder;
+  static const BrokerCertificateFiles files = [] {
+    Key ca_key = MakeKey();
+    Certificate ca = MakeCertificate("Test Broker CA", ca_key.get(), nullptr, nullptr);
+    Key server_key = MakeKey();
+    Certificate server = MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
+    BrokerCertificateFiles written{folder.Native("ca.pem"), folder.Native("server.pem"),
+                                   folder.Native("server-key.pem")};
+    WriteTextFile(written.ca, Pem(ca.get()));
+    WriteTextFile(written.chain, Pem(server.get()) + Pem(ca.get()));
+    WriteTextFile(written.key, Pem(server_key.get()));
+    return written;
+  }();
+  return files;
+}
+
+BrokerForTesting::BrokerForTesting() {
+  std::string error;
+  EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed_, &error)) << error;
+  setenv(korvane::net::SslContext::kTrustedCaFileVariable, BrokerCertificatesForTesting().ca.c_str(), 1);
+}
+
+BrokerForTesting::~BrokerForTesting() {
+  Stop();
+  unsetenv(korvane::net::SslContext::kTrustedCaFileVariable);
+}
+
+void BrokerForTesting::Start(testbroker::BrokerOptions options) {
+  Stop();
+  options.trade_port = 0;
+  options.data_feed_port = 0;
+  options.market_data_port = 0;
+  options.certificate_file = BrokerCertificatesForTesting().chain;
+  options.key_file = BrokerCertificatesForTesting().key;
+  server_ = std::make_unique<testbroker::BrokerServer>(seed_, options);
+  server_->Start();
+}
+
+void BrokerForTesting::Stop() {
+  if (server_) server_->Stop();
+  server_.reset();
+}
+
+void BrokerForTesting::RegisterDevice(const std::string& login) {
+  testbroker::SeedUser* user = seed_.FindUser(login);
+  ASSERT_TRUE(user) << login;
+  const KeyPairTexts& keys = DeviceKeyPair();
+  ASSERT_FALSE(keys.public_text.empty());
+  const std::string registration_id = "REG-" + user->client_code;
+  user->devices.push_back({registration_id, TerminalEnvironmentForTesting::kUuid, keys.public_text});
+  CCryptDecrypt crypt;
+  const std::string terminal_login = TerminalLogin(login);
+  crypt.WriteValueToRegistry(terminal_login, "ClientCode", user->client_code);
+  crypt.WriteValueToRegistry(terminal_login, "RegistrationID", registration_id);
+  crypt.WriteValueToRegistry(terminal_login, "TorviKey", keys.private_text);
+}
+
+std::unique_ptr<TradeClientForTesting> BrokerForTesting::Connect(const std::string& login,
+                                                                 const std::string& password) {
+  return std::make_unique<TradeClientForTesting>(trade_port(), SignOn::Verification(login, password));
+}
+
+::testing::AssertionResult BrokerForTesting::RegisterBySms(const std::string& login, const std::string& password,
+                                                           SessionEvent* registered) {
+  const testbroker::SeedUser* user = seed_.FindUser(login);
+  if (!user) return ::testing::AssertionFailure() << "no seed user " << login;
+  TradeClientForTesting client(trade_port(), SignOn::Registration(login, password, user->id_number,
+                                                                  user->mobile_country_code, user->mobile_number));
+  SessionEvent sms_step;
+  if (!client.WaitForLogon(korvane::net::AuthenticationClientSession::LOGON_STEP_USER, &sms_step)) {
+    return ::testing::AssertionFailure() << "no SMS step";
+  }
+  if (sms_step.text.find("API=\"SSO_REGISTRATION\"") == std::string::npos) {
+    return ::testing::AssertionFailure() << "not the SMS step: " << sms_step.text;
+  }
+  client.session().HandleSMS(sms_step.text.c_str(), user->sms_code);
+  if (!client.WaitForLogon(korvane::net::AuthenticationClientSession::LOGON_STEP_USER, registered)) {
+    return ::testing::AssertionFailure() << "no answer to the SMS code";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string BrokerForTesting::StoredCredential(const std::string& login, const std::string& name) {
+  CCryptDecrypt crypt;
+  std::string value;
+  crypt.LoadValueFromRegistry(TerminalLogin(login), name, &value);
+  return value;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,48 @@
+#include "testsupport/log_capture_for_testing.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include "base/logging.h"
+#include "testsupport/event_log_for_testing.h"
+
+namespace testsupport {
+
+namespace {
+
+std::mutex g_lock;
+std::condition_variable g_changed;
+std::string g_text;
+
+bool Capture(int, const char*, int, size_t, const std::string& line) {
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_text += line;
+  }
+  g_changed.notify_all();
+  return true;
+}
+
+}  // namespace
+
+LogCaptureForTesting::LogCaptureForTesting() {
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_text.clear();
+  }
+  logging::SetLogMessageHandler(&Capture);
+}
+
+LogCaptureForTesting::~LogCaptureForTesting() { logging::SetLogMessageHandler(nullptr); }
+
+std::string LogCaptureForTesting::Text() const {
+  std::lock_guard<std::mutex> hold(g_lock);
+  return g_text;
+}
+
+bool LogCaptureForTesting::WaitForText(const std::string& part) const {
+  std::unique_lock<std::mutex> hold(g_lock);
+  return g_changed.wait_for(hold, kWaitLimit, [&] { return g_text.find(part) != std::string::npos; });
+}
+
+}  // namespace testsupport
