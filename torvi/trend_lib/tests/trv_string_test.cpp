@@ -183,10 +183,12 @@ TEST(TrvStringTest, BuffersAreSizedExactly) {
 }
 
 TEST(TrvStringTest, NarrowTextTakesItsTwoRoutes) {
-  // Alone, narrow text is GBK; with a byte count it is the ANSI code page (1252 here).
+  // Alone, narrow text is GBK to its terminator; with a byte count it is the ANSI code page
+  // (GBK too), read up to that count.
   const std::string china = Gbk(u"中国");
   EXPECT_EQ(CTrvString(china.c_str()), u"中国");
-  EXPECT_EQ(CTrvString(china.c_str(), static_cast<int>(china.size())), u"\u00d6\u00d0\u00b9\u00fa");
+  EXPECT_EQ(CTrvString(china.c_str(), static_cast<int>(china.size())), u"中国");
+  EXPECT_EQ(CTrvString(china.c_str(), 2), u"中");
   EXPECT_EQ(CTrvString("abc", 0), u"");
   CTrvString assigned;
   assigned = reinterpret_cast<const unsigned char*>(china.c_str());
