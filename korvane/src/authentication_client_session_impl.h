@@ -51,8 +51,9 @@ class SessionConfiguration;
 // Turns a server's "ErrNo" text into the net error of the logon.
 Error MapServerError(const std::string& error_number);
 
-// The text of the element at `document`'s main position with everything under it.
-std::string ElementText(CMarkup& document);
+// How many levels of elements a reply of the logon conversation may nest under its
+// MESSAGE; a deeper one ends the logon. The server's answers nest a few levels.
+constexpr int kMaxLogonReplyDepth = 256;
 
 class AuthenticationClientSessionImpl : private ChunkConsumer {
  public:
