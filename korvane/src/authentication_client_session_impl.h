@@ -92,6 +92,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void DoUserStep(const char* answer_xml, const std::string& value);
 
  private:
+  friend class AuthenticationClientSessionForTesting;
   using Packet = boost::shared_ptr<common::MessageBuffer>;
   using Socket = boost::asio::ip::tcp::socket;
   using Stream = boost::asio::ssl::stream<Socket>;
