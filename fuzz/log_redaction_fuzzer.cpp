@@ -3,8 +3,8 @@
 // for the log must be one too, of the same elements, attributes and texts, with every
 // secret attribute's value hidden, a session code shown only by its fingerprint and every
 // other value as it was.
-#include <algorithm>
-#include <cctype>
+#include <strings.h>
+
 #include <string>
 #include <string_view>
 
@@ -15,15 +15,11 @@
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() &&
-         SameIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+  return text.size() >= suffix.size() && SameIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // The list of log_redaction.h, written out again so that the two are checked against each

@@ -50,11 +50,7 @@ std::string Logon(const std::string& digest, const std::string& eSESS, const std
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   fuzz::ScratchFolder();
-  fuzz::Chunks chunks(data, size);
-  std::string_view parts[4];
-  for (std::string_view& part : parts) {
-    if (!chunks.Next(part)) break;
-  }
+  const auto parts = fuzz::Parts<4>(data, size);
   const std::string password(parts[0]);
   const std::string eSESS(parts[1]);
   const std::string eRND(parts[2]);

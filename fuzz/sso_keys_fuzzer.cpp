@@ -27,11 +27,7 @@ bool IsOneBlock(const std::string& cipher) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   fuzz::ScratchFolder();
-  fuzz::Chunks chunks(data, size);
-  std::string_view parts[3];
-  for (std::string_view& part : parts) {
-    if (!chunks.Next(part)) break;
-  }
+  const auto parts = fuzz::Parts<3>(data, size);
   CCryptDecrypt crypt;
 
   HCRYPTKEY public_key = 0;

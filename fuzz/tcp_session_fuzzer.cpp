@@ -6,13 +6,12 @@
 // option hack, ProcessXml, the session-verify and the heartbeat replies. The delegate checks
 // that nothing passes before the server has accepted the session code.
 #include <atomic>
-#include <chrono>
 #include <string>
 
 #include "fuzz_support.h"
 #include "korvane/session_configuration.h"
-#include "korvane/session_io.h"
 #include "markup/markup.h"
+#include "session_timings_for_fuzzing.h"
 #include "tcp_client_session_for_testing.h"
 
 namespace {
@@ -62,18 +61,11 @@ class CheckingDelegate : public TcpClientSession::Delegate {
   std::atomic<bool> connected_{false};
 };
 
-void SetUpProcess() {
-  korvane::net::SessionTimings timings;
-  timings.heartbeat_tick = std::chrono::hours(1);
-  timings.reconnect_delay = std::chrono::hours(1);
-  korvane::net::SetSessionTimingsForTesting(timings);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   fuzz::ScratchFolder();
-  static const bool set_up = (SetUpProcess(), true);
+  static const bool set_up = (fuzz::UseSessionTimingsThatNeverFire(), true);
   (void)set_up;
   if (size < 1) return 0;
   const std::uint8_t choice = data[0];

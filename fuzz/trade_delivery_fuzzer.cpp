@@ -90,16 +90,6 @@ void SubscribeEverything(CBroadcastManage& manager) {
 #define BROADCAST_OPTION_STAT(reg, unreg, type) \
   manager.reg(key, "HKF", "2412", "1", "C", &g_visitor, callback);
 #include "torviapi/broadcast_registrations.inc"
-#undef BROADCAST_KEYLESS
-#undef BROADCAST_SYMBOLS
-#undef BROADCAST_SYMBOL
-#undef BROADCAST_TEXT
-#undef BROADCAST_TEXT_BY_VALUE
-#undef BROADCAST_UPPER_TEXT
-#undef BROADCAST_TWO_TEXTS
-#undef BROADCAST_TEXT_MARGIN
-#undef BROADCAST_TEXT_MARGIN_TEXT
-#undef BROADCAST_OPTION_STAT
   }
 }
 

@@ -6,7 +6,6 @@
 // the single-sign-on answers. The device's credentials are stored, so that a verification
 // reaches the challenge; each step handed to the user is answered after the read, as the
 // sign-on dialog answers it. The delegate checks what the session promises it.
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,8 @@
 #include "fuzz_support.h"
 #include "korvane/crypt_decrypt.h"
 #include "korvane/session_configuration.h"
-#include "korvane/session_io.h"
 #include "markup/markup.h"
+#include "session_timings_for_fuzzing.h"
 #include "win32/machine_identity.h"
 
 namespace {
@@ -88,10 +87,7 @@ void SetUpProcess() {
   fuzz::WriteFile(certificates / "none.pem", "");
   setenv("SSL_CERT_FILE", (certificates / "none.pem").c_str(), 1);
   setenv("SSL_CERT_DIR", certificates.c_str(), 1);
-  korvane::net::SessionTimings timings;
-  timings.heartbeat_tick = std::chrono::hours(1);
-  timings.reconnect_delay = std::chrono::hours(1);
-  korvane::net::SetSessionTimingsForTesting(timings);
+  fuzz::UseSessionTimingsThatNeverFire();
 
   CCryptDecrypt crypt;
   BYTE* public_key = nullptr;
