@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -129,5 +130,16 @@ class Chunks {
  private:
   std::string_view rest_;
 };
+
+// The first `N` chunks of an input (fuzz::Chunks); those it does not hold are empty.
+template <size_t N>
+std::array<std::string_view, N> Parts(const std::uint8_t* data, size_t size) {
+  std::array<std::string_view, N> parts;
+  Chunks chunks(data, size);
+  for (std::string_view& part : parts) {
+    if (!chunks.Next(part)) break;
+  }
+  return parts;
+}
 
 }  // namespace fuzz

@@ -15,9 +15,18 @@ void CountAttrib(void* count, std::basic_string_view<Char>, std::basic_string_vi
   ++*static_cast<int*>(count);
 }
 
+// Level by level rather than one call per level: the input may nest deeper than the stack
+// would take.
 template <class Char>
 void Walk(BasicMarkup<Char>& doc) {
-  while (doc.FindElem()) {
+  int depth = 0;
+  for (;;) {
+    if (!doc.FindElem()) {
+      if (depth == 0) return;
+      FUZZ_CHECK(doc.OutOfElem());
+      --depth;
+      continue;
+    }
     FUZZ_CHECK(!doc.GetTagName().empty());
     int listed = 0;
     while (!doc.GetAttribName(listed).empty()) {
@@ -30,8 +39,7 @@ void Walk(BasicMarkup<Char>& doc) {
     doc.GetData();
     doc.GetChildTagName();
     FUZZ_CHECK(doc.IntoElem());
-    Walk(doc);
-    FUZZ_CHECK(doc.OutOfElem());
+    ++depth;
   }
 }
 

@@ -4,44 +4,15 @@
 // so that a leak or a bad record shows in the sanitizers.
 #include <string>
 
+#include "freeing_torvi_spi.h"
 #include "fuzz_support.h"
 #include "torvi_api_impl.h"
-#include "torviapi/error_rsp.h"
-#include "torviapi/logon_records.h"
-#include "torviapi/new_symbols_list_rsp.h"
+#include "torviapi/base_push_respond.h"
 #include "torviapi/parser_registry.h"
-#include "torviapi/replies/symbol_reference_replies.h"
+#include "torviapi/reference_no_type.h"
 #include "torviapi/server_file_folder.h"
-#include "torviapi/torvi_spi.h"
-#include "torviapi/trade_push_records.h"
 
 namespace {
-
-class FreeingSpi : public CTorviSpi {
- public:
-  void OnRtn_system_status_push(system_status_push_rsp* rsp) override { delete rsp; }
-  void OnRtn_ae_status_push(ae_status_push_rsp* rsp) override { delete rsp; }
-  void OnRsp_Logon(const std::string&, logon_rsp* rsp, error_rsp* error) override {
-    delete rsp;
-    delete error;
-  }
-  void OnRsp_Logoff(logoff_rsp* rsp, error_rsp* error) override {
-    delete rsp;
-    delete error;
-  }
-  void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp* rsp) override { delete rsp; }
-  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp* rsp, error_rsp* error) override {
-    delete rsp;
-    delete error;
-  }
-  void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP* rsp, error_rsp* error) override {
-    delete rsp;
-    delete error;
-  }
-  void SendXml(const std::string&) override {}
-  void OnRsp_HandleError(korvane::net::Error) override {}
-  void Disconnect() override {}
-};
 
 // Replies and pushes end here instead of the request handles and the broadcast manager.
 class FreeingImpl : public CTorviApi::Impl {
@@ -63,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     return true;
   }();
   (void)folder_set;
-  static FreeingSpi spi;
+  static fuzz::FreeingTorviSpi spi;
   static FreeingImpl* api = [] {
     auto* impl = new FreeingImpl;
     impl->RegisterTorviSpi(&spi);

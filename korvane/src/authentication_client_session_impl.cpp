@@ -28,35 +28,7 @@ bool IsXmlOption(korvane_common::PacketOption option) {
          option == korvane_common::PACKET_OPTION_XML;
 }
 
-void CopyElement(CMarkup& from, CMarkup& to) {
-  to.AddElem(from.GetTagName());
-  for (int n = 0;; ++n) {
-    const std::string name = from.GetAttribName(n);
-    if (name.empty()) break;
-    to.AddAttrib(name, from.GetAttrib(name));
-  }
-  from.IntoElem();
-  if (!from.FindElem()) {
-    from.OutOfElem();
-    const std::string data = from.GetData();
-    if (!data.empty()) to.SetData(data);
-    return;
-  }
-  to.IntoElem();
-  do {
-    CopyElement(from, to);
-  } while (from.FindElem());
-  from.OutOfElem();
-  to.OutOfElem();
-}
-
 }  // namespace
-
-std::string ElementText(CMarkup& document) {
-  CMarkup copy;
-  CopyElement(document, copy);
-  return copy.GetDoc();
-}
 
 AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
     SessionConfiguration* configuration, AuthenticationClientSession::Delegate* delegate)

@@ -52,8 +52,9 @@ class SessionConfiguration;
 // Turns a server's "ErrNo" text into the net error of the logon.
 Error MapServerError(const std::string& error_number);
 
-// The text of the element at `document`'s main position with everything under it.
-std::string ElementText(CMarkup& document);
+// How many levels of elements a reply of the logon conversation may nest under its
+// MESSAGE; a deeper one ends the logon. The server's answers nest a few levels.
+constexpr int kMaxLogonReplyDepth = 256;
 
 class AuthenticationClientSessionImpl : private ChunkConsumer {
  public:
@@ -92,6 +93,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void DoUserStep(const char* answer_xml, const std::string& value);
 
  private:
+  friend class AuthenticationClientSessionForTesting;
   using Packet = boost::shared_ptr<common::MessageBuffer>;
   using Socket = boost::asio::ip::tcp::socket;
   using Stream = boost::asio::ssl::stream<Socket>;

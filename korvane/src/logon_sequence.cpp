@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "authentication_client_session_impl.h"
+#include "element_walk.h"
 #include "korvane/logon_challenge.h"
 #include "korvane/net_logging.h"
 #include "torviapi/reference_id.h"
@@ -61,6 +62,16 @@ Error MapServerError(const std::string& error_number) {
 
 void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document,
                                                          const std::string& text) {
+  // No step could make sense of such a reply, and the delegate must not be handed it.
+  if (NestsDeeperThan(document, kMaxLogonReplyDepth)) {
+    NET_LOG(WARNING) << Prefix() << "Authentication Error:" << "reply nested deeper than "
+                     << kMaxLogonReplyDepth << " levels, " << text.size() << " bytes.";
+    if (!logged_on_.load()) {
+      delegate_->HandleLogon(ERR_AUTHENTICATION_UNKNOW, std::string(), std::string());
+    }
+    PostDisconnect(ERR_AUTHENTICATION_UNKNOW);
+    return;
+  }
   std::unique_lock<std::recursive_mutex> hold(conversation_lock_);
   conversation_hold_ = &hold;
   DispatchLogonStep(document, text);

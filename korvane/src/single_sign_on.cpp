@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "authentication_client_session_impl.h"
+#include "element_walk.h"
 #include "korvane/logon_challenge.h"
 #include "korvane/net_logging.h"
 #include "korvane/session_configuration.h"

@@ -60,6 +60,7 @@ class TcpClientSessionImpl : private ChunkConsumer {
   void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option);
 
  private:
+  friend class TcpClientSessionForTesting;
   using Packet = boost::shared_ptr<common::MessageBuffer>;
   using Socket = boost::asio::ip::tcp::socket;
 

@@ -80,6 +80,28 @@ TEST(LogRedactionTest, BrokenTextsLeakNothing) {
   EXPECT_EQ(RedactXmlForLog(""), "");
 }
 
+// A document type may quote or declare what looks like the start of a comment or of
+// character data; the elements after it are still read for their attributes.
+TEST(LogRedactionTest, ADocumentTypeHidesNoElementAfterIt) {
+  const char* const documents[] = {
+      "<!DOCTYPE TASK SYSTEM \"t.dtd><!--\"><TASK Password=\"s3cr3t\"/><!-- -->",
+      "<!DOCTYPE TASK PUBLIC 'x><![CDATA[' \"y\"><TASK PIN=\"s3cr3t\"/><![CDATA[]]>",
+      "<!DOCTYPE TASK [<!ENTITY e \"><!--\"><!ATTLIST TASK a CDATA '>'>]>"
+      "<TASK Response=\"s3cr3t\"/><!-- -->",
+      "<!DOCTYPE TASK [<![IGNORE[<![ x ]]> --> ]]><?p > <!-- ?><!-- > -->]>"
+      "<TASK TorviKey=\"s3cr3t\"/>",
+      // Not a document: the declaration never ends, and the rest is read as tags.
+      "<!DOCTYPE TASK \"x><TASK SMSCode=\"s3cr3t\"/>",
+  };
+  for (const char* document : documents) {
+    const std::string logged = RedactXmlForLog(document);
+    EXPECT_EQ(logged.find("s3cr3t"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("=\"******\""), std::string::npos) << logged;
+  }
+  const std::string kept = "<!DOCTYPE TASK [<!ENTITY e \"Password='x'\">]><TASK/>";
+  EXPECT_EQ(RedactXmlForLog(kept), kept) << "a literal is no attribute";
+}
+
 TEST(LogRedactionTest, SessionCodesShowTheirLastFourCharacters) {
   const struct {
     const char* code;

@@ -132,6 +132,67 @@ std::size_t CopyThrough(std::string_view xml, std::size_t i, std::string_view te
   return end;
 }
 
+// The position after `end` found from `xml[i]` on; npos when it is not there.
+std::size_t Past(std::string_view xml, std::size_t i, std::string_view end) {
+  const std::size_t found = xml.find(end, i);
+  return found == std::string_view::npos ? found : found + end.size();
+}
+
+// The position after a conditional section of a document type that begins at `xml[i]`
+// ("<!["), nested ones included; npos when it never ends.
+std::size_t IgnoredSectionEnd(std::string_view xml, std::size_t i) {
+  int depth = 0;
+  for (i += 3; i < xml.size();) {
+    if (xml.substr(i).starts_with("<![")) {
+      ++depth;
+      i += 3;
+    } else if (xml.substr(i).starts_with("]]>")) {
+      if (depth-- == 0) return i + 3;
+      i += 3;
+    } else {
+      ++i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The position after a document type declaration that begins at `xml[i]` ("<!"), read as
+// the XML parser reads it: a quoted literal, a comment or a processing instruction may hold
+// '>' and is stepped over whole, and each "<!" declaration inside ends with a '>' of its
+// own. npos when the text ends first or holds what the parser refuses there: such a text
+// is no document, and the caller ends the declaration at its first '>' instead, so that
+// what follows is still read for attributes.
+std::size_t DocumentTypeEnd(std::string_view xml, std::size_t i) {
+  int depth = 0;
+  for (i += 2; i < xml.size();) {
+    const std::string_view rest = xml.substr(i);
+    const char c = rest[0];
+    if (rest.size() > 2 && rest.starts_with("<!") && rest[2] != '-') {
+      if (rest[2] == '[') {
+        i = IgnoredSectionEnd(xml, i);
+      } else {
+        ++depth;
+        i += 2;
+      }
+    } else if (c == '"' || c == '\'') {
+      i = Past(xml, i + 1, std::string_view(&c, 1));
+    } else if (rest.starts_with("<?")) {
+      i = Past(xml, i + 2, "?>");
+    } else if (rest.starts_with("<!--")) {
+      i = Past(xml, i + 4, "-->");
+    } else if (c == '<') {
+      return std::string_view::npos;
+    } else if (c == '>') {
+      if (depth-- == 0) return i + 1;
+      ++i;
+    } else {
+      ++i;
+    }
+    if (i == std::string_view::npos) return i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string RedactXmlForLog(std::string_view xml) {
@@ -153,7 +214,13 @@ std::string RedactXmlForLog(std::string_view xml) {
     } else if (rest.starts_with("<?")) {
       i = CopyThrough(xml, tag, "?>", &out);
     } else if (rest.starts_with("<!")) {
-      i = CopyThrough(xml, tag, ">", &out);
+      const std::size_t end = DocumentTypeEnd(xml, tag);
+      if (end == std::string_view::npos) {
+        i = CopyThrough(xml, tag, ">", &out);
+      } else {
+        out.append(xml.substr(tag, end - tag));
+        i = end;
+      }
     } else {
       i = TagCopier(xml, tag, &out).Copy();
     }

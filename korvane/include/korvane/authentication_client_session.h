@@ -48,7 +48,8 @@ class AuthenticationClientSession {
     // A logon step ended. 0: logged on, with the session code and the whole reply of the
     // final step. LOGON_STEP_USER or LOGON_STEP_SECURITY_CODE: see LogonStep. Negative: the
     // logon failed; session_code is empty and xml the reply that carries the error (empty
-    // when the connection failed: ERR_CONNECTION_FAILED). Decode thread, or I/O thread for
+    // when the connection failed: ERR_CONNECTION_FAILED, and for a reply refused because
+    // it nested too deep: ERR_AUTHENTICATION_UNKNOW). Decode thread, or I/O thread for
     // ERR_CONNECTION_FAILED.
     virtual void HandleLogon(Error code, const std::string& session_code,
                              const std::string& xml) = 0;

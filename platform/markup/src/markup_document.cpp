@@ -117,6 +117,24 @@ pugi::xml_node NodeAt(pugi::xml_node root, const std::vector<size_t>& path) {
   return node;
 }
 
+// pugixml frees a removed element with one call per level below it; a received document may
+// nest deeper than a thread's stack has room for, so the element is taken apart from its
+// leaves up, one childless node at a time, before it goes.
+void RemoveFrom(pugi::xml_node parent, pugi::xml_node element) {
+  pugi::xml_node node = element;
+  for (;;) {
+    if (const pugi::xml_node last = node.last_child()) {
+      node = last;
+      continue;
+    }
+    if (node == element) break;
+    pugi::xml_node up = node.parent();
+    up.remove_child(node);
+    node = up;
+  }
+  parent.remove_child(element);
+}
+
 }  // namespace
 
 Document::Document() { ResetPos(); }
@@ -314,7 +332,7 @@ bool Document::SetDataOf(pugi::xml_node element, std::string_view data) {
 bool Document::RemoveElem() {
   if (!main_) return false;
   const pugi::xml_node previous = PreviousElement(main_);
-  parent_.remove_child(main_);
+  RemoveFrom(parent_, main_);
   main_ = previous;
   child_ = pugi::xml_node();
   return true;
@@ -323,7 +341,7 @@ bool Document::RemoveElem() {
 bool Document::RemoveChildElem() {
   if (!child_) return false;
   const pugi::xml_node previous = PreviousElement(child_);
-  main_.remove_child(child_);
+  RemoveFrom(main_, child_);
   child_ = previous;
   return true;
 }

@@ -1,6 +1,8 @@
 // Malformed text is refused cleanly; whatever is accepted is written back as it was read.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +131,44 @@ TEST(MarkupParse, DeepNesting) {
   EXPECT_EQ(written.substr(0, 8), "<a>\r\n<a>");
   CMarkup again;
   EXPECT_TRUE(again.SetDoc(written));
+}
+
+// Runs `work` on a thread whose stack is far smaller than one call per level of the
+// documents below would need.
+void RunOnSmallStack(const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 512 * 1024), 0);
+  pthread_t thread;
+  auto run = [](void* work) -> void* {
+    (*static_cast<const std::function<void()>*>(work))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_attr_destroy(&attributes);
+  pthread_join(thread, nullptr);
+}
+
+// Removing an element frees everything under it, however deep, as iteratively.
+TEST(MarkupParse, DeepNestingIsRemoved) {
+  constexpr int kDepth = 200000;
+  std::string text = "<r>";
+  for (int i = 0; i < kDepth; ++i) text += "<a>";
+  for (int i = 0; i < kDepth; ++i) text += "</a>";
+  text += "<b/></r>";
+  RunOnSmallStack([&text] {
+    CMarkup xml;
+    ASSERT_TRUE(xml.SetDoc(text));
+    ASSERT_TRUE(xml.FindElem("r") && xml.FindChildElem("a"));
+    CMarkup copy(xml);
+    EXPECT_TRUE(xml.RemoveChildElem());
+    EXPECT_EQ(xml.GetDoc(), "<r>\r\n<b/>\r\n</r>\r\n");
+    ASSERT_TRUE(copy.IntoElem());
+    ASSERT_EQ(copy.GetTagName(), "a") << "the child position became the main one";
+    EXPECT_TRUE(copy.RemoveElem());
+    EXPECT_TRUE(copy.FindElem("b")) << "the element after the removed one";
+    EXPECT_EQ(copy.GetDoc(), xml.GetDoc());
+  });
 }
 
 }  // namespace
