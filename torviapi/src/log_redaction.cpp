@@ -1,5 +1,6 @@
 // The redacted copies of XML texts and session codes that the logs write.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -132,9 +133,16 @@ std::size_t CopyThrough(std::string_view xml, std::size_t i, std::string_view te
   return end;
 }
 
+std::atomic<std::size_t> redacted_texts{0};
+
 }  // namespace
 
+std::size_t RedactedTextCountForTesting() {
+  return redacted_texts.load(std::memory_order_relaxed);
+}
+
 std::string RedactXmlForLog(std::string_view xml) {
+  redacted_texts.fetch_add(1, std::memory_order_relaxed);
   std::string out;
   out.reserve(xml.size());
   std::size_t i = 0;
