@@ -200,6 +200,14 @@ const ReplyField kOptionsStatFields[] = {
     REPLY_FIELD(OptionsStat, Market, kText),
 };
 
+// The price pushes come several times a second each: their tables are indexed once.
+const ReplyFieldSet kBidAskSet{CommonFields<BidAsk>(), kBidAskFields};
+const ReplyFieldSet kProfitLossSet{CommonFields<ProfitLoss>(), kProfitLossFields};
+const ReplyFieldSet kPriceInfoSet{CommonFields<PriceInfo>(), kPriceInfoFields};
+const ReplyFieldSet kUnderlyingSet{CommonFields<Underlying>(), kUnderlyingFields};
+const ReplyFieldSet kEasSet{CommonFields<Eas>(), kEasFields};
+const ReplyFieldSet kEosUnderlyingSet{CommonFields<EosUnderlying>(), kEosUnderlyingFields};
+
 // The exchange of a ticker that names none.
 constexpr char kDefaultTickerExchange[] = "HKF";
 
@@ -321,7 +329,7 @@ void ParseBidAsk(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<BidAsk>(BT_SYMBOL_PRICEINFO_BIDASK);
-  FillReplyFields(record.get(), {CommonFields<BidAsk>(), kBidAskFields}, xml);
+  FillReplyFields(record.get(), kBidAskSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -329,7 +337,7 @@ void ParseProfitLoss(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<ProfitLoss>(BT_SYMBOL_PROFITLOSS_BIDASK);
-  FillReplyFields(record.get(), {CommonFields<ProfitLoss>(), kProfitLossFields}, xml);
+  FillReplyFields(record.get(), kProfitLossSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -337,7 +345,7 @@ void ParsePriceInfo(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<PriceInfo>(BT_SYMBOL_PRICEINFO_PRICE);
-  FillReplyFields(record.get(), {CommonFields<PriceInfo>(), kPriceInfoFields}, xml);
+  FillReplyFields(record.get(), kPriceInfoSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -345,7 +353,7 @@ void ParseUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<Underlying>(BT_SYMBOL_PRICEINFO_UNDERLYING);
-  FillReplyFields(record.get(), {CommonFields<Underlying>(), kUnderlyingFields}, xml);
+  FillReplyFields(record.get(), kUnderlyingSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -353,7 +361,7 @@ void ParseEas(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<Eas>(BT_SYMBOL_PRICEINFO_EAS);
-  FillReplyFields(record.get(), {CommonFields<Eas>(), kEasFields}, xml);
+  FillReplyFields(record.get(), kEasSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -361,7 +369,7 @@ void ParseEosUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<EosUnderlying>(BT_SYMBOL_PRICEINFO_EOSUNDERLYING);
-  FillReplyFields(record.get(), {CommonFields<EosUnderlying>(), kEosUnderlyingFields}, xml);
+  FillReplyFields(record.get(), kEosUnderlyingSet, xml);
   Deliver(api, std::move(record));
 }
 

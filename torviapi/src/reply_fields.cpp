@@ -1,14 +1,17 @@
 #include "torviapi/reply_fields.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/logging.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/packed_fields.h"
 
@@ -322,23 +325,35 @@ class MissingFields {
   size_t count_ = 0;
 };
 
+// Which field the attribute at each position of the element filled before: elements of
+// one kind (the rows of a list, the pushes of a message) bring their attributes in one
+// order, so that field is tried first and the index is asked only when the name differs.
+// Only a hint, checked against the name: fills on several threads may share one, each
+// reading and writing its positions whole.
+struct Prediction {
+  std::atomic<uint16_t> fields[kIndexedFields];
+  std::atomic<size_t> count{0};
+};
+
 // The fill of objects through an index: which fields an attribute has filled, so that the
 // first of two attributes of one name wins, as a look-up by name would, and the others then
-// read as empty. The rows of one list share their attributes' order, so the field that the
-// attribute at a position named in the object before is tried first, and the index is
-// asked only when the name differs.
+// read as empty.
 class IndexedFill {
  public:
-  IndexedFill(const FieldIndex& index, const MissingFields& missing)
-      : index_(index), missing_(missing) {}
+  // `prediction` may be null: a single object has no element before it.
+  IndexedFill(const FieldIndex& index, const MissingFields& missing, Prediction* prediction)
+      : index_(index), missing_(missing), prediction_(prediction) {}
 
   // Fills `object` from the element's attributes, then writes the missing fields.
   void Fill(char* object, const CMarkup& xml) {
     object_ = object;
     position_ = 0;
+    predicted_count_ =
+        prediction_ ? prediction_->count.load(std::memory_order_relaxed) : 0;
     std::fill_n(filled_, index_.size(), false);
     xml.VisitAttribs(&FillFromAttribute, this);
-    predicted_count_ = std::min(position_, kIndexedFields);
+    if (prediction_)
+      prediction_->count.store(std::min(position_, kIndexedFields), std::memory_order_relaxed);
     for (const uint16_t field : missing_) {
       if (!filled_[field])
         FillField(object, index_.field(field), {});
@@ -351,16 +366,15 @@ class IndexedFill {
   }
 
   void FillFrom(std::string_view name, std::string_view value) {
-    uint16_t index = kNoField;
     const size_t position = position_++;
-    if (position < predicted_count_ && predicted_[position] != kNoField &&
-        index_.IsNamed(predicted_[position], name)) {
-      index = predicted_[position];
-    } else {
+    uint16_t index = kNoField;
+    if (position < predicted_count_)
+      index = prediction_->fields[position].load(std::memory_order_relaxed);
+    if (index >= index_.size() || !index_.IsNamed(index, name)) {
       index = index_.Find(name);
+      if (prediction_ && position < kIndexedFields)
+        prediction_->fields[position].store(index, std::memory_order_relaxed);
     }
-    if (position < kIndexedFields)
-      predicted_[position] = index;
     if (index == kNoField || filled_[index])
       return;
     for (; index != kNoField; index = index_.next(index)) {
@@ -371,10 +385,9 @@ class IndexedFill {
 
   const FieldIndex& index_;
   const MissingFields& missing_;
+  Prediction* const prediction_;
   char* object_ = nullptr;
   bool filled_[kIndexedFields];
-  // The first field of the name found at each attribute position of the object before.
-  uint16_t predicted_[kIndexedFields];
   size_t predicted_count_ = 0;
   size_t position_ = 0;
 };
@@ -407,7 +420,27 @@ void FillReplyFields(void* object,
     }
     return;
   }
-  IndexedFill(index, MissingFields(index)).Fill(target, xml);
+  IndexedFill(index, MissingFields(index), nullptr).Fill(target, xml);
+}
+
+struct ReplyFieldSet::Index {
+  FieldIndex fields;
+  std::optional<MissingFields> missing;
+  Prediction prediction;
+};
+
+ReplyFieldSet::ReplyFieldSet(std::initializer_list<ReplyFieldTable> tables)
+    : index_(std::make_unique<Index>()) {
+  CHECK(index_->fields.Build(tables)) << "a field set serves " << kIndexedFields << " fields";
+  index_->missing.emplace(index_->fields);
+}
+
+ReplyFieldSet::~ReplyFieldSet() = default;
+
+void FillReplyFields(void* object, const ReplyFieldSet& fields, const CMarkup& xml) {
+  ReplyFieldSet::Index& index = *fields.index_;
+  IndexedFill(index.fields, *index.missing, &index.prediction)
+      .Fill(static_cast<char*>(object), xml);
 }
 
 int ReadIntAttrib(const CMarkup& xml, const char* name) {
@@ -482,7 +515,8 @@ int FillReplyRows(CMarkup& xml,
   const MissingFields missing = start == ReplyRowStart::kAsConstructed
                                     ? MissingFields(index, row, row_size)
                                     : MissingFields(index);
-  IndexedFill fill(index, missing);
+  Prediction prediction;
+  IndexedFill fill(index, missing, &prediction);
   int filled = 0;
   for (; filled < count && xml.FindElem(); ++filled, row += row_size) {
     if (!indexed)

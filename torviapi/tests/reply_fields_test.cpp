@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -479,6 +480,46 @@ TEST(ReplyFieldsTest, RowsOfMoreAttributesThanOneFillTracksFindTheirFieldsAnywhe
     EXPECT_EQ(Value(ListOf(parsed).Items[i].Price), 150.0) << i;
     EXPECT_EQ(Value(ListOf(parsed).Items[i].Qty), 299) << i;
   }
+}
+
+// A set is shared by every fill of its message, on any thread, whatever the order of the
+// attributes of each element.
+TEST(ReplyFieldsTest, ASetFillsAsItsTablesDoWhateverTheOrderOnEveryThread) {
+  const ReplyField more[] = {REPLY_FIELD_FROM(test_single_rsp, Guard, "Qty", kText)};
+  const ReplyFieldSet set{kSingleFields, more};
+  const std::string answers[] = {
+      R"(<ANSWER AccountID="A1" Symbol="hsi" Qty="5" Price="1.5" Volume="7"/>)",
+      R"(<ANSWER Price="2.5" Qty="6" Symbol="mhi" AccountID="A2"/>)",
+      R"(<ANSWER Qty="7" Extra="x" AccountID="A3" Qty="8"/>)",
+      R"(<ANSWER/>)",
+  };
+  std::vector<test_single_rsp> expected(std::size(answers));
+  for (size_t i = 0; i < std::size(answers); ++i) {
+    CMarkup xml = Answer(answers[i]);
+    FillReplyFields(&expected[i], {kSingleFields, more}, xml);
+  }
+  const auto fill_all = [&](size_t first, int* differences) {
+    for (int round = 0; round < 200; ++round) {
+      const size_t i = (first + static_cast<size_t>(round)) % std::size(answers);
+      CMarkup xml = Answer(answers[i]);
+      test_single_rsp record;
+      FillReplyFields(&record, set, xml);
+      // The fields, from the first: the base before them holds the record's virtual table.
+      const size_t first_field = kSingleFields[0].offset;
+      *differences += std::memcmp(reinterpret_cast<const char*>(&record) + first_field,
+                                  reinterpret_cast<const char*>(&expected[i]) + first_field,
+                                  sizeof(test_single_rsp) - first_field) != 0;
+    }
+  };
+  int differences[2] = {0, 0};
+  std::thread other(fill_all, 1, &differences[1]);
+  fill_all(0, &differences[0]);
+  other.join();
+  EXPECT_EQ(differences[0], 0);
+  EXPECT_EQ(differences[1], 0);
+  EXPECT_STREQ(expected[1].Symbol, "MHI");
+  EXPECT_EQ(Value(expected[2].Qty), 7);
+  EXPECT_STREQ(expected[2].Guard, "7");
 }
 
 }  // namespace

@@ -242,11 +242,14 @@ auto BasicMarkup<Char>::GetAttribName(int n) const -> String {
 
 template <class Char>
 void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
-  for (pugi::xml_attribute a = doc_->FirstAttrib(); a; a = a.next_attribute()) {
+  // No attribute has an empty name, and the null one after the last answers an empty name.
+  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
+    const std::string_view name = a.name();
+    if (name.empty()) return;
     if constexpr (std::is_same_v<Char, char>)
-      visit(context, a.name(), a.value());
+      visit(context, name, a.value());
     else
-      visit(context, Out<Char>(std::string_view(a.name())), Out<Char>(std::string_view(a.value())));
+      visit(context, Out<Char>(name), Out<Char>(std::string_view(a.value())));
   }
 }
 

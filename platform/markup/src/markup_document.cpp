@@ -244,10 +244,12 @@ void Document::ResetMainPos() {
 }
 
 std::string_view Document::AttribOf(pugi::xml_node element, std::string_view name) {
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    if (NameIs(a.name(), name)) return a.value();
+  // No attribute has an empty name, and the null one after the last answers an empty name.
+  for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
+    const char* found = a.name();
+    if (*found == '\0') return {};
+    if (NameIs(found, name)) return a.value();
   }
-  return {};
 }
 
 std::string Document::AttribName(int n) const {

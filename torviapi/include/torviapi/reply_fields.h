@@ -180,6 +180,26 @@ void FillReplyFields(void* object,
                      std::initializer_list<ReplyFieldTable> tables,
                      const CMarkup& xml);
 
+// The fields of one or more tables of static storage with their index by attribute name,
+// built once, for the fills that run most often (the price pushes): such a fill builds no
+// index, and while the elements bring their attributes in the order of the one before it
+// searches none. Any thread; the tables must outlive the set, and hold 256 fields at most.
+class ReplyFieldSet {
+ public:
+  ReplyFieldSet(std::initializer_list<ReplyFieldTable> tables);
+  ReplyFieldSet(const ReplyFieldSet&) = delete;
+  ReplyFieldSet& operator=(const ReplyFieldSet&) = delete;
+  ~ReplyFieldSet();
+
+ private:
+  friend void FillReplyFields(void* object, const ReplyFieldSet& fields, const CMarkup& xml);
+  struct Index;
+  std::unique_ptr<Index> index_;
+};
+
+// FillReplyFields with the set's tables.
+void FillReplyFields(void* object, const ReplyFieldSet& fields, const CMarkup& xml);
+
 // One attribute of the current element read as kInt reads it (0 when empty or absent).
 int ReadIntAttrib(const CMarkup& xml, const char* name);
 
