@@ -238,9 +238,11 @@ class FieldIndex {
   const ReplyField& field(size_t index) const { return *fields_[index]; }
   uint16_t next(uint16_t index) const { return next_[index]; }
 
-  // True when field `index` is filled from the attribute `name`.
-  bool IsNamed(uint16_t index, std::string_view name) const {
-    return IsNamed(*fields_[index], name);
+  // True when field `index` is filled from the attribute `name`, compared without measuring
+  // the name first.
+  bool IsNamed(uint16_t index, const char* name) const {
+    const ReplyField& field = *fields_[index];
+    return std::strncmp(name, field.attribute, field.attribute_length + 1) == 0;
   }
 
   // The first field of attribute `name` in table order, or kNoField.
@@ -351,7 +353,7 @@ class IndexedFill {
     predicted_count_ =
         prediction_ ? prediction_->count.load(std::memory_order_relaxed) : 0;
     std::fill_n(filled_, index_.size(), false);
-    xml.VisitAttribs(&FillFromAttribute, this);
+    xml.VisitAttribTexts(&FillFromAttribute, this);
     if (prediction_)
       prediction_->count.store(std::min(position_, kIndexedFields), std::memory_order_relaxed);
     for (const uint16_t field : missing_) {
@@ -361,11 +363,11 @@ class IndexedFill {
   }
 
  private:
-  static void FillFromAttribute(void* context, std::string_view name, std::string_view value) {
+  static void FillFromAttribute(void* context, const char* name, const char* value) {
     static_cast<IndexedFill*>(context)->FillFrom(name, value);
   }
 
-  void FillFrom(std::string_view name, std::string_view value) {
+  void FillFrom(const char* name, std::string_view value) {
     const size_t position = position_++;
     uint16_t index = kNoField;
     if (position < predicted_count_)

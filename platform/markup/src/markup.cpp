@@ -254,6 +254,16 @@ void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
 }
 
 template <class Char>
+void BasicMarkup<Char>::VisitAttribTexts(AttribTextVisitor visit, void* context) const
+    requires std::is_same_v<Char, char> {
+  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (*name == '\0') return;
+    visit(context, name, a.value());
+  }
+}
+
+template <class Char>
 auto BasicMarkup<Char>::GetData() const -> String {
   return Out<Char>(doc_->Data());
 }

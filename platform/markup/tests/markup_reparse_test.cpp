@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "markup/markup.h"
 
@@ -49,6 +50,32 @@ TEST(MarkupReparse, ViewsReadWhatTheCopiesReadAndMissingOnesAreEmpty) {
   for (const char* name : {"API", "Empty", "Amp", "Missing", "AP", "APIX"})
     EXPECT_EQ(xml.GetAttribView(name), xml.GetAttrib(name)) << name;
   EXPECT_EQ(xml.GetAttribView("Amp"), "a&b");
+}
+
+void KeepView(void* context, std::string_view name, std::string_view value) {
+  static_cast<std::vector<std::string>*>(context)->push_back(std::string(name) + "=" +
+                                                              std::string(value));
+}
+
+void KeepText(void* context, const char* name, const char* value) {
+  KeepView(context, name, value);
+}
+
+TEST(MarkupReparse, AttributesVisitedAsTextsAreThoseVisitedAsViews) {
+  CMarkup xml("<A B=\"1\" Empty=\"\" C=\"x&amp;y\" 2F=\"2\"><D E=\"3\"/></A>");
+  std::vector<std::string> texts;
+  xml.VisitAttribTexts(&KeepText, &texts);
+  EXPECT_TRUE(texts.empty()) << "no main position yet";
+  ASSERT_TRUE(xml.FindElem());
+  std::vector<std::string> views;
+  xml.VisitAttribs(&KeepView, &views);
+  xml.VisitAttribTexts(&KeepText, &texts);
+  EXPECT_EQ(texts, views);
+  EXPECT_EQ(texts, (std::vector<std::string>{"B=1", "Empty=", "C=x&y", "2F=2"}));
+  ASSERT_TRUE(xml.IntoElem() && xml.FindElem() && xml.SetAttrib("F", "4"));
+  texts.clear();
+  xml.VisitAttribTexts(&KeepText, &texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"E=3", "F=4"}));
 }
 
 TEST(MarkupReparse, ATextTakenFromTheDocumentItselfParsesIntoIt) {

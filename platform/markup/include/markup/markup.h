@@ -118,6 +118,11 @@ class BasicMarkup {
   using AttribVisitor = void (*)(void* context, std::basic_string_view<Char> name,
                                  std::basic_string_view<Char> value);
   void VisitAttribs(AttribVisitor visit, void* context) const;
+  // The same for the narrow face with each name and value as the zero-terminated text the
+  // tree holds, not measured first: for a caller that compares a name with names it knows.
+  using AttribTextVisitor = void (*)(void* context, const char* name, const char* value);
+  void VisitAttribTexts(AttribTextVisitor visit, void* context) const
+      requires std::is_same_v<Char, char>;
   // Character data of an element that holds no child element (CDATA included).
   String GetData() const;
   String GetChildData() const;
