@@ -6,9 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <lzo/lzo1x.h>
 
-#include <boost/make_shared.hpp>
 #include <string>
 #include <vector>
+
+#include "framed_stream.h"
 
 namespace {
 
@@ -34,27 +35,13 @@ std::string ListReply(int reference, int rows) {
   return text + "</ANSWERS></MESSAGE></TASKREPLY>";
 }
 
-struct Stream {
-  std::string bytes;
-  // Payload and uncompressed length of each frame, for the bare library.
-  std::vector<std::pair<std::string, std::uint32_t>> payloads;
-  std::size_t uncompressed_bytes = 0;
-};
+using Stream = FramedStream;
 
 const Stream& ReplyStream() {
   static const Stream stream = [] {
     Stream built;
-    for (int i = 0; i < kReplies; ++i) {
-      const std::string reply = ListReply(i, kRowsPerReply);
-      auto packet = boost::make_shared<common::MessageBuffer>();
-      PacketCodec::EncodePacket(reply.data(), static_cast<std::uint32_t>(reply.size()),
-                                korvane_common::PACKET_OPTION_XML, packet);
-      built.bytes.append(packet->data.get(), packet->size);
-      built.payloads.emplace_back(
-          std::string(packet->data.get() + PacketCodec::kHeaderLength, packet->payload_length),
-          packet->uncompressed_length);
-      built.uncompressed_bytes += reply.size();
-    }
+    for (int i = 0; i < kReplies; ++i)
+      built.Append(ListReply(i, kRowsPerReply));
     return built;
   }();
   return stream;

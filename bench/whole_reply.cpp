@@ -12,8 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include <boost/make_shared.hpp>
-
+#include "framed_stream.h"
 #include "korvane/authentication_client_session.h"
 #include "korvane/packet_codec.h"
 #include "korvane/session_configuration.h"
@@ -118,26 +117,12 @@ std::string ListReply(int reference, RowMaker row) {
   return text + "</ANSWERS></MESSAGE></TASKREPLY>";
 }
 
-struct Stream {
-  std::string bytes;
-  // Payload and uncompressed length of each frame, for the bare libraries.
-  std::vector<std::pair<std::string, lzo_uint>> payloads;
-  size_t uncompressed_bytes = 0;
-};
+using Stream = FramedStream;
 
 Stream MakeStream(RowMaker row) {
   Stream stream;
-  for (int i = 0; i < kReplies; ++i) {
-    const std::string reply = ListReply(i + 1, row);
-    auto packet = boost::make_shared<common::MessageBuffer>();
-    PacketCodec::EncodePacket(reply.data(), static_cast<std::uint32_t>(reply.size()),
-                              korvane_common::PACKET_OPTION_XML, packet);
-    stream.bytes.append(packet->data.get(), packet->size);
-    stream.payloads.emplace_back(
-        std::string(packet->data.get() + PacketCodec::kHeaderLength, packet->payload_length),
-        packet->uncompressed_length);
-    stream.uncompressed_bytes += reply.size();
-  }
+  for (int i = 0; i < kReplies; ++i)
+    stream.Append(ListReply(i + 1, row));
   return stream;
 }
 
@@ -267,7 +252,7 @@ BENCHMARK(BM_WholeReplyThroughTradeSession)->Arg(0)->Arg(1);
 
 void BM_RawLzoAndPugixml(benchmark::State& state) {
   const Stream& stream = StreamOf(static_cast<int>(state.range(0)));
-  lzo_uint largest = 0;
+  std::uint32_t largest = 0;
   for (const auto& payload : stream.payloads)
     largest = std::max(largest, payload.second);
   std::vector<unsigned char> output(largest);
