@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <lzo/lzo1x.h>
+
+#include <algorithm>
 #include <boost/make_shared.hpp>
 
 #include "korvane/packet_codec.h"
@@ -29,5 +32,21 @@ struct FramedStream {
         std::string(packet->data.get() + PacketCodec::kHeaderLength, packet->payload_length),
         packet->uncompressed_length);
     uncompressed_bytes += reply.size();
+  }
+
+  // The bare library's part: decompresses each payload into `output`, a buffer made once,
+  // and hands `use` the message's length.
+  template <class Use>
+  void DecompressEach(std::vector<unsigned char>& output, Use use) const {
+    std::uint32_t largest = 0;
+    for (const auto& payload : payloads)
+      largest = std::max(largest, payload.second);
+    output.resize(largest);
+    for (const auto& [payload, uncompressed] : payloads) {
+      lzo_uint produced = uncompressed;
+      lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload.data()), payload.size(),
+                            output.data(), &produced, nullptr);
+      use(produced);
+    }
   }
 };

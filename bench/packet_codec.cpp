@@ -4,7 +4,6 @@
 #include "korvane/packet_codec.h"
 
 #include <benchmark/benchmark.h>
-#include <lzo/lzo1x.h>
 
 #include <string>
 #include <vector>
@@ -73,17 +72,9 @@ BENCHMARK(BM_DecodePacketsFromChunks)->Arg(4096)->Arg(65536)->Arg(1 << 24);
 
 void BM_RawLzo1xDecompressSafe(benchmark::State& state) {
   const Stream& stream = ReplyStream();
-  std::uint32_t largest = 0;
-  for (const auto& payload : stream.payloads) largest = std::max(largest, payload.second);
-  std::vector<unsigned char> output(largest);
-  for (auto _ : state) {
-    for (const auto& [payload, uncompressed] : stream.payloads) {
-      lzo_uint produced = uncompressed;
-      lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload.data()), payload.size(),
-                            output.data(), &produced, nullptr);
-      benchmark::DoNotOptimize(output.data());
-    }
-  }
+  std::vector<unsigned char> output;
+  for (auto _ : state)
+    stream.DecompressEach(output, [&output](size_t) { benchmark::DoNotOptimize(output.data()); });
   state.SetItemsProcessed(state.iterations() * kReplies);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.uncompressed_bytes));
 }

@@ -4,7 +4,6 @@
 // unfilled list reads. Beside it, the bare LZO library and pugixml decompressing and parsing
 // the same payloads, into a buffer the LZO step already has.
 #include <benchmark/benchmark.h>
-#include <lzo/lzo1x.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -252,18 +251,12 @@ BENCHMARK(BM_WholeReplyThroughTradeSession)->Arg(0)->Arg(1);
 
 void BM_RawLzoAndPugixml(benchmark::State& state) {
   const Stream& stream = StreamOf(static_cast<int>(state.range(0)));
-  std::uint32_t largest = 0;
-  for (const auto& payload : stream.payloads)
-    largest = std::max(largest, payload.second);
-  std::vector<unsigned char> output(largest);
+  std::vector<unsigned char> output;
   for (auto _ : state) {
-    for (const auto& [payload, uncompressed] : stream.payloads) {
-      lzo_uint produced = uncompressed;
-      lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload.data()), payload.size(),
-                            output.data(), &produced, nullptr);
+    stream.DecompressEach(output, [&output](size_t length) {
       pugi::xml_document document;
-      benchmark::DoNotOptimize(document.load_buffer(output.data(), produced));
-    }
+      benchmark::DoNotOptimize(document.load_buffer(output.data(), length));
+    });
   }
   Label(state, stream);
 }
