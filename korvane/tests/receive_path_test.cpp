@@ -89,34 +89,37 @@ std::string TradeStream() {
          Frame("<TASKREPLY><MESSAGE") + Frame(kPush);
 }
 
-void ReceiveInSmallReads(AuthenticationClientSession& session, const std::string& bytes) {
-  for (size_t offset = 0; offset < bytes.size(); offset += 7) {
-    const std::string read = bytes.substr(offset, 7);
-    session.ReceiveForTesting(read.data(), static_cast<std::uint32_t>(read.size()));
+// What the trade session hands its delegate of TradeStream(), received in small reads.
+struct Handed {
+  std::vector<std::string> texts;
+  std::vector<std::string> documents;
+};
+
+Handed ReceiveTradeStream(bool takes_documents) {
+  korvane::net::SessionConfiguration configuration;
+  TradeDelegate delegate(takes_documents);
+  {
+    AuthenticationClientSession session(&configuration, &delegate);
+    const std::string bytes = TradeStream();
+    for (size_t offset = 0; offset < bytes.size(); offset += 7) {
+      const std::string read = bytes.substr(offset, 7);
+      session.ReceiveForTesting(read.data(), static_cast<std::uint32_t>(read.size()));
+    }
   }
+  return {delegate.texts, delegate.documents};
 }
 
 TEST(TradeSessionReceivePathTest, EachDocumentGoesOnAsTheSessionParsedItBesideItsText) {
-  korvane::net::SessionConfiguration configuration;
-  TradeDelegate delegate(/*takes_documents=*/true);
-  {
-    AuthenticationClientSession session(&configuration, &delegate);
-    ReceiveInSmallReads(session, TradeStream());
-  }
-  EXPECT_EQ(delegate.texts, (std::vector<std::string>{kOrders, kPush}));
-  EXPECT_EQ(delegate.documents, (std::vector<std::string>{"APIReqReply CLIENT_ORDERS_LISTUNFILL",
-                                                          "DFReqReply CLIENT_ORDER_PUSH"}));
+  const Handed handed = ReceiveTradeStream(/*takes_documents=*/true);
+  EXPECT_EQ(handed.texts, (std::vector<std::string>{kOrders, kPush}));
+  EXPECT_EQ(handed.documents, (std::vector<std::string>{"APIReqReply CLIENT_ORDERS_LISTUNFILL",
+                                                        "DFReqReply CLIENT_ORDER_PUSH"}));
 }
 
 TEST(TradeSessionReceivePathTest, ADelegateThatTakesTextsAloneGetsEachAsItCame) {
-  korvane::net::SessionConfiguration configuration;
-  TradeDelegate delegate(/*takes_documents=*/false);
-  {
-    AuthenticationClientSession session(&configuration, &delegate);
-    ReceiveInSmallReads(session, TradeStream());
-  }
-  EXPECT_EQ(delegate.texts, (std::vector<std::string>{kOrders, kPush}));
-  EXPECT_TRUE(delegate.documents.empty());
+  const Handed handed = ReceiveTradeStream(/*takes_documents=*/false);
+  EXPECT_EQ(handed.texts, (std::vector<std::string>{kOrders, kPush}));
+  EXPECT_TRUE(handed.documents.empty());
 }
 
 TEST(TradeSessionReceivePathTest, WithTheNetworkLogOffNoReceivedTextIsRedacted) {
@@ -124,12 +127,9 @@ TEST(TradeSessionReceivePathTest, WithTheNetworkLogOffNoReceivedTextIsRedacted) 
     GTEST_SKIP() << "another test of this process switched the network log on first; "
                     "ctest runs this test in a process of its own";
   }
-  korvane::net::SessionConfiguration configuration;
-  TradeDelegate delegate(/*takes_documents=*/true);
-  AuthenticationClientSession session(&configuration, &delegate);
   const std::size_t redacted = RedactedTextCountForTesting();
-  ReceiveInSmallReads(session, TradeStream());
-  EXPECT_EQ(delegate.texts.size(), 2u);
+  const Handed handed = ReceiveTradeStream(/*takes_documents=*/true);
+  EXPECT_EQ(handed.texts.size(), 2u);
   EXPECT_EQ(RedactedTextCountForTesting(), redacted);
 }
 
