@@ -4,11 +4,11 @@
 #include "korvane/packet_codec.h"
 
 #include <benchmark/benchmark.h>
-#include <lzo/lzo1x.h>
 
-#include <boost/make_shared.hpp>
 #include <string>
 #include <vector>
+
+#include "framed_stream.h"
 
 namespace {
 
@@ -34,27 +34,13 @@ std::string ListReply(int reference, int rows) {
   return text + "</ANSWERS></MESSAGE></TASKREPLY>";
 }
 
-struct Stream {
-  std::string bytes;
-  // Payload and uncompressed length of each frame, for the bare library.
-  std::vector<std::pair<std::string, std::uint32_t>> payloads;
-  std::size_t uncompressed_bytes = 0;
-};
+using Stream = FramedStream;
 
 const Stream& ReplyStream() {
   static const Stream stream = [] {
     Stream built;
-    for (int i = 0; i < kReplies; ++i) {
-      const std::string reply = ListReply(i, kRowsPerReply);
-      auto packet = boost::make_shared<common::MessageBuffer>();
-      PacketCodec::EncodePacket(reply.data(), static_cast<std::uint32_t>(reply.size()),
-                                korvane_common::PACKET_OPTION_XML, packet);
-      built.bytes.append(packet->data.get(), packet->size);
-      built.payloads.emplace_back(
-          std::string(packet->data.get() + PacketCodec::kHeaderLength, packet->payload_length),
-          packet->uncompressed_length);
-      built.uncompressed_bytes += reply.size();
-    }
+    for (int i = 0; i < kReplies; ++i)
+      built.Append(ListReply(i, kRowsPerReply));
     return built;
   }();
   return stream;
@@ -86,17 +72,9 @@ BENCHMARK(BM_DecodePacketsFromChunks)->Arg(4096)->Arg(65536)->Arg(1 << 24);
 
 void BM_RawLzo1xDecompressSafe(benchmark::State& state) {
   const Stream& stream = ReplyStream();
-  std::uint32_t largest = 0;
-  for (const auto& payload : stream.payloads) largest = std::max(largest, payload.second);
-  std::vector<unsigned char> output(largest);
-  for (auto _ : state) {
-    for (const auto& [payload, uncompressed] : stream.payloads) {
-      lzo_uint produced = uncompressed;
-      lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload.data()), payload.size(),
-                            output.data(), &produced, nullptr);
-      benchmark::DoNotOptimize(output.data());
-    }
-  }
+  std::vector<unsigned char> output;
+  for (auto _ : state)
+    stream.DecompressEach(output, [&output](size_t) { benchmark::DoNotOptimize(output.data()); });
   state.SetItemsProcessed(state.iterations() * kReplies);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.uncompressed_bytes));
 }

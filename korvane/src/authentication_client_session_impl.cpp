@@ -364,6 +364,8 @@ void AuthenticationClientSessionImpl::DispatchPacket(const common::MessageBuffer
 }
 
 void AuthenticationClientSessionImpl::LogReceivedXml(const std::string& text) {
+  // Redacting a large reply costs more than parsing it: nothing is done for a log that is off.
+  if (!NetLogIsOn()) return;
   const std::string redacted = RedactXmlForLog(text);
   if (redacted.size() <= kLogPartLength) {
     NET_LOG(INFO) << Prefix() << "HandleReadXML:" << redacted;
@@ -380,13 +382,14 @@ void AuthenticationClientSessionImpl::LogReceivedXml(const std::string& text) {
 
 void AuthenticationClientSessionImpl::ProcessXml(const std::string& text) {
   LogReceivedXml(text);
-  CMarkup document;
+  CReceivedDocument::Lease lease(received_);
+  CMarkup& document = lease.document();
   if (!document.SetDoc(text) || !document.FindElem("TASKREPLY") || !document.IntoElem() ||
       !document.FindElem("MESSAGE")) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml!";
     return;
   }
-  const std::string type = document.GetAttrib("Type");
+  const std::string_view type = document.GetAttribView("Type");
   // A heartbeat reply belongs to the heartbeat in every state: during the PIN-change step
   // the heartbeat already runs while the session is still logging on, and its replies
   // must not be taken for a broken logon.
@@ -398,7 +401,14 @@ void AuthenticationClientSessionImpl::ProcessXml(const std::string& text) {
     DispatchLogonReply(document, text);
     return;
   }
-  delegate_->HandleReadXml(text);
+  // Handed on parsed, so that the trading API need not parse it again.
+  delegate_->HandleReadDocument(text, document);
+}
+
+void AuthenticationClientSessionImpl::ReceiveForTesting(const char* data, std::uint32_t count) {
+  const State before = state_.exchange(STATE_LOGGED_ON);
+  ConsumeChunk(data, count);
+  state_.store(before);
 }
 
 // Messages and log prefix (any thread) --------------------------------------------------
@@ -502,6 +512,10 @@ void AuthenticationClientSession::HandleAccountSelection(const char* answer_xml,
 void AuthenticationClientSession::HandleForceChangePassword(const char* answer_xml,
                                                             const std::string& value) {
   impl_->DoUserStep(answer_xml, value);
+}
+
+void AuthenticationClientSession::ReceiveForTesting(const char* data, std::uint32_t count) {
+  impl_->ReceiveForTesting(data, count);
 }
 
 }  // namespace net

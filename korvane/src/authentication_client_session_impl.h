@@ -43,6 +43,7 @@
 #include "korvane/session_io.h"
 #include "korvane/ssl_context.h"
 #include "markup/markup.h"
+#include "torviapi/received_document.h"
 
 namespace korvane {
 namespace net {
@@ -91,6 +92,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void SendXml(const char* xml);
   void StopReconnect();
   void DoUserStep(const char* answer_xml, const std::string& value);
+  void ReceiveForTesting(const char* data, std::uint32_t count);
 
  private:
   friend class AuthenticationClientSessionForTesting;
@@ -245,6 +247,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
 
   // Decode thread.
   std::unique_ptr<PacketCodec> codec_;
+  CReceivedDocument received_;
   std::uint32_t decoding_attempt_ = 0;
   // Set after a decode failure: the rest of that connection cannot be framed and is
   // skipped until the next connection begins.

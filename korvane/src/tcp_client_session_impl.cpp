@@ -375,7 +375,8 @@ void TcpClientSessionImpl::DispatchPacket(const common::MessageBuffer& packet) {
 
 void TcpClientSessionImpl::ProcessXml(const std::string& text) {
   NET_LOG(INFO) << RedactXmlForLog(text);
-  CMarkup document;
+  CReceivedDocument::Lease lease(received_);
+  CMarkup& document = lease.document();
   if (!document.SetDoc(text) || !document.FindElem("TASKREPLY")) {
     NET_LOG(ERROR) << "Invalid xml!";
     return;
@@ -385,9 +386,10 @@ void TcpClientSessionImpl::ProcessXml(const std::string& text) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml!";
     return;
   }
-  const std::string type = document.GetAttrib("Type");
+  const std::string_view type = document.GetAttribView("Type");
+  // Handed on parsed, so that the API object need not parse it again.
   if (!delegate_->EnableSessionVerify()) {
-    delegate_->HandleReadXml(text);
+    delegate_->HandleReadDocument(text, document);
     return;
   }
   if (!verified_) {
@@ -402,7 +404,7 @@ void TcpClientSessionImpl::ProcessXml(const std::string& text) {
     ProcessHeartBeatReply(&document);
     return;
   }
-  delegate_->HandleReadXml(text);
+  delegate_->HandleReadDocument(text, document);
 }
 
 void TcpClientSessionImpl::ProcessSessionVerifyReply(CMarkup* document) {

@@ -31,6 +31,7 @@
 #include "korvane/session_io.h"
 #include "korvane/tcp_client_session.h"
 #include "markup/markup.h"
+#include "torviapi/received_document.h"
 
 namespace korvane {
 namespace net {
@@ -137,6 +138,7 @@ class TcpClientSessionImpl : private ChunkConsumer {
   std::string prefix_;
 
   std::unique_ptr<PacketCodec> codec_;
+  CReceivedDocument received_;
   bool verified_ = false;
   // Set after a decode failure: the rest of that connection's bytes cannot be framed and
   // are skipped until the next connection begins.

@@ -64,6 +64,10 @@ void CTorviDFApi::HandleReadXml(const std::string& xml) {
   impl_->HandleReadXml(xml);
 }
 
+void CTorviDFApi::HandleReadDocument(CMarkup& document) {
+  impl_->HandleReadDocument(document);
+}
+
 bool CTorviDFApi::Disconnect() {
   return true;
 }

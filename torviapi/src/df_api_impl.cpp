@@ -4,7 +4,7 @@
 
 namespace {
 
-bool IsAnswerTag(const std::string& tag) {
+bool IsAnswerTag(std::string_view tag) {
   return tag == "ANSWER" || tag == "ANSWERS";
 }
 
@@ -18,11 +18,17 @@ CTorviDFApi::Impl::Impl() {
 }
 
 void CTorviDFApi::Impl::HandleReadXml(const std::string& xml) {
+  CReceivedDocument::Lease lease(received_);
+  CMarkup& document = lease.document();
+  if (document.SetDoc(xml))
+    HandleReadDocument(document);
+}
+
+void CTorviDFApi::Impl::HandleReadDocument(CMarkup& document) {
   // A text that is not a TASKREPLY, or carries a type of another session, is dropped
   // without a trace: the feed sends several per second and the log would drown in them.
-  CMarkup document;
   TaskReplyMessage message;
-  if (!OpenTaskReply(document, xml, message))
+  if (!OpenTaskReply(document, message))
     return;
   if (message.type == "DFReqReply")
     DispatchPush(document);
@@ -31,17 +37,17 @@ void CTorviDFApi::Impl::HandleReadXml(const std::string& xml) {
 }
 
 void CTorviDFApi::Impl::DispatchReply(int reference, CMarkup& xml) {
-  const std::string tag = xml.GetTagName();
+  const std::string_view tag = xml.GetTagNameView();
   if (!IsAnswerTag(tag) && tag != "ERROR")
     return;
-  if (const DFReplyParser parser = reply_handlers_.Find(xml.GetAttrib("API")))
+  if (const DFReplyParser parser = reply_handlers_.Find(xml.GetAttribView("API")))
     parser(this, reference, xml);
 }
 
 void CTorviDFApi::Impl::DispatchPush(CMarkup& xml) {
   // A refused registration answers with ERROR, which carries no record.
-  if (!IsAnswerTag(xml.GetTagName()))
+  if (!IsAnswerTag(xml.GetTagNameView()))
     return;
-  if (const DFPushParser parser = push_handlers_.Find(xml.GetAttrib("API")))
+  if (const DFPushParser parser = push_handlers_.Find(xml.GetAttribView("API")))
     parser(this, xml);
 }

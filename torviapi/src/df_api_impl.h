@@ -13,6 +13,7 @@
 #include "markup/markup.h"
 #include "torviapi/df_api.h"
 #include "torviapi/locked_handler_map.h"
+#include "torviapi/received_document.h"
 
 class CTorviDFSpi;
 struct BasePushRespond;
@@ -46,6 +47,8 @@ class CTorviDFApi::Impl {
 
   // One received text: the envelope, then the reply or push dispatch.
   virtual void HandleReadXml(const std::string& xml);
+  // The same once the text is parsed.
+  void HandleReadDocument(CMarkup& document);
 
   void RegisterTorviSpi(CTorviDFSpi* spi) { spi_.store(spi, std::memory_order_release); }
   // Null until RegisterTorviSpi.
@@ -57,6 +60,7 @@ class CTorviDFApi::Impl {
 
   CLockedHandlerMap<DFReplyParser> reply_handlers_;
   CLockedHandlerMap<DFPushParser> push_handlers_;
+  CReceivedDocument received_;
   std::atomic<CTorviDFSpi*> spi_{nullptr};
 };
 

@@ -10,7 +10,7 @@
 
 // A price attribute whose text is exactly "AO": the feed's mark for a price shown as text.
 inline bool IsAOAttrib(const CMarkup& xml, const char* name) {
-  return xml.GetAttrib(name) == "AO";
+  return xml.GetAttribView(name) == "AO";
 }
 
 // Steps into the current element so that the next FindElem finds its first child. IntoElem

@@ -85,10 +85,14 @@ const ReplyField kBidAskFields[] = {
     REPLY_FIELD(BidAsk, AskPremium, kDouble),
     REPLY_FIELD(BidAsk, BidDemand, kInt),
     REPLY_FIELD(BidAsk, AskDemand, kInt),
+    REPLY_AO_FLAG(BidAsk, AOFlags, "BidPremium", kAOBid),
+    REPLY_AO_FLAG(BidAsk, AOFlags, "AskPremium", kAOAsk),
 };
 const ReplyField kProfitLossFields[] = {
     REPLY_FIELD(ProfitLoss, BidPremium, kDouble),
     REPLY_FIELD(ProfitLoss, AskPremium, kDouble),
+    REPLY_AO_FLAG(ProfitLoss, AOFlags, "BidPremium", kAOBid),
+    REPLY_AO_FLAG(ProfitLoss, AOFlags, "AskPremium", kAOAsk),
 };
 const ReplyField kPriceInfoFields[] = {
     REPLY_FIELD(PriceInfo, LastPrice, kDouble),
@@ -101,19 +105,24 @@ const ReplyField kPriceInfoFields[] = {
     REPLY_FIELD(PriceInfo, LastQty, kInt),
     REPLY_FIELD(PriceInfo, Volume, kInt),
     REPLY_FIELD(PriceInfo, NoPrevClose, kInt),
+    REPLY_AO_FLAG(PriceInfo, AOFlags, "LastPrice", kAOLastPrice),
+    REPLY_FIELD_FROM(PriceInfo, HasOpenBalance, "OpenBalance", kPresentFlag),
 };
 const ReplyField kUnderlyingFields[] = {
     REPLY_FIELD(Underlying, LastPrice, kDouble),
     REPLY_FIELD(Underlying, HighPrice, kDouble),
     REPLY_FIELD(Underlying, LowPrice, kDouble),
+    REPLY_AO_FLAG(Underlying, AOFlags, "LastPrice", kAOLastPrice),
 };
 const ReplyField kEasFields[] = {
     REPLY_FIELD(Eas, EAS, kDouble),
+    REPLY_AO_FLAG(Eas, AOFlags, "EAS", kAOLastPrice),
 };
 const ReplyField kEosUnderlyingFields[] = {
     REPLY_FIELD(EosUnderlying, LastPrice, kDouble),
     REPLY_FIELD(EosUnderlying, Display_AE, kInt),
     REPLY_FIELD(EosUnderlying, Display_Client, kInt),
+    REPLY_AO_FLAG(EosUnderlying, AOFlags, "LastPrice", kAOLastPrice),
 };
 const ReplyField kSingleTickerFields[] = {
     REPLY_FIELD(Ticker, Action, kInt),
@@ -190,6 +199,14 @@ const ReplyField kOptionsStatFields[] = {
     REPLY_FIELD(OptionsStat, Exchange, kText),
     REPLY_FIELD(OptionsStat, Market, kText),
 };
+
+// The price pushes come several times a second each: their tables are indexed once.
+const ReplyFieldSet kBidAskSet{CommonFields<BidAsk>(), kBidAskFields};
+const ReplyFieldSet kProfitLossSet{CommonFields<ProfitLoss>(), kProfitLossFields};
+const ReplyFieldSet kPriceInfoSet{CommonFields<PriceInfo>(), kPriceInfoFields};
+const ReplyFieldSet kUnderlyingSet{CommonFields<Underlying>(), kUnderlyingFields};
+const ReplyFieldSet kEasSet{CommonFields<Eas>(), kEasFields};
+const ReplyFieldSet kEosUnderlyingSet{CommonFields<EosUnderlying>(), kEosUnderlyingFields};
 
 // The exchange of a ticker that names none.
 constexpr char kDefaultTickerExchange[] = "HKF";
@@ -274,7 +291,7 @@ void FillLongDepthRow(LongDepthRow& row, const CMarkup& xml) {
   row.AOFlags = 0;
   row.RefNo = ReadIntAttrib(xml, "RefNo");
   // A row without an ask premium is a bid row, whatever else it carries.
-  if (xml.GetAttrib("AskPremium").empty()) {
+  if (xml.GetAttribView("AskPremium").empty()) {
     row.IsBid = 1;
     if (IsAOAttrib(xml, "BidPremium"))
       row.AOFlags |= kAOBid;
@@ -312,11 +329,7 @@ void ParseBidAsk(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<BidAsk>(BT_SYMBOL_PRICEINFO_BIDASK);
-  FillReplyFields(record.get(), {CommonFields<BidAsk>(), kBidAskFields}, xml);
-  if (IsAOAttrib(xml, "BidPremium"))
-    record->AOFlags |= kAOBid;
-  if (IsAOAttrib(xml, "AskPremium"))
-    record->AOFlags |= kAOAsk;
+  FillReplyFields(record.get(), kBidAskSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -324,11 +337,7 @@ void ParseProfitLoss(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<ProfitLoss>(BT_SYMBOL_PROFITLOSS_BIDASK);
-  FillReplyFields(record.get(), {CommonFields<ProfitLoss>(), kProfitLossFields}, xml);
-  if (IsAOAttrib(xml, "BidPremium"))
-    record->AOFlags |= kAOBid;
-  if (IsAOAttrib(xml, "AskPremium"))
-    record->AOFlags |= kAOAsk;
+  FillReplyFields(record.get(), kProfitLossSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -336,10 +345,7 @@ void ParsePriceInfo(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<PriceInfo>(BT_SYMBOL_PRICEINFO_PRICE);
-  FillReplyFields(record.get(), {CommonFields<PriceInfo>(), kPriceInfoFields}, xml);
-  if (IsAOAttrib(xml, "LastPrice"))
-    record->AOFlags |= kAOLastPrice;
-  record->HasOpenBalance = xml.GetAttrib("OpenBalance").empty() ? 0 : 1;
+  FillReplyFields(record.get(), kPriceInfoSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -347,9 +353,7 @@ void ParseUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<Underlying>(BT_SYMBOL_PRICEINFO_UNDERLYING);
-  FillReplyFields(record.get(), {CommonFields<Underlying>(), kUnderlyingFields}, xml);
-  if (IsAOAttrib(xml, "LastPrice"))
-    record->AOFlags |= kAOLastPrice;
+  FillReplyFields(record.get(), kUnderlyingSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -357,9 +361,7 @@ void ParseEas(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<Eas>(BT_SYMBOL_PRICEINFO_EAS);
-  FillReplyFields(record.get(), {CommonFields<Eas>(), kEasFields}, xml);
-  if (IsAOAttrib(xml, "EAS"))
-    record->AOFlags |= kAOLastPrice;
+  FillReplyFields(record.get(), kEasSet, xml);
   Deliver(api, std::move(record));
 }
 
@@ -367,9 +369,7 @@ void ParseEosUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
   if (!api->GetTorviSpi())
     return;
   auto record = NewPush<EosUnderlying>(BT_SYMBOL_PRICEINFO_EOSUNDERLYING);
-  FillReplyFields(record.get(), {CommonFields<EosUnderlying>(), kEosUnderlyingFields}, xml);
-  if (IsAOAttrib(xml, "LastPrice"))
-    record->AOFlags |= kAOLastPrice;
+  FillReplyFields(record.get(), kEosUnderlyingSet, xml);
   Deliver(api, std::move(record));
 }
 

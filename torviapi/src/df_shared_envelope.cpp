@@ -26,11 +26,16 @@ void MakeUnreferencedEnvelope(CMarkup& xml, const char* type) {
 }
 
 bool OpenTaskReply(CMarkup& document, const std::string& text, TaskReplyMessage& message) {
-  if (!document.SetDoc(text) || !document.FindElem() || document.GetTagName() != "TASKREPLY")
+  return document.SetDoc(text) && OpenTaskReply(document, message);
+}
+
+bool OpenTaskReply(CMarkup& document, TaskReplyMessage& message) {
+  document.ResetPos();
+  if (!document.FindElem() || document.GetTagNameView() != "TASKREPLY")
     return false;
   if (!document.IntoElem() || !document.FindElem())
     return false;
   message.reference = ReadIntAttrib(document, "Reference");
-  message.type = document.GetAttrib("Type");
+  message.type.assign(document.GetAttribView("Type"));
   return document.IntoElem() && document.FindElem();
 }

@@ -1,5 +1,6 @@
 // The redacted copies of XML texts and session codes that the logs write.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -192,10 +193,16 @@ std::size_t DocumentTypeEnd(std::string_view xml, std::size_t i) {
   }
   return std::string_view::npos;
 }
+std::atomic<std::size_t> redacted_texts{0};
 
 }  // namespace
 
+std::size_t RedactedTextCountForTesting() {
+  return redacted_texts.load(std::memory_order_relaxed);
+}
+
 std::string RedactXmlForLog(std::string_view xml) {
+  redacted_texts.fetch_add(1, std::memory_order_relaxed);
   std::string out;
   out.reserve(xml.size());
   std::size_t i = 0;

@@ -8,7 +8,9 @@
 #define TORVIAPI_SRC_PRICE_CACHE_SYMBOL_STORE_H_
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
@@ -30,11 +32,11 @@ class CSymbolPriceStore {
   void Update(boost::shared_ptr<Record> record) {
     if (!record || record->Count <= 0)
       return;
-    const std::string key(record->BroadcastSymbol,
-                          strnlen(record->BroadcastSymbol, sizeof(record->BroadcastSymbol)));
+    const std::string_view key(record->BroadcastSymbol,
+                               strnlen(record->BroadcastSymbol, sizeof(record->BroadcastSymbol)));
     auto found = map_.find(key);
     if (found == map_.end())
-      found = map_.emplace(key, Slot()).first;
+      found = map_.emplace(std::string(key), Slot()).first;
     boost::atomic_store(&found->second.record, std::move(record));
   }
 
@@ -65,7 +67,16 @@ class CSymbolPriceStore {
     boost::shared_ptr<Record> record;
   };
 
-  tbb::concurrent_unordered_map<std::string, Slot> map_;
+  // Found by a view of the record's own symbol field, so that a push of a known symbol
+  // builds no key.
+  struct SymbolHash {
+    using transparent_key_equal = std::equal_to<>;
+    size_t operator()(std::string_view symbol) const {
+      return std::hash<std::string_view>()(symbol);
+    }
+  };
+
+  tbb::concurrent_unordered_map<std::string, Slot, SymbolHash> map_;
 };
 
 #endif  // TORVIAPI_SRC_PRICE_CACHE_SYMBOL_STORE_H_

@@ -30,6 +30,10 @@ void CTorviApi::HandleReadXml(const std::string& xml) {
   impl_->HandleReadXml(xml);
 }
 
+void CTorviApi::HandleReadDocument(CMarkup& document) {
+  impl_->HandleReadDocument(document);
+}
+
 void CTorviApi::HandleReadStream(unsigned int option, const char* data, unsigned int length) {
   impl_->HandleReadStream(option, data, length);
 }

@@ -12,6 +12,7 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/logon_records.h"
 #include "torviapi/message_catalogue.h"
+#include "torviapi/reply_fields.h"
 #include "torviapi/torvi_spi.h"
 
 namespace {
@@ -31,10 +32,7 @@ void ReadText(const CMarkup& xml, const char* name, char (&field)[N]) {
 // As atoi reads it (0 when missing or not a number), but a number beyond int's range gives
 // the nearest end of the range instead of undefined behaviour.
 int ReadInt(const CMarkup& xml, const char* name) {
-  const long long value = std::strtoll(xml.GetAttrib(name).c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  return ReadReplyInt(xml.GetAttribView(name));
 }
 
 error_rsp* NewErrorRecord(const CMarkup& xml, int reference) {
@@ -46,7 +44,7 @@ error_rsp* NewErrorRecord(const CMarkup& xml, int reference) {
   return error;
 }
 
-bool IsAnswerName(const std::string& name, bool error_allowed) {
+bool IsAnswerName(std::string_view name, bool error_allowed) {
   return name == "ANSWER" || name == "ANSWERS" || (error_allowed && name == "ERROR");
 }
 
@@ -121,20 +119,26 @@ void CTorviApi::Impl::HandleReadStream(unsigned int option, const char* data, un
 }
 
 void CTorviApi::Impl::HandleReadXml(const std::string& xml) {
-  CMarkup document;
+  CReceivedDocument::Lease lease(received_);
+  CMarkup& document = lease.document();
   if (!document.SetDoc(xml)) {
     // The text itself stays out of the log: it may be cut anywhere, secrets included.
     LOG(WARNING) << "Received text of " << xml.size() << " bytes is not well-formed XML; dropped";
     return;
   }
-  if (!document.FindElem() || document.GetTagName() != "TASKREPLY") {
+  HandleReadDocument(document);
+}
+
+void CTorviApi::Impl::HandleReadDocument(CMarkup& document) {
+  document.ResetPos();
+  if (!document.FindElem() || document.GetTagNameView() != "TASKREPLY") {
     std::cout << "xml format is error" << std::endl;
     LOG(WARNING) << "Received document with root <" << document.GetTagName() << "> dropped";
     return;
   }
   if (!IntoFirstChild(document)) return;
   const int reference = ReadInt(document, "Reference");
-  const std::string type = document.GetAttrib("Type");
+  const std::string_view type = document.GetAttribView("Type");
   const bool known_type = type == "APIReqReply" || type == "DFReqReply" ||
                           type == "LogoffReqReply" || type == "HeartBeatReply";
   if (!known_type) {
@@ -154,8 +158,8 @@ void CTorviApi::Impl::HandleReadXml(const std::string& xml) {
 }
 
 int CTorviApi::Impl::DispatchReply(int reference, CMarkup& xml) {
-  if (!IsAnswerName(xml.GetTagName(), /*error_allowed=*/true)) return 0;
-  const std::string name = xml.GetAttrib("API");
+  if (!IsAnswerName(xml.GetTagNameView(), /*error_allowed=*/true)) return 0;
+  const std::string_view name = xml.GetAttribView("API");
   const ReplyParser parser = reply_handlers_.Find(name);
   if (!parser) {
     LOG(WARNING) << "Reply \"" << name << "\" (reference " << reference
@@ -168,8 +172,8 @@ int CTorviApi::Impl::DispatchReply(int reference, CMarkup& xml) {
 
 int CTorviApi::Impl::DispatchPush(CMarkup& xml) {
   // A refused push registration (ERROR) produces nothing.
-  if (!IsAnswerName(xml.GetTagName(), /*error_allowed=*/false)) return 0;
-  const std::string name = xml.GetAttrib("API");
+  if (!IsAnswerName(xml.GetTagNameView(), /*error_allowed=*/false)) return 0;
+  const std::string_view name = xml.GetAttribView("API");
   const PushParser parser = push_handlers_.Find(name);
   if (!parser) {
     LOG(WARNING) << "Push \"" << name << "\" has no parser; dropped";

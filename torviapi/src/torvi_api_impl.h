@@ -14,6 +14,7 @@
 #include "markup/markup.h"
 #include "torviapi/locked_handler_map.h"
 #include "torviapi/parser_registry.h"
+#include "torviapi/received_document.h"
 #include "torviapi/torvi_api.h"
 
 class CTorviSpi;
@@ -33,6 +34,8 @@ class CTorviApi::Impl {
   virtual void HandleLogon(bool succeeded, const std::string& session_code, const std::string& xml);
   virtual void HandleReadStream(unsigned int option, const char* data, unsigned int length);
   virtual void HandleReadXml(const std::string& xml);
+  // HandleReadXml's work once the text is parsed.
+  void HandleReadDocument(CMarkup& document);
   // Hands a reply record, or the error record of an ERROR answer, to the request handles;
   // exactly one is non-null and ownership passes on.
   virtual void OnRspAPI(_ReferenceNoType* rsp, error_rsp* error);
@@ -66,6 +69,7 @@ class CTorviApi::Impl {
 
   CLockedHandlerMap<PushParser> push_handlers_;
   CLockedHandlerMap<ReplyParser> reply_handlers_;
+  CReceivedDocument received_;
   std::FILE* receiving_file_ = nullptr;
   // True while the last heartbeat answer was a success.
   bool heartbeat_ok_ = true;

@@ -273,6 +273,10 @@ TEST(ParseDoubleOrMaxTest, ReadsEveryOtherTextBitForBitAsStrtodDoes) {
       "0.30000000000000004", "4.9406564584124654e-324", "1e-400", "1e400", "-1e400",
       "+1.5", " 7", "1.5 ", "0x1A", "0x1p3", "inf", "-Infinity", "nan", "1e", "1e+",
       ".5", "5.", "-", ".", "--1", "1.2.3", "00012", "-0",
+      // Short plain decimals, and the longer ones beside them.
+      "17250.00", "-17250.5", "-0.0", "0.000000000000001", "0.123456789012345",
+      "12345678.1234567", "123456789012345", "1234567890123456", "999999999999999.9",
+      "9007199254740993", "-.25", "3.14159265358979", "0.1234567890123456",
   };
   for (const char* text : texts) {
     const double expected = std::strtod(text, nullptr);

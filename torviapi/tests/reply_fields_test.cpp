@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -316,6 +317,209 @@ TEST(ReplyFieldsTest, ListMayKeepItsCountInAFieldOfItsOwn) {
   EXPECT_EQ(Value(record.TotalItem), 0);
   EXPECT_EQ(Value(record.RecordCount), 2);
   EXPECT_STREQ(record.Items[1].Code, "b");
+}
+
+}  // namespace
+
+namespace {
+
+#pragma pack(push, 1)
+struct test_flags_rsp : _ReferenceNoType {
+  double Price = 0;
+  int Flags = 0;
+  unsigned char HasQty = 0;
+  int Qty = 0;
+  int Strategy = -1;
+};
+#pragma pack(pop)
+
+TEST(ReplyFieldsTest, FlagKindsAndAnIntThatOnlyATextChanges) {
+  const ReplyField fields[] = {
+      REPLY_FIELD(test_flags_rsp, Price, kDouble),
+      REPLY_AO_FLAG(test_flags_rsp, Flags, "Price", 2),
+      REPLY_AO_FLAG(test_flags_rsp, Flags, "Bid", 8),
+      REPLY_FIELD_FROM(test_flags_rsp, HasQty, "Qty", kPresentFlag),
+      REPLY_FIELD(test_flags_rsp, Qty, kInt),
+      REPLY_FIELD_FROM(test_flags_rsp, Strategy, "StrategyID", kIntUnlessEmpty),
+  };
+  const struct {
+    const char* answer;
+    double price;
+    int flags;
+    int has_qty;
+    int qty;
+    int strategy;
+  } cases[] = {
+      {R"(<ANSWER Price="AO" Bid="AO" Qty="3" StrategyID="7"/>)", 0.0, 1 | 2 | 8, 1, 3, 7},
+      {R"(<ANSWER Bid="ao" Price="1.5" Qty="" StrategyID=""/>)", 1.5, 1, 0, 0, -1},
+      {R"(<ANSWER Price="AO " Bid="AO" StrategyID="0"/>)", 0.0, 1 | 8, 0, 0, 0},
+      {R"(<ANSWER/>)", DBL_MAX, 1, 0, 0, -1},
+  };
+  for (const auto& c : cases) {
+    CMarkup xml = Answer(c.answer);
+    test_flags_rsp record;
+    record.Flags = 1;
+    FillReplyFields(&record, fields, xml);
+    EXPECT_EQ(Value(record.Price), c.price) << c.answer;
+    EXPECT_EQ(Value(record.Flags), c.flags) << c.answer;
+    EXPECT_EQ(record.HasQty, c.has_qty) << c.answer;
+    EXPECT_EQ(Value(record.Qty), c.qty) << c.answer;
+    EXPECT_EQ(Value(record.Strategy), c.strategy) << c.answer;
+  }
+}
+
+using Row = test_list_rsp::_ItemDataStream;
+
+// The rows as the one-record fill reads each element by itself, from rows as constructed.
+std::vector<Row> RowsReadOneByOne(const std::string& answer, ReplyFieldTable fields) {
+  CMarkup xml = Answer(answer);
+  std::vector<Row> rows;
+  xml.IntoElem();
+  while (xml.FindElem()) {
+    rows.emplace_back();
+    FillReplyFields(&rows.back(), fields, xml);
+  }
+  return rows;
+}
+
+void ExpectSameRows(const ParsedReply& parsed, const std::vector<Row>& expected) {
+  ASSERT_TRUE(parsed.record);
+  const test_list_rsp& list = ListOf(parsed);
+  ASSERT_EQ(Value(list.TotalItem), static_cast<int>(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(std::memcmp(&list.Items[i], &expected[i], sizeof(Row)), 0) << "row " << i;
+}
+
+TEST(ReplyFieldsTest, RowsInAnyAttributeOrderWithMissingRepeatedOrUnknownAttributesReadAlike) {
+  const std::string answer =
+      R"(<ANSWERS TotalItem="7">)"
+      R"(<R Code="a" Qty="1" Price="1.5"/>)"
+      R"(<R Price="2.5" Code="b" Qty="2"/>)"
+      R"(<R Code="c" Price="3.5"/>)"
+      R"(<R Code="d" Code="x" Qty="4" Qty="9"/>)"
+      R"(<R X="?" Code="e" Qty="5" Price="5.5"/>)"
+      R"(<R Code="f" Qty="6" Price="6.5"/>)"
+      R"(<R/>)"
+      "</ANSWERS>";
+  const ParsedReply parsed = ParseList(answer);
+  ExpectSameRows(parsed, RowsReadOneByOne(answer, kItemFields));
+  const test_list_rsp& list = ListOf(parsed);
+  EXPECT_STREQ(list.Items[1].Code, "b");
+  EXPECT_EQ(Value(list.Items[1].Price), 2.5);
+  EXPECT_EQ(Value(list.Items[2].Qty), 0);
+  EXPECT_STREQ(list.Items[3].Code, "d");
+  EXPECT_EQ(Value(list.Items[3].Qty), 4);
+  EXPECT_EQ(Value(list.Items[3].Price), DBL_MAX);
+  EXPECT_STREQ(list.Items[4].Code, "e");
+  EXPECT_EQ(Value(list.Items[4].Price), 5.5);
+  EXPECT_EQ(Value(list.Items[5].Qty), 6);
+  EXPECT_EQ(Value(list.Items[6].Price), DBL_MAX);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(Value(list.Items[i].Flag), 7) << "outside the table, row " << i;
+}
+
+TEST(ReplyFieldsTest, RowFieldsThatShareBytesAreWrittenInTableOrderWhenMissing) {
+  // Either reading of Qty empties what the other filled when its own attribute is missing,
+  // as in a record filled by itself.
+  const ReplyField fields[] = {
+      REPLY_FIELD(Row, Qty, kInt),
+      REPLY_FIELD_FROM(Row, Qty, "OtherQty", kInt),
+      REPLY_FIELD(Row, Code, kText),
+  };
+  const std::string answer =
+      R"(<ANSWERS TotalItem="2"><R Qty="5" Code="a"/><R OtherQty="6" Code="b"/></ANSWERS>)";
+  CMarkup xml = Answer(answer);
+  const ParsedReply parsed = ParseListReply<test_list_rsp>(xml, 1, {{}, fields});
+  ExpectSameRows(parsed, RowsReadOneByOne(answer, fields));
+  EXPECT_EQ(Value(ListOf(parsed).Items[0].Qty), 0);
+  EXPECT_EQ(Value(ListOf(parsed).Items[1].Qty), 0);
+}
+
+TEST(ReplyFieldsTest, NamesAlikeInLengthAndEndsFillTheirOwnFields) {
+  const std::vector<std::string> names = {
+      "BidQty",   "AskQty",        "BidLeavesQty",  "AskLeavesQty", "TriggerTolerGain",
+      "TriggerTolerLoss", "InputDateTime", "OrderDateTime", "Q", "QQ", "QQQ", "QQQQ",
+      "B",        "b",             "Bi",            "iB",           "BidQtyX"};
+  std::vector<ReplyField> table;
+  for (size_t i = 0; i < names.size(); ++i)
+    table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int),
+                     names[i].size()});
+  // In another order than the table's, and one name left out.
+  std::string element = "<ANSWER";
+  for (size_t i = names.size(); i-- > 1;)
+    element += " " + names[i] + "=\"" + std::to_string(100 + i) + "\"";
+  CMarkup xml = Answer(element + "/>");
+  std::vector<int> values(names.size(), -1);
+  FillReplyFields(values.data(), table, xml);
+  EXPECT_EQ(values[0], 0) << names[0];
+  for (size_t i = 1; i < names.size(); ++i)
+    EXPECT_EQ(values[i], static_cast<int>(100 + i)) << names[i];
+}
+
+TEST(ReplyFieldsTest, RowsOfMoreAttributesThanOneFillTracksFindTheirFieldsAnywhere) {
+  const ReplyField fields[] = {
+      REPLY_FIELD_FROM(Row, Code, "P0", kText),
+      REPLY_FIELD_FROM(Row, Price, "P150", kDouble),
+      REPLY_FIELD_FROM(Row, Qty, "P299", kInt),
+  };
+  const auto row = [](bool reversed) {
+    std::string text = "<R";
+    for (int i = 0; i < 300; ++i) {
+      const int n = reversed ? 299 - i : i;
+      text += " P" + std::to_string(n) + "=\"" + std::to_string(n) + "\"";
+    }
+    return text + "/>";
+  };
+  const std::string answer =
+      "<ANSWERS TotalItem=\"3\">" + row(false) + row(false) + row(true) + "</ANSWERS>";
+  CMarkup xml = Answer(answer);
+  const ParsedReply parsed = ParseListReply<test_list_rsp>(xml, 1, {{}, fields});
+  ExpectSameRows(parsed, RowsReadOneByOne(answer, fields));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_STREQ(ListOf(parsed).Items[i].Code, "0") << i;
+    EXPECT_EQ(Value(ListOf(parsed).Items[i].Price), 150.0) << i;
+    EXPECT_EQ(Value(ListOf(parsed).Items[i].Qty), 299) << i;
+  }
+}
+
+// A set is shared by every fill of its message, on any thread, whatever the order of the
+// attributes of each element.
+TEST(ReplyFieldsTest, ASetFillsAsItsTablesDoWhateverTheOrderOnEveryThread) {
+  const ReplyField more[] = {REPLY_FIELD_FROM(test_single_rsp, Guard, "Qty", kText)};
+  const ReplyFieldSet set{kSingleFields, more};
+  const std::string answers[] = {
+      R"(<ANSWER AccountID="A1" Symbol="hsi" Qty="5" Price="1.5" Volume="7"/>)",
+      R"(<ANSWER Price="2.5" Qty="6" Symbol="mhi" AccountID="A2"/>)",
+      R"(<ANSWER Qty="7" Extra="x" AccountID="A3" Qty="8"/>)",
+      R"(<ANSWER/>)",
+  };
+  std::vector<test_single_rsp> expected(std::size(answers));
+  for (size_t i = 0; i < std::size(answers); ++i) {
+    CMarkup xml = Answer(answers[i]);
+    FillReplyFields(&expected[i], {kSingleFields, more}, xml);
+  }
+  const auto fill_all = [&](size_t first, int* differences) {
+    for (int round = 0; round < 200; ++round) {
+      const size_t i = (first + static_cast<size_t>(round)) % std::size(answers);
+      CMarkup xml = Answer(answers[i]);
+      test_single_rsp record;
+      FillReplyFields(&record, set, xml);
+      // The fields, from the first: the base before them holds the record's virtual table.
+      const size_t first_field = kSingleFields[0].offset;
+      *differences += std::memcmp(reinterpret_cast<const char*>(&record) + first_field,
+                                  reinterpret_cast<const char*>(&expected[i]) + first_field,
+                                  sizeof(test_single_rsp) - first_field) != 0;
+    }
+  };
+  int differences[2] = {0, 0};
+  std::thread other(fill_all, 1, &differences[1]);
+  fill_all(0, &differences[0]);
+  other.join();
+  EXPECT_EQ(differences[0], 0);
+  EXPECT_EQ(differences[1], 0);
+  EXPECT_STREQ(expected[1].Symbol, "MHI");
+  EXPECT_EQ(Value(expected[2].Qty), 7);
+  EXPECT_STREQ(expected[2].Guard, "7");
 }
 
 }  // namespace

@@ -20,10 +20,12 @@
 #ifndef KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
 #define KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "korvane/net_errors.h"
+#include "markup/markup.h"
 
 namespace korvane {
 namespace net {
@@ -59,6 +61,13 @@ class AuthenticationClientSession {
     virtual void HandleReadStream(unsigned int option, const char* data, unsigned int length) = 0;
     // A received document for the caller, as it came. Decode thread.
     virtual void HandleReadXml(const std::string& xml) = 0;
+    // The same document as the session parsed it, for a delegate that hands it on to the
+    // trading API (CTorviApi::HandleReadDocument) rather than have the text parsed again:
+    // `document` holds `xml`, at any position, and may be moved about during the call but
+    // not kept. By default the text goes to HandleReadXml. Decode thread.
+    virtual void HandleReadDocument(const std::string& xml, CMarkup& /*document*/) {
+      HandleReadXml(xml);
+    }
     // ERR_CONNECTION_FAILED: the connection was lost and a new attempt follows (I/O
     // thread), or the server refused a heartbeat (decode thread).
     virtual void HandleError(Error code) = 0;
@@ -100,6 +109,11 @@ class AuthenticationClientSession {
   void HandleSMS(const char* answer_xml, const std::string& value);
   void HandleAccountSelection(const char* answer_xml, const std::string& value);
   void HandleForceChangePassword(const char* answer_xml, const std::string& value);
+
+  // Test seam of the receive path's tests and benchmarks: `count` bytes as if read from a
+  // logged-on connection, decoded and dispatched on the calling thread. Only on a session
+  // that has not been told to Connect.
+  void ReceiveForTesting(const char* data, std::uint32_t count);
 
  private:
   std::unique_ptr<AuthenticationClientSessionImpl> impl_;

@@ -21,6 +21,7 @@
 
 #include "korvane/net_errors.h"
 #include "korvane/packet_option.h"
+#include "markup/markup.h"
 
 namespace korvane {
 namespace net {
@@ -39,6 +40,13 @@ class TcpClientSession {
     virtual void HandleSend(unsigned int bytes) = 0;
     // A received XML document for the delegate, as it came. Decode thread.
     virtual void HandleReadXml(const std::string& xml) = 0;
+    // The same document as the session parsed it, for a delegate that hands it on to an
+    // API object (CTorviDFApi::HandleReadDocument) rather than have the text parsed again:
+    // `document` holds `xml`, at any position, and may be moved about during the call but
+    // not kept. By default the text goes to HandleReadXml. Decode thread.
+    virtual void HandleReadDocument(const std::string& xml, CMarkup& /*document*/) {
+      HandleReadXml(xml);
+    }
     // A received message that is not XML, with the frame's own option. Decode thread.
     virtual void HandleReadStream(const char* data, unsigned int length,
                                   korvane_common::PacketOption option) = 0;

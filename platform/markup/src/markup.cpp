@@ -22,6 +22,7 @@ template <>
 struct Face<char> {
   static std::string_view In(std::string_view text) { return text; }
   static std::string Out(std::string text) { return text; }
+  static std::string Out(std::string_view text) { return std::string(text); }
   static std::string NativePath(std::string_view path) { return win32::ToNativePathUtf8(path); }
   static bool Decode(std::string_view bytes, std::string& text, std::string&) {
     text.assign(bytes.substr(markup_internal::Utf8Bom(bytes).size()));
@@ -37,7 +38,7 @@ struct Face<char> {
 template <>
 struct Face<char16_t> {
   static std::string In(std::u16string_view text) { return win32::Utf16ToUtf8(text); }
-  static std::u16string Out(const std::string& text) { return win32::Utf8ToUtf16(text); }
+  static std::u16string Out(std::string_view text) { return win32::Utf8ToUtf16(text); }
   static std::string NativePath(std::u16string_view path) { return win32::ToNativePath(path); }
   static bool Decode(std::string_view bytes, std::string& text, std::string& error) {
     return markup_internal::DecodeFileText(bytes, text, error);
@@ -69,6 +70,11 @@ auto In(const BasicMarkupText<Char>& text) {
 template <class Char>
 std::basic_string<Char> Out(std::string text) {
   return Face<Char>::Out(std::move(text));
+}
+
+template <class Char>
+std::basic_string<Char> Out(std::string_view text) {
+  return Face<Char>::Out(text);
 }
 
 template <class Char>
@@ -204,6 +210,11 @@ auto BasicMarkup<Char>::GetTagName() const -> String {
 }
 
 template <class Char>
+std::string_view BasicMarkup<Char>::GetTagNameView() const requires std::is_same_v<Char, char> {
+  return doc_->TagName();
+}
+
+template <class Char>
 auto BasicMarkup<Char>::GetChildTagName() const -> String {
   return Out<Char>(doc_->ChildTagName());
 }
@@ -211,6 +222,12 @@ auto BasicMarkup<Char>::GetChildTagName() const -> String {
 template <class Char>
 auto BasicMarkup<Char>::GetAttrib(Text name) const -> String {
   return Out<Char>(doc_->Attrib(In(name)));
+}
+
+template <class Char>
+std::string_view BasicMarkup<Char>::GetAttribView(Text name) const
+    requires std::is_same_v<Char, char> {
+  return doc_->Attrib(name.view());
 }
 
 template <class Char>
@@ -225,11 +242,24 @@ auto BasicMarkup<Char>::GetAttribName(int n) const -> String {
 
 template <class Char>
 void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
-  for (pugi::xml_attribute a = doc_->FirstAttrib(); a; a = a.next_attribute()) {
+  // No attribute has an empty name, and the null one after the last answers an empty name.
+  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
+    const std::string_view name = a.name();
+    if (name.empty()) return;
     if constexpr (std::is_same_v<Char, char>)
-      visit(context, a.name(), a.value());
+      visit(context, name, a.value());
     else
-      visit(context, Out<Char>(a.name()), Out<Char>(a.value()));
+      visit(context, Out<Char>(name), Out<Char>(std::string_view(a.value())));
+  }
+}
+
+template <class Char>
+void BasicMarkup<Char>::VisitAttribTexts(AttribTextVisitor visit, void* context) const
+    requires std::is_same_v<Char, char> {
+  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (*name == '\0') return;
+    visit(context, name, a.value());
   }
 }
 

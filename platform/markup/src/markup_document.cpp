@@ -1,5 +1,6 @@
 #include "markup_document.h"
 
+#include <functional>
 #include <vector>
 
 #include "markup_digit_names.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_comments |
                                    pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype |
                                    pugi::parse_fragment;
+
+// The parse buffer kept between parses whatever the next text's size.
+constexpr size_t kKeptTextCapacity = 1 << 20;
 
 bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
 
@@ -156,7 +160,21 @@ void Document::CopyFrom(const Document& other) {
   error_ = other.error_;
 }
 
+pugi::xml_parse_result Document::ParseInPlace(std::string_view text) {
+  // A buffer far larger than the text, left by one very large document, is not kept.
+  if (text_.capacity() > kKeptTextCapacity && text.size() < text_.capacity() / 4)
+    std::string().swap(text_);
+  text_.assign(text);
+  return tree_.load_buffer_inplace(text_.data(), text_.size(), kParseOptions, pugi::encoding_utf8);
+}
+
 bool Document::Parse(std::string_view text) {
+  // A text from this document's own buffer (a view it handed out) is set aside first: the
+  // buffer is overwritten below.
+  const std::less_equal<const char*> at_or_before;
+  if (!text.empty() && at_or_before(text_.data(), text.data()) &&
+      !at_or_before(text_.data() + text_.capacity(), text.data()))
+    return Parse(std::string(text));
   tree_.reset();
   ResetPos();
   error_.clear();
@@ -164,8 +182,7 @@ bool Document::Parse(std::string_view text) {
     error_ = "NUL character at offset " + std::to_string(nul);
     return false;
   }
-  pugi::xml_parse_result result =
-      tree_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  pugi::xml_parse_result result = ParseInPlace(text);
   // Only a refused text can hold a name that begins with a digit, so an ordinary document is
   // parsed once and never scanned.
   if (!result) {
@@ -244,11 +261,13 @@ void Document::ResetMainPos() {
   child_ = pugi::xml_node();
 }
 
-std::string Document::AttribOf(pugi::xml_node element, std::string_view name) {
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    if (NameIs(a.name(), name)) return a.value();
+std::string_view Document::AttribOf(pugi::xml_node element, std::string_view name) {
+  // No attribute has an empty name, and the null one after the last answers an empty name.
+  for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
+    const char* found = a.name();
+    if (*found == '\0') return {};
+    if (NameIs(found, name)) return a.value();
   }
-  return {};
 }
 
 std::string Document::AttribName(int n) const {

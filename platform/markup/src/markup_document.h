@@ -30,10 +30,10 @@ class Document {
   void ResetMainPos();
   void ResetChildPos() { child_ = pugi::xml_node(); }
 
-  std::string TagName() const { return main_.name(); }
+  std::string_view TagName() const { return main_.name(); }
   std::string ChildTagName() const { return child_.name(); }
-  std::string Attrib(std::string_view name) const { return AttribOf(main_, name); }
-  std::string ChildAttrib(std::string_view name) const { return AttribOf(child_, name); }
+  std::string_view Attrib(std::string_view name) const { return AttribOf(main_, name); }
+  std::string ChildAttrib(std::string_view name) const { return std::string(AttribOf(child_, name)); }
   std::string AttribName(int n) const;
   // The main element's attributes (null when there is none).
   pugi::xml_attribute FirstAttrib() const { return main_.first_attribute(); }
@@ -54,13 +54,19 @@ class Document {
   bool RemoveChildElem();
 
  private:
-  static std::string AttribOf(pugi::xml_node element, std::string_view name);
+  static std::string_view AttribOf(pugi::xml_node element, std::string_view name);
   static std::string DataOf(pugi::xml_node element);
   static bool SetAttribOf(pugi::xml_node element, std::string_view name, std::string_view value);
   static bool SetDataOf(pugi::xml_node element, std::string_view data);
+  // Copies `text` into text_ and parses it there.
+  pugi::xml_parse_result ParseInPlace(std::string_view text);
   bool HasRoot() const;
   void CopyFrom(const Document& other);
 
+  // The text the tree was parsed from, in place: the tree's names and values point into it.
+  // It is kept from parse to parse, so that a document parsed again and again (a session's
+  // received documents) allocates nothing for its text.
+  std::string text_;
   pugi::xml_document tree_;
   // The element whose children are the current level; the document node at the top.
   pugi::xml_node parent_;

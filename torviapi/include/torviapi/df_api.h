@@ -24,6 +24,8 @@
 
 #include <string>
 
+#include "markup/markup.h"
+
 class CTorviDFSpi;
 struct tagCLIENT_SYMBOL_ORDERDEPTH;
 struct tagCLIENT_SYMBOL_QUERYOPTIONSSTAT;
@@ -50,6 +52,9 @@ class CTorviDFApi {
   void RegisterTorviSpi(CTorviDFSpi* spi);
   // One received text: a reply or a push under the root TASKREPLY; anything else is dropped.
   void HandleReadXml(const std::string& xml);
+  // The same for a document the session has parsed already (its position anywhere; it is
+  // moved), so that the text is not parsed a second time.
+  void HandleReadDocument(CMarkup& document);
   // True; the session is closed by its owner.
   bool Disconnect();
 

@@ -42,5 +42,7 @@ struct TaskReplyMessage {
 // false when the text is not XML, its root is not TASKREPLY, or an element is missing
 // (`message` then holds what was read before the missing step).
 bool OpenTaskReply(CMarkup& document, const std::string& text, TaskReplyMessage& message);
+// The same walk in a document parsed already, from its top.
+bool OpenTaskReply(CMarkup& document, TaskReplyMessage& message);
 
 #endif  // TORVIAPI_DF_SHARED_ENVELOPE_H_

@@ -5,6 +5,7 @@
 #ifndef TORVIAPI_LOG_REDACTION_H_
 #define TORVIAPI_LOG_REDACTION_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@
 // elements, comments, CDATA and declarations are understood; a value whose quote is never
 // closed counts to the end of the text. Everything else is copied unchanged.
 std::string RedactXmlForLog(std::string_view xml);
+
+// The number of texts RedactXmlForLog has redacted in this process, for the tests that
+// show a log that is off costs nothing.
+std::size_t RedactedTextCountForTesting();
 
 // How a session code appears in a log: "****" and its last 4 characters; only "****"
 // for a code of 4 characters or fewer, and "" for none.

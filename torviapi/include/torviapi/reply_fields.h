@@ -29,7 +29,15 @@
 //   kDoubleFromInt double: the kInt reading (a whole number: "2.5" gives 2.0)
 //   kIntZeroIsOne int: the kInt reading, except that 0 (also from an empty text) gives 1
 //   kYesFlag     int: 1 when the text is exactly "Y", else 0
+//   kIntUnlessEmpty int: the kInt reading of a text that is not empty; an empty text leaves
+//                the field as it was
+//   kAOFlag      int: the row's bit (REPLY_AO_FLAG) set when the text is exactly "AO", the
+//                feed's mark for a price shown as text; other bits and texts leave it alone
+//   kPresentFlag unsigned char: 1 when the text is not empty, else 0
 // A missing attribute reads as empty. Nothing here touches the process's C locale.
+//
+// The attributes of an element are matched to its fields in one walk, through an index of
+// the tables by attribute name that a fill builds once (for a list, once for all its rows).
 //
 // Stateless; any thread may parse, one document per thread.
 #ifndef TORVIAPI_REPLY_FIELDS_H_
@@ -61,6 +69,9 @@ enum class ReplyFieldKind {
   kDoubleFromInt,
   kIntZeroIsOne,
   kYesFlag,
+  kIntUnlessEmpty,
+  kAOFlag,
+  kPresentFlag,
 };
 
 struct ReplyField {
@@ -70,8 +81,9 @@ struct ReplyField {
   ReplyFieldKind kind;
   // The field's size in bytes.
   size_t width;
-  // strlen(attribute), so that most names are told apart by their length alone.
   size_t attribute_length;
+  // The bit a kAOFlag field sets; 0 for the other kinds.
+  int bit = 0;
 };
 
 using ReplyFieldTable = std::span<const ReplyField>;
@@ -113,10 +125,11 @@ constexpr bool KindFitsMember() {
     return std::is_same_v<Member, int>;
   else if constexpr (Kind == ReplyFieldKind::kInt64)
     return std::is_same_v<Member, int64_t> || std::is_same_v<Member, long long>;
-  else if constexpr (Kind == ReplyFieldKind::kByte)
+  else if constexpr (Kind == ReplyFieldKind::kByte || Kind == ReplyFieldKind::kPresentFlag)
     return std::is_same_v<Member, unsigned char>;
   else if constexpr (Kind == ReplyFieldKind::kIntFromDouble ||
-                     Kind == ReplyFieldKind::kIntZeroIsOne || Kind == ReplyFieldKind::kYesFlag)
+                     Kind == ReplyFieldKind::kIntZeroIsOne || Kind == ReplyFieldKind::kYesFlag ||
+                     Kind == ReplyFieldKind::kIntUnlessEmpty || Kind == ReplyFieldKind::kAOFlag)
     return std::is_same_v<Member, int>;
   else
     return std::is_same_v<Member, double>;
@@ -132,9 +145,10 @@ const Record& OffsetProbe() {
 
 }  // namespace reply_fields_internal
 
-// A table row for `member` of `Record`; the kind must fit the member's type.
+// A table row for `member` of `Record`; the kind must fit the member's type. `bit` is a
+// kAOFlag row's own.
 template <ReplyFieldKind Kind, class Record, class Member>
-ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
+ReplyField MakeReplyField(const char* attribute, Member Record::*member, int bit = 0) {
   static_assert(reply_fields_internal::KindFitsMember<Kind, Member>(),
                 "the field kind does not fit the member's type");
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
@@ -143,7 +157,7 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
   const size_t offset = reinterpret_cast<const char*>(&(probe.*member)) -
                         reinterpret_cast<const char*>(std::addressof(probe));
   return ReplyField{attribute, offset, Kind, sizeof(Member),
-                    std::char_traits<char>::length(attribute)};
+                    std::char_traits<char>::length(attribute), bit};
 }
 
 // A field filled from the attribute of its own name.
@@ -154,6 +168,10 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member) {
 #define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) \
   MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
 
+// A bit of the flags field `Field`, set when the attribute reads "AO".
+#define REPLY_AO_FLAG(Record, Field, Attribute, Bit) \
+  MakeReplyField<ReplyFieldKind::kAOFlag>(Attribute, &Record::Field, Bit)
+
 // Fills the fields of `object` (a record or a row) from the attributes of the current
 // element of `xml`. The list form fills the fields of several tables in one walk over the
 // attributes.
@@ -161,6 +179,26 @@ void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
 void FillReplyFields(void* object,
                      std::initializer_list<ReplyFieldTable> tables,
                      const CMarkup& xml);
+
+// The fields of one or more tables of static storage with their index by attribute name,
+// built once, for the fills that run most often (the price pushes): such a fill builds no
+// index, and while the elements bring their attributes in the order of the one before it
+// searches none. Any thread; the tables must outlive the set, and hold 256 fields at most.
+class ReplyFieldSet {
+ public:
+  ReplyFieldSet(std::initializer_list<ReplyFieldTable> tables);
+  ReplyFieldSet(const ReplyFieldSet&) = delete;
+  ReplyFieldSet& operator=(const ReplyFieldSet&) = delete;
+  ~ReplyFieldSet();
+
+ private:
+  friend void FillReplyFields(void* object, const ReplyFieldSet& fields, const CMarkup& xml);
+  struct Index;
+  std::unique_ptr<Index> index_;
+};
+
+// FillReplyFields with the set's tables.
+void FillReplyFields(void* object, const ReplyFieldSet& fields, const CMarkup& xml);
 
 // One attribute of the current element read as kInt reads it (0 when empty or absent).
 int ReadIntAttrib(const CMarkup& xml, const char* name);
@@ -192,15 +230,25 @@ int ReadReplyListHead(const CMarkup& xml,
                       void* record,
                       _ReferenceNoType* base,
                       const ReplyListLayout& layout);
+// What the rows hold when FillReplyRows begins.
+enum class ReplyRowStart {
+  // Anything: every field is written, a missing one with its empty reading.
+  kAny,
+  // Every row just as value-initialisation made it (new Item[count]()): a missing field
+  // whose empty reading is what such a row holds already is not written again.
+  kAsConstructed,
+};
+
 // Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
 // tag, in order, running `fixup` (when given) on each; leaves the position on the answer
 // element. Answers the number of rows filled.
 int FillReplyRows(CMarkup& xml,
-                   void* rows,
-                   size_t row_size,
-                   int count,
-                   ReplyFieldTable fields,
-                   ReplyFieldFixup fixup = nullptr);
+                  void* rows,
+                  size_t row_size,
+                  int count,
+                  ReplyFieldTable fields,
+                  ReplyFieldFixup fixup = nullptr,
+                  ReplyRowStart start = ReplyRowStart::kAny);
 
 // A single record or acknowledgement: Reference and TotalItem 1, then the fields.
 template <class Record>
@@ -244,7 +292,7 @@ ParsedReply ParseListReply(CMarkup& xml,
     if (count > 0) {
       record->Items = new Item[count]();
       FillReplyRows(xml, record->Items, sizeof(Item), count, layout.item_fields,
-                    layout.item_fixup);
+                    layout.item_fixup, ReplyRowStart::kAsConstructed);
     }
     parsed.record = std::move(record);
   } catch (const std::bad_alloc&) {

@@ -67,6 +67,9 @@ class CTorviApi {
   void HandleLogon(bool succeeded, const std::string& session_code, const std::string& xml);
   // One received document: a reply, a push, the logoff reply or a heartbeat answer.
   void HandleReadXml(const std::string& xml);
+  // The same for a document the transport has parsed already (its position anywhere; it is
+  // moved), so that the text is not parsed a second time.
+  void HandleReadDocument(CMarkup& document);
   // One binary packet of the file transfer.
   void HandleReadStream(unsigned int option, const char* data, unsigned int length);
 

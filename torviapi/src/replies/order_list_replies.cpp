@@ -127,6 +127,8 @@ const OrderField kOrderFields[] = {
     ORDER(TriggerBidSpread, kInt, "Tt"),
     ORDER(TriggerAutoRegen, kInt, "Tt"),
     ORDER(TriggerRegCount, kInt, "Tt"),
+    // The unfilled orders tell an order without a strategy by an empty StrategyID.
+    ORDER(StrategyID, kIntUnlessEmpty, "U"),
     ORDER(SettleOrderNo, kUpperText, "FU"),
     ORDER(HasKVNCover, kInt, "FU"),
 };
@@ -142,13 +144,6 @@ std::vector<ReplyField> FieldsOf(char list) {
       fields.push_back(order.field);
   }
   return fields;
-}
-
-// The unfilled orders tell an order without a strategy by an empty StrategyID.
-void ReadStrategyID(void* item, const CMarkup& xml) {
-  const std::string text = xml.GetAttrib("StrategyID");
-  if (!text.empty())
-    static_cast<Item*>(item)->StrategyID = ReadReplyInt(text);
 }
 
 const std::vector<ReplyField> kHistoryFields = FieldsOf('H');
@@ -173,7 +168,7 @@ const ReplyField kPageFields[] = {
 const ListReplyShape kHistory{.layout = {.item_fields = kHistoryFields}};
 const ListReplyShape kDetails{.layout = {.item_fields = kDetailsFields}};
 const ListReplyShape kFill{.layout = {.item_fields = kFillFields}};
-const ListReplyShape kUnfill{.layout = {.item_fields = kUnfillFields, .item_fixup = &ReadStrategyID}};
+const ListReplyShape kUnfill{.layout = {.item_fields = kUnfillFields}};
 const ListReplyShape kTrigger{.layout = {.item_fields = kTriggerFields}};
 const ListReplyShape kAeFill{.layout = {.item_fields = kAeFillFields}};
 const ListReplyShape kAeUnfill{.layout = {.item_fields = kAeUnfillFields}};

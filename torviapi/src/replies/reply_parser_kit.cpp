@@ -6,6 +6,6 @@ void DeliverParsedReply(CTorviApi::Impl* api, ParsedReply parsed) {
 }
 
 const char* ExpectedAnswerTag(const CMarkup& xml, const char* tag, const char* other_tag) {
-  return other_tag && xml.GetTagName() == other_tag ? other_tag : tag;
+  return other_tag && xml.GetTagNameView() == other_tag ? other_tag : tag;
 }
 

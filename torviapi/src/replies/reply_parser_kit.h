@@ -91,7 +91,7 @@ bool ListReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
     return false;
   ParsedReply parsed = ParseListReply<Record>(
       xml, reference, Shape.layout, ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag));
-  if (parsed.error && xml.GetTagName() == "ERROR")
+  if (parsed.error && xml.GetTagNameView() == "ERROR")
     parsed.error->TotalItem = Shape.error_total_item;
   DeliverParsedReply(api, std::move(parsed));
   return true;

@@ -110,11 +110,20 @@ class BasicMarkup {
   String GetChildAttrib(Text name) const;
   // The name of the main element's n-th attribute (from 0), in document order.
   String GetAttribName(int n) const;
+  // GetTagName and GetAttrib of the narrow face without a copy: the view stays valid until the
+  // document is next changed, parsed or destroyed.
+  std::string_view GetTagNameView() const requires std::is_same_v<Char, char>;
+  std::string_view GetAttribView(Text name) const requires std::is_same_v<Char, char>;
   // Calls `visit` with each attribute of the main element, in document order, in one pass;
   // the views are valid during the call only. Nothing without a main position.
   using AttribVisitor = void (*)(void* context, std::basic_string_view<Char> name,
                                  std::basic_string_view<Char> value);
   void VisitAttribs(AttribVisitor visit, void* context) const;
+  // The same for the narrow face with each name and value as the zero-terminated text the
+  // tree holds, not measured first: for a caller that compares a name with names it knows.
+  using AttribTextVisitor = void (*)(void* context, const char* name, const char* value);
+  void VisitAttribTexts(AttribTextVisitor visit, void* context) const
+      requires std::is_same_v<Char, char>;
   // Character data of an element that holds no child element (CDATA included).
   String GetData() const;
   String GetChildData() const;
