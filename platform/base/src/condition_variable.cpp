@@ -1,15 +1,10 @@
 #include "base/condition_variable.h"
 
-#include <chrono>
 #include <mutex>
 
+#include "base/wait_deadline.h"
+
 namespace base {
-namespace {
-
-// Longer waits than this would overflow the clock arithmetic; they mean "no time-out".
-constexpr TimeDelta kForever = TimeDelta::FromHours(24 * 365 * 100);
-
-}  // namespace
 
 ConditionVariable::ConditionVariable(Lock* user_lock) : user_lock_(user_lock) {}
 
@@ -22,13 +17,12 @@ void ConditionVariable::Wait() {
 }
 
 void ConditionVariable::TimedWait(TimeDelta max_time) {
-  if (max_time >= kForever) {
-    Wait();
-    return;
-  }
+  WaitDeadline deadline(&cv_, max_time);
   user_lock_->MarkReleased();
   std::unique_lock<std::mutex> hold(user_lock_->mutex_, std::adopt_lock);
-  cv_.wait_for(hold, std::chrono::microseconds(max_time.InMicroseconds()));
+  // One wait, as a condition variable promises: the caller loops on its own condition.
+  if (!deadline.HasPassed())
+    deadline.WaitOnce(hold);
   hold.release();
   user_lock_->MarkAcquired();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/logging.h"
+#include "virtual_clock.h"
 
 namespace base {
 namespace {
@@ -28,6 +29,10 @@ void PlatformThread::YieldCurrentThread() { sched_yield(); }
 void PlatformThread::Sleep(TimeDelta duration) {
   if (duration <= TimeDelta())
     return;
+  if (internal::IsVirtualTimeInstalled()) {
+    internal::AdvanceVirtualTime(duration.InMicroseconds());
+    return;
+  }
   timespec left;
   left.tv_sec = static_cast<time_t>(duration.InSeconds());
   left.tv_nsec = static_cast<long>(

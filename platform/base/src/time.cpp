@@ -1,7 +1,5 @@
 #include "base/time.h"
 
-#include <chrono>
-
 #include "virtual_clock.h"
 
 namespace base {
@@ -21,8 +19,9 @@ TimeTicks TimeTicks::Now() {
 }
 
 Time Time::Now() {
-  auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  return Time(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
+  if (internal::IsVirtualTimeInstalled())
+    return Time(internal::VirtualWallNow());
+  return Time(internal::RealWallNow());
 }
 
 time_t Time::ToTimeT() const {

@@ -13,20 +13,25 @@ VirtualTimeForTesting::VirtualTimeForTesting() {
   internal::WakeUpAllMessageLoops();
 }
 
-VirtualTimeForTesting::~VirtualTimeForTesting() {
-  internal::UninstallVirtualTime();
-  internal::WakeUpAllMessageLoops();
+VirtualTimeForTesting::VirtualTimeForTesting(Time wall_clock) : VirtualTimeForTesting() {
+  SetWallClock(wall_clock);
 }
+
+VirtualTimeForTesting::~VirtualTimeForTesting() { internal::UninstallVirtualTime(); }
 
 TimeTicks VirtualTimeForTesting::NowTicks() const {
   return TimeTicks::FromInternalValue(internal::VirtualNow());
 }
 
 void VirtualTimeForTesting::Advance(TimeDelta delta) {
-  if (delta > TimeDelta())
-    internal::AdvanceVirtualTime(delta.InMicroseconds());
-  internal::WakeUpAllMessageLoops();
+  internal::AdvanceVirtualTime(delta.InMicroseconds());
 }
+
+void VirtualTimeForTesting::SetWallClock(Time now) {
+  internal::SetVirtualWallClock((now - Time()).InMicroseconds());
+}
+
+int VirtualTimeForTesting::TimedWaitCount() const { return internal::TimedWaitCount(); }
 
 bool VirtualTimeForTesting::IsInstalled() { return internal::IsVirtualTimeInstalled(); }
 

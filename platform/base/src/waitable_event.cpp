@@ -1,14 +1,8 @@
 #include "base/waitable_event.h"
 
-#include <chrono>
+#include "base/wait_deadline.h"
 
 namespace base {
-namespace {
-
-// Longer waits than this would overflow the clock arithmetic; they mean "no time-out".
-constexpr TimeDelta kForever = TimeDelta::FromHours(24 * 365 * 100);
-
-}  // namespace
 
 WaitableEvent::WaitableEvent(ResetPolicy reset_policy, InitialState initial_state)
     : manual_reset_(reset_policy == ResetPolicy::MANUAL),
@@ -45,13 +39,10 @@ void WaitableEvent::Wait() {
 }
 
 bool WaitableEvent::TimedWait(TimeDelta max_time) {
-  if (max_time >= kForever) {
-    Wait();
-    return true;
-  }
+  WaitDeadline deadline(&cv_, max_time);
   std::unique_lock<std::mutex> hold(mutex_);
-  auto wait = std::chrono::microseconds(max_time > TimeDelta() ? max_time.InMicroseconds() : 0);
-  cv_.wait_for(hold, wait, [this] { return signaled_; });
+  while (!signaled_ && !deadline.HasPassed())
+    deadline.WaitOnce(hold);
   return ConsumeSignalLocked();
 }
 

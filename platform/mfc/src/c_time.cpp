@@ -2,6 +2,7 @@
 
 #include "mfc/exception.h"
 #include "time_format.h"
+#include "win32/crt_time.h"
 #include "win32/ole_date.h"
 
 namespace {
@@ -100,7 +101,7 @@ CTime::CTime(const FILETIME& fileTime, int daylightSaving) {
   *this = CTime(systemTime, daylightSaving);
 }
 
-CTime CTime::GetCurrentTime() { return CTime(static_cast<std::int64_t>(std::time(nullptr))); }
+CTime CTime::GetCurrentTime() { return CTime(static_cast<std::int64_t>(_time64(nullptr))); }
 
 BOOL CTime::IsValidFILETIME(const FILETIME& fileTime) {
   FILETIME local{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "time_format.h"
+#include "win32/crt_time.h"
 #include "win32/locale.h"
 
 namespace {
@@ -140,7 +141,9 @@ std::u16string FormatPicture(std::u16string_view picture, const SYSTEMTIME& st, 
 
 }  // namespace
 
-COleDateTime COleDateTime::GetCurrentTime() { return COleDateTime(std::time(nullptr)); }
+COleDateTime COleDateTime::GetCurrentTime() {
+  return COleDateTime(static_cast<std::time_t>(_time64(nullptr)));
+}
 
 COleDateTime::COleDateTime(DATE value) : m_dt(value) { CheckRange(); }
 

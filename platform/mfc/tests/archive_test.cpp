@@ -171,10 +171,11 @@ TEST(CArchiveStrings, PrefixesLengthsAsMfcDoesAndReadsThemBack) {
 }
 
 TEST(CArchiveStrings, AnsiStringsWidenThroughTheAnsiCodePage) {
-  LoadingArchive loading(Hex("04 'caf' E9"));
+  // A name stored by a narrow build on a Chinese system: GBK.
+  LoadingArchive loading(Hex("06 'Li' D5C5 CEB0"));
   CString text;
   loading.archive() >> text;
-  EXPECT_EQ(std::u16string(text.GetString()), u"caf\u00E9");
+  EXPECT_EQ(std::u16string(text.GetString()), u"Li\u5F20\u4F1F");
 }
 
 TEST(CArchiveStrings, ATruncatedOrImpossibleLengthEndsTheFile) {

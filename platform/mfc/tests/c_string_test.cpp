@@ -245,9 +245,10 @@ TEST(CStringBuffer, ReleaseBufferEndsTheTextAtItsNulOrAtTheGivenLength) {
 }
 
 TEST(CStringConversion, OtherWidthsGoThroughTheAnsiCodePage) {
-  const CStringA narrow(CString(u"h\u00E9llo \u4E2D"));
-  EXPECT_STREQ(narrow, "h\xE9llo ?");  // 1252 has no CJK
-  EXPECT_EQ(Text(CString(CStringA("h\xE9llo"))), u"h\u00E9llo");
+  // GBK: Chinese survives; a character it lacks does not.
+  const CStringA narrow(CString(u"\u5F20\u4F1F \u0E01"));
+  EXPECT_STREQ(narrow, "\xD5\xC5\xCE\xB0 ?");
+  EXPECT_EQ(Text(CString(CStringA("\xD5\xC5\xCE\xB0"))), u"\u5F20\u4F1F");
   EXPECT_EQ(Text(CString(std::string("std"))), u"std");
   EXPECT_EQ(Text(CString(std::u16string(u"u16"))), u"u16");
   EXPECT_EQ(Text(CString(static_cast<LPCTSTR>(nullptr))), u"");
@@ -271,7 +272,7 @@ TEST(CStringLoadString, ReadsTheResourceModulesStringTable) {
 
   CStringA narrow;
   ASSERT_TRUE(narrow.LoadString(103));
-  EXPECT_STREQ(narrow, "??");
+  EXPECT_STREQ(narrow, "\xD6\xD0\xCE\xC4") << "the ANSI code page, GBK";
 }
 
 }  // namespace

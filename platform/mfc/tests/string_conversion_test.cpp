@@ -25,7 +25,7 @@ constexpr CodePageCase kCases[] = {
      "\xA4\xA4\xA4\xE5"
      "abc"},
     {CP_UTF8, u"\u4E2D", "\xE4\xB8\xAD"},
-    {CP_ACP, u"caf\u00E9", "caf\xE9"},
+    {CP_ACP, u"\u5F20\u4F1F", "\xD5\xC5\xCE\xB0"},
 };
 
 TEST(StringConversion, RoundTripsChineseTextThroughANamedCodePage) {
@@ -51,7 +51,7 @@ TEST(StringConversion, TheUnicodeBuildAliasesConvertLikeTheirWideForms) {
 
 TEST(StringConversion, MarksWhatACodePageCannotHoldAndPassesNullThrough) {
   EXPECT_EQ(std::string(CW2A(u"a\u0E01b", 936)), "a?b");  // Thai is not in GBK
-  EXPECT_EQ(std::string(CW2A(u"\u4E2D", CP_ACP)), "?");
+  EXPECT_EQ(std::string(CW2A(u"\u0E01", CP_ACP)), "?");
   EXPECT_EQ(static_cast<LPSTR>(CW2A(nullptr)), nullptr);
   EXPECT_EQ(static_cast<LPWSTR>(CA2W(nullptr, 936)), nullptr);
 }

@@ -271,7 +271,9 @@ BOOL IsDBCSLeadByte(BYTE TestChar) {
 }
 
 UINT GetACP() {
-  return 1252;
+  // The terminal's users run Chinese-locale systems: narrow text typed in Chinese (a user
+  // name, a path) must survive the narrow APIs and records.
+  return 936;
 }
 
 UINT GetOEMCP() {

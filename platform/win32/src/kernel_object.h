@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/wait_deadline.h"
 #include "win32/handle.h"
 
 namespace win32::internal {
@@ -61,5 +62,10 @@ std::shared_ptr<T> LookupHandleAs(HANDLE handle) {
 }
 
 DWORD CurrentThreadId();
+
+// WaitForMultipleObjects with the clock of its time-out chosen: the window system's
+// message waits poll on the real clock, whatever time a test has set.
+DWORD WaitForObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds,
+                     base::WaitDeadline::Clock clock);
 
 }  // namespace win32::internal

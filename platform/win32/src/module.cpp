@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "module_registry.h"
 #include "win32/code_page.h"
+#include "win32/system_modules.h"
 
 namespace {
 
@@ -44,6 +46,64 @@ class ModuleRegistry {
 ModuleRegistry& Registry() {
   static ModuleRegistry* const registry = new ModuleRegistry;
   return *registry;
+}
+
+// The built-in system modules. Their handles are the addresses of their entries, which
+// no dlopen handle can equal.
+struct SystemModule {
+  std::string_view name;  // lower case, without ".dll"
+  std::unordered_map<std::string, FARPROC> exports;
+};
+
+struct SystemModules {
+  std::mutex mutex;
+  SystemModule modules[3] = {{"uxtheme", {}}, {"comctl32", {}}, {"riched20", {}}};
+};
+
+SystemModules& GetSystemModules() {
+  static SystemModules* const modules = new SystemModules;
+  return *modules;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  return lower;
+}
+
+SystemModule* FindSystemModuleNamed(std::string_view name) {
+  std::string lower = Lower(name);
+  if (lower.ends_with(".dll")) lower.resize(lower.size() - 4);
+  for (SystemModule& module : GetSystemModules().modules) {
+    if (module.name == lower) return &module;
+  }
+  return nullptr;
+}
+
+// The system module a bare name (no folder) names, or null.
+SystemModule* FindSystemModule(LPCWSTR name) {
+  const std::string path = win32::Utf16ToUtf8(name);
+  if (path.find_first_of("\\/") != std::string::npos) return nullptr;
+  return FindSystemModuleNamed(path);
+}
+
+SystemModule* AsSystemModule(HMODULE handle) {
+  for (SystemModule& module : GetSystemModules().modules) {
+    if (static_cast<void*>(&module) == static_cast<void*>(handle)) return &module;
+  }
+  return nullptr;
+}
+
+// A system module's file is the library that implements its first export.
+std::optional<std::string> SystemModulePath(SystemModule& module) {
+  std::lock_guard<std::mutex> lock(GetSystemModules().mutex);
+  Dl_info info;
+  for (const auto& [name, proc] : module.exports) {
+    if (dladdr(reinterpret_cast<void*>(proc), &info) != 0 && info.dli_fname != nullptr) {
+      return std::string(info.dli_fname);
+    }
+  }
+  return std::nullopt;
 }
 
 void* ProgramHandle() {
@@ -150,6 +210,9 @@ bool DefinedIn(void* handle, const void* address) {
 }
 
 std::optional<std::string> LinuxPathOf(HMODULE module) {
+  if (SystemModule* system = AsSystemModule(module)) {
+    return SystemModulePath(*system).value_or(ExecutablePath());
+  }
   void* const handle = HandleOf(module);
   if (!IsKnown(handle)) return std::nullopt;
   link_map* map = nullptr;
@@ -193,6 +256,7 @@ HMODULE LoadLibraryW(LPCWSTR lpLibFileName) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
+  if (SystemModule* system = FindSystemModule(lpLibFileName)) return reinterpret_cast<HMODULE>(system);
   const std::optional<std::string> path = FindLibraryFile(lpLibFileName);
   if (!path) {
     SetLastError(ERROR_MOD_NOT_FOUND);
@@ -220,7 +284,7 @@ HMODULE LoadLibraryExW(LPCWSTR lpLibFileName, HANDLE /*hFile*/, DWORD /*dwFlags*
 
 BOOL FreeLibrary(HMODULE hLibModule) {
   void* const handle = static_cast<void*>(hLibModule);
-  if (handle == ProgramHandle()) return TRUE;
+  if (handle == ProgramHandle() || AsSystemModule(hLibModule)) return TRUE;
   {
     const std::lock_guard<std::mutex> lock(Registry().mutex());
     if (handle == nullptr || !Registry().DropReference(handle)) {
@@ -239,6 +303,13 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
   }
+  if (SystemModule* system = AsSystemModule(hModule)) {
+    std::lock_guard<std::mutex> lock(GetSystemModules().mutex);
+    const auto found = system->exports.find(lpProcName);
+    if (found != system->exports.end()) return found->second;
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
   DWORD error = ERROR_SUCCESS;
   const void* symbol = win32::internal::FindOwnSymbol(hModule, lpProcName, &error);
   if (symbol == nullptr) {
@@ -250,6 +321,7 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
 
 HMODULE GetModuleHandleW(LPCWSTR lpModuleName) {
   if (lpModuleName == nullptr) return static_cast<HMODULE>(ProgramHandle());
+  if (SystemModule* system = FindSystemModule(lpModuleName)) return reinterpret_cast<HMODULE>(system);
   const std::optional<std::string> path = FindLibraryFile(lpModuleName);
   void* const handle = path ? dlopen(path->c_str(), RTLD_NOW | RTLD_NOLOAD) : nullptr;
   if (handle == nullptr) {
@@ -297,9 +369,22 @@ std::string GetProgramFolder() {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+bool RegisterSystemModuleExport(std::string_view module, std::string_view name, FARPROC proc) {
+  SystemModule* system = FindSystemModuleNamed(module);
+  if (system == nullptr || proc == nullptr) return false;
+  std::lock_guard<std::mutex> lock(GetSystemModules().mutex);
+  system->exports[std::string(name)] = proc;
+  return true;
+}
+
 namespace internal {
 
 const void* FindOwnSymbol(HMODULE module, const char* name, DWORD* error) {
+  // A built-in system module has no tables of its own.
+  if (AsSystemModule(module)) {
+    *error = ERROR_PROC_NOT_FOUND;
+    return nullptr;
+  }
   void* const handle = HandleOf(module);
   if (!IsKnown(handle)) {
     *error = ERROR_MOD_NOT_FOUND;
@@ -311,6 +396,25 @@ const void* FindOwnSymbol(HMODULE module, const char* name, DWORD* error) {
     return nullptr;
   }
   return symbol;
+}
+
+DWORD ReadOwnSymbolOfFile(const std::string& native_path, const char* name,
+                          const std::function<void(const void*)>& read) {
+  std::error_code error;
+  if (!fs::is_regular_file(native_path, error)) return ERROR_FILE_NOT_FOUND;
+  if (fs::equivalent(native_path, ExecutablePath(), error)) {
+    const void* symbol = dlsym(ProgramHandle(), name);
+    if (symbol == nullptr || !DefinedIn(ProgramHandle(), symbol)) return ERROR_PROC_NOT_FOUND;
+    read(symbol);
+    return ERROR_SUCCESS;
+  }
+  void* const handle = dlopen(native_path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  if (handle == nullptr) return ERROR_BAD_EXE_FORMAT;
+  const void* symbol = dlsym(handle, name);
+  const bool own = symbol != nullptr && DefinedIn(handle, symbol);
+  if (own) read(symbol);
+  dlclose(handle);
+  return own ? ERROR_SUCCESS : ERROR_PROC_NOT_FOUND;
 }
 
 }  // namespace internal

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/time.h"
+
 namespace {
 
 constexpr long long kOleDayOfUnixEpoch = 25569;  // 1970-01-01 counted from 1899-12-30
@@ -83,6 +85,14 @@ void FillSystemTime(long long unixDays, long long secondsOfDay, WORD millisecond
   out->wMinute = static_cast<WORD>(secondsOfDay / 60 % 60);
   out->wSecond = static_cast<WORD>(secondsOfDay % 60);
   out->wMilliseconds = milliseconds;
+}
+
+// The process's one wall clock, which a test's virtual time replaces.
+timespec WallClockNow() {
+  const base::Time now = base::Time::Now();
+  const time_t seconds = now.ToTimeT();
+  const auto micros = (now - base::Time::FromTimeT(seconds)).InMicroseconds();
+  return timespec{seconds, static_cast<long>(micros * 1000)};
 }
 
 void FillFromTm(const std::tm& tm, long nanoseconds, SYSTEMTIME* out) {
@@ -465,8 +475,7 @@ HRESULT VarDateFromStr(LPCOLESTR text, LCID locale, ULONG flags, DATE* result) {
 
 void GetLocalTime(LPSYSTEMTIME systemTime) {
   if (systemTime == nullptr) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  timespec now = WallClockNow();
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
   FillFromTm(local, now.tv_nsec, systemTime);
@@ -474,8 +483,7 @@ void GetLocalTime(LPSYSTEMTIME systemTime) {
 
 void GetSystemTime(LPSYSTEMTIME systemTime) {
   if (systemTime == nullptr) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  timespec now = WallClockNow();
   std::tm utc{};
   gmtime_r(&now.tv_sec, &utc);
   FillFromTm(utc, now.tv_nsec, systemTime);

@@ -1,10 +1,10 @@
 #include "win32/sync.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <vector>
 
+#include "base/wait_deadline.h"
 #include "local_sync.h"
 #include "named_sync.h"
 #include "utf16.h"
@@ -13,11 +13,9 @@ using namespace win32::internal;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Outside objects cannot wake the wait lock's condition; a mixed wait looks at them
 // again after a slice that grows to this bound.
-constexpr auto kLongestSlice = std::chrono::milliseconds(16);
+constexpr auto kLongestSlice = base::TimeDelta::FromMilliseconds(16);
 
 std::optional<DWORD> TryAny(const std::vector<std::shared_ptr<WaitableObject>>& objects,
                             DWORD tid) {
@@ -58,31 +56,26 @@ std::optional<DWORD> TryAll(const std::vector<std::shared_ptr<WaitableObject>>& 
 }
 
 DWORD Wait(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool wait_all,
-           DWORD timeout_ms) {
+           DWORD timeout_ms, base::WaitDeadline::Clock clock) {
   if (objects.size() == 1 && !objects[0]->IsLocal()) return objects[0]->WaitOutside(timeout_ms);
-  const bool infinite = timeout_ms == INFINITE;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeout_ms);
+  const base::TimeDelta timeout = timeout_ms == INFINITE
+                                      ? base::TimeDelta::Max()
+                                      : base::TimeDelta::FromMilliseconds(timeout_ms);
   const bool has_outside =
       std::any_of(objects.begin(), objects.end(), [](const auto& o) { return !o->IsLocal(); });
   const DWORD tid = CurrentThreadId();
-  auto slice = std::chrono::milliseconds(1);
+  auto slice = base::TimeDelta::FromMilliseconds(1);
+  base::WaitDeadline deadline(&WaitChanged(), timeout, clock);
   std::unique_lock lock(WaitLock());
   for (;;) {
     const auto result = wait_all ? TryAll(objects, tid) : TryAny(objects, tid);
     if (result) return *result;
-    const auto now = Clock::now();
-    if (!infinite && now >= deadline) return WAIT_TIMEOUT;
+    if (deadline.HasPassed()) return WAIT_TIMEOUT;
     if (!has_outside) {
-      if (infinite) {
-        WaitChanged().wait(lock);
-      } else {
-        WaitChanged().wait_until(lock, deadline);
-      }
+      deadline.WaitOnce(lock);
       continue;
     }
-    auto until = now + slice;
-    if (!infinite) until = std::min(until, deadline);
-    WaitChanged().wait_until(lock, until);
+    deadline.WaitOnce(lock, slice);
     slice = std::min(slice * 2, kLongestSlice);
   }
 }
@@ -259,8 +252,10 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   return WaitForMultipleObjects(1, &handle, FALSE, milliseconds);
 }
 
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
-                             DWORD milliseconds) {
+namespace win32::internal {
+
+DWORD WaitForObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds,
+                     base::WaitDeadline::Clock clock) {
   if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || !handles) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return WAIT_FAILED;
@@ -279,5 +274,12 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
     }
     objects.push_back(std::move(object));
   }
-  return Wait(objects, wait_all != FALSE, milliseconds);
+  return Wait(objects, wait_all != FALSE, milliseconds, clock);
+}
+
+}  // namespace win32::internal
+
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
+                             DWORD milliseconds) {
+  return WaitForObjects(count, handles, wait_all, milliseconds, base::WaitDeadline::Clock::kTicks);
 }

@@ -3,10 +3,12 @@
 #include <pthread.h>
 #include <sched.h>
 
-#include <chrono>
+#include <algorithm>
 #include <future>
-#include <thread>
+#include <memory>
+#include <mutex>
 
+#include "base/platform_thread.h"
 #include "kernel_object.h"
 
 using namespace win32::internal;
@@ -82,5 +84,6 @@ void Sleep(DWORD milliseconds) {
     sched_yield();
     return;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  // Through base, so that a test's virtual time moves instead of the thread blocking.
+  base::PlatformThread::Sleep(base::TimeDelta::FromMilliseconds(milliseconds));
 }

@@ -58,7 +58,7 @@ TEST(CodePageTest, MixedChineseAndAsciiRoundTrips) {
       {1252, u"caf\u00E9 \u20AC\u201A", "caf\xE9 \x80\x82"},
       // The bytes 1252 leaves undefined travel as the C1 controls of the same value.
       {1252, u"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},
-      {CP_ACP, u"Stra\u00DFe", "Stra\xDF" "e"},
+      {CP_ACP, u"\u5F20\u4F1F", "\xD5\xC5\xCE\xB0"},
       {CP_UTF8, u"\u4E2D\u6587 \U0001F600", "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80"},
   };
   for (const RoundTrip& c : cases) {
@@ -223,8 +223,9 @@ TEST(CodePageTest, LeadBytes) {
     EXPECT_EQ(IsDBCSLeadByteEx(c.code_page, c.byte), c.lead)
         << "code page " << c.code_page << ", byte " << int{c.byte};
   }
-  EXPECT_FALSE(IsDBCSLeadByte(0xD6));  // CP_ACP is 1252
-  EXPECT_EQ(GetACP(), 1252u);
+  EXPECT_TRUE(IsDBCSLeadByte(0xD6));  // CP_ACP is 936
+  EXPECT_FALSE(IsDBCSLeadByte('A'));
+  EXPECT_EQ(GetACP(), 936u);
   EXPECT_EQ(GetOEMCP(), 437u);
 }
 

@@ -66,7 +66,7 @@ TEST(FormatTest, WideFormatsFollowMicrosoftsRules) {
       {Wide(u"%Lf", 1.25L), u"1.250000"},
       {Wide(u"100%% %d%%", 5), u"100% 5%"},
       {Wide(u"%p", reinterpret_cast<void*>(std::uintptr_t{0xABCDEF})), u"0000000000ABCDEF"},
-      {Wide(u"%S", "caf\xE9"), u"caf\u00E9"},
+      {Wide(u"%S", "\xD5\xC5\xCE\xB0"), u"\u5F20\u4F1F"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
@@ -75,8 +75,8 @@ TEST(FormatTest, WideFormatsFollowMicrosoftsRules) {
 
 TEST(FormatTest, NarrowFormatsSwapTheStringWidths) {
   EXPECT_EQ(Narrow("%s|%S|%ls|%hs", "narrow", u"wide", u"l", "h"), "narrow|wide|l|h");
-  EXPECT_EQ(Narrow("%c%C", 'a', u'\u00E9'), "a\xE9");
-  EXPECT_EQ(Narrow("%S", u"\u4E2D"), "?");  // not in the ANSI code page
+  EXPECT_EQ(Narrow("%c%C", 'a', u'\u4E2D'), "a\xD6\xD0");
+  EXPECT_EQ(Narrow("%S", u"\u0E01"), "?");  // Thai is not in the ANSI code page, GBK
   EXPECT_EQ(Narrow("[%-6s|%6.2f|%I64d]", "ab", 3.14159, INT64_C(1) << 40),
             "[ab    |  3.14|1099511627776]");
 }

@@ -78,8 +78,11 @@ TEST_F(LocaleTest, SizesAndErrors) {
   char narrow[8];
   EXPECT_EQ(GetLocaleInfoA(2052, LOCALE_S1159, narrow, 8), 5);
   EXPECT_STREQ(narrow, "\xC9\xCF\xCE\xE7");
-  EXPECT_EQ(GetLocaleInfoA(2052, LOCALE_S1159 | LOCALE_USE_CP_ACP, narrow, 8), 3);
-  EXPECT_STREQ(narrow, "??");
+  // With LOCALE_USE_CP_ACP, the ANSI code page: GBK too, whatever the locale.
+  EXPECT_EQ(GetLocaleInfoA(1028, LOCALE_S1159 | LOCALE_USE_CP_ACP, narrow, 8), 5);
+  EXPECT_STREQ(narrow, "\xC9\xCF\xCE\xE7");
+  EXPECT_EQ(GetLocaleInfoA(1028, LOCALE_S1159, narrow, 8), 5);
+  EXPECT_STREQ(narrow, "\xA4\x57\xA4\xC8") << "Big5 without it";
 }
 
 TEST_F(LocaleTest, UserDefaultIsASetting) {

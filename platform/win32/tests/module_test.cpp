@@ -144,8 +144,9 @@ TEST_F(ModuleTest, LoadStringBufferForms) {
   char narrow[32];
   EXPECT_EQ(LoadStringA(library_, 1001, narrow, 32), 22);
   EXPECT_STREQ(narrow, "Hello from the library");
-  EXPECT_EQ(LoadStringA(library_, 3252, narrow, 32), 4);
-  EXPECT_STREQ(narrow, "????");
+  // The narrow form is GBK, so the Chinese string survives; its length counts bytes.
+  EXPECT_EQ(LoadStringA(library_, 3252, narrow, 32), 8);
+  EXPECT_EQ(win32::MultiByteToWide(narrow, 936), u"\u4FE1\u7528\u68C0\u67E5");
 }
 
 TEST_F(ModuleTest, StringsByLanguage) {

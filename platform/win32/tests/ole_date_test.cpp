@@ -8,7 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "test_support.h"
+
 namespace {
+
+using win32_test::ScopedTimeZone;
 
 constexpr double kOneSecond = 1.0 / 86400.0;
 
@@ -39,26 +43,6 @@ std::string Describe(const SYSTEMTIME& st) {
   return text;
 }
 
-// Sets TZ for one test; the C library reads it again on tzset.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> saved_;
-};
 
 struct CalendarCase {
   SYSTEMTIME time;

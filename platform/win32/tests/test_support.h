@@ -1,7 +1,11 @@
 // Helpers shared by the win32 system tests: a private temporary folder, UTF-16 literals
-// from narrow text, and a child process running this same test binary.
+// from narrow text, a time zone for one test, and a child process running this same test
+// binary.
 #pragma once
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,27 @@ std::string ReadText(const std::string& native_path);
 bool Exists(const std::string& native_path);
 // A name no other test process uses.
 std::string UniqueName(const std::string& stem);
+
+// Sets TZ for one test; the C library reads it again on tzset.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (saved_) {
+      setenv("TZ", saved_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
 
 // Runs this test binary as a child with `arguments` after the child switch and returns
 // its exit code (-1 when it could not run or was killed). See main.cpp for the modes.

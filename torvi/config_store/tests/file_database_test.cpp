@@ -414,12 +414,13 @@ TEST_F(FileDataBaseTest, ResultListsAndTablesConvertToRecords) {
 TEST_F(FileDataBaseTest, ASymbolStructIsMadeFromTwentyTexts) {
   const Record r = db_->ExchangeSymbolStruct(
       {"S", "C", "E", "ATS", "G", "1.5", "2.5", "20240627", "HKD", "10", "100", "3", "U",
-       "Caf\xe9", "Th\xe9", "O''Neil", "4", "0.01", "M", "202406"});
+       "\xd6\xd0\xce\xc4", "\xc5\x5f\x9e\xb3", "O''Neil", "4", "0.01", "M", "202406"});
   EXPECT_EQ(NarrowText(r.Symbol), "S");
   EXPECT_DOUBLE_EQ(r.StrikePrice, 1.5);
   EXPECT_EQ(Value(r.ContractSize), 100);
-  EXPECT_EQ(WideText(r.CName, std::extent_v<decltype(r.CName)>), u"Café");
-  EXPECT_EQ(WideText(r.Tname, std::extent_v<decltype(r.Tname)>), u"Thé");
+  // The names arrive in the ANSI code page, GBK, which holds the traditional characters too.
+  EXPECT_EQ(WideText(r.CName, std::extent_v<decltype(r.CName)>), u"\u4E2D\u6587");
+  EXPECT_EQ(WideText(r.Tname, std::extent_v<decltype(r.Tname)>), u"\u81FA\u7063");
   EXPECT_EQ(NarrowText(r.EName), "O''Neil");
   EXPECT_DOUBLE_EQ(r.TickSize, 0.01);
   EXPECT_EQ(NarrowText(r.ContractTradeDate), "202406");

@@ -23,7 +23,8 @@ class ConditionVariable {
   ~ConditionVariable() = default;
 
   void Wait();
-  // Waits at most `max_time` (of the real clock; a negative span does not wait).
+  // Waits at most `max_time` of the tick clock (virtual time in a test that sets it, see
+  // base/wait_deadline.h); a negative span does not wait.
   void TimedWait(TimeDelta max_time);
   // Wakes one waiter / all waiters.
   void Signal();

@@ -45,7 +45,8 @@ class PlatformThread {
 
   static PlatformThreadId CurrentId();
   static void YieldCurrentThread();
-  // Real time, also under virtual time: this is for threads, not for delayed tasks.
+  // Blocks for `duration` of real time; while a test runs on virtual time it advances
+  // virtual time by `duration` instead and returns at once.
   static void Sleep(TimeDelta duration);
 
   // Names the calling thread: kept whole for GetName, and its first 15 characters shown

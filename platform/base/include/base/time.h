@@ -2,8 +2,9 @@
 // timeouts) and Time (a wall-clock instant, for dates shown to people).
 //
 // All three are plain values of 64-bit microseconds, safe to copy between threads.
-// TimeTicks::Now() reads the process's tick clock, which a test may replace with virtual
-// time (base/virtual_time_for_testing.h); Time::Now() always reads the real wall clock.
+// TimeTicks::Now() reads the process's tick clock and Time::Now() its wall clock; a test
+// may replace both with virtual time (base/virtual_time_for_testing.h). Time::Now() is the
+// one source of the time of day for the whole process: the win32 and MFC clocks read it.
 #ifndef BASE_TIME_H_
 #define BASE_TIME_H_
 

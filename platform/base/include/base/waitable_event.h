@@ -27,7 +27,8 @@ class WaitableEvent {
   void Reset();
   // Waits until signaled (an AUTOMATIC event is unsignaled again on return).
   void Wait();
-  // Waits at most `max_time` of the real clock; true when the event was signaled.
+  // Waits at most `max_time` of the tick clock (virtual time in a test that sets it, see
+  // base/wait_deadline.h); true when the event was signaled.
   bool TimedWait(TimeDelta max_time);
   // Whether the event is signaled now. On an AUTOMATIC event a true answer consumes the
   // signal, as a wait would.

@@ -21,7 +21,7 @@ class COleDateTime {
  public:
   enum DateTimeStatus { error = -1, valid = 0, invalid = 1, null = 2 };
 
-  // The local time of the clock, to the second.
+  // The local time of the process's wall clock (_time64), to the second.
   static COleDateTime GetCurrentTime();
 
   // 1899-12-30 00:00:00, valid.

@@ -1,7 +1,7 @@
 // Code page conversions between narrow text and UTF-16, with Win32's signatures and rules.
 //
-// Supported code pages: 1252 (the ANSI code page here, CP_ACP), 437 (CP_OEMCP), 936 (GBK),
-// 950 (Big5) and 65001 (UTF-8). CP_THREAD_ACP is the ANSI code page of the thread locale
+// Supported code pages: 936 (GBK, the ANSI code page here, CP_ACP, as on the Chinese-locale
+// systems the terminal serves), 437 (CP_OEMCP), 1252, 950 (Big5) and 65001 (UTF-8). CP_THREAD_ACP is the ANSI code page of the thread locale
 // (see "win32/locale.h"). The single- and double-byte pages go through glibc's iconv, with
 // descriptors cached per thread; UTF-8 is converted here. The process's C locale is never
 // read or changed. All functions may be called from any thread.
@@ -64,10 +64,10 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
 // TRUE when TestChar is a lead byte of a double-byte character in CodePage (936 and 950:
 // 0x81 to 0xFE); FALSE for the single-byte pages and UTF-8.
 BOOL IsDBCSLeadByteEx(UINT CodePage, BYTE TestChar);
-// The same for CP_ACP, which is single-byte here, so always FALSE.
+// The same for CP_ACP (936: 0x81 to 0xFE).
 BOOL IsDBCSLeadByte(BYTE TestChar);
 
-// 1252 and 437: the code pages of the system locale (1033), which is fixed.
+// 936 and 437: fixed, whatever the thread's or the user's locale.
 UINT GetACP();
 UINT GetOEMCP();
 

@@ -3,10 +3,11 @@
 // traditional). Field values are Windows's defaults for those locales; there are no user
 // overrides, so LOCALE_NOUSEROVERRIDE changes nothing.
 //
-// The system locale is fixed at 1033 (hence CP_ACP 1252). The user's default locale is a
-// setting: the environment variable TORVI_USER_LCID (decimal, or hexadecimal after "0x"),
-// read at each call, 1033 when unset or not one of the three. The thread locale follows the
-// user's default. All functions may be called from any thread.
+// The system locale is fixed at 1033; the ANSI code page (CP_ACP) is fixed at 936 apart
+// from it, so that Chinese text survives the narrow calls (see "win32/code_page.h"). The
+// user's default locale is a setting: the environment variable TORVI_USER_LCID (decimal, or
+// hexadecimal after "0x"), read at each call, 1033 when unset or not one of the three. The
+// thread locale follows the user's default. All functions may be called from any thread.
 #pragma once
 
 #include "win32/types.h"

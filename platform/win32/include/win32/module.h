@@ -8,7 +8,8 @@
 // written, then matching the file name without regard to case; a name that
 // already ends in ".so" is taken as it stands. So "en_US", "en_US.dll" and
 // "<program folder>\en_US.dll" all load "liben_US.so" or "en_US.so" from the program
-// folder.
+// folder. The system modules built into the platform layers ("UxTheme.dll", "Comctl32.dll",
+// "RICHED20.DLL") are the exception: see "win32/system_modules.h".
 //
 // Module file names. GetModuleFileName answers the Linux path written with "\" as the
 // separator ("\opt\torvi\bin\Torvi"), so that the system's code, which cuts a program path

@@ -16,6 +16,11 @@
 // Waits that mix local objects with named objects or processes look at the outside
 // objects again every few milliseconds; waits on local objects only, and waits on one
 // object, wake at once.
+//
+// Time-outs run on the process's tick clock: while a test runs on virtual time
+// (base/virtual_time_for_testing.h) a wait times out once virtual time has passed its
+// deadline, and a signal still ends it at once. A wait on one named object or process
+// alone keeps the real clock.
 #pragma once
 
 #include <pthread.h>

@@ -16,4 +16,6 @@ uintptr_t _beginthreadex(void* security, unsigned stack_size, _beginthreadex_pro
                          void* argument, unsigned init_flag, unsigned* thread_id);
 
 DWORD GetCurrentThreadId();
+// Gives up the rest of the time slice for 0; otherwise as base::PlatformThread::Sleep,
+// which advances a test's virtual time instead of blocking.
 void Sleep(DWORD milliseconds);

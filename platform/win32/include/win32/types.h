@@ -49,6 +49,7 @@ using LPCVOID = const void*;
 using LPBYTE = BYTE*;
 using LPWORD = WORD*;
 using LPDWORD = DWORD*;
+using PUINT = UINT*;
 using LPLONG = LONG*;
 using PULONG = ULONG*;
 using LPBOOL = BOOL*;
@@ -153,6 +154,7 @@ using REGSAM = DWORD;
 #define FAILED(hr) (static_cast<HRESULT>(hr) < 0)
 #define S_OK (static_cast<HRESULT>(0))
 #define S_FALSE (static_cast<HRESULT>(1))
+#define E_POINTER (static_cast<HRESULT>(0x80004003))
 #define E_FAIL (static_cast<HRESULT>(0x80004005))
 #define E_INVALIDARG (static_cast<HRESULT>(0x80070057))
 #define E_OUTOFMEMORY (static_cast<HRESULT>(0x8007000E))
@@ -195,6 +197,8 @@ using REGSAM = DWORD;
 #define ERROR_NO_MORE_ITEMS 259L
 #define ERROR_DIRECTORY 267L
 #define ERROR_NO_UNICODE_TRANSLATION 1113L
+#define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
+#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #define ERROR_INVALID_FLAGS 1004L
 #define ERROR_KEY_DELETED 1018L

@@ -384,8 +384,10 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
     if (queue->qt_dispatcher) slice = std::min(slice, kQtPollMs);
     lock.unlock();
     if (queue->qt_dispatcher) ProcessQtEvents();
-    const DWORD result = WaitForMultipleObjects(static_cast<DWORD>(all.size()), all.data(),
-                                                wait_all ? TRUE : FALSE, slice);
+    // The slices poll Qt's events and the queue's timers, so they run on the real clock.
+    const DWORD result = WaitForObjects(static_cast<DWORD>(all.size()), all.data(),
+                                        wait_all ? TRUE : FALSE, slice,
+                                        base::WaitDeadline::Clock::kReal);
     lock.lock();
     if (result != WAIT_TIMEOUT) {
       if (result == WAIT_OBJECT_0 + count || (wait_all && result == WAIT_OBJECT_0)) {

@@ -7,8 +7,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "system_icons.h"
 #include "win32/image_loader.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -35,8 +38,8 @@ const T* FindById(const T* items, std::size_t count, LPCWSTR name) {
   return found != end ? found : nullptr;
 }
 
-// Picture files are read once and kept for the life of the process, so that the bytes
-// handed out stay valid as the contract of the image finder asks.
+// Files of pictures and custom resources are read once and kept for the life of the
+// process, so that the bytes handed out stay valid as the contract of the finders asks.
 class PictureFileCache {
  public:
   static PictureFileCache& Get() {
@@ -77,6 +80,81 @@ const bool g_finder_installed = [] {
   win32::SetImageResourceFinder(&FinderForImageLoader);
   return true;
 }();
+
+// What FindResource found: one record per resource, kept for the life of the process (a
+// resource outlives every handle to it, as the module's own bytes do).
+struct FoundResource {
+  const void* data;
+  std::size_t size;
+};
+
+class FoundResources {
+ public:
+  static FoundResources& Get() {
+    static auto* found = new FoundResources;
+    return *found;
+  }
+
+  HRSRC Intern(const void* data, std::size_t size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& record = records_[{data, size}];
+    if (!record) record = std::make_unique<FoundResource>(FoundResource{data, size});
+    return reinterpret_cast<HRSRC>(record.get());
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::pair<const void*, std::size_t>, std::unique_ptr<FoundResource>> records_;
+};
+
+bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char16_t x, char16_t y) { return upper(x) == upper(y); });
+}
+
+// "#123" names the number 123, as resource scripts allow; 0 otherwise.
+UINT NumberOfName(std::u16string_view name) {
+  if (name.size() < 2 || name[0] != u'#') return 0;
+  UINT number = 0;
+  for (char16_t c : name.substr(1)) {
+    if (c < u'0' || c > u'9' || number > 0xFFFF) return 0;
+    number = number * 10 + (c - u'0');
+  }
+  return number <= 0xFFFF ? number : 0;
+}
+
+// Names and types alike: a number (MAKEINTRESOURCE or "#n") or a text, without case.
+bool NameOrNumberMatches(LPCWSTR wanted, UINT id, const char16_t* own_name) {
+  if (wanted == nullptr) return false;
+  if (IS_INTRESOURCE(wanted)) return NameIsId(wanted, id);
+  if (const UINT number = NumberOfName(wanted)) return number == id;
+  return own_name != nullptr && EqualsNoCase(wanted, own_name);
+}
+
+DWORD FindCustomResource(HMODULE module, LPCWSTR name, LPCWSTR type, const void** data,
+                         std::size_t* size) {
+  const TorviResourceTable* table = win32::FindResourceTable(module);
+  bool type_seen = false;
+  for (std::size_t i = 0; table != nullptr && table->customs != nullptr && i < table->customCount;
+       ++i) {
+    const TorviCustomResource& custom = table->customs[i];
+    if (!NameOrNumberMatches(type, custom.typeId, custom.type)) continue;
+    type_seen = true;
+    if (!NameOrNumberMatches(name, custom.id, custom.name)) continue;
+    if (custom.file == nullptr) {
+      *data = custom.data;
+      *size = custom.size;
+    } else if (const std::string* bytes = PictureFileCache::Get().Read(custom.file)) {
+      *data = bytes->data();
+      *size = bytes->size();
+    } else {
+      return ERROR_RESOURCE_DATA_NOT_FOUND;
+    }
+    return ERROR_SUCCESS;
+  }
+  return type_seen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
+}
 
 // Accelerator tables are this layer's own objects; a handle is the table's address,
 // checked against the live ones.
@@ -149,27 +227,62 @@ bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** d
 }  // namespace win32
 
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type) {
-  const void* found = nullptr;
   const void* data = nullptr;
   std::size_t size = 0;
+  const auto entry = [&](const auto* item) {
+    data = item;
+    size = item != nullptr ? sizeof(*item) : 0;
+  };
+  bool found = false;
   if (type == RT_DIALOG) {
-    found = win32::FindDialogTemplate(module, name);
+    entry(win32::FindDialogTemplate(module, name));
   } else if (type == RT_MENU) {
-    found = win32::FindMenuResource(module, name);
+    entry(win32::FindMenuResource(module, name));
   } else if (type == RT_ACCELERATOR) {
-    found = win32::FindAcceleratorResource(module, name);
+    entry(win32::FindAcceleratorResource(module, name));
   } else if (type == RT_BITMAP) {
-    if (win32::FindImageResource(module, name, IMAGE_BITMAP, &data, &size)) found = data;
+    found = win32::FindImageResource(module, name, IMAGE_BITMAP, &data, &size);
   } else if (type == RT_ICON || type == RT_GROUP_ICON) {
-    if (win32::FindImageResource(module, name, IMAGE_ICON, &data, &size)) found = data;
+    found = win32::FindImageResource(module, name, IMAGE_ICON, &data, &size);
   } else if (type == RT_CURSOR || type == RT_GROUP_CURSOR) {
-    if (win32::FindImageResource(module, name, IMAGE_CURSOR, &data, &size)) found = data;
+    found = win32::FindImageResource(module, name, IMAGE_CURSOR, &data, &size);
+  } else {
+    const DWORD error = FindCustomResource(module, name, type, &data, &size);
+    if (error != ERROR_SUCCESS) {
+      SetLastError(error);
+      return nullptr;
+    }
   }
-  if (found == nullptr) SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-  return reinterpret_cast<HRSRC>(const_cast<void*>(found));
+  if (!found && data == nullptr) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  return FoundResources::Get().Intern(data, size);
 }
 
+HGLOBAL LoadResource(HMODULE, HRSRC resource) {
+  if (resource == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return const_cast<void*>(reinterpret_cast<const FoundResource*>(resource)->data);
+}
+
+LPVOID LockResource(HGLOBAL data) { return data; }
+
+DWORD SizeofResource(HMODULE, HRSRC resource) {
+  if (resource == nullptr) return 0;
+  return static_cast<DWORD>(reinterpret_cast<const FoundResource*>(resource)->size);
+}
+
+BOOL FreeResource(HGLOBAL) { return FALSE; }
+
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
+  if (instance == nullptr && IS_INTRESOURCE(name)) {
+    if (HICON predefined = win32::internal::PredefinedIcon(reinterpret_cast<ULONG_PTR>(name))) {
+      return predefined;
+    }
+  }
   const void* data = nullptr;
   std::size_t size = 0;
   if (!win32::FindImageResource(instance, name, IMAGE_ICON, &data, &size)) {

@@ -100,6 +100,7 @@
 #define RT_DIALOG MAKEINTRESOURCEW(5)
 #define RT_STRING MAKEINTRESOURCEW(6)
 #define RT_ACCELERATOR MAKEINTRESOURCEW(9)
+#define RT_RCDATA MAKEINTRESOURCEW(10)
 #define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
 #define RT_GROUP_ICON MAKEINTRESOURCEW(14)
 
@@ -181,6 +182,18 @@ struct TorviImageResource {
   std::size_t size = 0;
 };
 
+// A resource of any other type: a named type ("DATA") or a numbered one (RT_RCDATA's
+// 10), with bytes in the module or in a file relative to the program folder.
+struct TorviCustomResource {
+  const char16_t* type = nullptr;  // or null, with typeId
+  UINT typeId = 0;
+  UINT id = 0;                     // 0 when the resource is known by name only
+  const char16_t* name = nullptr;  // may be null
+  const char* file = nullptr;      // or null, then data/size
+  const void* data = nullptr;
+  std::size_t size = 0;
+};
+
 struct TorviResourceTable {
   LANGID language = 0;
   const TorviDialogTemplate* dialogs = nullptr;
@@ -191,6 +204,8 @@ struct TorviResourceTable {
   std::size_t acceleratorCount = 0;
   const TorviImageResource* images = nullptr;
   std::size_t imageCount = 0;
+  const TorviCustomResource* customs = nullptr;
+  std::size_t customCount = 0;
 };
 
 }  // extern "C"
@@ -221,17 +236,41 @@ bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** d
 
 }  // namespace win32
 
-// Whether the module holds a resource of the type (RT_DIALOG, RT_MENU, RT_ACCELERATOR,
-// RT_BITMAP, RT_ICON / RT_GROUP_ICON, RT_CURSOR / RT_GROUP_CURSOR) and name; the handle is
-// only good for a test against null.
+// The module's resource of the type and name: RT_DIALOG, RT_MENU, RT_ACCELERATOR,
+// RT_BITMAP, RT_ICON / RT_GROUP_ICON, RT_CURSOR / RT_GROUP_CURSOR, or a custom type by its
+// name (any case, "DATA") or number. Names and named types may also be written "#<id>".
+// Null with ERROR_RESOURCE_NAME_NOT_FOUND (ERROR_RESOURCE_TYPE_NOT_FOUND when the module
+// has no resource of a custom type at all). The handle stays valid while the module is
+// loaded; LoadResource and LockResource then give its bytes (a dialog, menu or accelerator
+// resource: the table entry itself), SizeofResource their size.
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
 inline HRSRC FindResource(HMODULE module, LPCWSTR name, LPCWSTR type) {
   return FindResourceW(module, name, type);
 }
+// Null for a null handle (ERROR_INVALID_HANDLE).
+HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+LPVOID LockResource(HGLOBAL data);
+// 0 for a null handle.
+DWORD SizeofResource(HMODULE module, HRSRC resource);
+// Resources are never freed by their users: FALSE, as on Windows.
+BOOL FreeResource(HGLOBAL data);
 
-// An icon resource of the module (null: the program), at the system's icon size; the
-// predefined IDI_ icons are not resources of a module. Null with
-// ERROR_RESOURCE_NAME_NOT_FOUND.
+// The system's predefined icons, for LoadIcon with a null instance: pictures of our own
+// (a window, a red disc with a cross, a blue disc with "?" or "i", a yellow triangle with
+// "!", a shield) at the system's icon size, one shared handle each.
+#define IDI_APPLICATION MAKEINTRESOURCEW(32512)
+#define IDI_HAND MAKEINTRESOURCEW(32513)
+#define IDI_QUESTION MAKEINTRESOURCEW(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCEW(32515)
+#define IDI_ASTERISK MAKEINTRESOURCEW(32516)
+#define IDI_WINLOGO MAKEINTRESOURCEW(32517)
+#define IDI_SHIELD MAKEINTRESOURCEW(32518)
+#define IDI_WARNING IDI_EXCLAMATION
+#define IDI_ERROR IDI_HAND
+#define IDI_INFORMATION IDI_ASTERISK
+
+// An icon resource of the module (null: the program; a predefined IDI_ icon is tried
+// first then), at the system's icon size. Null with ERROR_RESOURCE_NAME_NOT_FOUND.
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 inline HICON LoadIcon(HINSTANCE instance, LPCWSTR name) { return LoadIconW(instance, name); }
 

@@ -45,6 +45,20 @@ void DrawButtonFace(HDC dc, const RECT& rect, bool pushed, bool is_default) {
   DrawEdge(dc, &face, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 }
 
+void DrawHeaderItemFace(HDC dc, const RECT& rect, bool hot, bool pressed) {
+  RECT face = rect;
+  FillRect(dc, &face, GetSysColorBrush(hot ? COLOR_3DLIGHT : COLOR_BTNFACE));
+  DrawEdge(dc, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
+}
+
+COLORREF SelectionColour(bool focused) {
+  return GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
+}
+
+COLORREF SelectionTextColour(bool focused) {
+  return GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+}
+
 void DrawCheckBox(HDC dc, const RECT& box, UINT check, bool pushed, bool enabled) {
   RECT square{box.left, box.top, box.left + kGlyphSize, box.top + kGlyphSize};
   const bool light = pushed || !enabled;

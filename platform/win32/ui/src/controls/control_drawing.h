@@ -21,6 +21,13 @@ int LineHeight(HFONT font);
 // A push button's face and frame: raised, or sunken while pushed; a default button gets
 // a dark outline.
 void DrawButtonFace(HDC dc, const RECT& rect, bool pushed, bool is_default);
+// A header item's face: raised, lighter while hot, sunken while pressed.
+void DrawHeaderItemFace(HDC dc, const RECT& rect, bool hot, bool pressed);
+// The background of a selected list or tree row: the highlight while the control has the
+// focus, the button face otherwise.
+COLORREF SelectionColour(bool focused);
+COLORREF SelectionTextColour(bool focused);
+
 // A 13 x 13 box at `box`'s top-left: BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
 void DrawCheckBox(HDC dc, const RECT& box, UINT check, bool pushed, bool enabled);
 void DrawRadioButton(HDC dc, const RECT& box, bool checked, bool pushed, bool enabled);

@@ -6,6 +6,7 @@
 
 #include "../controls/control_drawing.h"
 #include "../text_convert.h"
+#include "../system_icons.h"
 #include "modal_box.h"
 #include "win32/brush.h"
 #include "win32/controls.h"
@@ -59,43 +60,16 @@ constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 8;
 constexpr int kMaxTextWidth = 420;
 
-// The icon of the MB_ICON kind, drawn as Windows' shapes: a red disc with a cross, a
-// yellow triangle with "!", a blue disc with "i" or "?".
+// The icon of the MB_ICON kind.
 void DrawBoxIcon(HDC dc, UINT icon, POINT at) {
-  COLORREF fill = RGB(0, 90, 200);
-  const char16_t* mark = u"i";
+  SystemIcon shown = SystemIcon::kInformation;
   switch (icon) {
-    case MB_ICONHAND:
-      fill = RGB(200, 30, 30);
-      mark = u"X";
-      break;
-    case MB_ICONEXCLAMATION:
-      fill = RGB(240, 190, 0);
-      mark = u"!";
-      break;
-    case MB_ICONQUESTION: mark = u"?"; break;
+    case MB_ICONHAND: shown = SystemIcon::kError; break;
+    case MB_ICONEXCLAMATION: shown = SystemIcon::kWarning; break;
+    case MB_ICONQUESTION: shown = SystemIcon::kQuestion; break;
     default: break;
   }
-  HBRUSH brush = CreateSolidBrush(fill);
-  HPEN pen = CreatePen(PS_SOLID, 1, fill);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  if (icon == MB_ICONEXCLAMATION) {
-    POINT triangle[3] = {{at.x + kIconSize / 2, at.y},
-                         {at.x + kIconSize, at.y + kIconSize},
-                         {at.x, at.y + kIconSize}};
-    Polygon(dc, triangle, 3);
-  } else {
-    Ellipse(dc, at.x, at.y, at.x + kIconSize, at.y + kIconSize);
-  }
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
-  DrawControlText(dc, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), mark,
-                  {at.x, at.y + 4, at.x + kIconSize, at.y + kIconSize},
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                  icon == MB_ICONEXCLAMATION ? RGB(0, 0, 0) : RGB(255, 255, 255));
+  DrawSystemIcon(dc, shown, at, kIconSize);
 }
 
 }  // namespace

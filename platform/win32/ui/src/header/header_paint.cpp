@@ -129,8 +129,7 @@ void HeaderControl::DrawItem(HDC dc, int index, const RECT& rect, UINT item_stat
   const Item& item = items_[index];
   RECT face = rect;
   const bool pressed = (item_state & CDIS_SELECTED) != 0;
-  FillRect(dc, &face, GetSysColorBrush((item_state & CDIS_HOT) ? COLOR_3DLIGHT : COLOR_BTNFACE));
-  DrawEdge(dc, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
+  DrawHeaderItemFace(dc, face, (item_state & CDIS_HOT) != 0, pressed);
   RECT label = rect;
   InflateRect(&label, -kTextMargin, -2);
   if (pressed) OffsetRect(&label, 1, 1);

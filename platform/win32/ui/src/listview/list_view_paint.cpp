@@ -227,12 +227,12 @@ void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox
     if (highlight_here) {
       const RECT fill = full_row ? RECT{label_rect.left, cell.top, cell.right, cell.bottom}
                                  : label_rect;
-      FillSolid(dc, fill, GetSysColor(has_focus() ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+      FillSolid(dc, fill, SelectionColour(has_focus()));
     }
     InflateRect(&text_area, -kLabelMargin, 0);
   } else {
     if (highlight_here) {
-      FillSolid(dc, cell, GetSysColor(has_focus() ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+      FillSolid(dc, cell, SelectionColour(has_focus()));
     } else if (back != CLR_NONE) {
       FillSolid(dc, cell, back);
     }
@@ -247,7 +247,7 @@ void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox
     InflateRect(&text_area, -kTextMargin, 0);
   }
   if (highlight_here) {
-    text = GetSysColor(has_focus() ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+    text = SelectionTextColour(has_focus());
   }
   if (shown.text.empty() || text_area.right <= text_area.left) return;
   if (!own_font) SelectObject(dc, Font());

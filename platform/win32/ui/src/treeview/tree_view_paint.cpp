@@ -257,8 +257,8 @@ void TreeView::Paint(HDC dc) {
     COLORREF colour = text_colour_ == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : text_colour_;
     if (highlighted) {
       const bool strong = drop || focused;
-      FillSolid(dc, label, GetSysColor(strong ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-      colour = GetSysColor(strong ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+      FillSolid(dc, label, SelectionColour(strong));
+      colour = SelectionTextColour(strong);
     }
     SetTextColor(dc, colour);
     RECT text_rect = label;
