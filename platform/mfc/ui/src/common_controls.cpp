@@ -265,6 +265,14 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
   cf.cbSize = sizeof(cf);
   return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
 }
+DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMATW& cf) const {
+  cf.cbSize = sizeof(cf);
+  return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+}
+DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT2W& cf) const {
+  cf.cbSize = sizeof(cf);
+  return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+}
 COLORREF CRichEditCtrl::SetBackgroundColor(BOOL bSysColor, COLORREF cr) {
   return static_cast<COLORREF>(SendMessage(EM_SETBKGNDCOLOR, bSysColor, static_cast<LPARAM>(cr)));
 }

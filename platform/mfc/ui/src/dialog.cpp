@@ -64,6 +64,10 @@ CDialog::~CDialog() {
 }
 
 const TorviDialogTemplate* CDialog::FindTemplate(HINSTANCE* module) const {
+  if (m_lpDialogTemplate != nullptr) {
+    *module = nullptr;
+    return m_lpDialogTemplate;
+  }
   if (m_lpszTemplateName == nullptr) return nullptr;
   *module = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
   return win32::FindDialogTemplate(*module, m_lpszTemplateName);
@@ -96,6 +100,12 @@ BOOL CDialog::CreateIndirect(const TorviDialogTemplate* lpDialogTemplate, CWnd* 
   return hWnd != nullptr;
 }
 
+BOOL CDialog::InitModalIndirect(const TorviDialogTemplate* lpDialogTemplate, CWnd* pParentWnd) {
+  m_lpDialogTemplate = lpDialogTemplate;
+  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
+  return lpDialogTemplate != nullptr;
+}
+
 HWND CDialog::PreModal() {
   CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
   HWND hWnd = AfxSafeHwnd(parent);
@@ -112,7 +122,9 @@ INT_PTR CDialog::DoModal() {
   m_nModalResult = -1;
   m_bContinueModal = true;
   if (CreateIndirect(dialog_template, CWnd::FromHandle(owner), module)) {
-    if (m_bContinueModal) RunModalLoop();
+    DWORD flags = MLF_SHOWONIDLE;
+    if (GetStyle() & DS_NOIDLEMSG) flags |= MLF_NOIDLEMSG;
+    if (m_bContinueModal) RunModalLoop(flags);
     if (m_hWnd != nullptr) {
       SetWindowPos(nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
@@ -125,26 +137,48 @@ INT_PTR CDialog::DoModal() {
   return m_nModalResult;
 }
 
-int CDialog::RunModalLoop(DWORD) {
+int CDialog::RunModalLoop(DWORD dwFlags) {
   TasksWait tasks_wait;
   m_bInModalLoop = true;
-  if (!IsWindowVisible()) {
-    ShowWindow(SW_SHOWNORMAL);
-    UpdateWindow();
-  }
-  win32::ModalRequest request;
-  request.kind = win32::ModalKind::kWindow;
-  request.window = m_hWnd;
-  request.owner = ::GetWindow(m_hWnd, GW_OWNER);
-  CString title;
-  GetWindowText(title);
-  request.text = title.GetString();
-  const win32::ModalReply reply = win32::AnnounceModalLoop(request);
-  if (reply.action == win32::ModalReply::Action::kEnd) EndDialog(static_cast<int>(reply.result));
+  bool show_on_idle = (dwFlags & MLF_SHOWONIDLE) != 0 && !IsWindowVisible();
+  const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+  // The test seam hears of the loop once the dialog shows.
+  const auto announce = [this, owner] {
+    win32::ModalRequest request;
+    request.kind = win32::ModalKind::kWindow;
+    request.window = m_hWnd;
+    request.owner = owner;
+    CString title;
+    GetWindowText(title);
+    request.text = title.GetString();
+    const win32::ModalReply reply = win32::AnnounceModalLoop(request);
+    if (reply.action == win32::ModalReply::Action::kEnd) EndDialog(static_cast<int>(reply.result));
+  };
+  if (!show_on_idle) announce();
 
   CWinThread* thread = AfxGetThread();
+  bool idle = true;
+  LONG idle_count = 0;
   while (ContinueModal()) {
     MSG msg;
+    if (idle && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (show_on_idle) {
+        ShowWindow(SW_SHOWNORMAL);
+        UpdateWindow();
+        show_on_idle = false;
+        announce();
+        continue;
+      }
+      if (!(dwFlags & MLF_NOIDLEMSG) && owner != nullptr && idle_count == 0) {
+        ::SendMessageW(owner, WM_ENTERIDLE, MSGF_DIALOGBOX,
+                       reinterpret_cast<LPARAM>(m_hWnd));
+      }
+      if ((dwFlags & MLF_NOKICKIDLE) ||
+          !SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idle_count++)) {
+        idle = false;
+      }
+      continue;
+    }
     if (!GetMessageW(&msg, nullptr, 0, 0)) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       m_nModalResult = -1;
@@ -155,6 +189,10 @@ int CDialog::RunModalLoop(DWORD) {
     if (!translated) {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
+    }
+    if (thread == nullptr || thread->IsIdleMessage(&msg)) {
+      idle = true;
+      idle_count = 0;
     }
   }
   m_bInModalLoop = false;

@@ -9,12 +9,15 @@
 #include "mfc/doc_template.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/document.h"
+#include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/registered_messages.h"
 #include "mfc/settings_store.h"
 #include "mfc/view.h"
 #include "mfc/win_app.h"
+#include "mfc/windows_manager_dialog.h"
 #include "win32/input.h"
+#include "win32/menu.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 
@@ -133,7 +136,14 @@ BEGIN_MESSAGE_MAP(CMDIClientAreaWnd, CWnd)
   ON_REGISTERED_MESSAGE(AFX_WM_ON_DRAGCOMPLETE, &CMDIClientAreaWnd::OnDragComplete)
 END_MESSAGE_MAP()
 
-CMDIClientAreaWnd::CMDIClientAreaWnd() : m_pTabs(std::make_unique<CMFCTabCtrl>()) {}
+CMDIClientAreaWnd::CMDIClientAreaWnd() = default;
+
+CMFCTabCtrl* CMDIClientAreaWnd::CreateTabStrip() { return new CMFCTabCtrl; }
+
+CMFCTabCtrl& CMDIClientAreaWnd::Tabs() const {
+  if (!m_pTabs) m_pTabs.reset(const_cast<CMDIClientAreaWnd*>(this)->CreateTabStrip());
+  return *m_pTabs;
+}
 
 CMDIClientAreaWnd::~CMDIClientAreaWnd() {
   POSITION pos = m_lstTabbedGroups.GetHeadPosition();
@@ -214,14 +224,14 @@ void CMDIClientAreaWnd::EnableMDITabs(BOOL bEnable, const CMDITabInfo& params) {
   m_bTabIsVisible = bEnable;
   if (m_hWnd == nullptr) return;
   if (bEnable) {
-    if (m_pTabs->m_hWnd == nullptr) {
-      m_pTabs->Create(params.m_style, CRect(0, 0, 0, 0), this, kFirstGroupID - 1, params.m_tabLocation);
+    if (Tabs().m_hWnd == nullptr) {
+      Tabs().Create(params.m_style, CRect(0, 0, 0, 0), this, kFirstGroupID - 1, params.m_tabLocation);
     }
-    ApplyParams(*m_pTabs);
-    m_pTabs->ShowWindow(SW_SHOWNOACTIVATE);
-  } else if (m_pTabs->m_hWnd != nullptr) {
-    m_pTabs->RemoveAllTabs();
-    m_pTabs->ShowWindow(SW_HIDE);
+    ApplyParams(Tabs());
+    Tabs().ShowWindow(SW_SHOWNOACTIVATE);
+  } else if (Tabs().m_hWnd != nullptr) {
+    Tabs().RemoveAllTabs();
+    Tabs().ShowWindow(SW_HIDE);
   }
   for (HWND child : MDIChildren()) SetChildTabMode(child, bEnable != FALSE);
   UpdateTabs(TRUE);
@@ -276,7 +286,7 @@ int CMDIClientAreaWnd::GroupIndex(const CMFCTabCtrl* group) const {
 CMFCTabCtrl* CMDIClientAreaWnd::GetActiveTabGroup() const {
   if (m_hWnd == nullptr) return nullptr;
   HWND active = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0));
-  if (m_bTabIsEnabled) return m_pTabs.get();
+  if (m_bTabIsEnabled) return &Tabs();
   if (!m_bIsMDITabbedGroup) return nullptr;
   if (CMFCTabCtrl* group = GroupOf(active)) return group;
   return m_lstTabbedGroups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead());
@@ -333,7 +343,7 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL bSetActiveTabVisible) {
   };
   if (m_bTabIsEnabled) {
     for (HWND child : children) SetChildTabMode(child, true);
-    follow(*m_pTabs, true);
+    follow(Tabs(), true);
   } else if (m_bIsMDITabbedGroup) {
     for (HWND child : children) SetChildTabMode(child, true);
     if (m_lstTabbedGroups.IsEmpty() && !children.empty()) {
@@ -442,8 +452,8 @@ void CMDIClientAreaWnd::AdjustLayout() {
                      rest.Width(), rest.Height(), SWP_NOACTIVATE | (child->m_hWnd == active_child ? 0 : SWP_NOZORDER));
     }
   };
-  if (m_bTabIsEnabled && m_pTabs->m_hWnd != nullptr) {
-    place(*m_pTabs, client);
+  if (m_bTabIsEnabled && Tabs().m_hWnd != nullptr) {
+    place(Tabs(), client);
     return;
   }
   if (!m_bIsMDITabbedGroup) return;
@@ -596,7 +606,7 @@ BOOL CMDIClientAreaWnd::SaveState(LPCWSTR lpszProfileName, UINT nFrameID) {
          << static_cast<LONG>(m_bTabIsVisible) << static_cast<LONG>(m_groupAlignment) << static_cast<LONG>(m_nResizeMargin)
          << static_cast<LONG>(m_nNewGroupMargin);
       if (m_bTabIsEnabled) {
-        StoreStrip(ar, *m_pTabs, 0);
+        StoreStrip(ar, Tabs(), 0);
       } else if (m_bIsMDITabbedGroup) {
         ar << static_cast<DWORD>(m_lstTabbedGroups.GetCount());
         size_t index = 0;
@@ -666,7 +676,7 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
   std::vector<CString> opened;
   m_groupSizes.clear();
   for (const SavedStrip& strip : strips) {
-    CMFCTabCtrl* target = tabs ? m_pTabs.get() : nullptr;
+    CMFCTabCtrl* target = tabs ? &Tabs() : nullptr;
     if (groups) {
       target = CreateTabGroup(nullptr);
       if (target == nullptr) continue;
@@ -697,7 +707,7 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
   m_bDisableUpdateTabs = FALSE;
   // Each group shows its active child; the first group's becomes the active child.
   CWnd* activate = nullptr;
-  if (CMFCTabCtrl* first = tabs ? m_pTabs.get()
+  if (CMFCTabCtrl* first = tabs ? &Tabs()
                                 : (m_lstTabbedGroups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead()))) {
     activate = first->GetActiveWnd();
   }
@@ -871,6 +881,7 @@ IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMDIFrameWndEx, CMDIFrameWnd)
   ON_WM_CLOSE()
   ON_WM_DESTROY()
+  ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
 
 CMDIFrameWndEx::CMDIFrameWndEx() = default;
@@ -879,7 +890,7 @@ CMDIFrameWndEx::~CMDIFrameWndEx() = default;
 
 BOOL CMDIFrameWndEx::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
   if (!CMDIFrameWnd::OnCreateClient(lpcs, pContext)) return FALSE;
-  if (m_bDoSubclass) m_wndClientArea.SubclassWindow(m_hWndMDIClient);
+  if (m_bDoSubclass) GetClientArea().SubclassWindow(m_hWndMDIClient);
   return TRUE;
 }
 
@@ -898,12 +909,12 @@ void CMDIFrameWndEx::EnableMDITabs(BOOL bEnable, BOOL bIcons, CMFCTabCtrl::Locat
   params.m_style = style;
   params.m_bDocumentMenu = bDocumentMenu;
   params.m_bActiveTabCloseButton = bEnableActiveTabCloseButton;
-  m_wndClientArea.EnableMDITabs(bEnable, params);
+  GetClientArea().EnableMDITabs(bEnable, params);
   RecalcLayout();
 }
 
 void CMDIFrameWndEx::EnableMDITabbedGroups(BOOL bEnable, const CMDITabInfo& params) {
-  m_wndClientArea.EnableMDITabbedGroups(bEnable, params);
+  GetClientArea().EnableMDITabbedGroups(bEnable, params);
   RecalcLayout();
 }
 
@@ -912,14 +923,14 @@ void CMDIFrameWndEx::EnableMDITabsLastActiveActivation(BOOL bLastActiveTab) {
 }
 
 BOOL CMDIFrameWndEx::AreMDITabs(int* pnMDITabsType) const {
-  int kind = m_wndClientArea.AreMDITabs() ? 1 : m_wndClientArea.IsMDITabbedGroup() ? 2 : 0;
+  int kind = ClientArea().AreMDITabs() ? 1 : ClientArea().IsMDITabbedGroup() ? 2 : 0;
   if (pnMDITabsType != nullptr) *pnMDITabsType = kind;
   return kind != 0;
 }
 
-BOOL CMDIFrameWndEx::SaveMDIState(LPCWSTR lpszProfileName) { return m_wndClientArea.SaveState(lpszProfileName, m_nIDHelp); }
+BOOL CMDIFrameWndEx::SaveMDIState(LPCWSTR lpszProfileName) { return GetClientArea().SaveState(lpszProfileName, m_nIDHelp); }
 
-BOOL CMDIFrameWndEx::LoadMDIState(LPCWSTR lpszProfileName) { return m_wndClientArea.LoadState(lpszProfileName, m_nIDHelp); }
+BOOL CMDIFrameWndEx::LoadMDIState(LPCWSTR lpszProfileName) { return GetClientArea().LoadState(lpszProfileName, m_nIDHelp); }
 
 CMDIChildWndEx* CMDIFrameWndEx::CreateDocumentWindow(LPCWSTR lpcszDocName, CObject*) {
   CWinApp* app = AfxGetApp();
@@ -986,12 +997,12 @@ BOOL CMDIFrameWndEx::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
 
 void CMDIFrameWndEx::AdjustClientArea() {
   CDockingFrame<CMDIFrameWnd>::AdjustClientArea();
-  m_wndClientArea.AdjustLayout();
+  GetClientArea().AdjustLayout();
 }
 
 void CMDIFrameWndEx::OnSetPreviewMode(BOOL bPreview, void*) {
-  CMFCTabCtrl& tabs = m_wndClientArea.GetMDITabs();
-  if (m_wndClientArea.AreMDITabs() && tabs.m_hWnd != nullptr) tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
+  CMFCTabCtrl& tabs = GetClientArea().GetMDITabs();
+  if (GetClientArea().AreMDITabs() && tabs.m_hWnd != nullptr) tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
   RecalcLayout();
 }
 
@@ -1117,4 +1128,59 @@ LRESULT CMDIChildWndEx::OnSetIconMessage(WPARAM, LPARAM) {
   const LRESULT result = Default();
   UpdateClientTabs();
   return result;
+}
+
+void CMDIFrameWndEx::EnableWindowsDialog(UINT uiMenuCmdID, LPCWSTR lpszMenuText, BOOL bShowAllways,
+                                         BOOL bShowHelpButton) {
+  m_uiWindowsDlgMenuId = uiMenuCmdID;
+  m_bShowWindowsDlgAlways = bShowAllways;
+  m_bShowWindowsDlgHelpButton = bShowHelpButton;
+  m_strWindowsDlgMenuText = lpszMenuText != nullptr ? lpszMenuText : u"";
+  AddWindowsDialogItem(m_hMenuDefault);
+  if (m_hWnd != nullptr) AddWindowsDialogItem(::GetMenu(m_hWnd));
+}
+
+void CMDIFrameWndEx::AddWindowsDialogItem(HMENU bar) {
+  HMENU window_menu = bar != nullptr ? GetWindowMenuPopup(bar) : nullptr;
+  if (window_menu == nullptr || m_uiWindowsDlgMenuId == 0 || m_strWindowsDlgMenuText.IsEmpty()) {
+    return;
+  }
+  if (::GetMenuState(window_menu, m_uiWindowsDlgMenuId, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
+    return;
+  }
+  ::AppendMenuW(window_menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(window_menu, MF_STRING, m_uiWindowsDlgMenuId, m_strWindowsDlgMenuText);
+}
+
+void CMDIFrameWndEx::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
+  // A child's shared menu gets the item too, the first time its window menu opens.
+  if (!bSysMenu && pPopupMenu != nullptr && m_hWnd != nullptr) AddWindowsDialogItem(::GetMenu(m_hWnd));
+  CDockingFrame<CMDIFrameWnd>::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+void CMDIFrameWndEx::EnableWindowsDialog(UINT uiMenuCmdID, UINT uiMenuTextResID, BOOL bShowAllways,
+                                         BOOL bShowHelpButton) {
+  CString text;
+  text.LoadString(uiMenuTextResID);
+  EnableWindowsDialog(uiMenuCmdID, text, bShowAllways, bShowHelpButton);
+}
+
+void CMDIFrameWndEx::ShowWindowsDialog() {
+  CMFCWindowsManagerDialog dialog(this, m_bShowWindowsDlgHelpButton);
+  dialog.DoModal();
+}
+
+BOOL CMDIFrameWndEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_uiWindowsDlgMenuId != 0 && nID == m_uiWindowsDlgMenuId) {
+    if (nCode == CN_COMMAND) {
+      if (pHandlerInfo == nullptr) ShowWindowsDialog();
+      return TRUE;
+    }
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) {
+      const bool has_children = MDIGetActive() != nullptr;
+      static_cast<CCmdUI*>(pExtra)->Enable(m_bShowWindowsDlgAlways || has_children);
+      return TRUE;
+    }
+  }
+  return CDockingFrame<CMDIFrameWnd>::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

@@ -212,7 +212,7 @@ INT_PTR CPropertySheet::DoModal() {
   m_nModalResult = -1;
   m_bContinueModal = true;
   if (CreateIndirect(&m_template, CWnd::FromHandle(owner), nullptr)) {
-    if (m_bContinueModal) RunModalLoop();
+    if (m_bContinueModal) RunModalLoop(MLF_SHOWONIDLE);
     if (m_hWnd != nullptr) ShowWindow(SW_HIDE);
   }
   if (enableOwner) ::EnableWindow(owner, TRUE);

@@ -7,6 +7,7 @@
 #include "mfc/message_map.h"
 #include "mfc/printing.h"
 #include "win32/cursor.h"
+#include "win32/drag_drop.h"
 #include "win32/message_box.h"
 #include "win32/window_position.h"
 #include "win32/input.h"
@@ -167,3 +168,15 @@ void CView::OnFilePrint() {
   OnEndPrinting(&dc, &info);
   dc.DeleteDC();
 }
+
+DWORD CView::OnDragEnter(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+
+DWORD CView::OnDragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+
+void CView::OnDragLeave() {}
+
+BOOL CView::OnDrop(COleDataObject*, DWORD, CPoint) { return FALSE; }
+
+DWORD CView::OnDropEx(COleDataObject*, DWORD, DWORD, CPoint) { return static_cast<DWORD>(-1); }
+
+DWORD CView::OnDragScroll(DWORD, CPoint) { return DROPEFFECT_SCROLL; }

@@ -5,6 +5,7 @@
 #include "mfc/frame_wnd.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/settings_store.h"
+#include "mfc/tooltip_manager.h"
 #include "mfc/win_app.h"
 
 namespace {
@@ -13,7 +14,13 @@ constexpr char16_t kPlacementSection[] = u"WindowPlacement";
 
 }  // namespace
 
-CWinAppEx::~CWinAppEx() { delete m_pContextMenuManager; }
+CWinAppEx::~CWinAppEx() {
+  delete m_pContextMenuManager;
+  if (afxTooltipManager == m_pTooltipManager) afxTooltipManager = nullptr;
+  delete m_pTooltipManager;
+  if (afxKeyboardManager == m_pKeyboardManager) afxKeyboardManager = nullptr;
+  delete m_pKeyboardManager;
+}
 
 CString CWinAppEx::GetRegSectionPath(LPCWSTR szSectionAdd) {
   CString postfix = m_strRegSection;

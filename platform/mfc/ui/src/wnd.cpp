@@ -297,6 +297,15 @@ BOOL CWnd::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   LRESULT result = 0;
+  // While a wait cursor is up it stays, whichever window the pointer is over.
+  if (message == WM_SETCURSOR) {
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_nWaitCursorCount > 0) {
+      app->DoWaitCursor(0);
+      if (pResult != nullptr) *pResult = TRUE;
+      return TRUE;
+    }
+  }
   if (message == WM_COMMAND) {
     if (!OnCommand(wParam, lParam)) return FALSE;
     if (pResult != nullptr) *pResult = 1;

@@ -1,5 +1,6 @@
 // A simplified Chinese language library in miniature: strings and the sample dialog.
 #include "mfc/ribbon/ribbon_strings.h"
+#include "mfc/windows_manager_strings.h"
 #include "sample_dialog.h"
 #include "win32/locale.h"
 #include "win32/string_table.h"
@@ -9,6 +10,13 @@ namespace {
 constexpr TorviStringTableEntry kStrings[] = {
     {mfc_test::kGreetingString, u"\u6570\u91CF"},
     {AFX_IDS_RIBBON_MINIMIZE, u"\u6700\u5C0F\u5316\u529F\u80FD\u533A"},
+    {AFX_IDS_WINDOWS_CAPTION, u"\u7A97\u53E3"},
+    {AFX_IDS_WINDOWS_ACTIVATE, u"\u6FC0\u6D3B(&A)"},
+    {AFX_IDS_WINDOWS_OK, u"\u786E\u5B9A"},
+    {AFX_IDS_WINDOWS_SAVE, u"\u4FDD\u5B58(&S)"},
+    {AFX_IDS_WINDOWS_CLOSE, u"\u5173\u95ED\u7A97\u53E3(&C)"},
+    {AFX_IDS_WINDOWS_HELP, u"\u5E2E\u52A9(&H)"},
+    {AFX_IDS_WINDOWS_LIST, u"\u9009\u62E9\u7A97\u53E3(&S)\uFF1A"},
 };
 
 constexpr TorviDialogControl kControls[] = MFC_TEST_SAMPLE_CONTROLS(

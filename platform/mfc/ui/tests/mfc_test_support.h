@@ -40,6 +40,11 @@ inline constexpr UINT kGridCommand = 40004;
 inline constexpr UINT kTinyBitmapId = 800;
 inline constexpr UINT kFileBitmapId = 801;
 inline constexpr UINT kMissingFileBitmapId = 802;
+// Custom resources: "DATA" 900 holds "00700 HK", RT_RCDATA 900 two bytes, "DATA"
+// "SETTINGS" three; "DATA" 901 names a file that is missing. The tiny bitmap is also a
+// toolbar (RT_TOOLBAR 800) of the open and save commands.
+inline constexpr UINT kDataResource = 900;
+inline constexpr UINT kMissingDataResource = 901;
 // The bytes of the 2 x 2 bitmap of the test program's resources.
 const unsigned char* TinyBitmapBytes();
 std::size_t TinyBitmapSize();

@@ -9,6 +9,7 @@
 #include "mfc/list_ctrl.h"
 #include "mfc/ole_drag_drop.h"
 #include "mfc/tree_ctrl.h"
+#include "mfc/view.h"
 #include "mfc_test_support.h"
 #include "win32/clipboard.h"
 #include "win32/global_memory.h"
@@ -214,6 +215,79 @@ TEST_F(OleDragDropTest, ADragThatNeverLeavesItsStartRectangleDoesNotBegin) {
   source.CacheGlobalData(CF_UNICODETEXT, TextBlock(u"x"));
   EXPECT_EQ(source.DoDragDrop(DROPEFFECT_COPY, &start), DROPEFFECT_NONE);
   EXPECT_TRUE(responder.requests().empty());
+}
+
+
+// A view that takes dropped symbols through its own drop virtuals; the target registered
+// on it is COleDropTarget itself, whose defaults hand the drag to the view.
+class SymbolDropView : public CView {
+ public:
+  std::vector<std::string> calls;
+  CString text;
+  void OnDraw(CDC*) override {}
+  DROPEFFECT OnDragEnter(COleDataObject* data, DWORD, CPoint) override {
+    calls.push_back("enter");
+    return data->IsDataAvailable(CF_UNICODETEXT) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+  }
+  DROPEFFECT OnDragOver(COleDataObject*, DWORD, CPoint) override {
+    if (calls.back() != "over") calls.push_back("over");
+    return DROPEFFECT_COPY;
+  }
+  DROPEFFECT OnDragScroll(DWORD keys, CPoint point) override {
+    if (calls.back() != "scroll?") calls.push_back("scroll?");
+    return CView::OnDragScroll(keys, point);
+  }
+  DROPEFFECT OnDropEx(COleDataObject* data, DROPEFFECT drop_default, DROPEFFECT list,
+                      CPoint point) override {
+    calls.push_back("drop-ex");
+    return CView::OnDropEx(data, drop_default, list, point);
+  }
+  BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint) override {
+    calls.push_back("drop");
+    EXPECT_EQ(effect, DROPEFFECT_COPY);
+    if (HGLOBAL block = data->GetGlobalData(CF_UNICODETEXT)) {
+      text = static_cast<LPCWSTR>(GlobalLock(block));
+      GlobalUnlock(block);
+      GlobalFree(block);
+    }
+    return TRUE;
+  }
+  void OnDragLeave() override { calls.push_back("leave"); }
+};
+
+TEST_F(OleDragDropTest, ATargetOnAViewHandsTheDragToTheViewsOwnVirtuals) {
+  tree.ShowWindow(SW_HIDE);
+  auto* view = new SymbolDropView;
+  ASSERT_TRUE(view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(300, 10, 550, 300), &host,
+                           AFX_IDW_PANE_FIRST));
+  COleDropTarget target;
+  ASSERT_TRUE(target.Register(view));
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  CPoint over(100, 100);
+  view->MapWindowPoints(&grid, &over, 1);
+  win32::DragForTesting(grid.m_hWnd, RowCentre(2), over, 12);
+  PumpWithPreTranslate();
+  // Each drag-over asks the view about scrolling first; its DROPEFFECT_SCROLL lets the
+  // target decide, and a view without scroll bars does not scroll.
+  ASSERT_GE(view->calls.size(), 4u);
+  EXPECT_EQ(view->calls.front(), "enter");
+  EXPECT_THAT(std::vector<std::string>(view->calls.end() - 2, view->calls.end()),
+              ElementsAre("drop-ex", "drop"));
+  EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "scroll?"), view->calls.end());
+  EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "over"), view->calls.end());
+  EXPECT_EQ(view->text, CString(u"1299.HK"));
+  EXPECT_EQ(grid.last_effect, DROPEFFECT_COPY);
+
+  // A window that is no view takes nothing through the defaults.
+  target.Revoke();
+  COleDropTarget plain;
+  ASSERT_TRUE(plain.Register(&host));
+  view->ShowWindow(SW_HIDE);
+  win32::DragForTesting(grid.m_hWnd, RowCentre(0), over, 12);
+  PumpWithPreTranslate();
+  EXPECT_EQ(grid.last_effect, DROPEFFECT_NONE);
+  plain.Revoke();
 }
 
 }  // namespace

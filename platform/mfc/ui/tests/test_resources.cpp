@@ -90,6 +90,19 @@ constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_BITMAP, .id = kMissingFileBitmapId, .file = "mfc_ui_test_pictures\\none.bmp"},
 };
 
+constexpr unsigned char kQuoteBytes[] = {'0', '0', '7', '0', '0', ' ', 'H', 'K'};
+constexpr unsigned char kSettingsBytes[] = {1, 2, 3};
+// The tiny bitmap as a toolbar of two images 1 x 2 pixels: Open, a separator, Save.
+constexpr WORD kTinyToolBar[] = {1, 1, 2, 3, static_cast<WORD>(kOpenCommand), 0,
+                                 static_cast<WORD>(kSaveCommand)};
+constexpr TorviCustomResource kCustoms[] = {
+    {.type = u"DATA", .id = kDataResource, .data = kQuoteBytes, .size = sizeof(kQuoteBytes)},
+    {.type = u"DATA", .name = u"SETTINGS", .data = kSettingsBytes, .size = sizeof(kSettingsBytes)},
+    {.typeId = 10, .id = kDataResource, .data = kSettingsBytes, .size = 2},
+    {.type = u"DATA", .id = kMissingDataResource, .file = "mfc_ui_test_pictures\\none.dat"},
+    {.typeId = 241, .id = kTinyBitmapId, .data = kTinyToolBar, .size = sizeof(kTinyToolBar)},
+};
+
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
@@ -97,4 +110,5 @@ TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialo
                             .menus = kMenus, .menuCount = std::size(kMenus),
                             .accelerators = kAcceleratorTables,
                             .acceleratorCount = std::size(kAcceleratorTables),
-                            .images = kImages, .imageCount = std::size(kImages));
+                            .images = kImages, .imageCount = std::size(kImages),
+                            .customs = kCustoms, .customCount = std::size(kCustoms));

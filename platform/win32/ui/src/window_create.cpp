@@ -152,6 +152,8 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
                      HINSTANCE instance, LPVOID param) {
   HWND handle = nullptr;
   const DWORD requested_style = style;
+  // Asked before the window lock is taken: the menu table has a lock of its own.
+  const bool menu_bar = !(style & WS_CHILD) && menu != nullptr && IsMenu(menu);
   {
     UiGuard lock(UiLock());
     auto& state = StateLocked();
@@ -199,7 +201,12 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     window->proc = window_class->proc;
     window->style = style;
     window->ex_style = ex_style;
-    window->id = reinterpret_cast<LONG_PTR>(menu);
+    // A child's "menu" is its ID; a top-level window's is its menu bar.
+    if (style & WS_CHILD) {
+      window->id = reinterpret_cast<LONG_PTR>(menu);
+    } else if (menu_bar) {
+      window->menu = menu;
+    }
     window->instance = instance;
     window->extra.assign(static_cast<size_t>(window_class->window_extra), 0);
     window->parent = real_parent;

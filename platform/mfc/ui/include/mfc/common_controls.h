@@ -117,6 +117,9 @@ class CRichEditCtrl : public CWnd {
   BOOL SetSelectionCharFormat(CHARFORMAT2W& cf);
   BOOL SetDefaultCharFormat(CHARFORMAT2W& cf);
   DWORD GetSelectionCharFormat(CHARFORMAT2W& cf) const;
+  // The format of text typed where nothing else applies; answers its dwMask.
+  DWORD GetDefaultCharFormat(CHARFORMATW& cf) const;
+  DWORD GetDefaultCharFormat(CHARFORMAT2W& cf) const;
   COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
   DWORD SetEventMask(DWORD dwEventMask);
   DWORD GetEventMask() const;
@@ -128,3 +131,7 @@ class CRichEditCtrl : public CWnd {
   void Clear();
   void Copy();
 };
+
+// Makes the rich edit control "RichEdit20W" available (loads "RICHED20.DLL" once);
+// TRUE when it is.
+BOOL AfxInitRichEdit2();

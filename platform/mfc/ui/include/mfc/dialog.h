@@ -23,6 +23,11 @@
 #include "mfc/wnd.h"
 #include "win32/dialog_box.h"
 
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+#define MSGF_DIALOGBOX 0
+
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
 
@@ -37,6 +42,9 @@ class CDialog : public CWnd {
   virtual BOOL Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
   BOOL CreateIndirect(const TorviDialogTemplate* lpDialogTemplate, CWnd* pParentWnd = nullptr,
                       HINSTANCE hInst = nullptr);
+  // DoModal then makes the dialog from this template (which must outlive the dialog)
+  // instead of one of the resource chain.
+  BOOL InitModalIndirect(const TorviDialogTemplate* lpDialogTemplate, CWnd* pParentWnd = nullptr);
   // Ends a modal dialog with `nResult` (hides a modeless one).
   void EndDialog(int nResult);
 
@@ -53,12 +61,18 @@ class CDialog : public CWnd {
   void MapDialogRect(LPRECT lpRect) const;
 
   // The framework's modal loop (see above); answers the result given to EndModalLoop.
+  // Each time the queue runs dry the owner is sent WM_ENTERIDLE (MSGF_DIALOGBOX, the
+  // dialog) once unless MLF_NOIDLEMSG, and the dialog WM_KICKIDLE (MSGF_DIALOGBOX, the idle
+  // count) until it answers 0 unless MLF_NOKICKIDLE; MLF_SHOWONIDLE shows a hidden dialog
+  // the first time. DoModal runs it with MLF_SHOWONIDLE, and MLF_NOIDLEMSG for a template
+  // with DS_NOIDLEMSG.
   int RunModalLoop(DWORD dwFlags = 0);
   virtual BOOL ContinueModal();
   virtual void EndModalLoop(int nResult);
 
   UINT m_nIDHelp = 0;
   LPCWSTR m_lpszTemplateName = nullptr;
+  const TorviDialogTemplate* m_lpDialogTemplate = nullptr;
   CWnd* m_pParentWnd = nullptr;
 
  protected:

@@ -123,6 +123,18 @@ class CFrameWnd : public CWnd {
   // While its WM_DESTROY has come and its window is going.
   BOOL IsBeingDestroyed() const { return m_bDestroying; }
 
+  // The help commands, as a frame's message map routes them (ON_COMMAND(ID_HELP_FINDER,
+  // &CFrameWnd::OnHelpFinder), ID_DEFAULT_HELP likewise, ID_HELP, ID_CONTEXT_HELP): the
+  // application's help contents (WinHelp(0, HELP_FINDER)); help on the active window
+  // (its help ID, HID_BASE_RESOURCE plus the frame's m_nIDHelp); and Shift+F1's help mode,
+  // in which the help cursor waits for the next click and the window clicked is asked
+  // for its help (WinHelp(HID_BASE_CONTROL plus its ID, or HID_BASE_RESOURCE plus its
+  // frame's m_nIDHelp)); Esc, a right click or a lost capture leave the mode unasked.
+  void OnHelpFinder();
+  void OnHelp();
+  void OnContextHelp();
+  BOOL IsInHelpMode() const { return m_bHelpMode; }
+
   BOOL m_bAutoMenuEnable = TRUE;
   // The number shown after the document's title, 0 for none.
   int m_nWindow = 0;
@@ -145,6 +157,7 @@ class CFrameWnd : public CWnd {
   CView* m_pViewActive = nullptr;
   BOOL m_bInRecalcLayout = FALSE;
   BOOL m_bDestroying = FALSE;
+  BOOL m_bHelpMode = FALSE;
   HICON m_hIconFromResource = nullptr;
 
   DECLARE_MESSAGE_MAP()

@@ -86,7 +86,7 @@ class CMDIClientAreaWnd : public CWnd {
   const CMDITabInfo& GetMDITabInfo() const { return m_mdiTabParams; }
   // The tab groups (CMFCTabCtrl*), in order; empty when groups are off.
   const CObList& GetMDITabGroups() const { return m_lstTabbedGroups; }
-  CMFCTabCtrl& GetMDITabs() { return *m_pTabs; }
+  CMFCTabCtrl& GetMDITabs() { return Tabs(); }
   BOOL IsMemberOfMDITabGroup(CWnd* pWnd);
   // The group holding the active child (the single strip in tabs mode), null otherwise.
   CMFCTabCtrl* GetActiveTabGroup() const;
@@ -117,6 +117,10 @@ class CMDIClientAreaWnd : public CWnd {
  protected:
   // Made for every new group; the control is created by the client area.
   virtual CMFCTabCtrl* CreateTabGroup(CMFCTabCtrl* pWndTab);
+  // The single strip of MDI tabs, made (without its window) the first time it is needed,
+  // so that a derived client area can bring a tab control class of its own.
+  virtual CMFCTabCtrl* CreateTabStrip();
+  CMFCTabCtrl& Tabs() const;
   void ApplyParams(CMFCTabCtrl& tabs);
   CMDIFrameWndEx* GetFrame() const;
   std::vector<HWND> MDIChildren() const;
@@ -151,7 +155,7 @@ class CMDIClientAreaWnd : public CWnd {
   std::vector<CRect> GroupRects() const;
 
   CMDITabInfo m_mdiTabParams;
-  std::unique_ptr<CMFCTabCtrl> m_pTabs;
+  mutable std::unique_ptr<CMFCTabCtrl> m_pTabs;
   CObList m_lstTabbedGroups;
   // The share of each group along the alignment, in pixels (as laid out last).
   std::vector<int> m_groupSizes;
@@ -193,13 +197,13 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
   BOOL IsMDITabsLastActiveActivation() const { return m_bLastActiveTab; }
   // Non-zero while tabs or groups are on; *pnMDITabsType 1 for tabs, 2 for groups, else 0.
   BOOL AreMDITabs(int* pnMDITabsType = nullptr) const;
-  BOOL IsMDITabbedGroup() const { return m_wndClientArea.IsMDITabbedGroup(); }
-  BOOL IsMemberOfMDITabGroup(CWnd* pWnd) { return m_wndClientArea.IsMemberOfMDITabGroup(pWnd); }
-  const CObList& GetMDITabGroups() const { return m_wndClientArea.GetMDITabGroups(); }
-  CMFCTabCtrl& GetMDITabs() { return m_wndClientArea.GetMDITabs(); }
-  void MDITabMoveToNextGroup(BOOL bNext = TRUE) { m_wndClientArea.MDITabMoveToNextGroup(bNext); }
-  void MDITabNewGroup(BOOL bVertical = TRUE) { m_wndClientArea.MDITabNewGroup(bVertical); }
-  DWORD GetMDITabsContextMenuAllowedItems() { return m_wndClientArea.GetMDITabsContextMenuAllowedItems(); }
+  BOOL IsMDITabbedGroup() const { return ClientArea().IsMDITabbedGroup(); }
+  BOOL IsMemberOfMDITabGroup(CWnd* pWnd) { return GetClientArea().IsMemberOfMDITabGroup(pWnd); }
+  const CObList& GetMDITabGroups() const { return ClientArea().GetMDITabGroups(); }
+  CMFCTabCtrl& GetMDITabs() { return GetClientArea().GetMDITabs(); }
+  void MDITabMoveToNextGroup(BOOL bNext = TRUE) { GetClientArea().MDITabMoveToNextGroup(bNext); }
+  void MDITabNewGroup(BOOL bVertical = TRUE) { GetClientArea().MDITabNewGroup(bVertical); }
+  DWORD GetMDITabsContextMenuAllowedItems() { return GetClientArea().GetMDITabsContextMenuAllowedItems(); }
 
   // The frame's resource ID names the state (see above).
   virtual BOOL SaveMDIState(LPCWSTR lpszProfileName);
@@ -214,21 +218,44 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
   virtual CMDIChildWndEx* ControlBarToTabbedDocument(CDockablePane* pBar);
   virtual BOOL TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd);
 
+  // Adds the command `uiMenuCmdID` with `lpszMenuText` at the end of the window menu
+  // (after a separator) of the frame's menus and of each child's menu when it opens, which shows the windows dialog (mfc/windows_manager_dialog.h)
+  // with a Help button when `bShowHelpButton`. The command is enabled while the frame has
+  // children, or always with `bShowAllways`.
+  void EnableWindowsDialog(UINT uiMenuCmdID, LPCWSTR lpszMenuText, BOOL bShowAllways = FALSE,
+                           BOOL bShowHelpButton = FALSE);
+  void EnableWindowsDialog(UINT uiMenuCmdID, UINT uiMenuTextResID, BOOL bShowAllways = FALSE,
+                           BOOL bShowHelpButton = FALSE);
+  void ShowWindowsDialog();
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
   void AdjustClientArea() override;
   void OnSetPreviewMode(BOOL bPreview, void* pState) override;
-  CMDIClientAreaWnd& GetClientArea() { return m_wndClientArea; }
+  // The client area the frame and its children work on: m_wndClientArea, or a derived
+  // frame's own (which then subclasses the MDI client instead; m_wndClientArea never gets
+  // a window).
+  virtual CMDIClientAreaWnd& GetClientArea() { return m_wndClientArea; }
 
   // Whether the pane conversions are allowed from the tab context menu.
   BOOL m_bCanConvertControlBarToMDIChild = FALSE;
-  // Whether OnCreateClient subclasses the MDI client with m_wndClientArea.
+  // Whether OnCreateClient subclasses the MDI client with GetClientArea().
   BOOL m_bDoSubclass = TRUE;
 
  protected:
   void OnClose();
   void OnDestroy();
+  void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+  void AddWindowsDialogItem(HMENU bar);
+  const CMDIClientAreaWnd& ClientArea() const {
+    return const_cast<CMDIFrameWndEx*>(this)->GetClientArea();
+  }
 
   CMDIClientAreaWnd m_wndClientArea;
   BOOL m_bLastActiveTab = FALSE;
+  UINT m_uiWindowsDlgMenuId = 0;
+  BOOL m_bShowWindowsDlgAlways = FALSE;
+  BOOL m_bShowWindowsDlgHelpButton = FALSE;
+  CString m_strWindowsDlgMenuText;
 
   DECLARE_MESSAGE_MAP()
 };

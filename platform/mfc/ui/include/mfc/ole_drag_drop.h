@@ -7,7 +7,8 @@
 // scrolls it one line (WM_VSCROLL / WM_HSCROLL) when the pointer rests within nScrollInset
 // pixels of its client edge: after nScrollDelay ms, then every nScrollInterval ms, as the
 // drag's repeated drag-over arrives (every win32::kDragOverIntervalMs), on the clock of
-// base::TimeTicks. OnDropEx answering -1 (the default) lets OnDrop take the drop. Not COM:
+// base::TimeTicks. OnDropEx answering -1 (the default) lets OnDrop take the drop. The
+// defaults forward a view's drag to the view's own drop virtuals (mfc/view.h). Not COM:
 // nothing is reference counted; each object belongs to its creator. On the UI thread.
 #pragma once
 

@@ -15,6 +15,7 @@
 #include "mfc/frame_wnd.h"
 #include "mfc/wnd.h"
 
+class COleDataObject;
 class CPrintInfo;
 
 class CView : public CWnd {
@@ -39,6 +40,17 @@ class CView : public CWnd {
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
   // Runs the print dialog for pInfo; FALSE when the user cancelled.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+  // Drag and drop onto the view, called by a COleDropTarget registered on it (its
+  // defaults forward here). Nothing is accepted by default; OnDropEx's -1 lets OnDrop take
+  // the drop, and OnDragScroll's DROPEFFECT_SCROLL lets the target scroll the view.
+  virtual DWORD OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DWORD dropEffect, CPoint point);
+  virtual DWORD OnDropEx(COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList,
+                         CPoint point);
+  virtual DWORD OnDragScroll(DWORD dwKeyState, CPoint point);
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -65,6 +65,13 @@ class CWinThread : public CCmdTarget {
   BOOL DispatchThreadMessageEx(MSG* msg);
 };
 
+class CCommandLineInfo;
+
+#define HELP_CONTEXT 0x0001u
+#define HELP_QUIT 0x0002u
+#define HELP_INDEX 0x0003u
+#define HELP_FINDER 0x000Bu
+
 class CWinApp : public CWinThread {
   DECLARE_DYNAMIC(CWinApp)
 
@@ -76,6 +83,8 @@ class CWinApp : public CWinThread {
   LPCWSTR m_pszRegistryKey = nullptr;
   LPCWSTR m_pszProfileName = nullptr;
   LPCWSTR m_pszExeName = nullptr;
+  // The help file WinHelp opens; null for none.
+  LPCWSTR m_pszHelpFilePath = nullptr;
   HINSTANCE m_hInstance = nullptr;
   int m_nCmdShow = 1;
 
@@ -104,6 +113,27 @@ class CWinApp : public CWinThread {
   HICON LoadIcon(UINT nIDResource) const;
   HICON LoadIcon(LPCWSTR lpszResourceName) const;
   HCURSOR LoadStandardCursor(LPCWSTR lpszCursorName) const;
+  HICON LoadStandardIcon(LPCWSTR lpszIconName) const;
+
+  // The wait cursor (CWaitCursor): 1 shows it (counted), -1 takes one back and restores
+  // the cursor that was there before the first, 0 shows it again when it is up.
+  virtual void DoWaitCursor(int nCode);
+  int m_nWaitCursorCount = 0;
+  HCURSOR m_hcurWaitCursorRestore = nullptr;
+
+  // The program's command line (its arguments after the program) into rCmdInfo, each
+  // through ParseParam; "/" or "-" marks a flag.
+  void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+  // Does what the command line asks: a new document, opening one, nothing; FALSE when
+  // the program should end (a document that does not open, printing, registering).
+  BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+  // Help (mfc/frame_wnd.h's help commands): opens m_pszHelpFilePath through the shell
+  // when it is set and exists (there is no help engine to jump to a topic); a derived
+  // application may do more with the help ID.
+  virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+  void OnHelpFinder();
+  void OnHelp();
 
   // Document templates (mfc/doc_template.h): the application owns the templates added
   // to it and deletes them with its document manager.
@@ -132,6 +162,8 @@ class CWinApp : public CWinThread {
 
 class CFrameWnd;
 class CContextMenuManager;
+class CKeyboardManager;
+class CTooltipManager;
 
 // The feature pack's application: CWinApp with the workspace's section helpers over the
 // same profile ("Workspace" below the profile key unless set), and the application's
@@ -195,6 +227,12 @@ class CWinAppEx : public CWinApp {
   // InitContextMenuManager.
   BOOL InitContextMenuManager();
   CContextMenuManager* GetContextMenuManager() const { return m_pContextMenuManager; }
+  // The tooltip and keyboard managers (mfc/tooltip_manager.h), owned by the application
+  // and reachable as afxTooltipManager and afxKeyboardManager; FALSE when one exists.
+  BOOL InitTooltipManager();
+  BOOL InitKeyboardManager();
+  CTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+  CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager; }
 
   // Whether the main frame saves the state when it closes.
   BOOL m_bSaveState = TRUE;
@@ -204,6 +242,8 @@ class CWinAppEx : public CWinApp {
  protected:
   CString m_strRegSection = u"Workspace";
   CContextMenuManager* m_pContextMenuManager = nullptr;
+  CTooltipManager* m_pTooltipManager = nullptr;
+  CKeyboardManager* m_pKeyboardManager = nullptr;
 };
 
 CWinApp* AfxGetApp();

@@ -329,3 +329,9 @@ void AfxDeleteTempMap();
 // The pre-translation of the thread's CWinThread, or the walk from the message's window
 // up to its top-level window when the thread has none. For a pump's pre-translation hook.
 BOOL AfxPreTranslateMessage(MSG* pMsg);
+// A window class over DefWindowProc with these attributes, registered once in the
+// application's instance: its name "Afx:<instance>:<style>" or, with any attribute,
+// "Afx:<instance>:<style>:<cursor>:<brush>:<icon>" (hexadecimal), valid for the life of
+// the process. Null when it cannot be registered. UI thread.
+LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
+                            HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);

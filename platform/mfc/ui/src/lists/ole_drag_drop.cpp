@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "mfc/view.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/modal_loop.h"
@@ -196,20 +197,39 @@ void COleDropTarget::Revoke() {
   m_hWnd = nullptr;
 }
 
-DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) {
-  return DROPEFFECT_NONE;
+// The defaults hand a view's drag to the view itself; other windows accept nothing.
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                       CPoint point) {
+  CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
+  return view ? view->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
-DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) {
-  return DROPEFFECT_NONE;
+DROPEFFECT COleDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                      CPoint point) {
+  CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
+  return view ? view->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
-BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
-DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint) {
-  return static_cast<DROPEFFECT>(-1);
+BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect,
+                            CPoint point) {
+  CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
+  return view ? view->OnDrop(pDataObject, dropEffect, point) : FALSE;
 }
-void COleDropTarget::OnDragLeave(CWnd*) {}
+DROPEFFECT COleDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject,
+                                    DROPEFFECT dropDefault, DROPEFFECT dropList, CPoint point) {
+  CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
+  return view ? view->OnDropEx(pDataObject, dropDefault, dropList, point)
+              : static_cast<DROPEFFECT>(-1);
+}
+void COleDropTarget::OnDragLeave(CWnd* pWnd) {
+  if (CView* view = DYNAMIC_DOWNCAST(CView, pWnd)) view->OnDragLeave();
+}
 
 DROPEFFECT COleDropTarget::OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point) {
   if (pWnd == nullptr) return DROPEFFECT_NONE;
+  // A view answers first; DROPEFFECT_SCROLL asks for the scrolling below.
+  if (CView* view = DYNAMIC_DOWNCAST(CView, pWnd)) {
+    const DROPEFFECT answer = view->OnDragScroll(dwKeyState, point);
+    if (answer != DROPEFFECT_SCROLL) return answer;
+  }
   const DWORD style = pWnd->GetStyle();
   if (!(style & (WS_HSCROLL | WS_VSCROLL))) return DROPEFFECT_NONE;
   CRect client;

@@ -101,6 +101,9 @@
 #define RT_STRING MAKEINTRESOURCEW(6)
 #define RT_ACCELERATOR MAKEINTRESOURCEW(9)
 #define RT_RCDATA MAKEINTRESOURCEW(10)
+// A toolbar: WORD version (1), width, height, count, then the count command IDs (0 for a
+// separator), as resource compilers write it; its bitmap has the same ID.
+#define RT_TOOLBAR MAKEINTRESOURCEW(241)
 #define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
 #define RT_GROUP_ICON MAKEINTRESOURCEW(14)
 

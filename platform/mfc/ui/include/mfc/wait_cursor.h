@@ -1,0 +1,14 @@
+// CWaitCursor: the hourglass while the object lives (CWinApp::DoWaitCursor counts nested
+// ones). Restore puts it back after something (a message box) changed the cursor. Without
+// an application object the count is kept per thread. UI thread.
+#pragma once
+
+class CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+  void Restore();
+};
