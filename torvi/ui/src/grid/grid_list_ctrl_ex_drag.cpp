@@ -71,10 +71,7 @@ DROPEFFECT CGridListCtrlEx::OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /
 }
 
 DROPEFFECT CGridListCtrlEx::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/,
-                                       CPoint /*point*/) {
-  const DWORD position = GetMessagePos();
-  CPoint point(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
-  ScreenToClient(&point);
+                                       CPoint point) {
   int nRow = -1;
   int nCol = -1;
   CellHitTest(point, nRow, nCol);
