@@ -32,7 +32,7 @@ ITaskManage* WINAPI GetGridListTaskManageInstance();
 void WINAPI SafeCloseGridList(std::vector<void*> owners, boost::function<void()> closing);
 
 // Runs `function` on the UI thread and returns after it has run; at once when called there.
-// Dropped unrun while no main window is set.
+// Dropped unrun while no main window is set; an empty function does nothing.
 void WINAPI SendFuncToMainThread(boost::function<void()> function);
 
 // The main frame gives its window once, while it is created, before workers send functions.

@@ -25,7 +25,8 @@ void WINAPI SafeCloseGridList(std::vector<void*> owners, boost::function<void()>
 
 void WINAPI SendFuncToMainThread(boost::function<void()> function) {
   const HWND main = g_mainWindow.load(std::memory_order_acquire);
-  if (main == nullptr) return;
+  // An empty function would throw inside the main window's message handling.
+  if (main == nullptr || !function) return;
   SendMessageW(main, kRunOnMainThreadMessage, 0, reinterpret_cast<LPARAM>(&function));
 }
 
