@@ -30,6 +30,7 @@ BOOL GridHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
   const BOOL handled = TestHost::OnNotify(wParam, lParam, pResult);
   if (handled) return TRUE;
+  parent_notices.push_back(header->code);
   if (header->code == LVN_COLUMNCLICK) {
     column_clicks.push_back(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
   }

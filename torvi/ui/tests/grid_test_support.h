@@ -32,9 +32,11 @@ class MainWindowForTesting : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The host keeps the grid's notices, with the column of each LVN_COLUMNCLICK.
+// The host keeps the notices that reached it past the grid's own handlers (the codes, and
+// the column of each LVN_COLUMNCLICK).
 class GridHost : public kit_testing::TestHost {
  public:
+  std::vector<UINT> parent_notices;
   std::vector<int> column_clicks;
   // Answers LVN_BEGINLABELEDIT with this.
   LRESULT refuse_edit = FALSE;

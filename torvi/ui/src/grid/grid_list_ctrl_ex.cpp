@@ -13,6 +13,7 @@
 
 BEGIN_MESSAGE_MAP(CGridListCtrlEx, CListCtrl)
   ON_WM_CREATE()
+  ON_WM_DESTROY()
   ON_WM_CONTEXTMENU()
   ON_WM_KEYDOWN()
   ON_WM_CHAR()
@@ -76,6 +77,17 @@ int CGridListCtrlEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_bHeaderAttached = 1;
   }
   return 0;
+}
+
+void CGridListCtrlEx::OnDestroy() {
+  for (auto it = m_ColumnTraits.rbegin(); it != m_ColumnTraits.rend(); ++it) delete *it;
+  m_ColumnTraits.clear();
+  m_MaxColsWidth.clear();
+  m_FocusCell = -1;
+  m_SortCol = -1;
+  m_pEditor = nullptr;
+  m_pOleDropTarget.reset();
+  CListCtrl::OnDestroy();
 }
 
 void CGridListCtrlEx::OnCreateStyle() {

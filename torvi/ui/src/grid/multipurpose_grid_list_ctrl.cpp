@@ -205,7 +205,7 @@ BOOL CMultipurposeGridListCtrl::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, 
 
 void CMultipurposeGridListCtrl::OnDestroy() {
   for (const auto& level : m_SortLevels) RemoveSortArrow(level.first);
-  Default();
+  CGridListCtrlEx::OnDestroy();
 }
 
 void CMultipurposeGridListCtrl::Close(std::vector<void*>& visitors) { visitors.push_back(this); }

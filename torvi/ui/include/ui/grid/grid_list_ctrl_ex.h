@@ -251,6 +251,8 @@ class CGridListCtrlEx : public CListCtrl {
 
   // Message handlers, reached through the message map by virtual calls.
   virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // The columns go with the window, and their traits with them.
+  virtual void OnDestroy();
   virtual LRESULT OnDeleteColumn(WPARAM wParam, LPARAM lParam);
   virtual LRESULT OnInsertColumn(WPARAM wParam, LPARAM lParam);
   virtual LRESULT OnSetColumnWidth(WPARAM wParam, LPARAM lParam);

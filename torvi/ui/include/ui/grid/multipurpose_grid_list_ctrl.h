@@ -89,7 +89,7 @@ class CMultipurposeGridListCtrl : public CGridListCtrlEx {
   BOOL OnHeaderClick(NMHDR* pNMHDR, LRESULT* pResult) override;
   virtual BOOL OnLvnGetdispinfoListCtrl(NMHDR* pNMHDR, LRESULT* pResult);
   virtual BOOL OnLvnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
-  virtual void OnDestroy();
+  void OnDestroy() override;
   virtual void OnTimer(UINT_PTR nIDEvent);
   virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   DECLARE_MESSAGE_MAP()
