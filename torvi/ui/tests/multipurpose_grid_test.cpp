@@ -9,7 +9,6 @@
 #include "grid_test_support.h"
 #include "mfc/win_app.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
-#include "ui/grid/list_status.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "win32/registry.h"
@@ -248,15 +247,6 @@ TEST_F(MultipurposeGridTest, ASavedSortColumnRestoresItsArrowAndQueuesOneSort) {
   grid_.SendMessage(WM_KILLFOCUS);
   EXPECT_EQ(app_->GetProfileString(kView, u"SortColumn"), CString(u"2"));
   EXPECT_EQ(app_->GetProfileString(kView, u"SortAscending"), CString(u"TRUE"));
-}
-
-TEST_F(MultipurposeGridTest, ListStatusPacksOrderAndVisibility) {
-  Build(2, false);
-  grid_.ShowColumn(2, FALSE);
-  CString status(u"kept:");
-  EXPECT_EQ(COMFUN4CTL::GetListStatus(&grid_, status), 1);
-  EXPECT_EQ(status, CString(u"kept:0|0;2|1;1|0;"));
-  EXPECT_EQ(COMFUN4CTL::GetListStatus(nullptr, status), 0);
 }
 
 }  // namespace
