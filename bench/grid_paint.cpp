@@ -6,14 +6,11 @@
 #include <array>
 #include <string>
 
+#include "list_page_for_benchmark.h"
 #include "mfc/afxwin.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/grid_row_trait_xp.h"
-#include "win32/bitmap.h"
-#include "win32/dc.h"
-#include "win32/listview.h"
-#include "win32/window.h"
 #include "win32/window_class.h"
 
 namespace {
@@ -40,27 +37,6 @@ class SampleGrid : public CGridListCtrlEx {
   }
 };
 
-// A memory DC the page is painted into.
-class PageCanvas {
- public:
-  PageCanvas() {
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateCompatibleBitmap(nullptr, kWidth, kHeight);
-    old_bitmap_ = SelectObject(dc_, bitmap_);
-  }
-  ~PageCanvas() {
-    SelectObject(dc_, old_bitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  void Paint(HWND list) { SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), 0); }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_bitmap_ = nullptr;
-};
-
 void BM_GridPageThroughTraits(benchmark::State& state) {
   CWnd parent;
   parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr,
@@ -78,7 +54,7 @@ void BM_GridPageThroughTraits(benchmark::State& state) {
   }
   grid.SetItemCount(kRows);
   grid.EnsureVisible(kRows / 2, FALSE);
-  PageCanvas canvas;
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
   for (auto _ : state) canvas.Paint(grid.m_hWnd);
   state.SetItemsProcessed(state.iterations() * grid.GetCountPerPage() * kColumns);
   parent.DestroyWindow();
@@ -107,20 +83,8 @@ void BM_BareListViewPage(benchmark::State& state) {
   (void)registered;
   HWND parent = CreateWindowExW(0, u"BenchGridBareParent", u"", WS_POPUP, 0, 0, kWidth, kHeight,
                                 nullptr, nullptr, nullptr, nullptr);
-  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA,
-                              0, 0, kWidth, kHeight, parent, nullptr, nullptr, nullptr);
-  ListView_SetExtendedListViewStyleEx(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
-                                      LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-  for (int column = 0; column < kColumns; ++column) {
-    LVCOLUMNW info{};
-    info.mask = LVCF_WIDTH | LVCF_FMT;
-    info.cx = kColumnWidth;
-    info.fmt = column % 2 ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    ListView_InsertColumn(list, column, &info);
-  }
-  ListView_SetItemCountEx(list, kRows, 0);
-  ListView_EnsureVisible(list, kRows / 2, FALSE);
-  PageCanvas canvas;
+  HWND list = CreateBareListForBenchmark(parent, {kRows, kColumns, kColumnWidth, kWidth, kHeight});
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
   for (auto _ : state) canvas.Paint(list);
   state.SetItemsProcessed(state.iterations() * ListView_GetCountPerPage(list) * kColumns);
   DestroyWindow(parent);

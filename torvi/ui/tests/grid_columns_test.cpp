@@ -23,11 +23,6 @@ class GridColumnsTest : public GridTest {
     CreateGrid(grid_);
     AddColumns(grid_, {u"Symbol", u"Bid", u"Ask"});
   }
-  std::vector<int> Order() {
-    std::vector<int> order(static_cast<size_t>(grid_.GetColumnCount()));
-    grid_.GetColumnOrderArray(order.data(), static_cast<int>(order.size()));
-    return order;
-  }
   CGridListCtrlEx grid_;
 };
 
@@ -51,7 +46,7 @@ TEST_F(GridColumnsTest, HiddenColumnsGatherLeftAndComeBackAfterTheLowerColumns) 
     for (int nCol = 1; nCol <= 3; ++nCol) grid_.ShowColumn(nCol, TRUE);
     grid_.SetColumnWidth(2, 77);
     for (const Step& step : c.steps) EXPECT_TRUE(grid_.ShowColumn(step.column, step.show));
-    EXPECT_EQ(Order(), c.order);
+    EXPECT_EQ(ColumnOrder(grid_), c.order);
   }
   grid_.ShowColumn(2, FALSE);
   EXPECT_EQ(grid_.GetColumnWidth(2), 0);
@@ -68,7 +63,7 @@ TEST_F(GridColumnsTest, AlwaysHiddenAndAlwaysVisibleColumnsRefuseShowColumn) {
   EXPECT_EQ(grid_.GetColumnWidth(0), 0);
   EXPECT_TRUE(grid_.IsColumnVisible(2));
   EXPECT_EQ(grid_.GetColumnWidth(2), 90);
-  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(GridColumnsTest, HiddenAndFixedColumnsKeepTheirWidthsAgainstTheMouseAndMessages) {

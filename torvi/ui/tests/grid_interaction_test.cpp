@@ -19,20 +19,8 @@ using win32::testing::ScopedModalResponder;
 
 class GridInteractionTest : public GridTest {
  protected:
-  std::vector<CString> Column(int nCol) {
-    std::vector<CString> texts;
-    for (int nRow = 0; nRow < grid_.GetItemCount(); ++nRow) {
-      texts.push_back(grid_.GetItemText(nRow, nCol));
-    }
-    return texts;
-  }
   void ClickCell(int nRow, int nCol) {
     win32::ClickForTesting(grid_.m_hWnd, CellCentre(grid_, nRow, nCol));
-    win32::PumpUntilIdleForTesting();
-  }
-  void RightClickHeading(int nCol) {
-    win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid_, nCol),
-                           win32::MouseButtonForTesting::kRight);
     win32::PumpUntilIdleForTesting();
   }
   CGridListCtrlEx grid_;
@@ -51,7 +39,7 @@ TEST_F(GridInteractionTest, TheColumnPickerListsTheFirstSevenColumnsButNeverTheH
     entries = MenuEntries(request.menu);
     return ModalReply::End(0);
   });
-  RightClickHeading(2);
+  RightClickHeading(grid_, 2);
   std::vector<CString> texts;
   for (const MenuEntry& entry : entries) texts.push_back(entry.text);
   EXPECT_THAT(texts, ElementsAre(u"C1", u"C2", u"C3", u"C4", u"C5", u"C6", u"Multiple Choice"));
@@ -60,7 +48,7 @@ TEST_F(GridInteractionTest, TheColumnPickerListsTheFirstSevenColumnsButNeverTheH
 
   // Choosing a column shows or hides it.
   ScopedModalResponder choose(ChooseMenuItem({u"C4"}));
-  RightClickHeading(2);
+  RightClickHeading(grid_, 2);
   EXPECT_TRUE(grid_.IsColumnVisible(4));
   EXPECT_GT(grid_.GetColumnWidth(4), 0);
 }
@@ -83,7 +71,7 @@ TEST_F(GridInteractionTest, MultipleChoiceShowsAndHidesTheTickedColumns) {
     win32::ClickAtScreenForTesting(confirm.CenterPoint());
     return ModalReply::Drive();
   });
-  RightClickHeading(2);
+  RightClickHeading(grid_, 2);
   EXPECT_THAT(listed, ElementsAre(u"Bid", u"Ask", u"Volume"));
   EXPECT_FALSE(grid_.IsColumnVisible(2));
   EXPECT_TRUE(grid_.IsColumnVisible(1));
@@ -169,14 +157,14 @@ TEST_F(GridInteractionTest, RowsDroppedOnTheFirstRowComeFirstInTheirOldOrder) {
   ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::Drive(); });
   win32::DragForTesting(grid_.m_hWnd, CellCentre(grid_, 2, 1), CellCentre(grid_, 0, 1), 12);
   win32::PumpUntilIdleForTesting();
-  EXPECT_THAT(Column(1), ElementsAre(u"C", u"D", u"A", u"B", u"E"));
+  EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"C", u"D", u"A", u"B", u"E"));
   EXPECT_FALSE(grid_.IsDraging());
 
   // A single row dropped on itself stays.
   ClickCell(4, 1);
   win32::DragForTesting(grid_.m_hWnd, CellCentre(grid_, 4, 1), CellCentre(grid_, 4, 1) + CSize(0, 2), 12);
   win32::PumpUntilIdleForTesting();
-  EXPECT_THAT(Column(1), ElementsAre(u"C", u"D", u"A", u"B", u"E"));
+  EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"C", u"D", u"A", u"B", u"E"));
 }
 
 }  // namespace

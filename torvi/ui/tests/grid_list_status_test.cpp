@@ -15,11 +15,6 @@ class GridListStatusTest : public GridTest {
     GridTest::SetUp();
     CreateGrid(grid_);
   }
-  std::vector<int> Order() {
-    std::vector<int> order(static_cast<size_t>(grid_.GetColumnCount()));
-    grid_.GetColumnOrderArray(order.data(), static_cast<int>(order.size()));
-    return order;
-  }
   CGridListCtrlEx grid_;
 };
 
@@ -50,7 +45,7 @@ TEST_F(GridListStatusTest, RestoringKeepsAWholeOrderWhateverTheText) {
     for (int nCol = 1; nCol <= 3; ++nCol) grid_.ShowColumn(nCol, TRUE);
     grid_.SetColumnOrderArray(4, std::vector<int>{0, 1, 2, 3}.data());
     EXPECT_EQ(COMFUN4CTL::SetListStatus(&grid_, c.text), 1);
-    EXPECT_EQ(Order(), c.order) << CStringA(c.text).GetString();
+    EXPECT_EQ(ColumnOrder(grid_), c.order) << CStringA(c.text).GetString();
     std::vector<int> hidden;
     for (int nCol = 0; nCol < 4; ++nCol) {
       if (!grid_.IsColumnVisible(nCol)) hidden.push_back(nCol);

@@ -2,14 +2,10 @@
 // own: switching, the profile-less layout, resetting, and stored layouts that do not fit.
 #include <gmock/gmock.h>
 
-#include <cstdio>
-
 #include "config_store/config_data.h"
 #include "grid_test_support.h"
-#include "mfc/win_app.h"
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_column_trait.h"
-#include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 
 namespace grid_test {
@@ -21,40 +17,23 @@ using win32::testing::ScopedModalResponder;
 
 const CString kView(u"list\\CTestList");
 
-class TestApp : public CWinApp {
- public:
-  TestApp() : CWinApp(u"GridProfileTest") {}
-};
-
 class GridProfilesTest : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    registry_ = TempPathForTesting("grid_profiles_registry");
-    std::remove(registry_.c_str());
-    win32::SetRegistryFileForTesting(registry_);
-    app_ = std::make_unique<TestApp>();
-    app_->SetRegistryKey(u"TorviGridTest");
+    profile_ = std::make_unique<ProfileForTesting>("grid_profiles_registry");
     CConfigData::GetInstance()->SetListCol(1);  // stored widths apply
     CreateGrid(grid_);
     AddColumns(grid_, {u"Symbol", u"Bid", u"Ask", u"Volume"}, 70);
   }
   void TearDown() override {
     grid_.DestroyWindow();
-    app_.reset();
+    profile_.reset();
     GridTest::TearDown();
-    std::remove(registry_.c_str());
   }
-  CString Read(const CString& section, const CString& key) {
-    return app_->GetProfileString(section, key, u"<none>");
-  }
+  CString Read(const CString& section, const CString& key) { return profile_->Read(section, key); }
   void Write(const CString& section, const CString& key, const CString& value) {
-    app_->WriteProfileString(section, key, value);
-  }
-  std::vector<int> Order() {
-    std::vector<int> order(static_cast<size_t>(grid_.GetColumnCount()));
-    grid_.GetColumnOrderArray(order.data(), static_cast<int>(order.size()));
-    return order;
+    profile_->Write(section, key, value);
   }
   std::vector<int> Visible() {
     std::vector<int> visible;
@@ -63,11 +42,6 @@ class GridProfilesTest : public GridTest {
     }
     return visible;
   }
-  void RightClickHeading(int nCol) {
-    win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid_, nCol),
-                           win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
   CGridColumnManagerProfile* Setup(std::vector<CString> profiles) {
     auto* manager = new CGridColumnManagerProfile(kView);
     for (const CString& profile : profiles) manager->AddColumnProfile(profile);
@@ -75,8 +49,7 @@ class GridProfilesTest : public GridTest {
     return manager;
   }
 
-  std::string registry_;
-  std::unique_ptr<TestApp> app_;
+  std::unique_ptr<ProfileForTesting> profile_;
   CGridListCtrlEx grid_;
 };
 
@@ -85,7 +58,7 @@ TEST_F(GridProfilesTest, ALayoutOfFewerColumnsThanTheGridHasIsIgnored) {
   Write(kView, u"ColumnVisibleCount", u"1");
   Write(kView, u"ColumnData_0", u"3");
   Setup({});
-  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -104,7 +77,7 @@ TEST_F(GridProfilesTest, AStoredLayoutRestoresOrderVisibilityAndWidthsUnlessFitt
     Write(kView, u"ColumnData_1", u"2");
     Write(kView, u"ColumnWidth_1", u"120");
     Setup({});
-    EXPECT_EQ(Order(), (std::vector<int>{0, 1, 3, 4, 2}));
+    EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 3, 4, 2}));
     EXPECT_EQ(Visible(), (std::vector<int>{2, 4}));
     EXPECT_EQ(grid_.GetColumnWidth(4), fitting ? 70 : 150);
     EXPECT_EQ(grid_.GetColumnWidth(2), fitting ? 70 : 120);
@@ -128,7 +101,7 @@ TEST_F(GridProfilesTest, SwitchingFromDefaultToSpecialSavesOneSectionAndLoadsThe
       entries = MenuEntries(request.menu);
       return ChooseMenuItem({u"Column Profiles", u"Special"})(request);
     });
-    RightClickHeading(1);
+    RightClickHeading(grid_, 1);
   }
   auto profile = [&](const CString& text) {
     for (const MenuEntry& entry : entries) {
@@ -148,7 +121,7 @@ TEST_F(GridProfilesTest, SwitchingFromDefaultToSpecialSavesOneSectionAndLoadsThe
   EXPECT_EQ(Read(kView + u"__Special", u"ColumnVisibleCount"), CString(u"3"));
   EXPECT_EQ(Read(kView + u"__Default", u"ColumnVisibleCount"), CString(u"3"));
   ScopedModalResponder back(ChooseMenuItem({u"Column Profiles", u"Default"}));
-  RightClickHeading(2);
+  RightClickHeading(grid_, 2);
   EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 4}));
 }
 
@@ -163,7 +136,7 @@ TEST_F(GridProfilesTest, WithoutProfilesTheLayoutLivesInTheViewsOwnSection) {
     entries = MenuEntries(request.menu);
     return win32::ModalReply::End(0);
   });
-  RightClickHeading(1);
+  RightClickHeading(grid_, 1);
   for (const MenuEntry& entry : entries) EXPECT_NE(entry.text, CString(u"Column Profiles"));
 }
 
@@ -184,9 +157,9 @@ TEST_F(GridProfilesTest, ResetColumnsRewritesTheProfileWithTheLayoutAsBuilt) {
   grid_.ShowColumn(4, FALSE);
   grid_.SetColumnWidth(1, 200);
   ScopedModalResponder responder(ChooseMenuItem({u"Reset Columns"}));
-  RightClickHeading(1);
+  RightClickHeading(grid_, 1);
   EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(Read(kView + u"__Default", u"ColumnVisibleCount"), CString(u"4"));
   EXPECT_EQ(Read(kView + u"__Default", u"ColumnWidth_0"), CString(u"70"));
 }
@@ -214,12 +187,12 @@ TEST_F(GridProfilesTest, CorruptLayoutsLoadWithoutHarm) {
        {2}},
   };
   for (const Case& c : cases) {
-    app_->WriteProfileString(kView, nullptr, nullptr);
+    profile_->app().WriteProfileString(kView, nullptr, nullptr);
     for (int nCol = 1; nCol <= 4; ++nCol) grid_.ShowColumn(nCol, TRUE);
     for (const auto& [key, value] : c.values) Write(kView, key, value);
     Setup({});
     EXPECT_EQ(Visible(), c.visible);
-    std::vector<int> order = Order();
+    std::vector<int> order = ColumnOrder(grid_);
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
     for (int nCol = 0; nCol < grid_.GetColumnCount(); ++nCol) {

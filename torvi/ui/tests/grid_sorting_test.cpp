@@ -21,11 +21,6 @@ class GridSortingTest : public GridTest {
     AddColumns(grid_, {u"Symbol", u"Qty"});
     AddRows(grid_, {{u"0700.HK", u"9"}, {u"0005.HK", u"12"}, {u"1299.HK", u"100"}});
   }
-  std::vector<CString> Column(int nCol) {
-    std::vector<CString> texts;
-    for (int nRow = 0; nRow < grid_.GetItemCount(); ++nRow) texts.push_back(grid_.GetItemText(nRow, nCol));
-    return texts;
-  }
   int SortFlags(CGridListCtrlEx& grid, int nCol) {
     HDITEMW item{};
     item.mask = HDI_FORMAT;
@@ -37,13 +32,13 @@ class GridSortingTest : public GridTest {
 
 TEST_F(GridSortingTest, ClicksSortAscendingDescendingThenAscendingWithTheArrow) {
   ClickHeading(grid_, 1);
-  EXPECT_THAT(Column(1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
+  EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
   EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTUP);
   ClickHeading(grid_, 1);
-  EXPECT_THAT(Column(1), ElementsAre(u"1299.HK", u"0700.HK", u"0005.HK"));
+  EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"1299.HK", u"0700.HK", u"0005.HK"));
   EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTDOWN);
   ClickHeading(grid_, 1);
-  EXPECT_THAT(Column(1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
+  EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
   EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTUP);
   // The header keeps the state it draws its arrow from.
   EXPECT_EQ(static_cast<CMFCHeaderCtrl*>(grid_.GetGridHeaderCtrl())->GetColumnState(1), 1);
@@ -53,7 +48,7 @@ TEST_F(GridSortingTest, ClicksSortAscendingDescendingThenAscendingWithTheArrow) 
   // Another column sorts ascending and takes the arrow.
   static_cast<CGridColumnTraitText*>(grid_.GetColumnTrait(2))->SetSortFormatNumber(TRUE);
   ClickHeading(grid_, 2);
-  EXPECT_THAT(Column(2), ElementsAre(u"9", u"12", u"100"));
+  EXPECT_THAT(ColumnTexts(grid_, 2), ElementsAre(u"9", u"12", u"100"));
   EXPECT_EQ(SortFlags(grid_, 1), 0);
   EXPECT_EQ(SortFlags(grid_, 2), HDF_SORTUP);
 }
@@ -62,7 +57,7 @@ TEST_F(GridSortingTest, AnUnsortableColumnKeepsTheOrderAndTheArrow) {
   ClickHeading(grid_, 1);
   grid_.GetColumnTrait(2)->sortable = 0;
   ClickHeading(grid_, 2);
-  EXPECT_THAT(Column(1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
+  EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
   EXPECT_EQ(grid_.GetSortColumn(), 1);
   EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTUP);
   EXPECT_EQ(SortFlags(grid_, 2), 0);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <boost/make_shared.hpp>
 
@@ -12,7 +13,9 @@
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
+#include "mfc/win_app.h"
 #include "win32/message_queue.h"
+#include "win32/registry.h"
 #include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 
@@ -204,6 +207,12 @@ void GridTest::ClickHeading(CGridListCtrlEx& grid, int nCol) {
   win32::PumpUntilIdleForTesting();
 }
 
+void GridTest::RightClickHeading(CGridListCtrlEx& grid, int nCol) {
+  win32::ClickForTesting(grid.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid, nCol),
+                         win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+}
+
 // --- Menus ------------------------------------------------------------------------------
 
 namespace {
@@ -253,6 +262,38 @@ win32::testing::ModalResponder ChooseMenuItem(std::vector<CString> path) {
 
 std::string TempPathForTesting(const std::string& name) {
   return testing::TempDir() + name + "_" + std::to_string(getpid());
+}
+
+std::vector<int> ColumnOrder(CGridListCtrlEx& grid) {
+  std::vector<int> order(static_cast<size_t>(grid.GetColumnCount()));
+  if (!order.empty()) grid.GetColumnOrderArray(order.data(), static_cast<int>(order.size()));
+  return order;
+}
+
+std::vector<CString> ColumnTexts(CGridListCtrlEx& grid, int nCol) {
+  std::vector<CString> texts;
+  for (int nRow = 0; nRow < grid.GetItemCount(); ++nRow) texts.push_back(grid.GetItemText(nRow, nCol));
+  return texts;
+}
+
+ProfileForTesting::ProfileForTesting(const std::string& name) : file_(TempPathForTesting(name)) {
+  std::remove(file_.c_str());
+  win32::SetRegistryFileForTesting(file_);
+  app_ = std::make_unique<CWinApp>(u"GridProfileTest");
+  app_->SetRegistryKey(u"TorviGridTest");
+}
+
+ProfileForTesting::~ProfileForTesting() {
+  app_.reset();
+  std::remove(file_.c_str());
+}
+
+CString ProfileForTesting::Read(const CString& section, const CString& key) {
+  return app_->GetProfileString(section, key, u"<none>");
+}
+
+void ProfileForTesting::Write(const CString& section, const CString& key, const CString& value) {
+  app_->WriteProfileString(section, key, value);
 }
 
 }  // namespace grid_test

@@ -109,6 +109,7 @@ class GridTest : public kit_testing::UiTest {
   static CPoint HeadingCentre(CGridListCtrlEx& grid, int nCol);
   static CPoint CellCentre(CGridListCtrlEx& grid, int nRow, int nCol);
   static void ClickHeading(CGridListCtrlEx& grid, int nCol);
+  static void RightClickHeading(CGridListCtrlEx& grid, int nCol);
 
   GridHost host_;
   MainWindowForTesting main_;
@@ -134,5 +135,27 @@ std::vector<MenuEntry> MenuEntries(HMENU menu, int depth = 0);
 
 // A native path for a temporary file of this process.
 std::string TempPathForTesting(const std::string& name);
+
+// The column order, left to right, and the texts of one column, top to bottom.
+std::vector<int> ColumnOrder(CGridListCtrlEx& grid);
+std::vector<CString> ColumnTexts(CGridListCtrlEx& grid, int nCol);
+
+// An application object whose profile is the registry, kept in a file of the test's own
+// that goes with the object.
+class ProfileForTesting {
+ public:
+  explicit ProfileForTesting(const std::string& name);
+  ProfileForTesting(const ProfileForTesting&) = delete;
+  ProfileForTesting& operator=(const ProfileForTesting&) = delete;
+  ~ProfileForTesting();
+
+  CWinApp& app() { return *app_; }
+  CString Read(const CString& section, const CString& key);
+  void Write(const CString& section, const CString& key, const CString& value);
+
+ private:
+  std::string file_;
+  std::unique_ptr<CWinApp> app_;
+};
 
 }  // namespace grid_test

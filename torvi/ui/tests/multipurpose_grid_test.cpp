@@ -2,16 +2,12 @@
 // menu's commands, the delayed refit, the kept selection and the sort state in the profile.
 #include <gmock/gmock.h>
 
-#include <cstdio>
-
 #include "base/virtual_time_for_testing.h"
 #include "config_store/config_data.h"
 #include "grid_test_support.h"
-#include "mfc/win_app.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "win32/registry.h"
 #include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 
@@ -25,26 +21,16 @@ using Levels = std::vector<std::pair<int, bool>>;
 
 const CString kView(u"list\\CTestOrders");
 
-class TestApp : public CWinApp {
- public:
-  TestApp() : CWinApp(u"MultipurposeGridTest") {}
-};
-
 class MultipurposeGridTest : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    registry_ = TempPathForTesting("multipurpose_registry");
-    std::remove(registry_.c_str());
-    win32::SetRegistryFileForTesting(registry_);
-    app_ = std::make_unique<TestApp>();
-    app_->SetRegistryKey(u"TorviGridTest");
+    profile_ = std::make_unique<ProfileForTesting>("multipurpose_registry");
   }
   void TearDown() override {
     grid_.DestroyWindow();
-    app_.reset();
+    profile_.reset();
     GridTest::TearDown();
-    std::remove(registry_.c_str());
   }
   // The hidden label column and `count` columns "C1"...; each row's texts follow.
   void Build(int count, bool multi, std::vector<CString> profiles = {},
@@ -78,19 +64,13 @@ class MultipurposeGridTest : public GridTest {
     grid_.GetHeaderCtrl()->GetItem(nCol, &item);
     return (item.fmt & HDF_BITMAP) && item.hbm != nullptr;
   }
-  void RightClickHeading(int nCol) {
-    win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid_, nCol),
-                           win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
   void ChooseFromHeaderMenu(int nCol, std::vector<CString> path) {
     ScopedModalResponder responder(ChooseMenuItem(path));
-    RightClickHeading(nCol);
+    RightClickHeading(grid_, nCol);
     DrainGridQueue();
   }
 
-  std::string registry_;
-  std::unique_ptr<TestApp> app_;
+  std::unique_ptr<ProfileForTesting> profile_;
   std::unique_ptr<TextRowsMode> mode_;
   CMultipurposeGridListCtrl grid_;
 };
@@ -145,7 +125,7 @@ TEST_F(MultipurposeGridTest, ThreeLevelsFromHeaderClicksAndTheLevelSubmenu) {
     entries = MenuEntries(request.menu);
     return win32::ModalReply::End(0);
   });
-  RightClickHeading(2);
+  RightClickHeading(grid_, 2);
   std::vector<CString> checked;
   for (const MenuEntry& entry : entries) {
     if (entry.depth == 1 && entry.checked) checked.push_back(entry.text);
@@ -169,7 +149,7 @@ TEST_F(MultipurposeGridTest, RemoveSortingAndTheProfileCommandsNumberByTheColumn
       entries = MenuEntries(request.menu);
       return ChooseMenuItem({u"Remove Sorting"})(request);
     });
-    RightClickHeading(2);
+    RightClickHeading(grid_, 2);
     DrainGridQueue();
     std::vector<UINT> profiles;
     UINT remove = 0;
@@ -233,8 +213,8 @@ TEST_F(MultipurposeGridTest, TheGridsOwnSelectionReachesNeitherTheModeNorThePare
 }
 
 TEST_F(MultipurposeGridTest, ASavedSortColumnRestoresItsArrowAndQueuesOneSort) {
-  app_->WriteProfileString(kView, u"SortColumn", u"3");
-  app_->WriteProfileString(kView, u"SortAscending", u"FALSE");
+  profile_->Write(kView, u"SortColumn", u"3");
+  profile_->Write(kView, u"SortAscending", u"FALSE");
   Build(3, false, {}, {{u"", u"", u"", u"1"}, {u"", u"", u"", u"3"}, {u"", u"", u"", u"2"}});
   EXPECT_TRUE(HasArrow(3));
   EXPECT_THAT(grid_.GetSortLevels(), ElementsAre(Pair(3, false)));
@@ -245,8 +225,8 @@ TEST_F(MultipurposeGridTest, ASavedSortColumnRestoresItsArrowAndQueuesOneSort) {
   // Leaving the grid saves the levels back.
   ClickHeading(grid_, 2);
   grid_.SendMessage(WM_KILLFOCUS);
-  EXPECT_EQ(app_->GetProfileString(kView, u"SortColumn"), CString(u"2"));
-  EXPECT_EQ(app_->GetProfileString(kView, u"SortAscending"), CString(u"TRUE"));
+  EXPECT_EQ(profile_->Read(kView, u"SortColumn"), CString(u"2"));
+  EXPECT_EQ(profile_->Read(kView, u"SortAscending"), CString(u"TRUE"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "config_store/config_data.h"
+#include "grid/trait_colors.h"
 #include "mfc/afxwin.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/listview.h"
@@ -73,15 +74,11 @@ void CGridColumnTraitText::SetRowColor(COLORREF text, COLORREF back) {
 }
 
 bool CGridColumnTraitText::UpdateTextColor(COLORREF& color) {
-  if (textColor == static_cast<COLORREF>(-1)) return false;
-  color = textColor;
-  return true;
+  return grid_traits::GiveColor(textColor, color);
 }
 
 bool CGridColumnTraitText::UpdateBackColor(COLORREF& color) {
-  if (backColor == static_cast<COLORREF>(-1)) return false;
-  color = backColor;
-  return true;
+  return grid_traits::GiveColor(backColor, color);
 }
 
 bool CGridColumnTraitText::UpdateFont(CGridListCtrlEx& /*owner*/, int /*nRow*/, int /*nCol*/,

@@ -191,29 +191,29 @@ CGridHeaderCtrlTrait* CGridListCtrlEx::GetHeaderCtrlTrait(int nCol) {
   return m_HeaderCtrl.GetHearderCtrlTrait(nCol);
 }
 
-BOOL CGridListCtrlEx::IsColumnVisible(int nCol) const {
+BOOL CGridListCtrlEx::ColumnFlag(int nCol, int CGridColumnTrait::*flag) const {
   const CGridColumnTrait* trait = GetColumnTrait(nCol);
-  return trait != nullptr && trait->visible;
+  return trait != nullptr && trait->*flag;
+}
+
+BOOL CGridListCtrlEx::IsColumnVisible(int nCol) const {
+  return ColumnFlag(nCol, &CGridColumnTrait::visible);
 }
 
 BOOL CGridListCtrlEx::IsColumnResizable(int nCol) const {
-  const CGridColumnTrait* trait = GetColumnTrait(nCol);
-  return trait != nullptr && trait->resizable;
+  return ColumnFlag(nCol, &CGridColumnTrait::resizable);
 }
 
 BOOL CGridListCtrlEx::IsColumnDragable(int nCol) const {
-  const CGridColumnTrait* trait = GetColumnTrait(nCol);
-  return trait != nullptr && trait->draggable;
+  return ColumnFlag(nCol, &CGridColumnTrait::draggable);
 }
 
 BOOL CGridListCtrlEx::IsColumnAlwaysVisible(int nCol) const {
-  const CGridColumnTrait* trait = GetColumnTrait(nCol);
-  return trait != nullptr && trait->alwaysVisible;
+  return ColumnFlag(nCol, &CGridColumnTrait::alwaysVisible);
 }
 
 BOOL CGridListCtrlEx::IsColumnAlwaysHidden(int nCol) const {
-  const CGridColumnTrait* trait = GetColumnTrait(nCol);
-  return trait != nullptr && trait->alwaysHidden;
+  return ColumnFlag(nCol, &CGridColumnTrait::alwaysHidden);
 }
 
 int CGridListCtrlEx::GetFirstVisibleColumn() const {

@@ -12,6 +12,10 @@ bool FitColumnsPreference() { return CConfigData::GetInstance()->IsFitCol() != 0
 
 }  // namespace
 
+bool CGridListCtrlEx::SkipFit(BOOL bForce) const {
+  return (!bForce && !FitColumnsPreference()) || GetColumnCount() == 0;
+}
+
 int CGridListCtrlEx::MeasureWidestText(CDC& dc, int nCol, int firstRow, int lastRow) {
   int widest = 0;
   for (int nRow = firstRow; nRow < lastRow; ++nRow) {
@@ -40,12 +44,12 @@ void CGridListCtrlEx::RestoreAfterFit(const CRect& saved) {
 }
 
 void CGridListCtrlEx::FitAllColumns(BOOL bForce) {
-  const int count = GetColumnCount();
-  if ((!bForce && !FitColumnsPreference()) || count == 0) {
+  if (SkipFit(bForce)) {
     SetRedraw(TRUE);
     Invalidate();
     return;
   }
+  const int count = GetColumnCount();
   const int firstRow = GetTopIndex();
   const int lastRow = std::min(GetItemCount(), firstRow + GetCountPerPage());
   CClientDC dc(this);
@@ -84,12 +88,12 @@ void CGridListCtrlEx::FitAllColumns(BOOL bForce) {
 }
 
 void CGridListCtrlEx::FitAllColumnsSpecail(BOOL bForce) {
-  const int count = GetColumnCount();
-  if ((!bForce && !FitColumnsPreference()) || count == 0) {
+  if (SkipFit(bForce)) {
     SetRedraw(TRUE);
     Invalidate();
     return;
   }
+  const int count = GetColumnCount();
   SetRedraw(FALSE);
   CRect saved;
   ShrinkForFit(saved, true);

@@ -151,9 +151,13 @@ BOOL CGridListCtrlEx::OnOwnerDataFindItem(NMHDR* pNMHDR, LRESULT* pResult) {
 
 // --- Mouse ------------------------------------------------------------------------------
 
-void CGridListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
+bool CGridListCtrlEx::TakeFocusForPress() {
   if (CWnd::GetFocus() != this) SetFocus();
-  if (m_bMouseSuppressed) return;
+  return !m_bMouseSuppressed;
+}
+
+void CGridListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (!TakeFocusForPress()) return;
   int nRow = -1;
   int nCol = -1;
   CellHitTest(point, nRow, nCol);
@@ -178,8 +182,7 @@ void CGridListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CGridListCtrlEx::OnRButtonDown(UINT nFlags, CPoint point) {
-  if (CWnd::GetFocus() != this) SetFocus();
-  if (m_bMouseSuppressed) return;
+  if (!TakeFocusForPress()) return;
   int nRow = -1;
   int nCol = -1;
   CellHitTest(point, nRow, nCol);

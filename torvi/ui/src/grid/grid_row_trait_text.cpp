@@ -1,5 +1,6 @@
 #include "ui/grid/grid_row_trait_text.h"
 
+#include "grid/trait_colors.h"
 #include "mfc/afxwin.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/listview.h"
@@ -42,25 +43,11 @@ void CGridRowTraitText::SetAltRowColor(COLORREF text, COLORREF back) {
 }
 
 bool CGridRowTraitText::UpdateTextColor(int nRow, COLORREF& textColor) {
-  const COLORREF unset = static_cast<COLORREF>(-1);
-  if (nRow % 2 != 0 && m_AltTextColor != unset) {
-    textColor = m_AltTextColor;
-    return true;
-  }
-  if (m_TextColor == unset) return false;
-  textColor = m_TextColor;
-  return true;
+  return grid_traits::GiveRowColor(nRow, m_AltTextColor, m_TextColor, textColor);
 }
 
 bool CGridRowTraitText::UpdateBackColor(int nRow, COLORREF& backColor) {
-  const COLORREF unset = static_cast<COLORREF>(-1);
-  if (nRow % 2 != 0 && m_AltBackColor != unset) {
-    backColor = m_AltBackColor;
-    return true;
-  }
-  if (m_BackColor == unset) return false;
-  backColor = m_BackColor;
-  return true;
+  return grid_traits::GiveRowColor(nRow, m_AltBackColor, m_BackColor, backColor);
 }
 
 void CGridRowTraitText::RecomputeColors(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,

@@ -319,6 +319,11 @@ class CGridListCtrlEx : public CListCtrl {
   std::vector<int> m_MaxColsWidth;
 
  private:
+  BOOL ColumnFlag(int nCol, int CGridColumnTrait::*flag) const;
+  // False, with the focus taken, while presses only take the focus.
+  bool TakeFocusForPress();
+  // Whether fitting is to be skipped: unforced while the preference is off, or no columns.
+  bool SkipFit(BOOL bForce) const;
   int* MaxColWidth(int nCol);
   int MeasureWidestText(CDC& dc, int nCol, int firstRow, int lastRow);
   void ShrinkForFit(CRect& saved, bool keepHeight);
