@@ -65,7 +65,8 @@ LRESULT CALLBACK BareParentProc(HWND window, UINT message, WPARAM wparam, LPARAM
   if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lparam)->code == LVN_GETDISPINFOW) {
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
     if (info->item.mask & LVIF_TEXT) {
-      info->item.pszText = const_cast<LPWSTR>(Sample(info->item.iItem, info->item.iSubItem).c_str());
+      info->item.pszText =
+          const_cast<LPWSTR>(Sample(info->item.iItem, info->item.iSubItem).c_str());
     }
     return 0;
   }

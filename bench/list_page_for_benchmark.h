@@ -19,8 +19,9 @@ struct ListShapeForBenchmark {
 
 // Odd columns are right-aligned, as number columns are.
 inline HWND CreateBareListForBenchmark(HWND parent, const ListShapeForBenchmark& shape) {
-  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA,
-                              0, 0, shape.width, shape.height, parent, nullptr, nullptr, nullptr);
+  HWND list =
+      CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0,
+                      0, shape.width, shape.height, parent, nullptr, nullptr, nullptr);
   ListView_SetExtendedListViewStyleEx(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
                                       LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   for (int column = 0; column < shape.columns; ++column) {

@@ -114,7 +114,9 @@ class BackgroundWitness : public CGridColumnTraitText {
  public:
   std::vector<COLORREF> seen;
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* draw, LRESULT* result) override {
-    if (draw->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) seen.push_back(draw->clrTextBk);
+    if (draw->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
+      seen.push_back(draw->clrTextBk);
+    }
     CGridColumnTraitText::OnCustomDraw(owner, draw, result);
   }
 };

@@ -66,7 +66,8 @@ TEST_F(GridHeaderTest, AClaimedClickOpensThePopupAndDoesNotSortUnlessColumnFilte
   EXPECT_EQ(grid_.GetSortColumn(), -1);
   EXPECT_TRUE(host_.column_clicks.empty());
   // The rest of the heading still sorts.
-  win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, CPoint(item.left + 10, item.CenterPoint().y));
+  win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd,
+                         CPoint(item.left + 10, item.CenterPoint().y));
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(grid_.GetSortColumn(), 1);
 

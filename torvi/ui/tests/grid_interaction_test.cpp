@@ -29,7 +29,9 @@ class GridInteractionTest : public GridTest {
 TEST_F(GridInteractionTest, TheColumnPickerListsTheFirstSevenColumnsButNeverTheHiddenOne) {
   CreateGrid(grid_);
   std::vector<CString> headings;
-  for (int i = 1; i <= 11; ++i) headings.push_back(CString(u"C") + CString(std::to_string(i).c_str()));
+  for (int i = 1; i <= 11; ++i) {
+    headings.push_back(CString(u"C") + CString(std::to_string(i).c_str()));
+  }
   AddColumns(grid_, headings, 40);
   ASSERT_EQ(grid_.GetColumnCount(), 12);
   grid_.ShowColumn(4, FALSE);
@@ -60,9 +62,13 @@ TEST_F(GridInteractionTest, MultipleChoiceShowsAndHidesTheTickedColumns) {
   std::vector<CString> listed;
   // The menu's choice opens the dialog, where the person unticks "Bid" and confirms.
   ScopedModalResponder driver([&](const ModalRequest& request) {
-    if (request.kind == win32::ModalKind::kPopupMenu) return ChooseMenuItem({u"Multiple Choice"})(request);
+    if (request.kind == win32::ModalKind::kPopupMenu) {
+      return ChooseMenuItem({u"Multiple Choice"})(request);
+    }
     CListCtrl* list = static_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(request.window, 7054)));
-    for (int row = 0; row < list->GetItemCount(); ++row) listed.push_back(list->GetItemText(row, 0));
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+      listed.push_back(list->GetItemText(row, 0));
+    }
     CRect bid;
     list->GetItemRect(0, &bid, LVIR_BOUNDS);
     win32::ClickForTesting(list->m_hWnd, CPoint(bid.left + 4, bid.CenterPoint().y));
@@ -162,7 +168,8 @@ TEST_F(GridInteractionTest, RowsDroppedOnTheFirstRowComeFirstInTheirOldOrder) {
 
   // A single row dropped on itself stays.
   ClickCell(4, 1);
-  win32::DragForTesting(grid_.m_hWnd, CellCentre(grid_, 4, 1), CellCentre(grid_, 4, 1) + CSize(0, 2), 12);
+  win32::DragForTesting(grid_.m_hWnd, CellCentre(grid_, 4, 1),
+                        CellCentre(grid_, 4, 1) + CSize(0, 2), 12);
   win32::PumpUntilIdleForTesting();
   EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"C", u"D", u"A", u"B", u"E"));
 }

@@ -113,12 +113,14 @@ TEST_F(GridScreenshotTest, TheMultipleChoiceDialogInEnglishAndChinese) {
     std::vector<MultiSetChoice> choices;
     for (const CString& heading : language.headings) choices.push_back({heading, 1});
     choices[2].selected = 0;
-    const std::string path = TempPathForTesting(std::string("multi_set_dialog_") + language.name) + ".png";
+    const std::string path =
+        TempPathForTesting(std::string("multi_set_dialog_") + language.name) + ".png";
     std::vector<int> ink;
     CString confirm;
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window, path));
-      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(request.window);
+      const win32::WindowImageForTesting image =
+          win32::RenderWindowToImageForTesting(request.window);
       CWnd* dialog = CWnd::FromHandle(request.window);
       dialog->GetDlgItemText(widget_ids::kMultiSetConfirm, confirm);
       for (int id : {widget_ids::kMultiSetList, widget_ids::kMultiSetConfirm,

@@ -91,8 +91,10 @@ TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegat
     std::unique_ptr<CGridColumnTraitText> trait(CGridColumnTraitText::CreateInstance());
     trait->SetSortFormatNumber(c.number);
     auto sign = [](int value) { return (value > 0) - (value < 0); };
-    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, TRUE)), c.ascending) << CStringA(c.left).GetString();
-    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, FALSE)), -c.ascending) << CStringA(c.left).GetString();
+    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, TRUE)), c.ascending)
+        << CStringA(c.left).GetString();
+    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, FALSE)), -c.ascending)
+        << CStringA(c.left).GetString();
   }
 }
 

@@ -35,7 +35,8 @@ class GridTasksTest : public GridTest {
     CreateGrid(grid_, LVS_OWNERDATA);
     grid_.SetMode(mode_.get());
     grid_.InsertHiddenLabelColumn();
-    grid_.InsertColumnTrait(1, u"Side", LVCFMT_LEFT, 80, 1, nullptr, new TypeFilterHeading, nullptr);
+    grid_.InsertColumnTrait(1, u"Side", LVCFMT_LEFT, 80, 1, nullptr, new TypeFilterHeading,
+                            nullptr);
     mode_->SetRows({{u"", u"Buy"}, {u"", u"Sell"}, {u"", u"Buy"}});
     DrainGridQueue();
   }
@@ -51,7 +52,9 @@ class GridTasksTest : public GridTest {
   }
   void Release() { release_.Signal(); }
   void QueueTypeChanges(int count) {
-    for (int i = 0; i < count; ++i) CTypeFilterTaskCreator().CreateTypeChangeTask(&grid_, 1, 0, i % 2);
+    for (int i = 0; i < count; ++i) {
+      CTypeFilterTaskCreator().CreateTypeChangeTask(&grid_, 1, 0, i % 2);
+    }
   }
 
   std::unique_ptr<TextRowsMode> mode_;

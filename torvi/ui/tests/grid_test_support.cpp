@@ -110,7 +110,8 @@ void TextRowsMode::Show() {
   GetProcessStrategy().fireGridUIDataChange([this, copy] {
     shown_ = copy;
     if (CMultipurposeGridListCtrl* grid = GetGridPtr()) {
-      grid->SetItemCountEx(static_cast<int>(shown_.size()), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+      grid->SetItemCountEx(static_cast<int>(shown_.size()),
+                           LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
       grid->Invalidate();
       grid->DelayUpdateGrid();
     }
@@ -272,7 +273,9 @@ std::vector<int> ColumnOrder(CGridListCtrlEx& grid) {
 
 std::vector<CString> ColumnTexts(CGridListCtrlEx& grid, int nCol) {
   std::vector<CString> texts;
-  for (int nRow = 0; nRow < grid.GetItemCount(); ++nRow) texts.push_back(grid.GetItemText(nRow, nCol));
+  for (int nRow = 0; nRow < grid.GetItemCount(); ++nRow) {
+    texts.push_back(grid.GetItemText(nRow, nCol));
+  }
   return texts;
 }
 

@@ -55,7 +55,9 @@ class MultipurposeGridTest : public GridTest {
   }
   std::vector<CString> Shown(int nCol) {
     std::vector<CString> texts;
-    for (int nRow = 0; nRow < grid_.GetItemCount(); ++nRow) texts.push_back(mode_->GetCellText(nRow, nCol));
+    for (int nRow = 0; nRow < grid_.GetItemCount(); ++nRow) {
+      texts.push_back(mode_->GetCellText(nRow, nCol));
+    }
     return texts;
   }
   bool HasArrow(int nCol) {

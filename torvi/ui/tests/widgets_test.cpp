@@ -155,7 +155,9 @@ TEST_F(MultiSetDialogTest, ConfirmWritesEveryListedChoiceBackAndCancelNone) {
     ScopedModalResponder responder([&](const ModalRequest& request) {
       auto* list = static_cast<CListCtrl*>(
           CWnd::FromHandle(GetDlgItem(request.window, widget_ids::kMultiSetList)));
-      for (int row = 0; row < list->GetItemCount(); ++row) listed.push_back(list->GetItemText(row, 0));
+      for (int row = 0; row < list->GetItemCount(); ++row) {
+        listed.push_back(list->GetItemText(row, 0));
+      }
       CWnd::FromHandle(request.window)->GetDlgItemText(widget_ids::kMultiSetOptionsLabel, options);
       for (int row : {0, 1}) {
         CRect rect;

@@ -82,7 +82,8 @@ void CGridHeaderCtrlTraitText::OnDrawLableText(CGridHeaderCtrl& /*header*/, CDC*
   CFont* previousFont = nullptr;
   if (m_Font.m_hObject != nullptr) previousFont = pDC->SelectObject(const_cast<CFont*>(&m_Font));
   pDC->SetBkMode(TRANSPARENT);
-  pDC->DrawText(text, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  pDC->DrawText(text, &rect,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   if (previousFont != nullptr) pDC->SelectObject(previousFont);
   if (m_TextColor != kUnset) pDC->SetTextColor(previousColor);
 }

@@ -311,7 +311,9 @@ int* CGridListCtrlEx::MaxColWidth(int nCol) {
   return &m_MaxColsWidth[static_cast<size_t>(nCol)];
 }
 
-void CGridListCtrlEx::ClearMaxColsWidth() { std::fill(m_MaxColsWidth.begin(), m_MaxColsWidth.end(), 0); }
+void CGridListCtrlEx::ClearMaxColsWidth() {
+  std::fill(m_MaxColsWidth.begin(), m_MaxColsWidth.end(), 0);
+}
 
 void CGridListCtrlEx::SetColumnWidthUnchecked(int nCol, int nWidth) {
   DefWindowProc(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol),

@@ -28,8 +28,12 @@ std::string Narrow(const std::u16string& text) {
 }
 
 // The C library's reading of a leading number: as much as parses, 0 for none.
-double LeadingDouble(const std::u16string& text) { return std::strtod(Narrow(text).c_str(), nullptr); }
-long LeadingLong(const std::u16string& text) { return std::strtol(Narrow(text).c_str(), nullptr, 10); }
+double LeadingDouble(const std::u16string& text) {
+  return std::strtod(Narrow(text).c_str(), nullptr);
+}
+long LeadingLong(const std::u16string& text) {
+  return std::strtol(Narrow(text).c_str(), nullptr, 10);
+}
 
 // Splits off the groups after each "," from the right, each worth 1000 times the one after
 // it; `read` converts one group.

@@ -16,8 +16,8 @@ int ColumnNumber(const CString& text) {
   const bool negative = trimmed[0] == u'-';
   int value = 0;
   int digits = 0;
-  for (int i = negative ? 1 : 0; i < trimmed.GetLength() && trimmed[i] >= u'0' && trimmed[i] <= u'9';
-       ++i, ++digits) {
+  for (int i = negative ? 1 : 0;
+       i < trimmed.GetLength() && trimmed[i] >= u'0' && trimmed[i] <= u'9'; ++i, ++digits) {
     if (value > 100000) return -1;
     value = value * 10 + (trimmed[i] - u'0');
   }

@@ -12,7 +12,9 @@ int LeadingInt(const CString& text) {
   bool negative = false;
   if (*p == u'+' || *p == u'-') negative = *p++ == u'-';
   long long value = 0;
-  for (; *p >= u'0' && *p <= u'9' && value < 0x7FFFFFFFLL + 1; ++p) value = value * 10 + (*p - u'0');
+  for (; *p >= u'0' && *p <= u'9' && value < 0x7FFFFFFFLL + 1; ++p) {
+    value = value * 10 + (*p - u'0');
+  }
   if (negative) value = -value;
   if (value > 0x7FFFFFFFLL) return 0x7FFFFFFF;
   if (value < -0x7FFFFFFFLL - 1) return static_cast<int>(-0x7FFFFFFFLL - 1);

@@ -23,7 +23,8 @@ class CGridColumnConfig {
   virtual CString ConvertBoolSetting(bool value) const;
   virtual CString ConvertIntSetting(int value) const;
   virtual CString ConvertFloatSetting(double value, int decimals = 6) const;
-  virtual CString ConvertArraySetting(const CArray<int, int>& values, const CString& delimiter) const;
+  virtual CString ConvertArraySetting(const CArray<int, int>& values,
+                                      const CString& delimiter) const;
   virtual CString ConvertArraySetting(const CStringArray& values, const CString& delimiter) const;
   virtual CString ConvertLogFontSetting(const LOGFONTW& font) const;
   virtual CString ConvertRectSetting(const RECT& rect) const;
