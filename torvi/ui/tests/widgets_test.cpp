@@ -6,6 +6,7 @@
 #include "ui/resource_ids.h"
 #include "ui/widgets/multi_set_dialog.h"
 #include "ui/widgets/pager_ctrl_ex.h"
+#include "ui/widgets/sys_link_group_box.h"
 #include "win32/clipboard.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
@@ -134,6 +135,44 @@ TEST_F(PagerTest, NothingCanBePastedIntoThePageNumber) {
   PumpWithPreTranslate();
   EXPECT_EQ(PageText(), CString(u"2"));
   win32::SetClipboardSink(std::move(previous));
+}
+
+TEST_F(PagerTest, ThePagerIsFramedAndItsButtonsLightUnderTheMouse) {
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pager_.m_hWnd);
+  EXPECT_EQ(image.PixelAt(0, 0), RGB(41, 101, 153));
+  EXPECT_EQ(image.PixelAt(171, 21), RGB(41, 101, 153));
+  // The "next" button's triangle is ink on the normal picture's white.
+  EXPECT_EQ(image.PixelAt(129 + 2, 1 + 2), RGB(255, 255, 255));
+  CPoint over(139, 11);
+  pager_.ClientToScreen(&over);
+  win32::MouseMoveAtScreenForTesting(over);
+  PumpWithPreTranslate();
+  const win32::WindowImageForTesting hot = win32::RenderWindowToImageForTesting(pager_.m_hWnd);
+  EXPECT_EQ(hot.PixelAt(129 + 2, 1 + 2), RGB(229, 241, 251));
+}
+
+TEST(SysLinkGroupBoxTest, AClickOnTheTitleLinkIsTheBoxsOwnCommand) {
+  kit_testing::TestHost host;
+  ASSERT_TRUE(host.CreateHost(CSize(300, 200)));
+  HWND box = CreateWindowExW(0, u"BUTTON", u"After date", WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
+                             10, 10, 200, 100, host.m_hWnd, reinterpret_cast<HMENU>(9031),
+                             nullptr, nullptr);
+  CSysLinkGroupBox group;
+  ASSERT_TRUE(group.SubclassWindow(box));
+  CString markup;
+  group.GetLink().GetWindowText(markup);
+  EXPECT_EQ(markup, CString(u"<a>After date</a>"));
+  CRect link;
+  group.GetLink().GetClientRect(&link);
+  win32::ClickForTesting(group.GetLink().m_hWnd, link.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(host.commands.empty());
+  EXPECT_EQ(host.commands.back().id, 9031u);
+  EXPECT_EQ(host.commands.back().code, static_cast<UINT>(BN_CLICKED));
+  group.EnableWindow(FALSE);
+  EXPECT_FALSE(group.GetLink().IsWindowEnabled());
+  group.UnsubclassWindow();
+  DestroyWindow(host.m_hWnd);
 }
 
 class MultiSetDialogTest : public kit_testing::UiTest {};
