@@ -88,6 +88,22 @@ TEST_F(GridColumnsTest, HiddenAndFixedColumnsKeepTheirWidthsAgainstTheMouseAndMe
   EXPECT_EQ(grid_.GetColumnWidth(1), 0);
 }
 
+TEST_F(GridColumnsTest, NoColumnIsDroppedInFrontOfTheHiddenColumns) {
+  CHeaderCtrl* header = grid_.GetHeaderCtrl();
+  CRect ask;
+  header->GetItemRect(3, &ask);
+  win32::DragForTesting(header->m_hWnd, ask.CenterPoint(), CPoint(1, ask.CenterPoint().y), 8);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 3, 1, 2}));
+  grid_.GetColumnTrait(2)->draggable = 0;
+  CRect bid;
+  header->GetItemRect(2, &bid);
+  win32::DragForTesting(header->m_hWnd, bid.CenterPoint(),
+                        CPoint(ask.right - 5, ask.CenterPoint().y), 8);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 3, 1, 2}));
+}
+
 TEST_F(GridColumnsTest, FittingFollowsTheFitColumnsPreferenceUnlessForced) {
   AddRows(grid_, {{u"0700.HK Tencent Holdings Limited", u"1", u"2"}});
   grid_.SetColumnWidth(1, 30);

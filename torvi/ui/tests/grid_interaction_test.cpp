@@ -150,6 +150,16 @@ TEST_F(GridInteractionTest, CtrlCCopiesOneCellOrTheRowsInDisplayOrderWithHeading
   win32::SetClipboardSink(std::move(previous));
 }
 
+TEST_F(GridInteractionTest, CellTooltipsShowTheCellTextWithItsAmpersandsKept) {
+  CreateGrid(grid_);
+  AddColumns(grid_, {u"Name"});
+  AddRows(grid_, {{u"Marks & Spencer"}});
+  CString text;
+  EXPECT_TRUE(grid_.OnDisplayCellTooltip(0, 1, text));
+  EXPECT_EQ(text, CString(u"Marks &&& Spencer"));
+  EXPECT_FALSE(grid_.OnDisplayCellTooltip(-1, 1, text));
+}
+
 TEST_F(GridInteractionTest, RowsDroppedOnTheFirstRowComeFirstInTheirOldOrder) {
   CreateGrid(grid_);
   AddColumns(grid_, {u"Symbol"});
