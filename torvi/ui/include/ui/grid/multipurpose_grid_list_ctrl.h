@@ -67,7 +67,8 @@ class CMultipurposeGridListCtrl : public CGridListCtrlEx {
   void SetGridItemSelection(const std::vector<int>& rows);
   // Refits the columns (not forced) one second after the first of a burst of calls.
   void DelayUpdateGrid();
-  // Adds the grid itself, the owner of its tasks.
+  // Adds the grid itself, the owner of its tasks. Once closed through SafeCloseGridList the
+  // grid runs no task again: a pane makes a new grid rather than reopening a closed one.
   void Close(std::vector<void*>& visitors);
 
   void SetSortArrow(int nCol, BOOL bAscending) override;
