@@ -3,9 +3,6 @@
 // view with the same rows and columns and no traits.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <string>
-
 #include "list_page_for_benchmark.h"
 #include "mfc/afxwin.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -21,18 +18,11 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 600;
 constexpr int kColumnWidth = 78;
 
-const std::array<std::u16string, 8> kSamples = {u"12,345.67", u"0700.HK", u"-1.25%",   u"Buy",
-                                                u"\u4e70\u5165", u"98,765,432", u"Filled",
-                                                u"14:59:59"};
-
-const std::u16string& Sample(int row, int column) {
-  return kSamples[static_cast<size_t>(row + column) % kSamples.size()];
-}
 
 class SampleGrid : public CGridListCtrlEx {
  public:
   bool OnDisplayCellText(int nRow, int nCol, CString& text) override {
-    text = CString(Sample(nRow, nCol).c_str());
+    text = CString(SampleCellText(nRow, nCol).c_str());
     return true;
   }
 };
@@ -66,7 +56,7 @@ LRESULT CALLBACK BareParentProc(HWND window, UINT message, WPARAM wparam, LPARAM
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
     if (info->item.mask & LVIF_TEXT) {
       info->item.pszText =
-          const_cast<LPWSTR>(Sample(info->item.iItem, info->item.iSubItem).c_str());
+          const_cast<LPWSTR>(SampleCellText(info->item.iItem, info->item.iSubItem).c_str());
     }
     return 0;
   }

@@ -2,12 +2,25 @@
 // to the middle of its rows, and a memory DC that a list's page is painted into.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string>
+
 #include "win32/bitmap.h"
 #include "win32/dc.h"
 #include "win32/gdi_object.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
+
+// The texts of the cells: prices, symbols, percentages, sides in two languages, quantities,
+// states and times, by row and column.
+inline const std::u16string& SampleCellText(int row, int column) {
+  static const std::array<std::u16string, 8> samples = {
+      u"12,345.67", u"0700.HK",    u"-1.25%", u"Buy",
+      u"\u4e70\u5165", u"98,765,432", u"Filled", u"14:59:59"};
+  return samples[static_cast<std::size_t>(row + column) % samples.size()];
+}
 
 struct ListShapeForBenchmark {
   int rows;

@@ -25,9 +25,6 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 600;
 constexpr int kColumnWidth = 88;
 
-const std::array<std::u16string, 8> kSamples = {u"12,345.67", u"0700.HK", u"-1.25%",   u"Buy",
-                                                u"\u4e70\u5165", u"98,765,432", u"Filled",
-                                                u"14:59:59"};
 
 bool g_custom_draw = true;
 
@@ -37,7 +34,7 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   if (header->code == LVN_GETDISPINFOW) {
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
     if (info->item.mask & LVIF_TEXT) {
-      const std::u16string& text = kSamples[(info->item.iItem + info->item.iSubItem) % kSamples.size()];
+      const std::u16string& text = SampleCellText(info->item.iItem, info->item.iSubItem);
       info->item.pszText = const_cast<LPWSTR>(text.c_str());
     }
     return 0;
@@ -114,7 +111,7 @@ void BM_SameCellsThroughGdiAlone(benchmark::State& state) {
   for (auto _ : state) {
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        const std::u16string& text = kSamples[(row + column) % kSamples.size()];
+        const std::u16string& text = SampleCellText(row, column);
         RECT cell{column * kColumnWidth + 6, 24 + row * 17, (column + 1) * kColumnWidth - 6,
                   24 + (row + 1) * 17};
         DrawTextW(dc, text.data(), static_cast<int>(text.size()), &cell,
