@@ -17,8 +17,8 @@
 // states and times, by row and column.
 inline const std::u16string& SampleCellText(int row, int column) {
   static const std::array<std::u16string, 8> samples = {
-      u"12,345.67", u"0700.HK",    u"-1.25%", u"Buy",
-      u"\u4e70\u5165", u"98,765,432", u"Filled", u"14:59:59"};
+      u"12,345.67", u"0700.HK",    u"-1.25%", u"Buy", u"\u4e70\u5165",
+      u"98,765,432", u"Filled", u"14:59:59"};
   return samples[static_cast<std::size_t>(row + column) % samples.size()];
 }
 
