@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "list_page_for_benchmark.h"
 #include "win32/bitmap.h"
 #include "win32/dc.h"
 #include "win32/font.h"
@@ -24,9 +25,6 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 600;
 constexpr int kColumnWidth = 88;
 
-const std::array<std::u16string, 8> kSamples = {u"12,345.67", u"0700.HK", u"-1.25%",   u"Buy",
-                                                u"\u4e70\u5165", u"98,765,432", u"Filled",
-                                                u"14:59:59"};
 
 bool g_custom_draw = true;
 
@@ -36,7 +34,7 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   if (header->code == LVN_GETDISPINFOW) {
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
     if (info->item.mask & LVIF_TEXT) {
-      const std::u16string& text = kSamples[(info->item.iItem + info->item.iSubItem) % kSamples.size()];
+      const std::u16string& text = SampleCellText(info->item.iItem, info->item.iSubItem);
       info->item.pszText = const_cast<LPWSTR>(text.c_str());
     }
     return 0;
@@ -62,7 +60,7 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 // A hidden parent with an owner-data report list and a memory DC to paint the list into.
 class Page {
  public:
-  Page() {
+  Page() : canvas_(kWidth, kHeight) {
     static const bool registered = [] {
       WNDCLASSW wc{};
       wc.lpfnWndProc = &ParentProc;
@@ -72,40 +70,18 @@ class Page {
     (void)registered;
     parent_ = CreateWindowExW(0, u"BenchListParent", u"", WS_POPUP, 0, 0, kWidth, kHeight,
                               nullptr, nullptr, nullptr, nullptr);
-    list_ = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA,
-                            0, 0, kWidth, kHeight, parent_, nullptr, nullptr, nullptr);
-    ListView_SetExtendedListViewStyleEx(list_, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
-                                        LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    for (int column = 0; column < kColumns; ++column) {
-      LVCOLUMNW info{};
-      info.mask = LVCF_WIDTH | LVCF_FMT;
-      info.cx = kColumnWidth;
-      info.fmt = column % 2 ? LVCFMT_RIGHT : LVCFMT_LEFT;
-      ListView_InsertColumn(list_, column, &info);
-    }
-    ListView_SetItemCountEx(list_, kRows, 0);
-    ListView_EnsureVisible(list_, kRows / 2, FALSE);
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateCompatibleBitmap(nullptr, kWidth, kHeight);
-    old_bitmap_ = SelectObject(dc_, bitmap_);
+    list_ = CreateBareListForBenchmark(parent_, {kRows, kColumns, kColumnWidth, kWidth, kHeight});
   }
-  ~Page() {
-    SelectObject(dc_, old_bitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-    DestroyWindow(parent_);
-  }
-  void Paint() { SendMessageW(list_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), 0); }
+  ~Page() { DestroyWindow(parent_); }
+  void Paint() { canvas_.Paint(list_); }
   int RowsShown() const { return ListView_GetCountPerPage(list_); }
-  HDC dc() const { return dc_; }
+  HDC dc() const { return canvas_.dc(); }
   HWND list() const { return list_; }
 
  private:
+  PageCanvasForBenchmark canvas_;
   HWND parent_ = nullptr;
   HWND list_ = nullptr;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_bitmap_ = nullptr;
 };
 
 void BM_ListViewPageWithCustomDraw(benchmark::State& state) {
@@ -135,7 +111,7 @@ void BM_SameCellsThroughGdiAlone(benchmark::State& state) {
   for (auto _ : state) {
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        const std::u16string& text = kSamples[(row + column) % kSamples.size()];
+        const std::u16string& text = SampleCellText(row, column);
         RECT cell{column * kColumnWidth + 6, 24 + row * 17, (column + 1) * kColumnWidth - 6,
                   24 + (row + 1) * 17};
         DrawTextW(dc, text.data(), static_cast<int>(text.size()), &cell,

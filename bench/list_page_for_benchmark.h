@@ -1,0 +1,73 @@
+// What the list-painting benchmarks share: an owner-data report list under a parent, scrolled
+// to the middle of its rows, and a memory DC that a list's page is painted into.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "win32/bitmap.h"
+#include "win32/dc.h"
+#include "win32/gdi_object.h"
+#include "win32/listview.h"
+#include "win32/message_queue.h"
+#include "win32/window.h"
+
+// The texts of the cells: prices, symbols, percentages, sides in two languages, quantities,
+// states and times, by row and column.
+inline const std::u16string& SampleCellText(int row, int column) {
+  static const std::array<std::u16string, 8> samples = {
+      u"12,345.67", u"0700.HK",    u"-1.25%", u"Buy", u"\u4e70\u5165",
+      u"98,765,432", u"Filled", u"14:59:59"};
+  return samples[static_cast<std::size_t>(row + column) % samples.size()];
+}
+
+struct ListShapeForBenchmark {
+  int rows;
+  int columns;
+  int column_width;
+  int width;
+  int height;
+};
+
+// Odd columns are right-aligned, as number columns are.
+inline HWND CreateBareListForBenchmark(HWND parent, const ListShapeForBenchmark& shape) {
+  HWND list =
+      CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0,
+                      0, shape.width, shape.height, parent, nullptr, nullptr, nullptr);
+  ListView_SetExtendedListViewStyleEx(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
+                                      LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  for (int column = 0; column < shape.columns; ++column) {
+    LVCOLUMNW info{};
+    info.mask = LVCF_WIDTH | LVCF_FMT;
+    info.cx = shape.column_width;
+    info.fmt = column % 2 ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    ListView_InsertColumn(list, column, &info);
+  }
+  ListView_SetItemCountEx(list, shape.rows, 0);
+  ListView_EnsureVisible(list, shape.rows / 2, FALSE);
+  return list;
+}
+
+class PageCanvasForBenchmark {
+ public:
+  PageCanvasForBenchmark(int width, int height) {
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateCompatibleBitmap(nullptr, width, height);
+    old_bitmap_ = SelectObject(dc_, bitmap_);
+  }
+  PageCanvasForBenchmark(const PageCanvasForBenchmark&) = delete;
+  PageCanvasForBenchmark& operator=(const PageCanvasForBenchmark&) = delete;
+  ~PageCanvasForBenchmark() {
+    SelectObject(dc_, old_bitmap_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  void Paint(HWND list) { SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), 0); }
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_bitmap_ = nullptr;
+};
