@@ -14,6 +14,16 @@ bool ClassIs(const char16_t* name, const char16_t* wanted) {
   return CString(name).CompareNoCase(wanted) == 0;
 }
 
+CString ClassOf(HWND window) {
+  WCHAR name[kClassNameChars] = {};
+  ::GetClassNameW(window, name, kClassNameChars);
+  return CString(name);
+}
+
+bool IsButtonOrDialog(const CString& name) {
+  return ClassIs(name.GetString(), u"DIALOG") || ClassIs(name.GetString(), u"BUTTON");
+}
+
 }  // namespace
 
 CString CLangTextReload::LoadText(UINT nID) {
@@ -33,14 +43,22 @@ CString CLangTextReload::LoadCaption(UINT nID) {
 void CLangTextReload::Reload(CWnd* pWnd, ListViews lists) const {
   if (pWnd == nullptr || pWnd->m_hWnd == nullptr) return;
   for (HWND child = ::GetWindow(pWnd->m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    WCHAR name[kClassNameChars] = {};
-    ::GetClassNameW(child, name, kClassNameChars);
-    if (ClassIs(name, u"STATIC") || ClassIs(name, u"DIALOG") || ClassIs(name, u"BUTTON")) {
+    const CString name = ClassOf(child);
+    if (ClassIs(name.GetString(), u"STATIC") || IsButtonOrDialog(name)) {
       const UINT id = static_cast<UINT>(::GetDlgCtrlID(child));
       if (IsExcepted(id)) continue;
       pWnd->SetDlgItemText(static_cast<int>(id), LoadText(id).GetString());
-    } else if (lists == kRepaintLists && ClassIs(name, u"SysListView32")) {
+    } else if (lists == kRepaintLists && ClassIs(name.GetString(), u"SysListView32")) {
       ::InvalidateRect(child, nullptr, TRUE);
     }
+  }
+}
+
+void CLangTextReload::ReloadButtons(CWnd* pWnd) {
+  if (pWnd == nullptr || pWnd->m_hWnd == nullptr) return;
+  for (HWND child = ::GetWindow(pWnd->m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsButtonOrDialog(ClassOf(child))) continue;
+    const CString text = LoadText(static_cast<UINT>(::GetDlgCtrlID(child)));
+    if (!text.IsEmpty()) ::SetWindowTextW(child, text.GetString());
   }
 }

@@ -27,6 +27,10 @@ class CLangTextReload {
   bool IsExcepted(UINT nID) const { return m_exceptIDs.count(nID) != 0; }
   void Reload(CWnd* pWnd, ListViews lists = kKeepLists) const;
 
+  // The buttons (and child dialogs) of a message box take the strings of their IDs; one
+  // whose string is found nowhere keeps its text.
+  static void ReloadButtons(CWnd* pWnd);
+
   // The resource string `nID` in the current language; empty when there is none.
   static CString LoadText(UINT nID);
   // The caption string of a pane: its first line, without leading white space.
