@@ -1,0 +1,17 @@
+// CGridRowTraitColorSplit: two alternating row backgrounds, and nothing unless both are set.
+// UI thread.
+#pragma once
+
+#include "ui/grid/grid_row_trait_text.h"
+
+class CGridRowTraitColorSplit : public CGridRowTraitText {
+ public:
+  CGridRowTraitColorSplit() = default;
+
+  void SetRowBkColor(COLORREF odd, COLORREF even);
+  bool UpdateBackColor(int nRow, COLORREF& backColor) override;
+
+ protected:
+  COLORREF m_OddBackColor = static_cast<COLORREF>(-1);
+  COLORREF m_EvenBackColor = static_cast<COLORREF>(-1);
+};

@@ -1,0 +1,53 @@
+// The resource numbers of WidgetModule: its dialog templates, strings and pictures. The
+// strings are in the library's own English table and in the three language libraries; the
+// dialogs and pictures in the library's resource table, found through the resource chain.
+#pragma once
+
+#include "win32/types.h"
+
+namespace widget_ids {
+
+// The "Multiple Choice" dialog and its controls.
+inline constexpr UINT kMultiSetDialog = 7026;
+inline constexpr int kMultiSetList = 7054;
+inline constexpr int kMultiSetOptionsLabel = 7056;
+inline constexpr int kMultiSetConfirm = 7057;
+inline constexpr int kMultiSetCancel = 7058;
+
+// Texts.
+inline constexpr UINT kDefaultProfileText = 1458;
+inline constexpr UINT kSpecialProfileText = 1459;
+inline constexpr UINT kResetColumnsText = 9067;
+inline constexpr UINT kColumnProfilesText = 9068;
+inline constexpr UINT kMultipleColumnsSortingText = 9069;
+inline constexpr UINT kRemoveSortingText = 9070;
+inline constexpr UINT kMultipleChoiceText = 9079;
+inline constexpr UINT kOptionsText = 9080;
+inline constexpr UINT kConfirmText = 9081;
+inline constexpr UINT kCancelText = 9082;
+
+// Sort arrows of the multipurpose grid, 24 x 24 with transparency.
+inline constexpr UINT kSortUpPicture = 9064;
+inline constexpr UINT kSortDownPicture = 9066;
+inline constexpr UINT kSortUpLevel1Picture = 9058;
+inline constexpr UINT kSortUpLevel2Picture = 9060;
+inline constexpr UINT kSortUpLevel3Picture = 9059;
+inline constexpr UINT kSortDownLevel1Picture = 9061;
+inline constexpr UINT kSortDownLevel2Picture = 9063;
+inline constexpr UINT kSortDownLevel3Picture = 9062;
+
+// Pager buttons: normal, hot and pressed; the disabled picture is the normal one.
+inline constexpr UINT kPagerFirstPicture = 7040;
+inline constexpr UINT kPagerFirstHotPicture = 7053;
+inline constexpr UINT kPagerFirstPressedPicture = 7052;
+inline constexpr UINT kPagerPreviousPicture = 7043;
+inline constexpr UINT kPagerPreviousHotPicture = 7044;
+inline constexpr UINT kPagerPreviousPressedPicture = 7045;
+inline constexpr UINT kPagerNextPicture = 7046;
+inline constexpr UINT kPagerNextHotPicture = 7047;
+inline constexpr UINT kPagerNextPressedPicture = 7048;
+inline constexpr UINT kPagerLastPicture = 7049;
+inline constexpr UINT kPagerLastHotPicture = 7050;
+inline constexpr UINT kPagerLastPressedPicture = 7051;
+
+}  // namespace widget_ids

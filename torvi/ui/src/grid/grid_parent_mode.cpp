@@ -1,0 +1,22 @@
+#include "ui/grid/grid_parent_mode.h"
+
+#include <stdexcept>
+
+CGridParentMode::CGridParentMode(CGridTaskProcessStrategy* pStrategy) : m_pStrategy(pStrategy) {}
+
+CGridParentMode::~CGridParentMode() { delete m_pStrategy; }
+
+void CGridParentMode::ProcessTask(boost::shared_ptr<CTask> task) {
+  m_pStrategy->ProcessTask(task);
+}
+
+bool CGridParentMode::IsEnableCustomSelect() const {
+  throw std::logic_error("The method or operation is not implemented.");
+}
+
+void CGridParentMode::GetColumnStringList(int /*nCol*/, std::vector<CString>& /*texts*/) const {}
+
+void CGridParentMode::SetAsynGridListPtr(CMultipurposeGridListCtrl* grid) {
+  m_pGrid = grid;
+  m_pStrategy->SetGridPtr(grid);
+}

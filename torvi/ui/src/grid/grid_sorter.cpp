@@ -1,0 +1,109 @@
+#include "ui/grid/grid_sorter.h"
+
+#include <cstdlib>
+
+#include "mfc/ole_date_time.h"
+#include "win32/ole_date.h"
+
+namespace {
+
+bool TextBefore(const CString& left, const CString& right) { return left.Compare(right) < 0; }
+
+// The two texts as points in time (the date part, the time part or both), or text order
+// when either does not parse.
+bool PointInTimeBefore(const CString& left, const CString& right, DWORD flags) {
+  COleDateTime leftTime;
+  COleDateTime rightTime;
+  if (!leftTime.ParseDateTime(left, flags) || !rightTime.ParseDateTime(right, flags)) {
+    return TextBefore(left, right);
+  }
+  return leftTime < rightTime;
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string narrow;
+  narrow.reserve(text.size());
+  for (char16_t unit : text) narrow.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+  return narrow;
+}
+
+// The C library's reading of a leading number: as much as parses, 0 for none.
+double LeadingDouble(const std::u16string& text) { return std::strtod(Narrow(text).c_str(), nullptr); }
+long LeadingLong(const std::u16string& text) { return std::strtol(Narrow(text).c_str(), nullptr, 10); }
+
+// Splits off the groups after each "," from the right, each worth 1000 times the one after
+// it; `read` converts one group.
+template <typename Number, typename Read>
+Number ReadGroups(std::u16string whole, Number running, Read read, bool negative) {
+  Number scale = 1;
+  for (std::size_t comma = whole.rfind(u','); comma != std::u16string::npos;
+       comma = whole.rfind(u',')) {
+    running += read(whole.substr(comma + 1)) * scale;
+    scale *= 1000;
+    whole.erase(comma);
+  }
+  if (whole.empty()) return running;
+  const Number leading = read(whole) * scale;
+  // The sign belongs to the whole text, not only to its leading group.
+  if (negative) return leading - running;
+  return leading + running;
+}
+
+}  // namespace
+
+bool CGridSorter::Compare(const CString& left, const CString& right) const {
+  return TextBefore(left, right);
+}
+
+bool CGridSorterDate::Compare(const CString& left, const CString& right) const {
+  return PointInTimeBefore(left, right, VAR_DATEVALUEONLY);
+}
+
+bool CGridSorterTime::Compare(const CString& left, const CString& right) const {
+  return PointInTimeBefore(left, right, VAR_TIMEVALUEONLY);
+}
+
+bool CGridSorterDateTime::Compare(const CString& left, const CString& right) const {
+  return PointInTimeBefore(left, right, 0);
+}
+
+bool CGridSorterPercent::Compare(const CString& left, const CString& right) const {
+  if (left.IsEmpty() || right.IsEmpty()) return TextBefore(left, right);
+  return LeadingDouble(left.str()) < LeadingDouble(right.str());
+}
+
+bool CGridSorterQty::Compare(const CString& left, const CString& right) const {
+  if (left.IsEmpty() || right.IsEmpty()) return TextBefore(left, right);
+  return StringToLong(left.str()) < StringToLong(right.str());
+}
+
+long CGridSorterQty::StringToLong(std::u16string text) {
+  const bool negative = !text.empty() && text.front() == u'-';
+  return ReadGroups<long>(text, 0, &LeadingLong, negative);
+}
+
+bool CGridSorterPrice::IsPriceStr(const CString& text) {
+  return !text.IsEmpty() && text != u"AO" && text != u"-";
+}
+
+bool CGridSorterPrice::Compare(const CString& left, const CString& right) const {
+  const bool leftPrice = IsPriceStr(left);
+  const bool rightPrice = IsPriceStr(right);
+  if (!leftPrice && !rightPrice) return TextBefore(left, right);
+  if (leftPrice != rightPrice) return !leftPrice;
+  return StringToDouble(left.str()) < StringToDouble(right.str());
+}
+
+double CGridSorterPrice::StringToDouble(std::u16string text) {
+  const bool negative = !text.empty() && text.front() == u'-';
+  double fraction = 0;
+  const std::size_t point = text.find(u'.');
+  if (point != std::u16string::npos) {
+    const std::u16string digits = text.substr(point + 1);
+    double scale = 1;
+    for (std::size_t i = 0; i < digits.size(); ++i) scale *= 10;
+    fraction = LeadingDouble(digits) / scale;
+    text.erase(point);
+  }
+  return ReadGroups<double>(text, fraction, &LeadingDouble, negative);
+}

@@ -1,0 +1,233 @@
+// Named column profiles in the application profile, kept in a registry file of the test's
+// own: switching, the profile-less layout, resetting, and stored layouts that do not fit.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "config_store/config_data.h"
+#include "grid_test_support.h"
+#include "mfc/win_app.h"
+#include "ui/grid/grid_column_manager_profile.h"
+#include "ui/grid/grid_column_trait.h"
+#include "win32/registry.h"
+#include "win32/ui_test_hooks.h"
+
+namespace grid_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using win32::testing::ScopedModalResponder;
+
+const CString kView(u"list\\CTestList");
+
+class TestApp : public CWinApp {
+ public:
+  TestApp() : CWinApp(u"GridProfileTest") {}
+};
+
+class GridProfilesTest : public GridTest {
+ protected:
+  void SetUp() override {
+    GridTest::SetUp();
+    registry_ = TempPathForTesting("grid_profiles_registry");
+    std::remove(registry_.c_str());
+    win32::SetRegistryFileForTesting(registry_);
+    app_ = std::make_unique<TestApp>();
+    app_->SetRegistryKey(u"TorviGridTest");
+    CConfigData::GetInstance()->SetListCol(1);  // stored widths apply
+    CreateGrid(grid_);
+    AddColumns(grid_, {u"Symbol", u"Bid", u"Ask", u"Volume"}, 70);
+  }
+  void TearDown() override {
+    grid_.DestroyWindow();
+    app_.reset();
+    GridTest::TearDown();
+    std::remove(registry_.c_str());
+  }
+  CString Read(const CString& section, const CString& key) {
+    return app_->GetProfileString(section, key, u"<none>");
+  }
+  void Write(const CString& section, const CString& key, const CString& value) {
+    app_->WriteProfileString(section, key, value);
+  }
+  std::vector<int> Order() {
+    std::vector<int> order(static_cast<size_t>(grid_.GetColumnCount()));
+    grid_.GetColumnOrderArray(order.data(), static_cast<int>(order.size()));
+    return order;
+  }
+  std::vector<int> Visible() {
+    std::vector<int> visible;
+    for (int nCol = 0; nCol < grid_.GetColumnCount(); ++nCol) {
+      if (grid_.IsColumnVisible(nCol)) visible.push_back(nCol);
+    }
+    return visible;
+  }
+  void RightClickHeading(int nCol) {
+    win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid_, nCol),
+                           win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  }
+  CGridColumnManagerProfile* Setup(std::vector<CString> profiles) {
+    auto* manager = new CGridColumnManagerProfile(kView);
+    for (const CString& profile : profiles) manager->AddColumnProfile(profile);
+    grid_.SetupColumnConfig(manager);
+    return manager;
+  }
+
+  std::string registry_;
+  std::unique_ptr<TestApp> app_;
+  CGridListCtrlEx grid_;
+};
+
+TEST_F(GridProfilesTest, ALayoutOfFewerColumnsThanTheGridHasIsIgnored) {
+  Write(kView, u"ColumnTotalCount", u"4");
+  Write(kView, u"ColumnVisibleCount", u"1");
+  Write(kView, u"ColumnData_0", u"3");
+  Setup({});
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(GridProfilesTest, AStoredLayoutRestoresOrderVisibilityAndWidthsUnlessFittingIsOn) {
+  for (bool fitting : {false, true}) {
+    CConfigData::GetInstance()->SetListCol(fitting ? 0 : 1);
+    for (int nCol = 1; nCol <= 4; ++nCol) {
+      grid_.ShowColumn(nCol, TRUE);
+      grid_.SetColumnWidth(nCol, 70);
+    }
+    grid_.SetColumnOrderArray(5, std::vector<int>{0, 1, 2, 3, 4}.data());
+    Write(kView, u"ColumnTotalCount", u"5");
+    Write(kView, u"ColumnVisibleCount", u"2");
+    Write(kView, u"ColumnData_0", u"4");
+    Write(kView, u"ColumnWidth_0", u"150");
+    Write(kView, u"ColumnData_1", u"2");
+    Write(kView, u"ColumnWidth_1", u"120");
+    Setup({});
+    EXPECT_EQ(Order(), (std::vector<int>{0, 1, 3, 4, 2}));
+    EXPECT_EQ(Visible(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(grid_.GetColumnWidth(4), fitting ? 70 : 150);
+    EXPECT_EQ(grid_.GetColumnWidth(2), fitting ? 70 : 120);
+  }
+}
+
+TEST_F(GridProfilesTest, SwitchingFromDefaultToSpecialSavesOneSectionAndLoadsTheOther) {
+  Setup({u"Default", u"Special"});
+  EXPECT_EQ(Read(kView, u"CurrentProfiles"), CString(u"Default, Special"));
+  grid_.ShowColumn(3, FALSE);  // saved in the active profile, the first one
+  EXPECT_EQ(Read(kView + u"__Default", u"ColumnVisibleCount"), CString(u"3"));
+  for (int i = 0; i < 3; ++i) {
+    CString key;
+    key.Format(u"ColumnData_%d", i);
+    EXPECT_NE(Read(kView + u"__Default", key), CString(u"3"));
+  }
+
+  std::vector<MenuEntry> entries;
+  {
+    ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      entries = MenuEntries(request.menu);
+      return ChooseMenuItem({u"Column Profiles", u"Special"})(request);
+    });
+    RightClickHeading(1);
+  }
+  auto profile = [&](const CString& text) {
+    for (const MenuEntry& entry : entries) {
+      if (entry.depth == 1 && entry.text == text) return entry.checked;
+    }
+    ADD_FAILURE() << "no profile entry";
+    return false;
+  };
+  EXPECT_TRUE(profile(u"Default"));
+  EXPECT_FALSE(profile(u"Special"));
+  // Never saved, "Special" shows the layout as the pane built it.
+  EXPECT_EQ(Read(kView, u"ActiveProfile"), CString(u"Special"));
+  EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(Read(kView + u"__Special", u"ColumnVisibleCount"), CString(u"<none>"));
+
+  grid_.ShowColumn(1, FALSE);
+  EXPECT_EQ(Read(kView + u"__Special", u"ColumnVisibleCount"), CString(u"3"));
+  EXPECT_EQ(Read(kView + u"__Default", u"ColumnVisibleCount"), CString(u"3"));
+  ScopedModalResponder back(ChooseMenuItem({u"Column Profiles", u"Default"}));
+  RightClickHeading(2);
+  EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 4}));
+}
+
+TEST_F(GridProfilesTest, WithoutProfilesTheLayoutLivesInTheViewsOwnSection) {
+  Setup({});
+  grid_.ShowColumn(2, FALSE);
+  EXPECT_EQ(Read(kView, u"ColumnVisibleCount"), CString(u"3"));
+  EXPECT_EQ(Read(kView, u"ColumnTotalCount"), CString(u"5"));
+  EXPECT_EQ(Read(kView + u"__", u"ColumnVisibleCount"), CString(u"<none>"));
+  std::vector<MenuEntry> entries;
+  ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    entries = MenuEntries(request.menu);
+    return win32::ModalReply::End(0);
+  });
+  RightClickHeading(1);
+  for (const MenuEntry& entry : entries) EXPECT_NE(entry.text, CString(u"Column Profiles"));
+}
+
+TEST_F(GridProfilesTest, AddingAProfileTwiceKeepsOneName) {
+  CGridColumnManagerProfile* manager = Setup({u"Default"});
+  manager->AddColumnProfile(u"Default");
+  EXPECT_EQ(Read(kView, u"CurrentProfiles"), CString(u"Default"));
+  manager->AddColumnProfile(u"Special");
+  manager->AddColumnProfile(u"Special");
+  EXPECT_EQ(Read(kView, u"CurrentProfiles"), CString(u"Default, Special"));
+  manager->DeleteColumnProfile(u"Default");
+  EXPECT_EQ(Read(kView, u"CurrentProfiles"), CString(u"Special"));
+}
+
+TEST_F(GridProfilesTest, ResetColumnsRewritesTheProfileWithTheLayoutAsBuilt) {
+  Setup({u"Default", u"Special"});
+  grid_.ShowColumn(2, FALSE);
+  grid_.ShowColumn(4, FALSE);
+  grid_.SetColumnWidth(1, 200);
+  ScopedModalResponder responder(ChooseMenuItem({u"Reset Columns"}));
+  RightClickHeading(1);
+  EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(Read(kView + u"__Default", u"ColumnVisibleCount"), CString(u"4"));
+  EXPECT_EQ(Read(kView + u"__Default", u"ColumnWidth_0"), CString(u"70"));
+}
+
+TEST_F(GridProfilesTest, CorruptLayoutsLoadWithoutHarm) {
+  struct Case {
+    std::vector<std::pair<const char16_t*, const char16_t*>> values;
+    std::vector<int> visible;
+  };
+  const Case cases[] = {
+      // Texts that are no numbers read as 0: nothing is placed, nothing changes.
+      {{{u"ColumnTotalCount", u"five"}, {u"ColumnVisibleCount", u"two"}}, {1, 2, 3, 4}},
+      // More visible columns than the layout had in all.
+      {{{u"ColumnTotalCount", u"5"}, {u"ColumnVisibleCount", u"9"}}, {1, 2, 3, 4}},
+      {{{u"ColumnTotalCount", u"5"}, {u"ColumnVisibleCount", u"-3"}}, {1, 2, 3, 4}},
+      // A column named twice, one that does not exist and a negative width.
+      {{{u"ColumnTotalCount", u"5"},
+        {u"ColumnVisibleCount", u"4"},
+        {u"ColumnData_0", u"2"},
+        {u"ColumnData_1", u"2"},
+        {u"ColumnData_2", u"-7"},
+        {u"ColumnData_3", u"99"},
+        {u"ColumnWidth_0", u"-50"},
+        {u"ColumnWidth_1", u"2147483648"}},
+       {2}},
+  };
+  for (const Case& c : cases) {
+    app_->WriteProfileString(kView, nullptr, nullptr);
+    for (int nCol = 1; nCol <= 4; ++nCol) grid_.ShowColumn(nCol, TRUE);
+    for (const auto& [key, value] : c.values) Write(kView, key, value);
+    Setup({});
+    EXPECT_EQ(Visible(), c.visible);
+    std::vector<int> order = Order();
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (int nCol = 0; nCol < grid_.GetColumnCount(); ++nCol) {
+      EXPECT_GE(grid_.GetColumnWidth(nCol), 0);
+      EXPECT_LT(grid_.GetColumnWidth(nCol), 10000);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace grid_test

@@ -1,0 +1,153 @@
+// Sorting: header clicks on a grid that holds its rows, the arrow, owner-data grids, the
+// text trait's comparison and the sorters of the grid modes.
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "grid_test_support.h"
+#include "ui/grid/grid_column_trait_text.h"
+#include "ui/grid/grid_sorter.h"
+
+namespace grid_test {
+namespace {
+
+using testing::ElementsAre;
+
+class GridSortingTest : public GridTest {
+ protected:
+  void SetUp() override {
+    GridTest::SetUp();
+    CreateGrid(grid_);
+    AddColumns(grid_, {u"Symbol", u"Qty"});
+    AddRows(grid_, {{u"0700.HK", u"9"}, {u"0005.HK", u"12"}, {u"1299.HK", u"100"}});
+  }
+  std::vector<CString> Column(int nCol) {
+    std::vector<CString> texts;
+    for (int nRow = 0; nRow < grid_.GetItemCount(); ++nRow) texts.push_back(grid_.GetItemText(nRow, nCol));
+    return texts;
+  }
+  int SortFlags(CGridListCtrlEx& grid, int nCol) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    grid.GetHeaderCtrl()->GetItem(nCol, &item);
+    return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
+  }
+  CGridListCtrlEx grid_;
+};
+
+TEST_F(GridSortingTest, ClicksSortAscendingDescendingThenAscendingWithTheArrow) {
+  ClickHeading(grid_, 1);
+  EXPECT_THAT(Column(1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
+  EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTUP);
+  ClickHeading(grid_, 1);
+  EXPECT_THAT(Column(1), ElementsAre(u"1299.HK", u"0700.HK", u"0005.HK"));
+  EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTDOWN);
+  ClickHeading(grid_, 1);
+  EXPECT_THAT(Column(1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
+  EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTUP);
+  // The header keeps the state it draws its arrow from.
+  EXPECT_EQ(static_cast<CMFCHeaderCtrl*>(grid_.GetGridHeaderCtrl())->GetColumnState(1), 1);
+  // The parent sees every click, for panes whose rows live elsewhere.
+  EXPECT_THAT(host_.column_clicks, ElementsAre(1, 1, 1));
+
+  // Another column sorts ascending and takes the arrow.
+  static_cast<CGridColumnTraitText*>(grid_.GetColumnTrait(2))->SetSortFormatNumber(TRUE);
+  ClickHeading(grid_, 2);
+  EXPECT_THAT(Column(2), ElementsAre(u"9", u"12", u"100"));
+  EXPECT_EQ(SortFlags(grid_, 1), 0);
+  EXPECT_EQ(SortFlags(grid_, 2), HDF_SORTUP);
+}
+
+TEST_F(GridSortingTest, AnUnsortableColumnKeepsTheOrderAndTheArrow) {
+  ClickHeading(grid_, 1);
+  grid_.GetColumnTrait(2)->sortable = 0;
+  ClickHeading(grid_, 2);
+  EXPECT_THAT(Column(1), ElementsAre(u"0005.HK", u"0700.HK", u"1299.HK"));
+  EXPECT_EQ(grid_.GetSortColumn(), 1);
+  EXPECT_EQ(SortFlags(grid_, 1), HDF_SORTUP);
+  EXPECT_EQ(SortFlags(grid_, 2), 0);
+}
+
+TEST_F(GridSortingTest, AnOwnerDataGridShowsNoArrowAndItsParentGetsTheClick) {
+  grid_.DestroyWindow();
+  CGridListCtrlEx grid;
+  CreateGrid(grid, LVS_OWNERDATA);
+  AddColumns(grid, {u"Symbol"});
+  grid.SetItemCount(3);
+  ClickHeading(grid, 1);
+  ClickHeading(grid, 1);
+  EXPECT_EQ(SortFlags(grid, 1), 0);
+  EXPECT_EQ(static_cast<CMFCHeaderCtrl*>(grid.GetGridHeaderCtrl())->GetColumnState(1), 0);
+  EXPECT_THAT(host_.column_clicks, ElementsAre(1, 1));
+}
+
+TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegates) {
+  struct Case {
+    bool number;
+    const char16_t* left;
+    const char16_t* right;
+    int ascending;  // the sign
+  };
+  const Case cases[] = {
+      {false, u"B", u"a", -1}, {false, u"a", u"a", 0},    {false, u"ab", u"a", 1},
+      {true, u"12", u"9", 1},  {true, u"abc", u"0", 0},   {true, u" -5x", u"3", -1},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CGridColumnTraitText> trait(CGridColumnTraitText::CreateInstance());
+    trait->SetSortFormatNumber(c.number);
+    auto sign = [](int value) { return (value > 0) - (value < 0); };
+    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, TRUE)), c.ascending) << CStringA(c.left).GetString();
+    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, FALSE)), -c.ascending) << CStringA(c.left).GetString();
+  }
+}
+
+TEST(GridSorterTest, EachSorterOrdersItsTexts) {
+  const std::shared_ptr<CGridSorter> text(CGridSorter::CreateInstance());
+  const std::shared_ptr<CGridSorter> price(CGridSorterPrice::CreateInstance());
+  const std::shared_ptr<CGridSorter> qty(CGridSorterQty::CreateInstance());
+  const std::shared_ptr<CGridSorter> percent(CGridSorterPercent::CreateInstance());
+  const std::shared_ptr<CGridSorter> date(CGridSorterDate::CreateInstance());
+  const std::shared_ptr<CGridSorter> time(CGridSorterTime::CreateInstance());
+  const std::shared_ptr<CGridSorter> dateTime(CGridSorterDateTime::CreateInstance());
+  struct Case {
+    const CGridSorter* sorter;
+    const char16_t* left;
+    const char16_t* right;
+    bool before;
+  };
+  const Case cases[] = {
+      {text.get(), u"B", u"a", true},
+      {price.get(), u"", u"0.01", true},
+      {price.get(), u"-", u"-5", true},
+      {price.get(), u"AO", u"0", true},
+      {price.get(), u"12", u"AO", false},
+      {price.get(), u"-", u"AO", true},  // neither is a price: text order
+      {price.get(), u"999.99", u"1,234.5", true},
+      {price.get(), u"1,234.5", u"999.99", false},
+      {price.get(), u"-1,000", u"-999", true},
+      {price.get(), u"-0.5", u"0.25", true},
+      {price.get(), u"1,000,000.05", u"1,000,000.5", true},
+      {qty.get(), u"999", u"1,000", true},
+      {qty.get(), u"-1,234", u"-1,000", true},
+      {qty.get(), u"", u"0", true},
+      {qty.get(), u"2,000.9", u"2,000", false},
+      {percent.get(), u"9%", u"12.5%", true},
+      {percent.get(), u"", u"-3%", true},
+      {percent.get(), u"12.5%", u"9%", false},
+      {date.get(), u"2024-01-31", u"2024-02-01", true},
+      {date.get(), u"2024-03-01", u"2024-02-29", false},
+      {date.get(), u"Pending", u"2024-01-01", false},  // not a date: text order
+      {date.get(), u"2024-01-01", u"Pending", true},
+      {time.get(), u"09:30:00", u"14:59:59", true},
+      {dateTime.get(), u"2024-01-31 16:00:00", u"2024-01-31 09:30:00", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.sorter->Compare(c.left, c.right), c.before)
+        << "\"" << CStringA(c.left).GetString() << "\" before \""
+        << CStringA(c.right).GetString() << "\"";
+  }
+  EXPECT_FALSE(price->IsAdvSorter());
+}
+
+}  // namespace
+}  // namespace grid_test
