@@ -29,6 +29,10 @@ Grid GridOf(int ticksPerPoint, double tickSize, int decimalPlaces) {
   return grid;
 }
 
+// Prices whose whole part has no integer (the missing-price value among them) have no
+// numerator either: the fraction steps leave them alone.
+bool HasWholePart(double price) { return std::isfinite(price) && std::fabs(price) < 9.0e18; }
+
 long long Truncated(double price) { return static_cast<long long>(std::trunc(price)); }
 
 // The whole part, taking a price just below its ceiling as the ceiling.
@@ -73,6 +77,7 @@ double SymbolPriceDelta::NextPrice() {
     m_price += (m_ticksPerPoint != 0 || m_tickSize != 0.0) ? m_tickSize : grid.unit;
     return m_price;
   }
+  if (!HasWholePart(m_price)) return m_price;
   if (m_price > 0) {
     const long long whole = Truncated(m_price);
     const auto numerator = Numerator((m_price - static_cast<double>(whole) + m_tickSize) * static_cast<double>(grid.scale));
@@ -94,6 +99,7 @@ double SymbolPriceDelta::PrevPrice() {
     m_price -= (m_ticksPerPoint != 0 || m_tickSize != 0.0) ? m_tickSize : grid.unit;
     return m_price;
   }
+  if (!HasWholePart(m_price)) return m_price;
   if (m_price > 0 && AtWholePoint(m_price)) {
     m_price = static_cast<double>(NearWhole(m_price) - 1) + grid.wrap - m_tickSize;
   } else if (m_price >= 0) {
@@ -110,6 +116,7 @@ double SymbolPriceDelta::PrevPrice() {
 double SymbolPriceDelta::GetValidPrice() {
   const Grid grid = GridOf(m_ticksPerPoint, m_tickSize, m_decimalPlaces);
   const double scale = static_cast<double>(grid.scale);
+  if (!HasWholePart(m_price * scale)) return 0.0;
   if (IsDecimal()) {
     const double scaled = m_price * scale;
     const double ceiling = std::ceil(scaled);
