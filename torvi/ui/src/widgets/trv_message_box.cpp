@@ -181,10 +181,10 @@ void CTrvMessageBox::LayOutFixed() {
   MoveWindow(15, 50, 260, 185);
 }
 
-CSize CTrvMessageBox::MeasureText() const {
+CSize CTrvMessageBox::MeasureText(int nWidth) const {
   CClientDC dc(const_cast<CTrvMessageBox*>(this));
   CFont* old = dc.SelectObject(GetFont());
-  CRect measured(0, 0, kMeasureWidth, 0);
+  CRect measured(0, 0, nWidth, 0);
   CString text;
   GetDlgItemText(kBoxText, text);
   dc.DrawText(text, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
@@ -205,7 +205,7 @@ void CTrvMessageBox::LayOut() {
   }
   CRect text = ChildRect(this, kBoxText);
   text.OffsetRect(icon ? CPoint(12, 40) : CPoint(0, 35));
-  const CSize needed = MeasureText();
+  const CSize needed = MeasureText(kMeasureWidth);
   text.right = text.left + needed.cx;
   text.bottom = text.top + needed.cy;
   PlaceChild(this, kBoxText, text);
@@ -323,14 +323,17 @@ void CQuoteMessageBox::LayOutQuantity() {
   m_spin.SetBuddy(&m_edit);
   m_spin.SetRange32(0, 32767);
 
-  // The text keeps the height of its template, the buttons stand on its lower part.
+  // The text keeps the height of its template and the buttons stand on its lower part,
+  // unless the text needs that room: then they stand below it.
   CRect text = ChildRect(this, kBoxText);
   text.MoveToXY(text.left, row.bottom + 10);
+  const int buttons_top = std::max(static_cast<int>(text.bottom) - 40, static_cast<int>(text.top) + MeasureText(text.Width()).cy + 10);
+  text.bottom = std::min(static_cast<int>(text.bottom), buttons_top - 5);
   PlaceChild(this, kBoxText, text);
   int height = box.Height();
   const auto place_button = [&](int nID, int left) {
     CRect button = ChildRect(this, nID);
-    button.MoveToXY(left, text.bottom - 40);
+    button.MoveToXY(left, buttons_top);
     PlaceChild(this, nID, button);
     return button;
   };

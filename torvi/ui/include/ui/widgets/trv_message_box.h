@@ -63,8 +63,8 @@ class CTrvMessageBox : public CDialog {
   void ReloadButtonTexts();
   void LayOut();
   void LayOutFixed();
-  // The size the text needs, measured from 446 pixels of width.
-  CSize MeasureText() const;
+  // The size the text needs within a width.
+  CSize MeasureText(int nWidth) const;
   // A modal box ends with the result; a modeless one goes.
   void Finish(int nResult);
 
