@@ -122,6 +122,24 @@ void ReopenRegistryFromCopy() {
   win32::SetRegistryFileForTesting(copy);
 }
 
+// Shows the pane as an MDI tab whose child has the normal rectangle of the tests; answers
+// the child's placement then (zeroed when the pane could not become a tab).
+WINDOWPLACEMENT ShowAsTab(CDockablePane* pane, CPoint min_position = CPoint(), CPoint max_position = CPoint()) {
+  WINDOWPLACEMENT placed{};
+  pane->ConvertToTabbedDocument();
+  auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, pane->GetParent());
+  if (child == nullptr) return placed;
+  placed.length = sizeof(placed);
+  child->GetWindowPlacement(&placed);
+  placed.rcNormalPosition = kTabPlace;
+  placed.showCmd = SW_SHOWNORMAL;
+  placed.ptMinPosition = min_position;
+  placed.ptMaxPosition = max_position;
+  child->SetWindowPlacement(&placed);
+  child->GetWindowPlacement(&placed);
+  return placed;
+}
+
 class PaneStateTest : public FrameTest {
  protected:
   void TearDown() override {
@@ -183,15 +201,7 @@ TEST_F(PaneStateTest, AnMdiTabPaneSavesItsChildsPlacementAndGetsItBackAfterReloa
     CDockablePane* pane = kind.make(frame_);
     ASSERT_NE(pane, nullptr);
     frame_->DockPane(pane, AFX_IDW_DOCKBAR_LEFT);
-    pane->ConvertToTabbedDocument();
-    auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, pane->GetParent());
-    ASSERT_NE(child, nullptr);
-    WINDOWPLACEMENT placed{};
-    placed.length = sizeof(placed);
-    child->GetWindowPlacement(&placed);
-    placed.rcNormalPosition = kTabPlace;
-    placed.showCmd = SW_SHOWNORMAL;
-    ASSERT_TRUE(child->SetWindowPlacement(&placed));
+    ASSERT_EQ(CRect(ShowAsTab(pane).rcNormalPosition), kTabPlace);
     ASSERT_TRUE(pane->SaveState(nullptr, -1, kUiID));
 
     const StoredValues stored = ReadValues(Key(kind.section, u"-4660ab"));
@@ -338,20 +348,8 @@ TEST_F(PaneStateTest, TheArchiveRecordPutsTheMdiPlacementBeforeTheFeaturePacksDa
     const std::vector<BYTE> docked = Store(*pane);
     EXPECT_EQ(LongAt(docked, 0), 0);
 
-    pane->ConvertToTabbedDocument();
-    auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, pane->GetParent());
-    ASSERT_NE(child, nullptr);
-    WINDOWPLACEMENT placed{};
-    placed.length = sizeof(placed);
-    child->GetWindowPlacement(&placed);
-    placed.rcNormalPosition = kTabPlace;
-    placed.showCmd = SW_SHOWNORMAL;
-    placed.ptMinPosition = CPoint(1, 2);
-    placed.ptMaxPosition = CPoint(3, 4);
-    ASSERT_TRUE(child->SetWindowPlacement(&placed));
-    WINDOWPLACEMENT actual{};
-    actual.length = sizeof(actual);
-    child->GetWindowPlacement(&actual);
+    const WINDOWPLACEMENT actual = ShowAsTab(pane, CPoint(1, 2), CPoint(3, 4));
+    ASSERT_EQ(actual.length, 44u);
     const std::vector<BYTE> tabbed = Store(*pane);
     ASSERT_EQ(tabbed.size(), docked.size() + 44);
     const std::vector<LONG> expected = {1,
@@ -399,15 +397,7 @@ TEST_F(PaneStateTest, APaneDialogStoredAsATabFloatsAgainAtTheSizeItHadAsATab) {
   ASSERT_TRUE(dialog->Create(u"Order entry", frame_, kPaneStyle, kPaneID));
   dialog->m_recentDockInfo.m_rectRecentFloatingRect = CRect(500, 300, 600, 350);
   frame_->DockPane(dialog, AFX_IDW_DOCKBAR_LEFT);
-  dialog->ConvertToTabbedDocument();
-  auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, dialog->GetParent());
-  ASSERT_NE(child, nullptr);
-  WINDOWPLACEMENT placed{};
-  placed.length = sizeof(placed);
-  child->GetWindowPlacement(&placed);
-  placed.rcNormalPosition = kTabPlace;
-  placed.showCmd = SW_SHOWNORMAL;
-  ASSERT_TRUE(child->SetWindowPlacement(&placed));
+  ASSERT_EQ(CRect(ShowAsTab(dialog).rcNormalPosition), kTabPlace);
   Store(*dialog);
   EXPECT_EQ(dialog->m_recentDockInfo.m_rectRecentFloatingRect, CRect(CPoint(500, 300), kTabPlace.Size()));
 }

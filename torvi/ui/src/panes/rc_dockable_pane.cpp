@@ -3,6 +3,7 @@
 #include "mfc/docking/pane_frame_wnd.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/message_map.h"
+#include "pane_state_steps.h"
 #include "ui/panes/popup_frames.h"
 
 namespace {
@@ -19,17 +20,11 @@ CRCDockablePane::CRCDockablePane() = default;
 CRCDockablePane::~CRCDockablePane() = default;
 
 BOOL CRCDockablePane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CDockablePane::SaveState(lpszProfileName, nIndex, uiID);
-  if (widget_panes::SaveRecentFloatRect(*this, lpszProfileName, nIndex, uiID)) {
-    SaveMDIState(lpszProfileName, nIndex, uiID);
-  }
-  return result;
+  return widget_panes::SaveStateWithMDIPlacement<CDockablePane>(*this, lpszProfileName, nIndex, uiID);
 }
 
 BOOL CRCDockablePane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CDockablePane::LoadState(lpszProfileName, nIndex, uiID);
-  LoadMDIState(lpszProfileName, nIndex, uiID);
-  return result;
+  return widget_panes::LoadStateWithMDIPlacement<CDockablePane>(*this, lpszProfileName, nIndex, uiID);
 }
 
 void CRCDockablePane::SaveMDIState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -2,6 +2,7 @@
 
 #include "mfc/mdi_ex.h"
 #include "mfc/message_map.h"
+#include "pane_state_steps.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/system_metrics.h"
 
@@ -53,17 +54,11 @@ void CRCPaneDialog::GetMDIPlacement(WINDOWPLACEMENT* lpwndpl) {
 }
 
 BOOL CRCPaneDialog::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CPaneDialog::SaveState(lpszProfileName, nIndex, uiID);
-  if (widget_panes::SaveRecentFloatRect(*this, lpszProfileName, nIndex, uiID)) {
-    SaveMDIState(lpszProfileName, nIndex, uiID);
-  }
-  return result;
+  return widget_panes::SaveStateWithMDIPlacement<CPaneDialog>(*this, lpszProfileName, nIndex, uiID);
 }
 
 BOOL CRCPaneDialog::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
-  LoadMDIState(lpszProfileName, nIndex, uiID);
-  return result;
+  return widget_panes::LoadStateWithMDIPlacement<CPaneDialog>(*this, lpszProfileName, nIndex, uiID);
 }
 
 void CRCPaneDialog::SaveMDIState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
