@@ -123,6 +123,42 @@ TEST_F(MessageBoxTest, ASizeReplacesTheDefaultOnlyWhenBothSidesAreGiven) {
   EXPECT_EQ(width_for(CSize(420, 160)), 420);
 }
 
+TEST_F(MessageBoxTest, TheDisclaimerTitlesTakeTheFixedLayout) {
+  const auto size_for = [](LPCWSTR title) {
+    CSize size;
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      size = WindowRectOf(request.window).Size();
+      return ModalReply::End(IDOK);
+    });
+    TrvMessageBox(nullptr, title, u"Trading involves risk.", nullptr, CSize(), kTrvMessageBoxOk, TRUE);
+    return size;
+  };
+  EXPECT_EQ(size_for(u"Disclaimer"), CSize(260, 185));
+  EXPECT_EQ(size_for(u"Risk Disclosure Statement"), CSize(260, 185));
+  EXPECT_NE(size_for(u"Notice"), CSize(260, 185));
+}
+
+TEST_F(MessageBoxTest, TheSmallPromptShowsWithoutAParentAndGoesWhenClosed) {
+  MsgPromptDlg(nullptr, u"unused", u"unused", u"unused");
+  CWnd* prompt = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        if (DYNAMIC_DOWNCAST(CMsgPromptDlg, CWnd::FromHandlePermanent(window)) != nullptr) {
+          *reinterpret_cast<CWnd**>(found) = CWnd::FromHandlePermanent(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&prompt));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->IsWindowVisible());
+  EXPECT_EQ(::GetParent(prompt->m_hWnd), nullptr);
+  const HWND window = prompt->m_hWnd;
+  prompt->SendMessage(WM_CLOSE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(::IsWindow(window));
+}
+
 TEST_F(MessageBoxTest, AModelessConfirmBoxGoesOnEitherButton) {
   ScopedModalResponder nobody([](const ModalRequest&) {
     ADD_FAILURE() << "a modeless box runs no modal loop";
