@@ -6,6 +6,7 @@
 #include "mfc/resource_handle.h"
 #include "module/widget_module_handle.h"
 #include "ui/resource_ids.h"
+#include "widgets/widget_dialog_templates.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
 #include "win32/window.h"
@@ -44,6 +45,7 @@ constexpr TorviDialogControl kMultiSetControls[] = {
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kMultiSetDialog, .style = WS_POPUP | DS_MODALFRAME, .cx = 174, .cy = 182,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kMultiSetControls)},
+    WIDGET_BOX_DIALOG_TEMPLATES
 };
 
 #define TORVI_PICTURE(number, picture) \
