@@ -1,0 +1,150 @@
+// What the technique families share inside the library: the cached and running roads of
+// Calculate, the range functions and readers of a series' bars. Callers check the bar
+// indexes; the readers do not.
+#pragma once
+
+#include <algorithm>
+
+#include "trend_lib/tech/technique.h"
+
+// Range functions over a span: the minimum and maximum of every output of the N-output
+// Calculate, bIncremental after the first bar that computes, the outputs kept from bar to
+// bar; bars that fail are skipped. FALSE when no bar computes (then 0 and 0).
+BOOL TechMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech);
+inline BOOL TechMinMax1(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
+  return TechMinMax(1, nStart, nEnd, pdMin, pdMax, pTech);
+}
+inline BOOL TechMinMax2(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
+  return TechMinMax(2, nStart, nEnd, pdMin, pdMax, pTech);
+}
+inline BOOL TechMinMax3(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
+  return TechMinMax(3, nStart, nEnd, pdMin, pdMax, pTech);
+}
+inline BOOL TechMinMax4(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
+  return TechMinMax(4, nStart, nEnd, pdMin, pdMax, pTech);
+}
+inline BOOL TechMinMax5(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
+  return TechMinMax(5, nStart, nEnd, pdMin, pdMax, pTech);
+}
+// The same through the day-count overload, a fresh run for each day count of the array.
+BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech,
+                    CTrvDWordArray& adwDays);
+// The largest element, 0 for an empty array.
+DWORD MaxDays(const CTrvDWordArray& adwDays);
+// A fixed range, as the bounded oscillators give it whatever the span.
+inline BOOL FixedRange(double* pdMin, double* pdMax, double dMin, double dMax) {
+  if (pdMin != nullptr) *pdMin = dMin;
+  if (pdMax != nullptr) *pdMax = dMax;
+  return TRUE;
+}
+
+namespace trv_tech {
+
+constexpr double kTiny = 1e-8;
+
+using Field = float kdata_t::*;
+
+// The main data of a bar as CKData::MaindataAt gives it, read in place for the plain kinds.
+inline double MD(const CKData& k, int i) {
+  if (k.GetMaindataType() == CKData::mdtypeAverage) return k.MaindataAt(i);
+  const kdata_t& bar = k.ElementAt(i);
+  return k.GetMaindataType() == CKData::mdtypeOpen ? bar.open : bar.close;
+}
+
+inline double Get(const CKData& k, int i, Field field) { return k.ElementAt(i).*field; }
+
+// The sum of a field over the `days` bars ending at `end`.
+inline double Sum(const CKData& k, int end, int days, Field field) {
+  double sum = 0;
+  for (int i = end - days + 1; i <= end; ++i) sum += k.ElementAt(i).*field;
+  return sum;
+}
+
+inline double MeanMD(const CKData& k, int end, int days) {
+  double sum = 0;
+  for (int i = end - days + 1; i <= end; ++i) sum += MD(k, i);
+  return sum / days;
+}
+
+// The highest high and lowest low of the `days` bars ending at `end`.
+inline void HighLow(const CKData& k, int end, int days, double* highest, double* lowest) {
+  double hh = k.ElementAt(end).high;
+  double ll = k.ElementAt(end).low;
+  for (int i = end - days + 1; i < end; ++i) {
+    hh = std::max<double>(hh, k.ElementAt(i).high);
+    ll = std::min<double>(ll, k.ElementAt(i).low);
+  }
+  *highest = hh;
+  *lowest = ll;
+}
+
+// The typical price (high + low + close) / 3.
+inline double Typical(const kdata_t& bar) { return (double{bar.high} + bar.low + bar.close) / 3; }
+
+// The minimum and maximum of the values taken so far; 0 and 0 before the first.
+class Extremes {
+ public:
+  void Take(double v) {
+    if (!any_ || v < min_) min_ = v;
+    if (!any_ || v > max_) max_ = v;
+    any_ = true;
+  }
+  bool any() const { return any_; }
+  double min() const { return min_; }
+  double max() const { return max_; }
+  BOOL Give(double* pdMin, double* pdMax) const {
+    if (pdMin != nullptr) *pdMin = min_;
+    if (pdMax != nullptr) *pdMax = max_;
+    return any_;
+  }
+
+ private:
+  bool any_ = false;
+  double min_ = 0;
+  double max_ = 0;
+};
+
+}  // namespace trv_tech
+
+template <int N, typename Compute>
+BOOL CTechnique::CalculateCached(int nIndex, double* const (&outputs)[N], Compute&& compute) {
+  static_assert(N >= 1 && N <= 5);
+  if (!PrepareIndex(nIndex)) return FALSE;
+  double* out[5] = {};
+  std::copy(outputs, outputs + N, out);
+  if (LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4])) return TRUE;
+  double values[N] = {};
+  if (!compute(values)) return FALSE;
+  for (int k = 0; k < N; ++k) {
+    if (out[k] != nullptr) *out[k] = values[k];
+  }
+  StoreToCache(nIndex, out[0], out[1], out[2], out[3], out[4]);
+  return TRUE;
+}
+
+template <int N, typename Step>
+BOOL CTechnique::CalculateRunning(int nIndex, BOOL bIncremental, double* const (&outputs)[N], Step&& step) {
+  static_assert(N >= 1 && N <= 5);
+  if (!PrepareIndex(nIndex)) return FALSE;
+  double* out[5] = {};
+  std::copy(outputs, outputs + N, out);
+  if (LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4])) return TRUE;
+  double values[N] = {};
+  double* all[5] = {};
+  for (int k = 0; k < N; ++k) all[k] = &values[k];
+  const bool everyOutput = std::all_of(outputs, outputs + N, [](double* p) { return p != nullptr; });
+  if (bIncremental && nIndex > 0 && everyOutput) {
+    for (int k = 0; k < N; ++k) values[k] = *outputs[k];
+    step(nIndex, values);
+    StoreToCache(nIndex, all[0], all[1], all[2], all[3], all[4]);
+  } else {
+    for (int i = 0; i <= nIndex; ++i) {
+      step(i, values);
+      StoreToCache(i, all[0], all[1], all[2], all[3], all[4]);
+    }
+  }
+  for (int k = 0; k < N; ++k) {
+    if (out[k] != nullptr) *out[k] = values[k];
+  }
+  return TRUE;
+}
