@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "bars_for_testing.h"
+#include "trend_test_support.h"
 #include "trend_lib/data/kdata.h"
 #include "trend_lib/tech/technique.h"
 
@@ -195,6 +196,52 @@ inline void ExpectMatchesReference(const ReferenceCase& c, const Bars& bars) {
     }
   }
   EXPECT_GT(computed, 0) << c.name;
+}
+
+}  // namespace tech_test
+
+namespace tech_test {
+
+// Each parameter of a technique as text, in VisitParameters order.
+class ParameterTexts {
+ public:
+  void Days(int& v) { out.push_back(std::to_string(v)); }
+  void Intensity(int& v) { out.push_back(std::to_string(v)); }
+  void Whole(int& v, int, int) { out.push_back(std::to_string(v)); }
+  void Factor(double& v) { out.push_back(std::to_string(v)); }
+  void DayArray(CTechDayArray& v) {
+    std::string text = "[";
+    for (int i = 0; i < v.GetSize(); ++i) text += std::to_string(v[i]) + " ";
+    out.push_back(text + "]");
+  }
+  void Text(CTrvString& v) { out.push_back(trend_test::Utf8(v)); }
+
+  std::vector<std::string> out;
+};
+
+// Changes every parameter to another valid value.
+class ParameterBump {
+ public:
+  void Days(int& v) { v = v % 1000 + 1; }
+  void Intensity(int& v) { v = v == CTechnique::kMaxIntensity ? v - 1 : v + 1; }
+  void Whole(int& v, int lo, int hi) { v = v < hi ? v + 1 : lo; }
+  void Factor(double& v) { v *= 1.5; }
+  void DayArray(CTechDayArray& v) { v.Add(7); }
+  void Text(CTrvString& v) { v += u"9"; }
+};
+
+// The class's own parameters (those of a class it extends left out) as texts.
+template <class T>
+std::vector<std::string> OwnParameters(T& technique) {
+  ParameterTexts texts;
+  static_cast<typename T::ParametersType&>(technique).VisitParameters(texts);
+  return texts.out;
+}
+
+template <class T>
+void BumpOwnParameters(T& technique) {
+  ParameterBump bump;
+  static_cast<typename T::ParametersType&>(technique).VisitParameters(bump);
 }
 
 }  // namespace tech_test

@@ -105,7 +105,7 @@ double CHSL::GetMainChangeHand(DWORD dwMarket, CKData& kdata, int nIndex) {
   }
   const kdata_t& day = index.ElementAt(bar);
   const double base = (double{day.open} + day.high + day.low + day.close) / 4 * shares;
-  return base > 1e-6 ? day.amount * 100 / base : 0;
+  return base > 1e-6 ? double{day.amount} * 100 / base : 0;
 }
 
 BOOL CHSL::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {

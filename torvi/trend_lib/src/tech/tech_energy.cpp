@@ -241,7 +241,8 @@ BOOL CWVAD::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
 
 int CWVAD::GetSignal(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0, before = 0;
-  if (nIndex <= 0 || !PrepareGates(nIndex, pnCode, m_nDays, 120, 0.3, 0.7, &low, &high, &value) ||
+  if (nIndex <= 0) return Signal(pnCode, None, 0);
+  if (!PrepareGates(nIndex, pnCode, m_nDays, 120, 0.3, 0.7, &low, &high, &value) ||
       !Calculate(&before, nIndex - 1, FALSE)) {
     return 0;
   }

@@ -64,7 +64,8 @@ BOOL CBBI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
 
 int CBBI::GetSignal(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, prev = 0, now = 0;
-  if (nIndex <= 0 || !IntensityPreparePrice(nIndex, pnCode, 0, 120, &low, &high, 0.4, 0.6) ||
+  if (nIndex <= 0) return Signal(pnCode, None, 0);
+  if (!IntensityPreparePrice(nIndex, pnCode, 0, 120, &low, &high, 0.4, 0.6) ||
       !Calculate(&prev, nIndex - 1, FALSE) || !Calculate(&now, nIndex, FALSE)) {
     return 0;
   }

@@ -438,6 +438,7 @@ int CTechnique::GetZoneSignal(int nIndex, UINT* pnCode, int nMaxDays, int nMinMa
 
 int CTechnique::GetDivergenceSignal(int nIndex, UINT* pnCode, double* pdValue1, double* pdValue2, int nBottom,
                                     int nTop) {
+  SetCode(pnCode, None);
   if (IsDeviateOnBottom(nIndex, pdValue1, pdValue2)) return Signal(pnCode, BottomDivergence, nBottom);
   if (IsDeviateOnTop(nIndex, pdValue1, pdValue2)) return Signal(pnCode, TopDivergence, nTop);
   return 0;

@@ -5,6 +5,7 @@
 // A copy copies every member's parameters and series, never a calculation cache.
 #pragma once
 
+#include "trend_lib/tech/tech_catalogue.h"
 #include "trend_lib/tech/tech_cw.h"
 #include "trend_lib/tech/tech_cycle.h"
 #include "trend_lib/tech/tech_energy.h"
@@ -95,57 +96,57 @@ class CTechParameters {
 
 template <class Visit>
 void CTechParameters::ForEach(Visit&& visit) {
-  visit(1u, ma);
-  visit(2u, bbi);
-  visit(3u, boll);
-  visit(4u, pv);
-  visit(5u, sar);
-  visit(6u, dj);
-  visit(7u, cw);
-  visit(8u, macd);
-  visit(9u, mike);
-  visit(10u, psy);
-  visit(11u, volume);
-  visit(12u, nvi);
-  visit(13u, pvi);
-  visit(14u, vr);
-  visit(15u, vroc);
-  visit(16u, obv);
-  visit(17u, mobv);
-  visit(18u, mfi);
-  visit(19u, vmacd);
-  visit(20u, wvad);
-  visit(21u, emv);
-  visit(22u, vrsi);
-  visit(23u, nvrsi);
-  visit(24u, ad);
-  visit(25u, ci);
-  visit(26u, kdj);
-  visit(27u, r);
-  visit(28u, rsi);
-  visit(29u, bias);
-  visit(30u, mtm);
-  visit(31u, dmi);
-  visit(32u, roc);
-  visit(33u, cci);
-  visit(34u, cv);
-  visit(35u, arbr);
-  visit(36u, cr);
-  visit(37u, osc);
-  visit(38u, uos);
-  visit(39u, maosc);
-  visit(40u, bias36);
-  visit(41u, dpo);
-  visit(42u, kst);
-  visit(43u, rei);
-  visit(44u, dmki);
-  visit(45u, pcnt);
-  visit(46u, hlc);
-  visit(47u, cdp);
-  visit(48u, asi);
-  visit(49u, atr);
-  visit(50u, cyo);
-  visit(51u, dcyo);
-  visit(52u, hsl);
-  visit(53u, dper);
+  visit(STT_MA, ma);
+  visit(STT_BBI, bbi);
+  visit(STT_BOLL, boll);
+  visit(STT_PV, pv);
+  visit(STT_SAR, sar);
+  visit(STT_DJ, dj);
+  visit(STT_CW, cw);
+  visit(STT_MACD, macd);
+  visit(STT_MIKE, mike);
+  visit(STT_PSY, psy);
+  visit(STT_VOLUME, volume);
+  visit(STT_NVI, nvi);
+  visit(STT_PVI, pvi);
+  visit(STT_VR, vr);
+  visit(STT_VROC, vroc);
+  visit(STT_OBV, obv);
+  visit(STT_MOBV, mobv);
+  visit(STT_MFI, mfi);
+  visit(STT_VMACD, vmacd);
+  visit(STT_WVAD, wvad);
+  visit(STT_EMV, emv);
+  visit(STT_VRSI, vrsi);
+  visit(STT_NVRSI, nvrsi);
+  visit(STT_AD, ad);
+  visit(STT_CI, ci);
+  visit(STT_KDJ, kdj);
+  visit(STT_R, r);
+  visit(STT_RSI, rsi);
+  visit(STT_BIAS, bias);
+  visit(STT_MTM, mtm);
+  visit(STT_DMI, dmi);
+  visit(STT_ROC, roc);
+  visit(STT_CCI, cci);
+  visit(STT_CV, cv);
+  visit(STT_ARBR, arbr);
+  visit(STT_CR, cr);
+  visit(STT_OSC, osc);
+  visit(STT_UOS, uos);
+  visit(STT_MAOSC, maosc);
+  visit(STT_36BIAS, bias36);
+  visit(STT_DPO, dpo);
+  visit(STT_KST, kst);
+  visit(STT_REI, rei);
+  visit(STT_DMKI, dmki);
+  visit(STT_PCNT, pcnt);
+  visit(STT_HLC, hlc);
+  visit(STT_CDP, cdp);
+  visit(STT_ASI, asi);
+  visit(STT_ATR, atr);
+  visit(STT_CYO, cyo);
+  visit(STT_DCYO, dcyo);
+  visit(STT_HSL, hsl);
+  visit(STT_DPER, dper);
 }
