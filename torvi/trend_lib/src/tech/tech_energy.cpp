@@ -224,8 +224,6 @@ int CMFI::GetSignal(int nIndex, UINT* pnCode) {
 
 BOOL CMFI::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }
 
-double CVMACD::SourceAt(int nIndex) const { return m_pKData->ElementAt(nIndex).volume; }
-
 BOOL CWVAD::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
     if (nIndex + 1 < m_nDays) return false;

@@ -44,35 +44,53 @@ constexpr double kTiny = 1e-8;
 
 using Field = float kdata_t::*;
 
-// The main data of a bar as CKData::MaindataAt gives it, read in place for the plain kinds.
-inline double MD(const CKData& k, int i) {
-  if (k.GetMaindataType() == CKData::mdtypeAverage) return k.MaindataAt(i);
-  const kdata_t& bar = k.ElementAt(i);
-  return k.GetMaindataType() == CKData::mdtypeOpen ? bar.open : bar.close;
+// The field of the bars that holds the main data, or null for the average kind, which
+// CKData::MaindataAt computes. The window readers take the fields in place, without a call a
+// bar: they are the inner loops of most techniques.
+inline Field MainField(const CKData& k) {
+  switch (k.GetMaindataType()) {
+    case CKData::mdtypeAverage: return nullptr;
+    case CKData::mdtypeOpen: return &kdata_t::open;
+    default: return &kdata_t::close;
+  }
 }
 
-inline double Get(const CKData& k, int i, Field field) { return k.ElementAt(i).*field; }
+// The main data of a bar as CKData::MaindataAt gives it.
+inline double MD(const CKData& k, int i) {
+  const Field field = MainField(k);
+  return field != nullptr ? k.GetData()[i].*field : k.MaindataAt(i);
+}
+
+inline double Get(const CKData& k, int i, Field field) { return k.GetData()[i].*field; }
 
 // The sum of a field over the `days` bars ending at `end`.
 inline double Sum(const CKData& k, int end, int days, Field field) {
+  const kdata_t* bars = k.GetData();
   double sum = 0;
-  for (int i = end - days + 1; i <= end; ++i) sum += k.ElementAt(i).*field;
+  for (int i = end - days + 1; i <= end; ++i) sum += bars[i].*field;
   return sum;
 }
 
-inline double MeanMD(const CKData& k, int end, int days) {
-  double sum = 0;
-  for (int i = end - days + 1; i <= end; ++i) sum += MD(k, i);
-  return sum / days;
+inline double SumMD(const CKData& k, int end, int days) {
+  const Field field = MainField(k);
+  if (field == nullptr) {
+    double sum = 0;
+    for (int i = end - days + 1; i <= end; ++i) sum += k.MaindataAt(i);
+    return sum;
+  }
+  return Sum(k, end, days, field);
 }
+
+inline double MeanMD(const CKData& k, int end, int days) { return SumMD(k, end, days) / days; }
 
 // The highest high and lowest low of the `days` bars ending at `end`.
 inline void HighLow(const CKData& k, int end, int days, double* highest, double* lowest) {
-  double hh = k.ElementAt(end).high;
-  double ll = k.ElementAt(end).low;
+  const kdata_t* bars = k.GetData();
+  float hh = bars[end].high;
+  float ll = bars[end].low;
   for (int i = end - days + 1; i < end; ++i) {
-    hh = std::max<double>(hh, k.ElementAt(i).high);
-    ll = std::min<double>(ll, k.ElementAt(i).low);
+    if (bars[i].high > hh) hh = bars[i].high;
+    if (bars[i].low < ll) ll = bars[i].low;
   }
   *highest = hh;
   *lowest = ll;
@@ -106,19 +124,35 @@ class Extremes {
 
 }  // namespace trv_tech
 
+// Makes a technique's parameters valid once for a walk over bars: the calculations of the walk
+// skip the check, since nothing in them changes the parameters.
+class TechParametersChecked {
+ public:
+  explicit TechParametersChecked(CTechnique& technique) : technique_(technique) {
+    technique_.MakeParametersValid();
+    ++technique_.m_nParametersChecked;
+  }
+  TechParametersChecked(const TechParametersChecked&) = delete;
+  TechParametersChecked& operator=(const TechParametersChecked&) = delete;
+  ~TechParametersChecked() { --technique_.m_nParametersChecked; }
+
+ private:
+  CTechnique& technique_;
+};
+
 template <int N, typename Compute>
 BOOL CTechnique::CalculateCached(int nIndex, double* const (&outputs)[N], Compute&& compute) {
   static_assert(N >= 1 && N <= 5);
   if (!PrepareIndex(nIndex)) return FALSE;
   double* out[5] = {};
-  std::copy(outputs, outputs + N, out);
+  for (int k = 0; k < N; ++k) out[k] = outputs[k];
   if (LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4])) return TRUE;
   double values[N] = {};
   if (!compute(values)) return FALSE;
   for (int k = 0; k < N; ++k) {
     if (out[k] != nullptr) *out[k] = values[k];
   }
-  StoreToCache(nIndex, out[0], out[1], out[2], out[3], out[4]);
+  WriteCache(nIndex, out);
   return TRUE;
 }
 
@@ -127,7 +161,7 @@ BOOL CTechnique::CalculateRunning(int nIndex, BOOL bIncremental, double* const (
   static_assert(N >= 1 && N <= 5);
   if (!PrepareIndex(nIndex)) return FALSE;
   double* out[5] = {};
-  std::copy(outputs, outputs + N, out);
+  for (int k = 0; k < N; ++k) out[k] = outputs[k];
   if (LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4])) return TRUE;
   double values[N] = {};
   double* all[5] = {};
@@ -136,11 +170,11 @@ BOOL CTechnique::CalculateRunning(int nIndex, BOOL bIncremental, double* const (
   if (bIncremental && nIndex > 0 && everyOutput) {
     for (int k = 0; k < N; ++k) values[k] = *outputs[k];
     step(nIndex, values);
-    StoreToCache(nIndex, all[0], all[1], all[2], all[3], all[4]);
+    WriteCache(nIndex, all);
   } else {
     for (int i = 0; i <= nIndex; ++i) {
       step(i, values);
-      StoreToCache(i, all[0], all[1], all[2], all[3], all[4]);
+      WriteCache(i, all);
     }
   }
   for (int k = 0; k < N; ++k) {

@@ -24,7 +24,10 @@ BOOL CKLine::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
 
 BOOL CMA::Calculate(double* pValue, int nIndex, int nDays, BOOL bIncremental) {
   if (!PrepareIndex(nIndex) || nDays <= 0 || nIndex + 1 < nDays) return FALSE;
-  if (m_nKind == typeMA) return m_pKData->GetMA(pValue, nIndex, nDays);
+  if (m_nKind == typeMA) {
+    if (pValue != nullptr) *pValue = trv_tech::MeanMD(*m_pKData, nIndex, nDays);
+    return TRUE;
+  }
   const double a = (nDays - 1.0) / (nDays + 1.0);
   const double w = 2.0 / (nDays + 1.0);
   if (bIncremental && pValue != nullptr) {

@@ -120,14 +120,18 @@ BOOL CR::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRan
 
 BOOL CRSI::Calculate(double* pValue, int nIndex, int nDays, BOOL /*bIncremental*/) {
   if (!PrepareIndex(nIndex) || nDays <= 0 || nIndex < nDays || nIndex <= 0) return FALSE;
-  double rise = 0, fall = 0;
+  const trv_tech::Field field = trv_tech::MainField(*m_pKData);
+  const kdata_t* bars = m_pKData->GetData();
+  const auto at = [&](int i) { return field != nullptr ? double{bars[i].*field} : m_pKData->MaindataAt(i); };
+  double rise = 0, fall = 0, before = at(nIndex - nDays);
   for (int i = nIndex - nDays + 1; i <= nIndex; ++i) {
-    const double change = MD(*m_pKData, i) - MD(*m_pKData, i - 1);
-    if (change > 0) {
-      rise += change;
+    const double now = at(i);
+    if (now > before) {
+      rise += now - before;
     } else {
-      fall -= change;
+      fall += before - now;
     }
+    before = now;
   }
   if (pValue != nullptr) *pValue = rise + fall < kTiny ? 100 : rise * 100 / (rise + fall);
   return TRUE;

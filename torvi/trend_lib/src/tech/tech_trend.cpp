@@ -6,14 +6,6 @@
 
 using trv_tech::MD;
 
-namespace {
-
-// The weights of an exponential average of n days: the previous value's and the new bar's.
-double Keep(int n) { return (n - 1.0) / (n + 1.0); }
-double Take(int n) { return 2.0 / (n + 1.0); }
-
-}  // namespace
-
 CMACD::CMACD(CKData* pKData) : CTechniqueOf(pKData) {
   m_nAxisLine = 5;
   m_nDotCount = 2;
@@ -25,40 +17,49 @@ void CMACD::SetDefaultParameters() {
   m_nDotCount = 2;
 }
 
-double CMACD::SourceAt(int nIndex) const { return MD(*m_pKData, nIndex); }
+void CMACD::PrepareSource() {
+  const int days[3] = {m_nEMA1Days, m_nEMA2Days, m_nDIFDays};
+  for (int k = 0; k < 3; ++k) {
+    if (m_anWeightDays[k] == days[k]) continue;
+    m_anWeightDays[k] = days[k];
+    m_adKeep[k] = (days[k] - 1.0) / (days[k] + 1.0);
+    m_adTake[k] = 2.0 / (days[k] + 1.0);
+  }
+  m_pSource = FollowsVolume() ? &kdata_t::volume : trv_tech::MainField(*m_pKData);
+}
+
+inline double CMACD::SourceAt(int nIndex) const {
+  return m_pSource != nullptr ? m_pKData->GetData()[nIndex].*m_pSource : m_pKData->MaindataAt(nIndex);
+}
+
+inline void CMACD::Step(double* pdLines, int nIndex) const {
+  const double x = SourceAt(nIndex);
+  pdLines[0] = m_adKeep[0] * pdLines[0] + m_adTake[0] * x;
+  pdLines[1] = m_adKeep[1] * pdLines[1] + m_adTake[1] * x;
+  pdLines[2] = pdLines[0] - pdLines[1];
+  pdLines[3] = m_adKeep[2] * pdLines[3] + m_adTake[2] * pdLines[2];
+}
 
 BOOL CMACD::Calculate(double* pEMA1, double* pEMA2, double* pDIF, double* pDEA, int nIndex, BOOL bIncremental) {
   return CalculateCached(nIndex, {pEMA1, pEMA2, pDIF, pDEA}, [&](double* v) {
-    const int n1 = m_nEMA1Days, n2 = m_nEMA2Days, n3 = m_nDIFDays;
-    if (nIndex + 1 < std::max({n1, n2, n3})) return false;
-    double ema1 = 0, ema2 = 0, dea = 0;
-    int first = nIndex;
+    if (nIndex + 1 < m_nEMA1Days || nIndex + 1 < m_nEMA2Days || nIndex + 1 < m_nDIFDays) return false;
+    PrepareSource();
     if (bIncremental && pEMA1 != nullptr && pEMA2 != nullptr && pDEA != nullptr) {
-      ema1 = *pEMA1;
-      ema2 = *pEMA2;
-      dea = *pDEA;
-    } else {
-      // Back to where both averages give older bars less than 0.001 of their weight.
-      double weight1 = 1, weight2 = 1;
-      for (first = nIndex; first > 0 && !(weight1 < 0.001 && weight2 < 0.001); --first) {
-        weight1 *= Keep(n1);
-        weight2 *= Keep(n2);
-      }
-      ema1 = ema2 = SourceAt(first);
-      ++first;
+      v[0] = *pEMA1;
+      v[1] = *pEMA2;
+      v[3] = *pDEA;
+      Step(v, nIndex);
+      return true;
     }
-    double dif = ema1 - ema2;
-    for (int i = first; i <= nIndex; ++i) {
-      const double x = SourceAt(i);
-      ema1 = Keep(n1) * ema1 + Take(n1) * x;
-      ema2 = Keep(n2) * ema2 + Take(n2) * x;
-      dif = ema1 - ema2;
-      dea = Keep(n3) * dea + Take(n3) * dif;
+    // Back to where both averages give older bars less than 0.001 of their weight.
+    int first = nIndex;
+    for (double weight1 = 1, weight2 = 1; first > 0 && !(weight1 < 0.001 && weight2 < 0.001); --first) {
+      weight1 *= m_adKeep[0];
+      weight2 *= m_adKeep[1];
     }
-    v[0] = ema1;
-    v[1] = ema2;
-    v[2] = dif;
-    v[3] = dea;
+    v[0] = v[1] = SourceAt(first);
+    v[2] = v[3] = 0;
+    for (int i = first + 1; i <= nIndex; ++i) Step(v, i);
     return true;
   });
 }
@@ -69,11 +70,22 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
   const int first = std::min(nStart, nEnd);
   const int last = std::max(nStart, nEnd);
   if (first < 0 || first >= m_pKData->GetSize()) return FALSE;
+  const TechParametersChecked checked(*this);
+  PrepareSource();
   trv_tech::Extremes extremes;
   double v[4] = {};
+  double* const lines[5] = {&v[0], &v[1], &v[2], &v[3], nullptr};
   bool computed = false;
   for (int i = first; i <= last; ++i) {
-    if (!Calculate(&v[0], &v[1], &v[2], &v[3], i, computed)) continue;
+    // Calculate(v, i, computed), its one step taken here: a range spans many bars.
+    if (!LoadFromCache(i, &v[0], &v[1], &v[2], &v[3])) {
+      if (computed) {
+        Step(v, i);
+        WriteCache(i, lines);
+      } else if (!Calculate(&v[0], &v[1], &v[2], &v[3], i, FALSE)) {
+        continue;
+      }
+    }
     computed = true;
     extremes.Take(v[2]);
     extremes.Take(v[3]);

@@ -1,6 +1,6 @@
 #include "trend_lib/tech/technique.h"
 
-#include <new>
+#include <cstdlib>
 
 #include "tech/tech_framework.h"
 
@@ -36,7 +36,8 @@ CTechnique::CTechnique(CKData* pKData)
       m_nDotCount(0),
       m_nAxisLine(3),
       m_nLastIntensity(0),
-      m_nLastIntensityCode(None) {}
+      m_nLastIntensityCode(None),
+      m_nParametersChecked(0) {}
 
 CTechnique::CTechnique(const CTechnique& src) : CTechnique(src.m_pKData) {
   m_nDotCount = src.m_nDotCount;
@@ -77,20 +78,22 @@ void CTechnique::ClearLastIntensity() {
 
 void CTechnique::FreeCache() {
   for (int k = 0; k < 5; ++k) {
-    delete[] m_pdCache[k];
-    delete[] m_pbHasCache[k];
+    std::free(m_pdCache[k]);
+    std::free(m_pbHasCache[k]);
     m_pdCache[k] = nullptr;
     m_pbHasCache[k] = nullptr;
   }
 }
 
+// Zeroed by calloc: a long series takes fresh pages that are zero already, with no pass of
+// their own.
 BOOL CTechnique::AllocCache(int k) {
   if (m_pdCache[k] != nullptr) return TRUE;
-  m_pdCache[k] = new (std::nothrow) double[m_nLength]();
-  m_pbHasCache[k] = new (std::nothrow) BOOL[m_nLength]();
+  m_pdCache[k] = static_cast<double*>(std::calloc(static_cast<std::size_t>(m_nLength), sizeof(double)));
+  m_pbHasCache[k] = static_cast<BOOL*>(std::calloc(static_cast<std::size_t>(m_nLength), sizeof(BOOL)));
   if (m_pdCache[k] != nullptr && m_pbHasCache[k] != nullptr) return TRUE;
-  delete[] m_pdCache[k];
-  delete[] m_pbHasCache[k];
+  std::free(m_pdCache[k]);
+  std::free(m_pbHasCache[k]);
   m_pdCache[k] = nullptr;
   m_pbHasCache[k] = nullptr;
   return FALSE;
@@ -165,6 +168,7 @@ BOOL CTechnique::CalculateMA(double* pValue, double* pMA, int nIndex, BOOL /*bIn
     if (pMA != nullptr) *pMA = ma;
     return TRUE;
   }
+  const TechParametersChecked checked(*this);
   double sum = 0;
   int count = 0;
   for (int i = nIndex; i >= 0; --i) {
@@ -196,7 +200,7 @@ void CTechnique::MakeParametersValid() {
 
 BOOL CTechnique::PrepareIndex(int nIndex) {
   if (m_pKData == nullptr || nIndex < 0 || nIndex >= m_pKData->GetSize()) return FALSE;
-  MakeParametersValid();
+  if (m_nParametersChecked == 0) MakeParametersValid();
   return TRUE;
 }
 
@@ -206,9 +210,9 @@ BOOL CTechnique::HasCacheSlot(int nIndex) const {
 }
 
 BOOL CTechnique::LoadFromCache(int nIndex, double* p1, double* p2, double* p3, double* p4, double* p5) {
-  if (!HasCacheSlot(nIndex)) return FALSE;
-  double* const outputs[5] = {p1, p2, p3, p4, p5};
   const int slot = nIndex - m_nIndexStart;
+  if (m_nLength <= 0 || slot < 0 || slot >= m_nLength) return FALSE;
+  double* const outputs[5] = {p1, p2, p3, p4, p5};
   bool requested = false;
   for (int k = 0; k < 5; ++k) {
     if (outputs[k] == nullptr) continue;
@@ -225,18 +229,22 @@ BOOL CTechnique::LoadFromCache(int nIndex, double* p1, double* p2, double* p3, d
 
 BOOL CTechnique::StoreToCache(int nIndex, double* p1, double* p2, double* p3, double* p4, double* p5) {
   if (!PrepareIndex(nIndex)) return FALSE;
+  double* const values[5] = {p1, p2, p3, p4, p5};
+  return WriteCache(nIndex, values);
+}
+
+BOOL CTechnique::WriteCache(int nIndex, double* const* ppValues) {
   if (m_nLength <= 0) {
     m_nLength = m_pKData->GetSize();
     m_nIndexStart = 0;
   }
   // A series that has grown since the cache was sized is computed beyond it, not cached.
-  if (!HasCacheSlot(nIndex)) return FALSE;
-  double* const values[5] = {p1, p2, p3, p4, p5};
   const int slot = nIndex - m_nIndexStart;
+  if (slot < 0 || slot >= m_nLength) return FALSE;
   for (int k = 0; k < 5; ++k) {
-    if (values[k] == nullptr) continue;
-    if (!AllocCache(k)) return FALSE;
-    m_pdCache[k][slot] = *values[k];
+    if (ppValues[k] == nullptr) continue;
+    if (m_pdCache[k] == nullptr && !AllocCache(k)) return FALSE;
+    m_pdCache[k][slot] = *ppValues[k];
     m_pbHasCache[k][slot] = TRUE;
   }
   return TRUE;
@@ -477,6 +485,7 @@ BOOL CalculateOutputs(CTechnique& tech, int nOutputs, double* v, int nIndex, BOO
 
 BOOL TechMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
   if (nStart < 0 || nEnd < 0 || nStart > nEnd || pTech == nullptr) return FALSE;
+  const TechParametersChecked checked(*pTech);
   double values[5] = {};
   bool computed = false;
   trv_tech::Extremes extremes;
@@ -491,6 +500,7 @@ BOOL TechMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax
 BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech,
                     CTrvDWordArray& adwDays) {
   if (nStart < 0 || nEnd < 0 || nStart > nEnd || pTech == nullptr) return FALSE;
+  const TechParametersChecked checked(*pTech);
   trv_tech::Extremes extremes;
   for (int d = 0; d < adwDays.GetSize(); ++d) {
     double value = 0;

@@ -164,7 +164,7 @@ class CVMACD : public CMACD {
   using CMACD::CMACD;
 
  protected:
-  double SourceAt(int nIndex) const override;
+  bool FollowsVolume() const override { return true; }
 };
 
 // Williams' variable accumulation and distribution over m_nDays.

@@ -37,8 +37,22 @@ class CMACD : public CTechniqueOf<MACDParameters> {
   BOOL Calculate(double* pEMA1, double* pEMA2, double* pDIF, double* pDEA, int nIndex, BOOL bIncremental) override;
 
  protected:
-  // The value the averages follow: the main data here, the volume in CVMACD.
-  virtual double SourceAt(int nIndex) const;
+  // The averages follow the main data here, the volume in CVMACD.
+  virtual bool FollowsVolume() const { return false; }
+
+ private:
+  // Ready for a calculation: the weights of the three averages (the previous value's and the
+  // new bar's, kept for the day counts they were computed for) and the field they follow
+  // (null for the main data of the average kind, which is computed per bar).
+  void PrepareSource();
+  double SourceAt(int nIndex) const;
+  // The four lines of bar nIndex from those of the bar before, in place.
+  void Step(double* pdLines, int nIndex) const;
+
+  int m_anWeightDays[3] = {};
+  double m_adKeep[3] = {};
+  double m_adTake[3] = {};
+  float kdata_t::*m_pSource = nullptr;
 };
 
 struct MIKEParameters : DaysParameters {

@@ -130,6 +130,8 @@ class CTechnique {
                      double* p4 = nullptr, double* p5 = nullptr);
   BOOL StoreToCache(int nIndex, double* p1, double* p2 = nullptr, double* p3 = nullptr,
                     double* p4 = nullptr, double* p5 = nullptr);
+  // StoreToCache once the series, the index and the parameters are known to be good.
+  BOOL WriteCache(int nIndex, double* const* ppValues);
   // The cached values of output k (1-5) by cache slot, null until it is first stored.
   double* CacheOf(int k) const { return m_pdCache[k - 1]; }
 
@@ -198,9 +200,14 @@ class CTechnique {
   UINT m_nLastIntensityCode;
 
  private:
+  friend class TechParametersChecked;
+
   BOOL HasCacheSlot(int nIndex) const;
   void FreeCache();
   BOOL AllocCache(int k);
+
+  // Above 0 while a walk over bars runs that made the parameters valid at its start.
+  int m_nParametersChecked;
 };
 
 namespace trv_tech {
