@@ -136,6 +136,31 @@ TEST(EveryTechniqueTogether, MostFamiliesSignalSomewhereOnTheWalk) {
   EXPECT_GE(signalling, 30);
 }
 
+// The first bar each computes at with its defaults (the main line, or the first day count),
+// each asked on a fresh object.
+TEST(EveryTechniqueTogether, FirstComputableBars) {
+  struct Case {
+    UINT id;
+    int outputs;
+    int first;
+  };
+  const Case cases[] = {
+      {STT_BOLL, 3, 19}, {STT_MACD, 4, 25}, {STT_MOBV, 3, 25}, {STT_KDJ, 3, 8},  {STT_RSI, 1, 10},
+      {STT_DMI, 4, 7},   {STT_CV, 1, 18},   {STT_DPO, 1, 28},  {STT_REI, 1, 15}, {STT_CDP, 4, 1},
+      {STT_PCNT, 1, 1},  {STT_CYO, 1, 24},  {STT_DCYO, 1, 29}, {STT_DPER, 1, 41}, {STT_CR, 1, 26},
+      {STT_VR, 1, 12},   {STT_KST, 1, 24},  {STT_MTM, 1, 10},
+  };
+  CKData k = ToKData(Walk());
+  for (const Case& c : cases) {
+    const RangeShape& shape = Shapes().at(c.id);
+    const int days = shape.days.empty() ? 0 : shape.days[0];
+    for (int bar : {c.first - 1, c.first}) {
+      std::unique_ptr<CTechnique> t(CTechnique::CreateTechnique(c.id, &k));
+      EXPECT_EQ(LibraryValues(*t, c.outputs, days, bar).has_value(), bar == c.first) << c.id << " at " << bar;
+    }
+  }
+}
+
 TEST(EveryTechniqueTogether, AttachParametersCopiesExactlyTheParameters) {
   CKData k = ToKData(Walk());
   CTechParameters types;

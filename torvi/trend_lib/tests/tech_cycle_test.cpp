@@ -10,11 +10,6 @@ namespace {
 
 using namespace tech_test;
 
-template <class T>
-std::function<CTechnique*(CKData*)> Make() {
-  return [](CKData* k) { return new T(k); };
-}
-
 Values Cycle(const Bars& b, int n) {
   const int days[] = {9, 12, 18, 24};
   double sum = 0;
@@ -64,16 +59,12 @@ TEST_P(CycleReference, EveryBarOfTheWalkAgreesWithTheDefinition) { ExpectMatches
 
 INSTANTIATE_TEST_SUITE_P(Cycle, CycleReference, ::testing::ValuesIn(kCycleCases), PrintCase);
 
-TEST(CycleOscillator, NeedsItsLongestDaysAndFlatPricesGiveAHundred) {
+TEST(CycleOscillator, FlatPricesGiveAHundred) {
   CKData k = ToKData(ClosesBars(std::vector<double>(40, 12)));
   CCYO cyo(&k);
   double v = 0;
-  EXPECT_FALSE(cyo.Calculate(&v, 23, FALSE));
   ASSERT_TRUE(cyo.Calculate(&v, 24, FALSE));
   EXPECT_DOUBLE_EQ(v, 100);
-  CDCYO dcyo(&k);
-  EXPECT_FALSE(dcyo.Calculate(&v, 28, FALSE));
-  EXPECT_TRUE(dcyo.Calculate(&v, 29, FALSE));
 }
 
 TEST(DetrendedPercentage, FlatOrEvenlyRisingPricesGiveNothingBelow) {

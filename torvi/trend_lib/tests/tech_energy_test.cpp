@@ -8,11 +8,6 @@ namespace {
 
 using namespace tech_test;
 
-template <class T>
-std::function<CTechnique*(CKData*)> Make() {
-  return [](CKData* k) { return new T(k); };
-}
-
 // The negative (onFall) or positive volume index and its 25-day average from bar 0.
 Reference VolumeIndex(bool onFall) {
   return [onFall](const Bars& b, int i) -> Values {
@@ -209,15 +204,6 @@ TEST(OnBalanceVolume, StartsAtTheFirstVolumeAndEqualPricesAddNothing) {
   EXPECT_EQ(v, 300);
   ASSERT_TRUE(obv.Calculate(&v, 2, TRUE));
   EXPECT_EQ(v, 1000);
-}
-
-TEST(MainForce, AFreshObjectComputesOnceTwentySixBarsExist) {
-  CKData k = ToKData(Walk());
-  CMOBV fresh(&k);
-  double obv = 0, ma1 = 0, ma2 = 0;
-  EXPECT_FALSE(fresh.Calculate(&obv, &ma1, &ma2, 24, FALSE));
-  CMOBV again(&k);
-  EXPECT_TRUE(again.Calculate(&obv, &ma1, &ma2, 25, FALSE));
 }
 
 TEST(EaseOfMovement, AZeroVolumeInTheWindowFails) {

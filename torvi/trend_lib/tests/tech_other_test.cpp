@@ -8,11 +8,6 @@ namespace {
 
 using namespace tech_test;
 
-template <class T>
-std::function<CTechnique*(CKData*)> Make() {
-  return [](CKData* k) { return new T(k); };
-}
-
 Values Pcnt(const Bars& b, int i) {
   if (i <= 0 || b[i - 1].close <= 0 || b[i].close <= 0) return std::nullopt;
   return One((b[i].close - b[i - 1].close) * 100 / b[i - 1].close);
@@ -108,14 +103,6 @@ class OtherReference : public ::testing::TestWithParam<ReferenceCase> {};
 TEST_P(OtherReference, EveryBarOfTheWalkAgreesWithTheDefinition) { ExpectMatchesReference(GetParam(), Walk()); }
 
 INSTANTIATE_TEST_SUITE_P(Other, OtherReference, ::testing::ValuesIn(kOtherCases), PrintCase);
-
-TEST(RangeExpansion, FirstComputesAtItsDaysAndSeven) {
-  CKData k = ToKData(Walk());
-  CREI rei(&k);
-  double v = 0;
-  EXPECT_FALSE(rei.Calculate(&v, 14, FALSE));
-  EXPECT_TRUE(rei.Calculate(&v, 15, FALSE));
-}
 
 TEST(DeMarker, UnchangedHighsAndLowsFail) {
   CKData k = ToKData(Bars(20, Bar{10, 11, 9, 10, 100, 1000}));

@@ -11,11 +11,6 @@ namespace {
 
 using namespace tech_test;
 
-template <class T>
-std::function<CTechnique*(CKData*)> Make() {
-  return [](CKData* k) { return new T(k); };
-}
-
 CMA* Ema(CKData* k) {
   auto* ma = new CMA(k);
   ma->m_nKind = CMA::typeEXPMA;

@@ -8,11 +8,6 @@ namespace {
 
 using namespace tech_test;
 
-template <class T>
-std::function<CTechnique*(CKData*)> Make() {
-  return [](CKData* k) { return new T(k); };
-}
-
 // K, D, J with the start rule: back from bar i while both weights are not below 0.001,
 // K = D = 50 there, then every bar whose RSV computes.
 Values Kdj(const Bars& b, int i, int jKind = 1) {
@@ -277,12 +272,8 @@ TEST(Williams, EqualBarsGiveAHundred) {
   EXPECT_EQ(v, 100);
 }
 
-TEST(Directional, NeedsItsDaysOfMovesAndFailsWithoutAnyRange) {
-  CKData k = ToKData(Walk());
-  CDMI dmi(&k);
+TEST(Directional, FailsWithoutAnyRange) {
   double up = 0;
-  EXPECT_FALSE(dmi.Calculate(&up, nullptr, nullptr, nullptr, 6, FALSE));
-  EXPECT_TRUE(dmi.Calculate(&up, nullptr, nullptr, nullptr, 7, FALSE));
   CKData flat = ToKData(Bars(20, Bar{10, 10, 10, 10, 100, 1000}));
   CDMI still(&flat);
   EXPECT_FALSE(still.Calculate(&up, nullptr, nullptr, nullptr, 10, FALSE));
@@ -335,14 +326,6 @@ TEST(Volatility, TurnsBackInsideItsZone) {
   EXPECT_EQ(code, CTechnique::Overbought);
   GivenCv across(&k, {5, -7, -6});
   EXPECT_EQ(across.GetSignal(2, &code), 0);
-}
-
-TEST(Detrended, FirstComputesAtThreeTimesItsDaysLessTwo) {
-  CKData k = ToKData(Walk());
-  CDPO dpo(&k);
-  double v = 0;
-  EXPECT_FALSE(dpo.Calculate(&v, 27, FALSE));
-  EXPECT_TRUE(dpo.Calculate(&v, 28, FALSE));
 }
 
 TEST(Momentum, CalculatesWithTheDaysItWasGiven) {

@@ -165,6 +165,11 @@ inline Values LibraryValues(CTechnique& t, int outputs, int days, int i, BOOL in
   return std::vector<double>(v, v + (days > 0 ? 1 : outputs));
 }
 
+template <class T>
+std::function<CTechnique*(CKData*)> Make() {
+  return [](CKData* k) { return new T(k); };
+}
+
 // One row of a family's reference table.
 struct ReferenceCase {
   std::string name;

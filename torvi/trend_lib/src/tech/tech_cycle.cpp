@@ -50,15 +50,10 @@ BOOL CCYO::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CCYO::GetSignal(int nIndex, UINT* pnCode) {
+int CCYO::SignalAt(int nIndex, UINT* pnCode) {
   if (nIndex <= 1) return Signal(pnCode, None, 0);
-  MakeParametersValid();
   const int maxDays = static_cast<int>(MaxDays(m_adwMTMDays)) + m_nMADays;
   return GetGatedCrossSignal(nIndex, pnCode, maxDays, 0.2, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CCYO::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CDCYO::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -75,15 +70,10 @@ BOOL CDCYO::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CDCYO::GetSignal(int nIndex, UINT* pnCode) {
+int CDCYO::SignalAt(int nIndex, UINT* pnCode) {
   if (nIndex <= 1) return Signal(pnCode, None, 0);
-  MakeParametersValid();
   const int maxDays = static_cast<int>(MaxDays(m_adwMTMDays)) + m_nMADays;
   return GetGatedCrossSignal(nIndex, pnCode, maxDays, 0.45, 0.55, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CDCYO::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 double CHSL::GetMainChangeHand(DWORD dwMarket, CKData& kdata, int nIndex) {
@@ -137,10 +127,6 @@ BOOL CHSL::Calculate(double* pValue, int nIndex, int nDays, BOOL /*bIncremental*
   return TRUE;
 }
 
-BOOL CHSL::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
-}
-
 BOOL CDPER::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
     const int n = m_nDays, m = m_nDetrendDays;
@@ -153,10 +139,9 @@ BOOL CDPER::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CDPER::GetSignal(int nIndex, UINT* pnCode) {
+int CDPER::SignalAt(int nIndex, UINT* pnCode) {
   if (nIndex <= 1) return Signal(pnCode, None, 0);
   return GetGatedCrossSignal(nIndex, pnCode, m_nDays + m_nMADays + m_nDetrendDays, 0.15, 0.7, m_nGoldenIntensity,
                              m_nDeadIntensity);
 }
 
-BOOL CDPER::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }

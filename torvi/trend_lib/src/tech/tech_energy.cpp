@@ -40,7 +40,7 @@ BOOL CVOLUME::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) 
   return FixedRange(pdMin, pdMax, 0, std::max(std::max(highest, 1.0) + 1, 3.0));
 }
 
-int CVOLUME::GetSignal(int nIndex, UINT* pnCode) {
+int CVOLUME::SignalAt(int nIndex, UINT* pnCode) {
   if (!PrepareIndex(nIndex)) return Signal(pnCode, None, 0);
   const int trend = GetTrendIntensity(nIndex, m_adwMADays, m_nBullIntensity, m_nBearIntensity, pnCode);
   if (trend == 10 && m_pKData->IsNewValue(nIndex, FALSE, 115)) {
@@ -50,33 +50,21 @@ int CVOLUME::GetSignal(int nIndex, UINT* pnCode) {
   return trend;
 }
 
-BOOL CNVI::Calculate(double* pValue, double* pMA, int nIndex, BOOL bIncremental) {
-  if (!PrepareIndex(nIndex) || nIndex + 1 < m_nMADays) return FALSE;
-  return CalculateRunning(nIndex, bIncremental, {pValue, pMA}, VolumeIndexStep(*m_pKData, m_nMADays, true));
+template <class Params, bool kOnFall>
+BOOL CVolumeIndexOf<Params, kOnFall>::Calculate(double* pValue, double* pMA, int nIndex, BOOL bIncremental) {
+  if (!this->PrepareIndex(nIndex) || nIndex + 1 < this->m_nMADays) return FALSE;
+  return this->CalculateRunning(nIndex, bIncremental, {pValue, pMA},
+                                VolumeIndexStep(*this->m_pKData, this->m_nMADays, kOnFall));
 }
 
-int CNVI::GetSignal(int nIndex, UINT* pnCode) {
-  PrepareCache(0, -1, FALSE);
-  return GetForkSignal(nIndex, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
+template <class Params, bool kOnFall>
+int CVolumeIndexOf<Params, kOnFall>::SignalAt(int nIndex, UINT* pnCode) {
+  this->PrepareCache(0, -1, FALSE);
+  return this->GetForkSignal(nIndex, this->m_nGoldenIntensity, this->m_nDeadIntensity, pnCode);
 }
 
-BOOL CNVI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
-}
-
-BOOL CPVI::Calculate(double* pValue, double* pMA, int nIndex, BOOL bIncremental) {
-  if (!PrepareIndex(nIndex) || nIndex + 1 < m_nMADays) return FALSE;
-  return CalculateRunning(nIndex, bIncremental, {pValue, pMA}, VolumeIndexStep(*m_pKData, m_nMADays, false));
-}
-
-int CPVI::GetSignal(int nIndex, UINT* pnCode) {
-  PrepareCache(0, -1, FALSE);
-  return GetForkSignal(nIndex, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
-}
-
-BOOL CPVI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
-}
+template class CVolumeIndexOf<NVIParameters, true>;
+template class CVolumeIndexOf<PVIParameters, false>;
 
 BOOL CVR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
@@ -94,17 +82,13 @@ BOOL CVR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CVR::GetSignal(int nIndex, UINT* pnCode) {
+int CVR::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0;
   if (!PrepareGates(nIndex, pnCode, m_nDays, 120, 0.309, 0.682, &low, &high, &value)) return 0;
   const int trend = GetTrendIntensity1(nIndex, m_nBullIntensity, m_nBearIntensity, pnCode);
   if (value < low && trend == m_nBullIntensity) return Signal(pnCode, BullTrend, trend);
   if (value > high && trend == m_nBearIntensity) return Signal(pnCode, BearTrend, trend);
   return 0;
-}
-
-BOOL CVR::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CVROC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -118,13 +102,9 @@ BOOL CVROC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CVROC::GetSignal(int nIndex, UINT* pnCode) {
+int CVROC::SignalAt(int nIndex, UINT* pnCode) {
   if (!IntensityPrepare(nIndex, pnCode, m_nDays + m_nMADays, 120, nullptr, nullptr, 0.3, 0.7)) return 0;
   return GetDivergenceSignal(nIndex, pnCode, CacheOf(1), CacheOf(2), m_nBottomDivIntensity, m_nTopDivIntensity);
-}
-
-BOOL CVROC::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL COBV::Calculate(double* pValue, int nIndex, BOOL bIncremental) {
@@ -142,13 +122,9 @@ BOOL COBV::Calculate(double* pValue, int nIndex, BOOL bIncremental) {
   });
 }
 
-int COBV::GetSignal(int nIndex, UINT* pnCode) {
+int COBV::SignalAt(int nIndex, UINT* pnCode) {
   PrepareCache(0, -1, FALSE);
   return GetDivergenceSignal(nIndex, pnCode, CacheOf(1), nullptr, m_nBottomDivIntensity, m_nTopDivIntensity);
-}
-
-BOOL COBV::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CMOBV::Calculate(double* pOBV, double* pMA1, double* pMA2, int nIndex, BOOL bIncremental) {
@@ -176,7 +152,7 @@ BOOL CMOBV::Calculate(double* pOBV, double* pMA1, double* pMA2, int nIndex, BOOL
   return FALSE;
 }
 
-int CMOBV::GetSignal(int nIndex, UINT* pnCode) {
+int CMOBV::SignalAt(int nIndex, UINT* pnCode) {
   if (!PrepareIndex(nIndex)) return Signal(pnCode, None, 0);
   PrepareCache(0, -1, FALSE);
   double low = 0, high = 0;
@@ -191,10 +167,6 @@ int CMOBV::GetSignal(int nIndex, UINT* pnCode) {
     return Signal(pnCode, DeadCross, m_nDeadIntensity);
   }
   return 0;
-}
-
-BOOL CMOBV::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax3(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CMFI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -214,15 +186,13 @@ BOOL CMFI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CMFI::GetSignal(int nIndex, UINT* pnCode) {
+int CMFI::SignalAt(int nIndex, UINT* pnCode) {
   double value = 0;
   if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
   if (value <= 20) return Signal(pnCode, BullTrend, m_nBullIntensity);
   if (value >= 80) return Signal(pnCode, BearTrend, m_nBearIntensity);
   return Signal(pnCode, None, 0);
 }
-
-BOOL CMFI::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }
 
 BOOL CWVAD::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
@@ -237,7 +207,7 @@ BOOL CWVAD::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CWVAD::GetSignal(int nIndex, UINT* pnCode) {
+int CWVAD::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0, before = 0;
   if (nIndex <= 0) return Signal(pnCode, None, 0);
   if (!PrepareGates(nIndex, pnCode, m_nDays, 120, 0.3, 0.7, &low, &high, &value) ||
@@ -247,10 +217,6 @@ int CWVAD::GetSignal(int nIndex, UINT* pnCode) {
   if (value < low) return Signal(pnCode, BullTrend, m_nBullIntensity);
   if (value > high) return Signal(pnCode, BearTrend, m_nBearIntensity);
   return 0;
-}
-
-BOOL CWVAD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CEMV::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -269,12 +235,8 @@ BOOL CEMV::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CEMV::GetSignal(int nIndex, UINT* pnCode) {
+int CEMV::SignalAt(int nIndex, UINT* pnCode) {
   return GetGatedCrossSignal(nIndex, pnCode, m_nDays + m_nMADays, 0.5, 0.5, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CEMV::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CVRSI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -299,7 +261,7 @@ BOOL CVRSI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CVRSI::GetSignal(int nIndex, UINT* pnCode) {
+int CVRSI::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0;
   if (!PrepareGates(nIndex, pnCode, m_nDays, 120, 0.3, 0.7, &low, &high, &value)) return 0;
   if (const int divergence = GetDivergenceSignal(nIndex, pnCode, CacheOf(1), CacheOf(2), m_nBottomDivIntensity,
@@ -310,8 +272,6 @@ int CVRSI::GetSignal(int nIndex, UINT* pnCode) {
   if (value > high) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
   return 0;
 }
-
-BOOL CVRSI::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }
 
 BOOL CNVRSI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
@@ -341,10 +301,6 @@ BOOL CAD::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-BOOL CAD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
-}
-
 BOOL CCI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
     const kdata_t& bar = m_pKData->ElementAt(nIndex);
@@ -355,6 +311,3 @@ BOOL CCI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-BOOL CCI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
-}

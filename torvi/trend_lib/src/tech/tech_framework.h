@@ -11,21 +11,6 @@
 // Calculate, bIncremental after the first bar that computes, the outputs kept from bar to
 // bar; bars that fail are skipped. FALSE when no bar computes (then 0 and 0).
 BOOL TechMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech);
-inline BOOL TechMinMax1(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
-  return TechMinMax(1, nStart, nEnd, pdMin, pdMax, pTech);
-}
-inline BOOL TechMinMax2(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
-  return TechMinMax(2, nStart, nEnd, pdMin, pdMax, pTech);
-}
-inline BOOL TechMinMax3(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
-  return TechMinMax(3, nStart, nEnd, pdMin, pdMax, pTech);
-}
-inline BOOL TechMinMax4(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
-  return TechMinMax(4, nStart, nEnd, pdMin, pdMax, pTech);
-}
-inline BOOL TechMinMax5(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech) {
-  return TechMinMax(5, nStart, nEnd, pdMin, pdMax, pTech);
-}
 // The same through the day-count overload, a fresh run for each day count of the array.
 BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech,
                     CTrvDWordArray& adwDays);
@@ -143,10 +128,8 @@ class TechParametersChecked {
 template <int N, typename Compute>
 BOOL CTechnique::CalculateCached(int nIndex, double* const (&outputs)[N], Compute&& compute) {
   static_assert(N >= 1 && N <= 5);
-  if (!PrepareIndex(nIndex)) return FALSE;
   double* out[5] = {};
-  for (int k = 0; k < N; ++k) out[k] = outputs[k];
-  if (LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4])) return TRUE;
+  if (const int begun = BeginCalculate(nIndex, outputs, N, out); begun != 0) return begun > 0;
   double values[N] = {};
   if (!compute(values)) return FALSE;
   for (int k = 0; k < N; ++k) {
@@ -159,10 +142,8 @@ BOOL CTechnique::CalculateCached(int nIndex, double* const (&outputs)[N], Comput
 template <int N, typename Step>
 BOOL CTechnique::CalculateRunning(int nIndex, BOOL bIncremental, double* const (&outputs)[N], Step&& step) {
   static_assert(N >= 1 && N <= 5);
-  if (!PrepareIndex(nIndex)) return FALSE;
   double* out[5] = {};
-  for (int k = 0; k < N; ++k) out[k] = outputs[k];
-  if (LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4])) return TRUE;
+  if (const int begun = BeginCalculate(nIndex, outputs, N, out); begun != 0) return begun > 0;
   double values[N] = {};
   double* all[5] = {};
   for (int k = 0; k < N; ++k) all[k] = &values[k];

@@ -55,7 +55,7 @@ BOOL CREI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CREI::GetSignal(int nIndex, UINT* pnCode) {
+int CREI::SignalAt(int nIndex, UINT* pnCode) {
   double prev = 0, now = 0;
   if (nIndex <= 0 || !Calculate(&prev, nIndex - 1, FALSE) || !Calculate(&now, nIndex, FALSE)) {
     return Signal(pnCode, None, 0);
@@ -63,10 +63,6 @@ int CREI::GetSignal(int nIndex, UINT* pnCode) {
   if (prev < -0.6 && now > -0.6) return Signal(pnCode, BullTrend, m_nBullIntensity);
   if (prev > 0.6 && now < 0.6) return Signal(pnCode, BearTrend, m_nBearIntensity);
   return Signal(pnCode, None, 0);
-}
-
-BOOL CREI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CDMKI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -85,16 +81,8 @@ BOOL CDMKI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CDMKI::GetSignal(int nIndex, UINT* pnCode) {
-  double value = 0;
-  if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
-  if (value < 0.3) return Signal(pnCode, Oversold, m_nOversoldIntensity);
-  if (value > 0.7) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
-  return Signal(pnCode, None, 0);
-}
-
-BOOL CDMKI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
+int CDMKI::SignalAt(int nIndex, UINT* pnCode) {
+  return GetLevelSignal(nIndex, pnCode, 0.3, m_nOversoldIntensity, Oversold, 0.7, m_nOverboughtIntensity, Overbought);
 }
 
 BOOL CPCNT::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -105,12 +93,8 @@ BOOL CPCNT::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CPCNT::GetSignal(int nIndex, UINT* pnCode) {
+int CPCNT::SignalAt(int nIndex, UINT* pnCode) {
   return GetGatedCrossSignal(nIndex, pnCode, m_nMADays, 0.5, 0.5, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CPCNT::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CHLC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -126,15 +110,11 @@ BOOL CHLC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CHLC::GetSignal(int nIndex, UINT* pnCode) {
+int CHLC::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0;
   // The gates over 360 bars only say whether enough history exists.
   if (!PrepareGates(nIndex, pnCode, m_nDays + m_nMADays, 360, 0.4, 0.6, &low, &high, &value)) return 0;
   return GetForkSignal(nIndex, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
-}
-
-BOOL CHLC::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CCDP::Calculate(double* pAH, double* pNH, double* pAL, double* pNL, int nIndex, BOOL /*bIncremental*/) {
@@ -149,10 +129,6 @@ BOOL CCDP::Calculate(double* pAH, double* pNH, double* pAL, double* pNL, int nIn
     v[3] = 2 * cdp - high;
     return true;
   });
-}
-
-BOOL CCDP::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax4(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CASI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -172,13 +148,9 @@ BOOL CASI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CASI::GetSignal(int nIndex, UINT* pnCode) {
+int CASI::SignalAt(int nIndex, UINT* pnCode) {
   if (!IntensityPrepare(nIndex, pnCode, m_nDays, 120, nullptr, nullptr, 0.3, 0.7)) return 0;
   return GetDivergenceSignal(nIndex, pnCode, CacheOf(1), CacheOf(2), m_nBottomDivIntensity, m_nTopDivIntensity);
-}
-
-BOOL CASI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CATR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -196,7 +168,7 @@ BOOL CATR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CATR::GetSignal(int nIndex, UINT* pnCode) {
+int CATR::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0;
   if (!PrepareGates(nIndex, pnCode, m_nDays, 120, 0.3, 0.7, &low, &high, &value)) return 0;
   // A wide range reads as oversold, a narrow one as overbought.
@@ -205,6 +177,3 @@ int CATR::GetSignal(int nIndex, UINT* pnCode) {
   return 0;
 }
 
-BOOL CATR::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
-}

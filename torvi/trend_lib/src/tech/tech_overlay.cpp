@@ -40,8 +40,7 @@ BOOL CMA::Calculate(double* pValue, int nIndex, int nDays, BOOL bIncremental) {
   return TRUE;
 }
 
-int CMA::GetSignal(int nIndex, UINT* pnCode) {
-  MakeParametersValid();
+int CMA::SignalAt(int nIndex, UINT* pnCode) {
   const int fork = GetForkSignal(nIndex, m_adwMADays, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
   if (fork != 0) return fork;
   return GetTrendIntensity(nIndex, m_adwMADays, m_nBullIntensity, m_nBearIntensity, pnCode);
@@ -65,7 +64,7 @@ BOOL CBBI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CBBI::GetSignal(int nIndex, UINT* pnCode) {
+int CBBI::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, prev = 0, now = 0;
   if (nIndex <= 0) return Signal(pnCode, None, 0);
   if (!IntensityPreparePrice(nIndex, pnCode, 0, 120, &low, &high, 0.4, 0.6) ||
@@ -78,10 +77,6 @@ int CBBI::GetSignal(int nIndex, UINT* pnCode) {
   if (low > bar.close && prev > before.low && now < bar.low) return Signal(pnCode, GoldenCross, m_nGoldenIntensity);
   if (bar.close > high && prev < before.high && now > bar.high) return Signal(pnCode, DeadCross, m_nDeadIntensity);
   return 0;
-}
-
-BOOL CBBI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CBOLL::Calculate(double* pMid, double* pUp, double* pDown, int nIndex, BOOL /*bIncremental*/) {
@@ -99,17 +94,13 @@ BOOL CBOLL::Calculate(double* pMid, double* pUp, double* pDown, int nIndex, BOOL
   });
 }
 
-int CBOLL::GetSignal(int nIndex, UINT* pnCode) {
+int CBOLL::SignalAt(int nIndex, UINT* pnCode) {
   double mid = 0, up = 0, down = 0;
   if (!Calculate(&mid, &up, &down, nIndex, FALSE)) return Signal(pnCode, None, 0);
   const double close = Get(*m_pKData, nIndex, &kdata_t::close);
   if (close < down) return Signal(pnCode, Support, m_nSupportIntensity);
   if (close > up) return Signal(pnCode, Resistance, m_nResistIntensity);
   return Signal(pnCode, None, 0);
-}
-
-BOOL CBOLL::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax3(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CPV::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -119,10 +110,6 @@ BOOL CPV::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
     v[0] = trv::ScaledAverage(double{bar.amount} / bar.volume, bar.open, bar.high, bar.low, bar.close);
     return true;
   });
-}
-
-BOOL CPV::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CSAR::CalculateSAR(double* pValue, int nIndex, BOOL bIncremental) {
@@ -190,14 +177,10 @@ BOOL CSAR::Calculate(double* pValue, int nIndex, BOOL bIncremental) {
   return computed;
 }
 
-int CSAR::GetSignal(int nIndex, UINT* pnCode) {
+int CSAR::SignalAt(int nIndex, UINT* pnCode) {
   Clear();
   if (!Calculate(nullptr, nIndex, FALSE) || !m_bTurn) return Signal(pnCode, None, 0);
   return m_bCurUp ? Signal(pnCode, BearTrend, m_nBearIntensity) : Signal(pnCode, BullTrend, m_nBullIntensity);
-}
-
-BOOL CSAR::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 CTrvString CDJ::m_strCodeOrg;

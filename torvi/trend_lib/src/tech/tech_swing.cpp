@@ -91,7 +91,7 @@ BOOL CKDJ::Calculate(double* pK, double* pD, double* pJ, int nIndex, BOOL bIncre
   });
 }
 
-int CKDJ::GetSignal(int nIndex, UINT* pnCode) {
+int CKDJ::SignalAt(int nIndex, UINT* pnCode) {
   PrepareCache(0, -1, FALSE);
   double k = 0, d = 0, j = 0;
   if (!Calculate(&k, &d, &j, nIndex, FALSE)) return Signal(pnCode, None, 0);
@@ -100,10 +100,6 @@ int CKDJ::GetSignal(int nIndex, UINT* pnCode) {
   }
   if (k > 75 && d > 75 && IsDeadFork(nIndex, CacheOf(1), CacheOf(2))) return Signal(pnCode, DeadCross, m_nDeadIntensity);
   return Signal(pnCode, None, 0);
-}
-
-BOOL CKDJ::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax3(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -115,8 +111,6 @@ BOOL CR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
     return true;
   });
 }
-
-BOOL CR::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }
 
 BOOL CRSI::Calculate(double* pValue, int nIndex, int nDays, BOOL /*bIncremental*/) {
   if (!PrepareIndex(nIndex) || nDays <= 0 || nIndex < nDays || nIndex <= 0) return FALSE;
@@ -137,9 +131,8 @@ BOOL CRSI::Calculate(double* pValue, int nIndex, int nDays, BOOL /*bIncremental*
   return TRUE;
 }
 
-int CRSI::GetSignal(int nIndex, UINT* pnCode) {
+int CRSI::SignalAt(int nIndex, UINT* pnCode) {
   if (nIndex <= 0) return Signal(pnCode, None, 0);
-  MakeParametersValid();
   const int fork = GetForkSignal(nIndex, m_adwDays, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
   for (int i = 0; i < m_adwDays.GetSize(); ++i) {
     const int days = static_cast<int>(m_adwDays[i]);
@@ -154,8 +147,6 @@ int CRSI::GetSignal(int nIndex, UINT* pnCode) {
   return Signal(pnCode, None, 0);
 }
 
-BOOL CRSI::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }
-
 BOOL CBIAS::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) {
     if (nIndex + 1 < m_nDays) return false;
@@ -165,16 +156,8 @@ BOOL CBIAS::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CBIAS::GetSignal(int nIndex, UINT* pnCode) {
-  double value = 0;
-  if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
-  if (value < -10) return Signal(pnCode, Oversold, m_nOversoldIntensity);
-  if (value > 5) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
-  return Signal(pnCode, None, 0);
-}
-
-BOOL CBIAS::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
+int CBIAS::SignalAt(int nIndex, UINT* pnCode) {
+  return GetLevelSignal(nIndex, pnCode, -10, m_nOversoldIntensity, Oversold, 5, m_nOverboughtIntensity, Overbought);
 }
 
 BOOL CMTM::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -185,12 +168,8 @@ BOOL CMTM::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CMTM::GetSignal(int nIndex, UINT* pnCode) {
+int CMTM::SignalAt(int nIndex, UINT* pnCode) {
   return GetZoneForkSignal(nIndex, pnCode, m_nDays + m_nMADays, 0.3, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CMTM::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 void CDMI::Clear() {
@@ -259,20 +238,12 @@ BOOL CDMI::Calculate(double* pDIUp, double* pDIDown, double* pADX, double* pADXR
   return TRUE;
 }
 
-BOOL CDMI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax4(nStart, nEnd, pdMin, pdMax, this);
-}
-
 BOOL CROC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) { return RocAt(*m_pKData, nIndex, m_nDays, v); });
 }
 
-int CROC::GetSignal(int nIndex, UINT* pnCode) {
+int CROC::SignalAt(int nIndex, UINT* pnCode) {
   return GetZoneForkSignal(nIndex, pnCode, m_nDays + m_nMADays, 0.309, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CROC::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CCCI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -293,17 +264,13 @@ BOOL CCCI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CCCI::GetSignal(int nIndex, UINT* pnCode) {
+int CCCI::SignalAt(int nIndex, UINT* pnCode) {
   double value = 0;
   if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
   const int fork = GetForkSignal(nIndex, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
   if (value < -100 && fork == m_nGoldenIntensity) return Signal(pnCode, GoldenCross, fork);
   if (value > 100 && fork == m_nDeadIntensity) return Signal(pnCode, DeadCross, fork);
   return 0;
-}
-
-BOOL CCCI::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CCV::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -317,7 +284,7 @@ BOOL CCV::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CCV::GetSignal(int nIndex, UINT* pnCode) {
+int CCV::SignalAt(int nIndex, UINT* pnCode) {
   double c1 = 0, c2 = 0, c3 = 0;
   if (nIndex <= 1 || !Calculate(&c1, nIndex - 2, FALSE) || !Calculate(&c2, nIndex - 1, FALSE) ||
       !Calculate(&c3, nIndex, FALSE)) {
@@ -327,10 +294,6 @@ int CCV::GetSignal(int nIndex, UINT* pnCode) {
   if (c1 < 0 && c2 < 0 && c3 < 0 && c1 >= c2 && c2 < c3) return Signal(pnCode, Oversold, m_nOversoldIntensity);
   if (c1 > 0 && c2 > 0 && c3 > 0 && c1 <= c2 && c2 > c3) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
   return Signal(pnCode, None, 0);
-}
-
-BOOL CCV::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CARBR::Calculate(double* pAR, double* pBR, int nIndex, BOOL /*bIncremental*/) {
@@ -352,7 +315,7 @@ BOOL CARBR::Calculate(double* pAR, double* pBR, int nIndex, BOOL /*bIncremental*
   });
 }
 
-int CARBR::GetSignal(int nIndex, UINT* pnCode) {
+int CARBR::SignalAt(int nIndex, UINT* pnCode) {
   double ar = 0, br = 0;
   if (!Calculate(&ar, &br, nIndex, FALSE)) return Signal(pnCode, None, 0);
   const int fork = GetForkSignal(nIndex, m_nGoldenIntensity, m_nDeadIntensity, pnCode);
@@ -361,10 +324,6 @@ int CARBR::GetSignal(int nIndex, UINT* pnCode) {
   if (ar < 50) return Signal(pnCode, Oversold, m_nOversoldIntensity);
   if (ar > 200) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
   return Signal(pnCode, None, 0);
-}
-
-BOOL CARBR::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CCR::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -407,28 +366,16 @@ BOOL CCR::Calculate(double* pCR, double* pMA1, double* pMA2, double* pMA3, doubl
   });
 }
 
-int CCR::GetSignal(int nIndex, UINT* pnCode) {
-  double value = 0;
-  if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
-  if (value < 40) return Signal(pnCode, Oversold, m_nOversoldIntensity);
-  if (value > 300) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
-  return Signal(pnCode, None, 0);
-}
-
-BOOL CCR::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax5(nStart, nEnd, pdMin, pdMax, this);
+int CCR::SignalAt(int nIndex, UINT* pnCode) {
+  return GetLevelSignal(nIndex, pnCode, 40, m_nOversoldIntensity, Oversold, 300, m_nOverboughtIntensity, Overbought);
 }
 
 BOOL COSC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   return CalculateCached(nIndex, {pValue}, [&](double* v) { return OscAt(*m_pKData, nIndex, m_nDays, v); });
 }
 
-int COSC::GetSignal(int nIndex, UINT* pnCode) {
+int COSC::SignalAt(int nIndex, UINT* pnCode) {
   return GetGatedCrossSignal(nIndex, pnCode, m_nDays + m_nMADays, 0.3, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL COSC::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CUOS::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -444,13 +391,9 @@ BOOL CUOS::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CUOS::GetSignal(int nIndex, UINT* pnCode) {
+int CUOS::SignalAt(int nIndex, UINT* pnCode) {
   const int most = std::max({m_nDays1, m_nDays2, m_nDays3});
   return GetGatedCrossSignal(nIndex, pnCode, most + m_nMADays, 0.4, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CUOS::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CMAOSC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -461,13 +404,9 @@ BOOL CMAOSC::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CMAOSC::GetSignal(int nIndex, UINT* pnCode) {
+int CMAOSC::SignalAt(int nIndex, UINT* pnCode) {
   const int most = std::max(m_nDays1, m_nDays2);
   return GetGatedCrossSignal(nIndex, pnCode, most + m_nMADays, 0.4, 0.5, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CMAOSC::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL C36BIAS::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -478,13 +417,9 @@ BOOL C36BIAS::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int C36BIAS::GetSignal(int nIndex, UINT* pnCode) {
+int C36BIAS::SignalAt(int nIndex, UINT* pnCode) {
   return GetZoneSignal(nIndex, pnCode, 6, 40, 0.02, 0.98, m_nOversoldIntensity, Oversold, m_nOverboughtIntensity,
                        Overbought);
-}
-
-BOOL C36BIAS::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax1(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CDPO::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -496,12 +431,8 @@ BOOL CDPO::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CDPO::GetSignal(int nIndex, UINT* pnCode) {
+int CDPO::SignalAt(int nIndex, UINT* pnCode) {
   return GetGatedCrossSignal(nIndex, pnCode, 3 * m_nDays + m_nMADays, 0.2, 0.7, m_nGoldenIntensity, m_nDeadIntensity);
-}
-
-BOOL CDPO::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
 }
 
 BOOL CKST::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
@@ -520,13 +451,9 @@ BOOL CKST::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CKST::GetSignal(int nIndex, UINT* pnCode) {
+int CKST::SignalAt(int nIndex, UINT* pnCode) {
   if (nIndex <= 1) return Signal(pnCode, None, 0);
-  MakeParametersValid();
   const int maxDays = static_cast<int>(MaxDays(m_adwROCDays)) + m_nMADays;
   return GetGatedCrossSignal(nIndex, pnCode, maxDays, 0.2, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
 }
 
-BOOL CKST::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  return TechMinMax2(nStart, nEnd, pdMin, pdMax, this);
-}

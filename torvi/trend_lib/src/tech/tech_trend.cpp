@@ -99,7 +99,7 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
   return FixedRange(pdMin, pdMax, lo, hi);
 }
 
-int CMACD::GetSignal(int nIndex, UINT* pnCode) {
+int CMACD::SignalAt(int nIndex, UINT* pnCode) {
   PrepareCache(0, -1, FALSE);
   double low = 0, high = 0, ema1 = 0, ema2 = 0, dif = 0, dea = 0;
   const int maxDays = std::max({m_nEMA1Days, m_nEMA2Days, m_nDIFDays});
@@ -141,7 +141,7 @@ BOOL CPSY::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
   });
 }
 
-int CPSY::GetSignal(int nIndex, UINT* pnCode) {
+int CPSY::SignalAt(int nIndex, UINT* pnCode) {
   double prev = 0, now = 0;
   if (nIndex <= 0 || !Calculate(&prev, nIndex - 1, FALSE) || !Calculate(&now, nIndex, FALSE)) {
     return Signal(pnCode, None, 0);
@@ -151,4 +151,3 @@ int CPSY::GetSignal(int nIndex, UINT* pnCode) {
   return Signal(pnCode, None, 0);
 }
 
-BOOL CPSY::GetMinMaxInfo(int, int, double* pdMin, double* pdMax) { return FixedRange(pdMin, pdMax, 0, 100); }

@@ -116,6 +116,8 @@ int CTechnique::GetSignal(int /*nIndex*/, UINT* pnCode) {
   return 0;
 }
 
+int CTechnique::SignalAt(int /*nIndex*/, UINT* pnCode) { return Signal(pnCode, None, 0); }
+
 int CTechnique::GetIntensity(int nIndex, UINT* pnCode, BOOL bTraceBack) {
   UINT code = None;
   const int signal = GetSignal(nIndex, &code);
@@ -231,6 +233,12 @@ BOOL CTechnique::StoreToCache(int nIndex, double* p1, double* p2, double* p3, do
   if (!PrepareIndex(nIndex)) return FALSE;
   double* const values[5] = {p1, p2, p3, p4, p5};
   return WriteCache(nIndex, values);
+}
+
+int CTechnique::BeginCalculate(int nIndex, double* const* outputs, int count, double** out) {
+  if (!PrepareIndex(nIndex)) return -1;
+  for (int k = 0; k < count; ++k) out[k] = outputs[k];
+  return LoadFromCache(nIndex, out[0], out[1], out[2], out[3], out[4]) ? 1 : 0;
 }
 
 BOOL CTechnique::WriteCache(int nIndex, double* const* ppValues) {
@@ -419,6 +427,10 @@ int CTechnique::GetTrendIntensity(int nIndex, double* pdValue1, double* pdValue2
   return 0;
 }
 
+BOOL CTechnique::GetOutputsMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax) {
+  return TechMinMax(nOutputs, nStart, nEnd, pdMin, pdMax, this);
+}
+
 BOOL CTechnique::PrepareGates(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double dGateLow,
                               double dGateHigh, double* pdLow, double* pdHigh, double* pdValue) {
   return IntensityPrepare(nIndex, pnCode, nMaxDays, nMinMaxDays, pdLow, pdHigh, dGateLow, dGateHigh) &&
@@ -450,6 +462,15 @@ int CTechnique::GetDivergenceSignal(int nIndex, UINT* pnCode, double* pdValue1, 
   if (IsDeviateOnBottom(nIndex, pdValue1, pdValue2)) return Signal(pnCode, BottomDivergence, nBottom);
   if (IsDeviateOnTop(nIndex, pdValue1, pdValue2)) return Signal(pnCode, TopDivergence, nTop);
   return 0;
+}
+
+int CTechnique::GetLevelSignal(int nIndex, UINT* pnCode, double dLow, int nLow, UINT nLowCode, double dHigh,
+                               int nHigh, UINT nHighCode) {
+  double value = 0;
+  if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
+  if (value < dLow) return Signal(pnCode, nLowCode, nLow);
+  if (value > dHigh) return Signal(pnCode, nHighCode, nHigh);
+  return Signal(pnCode, None, 0);
 }
 
 int CTechnique::GetZoneForkSignal(int nIndex, UINT* pnCode, int nMaxDays, double dGateLow, double dGateHigh,

@@ -24,8 +24,7 @@ struct CYOParameters {
 class CCYO : public CTechniqueWithMA<CYOParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -37,8 +36,7 @@ struct DCYOParameters : CYOParameters {};
 class CDCYO : public CTechniqueWithMA<DCYOParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -50,13 +48,12 @@ struct HSLParameters : DaysCrossParameters {
 // The relative turnover: the stock's turnover against its market's main index, 1 on every
 // bar when the stock or its share count is unknown. Its parameters are kept and stored but
 // not read.
-class CHSL : public CTechniqueOf<HSLParameters> {
+class CHSL : public CTechniqueOf<HSLParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
   // The turnover of the market's main index on the date of bar nIndex, in percent; 0 when it
   // cannot be told.
   static double GetMainChangeHand(DWORD dwMarket, CKData& kdata, int nIndex);
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
   // The mean relative turnover of the nDays bars ending at nIndex that compute; not cached.
@@ -83,11 +80,10 @@ struct DPERParameters {
 
 // The detrended percentage: the share of the last m_nDays bars whose detrended price lies
 // below the current one, 0 to 100; with its average as output 2.
-class CDPER : public CTechniqueWithMA<DPERParameters> {
+class CDPER : public CTechniqueWithMA<DPERParameters, kRange0To100> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };

@@ -25,7 +25,7 @@ struct VOLUMEParameters {
 class CVOLUME : public CTechniqueOf<VOLUMEParameters> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   // 0 to the highest volume of the span + 1, at least 3.
   BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
@@ -37,27 +37,31 @@ struct NVIParameters : MACrossParameters {
   NVIParameters() : MACrossParameters{25} {}
 };
 
-// The negative volume index and its exponential average, from 100 at bar 0: the index
-// follows the price on the bars whose volume fell.
-class CNVI : public CTechniqueOf<NVIParameters> {
+// A volume index and its exponential average, from 100 at bar 0: the index follows the price
+// on the bars whose volume fell (kOnFall) or rose.
+template <class Params, bool kOnFall>
+class CVolumeIndexOf : public CTechniqueOf<Params, kRangeOf2> {
  public:
-  using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  using CTechniqueOf<Params, kRangeOf2>::CTechniqueOf;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, double* pMA, int nIndex, BOOL bIncremental) override;
 };
 
 struct PVIParameters : NVIParameters {};
+extern template class CVolumeIndexOf<NVIParameters, true>;
+extern template class CVolumeIndexOf<PVIParameters, false>;
 
-// The positive volume index: as CNVI on the bars whose volume rose.
-class CPVI : public CTechniqueOf<PVIParameters> {
+// The negative volume index.
+class CNVI : public CVolumeIndexOf<NVIParameters, true> {
  public:
-  using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
-  using CTechnique::Calculate;
-  BOOL Calculate(double* pValue, double* pMA, int nIndex, BOOL bIncremental) override;
+  using CVolumeIndexOf::CVolumeIndexOf;
+};
+
+// The positive volume index.
+class CPVI : public CVolumeIndexOf<PVIParameters, false> {
+ public:
+  using CVolumeIndexOf::CVolumeIndexOf;
 };
 
 struct VRParameters : DaysTrendParameters {
@@ -71,11 +75,10 @@ struct WVADParameters : DaysTrendParameters {
 };
 
 // Volume ratio: rising against falling bars' volume.
-class CVR : public CTechniqueOf<VRParameters> {
+class CVR : public CTechniqueOf<VRParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -98,8 +101,7 @@ struct VROCParameters {
 class CVROC : public CTechniqueWithMA<VROCParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -115,11 +117,10 @@ struct OBVParameters {
 };
 
 // On-balance volume, summed from bar 0.
-class COBV : public CTechniqueOf<OBVParameters> {
+class COBV : public CTechniqueOf<OBVParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -139,21 +140,19 @@ struct MOBVParameters {
 };
 
 // OBV and two moving averages of it.
-class CMOBV : public CTechniqueOf<MOBVParameters, COBV> {
+class CMOBV : public CTechniqueOf<MOBVParameters, kRangeOf3, COBV> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using COBV::Calculate;
   BOOL Calculate(double* pOBV, double* pMA1, double* pMA2, int nIndex, BOOL bIncremental) override;
 };
 
 // Money flow index over m_nDays, 0 to 100.
-class CMFI : public CTechniqueOf<MFIParameters> {
+class CMFI : public CTechniqueOf<MFIParameters, kRange0To100> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -168,11 +167,10 @@ class CVMACD : public CMACD {
 };
 
 // Williams' variable accumulation and distribution over m_nDays.
-class CWVAD : public CTechniqueOf<WVADParameters> {
+class CWVAD : public CTechniqueOf<WVADParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -185,8 +183,7 @@ struct EMVParameters : DaysCrossParameters {
 class CEMV : public CTechniqueWithMA<EMVParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -208,11 +205,10 @@ struct VRSIParameters {
 };
 
 // Volume relative strength: the average volume of up bars against down bars, 0 to 100.
-class CVRSI : public CTechniqueOf<VRSIParameters> {
+class CVRSI : public CTechniqueOf<VRSIParameters, kRange0To100> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -230,19 +226,17 @@ struct ADParameters : DaysParameters {
 };
 
 // Accumulation and distribution over m_nDays.
-class CAD : public CTechniqueOf<ADParameters> {
+class CAD : public CTechniqueOf<ADParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 
 // The cumulative index of one bar: its body against its range, times its volume.
-class CCI : public CTechniqueOf<NoParameters> {
+class CCI : public CTechniqueOf<NoParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };

@@ -9,11 +9,10 @@ struct REIParameters : DaysTrendParameters {
 };
 
 // The range expansion index, -1 to 1.
-class CREI : public CTechniqueOf<REIParameters> {
+class CREI : public CTechniqueOf<REIParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -23,11 +22,10 @@ struct DMKIParameters : DaysZoneParameters {
 };
 
 // The DeMarker index: rises of the high against rises and falls together, 0 to 1.
-class CDMKI : public CTechniqueOf<DMKIParameters> {
+class CDMKI : public CTechniqueOf<DMKIParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -40,8 +38,7 @@ struct PCNTParameters : MACrossParameters {
 class CPCNT : public CTechniqueWithMA<PCNTParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -54,17 +51,15 @@ struct HLCParameters : DaysCrossParameters {
 class CHLC : public CTechniqueWithMA<HLCParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 
 // The contrarian levels from the bar before: AH, NH, AL and NL.
-class CCDP : public CTechniqueOf<NoParameters> {
+class CCDP : public CTechniqueOf<NoParameters, kRangeOf4> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pAH, double* pNH, double* pAL, double* pNL, int nIndex, BOOL bIncremental) override;
 };
@@ -74,11 +69,10 @@ struct ASIParameters : DaysDivergenceParameters {
 };
 
 // The accumulation swing index: swing indexes summed over m_nDays bars that count.
-class CASI : public CTechniqueOf<ASIParameters> {
+class CASI : public CTechniqueOf<ASIParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -88,11 +82,10 @@ struct ATRParameters : DaysZoneParameters {
 };
 
 // The average true range.
-class CATR : public CTechniqueOf<ATRParameters> {
+class CATR : public CTechniqueOf<ATRParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };

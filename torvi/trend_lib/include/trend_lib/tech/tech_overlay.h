@@ -39,7 +39,7 @@ struct MAParameters {
 class CMA : public CTechniqueOf<MAParameters> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   // Not cached; the exponential kind recomputes from bar 0 unless bIncremental.
@@ -65,11 +65,10 @@ struct BBIParameters {
 };
 
 // The mean of four moving averages.
-class CBBI : public CTechniqueOf<BBIParameters> {
+class CBBI : public CTechniqueOf<BBIParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -92,20 +91,18 @@ struct BOLLParameters {
 };
 
 // Middle, upper and lower band: the moving average and the sample deviation times a factor.
-class CBOLL : public CTechniqueOf<BOLLParameters> {
+class CBOLL : public CTechniqueOf<BOLLParameters, kRangeOf3> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pMid, double* pUp, double* pDown, int nIndex, BOOL bIncremental) override;
 };
 
 // The bar's average price, amount / volume brought into its range.
-class CPV : public CTechniqueOf<NoParameters> {
+class CPV : public CTechniqueOf<NoParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -130,11 +127,10 @@ struct SARParameters {
 
 // Stop and reverse. Keeps the state of its current trend, valid while bars are computed in
 // ascending order; GetSignal rebuilds it from bar 0 on every call.
-class CSAR : public CTechniqueOf<SARParameters> {
+class CSAR : public CTechniqueOf<SARParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 

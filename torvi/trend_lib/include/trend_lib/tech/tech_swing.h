@@ -25,11 +25,10 @@ struct KDJParameters {
 
 // The stochastic K, D and J lines. Without bIncremental it starts where the weight of
 // older bars has fallen below 0.001.
-class CKDJ : public CTechniqueOf<KDJParameters> {
+class CKDJ : public CTechniqueOf<KDJParameters, kRangeOf3> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pK, double* pD, double* pJ, int nIndex, BOOL bIncremental) override;
 };
@@ -39,10 +38,9 @@ struct RParameters : DaysParameters {
 };
 
 // Williams' %R, 0 to 100.
-class CR : public CTechniqueOf<RParameters> {
+class CR : public CTechniqueOf<RParameters, kRange0To100> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -62,11 +60,10 @@ struct RSIParameters {
 };
 
 // The relative strength index, one line per day count, 0 to 100.
-class CRSI : public CTechniqueOf<RSIParameters> {
+class CRSI : public CTechniqueOf<RSIParameters, kRange0To100> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   // Not cached.
   BOOL Calculate(double* pValue, int nIndex, int nDays, BOOL bIncremental) override;
@@ -77,11 +74,10 @@ struct BIASParameters : DaysZoneParameters {
 };
 
 // The distance of the main data from its average, in percent.
-class CBIAS : public CTechniqueOf<BIASParameters> {
+class CBIAS : public CTechniqueOf<BIASParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -94,8 +90,7 @@ struct MTMParameters : DaysCrossParameters {
 class CMTM : public CTechniqueWithMA<MTMParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -106,11 +101,10 @@ struct DMIParameters : DaysParameters {
 
 // Directional movement: +DI, -DI, ADX and ADXR. Keeps the ADX of the last m_nDays bars it
 // computed, for ADXR.
-class CDMI : public CTechniqueOf<DMIParameters> {
+class CDMI : public CTechniqueOf<DMIParameters, kRangeOf4> {
  public:
   using CTechniqueOf::CTechniqueOf;
   void Clear() override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pDIUp, double* pDIDown, double* pADX, double* pADXR, int nIndex, BOOL bIncremental) override;
 
@@ -133,8 +127,7 @@ struct ROCParameters : DaysCrossParameters {
 class CROC : public CTechniqueWithMA<ROCParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -159,8 +152,7 @@ struct CCCIParameters {
 class CCCI : public CTechniqueWithMA<CCCIParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -180,11 +172,10 @@ struct CVParameters {
 };
 
 // Chaikin volatility: the change of the average range in percent.
-class CCV : public CTechniqueOf<CVParameters> {
+class CCV : public CTechniqueOf<CVParameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -206,11 +197,10 @@ struct ARBRParameters {
 };
 
 // The popularity (AR) and willingness (BR) lines.
-class CARBR : public CTechniqueOf<ARBRParameters> {
+class CARBR : public CTechniqueOf<ARBRParameters, kRangeOf2> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pAR, double* pBR, int nIndex, BOOL bIncremental) override;
 };
@@ -236,11 +226,10 @@ struct CCRParameters {
 };
 
 // The middle willingness CR; with four averages of it as outputs 2 to 5.
-class CCR : public CTechniqueOf<CCRParameters> {
+class CCR : public CTechniqueOf<CCRParameters, kRangeOf5> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
   BOOL Calculate(double* pCR, double* pMA1, double* pMA2, double* pMA3, double* pMA4, int nIndex,
@@ -255,8 +244,7 @@ struct OSCParameters : DaysCrossParameters {
 class COSC : public CTechniqueWithMA<OSCParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -283,8 +271,7 @@ struct UOSParameters {
 class CUOS : public CTechniqueWithMA<UOSParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -309,8 +296,7 @@ struct MAOSCParameters {
 class CMAOSC : public CTechniqueWithMA<MAOSCParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -326,11 +312,10 @@ struct BIAS36Parameters {
 };
 
 // The 3-day average minus the 6-day average.
-class C36BIAS : public CTechniqueOf<BIAS36Parameters> {
+class C36BIAS : public CTechniqueOf<BIAS36Parameters, kRangeOf1> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -343,8 +328,7 @@ struct DPOParameters : DaysCrossParameters {
 class CDPO : public CTechniqueWithMA<DPOParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
@@ -367,8 +351,7 @@ struct KSTParameters {
 class CKST : public CTechniqueWithMA<KSTParameters> {
  public:
   using CTechniqueWithMA::CTechniqueWithMA;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };

@@ -31,7 +31,7 @@ class CMACD : public CTechniqueOf<MACDParameters> {
  public:
   explicit CMACD(CKData* pKData = nullptr);
   void SetDefaultParameters() override;
-  int GetSignal(int nIndex, UINT* pnCode) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pEMA1, double* pEMA2, double* pDIF, double* pDEA, int nIndex, BOOL bIncremental) override;
@@ -71,11 +71,10 @@ struct PSYParameters : DaysZoneParameters {
 };
 
 // The percentage of rising bars among the last m_nDays.
-class CPSY : public CTechniqueOf<PSYParameters> {
+class CPSY : public CTechniqueOf<PSYParameters, kRange0To100> {
  public:
   using CTechniqueOf::CTechniqueOf;
-  int GetSignal(int nIndex, UINT* pnCode) override;
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
+  int SignalAt(int nIndex, UINT* pnCode) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };

@@ -116,6 +116,10 @@ class CTechnique {
   static bool IsValidDays(const CTrvDWordArray& adwDays);
 
  protected:
+  // The signal of the technique classes: their GetSignal makes the parameters valid, then
+  // asks this. No signal here.
+  virtual int SignalAt(int nIndex, UINT* pnCode);
+
   // Sets *pnCode when it is given and returns the intensity.
   static int Signal(UINT* pnCode, UINT nCode, int nIntensity) {
     if (pnCode != nullptr) *pnCode = nCode;
@@ -169,6 +173,10 @@ class CTechnique {
   int GetTrendIntensity2(int nIndex, UINT nLong, UINT nShort, UINT* pnCode);
   int GetTrendIntensity(int nIndex, double* pdValue1, double* pdValue2, UINT nLong, UINT nShort, UINT* pnCode);
 
+  // The range of every output of the N-output Calculate over the span, bIncremental after
+  // the first bar that computes; FALSE when none does.
+  BOOL GetOutputsMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax);
+
   // The gates over nMinMaxDays bars and output 1 at nIndex, which must both compute.
   BOOL PrepareGates(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double dGateLow, double dGateHigh,
                     double* pdLow, double* pdHigh, double* pdValue);
@@ -184,6 +192,9 @@ class CTechnique {
                     double dGateHigh, int nLow, UINT nLowCode, int nHigh, UINT nHighCode);
   // Divergence of price against two cache arrays: code 2 with nBottom, code 3 with nTop.
   int GetDivergenceSignal(int nIndex, UINT* pnCode, double* pdValue1, double* pdValue2, int nBottom, int nTop);
+  // Output 1 below a fixed level gives nLow with nLowCode, above another nHigh with nHighCode.
+  int GetLevelSignal(int nIndex, UINT* pnCode, double dLow, int nLow, UINT nLowCode, double dHigh, int nHigh,
+                     UINT nHighCode);
   // Output 1 and 2 both below the low gate crossing up (code 4), both above the high gate
   // crossing down (code 5), on the cache arrays of outputs 1 and 2.
   int GetZoneForkSignal(int nIndex, UINT* pnCode, int nMaxDays, double dGateLow, double dGateHigh,
@@ -205,6 +216,10 @@ class CTechnique {
   BOOL HasCacheSlot(int nIndex) const;
   void FreeCache();
   BOOL AllocCache(int k);
+  // The first steps of a calculation: the series, the index and the parameters, then the
+  // cache. Copies the `count` outputs into out; -1 when the bar cannot compute, 1 when the
+  // cache answered, 0 when it is to be computed.
+  int BeginCalculate(int nIndex, double* const* outputs, int count, double** out);
 
   // Above 0 while a walk over bars runs that made the parameters valid at its start.
   int m_nParametersChecked;
@@ -229,9 +244,22 @@ class ParameterCheck {
 
 }  // namespace trv_tech
 
-// The parameter half of a technique class: Params holds the parameters with their defaults;
-// Base is CTechnique or the technique the class extends, whose parameters come first.
-template <class Params, class Base = CTechnique>
+// How a technique class takes its range (GetMinMaxInfo): over the values of its N-output
+// Calculate, fixed at 0 to 100, or by an override of its own (none: FALSE).
+enum TechRangeKinds : int {
+  kRangeOwn = 0,
+  kRangeOf1 = 1,
+  kRangeOf2 = 2,
+  kRangeOf3 = 3,
+  kRangeOf4 = 4,
+  kRangeOf5 = 5,
+  kRange0To100 = 100,
+};
+
+// The parameter half of a technique class, and its range: Params holds the parameters with
+// their defaults; Base is CTechnique or the technique the class extends, whose parameters
+// come first.
+template <class Params, int kRange = kRangeOwn, class Base = CTechnique>
 class CTechniqueOf : public Base, public Params {
  public:
   // The class's own parameters, without those of the class it extends.
@@ -257,13 +285,29 @@ class CTechniqueOf : public Base, public Params {
     if constexpr (!std::is_same_v<Base, CTechnique>) Base::AttachParameters(src);
     static_cast<Params&>(*this) = static_cast<const Params&>(src);
   }
+  // The signal on valid parameters.
+  int GetSignal(int nIndex, UINT* pnCode) override {
+    this->MakeParametersValid();
+    return this->SignalAt(nIndex, pnCode);
+  }
+  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override {
+    if constexpr (kRange == kRange0To100) {
+      if (pdMin != nullptr) *pdMin = 0;
+      if (pdMax != nullptr) *pdMax = 100;
+      return TRUE;
+    } else if constexpr (kRange != kRangeOwn) {
+      return this->GetOutputsMinMax(kRange, nStart, nEnd, pdMin, pdMax);
+    } else {
+      return Base::GetMinMaxInfo(nStart, nEnd, pdMin, pdMax);
+    }
+  }
 };
 
 // A technique whose output 2 is the m_nMADays moving average of its output 1.
-template <class Params, class Base = CTechnique>
-class CTechniqueWithMA : public CTechniqueOf<Params, Base> {
+template <class Params, int kRange = kRangeOf2, class Base = CTechnique>
+class CTechniqueWithMA : public CTechniqueOf<Params, kRange, Base> {
  public:
-  using CTechniqueOf<Params, Base>::CTechniqueOf;
+  using CTechniqueOf<Params, kRange, Base>::CTechniqueOf;
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, double* pMA, int nIndex, BOOL bIncremental) override {
     this->MakeParametersValid();
