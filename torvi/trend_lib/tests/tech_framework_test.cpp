@@ -35,6 +35,7 @@ class TestTechnique : public CTechnique {
     });
   }
   using CTechnique::CacheOf;
+  using CTechnique::GetDivergenceSignal;
   using CTechnique::IsGoldenFork;
   using CTechnique::IsDeadFork;
   using CTechnique::LoadFromCache;
@@ -165,6 +166,96 @@ TEST(PrepareCache, NeedsBarsAndARange) {
   EXPECT_FALSE(bbi.PrepareCache(0, -1, FALSE));
   CPSY none;
   EXPECT_FALSE(none.PrepareCache(0, -1, FALSE));
+}
+
+// A technique whose line is the close.
+class CloseLine : public TestTechnique {
+ public:
+  using TestTechnique::TestTechnique;
+  using CTechnique::Calculate;
+  BOOL Calculate(double* pValue, int nIndex, BOOL) override {
+    return CalculateCached(nIndex, {pValue}, [this, nIndex](double* v) {
+      v[0] = m_pKData->ElementAt(nIndex).close;
+      return true;
+    });
+  }
+};
+
+// Closes that fall to 89 at bar 110, recover, and make a new low of 88 at bar 120.
+CKData NewLowAtBar120() {
+  std::vector<double> closes;
+  for (int i = 0; i <= 110; ++i) closes.push_back(100 - i * 0.1);
+  for (int i = 111; i < 120; ++i) closes.push_back(95);
+  closes.push_back(88);
+  return ToKData(ClosesBars(closes));
+}
+
+TEST(Divergence, APriceLowTheLineDoesNotFollow) {
+  CKData k = NewLowAtBar120();
+  TestTechnique rising(&k);
+  CloseLine follows(&k);
+  // Only the bars computed so far hold cached values.
+  for (CTechnique* t : {static_cast<CTechnique*>(&rising), static_cast<CTechnique*>(&follows)}) {
+    double v = 0;
+    for (int i = 0; i <= 120; ++i) ASSERT_TRUE(t->Calculate(&v, i, FALSE));
+  }
+  UINT code = 0;
+  EXPECT_EQ(rising.GetDivergenceSignal(120, &code, rising.CacheOf(1), nullptr, 12, -12), 12);
+  EXPECT_EQ(code, CTechnique::BottomDivergence);
+  EXPECT_EQ(follows.GetDivergenceSignal(120, &code, follows.CacheOf(1), nullptr, 12, -12), 0);
+  EXPECT_EQ(rising.GetDivergenceSignal(119, &code, rising.CacheOf(1), nullptr, 12, -12), 0);
+}
+
+// Two lines given for bars 0 and 1, cached as outputs 1 and 2 when computed.
+class GivenPair : public CTechnique {
+ public:
+  GivenPair(CKData* k, double a0, double b0, double a1, double b1) : CTechnique(k), a_{a0, a1}, b_{b0, b1} {}
+  BOOL IsValidParameters() override { return TRUE; }
+  using CTechnique::Calculate;
+  BOOL Calculate(double* pA, double* pB, int nIndex, BOOL) override {
+    if (nIndex < 0 || nIndex > 1) return FALSE;
+    return CalculateCached(nIndex, {pA, pB}, [this, nIndex](double* v) {
+      v[0] = a_[nIndex];
+      v[1] = b_[nIndex];
+      return true;
+    });
+  }
+  using CTechnique::CacheOf;
+  using CTechnique::GetForkSignal;
+  using CTechnique::GetTrendIntensity;
+  using CTechnique::GetTrendIntensity2;
+
+ private:
+  double a_[2], b_[2];
+};
+
+// Line 1 against line 2 from bar 0 to bar 1, through the calculation and through the cache.
+TEST(TwoLines, CrossesAndTrendsOfALineAgainstTheOther) {
+  CKData k = ToKData(ClosesBars(Range(10, 2)));
+  struct Case {
+    double a0, b0, a1, b1;
+    int fork, trend;
+  };
+  const Case cases[] = {
+      {1, 2, 3, 2.5, 15, 10},   // crosses above, both rising: a bull trend too
+      {3, 2, 1, 1.5, -15, -10}, // crosses below, both falling
+      {1, 2, 3, 1.5, 0, 0},     // crosses above while line 2 falls
+      {3, 2, 4, 2.5, 0, 10},    // above and rising, the gap widening
+      {3, 2, 3.2, 2.5, 0, 0},   // the gap narrows
+      {1, 2, 0.5, 1.8, 0, -10}, // below and falling, the gap widening
+  };
+  for (const Case& c : cases) {
+    GivenPair t(&k, c.a0, c.b0, c.a1, c.b1);
+    UINT code = 0;
+    EXPECT_EQ(t.GetForkSignal(1, 15, -15, &code), c.fork) << c.a1 << " " << c.b1;
+    EXPECT_EQ(t.GetTrendIntensity2(1, 10, -10, &code), c.trend) << c.a1 << " " << c.b1;
+    if (c.trend != 0) {
+      EXPECT_EQ(code, c.trend > 0 ? CTechnique::BullTrend : CTechnique::BearTrend);
+    }
+    EXPECT_EQ(t.GetForkSignal(1, t.CacheOf(1), t.CacheOf(2), 15, -15, &code), c.fork);
+    EXPECT_EQ(t.GetTrendIntensity(1, t.CacheOf(1), t.CacheOf(2), 10, -10, &code), c.trend);
+    EXPECT_EQ(t.GetForkSignal(0, 15, -15, &code), 0);
+  }
 }
 
 // Moving averages whose lines are given per day count and bar.
