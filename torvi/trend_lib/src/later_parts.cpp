@@ -24,4 +24,14 @@ CTrvString GetVariantDispString(UINT id, CStockInfo& info, CStockContainer* cont
   return g_forTesting ? g_forTesting->GetVariantDispString(id, info, container) : CTrvString();
 }
 
+CStock* GetStockMain(DWORD market) { return g_forTesting ? g_forTesting->GetStockMain(market) : nullptr; }
+
+BOOL PrepareStockData(CStDatabase* db, CStock& stock, int kType, int kFormat, int mainDataType, int fill,
+                      int reload) {
+  return g_forTesting ? g_forTesting->PrepareStockData(db, stock, kType, kFormat, mainDataType, fill, reload)
+                      : FALSE;
+}
+
+BOOL StoreProfile() { return g_forTesting ? g_forTesting->StoreProfile() : FALSE; }
+
 }  // namespace trv

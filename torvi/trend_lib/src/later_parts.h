@@ -1,10 +1,13 @@
 // The calls that reach parts of the library still to come: the stock container's look-up, the
-// spell codes of names and the stock-list columns. Each is one line in later_parts.cpp that
+// spell codes of names, the stock-list columns, the main index stocks, the preparation of a
+// stock and the settings profile. Each is one line in later_parts.cpp that
 // gives the empty answer until its part arrives; tests put a recorder in their place.
 #pragma once
 
 #include "trend_lib/base/trv_string.h"
 
+class CStDatabase;
+class CStock;
 class CStockContainer;
 class CStockInfo;
 
@@ -20,6 +23,14 @@ CTrvString GetVariantName(UINT id, BOOL withParameter);
 // AfxGetVariantDispString(id, info, container): a column's display text for a stock.
 CTrvString GetVariantDispString(UINT id, CStockInfo& info, CStockContainer* container);
 
+// &AfxGetStockMain(market): the market's main index stock; null until it arrives.
+CStock* GetStockMain(DWORD market);
+// AfxPrepareStockData(db, stock, kType, kFormat, mainDataType, fill, reload).
+BOOL PrepareStockData(CStDatabase* db, CStock& stock, int kType, int kFormat, int mainDataType, int fill,
+                      int reload);
+// AfxGetProfile()->StoreProfile().
+BOOL StoreProfile();
+
 class LaterPartsForTesting {
  public:
   virtual ~LaterPartsForTesting() = default;
@@ -27,6 +38,10 @@ class LaterPartsForTesting {
   virtual CTrvString MakeSpellCode(CTrvString& text, int flags) = 0;
   virtual CTrvString GetVariantName(UINT id, BOOL withParameter) = 0;
   virtual CTrvString GetVariantDispString(UINT id, CStockInfo& info, CStockContainer* container) = 0;
+  virtual CStock* GetStockMain(DWORD market) = 0;
+  virtual BOOL PrepareStockData(CStDatabase* db, CStock& stock, int kType, int kFormat, int mainDataType,
+                                int fill, int reload) = 0;
+  virtual BOOL StoreProfile() = 0;
 };
 // Null puts the real calls back.
 void SetLaterPartsForTesting(LaterPartsForTesting* parts);

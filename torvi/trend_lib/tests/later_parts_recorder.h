@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "later_parts.h"
+#include "trend_lib/data/stock.h"
 #include "trend_lib/data/stock_info.h"
 #include "trend_test_support.h"
 
@@ -39,10 +40,27 @@ class LaterPartsRecorder : public trv::LaterPartsForTesting {
     return CTrvString(u"v");
   }
 
+  CStock* GetStockMain(DWORD market) override {
+    calls.push_back("stock main " + std::to_string(market));
+    return stockMain;
+  }
+  BOOL PrepareStockData(CStDatabase* db, CStock& stock, int kType, int kFormat, int mainDataType, int fill,
+                        int reload) override {
+    calls.push_back("prepare " + Utf8(CTrvString(stock.GetStockCode())) + " " + std::to_string(kType) + " " +
+                    std::to_string(kFormat) + " " + std::to_string(mainDataType) + " " + std::to_string(fill) +
+                    " " + std::to_string(reload) + (db ? " with" : " without"));
+    return TRUE;
+  }
+  BOOL StoreProfile() override {
+    calls.push_back("store profile");
+    return TRUE;
+  }
+
   std::vector<std::string> calls;
   bool knows = false;
   CStockInfo known;
   CTrvString spellCode;
+  CStock* stockMain = nullptr;
 };
 
 }  // namespace trend_test
