@@ -10,10 +10,8 @@
 
 CAlarmContainer::CAlarmContainer() : m_hMutex(CreateMutexW(nullptr, FALSE, nullptr)) {}
 
-CAlarmContainer::~CAlarmContainer() {
-  RemoveAll();
-  CloseHandle(m_hMutex);
-}
+// The process's alarms end at exit, when no mutex can be taken any more.
+CAlarmContainer::~CAlarmContainer() { CloseHandle(m_hMutex); }
 
 int CAlarmContainer::Add(_alarm_t& alarm) {
   trv::HeldMutex hold(m_hMutex);

@@ -7,10 +7,8 @@
 
 CAlarmCondContainer::CAlarmCondContainer() : m_hMutex(CreateMutexW(nullptr, FALSE, nullptr)) {}
 
-CAlarmCondContainer::~CAlarmCondContainer() {
-  CAlarmCondContainer::RemoveAll();
-  CloseHandle(m_hMutex);
-}
+// The profile's conditions end at exit, when no mutex can be taken any more.
+CAlarmCondContainer::~CAlarmCondContainer() { CloseHandle(m_hMutex); }
 
 void CAlarmCondContainer::RemoveAll() {
   trv::HeldMutex hold(m_hMutex);

@@ -82,9 +82,16 @@ CStockContainer::CStockContainer()
       m_map(10),
       m_hMutex(CreateMutexW(nullptr, FALSE, nullptr)) {}
 
+// The process-wide containers end at exit, when no mutex can be taken any more: nothing here
+// locks, and the entries go with the array.
 CStockContainer::~CStockContainer() {
-  Clear();
+  FreeSavedValues();
   CloseHandle(m_hMutex);
+}
+
+void CStockContainer::FreeSavedValues() {
+  for (int i = 0; i < m_aptrSaveValueArray.GetSize(); ++i) delete static_cast<SavedValues*>(m_aptrSaveValueArray[i]);
+  m_aptrSaveValueArray.RemoveAll();
 }
 
 BOOL CStockContainer::Lock() { return WaitForSingleObject(m_hMutex, INFINITE) == WAIT_OBJECT_0; }
@@ -529,6 +536,5 @@ BOOL CStockContainer::GetVariantSaveValue(double* value, UINT variantId, CStockI
 
 void CStockContainer::ClearVariantSaveValue() {
   trv::ContainerLock lock(*this);
-  for (int i = 0; i < m_aptrSaveValueArray.GetSize(); ++i) delete static_cast<SavedValues*>(m_aptrSaveValueArray[i]);
-  m_aptrSaveValueArray.RemoveAll();
+  FreeSavedValues();
 }

@@ -120,6 +120,7 @@ class CStockContainer : public CTrvArray<CStockInfo, CStockInfo&> {
   static CStockContainer* m_pSortContainer;
 
  protected:
+  void FreeSavedValues();
   // The index the code index gives, or -1.
   int IndexOf(LPCWSTR code);
   // Adds the main container's stocks that pass the test of a retrieval kind.
