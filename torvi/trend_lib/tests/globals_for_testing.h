@@ -36,7 +36,7 @@ class MainContainerForTesting {
 class ProfileFolderForTesting {
  public:
   ProfileFolderForTesting() : saved_(AfxGetProfile().GetWorkDirectory()) {
-    AfxGetProfile().SetWorkDirectoryForTesting(folder_.WindowsPath() + u"\\");
+    AfxGetProfile().SetWorkDirectoryForTesting(folder_.WindowsPath());
   }
   ProfileFolderForTesting(const ProfileFolderForTesting&) = delete;
   ProfileFolderForTesting& operator=(const ProfileFolderForTesting&) = delete;

@@ -35,8 +35,7 @@ CTrvString AfxGetFileDirectory(CTrvString path, CTrvString byDefault) {
   if (path.IsEmpty()) return byDefault;
   int cut = path.ReverseFind(u'\\');
   if (cut < 0) cut = path.ReverseFind(u'/');
-  if (cut < 0) return byDefault;
-  CTrvString folder = path.Left(cut);
+  CTrvString folder = cut < 0 ? byDefault : path.Left(cut);
   if (folder.IsEmpty()) return byDefault;
   const WCHAR last = folder[folder.GetLength() - 1];
   if (last != u'\\' && last != u'/') folder += u'\\';
