@@ -171,11 +171,14 @@ BOOL CStockContainer::SetAverage(PROGRESS_CALLBACK progress, void* cookie, int p
       const double v = rule.field.Of(stock);
       if (!Passes(rule.test, v)) continue;
       if (rule.field.top == &CStockInfo::m_fAnngainsStddev && !gainsSet) continue;
+      // The cleared entries hold the no-value marker for the annual gains: the weighted form
+      // starts from 0 as it does for every other value.
+      const bool first = counts[r] == 0;
       float& avg = rule.field.Of(plain);
       avg = Mean(avg, counts[r]++, v);
       if (!rule.weighted) continue;
       float& wavg = rule.field.Of(weighted);
-      wavg = Weighted(wavg, weights[r], v, w);
+      wavg = Weighted(first ? 0 : wavg, weights[r], v, w);
       weights[r] += w;
     }
     if (firstBars) {
