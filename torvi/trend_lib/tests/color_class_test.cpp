@@ -103,20 +103,11 @@ TEST(ColourScheme, StoreAndLoadWithTheSelection) {
   CColorClassContainer schemes;
   schemes.SetContainerDefault();
   schemes.SelectColorClass(u"拜占庭式配色方案");
-  const CTrvString path = folder.WindowsPath("colours.bin");
-  {
-    CTrvFile file;
-    ASSERT_TRUE(file.Open(path, CTrvFile::modeCreate | CTrvFile::modeWrite));
-    CTrvArchive ar(&file, CTrvArchive::store);
-    schemes.Serialize(ar);
-    ar.Close();
-  }
   CColorClassContainer loaded;
-  CTrvFile file;
-  ASSERT_TRUE(file.Open(path, CTrvFile::modeRead));
-  CTrvArchive ar(&file, CTrvArchive::load);
-  loaded.Serialize(ar);
-  EXPECT_EQ(ar.GetLastErrorCode(), 0);
+  EXPECT_EQ(trend_test::StoreThenLoad(
+                folder.WindowsPath("colours.bin"), [&](CTrvArchive& ar) { schemes.Serialize(ar); },
+                [&](CTrvArchive& ar) { loaded.Serialize(ar); }),
+            0);
   ASSERT_EQ(loaded.GetSize(), 4);
   EXPECT_EQ(loaded.GetSelected(), 1);
   EXPECT_EQ(loaded.GetColor(17), 0x6200AAu);

@@ -147,22 +147,11 @@ TEST(UserColumns, StoreAndLoad) {
   column.m_nReserved = 42;
   column.SetExpressString(u"现价/每股收益");
   columns.Add(column);
-  const CTrvString path = folder.WindowsPath("columns.bin");
-  {
-    CTrvFile file;
-    ASSERT_TRUE(file.Open(path, CTrvFile::modeCreate | CTrvFile::modeWrite));
-    CTrvArchive ar(&file, CTrvArchive::store);
-    columns.FileSerialize(ar);
-    ar.Close();
-  }
   CIndexContainer loaded;
-  {
-    CTrvFile file;
-    ASSERT_TRUE(file.Open(path, CTrvFile::modeRead));
-    CTrvArchive ar(&file, CTrvArchive::load);
-    loaded.FileSerialize(ar);
-    EXPECT_EQ(ar.GetLastErrorCode(), 0);
-  }
+  EXPECT_EQ(trend_test::StoreThenLoad(
+                folder.WindowsPath("columns.bin"), [&](CTrvArchive& ar) { columns.FileSerialize(ar); },
+                [&](CTrvArchive& ar) { loaded.FileSerialize(ar); }),
+            0);
   ASSERT_EQ(loaded.GetSize(), 1);
   CIndex& back = loaded.GetIndex(10003);
   EXPECT_EQ(Utf8(back.m_strName), "每股价格比");

@@ -173,55 +173,34 @@ BOOL CStockContainer::GetCurrentStock(CStockInfo* out) {
   return TRUE;
 }
 
-BOOL CStockContainer::GetNextStock(CStockInfo* out) {
-  trv::ContainerLock lock(*this);
-  const int count = GetSize();
-  if (count == 0) return FALSE;
-  const int current = m_nCurrentStock >= 0 && m_nCurrentStock < count ? m_nCurrentStock : -1;
-  int next = -1;
-  if (m_auidSort.GetSize() == count) {
-    int position = 0;
-    if (current != -1) {
-      position = 0;
-      while (position < count && m_auidSort[position] != static_cast<DWORD>(current)) ++position;
-      ++position;
-    }
-    if (position < count) next = static_cast<int>(m_auidSort[position]);
-  } else {
-    next = current + 1;
-  }
-  if (next < 0 || next >= count) {
-    m_nCurrentStock = -1;
-    return FALSE;
-  }
-  m_nCurrentStock = next;
-  if (out != nullptr) *out = ElementAt(next);
-  return TRUE;
-}
+BOOL CStockContainer::GetNextStock(CStockInfo* out) { return Step(1, out); }
 
-BOOL CStockContainer::GetPrevStock(CStockInfo* out) {
+BOOL CStockContainer::GetPrevStock(CStockInfo* out) { return Step(-1, out); }
+
+BOOL CStockContainer::Step(int direction, CStockInfo* out) {
   trv::ContainerLock lock(*this);
   const int count = GetSize();
   if (count == 0) return FALSE;
   const int current = m_nCurrentStock >= 0 && m_nCurrentStock < count ? m_nCurrentStock : -1;
-  int prev = -1;
+  const int first = direction > 0 ? 0 : count - 1;
+  int target = -1;
   if (m_auidSort.GetSize() == count) {
-    int position = count - 1;
+    int position = first;
     if (current != -1) {
-      position = 0;
-      while (position < count && m_auidSort[position] != static_cast<DWORD>(current)) ++position;
-      position = position < count ? position - 1 : -1;
+      int at = 0;
+      while (at < count && m_auidSort[at] != static_cast<DWORD>(current)) ++at;
+      position = at < count ? at + direction : -1;
     }
-    if (position >= 0) prev = static_cast<int>(m_auidSort[position]);
+    if (position >= 0 && position < count) target = static_cast<int>(m_auidSort[position]);
   } else {
-    prev = current == -1 ? count - 1 : current - 1;
+    target = current == -1 ? first : current + direction;
   }
-  if (prev < 0 || prev >= count) {
+  if (target < 0 || target >= count) {
     m_nCurrentStock = -1;
     return FALSE;
   }
-  m_nCurrentStock = prev;
-  if (out != nullptr) *out = ElementAt(prev);
+  m_nCurrentStock = target;
+  if (out != nullptr) *out = ElementAt(target);
   return TRUE;
 }
 

@@ -1,19 +1,17 @@
 // The two synthetic entries of a stock container: AVR, the plain average of every member's
 // values and day bars, and WAVR, the same weighted by the members' total share counts. Indexes
 // and bonds take no part.
-#include <cmath>
 #include <vector>
 
 #include "base/trv_locks.h"
+#include "data/price_rules.h"
 #include "trend_lib/data/stock_container.h"
 
 namespace {
 
-constexpr double kAbsent = 1e-8;
-constexpr double kUnset = 2147483648.0;
 constexpr double kWeightStart = 0.0001;
 
-enum class Test { kPositive, kNonZero, kAlways, kSet };
+using Test = trv::ValueTest;
 
 // One averaged value: a field of the stock information, of its base values, or a queue level.
 struct Field {
@@ -79,19 +77,6 @@ const std::vector<Rule>& Rules() {
     return out;
   }();
   return rules;
-}
-
-bool Passes(Test test, double v) {
-  switch (test) {
-    case Test::kPositive:
-      return v > kAbsent;
-    case Test::kNonZero:
-      return std::fabs(v) > kAbsent;
-    case Test::kSet:
-      return std::fabs(kUnset - v) > kAbsent;
-    default:
-      return true;
-  }
 }
 
 bool TakesNoPart(const CStockInfo& info) {
@@ -165,11 +150,11 @@ BOOL CStockContainer::SetAverage(PROGRESS_CALLBACK progress, void* cookie, int p
       entry->m_datebase = stock.m_datebase;
     }
     const double w = stock.m_base.share_count_total;
-    const bool gainsSet = Passes(Test::kSet, stock.m_fAnngainsAverage);
+    const bool gainsSet = trv::IsPresent(Test::kSet, stock.m_fAnngainsAverage);
     for (std::size_t r = 0; r < rules.size(); ++r) {
       const Rule& rule = rules[r];
       const double v = rule.field.Of(stock);
-      if (!Passes(rule.test, v)) continue;
+      if (!trv::IsPresent(rule.test, v)) continue;
       if (rule.field.top == &CStockInfo::m_fAnngainsStddev && !gainsSet) continue;
       // The cleared entries hold the no-value marker for the annual gains: the weighted form
       // starts from 0 as it does for every other value.

@@ -15,7 +15,7 @@ namespace {
 
 using trv::kAbsent;
 
-constexpr float kUnset = 2147483648.0f;
+using trv::kUnset;
 
 template <std::size_t N>
 void SetText(WCHAR (&buffer)[N], LPCWSTR text) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/price_rules.h"
 #include "data/variant_compare.h"
 #include "trend_lib/data/display_names.h"
 #include "trend_lib/data/stock_container.h"
@@ -14,12 +15,13 @@
 
 namespace {
 
-constexpr double kAbsent = 1e-8;
-constexpr double kUnset = 2147483648.0;
+using trv::kAbsent;
 constexpr int kNameRoom = 259;
 
-// When a column's value counts as present.
-enum class Presence { kNever, kPositive, kNonZero, kAlways, kSet, kOperation };
+// When a column's value counts as present: the tests of a stored value first, as
+// trv::ValueTest has them, then never (text columns) or by its operation's result.
+enum class Presence { kPositive, kNonZero, kAlways, kSet, kNever, kOperation };
+static_assert(static_cast<int>(Presence::kSet) == static_cast<int>(trv::ValueTest::kSet));
 // How the list shows it.
 enum class Shown { kText, kDate, kReportType, kPrice, kWhole, kDecimal };
 // Which colour it takes.
@@ -251,16 +253,7 @@ BOOL BuiltInValue(UINT id, const CStockInfo& info, double* value) {
   }
   const double raw = Stored(id, info);
   *value = raw * column.scale;
-  switch (column.presence) {
-    case P::kPositive:
-      return raw > kAbsent;
-    case P::kNonZero:
-      return std::fabs(raw) > kAbsent;
-    case P::kSet:
-      return std::fabs(kUnset - raw) > kAbsent;
-    default:
-      return TRUE;
-  }
+  return trv::IsPresent(static_cast<trv::ValueTest>(column.presence), raw);
 }
 
 BOOL UserValue(UINT id, CStockInfo& info, double* value, CStockContainer* container) {

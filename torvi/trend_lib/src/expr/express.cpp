@@ -1,6 +1,7 @@
 #include "trend_lib/expr/express.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "trend_lib/base/trv_archive.h"
@@ -61,28 +62,20 @@ void CExpress::Serialize(CTrvArchive& ar) {
 }
 
 CTrvString CExpress::GetLastErrorMsg() {
-  switch (m_parser.GetErrorCode()) {
-    case 0:
-      return CTrvString();
-    case 1:
-      return CTrvString(u"表达式：表达式太长，栈溢出。");
-    case 2:
-      return CTrvString(u"表达式：数值超出范围。");
-    case 3:
-      return CTrvString(u"表达式：字符串出现错误。");
-    case 4:
-      return CTrvString(u"表达式：操作符出现错误。");
-    case 5:
-      return CTrvString(u"表达式：左括号出现错误。");
-    case 6:
-      return CTrvString(u"表达式：右括号出现错误。");
-    case 7:
-      return CTrvString(u"表达式：非法数字。");
-    case 8:
-      return CTrvString(u"表达式：数学计算出现错误。");
-    default:
-      return CTrvString(u"表达式：未知错误。");
-  }
+  static constexpr const char16_t* kMessages[] = {
+      u"",
+      u"表达式：表达式太长，栈溢出。",
+      u"表达式：数值超出范围。",
+      u"表达式：字符串出现错误。",
+      u"表达式：操作符出现错误。",
+      u"表达式：左括号出现错误。",
+      u"表达式：右括号出现错误。",
+      u"表达式：非法数字。",
+      u"表达式：数学计算出现错误。",
+  };
+  const int code = m_parser.GetErrorCode();
+  if (code < 0 || code >= static_cast<int>(std::size(kMessages))) return CTrvString(u"表达式：未知错误。");
+  return CTrvString(kMessages[code]);
 }
 
 BOOL CExpress::PreCompile() {
@@ -254,12 +247,5 @@ void CIndexContainer::FileSerialize(CTrvArchive& ar) {
   }
   UINT count = 0;
   ar >> count;
-  RemoveAll();
-  if (!ReadCheckedCount(ar, count, kMinIndexBytes)) return;
-  for (UINT i = 0; i < count; ++i) {
-    CIndex column;
-    column.Serialize(ar);
-    if (ar.GetLastErrorCode() != 0) return FailLoad(ar);
-    Add(column);
-  }
+  ReadEach(ar, count, kMinIndexBytes);
 }

@@ -218,12 +218,5 @@ void CColorClassContainer::Serialize(CTrvArchive& ar) {
   }
   UINT count = 0;
   ar >> m_nSelectedColorClass >> count;
-  RemoveAll();
-  if (!ReadCheckedCount(ar, count, kMinSchemeBytes)) return;
-  for (UINT i = 0; i < count; ++i) {
-    CColorClass scheme;
-    scheme.Serialize(ar);
-    if (ar.GetLastErrorCode() != 0) return FailLoad(ar);
-    Add(scheme);
-  }
+  ReadEach(ar, count, kMinSchemeBytes);
 }

@@ -121,6 +121,8 @@ class CStockContainer : public CTrvArray<CStockInfo, CStockInfo&> {
 
  protected:
   void FreeSavedValues();
+  // The cursor one place on (1) or back (-1), in the display order while it covers all.
+  BOOL Step(int direction, CStockInfo* out);
   // The index the code index gives, or -1.
   int IndexOf(LPCWSTR code);
   // Adds the main container's stocks that pass the test of a retrieval kind.
