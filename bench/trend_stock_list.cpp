@@ -1,5 +1,6 @@
 // The stock list over 10,000 stocks: a container sorted by its change-percent column (11) beside
-// std::sort of the same stocks' precomputed keys, and a user column of three variables
+// std::sort of the same stock records by their precomputed keys, and of the bare keys alone
+// (what the comparisons cost without moving a record); and a user column of three variables
 // evaluated for every stock.
 #include <benchmark/benchmark.h>
 
@@ -42,13 +43,17 @@ const std::vector<CStockInfo>& Stocks() {
   return stocks;
 }
 
+// As the container is filled for the stock list: its stocks, then their index by code.
 void Fill(CStockContainer& container) {
   container.Clear();
   for (const CStockInfo& stock : Stocks()) {
     CStockInfo copy = stock;
     container.Add(copy);
   }
+  container.SetMap();
 }
+
+double ChangePercent(const CStockInfo& stock) { return double{stock.m_fClose} * 100 / stock.m_fLast - 100; }
 
 void BM_SortContainerByChangePercent(benchmark::State& state) {
   CStockContainer container;
@@ -63,12 +68,28 @@ void BM_SortContainerByChangePercent(benchmark::State& state) {
 }
 BENCHMARK(BM_SortContainerByChangePercent)->Unit(benchmark::kMicrosecond);
 
+void BM_StdSortOfStocksByPrecomputedKey(benchmark::State& state) {
+  struct Keyed {
+    double key;
+    CStockInfo stock;
+  };
+  std::vector<Keyed> keyed;
+  for (const CStockInfo& stock : Stocks()) keyed.push_back({ChangePercent(stock), stock});
+  std::vector<Keyed> sorted;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sorted = keyed;
+    state.ResumeTiming();
+    std::sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    benchmark::DoNotOptimize(sorted.front().stock.m_fClose);
+  }
+  state.SetItemsProcessed(state.iterations() * kStocks);
+}
+BENCHMARK(BM_StdSortOfStocksByPrecomputedKey)->Unit(benchmark::kMicrosecond);
+
 void BM_StdSortOfPrecomputedKeys(benchmark::State& state) {
   std::vector<std::pair<double, int>> keys;
-  for (int i = 0; i < kStocks; ++i) {
-    const CStockInfo& stock = Stocks()[static_cast<std::size_t>(i)];
-    keys.emplace_back(double{stock.m_fClose} * 100 / stock.m_fLast - 100, i);
-  }
+  for (int i = 0; i < kStocks; ++i) keys.emplace_back(ChangePercent(Stocks()[static_cast<std::size_t>(i)]), i);
   std::vector<std::pair<double, int>> sorted;
   for (auto _ : state) {
     state.PauseTiming();

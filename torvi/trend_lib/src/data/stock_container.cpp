@@ -428,7 +428,11 @@ BOOL CStockContainer::Sort(int variantId, BOOL ascending) {
     });
   }
   Reorder(order);
-  return SetMap();
+  // The same codes at new places: in an index that holds them all, with a table sized for
+  // them, each is set again where it is; any other index is made anew.
+  if (m_map.GetCount() != count || m_map.GetHashTableSize() < static_cast<UINT>(count)) return SetMap();
+  for (int i = 0; i < count; ++i) m_map.SetAt(ElementAt(i).GetStockCode(), IndexValue(i));
+  return TRUE;
 }
 
 int CStockContainer::SortFunction(const void* a, const void* b) {

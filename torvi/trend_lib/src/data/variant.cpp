@@ -349,8 +349,11 @@ bool IsNumberVariant(UINT id) {
 }
 
 int CompareVariantKeys(UINT id, const VariantKey& a, const VariantKey& b) {
-  if (a.has && !b.has) return 1;
-  if (!a.has) return b.has ? -1 : 0;
+  // A user expression can give NaN, which orders against nothing: it counts as no value.
+  const bool aHas = a.has && !std::isnan(a.value);
+  const bool bHas = b.has && !std::isnan(b.value);
+  if (aHas && !bHas) return 1;
+  if (!aHas) return bHas ? -1 : 0;
   if (id >= 33 && id <= 36 && (a.value < 0) != (b.value < 0)) return a.value < 0 ? 1 : -1;
   if (a.value > b.value) return 1;
   return a.value < b.value ? -1 : 0;

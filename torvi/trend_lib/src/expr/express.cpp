@@ -81,6 +81,8 @@ CTrvString CExpress::GetLastErrorMsg() {
 BOOL CExpress::PreCompile() {
   if (m_bNeedCompile) {
     for (WCHAR ch : {u'\t', u'\n', u'\r', u' ', u':'}) m_strExpress.Remove(ch);
+    // In the parser's case already, so that each evaluation can share the text.
+    m_strExpress.MakeUpper();
     m_bNeedCompile = FALSE;
   }
   return !m_strExpress.IsEmpty();
@@ -94,7 +96,7 @@ BOOL CExpress::InitParser() {
 
 // --- CIndex -----------------------------------------------------------------------------------
 
-CIndex::CIndex() : m_nID(-1) {}
+CIndex::CIndex() : m_nID(-1), m_bVarMapStale(TRUE) {}
 
 CIndex::CIndex(const CIndex& src) : CIndex() { *this = src; }
 
@@ -106,6 +108,8 @@ CIndex& CIndex::operator=(const CIndex& src) {
   m_strDescript = src.m_strDescript;
   m_strReserved = src.m_strReserved;
   m_adwVariant.Copy(src.m_adwVariant);
+  m_astrVariantVar.Copy(src.m_astrVariantVar);
+  m_bVarMapStale = TRUE;
   return *this;
 }
 
@@ -119,6 +123,8 @@ BOOL CIndex::SetNextID() {
 BOOL CIndex::PreCompile() {
   if (m_bNeedCompile) {
     m_adwVariant.RemoveAll();
+    m_astrVariantVar.RemoveAll();
+    m_bVarMapStale = TRUE;
     CTrvStringArray names;
     AfxGetVariantNameArray(names, FALSE);
     // A name inside a longer one ("涨幅%" in "五分钟涨幅%") must not be replaced first, or the
@@ -133,7 +139,9 @@ BOOL CIndex::PreCompile() {
     });
     for (UINT id : order) {
       const CTrvString variable = AfxGetVariantVarName(id);
-      if (!variable.IsEmpty() && m_strExpress.Replace(names[id], variable) > 0) m_adwVariant.Add(id);
+      if (variable.IsEmpty() || m_strExpress.Replace(names[id], variable) == 0) continue;
+      m_adwVariant.Add(id);
+      m_astrVariantVar.Add(variable);
     }
   }
   return CExpress::PreCompile();
@@ -142,15 +150,18 @@ BOOL CIndex::PreCompile() {
 BOOL CIndex::InitParser(CStockInfo& stock, int* missing) {
   if (missing != nullptr) *missing = 0;
   m_parser.SetParserString(m_strExpress);
-  m_parser.InitVarMap(79);
+  // The same columns give the same variables: only their values change from stock to stock.
+  if (m_bVarMapStale) {
+    m_parser.InitVarMap(79);
+    m_bVarMapStale = FALSE;
+  }
   for (int i = 0; i < m_adwVariant.GetSize(); ++i) {
-    const UINT id = m_adwVariant[i];
     double value = 1.0;
-    if (!AfxGetVariantValue(id, stock, &value, nullptr)) {
+    if (!AfxGetVariantValue(m_adwVariant[i], stock, &value, nullptr)) {
       value = 1.0;
       if (missing != nullptr) *missing = 1;
     }
-    m_parser.AddVar(value, AfxGetVariantVarName(id));
+    m_parser.AddVar(value, m_astrVariantVar[i]);
   }
   return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "win32/tchar.h"
 
@@ -18,6 +19,8 @@ struct VarRecord {
 };
 
 bool IsDigit(WCHAR ch) { return ch >= u'0' && ch <= u'9'; }
+bool IsLower(WCHAR ch) { return ch >= u'a' && ch <= u'z'; }
+bool HasLower(std::u16string_view text) { return std::any_of(text.begin(), text.end(), IsLower); }
 bool IsLetter(WCHAR ch) { return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'); }
 bool IsInside(double x, double low, double high) { return x >= low && x <= high; }
 
@@ -78,35 +81,65 @@ void CMathParser::ClearVarMap() {
 
 void CMathParser::AddVar(double value, LPCWSTR name) {
   if (name == nullptr || name[0] == 0) return;
-  CTrvString key(name);
-  key.MakeUpper();
+  CTrvString upper;
+  LPCWSTR key = name;
+  if (HasLower(name)) {
+    upper = name;
+    upper.MakeUpper();
+    key = upper;
+  }
+  void* present = nullptr;
+  if (m_pVarMap->Lookup(key, present)) {
+    static_cast<VarRecord*>(present)->value = value;
+    return;
+  }
   auto* record = new VarRecord{value, {}};
-  std::copy_n(static_cast<LPCWSTR>(key), std::min(key.GetLength(), 63), record->name);
-  void*& slot = (*m_pVarMap)[key];
-  delete static_cast<VarRecord*>(slot);
-  slot = record;
+  std::copy_n(key, std::min<std::size_t>(wcslen(key), 63), record->name);
+  m_pVarMap->SetAt(key, record);
 }
 
 BOOL CMathParser::GetVar(LPCWSTR name, double& value) const {
   if (m_pVarMap->IsEmpty() || name == nullptr || name[0] == 0) return FALSE;
-  CTrvString key(name);
-  key.MakeUpper();
+  CTrvString upper;
+  if (HasLower(name)) {
+    upper = name;
+    upper.MakeUpper();
+    name = upper;
+  }
   void* record = nullptr;
-  if (!m_pVarMap->Lookup(key, record)) return FALSE;
+  if (!m_pVarMap->Lookup(name, record)) return FALSE;
   value = static_cast<VarRecord*>(record)->value;
   return TRUE;
 }
 
-BOOL CMathParser::IsFunc(const CTrvString& name) {
-  static constexpr const char16_t* kFunctions[] = {u"ABS",   u"ATAN", u"COS",   u"EXP", u"LN",
-                                                   u"ROUND", u"SIN",  u"SQRT",  u"SQR", u"TRUNC",
-                                                   u"NOT",   u"BOOL", u"SGN"};
-  return std::any_of(std::begin(kFunctions), std::end(kFunctions),
-                     [&name](const char16_t* function) { return name == function; });
+namespace {
+
+bool IsFunctionName(std::u16string_view name) {
+  static constexpr std::u16string_view kFunctions[] = {u"ABS",   u"ATAN", u"COS",  u"EXP", u"LN",
+                                                       u"ROUND", u"SIN",  u"SQRT", u"SQR", u"TRUNC",
+                                                       u"NOT",   u"BOOL", u"SGN"};
+  return std::find(std::begin(kFunctions), std::end(kFunctions), name) != std::end(kFunctions);
+}
+
+}  // namespace
+
+BOOL CMathParser::IsFunc(const CTrvString& name) { return IsFunctionName(name.View()); }
+
+LPCWSTR CMathParser::TokenText(WCHAR (&room)[64], CTrvString& longer, int first, int end) const {
+  const int length = end - first;
+  if (length < 64) {
+    std::copy_n(static_cast<LPCWSTR>(m_strInput) + first, length, room);
+    room[length] = 0;
+    return room;
+  }
+  longer = m_strInput.Mid(first, length);
+  return longer;
 }
 
 BOOL CMathParser::IsVar(double& value) {
-  return GetVar(m_strInput.Mid(m_nTokenStart, m_nPosition - m_nTokenStart), value);
+  WCHAR room[64];
+  CTrvString longer;
+  return GetVar(TokenText(room, longer, m_nTokenStart, m_nPosition), value);
 }
 
 void CMathParser::NextToken() {
@@ -145,9 +178,10 @@ void CMathParser::NextToken() {
       if (end < length && (m_strInput[end] == u'+' || m_strInput[end] == u'-')) ++end;
       for (int exponent = 0; exponent < 4 && end < length && IsDigit(m_strInput[end]); ++exponent) ++end;
     }
-    CTrvString number = m_strInput.Mid(m_nPosition, end - m_nPosition);
-    if (number[0] == u'.') number = u'0' + number;
-    m_CurrToken.value = _wtof(number);
+    // A leading point reads as "0.", which the conversion takes as it stands.
+    WCHAR room[64];
+    CTrvString longer;
+    m_CurrToken.value = _wtof(TokenText(room, longer, m_nPosition, end));
     m_nTokenType = tokenNum;
     m_nTokenLen = static_cast<WORD>(end - m_nPosition);
     m_nPosition = static_cast<WORD>(end);
@@ -156,19 +190,19 @@ void CMathParser::NextToken() {
   if (IsLetter(ch)) {
     int end = m_nPosition;
     while (end < length && (IsLetter(m_strInput[end]) || IsDigit(m_strInput[end]) || m_strInput[end] == u'_')) ++end;
-    const CTrvString name = m_strInput.Mid(m_nPosition, end - m_nPosition);
+    const std::u16string_view name = m_strInput.View().substr(m_nPosition, end - m_nPosition);
     m_nPosition = static_cast<WORD>(end);
-    if (IsFunc(name)) {
-      m_CurrToken.text = name;
+    if (IsFunctionName(name)) {
+      m_CurrToken.text = CTrvString(name.data(), static_cast<int>(name.size()));
       m_nTokenType = tokenFunc;
-      m_nTokenLen = static_cast<WORD>(name.GetLength());
+      m_nTokenLen = static_cast<WORD>(name.size());
     } else if (name == u"MOD") {
       m_nTokenType = tokenMODU;
       m_nTokenLen = 3;
     } else if (double value = 0; IsVar(value)) {
       m_CurrToken.value = value;
       m_nTokenType = tokenNum;
-      m_nTokenLen = static_cast<WORD>(name.GetLength());
+      m_nTokenLen = static_cast<WORD>(name.size());
     }
     return;
   }
@@ -190,18 +224,17 @@ void CMathParser::Push(const token_rec_t& token) {
   m_pStack[++m_nStackTop] = token;
 }
 
-void CMathParser::Pop(token_rec_t& token) {
-  if (m_nStackTop < 0) {
-    token = token_rec_t{};
+void CMathParser::Shift(WORD state) {
+  if (m_nStackTop >= kStackSize - 1) {
+    m_nErrorCode = 1;
     return;
   }
-  token = m_pStack[m_nStackTop--];
-}
-
-void CMathParser::Shift(WORD state) {
-  m_CurrToken.state = state;
-  Push(m_CurrToken);
-  if (m_nErrorCode == 0) NextToken();
+  // Only a function's entry needs the name; the others keep their slot's old text.
+  token_rec_t& entry = m_pStack[++m_nStackTop];
+  entry.state = state;
+  entry.value = m_CurrToken.value;
+  if (state == 11) entry.text = m_CurrToken.text;
+  NextToken();
 }
 
 double CMathParser::Round(double value) { return std::ceil(value - 0.5); }
@@ -258,54 +291,39 @@ double CMathParser::ApplyFunction(const CTrvString& name, double x) {
 }
 
 void CMathParser::Reduce(WORD rule) {
-  token_rec_t a, b, op, close;
-  double value = 0;
-  switch (rule) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 7:
-    case 100:
-      Pop(b);
-      Pop(op);
-      Pop(a);
-      break;
-    case 9:
-      Pop(b);
-      Pop(op);
-      break;
-    case 14:
-    case 16:
-      Pop(close);
-      Pop(b);
-      Pop(op);
-      if (rule == 16) Pop(a);
-      break;
-    default:
-      Pop(b);
-      break;
+  int entries = 1;
+  if (rule == 1 || rule == 2 || rule == 4 || rule == 5 || rule == 7 || rule == 14 || rule == 100) entries = 3;
+  if (rule == 9) entries = 2;
+  if (rule == 16) entries = 4;
+  if (m_nStackTop + 1 < entries) {
+    m_nErrorCode = 4;
+    return;
   }
+  // The rule's entries, read where they lie: e[0] is the deepest.
+  const token_rec_t* e = m_pStack + (m_nStackTop - entries + 1);
+  const double a = e[0].value;
+  const double b = entries >= 3 ? e[2].value : e[entries - 1].value;
+  double value = a;
   switch (rule) {
     case 1:
-      value = a.value + b.value;
+      value = a + b;
       break;
     case 2:
-      value = a.value - b.value;
+      value = a - b;
       break;
     case 4:
-      value = a.value * b.value;
+      value = a * b;
       break;
     case 5:
-      if (std::fabs(b.value) < kTiny) {
+      if (std::fabs(b) < kTiny) {
         m_nErrorCode = 8;
         return;
       }
-      value = a.value / b.value;
+      value = a / b;
       break;
     case 7: {
       // exp(ln(a) * b): a negative base, and 0 to any power, fall outside the range.
-      const double power = a.value < 0 ? NAN : std::log(a.value) * b.value;
+      const double power = a < 0 ? NAN : std::log(a) * b;
       if (!IsInside(power, -kExpLimit, kExpLimit)) {
         m_nErrorCode = 8;
         return;
@@ -314,28 +332,32 @@ void CMathParser::Reduce(WORD rule) {
       break;
     }
     case 9:
-      value = -b.value;
+      value = -b;
+      break;
+    case 14:
+      value = e[1].value;
       break;
     case 16:
-      value = ApplyFunction(a.text, b.value);
+      value = ApplyFunction(e[0].text, e[2].value);
       if (m_nErrorCode != 0) return;
       break;
     case 100: {
-      const double divisor = Round(b.value);
-      if (std::fabs(b.value) < kTiny || divisor == 0) {
+      const double divisor = Round(b);
+      if (std::fabs(b) < kTiny || divisor == 0) {
         m_nErrorCode = 8;
         return;
       }
-      value = std::fmod(Round(a.value), divisor);
+      value = std::fmod(Round(a), divisor);
       break;
     }
     default:
-      value = b.value;
       break;
   }
-  m_CurrToken.value = value;
-  m_CurrToken.state = GotoState(rule);
-  Push(m_CurrToken);
+  m_nStackTop -= entries;
+  const WORD state = GotoState(rule);
+  token_rec_t& result = m_pStack[++m_nStackTop];
+  result.state = state;
+  result.value = value;
 }
 
 void CMathParser::ActOnOperand() {
@@ -437,7 +459,7 @@ void CMathParser::Parse() {
     m_nErrorCode = 1;
     return;
   }
-  m_strInput.MakeUpper();
+  if (HasLower(m_strInput.View())) m_strInput.MakeUpper();
   Push(token_rec_t{});
   NextToken();
   while (m_nErrorCode == 0) {

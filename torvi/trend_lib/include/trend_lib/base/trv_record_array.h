@@ -23,9 +23,8 @@ class TrvRecordArray : public TrvArrayCore<T, true> {
   TrvRecordArray(TrvRecordArray&& src) noexcept : TrvArrayCore<T, true>() { Swap(src); }
   TrvRecordArray& operator=(TrvRecordArray&& src) noexcept {
     if (this != &src) {
-      TrvRecordArray emptied;
+      this->RemoveAll();
       Swap(src);
-      src.Swap(emptied);
     }
     return *this;
   }

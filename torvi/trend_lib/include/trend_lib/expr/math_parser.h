@@ -9,7 +9,8 @@
 //   5 a function name without "(";           6 a bracket does not close;
 //   8 a calculation error (division by nearly 0, a negative base, a function outside its
 //     domain) or "!" where an operand is expected.
-// Names of functions and variables ignore case. Not thread-safe.
+// Names of functions and variables ignore case. Not thread-safe. Evaluating the same text again
+// with new values of the same variables allocates nothing.
 #pragma once
 
 #include "trend_lib/base/trv_map.h"
@@ -70,7 +71,6 @@ class CMathParser {
   // Looks the identifier of the current token up; its value when known.
   BOOL IsVar(double& value);
   void Push(const token_rec_t& token);
-  void Pop(token_rec_t& token);
   void Shift(WORD state);
   void Reduce(WORD rule);
   WORD GotoState(WORD rule) const;
@@ -92,6 +92,8 @@ class CMathParser {
  private:
   void Act(WORD state);
   void ActOnOperand();
+  // The text of the current token, terminated, in `room` when it fits there.
+  LPCWSTR TokenText(WCHAR (&room)[64], CTrvString& longer, int first, int end) const;
   // The value of rule 16: the function `name` of x, or 0 with error 8.
   double ApplyFunction(const CTrvString& name, double x);
 };
