@@ -1,5 +1,8 @@
 #include "testsupport/client_module_for_testing.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "testsupport/broker_for_testing.h"
@@ -34,8 +37,13 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
 
 ::testing::AssertionResult ClientModuleForTesting::LogOnTo(int state, const std::string& account) {
   login_event_.set_account(account);
+  const std::size_t before = login_event_.states().size();
   delegate()->Logon();
-  if (PumpUntil([&] { return login_event_.HasState(state); })) return ::testing::AssertionSuccess();
+  const auto reached = [&] {
+    const std::vector<int> states = login_event_.states();
+    return std::find(states.begin() + static_cast<std::ptrdiff_t>(before), states.end(), state) != states.end();
+  };
+  if (PumpUntil(reached)) return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   failure << "no sign-on state " << state << "; states:";
   for (int seen : login_event_.states()) failure << " " << seen;
@@ -45,6 +53,7 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
 ::testing::AssertionResult ClientModuleForTesting::SignOn(const BrokerForTesting& broker, const std::string& login,
                                                           const std::string& password, const std::string& account) {
   SetSignOn(broker, login, password);
+  CCommData::GetInstance()->SetCurAccountID("");
   ::testing::AssertionResult logged_on = LogOnTo(kStateLoggedOn, account);
   if (!logged_on) return logged_on;
   // The completion reaches the REQUEST thread after state 7.

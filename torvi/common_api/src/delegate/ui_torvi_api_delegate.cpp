@@ -158,10 +158,10 @@ void UITorviApiDelegate::HandleLogon(const std::string& session_code, const std:
 }
 
 void UITorviApiDelegate::DoHandleLogon(const std::string& session_code, const std::string& account_id) {
-  CCommData::GetInstance()->SetCurAccountID(account_id.c_str());
-  if (CTorviApi* api = trade_session_->GetReqAPI()) api->register_system_status_push(1);
   // The data-feed, K-line and report sessions, each of which reports its own progress.
   common_api::GetPendingParts().ConnectSecondarySessions(session_code);
+  CCommData::GetInstance()->SetCurAccountID(account_id.c_str());
+  if (CTorviApi* api = trade_session_->GetReqAPI()) api->register_system_status_push(1);
 }
 
 void UITorviApiDelegate::LogOff(RequestLogoffField* field) {

@@ -37,7 +37,8 @@ class ClientModuleForTesting {
   // The data cache's sign-on: `login` (UTF-8, as the broker's seed spells it) and
   // `password` on the broker's trade port, no device registration, no proxy.
   static void SetSignOn(const BrokerForTesting& broker, const std::string& login, const std::string& password);
-  // Starts a logon that chooses `account` and waits, pumping, for sign-on state `state`.
+  // Starts a logon that chooses `account` and waits, pumping, until it reports sign-on state
+  // `state`.
   ::testing::AssertionResult LogOnTo(int state, const std::string& account = "A1");
   // SetSignOn, then a logon to the end of the trade session's part: state 7 and the
   // current account set.
