@@ -74,8 +74,12 @@ UITorviApiDelegate* UITorviApiDelegate::GetInstance() {
 }
 
 void UITorviApiDelegate::DestroyInstance(void*) {
-  std::lock_guard<std::mutex> hold(g_instance_lock);
-  delete g_instance.exchange(nullptr);
+  UITorviApiDelegate* instance = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(g_instance_lock);
+    instance = g_instance.exchange(nullptr);
+  }
+  delete instance;
 }
 
 void UITorviApiDelegate::DestroyInstanceForTesting() { DestroyInstance(nullptr); }

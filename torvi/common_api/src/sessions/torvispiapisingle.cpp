@@ -230,8 +230,9 @@ void CTorviSpiAPISingle::HandleError(korvane::net::Error) {
 }
 
 void CTorviSpiAPISingle::HandleDisconnect(korvane::net::Error code) {
-  if (!Delivering() || code == korvane::net::OK) return;
-  ContextAPIDelegate::s_ptr->PostTaskToMainThread(
+  ContextAPIDelegate* delegate = ContextAPIDelegate::s_ptr;
+  if (!Delivering() || code == korvane::net::OK || !delegate) return;
+  delegate->PostTaskToMainThread(
       FROM_HERE, base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
 }
 

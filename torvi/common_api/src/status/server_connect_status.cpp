@@ -36,8 +36,11 @@ boost::signals2::scoped_connection ServerConnectStatus::RegisterStatusCallback(
 
 void PostServerStatusChange(ServerConnectStatus::ServerType type,
                             ServerConnectStatus::ServerStatus status) {
-  ContextAPIDelegate::s_ptr->PostTaskToMainThread(
-      FROM_HERE, base::Bind(&ServerConnectStatus::SetServerStatus,
-                            base::Unretained(UITorviApiDelegate::GetInstance()->GetServerConnectStatus()),
-                            type, status));
+  // The registered delegate, not GetInstance: a session's last callbacks may come while the
+  // delegate is being destroyed, and must not make a new one.
+  auto* delegate = static_cast<UITorviApiDelegate*>(ContextAPIDelegate::s_ptr);
+  if (!delegate) return;
+  delegate->PostTaskToMainThread(FROM_HERE, base::Bind(&ServerConnectStatus::SetServerStatus,
+                                                       base::Unretained(delegate->GetServerConnectStatus()),
+                                                       type, status));
 }
