@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <future>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
+#include "concurrent_calls.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/wnd.h"
 #include "program_strings.h"
@@ -21,20 +20,9 @@
 namespace {
 
 TEST(CommDataTest, ConcurrentFirstCallsShareTheOneInstance) {
-  std::promise<void> go;
-  std::shared_future<void> start = go.get_future().share();
-  std::vector<std::future<CCommData*>> answers;
-  for (int i = 0; i < 4; ++i) {
-    answers.push_back(std::async(std::launch::async, [start] {
-      start.wait();
-      return CCommData::GetInstance();
-    }));
-  }
-  go.set_value();
-  std::set<CCommData*> distinct;
-  for (auto& answer : answers) distinct.insert(answer.get());
-  ASSERT_EQ(1u, distinct.size());
-  EXPECT_EQ(CCommData::m_pCommData, *distinct.begin());
+  const std::set<void*> answers = AnswersToConcurrentCalls(&CCommData::GetInstance);
+  ASSERT_EQ(1u, answers.size());
+  EXPECT_EQ(CCommData::m_pCommData, *answers.begin());
 }
 
 // A text of `length` characters over capitals, digits, punctuation and Chinese.

@@ -5,14 +5,13 @@
 
 #include <boost/make_shared.hpp>
 
-#include <future>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "common_api/broadcast_manage2.h"
 #include "common_api/module_exports.h"
 #include "common_api/req_task_manage.h"
+#include "concurrent_calls.h"
 #include "config_store/cfg_manager.h"
 #include "pending_parts_recorder.h"
 #include "testsupport/context_delegate_for_testing.h"
@@ -22,28 +21,10 @@ namespace {
 
 using testsupport::FunctionTask;
 
-// What `getter` answers to many threads that ask at the same moment, for the first time.
-template <class Getter>
-std::set<void*> AnswersToConcurrentFirstCalls(Getter getter) {
-  std::promise<void> go;
-  std::shared_future<void> start = go.get_future().share();
-  std::vector<std::future<void*>> answers;
-  for (int i = 0; i < 8; ++i) {
-    answers.push_back(std::async(std::launch::async, [start, getter] {
-      start.wait();
-      return static_cast<void*>(getter());
-    }));
-  }
-  go.set_value();
-  std::set<void*> distinct;
-  for (auto& answer : answers) distinct.insert(answer.get());
-  return distinct;
-}
-
 TEST(ModuleExportsTest, ConcurrentFirstCallsOfAQueueGetterShareOneQueue) {
   for (ITaskManage* (*getter)() : {&GetReqTaskManageInstance, &GetAPITaskManageInstance, &GetDFTaskManageInstance,
                                    &GetDFTickerTaskManageInstance}) {
-    const std::set<void*> answers = AnswersToConcurrentFirstCalls(getter);
+    const std::set<void*> answers = AnswersToConcurrentCalls(getter);
     ASSERT_EQ(1u, answers.size());
     EXPECT_NE(nullptr, *answers.begin());
     EXPECT_EQ(*answers.begin(), getter());
@@ -53,7 +34,7 @@ TEST(ModuleExportsTest, ConcurrentFirstCallsOfAQueueGetterShareOneQueue) {
 }
 
 TEST(ModuleExportsTest, TheBroadcastFacadeIsOneAddress) {
-  const std::set<void*> answers = AnswersToConcurrentFirstCalls(&GetBroadcastManageInstance2);
+  const std::set<void*> answers = AnswersToConcurrentCalls(&GetBroadcastManageInstance2);
   ASSERT_EQ(1u, answers.size());
   EXPECT_NE(nullptr, *answers.begin());
   EXPECT_EQ(*answers.begin(), GetBroadcastManageInstance2());

@@ -19,6 +19,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
 #include "common_api/ui_torvi_api_delegate.h"
+#include "concurrent_calls.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -36,20 +37,10 @@ using testsupport::MakeClosure;
 using testsupport::PumpUntil;
 
 TEST(UITorviApiDelegateTest, ConcurrentFirstCallersShareTheOneRegisteredDelegate) {
-  std::promise<void> go;
-  std::shared_future<void> start = go.get_future().share();
-  std::vector<std::future<UITorviApiDelegate*>> answers;
-  for (int i = 0; i < 8; ++i) {
-    answers.push_back(std::async(std::launch::async, [start] {
-      start.wait();
-      return UITorviApiDelegate::GetInstance();
-    }));
-  }
-  go.set_value();
-  std::set<UITorviApiDelegate*> distinct;
-  for (auto& answer : answers) distinct.insert(answer.get());
-  ASSERT_EQ(1u, distinct.size());
-  EXPECT_EQ(static_cast<ContextAPIDelegate*>(*distinct.begin()), ContextAPIDelegate::s_ptr);
+  const std::set<void*> answers = AnswersToConcurrentCalls(&UITorviApiDelegate::GetInstance);
+  ASSERT_EQ(1u, answers.size());
+  EXPECT_EQ(static_cast<ContextAPIDelegate*>(UITorviApiDelegate::GetInstance()), ContextAPIDelegate::s_ptr);
+  EXPECT_EQ(*answers.begin(), UITorviApiDelegate::GetInstance());
   UITorviApiDelegate::DestroyInstanceForTesting();
   EXPECT_EQ(nullptr, ContextAPIDelegate::s_ptr);
 }
@@ -205,30 +196,40 @@ TEST(UITorviApiDelegateTest, ARequestThatFailsToSendIsDeliveredOnceOnTheRequestT
   EXPECT_EQ(module.delegate()->thread_for_testing(TorviProcessThread::REQUEST)->thread_id(), record.threads[0]);
 }
 
-// The message boxes shown, answered OK.
-struct ShownBoxes {
-  std::mutex lock;
-  std::vector<win32::ModalRequest> boxes;
-  std::vector<win32::ModalRequest> Snapshot() {
-    std::lock_guard<std::mutex> hold(lock);
-    return boxes;
+// Answers every message box OK and keeps what it showed; it may be shown on any thread.
+class BoxRecorder {
+ public:
+  BoxRecorder()
+      : responder_([this](const win32::ModalRequest& request) {
+          std::lock_guard<std::mutex> hold(lock_);
+          boxes_.push_back(request);
+          return win32::ModalReply::End(IDOK);
+        }) {}
+  std::vector<win32::ModalRequest> boxes() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return boxes_;
   }
+
+ private:
+  std::mutex lock_;
+  std::vector<win32::ModalRequest> boxes_;
+  win32::testing::ScopedModalResponder responder_;
+};
+
+// A request whose send fails and whose callback throws API error 46, counted as it goes.
+struct FailedRequest {
+  FailedRequest() { SendFailingRequest(46, &record, &deletions, &visitor); }
+  CallbackRecord record;
+  std::atomic<int> deletions{0};
+  int visitor = 0;
 };
 
 TEST(UITorviApiDelegateTest, AnApiErrorBeforeTheMainFrameExistsShowsItsNumberInABox) {
   ClientModuleForTesting module(/*cache_main_window=*/false);
-  ShownBoxes shown;
-  win32::testing::ScopedModalResponder responder([&shown](const win32::ModalRequest& request) {
-    std::lock_guard<std::mutex> hold(shown.lock);
-    shown.boxes.push_back(request);
-    return win32::ModalReply::End(IDOK);
-  });
-  CallbackRecord record;
-  std::atomic<int> deletions{0};
-  int visitor = 0;
-  SendFailingRequest(46, &record, &deletions, &visitor);
-  ASSERT_TRUE(PumpUntil([&] { return deletions.load() == 1; }));
-  const std::vector<win32::ModalRequest> boxes = shown.Snapshot();
+  BoxRecorder shown;
+  FailedRequest request;
+  ASSERT_TRUE(PumpUntil([&] { return request.deletions.load() == 1; }));
+  const std::vector<win32::ModalRequest> boxes = shown.boxes();
   ASSERT_EQ(1u, boxes.size());
   EXPECT_EQ(win32::ModalKind::kMessageBox, boxes[0].kind);
   EXPECT_EQ(u"Erro:46", boxes[0].caption);
@@ -240,20 +241,12 @@ TEST(UITorviApiDelegateTest, AnApiErrorBeforeTheMainFrameExistsShowsItsNumberInA
 
 TEST(UITorviApiDelegateTest, AnApiErrorOnceTheMainFrameExistsIsPostedToIt) {
   ClientModuleForTesting module(/*cache_main_window=*/true);
-  ShownBoxes shown;
-  win32::testing::ScopedModalResponder responder([&shown](const win32::ModalRequest& request) {
-    std::lock_guard<std::mutex> hold(shown.lock);
-    shown.boxes.push_back(request);
-    return win32::ModalReply::End(IDOK);
-  });
-  CallbackRecord record;
-  std::atomic<int> deletions{0};
-  int visitor = 0;
-  SendFailingRequest(46, &record, &deletions, &visitor);
+  BoxRecorder shown;
+  FailedRequest request;
   ASSERT_TRUE(PumpUntil([&] { return module.main_window().CountOf(kWmApiError) == 1; }));
   EXPECT_EQ(46u, module.main_window().messages().back().wparam);
-  EXPECT_EQ(1, deletions.load());
-  EXPECT_TRUE(shown.Snapshot().empty());
+  EXPECT_EQ(1, request.deletions.load());
+  EXPECT_TRUE(shown.boxes().empty());
 }
 
 TEST(UITorviApiDelegateTest, TheExchangeStatusPushReachesTheCacheOnTheDataFeedThread) {
