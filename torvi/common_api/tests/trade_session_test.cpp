@@ -27,6 +27,7 @@
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/logon_records.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/tchar.h"
 
@@ -98,7 +99,7 @@ TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithThe
   ASSERT_TRUE(SignOn(testsupport::kTrader, testsupport::kTraderPassword, "A2"));
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
   EXPECT_STREQ("A2", logon.AccountID);
-  EXPECT_EQ(0, logon.FirstLogon);
+  EXPECT_EQ(0, Value(logon.FirstLogon));
   EXPECT_NE(0u, CCommData::GetInstance()->GetTodayDate()) << logon.LogonTime;
   EXPECT_EQ(std::vector<int>{kStateLoggedOn}, login_event().states());
   EXPECT_EQ(1, session().isLogin());

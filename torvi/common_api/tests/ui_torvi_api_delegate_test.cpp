@@ -196,23 +196,30 @@ TEST(UITorviApiDelegateTest, ARequestThatFailsToSendIsDeliveredOnceOnTheRequestT
   EXPECT_EQ(module.delegate()->thread_for_testing(TorviProcessThread::REQUEST)->thread_id(), record.threads[0]);
 }
 
-// Answers every message box OK and keeps what it showed; it may be shown on any thread.
+// Answers every message box OK and keeps what it showed.
 class BoxRecorder {
  public:
   BoxRecorder()
       : responder_([this](const win32::ModalRequest& request) {
           std::lock_guard<std::mutex> hold(lock_);
           boxes_.push_back(request);
+          threads_.push_back(std::this_thread::get_id());
           return win32::ModalReply::End(IDOK);
         }) {}
   std::vector<win32::ModalRequest> boxes() {
     std::lock_guard<std::mutex> hold(lock_);
     return boxes_;
   }
+  // The threads the boxes were shown on.
+  std::vector<std::thread::id> threads() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return threads_;
+  }
 
  private:
   std::mutex lock_;
   std::vector<win32::ModalRequest> boxes_;
+  std::vector<std::thread::id> threads_;
   win32::testing::ScopedModalResponder responder_;
 };
 
@@ -228,7 +235,8 @@ TEST(UITorviApiDelegateTest, AnApiErrorBeforeTheMainFrameExistsShowsItsNumberInA
   ClientModuleForTesting module(/*cache_main_window=*/false);
   BoxRecorder shown;
   FailedRequest request;
-  ASSERT_TRUE(PumpUntil([&] { return request.deletions.load() == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return !shown.boxes().empty(); }));
+  EXPECT_EQ(1, request.deletions.load());
   const std::vector<win32::ModalRequest> boxes = shown.boxes();
   ASSERT_EQ(1u, boxes.size());
   EXPECT_EQ(win32::ModalKind::kMessageBox, boxes[0].kind);
@@ -236,6 +244,7 @@ TEST(UITorviApiDelegateTest, AnApiErrorBeforeTheMainFrameExistsShowsItsNumberInA
   EXPECT_EQ(u"ErroNO: 46", boxes[0].text);
   EXPECT_EQ(nullptr, boxes[0].owner);
   EXPECT_EQ(static_cast<UINT>(MB_OK), boxes[0].flags & 0xF);
+  EXPECT_EQ(std::vector<std::thread::id>{std::this_thread::get_id()}, shown.threads()) << "shown on the UI thread";
   EXPECT_EQ(0, module.main_window().CountOf(kWmApiError));
 }
 

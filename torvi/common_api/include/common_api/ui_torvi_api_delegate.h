@@ -16,7 +16,7 @@
 // ShutdownThreadsAndClearUp it serves the messages workers send it, so a worker inside 3237
 // never deadlocks the shutdown. An API error a handle's callback throws (CAPIException)
 // never escapes DoAPIRequest or DoAPIRespond: it becomes message 19033 to the data cache's
-// main window, or a message box before that window exists.
+// main window, or, before that window exists, a message box on the UI thread.
 #ifndef COMMON_API_UI_TORVI_API_DELEGATE_H_
 #define COMMON_API_UI_TORVI_API_DELEGATE_H_
 

@@ -30,17 +30,25 @@ std::mutex g_instance_lock;
 std::atomic<UITorviApiDelegate*> g_instance{nullptr};
 bool g_destruction_registered = false;
 
+void ShowApiErrorBox(const CString& text, int error_no) {
+  CString caption;
+  caption.Format(u"Erro:%d", error_no);
+  MessageBox(nullptr, text, caption, MB_OK);
+}
+
 // An API error a callback raised: the main frame shows the server's text for it; before the
-// frame exists, a box says the number.
+// frame exists, a box says the number. The box belongs to the UI thread, as every window
+// does: the worker that caught the error goes on at once.
 void ReportApiError(CAPIException* error) {
-  if (CWnd* main_window = CCommData::GetInstance()->GetMainWnd()) {
-    PostMessage(main_window->GetSafeHwnd(), kWmApiError, static_cast<WPARAM>(error->GetErrorNo()), 0);
-  } else {
-    CString caption;
-    caption.Format(u"Erro:%d", error->GetErrorNo());
-    MessageBox(nullptr, error->GetErrorText(), caption, MB_OK);
-  }
+  const int error_no = error->GetErrorNo();
+  const CString text = error->GetErrorText();
   error->Delete();
+  if (CWnd* main_window = CCommData::GetInstance()->GetMainWnd()) {
+    PostMessage(main_window->GetSafeHwnd(), kWmApiError, static_cast<WPARAM>(error_no), 0);
+    return;
+  }
+  if (!TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE, base::Bind(&ShowApiErrorBox, text, error_no)))
+    ShowApiErrorBox(text, error_no);
 }
 
 template <class Delivery>
