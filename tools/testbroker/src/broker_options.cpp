@@ -45,6 +45,16 @@ Setter NonNegative(Number BrokerOptions::*field) {
   };
 }
 
+template <class Number>
+Setter Positive(Number BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    Number value{};
+    if (!ParseNumber(text, &value) || value <= 0) return false;
+    options->*field = value;
+    return true;
+  };
+}
+
 template <class Fault>
 struct FaultName {
   const char* name;
@@ -140,6 +150,10 @@ const std::vector<OptionEntry>& Entries() {
        Choice(&BrokerOptions::upgrade_fault, kUpgradeFaults)},
       {"upgrade-drop-after-bytes", "drop an upgrade connection after this many data bytes",
        NonNegative(&BrokerOptions::upgrade_drop_after_bytes)},
+      {"upgrade-chunk-bytes", "the largest chunk of an item over 102400 bytes (default 65536)",
+       Positive(&BrokerOptions::upgrade_chunk_bytes)},
+      {"upgrade-batch-log", "make the upgrade's batch files scripts that log their runs to this file",
+       Text(&BrokerOptions::upgrade_batch_log)},
   };
   return entries;
 }

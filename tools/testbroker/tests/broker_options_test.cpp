@@ -15,7 +15,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   ASSERT_TRUE(ParseBrokerOptions({"--trade-port=9001", "--data-feed-port=0", "--seed=/tmp/seed.xml",
                                   "--cert=/c.pem", "--key=/k.pem", "--price-rate=12.5", "--random-seed=7",
                                   "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
-                                  "--reject-logon=9906", "--malformed-frame-after=3"},
+                                  "--reject-logon=9906", "--malformed-frame-after=3", "--upgrade-chunk-bytes=100000",
+                                  "--upgrade-batch-log=/tmp/batches.log"},
                                  &options, &error))
       << error;
   EXPECT_EQ(9001, options.trade_port);
@@ -30,6 +31,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_EQ(40, options.reply_delay_ms);
   EXPECT_EQ(9906, options.reject_logon_error);
   EXPECT_EQ(3, options.malformed_frame_after);
+  EXPECT_EQ(100000, options.upgrade_chunk_bytes);
+  EXPECT_EQ("/tmp/batches.log", options.upgrade_batch_log);
 }
 
 TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
@@ -42,6 +45,7 @@ TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
       {"--price-rate=-1", "bad value for --price-rate"},
       {"--log-level=3", "bad value for --log-level"},
       {"--seed=", "bad value for --seed"},
+      {"--upgrade-chunk-bytes=0", "bad value for --upgrade-chunk-bytes"},
       {"--colour=blue", "unknown option --colour"},
       {"trade-port=1", "expected --name=value"},
       {"--trade-port", "expected --name=value"},

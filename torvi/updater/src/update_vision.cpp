@@ -85,6 +85,10 @@ void CUpdateVision::Trace(const std::string& event) {
   if (trace_) trace_(event);
 }
 
+void CUpdateVision::SetStep(int step) {
+  if (install_step_.exchange(step) != step) Trace("step " + std::to_string(step));
+}
+
 void CUpdateVision::PostToMain(UINT message, WPARAM wparam) {
   PostThreadMessageW(options_.main_thread, message, wparam, 0);
 }
@@ -230,7 +234,8 @@ void CUpdateVision::SendFileData(const UpgradeRecord& record) {
 }
 
 void CUpdateVision::SendPackageData(int type, const PackageRecord& record, std::uint32_t held) {
-  SendRequest(type, PackageBody({record.name, record.version, record.size}, held), record.name);
+  SendRequest(type, PackageBody({record.name, record.version, record.size}, held),
+              record.name + " " + std::to_string(held));
 }
 
 void CUpdateVision::FirstRequest() {

@@ -117,6 +117,7 @@ void CUpdateVision::OnFileChunk(const UpgradeChunk& chunk) {
   if (chunk.length > 0) std::memcpy(open->second.view + copied, chunk.data, chunk.length);
   open->second.copied += chunk.length;
   received_ += chunk.length;
+  Trace("chunk " + chunk.name + " " + std::to_string(chunk.end));
   if (chunk.end == chunk.size) {
     CloseFile(&open->second);
     open_.erase(open);
@@ -309,9 +310,10 @@ void CUpdateVision::OnMainPackageChunk(const UpgradeChunk& chunk) {
     return FailDownload(kUpdateEndProtocol);
   }
   if (!AppendChunk(chunk, download.received)) return FailDownload(kUpdateEndDownloadFailed);
-  install_step_ = 1;
+  SetStep(1);
   download.received += chunk.length;
   main_received_ += chunk.length;
+  Trace("chunk " + chunk.name + " " + std::to_string(chunk.end));
   if (download.received == download.size) {
     package_.main_installing = {download.name, download.version, download.size, 0};
     download = PackageRecord();
@@ -343,6 +345,7 @@ void CUpdateVision::OnSidePackageChunk(const UpgradeChunk& chunk) {
   if (!AppendChunk(chunk, side->received)) return FailDownload(kUpdateEndDownloadFailed);
   side->received += chunk.length;
   side_received_ += chunk.length;
+  Trace("chunk " + chunk.name + " " + std::to_string(chunk.end));
   if (side->received == side->size) {
     package_.sides_installing.push_back({side->name, side->version, side->size, 0});
     package_.sides_downloading.erase(package_.sides_downloading.begin() + (side - package_.sides_downloading.data()));

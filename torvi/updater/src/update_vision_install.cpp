@@ -36,7 +36,7 @@ bool IsNeverInstalled(const std::string& name) {
 }  // namespace
 
 void CUpdateVision::PostInstall() {
-  install_step_ = 1;
+  SetStep(1);
   PostTask<&CUpdateVision::StepStart>();
 }
 
@@ -71,6 +71,7 @@ bool CUpdateVision::CloseTerminal() {
     HANDLE process = process_id ? OpenProcess(SYNCHRONIZE, FALSE, process_id) : nullptr;
     SendMessageW(terminal, WM_UPDATER_REQUEST_CLOSE, 0, 0);
     if (process) {
+      Trace("waiting for the terminal");
       const HANDLE waits[3] = {cancel_event_, process, handshake};
       waited = WaitForMultipleObjects(handshake ? 3 : 2, waits, FALSE, INFINITE);
       CloseHandle(process);
@@ -95,7 +96,7 @@ void CUpdateVision::StepStart() {
     // Nothing of a download that does not check out is kept, installed or run.
     DeleteFolderTree(DownloadFolder());
     DeleteFileIfPresent(StateFile());
-    install_step_ = 0;
+    SetStep(0);
     PostQuit(kUpdateEndRefused);
     return;
   }
@@ -108,10 +109,10 @@ void CUpdateVision::StepStart() {
   }
   DropNeverInstalled();
   if (!BackupFiles()) return UndoInstallation(Undo::kKeepDownload);
-  install_step_ = 2;
+  SetStep(2);
   if (options_.package_mode && files_to_install_.empty() && side_files_to_install_.empty()) {
     // Nothing is left to copy: the installation is complete as it stands.
-    install_step_ = 5;
+    SetStep(5);
     PostTask<&CUpdateVision::StepFinish>();
     return;
   }
@@ -157,7 +158,7 @@ bool CUpdateVision::BackupFiles() {
 void CUpdateVision::StepCopy() {
   if (!WaitUntilGo() || cancel_) return;
   if (!CopyNewFiles()) return UndoInstallation(Undo::kKeepDownload);
-  install_step_ = 3;
+  SetStep(3);
   PostTask<&CUpdateVision::StepConfirm>();
 }
 
@@ -190,7 +191,8 @@ bool CUpdateVision::UnpackPackage() {
   ZIPENTRY entry{};
   GetZipItem(archive, -1, &entry);
   const int count = entry.index;
-  bool unpacked = true;
+  // Below the program folder by its full path, never through the current folder.
+  bool unpacked = SetUnzipBaseDir(archive, options_.program_folder.c_str()) == ZR_OK;
   for (int index = 1; unpacked && index < count; ++index) {
     if (GetZipItem(archive, index, &entry) != ZR_OK) {
       unpacked = false;
@@ -198,10 +200,9 @@ bool CUpdateVision::UnpackPackage() {
     }
     const std::string name = win32::WideToMultiByte(entry.name, 936);
     if (std::find(files_to_install_.begin(), files_to_install_.end(), name) == files_to_install_.end()) continue;
-    std::u16string target;
-    // Each entry goes to the full path it resolves to, never through the current folder.
-    unpacked = ResolveUpgradeName(options_.program_folder, name, &target) &&
-               UnzipItem(archive, index, target.c_str()) == ZR_OK;
+    std::u16string target, relative;
+    unpacked = ResolveUpgradeName(options_.program_folder, name, &target) && NormaliseUpgradeName(name, &relative) &&
+               UnzipItem(archive, index, relative.c_str()) == ZR_OK;
     if (unpacked) {
       installed_.push_back(target);
     } else {
@@ -214,7 +215,7 @@ bool CUpdateVision::UnpackPackage() {
 
 void CUpdateVision::StepConfirm() {
   if (!WaitUntilGo() || cancel_) return;
-  install_step_ = 4;
+  SetStep(4);
   PostTask<&CUpdateVision::StepRemoveBackups>();
 }
 
@@ -227,7 +228,7 @@ void CUpdateVision::StepRemoveBackups() {
     }
   }
   backups_.clear();
-  install_step_ = 5;
+  SetStep(5);
   PostTask<&CUpdateVision::StepFinish>();
 }
 
@@ -238,7 +239,7 @@ void CUpdateVision::StepFinish() {
 }
 
 void CUpdateVision::FinishInstallation() {
-  install_step_ = 6;
+  SetStep(6);
   DeleteFileIfPresent(StateFile());
   if (!options_.package_mode) {
     DeleteFolderTree(DownloadFolder());
@@ -272,7 +273,7 @@ void CUpdateVision::RemoveInstalledFiles() {
 
 void CUpdateVision::UndoInstallation(Undo undo) {
   const int step = install_step_;
-  install_step_ = 0;
+  SetStep(0);
   if (step >= 5) {
     // Every file was in place already: the installation stands.
     if (step == 5) FinishInstallation();

@@ -27,12 +27,21 @@ constexpr char16_t kStopInstallQuestion[] =
 
 CUpdateVision& Engine() { return *UpdaterSettings::Instance().engine; }
 
+CUpdateVision::TraceForTesting& EngineTrace() {
+  static auto* trace = new CUpdateVision::TraceForTesting;
+  return *trace;
+}
+
 }  // namespace
 
 CTorviUpdaterApp::CTorviUpdaterApp(std::string command_line, std::u16string program_folder)
     : CWinApp(u"TorviUpdater"), command_line_(std::move(command_line)), program_folder_(std::move(program_folder)) {}
 
 CTorviUpdaterApp::~CTorviUpdaterApp() { LetGo(); }
+
+void CTorviUpdaterApp::SetEngineTraceForTesting(CUpdateVision::TraceForTesting trace) {
+  EngineTrace() = std::move(trace);
+}
 
 BOOL CTorviUpdaterApp::InitInstance() {
   InitCommonControls();
@@ -55,6 +64,7 @@ BOOL CTorviUpdaterApp::InitInstance() {
   options.program_folder = program_folder_;
   options.pause_event = settings.pause_event();
   settings.engine = std::make_unique<CUpdateVision>(options);
+  settings.engine->SetTraceForTesting(EngineTrace());
   if (settings.engine->ReadResumeState()) {
     // A download complete from an earlier run: installed without a connection.
     settings.engine->PostInstallRequest();

@@ -84,8 +84,11 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   // yet removed) is rolled back with the download kept for the next run.
   void Quit();
 
-  // Each request sent ("request <type> <number> <name>"), connection attempt ("connect")
-  // and dropped chunk ("dropped <name>"), on the thread where it happens.
+  // Each request sent ("request <type> <number> <name>", package requests with the bytes
+  // held after the name), connection attempt ("connect"), chunk written ("chunk <name>
+  // <end offset>") or dropped ("dropped <name>"), installation step reached ("step <n>")
+  // and the wait for the terminal ("waiting for the terminal"), on the thread where it
+  // happens; set before the engine starts.
   using TraceForTesting = std::function<void(const std::string& event)>;
   void SetTraceForTesting(TraceForTesting trace);
 
@@ -121,6 +124,7 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   static void RunTask(void* self, void*);
   static void RunReceived(void* self, void* bytes);
   void Trace(const std::string& event);
+  void SetStep(int step);
   void PostToMain(UINT message, WPARAM wparam);
   void PostQuit(unsigned end);
   // Keeps the version and tells the main thread to show the dialog for it.

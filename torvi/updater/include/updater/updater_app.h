@@ -11,6 +11,7 @@
 
 #include "mfc/win_app.h"
 #include "updater/progress_dlg.h"
+#include "updater/update_vision.h"
 
 namespace updater {
 
@@ -31,6 +32,8 @@ class CTorviUpdaterApp : public CWinApp {
 
   BOOL InitInstance() override;
   int exit_code() const { return exit_code_; }
+  // Given to the engine that InitInstance makes (CUpdateVision::SetTraceForTesting).
+  static void SetEngineTraceForTesting(CUpdateVision::TraceForTesting trace);
   // The dialog while it is shown; null otherwise.
   CProgressDlg* dialog() const { return dialog_; }
 
