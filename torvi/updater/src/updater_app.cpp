@@ -125,7 +125,7 @@ void CTorviUpdaterApp::LetGo() {
 void CTorviUpdaterApp::RunLoop() {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (!msg.hwnd) {
+    if (!msg.hwnd && msg.message >= WM_UPD_SHOW_PROGRESS && msg.message <= WM_UPD_COMPLETE) {
       if (!OnThreadMessage(msg)) return;
       continue;
     }
@@ -155,9 +155,8 @@ bool CTorviUpdaterApp::OnThreadMessage(const MSG& msg) {
     case WM_UPD_COMPLETE:
       SetProgressPhase(3);
       return true;
-    default:
-      return true;
   }
+  return true;
 }
 
 void CTorviUpdaterApp::StartInstallation() {
@@ -206,7 +205,7 @@ int CTorviUpdaterApp::ConfirmClose(int phase) {
   if (phase != 1 && phase != 2) return 1;
   ResetEvent(pause);
   const int answer = dialog_->MessageBox(phase == 1 ? kStopDownloadQuestion : kStopInstallQuestion,
-                                         u"TorviUpdate", MB_ICONWARNING | MB_YESNO);
+                                         u"TorviUpdater", MB_ICONWARNING | MB_YESNO);
   if (answer == IDYES) {
     if (phase == 1) {
       engine.PostDownloadCancel();
