@@ -142,6 +142,28 @@ TEST_F(EngineInstallTest, AStopAtTheCopiedStepRestoresTheBackups) {
   EXPECT_EQ(installation_.Read("Bin/ClientTorviUpdater.dat"), state_before) << "the state file stays as it was";
 }
 
+TEST_F(EngineInstallTest, AQuitBetweenTheStepsRollsBackAndKeepsTheDownloadForTheNextRun) {
+  for (const char* step : {"step 2", "step 3", "step 4"}) {
+    SCOPED_TRACE(step);
+    PlantDownload();
+    {
+      EngineLoop loop(installation_, {});
+      loop.on_trace = [&](const std::string& event) {
+        // A newer updater's WM_UPD_QUIT, as the main loop passes it on.
+        if (event == step) loop.engine().Quit();
+      };
+      loop.Start();
+      EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndInstallFailed);
+      EXPECT_FALSE(loop.completed());
+    }
+    ExpectOriginals();
+    updater::FileState state;
+    ASSERT_TRUE(updater::ReadFileState(installation_.program_folder() + u"ClientTorviUpdater.dat", &state));
+    EXPECT_EQ(state.status, 2);
+    EXPECT_EQ(installation_.Read("Bin/UpgradeTmp/Torvi.exe"), "new program");
+  }
+}
+
 TEST_F(EngineInstallTest, TheHandshakeEventOfAnotherProcessKeepsTheDownloadAsComplete) {
   PlantDownload();
   TerminalStandIn terminal(true);

@@ -179,11 +179,11 @@ int WaitChild(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TerminalStandIn::TerminalStandIn(bool stubborn) {
+TerminalStandIn::TerminalStandIn(bool stubborn, const std::string& requests_log) {
   int ends[2];
   EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
   fcntl(ends[1], F_SETFD, 0);
-  pid_ = SpawnChild({"stand-in", std::to_string(ends[1]), stubborn ? "stubborn" : "yielding"});
+  pid_ = SpawnChild({"stand-in", std::to_string(ends[1]), stubborn ? "stubborn" : "yielding", requests_log});
   close(ends[1]);
   pollfd ready{ends[0], POLLIN, 0};
   char byte = 0;
@@ -270,9 +270,11 @@ namespace {
 constexpr char16_t kStandInClass[] = u"TorviStandIn";
 
 bool g_stubborn = false;
+std::string g_requests_log;
 
 LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_UPDATER_REQUEST_CLOSE) {
+    if (!g_requests_log.empty()) std::ofstream(g_requests_log, std::ios::app) << "3131\n";
     if (!g_stubborn) PostQuitMessage(0);
     return 0;
   }
@@ -280,9 +282,11 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wparam, LPARAM lp
 }
 
 // A hidden window titled "__DAZAROVA__" and its loop; `ready` is a pipe end to write a
-// byte to, or a file to make, once the window exists.
-int RunStandIn(const std::string& ready, bool stubborn) {
+// byte to, or a file to make, once the window exists. Each close request it gets adds a
+// line to `requests_log` when one is given.
+int RunStandIn(const std::string& ready, bool stubborn, const std::string& requests_log) {
   g_stubborn = stubborn;
+  g_requests_log = requests_log;
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = &StandInProc;
@@ -316,7 +320,7 @@ int RunUpdaterChild(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[2] : "";
   const std::string first = argc > 3 ? argv[3] : "";
   const std::string second = argc > 4 ? argv[4] : "";
-  if (mode == "stand-in") return RunStandIn(first, second == "stubborn");
+  if (mode == "stand-in") return RunStandIn(first, second == "stubborn", argc > 5 ? argv[5] : "");
   if (mode == "set-event") return SetNamedEvent(first);
   return 127;
 }

@@ -92,10 +92,11 @@ class ShellRecorder : public win32::ShellSink {
 };
 
 // The terminal stand-in: this program as a process that owns a hidden window titled
-// "__DAZAROVA__" and ends on message 3131, unless it is stubborn. Ready when made.
+// "__DAZAROVA__" and ends on message 3131, unless it is stubborn; each 3131 adds a line
+// to `requests_log` when one is given. Ready when made.
 class TerminalStandIn {
  public:
-  explicit TerminalStandIn(bool stubborn = false);
+  explicit TerminalStandIn(bool stubborn = false, const std::string& requests_log = std::string());
   ~TerminalStandIn();
   pid_t pid() const { return pid_; }
   // Whether it has ended, without reaping it.
