@@ -199,7 +199,7 @@ void CUpdateVision::OnConnect() {
 
 void CUpdateVision::OnClose(int) {
   if (download_finished_ || stop_) return;
-  PostTask<&CUpdateVision::CloseOpenFiles>();
+  PostTask<&CUpdateVision::ConnectionLost>();
   Trace("connect");
   AsyncConnect(options_.host.c_str(), options_.port);
 }
@@ -239,7 +239,8 @@ void CUpdateVision::SendPackageData(int type, const PackageRecord& record, std::
 }
 
 void CUpdateVision::FirstRequest() {
-  if (stop_) return;
+  // A connection made after the last byte arrived has nothing to ask for.
+  if (stop_ || download_finished_) return;
   if (!data_received_) {
     SendRequest(options_.package_mode ? PACKAGE_QUERY : UPGRADE_QUERY, VersionBody(options_.client_version),
                 std::string());
@@ -273,7 +274,8 @@ void CUpdateVision::GiveUp() {
 // Replies, on the worker.
 
 void CUpdateVision::OnDecompressPacket(const char* data, unsigned int length) {
-  if (stop_ || length < kReplyHeader) return;
+  // Once everything is in, no reply may touch the lists the installation works from.
+  if (stop_ || download_finished_ || length < kReplyHeader) return;
   const std::string_view packet(data, length);
   const int type = static_cast<int>(GetInt32(packet, 0));
   const std::uint32_t count = GetInt32(packet, 8);
@@ -371,6 +373,13 @@ void CUpdateVision::CancelDownload() {
   CloseOpenFiles();
   SaveState(1);
   PostQuit(kUpdateEndNormal);
+}
+
+void CUpdateVision::ConnectionLost() {
+  if (download_finished_) return;
+  // The next connection's bytes begin a stream of their own.
+  DiscardKept();
+  CloseOpenFiles();
 }
 
 void CUpdateVision::CloseOpenFiles() {

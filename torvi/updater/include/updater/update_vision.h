@@ -145,6 +145,7 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   // Ends the download as a failure; the files recorded so far stay for the next run.
   void FailDownload(unsigned end);
   void CancelDownload();
+  void ConnectionLost();
   void CloseOpenFiles();
   void PostProgress();
   std::u16string DownloadFolder() const;
