@@ -55,7 +55,9 @@ const char* UpdateEndName(unsigned end) {
 }
 
 CUpdateVision::CUpdateVision(const Options& options)
-    : options_(options), cancel_event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    : options_(options),
+      cancel_event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      queue_(std::make_unique<UpdateTaskQueue>()) {
   CHECK(cancel_event_);
   DCHECK(options_.client_version.size() <= kMaxVersionLength);
 }
@@ -64,8 +66,10 @@ CUpdateVision::~CUpdateVision() {
   cancel_ = true;
   SetEvent(cancel_event_);
   Shutdown();
-  // The worker ends with the queue, before the members it uses: see the member order.
-  // Its tasks may still touch the open files, which are closed after it.
+  // What was queued runs (a rollback among it) before the worker ends.
+  queue_.reset();
+  for (auto& [name, open] : open_) CloseFile(&open);
+  CloseHandle(cancel_event_);
 }
 
 void CUpdateVision::RunReceived(void* self, void* bytes) {
@@ -167,7 +171,7 @@ bool CUpdateVision::ReadResumeState() {
 }
 
 void CUpdateVision::PostInstallRequest() {
-  queue_.Post([](void* self, void*) { static_cast<CUpdateVision*>(self)->PostToMain(WM_UPD_INSTALL, 0); },
+  queue_->Post([](void* self, void*) { static_cast<CUpdateVision*>(self)->PostToMain(WM_UPD_INSTALL, 0); },
               this, nullptr);
 }
 
@@ -205,7 +209,7 @@ void CUpdateVision::OnClose(int) {
 }
 
 void CUpdateVision::OnReceive(const char* data, unsigned int length) {
-  queue_.Post(&RunReceived, this, new std::string(data, length));
+  queue_->Post(&RunReceived, this, new std::string(data, length));
 }
 
 void CUpdateVision::OnSend(const char* buffer, unsigned int, int tag, int) {

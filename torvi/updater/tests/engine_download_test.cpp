@@ -168,29 +168,33 @@ TEST_F(EngineDownloadTest, ADropInTheMiddleAsksOnlyForWhatIsMissing) {
 TEST_F(EngineDownloadTest, AResumedRunFetchesOnlyTheMissingFilesAndStartsAtTheirShare) {
   UpgradeBroker broker;
   Trust(broker);
-  // An earlier run kept everything but the two largest files.
-  updater::FileState state;
-  state.status = 1;
-  state.new_version = kNewVersion;
-  std::uint64_t total = 0, held = 0;
-  for (const testbroker::UpgradeItem& item : broker.catalogue().files()) {
-    total += item.content.size();
-    if (item.name == "Torvi.exe" || item.name == "Bin\\torviapi.dll") continue;
-    std::string relative = item.name;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    installation_.Write("Bin/UpgradeTmp/" + relative, item.content);
-    state.downloaded.push_back({item.name, item.version, static_cast<std::uint32_t>(item.content.size())});
-    held += item.content.size();
+  const std::vector<std::vector<std::string>> kMissing = {{"Torvi.exe", "Bin\\torviapi.dll"}, {}};
+  for (const std::vector<std::string>& missing : kMissing) {
+    SCOPED_TRACE(missing.size());
+    // An earlier run kept everything else.
+    updater::FileState state;
+    state.status = 1;
+    state.new_version = kNewVersion;
+    std::uint64_t total = 0, held = 0;
+    for (const testbroker::UpgradeItem& item : broker.catalogue().files()) {
+      total += item.content.size();
+      if (std::find(missing.begin(), missing.end(), item.name) != missing.end()) continue;
+      std::string relative = item.name;
+      std::replace(relative.begin(), relative.end(), '\\', '/');
+      installation_.Write("Bin/UpgradeTmp/" + relative, item.content);
+      state.downloaded.push_back({item.name, item.version, static_cast<std::uint32_t>(item.content.size())});
+      held += item.content.size();
+    }
+    ASSERT_TRUE(updater::WriteFileState(installation_.program_folder() + u"ClientTorviUpdater.dat", state, true));
+    EngineLoop loop(installation_, {broker.port()});
+    loop.Start();
+    EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndNormal);
+    EXPECT_EQ(loop.Requested(updater::FILE_DATA), missing) << "nothing missing installs at once";
+    ASSERT_FALSE(loop.percents().empty());
+    EXPECT_EQ(loop.percents().front(), static_cast<int>(held * 100 / total));
+    EXPECT_EQ(std::adjacent_find(loop.percents().begin(), loop.percents().end()), loop.percents().end());
+    ExpectInstalled(broker);
   }
-  ASSERT_TRUE(updater::WriteFileState(installation_.program_folder() + u"ClientTorviUpdater.dat", state, true));
-  EngineLoop loop(installation_, {broker.port()});
-  loop.Start();
-  EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndNormal);
-  EXPECT_THAT(loop.Requested(updater::FILE_DATA), ElementsAre("Torvi.exe", "Bin\\torviapi.dll"));
-  ASSERT_FALSE(loop.percents().empty());
-  EXPECT_EQ(loop.percents().front(), static_cast<int>(held * 100 / total));
-  EXPECT_EQ(std::adjacent_find(loop.percents().begin(), loop.percents().end()), loop.percents().end());
-  ExpectInstalled(broker);
 }
 
 TEST_F(EngineDownloadTest, NoUpgradeAndAnEmptyListEndTheRunWithNothingFetched) {

@@ -71,29 +71,42 @@ TEST(EnginePackageTest, TheMainPackageResumesFromTheBytesHeldAndIsUnpackedBelowT
   EXPECT_FALSE(again.completed());
 }
 
-TEST(EnginePackageTest, AnEntryThatClimbsOutOfTheProgramFolderRollsBack) {
-  TestInstallation installation;
-  ShellRecorder shell;
-  UpgradeBroker broker(testbroker::BrokerOptions(), false);
-  const testbroker::UpgradeItem* listed = broker.catalogue().FindPackage(kPackage);
-  ASSERT_NE(listed, nullptr);
-  // A package downloaded by an earlier run, signed as planted downloads are.
-  const std::string archive = testbroker::BuildZip(
-      {{"PackageInfo.txt", "Torvi 2.1.0\n"}, {"Torvi.exe", "new program"}, {"../Escaped.dll", "escaped"}});
-  const std::vector<PlantedFile> items = {{"PreUpgrade.bat", "echo pre\n"},
-                                          {"UpgradeAfter.bat", "echo after\n"},
-                                          {kPackage, archive}};
-  for (const PlantedFile& item : items) installation.Write(std::string("Bin/UpgradeTmpPackage/") + item.name, item.bytes);
+// A package downloaded by an earlier run and not yet installed, signed as planted
+// downloads are: the archive of `entries`, the side packages `sides`, and those that an
+// earlier upgrade installed.
+void PlantPackage(const TestInstallation& installation, const std::vector<std::pair<std::string, std::string>>& entries,
+                  const std::vector<PlantedFile>& sides, const std::vector<PlantedFile>& installed_sides) {
+  const std::string archive = testbroker::BuildZip(entries);
+  std::vector<PlantedFile> items = sides;
+  items.insert(items.end(), installed_sides.begin(), installed_sides.end());
+  items.push_back({kPackage, archive});
+  for (const PlantedFile& item : sides) installation.Write("Bin/UpgradeTmpPackage/" + item.name, item.bytes);
+  installation.Write(std::string("Bin/UpgradeTmpPackage/") + kPackage, archive);
   const std::string manifest = ManifestFor(items, kNewVersion);
   installation.Write("Bin/UpgradeTmpPackage/UpgradeManifest.txt", manifest);
   installation.Write("Bin/UpgradeTmpPackage/UpgradeManifest.sig", SignWithPlantedKey(manifest));
   installation.Write("Bin/UpgradeTrust.pem", PlantedTrustPem());
-  installation.Write("Bin/Torvi.exe", "old program");
-  installation.Write("Bin/UpgradeAfter.bat", "old batch");
   updater::PackageState state;
   state.main_installing = {kPackage, kNewVersion, static_cast<std::uint32_t>(archive.size()), 0};
-  state.sides_installing = {{"PreUpgrade.bat", kNewVersion, 9, 0}, {"UpgradeAfter.bat", kNewVersion, 11, 0}};
+  for (const PlantedFile& side : sides) {
+    state.sides_installing.push_back({side.name, kNewVersion, static_cast<std::uint32_t>(side.bytes.size()), 0});
+  }
+  for (const PlantedFile& side : installed_sides) {
+    state.sides_installed.push_back({side.name, kNewVersion, static_cast<std::uint32_t>(side.bytes.size()), 0});
+  }
   ASSERT_TRUE(updater::WritePackageState(StateFile(installation), state));
+}
+
+TEST(EnginePackageTest, AnEntryThatClimbsOutOfTheProgramFolderRollsBack) {
+  TestInstallation installation;
+  ShellRecorder shell;
+  // Unsigned: the manifest is the planted one.
+  UpgradeBroker broker(testbroker::BrokerOptions(), false);
+  PlantPackage(installation,
+               {{"PackageInfo.txt", "Torvi 2.1.0\n"}, {"Torvi.exe", "new program"}, {"../Escaped.dll", "escaped"}},
+               {{"PreUpgrade.bat", "echo pre\n"}, {"UpgradeAfter.bat", "echo after\n"}}, {});
+  installation.Write("Bin/Torvi.exe", "old program");
+  installation.Write("Bin/UpgradeAfter.bat", "old batch");
 
   EngineLoop loop(installation, {broker.port(), kOldVersion, true});
   loop.Start();
@@ -108,6 +121,27 @@ TEST(EnginePackageTest, AnEntryThatClimbsOutOfTheProgramFolderRollsBack) {
   ASSERT_TRUE(updater::ReadPackageState(StateFile(installation), &kept));
   EXPECT_EQ(kept.main_installing.name, kPackage) << "the download is kept for the next run";
   EXPECT_TRUE(installation.Exists(std::string("Bin/UpgradeTmpPackage/") + kPackage));
+}
+
+TEST(EnginePackageTest, APackageWithNothingToInstallCompletes) {
+  TestInstallation installation;
+  ShellRecorder shell;
+  UpgradeBroker broker(testbroker::BrokerOptions(), false);
+  // Only the package's description, the batch file that is run and never installed, and a
+  // side package that the last upgrade installed as the server lists it.
+  const testbroker::UpgradeItem* after = broker.catalogue().FindPackage("UpgradeAfter.bat");
+  ASSERT_NE(after, nullptr);
+  PlantPackage(installation, {{"PackageInfo.txt", "Torvi 2.1.0\n"}}, {{"PreUpgrade.bat", "echo pre\n"}},
+               {{"UpgradeAfter.bat", after->content}});
+  EngineLoop loop(installation, {broker.port(), kOldVersion, true});
+  loop.Start();
+  EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndNormal);
+  EXPECT_TRUE(loop.completed());
+  EXPECT_TRUE(loop.Requested(updater::PACKAGE_FILE_DATA).empty());
+  updater::PackageState state;
+  ASSERT_TRUE(updater::ReadPackageState(StateFile(installation), &state));
+  EXPECT_EQ(state.status, 3);
+  EXPECT_EQ(state.main_installed.name, kPackage);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -229,8 +230,8 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   std::vector<std::u16string> backups_;
   std::vector<std::u16string> installed_;
 
-  // Last, so that the worker ends before anything it uses.
-  UpdateTaskQueue queue_;
+  // Reset first when the engine ends, so that the worker finishes before what it uses.
+  std::unique_ptr<UpdateTaskQueue> queue_;
 };
 
 template <void (CUpdateVision::*Method)()>
@@ -240,7 +241,7 @@ void CUpdateVision::RunTask(void* self, void*) {
 
 template <void (CUpdateVision::*Method)()>
 void CUpdateVision::PostTask() {
-  queue_.Post(&RunTask<Method>, this, nullptr);
+  queue_->Post(&RunTask<Method>, this, nullptr);
 }
 
 }  // namespace updater
