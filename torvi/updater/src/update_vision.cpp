@@ -305,7 +305,8 @@ void CUpdateVision::OnDecompressPacket(const char* data, unsigned int length) {
 
 void CUpdateVision::OnQueryReply(std::string_view body) {
   std::string version;
-  if (body.size() < 4 + kVersionWidth || GetInt32(body, 0) != 1) {
+  if (body.size() < 4 + kVersionWidth) return FailDownload(kUpdateEndProtocol);
+  if (GetInt32(body, 0) != 1) {
     PostQuit(kUpdateEndNormal);
     return;
   }
@@ -351,7 +352,8 @@ void CUpdateVision::OnFileList(std::uint32_t count, std::string_view body) {
 
 void CUpdateVision::OnPackageQueryReply(std::string_view body) {
   std::string text;
-  if (body.size() < 4 + kVersionWidth || GetInt32(body, 0) != 1) {
+  if (body.size() < 4 + kVersionWidth) return FailDownload(kUpdateEndProtocol);
+  if (GetInt32(body, 0) != 1) {
     PostQuit(kUpdateEndNormal);
     return;
   }

@@ -100,7 +100,8 @@ void CUpdateVision::StepStart() {
     PostQuit(kUpdateEndRefused);
     return;
   }
-  if (!CloseTerminal()) return;
+  // A stop asked for meanwhile is the rollback's to finish: nothing more is run.
+  if (cancel_ || !CloseTerminal() || cancel_) return;
   const std::vector<std::string>& batches = options_.package_mode ? side_files_to_install_ : files_to_install_;
   const auto batch = std::find_if(batches.begin(), batches.end(), IsPreUpgrade);
   std::u16string path;
@@ -127,7 +128,6 @@ void CUpdateVision::DropNeverInstalled() {
 bool CUpdateVision::BackupFiles() {
   backups_.clear();
   installed_.clear();
-  if (cancel_) return false;
   std::vector<std::u16string> targets;
   for (const std::string& name : side_files_to_install_) {
     std::u16string path;
