@@ -86,21 +86,21 @@ std::string PackageElement(int status, const char* child, const PackageRecord& m
   return xml.GetDoc();
 }
 
-bool ReadPackageRow(CMarkup& xml, bool with_received, PackageRecord* record) {
-  record->name = xml.GetAttrib("PackageName");
-  record->version = xml.GetAttrib("PackageVersion");
-  return GoodName(record->name) && GoodVersion(record->version) &&
-         ReadSize(xml.GetAttrib("PackageSize"), &record->size) &&
-         (!with_received || ReadSize(xml.GetAttrib("DownloadPackageSize"), &record->received)) &&
-         record->received <= record->size;
-}
+// The attributes a row names its record by.
+struct RowNames {
+  const char* name;
+  const char* version;
+  const char* size;
+  const char* received;
+};
+constexpr RowNames kPackageRow{"PackageName", "PackageVersion", "PackageSize", "DownloadPackageSize"};
+constexpr RowNames kSideRow{"FileName", "Version", "FileSize", "DownloadFileSize"};
 
-bool ReadSideRow(CMarkup& xml, bool with_received, PackageRecord* record) {
-  record->name = xml.GetAttrib("FileName");
-  record->version = xml.GetAttrib("Version");
-  return GoodName(record->name) && GoodVersion(record->version) &&
-         ReadSize(xml.GetAttrib("FileSize"), &record->size) &&
-         (!with_received || ReadSize(xml.GetAttrib("DownloadFileSize"), &record->received)) &&
+bool ReadRow(CMarkup& xml, const RowNames& names, bool with_received, PackageRecord* record) {
+  record->name = xml.GetAttrib(names.name);
+  record->version = xml.GetAttrib(names.version);
+  return GoodName(record->name) && GoodVersion(record->version) && ReadSize(xml.GetAttrib(names.size), &record->size) &&
+         (!with_received || ReadSize(xml.GetAttrib(names.received), &record->received)) &&
          record->received <= record->size;
 }
 
@@ -112,10 +112,10 @@ bool ReadPackageRows(CMarkup& xml, bool with_received, PackageRecord* main,
     while (xml.FindElem("ROW")) {
       PackageRecord record;
       if (xml.GetAttrib("PackageName").find(".zip") != std::string::npos) {
-        if (!ReadPackageRow(xml, with_received, &record)) return false;
+        if (!ReadRow(xml, kPackageRow, with_received, &record)) return false;
         *main = std::move(record);
       } else if (xml.GetAttrib("FileName").find(".bat") != std::string::npos) {
-        if (!ReadSideRow(xml, with_received, &record)) return false;
+        if (!ReadRow(xml, kSideRow, with_received, &record)) return false;
         sides->push_back(std::move(record));
       }
     }

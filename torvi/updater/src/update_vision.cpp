@@ -286,9 +286,9 @@ void CUpdateVision::OnDecompressPacket(const char* data, unsigned int length) {
   const std::string_view body = packet.substr(kReplyHeader);
   UpgradeChunk chunk;
   switch (type) {
-    case UPGRADE_QUERY: return OnQueryReply(body);
+    case UPGRADE_QUERY:
+    case PACKAGE_QUERY: return OnQueryReply(type, body);
     case FILE_LIST: return OnFileList(count, body);
-    case PACKAGE_QUERY: return OnPackageQueryReply(body);
     case PACKAGE_LIST: return OnPackageList(count, body);
     case FILE_DATA:
     case PACKAGE_DATA:
@@ -303,26 +303,39 @@ void CUpdateVision::OnDecompressPacket(const char* data, unsigned int length) {
   }
 }
 
-void CUpdateVision::OnQueryReply(std::string_view body) {
-  std::string version;
+void CUpdateVision::OnQueryReply(int type, std::string_view body) {
+  std::string text;
   if (body.size() < 4 + kVersionWidth) return FailDownload(kUpdateEndProtocol);
   if (GetInt32(body, 0) != 1) {
+    // Nothing to upgrade.
     PostQuit(kUpdateEndNormal);
     return;
   }
-  if (!GetField(body, 4, kVersionWidth, &version)) return FailDownload(kUpdateEndProtocol);
-  ShowProgress(version);
+  if (!GetField(body, 4, kVersionWidth, &text)) return FailDownload(kUpdateEndProtocol);
+  if (type == PACKAGE_QUERY) {
+    SendRequest(PACKAGE_LIST, VersionBody(text), std::string());
+    return;
+  }
+  ShowProgress(text);
   if (!MakeFolders(DownloadFolder())) return FailDownload(kUpdateEndDownloadFailed);
   SendRequest(FILE_LIST, VersionBody(options_.client_version), std::string());
 }
 
+bool CUpdateVision::ReadList(std::uint32_t count, std::string_view body, std::vector<UpgradeRecord>* records) {
+  if (!ParseRecords(body, count, records) || !NamesFit(*records)) {
+    FailDownload(kUpdateEndProtocol);
+    return false;
+  }
+  if (records->empty()) {
+    PostQuit(kUpdateEndNothingListed);
+    return false;
+  }
+  return true;
+}
+
 void CUpdateVision::OnFileList(std::uint32_t count, std::string_view body) {
   std::vector<UpgradeRecord> records;
-  if (!ParseRecords(body, count, &records) || !NamesFit(records)) return FailDownload(kUpdateEndProtocol);
-  if (records.empty()) {
-    PostQuit(kUpdateEndNothingListed);
-    return;
-  }
+  if (!ReadList(count, body, &records)) return;
   // A list asked again after a reconnect replaces the one before.
   std::vector<UpgradeRecord> kept;
   to_download_.clear();
@@ -348,17 +361,6 @@ void CUpdateVision::OnFileList(std::uint32_t count, std::string_view body) {
     return;
   }
   for (const UpgradeRecord& record : to_download_) SendFileData(record);
-}
-
-void CUpdateVision::OnPackageQueryReply(std::string_view body) {
-  std::string text;
-  if (body.size() < 4 + kVersionWidth) return FailDownload(kUpdateEndProtocol);
-  if (GetInt32(body, 0) != 1) {
-    PostQuit(kUpdateEndNormal);
-    return;
-  }
-  if (!GetField(body, 4, kVersionWidth, &text)) return FailDownload(kUpdateEndProtocol);
-  SendRequest(PACKAGE_LIST, VersionBody(text), std::string());
 }
 
 void CUpdateVision::FailDownload(unsigned end) {

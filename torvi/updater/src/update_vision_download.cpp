@@ -154,15 +154,7 @@ void CUpdateVision::CheckDownloadFinished() {
 
 void CUpdateVision::OnPackageList(std::uint32_t count, std::string_view body) {
   std::vector<UpgradeRecord> records;
-  if (!ParseRecords(body, count, &records)) return FailDownload(kUpdateEndProtocol);
-  for (const UpgradeRecord& record : records) {
-    std::u16string normalised;
-    if (!NormaliseUpgradeName(record.name, &normalised)) return FailDownload(kUpdateEndProtocol);
-  }
-  if (records.empty()) {
-    PostQuit(kUpdateEndNothingListed);
-    return;
-  }
+  if (!ReadList(count, body, &records)) return;
   const UpgradeRecord main = records.back();
   records.pop_back();
   side_total_ = side_received_ = main_received_ = main_remaining_ = 0;

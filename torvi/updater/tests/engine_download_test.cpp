@@ -32,21 +32,9 @@ class EngineDownloadTest : public testing::Test {
  protected:
   void Trust(const UpgradeBroker& broker) { installation_.Write("Bin/UpgradeTrust.pem", broker.trust_pem()); }
 
-  // The files the broker's upgrade installs, byte-equal below the root.
+  // The broker's upgrade installed, and nothing of its download left.
   void ExpectInstalled(const UpgradeBroker& broker) {
-    for (const auto& [relative, name] : std::vector<std::pair<std::string, std::string>>{
-             {"Torvi.exe", "Torvi.exe"},
-             {"Bin/torviapi.dll", "Bin\\torviapi.dll"},
-             {"CommonRes/logo.png", "CommonRes\\logo.png"},
-             {"Media/alert.wav", "Media\\alert.wav"},
-             {"Config/empty.cfg", "Config\\empty.cfg"},
-             {"UpgradeAfter.bat", "UpgradeAfter.bat"}}) {
-      SCOPED_TRACE(relative);
-      ASSERT_TRUE(installation_.Exists(relative));
-      EXPECT_TRUE(installation_.Read(relative) == CatalogueFile(broker.catalogue(), name));
-    }
-    EXPECT_FALSE(installation_.Exists("PreUpgrade.bat"));
-    EXPECT_FALSE(installation_.Exists("UpgradeManifest.txt"));
+    ExpectFileUpgradeInstalled(installation_, broker.catalogue());
     EXPECT_FALSE(installation_.Exists("Bin/UpgradeTmp"));
     EXPECT_FALSE(installation_.Exists("Bin/ClientTorviUpdater.dat"));
   }

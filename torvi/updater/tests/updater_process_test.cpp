@@ -151,17 +151,7 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
 
   EXPECT_GT(log.Count("dropped after"), 0) << "the download was cut in the middle";
   EXPECT_EQ(log.Count("<- upgrade request 257"), 1) << "resumed, not started over";
-  for (const auto& [relative, name] : std::vector<std::pair<std::string, std::string>>{
-           {"Torvi.exe", "Torvi.exe"},
-           {"Bin/torviapi.dll", "Bin\\torviapi.dll"},
-           {"CommonRes/logo.png", "CommonRes\\logo.png"},
-           {"Media/alert.wav", "Media\\alert.wav"},
-           {"Config/empty.cfg", "Config\\empty.cfg"},
-           {"UpgradeAfter.bat", "UpgradeAfter.bat"}}) {
-    SCOPED_TRACE(relative);
-    EXPECT_TRUE(installation_.Read(relative) == CatalogueFile(broker.catalogue(), name));
-  }
-  EXPECT_FALSE(installation_.Exists("PreUpgrade.bat"));
+  ExpectFileUpgradeInstalled(installation_, broker.catalogue());
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(restarted) && fs::exists(installation_.outside() + "/marolt"); }));
   const std::string ran = ReadText(batches);
   EXPECT_THAT(ran, HasSubstr("PreUpgrade.bat " + installation_.Native("Bin/UpgradeTmp/PreUpgrade.bat") + "\n"));

@@ -141,6 +141,19 @@ std::string CatalogueFile(const testbroker::UpgradeCatalogue& catalogue, const s
   return item ? item->content : std::string();
 }
 
+void ExpectFileUpgradeInstalled(const TestInstallation& installation, const testbroker::UpgradeCatalogue& catalogue) {
+  for (const testbroker::UpgradeItem& item : catalogue.files()) {
+    std::string relative = item.name;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    SCOPED_TRACE(relative);
+    const bool installed = relative != "PreUpgrade.bat" && relative.rfind("UpgradeManifest.", 0) != 0;
+    EXPECT_EQ(installation.Exists(relative), installed);
+    if (installed) {
+      EXPECT_TRUE(installation.Read(relative) == item.content);
+    }
+  }
+}
+
 // ShellRecorder.
 
 ShellRecorder::ShellRecorder() { win32::SetShellSinkForTesting(this); }

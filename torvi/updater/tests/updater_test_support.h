@@ -75,6 +75,9 @@ class UpgradeBroker {
 
 // The bytes of a catalogue's file by name; empty when it has none.
 std::string CatalogueFile(const testbroker::UpgradeCatalogue& catalogue, const std::string& name);
+// Expects the files of the catalogue's file-mode upgrade below the root, byte-equal, and
+// neither the batch file that is only run nor the manifest.
+void ExpectFileUpgradeInstalled(const TestInstallation& installation, const testbroker::UpgradeCatalogue& catalogue);
 
 // Records what ShellExecute is asked to open while it lives; nothing is started. `on_open`
 // runs on the caller's thread for each request, before it is recorded.

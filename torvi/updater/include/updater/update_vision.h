@@ -139,9 +139,11 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   void SendRequest(int type, const std::string& body, const std::string& name);
   void SendFileData(const UpgradeRecord& record);
   void SendPackageData(int type, const PackageRecord& record, std::uint32_t held);
-  void OnQueryReply(std::string_view body);
+  // UPGRADE_QUERY or PACKAGE_QUERY.
+  void OnQueryReply(int type, std::string_view body);
+  // The records of a list; false after ending the run when they do not fit or are none.
+  bool ReadList(std::uint32_t count, std::string_view body, std::vector<UpgradeRecord>* records);
   void OnFileList(std::uint32_t count, std::string_view body);
-  void OnPackageQueryReply(std::string_view body);
   void OnPackageList(std::uint32_t count, std::string_view body);
   // Ends the download as a failure; the files recorded so far stay for the next run.
   void FailDownload(unsigned end);
