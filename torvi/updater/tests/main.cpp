@@ -13,9 +13,13 @@
 #include <cstring>
 #include <string>
 
+#include "updater_test_support.h"
+
 namespace updater_test {
 int RunUpdaterChild(int argc, char** argv);
 }
+
+extern "C" const char* __lsan_default_suppressions() { return updater_test::kThirdPartyLeaks; }
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

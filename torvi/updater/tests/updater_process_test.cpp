@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -108,8 +109,21 @@ class UpdaterProcessTest : public testing::Test {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, working_.c_str());
+    // A sanitizer build of the updater reports leaks as this program does.
+    const std::string suppressions = installation_.outside() + "/third-party.lsan";
+    std::ofstream(suppressions) << kThirdPartyLeaks;
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+      if (std::strncmp(*entry, "LSAN_OPTIONS=", 13) != 0) environment.push_back(*entry);
+    }
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    environment.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
+                          "suppressions=" + suppressions);
+    std::vector<char*> env;
+    for (std::string& entry : environment) env.push_back(entry.data());
+    env.push_back(nullptr);
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }

@@ -23,6 +23,10 @@
 
 namespace updater_test {
 
+// What the leak checker of a sanitizer build is not to report: the system's font library
+// keeps its caches until the process ends, in this program and in the updater alike.
+inline constexpr char kThirdPartyLeaks[] = "leak:libfontconfig.so\n";
+
 inline constexpr char kOldVersion[] = "2.0.0";
 inline constexpr char kNewVersion[] = "2.1.0";
 
