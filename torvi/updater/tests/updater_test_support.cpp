@@ -18,8 +18,7 @@
 #include <thread>
 
 #include "crypt/digest.h"
-#include "ed25519_key_for_testing.h"
-#include "test_certificates_for_testing.h"
+#include "keys_for_testing.h"
 #include "updater/update_state.h"
 #include "updater/updater_messages.h"
 #include "win32/code_page.h"
@@ -47,8 +46,8 @@ std::string ReadNative(const std::string& path) {
   return bytes.str();
 }
 
-crypt_test::Key& PlantedKey() {
-  static crypt_test::Key key = crypt_test::MakeKey();
+Key& PlantedKey() {
+  static Key key = MakeSigningKey();
   return key;
 }
 
@@ -58,16 +57,12 @@ struct CertificateFiles {
   std::string key;
 };
 const CertificateFiles& Certificates() {
-  static korvane_test::TempFolderForTesting folder;
+  static TempFolder folder;
   static const CertificateFiles files = [] {
-    korvane_test::Key ca_key = korvane_test::MakeKey();
-    korvane_test::Certificate ca = korvane_test::MakeCertificate("Updater Test CA", ca_key.get(), nullptr, nullptr);
-    korvane_test::Key server_key = korvane_test::MakeKey();
-    korvane_test::Certificate server =
-        korvane_test::MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
+    const ServerIdentity identity = MakeServerIdentity();
     CertificateFiles written{folder.Native("server.pem"), folder.Native("server-key.pem")};
-    WriteNative(written.chain, korvane_test::Pem(server.get()) + korvane_test::Pem(ca.get()));
-    WriteNative(written.key, korvane_test::Pem(server_key.get()));
+    WriteNative(written.chain, identity.certificate);
+    WriteNative(written.key, identity.key);
     return written;
   }();
   return files;
@@ -117,13 +112,11 @@ UpgradeBroker::UpgradeBroker(testbroker::BrokerOptions options, bool signed_upgr
   options_.certificate_file = Certificates().chain;
   options_.key_file = Certificates().key;
   if (signed_upgrades) {
-    crypt_test::Key key = crypt_test::MakeKey();
+    Key key = MakeSigningKey();
     options_.upgrade_signing_key = folder_.Native("upgrade-signing-key.pem");
-    std::FILE* file = std::fopen(options_.upgrade_signing_key.c_str(), "w");
-    PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(file);
+    WriteNative(options_.upgrade_signing_key, PrivatePem(key.get()));
     chmod(options_.upgrade_signing_key.c_str(), 0600);
-    trust_pem_ = crypt_test::PublicPem(key.get());
+    trust_pem_ = PublicPem(key.get());
   }
   std::string error;
   EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed_, &error)) << error;
@@ -224,11 +217,11 @@ int TerminalStandIn::Wait() {
 // Planted downloads.
 
 const std::string& PlantedTrustPem() {
-  static const std::string pem = crypt_test::PublicPem(PlantedKey().get());
+  static const std::string pem = PublicPem(PlantedKey().get());
   return pem;
 }
 
-std::string SignWithPlantedKey(const std::string& text) { return crypt_test::Sign(PlantedKey().get(), text); }
+std::string SignWithPlantedKey(const std::string& text) { return Sign(PlantedKey().get(), text); }
 
 std::string ManifestFor(const std::vector<PlantedFile>& files, const std::string& version) {
   std::string text = "TORVI-UPGRADE-MANIFEST 1\nversion " + version + "\n";

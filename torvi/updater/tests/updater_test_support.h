@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder_for_testing.h"
+#include "keys_for_testing.h"
 #include "testbroker/broker_options.h"
 #include "testbroker/broker_server.h"
 #include "testbroker/seed_data.h"
@@ -51,7 +51,7 @@ class TestInstallation {
   std::vector<std::string> Outside() const;
 
  private:
-  korvane_test::TempFolderForTesting folder_;
+  TempFolder folder_;
   std::string root_;
 };
 
@@ -69,7 +69,7 @@ class UpgradeBroker {
   const testbroker::BrokerOptions& options() const { return options_; }
 
  private:
-  korvane_test::TempFolderForTesting folder_;
+  TempFolder folder_;
   testbroker::BrokerOptions options_;
   std::string trust_pem_;
   testbroker::SeedData seed_;
