@@ -174,7 +174,8 @@ LRESULT CProgressDlg::OnPhase(WPARAM phase, LPARAM) {
 }
 
 void CProgressDlg::OnLButtonDown(UINT, CPoint point) {
-  // No caption bar: a press anywhere on the body moves the window.
+  // No caption bar: a press anywhere on the body moves the window, as one on a caption.
+  ClientToScreen(&point);
   SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
 }
 

@@ -128,6 +128,19 @@ TEST_F(ProgressDlgTest, TheCloseButtonAsksAndTheStartButtonCloses) {
   EXPECT_EQ(dialog_, nullptr) << "the dialog destroyed itself";
 }
 
+TEST_F(ProgressDlgTest, ThePressedBodyDragsTheDialogWithoutACaption) {
+  RECT before, after;
+  GetWindowRect(dialog_->m_hWnd, &before);
+  win32::DragForTesting(dialog_->m_hWnd, {20, 100}, {120, 130});
+  win32::PumpUntilIdleForTesting();
+  GetWindowRect(dialog_->m_hWnd, &after);
+  // It follows the mouse from the moment the press reaches it.
+  EXPECT_GT(after.left - before.left, 50);
+  EXPECT_LE(after.left - before.left, 100);
+  EXPECT_GT(after.top - before.top, 15);
+  EXPECT_LE(after.top - before.top, 30);
+}
+
 TEST_F(ProgressDlgTest, AnAnswerOfOneClosesTheDialog) {
   close_answer_ = 1;
   dialog_->SendMessage(WM_PROGRESS_PHASE, 2);
