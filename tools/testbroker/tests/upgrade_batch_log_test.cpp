@@ -7,15 +7,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "temp_folder_for_testing.h"
 #include "testbroker/broker_options.h"
 #include "testbroker/upgrade_catalogue.h"
+#include "testsupport/temp_folder_for_testing.h"
 
 namespace testbroker_test {
 namespace {
 
 TEST(UpgradeBatchLogTest, BatchFilesAppendTheirNameAndPathToTheLog) {
-  korvane_test::TempFolderForTesting folder;
+  testsupport::TempFolderForTesting folder;
   testbroker::BrokerOptions options;
   options.upgrade_batch_log = folder.Native("batch's log");
   const testbroker::UpgradeCatalogue catalogue(options);
