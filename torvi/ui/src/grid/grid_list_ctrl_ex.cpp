@@ -600,14 +600,14 @@ BOOL CGridListCtrlEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   const int nCol = info->item.iSubItem;
   const bool cell = nRow != -1 && nCol != -1;
   *pResult = FALSE;
-  if ((info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr && cell &&
-      OnEditComplete(nRow, nCol, m_pEditor, info)) {
+  const bool textResult = (info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr;
+  const bool imageResult = (info->item.mask & LVIF_IMAGE) && info->item.iImage != -1;
+  // An image result may carry the image's text as well: both are stored.
+  if (cell && (textResult || imageResult) && OnEditComplete(nRow, nCol, m_pEditor, info)) {
     *pResult = TRUE;
-    if (!IsCellCallback(nRow, nCol)) SetItemText(nRow, nCol, info->item.pszText);
-  } else if ((info->item.mask & LVIF_IMAGE) && info->item.iImage != -1 && cell &&
-             OnEditComplete(nRow, nCol, m_pEditor, info)) {
-    *pResult = TRUE;
-    if (!(GetStyle() & LVS_OWNERDATA) && GetCellImage(nRow, nCol) != I_IMAGECALLBACK) {
+    if (textResult && !IsCellCallback(nRow, nCol)) SetItemText(nRow, nCol, info->item.pszText);
+    if (imageResult && !(GetStyle() & LVS_OWNERDATA) &&
+        GetCellImage(nRow, nCol) != I_IMAGECALLBACK) {
       SetCellImage(nRow, nCol, info->item.iImage);
     }
   }

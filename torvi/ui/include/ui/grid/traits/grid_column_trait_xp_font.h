@@ -1,0 +1,62 @@
+// Cells in a fixed bold 9-point "Arial", left (alignment 0, 5 pixels in), centred (1) or
+// right (2, 5 pixels in); a selected row in the highlight colour with white text, whatever
+// the row colours, otherwise on the row's background. The font is made at the first draw
+// and kept; a copy makes its own.
+//
+//   CGridColumnTraitXpFont      drawn so always
+//   CGridColumnTraitXpFontEdit  drawn so unless plainDraw is set (then as a text column),
+//                               and edited in an edit box of at most `limit` characters (0:
+//                               the control's maximum) that only the pane opens (EditCell):
+//                               a click never does
+//
+// The alignment, the limit and plainDraw are set by the pane after creation. UI thread.
+#pragma once
+
+#include <memory>
+
+#include "ui/grid/traits/grid_column_trait_edit.h"
+
+class CFont;
+
+class CGridColumnTraitXpFont : public CGridColumnTraitText {
+ public:
+  CGridColumnTraitXpFont();
+  CGridColumnTraitXpFont(const CGridColumnTraitXpFont& other);
+  CGridColumnTraitXpFont& operator=(const CGridColumnTraitXpFont& other);
+  ~CGridColumnTraitXpFont() override;
+
+  static CGridColumnTraitXpFont* CreateInstance() { return new CGridColumnTraitXpFont; }
+
+  void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
+
+  int alignment = 0;
+
+ private:
+  std::unique_ptr<CFont> m_pFont;
+};
+
+class CGridColumnTraitXpFontEdit : public CGridColumnTraitEdit {
+ public:
+  CGridColumnTraitXpFontEdit();
+  CGridColumnTraitXpFontEdit(const CGridColumnTraitXpFontEdit& other);
+  CGridColumnTraitXpFontEdit& operator=(const CGridColumnTraitXpFontEdit& other);
+  ~CGridColumnTraitXpFontEdit() override;
+
+  static CGridColumnTraitXpFontEdit* CreateInstance() { return new CGridColumnTraitXpFontEdit; }
+
+  void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
+  bool OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol, CPoint pt) override;
+  CEdit* CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) override;
+
+  int alignment = 1;
+  int limit = 0;
+  int plainDraw = 0;
+
+ private:
+  std::unique_ptr<CFont> m_pFont;
+};
+
+// The XP drawing both traits share: at an item pre-paint, draws the cell and skips the
+// list's drawing; makes `font` at its first use.
+void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
+                    int alignment, std::unique_ptr<CFont>& font);

@@ -1,0 +1,106 @@
+#include "ui/grid/traits/grid_column_trait_xp_font.h"
+
+#include "grid/traits/trait_drawing.h"
+#include "ui/grid/grid_list_ctrl_ex.h"
+
+namespace {
+
+constexpr int kXpTextInset = 5;
+
+}  // namespace
+
+void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
+                    int alignment, std::unique_ptr<CFont>& font) {
+  if (!grid_traits::IsItemPrePaint(pLVCD)) return;
+  CDC& dc = *grid_traits::DcOf(pLVCD);
+  if (!font) {
+    font = std::make_unique<CFont>();
+    grid_traits::EnsureBoldArialFont(*font, dc);
+  }
+  const int nRow = grid_traits::RowOf(pLVCD);
+  const int nCol = pLVCD->iSubItem;
+  CRect rect = grid_traits::CellRect(owner, nRow, nCol);
+  COLORREF previousText = 0;
+  const bool selected = grid_traits::FillSelectedOrRowBack(owner, dc, nRow, rect, previousText);
+  UINT format = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
+  if (alignment == 1) {
+    format |= DT_CENTER;
+  } else if (alignment == 2) {
+    format |= DT_RIGHT;
+    rect.right -= kXpTextInset;
+  } else {
+    format |= DT_LEFT;
+    rect.left += kXpTextInset;
+  }
+  CFont* previousFont = dc.SelectObject(font.get());
+  dc.DrawText(owner.GetItemText(nRow, nCol), &rect, format);
+  dc.SelectObject(previousFont);
+  if (selected) dc.SetTextColor(previousText);
+  *pResult = CDRF_SKIPDEFAULT;
+}
+
+// --- CGridColumnTraitXpFont -------------------------------------------------------------
+
+CGridColumnTraitXpFont::CGridColumnTraitXpFont() = default;
+
+CGridColumnTraitXpFont::CGridColumnTraitXpFont(const CGridColumnTraitXpFont& other)
+    : CGridColumnTraitText(other), alignment(other.alignment) {}
+
+CGridColumnTraitXpFont& CGridColumnTraitXpFont::operator=(const CGridColumnTraitXpFont& other) {
+  if (this == &other) return *this;
+  CGridColumnTraitText::operator=(other);
+  alignment = other.alignment;
+  m_pFont.reset();
+  return *this;
+}
+
+CGridColumnTraitXpFont::~CGridColumnTraitXpFont() = default;
+
+void CGridColumnTraitXpFont::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
+                                          LRESULT* pResult) {
+  DrawXpFontCell(owner, pLVCD, pResult, alignment, m_pFont);
+}
+
+// --- CGridColumnTraitXpFontEdit ---------------------------------------------------------
+
+CGridColumnTraitXpFontEdit::CGridColumnTraitXpFontEdit() = default;
+
+CGridColumnTraitXpFontEdit::CGridColumnTraitXpFontEdit(const CGridColumnTraitXpFontEdit& other)
+    : CGridColumnTraitEdit(other),
+      alignment(other.alignment),
+      limit(other.limit),
+      plainDraw(other.plainDraw) {}
+
+CGridColumnTraitXpFontEdit& CGridColumnTraitXpFontEdit::operator=(
+    const CGridColumnTraitXpFontEdit& other) {
+  if (this == &other) return *this;
+  CGridColumnTraitEdit::operator=(other);
+  alignment = other.alignment;
+  limit = other.limit;
+  plainDraw = other.plainDraw;
+  m_pFont.reset();
+  return *this;
+}
+
+CGridColumnTraitXpFontEdit::~CGridColumnTraitXpFontEdit() = default;
+
+void CGridColumnTraitXpFontEdit::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
+                                              LRESULT* pResult) {
+  if (plainDraw) {
+    CGridColumnTraitEdit::OnCustomDraw(owner, pLVCD, pResult);
+    return;
+  }
+  DrawXpFontCell(owner, pLVCD, pResult, alignment, m_pFont);
+}
+
+bool CGridColumnTraitXpFontEdit::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/,
+                                                  int /*nCol*/, CPoint /*pt*/) {
+  return false;
+}
+
+CEdit* CGridColumnTraitXpFontEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol,
+                                              const CRect& rect) {
+  CEdit* edit = CGridColumnTraitEdit::CreateEdit(owner, nRow, nCol, rect);
+  if (edit != nullptr) edit->LimitText(limit);
+  return edit;
+}

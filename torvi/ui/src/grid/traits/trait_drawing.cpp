@@ -1,0 +1,44 @@
+#include "grid/traits/trait_drawing.h"
+
+#include "ui/grid/grid_list_ctrl_ex.h"
+#include "win32/font.h"
+#include "win32/system_metrics.h"
+
+namespace grid_traits {
+
+CRect CellRect(CGridListCtrlEx& owner, int nRow, int nCol) {
+  CRect rect;
+  if (!owner.GetCellRect(nRow, nCol, LVIR_BOUNDS, rect)) rect.SetRectEmpty();
+  return rect;
+}
+
+void Draw3DFrame(CDC& dc, CRect rect, COLORREF topLeft, COLORREF bottomRight, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    dc.Draw3dRect(&rect, topLeft, bottomRight);
+    rect.DeflateRect(1, 1);
+  }
+}
+
+void EnsureBoldArialFont(CFont& font, CDC& dc) {
+  if (font.m_hObject != nullptr) return;
+  font.CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
+}
+
+bool FillSelectedOrRowBack(CGridListCtrlEx& owner, CDC& dc, int nRow, const CRect& rect,
+                           COLORREF& previousText) {
+  if (owner.IsRowSelected(nRow)) {
+    dc.FillSolidRect(&rect, GetSysColor(COLOR_HIGHLIGHT));
+    previousText = dc.SetTextColor(kWhite);
+    return true;
+  }
+  COLORREF text = static_cast<COLORREF>(-1);
+  COLORREF back = static_cast<COLORREF>(-1);
+  if (owner.OnDisplayRowColor(nRow, text, back) && back != static_cast<COLORREF>(-1)) {
+    dc.FillSolidRect(&rect, back);
+  }
+  return false;
+}
+
+}  // namespace grid_traits
