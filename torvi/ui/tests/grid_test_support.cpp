@@ -37,6 +37,14 @@ BOOL GridHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (header->code == LVN_COLUMNCLICK) {
     column_clicks.push_back(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
   }
+  if (header->code == LVN_ENDLABELEDIT) {
+    const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
+    end_edits.push_back({header->idFrom, info->item.iItem, info->item.iSubItem, info->item.mask,
+                         (info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr
+                             ? CString(info->item.pszText)
+                             : CString(),
+                         info->item.lParam, info->item.iImage});
+  }
   if (header->code == LVN_BEGINLABELEDIT) {
     *pResult = refuse_edit;
     return TRUE;
@@ -179,6 +187,18 @@ void GridTest::PumpUntil(const std::function<bool()>& done) {
     win32::PumpUntilIdleForTesting();
     if (done()) return;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
+}
+
+void GridTest::PumpWithPreTranslate() {
+  for (int round = 0; round < 3; ++round) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateMessage(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    win32::PumpUntilIdleForTesting();
   }
 }
 
