@@ -10,13 +10,9 @@ constexpr int kXpTextInset = 5;
 }  // namespace
 
 void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
-                    int alignment, std::unique_ptr<CFont>& font) {
+                    int alignment, CGridTraitFont& font) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   CDC& dc = *grid_traits::DcOf(pLVCD);
-  if (!font) {
-    font = std::make_unique<CFont>();
-    grid_traits::EnsureBoldArialFont(*font, dc);
-  }
   const int nRow = grid_traits::RowOf(pLVCD);
   const int nCol = pLVCD->iSubItem;
   CRect rect = grid_traits::CellRect(owner, nRow, nCol);
@@ -32,7 +28,7 @@ void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pRes
     format |= DT_LEFT;
     rect.left += kXpTextInset;
   }
-  CFont* previousFont = dc.SelectObject(font.get());
+  CFont* previousFont = dc.SelectObject(font.Get(dc));
   dc.DrawText(owner.GetItemText(nRow, nCol), &rect, format);
   dc.SelectObject(previousFont);
   if (selected) dc.SetTextColor(previousText);
@@ -41,48 +37,12 @@ void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pRes
 
 // --- CGridColumnTraitXpFont -------------------------------------------------------------
 
-CGridColumnTraitXpFont::CGridColumnTraitXpFont() = default;
-
-CGridColumnTraitXpFont::CGridColumnTraitXpFont(const CGridColumnTraitXpFont& other)
-    : CGridColumnTraitText(other), alignment(other.alignment) {}
-
-CGridColumnTraitXpFont& CGridColumnTraitXpFont::operator=(const CGridColumnTraitXpFont& other) {
-  if (this == &other) return *this;
-  CGridColumnTraitText::operator=(other);
-  alignment = other.alignment;
-  m_pFont.reset();
-  return *this;
-}
-
-CGridColumnTraitXpFont::~CGridColumnTraitXpFont() = default;
-
 void CGridColumnTraitXpFont::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
                                           LRESULT* pResult) {
-  DrawXpFontCell(owner, pLVCD, pResult, alignment, m_pFont);
+  DrawXpFontCell(owner, pLVCD, pResult, alignment, m_Font);
 }
 
 // --- CGridColumnTraitXpFontEdit ---------------------------------------------------------
-
-CGridColumnTraitXpFontEdit::CGridColumnTraitXpFontEdit() = default;
-
-CGridColumnTraitXpFontEdit::CGridColumnTraitXpFontEdit(const CGridColumnTraitXpFontEdit& other)
-    : CGridColumnTraitEdit(other),
-      alignment(other.alignment),
-      limit(other.limit),
-      plainDraw(other.plainDraw) {}
-
-CGridColumnTraitXpFontEdit& CGridColumnTraitXpFontEdit::operator=(
-    const CGridColumnTraitXpFontEdit& other) {
-  if (this == &other) return *this;
-  CGridColumnTraitEdit::operator=(other);
-  alignment = other.alignment;
-  limit = other.limit;
-  plainDraw = other.plainDraw;
-  m_pFont.reset();
-  return *this;
-}
-
-CGridColumnTraitXpFontEdit::~CGridColumnTraitXpFontEdit() = default;
 
 void CGridColumnTraitXpFontEdit::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
                                               LRESULT* pResult) {
@@ -90,7 +50,7 @@ void CGridColumnTraitXpFontEdit::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
     CGridColumnTraitEdit::OnCustomDraw(owner, pLVCD, pResult);
     return;
   }
-  DrawXpFontCell(owner, pLVCD, pResult, alignment, m_pFont);
+  DrawXpFontCell(owner, pLVCD, pResult, alignment, m_Font);
 }
 
 bool CGridColumnTraitXpFontEdit::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/,

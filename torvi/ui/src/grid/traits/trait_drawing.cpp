@@ -1,5 +1,8 @@
 #include "grid/traits/trait_drawing.h"
 
+#include <algorithm>
+
+#include "config_store/config_data.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/font.h"
 #include "win32/system_metrics.h"
@@ -19,6 +22,15 @@ void Draw3DFrame(CDC& dc, CRect rect, COLORREF topLeft, COLORREF bottomRight, in
   }
 }
 
+void HeavySymbolFont(CGridListCtrlEx& owner, LOGFONTW& logfont) {
+  logfont = LOGFONTW{};
+  std::copy_n(u"Arial", 6, logfont.lfFaceName);
+  logfont.lfWeight = 900;
+  const int points = static_cast<int>(9 * CConfigData::GetInstance()->GetFontIncrement());
+  CClientDC dc(&owner);
+  logfont.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
+}
+
 void EnsureBoldArialFont(CFont& font, CDC& dc) {
   if (font.m_hObject != nullptr) return;
   font.CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
@@ -27,7 +39,7 @@ void EnsureBoldArialFont(CFont& font, CDC& dc) {
 }
 
 bool FillSelectedOrRowBack(CGridListCtrlEx& owner, CDC& dc, int nRow, const CRect& rect,
-                           COLORREF& previousText) {
+                           COLORREF& previousText, COLORREF fallback) {
   if (owner.IsRowSelected(nRow)) {
     dc.FillSolidRect(&rect, GetSysColor(COLOR_HIGHLIGHT));
     previousText = dc.SetTextColor(kWhite);
@@ -35,9 +47,9 @@ bool FillSelectedOrRowBack(CGridListCtrlEx& owner, CDC& dc, int nRow, const CRec
   }
   COLORREF text = static_cast<COLORREF>(-1);
   COLORREF back = static_cast<COLORREF>(-1);
-  if (owner.OnDisplayRowColor(nRow, text, back) && back != static_cast<COLORREF>(-1)) {
-    dc.FillSolidRect(&rect, back);
-  }
+  const COLORREF none = static_cast<COLORREF>(-1);
+  if (!owner.OnDisplayRowColor(nRow, text, back) || back == none) back = fallback;
+  if (back != none) dc.FillSolidRect(&rect, back);
   return false;
 }
 

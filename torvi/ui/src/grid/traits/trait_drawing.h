@@ -29,12 +29,18 @@ CRect CellRect(CGridListCtrlEx& owner, int nRow, int nCol);
 // Draw3dRect on `rect`, then `frames - 1` more times, each 1 pixel further inside.
 void Draw3DFrame(CDC& dc, CRect rect, COLORREF topLeft, COLORREF bottomRight, int frames = 2);
 
+// The heavy "Arial" of symbol and order-number cells: weight 900, 9 points grown by the
+// font-size preference (truncated), for the grid window's pixels per inch.
+void HeavySymbolFont(CGridListCtrlEx& owner, LOGFONTW& logfont);
+
 // Creates `font` once: bold "Arial" at 9 points for the DC's pixels per inch.
 void EnsureBoldArialFont(CFont& font, CDC& dc);
 
 // A selected row: the highlight fill and white text (the previous text colour goes to
-// `previousText`, answer true). Otherwise the grid's row background when it gives one.
+// `previousText`, answer true). Otherwise the grid's row background when it gives one, or
+// `fallback` unless that is -1.
 bool FillSelectedOrRowBack(CGridListCtrlEx& owner, CDC& dc, int nRow, const CRect& rect,
-                           COLORREF& previousText);
+                           COLORREF& previousText,
+                           COLORREF fallback = static_cast<COLORREF>(-1));
 
 }  // namespace grid_traits

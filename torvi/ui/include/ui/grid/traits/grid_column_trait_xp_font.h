@@ -12,19 +12,11 @@
 // The alignment, the limit and plainDraw are set by the pane after creation. UI thread.
 #pragma once
 
-#include <memory>
-
 #include "ui/grid/traits/grid_column_trait_edit.h"
-
-class CFont;
+#include "ui/grid/traits/trait_font.h"
 
 class CGridColumnTraitXpFont : public CGridColumnTraitText {
  public:
-  CGridColumnTraitXpFont();
-  CGridColumnTraitXpFont(const CGridColumnTraitXpFont& other);
-  CGridColumnTraitXpFont& operator=(const CGridColumnTraitXpFont& other);
-  ~CGridColumnTraitXpFont() override;
-
   static CGridColumnTraitXpFont* CreateInstance() { return new CGridColumnTraitXpFont; }
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
@@ -32,16 +24,11 @@ class CGridColumnTraitXpFont : public CGridColumnTraitText {
   int alignment = 0;
 
  private:
-  std::unique_ptr<CFont> m_pFont;
+  CGridTraitFont m_Font;
 };
 
 class CGridColumnTraitXpFontEdit : public CGridColumnTraitEdit {
  public:
-  CGridColumnTraitXpFontEdit();
-  CGridColumnTraitXpFontEdit(const CGridColumnTraitXpFontEdit& other);
-  CGridColumnTraitXpFontEdit& operator=(const CGridColumnTraitXpFontEdit& other);
-  ~CGridColumnTraitXpFontEdit() override;
-
   static CGridColumnTraitXpFontEdit* CreateInstance() { return new CGridColumnTraitXpFontEdit; }
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
@@ -53,10 +40,10 @@ class CGridColumnTraitXpFontEdit : public CGridColumnTraitEdit {
   int plainDraw = 0;
 
  private:
-  std::unique_ptr<CFont> m_pFont;
+  CGridTraitFont m_Font;
 };
 
-// The XP drawing both traits share: at an item pre-paint, draws the cell and skips the
-// list's drawing; makes `font` at its first use.
+// The XP drawing both traits share: at an item pre-paint, draws the cell in `font` and
+// skips the list's drawing.
 void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
-                    int alignment, std::unique_ptr<CFont>& font);
+                    int alignment, CGridTraitFont& font);
