@@ -6,7 +6,14 @@
 #include "ui/grid/filters/hdf_popup_frame.h"
 #include "ui/grid/grid_header_ctrl.h"
 
-CGridFilterPopup::~CGridFilterPopup() { delete m_pDialog; }
+CGridFilterPopup::~CGridFilterPopup() {
+  delete m_pDialog;
+  m_RetiredPopups.push_back(m_hPopup);
+  // A popup deletes itself with its window.
+  for (HWND popup : m_RetiredPopups) {
+    if (popup != nullptr && ::IsWindow(popup)) ::DestroyWindow(popup);
+  }
+}
 
 CHDFPopupFrame* CGridFilterPopup::Popup() const {
   return m_hPopup != nullptr && ::IsWindow(m_hPopup) ? m_pPopup : nullptr;
@@ -44,7 +51,11 @@ CHDFPopupFrame* CGridFilterPopup::MoveTo(CPoint point) {
 }
 
 void CGridFilterPopup::Reset() {
-  if (CHDFPopupFrame* popup = Popup()) popup->SendMessage(WM_CLOSE);
+  if (CHDFPopupFrame* popup = Popup()) {
+    popup->SendMessage(WM_CLOSE);
+    popup->ShowWindow(SW_HIDE);
+    m_RetiredPopups.push_back(m_hPopup);
+  }
   m_pPopup = nullptr;
   m_hPopup = nullptr;
   delete m_pDialog;

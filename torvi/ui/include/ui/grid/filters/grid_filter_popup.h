@@ -2,9 +2,11 @@
 // them on the first click on the column's button: the popup (CHDFPopupFrame) owned by the
 // header, the dialog made from its template as the popup's child, the popup sized to the
 // dialog's client size and the dialog shown at (1, 1) inside it without activation. The
-// object owns the dialog; the popup lives until its owner goes and deletes itself then.
-// UI thread.
+// object owns the dialog; the popups it built go with it (the trait dies with its header),
+// a reset one hidden until then. UI thread.
 #pragma once
+
+#include <vector>
 
 #include "mfc/geometry.h"
 #include "win32/types.h"
@@ -32,11 +34,14 @@ class CGridFilterPopup {
   CDialog* Dialog() const { return m_pDialog; }
   // Moves the popup's top-left corner to `point` (screen) without resizing; the popup.
   CHDFPopupFrame* MoveTo(CPoint point);
-  // Sends the popup WM_CLOSE (which it ignores), forgets it and deletes the dialog.
+  // Sends the popup WM_CLOSE (which it ignores), hides and forgets it and deletes the
+  // dialog.
   void Reset();
 
  private:
   CHDFPopupFrame* m_pPopup = nullptr;
   HWND m_hPopup = nullptr;
   CDialog* m_pDialog = nullptr;
+  // Popups forgotten by Reset.
+  std::vector<HWND> m_RetiredPopups;
 };
