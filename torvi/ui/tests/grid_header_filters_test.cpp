@@ -11,6 +11,7 @@
 #include "ui/grid/filters/grid_header_ctrl_trait_number_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_string_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/filters/grid_header_ctrl_type_filter_dlg.h"
 #include "ui/grid/filters/hdf_popup_frame.h"
 #include "ui/resource_ids.h"
 #include "win32/code_page.h"

@@ -9,6 +9,7 @@
 #include "grid/filters/filter_dialog_support.h"
 #include "mfc/data_exchange.h"
 #include "ui/grid/filters/grid_fixed_type_filters.h"
+#include "ui/grid/filters/grid_header_ctrl_type_filter_dlg.h"
 #include "ui/grid/filters/hdf_popup_frame.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_header_ctrl.h"

@@ -11,52 +11,16 @@
 //   CGridHeaderCtrlTraitNoneUIFilter    a fixed list narrowed by the pane's code alone; the
 //                                       heading looks and sorts as a plain one
 //
-// Owned by the header; a trait owns its task creator. UI thread.
+// Owned by the header; a trait owns its task creator. The popup's dialog is in
+// grid_header_ctrl_type_filter_dlg.h. UI thread.
 #pragma once
 
-#include <utility>
-#include <vector>
-
-#include "mfc/afxwin.h"
 #include "ui/grid/filters/grid_filter_popup.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_filter.h"
-#include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/type_filter_task_creator.h"
 
+class CGridHeaderCtrlTypeFilterDlg;
 class CMultipurposeGridListCtrl;
-
-class CGridHeaderCtrlTypeFilterDlg : public CDialog {
- public:
-  CGridHeaderCtrlTypeFilterDlg(CGridHeaderCtrl* pHeader, int nCol,
-                               CTypeFilterTaskCreatorInterface* pTaskCreator);
-
-  // Shows the list, sorted by text, with its checks; "Select All" is left as it is.
-  void SetTypeList(const GridTypeList& types);
-  void SetTaskCreator(CTypeFilterTaskCreatorInterface* pTaskCreator) { m_pTaskCreator = pTaskCreator; }
-  // Sizes the check list to its items (ten at most in view) and answers the popup's size.
-  CSize LayoutSize();
-  bool HasUncheckedItem() const;
-  CGridListCtrlEx& GetCheckList() { return m_List; }
-  CButton& GetSelectAll() { return m_SelectAll; }
-
- protected:
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  void OnSelectAll();
-  void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
-  DECLARE_MESSAGE_MAP()
-
- private:
-  void Retranslate();
-
-  CGridHeaderCtrl* m_pHeader;
-  int m_nCol;
-  CTypeFilterTaskCreatorInterface* m_pTaskCreator;
-  CGridListCtrlEx m_List;
-  CButton m_SelectAll;
-  GridTypeList m_Types;
-  bool m_bFilling = false;
-};
 
 class CGridHeaderCtrlTraitTypeFilter : public CGridHeaderCtrlTraitFilter {
  public:
