@@ -109,7 +109,7 @@ void CGridListCtrlEx::SetSortArrow(int nCol, BOOL bAscending) {
     header->SetItem(i, &item);
   }
   // The header draws the arrow from the sort state it keeps.
-  if (themed && nCol >= 0) m_HeaderCtrl.SetSortColumn(nCol, bAscending);
+  if (themed && nCol >= 0) GetGridHeaderCtrl()->SetSortColumn(nCol, bAscending);
 }
 
 // --- Custom draw ------------------------------------------------------------------------

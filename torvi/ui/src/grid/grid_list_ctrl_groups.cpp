@@ -381,8 +381,8 @@ void CGridListCtrlGroups::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
 // --- Menus --------------------------------------------------------------------------------
 
 void CGridListCtrlGroups::OnContextMenu(CWnd* pWnd, CPoint point) {
-  const bool header = pWnd != nullptr && m_HeaderCtrl.m_hWnd != nullptr &&
-                      pWnd->m_hWnd == m_HeaderCtrl.m_hWnd;
+  const bool header = pWnd != nullptr && GetGridHeaderCtrl()->m_hWnd != nullptr &&
+                      pWnd->m_hWnd == GetGridHeaderCtrl()->m_hWnd;
   if (IsGroupViewEnabled() && !header && !(point.x == -1 && point.y == -1)) {
     CPoint client = point;
     ScreenToClient(&client);
