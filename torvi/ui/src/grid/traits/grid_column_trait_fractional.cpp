@@ -18,6 +18,7 @@ void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   COLORREF back = static_cast<COLORREF>(-1);
   owner.OnDisplayRowColor(nRow, text, back);
   UpdateTextColor(nRow, text);
+  if (text == static_cast<COLORREF>(-1)) text = grid_traits::ListTextColor(pLVCD);
   LOGFONTW logfont{};
   if (UpdateFont(owner, nRow, nCol, logfont)) {
     CFont big;

@@ -34,7 +34,7 @@ StatusBadge StatusBadgeOf(DWORD_PTR code) {
 }
 
 // The badge of a cell: the fill (none for -1), the text centred in the badge font and
-// `textColor` (-1 keeps the DC's), then `frames` raised 3D frames.
+// `textColor` (-1: the list's), then `frames` raised 3D frames.
 void DrawBadge(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
                COLORREF textColor, int frames) {
   const int nRow = grid_traits::RowOf(pLVCD);
@@ -42,11 +42,12 @@ void DrawBadge(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLOR
   CDC& dc = *grid_traits::DcOf(pLVCD);
   if (fill != kNoFill) dc.FillSolidRect(&rect, fill);
   CFont* previousFont = dc.SelectObject(font);
-  const COLORREF previousText = textColor != kNoFill ? dc.SetTextColor(textColor) : 0;
+  const COLORREF previousText =
+      dc.SetTextColor(textColor != kNoFill ? textColor : grid_traits::ListTextColor(pLVCD));
   dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   dc.SelectObject(previousFont);
-  if (textColor != kNoFill) dc.SetTextColor(previousText);
+  dc.SetTextColor(previousText);
   grid_traits::Draw3DFrame(dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark, frames);
 }
 

@@ -32,11 +32,9 @@ void CGridColumnTraitNormalPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVC
   const int nRow = grid_traits::RowOf(pLVCD);
   const CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   CDC& dc = *grid_traits::DcOf(pLVCD);
-  COLORREF previous = 0;
-  const bool selected =
-      grid_traits::FillSelectedOrRowBack(owner, dc, nRow, rect, previous, owner.GetBkColor());
+  const COLORREF previous = grid_traits::PrepareCell(owner, dc, pLVCD, rect, owner.GetBkColor());
   DrawPriceText(&dc, owner.GetItemText(nRow, pLVCD->iSubItem), rect);
-  if (selected) dc.SetTextColor(previous);
+  dc.SetTextColor(previous);
   *pResult = CDRF_SKIPDEFAULT;
 }
 
@@ -60,12 +58,10 @@ void CGridColumnTraitSymbolCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   const int nRow = grid_traits::RowOf(pLVCD);
   CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   CDC& dc = *grid_traits::DcOf(pLVCD);
-  COLORREF previous = 0;
-  const bool selected =
-      grid_traits::FillSelectedOrRowBack(owner, dc, nRow, rect, previous, owner.GetBkColor());
+  const COLORREF previous = grid_traits::PrepareCell(owner, dc, pLVCD, rect, owner.GetBkColor());
   dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (selected) dc.SetTextColor(previous);
+  dc.SetTextColor(previous);
   *pResult = CDRF_SKIPDEFAULT;
 }
 

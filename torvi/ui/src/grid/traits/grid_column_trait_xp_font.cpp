@@ -16,8 +16,7 @@ void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pRes
   const int nRow = grid_traits::RowOf(pLVCD);
   const int nCol = pLVCD->iSubItem;
   CRect rect = grid_traits::CellRect(owner, nRow, nCol);
-  COLORREF previousText = 0;
-  const bool selected = grid_traits::FillSelectedOrRowBack(owner, dc, nRow, rect, previousText);
+  const COLORREF previousText = grid_traits::PrepareCell(owner, dc, pLVCD, rect);
   UINT format = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
   if (alignment == 1) {
     format |= DT_CENTER;
@@ -31,7 +30,7 @@ void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pRes
   CFont* previousFont = dc.SelectObject(font.Get(dc));
   dc.DrawText(owner.GetItemText(nRow, nCol), &rect, format);
   dc.SelectObject(previousFont);
-  if (selected) dc.SetTextColor(previousText);
+  dc.SetTextColor(previousText);
   *pResult = CDRF_SKIPDEFAULT;
 }
 

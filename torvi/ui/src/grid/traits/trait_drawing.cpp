@@ -38,19 +38,24 @@ void EnsureBoldArialFont(CFont& font, CDC& dc) {
                   DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
 }
 
-bool FillSelectedOrRowBack(CGridListCtrlEx& owner, CDC& dc, int nRow, const CRect& rect,
-                           COLORREF& previousText, COLORREF fallback) {
+COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD) {
+  const COLORREF text = pLVCD->clrText;
+  return text == CLR_DEFAULT || text == CLR_NONE ? GetSysColor(COLOR_WINDOWTEXT) : text;
+}
+
+COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
+                     const CRect& rect, COLORREF fallback) {
+  const int nRow = RowOf(pLVCD);
   if (owner.IsRowSelected(nRow)) {
     dc.FillSolidRect(&rect, GetSysColor(COLOR_HIGHLIGHT));
-    previousText = dc.SetTextColor(kWhite);
-    return true;
+    return dc.SetTextColor(kWhite);
   }
-  COLORREF text = static_cast<COLORREF>(-1);
-  COLORREF back = static_cast<COLORREF>(-1);
   const COLORREF none = static_cast<COLORREF>(-1);
+  COLORREF text = none;
+  COLORREF back = none;
   if (!owner.OnDisplayRowColor(nRow, text, back) || back == none) back = fallback;
   if (back != none) dc.FillSolidRect(&rect, back);
-  return false;
+  return dc.SetTextColor(ListTextColor(pLVCD));
 }
 
 }  // namespace grid_traits

@@ -36,11 +36,14 @@ void HeavySymbolFont(CGridListCtrlEx& owner, LOGFONTW& logfont);
 // Creates `font` once: bold "Arial" at 9 points for the DC's pixels per inch.
 void EnsureBoldArialFont(CFont& font, CDC& dc);
 
-// A selected row: the highlight fill and white text (the previous text colour goes to
-// `previousText`, answer true). Otherwise the grid's row background when it gives one, or
-// `fallback` unless that is -1.
-bool FillSelectedOrRowBack(CGridListCtrlEx& owner, CDC& dc, int nRow, const CRect& rect,
-                           COLORREF& previousText,
-                           COLORREF fallback = static_cast<COLORREF>(-1));
+// The colour the list would draw the cell's text in: a cell a trait draws itself must not
+// take over whatever colour the previous cell left in the DC.
+COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD);
+
+// Readies a cell a trait draws itself: a selected row gets the highlight fill and white
+// text; any other the grid's row background (or `fallback`, unless -1) and the list's text
+// colour. Answers the DC's previous text colour, to be put back after drawing.
+COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
+                     const CRect& rect, COLORREF fallback = static_cast<COLORREF>(-1));
 
 }  // namespace grid_traits
