@@ -154,15 +154,8 @@ TEST_F(GroupsTest, AnEmptyGridShowsItsMarkupCentredAndNothingForAnEmptyText) {
   Make();
   const auto inkOfClient = [this] {
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(grid_.m_hWnd);
-    int ink = 0;
     // Below the header, inside the border.
-    for (int y = 30; y < image.height - 2; ++y) {
-      for (int x = 2; x < image.width - 2; ++x) {
-        const COLORREF pixel = image.PixelAt(x, y);
-        if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 110) ++ink;
-      }
-    }
-    return ink;
+    return InkForTesting(image, CRect(2, 30, image.width - 2, image.height - 2));
   };
   EXPECT_GT(inkOfClient(), 20);
   grid_.SetEmptyMarkupText(CString());

@@ -24,17 +24,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace widget_ids;
 
-int Ink(const win32::WindowImageForTesting& image, const CRect& rect) {
-  int ink = 0;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) {
-      const COLORREF pixel = image.PixelAt(x, y);
-      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 110) ++ink;
-    }
-  }
-  return ink;
-}
-
 class HeaderFiltersTest : public GridModeTest {
  protected:
   void SetUp() override {
@@ -127,7 +116,7 @@ TEST_P(HeaderFiltersTest, AStringFilterKeepsExactlyItsTextAndAFilteredColumnShow
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(header.m_hWnd);
   CRect button = Heading(kSymbol);
   button.left = button.right - 20;
-  EXPECT_GT(Ink(image, button), 10) << "the filtered icon";
+  EXPECT_GT(InkForTesting(image, button), 10) << "the filtered icon";
 
   dialog->SetDlgItemText(kStringFilterEdit, u"");
   dialog->SendMessage(WM_COMMAND, IDOK);

@@ -281,6 +281,17 @@ win32::testing::ModalResponder ChooseMenuItem(std::vector<CString> path) {
   };
 }
 
+int InkForTesting(const win32::WindowImageForTesting& image, const CRect& rect) {
+  int ink = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 110) ++ink;
+    }
+  }
+  return ink;
+}
+
 std::string TempPathForTesting(const std::string& name) {
   return testing::TempDir() + name + "_" + std::to_string(getpid());
 }

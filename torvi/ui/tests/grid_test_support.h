@@ -19,6 +19,7 @@
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_filter.h"
 #include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 class CMultipurposeGridListCtrl;
 
@@ -147,6 +148,9 @@ struct MenuEntry {
   int depth;
 };
 std::vector<MenuEntry> MenuEntries(HMENU menu, int depth = 0);
+
+// Dark pixels in `rect` of a rendered window: the ink of texts, lines, icons and arrows.
+int InkForTesting(const win32::WindowImageForTesting& image, const CRect& rect);
 
 // A native path for a temporary file of this process.
 std::string TempPathForTesting(const std::string& name);

@@ -52,17 +52,6 @@ const Language kLanguages[] = {
       u"\u4e2d\u56fd\u79fb\u52a8"}},
 };
 
-int Ink(const win32::WindowImageForTesting& image, const CRect& rect) {
-  int ink = 0;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) {
-      const COLORREF pixel = image.PixelAt(x, y);
-      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 110) ++ink;
-    }
-  }
-  return ink;
-}
-
 // The keyed grid of a trading pane with a two-level header.
 class TwoLevelTradingGrid : public CGridTorviList {
  public:
@@ -178,18 +167,18 @@ TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
     grid.GetHeaderCtrl()->GetClientRect(&header);
     EXPECT_EQ(header.Height(), 48);
     auto* heads = &grid.m_Heads;
-    EXPECT_GT(Ink(image, heads->ParentRect(1)), 20) << language.name << " parent caption";
-    EXPECT_GT(Ink(image, heads->ParentRect(2)), 20) << language.name << " parent caption";
+    EXPECT_GT(InkForTesting(image, heads->ParentRect(1)), 20) << language.name << " parent caption";
+    EXPECT_GT(InkForTesting(image, heads->ParentRect(2)), 20) << language.name << " parent caption";
     CRect icon(symbolHeading.right - 20, 24, symbolHeading.right, 48);
-    EXPECT_GT(Ink(image, icon), 5) << language.name << " the filtered icon";
+    EXPECT_GT(InkForTesting(image, icon), 5) << language.name << " the filtered icon";
     for (int nCol = kTradeSymbol; nCol <= kTradeButtons; ++nCol) {
       CRect heading;
       grid.GetHeaderCtrl()->GetItemRect(nCol, &heading);
       heading.top = 24;
-      EXPECT_GT(Ink(image, heading), 15) << language.name << " heading " << nCol;
+      EXPECT_GT(InkForTesting(image, heading), 15) << language.name << " heading " << nCol;
       CRect cell;
       grid.GetCellRect(1, nCol, LVIR_BOUNDS, cell);
-      EXPECT_GT(Ink(image, cell), 15) << language.name << " cell " << nCol;
+      EXPECT_GT(InkForTesting(image, cell), 15) << language.name << " cell " << nCol;
     }
     grid.DestroyWindow();
   }
@@ -247,14 +236,14 @@ TEST_P(TradingScreenshotTest, AnOpenTypeFilterPopupOverATwoLevelGrid) {
     CRect selectAll;
     dialog->GetSelectAll().GetWindowRect(&selectAll);
     popup->ScreenToClient(&selectAll);
-    EXPECT_GT(Ink(popupImage, selectAll), 10) << language.name << " Select All";
+    EXPECT_GT(InkForTesting(popupImage, selectAll), 10) << language.name << " Select All";
     CRect items;
     checks.GetWindowRect(&items);
     popup->ScreenToClient(&items);
-    EXPECT_GT(Ink(popupImage, items), 30) << language.name << " the check list";
+    EXPECT_GT(InkForTesting(popupImage, items), 30) << language.name << " the check list";
     const win32::WindowImageForTesting listImage = win32::RenderWindowToImageForTesting(list.m_hWnd);
     CRect icon(sideHeading.right - 20, 24, sideHeading.right, 48);
-    EXPECT_GT(Ink(listImage, icon), 5) << language.name << " the filtered icon";
+    EXPECT_GT(InkForTesting(listImage, icon), 5) << language.name << " the filtered icon";
     list.DestroyWindow();
     mode_.reset();
   }

@@ -3,6 +3,7 @@
 #include "ui/grid/grid_list_ctrl_groups.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -146,30 +147,33 @@ BOOL CGridListCtrlGroups::SetGroupState(int nGroupId, DWORD dwState) {
 }
 
 BOOL CGridListCtrlGroups::SetGroupFooter(int nGroupId, const CString& footer, DWORD dwAlign) {
-  if (!IsGroupStateEnabled()) return FALSE;
-  CString text = footer;
-  LVGROUP group = GroupRecord(LVGF_FOOTER | LVGF_ALIGN);
-  group.pszFooter = text.GetBuffer();
-  group.cchFooter = text.GetLength();
-  group.uAlign = dwAlign;
-  return SetGroupInfo(nGroupId, &group) != -1;
+  return SetGroupText(nGroupId, LVGF_FOOTER | LVGF_ALIGN, footer, [dwAlign](LVGROUP& group, LPWSTR text, int length) {
+    group.pszFooter = text;
+    group.cchFooter = length;
+    group.uAlign = dwAlign;
+  });
 }
 
 BOOL CGridListCtrlGroups::SetGroupTask(int nGroupId, const CString& task) {
-  if (!IsGroupStateEnabled()) return FALSE;
-  CString text = task;
-  LVGROUP group = GroupRecord(LVGF_TASK);
-  group.pszTask = text.GetBuffer();
-  group.cchTask = static_cast<UINT>(text.GetLength());
-  return SetGroupInfo(nGroupId, &group) != -1;
+  return SetGroupText(nGroupId, LVGF_TASK, task, [](LVGROUP& group, LPWSTR text, int length) {
+    group.pszTask = text;
+    group.cchTask = static_cast<UINT>(length);
+  });
 }
 
 BOOL CGridListCtrlGroups::SetGroupSubtitle(int nGroupId, const CString& subtitle) {
+  return SetGroupText(nGroupId, LVGF_SUBTITLE, subtitle, [](LVGROUP& group, LPWSTR text, int length) {
+    group.pszSubtitle = text;
+    group.cchSubtitle = static_cast<UINT>(length);
+  });
+}
+
+BOOL CGridListCtrlGroups::SetGroupText(int nGroupId, UINT mask, const CString& text,
+                                       const std::function<void(LVGROUP&, LPWSTR, int)>& place) {
   if (!IsGroupStateEnabled()) return FALSE;
-  CString text = subtitle;
-  LVGROUP group = GroupRecord(LVGF_SUBTITLE);
-  group.pszSubtitle = text.GetBuffer();
-  group.cchSubtitle = static_cast<UINT>(text.GetLength());
+  CString copy = text;
+  LVGROUP group = GroupRecord(mask);
+  place(group, copy.GetBuffer(), copy.GetLength());
   return SetGroupInfo(nGroupId, &group) != -1;
 }
 

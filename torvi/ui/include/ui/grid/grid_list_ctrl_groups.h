@@ -11,6 +11,8 @@
 // (CGridTorviList) derives from this class. UI thread.
 #pragma once
 
+#include <functional>
+
 #include "ui/grid/grid_list_ctrl_ex.h"
 
 class CGridListCtrlGroups : public CGridListCtrlEx {
@@ -67,6 +69,9 @@ class CGridListCtrlGroups : public CGridListCtrlEx {
 
   // Removes the groups and turns group view off, keeping the rows in view where they were.
   void DisableGrouping();
+  // With group states: sets the group's fields `mask` names, `place` putting the text in.
+  BOOL SetGroupText(int nGroupId, UINT mask, const CString& text,
+                    const std::function<void(LVGROUP&, LPWSTR, int)>& place);
 
   // Kept for derived grids; nothing here reads it.
   int m_GroupCol = -1;

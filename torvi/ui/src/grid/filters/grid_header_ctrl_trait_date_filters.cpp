@@ -91,6 +91,16 @@ void CGridDateRangeFilterDlg::ReportBefore() {
   m_pTaskCreator->BeforeDateTimeChange(grid_filters::GridOf(*m_pHeader), m_nCol, before);
 }
 
+void CGridDateRangeFilterDlg::OnAfterChange(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
+  *pResult = 0;
+  ReportAfter();
+}
+
+void CGridDateRangeFilterDlg::OnBeforeChange(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
+  *pResult = 0;
+  ReportBefore();
+}
+
 void CGridDateRangeFilterDlg::ResetAfter() {
   SetAfterPickers(m_Min);
   ReportAfter();
@@ -155,16 +165,6 @@ void CGridHeaderCtrlDateFilterDlg::ShowRange() {
   m_Before.SetTime(m_Max);
   m_After.SetRange(&m_Min, &m_Max);
   m_Before.SetRange(&m_Min, &m_Max);
-}
-
-void CGridHeaderCtrlDateFilterDlg::OnAfterChange(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
-  *pResult = 0;
-  ReportAfter();
-}
-
-void CGridHeaderCtrlDateFilterDlg::OnBeforeChange(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
-  *pResult = 0;
-  ReportBefore();
 }
 
 void CGridHeaderCtrlDateFilterDlg::OnAfterLink(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
@@ -280,16 +280,6 @@ void CGridHeaderCtrlDateTimeFilterDlg::ShowRange() {
   m_BeforeDate.SetRange(&m_Min, &m_Max);
 }
 
-void CGridHeaderCtrlDateTimeFilterDlg::OnAfterChange(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
-  *pResult = 0;
-  ReportAfter();
-}
-
-void CGridHeaderCtrlDateTimeFilterDlg::OnBeforeChange(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
-  *pResult = 0;
-  ReportBefore();
-}
-
 void CGridHeaderCtrlDateTimeFilterDlg::OnAfterGroup() { ResetAfter(); }
 
 void CGridHeaderCtrlDateTimeFilterDlg::OnBeforeGroup() { ResetBefore(); }
@@ -297,8 +287,8 @@ void CGridHeaderCtrlDateTimeFilterDlg::OnBeforeGroup() { ResetBefore(); }
 // --- The traits -------------------------------------------------------------------------
 
 CGridHeaderCtrlTraitDateRangeFilter::CGridHeaderCtrlTraitDateRangeFilter(
-    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
-    : m_pTaskCreator(pTaskCreator) {}
+    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, UINT nTemplateId, DialogFactory makeDialog)
+    : m_pTaskCreator(pTaskCreator), m_nTemplateId(nTemplateId), m_MakeDialog(makeDialog) {}
 
 CGridHeaderCtrlTraitDateRangeFilter::~CGridHeaderCtrlTraitDateRangeFilter() {
   delete m_pTaskCreator;
@@ -311,7 +301,9 @@ CGridDateRangeFilterDlg* CGridHeaderCtrlTraitDateRangeFilter::GetDialog() const 
 CWnd* CGridHeaderCtrlTraitDateRangeFilter::OnEditBegin(CGridHeaderCtrl& header, int nCol) {
   CPoint mouse;
   GetCursorPos(&mouse);
-  if (!m_Popup.IsBuilt()) m_Popup.Build(header, MakeDialog(header, nCol), TemplateId());
+  if (!m_Popup.IsBuilt()) {
+    m_Popup.Build(header, m_MakeDialog(header, m_pTaskCreator, nCol), m_nTemplateId);
+  }
   CGridDateRangeFilterDlg* dialog = GetDialog();
   if (!m_Popup.WindowsExist() || dialog == nullptr) return nullptr;
   dialog->SetLanguageTexts(CConfigData::GetInstance()->GetLangue());
@@ -339,23 +331,28 @@ void CGridHeaderCtrlTraitDateRangeFilter::OnResetListCtrl() {
   if (m_Popup.Popup() != nullptr) m_Popup.Reset();
 }
 
-CGridDateRangeFilterDlg* CGridHeaderCtrlTraitDateFilter::MakeDialog(CGridHeaderCtrl& header,
-                                                                    int nCol) {
-  return new CGridHeaderCtrlDateFilterDlg(&header, m_pTaskCreator, nCol);
+namespace {
+
+template <class Dialog>
+CGridDateRangeFilterDlg* MakeRangeDialog(CGridHeaderCtrl& header,
+                                         CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
+                                         int nCol) {
+  return new Dialog(&header, pTaskCreator, nCol);
 }
 
-UINT CGridHeaderCtrlTraitDateFilter::TemplateId() const { return kDateFilterDialog; }
+}  // namespace
 
-CGridDateRangeFilterDlg* CGridHeaderCtrlTraitTimeFilter::MakeDialog(CGridHeaderCtrl& header,
-                                                                    int nCol) {
-  return new CGridHeaderCtrlTimeFilterDlg(&header, m_pTaskCreator, nCol);
-}
+CGridHeaderCtrlTraitDateFilter::CGridHeaderCtrlTraitDateFilter(
+    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
+    : CGridHeaderCtrlTraitDateRangeFilter(pTaskCreator, kDateFilterDialog,
+                                          &MakeRangeDialog<CGridHeaderCtrlDateFilterDlg>) {}
 
-UINT CGridHeaderCtrlTraitTimeFilter::TemplateId() const { return kTimeFilterDialog; }
+CGridHeaderCtrlTraitTimeFilter::CGridHeaderCtrlTraitTimeFilter(
+    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
+    : CGridHeaderCtrlTraitDateRangeFilter(pTaskCreator, kTimeFilterDialog,
+                                          &MakeRangeDialog<CGridHeaderCtrlTimeFilterDlg>) {}
 
-CGridDateRangeFilterDlg* CGridHeaderCtrlTraitDateTimeFilter::MakeDialog(CGridHeaderCtrl& header,
-                                                                        int nCol) {
-  return new CGridHeaderCtrlDateTimeFilterDlg(&header, m_pTaskCreator, nCol);
-}
-
-UINT CGridHeaderCtrlTraitDateTimeFilter::TemplateId() const { return kDateTimeFilterDialog; }
+CGridHeaderCtrlTraitDateTimeFilter::CGridHeaderCtrlTraitDateTimeFilter(
+    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
+    : CGridHeaderCtrlTraitDateRangeFilter(pTaskCreator, kDateTimeFilterDialog,
+                                          &MakeRangeDialog<CGridHeaderCtrlDateTimeFilterDlg>) {}

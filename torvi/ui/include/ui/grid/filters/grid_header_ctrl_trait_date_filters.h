@@ -51,6 +51,9 @@ class CGridDateRangeFilterDlg : public CDialog {
   void ReportBefore();
   void ResetAfter();
   void ResetBefore();
+  // A picker of a bound changed.
+  void OnAfterChange(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnBeforeChange(NMHDR* pNMHDR, LRESULT* pResult);
 
   CGridHeaderCtrl* m_pHeader;
   CGridHeaderTraitDateTimeTaskCreator* m_pTaskCreator;
@@ -83,8 +86,6 @@ class CGridHeaderCtrlDateFilterDlg : public CGridDateRangeFilterDlg {
   void ShowRange() override;
   void SetAfterPickers(const COleDateTime& value) override;
   void SetBeforePickers(const COleDateTime& value) override;
-  void OnAfterChange(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnBeforeChange(NMHDR* pNMHDR, LRESULT* pResult);
   void OnAfterLink(NMHDR* pNMHDR, LRESULT* pResult);
   void OnBeforeLink(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
@@ -121,8 +122,6 @@ class CGridHeaderCtrlDateTimeFilterDlg : public CGridDateRangeFilterDlg {
   void ShowRange() override;
   void SetAfterPickers(const COleDateTime& value) override;
   void SetBeforePickers(const COleDateTime& value) override;
-  void OnAfterChange(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnBeforeChange(NMHDR* pNMHDR, LRESULT* pResult);
   void OnAfterGroup();
   void OnBeforeGroup();
   DECLARE_MESSAGE_MAP()
@@ -138,11 +137,16 @@ class CGridHeaderCtrlDateTimeFilterDlg : public CGridDateRangeFilterDlg {
   CDateTimeCtrl m_BeforeTime;
 };
 
-// What the three traits share: the popup, the creator and their use.
+// What the three traits share: the popup, the creator and their use. Each trait names its
+// dialog's template and how to make the dialog.
 class CGridHeaderCtrlTraitDateRangeFilter : public CGridHeaderCtrlTraitFilter {
  public:
+  using DialogFactory = CGridDateRangeFilterDlg* (*)(CGridHeaderCtrl&,
+                                                      CGridHeaderTraitDateTimeTaskCreator*, int);
+
   // Takes the creator.
-  explicit CGridHeaderCtrlTraitDateRangeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
+  CGridHeaderCtrlTraitDateRangeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
+                                      UINT nTemplateId, DialogFactory makeDialog);
   ~CGridHeaderCtrlTraitDateRangeFilter() override;
 
   CWnd* OnEditBegin(CGridHeaderCtrl& header, int nCol) override;
@@ -153,17 +157,16 @@ class CGridHeaderCtrlTraitDateRangeFilter : public CGridHeaderCtrlTraitFilter {
 
   CGridDateRangeFilterDlg* GetDialog() const;
 
- protected:
-  virtual CGridDateRangeFilterDlg* MakeDialog(CGridHeaderCtrl& header, int nCol) = 0;
-  virtual UINT TemplateId() const = 0;
-
+ private:
   CGridFilterPopup m_Popup;
   CGridHeaderTraitDateTimeTaskCreator* m_pTaskCreator;
+  UINT m_nTemplateId;
+  DialogFactory m_MakeDialog;
 };
 
 class CGridHeaderCtrlTraitDateFilter : public CGridHeaderCtrlTraitDateRangeFilter {
  public:
-  using CGridHeaderCtrlTraitDateRangeFilter::CGridHeaderCtrlTraitDateRangeFilter;
+  explicit CGridHeaderCtrlTraitDateFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
 
   static CGridHeaderCtrlTraitDateFilter* CreateInstance(
       CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
@@ -172,38 +175,26 @@ class CGridHeaderCtrlTraitDateFilter : public CGridHeaderCtrlTraitDateRangeFilte
   // Kept for the panes that give one; nothing reads it.
   void SetMask(const CString& mask) { m_strMask = mask; }
 
- protected:
-  CGridDateRangeFilterDlg* MakeDialog(CGridHeaderCtrl& header, int nCol) override;
-  UINT TemplateId() const override;
-
  private:
   CString m_strMask;
 };
 
 class CGridHeaderCtrlTraitTimeFilter : public CGridHeaderCtrlTraitDateRangeFilter {
  public:
-  using CGridHeaderCtrlTraitDateRangeFilter::CGridHeaderCtrlTraitDateRangeFilter;
+  explicit CGridHeaderCtrlTraitTimeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
 
   static CGridHeaderCtrlTraitTimeFilter* CreateInstance(
       CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
     return new CGridHeaderCtrlTraitTimeFilter(pTaskCreator);
   }
-
- protected:
-  CGridDateRangeFilterDlg* MakeDialog(CGridHeaderCtrl& header, int nCol) override;
-  UINT TemplateId() const override;
 };
 
 class CGridHeaderCtrlTraitDateTimeFilter : public CGridHeaderCtrlTraitDateRangeFilter {
  public:
-  using CGridHeaderCtrlTraitDateRangeFilter::CGridHeaderCtrlTraitDateRangeFilter;
+  explicit CGridHeaderCtrlTraitDateTimeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
 
   static CGridHeaderCtrlTraitDateTimeFilter* CreateInstance(
       CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
     return new CGridHeaderCtrlTraitDateTimeFilter(pTaskCreator);
   }
-
- protected:
-  CGridDateRangeFilterDlg* MakeDialog(CGridHeaderCtrl& header, int nCol) override;
-  UINT TemplateId() const override;
 };
