@@ -60,7 +60,6 @@ class TwoLevelTradingGrid : public CGridTorviList {
 };
 
 int OrderStatus(const int& nRow, void*) { return nRow == 0 ? 1 : (nRow == 2 ? 99 : 0); }
-int FilledStatus(const int& nRow, void*) { return nRow % 2 ? 4 : 1; }
 
 class SideCells : public CGridColumnTraitBuySellCheckButton {
  private:
