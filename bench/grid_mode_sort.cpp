@@ -83,6 +83,14 @@ class GridModeFixture {
   }
   ~GridModeFixture() { WidgetModule::GetGridListTaskManageInstance()->ClearAllTask(); }
 
+  // The sort levels of the iteration before are forgotten, so that the new data is shown
+  // unsorted as a pane's first data is and only the sort itself sorts.
+  void ClearSortLevels() {
+    mode_.ProcessTask(
+        boost::make_shared<CHPGridListBaseWorkTask>(&grid_, [this] { mode_.DoClearSorter(); }));
+    WaitForGridThread();
+  }
+
   // New data, a check of the side filter and a sort by side, price descending and quantity.
   void Run(int check) {
     mode_.SetData(boost::make_shared<Rows>(SampleRows()));
@@ -112,12 +120,15 @@ void BM_GridModeDataFilterAndThreeLevelSort(benchmark::State& state) {
   GridModeFixture fixture;
   int check = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    fixture.ClearSortLevels();
+    state.ResumeTiming();
     fixture.Run(check);
     check = 1 - check;
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_GridModeDataFilterAndThreeLevelSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridModeDataFilterAndThreeLevelSort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same row pointers sorted once, stably, by the same three keys.
 void BM_StableSortOfTheRowPointers(benchmark::State& state) {

@@ -24,6 +24,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -236,17 +238,22 @@ class CGridMode : public CGridParentMode {
       unstable ? std::sort(begin, end, less) : std::stable_sort(begin, end, less);
       return;
     }
-    // Each row's text is read once per pass, not once per comparison.
-    std::vector<std::pair<CString, Row>> keyed;
-    keyed.reserve(m_nVisible);
-    for (auto row = begin; row != end; ++row) keyed.emplace_back(m_SortTextGetter(*row, nCol), *row);
-    const auto less = [sorter, ascending](const auto& a, const auto& b) {
-      return ascending ? sorter->Compare(a.first, b.first) : sorter->Compare(b.first, a.first);
+    // Each row's text is read once per pass, not once per comparison, and the pass orders
+    // the rows' places, so that the sort moves small numbers instead of texts and rows.
+    std::vector<CString> texts;
+    texts.reserve(m_nVisible);
+    for (auto row = begin; row != end; ++row) texts.push_back(m_SortTextGetter(*row, nCol));
+    std::vector<uint32_t> order(m_nVisible);
+    std::iota(order.begin(), order.end(), 0u);
+    const auto less = [sorter, ascending, &texts](uint32_t a, uint32_t b) {
+      return ascending ? sorter->Compare(texts[a], texts[b]) : sorter->Compare(texts[b], texts[a]);
     };
-    unstable ? std::sort(keyed.begin(), keyed.end(), less)
-             : std::stable_sort(keyed.begin(), keyed.end(), less);
-    auto out = begin;
-    for (auto& entry : keyed) *out++ = std::move(entry.second);
+    unstable ? std::sort(order.begin(), order.end(), less)
+             : std::stable_sort(order.begin(), order.end(), less);
+    Rows sorted;
+    sorted.reserve(m_nVisible);
+    for (uint32_t place : order) sorted.push_back(std::move(begin[place]));
+    std::move(sorted.begin(), sorted.end(), begin);
   }
 
   void RemoveFirstMatch(const boost::function<bool(Row)>& predicate) {
