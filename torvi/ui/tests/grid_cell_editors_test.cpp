@@ -190,6 +190,71 @@ TEST_F(CellEditorsTest, AComboSelectsTheFirstItemThatBeginsWithTheTextAndReports
   EXPECT_EQ(grid_.GetItemText(1, kCombo), CString(u"Short sell"));
 }
 
+TEST_F(CellEditorsTest, AnEditBoxTakesItsHeadingsAlignmentAndNoLeftMarginInColumnZero) {
+  struct Case {
+    int format;
+    DWORD alignment;
+  };
+  for (const Case& c : {Case{HDF_LEFT, 0u}, Case{HDF_RIGHT, static_cast<DWORD>(ES_RIGHT)},
+                        Case{HDF_CENTER, static_cast<DWORD>(ES_CENTER)}}) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    item.fmt = c.format | HDF_STRING;
+    ASSERT_TRUE(grid_.GetHeaderCtrl()->SetItem(kText, &item));
+    CWnd* editor = Open(0, kText);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetStyle() & (ES_RIGHT | ES_CENTER), c.alignment) << c.format;
+    const LRESULT margins = editor->SendMessage(EM_GETMARGINS);
+    EXPECT_EQ(LOWORD(margins), 4) << c.format;
+    EXPECT_EQ(HIWORD(margins), 0) << c.format;
+    Press(VK_ESCAPE);
+  }
+  auto* trait = static_cast<CGridColumnTraitEdit*>(grid_.GetColumnTrait(kText));
+  CEdit* first = trait->CreateEdit(grid_, 0, 0, CRect(0, 0, 80, 20));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LOWORD(first->SendMessage(EM_GETMARGINS)), 0) << "column 0";
+  const size_t told = host_.end_edits.size();
+  first->DestroyWindow();
+  PumpWithPreTranslate();
+  EXPECT_EQ(host_.end_edits.size(), told) << "a box destroyed before it ended tells nothing";
+}
+
+TEST_F(CellEditorsTest, AComboLeavesRoomForItsItemsAndDropsNoWiderThanItsMaximum) {
+  const int fontHeight = combo_->GetCellFontHeight(grid_);
+  const CRect edit = combo_->GetCellEditRect(grid_, 0, kCombo);
+  CRect label;
+  grid_.GetCellRect(0, kCombo, LVIR_LABEL, label);
+  // The heights the combo is given: the last one is what it keeps for its list.
+  std::vector<int> heights;
+  win32::MessageSpyForTesting spy(grid_.m_hWnd, true);
+  spy.SetFilter([&heights](const win32::SpiedMessage& message) {
+    if (message.message != WM_WINDOWPOSCHANGING) return false;
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(message.lParam);
+    if (!(pos->flags & SWP_NOSIZE)) heights.push_back(pos->cy);
+    return false;
+  });
+  auto* combo = static_cast<CComboBox*>(Open(0, kCombo));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_THAT(heights, ::testing::Contains(label.Height() + edit.Height() + 4 * fontHeight))
+      << "three items of at most seven: room for four lines";
+  Press(VK_ESCAPE);
+  CRect dropped;
+
+  combo_->AddItem(40, CString(u'W', 60));
+  combo = static_cast<CComboBox*>(Open(0, kCombo));
+  ASSERT_NE(combo, nullptr);
+  grid_.SendMessage(WM_COMMAND, MAKEWPARAM(0, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo->m_hWnd));
+  CClientDC dc(combo);
+  CFont* previous = dc.SelectObject(combo->GetFont());
+  const int zero = dc.GetTextExtent(CString(u"0")).cx;
+  dc.SelectObject(previous);
+  combo->GetDroppedControlRect(&dropped);
+  const int scrollBar =
+      combo->GetCount() * combo->GetItemHeight(0) >= dropped.Height() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  EXPECT_EQ(combo->GetDroppedWidth(), 200 + zero + scrollBar);
+  Press(VK_ESCAPE);
+}
+
 TEST_F(CellEditorsTest, ADateThePickerWouldNotShowSoOpensAtTheFirstOf1970) {
   auto* picker = static_cast<CDateTimeCtrl*>(Open(0, kDate));
   ASSERT_NE(picker, nullptr);
