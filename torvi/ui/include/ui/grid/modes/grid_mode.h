@@ -30,6 +30,7 @@
 #include <vector>
 
 #include <boost/function.hpp>
+#include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "ui/grid/grid_parent_mode.h"
@@ -193,12 +194,15 @@ class CGridMode : public CGridParentMode {
   }
 
   void UpdateListItems() {
-    Rows rows;
-    if (m_pData) rows.assign(m_pData->begin(), m_pData->begin() + m_nVisible);
-    GetProcessStrategy().fireGridUIDataChange([this, rows] { OnUIDataChanged(rows); });
+    // The copy travels behind a pointer: the call is handed on by value on its way to the
+    // UI thread, and each of those copies would copy every row pointer again.
+    auto rows = boost::make_shared<Rows>();
+    if (m_pData) rows->assign(m_pData->begin(), m_pData->begin() + m_nVisible);
+    GetProcessStrategy().fireGridUIDataChange([this, rows] { OnUIDataChanged(*rows); });
   }
 
-  void OnUIDataChanged(Rows rows) {
+  // Takes the rows, leaving the ones shown before in their place.
+  void OnUIDataChanged(Rows& rows) {
     m_ShownRows.swap(rows);
     CMultipurposeGridListCtrl* grid = GetGridPtr();
     grid_modes::ShowRowCount(grid, static_cast<int>(m_ShownRows.size()));
