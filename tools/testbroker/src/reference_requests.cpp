@@ -1,5 +1,8 @@
 // The trade port's lists of the signed-on user, the titles, an AE's associated accounts and
-// one symbol's details. A user sees only their own record and their own accounts.
+// one symbol's details (found in any letter case, answered in the symbol's own). A user sees
+// only their own record and their own accounts.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "testbroker/broker_context.h"
@@ -40,9 +43,22 @@ void AssociatedAccountList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The symbol of that code in any letter case, as the exchange finds it.
+const SeedSymbol* FindSymbolAnyCase(const SeedData& seed, const std::string& code) {
+  for (const SeedSymbol& symbol : seed.symbols) {
+    if (symbol.code.size() == code.size() &&
+        std::equal(code.begin(), code.end(), symbol.code.begin(), [](char a, char b) {
+          return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        })) {
+      return &symbol;
+    }
+  }
+  return nullptr;
+}
+
 void ExchangeSymbolDetailsList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
-  const SeedSymbol* symbol = seed.FindSymbol(request.message.Get("Symbol"));
+  const SeedSymbol* symbol = FindSymbolAnyCase(seed, request.message.Get("Symbol"));
   if (!symbol) {
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_SYMBOL);
     return;

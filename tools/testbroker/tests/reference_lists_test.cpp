@@ -70,6 +70,7 @@ TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIs
   EXPECT_EQ("1011101", details("TCH300C4").Get("StatusFlag").substr(0, 7)) << "a stock call option";
   EXPECT_EQ("01001", details("HSIF4-G4").Get("StatusFlag").substr(0, 5)) << "a futures spread";
   EXPECT_EQ('0', details("HSIZ3").Get("StatusFlag")[6]) << "inactive";
+  EXPECT_EQ("HSIF4", details("hsif4").Get("Symbol")) << "found in any letter case";
   const testbroker::AnswerElement nhk = details("CME\\NQ\\2403");
   EXPECT_EQ("NHK", nhk.Get("Exchange"));
   EXPECT_EQ("NHK", nhk.Get("Market"));
