@@ -7,9 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "base/bind.h"
 #include "config_store/file_database.h"
 #include "signed_on_module_test.h"
 #include "testsupport/symbol_database_for_testing.h"
+#include "torviapi/context/context_api.h"
+#include "torviapi/context/context_api_session.h"
+#include "torviapi/context/symbol_detail_reply_result.h"
 #include "torviapi/packed_fields.h"
 
 namespace {
@@ -142,6 +146,61 @@ TEST_F(SymbolLookupTest, ACodeOfThreeBackslashPartsIsAskedOfNhk) {
   EXPECT_EQ(1, Received({"EXCHANGE_SYMBOLDETAILS_LIST", "\"X\\Y\\Z\"", "Exchange=\"NHK\""}));
   EXPECT_EQ(1, Received({"EXCHANGE_SYMBOLDETAILS_LIST", "\"X\\Y\"", "Exchange=\"HKF\""}));
   EXPECT_EQ(1, Received({"EXCHANGE_SYMBOLDETAILS_LIST", "\"\\X\\\\Y\\\"", "Exchange=\"HKF\""}));
+}
+
+void KeepResult(boost::shared_ptr<const SymbolDetailReplyResult>* into,
+                boost::shared_ptr<const SymbolDetailReplyResult> result) {
+  *into = result;
+}
+
+TEST_F(SymbolLookupTest, TheContextModelAnswersAnUnknownCodeWithAnEmptyDetail) {
+  SignOn();
+  ContextAPISession session;
+  boost::shared_ptr<const SymbolDetailReplyResult> result;
+  ContextAPI::Get()->RequestSymbolDetails({"NOSUCH", "HSIF4"}, session.AsWeakPtr(), FROM_HERE,
+                                          base::Bind(&KeepResult, &result));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return result != nullptr; }));
+  ASSERT_EQ(2u, result->details().size());
+  EXPECT_EQ("", result->GetSymbolDetail("NOSUCH")->exchange());
+  EXPECT_EQ("HKF", result->GetSymbolDetail("HSIF4")->exchange());
+  EXPECT_EQ(1, Asked("NOSUCH"));
+}
+
+// Two threads looking up symbols of the database and of the server alone, a third evicting
+// them from the cache and the UI thread completing the server's answers, all at once: every
+// look-up's callback runs exactly once.
+TEST_F(SymbolLookupTest, LookUpsEvictionsAndCompletionsAtOnceCallEachCallbackOnce) {
+  SignOn();
+  const std::vector<std::string> codes = {"HSIF4", "HSIH4", "HHIF4", "CME\\NQ\\2403", "HHIH4", "00700", "MHIF4"};
+  constexpr int kLookUps = 400;
+  std::vector<std::atomic<int>> calls(2 * kLookUps);
+  std::atomic<int> refused{0};
+  const auto look_up = [&](int thread) {
+    for (int i = 0; i < kLookUps; ++i) {
+      std::atomic<int>* count = &calls[static_cast<std::size_t>(thread * kLookUps + i)];
+      const std::string& code = codes[static_cast<std::size_t>(i + thread) % codes.size()];
+      if (!symbols_.GetSymbolDetailFinal(count, code, [count](void*) { return ++*count, true; }, true)) ++refused;
+    }
+  };
+  std::atomic<bool> evicting{true};
+  std::thread evictor([&] {
+    for (std::size_t i = 0; evicting; ++i) symbols_.UpdateSymbolDetailCache(codes[i % codes.size()].c_str());
+  });
+  std::thread first(look_up, 0);
+  std::thread second(look_up, 1);
+  first.join();
+  second.join();
+  const auto total = [&] {
+    int sum = 0;
+    for (const auto& count : calls) sum += count.load();
+    return sum;
+  };
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return total() >= 2 * kLookUps; }));
+  evicting = false;
+  evictor.join();
+  EXPECT_EQ(0, refused.load());
+  for (std::size_t i = 0; i < calls.size(); ++i) ASSERT_EQ(1, calls[i].load()) << "look-up " << i;
+  EXPECT_EQ(0, ApiErrors());
 }
 
 TEST(SymbolMapTest, TheFirstRecordOfAKeyStaysAndOptionsAreFoundOnTheSecondTry) {
