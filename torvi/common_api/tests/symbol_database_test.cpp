@@ -12,6 +12,7 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
+#include "logon_account_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "torviapi/packed_fields.h"
 #include "win32/code_page.h"
@@ -49,18 +50,6 @@ std::string Joined(const std::vector<CString>& texts) {
   return joined;
 }
 
-// The logon account of the data cache, with these AccountTypeFlag bits (1 FIO, 2 EO,
-// 4 GFIO).
-void LogOnWithTypes(int flags) {
-  CCommData* cache = CCommData::GetInstance();
-  tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream account;
-  Put(account.AccountID, "TYPES" + std::to_string(flags));
-  account.AccountTypeFlag = flags;
-  cache->AddSubAccount(&account);
-  Put(cache->m_UserLogin.AccountID, TextOf(account.AccountID));
-  cache->SaveCurLoginAccountID(TextOf(account.AccountID));
-}
-
 // A row of the database like HSIF4's, with another code, class, expiry and names.
 Record RowLike(const testsupport::SymbolDatabaseForTesting& database, const std::string& code,
                const std::string& symbol_class, const std::string& expiry, const std::string& english,
@@ -94,7 +83,7 @@ class SymbolDatabaseTest : public ::testing::Test {
 
   // The typed text after SearchSymbolName for a logon account of these type bits.
   static std::string Searched(int flags, const char16_t* typed) {
-    LogOnWithTypes(flags);
+    LogOnWithAccountTypes(flags);
     CString text(typed);
     db()->SearchSymbolName(text);
     return Utf8(text);
@@ -215,7 +204,7 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
       {"NHK filter on an HKF symbol", [] { return AfterConst(&D::FilterNHKSymbol, u"HSIF4"); }, ""},
       {"account type bits",
        [d] {
-         LogOnWithTypes(7);
+         LogOnWithAccountTypes(7);
          int a = 0, b = 0, c = 0;
          d->IsCurAccountTypeFlag(a, b, c);
          return std::to_string(a) + std::to_string(b) + std::to_string(c);

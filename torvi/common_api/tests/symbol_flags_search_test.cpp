@@ -3,6 +3,7 @@
 // detail provider.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "config_store/config_data.h"
+#include "logon_account_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "torviapi/packed_fields.h"
 
@@ -105,15 +107,6 @@ class SymbolSearchTest : public ::testing::Test {
     return codes;
   }
 
-  static void LogOnWithTypes(int flags) {
-    CCommData* data = CCommData::GetInstance();
-    tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream account;
-    Put(account.AccountID, "SEARCH" + std::to_string(flags));
-    account.AccountTypeFlag = flags;
-    data->AddSubAccount(&account);
-    Put(data->m_UserLogin.AccountID, TextOf(account.AccountID));
-  }
-
   testsupport::SymbolDatabaseForTesting database_;
   SymbolCache cache_;
 };
@@ -126,13 +119,13 @@ TEST_F(SymbolSearchTest, TheSearchListOfAGlobalFuturesAccountHoldsItsAllowedNhkF
     allowed.SymbolType = SYMBOL_CLASS_ALLOW_PLAIN;
     CCommData::GetInstance()->AddClassLevel(&allowed);
   }
-  LogOnWithTypes(4);
+  LogOnWithAccountTypes(4);
   cache_.PrepareListForSymbolSearch();
   EXPECT_EQ("00001 00005 00011 00388 00700 00941 01299 02318 03690 09988 CME\\NQ\\2403 CME\\NQ\\2406 ", Listed())
       << "no option, no HKF symbol, no spread of a class allowed only for single contracts";
 
   // Preparing again adds to the list and removes nothing.
-  LogOnWithTypes(1);
+  LogOnWithAccountTypes(1);
   cache_.PrepareListForSymbolSearch();
   const std::string listed = Listed();
   EXPECT_NE(std::string::npos, listed.find("CME\\NQ\\2403 ")) << listed;
@@ -158,6 +151,31 @@ TEST_F(SymbolSearchTest, TheSearchFindsCodesInAnyCaseAndStopsSoonAfterItsLimit) 
   SymbolCache::SymbolDetailMap held = {{"HELD", nullptr}};
   many.SymbolContains(false, "sym1999", 0, false, held);
   EXPECT_EQ(2u, held.size()) << "the caller's entries count towards the limit";
+}
+
+// Scans over the cache while another thread removes and adds its entries: a removal waits
+// for the scans, so that none reads an entry being freed.
+TEST_F(SymbolSearchTest, ScansAndEvictionsAtOnce) {
+  SymbolCache many;
+  std::vector<Record> records(5000, *database_.Find("HSIF4"));
+  for (std::size_t i = 0; i < records.size(); ++i) Put(records[i].Symbol, "SYM" + std::to_string(i));
+  many.LoadSymbolDetailIntoTempMap(records);
+  std::atomic<bool> running{true};
+  std::thread evictor([&] {
+    for (std::size_t i = 0; running; ++i) {
+      const Record& record = records[i % records.size()];
+      many.UpdateSymbolDetailCache(record.Symbol);
+      many.AddToSymbolDetailTempMap(record.Symbol, &record);
+    }
+  });
+  for (int scan = 0; scan < 40; ++scan) {
+    SymbolCache::SymbolDetailMap found;
+    many.SymbolContains(false, "sym", 1000000, false, found);
+    EXPECT_GE(found.size(), records.size() - 1) << "at most the entry being replaced is missing";
+    EXPECT_LE(found.size(), records.size());
+  }
+  running = false;
+  evictor.join();
 }
 
 TEST_F(SymbolSearchTest, UnderlyingsAndTheFutureUnderAnOption) {

@@ -140,8 +140,8 @@ class CSymbolDetailDataBase {
   void MakeExiryDateSymbols(const Condition& where, const CString& expiry, ExpirySymbolNames& names) const;
   // A name builder: the first value of `column` of the symbol's rows under `where`.
   void ReplaceWithName(CString& symbol, const char* column, const Condition& where) const;
-  // Keeps the symbol only when it is one of the option symbols of `where`.
-  void KeepOptionSymbol(CString& symbol, const Condition& where) const;
+  // Keeps the symbol only when it is an "HKF" stock option of that side, no spread.
+  void KeepStockOptionSymbol(CString& symbol, const Condition& side) const;
   void KeepSymbolOfExchange(CString& symbol, const char* exchange) const;
 };
 

@@ -24,6 +24,7 @@ namespace {
 using common_api::CallWaiters;
 using common_api::RemoveOwnerWaiters;
 using common_api::StoreText;
+using common_api::TakeWaiters;
 
 // An account ID or AE ID must fit the request's field of 31 characters.
 constexpr std::size_t kMaxAccountIdLength = 30;
@@ -44,6 +45,32 @@ int AccountTypeBit(const std::string& account_type) {
   if (SameLetters(account_type, "EO")) return 2;
   if (SameLetters(account_type, "FIO")) return 1;
   return 0;
+}
+
+// A look-up under `lock`: the cached answer of `id` is copied and called back at once (true);
+// otherwise the owner waits in `pending`, and `ask` sends the request when none for the ID
+// is in flight.
+template <class Cache, class Ask>
+bool LookUp(std::mutex& lock, const Cache& cache, std::map<std::string, LookupWaiters>& pending,
+            std::set<std::string>& asked, const std::string& id, void* owner, LookupCallback callback, Ask ask) {
+  typename Cache::mapped_type answer;
+  bool cached = false;
+  bool send = false;
+  {
+    std::lock_guard hold(lock);
+    if (const auto found = cache.find(id); found != cache.end()) {
+      answer = found->second;
+      cached = true;
+    } else {
+      send = common_api::JoinOrAsk(pending, asked, id, {owner, std::move(callback)});
+    }
+  }
+  if (cached) {
+    if (!callback.empty()) callback(&answer);
+    return true;
+  }
+  if (send) ask();
+  return false;
 }
 
 }  // namespace
@@ -171,25 +198,10 @@ bool AccountCache::FindAccountDetailFinalWithAE(void* owner, std::string handlin
                                                 LookupCallback callback) {
   const bool plain = handling_ae.empty();
   if (!IsAskableId(account_id) || (!plain && handling_ae.size() > kMaxAccountIdLength)) return false;
-  AccountRecord answer;
-  bool send = false;
-  {
-    std::lock_guard hold(lookups_->accounts_lock);
-    if (const auto cached = lookups_->accounts.find(account_id); cached != lookups_->accounts.end()) {
-      answer = cached->second;
-    } else {
-      (plain ? lookups_->pending : lookups_->pending_ae)[account_id].push_back({owner, std::move(callback)});
-      // A request of either kind in flight answers every waiter of the account.
-      send = lookups_->asked.insert(account_id).second;
-      callback.clear();
-    }
-  }
-  if (!callback.empty()) {
-    callback(&answer);
-    return true;
-  }
-  if (send) AskAccountDetail(handling_ae, account_id);
-  return false;
+  // A request of either kind in flight answers every waiter of the account.
+  return LookUp(lookups_->accounts_lock, lookups_->accounts, plain ? lookups_->pending : lookups_->pending_ae,
+                lookups_->asked, account_id, owner, std::move(callback),
+                [&] { AskAccountDetail(handling_ae, account_id); });
 }
 
 void AccountCache::AskAccountDetail(const std::string& handling_ae, const std::string& account_id) {
@@ -246,14 +258,8 @@ void AccountCache::SetAccountDetail(AccountRecord* record, std::string account_i
   {
     std::lock_guard hold(lookups_->accounts_lock);
     lookups_->asked.erase(account_id);
-    if (auto found = lookups_->pending_ae.find(account_id); found != lookups_->pending_ae.end()) {
-      ae_waiters.swap(found->second);
-      lookups_->pending_ae.erase(found);
-    }
-    if (auto found = lookups_->pending.find(account_id); found != lookups_->pending.end()) {
-      waiters.swap(found->second);
-      lookups_->pending.erase(found);
-    }
+    ae_waiters = TakeWaiters(lookups_->pending_ae, account_id);
+    waiters = TakeWaiters(lookups_->pending, account_id);
   }
   if (!answer) return;
   CallWaiters(ae_waiters, answer.get());
@@ -269,24 +275,9 @@ bool AccountCache::RemoveFindAccountDetailFinal(void* owner) {
 
 bool AccountCache::FindAccIDCCYsFinal(void* owner, std::string account_id, LookupCallback callback) {
   if (!IsAskableId(account_id)) return false;
-  CurrencyList answer;
-  bool send = false;
-  {
-    std::lock_guard hold(lookups_->currency_lock);
-    if (const auto cached = lookups_->currencies.find(account_id); cached != lookups_->currencies.end()) {
-      answer = cached->second;
-    } else {
-      lookups_->pending_currencies[account_id].push_back({owner, std::move(callback)});
-      send = lookups_->asked_currencies.insert(account_id).second;
-      callback.clear();
-    }
-  }
-  if (!callback.empty()) {
-    callback(&answer);
-    return true;
-  }
-  if (send) AskCurrencies(account_id);
-  return false;
+  return LookUp(lookups_->currency_lock, lookups_->currencies, lookups_->pending_currencies,
+                lookups_->asked_currencies, account_id, owner, std::move(callback),
+                [&] { AskCurrencies(account_id); });
 }
 
 void AccountCache::AskCurrencies(const std::string& account_id) {
@@ -319,10 +310,7 @@ void AccountCache::SetAccidCCY(std::string account_id, CurrencyList& currencies)
   {
     std::lock_guard hold(lookups_->currency_lock);
     lookups_->asked_currencies.erase(account_id);
-    if (auto found = lookups_->pending_currencies.find(account_id); found != lookups_->pending_currencies.end()) {
-      waiters.swap(found->second);
-      lookups_->pending_currencies.erase(found);
-    }
+    waiters = TakeWaiters(lookups_->pending_currencies, account_id);
   }
   CallWaiters(waiters, &currencies);
 }

@@ -163,15 +163,9 @@ bool SymbolCache::GetSymbolDetailFinal(void* owner, std::string symbol, LookupCa
   }
   bool send = false;
   {
+    // A request still in flight, whose waiters were all withdrawn, answers this one too.
     std::lock_guard hold(tables_->lookup_lock);
-    auto& pending = tables_->pending;
-    if (const auto found = pending.find(symbol); found != pending.end()) {
-      found->second.push_back({owner, std::move(callback)});
-    } else {
-      pending.emplace(symbol, LookupWaiters{{owner, std::move(callback)}});
-      // A request still in flight, whose waiters were all withdrawn, answers this one too.
-      send = tables_->requested.insert(symbol).second;
-    }
+    send = common_api::JoinOrAsk(tables_->pending, tables_->requested, symbol, {owner, std::move(callback)});
   }
   if (send) AskSymbolDetail(symbol);
   return true;
@@ -216,19 +210,14 @@ void SymbolCache::CompleteSymbolLookup(const std::string& symbol, Record* record
   {
     std::lock_guard hold(tables_->lookup_lock);
     tables_->requested.erase(symbol);
-    if (const auto found = tables_->pending.find(symbol); found != tables_->pending.end()) {
-      waiters.swap(found->second);
-      tables_->pending.unsafe_erase(found);
-    }
+    waiters = common_api::TakeWaiters(tables_->pending, symbol, common_api::UnsafeErase());
   }
   if (record) common_api::CallWaiters(waiters, record);
 }
 
 void SymbolCache::RemoveGetSymbolDetailFinal(void* owner) {
   std::lock_guard hold(tables_->lookup_lock);
-  using Pending = decltype(tables_->pending);
-  common_api::RemoveOwnerWaiters(tables_->pending, owner,
-                                 [](Pending& table, Pending::iterator at) { return table.unsafe_erase(at); });
+  common_api::RemoveOwnerWaiters(tables_->pending, owner, common_api::UnsafeErase());
 }
 
 bool SymbolCache::RemoveGetSymbolBatchListForClassFinal(void*) { return true; }

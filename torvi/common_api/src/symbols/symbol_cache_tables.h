@@ -32,6 +32,14 @@ inline constexpr float kMaxLoadFactor = 4;
 
 std::unique_ptr<RecordMap> MakeRecordMap(std::size_t buckets);
 
+// How the concurrent waiting table forgets an entry, always under the look-up lock.
+struct UnsafeErase {
+  template <class Table, class Iterator>
+  auto operator()(Table& table, Iterator at) const {
+    return table.unsafe_erase(at);
+  }
+};
+
 // Puts `record` under `symbol`, replacing what was there.
 void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::RecordPtr& record);
 

@@ -118,26 +118,21 @@ std::string CSymbolDetailDataBase::GetContractTradeDate(std::string symbol) {
   return FirstValue("DISTINCT ContractTradeDate", {" AND Symbol = ?", {symbol}}).value_or(std::string());
 }
 
-void CSymbolDetailDataBase::KeepOptionSymbol(CString& symbol, const Condition& where) const {
-  Condition of_symbol = where;
+void CSymbolDetailDataBase::KeepStockOptionSymbol(CString& symbol, const Condition& side) const {
+  Condition options = GetHKFSQLCondition();
+  options += GetHKFStockSQLCondition();
+  options += GetOptionsSQLCondition();
+  options += side;
+  options += GetNoSpreadsSQLCondition();
+  Condition of_symbol = options;
   of_symbol += {" AND Symbol = ?", {ToAnsi(symbol)}};
   if (!FirstValue("Symbol", of_symbol)) symbol.Empty();
 }
 
 void CSymbolDetailDataBase::FilterOptionCallSymbol(CString& symbol) const {
-  Condition calls = GetHKFSQLCondition();
-  calls += GetHKFStockSQLCondition();
-  calls += GetOptionsSQLCondition();
-  calls += GetOptionsCallSQLCondition();
-  calls += GetNoSpreadsSQLCondition();
-  KeepOptionSymbol(symbol, calls);
+  KeepStockOptionSymbol(symbol, GetOptionsCallSQLCondition());
 }
 
 void CSymbolDetailDataBase::FilterOptionPutSymbol(CString& symbol) const {
-  Condition puts = GetHKFSQLCondition();
-  puts += GetHKFStockSQLCondition();
-  puts += GetOptionsSQLCondition();
-  puts += GetOptionsPutSQLCondition();
-  puts += GetNoSpreadsSQLCondition();
-  KeepOptionSymbol(symbol, puts);
+  KeepStockOptionSymbol(symbol, GetOptionsPutSQLCondition());
 }
