@@ -58,10 +58,15 @@ TEST_F(AccountLookupTest, AnAeLookUpOfAnAccountInFlightJoinsItAndARemovedOwnerLe
   EXPECT_EQ(0, Received({"ASSOCIATED_ACCOUNT_LIST", "A2"})) << "the AE look-up joined the request in flight";
 
   // The removed owner's AE look-up of A1 is still answered, to nobody; a new owner of A1 is
-  // then answered from the cache.
+  // then answered without another request: at once, or with the reply still being handed
+  // out, after the owners before it.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return accounts_.GetAccountDetail("A1") != nullptr; }));
-  EXPECT_TRUE(accounts_.FindAccountDetailFinalWithAE(&plain, "AE01", "A1", callbacks_.For("plain", AccountOf)));
+  accounts_.FindAccountDetailFinalWithAE(&plain, "AE01", "A1", callbacks_.For("plain", AccountOf));
+  ASSERT_TRUE(callbacks_.WaitFor(3));
   EXPECT_EQ((std::vector<std::string>{"ae A2", "plain A2", "plain A1"}), callbacks_.calls());
+  EXPECT_EQ(1, Received({"ASSOCIATED_ACCOUNT_LIST", "A1"}));
+  EXPECT_TRUE(accounts_.FindAccountDetailFinalWithAE(&plain, "AE01", "A1", callbacks_.For("cached", AccountOf)));
+  EXPECT_EQ("cached A1", callbacks_.calls().back()) << "answered from the cache before the call returned";
 }
 
 TEST_F(AccountLookupTest, AnErrorCallsNobodyAndTheNextLookUpAsksAgain) {

@@ -49,7 +49,8 @@ int AccountTypeBit(const std::string& account_type) {
 
 // A look-up under `lock`: the cached answer of `id` is copied and called back at once (true);
 // otherwise the owner waits in `pending`, and `ask` sends the request when none for the ID
-// is in flight.
+// is in flight. The reply stores its answer before its waiters are called, so while the ID
+// is still asked for a later owner joins them rather than overtake them.
 template <class Cache, class Ask>
 bool LookUp(std::mutex& lock, const Cache& cache, std::map<std::string, LookupWaiters>& pending,
             std::set<std::string>& asked, const std::string& id, void* owner, LookupCallback callback, Ask ask) {
@@ -58,7 +59,7 @@ bool LookUp(std::mutex& lock, const Cache& cache, std::map<std::string, LookupWa
   bool send = false;
   {
     std::lock_guard hold(lock);
-    if (const auto found = cache.find(id); found != cache.end()) {
+    if (const auto found = cache.find(id); found != cache.end() && !asked.contains(id)) {
       answer = found->second;
       cached = true;
     } else {
