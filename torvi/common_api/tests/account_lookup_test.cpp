@@ -30,8 +30,11 @@ using AccountLookupTest = SignedOnModuleTest;
 TEST_F(AccountLookupTest, TwoOwnersOfAnUncachedAccountShareOneRequestAndAThirdIsAnsweredAtOnce) {
   SignOn();
   int first = 0, second = 0, third = 0;
-  EXPECT_FALSE(accounts_.FindAccountDetailFinal(&first, "A1", callbacks_.For("first", AccountOf)));
-  EXPECT_FALSE(accounts_.FindAccountDetailFinal(&second, "A1", callbacks_.For("second", AccountOf)));
+  {
+    RequestsHeld held;
+    EXPECT_FALSE(accounts_.FindAccountDetailFinal(&first, "A1", callbacks_.For("first", AccountOf)));
+    EXPECT_FALSE(accounts_.FindAccountDetailFinal(&second, "A1", callbacks_.For("second", AccountOf)));
+  }
   ASSERT_TRUE(callbacks_.WaitFor(2));
   EXPECT_EQ((std::vector<std::string>{"first A1", "second A1"}), callbacks_.calls());
   EXPECT_EQ(ui_thread_, callbacks_.threads()[1]);
@@ -47,11 +50,15 @@ TEST_F(AccountLookupTest, TwoOwnersOfAnUncachedAccountShareOneRequestAndAThirdIs
 TEST_F(AccountLookupTest, AnAeLookUpOfAnAccountInFlightJoinsItAndARemovedOwnerLeavesEveryList) {
   SignOn();
   int plain = 0, ae = 0, leaving = 0;
-  EXPECT_FALSE(accounts_.FindAccountDetailFinal(&plain, "A2", callbacks_.For("plain", AccountOf)));
-  EXPECT_FALSE(accounts_.FindAccountDetailFinal(&leaving, "A2", callbacks_.For("leaving", AccountOf)));
-  EXPECT_FALSE(accounts_.FindAccountDetailFinalWithAE(&ae, "AE01", "A2", callbacks_.For("ae", AccountOf)));
-  EXPECT_FALSE(accounts_.FindAccountDetailFinalWithAE(&leaving, "AE01", "A1", callbacks_.For("leaving", AccountOf)));
-  EXPECT_TRUE(accounts_.RemoveFindAccountDetailFinal(&leaving));
+  {
+    RequestsHeld held;
+    EXPECT_FALSE(accounts_.FindAccountDetailFinal(&plain, "A2", callbacks_.For("plain", AccountOf)));
+    EXPECT_FALSE(accounts_.FindAccountDetailFinal(&leaving, "A2", callbacks_.For("leaving", AccountOf)));
+    EXPECT_FALSE(accounts_.FindAccountDetailFinalWithAE(&ae, "AE01", "A2", callbacks_.For("ae", AccountOf)));
+    EXPECT_FALSE(
+        accounts_.FindAccountDetailFinalWithAE(&leaving, "AE01", "A1", callbacks_.For("leaving", AccountOf)));
+    EXPECT_TRUE(accounts_.RemoveFindAccountDetailFinal(&leaving));
+  }
   ASSERT_TRUE(callbacks_.WaitFor(2));
   EXPECT_EQ((std::vector<std::string>{"ae A2", "plain A2"}), callbacks_.calls());
   EXPECT_EQ(1, Received({"ACCOUNT_DETAILS_LIST", "A2"}));
@@ -84,10 +91,13 @@ TEST_F(AccountLookupTest, AnErrorCallsNobodyAndTheNextLookUpAsksAgain) {
 TEST_F(AccountLookupTest, CurrencyLookUpsShareARequestAndAnErrorOrAnEmptyListLetsTheNextAskAgain) {
   SignOn();
   int first = 0, second = 0, leaving = 0, probe = 0;
-  EXPECT_FALSE(accounts_.FindAccIDCCYsFinal(&first, "A1", callbacks_.For("first", CurrenciesOf)));
-  EXPECT_FALSE(accounts_.FindAccIDCCYsFinal(&leaving, "A1", callbacks_.For("leaving", CurrenciesOf)));
-  EXPECT_FALSE(accounts_.FindAccIDCCYsFinal(&second, "A1", callbacks_.For("second", CurrenciesOf)));
-  EXPECT_TRUE(accounts_.RemoveFindAccIDCCYsFinal(&leaving));
+  {
+    RequestsHeld held;
+    EXPECT_FALSE(accounts_.FindAccIDCCYsFinal(&first, "A1", callbacks_.For("first", CurrenciesOf)));
+    EXPECT_FALSE(accounts_.FindAccIDCCYsFinal(&leaving, "A1", callbacks_.For("leaving", CurrenciesOf)));
+    EXPECT_FALSE(accounts_.FindAccIDCCYsFinal(&second, "A1", callbacks_.For("second", CurrenciesOf)));
+    EXPECT_TRUE(accounts_.RemoveFindAccIDCCYsFinal(&leaving));
+  }
   ASSERT_TRUE(callbacks_.WaitFor(2));
   EXPECT_EQ((std::vector<std::string>{"first HKD,USD,CNY", "second HKD,USD,CNY"}), callbacks_.calls());
   EXPECT_NE(ui_thread_, callbacks_.threads()[0]) << "currency look-ups complete on the API thread";

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <boost/make_shared.hpp>
 
 #include "common_api/account_cache.h"
 #include "common_api/lookup_waiter.h"
@@ -23,6 +27,8 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/ctask.h"
 
 // The callbacks of look-ups, in the order they ran: "<owner name> <what the answer says>".
 class CallbackLog {
@@ -54,6 +60,39 @@ class CallbackLog {
   mutable std::mutex lock_;
   std::vector<std::string> calls_;
   std::vector<std::thread::id> threads_;
+};
+
+// Keeps the REQUEST thread busy while it lives, so that the requests of the look-ups made
+// meanwhile leave only when it goes: no reply can come between two of them, however the
+// machine schedules the test's thread.
+class RequestsHeld {
+ public:
+  RequestsHeld() {
+    auto task = boost::make_shared<Gate>(released_.get_future().share(), running_);
+    ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(task);
+    EXPECT_TRUE(testsupport::PumpUntil([this] { return running_->load(); })) << "the REQUEST thread runs no task";
+  }
+  RequestsHeld(const RequestsHeld&) = delete;
+  RequestsHeld& operator=(const RequestsHeld&) = delete;
+  ~RequestsHeld() { released_.set_value(); }
+
+ private:
+  class Gate : public CTask {
+   public:
+    Gate(std::shared_future<void> released, std::shared_ptr<std::atomic<bool>> running)
+        : released_(std::move(released)), running_(std::move(running)) {}
+    void Run() override {
+      *running_ = true;
+      released_.wait();
+    }
+
+   private:
+    std::shared_future<void> released_;
+    std::shared_ptr<std::atomic<bool>> running_;
+  };
+
+  std::promise<void> released_;
+  std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 class SignedOnModuleTest : public ::testing::Test {

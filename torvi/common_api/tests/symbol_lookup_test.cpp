@@ -78,8 +78,11 @@ TEST_F(SymbolLookupTest, ACodeOfTheDatabaseIsReadOnceAndThenServedFromMemory) {
 TEST_F(SymbolLookupTest, OwnersOfACodeOnlyTheServerKnowsShareOneRequestAndAreCalledInOrder) {
   SignOn();
   int first = 0, second = 0, third = 0;
-  for (auto [owner, name] : {std::pair{&first, "first"}, {&second, "second"}, {&third, "third"}})
-    EXPECT_TRUE(symbols_.GetSymbolDetailFinal(owner, "HSIH4", callbacks_.For(name, SymbolOf), true));
+  {
+    RequestsHeld held;
+    for (auto [owner, name] : {std::pair{&first, "first"}, {&second, "second"}, {&third, "third"}})
+      EXPECT_TRUE(symbols_.GetSymbolDetailFinal(owner, "HSIH4", callbacks_.For(name, SymbolOf), true));
+  }
   ASSERT_TRUE(callbacks_.WaitFor(3));
   EXPECT_EQ((std::vector<std::string>{"first HSIH4", "second HSIH4", "third HSIH4"}), callbacks_.calls());
   EXPECT_EQ(ui_thread_, callbacks_.threads()[0]);
@@ -95,12 +98,15 @@ TEST_F(SymbolLookupTest, OwnersOfACodeOnlyTheServerKnowsShareOneRequestAndAreCal
 TEST_F(SymbolLookupTest, AWithdrawnOwnerIsNeverCalledAndALaterOwnerJoinsTheRequestInFlight) {
   SignOn();
   int leaving = 0, staying = 0, joining = 0;
-  EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&leaving, "HHIH4", callbacks_.For("leaving", SymbolOf), true));
-  EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&staying, "HHIH4", callbacks_.For("staying", SymbolOf), true));
-  EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&leaving, "MHIH4", callbacks_.For("leaving", SymbolOf), true));
-  symbols_.RemoveGetSymbolDetailFinal(&leaving);
-  // MHIH4's request is still in flight with nobody waiting: a new owner joins it.
-  EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&joining, "MHIH4", callbacks_.For("joining", SymbolOf), true));
+  {
+    RequestsHeld held;
+    EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&leaving, "HHIH4", callbacks_.For("leaving", SymbolOf), true));
+    EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&staying, "HHIH4", callbacks_.For("staying", SymbolOf), true));
+    EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&leaving, "MHIH4", callbacks_.For("leaving", SymbolOf), true));
+    symbols_.RemoveGetSymbolDetailFinal(&leaving);
+    // MHIH4's request is still in flight with nobody waiting: a new owner joins it.
+    EXPECT_TRUE(symbols_.GetSymbolDetailFinal(&joining, "MHIH4", callbacks_.For("joining", SymbolOf), true));
+  }
   ASSERT_TRUE(callbacks_.WaitFor(2));
   EXPECT_EQ((std::vector<std::string>{"staying HHIH4", "joining MHIH4"}), callbacks_.calls());
   EXPECT_EQ(1, Asked("MHIH4"));
