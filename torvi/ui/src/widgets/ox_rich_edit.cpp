@@ -245,7 +245,7 @@ int COXRichEdit::InsertAt(int nPos, WCHAR ch) {
   m_inputData.insert(static_cast<size_t>(RPtoLP(nPos)), 1, ch);
   const int change = Validate();
   Update(-1);
-  return nPos + change;
+  return nPos + 1 + change;
 }
 
 int COXRichEdit::SetAt(int nPos, WCHAR ch) {
@@ -254,7 +254,7 @@ int COXRichEdit::SetAt(int nPos, WCHAR ch) {
   m_inputData[static_cast<size_t>(RPtoLP(nPos))] = ch;
   const int change = Validate();
   Update(-1);
-  return nPos + change;
+  return nPos + 1 + change;
 }
 
 void COXRichEdit::Update(int nPos) {
@@ -494,7 +494,7 @@ void COXRichEdit::OnCharTyped(WCHAR ch) {
   int result = -1;
   if (enter) {
     result = enterOne(pos, u'\r');
-    if (result >= 0) result = enterOne(result + 1, u'\n');
+    if (result >= 0) result = enterOne(result, u'\n');
   } else {
     result = enterOne(pos, ch);
   }
@@ -503,7 +503,7 @@ void COXRichEdit::OnCharTyped(WCHAR ch) {
     Update(oldCaret);
     return;
   }
-  Update(result + 1);
+  Update(result);
 }
 
 void COXRichEdit::OnBackspace() {

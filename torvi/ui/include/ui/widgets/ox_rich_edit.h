@@ -88,7 +88,7 @@ class COXRichEdit : public CRichEditCtrl {
   virtual BOOL IsInputPosition(int nPos) const;
   // Removes the input characters between the window positions; answers how many went.
   virtual int DeleteRange(int& nStart, int& nEnd);
-  // Enter `ch` at window position `nPos`; the window position of the new character, or -1
+  // Enter `ch` at window position `nPos`; the window position of the caret after it, or -1
   // when refused.
   virtual int InsertAt(int nPos, WCHAR ch);
   virtual int SetAt(int nPos, WCHAR ch);
