@@ -142,6 +142,9 @@ TEST_F(NumericRichEditTest, OneSpinStepUpAddsTheIncrement) {
   ASSERT_TRUE(edit_.GetSpinButton().IsWindowVisible());
   CRect spin;
   edit_.GetSpinButton().GetClientRect(&spin);
+  CRect edit;
+  edit_.GetWindowRect(&edit);
+  EXPECT_EQ(edit.Width() + spin.Width(), 190) << "the spin takes its arrows' width off the edit";
   win32::ClickForTesting(edit_.GetSpinButton().m_hWnd, POINT{spin.Width() / 2, spin.Height() / 4});
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(Shown(edit_), CString(u"1.50"));

@@ -356,10 +356,18 @@ void CListPopup::LayoutControls(bool shortCheck) {
     width = rowRect.Width();
     rowHeight = rowRect.Height();
   }
+  // The list's border comes on top of its rows, or a scroll bar would cover the last one.
+  CRect listWindow;
+  CRect listClient;
+  m_List.GetWindowRect(&listWindow);
+  m_List.GetClientRect(&listClient);
+  const int borderX = listWindow.Width() - listClient.Width();
+  const int borderY = listWindow.Height() - listClient.Height();
+  width += borderX;
   // With the short-list check a blank last row is left below the window's edge.
   int shownRows = m_List.GetItemCount();
   if (shortCheck && shownRows > 0 && m_Blank.back()) --shownRows;
-  const int listHeight = rowHeight * m_List.GetItemCount();
+  const int listHeight = rowHeight * m_List.GetItemCount() + borderY;
   int y = 0;
   m_BtnUp.ShowWindow(m_bUpShown ? SW_SHOW : SW_HIDE);
   if (m_bUpShown) {
@@ -367,7 +375,7 @@ void CListPopup::LayoutControls(bool shortCheck) {
     y = 21;
   }
   m_List.MoveWindow(0, y, width, listHeight);
-  y += rowHeight * shownRows;
+  y += rowHeight * shownRows + borderY;
   m_BtnDown.ShowWindow(m_bDownShown ? SW_SHOW : SW_HIDE);
   if (m_bDownShown) {
     m_BtnDown.MoveWindow(-2, y, width + 2, 21);

@@ -88,6 +88,9 @@ BOOL COXNumericRichEdit::InitControl() {
   CRect rect;
   GetWindowRect(&rect);
   parent->ScreenToClient(&rect);
+  // No width of its own: the spin takes the system's arrow width at the edit's right edge
+  // (a spin as wide as the edit would leave the edit none).
+  rect.left = rect.right;
   if (!m_Spin.Create(WS_CHILD | UDS_ALIGNRIGHT | UDS_ARROWKEYS, rect, parent, kSpinId)) return FALSE;
   m_Spin.SetBuddy(this);
   if (m_bSpinShown) m_Spin.ShowWindow(SW_SHOW);
