@@ -53,12 +53,21 @@ class PickCellsTest : public DrawnCellTest {
   }
   // A click at (x, y) from the cell's top-left corner.
   void ClickAt(const CRect& cell, int x, int y) { Click(CPoint(cell.left + x, cell.top + y)); }
-  CBitmap* Picture() {
+  // A bitmap of one colour (black would be transparent).
+  CBitmap* Picture(int width = 11, int height = 11, COLORREF colour = kPictureColour) {
     pictures_.emplace_back();
     CClientDC screen(nullptr);
-    pictures_.back().CreateCompatibleBitmap(&screen, 11, 11);
-    return &pictures_.back();
+    CBitmap& bitmap = pictures_.back();
+    bitmap.CreateCompatibleBitmap(&screen, width, height);
+    CDC memory;
+    memory.CreateCompatibleDC(&screen);
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, width, height, colour);
+    memory.SelectObject(previous);
+    return &bitmap;
   }
+
+  static constexpr COLORREF kPictureColour = RGB(200, 30, 30);
 
   CImageList row_images_;
   std::list<CBitmap> pictures_;
@@ -83,6 +92,12 @@ TEST_F(PickCellsTest, AButtonRunsForAClickOnItAndNothingRunsInTheGapOrOnARowWith
   EXPECT_FALSE(grid_.IsCellEditorOpen());
   EXPECT_EQ(Draw(*trait, 2, 2, kPrePaint), CDRF_DODEFAULT);
   EXPECT_EQ(Draw(*trait, 5, 2, kPrePaint), CDRF_SKIPDEFAULT);
+  // Button 1 from x 13 to 24 and y 4 to 15 of the cell, the gaps in the list's background.
+  EXPECT_EQ(Pixel(cell.left + 13, cell.top + 4), kPictureColour);
+  EXPECT_EQ(Pixel(cell.left + 23, cell.top + 14), kPictureColour);
+  EXPECT_EQ(Pixel(cell.left + 12, cell.top + 9), grid_.GetBkColor());
+  EXPECT_EQ(Pixel(cell.left + 13, cell.top + 3), grid_.GetBkColor());
+  EXPECT_EQ(Pixel(cell.left + 24, cell.top + 9), grid_.GetBkColor());
 }
 
 TEST_F(PickCellsTest, AnImageButtonClickPostsTheGridIdAndTheCellToTheParent) {
@@ -91,8 +106,9 @@ TEST_F(PickCellsTest, AnImageButtonClickPostsTheGridIdAndTheCellToTheParent) {
   ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 200, 600, 380), &host_, 1001));
   AddColumns(grid, {u"A", u"B", u"C", u"D"});
   auto* trait = CGridColumnTraitImageButton::CreateInstance();
-  trait->AddButton(Picture());
-  trait->AddButton(Picture());
+  trait->AddButton(Picture(17, 15));
+  trait->AddButton(Picture(17, 15));
+  ASSERT_EQ(trait->GetImageList().GetImageCount(), 2);
   grid.InsertColumnTrait(5, u"Go", LVCFMT_LEFT, 60, 5, trait);
   AddRows(grid, {{u"1"}, {u"2"}, {u"3"}, {u"4"}});
   win32::MessageSpyForTesting spy(host_.m_hWnd);
@@ -112,19 +128,21 @@ TEST_F(PickCellsTest, AnImageButtonClickPostsTheGridIdAndTheCellToTheParent) {
   EXPECT_EQ(trait->GetImageIndex(grid, 3), 0);
   EXPECT_EQ(trait->GetImageIndex(grid, 4), 1);
   CGridColumnTraitImageDelButton del;
-  del.AddButton(Picture());
-  del.AddButton(Picture());
+  del.AddButton(Picture(17, 15));
+  del.AddButton(Picture(17, 15));
   EXPECT_EQ(del.GetImageIndex(grid, 4), 0);
 }
 
 TEST_F(PickCellsTest, AnImageButtonCellIsFilledWithTheHighlightWhenSelected) {
   auto* trait = CGridColumnTraitImageButton::CreateInstance();
+  trait->AddButton(Picture(17, 15));
   Insert(2, trait);
   grid_.SelectRow(1, TRUE);
   Draw(*trait, 1, 2, kPrePaint);
   Draw(*trait, 0, 2, kPrePaint);
   EXPECT_EQ(Pixel(Cell(1, 2).left + 2, Cell(1, 2).top + 2), GetSysColor(COLOR_HIGHLIGHT));
   EXPECT_EQ(Pixel(Cell(0, 2).left + 2, Cell(0, 2).top + 2), grid_.GetBkColor());
+  EXPECT_EQ(Pixel(Cell(0, 2).CenterPoint().x, Cell(0, 2).CenterPoint().y), kPictureColour) << "image 0, centred";
 }
 
 // Per row: the state the pane gives (-1 none), its quantity and whether it is locked.

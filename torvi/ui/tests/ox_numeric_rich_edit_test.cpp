@@ -23,6 +23,7 @@ class NumericRichEditTest : public kit_testing::UiTest {
   }
   void TearDown() override {
     win32::SetUserDefaultLCIDForTesting(0);
+    win32::ClearLocaleOverridesForTesting();
     kit_testing::UiTest::TearDown();
   }
   void Make(COXNumericRichEdit& edit, int top = 10, UINT id = kEditId) {
@@ -149,6 +150,24 @@ TEST_F(NumericRichEditTest, OneSpinStepUpAddsTheIncrement) {
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(Shown(edit_), CString(u"1.50"));
   EXPECT_DOUBLE_EQ(edit_.GetValue(), 1.5);
+}
+
+TEST_F(NumericRichEditTest, ANewDecimalSymbolReformatsOnlyAnEditWhoseSeparatorTheProgramNeverSet) {
+  COXNumericRichEdit ownSeparators;
+  Make(edit_, 10, kEditId);
+  Make(ownSeparators, 50, kEditId + 1);
+  ASSERT_TRUE(ownSeparators.SetGroupSeparator(u' '));
+  ASSERT_TRUE(ownSeparators.SetDecimalSeparator(u','));
+  ASSERT_TRUE(edit_.SetValue(1234.5));
+  ASSERT_TRUE(ownSeparators.SetValue(1234.5));
+  ASSERT_EQ(Shown(ownSeparators), CString(u"1 234,50"));
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, u","));
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, u"."));
+  edit_.SendMessage(WM_SETTINGCHANGE);
+  ownSeparators.SendMessage(WM_SETTINGCHANGE);
+  EXPECT_EQ(Shown(edit_), CString(u"1.234,50"));
+  EXPECT_DOUBLE_EQ(edit_.GetValue(), 1234.5);
+  EXPECT_EQ(Shown(ownSeparators), CString(u"1 234,50"));
 }
 
 TEST_F(NumericRichEditTest, ALocaleChangeReformatsOnlyWhatTheProgramLeftToTheLocale) {
