@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace oxedit {
@@ -54,6 +56,21 @@ NormalNumber Normalize(const std::u16string& input, const NumberForm& form) {
   number.text = Grouped(whole, form);
   if (separator) number.text += form.decimalSeparator + fraction;
   return number;
+}
+
+std::u16string FixedPointText(double value, int fractionalDigits, WCHAR decimalSeparator, int* wholeDigits) {
+  char digits[400];
+  std::snprintf(digits, sizeof(digits), "%.*f", std::max(fractionalDigits, 0), std::fabs(value));
+  std::u16string text = value < 0 ? u"-" : u"";
+  int whole = 0;
+  bool inWhole = true;
+  for (const char* c = digits; *c != '\0'; ++c) {
+    if (*c == '.') inWhole = false;
+    if (inWhole && (whole > 0 || *c != '0')) ++whole;
+    text += *c == '.' ? decimalSeparator : static_cast<WCHAR>(*c);
+  }
+  if (wholeDigits != nullptr) *wholeDigits = whole;
+  return text;
 }
 
 double ReadNumber(const std::u16string& text, WCHAR decimalSeparator, WCHAR groupSeparator) {

@@ -1,7 +1,5 @@
 #include "oxedit/ox_numeric_edit.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "oxedit/number_form.h"
@@ -22,14 +20,9 @@ COXNumericEdit::COXNumericEdit() {
 COXNumericEdit::~COXNumericEdit() = default;
 
 BOOL COXNumericEdit::SetValue(double dValue) {
-  const bool negative = dValue < 0;
-  char digits[400];
-  std::snprintf(digits, sizeof(digits), "%.*f", m_nFractionalDigitCount, std::fabs(dValue));
-  std::u16string text = negative ? u"-" : u"";
-  for (const char* c = digits; *c != '\0'; ++c) {
-    text += *c == '.' ? m_chDecimalSeparator : static_cast<WCHAR>(*c);
-  }
-  m_bNegative = negative;
+  const std::u16string text =
+      oxedit::FixedPointText(dValue, m_nFractionalDigitCount, m_chDecimalSeparator);
+  m_bNegative = dValue < 0;
   m_inputData.clear();
   SetInputData(text.c_str(), 0);
   return TRUE;

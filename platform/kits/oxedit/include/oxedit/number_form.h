@@ -29,6 +29,12 @@ struct NormalNumber {
 // fraction with zeros, puts or removes the lone leading zero and groups the whole digits.
 NormalNumber Normalize(const std::u16string& input, const NumberForm& form);
 
+// `value` with `fractionalDigits` digits after `decimalSeparator` (rounded), "-" in front of
+// a negative one. `wholeDigits`, when given, receives the count of whole digits without
+// leading zeros.
+std::u16string FixedPointText(double value, int fractionalDigits, WCHAR decimalSeparator,
+                              int* wholeDigits = nullptr);
+
 // The number of a normal text, without sign; 0 for an empty one.
 double ReadNumber(const std::u16string& text, WCHAR decimalSeparator, WCHAR groupSeparator);
 
