@@ -1,7 +1,5 @@
 #include "ui/widgets/ox_numeric_rich_edit.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "mfc/data_exchange.h"
@@ -143,20 +141,9 @@ void COXNumericRichEdit::SetNegativeTextColor(COLORREF color, BOOL bRedraw) {
 BOOL COXNumericRichEdit::SetValue(double dValue) {
   if (dValue < 0 && !m_bCanNegative) return FALSE;
   const bool negative = dValue < 0;
-  char digits[400];
-  std::snprintf(digits, sizeof(digits), "%.*f", m_nFractionalDigitCount, std::fabs(dValue));
-  std::u16string text = negative ? u"-" : u"";
   int wholeDigits = 0;
-  bool leading = true;
-  bool whole = true;
-  for (const char* c = digits; *c != '\0'; ++c) {
-    if (*c == '.') whole = false;
-    if (whole && !(leading && *c == '0')) {
-      ++wholeDigits;
-      leading = false;
-    }
-    text += *c == '.' ? m_chDecimalSeparator : static_cast<WCHAR>(*c);
-  }
+  const std::u16string text =
+      oxedit::FixedPointText(dValue, m_nFractionalDigitCount, m_chDecimalSeparator, &wholeDigits);
   // An amount is never shown without its leading digits.
   if (m_nDecimalDigitCount >= 0 && wholeDigits > m_nDecimalDigitCount) return FALSE;
   m_dValue = dValue;
@@ -173,32 +160,30 @@ void COXNumericRichEdit::Reenter() {
   SetInputData(text.GetString(), 0);
 }
 
+template <class T>
+void COXNumericRichEdit::Restate(T& setting, T value) {
+  if (setting == value) return;
+  const CString text = GetInputData();
+  setting = value;
+  EmptyData(TRUE);
+  SetInputData(text.GetString(), 0);
+}
+
 BOOL COXNumericRichEdit::SetFractionalDigitCount(int nCount) {
   if (nCount < 0) return FALSE;
-  if (nCount != m_nFractionalDigitCount) {
-    m_nFractionalDigitCount = nCount;
-    Reenter();
-  }
+  Restate(m_nFractionalDigitCount, nCount);
   return TRUE;
 }
 
 BOOL COXNumericRichEdit::SetDecimalDigitCount(int nCount) {
   if (nCount < -1) return FALSE;
-  if (nCount != m_nDecimalDigitCount) {
-    m_nDecimalDigitCount = nCount;
-    Reenter();
-  }
+  Restate(m_nDecimalDigitCount, nCount);
   return TRUE;
 }
 
 BOOL COXNumericRichEdit::SetGroupLength(int nLength) {
   if (nLength < 0) return FALSE;
-  if (nLength != m_nGroupLength) {
-    const CString text = GetInputData();
-    m_nGroupLength = nLength;
-    EmptyData(TRUE);
-    SetInputData(text.GetString(), 0);
-  }
+  Restate(m_nGroupLength, nLength);
   return TRUE;
 }
 
@@ -206,12 +191,7 @@ BOOL COXNumericRichEdit::SetGroupSeparator(WCHAR chSeparator) {
   if (chSeparator == 0 || IsDigit(chSeparator) || chSeparator == u'-' || chSeparator == m_chDecimalSeparator) {
     return FALSE;
   }
-  if (chSeparator != m_chGroupSeparator) {
-    const CString text = GetInputData();
-    m_chGroupSeparator = chSeparator;
-    EmptyData(TRUE);
-    SetInputData(text.GetString(), 0);
-  }
+  Restate(m_chGroupSeparator, chSeparator);
   return TRUE;
 }
 
@@ -229,11 +209,7 @@ BOOL COXNumericRichEdit::SetDecimalSeparator(WCHAR chSeparator) {
 }
 
 BOOL COXNumericRichEdit::SetShowLeadingZero(BOOL bShow) {
-  const BOOL show = bShow ? TRUE : FALSE;
-  if (show != m_bShowLeadingZero) {
-    m_bShowLeadingZero = show;
-    Reenter();
-  }
+  Restate(m_bShowLeadingZero, bShow ? TRUE : FALSE);
   return TRUE;
 }
 

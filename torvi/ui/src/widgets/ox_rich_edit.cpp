@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mfc/message_map.h"
+#include "oxedit/mask_text.h"
 #include "win32/input.h"
 #include "win32/message_box.h"
 #include "win32/system_metrics.h"
@@ -22,13 +23,6 @@ bool ShiftDown() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 bool ControlDown() { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 std::u16string View(LPCWSTR text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
-
-bool StartsWith(const std::u16string& text, const std::u16string& part) {
-  return text.size() >= part.size() && text.compare(0, part.size(), part) == 0;
-}
-bool EndsWith(const std::u16string& text, const std::u16string& part) {
-  return text.size() >= part.size() && text.compare(text.size() - part.size(), part.size(), part) == 0;
-}
 
 // One brush for every masked rich edit, made again in the colour of each call.
 HBRUSH g_backgroundBrush = nullptr;
@@ -84,19 +78,7 @@ BOOL COXRichEdit::SetMask(LPCWSTR lpszMask) {
   if (mask.find(u'#') == std::u16string::npos) return FALSE;
   std::u16string left;
   std::u16string right;
-  bool found = false;
-  for (size_t i = 0; i < mask.size(); ++i) {
-    const WCHAR ch = mask[i];
-    if (ch == u'#' && i + 1 < mask.size() && mask[i + 1] == u'#') {
-      (found ? right : left) += u'#';
-      ++i;
-    } else if (ch == u'#') {
-      found = true;
-    } else {
-      (found ? right : left) += ch;
-    }
-  }
-  if (!found) {
+  if (!oxedit::SplitMask(mask, left, right)) {
     const CString previous = m_strMask;
     SetMask(previous);
     return FALSE;
@@ -120,15 +102,7 @@ CString COXRichEdit::GetInputData() const { return CString(m_inputData.c_str());
 
 BOOL COXRichEdit::SetInputData(LPCWSTR lpszText, int nPos) {
   if (nPos < 0 || nPos > static_cast<int>(m_inputData.size())) return FALSE;
-  auto at = static_cast<size_t>(nPos);
-  for (WCHAR ch : View(lpszText)) {
-    if (m_bInsertMode || at >= m_inputData.size()) {
-      m_inputData.insert(at, 1, ch);
-    } else {
-      m_inputData[at] = ch;
-    }
-    ++at;
-  }
+  oxedit::EnterText(m_inputData, static_cast<size_t>(nPos), View(lpszText), m_bInsertMode != FALSE);
   Validate();
   Update(-1);
   return TRUE;
@@ -180,29 +154,17 @@ int COXRichEdit::RPtoLP(int nPos) const {
   return IsInputPosition(nPos) ? nPos - static_cast<int>(m_leftLiterals.size()) : -1;
 }
 
-BOOL COXRichEdit::IsInputPosition(int nPos) const {
-  const int first = static_cast<int>(m_leftLiterals.size());
-  return nPos >= first && nPos <= first + static_cast<int>(m_inputData.size());
+oxedit::InputSpan COXRichEdit::Span() const {
+  return {static_cast<int>(m_leftLiterals.size()), static_cast<int>(m_inputData.size())};
 }
 
-BOOL COXRichEdit::IsInputData(int nPos) const {
-  const int index = nPos - static_cast<int>(m_leftLiterals.size());
-  return index >= 0 && index < static_cast<int>(m_inputData.size());
-}
+BOOL COXRichEdit::IsInputPosition(int nPos) const { return Span().IsInputPosition(nPos); }
 
-int COXRichEdit::GetNextInputLocation(int nPos) const {
-  const int first = static_cast<int>(m_leftLiterals.size());
-  const int last = first + static_cast<int>(m_inputData.size());
-  if (nPos < first) return first;
-  return std::min(nPos, last);
-}
+BOOL COXRichEdit::IsInputData(int nPos) const { return Span().IsInputData(nPos); }
 
-int COXRichEdit::GetPreviousInputLocation(int nPos) const {
-  const int first = static_cast<int>(m_leftLiterals.size());
-  const int last = first + static_cast<int>(m_inputData.size());
-  if (nPos > last) return last;
-  return std::max(nPos, first);
-}
+int COXRichEdit::GetNextInputLocation(int nPos) const { return Span().NextInputLocation(nPos); }
+
+int COXRichEdit::GetPreviousInputLocation(int nPos) const { return Span().PreviousInputLocation(nPos); }
 
 void COXRichEdit::UpdateInsertionPointForward(int nPos) { MoveCaret(GetNextInputLocation(nPos)); }
 
@@ -586,9 +548,7 @@ void COXRichEdit::AfterPaste(int nSelStart) {
   // otherwise a paste at the caret would enter them as input.
   CString whole;
   GetWindowText(whole);
-  std::u16string text = whole.GetString();
-  if (StartsWith(text, m_leftLiterals)) text.erase(0, m_leftLiterals.size());
-  if (EndsWith(text, m_rightLiterals)) text.erase(text.size() - m_rightLiterals.size());
+  const std::u16string text = oxedit::WithoutLiterals(whole.GetString(), m_leftLiterals, m_rightLiterals);
   EmptyData(TRUE);
   SetInputData(text.c_str(), 0);
   MoveCaret(GetNextInputLocation(nSelStart));

@@ -6,25 +6,6 @@ void PropertyGridTimeProperty::CreatePropertyWnd(CWnd* parent, CRect nameRect, i
                                                  int valueId) {
   DCHECK(prop_date_ctrl_ == NULL && prop_name_wnd_ == NULL);
   if (prop_date_ctrl_ != nullptr || prop_name_wnd_ != nullptr) return;
-  prop_name_wnd_ = CreateNameStatic(parent, name_, nameRect, nameId);
   valueRect.DeflateRect(4, 0);
-  prop_date_ctrl_ = new CDateTimeCtrl;
-  prop_date_ctrl_ = Made(prop_date_ctrl_,
-                         prop_date_ctrl_->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | DTS_TIMEFORMAT |
-                                                     DTS_UPDOWN,
-                                                 valueRect, parent, static_cast<UINT>(valueId)),
-                         parent);
-  if (prop_date_ctrl_ == nullptr) return;
-  if (!format_.IsEmpty()) prop_date_ctrl_->SetFormat(format_);
-  prop_date_ctrl_->SetTime(*time_);
-}
-
-void PropertyGridTimeProperty::DestoryWindow() {
-  COleDateTime picked;
-  if (prop_date_ctrl_ != nullptr && !Discarding() && prop_date_ctrl_->GetTime(picked) && picked != *time_) {
-    *time_ = picked;
-    changed_ = true;
-  }
-  Destroy(prop_date_ctrl_);
-  Destroy(prop_name_wnd_);
+  CreatePicker(parent, nameRect, nameId, valueRect, valueId, DTS_TIMEFORMAT | DTS_UPDOWN, format_);
 }

@@ -117,6 +117,9 @@ class COXNumericRichEdit : public COXRichEdit {
   // The format in force for the sign.
   const CString& ActiveFormat() const { return m_bNegative ? m_strNegativeFormat : m_strPositiveFormat; }
   void Reenter();
+  // Changes a setting and enters the input again in the new form.
+  template <class T>
+  void Restate(T& setting, T value);
   // Puts the text where it stood in the formats when the locale gives a new one.
   static void FollowLocale(CString& current, CString& remembered, const CString& fresh);
 

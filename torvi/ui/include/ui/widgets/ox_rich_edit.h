@@ -23,6 +23,10 @@
 #include "mfc/afxwin.h"
 #include "mfc/common_controls.h"
 
+namespace oxedit {
+struct InputSpan;
+}
+
 class COXRichEdit : public CRichEditCtrl {
   DECLARE_DYNCREATE(COXRichEdit)
 
@@ -135,6 +139,7 @@ class COXRichEdit : public CRichEditCtrl {
   void OnSetText(LPCWSTR text);
   void AfterPaste(int nSelStart);
   bool Editable() const { return (GetStyle() & ES_READONLY) == 0; }
+  oxedit::InputSpan Span() const;
 
   COLORREF m_clrText;
   COLORREF m_clrBack;
