@@ -181,3 +181,37 @@ TEST_F(OXRichEditTest, WithoutWantReturnEnterIsNoInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OXRichEditTest, AControlOfADialogIsSetUpWhenSubclassedAndKeepsItsText) {
+  HWND window = ::CreateWindowExW(0, u"RichEdit20W", u"42", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, host_.m_hWnd,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(edit_.SetToolTipText(u"Quantity")) << "no tooltip before the window";
+  ASSERT_TRUE(edit_.SubclassWindow(window));
+  EXPECT_TRUE(edit_.IsInitialized());
+  EXPECT_EQ(edit_.GetInputData(), CString(u"42"));
+  ASSERT_TRUE(edit_.SetMask(u"[#]"));
+  edit_.SetWindowText(u"42");
+  EXPECT_EQ(Shown(), CString(u"[42]"));
+  EXPECT_TRUE(edit_.SetToolTipText(u"Quantity"));
+  EXPECT_EQ(edit_.GetToolTipText(), CString(u"Quantity"));
+  CString tip;
+  edit_.GetToolTip()->GetText(tip, &edit_, 1);
+  EXPECT_EQ(tip, CString(u"Quantity"));
+}
+
+TEST_F(OXRichEditTest, TheColoursFollowTheControlsState) {
+  Make();
+  edit_.SetBkColor(RGB(255, 255, 200));
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(edit_.m_hWnd).PixelAt(150, 30), RGB(255, 255, 200));
+  edit_.SetReadOnlyBkColor(RGB(220, 220, 255));
+  edit_.SetReadOnly(TRUE);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(edit_.m_hWnd).PixelAt(150, 30), RGB(220, 220, 255));
+  edit_.SetReadOnly(FALSE);
+  edit_.EnableWindow(FALSE);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(edit_.m_hWnd).PixelAt(150, 30), GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace

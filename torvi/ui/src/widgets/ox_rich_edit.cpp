@@ -400,6 +400,13 @@ LRESULT COXRichEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       SaveFont();
       return result;
     }
+    case WM_ENABLE:
+    case EM_SETREADONLY: {
+      // Disabled and read-only controls draw in their own colours.
+      const LRESULT result = CRichEditCtrl::WindowProc(message, wParam, lParam);
+      ApplyColors();
+      return result;
+    }
     default:
       break;
   }
