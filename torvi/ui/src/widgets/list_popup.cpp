@@ -337,7 +337,8 @@ void CListPopup::OnPicked(int row) {
 void CListPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
   CDialog::OnActivate(nState, pWndOther, bMinimized);
   if (nState != WA_INACTIVE) return;
-  ShowWindow(SW_HIDE);
+  // Hidden without handing the activation to another window: the click elsewhere chose it.
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
   if (m_pCurPush != nullptr) *m_pCurPush = -1;
   if (m_hOwner != nullptr) {
     ::InvalidateRect(m_hOwner, nullptr, TRUE);
