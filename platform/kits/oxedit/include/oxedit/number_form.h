@@ -1,5 +1,6 @@
-// The normal form of the numeric edit's input and the reading of its value, apart from the
-// window so that the rules stand on their own.
+// The normal form of a numeric edit's input, the reading of its value and the typing of a
+// digit into it, apart from the window so that the rules stand on their own and every
+// numeric edit (this kit's and the terminal's rich one) types alike.
 #pragma once
 
 #include <string>
@@ -28,6 +29,12 @@ struct NormalNumber {
 // fraction with zeros, puts or removes the lone leading zero and groups the whole digits.
 NormalNumber Normalize(const std::u16string& input, const NumberForm& form);
 
+// `value` with `fractionalDigits` digits after `decimalSeparator` (rounded), "-" in front of
+// a negative one. `wholeDigits`, when given, receives the count of whole digits without
+// leading zeros.
+std::u16string FixedPointText(double value, int fractionalDigits, WCHAR decimalSeparator,
+                              int* wholeDigits = nullptr);
+
 // The number of a normal text, without sign; 0 for an empty one.
 double ReadNumber(const std::u16string& text, WCHAR decimalSeparator, WCHAR groupSeparator);
 
@@ -41,5 +48,14 @@ struct CaretAnchor {
 CaretAnchor AnchorOf(const std::u16string& text, int caret, WCHAR decimalSeparator);
 // The caret index in `text` (normalised) for the anchor.
 int IndexOf(const CaretAnchor& anchor, const std::u16string& text, WCHAR decimalSeparator);
+
+// Writes the typed digit `ch` into `text`, a normal number of `form`, at `index`: in the
+// first place overwriting inserts in front of a leading separator and replaces anything
+// else, inserting replaces a leading "0"; elsewhere overwriting replaces the next digit.
+// Otherwise it is inserted while its part (whole or fraction) has room and replaces the
+// next digit when it has not; a lone "0" is replaced. Answers the index after the digit,
+// or -1 when no digit is left to replace. A "0" typed in the first place of a non-empty
+// text is the caller's: it needs the edit's own validation.
+int EnterDigit(std::u16string& text, int index, WCHAR ch, bool overwrite, const NumberForm& form);
 
 }  // namespace oxedit
