@@ -330,6 +330,7 @@ constexpr RequestEntry kRequests[] = {
 }  // namespace
 
 RequestHandler FindRequestHandler(const std::string& name) {
+  if (RequestHandler handler = FindPinChangeHandler(name)) return handler;
   for (const RequestEntry& entry : kRequests) {
     if (name == entry.name) return entry.handler;
   }
