@@ -401,7 +401,8 @@ void CLoginDlg::OnBnClickedLogin() {
     CancelSignOn();
     return;
   }
-  if (IsDlgButtonChecked(kSaveUserCheck)) CopyInto(m_LoginInfo.LastuserE, ItemText(this, kUserList));
+  // Names are remembered trimmed, as they are sent.
+  if (IsDlgButtonChecked(kSaveUserCheck)) CopyInto(m_LoginInfo.LastuserE, Trimmed(ItemText(this, kUserList)));
   CollectLoginInfo();
   if (RefuseEmptyFields()) return;
   Event().SaveLoginInfo(&m_LoginInfo);

@@ -28,9 +28,10 @@ constexpr TorviDialogControl kLoginControls[] = {
     {TDK_LTEXT, kFuturesLabel, u"FUTURES", 7, 20, 70, 8},
     {TDK_LTEXT, kPlatformLabel, u"TRADING PLATFORM", 7, 29, 80, 8},
     {TDK_LTEXT, kEditionLabel, u"AE VERSION", 90, 29, 60, 8},
-    {TDK_RADIOBUTTON, kEnglishButton, u"ENGLISH", 150, 5, 36, 12, BS_PUSHLIKE | WS_GROUP},
-    {TDK_RADIOBUTTON, kSimplifiedChineseButton, u"简体中文", 188, 5, 36, 12, BS_PUSHLIKE},
-    {TDK_RADIOBUTTON, kTraditionalChineseButton, u"繁体中文", 226, 5, 34, 12, BS_PUSHLIKE},
+    // Left of the drawn close button at the top right corner.
+    {TDK_RADIOBUTTON, kEnglishButton, u"ENGLISH", 126, 5, 36, 12, BS_PUSHLIKE | WS_GROUP},
+    {TDK_RADIOBUTTON, kSimplifiedChineseButton, u"简体中文", 164, 5, 36, 12, BS_PUSHLIKE},
+    {TDK_RADIOBUTTON, kTraditionalChineseButton, u"繁体中文", 202, 5, 36, 12, BS_PUSHLIKE},
     {TDK_LTEXT, kLoginNameLabel, u"&LOGIN NAME:", 20, 47, 62, 10},
     {TDK_COMBOBOX, kUserList, nullptr, 85, 45, 150, 80, kList | WS_TABSTOP},
     {TDK_COMBOBOX, kUnusedNameCombo, nullptr, 85, 45, 150, 80, CBS_DROPDOWN},
