@@ -134,19 +134,25 @@ win32::ModalReply SignOnTest::Answer(const win32::ModalRequest& request) {
 
 int SignOnTest::RunSignOn(int show_disclaimer,
                           const std::function<void(HWND dialog, kit_testing::IdleSteps& steps)>& drive) {
+  ISignOnModule module;
+  return static_cast<int>(RunModal(
+      [&]() -> INT_PTR { return show_disclaimer < 0 ? module.SignOnModuleRun() : module.SignOnModuleRun(show_disclaimer); },
+      drive));
+}
+
+INT_PTR SignOnTest::RunModal(const std::function<INT_PTR()>& run,
+                             const std::function<void(HWND dialog, kit_testing::IdleSteps& steps)>& drive) {
   kit_testing::IdleSteps steps;
   on_dialog_ = [&](HWND dialog) {
     drive(dialog, steps);
     // A dialog still open once every step has run would wait for ever.
     steps.Then([dialog] {
-      ADD_FAILURE() << "the sign-on dialog is still open after the last step";
+      ADD_FAILURE() << "the dialog is still open after the last step";
       ::PostMessageW(dialog, WM_CLOSE, 0, 0);
     });
   };
   win32::testing::ScopedModalResponder responder([this](const win32::ModalRequest& request) { return Answer(request); });
-  ISignOnModule module;
-  const int result = show_disclaimer < 0 ? module.SignOnModuleRun() : module.SignOnModuleRun(show_disclaimer);
-  return result;
+  return run();
 }
 
 }  // namespace sign_on_test

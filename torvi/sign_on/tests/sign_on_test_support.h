@@ -94,6 +94,9 @@ class SignOnTest : public kit_testing::UiTest {
   // other modal windows go to `on_other_window` (ended with IDCANCEL without one). A dialog
   // still open after the last step fails the test and is closed.
   int RunSignOn(int show_disclaimer, const std::function<void(HWND dialog, kit_testing::IdleSteps& steps)>& drive);
+  // The same for any modal dialog that `run` runs; answers what `run` answers.
+  INT_PTR RunModal(const std::function<INT_PTR()>& run,
+                   const std::function<void(HWND dialog, kit_testing::IdleSteps& steps)>& drive);
 
   // The responder the runs install: boxes to `boxes`, the first other window to the
   // driver, the next ones to on_other_window.

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "mfc/dialog.h"
 #include "win32/thread.h"
 #include "win32/timer.h"
@@ -42,8 +44,10 @@ IdleSteps::~IdleSteps() {
   Timers().erase(timer_);
 }
 
-IdleSteps& IdleSteps::Then(Step step) {
-  steps_.push_back(std::move(step));
+IdleSteps& IdleSteps::Then(Step step) { return ThenWhen(nullptr, std::move(step), std::chrono::milliseconds(0)); }
+
+IdleSteps& IdleSteps::ThenWhen(std::function<bool()> ready, Step step, std::chrono::milliseconds limit) {
+  steps_.push_back({std::move(step), std::move(ready), limit, {}});
   if (!running_) Arm();
   return *this;
 }
@@ -60,13 +64,19 @@ void CALLBACK IdleSteps::OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 void IdleSteps::RunNext() {
-  if (ADialogIsAboutToShow()) return;
+  if (ADialogIsAboutToShow() || steps_.empty()) return;
+  Entry& next = steps_.front();
+  if (next.ready && !next.ready()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (next.deadline == std::chrono::steady_clock::time_point()) next.deadline = now + next.limit;
+    if (now < next.deadline) return;
+    ADD_FAILURE() << "a step waited in vain for its condition";
+  }
   // Disarmed while the step runs, so that a modal loop inside it runs no further step.
   KillTimer(nullptr, timer_);
   Timers().erase(timer_);
   timer_ = 0;
-  if (steps_.empty()) return;
-  Step step = std::move(steps_.front());
+  Step step = std::move(next.step);
   steps_.pop_front();
   running_ = true;
   step();

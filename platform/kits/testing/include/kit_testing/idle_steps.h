@@ -12,6 +12,7 @@
 // On the UI thread; the object must outlive its steps.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -30,6 +31,11 @@ class IdleSteps {
 
   // Appends a step; the first waits until the queue is empty.
   IdleSteps& Then(Step step);
+  // Appends a step that waits, idle after idle, until `ready` holds (what other threads send
+  // the UI thread is served meanwhile); after `limit` the test fails and the step runs all
+  // the same, so that it can still close what it drives.
+  IdleSteps& ThenWhen(std::function<bool()> ready, Step step,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Every step has run.
   bool done() const { return steps_.empty() && !running_; }
 
@@ -38,7 +44,15 @@ class IdleSteps {
   void Arm();
   void RunNext();
 
-  std::deque<Step> steps_;
+  struct Entry {
+    Step step;
+    std::function<bool()> ready;
+    std::chrono::milliseconds limit{0};
+    // Set when the entry first waits.
+    std::chrono::steady_clock::time_point deadline{};
+  };
+
+  std::deque<Entry> steps_;
   UINT_PTR timer_ = 0;
   bool running_ = false;
 };
