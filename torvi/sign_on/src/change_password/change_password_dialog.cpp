@@ -127,7 +127,7 @@ void CChangepsdDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     dc->FillSolidRect(&rect, GetSysColor(COLOR_3DFACE));
     dc->SetBkMode(TRANSPARENT);
     CFont* previous = dc->SelectObject(GetFont());
-    dc->DrawText(text, -1, &rect, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc->DrawText(text, -1, &rect, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     dc->SelectObject(previous);
   }
   MessageLoopDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
