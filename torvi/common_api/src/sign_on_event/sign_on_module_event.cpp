@@ -1,6 +1,5 @@
 #include "sign_on_event/sign_on_module_event.h"
 
-#include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_exports.h"
 #include "common_api/ui_torvi_api_delegate.h"
@@ -55,7 +54,7 @@ void SetServers(const sNetworkInfo& network) {
 
 }  // namespace
 
-CSignOnModuleEvent::CSignOnModuleEvent() : change_password_proxy_(this) {}
+CSignOnModuleEvent::CSignOnModuleEvent() = default;
 
 CSignOnModuleEvent::~CSignOnModuleEvent() = default;
 
@@ -247,20 +246,3 @@ int CSignOnModuleEvent::LoadProxySettingInfo(LPCWSTR proxy_name, sProxySetiingIn
 }
 
 void CSignOnModuleEvent::ApplyServerInfo(const sNetworkInfo* info) { SetServers(*info); }
-
-// The private sign-on session ----------------------------------------------------------------
-
-void CSignOnModuleEvent::SendXml(const std::string&) {
-  LOG(WARNING) << "no sign-on session to carry a password change";
-}
-
-void CSignOnModuleEvent::HandleLogon(korvane::net::Error, const std::string&, const std::string&) {
-  // A session that logs on again has forgotten what a running change was waiting for.
-  change_password_proxy_.HandleDisconnect();
-}
-
-void CSignOnModuleEvent::HandleReadXml(const std::string& xml) { change_password_proxy_.HandleReadXml(xml); }
-
-void CSignOnModuleEvent::HandleError(korvane::net::Error) { change_password_proxy_.HandleDisconnect(); }
-
-void CSignOnModuleEvent::HandleDisconnect(korvane::net::Error) { change_password_proxy_.HandleDisconnect(); }

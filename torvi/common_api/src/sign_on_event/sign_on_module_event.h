@@ -9,10 +9,6 @@
 // dialog continues the logon after the change, and dropped when it cancels. A cancelled
 // attempt (Disconnect) reports nothing more until the next StartLogon.
 //
-// It also stands ready for a password change over a private sign-on session, which no
-// operation of the terminal opens yet: such a change ends when that session closes or
-// connects again.
-//
 // Threads: the dialog-side operations on the UI thread; NotifyLoginStatus, NotifySMSStep,
 // NotifyLogonXmlStep, NotifyChangePwdResult, KeepLogonText and SetLogonFailTimes on the
 // sessions' and the API thread. Posting a state and dropping the window share one lock, so
@@ -25,13 +21,9 @@
 #include <mutex>
 #include <string>
 
-#include "korvane/authentication_client_session.h"
 #include "sign_on/login_event.h"
-#include "torviapi/context/change_password_proxy.h"
 
-class CSignOnModuleEvent : public ILoginEvent,
-                           public korvane::net::AuthenticationClientSession::Delegate,
-                           private ChangePasswordProxy::Delegate {
+class CSignOnModuleEvent : public ILoginEvent {
  public:
   CSignOnModuleEvent();
   CSignOnModuleEvent(const CSignOnModuleEvent&) = delete;
@@ -66,20 +58,7 @@ class CSignOnModuleEvent : public ILoginEvent,
   void HandleAccountSelection(const std::string& answer, const std::string& account) override;
   void UpdateLogonPassword(const std::string& new_password) override;
 
-  // AuthenticationClientSession::Delegate, for the private sign-on session:
-  void HandleLogon(korvane::net::Error code, const std::string& session_code, const std::string& xml) override;
-  void HandleSend(unsigned int) override {}
-  void HandleReadStream(unsigned int, const char*, unsigned int) override {}
-  void HandleReadXml(const std::string& xml) override;
-  void HandleError(korvane::net::Error code) override;
-  void HandleDisconnect(korvane::net::Error code) override;
-
-  ChangePasswordProxy& change_password_proxy_for_testing() { return change_password_proxy_; }
-
  private:
-  // ChangePasswordProxy::Delegate: there is no sign-on session to carry the text.
-  void SendXml(const std::string& xml) override;
-
   // Sends `message` with the two texts to the sign-on window; 0 without one.
   int SendStep(unsigned message, const std::string& answer, const std::string& session);
   HWND LoginWindow();
@@ -94,7 +73,6 @@ class CSignOnModuleEvent : public ILoginEvent,
   // No operation of the terminal sets it: it stays null.
   std::atomic<HWND> change_password_window_{nullptr};
   std::atomic<int> logon_fail_times_{0};
-  ChangePasswordProxy change_password_proxy_;
 };
 
 #endif  // COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_
