@@ -211,6 +211,8 @@ auto BasicMarkup<Char>::GetTagName() const -> String {
 
 template <class Char>
 std::string_view BasicMarkup<Char>::GetTagNameView() const requires std::is_same_v<Char, char> {
+  // The narrow-only members are written to compile for both faces: some compilers define
+  // every member of an explicitly instantiated class, constraints or not.
   return doc_->TagName();
 }
 
@@ -227,7 +229,11 @@ auto BasicMarkup<Char>::GetAttrib(Text name) const -> String {
 template <class Char>
 std::string_view BasicMarkup<Char>::GetAttribView(Text name) const
     requires std::is_same_v<Char, char> {
-  return doc_->Attrib(name.view());
+  if constexpr (std::is_same_v<Char, char>) {
+    return doc_->Attrib(name.view());
+  } else {
+    return {};
+  }
 }
 
 template <class Char>
@@ -256,10 +262,12 @@ void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
 template <class Char>
 void BasicMarkup<Char>::VisitAttribTexts(AttribTextVisitor visit, void* context) const
     requires std::is_same_v<Char, char> {
-  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
-    const char* name = a.name();
-    if (*name == '\0') return;
-    visit(context, name, a.value());
+  if constexpr (std::is_same_v<Char, char>) {
+    for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (*name == '\0') return;
+      visit(context, name, a.value());
+    }
   }
 }
 
