@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "broker_session_fixture.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
-#include "pending_parts_recorder.h"
 #include "sessions/torvispiapisingle.h"
 #include "testbroker/socks5_proxy.h"
 #include "testsupport/broker_for_testing.h"
@@ -49,56 +49,9 @@ testbroker::AnswerElement SystemStatus(int status) {
   return push;
 }
 
-bool AllServersConnected(const ServerConnectStatus& status) {
-  for (const auto& entry : status.GetServerStatusList()) {
-    if (entry.status != ServerConnectStatus::STATUS_CONNECTED) return false;
-  }
-  return true;
-}
-
-int Occurrences(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
-class TradeSessionTest : public ::testing::Test {
+class TradeSessionTest : public BrokerSessionTest {
  protected:
-  TradeSessionTest() {
-    for (const char* login : {testsupport::kTrader, testsupport::kFirstLogonUser, testsupport::kLatinUser,
-                              testsupport::kChineseUser}) {
-      broker_.RegisterDevice(login);
-    }
-  }
-
-  // Starts the broker, then the module over its threads, the main frame registered for the
-  // session's events.
-  void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
-    broker_.Start(options);
-    module_ = std::make_unique<ClientModuleForTesting>(/*cache_main_window=*/true);
-    module_->delegate()->RegistNetEvent(&module_->main_window());
-  }
-
-  ::testing::AssertionResult SignOn(const char* login = testsupport::kTrader,
-                                    const char* password = testsupport::kTraderPassword, const char* account = "A1") {
-    return module_->SignOn(broker_, login, password, account);
-  }
-
   CTorviSpiAPISingle& session() { return *module_->delegate()->trade_session_for_testing(); }
-  testsupport::MainWindowForTesting& main_window() { return module_->main_window(); }
-  testsupport::LoginEventRecorderForTesting& login_event() { return module_->login_event(); }
-
-  // Waits until the UI thread has handled what was posted to it before.
-  void FlushUi() {
-    bool flushed = false;
-    module_->delegate()->PostTaskToMainThread(FROM_HERE, MakeClosure([&] { flushed = true; }));
-    ASSERT_TRUE(PumpUntil([&] { return flushed; }));
-  }
-
-  testsupport::TerminalEnvironmentForTesting environment_;
-  BrokerForTesting broker_;
-  PendingPartsRecorder parts_;
-  std::unique_ptr<ClientModuleForTesting> module_;
 };
 
 TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithTheSessionCode) {
