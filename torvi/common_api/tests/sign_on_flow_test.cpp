@@ -52,6 +52,10 @@ constexpr int kOldPasswordEdit = 5038;
 constexpr int kNewPasswordEdit = 5039;
 constexpr int kConfirmPasswordEdit = 5040;
 
+// The text of a message box, and the string that says the old password is wrong.
+constexpr int kBoxText = 9012;
+constexpr UINT kOldPasswordErrorText = 5107;
+
 constexpr char16_t kNewPassword[] = u"Newpass#25";
 
 CString ItemText(HWND dialog, int id) {
@@ -136,7 +140,7 @@ class SignOnFlowTest : public BrokerSessionTest {
     bool driven = false;
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
       if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(request.window)) != nullptr) {
-        boxes_.push_back(request.window);
+        boxes_.push_back(ItemText(request.window, kBoxText));
         return win32::ModalReply::End(IDOK);
       }
       windows_.push_back(request.window);
@@ -164,7 +168,8 @@ class SignOnFlowTest : public BrokerSessionTest {
   ILoginEvent* const previous_event_ = ILoginEvent::m_pEvent;
   std::unique_ptr<CSignOnModuleEvent> events_;
   std::vector<HWND> windows_;
-  std::vector<HWND> boxes_;
+  // The texts of the message boxes shown.
+  std::vector<CString> boxes_;
 };
 
 TEST_F(SignOnFlowTest, AGoodSignOnConnectsTheThreeSessionsAndEndsWithTheLoadersCompletion) {
@@ -215,7 +220,7 @@ TEST_F(SignOnFlowTest, ADemandedChangeRunsTheChangeDialogAndTheSignOnGoesOnWithT
   });
   EXPECT_EQ(1, result) << "the held completion ended the sign-on once the logon went on";
   EXPECT_EQ(u"first01", user_in_change_dialog);
-  EXPECT_EQ(1u, boxes_.size()) << "the change is confirmed in one box";
+  ASSERT_EQ(1u, boxes_.size()) << "the change is confirmed in one box";
   ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(status()); }));
   EXPECT_EQ("F1", CCommData::GetInstance()->GetCurAccountID());
   std::u16string user;
@@ -229,6 +234,45 @@ TEST_F(SignOnFlowTest, ADemandedChangeRunsTheChangeDialogAndTheSignOnGoesOnWithT
   broker_.server().DropConnections();
   ASSERT_TRUE(PumpUntil([&] { return Occurrences(log.Text(), "first01 logged on to F1") == logons + 1; }));
   EXPECT_EQ(0, Occurrences(log.Text(), "ErrNo=\"9904\"")) << "no wrong password";
+}
+
+TEST_F(SignOnFlowTest, AWrongOldPasswordIsRefusedAndCancellingTheChangeStopsTheSignOn) {
+  testsupport::LogCaptureForTesting log;
+  StartSignOn();
+  RememberUserAndNetwork(u"first01");
+  std::atomic<bool> loaded{false};
+  bool ok_enabled_again = false;
+  CString password_after_cancel = u"?";
+  const int result = RunSignOn([&](IdleSteps& steps) {
+    steps.Then([&] {
+      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"First#2024");
+      Click(SignOnDialog(), kLoginButton);
+    });
+    steps.ThenWhen([&] { return ChangeDialog() != nullptr; }, [&] {
+      ReportLoadingComplete(&loaded);
+      ::SetDlgItemTextW(ChangeDialog(), kOldPasswordEdit, u"Wrong#2024");
+      ::SetDlgItemTextW(ChangeDialog(), kNewPasswordEdit, kNewPassword);
+      ::SetDlgItemTextW(ChangeDialog(), kConfirmPasswordEdit, kNewPassword);
+    });
+    steps.ThenWhen([&] { return loaded.load(); }, [&] { Click(ChangeDialog(), IDOK); });
+    steps.ThenWhen([&] { return !boxes_.empty(); }, [&] {
+      ok_enabled_again = ::IsWindowEnabled(::GetDlgItem(ChangeDialog(), IDOK)) != FALSE;
+      Click(ChangeDialog(), IDCANCEL);
+    });
+    steps.ThenWhen([&] { return LinesMatching(log.Text(), "trade#[0-9]+ [^ ]+ closed: ") == 1; },
+                   [&] { password_after_cancel = ItemText(SignOnDialog(), kPasswordEdit); });
+    steps.Then([&] { Click(SignOnDialog(), kExitButton); });
+  });
+  EXPECT_EQ(0, result) << "the completion held for the change is dropped with it";
+  ASSERT_EQ(1u, boxes_.size());
+  WCHAR refusal[256] = {};
+  ASSERT_NE(0, CResMgr::GetInstance()->LoadResString(kOldPasswordErrorText, refusal));
+  EXPECT_EQ(CString(refusal), boxes_[0]);
+  EXPECT_TRUE(ok_enabled_again);
+  EXPECT_TRUE(password_after_cancel.IsEmpty()) << "back to idle";
+  EXPECT_EQ("", CCommData::GetInstance()->GetCurAccountID()) << "the logon never went on";
+  // The broker kept the old password.
+  EXPECT_TRUE(broker_.Connect(testsupport::kFirstLogonUser, testsupport::kFirstLogonPassword)->LogOn("F1"));
 }
 
 TEST_F(SignOnFlowTest, CancellingARunningSignOnDisconnectsGoesIdleAndDropsALateCompletion) {
