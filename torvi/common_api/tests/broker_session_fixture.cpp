@@ -1,7 +1,11 @@
 #include "broker_session_fixture.h"
 
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "win32/code_page.h"
+#include "win32/tchar.h"
 
 bool AllServersConnected(const ServerConnectStatus& status) {
   for (const auto& entry : status.GetServerStatusList()) {
@@ -41,6 +45,16 @@ void BrokerSessionTest::Start(testbroker::BrokerOptions options, bool net_event_
 
 ::testing::AssertionResult BrokerSessionTest::SignOn(const char* login, const char* password, const char* account) {
   return module_->SignOn(broker_, login, password, account);
+}
+
+void BrokerSessionTest::SetSignOnThrough(const testbroker::Socks5Proxy& proxy) {
+  sProxySetiingInfoP settings;
+  wcscpy_s(settings.ProxyType, u"Socks5");
+  wcscpy_s(settings.IP, u"127.0.0.1");
+  wcscpy_s(settings.Port, win32::Utf8ToUtf16(std::to_string(proxy.port())).c_str());
+  CCommData::GetInstance()->SetProxyData(settings);
+  testsupport::ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
+  CConfigData::GetInstance()->SetProxyUseStatus(1);
 }
 
 void BrokerSessionTest::FlushUi() {

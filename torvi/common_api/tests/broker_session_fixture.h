@@ -13,6 +13,7 @@
 #include "common_api/server_connect_status.h"
 #include "pending_parts_recorder.h"
 #include "testbroker/broker_options.h"
+#include "testbroker/socks5_proxy.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
@@ -31,6 +32,8 @@ class BrokerSessionTest : public ::testing::Test {
   void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions(), bool net_event_window = true);
   ::testing::AssertionResult SignOn(const char* login = testsupport::kTrader,
                                     const char* password = testsupport::kTraderPassword, const char* account = "A1");
+  // The data cache's sign-on of the seed's trader, through `proxy` (the proxy switched on).
+  void SetSignOnThrough(const testbroker::Socks5Proxy& proxy);
   // Waits until the UI thread has handled what was posted to it before.
   void FlushUi();
 

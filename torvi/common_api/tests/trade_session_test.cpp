@@ -207,13 +207,7 @@ TEST_F(TradeSessionTest, LatinAndChineseLoginsSignOnAndEachLogonReplacesTheSessi
 TEST_F(TradeSessionTest, ALogonWithTheProxySwitchedOffGoesDirectAfterOneThroughTheProxy) {
   Start();
   testbroker::Socks5Proxy proxy;
-  sProxySetiingInfoP settings;
-  wcscpy_s(settings.ProxyType, u"Socks5");
-  wcscpy_s(settings.IP, u"127.0.0.1");
-  wcscpy_s(settings.Port, win32::Utf8ToUtf16(std::to_string(proxy.port())).c_str());
-  CCommData::GetInstance()->SetProxyData(settings);
-  ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
-  CConfigData::GetInstance()->SetProxyUseStatus(1);
+  SetSignOnThrough(proxy);
   ASSERT_TRUE(module_->LogOnTo(kStateLoggedOn));
   testbroker::Socks5Proxy::Request request;
   ASSERT_TRUE(proxy.WaitForRequest(&request));
