@@ -234,6 +234,7 @@ TEST_F(SignOnFlowTest, ADemandedChangeRunsTheChangeDialogAndTheSignOnGoesOnWithT
   broker_.server().DropConnections();
   ASSERT_TRUE(PumpUntil([&] { return Occurrences(log.Text(), "first01 logged on to F1") == logons + 1; }));
   EXPECT_EQ(0, Occurrences(log.Text(), "ErrNo=\"9904\"")) << "no wrong password";
+  for (const char* secret : {"First#2024", "Newpass#25"}) EXPECT_EQ(0, Occurrences(log.Text(), secret)) << secret;
 }
 
 TEST_F(SignOnFlowTest, AWrongOldPasswordIsRefusedAndCancellingTheChangeStopsTheSignOn) {
