@@ -53,10 +53,10 @@ void GlobalFuturesMarketPositionMode::HandleSystemCurrencyList(
 void GlobalFuturesMarketPositionMode::SetMarketPositionModeHandlers(const boost::shared_ptr<MarketPositionMode>& mode,
                                                                     const std::string& currency) {
   // The handlers reach this object only while it lives and is not released.
-  const std::shared_ptr<bool> alive = alive_;
-  auto guarded = [this, alive](auto work) {
-    CCSAutoLock hold(&guard_->lock);
-    if (*alive) work();
+  const std::shared_ptr<Guard> guard = guard_;
+  auto guarded = [guard](auto work) {
+    CCSAutoLock hold(&guard->lock);
+    if (guard->alive) work();
   };
   mode->SetAllSymbolPositionSummaryUpdateHandler([guarded, this, currency](SummaryVector summaries) {
     guarded([&] { HandleAllSymbolPositionSummaryUpdate(currency, summaries); });
