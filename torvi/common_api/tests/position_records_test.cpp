@@ -9,6 +9,7 @@
 #include "common_api/fraction_price.h"
 #include "common_api/market_position_summary_list.h"
 #include "common_api/symbol_position_summary.h"
+#include "model_records_for_testing.h"
 
 namespace {
 
@@ -196,26 +197,8 @@ TEST(SymbolPositionSummaryTest, RevaluingCountsTodayOnlyForTodaysDetailsAndSetsT
   EXPECT_FALSE(no_details.get_Im_Vol_Est());
 }
 
-class DefaultDetails : public SymbolDetailProvider {
- public:
-  boost::shared_ptr<const SymbolDetail> GetSymbolDetail(const std::string&) const override {
-    return boost::shared_ptr<const SymbolDetail>(new SymbolDetail());
-  }
-  void GetOptionSymbolDetailsByDate(const std::string&, const std::string&, const std::string&, const std::string&,
-                                    std::vector<boost::shared_ptr<const SymbolDetail>>*) const override {}
-  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetail(const std::string&, const std::string&,
-                                                                              const std::string&,
-                                                                              const std::string&) const override {
-    return nullptr;
-  }
-  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetailFromMem(
-      const std::string&, const std::string&, const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-};
-
 TEST(MarketPositionSummaryListTest, APushBecomesSortedSummariesWithTheirDetails) {
-  MarketPositionSummaryList list(boost::shared_ptr<SymbolDetailProvider>(new DefaultDetails()),
+  MarketPositionSummaryList list(DefaultDetailsForTesting::Make(),
                                  korvane_common::MARGIN_HK_FUTURES_HKD, "HKD");
   tagCLIENT_MARGINPOSITION_PUSH_RSP push;
   push.SummaryCount = 2;
