@@ -35,6 +35,8 @@ void CSingleAccountDeltaMode::ReqAccountMarginDelta(const CStringW& account) {
 void CSingleAccountDeltaMode::Release() {
   if (account_.IsEmpty()) return;
   if (ContextAPIDelegate::s_ptr != nullptr) Broadcasts()->UnRegClientMargindeltaPush(Narrow(account_), margin_type_, visitor_);
+  // Released once: the destructor's Release then has nothing to withdraw.
+  account_.Empty();
   result_callback_.clear();
 }
 
