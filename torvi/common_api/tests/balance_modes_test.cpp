@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,15 @@ std::string PositionPush(const char* account, int margin_type, const char* curre
          R"(" OfficeType="1" BuySell="1" Qty="1" Price="100" SymbolPL="10"/></POSITION></ANSWER>)";
 }
 
+// Empty, or a whole amount ("-1,234.50") followed by `suffix`: never a text half written.
+bool IsAmountText(const CStringW& text, const std::string& suffix) {
+  const std::string amount = Narrow(text);
+  if (amount.empty()) return true;
+  static const std::regex kAmount("-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{2}");
+  return amount.size() > suffix.size() && amount.compare(amount.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+         std::regex_match(amount.substr(0, amount.size() - suffix.size()), kAmount);
+}
+
 void CachePrice(const std::string& symbol, double bid, const std::string& stamp) {
   CSymbolProfitLossBidAsk::GetInstance()->UpdateProfitLossBidAsk(BidAsk(symbol, bid, bid + 1, stamp));
 }
@@ -242,6 +253,60 @@ TEST_F(BalanceModesTest, GlobalFuturesFollowEverySystemCurrencyMergeTheirSummari
   Follow(u"A1", korvane_common::MARKET_HK_STOCK_OPTIONS);
   ASSERT_TRUE(WaitForReports(1));
   EXPECT_EQ(2u, heard.size());
+}
+
+// The account library's polling thread, the UI thread applying pushes, a pane reading the
+// texts and Release, all at once: every shared object reads whole, nothing is reported after
+// Release has returned. Run under the thread sanitizer too.
+TEST_F(BalanceModesTest, APollThreadPushesReadersAndReleaseTogether) {
+  SignOn();
+  Follow(u"A1", korvane_common::MARKET_HK_FUTURES);
+  ASSERT_TRUE(WaitForReports(1));
+  const std::vector<CMultiCurrencyAccountBalanceMode::Child> children = mode_->GetChildrenForTesting();
+  Push(PositionPush("A1", 0, "HKD", "BCP0"));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return children[0]->GetMarketPositionModeForTesting()->GetWatchListForTesting().size() == 1; }));
+
+  std::atomic<bool> running{true};
+  std::atomic<bool> released{false};
+  std::atomic<int> after_release{0};
+  on_report_ = [&] { after_release += released.load() ? 1 : 0; };
+  std::thread poller([&] {
+    for (int round = 1; running.load() && round < 100000; ++round) {
+      CachePrice("BCP0", 100 + round % 7, std::to_string(round));
+      mode_->HandleBidAskUpdate_SingleCurrency(false);
+    }
+  });
+  std::thread reader([&] {
+    while (running.load()) {
+      const Collection collection = Report(Reports() - 1);
+      if (!collection) continue;
+      EXPECT_TRUE(IsAmountText(collection->GetTotalTodayProfitLossStr(), ""));
+      EXPECT_TRUE(IsAmountText(collection->GetMaxMarginStrNew(), "(HKD)"));
+      if (auto item = collection->GetAccountBalanceItem(u"HKD")) {
+        EXPECT_TRUE(IsAmountText(item->GetTodayProfitLossStr(), ""));
+      }
+    }
+  });
+  for (int i = 0; i < 20; ++i) {
+    Push(i % 2 ? PositionPush("A1", 0, "HKD", "BCP0")
+               : R"(<ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="HKD" Exchange="HKF" Action="1" CurrencyRate="1"/>)");
+    const std::size_t seen = Reports();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Reports() > seen; }));
+  }
+  mode_->Release();
+  released = true;
+  const std::size_t at_release = Reports();
+  Push(R"(<ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="HKD" Exchange="HKF" Action="1" CurrencyRate="2"/>)");
+  boost::shared_ptr<CMultiCurrencyAccountBalanceMode> first = mode_;
+  Follow(u"A1", korvane_common::MARKET_HK_STOCK_OPTIONS);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Reports() > at_release; }));
+  running = false;
+  poller.join();
+  reader.join();
+  EXPECT_EQ(at_release + 1, Reports()) << "only the new mode's collection";
+  EXPECT_EQ(1, after_release.load());
+  first.reset();
 }
 
 }  // namespace
