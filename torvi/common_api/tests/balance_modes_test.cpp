@@ -13,13 +13,19 @@
 
 #include "common_api/global_futures_market_position_mode.h"
 #include "common_api/multi_currency_account_balance_mode.h"
-#include "model_records_for_testing.h"
+#include "testsupport/position_records_for_testing.h"
 #include "signed_on_module_test.h"
 #include "testbroker/element_reader.h"
 #include "testbroker/reply_document.h"
 #include "torviapi/price_cache_profit_loss.h"
 
 namespace {
+
+using testsupport::BidAsk;
+using testsupport::DefaultDetailsForTesting;
+using testsupport::HeldSymbol;
+using testsupport::MarginPositionPush;
+using testsupport::PutText;
 
 using testbroker::BrokerPort;
 using testbroker::PushTarget;

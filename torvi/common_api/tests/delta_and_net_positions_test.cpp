@@ -6,10 +6,16 @@
 
 #include "common_api/account_delta_modes.h"
 #include "common_api/position_mode.h"
-#include "model_records_for_testing.h"
-#include "recording_broadcasts.h"
+#include "testsupport/position_records_for_testing.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
 
 namespace {
+
+using testsupport::BidAsk;
+using testsupport::DefaultDetailsForTesting;
+using testsupport::HeldSymbol;
+using testsupport::MarginPositionPush;
+using testsupport::PutText;
 
 std::string Narrow(const CStringW& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
 
@@ -28,7 +34,7 @@ boost::shared_ptr<tagCLIENT_MARGINDELTA_PUSH_RSP> DeltaPush(int margin_type, con
 
 class DeltaModeTest : public ::testing::Test {
  protected:
-  RecordingDelegate delegate_;
+  testsupport::RecordingDelegateForTesting delegate_;
   std::vector<std::vector<CClientDeltaItem>> results_;
 };
 
@@ -70,7 +76,7 @@ TEST_F(DeltaModeTest, StockOptionsSubscribeTwoTypesAndAnEmptyAccountNothing) {
 }
 
 TEST(NetPositionsTest, PushesAddUpPerSymbolAndTellEveryOwner) {
-  RecordingDelegate delegate;
+  testsupport::RecordingDelegateForTesting delegate;
   CPositionMode mode;
   EXPECT_EQ(0, mode.GetPositionValue("HSIZ6"));
   int first = 0, second = 0;
@@ -110,7 +116,7 @@ TEST(NetPositionsTest, PushesAddUpPerSymbolAndTellEveryOwner) {
 }
 
 TEST(NetPositionsTest, OnlyTheFirstAccountIsFollowed) {
-  RecordingDelegate delegate;
+  testsupport::RecordingDelegateForTesting delegate;
   CPositionMode mode;
   mode.RegByAccID("");
   EXPECT_TRUE(mode.HaveNotAccID());

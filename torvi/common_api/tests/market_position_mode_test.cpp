@@ -8,11 +8,17 @@
 
 #include "base/virtual_time_for_testing.h"
 #include "common_api/market_position_mode.h"
-#include "model_records_for_testing.h"
-#include "recording_broadcasts.h"
+#include "testsupport/position_records_for_testing.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
 #include "torviapi/price_cache_profit_loss.h"
 
 namespace {
+
+using testsupport::BidAsk;
+using testsupport::DefaultDetailsForTesting;
+using testsupport::HeldSymbol;
+using testsupport::MarginPositionPush;
+using testsupport::PutText;
 
 class MarketPositionModeTest : public ::testing::Test {
  protected:
@@ -43,7 +49,7 @@ class MarketPositionModeTest : public ::testing::Test {
     CSymbolProfitLossBidAsk::GetInstance()->UpdateProfitLossBidAsk(BidAsk(symbol, bid, bid + 1, stamp));
   }
 
-  RecordingDelegate delegate_;
+  testsupport::RecordingDelegateForTesting delegate_;
   VistorProxy visitor_;
   std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::size_t> all_;

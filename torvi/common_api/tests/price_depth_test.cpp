@@ -6,11 +6,17 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/price_depth_mode.h"
-#include "model_records_for_testing.h"
-#include "recording_broadcasts.h"
+#include "testsupport/position_records_for_testing.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 
 namespace {
+
+using testsupport::BidAsk;
+using testsupport::DefaultDetailsForTesting;
+using testsupport::HeldSymbol;
+using testsupport::MarginPositionPush;
+using testsupport::PutText;
 
 std::string Narrow(const CStringW& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
 
@@ -96,7 +102,7 @@ class PriceDepthModeTest : public ::testing::Test {
     return order;
   }
 
-  RecordingDelegate delegate_;
+  testsupport::RecordingDelegateForTesting delegate_;
   CPriceDepthMode mode_;
   int changes_ = 0;
 };

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
 bool IsOption(const SymbolPositionSummary& summary) {
   return summary.GetSymbolDetail() && summary.GetSymbolDetail()->IsOption();
+}
+
+bool BySymbol(const boost::shared_ptr<SymbolPositionSummary>& a, const boost::shared_ptr<SymbolPositionSummary>& b) {
+  return a->get_symbol() < b->get_symbol();
 }
 
 void CopyField(char* field, std::size_t size, const std::string& text) {
@@ -38,14 +43,16 @@ void MarketPositionSummaryList::RebuildFromPush(const tagCLIENT_MARGINPOSITION_P
     summary->SetSummaryData(&item);
     built.push_back(summary);
   }
+  // The first summary of each symbol, in push order.
+  std::unordered_map<std::string, SymbolPositionSummary*> owners;
+  for (const auto& summary : built) owners.emplace(summary->get_symbol(), summary.get());
   for (int i = 0; push->Positions != nullptr && i < push->PositionCount; ++i) {
     const auto& item = push->Positions[i];
-    const std::string symbol(item.Symbol, strnlen(item.Symbol, sizeof(item.Symbol)));
-    auto owner = std::find_if(built.begin(), built.end(), [&](const auto& s) { return s->get_symbol() == symbol; });
-    if (owner != built.end()) (*owner)->AddPositionDetail(&item);
+    auto owner = owners.find(std::string(item.Symbol, strnlen(item.Symbol, sizeof(item.Symbol))));
+    if (owner != owners.end()) owner->second->AddPositionDetail(&item);
   }
   for (const auto& summary : built) summary->CalcSettleProfilLoss();
-  std::sort(built.begin(), built.end(), [](const auto& a, const auto& b) { return a->get_symbol() < b->get_symbol(); });
+  std::stable_sort(built.begin(), built.end(), BySymbol);
   if (symbols != nullptr) {
     for (const auto& summary : built) {
       _RegSymbolInfo info;
@@ -62,15 +69,15 @@ boost::shared_ptr<const SymbolPositionSummary> MarketPositionSummaryList::ApplyB
     const boost::shared_ptr<SymbolBidAskPrice>& price) {
   if (!price) return nullptr;
   CCSAutoLock hold(&lock_);
-  for (auto& summary : summaries_) {
-    if (summary->get_symbol() != price->symbol) continue;
-    boost::shared_ptr<SymbolPositionSummary> clone = summary->Clone();
-    clone->SetProfitlossBidAsk(price);
-    clone->SetPreviousQuoteBoard(summary->get_market_price());
-    summary = clone;
-    return clone;
-  }
-  return nullptr;
+  // The list is sorted by symbol: the first summary of the symbol.
+  auto found = std::lower_bound(summaries_.begin(), summaries_.end(), price->symbol,
+                                [](const auto& summary, const std::string& symbol) { return summary->get_symbol() < symbol; });
+  if (found == summaries_.end() || (*found)->get_symbol() != price->symbol) return nullptr;
+  boost::shared_ptr<SymbolPositionSummary> clone = (*found)->Clone();
+  clone->SetProfitlossBidAsk(price);
+  clone->SetPreviousQuoteBoard((*found)->get_market_price());
+  *found = clone;
+  return clone;
 }
 
 template <class Figure>

@@ -1,6 +1,6 @@
-// Push records and symbol details the models' tests build.
-#ifndef COMMON_API_TESTS_MODEL_RECORDS_FOR_TESTING_H_
-#define COMMON_API_TESTS_MODEL_RECORDS_FOR_TESTING_H_
+// Push records and symbol details that the position models' tests and benchmarks build.
+#ifndef TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
+#define TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
 
 #include <cstring>
 #include <string>
@@ -11,6 +11,8 @@
 #include "torviapi/context/symbol_detail_provider.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/trade_push_records.h"
+
+namespace testsupport {
 
 template <std::size_t N>
 void PutText(char (&field)[N], const std::string& text) {
@@ -82,4 +84,6 @@ class DefaultDetailsForTesting : public SymbolDetailProvider {
   }
 };
 
-#endif  // COMMON_API_TESTS_MODEL_RECORDS_FOR_TESTING_H_
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_

@@ -1,10 +1,10 @@
-// A broadcast manager for the models' tests: it records every registration and
+// A broadcast manager for the models' tests and benchmarks: it records every registration and
 // unregistration as "<operation> <key>" (the key's parts joined by "|", a symbol list by
 // ","), keeps the live subscriptions, and delivers a push to the subscribers of a key as the
 // real delivery does, running the closure a callback leaves on the calling thread. A context
 // delegate over real process threads hands it out.
-#ifndef COMMON_API_TESTS_RECORDING_BROADCASTS_H_
-#define COMMON_API_TESTS_RECORDING_BROADCASTS_H_
+#ifndef TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
+#define TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
 
 #include <algorithm>
 #include <mutex>
@@ -14,7 +14,9 @@
 #include "testsupport/context_delegate_for_testing.h"
 #include "torviapi/broadcast_manage.h"
 
-class RecordingBroadcasts : public IBroadcastManage {
+namespace testsupport {
+
+class RecordingBroadcastsForTesting : public IBroadcastManage {
  public:
   void UnregisterAllBroadcast() override {}
   void UnregisterVistorBroadcast(void*) override {}
@@ -188,10 +190,12 @@ class RecordingBroadcasts : public IBroadcastManage {
 };
 
 // The context delegate over process threads, handing out a recording manager.
-class RecordingDelegate : public testsupport::ContextDelegateForTesting {
+class RecordingDelegateForTesting : public ContextDelegateForTesting {
  public:
   IBroadcastManage* GetBroadcastManageInstance() override { return &broadcasts; }
-  RecordingBroadcasts broadcasts;
+  RecordingBroadcastsForTesting broadcasts;
 };
 
-#endif  // COMMON_API_TESTS_RECORDING_BROADCASTS_H_
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
