@@ -13,7 +13,7 @@
 
 #include "common_api/global_futures_market_position_mode.h"
 #include "common_api/multi_currency_account_balance_mode.h"
-#include "testsupport/position_records_for_testing.h"
+#include "model_test_support.h"
 #include "signed_on_module_test.h"
 #include "testbroker/element_reader.h"
 #include "testbroker/reply_document.h"
@@ -21,17 +21,9 @@
 
 namespace {
 
-using testsupport::BidAsk;
-using testsupport::DefaultDetailsForTesting;
-using testsupport::HeldSymbol;
-using testsupport::MarginPositionPush;
-using testsupport::PutText;
-
 using testbroker::BrokerPort;
 using testbroker::PushTarget;
 using Collection = CMultiCurrencyAccountBalanceMode::Collection;
-
-std::string Narrow(const CStringW& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
 
 std::string Currencies(const CAccountBalanceCollection& collection) {
   std::vector<CStringW> currencies;
@@ -149,15 +141,21 @@ TEST_F(BalanceModesTest, AFailingQueryIsShownAndItsCollectionNeverReported) {
   EXPECT_EQ("Day Trade", Narrow(Report(0)->GetAccountBalanceItem(u"HKD")->GetPeriodStr()));
 }
 
-TEST_F(BalanceModesTest, AnotherMarketTypeMakesNoChild) {
+TEST_F(BalanceModesTest, ARefusedMarginValuesListIsShownAndAnotherMarketTypeMakesNoChild) {
   SignOn();
+  // Another user's account.
+  Follow(u"B1", korvane_common::MARKET_HK_FUTURES);
+  EXPECT_EQ(8003, WaitForApiErrors(1));
+  boost::shared_ptr<CMultiCurrencyAccountBalanceMode> refused = mode_;
   Follow(u"A1", static_cast<korvane_common::MarketMarginAccountType>(5));
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> other = mode_;
   Follow(u"A1", korvane_common::MARKET_HK_STOCK_OPTIONS);
   ASSERT_TRUE(WaitForReports(1));
   EXPECT_TRUE(other->GetChildrenForTesting().empty());
+  EXPECT_TRUE(refused->GetChildrenForTesting().empty());
   EXPECT_EQ(1u, Reports());
   other->Release();
+  refused->Release();
 }
 
 // Positions of `symbol` at 100 for the key of one margin type and currency.

@@ -7,10 +7,9 @@
 #include "common_api/account_balance_collection.h"
 #include "common_api/account_balance_data.h"
 #include "torviapi/trade_push_records.h"
+#include "model_test_support.h"
 
 namespace {
-
-std::string Narrow(const CStringW& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
 
 struct Figures {
   double open_balance = 0;

@@ -6,18 +6,10 @@
 
 #include "common_api/account_delta_modes.h"
 #include "common_api/position_mode.h"
-#include "testsupport/position_records_for_testing.h"
+#include "model_test_support.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 
 namespace {
-
-using testsupport::BidAsk;
-using testsupport::DefaultDetailsForTesting;
-using testsupport::HeldSymbol;
-using testsupport::MarginPositionPush;
-using testsupport::PutText;
-
-std::string Narrow(const CStringW& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
 
 boost::shared_ptr<tagCLIENT_MARGINDELTA_PUSH_RSP> DeltaPush(int margin_type, const std::vector<std::pair<const char*, double>>& rows) {
   boost::shared_ptr<tagCLIENT_MARGINDELTA_PUSH_RSP> push(new tagCLIENT_MARGINDELTA_PUSH_RSP());

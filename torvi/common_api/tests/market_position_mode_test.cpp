@@ -8,17 +8,11 @@
 
 #include "base/virtual_time_for_testing.h"
 #include "common_api/market_position_mode.h"
-#include "testsupport/position_records_for_testing.h"
+#include "model_test_support.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torviapi/price_cache_profit_loss.h"
 
 namespace {
-
-using testsupport::BidAsk;
-using testsupport::DefaultDetailsForTesting;
-using testsupport::HeldSymbol;
-using testsupport::MarginPositionPush;
-using testsupport::PutText;
 
 class MarketPositionModeTest : public ::testing::Test {
  protected:

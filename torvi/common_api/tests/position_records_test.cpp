@@ -9,15 +9,9 @@
 #include "common_api/fraction_price.h"
 #include "common_api/market_position_summary_list.h"
 #include "common_api/symbol_position_summary.h"
-#include "testsupport/position_records_for_testing.h"
+#include "model_test_support.h"
 
 namespace {
-
-using testsupport::BidAsk;
-using testsupport::DefaultDetailsForTesting;
-using testsupport::HeldSymbol;
-using testsupport::MarginPositionPush;
-using testsupport::PutText;
 
 using PositionItem = SymbolPositionDetail::PositionItem;
 using SummaryItem = SymbolPositionSummary::SummaryItem;

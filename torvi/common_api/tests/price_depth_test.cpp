@@ -6,19 +6,11 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/price_depth_mode.h"
-#include "testsupport/position_records_for_testing.h"
+#include "model_test_support.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 
 namespace {
-
-using testsupport::BidAsk;
-using testsupport::DefaultDetailsForTesting;
-using testsupport::HeldSymbol;
-using testsupport::MarginPositionPush;
-using testsupport::PutText;
-
-std::string Narrow(const CStringW& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
 
 tagSYMBOL_PRICEDEPTH_RSP Depth(const std::string& symbol, double best_bid, int bid_qty, double best_ask, int ask_qty,
                                int flags = 0) {
