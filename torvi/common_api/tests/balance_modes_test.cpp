@@ -275,10 +275,11 @@ TEST_F(BalanceModesTest, APollThreadPushesReadersAndReleaseTogether) {
   std::atomic<bool> released{false};
   std::atomic<int> after_release{0};
   on_report_ = [&] { after_release += released.load() ? 1 : 0; };
+  const boost::shared_ptr<CMultiCurrencyAccountBalanceMode> polled = mode_;
   std::thread poller([&] {
     for (int round = 1; running.load() && round < 100000; ++round) {
       CachePrice("BCP0", 100 + round % 7, std::to_string(round));
-      mode_->HandleBidAskUpdate_SingleCurrency(false);
+      polled->HandleBidAskUpdate_SingleCurrency(false);
     }
   });
   std::thread reader([&] {
@@ -298,19 +299,18 @@ TEST_F(BalanceModesTest, APollThreadPushesReadersAndReleaseTogether) {
     const std::size_t seen = Reports();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Reports() > seen; }));
   }
-  mode_->Release();
+  polled->Release();
   released = true;
   const std::size_t at_release = Reports();
   Push(R"(<ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="HKD" Exchange="HKF" Action="1" CurrencyRate="2"/>)");
-  boost::shared_ptr<CMultiCurrencyAccountBalanceMode> first = mode_;
   Follow(u"A1", korvane_common::MARKET_HK_STOCK_OPTIONS);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Reports() > at_release; }));
+  const bool answered = testsupport::PumpUntil([&] { return Reports() > at_release; });
   running = false;
   poller.join();
   reader.join();
+  ASSERT_TRUE(answered);
   EXPECT_EQ(at_release + 1, Reports()) << "only the new mode's collection";
   EXPECT_EQ(1, after_release.load());
-  first.reset();
 }
 
 }  // namespace
