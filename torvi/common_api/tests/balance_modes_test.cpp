@@ -44,8 +44,10 @@ class BalanceModesTest : public SignedOnModuleTest {
               CSingleCurrencyAccountBalanceMode::Mode kind = CSingleCurrencyAccountBalanceMode::Subscribe) {
     mode_.reset(new CMultiCurrencyAccountBalanceMode(kind, closing_, /*ignoreBidAskPush=*/true));
     mode_->SetGetGFuretureResultFunc([this](Collection collection) {
-      std::lock_guard<std::mutex> hold(reports_lock_);
-      reports_.push_back(collection);
+      {
+        std::lock_guard<std::mutex> hold(reports_lock_);
+        reports_.push_back(collection);
+      }
       if (on_report_) on_report_();
     });
     mode_->ReqAccountBalance(account, type);

@@ -75,8 +75,8 @@ class CMultiCurrencyAccountBalanceMode : public boost::enable_shared_from_this<C
   VistorProxy visitor_;
   const CSingleCurrencyAccountBalanceMode::Mode mode_;
   mutable CCS lock_;
-  // Guards the result callback and the released flag, apart from the children's lock: a
-  // child reports under its own lock, which a poll takes under the children's lock.
+  // Guards the result callback and the released flag, apart from the children's lock,
+  // which a poll holds while the children report.
   mutable CCS callback_lock_;
   std::atomic<bool> stopped_{false};
   const bool ignore_bid_ask_push_;

@@ -7,8 +7,8 @@
 // Threads: ReqAccountBalance, Release and the setters on the owner's (UI) thread; replies
 // and pushes are applied on the UI thread; profit/loss arrives on the UI thread from pushes
 // and on the account library's polling thread from polls, so the result callback runs on
-// either. The result callback is called under the mode's lock, so none runs once Release
-// has returned, and none once the shared closing flag is true.
+// either. None runs once Release has returned (Release waits for a poll under way), and
+// none once the shared closing flag is true; the callback may call the mode again.
 //
 // A failed query throws CAPIException, so the user sees the error; its currency is never
 // reported.

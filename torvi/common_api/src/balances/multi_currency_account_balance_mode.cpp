@@ -165,14 +165,21 @@ void CMultiCurrencyAccountBalanceMode::UpdateAccountBalanceItem(const Collection
                                                                 const boost::shared_ptr<CAccountBalanceItem>& item) {
   const int count = collection->SetAccountBalanceItem(item);
   const int expected = collection->GetCurrencyCount();
-  CCSAutoLock hold(&callback_lock_);
-  if (released_ || !result_callback_) return;
-  const bool hong_kong =
-      market_type_ == korvane_common::MARKET_HK_FUTURES || market_type_ == korvane_common::MARKET_HK_STOCK_OPTIONS;
+  ResultCallback callback;
+  bool hong_kong;
+  {
+    CCSAutoLock hold(&callback_lock_);
+    if (released_ || !result_callback_) return;
+    callback = result_callback_;
+    hong_kong =
+        market_type_ == korvane_common::MARKET_HK_FUTURES || market_type_ == korvane_common::MARKET_HK_STOCK_OPTIONS;
+  }
+  // Without a lock of this mode, so that the owner may call it again; a poll's report still
+  // ends before Release returns, since Release waits for the poll.
   if (count == expected)
-    result_callback_(collection);
+    callback(collection);
   else if (hong_kong && count > expected)
-    result_callback_(Collection());
+    callback(Collection());
 }
 
 void CMultiCurrencyAccountBalanceMode::Release() {

@@ -54,9 +54,15 @@ boost::shared_ptr<MarketPositionMode> CSingleCurrencyAccountBalanceMode::GetMark
 }
 
 void CSingleCurrencyAccountBalanceMode::Report(const Item& item) {
-  CCSAutoLock hold(&lock_);
-  if (released_ || IsClosing() || !result_callback_) return;
-  result_callback_(item);
+  ResultCallback callback;
+  {
+    CCSAutoLock hold(&lock_);
+    if (released_ || IsClosing()) return;
+    callback = result_callback_;
+  }
+  // Called without the mode's lock, so that the owner may call the mode again. A report
+  // from a poll still ends before Release returns: Release waits for the position mode.
+  if (callback) callback(item);
 }
 
 void CSingleCurrencyAccountBalanceMode::ReqAccountBalance(const CStringW& account, const CStringW& exchange,
