@@ -77,6 +77,10 @@ class CSingleCurrencyAccountBalanceMode : public boost::enable_shared_from_this<
                                       boost::function<void()>* closure);
   void OnRtnmargindelta_push(const boost::shared_ptr<BasePushRespond>& push, Item item, boost::function<void()>* closure);
   void UpdateAccountBalanceItem(const Item& item, const tagCLIENT_MARGINVALUES_PUSH_RSP* record);
+  // A push of `Record` sets one figure of the item (read from the record) and reports it.
+  template <class Record, class Read>
+  void ReportFigure(const boost::shared_ptr<BasePushRespond>& push, const Item& item, boost::function<void()>* closure,
+                    Read read, void (CAccountBalanceItem::*apply)(double));
   void HandleProfitLoss(const Item& item, double floating, double second);
 
   mutable CCS lock_;

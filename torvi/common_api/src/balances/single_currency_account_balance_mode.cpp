@@ -171,16 +171,24 @@ void CSingleCurrencyAccountBalanceMode::HandleClientMarginQueryValue(const boost
   };
 }
 
-void CSingleCurrencyAccountBalanceMode::OnRtn_forex_rate_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
-                                                              boost::function<void()>* closure) {
-  const auto* record = dynamic_cast<const tagFOREX_RATE_PUSH_RSP*>(push.get());
+template <class Record, class Read>
+void CSingleCurrencyAccountBalanceMode::ReportFigure(const boost::shared_ptr<BasePushRespond>& push, const Item& item,
+                                                     boost::function<void()>* closure, Read read,
+                                                     void (CAccountBalanceItem::*apply)(double)) {
+  const auto* record = dynamic_cast<const Record*>(push.get());
   if (record == nullptr || closure == nullptr) return;
-  const double rate = record->CurrencyRate;
+  const double figure = read(*record);
   boost::shared_ptr<CSingleCurrencyAccountBalanceMode> self = shared_from_this();
-  *closure = [self, item, rate] {
-    item->SetCurrencyRate(rate);
+  *closure = [self, item, figure, apply] {
+    ((*item).*apply)(figure);
     self->Report(item);
   };
+}
+
+void CSingleCurrencyAccountBalanceMode::OnRtn_forex_rate_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
+                                                              boost::function<void()>* closure) {
+  ReportFigure<tagFOREX_RATE_PUSH_RSP>(push, item, closure, [](const auto& rate) { return rate.CurrencyRate; },
+                                       &CAccountBalanceItem::SetCurrencyRate);
 }
 
 void CSingleCurrencyAccountBalanceMode::OnRtn_client_margin_value_push(const boost::shared_ptr<BasePushRespond>& push,
@@ -206,14 +214,9 @@ void CSingleCurrencyAccountBalanceMode::UpdateAccountBalanceItem(const Item& ite
 
 void CSingleCurrencyAccountBalanceMode::OnRtnmargindelta_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
                                                               boost::function<void()>* closure) {
-  const auto* record = dynamic_cast<const tagCLIENT_MARGINDELTA_PUSH_RSP*>(push.get());
-  if (record == nullptr || closure == nullptr) return;
-  const double delta = record->Delta;
-  boost::shared_ptr<CSingleCurrencyAccountBalanceMode> self = shared_from_this();
-  *closure = [self, item, delta] {
-    item->SetDelta(delta);
-    self->Report(item);
-  };
+  // The account's total delta; another push type is ignored.
+  ReportFigure<tagCLIENT_MARGINDELTA_PUSH_RSP>(push, item, closure, [](const auto& delta) { return delta.Delta; },
+                                               &CAccountBalanceItem::SetDelta);
 }
 
 void CSingleCurrencyAccountBalanceMode::HandleProfitLoss(const Item& item, double floating, double second) {
