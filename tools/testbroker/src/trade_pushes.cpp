@@ -30,8 +30,9 @@ void SetMarginKey(AnswerElement& push, const AccountBook& book,
                   const IncomingMessage::Attributes& registration) {
   const std::string type = AttributeOf(registration, "MarginAccountType");
   const std::string currency = AttributeOf(registration, "Currency");
+  // Type 2 answers in the currency registered, the futures USD part's empty one included.
   push.Set("MarginAccountType", type.empty() ? std::string("0") : type)
-      .Set("Currency", currency.empty() ? book.seed.currency : currency)
+      .Set("Currency", currency.empty() && type != "2" ? book.seed.currency : currency)
       .Set("Exchange", AttributeOf(registration, "Exchange").empty() ? std::string("HKF")
                                                                       : AttributeOf(registration, "Exchange"));
 }

@@ -26,6 +26,8 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 // The handlers of the reference data that lists users, titles, associated accounts and one
 // symbol's details (reference_requests.cpp); null for another message.
 RequestHandler FindReferenceRequestHandler(const std::string& name);
+// The margin requests (margin_requests.cpp); null for another message.
+RequestHandler FindMarginRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 

@@ -324,6 +324,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   for (const RequestEntry& entry : kRequests) {
     if (name == entry.name) return entry.handler;
   }
+  if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
   return FindReferenceRequestHandler(name);
 }
 

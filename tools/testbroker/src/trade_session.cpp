@@ -100,6 +100,10 @@ void TradeSession::OnPushRegistration(const IncomingMessage& message) {
   AnswerElement confirmation("REGISTRATION", message.step);
   confirmation.Set("Action", subscribe ? 1 : 0).Set("Result", 1);
   Reply(message, confirmation, kPushReply);
+  // A new subscriber of margin values hears the account's figures at once, as from the
+  // server, rather than only after its next fill.
+  const AccountBook* book = context_.model().FindAccount(account);
+  if (subscribe && book && message.step == "CLIENT_MARGINVALUES_PUSH") SendPush(MarginValuesPushElement(context_, *book, key));
 }
 
 void TradeSession::OnHeartBeat(const IncomingMessage& message) {

@@ -40,6 +40,9 @@ class OrdersTest : public BrokerTest {
       ASSERT_TRUE(client_->WaitForDocument("DFReqReply", push, &confirmation)) << push;
       EXPECT_EQ("1", confirmation.answer.Get("Result"));
     }
+    auto registered = pushes_.Next<tagCLIENT_MARGINVALUES_PUSH_RSP>(BT_CLIENT_MARGINVALUES_PUSH);
+    ASSERT_TRUE(registered) << "the margin values follow their registration at once";
+    EXPECT_EQ(0, Value(registered->CashIO));
   }
 
   void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }

@@ -160,6 +160,7 @@ TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttr
   };
   for (const auto& push : kPushes) push.subscribe();
   for (const auto& push : kPushes) ASSERT_TRUE(Registered(push.api));
+  ASSERT_TRUE(pushes_.Next(BT_CLIENT_MARGINVALUES_PUSH)) << "margin values follow their registration at once";
 
   for (const auto& push : kPushes) {
     SCOPED_TRACE(push.kind);

@@ -1,6 +1,7 @@
 #include "torviapi/context/currency_account_balance.h"
 
 #include "korvane/packet_option.h"
+#include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
 
 namespace {
@@ -111,6 +112,15 @@ void CurrencyAccountBalance::UpdateTodayPL(double floating_profit_loss, double t
 
 void CurrencyAccountBalance::HandleMarginValuesPush(
     const tagCLIENT_MARGINVALUES_PUSH_RSP* record) {
+  FillFromMarginRecord(record);
+}
+
+void CurrencyAccountBalance::HandleMarginValuesPush(const ClientMarginQueryValueRsp* record) {
+  FillFromMarginRecord(record);
+}
+
+template <class Record>
+void CurrencyAccountBalance::FillFromMarginRecord(const Record* record) {
   const double pl = ValueOrZero(record->PL);
   const double open_balance = ValueOrZero(record->OpenBal);
   const double cash_io = ValueOrZero(record->CashIO);

@@ -180,6 +180,14 @@ class CCommData : public AccountCache, public MarketClassCache, public SymbolCac
   COMM_DATA_FEATURE_SWITCHES(COMM_DATA_SWITCH_ACCESSORS)
 #undef COMM_DATA_SWITCH_ACCESSORS
 
+  // Maintenance margin percents -------------------------------------------------------------
+  // The percents of the futures, stock option and global futures margin types, kept by the
+  // post-logon loader from the general settings.
+  void AddMaintainMarginPercent(double futures, double stock_options, double global_futures);
+  // Types 0 and 3 the futures value, 1 and 4 the stock options value, 2 the third; any
+  // other type 0.
+  double GetMaintainMarginPercent(korvane_common::MarginAccountTypeType type) const;
+
   // Service types, refresh flag -------------------------------------------------------------
   void SetServiceTypeMap(const ServiceTypeMap& service_types) { m_mapServiceType = service_types; }
   // CDesc for language 1, GBDesc for 2, EDesc otherwise; empty for an unknown type.
@@ -213,6 +221,7 @@ class CCommData : public AccountCache, public MarketClassCache, public SymbolCac
   std::string m_strForceUpgradeVersion;
   std::atomic<std::int64_t> m_nServerTimeOffset{0};
   std::atomic<CWnd*> m_pMainWnd{nullptr};
+  std::atomic<double> m_dMaintainMarginPercent[3] = {0.0, 0.0, 0.0};
   LoginData m_LoginData;
   sProxySetiingInfoP m_ProxyData;
   bool m_bNeedRefresh = false;

@@ -21,6 +21,7 @@
 
 #include "torviapi/context/market_types.h"
 
+struct ClientMarginQueryValueRsp;
 struct tagCLIENT_MARGINVALUES_PUSH_RSP;
 
 // The trading period of a balance: 1 day trade, anything else overnight.
@@ -82,6 +83,8 @@ class CurrencyAccountBalance {
 
  private:
   friend class AccountBalanceModel;
+  // The client module's balance item fills its balance from margin replies and pushes.
+  friend class CAccountBalanceItem;
   friend struct CurrencyAccountBalanceForTesting;
 
   CurrencyAccountBalance(const CurrencyAccountBalance& other);
@@ -94,6 +97,10 @@ class CurrencyAccountBalance {
   // The fill from one margin-values record, which is only read; recomputes nothing and
   // leaves "has been ready" to the caller.
   void HandleMarginValuesPush(const tagCLIENT_MARGINVALUES_PUSH_RSP* record);
+  // The same fill from a margin query reply, which carries the same figures.
+  void HandleMarginValuesPush(const ClientMarginQueryValueRsp* record);
+  template <class Record>
+  void FillFromMarginRecord(const Record* record);
   // The option value from a margin query record (any record with OptionsValue).
   template <class T>
   void SetSpecialData(const T* record) {

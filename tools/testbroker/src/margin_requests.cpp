@@ -1,0 +1,88 @@
+// The margin requests of the trade port: an account's margin values by market type and its
+// margin figures in one currency. A currency the account does not trade is refused, as the
+// server refuses a balance it does not keep.
+#include <algorithm>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
+
+namespace testbroker {
+
+namespace {
+
+// The margin account type the futures USD part and the global futures currencies use.
+constexpr int kSingleCurrencyFutures = 2;
+
+void ClientMarginValuesList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = List(request, 1);
+  answer.AddChild()
+      .Set("AccountID", account->id)
+      .Set("MarginAccountType", request.message.GetInt("MarginAccountType"))
+      .Set("AccountControl", 0)
+      .Set("CreditLimit", account->credit_limit)
+      .Set("HandlingAE", account->handling_ae)
+      .Set("MarginClassID", "STD")
+      .Set("MaintainMarginPercent", 80.0);
+  Answer(request, answer);
+}
+
+void ClientMarginQueryValue(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const std::string currency = request.message.Get("Currency");
+  const int margin_type = request.message.GetInt("MarginAccountType");
+  const bool traded = currency.empty() ||
+                      std::find(account->currencies.begin(), account->currencies.end(), currency) != account->currencies.end();
+  if (!traded) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  const AccountBook* book = request.context.model().FindAccount(account->id);
+  const bool base = currency.empty() ? false : currency == account->currency;
+  const double open_balance = base ? account->cash : 10000.0;
+  AnswerElement answer = Single(request);
+  answer.Set("MarginAccountType", margin_type)
+      .Set("ClientMargin", 1000.0)
+      .Set("OpenBal", open_balance)
+      .Set("Period", 1)
+      .Set("MarginPercent", 1.0)
+      .Set("MaintainPercent", 0.8)
+      .Set("Levy", 0.0)
+      .Set("ExchangeFee", 0.0)
+      .Set("Commission", 0.0)
+      .Set("PL", 0.0)
+      .Set("FPL", 0.0)
+      .Set("MaxMargin", 1000.0)
+      .Set("CashIO", book && base ? book->cash - account->cash : 0.0)
+      .Set("CreditLimit", account->credit_limit)
+      .Set("TransactionAmount", 0.0)
+      .Set("EqtHKD_MaxMargin", 1000.0);
+  if (margin_type == kSingleCurrencyFutures) {
+    answer.Set("Currency", currency).Set("Exchange", request.message.Get("Exchange"));
+  }
+  Answer(request, answer);
+}
+
+struct MarginRequestEntry {
+  const char* name;
+  RequestHandler handler;
+};
+
+constexpr MarginRequestEntry kMarginRequests[] = {
+    {"CLIENT_MARGINVALUES_LIST", &ClientMarginValuesList},
+    {"CLIENT_MARGIN_QUERYVALUE", &ClientMarginQueryValue},
+};
+
+}  // namespace
+
+RequestHandler FindMarginRequestHandler(const std::string& name) {
+  for (const MarginRequestEntry& entry : kMarginRequests) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker

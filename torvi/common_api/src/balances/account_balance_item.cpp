@@ -1,0 +1,131 @@
+#include "common_api/account_balance_item.h"
+
+#include "mfc/string_conversion.h"
+#include "torviapi/format_amount_text.h"
+#include "torviapi/replies/margin_query_replies.h"
+#include "torviapi/trade_push_records.h"
+
+namespace {
+
+CStringW Amount(double value) { return FormatAmountText(value, 2, true, true); }
+
+}  // namespace
+
+void CAccountBalanceItem::SetAccountIDStr(const CStringW& id) {
+  CCSAutoLock hold(&lock_);
+  account_id_text_ = id;
+  balance_.SetAccountID(std::string(CW2A(id.GetString(), CP_THREAD_ACP)));
+}
+
+void CAccountBalanceItem::SetCurrencyStr(const CStringW& code) {
+  CCSAutoLock hold(&lock_);
+  currency_text_ = code;
+}
+
+void CAccountBalanceItem::SetCurrencyRate(double rate) {
+  CCSAutoLock hold(&lock_);
+  currency_rate_ = rate;
+}
+
+void CAccountBalanceItem::SetDelta(double delta) {
+  CCSAutoLock hold(&lock_);
+  delta_ = delta;
+}
+
+void CAccountBalanceItem::SetEqtHKD_MaxMargin(double value) {
+  CCSAutoLock hold(&lock_);
+  balance_.SetEqtHKDMaxMargin(value);
+}
+
+void CAccountBalanceItem::SetMaintainMargnPercent(double percent) {
+  CCSAutoLock hold(&lock_);
+  balance_.SetMaintainMargnPercent(percent);
+}
+
+void CAccountBalanceItem::SetMarginType(korvane_common::MarginAccountTypeType type) {
+  CCSAutoLock hold(&lock_);
+  balance_.SetMarginType(type);
+}
+
+template <class Record>
+void CAccountBalanceItem::Fill(const Record* record) {
+  balance_.has_been_ready_ = true;
+  balance_.HandleMarginValuesPush(record);
+}
+
+void CAccountBalanceItem::FillFromQueryReply(const ClientMarginQueryValueRsp* reply) {
+  if (reply == nullptr) return;
+  CCSAutoLock hold(&lock_);
+  Fill(reply);
+  balance_.SetSpecialData(reply);
+  balance_.CalcNetAssetValue();
+  FormatNumberToText();
+}
+
+void CAccountBalanceItem::FillFromMarginValuesPush(const tagCLIENT_MARGINVALUES_PUSH_RSP* push) {
+  if (push == nullptr) return;
+  CCSAutoLock hold(&lock_);
+  Fill(push);
+  balance_.CalcNetAssetValue();
+  FormatNumberToText();
+}
+
+void CAccountBalanceItem::FormatNumberToText() {
+  open_balance_text_ = Amount(balance_.GetOpenBalance());
+  charges_text_ = Amount(balance_.GetCharges());
+  cash_io_text_ = Amount(balance_.GetCashIO());
+  initial_margin_text_ = Amount(balance_.GetInitialMargin());
+  // A plain percentage: no separators and no empty form.
+  margin_level_text_.Format(u"%0.2f%%", balance_.GetMarginLevel() * 100);
+  maintain_margin_text_ = Amount(balance_.GetMaintainMargin());
+  credit_limit_text_ = Amount(balance_.GetCreditLimit());
+  today_profit_loss_text_ = Amount(balance_.GetTodayProfitLoss());
+  profit_loss_text_ = Amount(balance_.GetProfitLoss());
+  period_text_ = balance_.GetPreiod() == 1 ? u"Day Trade" : u"Overnight";
+  transaction_amount_text_ = Amount(balance_.GetTransactionAmount());
+  cash_balance_text_ = Amount(balance_.GetCashBalance());
+  contract_value_text_ = Amount(balance_.GetContractValue());
+}
+
+void CAccountBalanceItem::UpdateTodayPL(double floating, double second) {
+  CCSAutoLock hold(&lock_);
+  balance_.UpdateTodayPL(floating, second);
+  today_profit_loss_text_ = Amount(balance_.GetTodayProfitLoss());
+  profit_loss_text_ = Amount(balance_.GetProfitLoss());
+  net_asset_value_text_ = Amount(balance_.GetNetAssetValue());
+  net_asset_value_no_profit_loss_text_ = Amount(balance_.GetNetAssetValue_NoProfitLoss());
+  if (balance_.GetInitialMargin() > 0) margin_percent_text_.Format(u"%s%%", Amount(balance_.GetMarginPercent()));
+  buying_power_text_ = Amount(balance_.GetBuyingPower());
+  margin_call_text_ = Amount(balance_.GetMarginCall());
+}
+
+#define ACCOUNT_BALANCE_ITEM_FIGURE_GETTER(name, balance_getter) \
+  double CAccountBalanceItem::name() const {                     \
+    CCSAutoLock hold(&lock_);                                    \
+    return balance_.balance_getter();                            \
+  }
+ACCOUNT_BALANCE_ITEM_FIGURES(ACCOUNT_BALANCE_ITEM_FIGURE_GETTER)
+#undef ACCOUNT_BALANCE_ITEM_FIGURE_GETTER
+
+#define ACCOUNT_BALANCE_ITEM_TEXT_GETTER(name, member) \
+  CStringW CAccountBalanceItem::name() const {         \
+    CCSAutoLock hold(&lock_);                          \
+    return member;                                     \
+  }
+ACCOUNT_BALANCE_ITEM_TEXTS(ACCOUNT_BALANCE_ITEM_TEXT_GETTER)
+#undef ACCOUNT_BALANCE_ITEM_TEXT_GETTER
+
+double CAccountBalanceItem::GetCurrencyRate() const {
+  CCSAutoLock hold(&lock_);
+  return currency_rate_;
+}
+
+double CAccountBalanceItem::GetDelta() const {
+  CCSAutoLock hold(&lock_);
+  return delta_;
+}
+
+bool CAccountBalanceItem::IsNAVReady() const {
+  CCSAutoLock hold(&lock_);
+  return const_cast<CurrencyAccountBalance&>(balance_).IsNAVReady();
+}
