@@ -1,8 +1,12 @@
 // CArchive reading, as the saved layouts and state files are read. The archive itself says
 // what comes next: each item is a tag byte followed by what the tag names (a value of each
 // width, a string of either kind, a count, a text line, or an object of any serialisable
-// class, the collections included), until the archive ends or is found malformed. The
-// objects read are freed afterwards, each once, with the objects their collections hold.
+// class, the collections included), until the archive ends or is found malformed.
+//
+// Everything the archive created is freed afterwards, each object once, from the archive's
+// own list: the elements a collection had loaded before a later one failed are reachable
+// from nothing (the archive deletes the failed collection, which does not own them), and
+// they must be freed too, so that leak checks stay on for every input.
 #include <set>
 #include <vector>
 
@@ -14,7 +18,7 @@
 
 namespace {
 
-// Every object reachable from `object`, which the caller frees.
+// Every object reachable from `object`.
 void Collect(CObject* object, std::set<CObject*>& objects) {
   if (!object || !objects.insert(object).second) return;
   if (auto* list = dynamic_cast<CObList*>(object)) {
@@ -55,16 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   std::vector<BYTE> bytes(data, data + size);
   CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
   std::vector<CObject*> objects;
-  {
-    CArchive archive(&file, CArchive::load);
-    try {
-      while (true) ReadItem(archive, objects);
-    } catch (CException* error) {
-      error->Delete();
-    }
+  CArchive archive(&file, CArchive::load);
+  try {
+    while (true) ReadItem(archive, objects);
+  } catch (CException* error) {
+    error->Delete();
   }
+  // The reads stop at the first failure, so what they returned was loaded whole: it and all
+  // it holds are objects the archive made and still lists.
+  const std::vector<CObject*> created = archive.CreatedObjectsForTesting();
+  const std::set<CObject*> listed(created.begin(), created.end());
+  FUZZ_CHECK(listed.size() == created.size());
   std::set<CObject*> reachable;
   for (CObject* object : objects) Collect(object, reachable);
-  for (CObject* object : reachable) delete object;
+  for (CObject* object : reachable) FUZZ_CHECK(listed.count(object) == 1);
+  for (CObject* object : created) delete object;
   return 0;
 }

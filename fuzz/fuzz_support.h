@@ -33,15 +33,17 @@ namespace fuzz {
 
 namespace internal {
 
-// Lines are dropped (bad input logs on every run); a failed DCHECK is an invariant that an
-// input broke, so it ends the run where an ordinary build would only log it. Only the start
-// of the message is looked at: the rest may quote the input.
-inline bool OnLogLine(int, const char*, int, size_t message_start, const std::string& line) {
-  if (line.compare(message_start, 14, "Check failed: ") == 0) {
-    std::fputs(line.c_str(), stderr);
-    std::abort();
-  }
-  return true;
+// Lines are dropped: bad input logs on every run. The text is never looked at, since it may
+// quote the input.
+inline bool OnLogLine(int, const char*, int, size_t, const std::string&) { return true; }
+
+// A failed DCHECK is an invariant that an input broke, so it ends the run where an ordinary
+// build would only log it. The logging layer says which lines are failed checks: a logged
+// value that reads "Check failed: " cannot end the run, and there is no comparison with that
+// text here for libFuzzer to learn it from.
+inline void OnFailedCheck(int, const char*, int, size_t, const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::abort();
 }
 
 struct Scratch {
@@ -61,6 +63,7 @@ struct Scratch {
     unsetenv("TMP");
     unsetenv("TEMP");
     logging::SetLogMessageHandler(&OnLogLine);
+    logging::SetCheckFailureHandler(&OnFailedCheck);
   }
   ~Scratch() {
     std::error_code ignored;

@@ -22,6 +22,7 @@ constexpr const char* kSeverityNames[LOG_NUM_SEVERITIES] = {"INFO", "WARNING", "
 
 std::atomic<int> g_min_log_level{LOG_INFO};
 std::atomic<LogMessageHandlerFunction> g_message_handler{nullptr};
+std::atomic<CheckFailureHandlerFunction> g_check_failure_handler{nullptr};
 
 // Everything below is guarded by the mutex, which also keeps lines of different threads
 // from interleaving.
@@ -135,13 +136,25 @@ void SetLogMessageHandler(LogMessageHandlerFunction handler) { g_message_handler
 
 LogMessageHandlerFunction GetLogMessageHandler() { return g_message_handler.load(); }
 
+void SetCheckFailureHandler(CheckFailureHandlerFunction handler) {
+  g_check_failure_handler.store(handler);
+}
+
+CheckFailureHandlerFunction GetCheckFailureHandler() { return g_check_failure_handler.load(); }
+
 LogMessage::LogMessage(const char* file, int line, LogSeverity severity)
     : severity_(severity), file_(file), line_(line) {
   Init(file, line);
 }
 
+LogMessage::LogMessage(const char* file, int line, LogSeverity severity, const char* condition)
+    : severity_(severity), file_(file), line_(line), failed_check_(true) {
+  Init(file, line);
+  stream_ << "Check failed: " << condition << ". ";
+}
+
 LogMessage::LogMessage(const char* file, int line, LogSeverity severity, std::string* result)
-    : severity_(severity), file_(file), line_(line) {
+    : severity_(severity), file_(file), line_(line), failed_check_(true) {
   Init(file, line);
   stream_ << "Check failed: " << *result;
   delete result;
@@ -155,6 +168,10 @@ void LogMessage::Init(const char* file, int line) {
 LogMessage::~LogMessage() {
   stream_ << '\n';
   std::string line = stream_.str();
+  if (failed_check_) {
+    if (CheckFailureHandlerFunction check_handler = GetCheckFailureHandler())
+      check_handler(severity_, file_, line_, message_start_, line);
+  }
   LogMessageHandlerFunction handler = GetLogMessageHandler();
   bool swallowed = handler && handler(severity_, file_, line_, message_start_, line);
   if (!swallowed)

@@ -4,6 +4,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -32,6 +35,14 @@ bool Capture(int severity, const char*, int, size_t message_start, const std::st
   return true;
 }
 
+std::vector<Captured>* g_check_failures = nullptr;
+
+void CaptureCheckFailure(int severity, const char*, int, size_t message_start,
+                         const std::string& str) {
+  std::lock_guard<std::mutex> hold(g_mutex);
+  g_check_failures->push_back({severity, str.substr(message_start), str});
+}
+
 class LoggingTest : public testing::Test {
  protected:
   LoggingTest() {
@@ -39,6 +50,8 @@ class LoggingTest : public testing::Test {
     SetLogMessageHandler(&Capture);
   }
   ~LoggingTest() override {
+    SetCheckFailureHandler(nullptr);
+    g_check_failures = nullptr;
     SetLogMessageHandler(nullptr);
     SetMinLogLevel(LOG_INFO);
     g_captured = nullptr;
@@ -93,6 +106,41 @@ TEST_F(LoggingTest, CheckTextsOfStreamsComparisonsAndNotreached) {
                   "Check failed: three < 2 (3 vs. 2). \n", "Check failed: a != 1 (1 vs. 1). same\n",
                   "Check failed: false. \n", "Check failed: slot == TEST_NULL. \n",
                   testing::StartsWith("Check failed: slot == TEST_NULL (0x")));
+}
+
+TEST_F(LoggingTest, OnlyFailedChecksReachTheCheckFailureHandler) {
+  std::vector<Captured> failures;
+  g_check_failures = &failures;
+  SetCheckFailureHandler(&CaptureCheckFailure);
+  // Texts that read like a failed check, as a logged value may.
+  LOG(ERROR) << "Check failed: forged. ";
+  LOG(WARNING) << "Check failed: " << "also forged";
+  CHECK(true);
+  CHECK_EQ(1, 1);
+  DCHECK(true);
+  DCHECK_NE(1, 2);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(2u, captured_.size());
+
+  if (!DCHECK_IS_ON())
+    GTEST_SKIP() << "DCHECKs are off in this build";
+  int a = 1;
+  DCHECK(a == 2) << "extra";
+  DCHECK_LT(a, 0);
+  NOTREACHED();
+  ASSERT_EQ(3u, failures.size());
+  EXPECT_EQ("Check failed: a == 2. extra\n", failures[0].message);
+  EXPECT_EQ("Check failed: a < 0 (1 vs. 0). \n", failures[1].message);
+  EXPECT_EQ("Check failed: false. \n", failures[2].message);
+  for (const Captured& failure : failures) EXPECT_EQ(LOG_DCHECK, failure.severity);
+  // The message handler still sees every line, the failed checks' included, whole.
+  ASSERT_EQ(5u, captured_.size());
+  for (size_t i = 0; i < failures.size(); ++i) EXPECT_EQ(failures[i].line, captured_[2 + i].line);
+
+  SetCheckFailureHandler(nullptr);
+  DCHECK(a == 3);
+  EXPECT_EQ(3u, failures.size());
+  EXPECT_EQ(6u, captured_.size());
 }
 
 TEST_F(LoggingTest, ChecksEvaluateTheirOperandsOnce) {
@@ -218,6 +266,36 @@ TEST(LoggingDeathTest, FailedCheckAndFatalAbort) {
   EXPECT_DEATH(CHECK(value == 4) << "boom", "Check failed: value == 4\\. boom");
   EXPECT_DEATH(CHECK_GT(value, 5), "Check failed: value > 5 \\(3 vs\\. 5\\)");
   EXPECT_DEATH(LOG(FATAL) << "fatal text", "FATAL:logging_test\\.cpp\\([0-9]+\\)\\] fatal text");
+}
+
+TEST(LoggingDeathTest, AFailedCheckReachesTheCheckFailureHandlerBeforeItAborts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The handler leaves with its own code, so a process that ends by abort never reached it.
+  auto leave = [](int severity, const char*, int, size_t message_start, const std::string& str) {
+    std::fprintf(stderr, "check handler, severity %d: %s", severity,
+                 str.substr(message_start).c_str());
+    std::_Exit(7);
+  };
+  int value = 3;
+  EXPECT_EXIT(
+      {
+        SetCheckFailureHandler(leave);
+        CHECK(value == 4) << "boom";
+      },
+      testing::ExitedWithCode(7), "check handler, severity 3: Check failed: value == 4\\. boom");
+  EXPECT_EXIT(
+      {
+        SetCheckFailureHandler(leave);
+        CHECK_GT(value, 5);
+      },
+      testing::ExitedWithCode(7),
+      "check handler, severity 3: Check failed: value > 5 \\(3 vs\\. 5\\)");
+  EXPECT_EXIT(
+      {
+        SetCheckFailureHandler(leave);
+        LOG(FATAL) << "Check failed: not a check";
+      },
+      testing::KilledBySignal(SIGABRT), "FATAL:.*\\] Check failed: not a check");
 }
 
 TEST(LoggingDeathTest, FatalAbortsEvenWhenAHandlerSwallowsIt) {

@@ -211,6 +211,8 @@ auto BasicMarkup<Char>::GetTagName() const -> String {
 
 template <class Char>
 std::string_view BasicMarkup<Char>::GetTagNameView() const requires std::is_same_v<Char, char> {
+  // The narrow-only members are written to compile for both faces: some compilers define
+  // every member of an explicitly instantiated class, constraints or not.
   return doc_->TagName();
 }
 
@@ -227,7 +229,11 @@ auto BasicMarkup<Char>::GetAttrib(Text name) const -> String {
 template <class Char>
 std::string_view BasicMarkup<Char>::GetAttribView(Text name) const
     requires std::is_same_v<Char, char> {
-  return doc_->Attrib(name.view());
+  if constexpr (std::is_same_v<Char, char>) {
+    return doc_->Attrib(name.view());
+  } else {
+    return {};
+  }
 }
 
 template <class Char>
@@ -256,22 +262,24 @@ void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
 template <class Char>
 void BasicMarkup<Char>::VisitAttribTexts(AttribTextRunVisitor visit, void* context) const
     requires std::is_same_v<Char, char> {
-  // Most rows carry a few dozen attributes: one call of the visitor each.
-  constexpr size_t kRunLength = 64;
   static_assert(kAttribTextSlack == markup_internal::Document::kTextSlack);
-  AttribText run[kRunLength];
-  size_t count = 0;
-  const bool in_parse_buffer = doc_->TextsInParseBuffer();
-  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
-    const char* name = a.name();
-    if (*name == '\0') break;
-    run[count++] = {name, a.value()};
-    if (count == kRunLength) {
-      visit(context, run, count, in_parse_buffer);
-      count = 0;
+  if constexpr (std::is_same_v<Char, char>) {
+    // Most rows carry a few dozen attributes: one call of the visitor each.
+    constexpr size_t kRunLength = 64;
+    AttribText run[kRunLength];
+    size_t count = 0;
+    const bool in_parse_buffer = doc_->TextsInParseBuffer();
+    for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (*name == '\0') break;
+      run[count++] = {name, a.value()};
+      if (count == kRunLength) {
+        visit(context, run, count, in_parse_buffer);
+        count = 0;
+      }
     }
+    if (count != 0) visit(context, run, count, in_parse_buffer);
   }
-  if (count != 0) visit(context, run, count, in_parse_buffer);
 }
 
 template <class Char>

@@ -322,7 +322,7 @@ void CArchive::WriteString(LPCTSTR text) {
 void CArchive::InitMaps() {
   if (mapCount_ != 0) return;
   mapCount_ = 1;
-  if (IsLoading()) loadArray_.push_back({nullptr, false});
+  if (IsLoading()) loadArray_.push_back({nullptr, false, false});
 }
 
 void CArchive::CheckCount() const {
@@ -337,9 +337,18 @@ void CArchive::MapObject(const CObject* object) {
   if (IsStoring()) {
     storeMap_[object] = mapCount_++;
   } else {
-    loadArray_.push_back({const_cast<CObject*>(object), false});
+    loadArray_.push_back({const_cast<CObject*>(object), false, false});
     ++mapCount_;
   }
+}
+
+std::vector<CObject*> CArchive::CreatedObjectsForTesting() const {
+  std::vector<CObject*> created;
+  for (const LoadedEntry& entry : loadArray_) {
+    if (entry.created && entry.pointer != nullptr)
+      created.push_back(static_cast<CObject*>(entry.pointer));
+  }
+  return created;
 }
 
 void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
@@ -425,7 +434,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
       loadedSchemas_[runtimeClass] = loadedSchema;
     }
     CheckCount();
-    loadArray_.push_back({runtimeClass, true});
+    loadArray_.push_back({runtimeClass, true, false});
     ++mapCount_;
   } else {
     const DWORD index = fullTag & ~kBigClassTag;
@@ -479,7 +488,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
   CheckCount();
   // Entered before it loads, so that objects inside it may refer back to it.
   const size_t index = loadArray_.size();
-  loadArray_.push_back({object, false});
+  loadArray_.push_back({object, false, true});
   ++mapCount_;
   const UINT savedSchema = objectSchema_;
   objectSchema_ = schema;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mfc/collections.h"
 #include "mfc/exception.h"
 #include "mfc/mem_file.h"
 #include "test_classes.h"
@@ -340,6 +341,55 @@ TEST(CArchiveObjects, RefusesStreamsThatNameWhatCannotBeRead) {
   EXPECT_EQ(ArchiveFailure(kObjectStream,
                            [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CTestVersioned)); }),
             CArchiveException::badClass);
+}
+
+TEST(CArchiveObjects, ListsEachObjectItCreatedOnceInOrder) {
+  LoadingArchive loading(kObjectStream);
+  CArchive& ar = loading.archive();
+  EXPECT_TRUE(ar.CreatedObjectsForTesting().empty());
+  std::vector<CObject*> read;
+  for (int i = 0; i < 5; ++i) read.push_back(ar.ReadObject(nullptr));
+  // The fourth is the first again and the fifth is null: three objects were made.
+  EXPECT_EQ(ar.CreatedObjectsForTesting(), (std::vector<CObject*>{read[0], read[1], read[2]}));
+  for (CObject* object : ar.CreatedObjectsForTesting()) delete object;
+}
+
+TEST(CArchiveObjects, ListsTheElementsOfACollectionThatFailedButNotWhatItDeletedOrWasGiven) {
+  CTestShape a(1, u"a");
+  CTestCircle b(2, u"b", 4);
+  CTestShape c(3, u"c");
+  CTestShape given;
+  CObList list;
+  list.AddTail(&a);
+  list.AddTail(&b);
+  list.AddTail(&given);
+  list.AddTail(&c);
+  const Bytes whole = Written([&](CArchive& ar) {
+    ar.MapObject(&given);
+    ar << &list;
+  });
+  // Cut inside the last shape's name: the list and that shape fail and are deleted.
+  const Bytes cut(whole.begin(), whole.end() - 1);
+  LoadingArchive loading(cut);
+  CArchive& ar = loading.archive();
+  CTestShape mine;
+  ar.MapObject(&mine);
+  int cause = -1;
+  try {
+    ar.ReadObject(RUNTIME_CLASS(CObList));
+  } catch (CArchiveException* error) {
+    cause = error->m_cause;
+    error->Delete();
+  }
+  EXPECT_EQ(cause, CArchiveException::endOfFile);
+
+  const std::vector<CObject*> created = ar.CreatedObjectsForTesting();
+  ASSERT_EQ(created.size(), 2u);
+  EXPECT_EQ(created[0]->GetRuntimeClass(), RUNTIME_CLASS(CTestShape));
+  EXPECT_EQ(static_cast<CTestShape*>(created[0])->m_id, 1);
+  EXPECT_EQ(created[1]->GetRuntimeClass(), RUNTIME_CLASS(CTestCircle));
+  EXPECT_EQ(static_cast<CTestCircle*>(created[1])->m_radius, 4);
+  for (CObject* object : created) delete object;
 }
 
 TEST(CArchiveObjects, AVersionableClassReadsOlderSchemas) {

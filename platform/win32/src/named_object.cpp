@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 
+#include "session.h"
 #include "utf16.h"
 
 namespace win32::internal {
@@ -131,7 +132,7 @@ std::string NamedSegment::FileNameFor(std::u16string_view name) {
     snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(utf8)));
     escaped = escaped.substr(0, kMaxEscapedName) + "~" + hash;
   }
-  return "torvi-" + std::to_string(getuid()) + "-o-" + escaped;
+  return "torvi-" + std::to_string(getuid()) + "-" + SessionTag() + "o-" + escaped;
 }
 
 NamedSegment::NamedSegment(std::string path, int fd, void* page)

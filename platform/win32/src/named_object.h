@@ -1,8 +1,8 @@
 // The per-user registry of named kernel objects, shared between processes.
 //
-// Each named object is one file in /dev/shm, "torvi-<uid>-<escaped name>", mode 0600,
-// owned by the user: a header page (kind, size, and the small state of a mutex or an
-// event) followed, for a file mapping, by its data. Names are escaped so that no name is
+// Each named object is one file in /dev/shm, "torvi-<uid>-<session>o-<escaped name>"
+// (session.h), mode 0600, owned by the user: a header page (kind, size, and the small
+// state of a mutex or an event) followed, for a file mapping, by its data. Names are escaped so that no name is
 // ever a path. Lifetime follows Windows: every process that holds the object keeps a
 // shared flock on its file; the last one to let go removes the file, and a file that no
 // process holds (its holders died) counts as absent and is replaced. A new object is

@@ -47,6 +47,16 @@ Setter NonNegative(Number BrokerOptions::*field) {
   };
 }
 
+template <class Number>
+Setter Positive(Number BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    Number value{};
+    if (!ParseNumber(text, &value) || value <= 0) return false;
+    options->*field = value;
+    return true;
+  };
+}
+
 template <class Fault>
 struct FaultName {
   const char* name;
@@ -158,6 +168,10 @@ const std::vector<OptionEntry>& Entries() {
        Switch(&BrokerOptions::hold_amendments)},
       {"control-file", "take the lines appended to this file as control commands",
        Text(&BrokerOptions::control_file)},
+      {"upgrade-chunk-bytes", "the largest chunk of an item over 102400 bytes (default 65536)",
+       Positive(&BrokerOptions::upgrade_chunk_bytes)},
+      {"upgrade-batch-log", "make the upgrade's batch files scripts that log their runs to this file",
+       Text(&BrokerOptions::upgrade_batch_log)},
   };
   return entries;
 }

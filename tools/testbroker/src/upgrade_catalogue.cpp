@@ -46,6 +46,14 @@ std::string Content(std::uint64_t seed, const std::string& name, std::size_t siz
   return bytes;
 }
 
+// A batch file that logs that it ran: its name and the path /bin/sh was given.
+std::string BatchScript(const std::string& name, const std::string& log) {
+  std::string quoted = "'";
+  for (char c : log) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  return "#!/bin/sh\nprintf '%s %s\\n' '" + name + "' \"$0\" >> " + quoted + "\n";
+}
+
 std::string ManifestText(const std::vector<UpgradeItem>& items) {
   std::string text = "TORVI-UPGRADE-MANIFEST 1\nversion " + std::string(kUpgradeVersion) + "\n";
   for (const UpgradeItem& item : items) {
@@ -92,9 +100,11 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
   std::vector<std::pair<std::string, std::string>> package_entries = {
       {"PackageInfo.txt", "Torvi " + std::string(kUpgradeVersion) + "\n"}};
   for (const FileItem& file : kFiles) {
-    const std::string content = Content(seed, file.name, file.size);
-    files_.push_back({file.name, kUpgradeVersion, content});
     const std::string name = file.name;
+    const std::string content = name.ends_with(".bat") && !options.upgrade_batch_log.empty()
+                                    ? BatchScript(name, options.upgrade_batch_log)
+                                    : Content(seed, file.name, file.size);
+    files_.push_back({file.name, kUpgradeVersion, content});
     if (name.ends_with(".bat")) {
       packages_.push_back({name, kUpgradeVersion, content});
     } else {

@@ -21,12 +21,12 @@ std::string Record(const UpgradeItem& item) {
   return record;
 }
 
-// The end offsets of an item's chunks, from `offset` on.
-std::vector<std::size_t> ChunkEnds(std::size_t size, std::size_t offset) {
+// The end offsets of an item's chunks of `chunk` bytes, from `offset` on.
+std::vector<std::size_t> ChunkEnds(std::size_t size, std::size_t offset, std::size_t chunk) {
   std::vector<std::size_t> ends;
   if (size <= kUpgradeWholeLimit) return {size};
   for (std::size_t end = offset; end < size;) {
-    end = std::min(end + kUpgradeChunkSize, size);
+    end = std::min(end + chunk, size);
     ends.push_back(end);
   }
   return ends;
@@ -132,8 +132,9 @@ void UpgradeSession::OnData(int type, const std::string& body) {
     for (const UpgradeItem& other : catalogue.files()) {
       if (&other == item || other.content.size() <= kUpgradeWholeLimit) continue;
       interleaved_ = other.name;
-      const std::vector<std::size_t> mine = ChunkEnds(item->content.size(), 0);
-      const std::vector<std::size_t> theirs = ChunkEnds(other.content.size(), 0);
+      const std::size_t chunk = context_.options().upgrade_chunk_bytes;
+      const std::vector<std::size_t> mine = ChunkEnds(item->content.size(), 0, chunk);
+      const std::vector<std::size_t> theirs = ChunkEnds(other.content.size(), 0, chunk);
       for (std::size_t n = 0; n < std::max(mine.size(), theirs.size()); ++n) {
         for (const auto& [sent, ends] : {std::pair(item, &mine), std::pair(&other, &theirs)}) {
           if (n >= ends->size()) continue;
@@ -149,7 +150,7 @@ void UpgradeSession::OnData(int type, const std::string& body) {
 
 bool UpgradeSession::SendChunks(int type, const UpgradeItem& item, std::size_t offset) {
   std::size_t begin = offset;
-  for (std::size_t end : ChunkEnds(item.content.size(), offset)) {
+  for (std::size_t end : ChunkEnds(item.content.size(), offset, context_.options().upgrade_chunk_bytes)) {
     std::string data = item.content.substr(begin, end - begin);
     if (context_.options().upgrade_fault == UpgradeFault::kLongChunk && item.content.size() <= kUpgradeWholeLimit &&
         item.content.size() > 0) {

@@ -16,7 +16,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
                                   "--cert=/c.pem", "--key=/k.pem", "--price-rate=12.5", "--random-seed=7",
                                   "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
                                   "--reject-logon=9906", "--malformed-frame-after=3", "--drop-data-feed-after=0.25",
-                                  "--refuse-trade-connections=1", "--hold-amendments=1", "--control-file=/tmp/ctl"},
+                                  "--refuse-trade-connections=1", "--hold-amendments=1", "--control-file=/tmp/ctl",
+                                  "--upgrade-chunk-bytes=100000", "--upgrade-batch-log=/tmp/batches.log"},
                                  &options, &error))
       << error;
   EXPECT_EQ(9001, options.trade_port);
@@ -35,6 +36,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_TRUE(options.refuse_trade_connections);
   EXPECT_TRUE(options.hold_amendments);
   EXPECT_EQ("/tmp/ctl", options.control_file);
+  EXPECT_EQ(100000, options.upgrade_chunk_bytes);
+  EXPECT_EQ("/tmp/batches.log", options.upgrade_batch_log);
 }
 
 TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
@@ -50,6 +53,7 @@ TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
       {"--hold-amendments=yes", "bad value for --hold-amendments"},
       {"--refuse-trade-connections=2", "bad value for --refuse-trade-connections"},
       {"--drop-data-feed-after=-0.5", "bad value for --drop-data-feed-after"},
+      {"--upgrade-chunk-bytes=0", "bad value for --upgrade-chunk-bytes"},
       {"--colour=blue", "unknown option --colour"},
       {"trade-port=1", "expected --name=value"},
       {"--trade-port", "expected --name=value"},

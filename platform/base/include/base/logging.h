@@ -105,10 +105,25 @@ using LogMessageHandlerFunction = bool (*)(int severity,
 void SetLogMessageHandler(LogMessageHandlerFunction handler);
 LogMessageHandlerFunction GetLogMessageHandler();
 
+// Sees the line of every failed CHECK and DCHECK (the comparison forms and NOTREACHED too),
+// with the same arguments, just before the message handler does. A line reaches it because
+// a check failed, never because its text reads like one: a logged text that quotes
+// "Check failed: " (a value read from a file, say) does not, so a test or a fuzz target can
+// treat each call as a broken invariant.
+using CheckFailureHandlerFunction = void (*)(int severity,
+                                             const char* file,
+                                             int line,
+                                             size_t message_start,
+                                             const std::string& str);
+void SetCheckFailureHandler(CheckFailureHandlerFunction handler);
+CheckFailureHandlerFunction GetCheckFailureHandler();
+
 // One line under construction; written when it is destroyed.
 class LogMessage {
  public:
   LogMessage(const char* file, int line, LogSeverity severity);
+  // For a failed CHECK or DCHECK: the message starts "Check failed: <condition>. ".
+  LogMessage(const char* file, int line, LogSeverity severity, const char* condition);
   // For a failed comparison check: takes ownership of `result`, the text after
   // "Check failed: ".
   LogMessage(const char* file, int line, LogSeverity severity, std::string* result);
@@ -126,6 +141,7 @@ class LogMessage {
   size_t message_start_ = 0;
   const char* file_;
   int line_;
+  bool failed_check_ = false;
 };
 
 // Lets LAZY_STREAM turn a stream expression into void, so that it fits a conditional.
@@ -210,9 +226,10 @@ BASE_INTERNAL_DEFINE_CHECK_OP_IMPL(GE, >=, cmp_greater_equal)
 #define DLOG(severity) \
   LAZY_STREAM(LOG_STREAM(severity), (BASE_INTERNAL_DLOG_ON) && LOG_IS_ON(severity))
 
-#define CHECK(condition)                                                   \
-  LAZY_STREAM(LOG_MESSAGE_AT(::logging::LOG_FATAL).stream(), !(condition)) \
-      << "Check failed: " #condition ". "
+#define CHECK(condition)                                                                \
+  LAZY_STREAM(::logging::LogMessage(__FILE__, __LINE__, ::logging::LOG_FATAL, #condition) \
+                  .stream(),                                                            \
+              !(condition))
 
 // `switch` keeps a following `else` of the caller's from binding to the inner `if`.
 #define BASE_INTERNAL_CHECK_OP(enabled, severity, name, names, val1, val2)               \
@@ -239,10 +256,10 @@ BASE_INTERNAL_DEFINE_CHECK_OP_IMPL(GE, >=, cmp_greater_equal)
 #define CHECK_GE(val1, val2) \
   BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, GE, #val1 " >= " #val2, val1, val2)
 
-#define DCHECK(condition)                                     \
-  LAZY_STREAM(LOG_MESSAGE_AT(::logging::LOG_DCHECK).stream(), \
-              DCHECK_IS_ON() ? !(condition) : false)          \
-      << "Check failed: " #condition ". "
+#define DCHECK(condition)                                                                \
+  LAZY_STREAM(::logging::LogMessage(__FILE__, __LINE__, ::logging::LOG_DCHECK, #condition) \
+                  .stream(),                                                             \
+              DCHECK_IS_ON() ? !(condition) : false)
 
 #define BASE_INTERNAL_DCHECK_OP(name, names, val1, val2) \
   BASE_INTERNAL_CHECK_OP(DCHECK_IS_ON(), ::logging::LOG_DCHECK, name, names, val1, val2)

@@ -149,3 +149,5 @@ bool CMiniCompressor::AsyncDecompressPacket(const char* data, unsigned int lengt
 void CMiniCompressor::FreeMemory(char* buffer) { delete[] buffer; }
 
 std::size_t CMiniCompressor::kept_length() const { return stream_->kept.size(); }
+
+void CMiniCompressor::DiscardKept() { stream_->kept.clear(); }

@@ -62,6 +62,19 @@ TEST_P(VariantTest, ThreePacketsRoundTripWhereverTheStreamIsSplit) {
   EXPECT_EQ(packets, bytewise.packets);
 }
 
+TEST_P(VariantTest, ANewStreamStartsAfterTheHalfFrameOfALostOneIsDiscarded) {
+  const std::vector<std::string> packets = ThreePackets();
+  const std::string first = Frame(packets[0], GetParam());
+  const std::string second = Frame(packets[1], GetParam());
+  Collector decoder;
+  ASSERT_TRUE(decoder.AsyncDecompressPacket(first.data(), static_cast<unsigned int>(first.size() / 2)));
+  EXPECT_EQ(first.size() / 2, decoder.kept_length());
+  decoder.DiscardKept();
+  EXPECT_EQ(0u, decoder.kept_length());
+  ASSERT_TRUE(decoder.AsyncDecompressPacket(second.data(), static_cast<unsigned int>(second.size())));
+  EXPECT_EQ(std::vector<std::string>{packets[1]}, decoder.packets);
+}
+
 TEST_P(VariantTest, TheLargestPacketRoundTripsAndOneByteMoreIsRefused) {
   const std::string largest(CMiniCompressor::kMaxPacketLength, 'u');
   Collector decoder;

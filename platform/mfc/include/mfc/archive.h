@@ -79,6 +79,14 @@ class CArchive {
   // Gives an object an index without writing it, as both sides must do alike.
   void MapObject(const CObject* object);
 
+  // Every object this archive has created while loading, in the order created, each once,
+  // less those it deleted when their own loading failed. A collection does not own what it
+  // holds, so the elements a collection had loaded before a later one failed are here but
+  // reachable from nothing: a test that reads damaged archives frees each of these once
+  // (the classes it reads must not delete what they hold). Objects given by MapObject are
+  // the caller's and are not listed.
+  std::vector<CObject*> CreatedObjectsForTesting() const;
+
   // Element counts: a WORD, or 0xFFFF and a DWORD, or also 0xFFFFFFFF and a 64-bit count.
   DWORD_PTR ReadCount();
   void WriteCount(DWORD_PTR count);
@@ -120,6 +128,7 @@ class CArchive {
   struct LoadedEntry {
     void* pointer;
     bool isClass;
+    bool created;  // by ReadObject, as opposed to given by MapObject
   };
 
   void RequireLoading() const;

@@ -6,8 +6,9 @@
 // ready index (wait-any) or takes every object at once (wait-all); an owned mutex whose
 // owner thread ended is returned as WAIT_ABANDONED_0 + index, and the waiter then owns it.
 //
-// Named objects: names are per user ("Global\" and "Local\" prefixes name the same
-// per-user space) and never paths: any text is a valid name. A created object that
+// Named objects: names are per user and session ("Global\" and "Local\" prefixes name the
+// same space; processes whose TORVI_SESSION differs never share an object) and never paths:
+// any text is a valid name. A created object that
 // existed already sets ERROR_ALREADY_EXISTS; an object of another kind under the name
 // fails with ERROR_INVALID_HANDLE. A named mutex is released by the system when its owner
 // dies, and the next owner sees WAIT_ABANDONED. A named object lives while a handle

@@ -270,6 +270,11 @@ BOOL PostThreadMessageW(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lpa
   ThreadQueue* queue =
       thread_id == CurrentThread() ? CurrentQueueLocked() : QueueLocked(thread_id);
   if (!queue) {
+    lock.unlock();
+    if (auto* broker = CurrentRemoteBroker();
+        broker && broker->PostRemoteThreadMessage(thread_id, message, wparam, lparam)) {
+      return TRUE;
+    }
     SetLastError(ERROR_INVALID_THREAD_ID);
     return FALSE;
   }

@@ -309,11 +309,18 @@ BOOL EnumThreadWindows(DWORD thread_id, WNDENUMPROC callback, LPARAM lparam) {
 }
 
 DWORD GetWindowThreadProcessId(HWND handle, LPDWORD process) {
-  UiGuard lock(UiLock());
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return 0;
-  if (process) *process = static_cast<DWORD>(getpid());
-  return window->thread_id;
+  {
+    UiGuard lock(UiLock());
+    if (Window* window = FindLocked(handle)) {
+      if (process) *process = static_cast<DWORD>(getpid());
+      return window->thread_id;
+    }
+  }
+  if (auto* broker = CurrentRemoteBroker()) {
+    if (DWORD thread = broker->GetRemoteWindowThreadProcessId(handle, process)) return thread;
+  }
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return 0;
 }
 
 HWND FindWindowExW(HWND parent, HWND child_after, LPCWSTR class_name, LPCWSTR window_name) {

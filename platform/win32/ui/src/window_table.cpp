@@ -4,6 +4,7 @@
 
 #include "../../src/kernel_object.h"
 #include "qt_ui.h"
+#include "remote_broker.h"
 #include "queue.h"
 #include "win32/message_queue.h"
 #include "window_state.h"
@@ -139,6 +140,7 @@ ThreadQueue* CurrentQueueLocked() {
   queue->wait_handle = AddHandle(std::make_shared<QueueWaitable>(queue.get()));
   ThreadQueue* raw = queue.get();
   StateLocked().queues.emplace(tid, std::move(queue));
+  StartRemoteWindowListener();
   return raw;
 }
 

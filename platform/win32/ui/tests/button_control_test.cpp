@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "control_test_support.h"
+#include "gdi_test_support.h"
 #include "win32/brush.h"
+#include "win32/gdi_icon.h"
+#include "win32/image_loader.h"
 #include "win32/controls.h"
 #include "win32/gdi_object.h"
 #include "win32/owner_draw.h"
@@ -28,6 +31,28 @@ TEST_F(ButtonTest, ClickGivesClickedOnlyWhenReleasedInside) {
   Pump();
   EXPECT_THAT(CodesFrom(100), IsEmpty());
   EXPECT_EQ(SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+}
+
+TEST_F(ButtonTest, AnIconButtonCentresItsIconBySize) {
+  Canvas colour(16, 16);
+  const RECT all{0, 0, 16, 16};
+  const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(colour.dc(), &all, red);
+  DeleteObject(red);
+  const HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr);
+  ICONINFO info{TRUE, 0, 0, mask, colour.bitmap()};
+  const HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  HWND button = Make(u"BUTTON", u"X", BS_PUSHBUTTON | BS_ICON, {10, 10, 70, 50}, 100);
+  SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(button);
+  // A 60 x 40 button: the icon covers 22..37 by 12..27.
+  EXPECT_EQ(image.PixelAt(22, 12), RGB(255, 0, 0));
+  EXPECT_EQ(image.PixelAt(37, 27), RGB(255, 0, 0));
+  EXPECT_NE(image.PixelAt(20, 10), RGB(255, 0, 0));
+  EXPECT_NE(image.PixelAt(39, 29), RGB(255, 0, 0));
+  DestroyWindow(button);
+  DestroyIcon(icon);
 }
 
 TEST_F(ButtonTest, CheckBoxesToggleByStyle) {

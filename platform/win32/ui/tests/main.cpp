@@ -6,6 +6,12 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
+
+namespace win32_test {
+// The other process of the cross-process window tests (remote_windows_test.cpp).
+int RunRemoteWindowChild(int argc, char** argv);
+}
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -13,6 +19,9 @@ int main(int argc, char** argv) {
   // Qt takes the C locale from the environment; the system's number formatting relies on
   // the "C" conventions.
   std::setlocale(LC_NUMERIC, "C");
+  if (argc > 1 && std::strcmp(argv[1], "--w32ui-child") == 0) {
+    return win32_test::RunRemoteWindowChild(argc, argv);
+  }
   testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -105,6 +105,11 @@ struct BrokerOptions {
   // pending until the switch goes off.
   bool refuse_trade_connections = false;
   bool hold_amendments = false;
+  // Items over 102400 bytes go in chunks of at most this many bytes.
+  int upgrade_chunk_bytes = 64 * 1024;
+  // When set, the upgrade's batch files are shell scripts that append a line to this file:
+  // their name and the path they were run by.
+  std::string upgrade_batch_log;
 };
 
 // Reads "--name=value" arguments (argv[0] excluded) into `options`, starting from what it

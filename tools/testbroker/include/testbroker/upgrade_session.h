@@ -16,7 +16,8 @@
 //                          version (24), size,
 //                          bytes held
 //   263 PACKAGE_FILE_DATA  as 262                    as 259
-// Items over 102400 bytes go in chunks of at most 64 KiB, the rest whole (size 0 included);
+// Items over 102400 bytes go in chunks of at most 64 KiB (--upgrade-chunk-bytes), the rest
+// whole (size 0 included);
 // package data continues from the bytes held. Packets of another type are ignored; a bad
 // frame or a request shorter than its body ends the connection. Replies go out with the
 // LZO variant. Single-threaded: the broker's thread.
@@ -51,7 +52,6 @@ inline constexpr std::size_t kUpgradeVersionWidth = 24;
 inline constexpr std::size_t kUpgradeRecordSize = 287;
 inline constexpr std::size_t kUpgradeChunkHeader = 291;
 inline constexpr std::size_t kUpgradeWholeLimit = 102400;
-inline constexpr std::size_t kUpgradeChunkSize = 64 * 1024;
 
 class UpgradeSession : private CMiniCompressor {
  public:

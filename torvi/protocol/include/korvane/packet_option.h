@@ -58,6 +58,13 @@ enum OfficeTypeType : std::int32_t {
   OFFICE_TODAY = 1,     // "Today"
 };
 
+// A trading state of an exchange or market segment, as the exchange status push carries it
+// (StateNumber).
+using StateNumberType = std::int32_t;
+
+// A client service type number, the key of the server's service type list.
+using ServiceTypeType = std::int32_t;
+
 }  // namespace korvane_common
 
 #endif  // KORVANE_PACKET_OPTION_H_

@@ -55,6 +55,9 @@ class CMiniCompressor {
 
   // The bytes kept from earlier chunks: an incomplete frame.
   std::size_t kept_length() const;
+  // Drops an incomplete frame kept from earlier chunks, so that the next call starts a new
+  // stream: the owner's connection was lost and another one begins.
+  void DiscardKept();
 
  protected:
   // One whole packet, valid only during the call. It must not feed this object again.

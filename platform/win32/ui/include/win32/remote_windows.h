@@ -2,9 +2,10 @@
 //
 // The window table knows only this process's windows. The registry of named objects
 // shared between the user's processes installs a broker here; FindWindow(Ex) asks it when
-// no window of this process matches, and IsWindow, PostMessage and SendMessage hand it
-// handles that are not this process's. Without a broker such handles are stale.
-// Install it once, before other threads use windows.
+// no window of this process matches, and IsWindow, PostMessage, SendMessage and
+// GetWindowThreadProcessId hand it handles that are not this process's, as
+// PostThreadMessage hands it thread IDs of no thread here. Without a broker such handles
+// are stale. Install it once, before other threads use windows.
 #pragma once
 
 #include "win32/types.h"
@@ -19,6 +20,11 @@ class RemoteWindowBroker {
   virtual bool IsRemoteWindow(HWND window) = 0;
   virtual bool PostRemoteMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;
   virtual LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = 0;
+  // 0 when the window is no other process's.
+  virtual DWORD GetRemoteWindowThreadProcessId(HWND window, DWORD* process) = 0;
+  // False when the thread is no other process's or has no message queue.
+  virtual bool PostRemoteThreadMessage(DWORD thread_id, UINT message, WPARAM wparam,
+                                       LPARAM lparam) = 0;
 };
 
 // Not owned; null removes it.

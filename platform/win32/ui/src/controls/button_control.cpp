@@ -299,8 +299,18 @@ class ButtonControl : public Control {
       return true;
     }
     if ((s & BS_ICON) && icon_) {
-      const int size = GetSystemMetrics(SM_CXICON);
-      DrawIconEx(dc, (area.left + area.right - size) / 2, (area.top + area.bottom - size) / 2,
+      // Centred by its own size, as the icon is drawn at that size.
+      SIZE size{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
+      ICONINFO info{};
+      if (GetIconInfo(icon_, &info)) {
+        BITMAP bitmap{};
+        if (GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap)) {
+          size = {bitmap.bmWidth, info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2};
+        }
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+      }
+      DrawIconEx(dc, (area.left + area.right - size.cx) / 2, (area.top + area.bottom - size.cy) / 2,
                  icon_, 0, 0, 0, nullptr, DI_NORMAL);
       return true;
     }

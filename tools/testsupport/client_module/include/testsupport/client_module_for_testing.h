@@ -1,0 +1,56 @@
+// The client module as the terminal runs it, for tests on the test's (UI) thread: a UI
+// message loop, the module's main window (MainWindowForTesting), a sign-on events recorder
+// (LoginEventRecorderForTesting), and the API delegate with its seven process threads.
+// SignOn signs on to a test broker through the module's own trade session.
+//
+// One at a time per process; made and destroyed on the test's thread. Destroying it shuts
+// the delegate down and ends the singleton, so the next one starts afresh.
+#ifndef TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
+#define TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/message_loop.h"
+#include "common_api/ui_torvi_api_delegate.h"
+#include "testsupport/login_event_recorder_for_testing.h"
+#include "testsupport/main_window_for_testing.h"
+
+namespace testsupport {
+
+class BrokerForTesting;
+
+class ClientModuleForTesting {
+ public:
+  // With `cache_main_window` the window is also the data cache's main window, so API
+  // errors become 19033 rather than message boxes.
+  explicit ClientModuleForTesting(bool cache_main_window = false);
+  ClientModuleForTesting(const ClientModuleForTesting&) = delete;
+  ClientModuleForTesting& operator=(const ClientModuleForTesting&) = delete;
+  ~ClientModuleForTesting();
+
+  UITorviApiDelegate* delegate() { return UITorviApiDelegate::GetInstance(); }
+  MainWindowForTesting& main_window() { return main_window_; }
+  LoginEventRecorderForTesting& login_event() { return login_event_; }
+
+  // The data cache's sign-on: `login` (UTF-8, as the broker's seed spells it) and
+  // `password` on the broker's trade port, no device registration, no proxy.
+  static void SetSignOn(const BrokerForTesting& broker, const std::string& login, const std::string& password);
+  // Starts a logon that chooses `account` and waits, pumping, until it reports sign-on state
+  // `state`.
+  ::testing::AssertionResult LogOnTo(int state, const std::string& account = "A1");
+  // SetSignOn, then a logon to the end of the trade session's part: state 7 and the
+  // current account set.
+  ::testing::AssertionResult SignOn(const BrokerForTesting& broker, const std::string& login,
+                                    const std::string& password, const std::string& account);
+
+ private:
+  base::MessageLoopForUI loop_;
+  MainWindowForTesting main_window_;
+  LoginEventRecorderForTesting login_event_;
+};
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_

@@ -1,0 +1,21 @@
+// A pumped wait on the UI thread: runs the thread's loop (tasks and window messages, sent
+// ones included) until a condition holds, so that the sessions' posts and sends to the UI
+// thread are served while the test waits. Real time only: under virtual time the loop's
+// short pauses would not pass.
+#ifndef TESTSUPPORT_PUMP_FOR_TESTING_H_
+#define TESTSUPPORT_PUMP_FOR_TESTING_H_
+
+#include <chrono>
+#include <functional>
+
+#include "testsupport/event_log_for_testing.h"
+
+namespace testsupport {
+
+// True once `condition` holds; false when it still does not after `limit`. On a thread
+// with a base::MessageLoop.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kWaitLimit);
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_PUMP_FOR_TESTING_H_

@@ -1,0 +1,23 @@
+#include "testsupport/pump_for_testing.h"
+
+#include "base/message_loop.h"
+#include "base/run_loop.h"
+#include "base/time.h"
+
+namespace testsupport {
+
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    // A short run of the loop, ended by a task of its own; what other threads post and send
+    // meanwhile is served inside.
+    base::RunLoop run;
+    base::MessageLoop::current()->PostDelayedTask(FROM_HERE, run.QuitClosure(),
+                                                  base::TimeDelta::FromMilliseconds(2));
+    run.Run();
+  }
+  return true;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,66 @@
+#include "common_api/module_exports.h"
+
+#include <atomic>
+
+#include "common_api/broadcast_manage2.h"
+#include "config_store/cfg_manager.h"
+#include "module/main_window.h"
+#include "seams/pending_parts.h"
+#include "torviapi/api_trait_manage.h"
+#include "module/publish_once.h"
+#include "win32/tchar.h"
+
+namespace common_api {
+
+namespace {
+
+std::atomic<HWND> g_main_window{nullptr};
+
+// Copies the terminated text of `from` into `to`, the caller's buffer.
+void CopyHost(const WCHAR* from, WCHAR* to) {
+  while ((*to++ = *from++) != 0) {
+  }
+}
+
+}  // namespace
+
+HWND ModuleMainHWND() { return g_main_window.load(); }
+
+}  // namespace common_api
+
+IBroadcastManage* GetBroadcastManageInstance() {
+  return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance();
+}
+
+IBroadcastManage2* GetBroadcastManageInstance2() {
+  static std::atomic<IBroadcastManage2*> published{nullptr};
+  return common_api::PublishOnce(published, [] {
+    static IBroadcastManage2 facade;
+    return &facade;
+  });
+}
+
+int Logon(int show_disclaimer) {
+  return common_api::GetPendingParts().SignOnModuleRun(show_disclaimer);
+}
+
+int PreTranslateDllMessage(MSG* message) { return common_api::GetPendingParts().FilterDllMsg(message); }
+
+void RemoveApiVistor(void* visitor) { CAPITraitManage::GetInstance()->RemoveAPIReq(visitor); }
+
+HWND SetMainHWND(HWND window) {
+  common_api::g_main_window.store(window);
+  return window;
+}
+
+void GetDFServer(WCHAR* host, unsigned int* port) {
+  const sNetworkInfo& network = CCfgManager::Instance()->GetNetWorkInfo();
+  common_api::CopyHost(network.DFIP, host);
+  *port = static_cast<unsigned int>(_wtoi(network.DFPort));
+}
+
+void GetUpgradeServer(WCHAR* host, unsigned int* port) {
+  CString server;
+  CCfgManager::Instance()->LoadUpgradeServer(server, port);
+  common_api::CopyHost(server.GetString(), host);
+}

@@ -1,0 +1,327 @@
+#include "sessions/torvispiapisingle.h"
+
+#include <memory>
+
+#include <boost/make_shared.hpp>
+
+#include "base/bind.h"
+#include "base/logging.h"
+#include "common_api/comm_data.h"
+#include "common_api/module_messages.h"
+#include "common_api/server_connect_status.h"
+#include "config_store/config_data.h"
+#include "config_store/file_database.h"
+#include "config_store/res_mgr.h"
+#include "mfc/wnd.h"
+#include "seams/pending_parts.h"
+#include "sessions/logon_refusal.h"
+#include "sign_on/login_event.h"
+#include "torviapi/api_trait_manage.h"
+#include "torviapi/broadcast_manage.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/logon_records.h"
+#include "torviapi/new_symbols_list_rsp.h"
+#include "torviapi/replies/symbol_reference_replies.h"
+#include "torviapi/trade_push_records.h"
+#include "win32/code_page.h"
+#include "win32/message_queue.h"
+#include "win32/window.h"
+
+namespace {
+
+using korvane::net::AuthenticationClientSession;
+using korvane::net::SessionConfiguration;
+
+// Sign-on states this session reports.
+constexpr int kStateConnectionFailed = 3;
+constexpr int kStateLoggedOn = 7;
+constexpr int kStateSymbolsLoaded = 11;
+constexpr int kStateFirstLogon = 13;
+// Change-password results of a refused logon while a change is pending.
+constexpr int kChangeRejected = 3;
+constexpr int kChangeFailed = 2;
+
+// System statuses of the push.
+constexpr int kStatusTypeClock = 2;
+constexpr int kSystemStatusSignedOnElsewhere = 1;
+constexpr int kSystemStatusForcedLogout = 11;
+
+// Texts of records and the network library are the thread's ANSI code page.
+std::string Narrow(std::u16string_view text) { return win32::WideToMultiByte(text, CP_ACP); }
+
+// Null until the sign-on events object exists; then every notice goes to it.
+ILoginEvent* LoginEvent() { return ILoginEvent::m_pEvent; }
+
+void NotifyLoginStatus(int state) {
+  if (ILoginEvent* event = LoginEvent()) event->NotifyLoginStatus(state);
+}
+
+HWND WindowOf(CWnd* window) {
+  HWND handle = window ? window->GetSafeHwnd() : nullptr;
+  return handle && IsWindow(handle) ? handle : nullptr;
+}
+
+}  // namespace
+
+CTorviSpiAPISingle::CTorviSpiAPISingle(LogonCompleteFunction on_logon_complete)
+    : api_(CTorviApi::CreateTorviApi()), on_logon_complete_(std::move(on_logon_complete)) {
+  api_->RegisterTorviSpi(this);
+}
+
+CTorviSpiAPISingle::~CTorviSpiAPISingle() {
+  ShutdownSocket();
+  Release();
+}
+
+// The session --------------------------------------------------------------------------------
+
+template <class Call>
+void CTorviSpiAPISingle::WithSession(Call call) {
+  std::lock_guard<std::mutex> hold(session_lock_);
+  if (session_) call(*session_);
+}
+
+boost::shared_ptr<korvane::net::AuthenticationClientSession> CTorviSpiAPISingle::SessionForCaller() {
+  std::lock_guard<std::mutex> hold(session_lock_);
+  return session_;
+}
+
+void CTorviSpiAPISingle::ShutdownSocket() {
+  delivering_.store(false);
+  boost::shared_ptr<Session> dropped;
+  {
+    std::lock_guard<std::mutex> hold(session_lock_);
+    dropped.swap(session_);
+  }
+  // Joins the session's threads, outside the lock that their last callbacks may still take.
+  dropped.reset();
+}
+
+void CTorviSpiAPISingle::Initialize(int) {
+  pending_password_change_.store(0);
+  // The configuration must not change under a live session.
+  ShutdownSocket();
+
+  configuration_.SetLogonType(SessionConfiguration::LOGON_TYPE_CLIENT);
+  configuration_.SetFileVersion(AfxGetResMgr()->GetClientAPPVersionNo());
+  configuration_.SetBuildNumber(AfxGetResMgr()->GetBuildNumber());
+  CCommData* data = CCommData::GetInstance();
+  if (CConfigData::GetInstance()->IsProxyUsed()) {
+    const sProxySetiingInfoP proxy = data->GetProxyData();
+    configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, Narrow(proxy.IP), Narrow(proxy.Port),
+                                   Narrow(proxy.UserName), Narrow(proxy.UserPassword));
+  } else {
+    // A proxy of an earlier logon must not outlive the setting that chose it.
+    configuration_.SetProxyService(SessionConfiguration::PROXY_DIRECT, "", "", "", "");
+  }
+
+  std::u16string host;
+  unsigned port = 0;
+  data->GetTradeSrvinfo(host, port);
+  std::u16string user;
+  std::u16string password;
+  data->GetLogindata(user, password);
+  bool registration = false;
+  std::u16string id_number;
+  std::u16string country_code;
+  std::u16string mobile_number;
+  data->GetRegisterdata(registration, id_number, country_code, mobile_number);
+
+  auto session = boost::make_shared<Session>(&configuration_, this);
+  session->Bind(Narrow(host).c_str(), std::to_string(port).c_str(), Narrow(user).c_str(),
+                Narrow(password).c_str(), registration, Narrow(id_number).c_str(),
+                Narrow(country_code).c_str(), Narrow(mobile_number).c_str());
+  {
+    std::lock_guard<std::mutex> hold(session_lock_);
+    session_ = session;
+  }
+  delivering_.store(true);
+}
+
+int CTorviSpiAPISingle::RequestLogin() { return Connect(); }
+
+int CTorviSpiAPISingle::Connect() {
+  WithSession([](Session& session) { session.Connect(); });
+  return 1;
+}
+
+void CTorviSpiAPISingle::Login_conn(const std::string& session_code, const char* account_id, bool) {
+  on_logon_complete_(session_code, std::string(account_id));
+}
+
+void CTorviSpiAPISingle::SendXml(const std::string& xml) {
+  WithSession([&xml](Session& session) { session.SendXml(xml.c_str()); });
+}
+
+void CTorviSpiAPISingle::Disconnect() {
+  WithSession([](Session& session) { session.Disconnect(); });
+}
+
+void CTorviSpiAPISingle::HandleSMS(const char* answer, const std::string& code) {
+  if (boost::shared_ptr<Session> session = SessionForCaller()) session->HandleSMS(answer, code);
+}
+
+void CTorviSpiAPISingle::HandleAccountSelection(const char* answer, const std::string& account) {
+  if (boost::shared_ptr<Session> session = SessionForCaller()) session->HandleAccountSelection(answer, account);
+}
+
+void CTorviSpiAPISingle::HandleForceChangePassword(const char* answer, const std::string& new_password) {
+  if (boost::shared_ptr<Session> session = SessionForCaller())
+    session->HandleForceChangePassword(answer, new_password);
+}
+
+void CTorviSpiAPISingle::Release() {
+  if (api_) api_->Release();
+  api_ = nullptr;
+  logon_state_.store(LOGON_STATE_NOT_LOGGED_ON);
+}
+
+int CTorviSpiAPISingle::isLogin() const { return logon_state_.load() == LOGON_STATE_LOGGED_ON ? 1 : 0; }
+
+void CTorviSpiAPISingle::RegistNetworkEvent(CWnd* window) { net_event_window_.store(window); }
+
+void CTorviSpiAPISingle::UnRegistNetworkEvent() { net_event_window_.store(nullptr); }
+
+void CTorviSpiAPISingle::SetChangePwdStatus(int pending) { pending_password_change_.store(pending); }
+
+void CTorviSpiAPISingle::HandleReconnectTimeout() {
+  HWND window = WindowOf(net_event_window_.load());
+  int logged_on = LOGON_STATE_LOGGED_ON;
+  if (!window || !logon_state_.compare_exchange_strong(logged_on, LOGON_STATE_RECONNECT_TIMED_OUT)) return;
+  SendMessage(window, kWmReconnectTimeout, 0, 0);
+}
+
+// The session's callbacks -----------------------------------------------------------------
+
+void CTorviSpiAPISingle::HandleLogon(korvane::net::Error code, const std::string& session_code,
+                                     const std::string& xml) {
+  if (!Delivering()) return;
+  switch (static_cast<int>(code)) {
+    case korvane::net::ERR_CONNECTION_FAILED:
+      NotifyLoginStatus(kStateConnectionFailed);
+      return;
+    case AuthenticationClientSession::LOGON_STEP_USER:
+      if (ILoginEvent* event = LoginEvent()) event->NotifyLogonXmlStep(xml, session_code);
+      return;
+    case AuthenticationClientSession::LOGON_STEP_SECURITY_CODE:
+      if (ILoginEvent* event = LoginEvent()) event->NotifySMSStep(xml, session_code);
+      return;
+    default:
+      api_->HandleLogon(code == korvane::net::OK, session_code, xml);
+      PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_CONNECTED);
+  }
+}
+
+void CTorviSpiAPISingle::HandleSend(unsigned int) { NOTREACHED(); }
+
+void CTorviSpiAPISingle::HandleReadStream(unsigned int option, const char* data, unsigned int length) {
+  if (Delivering()) api_->HandleReadStream(option, data, length);
+}
+
+void CTorviSpiAPISingle::HandleReadXml(const std::string& xml) {
+  if (Delivering()) api_->HandleReadXml(xml);
+}
+
+void CTorviSpiAPISingle::HandleError(korvane::net::Error) {
+  if (Delivering())
+    PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_DISCONNECTED);
+}
+
+void CTorviSpiAPISingle::HandleDisconnect(korvane::net::Error code) {
+  ContextAPIDelegate* delegate = ContextAPIDelegate::s_ptr;
+  if (!Delivering() || code == korvane::net::OK || !delegate) return;
+  delegate->PostTaskToMainThread(
+      FROM_HERE, base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
+}
+
+// The API's callbacks ----------------------------------------------------------------------
+
+void CTorviSpiAPISingle::OnRsp_Logon(const std::string& session_code, logon_rsp* rsp, error_rsp* error) {
+  if (error) {
+    OnLogonRefused(error);
+    return;
+  }
+  OnLoggedOn(session_code, rsp);
+}
+
+void CTorviSpiAPISingle::OnLogonRefused(error_rsp* error) {
+  const std::unique_ptr<error_rsp> refusal(error);
+  logon_state_.store(LOGON_STATE_REFUSED);
+  ILoginEvent* event = LoginEvent();
+  if (!event) return;
+  if (pending_password_change_.load()) {
+    event->NotifyChangePwdResult(refusal->ErrNo == common_api::kLogonErrorPassword ? kChangeRejected
+                                                                                     : kChangeFailed);
+    return;
+  }
+  if (refusal->ErrNo == common_api::kLogonErrorAccountLocked) event->SetLogonFailTimes(refusal->MaxFailCount);
+  event->NotifyLoginStatus(common_api::SignOnStateOfLogonError(refusal->ErrNo));
+}
+
+void CTorviSpiAPISingle::OnLoggedOn(const std::string& session_code, logon_rsp* rsp) {
+  const std::unique_ptr<logon_rsp> reply(rsp);
+  logon_state_.store(LOGON_STATE_LOGGED_ON);
+  CCommData::GetInstance()->GetUserLogin() = *reply;
+  common_api::PendingParts& parts = common_api::GetPendingParts();
+  parts.StartPostLogonLoading();
+  NotifyLoginStatus(kStateLoggedOn);
+  // AccountID always ends inside its field.
+  parts.SetPostLogonAccountID(reply->AccountID);
+  if (reply->FirstLogon == 1) {
+    // The logon waits until the sign-on dialog has had the password changed and continues.
+    pending_password_change_.store(1);
+    if (ILoginEvent* event = LoginEvent()) {
+      event->KeepLogonText(session_code);
+      event->NotifyLoginStatus(kStateFirstLogon);
+    }
+    return;
+  }
+  Login_conn(session_code, reply->AccountID, false);
+}
+
+void CTorviSpiAPISingle::OnRsp_Logoff(logoff_rsp* rsp, error_rsp* error) {
+  logon_state_.store(LOGON_STATE_NOT_LOGGED_ON);
+  delete rsp;
+  delete error;
+}
+
+void CTorviSpiAPISingle::OnRtn_system_status_push(system_status_push_rsp* rsp) {
+  const std::unique_ptr<system_status_push_rsp> push(rsp);
+  if (push->StatusType == kStatusTypeClock) common_api::GetPendingParts().QuerySystemClock("Clock");
+  if (push->SystemStatus == kSystemStatusSignedOnElsewhere) {
+    OnRsp_HandleError(korvane::net::ERR_AUTHENTICATION_LOGON_RIGHTS);
+    ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()->UnregisterAllBroadcast();
+    // Sent: this thread waits until the main frame has told the user.
+    if (HWND window = WindowOf(net_event_window_.load())) SendMessage(window, kWmMultipleLogin, 0, 0);
+  }
+  if (push->SystemStatus == kSystemStatusForcedLogout) {
+    OnRsp_HandleError(korvane::net::ERR_AUTHENTICATION_LOGON_RIGHTS);
+    if (HWND window = WindowOf(net_event_window_.load())) PostMessage(window, kWmForcedLogout, 0, 0);
+  }
+}
+
+void CTorviSpiAPISingle::OnRtn_ae_status_push(ae_status_push_rsp* rsp) { delete rsp; }
+
+void CTorviSpiAPISingle::OnRsp_HandleError(korvane::net::Error code) {
+  HandleError(code);
+  WithSession([](Session& session) { session.StopReconnect(); });
+}
+
+void CTorviSpiAPISingle::OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp* rsp, error_rsp* error) {
+  CAPITraitManage::GetInstance()->OnRspAPIHelper(rsp, error);
+  if (!error) NotifyLoginStatus(kStateSymbolsLoaded);
+}
+
+void CTorviSpiAPISingle::OnRsp_load_all_symbols_list(load_all_symbols_list_rsp* rsp) {
+  if (rsp) NotifyLoginStatus(kStateSymbolsLoaded);
+  CAPITraitManage::GetInstance()->OnRspAPIHelper(rsp, nullptr);
+}
+
+void CTorviSpiAPISingle::OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP* rsp, error_rsp* error) {
+  delete error;
+  if (!rsp) return;
+  CFileDataBase::GetInstance()->UpdateItem(rsp);
+  ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()->Notify(BT_NEW_SYMBOLS_LIST, rsp);
+}

@@ -1,0 +1,5 @@
+// One Qt application for the whole test program, as the terminal has one: the module's
+// windows and message boxes belong to the test's (UI) thread.
+#include "kit_testing/ui_test_main.h"
+
+int main(int argc, char** argv) { return kit_testing::RunUiTests(argc, argv); }

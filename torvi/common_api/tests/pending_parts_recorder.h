@@ -1,0 +1,64 @@
+// Records the calls the module makes into its parts that are not built yet, in place of
+// them for the test's life.
+#ifndef COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
+#define COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "seams/pending_parts.h"
+
+class PendingPartsRecorder : public common_api::PendingParts {
+ public:
+  // "start loading", "account A1", "clock Clock", "connect <code>", "shutdown",
+  // "sign-on 1", "filter".
+  PendingPartsRecorder() { common_api::SetPendingPartsForTesting(this); }
+  ~PendingPartsRecorder() override { common_api::SetPendingPartsForTesting(nullptr); }
+
+  std::vector<std::string> calls() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return calls_;
+  }
+  bool Called(const std::string& call) const {
+    for (const std::string& made : calls()) {
+      if (made == call) return true;
+    }
+    return false;
+  }
+  // The session code of the last connection of the secondary sessions; empty when none.
+  std::string connected_session_code() const {
+    std::string code;
+    for (const std::string& made : calls()) {
+      if (made.rfind("connect ", 0) == 0) code = made.substr(8);
+    }
+    return code;
+  }
+
+  int sign_on_answer = 1;
+
+  void StartPostLogonLoading() override { Record("start loading"); }
+  void SetPostLogonAccountID(const std::string& account_id) override { Record("account " + account_id); }
+  void QuerySystemClock(const std::string& query_name) override { Record("clock " + query_name); }
+  void ConnectSecondarySessions(const std::string& session_code) override { Record("connect " + session_code); }
+  void ShutdownSecondarySessions() override { Record("shutdown"); }
+  int SignOnModuleRun(int show_disclaimer) override {
+    Record("sign-on " + std::to_string(show_disclaimer));
+    return sign_on_answer;
+  }
+  int FilterDllMsg(MSG* message) override {
+    Record(message ? "filter " + std::to_string(message->message) : "filter");
+    return 1;
+  }
+
+ private:
+  void Record(const std::string& call) {
+    std::lock_guard<std::mutex> hold(lock_);
+    calls_.push_back(call);
+  }
+
+  mutable std::mutex lock_;
+  std::vector<std::string> calls_;
+};
+
+#endif  // COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_

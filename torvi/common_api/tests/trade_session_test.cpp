@@ -1,0 +1,303 @@
+// The trade session against the test broker, through the module's own delegate and
+// threads: a good logon, the first-logon user, refusals by number, the system status push,
+// the reconnect time-out, logins in other scripts, the proxy setting, and shutdown while a
+// logon is under way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "common_api/comm_data.h"
+#include "common_api/module_messages.h"
+#include "common_api/server_connect_status.h"
+#include "config_store/config_data.h"
+#include "pending_parts_recorder.h"
+#include "sessions/torvispiapisingle.h"
+#include "testbroker/socks5_proxy.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/context_delegate_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "threads/sent_message_wait.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/logon_records.h"
+#include "torviapi/packed_fields_for_testing.h"
+#include "win32/code_page.h"
+#include "win32/tchar.h"
+
+namespace {
+
+using testsupport::BrokerForTesting;
+using testsupport::ClientModuleForTesting;
+using testsupport::MakeClosure;
+using testsupport::PumpUntil;
+
+constexpr int kStateConnectionFailed = 3;
+constexpr int kStateLoggedOn = 7;
+constexpr int kStateFirstLogon = 13;
+
+// A system status push as the switchboard sends it.
+testbroker::AnswerElement SystemStatus(int status) {
+  testbroker::AnswerElement push("ANSWER", "SYSTEM_STATUS_PUSH");
+  push.Set("StatusType", 1).Set("SystemStatus", status);
+  return push;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+class TradeSessionTest : public ::testing::Test {
+ protected:
+  TradeSessionTest() {
+    for (const char* login : {testsupport::kTrader, testsupport::kFirstLogonUser, testsupport::kLatinUser,
+                              testsupport::kChineseUser}) {
+      broker_.RegisterDevice(login);
+    }
+  }
+
+  // Starts the broker, then the module over its threads, the main frame registered for the
+  // session's events.
+  void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    broker_.Start(options);
+    module_ = std::make_unique<ClientModuleForTesting>(/*cache_main_window=*/true);
+    module_->delegate()->RegistNetEvent(&module_->main_window());
+  }
+
+  ::testing::AssertionResult SignOn(const char* login = testsupport::kTrader,
+                                    const char* password = testsupport::kTraderPassword, const char* account = "A1") {
+    return module_->SignOn(broker_, login, password, account);
+  }
+
+  CTorviSpiAPISingle& session() { return *module_->delegate()->trade_session_for_testing(); }
+  testsupport::MainWindowForTesting& main_window() { return module_->main_window(); }
+  testsupport::LoginEventRecorderForTesting& login_event() { return module_->login_event(); }
+
+  // Waits until the UI thread has handled what was posted to it before.
+  void FlushUi() {
+    bool flushed = false;
+    module_->delegate()->PostTaskToMainThread(FROM_HERE, MakeClosure([&] { flushed = true; }));
+    ASSERT_TRUE(PumpUntil([&] { return flushed; }));
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  BrokerForTesting broker_;
+  PendingPartsRecorder parts_;
+  std::unique_ptr<ClientModuleForTesting> module_;
+};
+
+TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithTheSessionCode) {
+  Start();
+  ASSERT_TRUE(SignOn(testsupport::kTrader, testsupport::kTraderPassword, "A2"));
+  const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
+  EXPECT_STREQ("A2", logon.AccountID);
+  EXPECT_EQ(0, Value(logon.FirstLogon));
+  EXPECT_NE(0u, CCommData::GetInstance()->GetTodayDate()) << logon.LogonTime;
+  EXPECT_EQ(std::vector<int>{kStateLoggedOn}, login_event().states());
+  EXPECT_EQ(1, session().isLogin());
+  EXPECT_TRUE(parts_.Called("start loading"));
+  EXPECT_TRUE(parts_.Called("account A2"));
+  EXPECT_FALSE(parts_.connected_session_code().empty()) << "the other sessions connect with the trade session's code";
+  ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
+  ASSERT_TRUE(PumpUntil([&] { return status->GetServerStatusList()[0].status == ServerConnectStatus::STATUS_CONNECTED; }));
+  EXPECT_NE(nullptr, module_->delegate()->GetTorviApiPtr());
+}
+
+TEST_F(TradeSessionTest, TheFirstLogonKeepsTheSessionTextAndWaitsForThePasswordChange) {
+  Start();
+  ClientModuleForTesting::SetSignOn(broker_, testsupport::kFirstLogonUser, testsupport::kFirstLogonPassword);
+  ASSERT_TRUE(module_->LogOnTo(kStateFirstLogon, "F1"));
+  EXPECT_EQ((std::vector<int>{kStateLoggedOn, kStateFirstLogon}), login_event().states());
+  std::string kept;
+  for (const auto& call : login_event().calls()) {
+    if (call.name == "keep text") kept = call.text;
+  }
+  EXPECT_FALSE(kept.empty()) << "the session code is kept for the continuation";
+  ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::REQUEST, MakeClosure([] {})));
+  EXPECT_TRUE(parts_.connected_session_code().empty()) << "no completion before the password change";
+}
+
+TEST_F(TradeSessionTest, ARefusedLogonShowsTheStateOfItsNumber) {
+  const struct {
+    int error;
+    int state;
+    int fail_times;  // -1: not passed
+  } kCases[] = {{9903, 6, 3}, {9904, 5, -1}, {9907, 10, -1}, {9155, 18, -1}, {9912, 22, -1}, {12345, 10, -1}};
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.error);
+    module_.reset();
+    testbroker::BrokerOptions options;
+    options.reject_logon_error = test.error;
+    Start(options);
+    ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
+    ASSERT_TRUE(module_->LogOnTo(test.state));
+    std::vector<std::string> calls;
+    for (const auto& call : login_event().calls()) {
+      if (call.name != "xml step") calls.push_back(call.name + " " + std::to_string(call.value));
+    }
+    std::vector<std::string> expected;
+    if (test.fail_times >= 0) expected.push_back("fail times " + std::to_string(test.fail_times));
+    expected.push_back("state " + std::to_string(test.state));
+    EXPECT_EQ(expected, calls);
+    EXPECT_EQ(CTorviSpiAPISingle::LOGON_STATE_REFUSED, session().logon_state());
+  }
+}
+
+TEST_F(TradeSessionTest, ARefusalWhileAPasswordChangeIsPendingIsAChangePasswordResult) {
+  Start();
+  const struct {
+    int error;
+    int result;
+  } kCases[] = {{9904, 3}, {9903, 2}, {9907, 2}};
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.error);
+    session().SetChangePwdStatus(1);
+    auto* refusal = new error_rsp;
+    refusal->ErrNo = test.error;
+    refusal->MaxFailCount = 3;
+    session().OnRsp_Logon("", nullptr, refusal);
+    const auto calls = login_event().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ("change password", calls.back().name);
+    EXPECT_EQ(test.result, calls.back().value);
+  }
+  EXPECT_TRUE(login_event().states().empty());
+}
+
+TEST_F(TradeSessionTest, SignedOnElsewhereStopsReconnectingDropsSubscriptionsAndTellsTheMainFrame) {
+  Start();
+  ASSERT_TRUE(SignOn());
+  IBroadcastManage* broadcast = module_->delegate()->GetBroadcastManageInstance();
+  std::atomic<int> delivered{0};
+  int visitor = 0;
+  broadcast->RegSymbolExchangeStatus(&visitor, [&delivered](const boost::shared_ptr<BasePushRespond>&,
+                                                            boost::function<void()>*) { ++delivered; });
+  ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::REQUEST, MakeClosure([] {})));
+
+  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kTrader),
+                                     SystemStatus(1)));
+  ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmMultipleLogin) == 1; }));
+  broadcast->Notify(BT_SYMBOL_EXCHANGESTATUS, new tagSYMBOL_EXCHANGESTATUS_RSP);
+  ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::DATA_FEED, MakeClosure([] {})));
+  EXPECT_EQ(0, delivered.load()) << "every subscription was dropped";
+
+  // A lost connection is final now: the session gives up at once, without trying again.
+  testsupport::LogCaptureForTesting log;
+  broker_.server().DropConnections();
+  ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmReconnectTimeout) == 1; }));
+  FlushUi();
+  EXPECT_EQ(0, Occurrences(log.Text(), " accepted")) << log.Text();
+}
+
+TEST_F(TradeSessionTest, AForcedLogoutIsPostedToTheMainFrame) {
+  Start();
+  ASSERT_TRUE(SignOn());
+  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kTrader),
+                                     SystemStatus(11)));
+  ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmForcedLogout) == 1; }));
+  EXPECT_EQ(0, main_window().CountOf(kWmMultipleLogin));
+  ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
+  ASSERT_TRUE(PumpUntil([&] { return status->GetServerStatusList()[0].status == ServerConnectStatus::STATUS_DISCONNECTED; }));
+}
+
+TEST_F(TradeSessionTest, AReconnectTimeOutIsReportedOnceAndOnlyAfterALogon) {
+  Start();
+  session().configuration_for_testing().SetReconnectTimeout(1);
+  broker_.server().RunControlLine("refuse-trade-connections on");
+  ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
+  ASSERT_TRUE(module_->LogOnTo(kStateConnectionFailed));
+  FlushUi();
+  session().HandleReconnectTimeout();
+  EXPECT_EQ(0, main_window().CountOf(kWmReconnectTimeout)) << "nothing before a logon";
+
+  broker_.server().RunControlLine("refuse-trade-connections off");
+  ASSERT_TRUE(SignOn());
+  broker_.server().RunControlLine("refuse-trade-connections on");
+  broker_.server().DropConnections();
+  ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmReconnectTimeout) == 1; }));
+  EXPECT_EQ(CTorviSpiAPISingle::LOGON_STATE_RECONNECT_TIMED_OUT, session().logon_state());
+  session().HandleReconnectTimeout();
+  FlushUi();
+  EXPECT_EQ(1, main_window().CountOf(kWmReconnectTimeout)) << "a second time-out is not reported";
+}
+
+TEST_F(TradeSessionTest, LatinAndChineseLoginsSignOnAndEachLogonReplacesTheSession) {
+  Start();
+  ASSERT_TRUE(SignOn(testsupport::kLatinUser, testsupport::kLatinPassword, "D1"));
+  ASSERT_TRUE(SignOn(testsupport::kChineseUser, testsupport::kChinesePassword, "E1"));
+  EXPECT_STREQ("E1", CCommData::GetInstance()->GetUserLogin().AccountID);
+  EXPECT_TRUE(parts_.Called("account D1"));
+  EXPECT_TRUE(parts_.Called("account E1"));
+  // Only the second session is alive: the broker reaches one logged-on session of each login at most.
+  EXPECT_EQ(0, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kLatinUser),
+                                     SystemStatus(21)));
+  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade,
+                                     testbroker::PushTarget::Login(testsupport::kChineseUser), SystemStatus(21)));
+}
+
+TEST_F(TradeSessionTest, ALogonWithTheProxySwitchedOffGoesDirectAfterOneThroughTheProxy) {
+  Start();
+  testbroker::Socks5Proxy proxy;
+  sProxySetiingInfoP settings;
+  wcscpy_s(settings.ProxyType, u"Socks5");
+  wcscpy_s(settings.IP, u"127.0.0.1");
+  wcscpy_s(settings.Port, win32::Utf8ToUtf16(std::to_string(proxy.port())).c_str());
+  CCommData::GetInstance()->SetProxyData(settings);
+  ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
+  CConfigData::GetInstance()->SetProxyUseStatus(1);
+  ASSERT_TRUE(module_->LogOnTo(kStateLoggedOn));
+  testbroker::Socks5Proxy::Request request;
+  ASSERT_TRUE(proxy.WaitForRequest(&request));
+  EXPECT_EQ(broker_.trade_port(), std::to_string(request.port));
+
+  // SignOn switches the proxy off.
+  ASSERT_TRUE(SignOn());
+  EXPECT_EQ(2, static_cast<int>(login_event().states().size()));
+  std::string greeting;
+  ASSERT_TRUE(proxy.WaitForGreeting(&greeting));
+  EXPECT_FALSE(proxy.WaitForGreeting(&greeting, std::chrono::milliseconds(0))) << "the second logon went direct";
+}
+
+TEST_F(TradeSessionTest, ShutdownDuringALogonEndsWithNoConnectionLeftOpen) {
+  testsupport::LogCaptureForTesting log;
+  Start();
+  ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
+  module_->delegate()->Logon();
+  ASSERT_TRUE(log.WaitForText(" accepted"));
+  module_->delegate()->ShutdownThreadsAndClearUp();
+  EXPECT_EQ(nullptr, module_->delegate()->GetTorviApiPtr());
+  // The broker logs each end of a connection that it did not close itself: its peer went
+  // away during the handshake, or afterwards.
+  const auto ended = [&log] {
+    return Occurrences(log.Text(), " TLS handshake failed") + Occurrences(log.Text(), " closed: ");
+  };
+  EXPECT_TRUE(PumpUntil([&] { return ended() == Occurrences(log.Text(), " accepted"); })) << log.Text();
+}
+
+TEST_F(TradeSessionTest, ShutdownServesAWorkerThatWaitsForTheUiThread) {
+  Start();
+  ASSERT_TRUE(SignOn());
+  std::promise<void> sending;
+  std::atomic<bool> ran{false};
+  UITorviApiDelegate* delegate = module_->delegate();
+  TorviProcessThread::PostTask(TorviProcessThread::API, FROM_HERE, MakeClosure([&] {
+                                 sending.set_value();
+                                 delegate->InvokeFuncOnMainThread(boost::shared_ptr<BasePushRespond>(),
+                                                                  [&ran] { ran = true; });
+                               }));
+  // Not pumping: the worker is stuck in its send when the shutdown begins.
+  sending.get_future().wait();
+  delegate->ShutdownThreadsAndClearUp();
+  EXPECT_TRUE(ran.load());
+  EXPECT_FALSE(TorviProcessThread::PostTask(TorviProcessThread::API, FROM_HERE, MakeClosure([] {})));
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// CUpdateVision: the upgrade engine. It asks the upgrade server what is new, fetches it
+// into the download folders of the program folder, keeps the state files, checks the
+// download against its signed manifest, and installs it with backups and a rollback.
+//
+// Threads:
+//   - the network library's thread delivers the socket's notifications; the engine only
+//     copies what they bring and queues a task;
+//   - one worker (UpdateTaskQueue) runs every task in order: replies, file writes, state
+//     files and installation steps. Each chunk and each step first waits for the pause
+//     event, and every such wait also ends on the cancel event;
+//   - the main thread calls the public operations below and receives the WM_UPD_*
+//     messages (updater_messages.h) posted to it.
+// File mode puts the files of the upgrade below the installation root (the parent of the
+// program folder); package mode unpacks the package below the program folder.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compress/mini_compressor.h"
+#include "net/async_client_socket.h"
+#include "updater/update_state.h"
+#include "updater/update_task_queue.h"
+#include "updater/upgrade_packet.h"
+#include "win32/types.h"
+
+namespace updater {
+
+class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
+ public:
+  struct Options {
+    std::string host;
+    std::uint16_t port = 0;
+    bool package_mode = false;
+    // CMiniCompressor's variant of the requests.
+    int variant = CMiniCompressor::VARIANT_LZO1X_1;
+    // At most 23 characters.
+    std::string client_version;
+    // The thread that receives the WM_UPD_* messages.
+    DWORD main_thread = 0;
+    // The updater's own folder, a Windows path ending in "\".
+    std::u16string program_folder;
+    // Manual reset; the dialog clears it while it asks a question.
+    HANDLE pause_event = nullptr;
+  };
+
+  explicit CUpdateVision(const Options& options);
+  CUpdateVision(const CUpdateVision&) = delete;
+  CUpdateVision& operator=(const CUpdateVision&) = delete;
+  // Stops the connection, then lets the worker finish what was queued.
+  ~CUpdateVision() override;
+
+  // Main thread.
+  // Reads the state file of the mode. True when a file-mode download is complete and not
+  // installed (Status 2), so that the installation starts without a connection.
+  bool ReadResumeState();
+  // A worker task that posts WM_UPD_INSTALL.
+  void PostInstallRequest();
+  // Starts the connection; the exchange follows on its own.
+  bool Connect();
+  int status() const;
+  std::string new_version() const;
+  // What the worker posted, for a main thread that may have missed a message: whether
+  // WM_UPD_QUIT was posted (and with what), the download finished, the installation done.
+  bool quit_posted(unsigned* end) const;
+  bool download_finished() const { return download_finished_; }
+  bool installation_finished() const { return install_step_ == 6; }
+  // Starts the installation (step A).
+  void PostInstall();
+  // The user stopped the download: the state is kept for the next run.
+  void PostDownloadCancel();
+  // The user stopped the installation: the steps taken are undone.
+  void PostRollback();
+  // After the installation: the batch file "UpgradeAfter.bat" and, with `start_terminal`,
+  // the terminal's programs; then WM_UPD_QUIT.
+  void PostRestart(bool start_terminal);
+  // WM_UPD_QUIT arrived: every wait ends, and an installation under way (backups made, not
+  // yet removed) is rolled back with the download kept for the next run.
+  void Quit();
+
+  // Each request sent ("request <type> <number> <name>", package requests with the bytes
+  // held after the name), connection attempt ("connect"), chunk written ("chunk <name>
+  // <end offset>") or dropped ("dropped <name>"), installation step reached ("step <n>")
+  // and the wait for the terminal ("waiting for the terminal"), on the thread where it
+  // happens; set before the engine starts.
+  using TraceForTesting = std::function<void(const std::string& event)>;
+  void SetTraceForTesting(TraceForTesting trace);
+
+ protected:
+  // CAsyncClientSocket:
+  void OnConnectError(int error) override;
+  void OnConnect() override;
+  void OnClose(int error) override;
+  void OnReceive(const char* data, unsigned int length) override;
+  void OnSend(const char* buffer, unsigned int length, int tag, int error) override;
+  // CMiniCompressor:
+  void OnDecompressPacket(const char* data, unsigned int length) override;
+
+ private:
+  // An open download: a mapped file (file mode) or a file appended to (package mode).
+  struct OpenFile {
+    HANDLE file = nullptr;
+    HANDLE mapping = nullptr;
+    char* view = nullptr;
+    std::uint32_t copied = 0;
+  };
+  // How an installation under way is undone.
+  enum class Undo {
+    // The user's choice (the dialog): by the step reached.
+    kByStep,
+    // A failure, or a newer updater: the download is kept as Status 2.
+    kKeepDownload,
+  };
+
+  template <void (CUpdateVision::*Method)()>
+  void PostTask();
+  template <void (CUpdateVision::*Method)()>
+  static void RunTask(void* self, void*);
+  static void RunReceived(void* self, void* bytes);
+  void Trace(const std::string& event);
+  void SetStep(int step);
+  void PostToMain(UINT message, WPARAM wparam);
+  void PostQuit(unsigned end);
+  // Keeps the version and tells the main thread to show the dialog for it.
+  void ShowProgress(const std::string& version);
+  // Waits for the pause event; false when the cancel event ended the wait.
+  bool WaitUntilGo();
+
+  // Connection and protocol (update_vision.cpp).
+  void FirstRequest();
+  void GiveUp();
+  void SendRequest(int type, const std::string& body, const std::string& name);
+  void SendFileData(const UpgradeRecord& record);
+  void SendPackageData(int type, const PackageRecord& record, std::uint32_t held);
+  // UPGRADE_QUERY or PACKAGE_QUERY.
+  void OnQueryReply(int type, std::string_view body);
+  // The records of a list; false after ending the run when they do not fit or are none.
+  bool ReadList(std::uint32_t count, std::string_view body, std::vector<UpgradeRecord>* records);
+  void OnFileList(std::uint32_t count, std::string_view body);
+  void OnPackageList(std::uint32_t count, std::string_view body);
+  // Ends the download as a failure; the files recorded so far stay for the next run.
+  void FailDownload(unsigned end);
+  void CancelDownload();
+  void ConnectionLost();
+  void CloseOpenFiles();
+  void PostProgress();
+  std::u16string DownloadFolder() const;
+  std::u16string StateFile() const;
+  std::u16string InstallBase() const;
+
+  // Downloads (update_vision_download.cpp).
+  void OnFileChunk(const UpgradeChunk& chunk);
+  void OnMainPackageChunk(const UpgradeChunk& chunk);
+  void OnSidePackageChunk(const UpgradeChunk& chunk);
+  bool OpenMapped(const UpgradeChunk& chunk, OpenFile* open);
+  bool AppendChunk(const UpgradeChunk& chunk, std::uint32_t held);
+  void CloseFile(OpenFile* open);
+  bool ListPackageEntries();
+  // The state file of the mode: in file mode with `file_status` and NewVersion.
+  void SaveState(int file_status);
+  void WriteState(int status, bool with_version);
+  void CheckDownloadFinished();
+
+  // Installation (update_vision_install.cpp).
+  void StepStart();
+  void StepCopy();
+  void StepConfirm();
+  void StepRemoveBackups();
+  void StepFinish();
+  void FinishInstallation();
+  bool Verified();
+  // The terminal is asked to close; false when the installation must not go on.
+  bool CloseTerminal();
+  void DropNeverInstalled();
+  bool BackupFiles();
+  bool CopyNewFiles();
+  bool UnpackPackage();
+  void RestoreBackups();
+  void RemoveInstalledFiles();
+  void UndoInstallation(Undo undo);
+  void Rollback();
+  void RollbackKeepingDownload();
+  void Restart();
+  void CloseWithoutStart();
+  void RunFromProgramFolder(const std::u16string& name, int show);
+
+  const Options options_;
+  const HANDLE cancel_event_;
+  TraceForTesting trace_;
+
+  // Net thread.
+  bool retrying_ = false;
+  DWORD first_failure_tick_ = 0;
+  std::mutex send_lock_;
+
+  // Shared between the threads.
+  std::atomic<bool> download_finished_{false};
+  std::atomic<bool> data_received_{false};
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> cancel_{false};
+  // 1 downloading, 2 backups made, 3 files copied, 4 copy confirmed, 5 backups removed,
+  // 6 finished; 0 once undone.
+  std::atomic<int> install_step_{1};
+  std::atomic<int> quit_end_{-1};
+  std::atomic<std::uint32_t> request_counter_{0};
+  mutable std::mutex state_lock_;
+  int status_ = 0;
+  std::string new_version_;
+
+  // Worker.
+  std::vector<UpgradeRecord> to_download_;
+  std::vector<UpgradeRecord> downloaded_;
+  std::vector<std::string> files_to_install_;
+  std::vector<std::string> side_files_to_install_;
+  std::set<std::string> asked_again_;
+  std::map<std::string, OpenFile> open_;
+  std::uint64_t total_ = 0;
+  std::uint64_t received_ = 0;
+  int last_percent_ = -1;
+  PackageState package_;
+  std::uint64_t side_total_ = 0;
+  std::uint64_t side_received_ = 0;
+  std::uint64_t main_remaining_ = 0;
+  std::uint64_t main_received_ = 0;
+  std::vector<std::u16string> backups_;
+  std::vector<std::u16string> installed_;
+
+  // Reset first when the engine ends, so that the worker finishes before what it uses.
+  std::unique_ptr<UpdateTaskQueue> queue_;
+};
+
+template <void (CUpdateVision::*Method)()>
+void CUpdateVision::RunTask(void* self, void*) {
+  (static_cast<CUpdateVision*>(self)->*Method)();
+}
+
+template <void (CUpdateVision::*Method)()>
+void CUpdateVision::PostTask() {
+  queue_->Post(&RunTask<Method>, this, nullptr);
+}
+
+}  // namespace updater

@@ -1,0 +1,29 @@
+// The file steps of the updater on Windows paths: each answers whether it worked, so that
+// every rename, copy and delete of an installation is checked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace updater {
+
+bool FileExists(const std::u16string& path);
+bool IsReadOnlyFile(const std::u16string& path);
+// False when there is no such file.
+bool GetFileLength(const std::u16string& path, std::uint64_t* length);
+// The whole file; false when it cannot be read.
+bool ReadWholeFile(const std::u16string& path, std::string* bytes);
+// Replaces the file with `bytes`.
+bool WriteWholeFile(const std::u16string& path, const std::string& bytes);
+// A file that is absent counts as deleted.
+bool DeleteFileIfPresent(const std::u16string& path);
+// Makes the folder and every folder on the way.
+bool MakeFolders(const std::u16string& folder);
+// Makes the folders on the way to a file.
+bool MakeFolderOf(const std::u16string& file);
+// Deletes a folder with everything in it; an absent folder counts as deleted.
+bool DeleteFolderTree(const std::u16string& folder);
+// 64 lower-case hexadecimal digits of the file's SHA-256; false when it cannot be read.
+bool Sha256OfFile(const std::u16string& path, std::string* digest, std::uint64_t* size);
+
+}  // namespace updater

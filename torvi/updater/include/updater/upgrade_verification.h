@@ -1,0 +1,44 @@
+// The owner's rule on downloaded code: nothing is installed and no batch file runs unless
+// the download's signed manifest checks out.
+//
+// The manifest ("UpgradeManifest.txt") and its signature ("UpgradeManifest.sig") come
+// with the download; the key that must have signed it is "UpgradeTrust.pem" in the program
+// folder, and without that file nothing is trusted. The manifest must name the version
+// announced, list every downloaded item (the manifest's own two files aside) with its size
+// and SHA-256, and list nothing that was not downloaded; every item's bytes in the download
+// folder must match its line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace updater {
+
+inline constexpr char kManifestName[] = "UpgradeManifest.txt";
+inline constexpr char kSignatureName[] = "UpgradeManifest.sig";
+inline constexpr char kTrustFileName[] = "UpgradeTrust.pem";
+
+enum class Verification {
+  kTrusted,
+  kNoTrustFile,
+  kNoManifest,
+  kBadSignature,
+  kOtherVersion,
+  // An item differs from its line, a line has no item, or an item has no line.
+  kItemMismatch,
+};
+
+const char* VerificationName(Verification verification);
+
+// Whether `name` is one of the manifest's own two files, which are never installed.
+bool IsManifestFile(const std::string& name);
+
+// Checks the items `names` (as their records carry them, manifest files included or not)
+// downloaded into `download_folder` (a Windows path ending in "\") against the manifest
+// there, signed by the key of `trust_file`, for `version`. A line of an item in `installed`
+// (installed by an earlier upgrade and not downloaded again) needs no item.
+Verification VerifyDownload(const std::u16string& trust_file, const std::u16string& download_folder,
+                            const std::string& version, const std::vector<std::string>& names,
+                            const std::vector<std::string>& installed = {});
+
+}  // namespace updater
