@@ -169,14 +169,19 @@ TEST_F(SymbolDetailModelTest, AListIsDeliveredOnceWhenItsLastSymbolArrives) {
   EXPECT_EQ(result->GetSymbolDetail("b2")->symbol(), "");
 }
 
-TEST_F(SymbolDetailModelTest, AnErrorAnswerCompletesNothingAndTheSymbolIsAskedAgain) {
+TEST_F(SymbolDetailModelTest, AnErrorAnswerGivesAnEmptyDetailKeepsNothingAndTheSymbolIsAskedAgain) {
   ContextAPISession* session = NewSession();
   Received<Details> failed, retried, empty, too_long;
-  Ask(session, {"ZZ"}, failed);
+  Ask(session, {"ZZ", "A1"}, failed);
   std::vector<SentRequest> sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  Reply(sent[0], "<ERROR API=\"EXCHANGE_SYMBOLDETAILS_LIST\" ErrNo=\"9001\"/>");
-  EXPECT_EQ(failed.size(), 0u);
+  ASSERT_EQ(sent.size(), 2u);
+  const size_t unknown = SymbolOf(sent[0]) == "ZZ" ? 0 : 1;
+  ReplyDetailsOf(sent[1 - unknown], "A1");
+  Reply(sent[unknown], "<ERROR API=\"EXCHANGE_SYMBOLDETAILS_LIST\" ErrNo=\"8101\"/>");
+  ASSERT_EQ(failed.size(), 1u) << "a list with an unknown symbol still completes";
+  EXPECT_EQ(failed.results[0]->details().size(), 2u);
+  EXPECT_EQ(failed.results[0]->GetSymbolDetail("ZZ")->exchange(), "");
+  EXPECT_EQ(failed.results[0]->GetSymbolDetail("A1")->symbol(), "A1");
 
   Ask(session, {"ZZ"}, retried);
   sent = Sent();

@@ -3,7 +3,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "locale_code_pages.h"
 #include "win32/code_page.h"
@@ -53,6 +57,17 @@ constexpr Field kFields[] = {
 
 std::atomic<LCID> g_user_locale_for_testing{0};
 
+// The fields the user changed, per locale.
+struct Overrides {
+  std::mutex lock;
+  std::map<std::pair<LCID, LCTYPE>, std::u16string> fields;
+};
+
+Overrides& UserOverrides() {
+  static Overrides* overrides = new Overrides;
+  return *overrides;
+}
+
 bool IsSupported(LCID locale) {
   return locale == kEnglishUs || locale == kChineseSimplified || locale == kChineseTraditional;
 }
@@ -89,21 +104,30 @@ int Fail(DWORD error) {
   return 0;
 }
 
-// The field's text, or null with the last error set.
-const char16_t* FindField(LCID locale, LCTYPE type, DWORD allowed_modifiers) {
+// The field's text, or nothing with the last error set.
+std::optional<std::u16string> FindField(LCID locale, LCTYPE type, DWORD allowed_modifiers) {
   const LCID resolved = Resolve(locale);
   if (resolved == 0) {
     Fail(ERROR_INVALID_PARAMETER);
-    return nullptr;
+    return std::nullopt;
   }
   const LCTYPE modifiers = LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP;
   if ((type & modifiers & ~allowed_modifiers) != 0) {
     Fail(ERROR_INVALID_FLAGS);
-    return nullptr;
+    return std::nullopt;
   }
   const char16_t* text = Lookup(resolved, type & ~modifiers);
-  if (text == nullptr) Fail(ERROR_INVALID_FLAGS);
-  return text;
+  if (text == nullptr) {
+    Fail(ERROR_INVALID_FLAGS);
+    return std::nullopt;
+  }
+  if ((type & LOCALE_NOUSEROVERRIDE) == 0) {
+    Overrides& overrides = UserOverrides();
+    std::lock_guard<std::mutex> hold(overrides.lock);
+    const auto found = overrides.fields.find({resolved, type & ~modifiers});
+    if (found != overrides.fields.end()) return found->second;
+  }
+  return std::u16string(text);
 }
 
 template <typename Char>
@@ -119,20 +143,32 @@ int CopyField(const std::basic_string<Char>& text, Char* out, int capacity) {
 
 int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
   if (cchData < 0 || (cchData > 0 && lpLCData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
-  const char16_t* text = FindField(Locale, LCType, LOCALE_NOUSEROVERRIDE);
-  if (text == nullptr) return 0;
-  return CopyField(std::u16string(text), lpLCData, cchData);
+  const std::optional<std::u16string> text = FindField(Locale, LCType, LOCALE_NOUSEROVERRIDE);
+  if (!text) return 0;
+  return CopyField(*text, lpLCData, cchData);
 }
 
 int GetLocaleInfoA(LCID Locale, LCTYPE LCType, LPSTR lpLCData, int cchData) {
   if (cchData < 0 || (cchData > 0 && lpLCData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
-  const char16_t* text =
+  const std::optional<std::u16string> text =
       FindField(Locale, LCType, LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP);
-  if (text == nullptr) return 0;
+  if (!text) return 0;
   const UINT code_page = (LCType & LOCALE_USE_CP_ACP) != 0
                              ? CP_ACP
                              : win32::internal::AnsiCodePageOfLocale(Resolve(Locale));
-  return CopyField(win32::WideToMultiByte(text, code_page), lpLCData, cchData);
+  return CopyField(win32::WideToMultiByte(*text, code_page), lpLCData, cchData);
+}
+
+BOOL SetLocaleInfoW(LCID Locale, LCTYPE LCType, LPCWSTR lpLCData) {
+  const LCID user = GetUserDefaultLCID();
+  if (lpLCData == nullptr || (Locale != LOCALE_USER_DEFAULT && LANGIDFROMLCID(Locale) != user)) {
+    return Fail(ERROR_INVALID_PARAMETER);
+  }
+  if (Lookup(user, LCType) == nullptr) return Fail(ERROR_INVALID_FLAGS);
+  Overrides& overrides = UserOverrides();
+  std::lock_guard<std::mutex> hold(overrides.lock);
+  overrides.fields[{user, LCType}] = lpLCData;
+  return TRUE;
 }
 
 LCID GetUserDefaultLCID() {
@@ -160,6 +196,12 @@ namespace win32 {
 
 void SetUserDefaultLCIDForTesting(LCID locale) {
   g_user_locale_for_testing.store(IsSupported(locale) ? locale : 0, std::memory_order_relaxed);
+}
+
+void ClearLocaleOverridesForTesting() {
+  Overrides& overrides = UserOverrides();
+  std::lock_guard<std::mutex> hold(overrides.lock);
+  overrides.fields.clear();
 }
 
 namespace internal {

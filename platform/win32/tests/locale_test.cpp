@@ -22,6 +22,7 @@ class LocaleTest : public testing::Test {
   void TearDown() override {
     unsetenv("TORVI_USER_LCID");
     win32::SetUserDefaultLCIDForTesting(0);
+    win32::ClearLocaleOverridesForTesting();
   }
 };
 
@@ -106,6 +107,24 @@ TEST_F(LocaleTest, UserDefaultIsASetting) {
   EXPECT_EQ(Field(MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT),
                   LOCALE_SCURRENCY),
             u"\u00A5");
+}
+
+TEST_F(LocaleTest, TheUsersFieldsCanBeChangedForTheirOwnLocaleOnly) {
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, u","));
+  EXPECT_EQ(Field(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL), u",");
+  EXPECT_EQ(Field(1033, LOCALE_SDECIMAL), u",");
+  EXPECT_EQ(Field(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL | LOCALE_NOUSEROVERRIDE), u".");
+  char narrow[4] = {};
+  EXPECT_EQ(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, narrow, 4), 2);
+  EXPECT_STREQ(narrow, ",");
+  win32::SetUserDefaultLCIDForTesting(2052);
+  EXPECT_EQ(Field(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL), u".") << "another locale keeps its own";
+
+  EXPECT_FALSE(SetLocaleInfoW(1033, LOCALE_SDECIMAL, u";"));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_FALSE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, nullptr));
+  EXPECT_FALSE(SetLocaleInfoW(LOCALE_USER_DEFAULT, 0x7777, u"x"));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
 }
 
 }  // namespace

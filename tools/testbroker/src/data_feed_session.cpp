@@ -204,7 +204,9 @@ AnswerElement QueryOptionsStat(DataFeedRequest& request) {
   calls.Set("DecInStrikePrice", 0);
   AnswerElement& puts = answer.AddChild("PUT");
   for (const SeedSymbol& symbol : request.context.seed().symbols) {
-    if (symbol.symbol_class != symbol_class || symbol.call_put.empty() || symbol.expiry.size() < 7) continue;
+    // A month's chain holds its monthly contracts; a weekly one is of its own day.
+    if (symbol.symbol_class != symbol_class || symbol.call_put.empty() || symbol.weekly || symbol.expiry.size() < 7)
+      continue;
     if (symbol.expiry.substr(0, 4) + symbol.expiry.substr(5, 2) != month) continue;
     (symbol.call_put == "C" ? calls : puts).AddChild().Set("Symbol", symbol.code).Set("StrikePrice", symbol.strike);
   }

@@ -80,6 +80,11 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   user.max_fail_count = read.Int("MaxFailCount", 3);
   user.locked = read.Text("Locked") == "1";
   user.first_logon = read.Text("FirstLogon") == "1";
+  user.user_name = read.Text("UserName");
+  user.title = read.Text("Title");
+  user.credit_limit = read.Real("CreditLimit", 0);
+  user.cash_limit = read.Real("CashLimit", 0);
+  user.lot_limit = read.Int("LotLimit", 0);
   xml.IntoElem();
   while (xml.FindElem()) {
     ElementReader child(xml, error);
@@ -126,7 +131,8 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     ElementReader read(element, error);
     seed->classes.push_back({read.Text("Code", true), read.Text("Exchange", true), read.Int("Type", 1),
                              read.Int("ContractSize", 1), read.Int("DecInPremium", 0),
-                             read.Text("Currency", true), read.Names("EName", "CName", "TName")});
+                             read.Text("Currency", true), read.Names("EName", "CName", "TName"),
+                             read.Text("Stock") == "1"});
   });
   ForEach(xml, "UNDERLYINGS", "UNDERLYING", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -150,11 +156,23 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     symbol.close = read.Real("Close", 0);
     symbol.tick_size = read.Real("TickSize", 1);
     symbol.names = read.Names("EName", "CName", "TName");
+    symbol.spread = read.Text("Spread") == "1";
+    symbol.weekly = read.Text("Weekly") == "1";
+    symbol.inactive = read.Text("Inactive") == "1";
     seed->symbols.push_back(std::move(symbol));
   });
   ForEach(xml, "ACCOUNTS", "ACCOUNT",
           [&](CMarkup& element) { seed->accounts.push_back(ReadAccount(element, error)); });
   ForEach(xml, "USERS", "USER", [&](CMarkup& element) { seed->users.push_back(ReadUser(element, error)); });
+  ForEach(xml, "TITLES", "TITLE", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedTitle title{read.Text("TitleID", true), read.Text("Name"), {}};
+    std::istringstream rights(read.Text("Rights"));
+    for (std::string right; std::getline(rights, right, ',');) {
+      if (!right.empty()) title.rights.push_back(right);
+    }
+    seed->titles.push_back(std::move(title));
+  });
   ForEach(xml, "ERRORS", "ERROR", [&](CMarkup& element) {
     ElementReader read(element, error);
     seed->errors.push_back({read.Int("Code", 0), read.Text("Category"), read.Names("EDesc", "CDesc", "TDesc")});
@@ -194,6 +212,10 @@ bool CheckReferences(const SeedData& seed, std::string* error) {
         return false;
       }
     }
+    if (!user.title.empty() && !seed.FindTitle(user.title)) {
+      *error = "user " + user.logon_id + " names the unknown title " + user.title;
+      return false;
+    }
   }
   return true;
 }
@@ -215,6 +237,8 @@ const SeedSymbol* SeedData::FindSymbol(const std::string& code) const {
 const SeedClass* SeedData::FindClass(const std::string& code) const {
   return FindByKey(classes, code, &SeedClass::code);
 }
+
+const SeedTitle* SeedData::FindTitle(const std::string& id) const { return FindByKey(titles, id, &SeedTitle::id); }
 
 const SeedAccount* SeedData::FindAccount(const std::string& id) const {
   return FindByKey(accounts, id, &SeedAccount::id);

@@ -3,12 +3,12 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "testbroker/packed_bytes.h"
 #include "testbroker/reply_document.h"
+#include "testbroker/symbol_terms.h"
 #include "win32/code_page.h"
 
 namespace testbroker {
@@ -26,25 +26,8 @@ void PutWideText(std::string& bytes, std::size_t at, std::size_t units, const st
   }
 }
 
-// "2024-02-28" as "20240228"; the terminal's symbol tables keep dates without separators.
-std::string CompactDate(const std::string& date) {
-  std::string digits;
-  for (char c : date) {
-    if (c != '-') digits += c;
-  }
-  return digits;
-}
-
-int Decimals(double value) {
-  for (int decimals = 0; decimals < 6; ++decimals) {
-    const double scaled = value * std::pow(10.0, decimals);
-    if (std::fabs(scaled - std::round(scaled)) < 1e-9) return decimals;
-  }
-  return 6;
-}
-
 void PutRecord(std::string& bytes, std::size_t at, const SeedSymbol& symbol, const SeedClass& symbol_class,
-               const std::string& market) {
+               const SymbolTerms& terms) {
   using L = SymbolRecordLayout;
   PutText(bytes, at + L::kSymbol, 50, symbol.code);
   PutText(bytes, at + L::kClass, 50, symbol.symbol_class);
@@ -52,28 +35,20 @@ void PutRecord(std::string& bytes, std::size_t at, const SeedSymbol& symbol, con
   PutText(bytes, at + L::kAtsCode, 64, symbol.code);
   PutDouble(bytes, at + L::kStrikePrice, symbol.strike);
   PutDouble(bytes, at + L::kClosePrice, symbol.close);
-  PutText(bytes, at + L::kExpiryDate, 24, CompactDate(symbol.expiry));
+  PutText(bytes, at + L::kExpiryDate, 24, terms.expiry_date);
   PutText(bytes, at + L::kCurrency, 10, symbol_class.currency);
-  PutText(bytes, at + L::kStatusFlag, 50, "11111");
+  PutText(bytes, at + L::kStatusFlag, 50, terms.status_flag);
   PutInt(bytes, at + L::kContractSize, symbol_class.contract_size);
   PutInt(bytes, at + L::kDecInPremium, symbol_class.dec_in_premium);
   PutText(bytes, at + L::kUnderlying, 30, symbol.underlying);
   PutWideText(bytes, at + L::kChineseName, 200, symbol.names.simplified);
   PutWideText(bytes, at + L::kTraditionalName, 200, symbol.names.traditional);
   PutText(bytes, at + L::kEnglishName, 200, symbol.names.english);
-  const int ticks_per_point = symbol.tick_size > 0 ? static_cast<int>(std::lround(1.0 / symbol.tick_size)) : 1;
-  PutInt(bytes, at + L::kTicksPerPoint, std::max(ticks_per_point, 1));
+  PutInt(bytes, at + L::kTicksPerPoint, terms.ticks_per_point);
   PutDouble(bytes, at + L::kTickSize, symbol.tick_size);
-  PutText(bytes, at + L::kMarket, 10, market);
-  PutText(bytes, at + L::kContractTradeDate, 12, CompactDate(symbol.expiry));
-  PutInt(bytes, at + L::kDecInStrikePrice, Decimals(symbol.strike));
-}
-
-std::string MarketOf(const SeedData& seed, const std::string& exchange) {
-  for (const SeedExchange& known : seed.exchanges) {
-    if (known.code == exchange) return known.market;
-  }
-  return exchange;
+  PutText(bytes, at + L::kMarket, 10, terms.market);
+  PutText(bytes, at + L::kContractTradeDate, 12, terms.contract_trade_date);
+  PutInt(bytes, at + L::kDecInStrikePrice, terms.strike_decimals);
 }
 
 // One stored (uncompressed) entry: its local header with the data, and its central
@@ -116,7 +91,7 @@ std::string BuildSymbolsFile(const SeedData& seed) {
   std::size_t at = kSymbolsHeaderSize;
   for (const SeedSymbol& symbol : seed.symbols) {
     // The seed is checked on loading: every symbol's class exists.
-    PutRecord(bytes, at, symbol, *seed.FindClass(symbol.symbol_class), MarketOf(seed, symbol.exchange));
+    PutRecord(bytes, at, symbol, *seed.FindClass(symbol.symbol_class), TermsOf(seed, symbol));
     at += kSymbolRecordSize;
   }
   return bytes;

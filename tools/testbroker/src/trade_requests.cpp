@@ -8,6 +8,8 @@
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/symbol_file.h"
+#include "testbroker/symbol_terms.h"
+#include "trade_request_kit.h"
 #include "testbroker/trade_session.h"
 
 namespace testbroker {
@@ -17,46 +19,13 @@ namespace {
 constexpr char kSymbolArchive[] = "symbols.zip";
 constexpr char kSymbolFile[] = "symbols.dat";
 
-void Answer(TradeRequest& request, const AnswerElement& answer) {
-  request.session.Reply(request.message, answer);
-}
-
-AnswerElement Single(TradeRequest& request) { return AnswerElement("ANSWER", request.message.step); }
-
-// A list answer; some lists of the protocol come in an ANSWER element, most in ANSWERS.
-AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "ANSWERS") {
-  AnswerElement answer(tag, request.message.step);
-  answer.Set("TotalItem", static_cast<int>(count));
-  return answer;
-}
-
 // Reference data ------------------------------------------------------------------------
-
-// The account the request names, or, when it names none, the one logged on to; null (and
-// the request refused) for an account of another user.
-const SeedAccount* RequestedAccount(TradeRequest& request) {
-  std::string id = request.message.Get("AccountID");
-  if (id.empty()) id = request.session.account();
-  const SeedAccount* account = request.context.seed().FindAccount(id);
-  if (account && request.session.OwnsAccount(id)) return account;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return nullptr;
-}
 
 void AccountDetailsList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   AnswerElement answer = List(request, 1);
-  answer.AddChild()
-      .Set("AccountID", account->id)
-      .Set("AccountName", account->name)
-      .Set("AccountNature", 1)
-      .Set("AccountShortName", account->name)
-      .Set("AccountChineseName", Gbk(account->chinese_name))
-      .Set("HandlingAE", account->handling_ae)
-      .Set("FIFO", 0)
-      .Set("AccountTypeFlag", 1)
-      .Set("InternetTradeFlag", 1);
+  AddAccountRow(answer, *account);
   Answer(request, answer);
 }
 
@@ -219,7 +188,7 @@ void ExchangeSymbolClassList(TradeRequest& request) {
         .Set("SymbolClassName", symbol_class.code)
         .Set("ATSCode", symbol_class.code)
         .Set("CCY", symbol_class.currency)
-        .Set("StatusFlag", "11111")
+        .Set("StatusFlag", ClassStatusFlag(symbol_class))
         .Set("SymbolNo", symbol_class.code)
         .Set("EDesc", symbol_class.names.english)
         .Set("CDesc", Gbk(symbol_class.names.traditional))
@@ -329,11 +298,32 @@ constexpr RequestEntry kRequests[] = {
 
 }  // namespace
 
+void Answer(TradeRequest& request, const AnswerElement& answer) {
+  request.session.Reply(request.message, answer);
+}
+
+AnswerElement Single(TradeRequest& request) { return AnswerElement("ANSWER", request.message.step); }
+
+AnswerElement List(TradeRequest& request, std::size_t count, const char* tag) {
+  AnswerElement answer(tag, request.message.step);
+  answer.Set("TotalItem", static_cast<int>(count));
+  return answer;
+}
+
+const SeedAccount* RequestedAccount(TradeRequest& request) {
+  std::string id = request.message.Get("AccountID");
+  if (id.empty()) id = request.session.account();
+  const SeedAccount* account = request.context.seed().FindAccount(id);
+  if (account && request.session.OwnsAccount(id)) return account;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return nullptr;
+}
+
 RequestHandler FindRequestHandler(const std::string& name) {
   for (const RequestEntry& entry : kRequests) {
     if (name == entry.name) return entry.handler;
   }
-  return nullptr;
+  return FindReferenceRequestHandler(name);
 }
 
 }  // namespace testbroker

@@ -174,7 +174,7 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
   EXPECT_EQ(win32::Utf8ToUtf16(option.names.traditional), WideAt(symbols, at + 717, 200));
   EXPECT_EQ(option.names.english, TextAt(symbols, at + 1117, 200));
   EXPECT_EQ(option.tick_size, DoubleAt(symbols, at + 1321));
-  EXPECT_EQ("HKF", TextAt(symbols, at + 1329, 10));
+  EXPECT_EQ("", TextAt(symbols, at + 1329, 10)) << "rows of the exchange HKF carry no market";
 
   // A terminal whose database has the version gets the reply alone.
   std::filesystem::remove("symbols.dat");

@@ -41,10 +41,10 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     EXPECT_EQ(login.locked, user->locked);
     EXPECT_EQ(login.first_logon, user->first_logon);
   }
-  // Every account trades in a currency of its own; their lists differ.
+  // Every account but the new one trades in a currency of its own; their lists differ.
   for (const auto& account : seed.accounts) {
     SCOPED_TRACE(account.id);
-    EXPECT_FALSE(account.currencies.empty());
+    EXPECT_EQ(account.id != "A3", !account.currencies.empty());
   }
   EXPECT_NE(seed.FindAccount("A1")->currencies, seed.FindAccount("A2")->currencies);
 }

@@ -252,6 +252,7 @@ void CFileDataBase::DeleteDBFile() {
 }
 
 bool CFileDataBase::OpenFileDateBase() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   Release();
   const std::string path = win32::ToNativePathUtf8(GetFilePath());
   sqlite3* db = nullptr;
@@ -270,6 +271,7 @@ bool CFileDataBase::OpenFileDateBase() {
 }
 
 bool CFileDataBase::CreateTable() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (!CheckDB()) return false;
   const bool symbols = ExecDML(kCreateSymbolsTable);
   const bool version = ExecDML(kCreateVersionTable);
@@ -277,12 +279,14 @@ bool CFileDataBase::CreateTable() {
 }
 
 bool CFileDataBase::CheckDB() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (db_ != nullptr) return true;
   config_store::ShowDatabaseNotice(kNoConnectionNotice);
   return false;
 }
 
 void CFileDataBase::Release() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   FinalizeBindingValueForInsert();
   if (db_ == nullptr) return;
   sqlite3_close_v2(db_);
@@ -290,12 +294,14 @@ void CFileDataBase::Release() {
 }
 
 bool CFileDataBase::ReOpenSymbolsDetailsDBFile() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   Release();
   DeleteDBFile();
   return OpenFileDateBase();
 }
 
 bool CFileDataBase::DropDataBaseTable(const CString& table_name) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   return ExecDML("DROP TABLE " + QuotedIdentifier(win32::Utf16ToUtf8(table_name.str())));
 }
 
@@ -333,6 +339,7 @@ void CFileDataBase::KeepError() {
 }
 
 bool CFileDataBase::ExecDML(const std::string& sql, const std::vector<std::string>& values) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (!CheckDB()) return false;
   Statement statement;
   if (!Prepare(sql, values, statement.out())) return false;
@@ -343,11 +350,18 @@ bool CFileDataBase::ExecDML(const std::string& sql, const std::vector<std::strin
   return true;
 }
 
-bool CFileDataBase::BeginTrans() { return ExecDML("BEGIN;"); }
+bool CFileDataBase::BeginTrans() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
+  return ExecDML("BEGIN;");
+}
 
-bool CFileDataBase::EndTrans() { return ExecDML("COMMIT;"); }
+bool CFileDataBase::EndTrans() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
+  return ExecDML("COMMIT;");
+}
 
 int CFileDataBase::GetVersion() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (!CheckDB()) return -1;
   Statement statement;
   int version = -1;
@@ -364,12 +378,14 @@ int CFileDataBase::GetVersion() {
 }
 
 int CFileDataBase::UpdateVersion(int version) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   const std::string text = std::to_string(version);
   if (GetVersion() == -1) return ExecDML(kInsertVersion, {text, text}) ? 1 : 0;
   return ExecDML(kUpdateVersion, {text}) ? 1 : 0;
 }
 
 bool CFileDataBase::SetupBindingValueForInsert() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   FinalizeBindingValueForInsert();
   next_row_id_ = 1;
   if (db_ == nullptr) return false;
@@ -377,6 +393,7 @@ bool CFileDataBase::SetupBindingValueForInsert() {
 }
 
 void CFileDataBase::BindValue(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (record == nullptr || insert_ == nullptr) return;
   sqlite3_bind_int(insert_, 1, next_row_id_++);
   BindRecord(insert_, 2, *record);
@@ -386,6 +403,7 @@ void CFileDataBase::BindValue(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) 
 }
 
 void CFileDataBase::FinalizeBindingValueForInsert() {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (insert_ == nullptr) return;
   sqlite3_clear_bindings(insert_);
   sqlite3_finalize(insert_);
@@ -393,6 +411,7 @@ void CFileDataBase::FinalizeBindingValueForInsert() {
 }
 
 int CFileDataBase::AddItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (record == nullptr) return 0;
   Statement statement;
   if (!Compile(kAddItem, statement.out())) return 0;
@@ -405,14 +424,17 @@ int CFileDataBase::AddItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
 }
 
 bool CFileDataBase::DeleteItem(const std::string& symbol) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   return ExecDML(kDeleteItem, {symbol});
 }
 
 bool CFileDataBase::UpdateItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   return record != nullptr && StoreItem(*record);
 }
 
 bool CFileDataBase::UpdateItem(const tagNEW_SYMBOLS_LIST_RSP* push) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (push == nullptr) return false;
   if (push->Count > 0 && push->Items == nullptr) return false;
   bool all_stored = true;
@@ -434,6 +456,7 @@ bool CFileDataBase::StoreItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) 
 
 bool CFileDataBase::GetItemPtr(const std::string& symbol,
                                tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (record == nullptr || !CheckDB()) return false;
   Statement statement;
   if (!Prepare(kSelectItem, {symbol}, statement.out())) return false;
@@ -449,6 +472,7 @@ bool CFileDataBase::GetItemPtr(const std::string& symbol,
 bool CFileDataBase::GetSymbolsBySql(const std::string& sql,
                                     const std::vector<std::string>& values,
                                     std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   Statement statement;
   if (!Prepare(sql, values, statement.out())) return false;
   const bool whole_rows = sqlite3_column_count(statement.get()) == kSymbolColumns;
@@ -465,6 +489,7 @@ bool CFileDataBase::GetSymbolsBySql(const std::string& sql,
 bool CFileDataBase::GetUnderlying(std::string exchange, std::string symbol_class,
                                   std::string status, std::string expiry,
                                   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (status.size() < 2 || status[0] != '1' || status[1] != '0') return false;
   std::erase(expiry, '-');
   Statement statement;
@@ -483,6 +508,7 @@ bool CFileDataBase::GetUnderlying(std::string exchange, std::string symbol_class
 
 bool CFileDataBase::ExecSQL(const std::string& sql, const std::vector<std::string>& values,
                             std::vector<std::string>& texts, int& rows, int& columns) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   Statement statement;
   if (!Prepare(sql, values, statement.out())) return false;
   const int column_count = sqlite3_column_count(statement.get());
@@ -507,6 +533,7 @@ bool CFileDataBase::ExecSQL(const std::string& sql, const std::vector<std::strin
 }
 
 bool CFileDataBase::ExecSQL(const std::string& sql, char*** table, int& rows, int& columns) {
+  const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (table == nullptr) return false;
   // The engine would run every statement of the text; only one is accepted.
   if (Statement statement; !Prepare(sql, {}, statement.out())) return false;

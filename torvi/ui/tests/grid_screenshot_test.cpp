@@ -41,18 +41,6 @@ const Language kLanguages[] = {
       {u"", u"0941.HK", u"\u4e2d\u56fd\u79fb\u52a8", u"70.15", u"-1.02%"}}},
 };
 
-// Dark pixels in `rect` of the image: the ink of texts, lines and arrows.
-int Ink(const win32::WindowImageForTesting& image, const CRect& rect) {
-  int ink = 0;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) {
-      const COLORREF pixel = image.PixelAt(x, y);
-      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 110) ++ink;
-    }
-  }
-  return ink;
-}
-
 class GridScreenshotTest : public GridTest {
  protected:
   void TearDown() override {
@@ -98,10 +86,10 @@ TEST_F(GridScreenshotTest, ASortedMultipurposeGridInEnglishAndChinese) {
     for (int nCol = 1; nCol <= 4; ++nCol) {
       CRect heading;
       grid.GetHeaderCtrl()->GetItemRect(nCol, &heading);
-      EXPECT_GT(Ink(image, heading), 15) << language.name << " heading " << nCol;
+      EXPECT_GT(InkForTesting(image, heading), 15) << language.name << " heading " << nCol;
       CRect cell;
       grid.GetCellRect(0, nCol, LVIR_BOUNDS, cell);
-      EXPECT_GT(Ink(image, cell), 15) << language.name << " cell " << nCol;
+      EXPECT_GT(InkForTesting(image, cell), 15) << language.name << " cell " << nCol;
     }
     grid.DestroyWindow();
   }
@@ -130,7 +118,7 @@ TEST_F(GridScreenshotTest, TheMultipleChoiceDialogInEnglishAndChinese) {
         CRect window;
         GetWindowRect(request.window, &window);
         rect.OffsetRect(-window.left, -window.top);
-        ink.push_back(Ink(image, rect));
+        ink.push_back(InkForTesting(image, rect));
       }
       return win32::ModalReply::End(IDCANCEL);
     });

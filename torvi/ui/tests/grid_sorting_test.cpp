@@ -124,6 +124,12 @@ TEST(GridSorterTest, EachSorterOrdersItsTexts) {
       {price.get(), u"-1,000", u"-999", true},
       {price.get(), u"-0.5", u"0.25", true},
       {price.get(), u"1,000,000.05", u"1,000,000.5", true},
+      // Plain digits and what only the C library reads must order alike.
+      {price.get(), u"12abc", u"9", false},
+      {price.get(), u"999999999999999", u"1000000000000000", true},
+      {price.get(), u"1234567890123455", u"1234567890123456", true},
+      {qty.get(), u"007", u"10", true},
+      {qty.get(), u"+20", u"19", false},
       {qty.get(), u"999", u"1,000", true},
       {qty.get(), u"-1,234", u"-1,000", true},
       {qty.get(), u"", u"0", true},

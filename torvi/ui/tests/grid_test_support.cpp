@@ -37,6 +37,14 @@ BOOL GridHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (header->code == LVN_COLUMNCLICK) {
     column_clicks.push_back(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
   }
+  if (header->code == LVN_ENDLABELEDIT) {
+    const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
+    end_edits.push_back({header->idFrom, info->item.iItem, info->item.iSubItem, info->item.mask,
+                         (info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr
+                             ? CString(info->item.pszText)
+                             : CString(),
+                         info->item.lParam, info->item.iImage});
+  }
   if (header->code == LVN_BEGINLABELEDIT) {
     *pResult = refuse_edit;
     return TRUE;
@@ -182,6 +190,18 @@ void GridTest::PumpUntil(const std::function<bool()>& done) {
   }
 }
 
+void GridTest::PumpWithPreTranslate() {
+  for (int round = 0; round < 3; ++round) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateMessage(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    win32::PumpUntilIdleForTesting();
+  }
+}
+
 void GridTest::DrainGridQueue() {
   bool done = false;
   auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
@@ -259,6 +279,17 @@ win32::testing::ModalResponder ChooseMenuItem(std::vector<CString> path) {
     }
     return win32::ModalReply::End(0);
   };
+}
+
+int InkForTesting(const win32::WindowImageForTesting& image, const CRect& rect) {
+  int ink = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 110) ++ink;
+    }
+  }
+  return ink;
 }
 
 std::string TempPathForTesting(const std::string& name) {

@@ -19,6 +19,7 @@
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_filter.h"
 #include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 class CMultipurposeGridListCtrl;
 
@@ -32,12 +33,24 @@ class MainWindowForTesting : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The host keeps the notices that reached it past the grid's own handlers (the codes, and
-// the column of each LVN_COLUMNCLICK).
+// An end-of-edit notice as the grid's parent received it.
+struct EndEditNotice {
+  UINT_PTR id_from;
+  int row;
+  int col;
+  UINT mask;
+  CString text;
+  LPARAM param;
+  int image;
+};
+
+// The host keeps the notices that reached it past the grid's own handlers (the codes, the
+// column of each LVN_COLUMNCLICK and each LVN_ENDLABELEDIT).
 class GridHost : public kit_testing::TestHost {
  public:
   std::vector<UINT> parent_notices;
   std::vector<int> column_clicks;
+  std::vector<EndEditNotice> end_edits;
   // Answers LVN_BEGINLABELEDIT with this.
   LRESULT refuse_edit = FALSE;
 
@@ -104,6 +117,9 @@ class GridTest : public kit_testing::UiTest {
   void DrainGridQueue();
   // Handles the UI thread's messages until `done` answers true.
   static void PumpUntil(const std::function<bool()>& done);
+  // Handles the queued messages as the framework's loop does, pre-translating each (the
+  // cell editors take their keys there).
+  static void PumpWithPreTranslate();
 
   // The point of the middle of column nCol's heading, in the header's client coordinates.
   static CPoint HeadingCentre(CGridListCtrlEx& grid, int nCol);
@@ -132,6 +148,9 @@ struct MenuEntry {
   int depth;
 };
 std::vector<MenuEntry> MenuEntries(HMENU menu, int depth = 0);
+
+// Dark pixels in `rect` of a rendered window: the ink of texts, lines, icons and arrows.
+int InkForTesting(const win32::WindowImageForTesting& image, const CRect& rect);
 
 // A native path for a temporary file of this process.
 std::string TempPathForTesting(const std::string& name);

@@ -75,8 +75,13 @@ void SymbolDetailModel::OnExchangeSymbolDetailsReply(const boost::shared_ptr<CAP
   std::vector<ResultPtr> waiting = std::move(entry->second);
   pending_.erase(entry);
   if (!record) {
-    // Nobody is answered; the next request for the symbol asks again.
+    // The server knows no such symbol (or the request failed): the waiting lists are still
+    // answered, with an empty detail, so that a list with other symbols completes; nothing
+    // is kept, and the next request for the symbol asks again.
     LOG(WARNING) << "No details for symbol " << symbol;
+    const auto empty = boost::make_shared<SymbolDetail>();
+    for (const ResultPtr& result : waiting)
+      result->AddSymbolDetail(empty);
     return;
   }
   auto detail = boost::make_shared<SymbolDetail>();

@@ -1,7 +1,9 @@
-#include "number_form.h"
+#include "oxedit/number_form.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace oxedit {
@@ -56,6 +58,21 @@ NormalNumber Normalize(const std::u16string& input, const NumberForm& form) {
   return number;
 }
 
+std::u16string FixedPointText(double value, int fractionalDigits, WCHAR decimalSeparator, int* wholeDigits) {
+  char digits[400];
+  std::snprintf(digits, sizeof(digits), "%.*f", std::max(fractionalDigits, 0), std::fabs(value));
+  std::u16string text = value < 0 ? u"-" : u"";
+  int whole = 0;
+  bool inWhole = true;
+  for (const char* c = digits; *c != '\0'; ++c) {
+    if (*c == '.') inWhole = false;
+    if (inWhole && (whole > 0 || *c != '0')) ++whole;
+    text += *c == '.' ? decimalSeparator : static_cast<WCHAR>(*c);
+  }
+  if (wholeDigits != nullptr) *wholeDigits = whole;
+  return text;
+}
+
 double ReadNumber(const std::u16string& text, WCHAR decimalSeparator, WCHAR groupSeparator) {
   std::string plain;
   for (WCHAR ch : text) {
@@ -101,6 +118,46 @@ int IndexOf(const CaretAnchor& anchor, const std::u16string& text, WCHAR decimal
     if (IsDigit(text[static_cast<size_t>(index)])) --remaining;
   }
   return index;
+}
+
+int EnterDigit(std::u16string& text, int index, WCHAR ch, bool overwrite, const NumberForm& form) {
+  const int size = static_cast<int>(text.size());
+  const size_t found = text.rfind(form.decimalSeparator);
+  const int separator = found == std::u16string::npos ? -1 : static_cast<int>(found);
+  // The next digit at or after `from`, skipping separators; -1 when there is none.
+  auto nextDigit = [&](int from) {
+    for (int i = std::max(from, 0); i < size; ++i) {
+      if (IsDigit(text[static_cast<size_t>(i)])) return i;
+    }
+    return -1;
+  };
+  auto replaceAt = [&](int at) {
+    if (at < 0) return -1;
+    text[static_cast<size_t>(at)] = ch;
+    return at + 1;
+  };
+  auto insertAt = [&](int at) {
+    text.insert(static_cast<size_t>(at), 1, ch);
+    return at + 1;
+  };
+  if (index == 0 && size > 0) {
+    if (overwrite) return text[0] == form.decimalSeparator ? insertAt(0) : replaceAt(nextDigit(0));
+    if (text[0] == u'0') return replaceAt(0);
+  } else if (overwrite) {
+    return replaceAt(nextDigit(index));
+  }
+  int whole = 0;
+  int fraction = 0;
+  for (int i = 0; i < size; ++i) {
+    if (!IsDigit(text[static_cast<size_t>(i)])) continue;
+    (separator >= 0 && i > separator ? fraction : whole) += 1;
+  }
+  if (separator < 0 && text == u"0") return replaceAt(0);
+  if (separator >= 0 && index > separator) {
+    return fraction < form.fractionalDigits ? insertAt(index) : replaceAt(nextDigit(index));
+  }
+  if (form.decimalDigits == -1 || whole < form.decimalDigits) return insertAt(index);
+  return replaceAt(nextDigit(index));
 }
 
 }  // namespace oxedit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "oxedit/mask_text.h"
 #include "win32/input.h"
 #include "win32/message_box.h"
 #include "win32/system_metrics.h"
@@ -18,14 +19,6 @@ bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 std::u16string View(LPCWSTR text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
-
-bool StartsWith(const std::u16string& text, const std::u16string& part) {
-  return text.size() >= part.size() && text.compare(0, part.size(), part) == 0;
-}
-bool EndsWith(const std::u16string& text, const std::u16string& part) {
-  return text.size() >= part.size() &&
-         text.compare(text.size() - part.size(), part.size(), part) == 0;
-}
 
 }  // namespace
 
@@ -64,21 +57,8 @@ BOOL COXEdit::InitControl() {
 }
 
 BOOL COXEdit::SetMask(LPCWSTR lpszMask) {
-  const std::u16string mask = View(lpszMask);
   std::u16string left, right;
-  bool found = false;
-  for (size_t i = 0; i < mask.size(); ++i) {
-    const WCHAR ch = mask[i];
-    if (ch == u'#' && i + 1 < mask.size() && mask[i + 1] == u'#') {
-      (found ? right : left) += u'#';
-      ++i;
-    } else if (ch == u'#') {
-      found = true;  // further single "#" are dropped
-    } else {
-      (found ? right : left) += ch;
-    }
-  }
-  if (!found) return FALSE;
+  if (!oxedit::SplitMask(View(lpszMask), left, right)) return FALSE;
   DeleteContents();
   m_strMask = lpszMask;
   m_maskLeft = left;
@@ -102,16 +82,7 @@ CString COXEdit::GetInputData() const { return CString(m_inputData.c_str()); }
 
 BOOL COXEdit::SetInputData(LPCWSTR lpszText, int nPos) {
   if (nPos < 0 || nPos > static_cast<int>(m_inputData.size())) return FALSE;
-  const std::u16string text = View(lpszText);
-  auto at = static_cast<size_t>(nPos);
-  for (WCHAR ch : text) {
-    if (m_bInsertMode || at >= m_inputData.size()) {
-      m_inputData.insert(at, 1, ch);
-    } else {
-      m_inputData[at] = ch;
-    }
-    ++at;
-  }
+  oxedit::EnterText(m_inputData, static_cast<size_t>(nPos), View(lpszText), m_bInsertMode != FALSE);
   Validate();
   Update(-1);
   return TRUE;
@@ -157,28 +128,24 @@ int COXEdit::RPtoLP(int nPos) const {
   return IsInputPosition(nPos) ? nPos - static_cast<int>(m_leftLiterals.size()) : -1;
 }
 
-BOOL COXEdit::IsInputPosition(int nPos) const {
-  const int first = static_cast<int>(m_leftLiterals.size());
-  return nPos >= first && nPos <= first + static_cast<int>(m_inputData.size());
+namespace {
+
+oxedit::InputSpan SpanOf(const std::u16string& left, const std::u16string& input) {
+  return {static_cast<int>(left.size()), static_cast<int>(input.size())};
 }
 
-BOOL COXEdit::IsInputData(int nPos) const {
-  const int index = nPos - static_cast<int>(m_leftLiterals.size());
-  return index >= 0 && index < static_cast<int>(m_inputData.size());
-}
+}  // namespace
+
+BOOL COXEdit::IsInputPosition(int nPos) const { return SpanOf(m_leftLiterals, m_inputData).IsInputPosition(nPos); }
+
+BOOL COXEdit::IsInputData(int nPos) const { return SpanOf(m_leftLiterals, m_inputData).IsInputData(nPos); }
 
 int COXEdit::GetNextInputLocation(int nPos) const {
-  const int first = static_cast<int>(m_leftLiterals.size());
-  const int last = first + static_cast<int>(m_inputData.size());
-  if (nPos < first) return first;
-  return nPos > last ? last : nPos;
+  return SpanOf(m_leftLiterals, m_inputData).NextInputLocation(nPos);
 }
 
 int COXEdit::GetPreviousInputLocation(int nPos) const {
-  const int first = static_cast<int>(m_leftLiterals.size());
-  const int last = first + static_cast<int>(m_inputData.size());
-  if (nPos > last) return last;
-  return nPos < first ? first : nPos;
+  return SpanOf(m_leftLiterals, m_inputData).PreviousInputLocation(nPos);
 }
 
 int COXEdit::DeleteRange(int& nStart, int& nEnd) {
@@ -395,9 +362,7 @@ BOOL COXEdit::OnKey(UINT nChar) {
 void COXEdit::AfterPaste(int nSelStart) {
   CString whole;
   GetWindowText(whole);
-  std::u16string text = whole.GetString();
-  if (StartsWith(text, m_leftLiterals)) text.erase(0, m_leftLiterals.size());
-  if (EndsWith(text, m_rightLiterals)) text.erase(text.size() - m_rightLiterals.size());
+  const std::u16string text = oxedit::WithoutLiterals(whole.GetString(), m_leftLiterals, m_rightLiterals);
   m_inputData.clear();
   SetInputData(text.c_str(), 0);
   MoveCaret(GetNextInputLocation(nSelStart));

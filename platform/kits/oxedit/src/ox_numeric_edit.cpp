@@ -1,10 +1,8 @@
 #include "oxedit/ox_numeric_edit.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
-#include "number_form.h"
+#include "oxedit/number_form.h"
 
 IMPLEMENT_DYNCREATE(COXNumericEdit, COXEdit)
 
@@ -22,14 +20,9 @@ COXNumericEdit::COXNumericEdit() {
 COXNumericEdit::~COXNumericEdit() = default;
 
 BOOL COXNumericEdit::SetValue(double dValue) {
-  const bool negative = dValue < 0;
-  char digits[400];
-  std::snprintf(digits, sizeof(digits), "%.*f", m_nFractionalDigitCount, std::fabs(dValue));
-  std::u16string text = negative ? u"-" : u"";
-  for (const char* c = digits; *c != '\0'; ++c) {
-    text += *c == '.' ? m_chDecimalSeparator : static_cast<WCHAR>(*c);
-  }
-  m_bNegative = negative;
+  const std::u16string text =
+      oxedit::FixedPointText(dValue, m_nFractionalDigitCount, m_chDecimalSeparator);
+  m_bNegative = dValue < 0;
   m_inputData.clear();
   SetInputData(text.c_str(), 0);
   return TRUE;
@@ -169,63 +162,20 @@ int COXNumericEdit::TranslateSymbol(int nPos, WCHAR ch, bool bOverwrite) {
 }
 
 int COXNumericEdit::TypeDigit(int index, WCHAR ch, bool bOverwrite) {
-  const int size = static_cast<int>(m_inputData.size());
-  const int separator = SeparatorIndex();
-  // The next digit at or after `from`, skipping separators; -1 when there is none.
-  auto nextDigit = [&](int from) {
-    for (int i = from; i < size; ++i) {
-      if (IsDigit(m_inputData[static_cast<size_t>(i)])) return i;
-    }
-    return -1;
-  };
-  auto replaceAt = [&](int at) {
-    if (at < 0) return -1;
-    m_inputData[static_cast<size_t>(at)] = ch;
-    return at + 1;
-  };
-  auto insertAt = [&](int at) {
-    m_inputData.insert(static_cast<size_t>(at), 1, ch);
-    return at + 1;
-  };
-
-  int caret = -1;
-  if (index == 0 && size > 0) {
-    const WCHAR first = m_inputData[0];
-    if (ch == u'0') {
-      // A zero in front of a number would only be taken away again.
-      if (!bOverwrite) return -1;
-      m_inputData.erase(0, 1);
-      Validate();
-      const bool kept = !m_inputData.empty() &&
-                        (m_inputData[0] == u'0' || m_inputData[0] == m_chDecimalSeparator);
-      return kept ? LPtoRP(0) + 1 : -1;
-    }
-    if (bOverwrite) {
-      caret = first == m_chDecimalSeparator ? insertAt(0) : replaceAt(nextDigit(0));
-    } else if (first == u'0') {
-      caret = replaceAt(0);
-    }
-  } else if (bOverwrite) {
-    caret = replaceAt(nextDigit(index));
-    if (caret < 0) return -1;
+  if (index == 0 && !m_inputData.empty() && ch == u'0') {
+    // A zero in front of a number would only be taken away again.
+    if (!bOverwrite) return -1;
+    m_inputData.erase(0, 1);
+    Validate();
+    const bool kept = !m_inputData.empty() &&
+                      (m_inputData[0] == u'0' || m_inputData[0] == m_chDecimalSeparator);
+    return kept ? LPtoRP(0) + 1 : -1;
   }
-  if (caret < 0) {
-    int whole = 0, fraction = 0;
-    for (int i = 0; i < size; ++i) {
-      if (!IsDigit(m_inputData[static_cast<size_t>(i)])) continue;
-      (separator >= 0 && i > separator ? fraction : whole) += 1;
-    }
-    if (separator < 0 && m_inputData == u"0") {
-      caret = replaceAt(0);
-    } else if (separator >= 0 && index > separator) {
-      caret = fraction < m_nFractionalDigitCount ? insertAt(index) : replaceAt(nextDigit(index));
-    } else if (m_nDecimalDigitCount == -1 || whole < m_nDecimalDigitCount) {
-      caret = insertAt(index);
-    } else {
-      caret = replaceAt(nextDigit(index));
-    }
-    if (caret < 0) return -1;
-  }
+  const oxedit::NumberForm form{m_chDecimalSeparator, m_chGroupSeparator, m_nGroupLength,
+                                m_nFractionalDigitCount, m_nDecimalDigitCount,
+                                m_bShowLeadingZero != FALSE};
+  const int caret = oxedit::EnterDigit(m_inputData, index, ch, bOverwrite, form);
+  if (caret < 0) return -1;
   const oxedit::CaretAnchor anchor =
       oxedit::AnchorOf(m_inputData, caret, m_chDecimalSeparator);
   Validate();

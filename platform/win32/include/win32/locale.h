@@ -1,7 +1,8 @@
 // Locale identifiers and the locale fields the system reads, for the three locales it
 // speaks: 1033 (English, United States), 2052 (Chinese, simplified) and 1028 (Chinese,
-// traditional). Field values are Windows's defaults for those locales; there are no user
-// overrides, so LOCALE_NOUSEROVERRIDE changes nothing.
+// traditional). Field values are Windows's defaults for those locales, unless the user (or
+// a program, with SetLocaleInfoW) changed a field of the user's own locale; reads with
+// LOCALE_NOUSEROVERRIDE answer the default.
 //
 // The system locale is fixed at 1033; the ANSI code page (CP_ACP) is fixed at 936 apart
 // from it, so that Chinese text survives the narrow calls (see "win32/code_page.h"). The
@@ -76,6 +77,16 @@ inline int GetLocaleInfo(LCID Locale, LCTYPE LCType, LPTSTR lpLCData, int cchDat
   return GetLocaleInfoW(Locale, LCType, lpLCData, cchData);
 }
 
+// Changes a field of the user's locale (LOCALE_USER_DEFAULT, or that locale's own number),
+// as the regional settings do; the change lasts for the process. FALSE with
+// ERROR_INVALID_PARAMETER for another locale or a null text, ERROR_INVALID_FLAGS for a
+// field not supported or a modifier. Programs that show numbers learn of it from
+// WM_SETTINGCHANGE.
+BOOL SetLocaleInfoW(LCID Locale, LCTYPE LCType, LPCWSTR lpLCData);
+inline BOOL SetLocaleInfo(LCID Locale, LCTYPE LCType, LPCWSTR lpLCData) {
+  return SetLocaleInfoW(Locale, LCType, lpLCData);
+}
+
 LCID GetUserDefaultLCID();
 LCID GetSystemDefaultLCID();
 LANGID GetUserDefaultLangID();
@@ -87,5 +98,7 @@ namespace win32 {
 // Makes GetUserDefaultLCID() return `locale` (one of the three) whatever the environment
 // says; 0 goes back to the environment.
 void SetUserDefaultLCIDForTesting(LCID locale);
+// Forgets every SetLocaleInfoW.
+void ClearLocaleOverridesForTesting();
 
 }  // namespace win32

@@ -74,6 +74,28 @@ TEST_F(ComboBoxTest, MouseChoiceFromTheDroppedList) {
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
 }
 
+TEST_F(ComboBoxTest, ResizingADropDownSizesItsListAndKeepsTheField) {
+  HWND combo = MakeCombo(CBS_DROPDOWN);
+  RECT field;
+  GetWindowRect(combo, &field);
+  const int fieldHeight = field.bottom - field.top;
+  RECT dropped;
+  SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_EQ(dropped.bottom - dropped.top, 190) << "the height it was made with";
+
+  SetWindowPos(combo, nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER);
+  RECT rect;
+  GetWindowRect(combo, &rect);
+  EXPECT_EQ(rect.bottom - rect.top, fieldHeight);
+  EXPECT_EQ(rect.right - rect.left, 150);
+  SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_EQ(dropped.bottom - dropped.top, 90);
+
+  SetWindowPos(combo, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_EQ(dropped.bottom - dropped.top, 90) << "a move keeps the list's height";
+}
+
 TEST_F(ComboBoxTest, KeysMoveTheChoice) {
   HWND combo = MakeCombo(CBS_DROPDOWNLIST);
   SetFocus(combo);

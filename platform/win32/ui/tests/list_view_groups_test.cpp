@@ -97,6 +97,29 @@ TEST_F(ListViewGroupsTest, CollapsedGroupsHideTheirRows) {
   EXPECT_TRUE(ListView_GetItemRect(list, 1, &rect, LVIR_BOUNDS));
 }
 
+TEST_F(ListViewGroupsTest, ARightClickOnAGroupHeaderAsksForTheContextMenu) {
+  std::vector<int> clicks;
+  std::vector<HWND> menus;
+  on_notify_ = [&clicks](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != NM_RCLICK) return std::nullopt;
+    clicks.push_back(reinterpret_cast<NMITEMACTIVATE*>(header)->iItem);
+    return 0;
+  };
+  on_message_ = [&menus](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_CONTEXTMENU) menus.push_back(reinterpret_cast<HWND>(wparam));
+    return std::nullopt;
+  };
+  HWND list = MakeGrouped();
+  RECT header{};
+  ListView_GetGroupRect(list, 20, LVGGR_HEADER, &header);
+  win32::ClickForTesting(list, {header.left + 40, (header.top + header.bottom) / 2},
+                         win32::MouseButtonForTesting::kRight);
+  Pump();
+  EXPECT_THAT(clicks, ElementsAre(-1));
+  EXPECT_THAT(menus, ElementsAre(list));
+  EXPECT_EQ(SendMessageW(list, LVM_GETGROUPSTATE, 20, LVGS_COLLAPSED), 0) << "nothing toggled";
+}
+
 int CALLBACK Descending(int a, int b, void*) { return b - a; }
 
 TEST_F(ListViewGroupsTest, GroupInfoSortingAndRemoval) {

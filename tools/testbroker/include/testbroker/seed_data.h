@@ -39,6 +39,8 @@ struct SeedClass {
   int dec_in_premium = 0;
   std::string currency;
   SeedNames names;
+  // A class of stock products (stock futures and stock options), not of an index.
+  bool stock = false;
 };
 
 struct SeedUnderlying {
@@ -58,6 +60,11 @@ struct SeedSymbol {
   double close = 0;        // the walk starts here
   double tick_size = 1;
   SeedNames names;
+  // A spread (combination) of two contracts; a weekly contract, which expires on its day;
+  // a symbol no longer traded.
+  bool spread = false;
+  bool weekly = false;
+  bool inactive = false;
 };
 
 struct SeedAccount {
@@ -84,6 +91,13 @@ struct SeedDevice {
   std::string public_key;
 };
 
+// A title of the broker's users and the rights it grants, as their numbers' texts.
+struct SeedTitle {
+  std::string id;
+  std::string name;
+  std::vector<std::string> rights;
+};
+
 struct SeedUser {
   std::string logon_id;
   std::string salt;
@@ -102,6 +116,12 @@ struct SeedUser {
   int fail_count = 0;
   std::vector<std::string> accounts;
   std::vector<SeedDevice> devices;
+  // The user master record: name, title (a SeedTitle's id) and limits.
+  std::string user_name;
+  std::string title;
+  double credit_limit = 0;
+  double cash_limit = 0;
+  int lot_limit = 0;
 };
 
 struct SeedError {
@@ -135,6 +155,7 @@ struct SeedData {
   int symbol_version = 0;
   std::vector<SeedAccount> accounts;
   std::vector<SeedUser> users;
+  std::vector<SeedTitle> titles;
   std::vector<SeedError> errors;
   SeedSettings settings;
   std::vector<SeedOrderColor> order_colors;
@@ -144,12 +165,14 @@ struct SeedData {
   const SeedClass* FindClass(const std::string& code) const;
   const SeedAccount* FindAccount(const std::string& id) const;
   const SeedCurrency* FindCurrency(const std::string& code) const;
+  const SeedTitle* FindTitle(const std::string& id) const;
   SeedUser* FindUser(const std::string& logon_id);
 };
 
 // Reads and checks a seed text. False with `error` naming the first problem: text that is
 // not XML, a missing or malformed required attribute, a symbol of an unknown class, an
-// account's currency that is not listed, or a user's account that is not listed.
+// account's currency that is not listed, a user's account that is not listed, or a user's
+// title that is not listed.
 bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error);
 bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error);
 // The seed file of the source tree, which the program and the tests share.

@@ -2,7 +2,9 @@
 // static m_pCommData) through which the pane libraries, the main program and this module
 // share what the session has learned: the sign-on data and the servers, the proxy, the
 // logon reply, the e-mail settings, the feature switches, the server time offset, the
-// service type texts and the exchange status.
+// service type texts and the exchange status; and, from its bases, the accounts and rights
+// (AccountCache), the markets and symbol classes (MarketClassCache) and the symbols
+// (SymbolCache).
 //
 // Locking: the cache is not guarded as a whole. The members here are written in a fixed
 // order (the sign-on data, servers and proxy on the UI thread before the trade session
@@ -22,7 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include "common_api/account_cache.h"
 #include "common_api/exchange_status.h"
+#include "common_api/market_class_cache.h"
+#include "common_api/symbol_cache.h"
 #include "config_store/cfg_records.h"
 #include "korvane/packet_option.h"
 #include "mfc/c_string.h"
@@ -48,7 +53,7 @@ class CWnd;
   SWITCH(PingPong2Type)                    \
   SWITCH(AutoReverseType)
 
-class CCommData {
+class CCommData : public AccountCache, public MarketClassCache, public SymbolCache {
  public:
   struct Server {
     std::u16string host;

@@ -13,10 +13,11 @@
 // Cname and Tname from UTF-8, a doubled apostrophe in a name column read as one, and
 // TotalItem 1.
 //
-// Not thread-safe: callers serialise their use of the one process-wide object, and the
-// prepared bulk insert belongs to one bulk load at a time.
+// Any thread: one lock serialises every statement on the connection, and its closing and
+// reopening. The prepared bulk insert still belongs to one bulk load at a time.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ class CFileDataBase {
   bool StoreItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record);
   void KeepError();
 
+  std::recursive_mutex lock_;
   sqlite3* db_ = nullptr;
   std::string last_error_;
   sqlite3_stmt* insert_ = nullptr;

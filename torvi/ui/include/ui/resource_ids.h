@@ -26,6 +26,40 @@ inline constexpr UINT kOptionsText = 9080;
 inline constexpr UINT kConfirmText = 9081;
 inline constexpr UINT kCancelText = 9082;
 
+// The header filter dialogs and their controls.
+inline constexpr UINT kTimeFilterDialog = 9009;
+inline constexpr UINT kNumberFilterDialog = 9011;
+inline constexpr UINT kDateTimeFilterDialog = 9013;
+inline constexpr UINT kDateFilterDialog = 9016;
+inline constexpr UINT kStringFilterDialog = 9022;
+inline constexpr UINT kTypeFilterDialog = 9072;
+inline constexpr int kFilterBeforePicker = 9029;
+inline constexpr int kFilterAfterPicker = 9030;
+inline constexpr int kNumberLowerSpin = 9034;
+inline constexpr int kNumberUpperEdit = 9036;
+inline constexpr int kNumberUpperSpin = 9037;
+inline constexpr int kNumberLowerEdit = 9038;
+inline constexpr int kFilterAfterDatePicker = 9039;
+inline constexpr int kFilterAfterTimePicker = 9040;
+inline constexpr int kFilterBeforeDatePicker = 9042;
+inline constexpr int kFilterBeforeTimePicker = 9044;
+inline constexpr int kFilterAfterLink = 9046;
+inline constexpr int kFilterBeforeLink = 9047;
+inline constexpr int kFilterAfterGroup = 9048;
+inline constexpr int kFilterBeforeGroup = 9049;
+inline constexpr int kStringFilterEdit = 9056;
+inline constexpr int kTypeFilterSelectAll = 9071;
+inline constexpr int kTypeFilterList = 9076;
+
+// The type filter's "Select All", whose text has the number of its control.
+inline constexpr UINT kSelectAllText = 9071;
+
+// The filtered-column icon of a filter header, 13 x 13; the add and delete buttons of the
+// button cells, 17 x 15 with transparency.
+inline constexpr UINT kHeaderFilteredPicture = 9020;
+inline constexpr UINT kAddButtonPicture = 9073;
+inline constexpr UINT kDeleteButtonPicture = 9075;
+
 // Sort arrows of the multipurpose grid, 24 x 24 with transparency.
 inline constexpr UINT kSortUpPicture = 9064;
 inline constexpr UINT kSortDownPicture = 9066;

@@ -61,19 +61,19 @@ void CGridListCtrlEx::PreSubclassWindow() {
   // Subclassed from a dialog template the list already has its header; created by Create,
   // it gets one only while it handles WM_CREATE.
   HWND header = ListView_GetHeader(m_hWnd);
-  if (header == nullptr || m_HeaderCtrl.m_hWnd != nullptr) return;
-  m_HeaderCtrl.SubclassWindow(header);
+  if (header == nullptr || GetGridHeaderCtrl()->m_hWnd != nullptr) return;
+  GetGridHeaderCtrl()->SubclassWindow(header);
   m_bHeaderAttached = 1;
   OnCreateStyle();
 }
 
 int CGridListCtrlEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CListCtrl::OnCreate(lpCreateStruct) == -1) return -1;
-  if (m_HeaderCtrl.m_hWnd != nullptr) return 0;
+  if (GetGridHeaderCtrl()->m_hWnd != nullptr) return 0;
   OnCreateStyle();
   HWND header = ListView_GetHeader(m_hWnd);
   if (header != nullptr && !(GetStyle() & LVS_NOCOLUMNHEADER)) {
-    m_HeaderCtrl.SubclassWindow(header);
+    GetGridHeaderCtrl()->SubclassWindow(header);
     m_bHeaderAttached = 1;
   }
   return 0;
@@ -188,7 +188,7 @@ CGridColumnTrait* CGridListCtrlEx::GetCellColumnTrait(int /*nRow*/, int nCol) co
 }
 
 CGridHeaderCtrlTrait* CGridListCtrlEx::GetHeaderCtrlTrait(int nCol) {
-  return m_HeaderCtrl.GetHearderCtrlTrait(nCol);
+  return GetGridHeaderCtrl()->GetHearderCtrlTrait(nCol);
 }
 
 BOOL CGridListCtrlEx::ColumnFlag(int nCol, int CGridColumnTrait::*flag) const {
@@ -267,14 +267,14 @@ int CGridListCtrlEx::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int n
   InsertColumnTrait(nCol, pTrait);
   const bool headerTraitInserted = pHeaderTrait != nullptr && m_bHeaderAttached;
   if (headerTraitInserted) {
-    m_HeaderCtrl.InsertHeaderCtrlTrait(nCol, pHeaderTrait);
+    GetGridHeaderCtrl()->InsertHeaderCtrlTrait(nCol, pHeaderTrait);
   } else {
     delete pHeaderTrait;
   }
   const int index = CListCtrl::InsertColumn(nCol, pszColumnHeading, nFormat, nWidth, nSubItem);
   if (index == -1) {
     DeleteColumnTrait(nCol);
-    if (headerTraitInserted) m_HeaderCtrl.DeleteHeaderCtrlTrait(nCol);
+    if (headerTraitInserted) GetGridHeaderCtrl()->DeleteHeaderCtrlTrait(nCol);
     return -1;
   }
   pTrait->OnColumnInserted(*this, index);
@@ -288,7 +288,7 @@ LRESULT CGridListCtrlEx::OnInsertColumn(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   if (GetColumnTraitSize() < GetColumnCount()) {
     InsertColumnTrait(nCol, CGridColumnTraitText::CreateInstance());
   }
-  if (m_bHeaderAttached) m_HeaderCtrl.OnInsertItem(nCol);
+  if (m_bHeaderAttached) GetGridHeaderCtrl()->OnInsertItem(nCol);
   InsertMaxColWidth(nCol);
   return index;
 }
@@ -600,14 +600,14 @@ BOOL CGridListCtrlEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   const int nCol = info->item.iSubItem;
   const bool cell = nRow != -1 && nCol != -1;
   *pResult = FALSE;
-  if ((info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr && cell &&
-      OnEditComplete(nRow, nCol, m_pEditor, info)) {
+  const bool textResult = (info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr;
+  const bool imageResult = (info->item.mask & LVIF_IMAGE) && info->item.iImage != -1;
+  // An image result may carry the image's text as well: both are stored.
+  if (cell && (textResult || imageResult) && OnEditComplete(nRow, nCol, m_pEditor, info)) {
     *pResult = TRUE;
-    if (!IsCellCallback(nRow, nCol)) SetItemText(nRow, nCol, info->item.pszText);
-  } else if ((info->item.mask & LVIF_IMAGE) && info->item.iImage != -1 && cell &&
-             OnEditComplete(nRow, nCol, m_pEditor, info)) {
-    *pResult = TRUE;
-    if (!(GetStyle() & LVS_OWNERDATA) && GetCellImage(nRow, nCol) != I_IMAGECALLBACK) {
+    if (textResult && !IsCellCallback(nRow, nCol)) SetItemText(nRow, nCol, info->item.pszText);
+    if (imageResult && !(GetStyle() & LVS_OWNERDATA) &&
+        GetCellImage(nRow, nCol) != I_IMAGECALLBACK) {
       SetCellImage(nRow, nCol, info->item.iImage);
     }
   }

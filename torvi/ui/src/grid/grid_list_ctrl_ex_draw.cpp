@@ -2,6 +2,7 @@
 // visual styles and the sort arrow.
 #include <algorithm>
 
+#include "grid/common_controls_version.h"
 #include "ui/grid/grid_column_trait.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/grid_row_trait.h"
@@ -31,15 +32,7 @@ bool SystemDrawsThemes() {
   const bool themed = isAppThemed != nullptr && isThemeActive != nullptr && isAppThemed() &&
                       isThemeActive();
   if (theme != nullptr) FreeLibrary(theme);
-  if (!themed) return false;
-  HMODULE controls = LoadLibraryW(u"Comctl32.dll");
-  const auto getVersion = ExportOf<DLLGETVERSIONPROC>(controls, "DllGetVersion");
-  DLLVERSIONINFO version{};
-  version.cbSize = sizeof(version);
-  const bool recent = getVersion != nullptr && getVersion(&version) == 0 &&
-                      version.dwMajorVersion > 5;
-  if (controls != nullptr) FreeLibrary(controls);
-  return recent;
+  return themed && grid_controls::CommonControlsVersion6();
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void CGridListCtrlEx::SetSortArrow(int nCol, BOOL bAscending) {
     header->SetItem(i, &item);
   }
   // The header draws the arrow from the sort state it keeps.
-  if (themed && nCol >= 0) m_HeaderCtrl.SetSortColumn(nCol, bAscending);
+  if (themed && nCol >= 0) GetGridHeaderCtrl()->SetSortColumn(nCol, bAscending);
 }
 
 // --- Custom draw ------------------------------------------------------------------------

@@ -24,11 +24,11 @@ void CGridListCtrlEx::OnContextMenu(CWnd* pWnd, CPoint point) {
   }
   const int focusRow = GetFocusRow();
   if (focusRow >= 0) RedrawItems(focusRow, focusRow);
-  if (pWnd != nullptr && pWnd->m_hWnd == m_HeaderCtrl.m_hWnd && m_HeaderCtrl.m_hWnd != nullptr) {
+  if (pWnd != nullptr && pWnd->m_hWnd == GetGridHeaderCtrl()->m_hWnd && GetGridHeaderCtrl()->m_hWnd != nullptr) {
     HDHITTESTINFO hit{};
     hit.pt = point;
-    m_HeaderCtrl.ScreenToClient(&hit.pt);
-    const int nCol = m_HeaderCtrl.HitTest(&hit);
+    GetGridHeaderCtrl()->ScreenToClient(&hit.pt);
+    const int nCol = GetGridHeaderCtrl()->HitTest(&hit);
     OnContextMenuHeader(pWnd, point, nCol);
     return;
   }

@@ -20,31 +20,50 @@ bool PointInTimeBefore(const CString& left, const CString& right, DWORD flags) {
   return leftTime < rightTime;
 }
 
-std::string Narrow(const std::u16string& text) {
+std::string Narrow(std::u16string_view text) {
   std::string narrow;
   narrow.reserve(text.size());
   for (char16_t unit : text) narrow.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
   return narrow;
 }
 
+// A price column is sorted by parsing its texts on every comparison, so the plain run of
+// digits that nearly every group is skips the C library. Up to `maxDigits` digits the value is
+// exact, which is what the C library gives as well.
+template <typename Number>
+bool ReadPlainDigits(std::u16string_view text, std::size_t maxDigits, Number& value) {
+  if (text.empty() || text.size() > maxDigits) return false;
+  unsigned long long digits = 0;
+  for (char16_t unit : text) {
+    if (unit < u'0' || unit > u'9') return false;
+    digits = digits * 10 + static_cast<unsigned>(unit - u'0');
+  }
+  value = static_cast<Number>(digits);
+  return true;
+}
+
 // The C library's reading of a leading number: as much as parses, 0 for none.
-double LeadingDouble(const std::u16string& text) {
+double LeadingDouble(std::u16string_view text) {
+  double value = 0;
+  if (ReadPlainDigits(text, 15, value)) return value;
   return std::strtod(Narrow(text).c_str(), nullptr);
 }
-long LeadingLong(const std::u16string& text) {
+long LeadingLong(std::u16string_view text) {
+  long value = 0;
+  if (ReadPlainDigits(text, 18, value)) return value;
   return std::strtol(Narrow(text).c_str(), nullptr, 10);
 }
 
 // Splits off the groups after each "," from the right, each worth 1000 times the one after
 // it; `read` converts one group.
 template <typename Number, typename Read>
-Number ReadGroups(std::u16string whole, Number running, Read read, bool negative) {
+Number ReadGroups(std::u16string_view whole, Number running, Read read, bool negative) {
   Number scale = 1;
-  for (std::size_t comma = whole.rfind(u','); comma != std::u16string::npos;
+  for (std::size_t comma = whole.rfind(u','); comma != std::u16string_view::npos;
        comma = whole.rfind(u',')) {
     running += read(whole.substr(comma + 1)) * scale;
     scale *= 1000;
-    whole.erase(comma);
+    whole = whole.substr(0, comma);
   }
   if (whole.empty()) return running;
   const Number leading = read(whole) * scale;
@@ -81,13 +100,15 @@ bool CGridSorterQty::Compare(const CString& left, const CString& right) const {
   return StringToLong(left.str()) < StringToLong(right.str());
 }
 
-long CGridSorterQty::StringToLong(std::u16string text) {
+long CGridSorterQty::StringToLong(std::u16string_view text) {
   const bool negative = !text.empty() && text.front() == u'-';
   return ReadGroups<long>(text, 0, &LeadingLong, negative);
 }
 
 bool CGridSorterPrice::IsPriceStr(const CString& text) {
-  return !text.IsEmpty() && text != u"AO" && text != u"-";
+  // Asked twice in every comparison of a price sort: lengths are compared before texts.
+  const std::u16string_view view = text.str();
+  return !view.empty() && view != std::u16string_view(u"AO") && view != std::u16string_view(u"-");
 }
 
 bool CGridSorterPrice::Compare(const CString& left, const CString& right) const {
@@ -98,16 +119,16 @@ bool CGridSorterPrice::Compare(const CString& left, const CString& right) const 
   return StringToDouble(left.str()) < StringToDouble(right.str());
 }
 
-double CGridSorterPrice::StringToDouble(std::u16string text) {
+double CGridSorterPrice::StringToDouble(std::u16string_view text) {
   const bool negative = !text.empty() && text.front() == u'-';
   double fraction = 0;
   const std::size_t point = text.find(u'.');
-  if (point != std::u16string::npos) {
-    const std::u16string digits = text.substr(point + 1);
+  if (point != std::u16string_view::npos) {
+    const std::u16string_view digits = text.substr(point + 1);
     double scale = 1;
     for (std::size_t i = 0; i < digits.size(); ++i) scale *= 10;
     fraction = LeadingDouble(digits) / scale;
-    text.erase(point);
+    text = text.substr(0, point);
   }
   return ReadGroups<double>(text, fraction, &LeadingDouble, negative);
 }

@@ -32,5 +32,11 @@ void CGridTaskAsynProcessStrategy::fireGridUIDataChange(boost::function<void()> 
 }
 
 void CGridTaskSynProcessStrategy::ProcessTask(boost::shared_ptr<CTask> task) {
-  if (task) task->Run();
+  if (!task) return;
+  try {
+    task->Run();
+  } catch (...) {
+    // As on the GRID queue: a failing task ends without effect, here without reaching the
+    // window code that asked for it.
+  }
 }

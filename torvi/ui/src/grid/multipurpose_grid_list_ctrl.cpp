@@ -118,10 +118,10 @@ LRESULT CMultipurposeGridListCtrl::OnInsertColumn(WPARAM /*wParam*/, LPARAM /*lP
     if (m_pMode != nullptr && m_pMode->GetSorterCount() < items) {
       m_pMode->AddSorter(boost::shared_ptr<CGridSorter>(CGridSorter::CreateInstance()));
     }
-    if (m_HeaderCtrl.GetHeaderCtrlTraitSize() < items) {
+    if (GetGridHeaderCtrl()->GetHeaderCtrlTraitSize() < items) {
       CGridHeaderCtrlTraitText* trait = CGridHeaderCtrlTraitText::CreateInstance();
       if (m_pMode != nullptr) m_pMode->AddFilter(trait->CreateFilter());
-      m_HeaderCtrl.InsertHeaderCtrlTrait(nCol, trait);
+      GetGridHeaderCtrl()->InsertHeaderCtrlTrait(nCol, trait);
     }
   }
   InsertMaxColWidth(nCol);

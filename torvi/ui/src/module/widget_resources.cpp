@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "mfc/resource_handle.h"
+#include "grid/filters/filter_dialog_templates.h"
 #include "module/widget_module_handle.h"
 #include "ui/resource_ids.h"
 #include "widgets/widget_dialog_templates.h"
@@ -31,6 +32,7 @@ constexpr TorviStringTableEntry kStrings[] = {
     {kOptionsText, u"Options:"},
     {kConfirmText, u"Confirm"},
     {kCancelText, u"Cancel"},
+    {kSelectAllText, u"Select All"},
 };
 
 constexpr TorviDialogControl kMultiSetControls[] = {
@@ -46,6 +48,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kMultiSetDialog, .style = WS_POPUP | DS_MODALFRAME, .cx = 174, .cy = 182,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kMultiSetControls)},
     WIDGET_BOX_DIALOG_TEMPLATES
+    FILTER_DIALOG_TEMPLATES,
 };
 
 #define TORVI_PICTURE(number, picture) \
@@ -72,6 +75,9 @@ constexpr TorviImageResource kImages[] = {
     TORVI_PICTURE(kPagerLastPicture, kPicture_pager_last_normal),
     TORVI_PICTURE(kPagerLastHotPicture, kPicture_pager_last_hot),
     TORVI_PICTURE(kPagerLastPressedPicture, kPicture_pager_last_pressed),
+    TORVI_PICTURE(kHeaderFilteredPicture, kPicture_header_filtered),
+    TORVI_PICTURE(kAddButtonPicture, kPicture_grid_add_button),
+    TORVI_PICTURE(kDeleteButtonPicture, kPicture_grid_delete_button),
 };
 
 #undef TORVI_PICTURE

@@ -1,6 +1,6 @@
-// The widget library's dialog templates of the message boxes, the prompt and the price
-// pick list, for the module's resource table: WIDGET_BOX_DIALOG_TEMPLATES is the list of
-// their entries.
+// The widget library's dialog templates of the message boxes, the prompt, the price pick
+// list and the property grids, for the module's resource table: WIDGET_BOX_DIALOG_TEMPLATES
+// is the list of their entries.
 #pragma once
 
 #include "widget_resource_ids.h"
@@ -41,6 +41,23 @@ inline constexpr TorviDialogControl kPickListControls[] = {
      LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
 };
 
+inline constexpr TorviDialogControl kPropertyGridControls[] = {
+    {TDK_LTEXT, kPropertyGridTitle, u"Static", 5, 0, 215, 20},
+    {TDK_CONTROL, kPropertyGridTopLine, nullptr, 0, 20, 218, 1, SS_ETCHEDHORZ, 0, u"STATIC"},
+    {TDK_CONTROL, kPropertyGridBottomLine, nullptr, 1, 137, 218, 1, SS_ETCHEDHORZ, 0, u"STATIC"},
+    {TDK_DEFPUSHBUTTON, IDOK, u"CONFIRM", 30, 145, 50, 16},
+    {TDK_PUSHBUTTON, IDCANCEL, u"CANCEL", 140, 145, 50, 16},
+};
+
+inline constexpr TorviDialogControl kPropertyGridThreeButtonControls[] = {
+    {TDK_LTEXT, kPropertyGridTitle, u"Static", 5, 0, 215, 20},
+    {TDK_CONTROL, kPropertyGridTopLine, nullptr, 0, 20, 218, 1, SS_ETCHEDHORZ, 0, u"STATIC"},
+    {TDK_CONTROL, kPropertyGridBottomLine, nullptr, 1, 137, 218, 1, SS_ETCHEDHORZ, 0, u"STATIC"},
+    {TDK_DEFPUSHBUTTON, IDOK, u"CONFIRM", 10, 145, 50, 16},
+    {TDK_PUSHBUTTON, kPropertyGridThirdButton, u"Force Cut in TRV Trader", 80, 145, 80, 16},
+    {TDK_PUSHBUTTON, IDCANCEL, u"CANCEL", 180, 145, 50, 16},
+};
+
 }  // namespace widget_templates
 
 #define WIDGET_BOX_DIALOG_TEMPLATES                                                                   \
@@ -51,4 +68,9 @@ inline constexpr TorviDialogControl kPickListControls[] = {
   {.id = widget_ids::kOkBoxTemplate, .style = widget_templates::kBoxStyle, .cx = 216, .cy = 97,       \
    .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kOkBoxControls)},      \
   {.id = widget_ids::kPromptTemplate, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 188,         \
-   .cy = 60, .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kPromptControls)},
+   .cy = 60, .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kPromptControls)}, \
+  {.id = widget_ids::kPropertyGridTemplate, .style = WS_POPUP | WS_BORDER, .cx = 220, .cy = 170,        \
+   .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridControls)}, \
+  {.id = widget_ids::kPropertyGridThreeButtonTemplate, .style = WS_POPUP | WS_BORDER, .cx = 250,       \
+   .cy = 170, .fontName = u"Arial", .pointSize = 8,                                                    \
+   TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridThreeButtonControls)},

@@ -31,3 +31,15 @@ inline constexpr UINT kFixedLayoutTitle = 9083;
 inline constexpr UINT kOtherFixedLayoutTitle = 9084;
 
 }  // namespace widget_ids
+
+namespace widget_ids {
+
+// The property grid dialogs and the controls their layout moves.
+inline constexpr UINT kPropertyGridTemplate = 7027;
+inline constexpr UINT kPropertyGridThreeButtonTemplate = 9086;
+inline constexpr int kPropertyGridTitle = 7059;
+inline constexpr int kPropertyGridTopLine = 7060;
+inline constexpr int kPropertyGridBottomLine = 7061;
+inline constexpr int kPropertyGridThirdButton = 9087;
+
+}  // namespace widget_ids

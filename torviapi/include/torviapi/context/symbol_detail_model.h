@@ -4,9 +4,10 @@
 //
 // Context thread only. A symbol whose answer text differs from the requested one (an
 // unknown symbol answers with empty fields; "NHK" symbols come back upper-cased) never hits
-// the cache and is asked again on later requests. An error answer completes nothing and
-// lets a later request ask again. A symbol too long for the request's field is answered
-// with an empty detail without asking; an empty list is answered at once.
+// the cache and is asked again on later requests. An error answer (the server's answer to
+// an unknown symbol) completes the waiting lists with an empty detail for the symbol, keeps
+// nothing and lets a later request ask again. A symbol too long for the request's field is
+// answered with an empty detail without asking; an empty list is answered at once.
 #ifndef TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
 #define TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
 

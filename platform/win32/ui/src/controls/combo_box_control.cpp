@@ -364,6 +364,16 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (list_ && drops()) DestroyWindow(list_);
       list_ = nullptr;
       return Default(message, wparam, lparam);
+    case WM_WINDOWPOSCHANGING: {
+      // As the system's drop-down combos: a new height is the open list's, and the window
+      // stays as tall as its field.
+      auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);
+      if (drops() && !(pos->flags & SWP_NOSIZE) && pos->cy != FieldHeight()) {
+        drop_height_ = std::max(pos->cy - FieldHeight(), 0);
+        pos->cy = FieldHeight();
+      }
+      return Default(message, wparam, lparam);
+    }
     case WM_SIZE: Layout(); return Default(message, wparam, lparam);
     case WM_SETFONT:
       Default(message, wparam, lparam);

@@ -64,10 +64,12 @@ void ListView::OnButtonDown(POINT point, bool right, bool double_click) {
     if (!right && alive() && valid(item)) NotifyClick(LVN_ITEMACTIVATE, item, column, point);
     return;
   }
-  if (hit.flags & LVHT_EX_GROUP_HEADER) {
+  // A right click on a group header is reported as one on no item, so the parent can
+  // offer the group's menu.
+  if ((hit.flags & LVHT_EX_GROUP_HEADER) && !right) {
     const Band* band = nullptr;
     ItemAtY(point.y, &band);
-    if (band && !right) OnGroupClick(*band, point);
+    if (band) OnGroupClick(*band, point);
     return;
   }
   const UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "mfc/c_string.h"
 
@@ -84,7 +85,7 @@ class CGridSorterPrice : public CGridSorter {
   static bool IsPriceStr(const CString& text);
   // "-1,234.5" is -1234.5: the fraction, the groups after each ",", then the leading part,
   // the sign taken from the text.
-  static double StringToDouble(std::u16string text);
+  static double StringToDouble(std::u16string_view text);
 };
 
 class CGridSorterQty : public CGridSorter {
@@ -96,5 +97,5 @@ class CGridSorterQty : public CGridSorter {
  private:
   CGridSorterQty() = default;
   // As StringToDouble, without a fraction: digits after a point are dropped.
-  static long StringToLong(std::u16string text);
+  static long StringToLong(std::u16string_view text);
 };

@@ -50,7 +50,7 @@ class CGridTaskAsynProcessStrategy : public CGridTaskProcessStrategy {
 };
 
 // Everything at once on the calling thread; an empty function raises
-// boost::bad_function_call.
+// boost::bad_function_call. A task that throws ends without effect, as on the GRID queue.
 class CGridTaskSynProcessStrategy : public CGridTaskProcessStrategy {
  public:
   void ProcessTask(boost::shared_ptr<CTask> task) override;

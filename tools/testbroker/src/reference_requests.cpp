@@ -1,0 +1,147 @@
+// The trade port's lists of the signed-on user, the titles, an AE's associated accounts and
+// one symbol's details (found in any letter case, answered in the symbol's own). A user sees
+// only their own record and their own accounts.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/broker_model.h"
+#include "testbroker/symbol_terms.h"
+#include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
+
+namespace testbroker {
+
+void AddAccountRow(AnswerElement& answer, const SeedAccount& account) {
+  answer.AddChild()
+      .Set("AccountID", account.id)
+      .Set("AccountName", account.name)
+      .Set("AccountNature", 1)
+      .Set("AccountShortName", account.name)
+      .Set("AccountChineseName", Gbk(account.chinese_name))
+      .Set("HandlingAE", account.handling_ae)
+      .Set("FIFO", 0)
+      .Set("ShortKey", account.id)
+      .Set("AccountTypeFlag", 1)
+      .Set("InternetTradeFlag", 1);
+}
+
+namespace {
+
+// The account of the request when its AE handles it; the request is refused otherwise, as
+// it is for an account of another user.
+void AssociatedAccountList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  if (account->handling_ae != request.message.Get("HandlingAE")) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  AnswerElement answer = List(request, 1);
+  AddAccountRow(answer, *account);
+  Answer(request, answer);
+}
+
+// The symbol of that code in any letter case, as the exchange finds it.
+const SeedSymbol* FindSymbolAnyCase(const SeedData& seed, const std::string& code) {
+  for (const SeedSymbol& symbol : seed.symbols) {
+    if (symbol.code.size() == code.size() &&
+        std::equal(code.begin(), code.end(), symbol.code.begin(), [](char a, char b) {
+          return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        })) {
+      return &symbol;
+    }
+  }
+  return nullptr;
+}
+
+void ExchangeSymbolDetailsList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  const SeedSymbol* symbol = FindSymbolAnyCase(seed, request.message.Get("Symbol"));
+  if (!symbol) {
+    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_SYMBOL);
+    return;
+  }
+  const SeedClass& symbol_class = *seed.FindClass(symbol->symbol_class);
+  const SymbolTerms terms = TermsOf(seed, *symbol);
+  AnswerElement answer = Single(request);
+  answer.Set("TotalItem", 1)
+      .Set("Symbol", symbol->code)
+      .Set("Class", symbol->symbol_class)
+      .Set("Exchange", symbol->exchange)
+      .Set("ATSCode", symbol->code)
+      .Set("StrikePrice", symbol->strike)
+      .Set("ClosePrice", symbol->close)
+      .Set("ExpiryDate", terms.expiry_date)
+      .Set("CCY", symbol_class.currency)
+      .Set("StatusFlag", terms.status_flag)
+      .Set("ContractSize", symbol_class.contract_size)
+      .Set("DecInPremium", symbol_class.dec_in_premium)
+      .Set("Underlying", symbol->underlying)
+      .Set("CName", Gbk(symbol->names.simplified))
+      .Set("Tname", Gbk(symbol->names.traditional))
+      .Set("EName", symbol->names.english)
+      .Set("TicksPerPoint", terms.ticks_per_point)
+      .Set("TickSize", symbol->tick_size)
+      .Set("Market", terms.market)
+      .Set("ContractTradeDate", terms.contract_trade_date);
+  Answer(request, answer);
+}
+
+// The signed-on user's own record; another user's is refused.
+void UserMasterList(TradeRequest& request) {
+  const std::string logon_id = request.session.logon_id();
+  const std::string asked = Utf8FromGbk(request.message.Get("UserID"));
+  const SeedUser* user = request.context.seed().FindUser(logon_id);
+  if (!user || (!asked.empty() && asked != logon_id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  const SeedTitle* title = request.context.seed().FindTitle(user->title);
+  AnswerElement answer = List(request, 1);
+  answer.AddChild()
+      .Set("UserID", Gbk(user->logon_id))
+      .Set("UserName", user->user_name)
+      .Set("Title", user->title)
+      .Set("TitleName", title ? title->name : std::string())
+      .Set("CreditLimit", user->credit_limit)
+      .Set("CashLimit", user->cash_limit)
+      .Set("LotLimit", user->lot_limit)
+      .Set("Status", 1);
+  Answer(request, answer);
+}
+
+void TitleMasterList(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  AnswerElement answer = List(request, seed.titles.size());
+  for (const SeedTitle& title : seed.titles) {
+    std::string rights;
+    for (const std::string& right : title.rights) rights += (rights.empty() ? "" : ",") + right;
+    answer.AddChild().Set("TitleID", title.id).Set("Name", title.name).Set("Rights", rights);
+  }
+  Answer(request, answer);
+}
+
+struct ReferenceEntry {
+  const char* name;
+  RequestHandler handler;
+};
+
+constexpr ReferenceEntry kReferenceRequests[] = {
+    {"ASSOCIATED_ACCOUNT_LIST", &AssociatedAccountList},
+    {"EXCHANGE_SYMBOLDETAILS_LIST", &ExchangeSymbolDetailsList},
+    {"USER_MASTER_LIST", &UserMasterList},
+    {"TITLE_MASTER_LIST", &TitleMasterList},
+};
+
+}  // namespace
+
+RequestHandler FindReferenceRequestHandler(const std::string& name) {
+  for (const ReferenceEntry& entry : kReferenceRequests) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker

@@ -1,0 +1,32 @@
+// What the trade port's request handlers share: answering, list answers and the account a
+// request may name.
+#ifndef TESTBROKER_TRADE_REQUEST_KIT_H_
+#define TESTBROKER_TRADE_REQUEST_KIT_H_
+
+#include <cstddef>
+#include <string>
+
+#include "testbroker/reply_document.h"
+#include "testbroker/seed_data.h"
+#include "testbroker/trade_requests.h"
+
+namespace testbroker {
+
+void Answer(TradeRequest& request, const AnswerElement& answer);
+AnswerElement Single(TradeRequest& request);
+// A list answer; some lists of the protocol come in an ANSWER element, most in ANSWERS.
+AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "ANSWERS");
+// The account the request names, or, when it names none, the one logged on to; null (and
+// the request refused) for an account of another user.
+const SeedAccount* RequestedAccount(TradeRequest& request);
+
+// The row of an account in the account details and associated account lists.
+void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
+
+// The handlers of the reference data that lists users, titles, associated accounts and one
+// symbol's details (reference_requests.cpp); null for another message.
+RequestHandler FindReferenceRequestHandler(const std::string& name);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_TRADE_REQUEST_KIT_H_

@@ -1,0 +1,121 @@
+// The reference lists beyond the loader's: an AE's associated accounts, one symbol's
+// details (an unknown symbol refused), the user master record and the titles with their
+// rights; a user sees only their own record and accounts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "broker_fixture_for_testing.h"
+#include "torviapi/requests/account_maintenance_requests.h"
+#include "torviapi/requests/ae_cash_voucher_requests.h"
+#include "torviapi/requests/reference_list_requests.h"
+#include "torviapi/requests/team_user_requests.h"
+
+namespace testbroker_test {
+namespace {
+
+using ReferenceListsTest = BrokerTest;
+
+template <std::size_t N>
+void Copy(char (&field)[N], const std::string& text) {
+  std::strncpy(field, text.c_str(), N - 1);
+}
+
+// The answer's tag and, for an error, its number; else the rows' values of `column`.
+std::string Outcome(const ReplyView& reply, const char* column) {
+  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+  std::string values;
+  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
+  return values;
+}
+
+TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto associated = [&](const char* ae, const char* account) {
+    tagASSOCIATED_ACCOUNT_LIST request;
+    Copy(request.HandlingAE, ae);
+    Copy(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_ae_associated_account_list(&request), &reply));
+    return Outcome(reply, "AccountID");
+  };
+  EXPECT_EQ("A2", associated("AE01", "A2"));
+  EXPECT_EQ("error 8003", associated("AE02", "A2")) << "another AE's";
+  EXPECT_EQ("error 8003", associated("AE01", "B1")) << "another user's";
+}
+
+TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto details = [&](const char* symbol) {
+    tagEXCHANGE_SYMBOLDETAILS_LIST request;
+    Copy(request.Symbol, symbol);
+    Copy(request.Exchange, "HKF");
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_exchange_symboldetails_list(&request), &reply));
+    return reply.answer;
+  };
+  const testbroker::AnswerElement weekly = details("HSI17000C4A");
+  EXPECT_EQ("1", weekly.Get("TotalItem"));
+  EXPECT_EQ("HSIO", weekly.Get("Class"));
+  EXPECT_EQ("20240207", weekly.Get("ExpiryDate"));
+  EXPECT_EQ("", weekly.Get("Market")) << "rows of the exchange HKF carry no market";
+  const std::string flags = weekly.Get("StatusFlag");
+  ASSERT_EQ(20u, flags.size());
+  EXPECT_EQ("1010101", flags.substr(0, 7)) << "an active index call option";
+  EXPECT_EQ('1', flags[17]) << "weekly";
+
+  EXPECT_EQ("1011101", details("TCH300C4").Get("StatusFlag").substr(0, 7)) << "a stock call option";
+  EXPECT_EQ("01001", details("HSIF4-G4").Get("StatusFlag").substr(0, 5)) << "a futures spread";
+  EXPECT_EQ('0', details("HSIZ3").Get("StatusFlag")[6]) << "inactive";
+  EXPECT_EQ("HSIF4", details("hsif4").Get("Symbol")) << "found in any letter case";
+  const testbroker::AnswerElement nhk = details("CME\\NQ\\2403");
+  EXPECT_EQ("NHK", nhk.Get("Exchange"));
+  EXPECT_EQ("NHK", nhk.Get("Market"));
+
+  const testbroker::AnswerElement unknown = details("NO'SUCH;SYMBOL");
+  EXPECT_EQ("ERROR", unknown.tag());
+  EXPECT_EQ("8101", unknown.Get("ErrNo"));
+}
+
+TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryTheirRights) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto user = [&](const char* user_id) {
+    tagUSER_MASTER_LIST request;
+    Copy(request.UserID, user_id);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_user_master_list(&request), &reply));
+    return reply;
+  };
+  const ReplyView own = user("");
+  ASSERT_EQ(1u, own.answer.children().size());
+  EXPECT_EQ("trader01", own.answer.children()[0].Get("UserID"));
+  EXPECT_EQ("T01", own.answer.children()[0].Get("Title"));
+  EXPECT_EQ("100000", own.answer.children()[0].Get("CashLimit"));
+  EXPECT_EQ("T01", Outcome(user("trader01"), "Title"));
+  EXPECT_EQ("error 8003", Outcome(user("trader02"), "Title")) << "another user's record";
+
+  tagTITLE_MASTER_LIST titles;
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_title_master_list(&titles), &reply));
+  EXPECT_EQ("T01 T02", Outcome(reply, "TitleID"));
+  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2", Outcome(reply, "Rights"));
+}
+
+TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  account_currency_list_field request;
+  Copy(request.AccountID, "A3");
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_currency_list(&request), &reply));
+  EXPECT_EQ("ANSWER", reply.answer.tag());
+  EXPECT_EQ("0", reply.answer.Get("TotalItem"));
+  EXPECT_TRUE(reply.answer.children().empty());
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,67 @@
+// The kinds and keys of the symbol-class tables of the data cache.
+//
+// A class's flag text (StatusFlag) is read by position counted from 1: 1 option (else
+// future), 2 spread, 3 call (else put), 4 stock product (else index), 5 offered. A position
+// beyond the text's end is not '1'.
+#ifndef COMMON_API_SYMBOL_CLASS_KEYS_H_
+#define COMMON_API_SYMBOL_CLASS_KEYS_H_
+
+#include <string>
+
+// The category of a class, from its first four flags: 4 when it is a spread, plus 3 for a
+// stock product, else plus 1 for a call option or 2 for a put option.
+enum eClassCategoryType : int {
+  CLASS_CATEGORY_FUTURES = 0,
+  CLASS_CATEGORY_OPTIONS_CALL = 1,
+  CLASS_CATEGORY_OPTIONS_PUT = 2,
+  CLASS_CATEGORY_STOCK = 3,
+  CLASS_CATEGORY_SPREADS = 4,
+  CLASS_CATEGORY_SPREADS_OPTIONS_CALL = 5,
+  CLASS_CATEGORY_SPREADS_OPTIONS_PUT = 6,
+  CLASS_CATEGORY_SPREADS_STOCK = 7,
+};
+
+// The allow type of the class allow list (its SymbolType), from two flags A and B: 1 with
+// neither, 2 with A, 11 with B, 12 with both. A is the option flag; B is the stock flag of
+// a class and the spread flag of a symbol.
+enum eSymbol_Class_Allow_Type : int {
+  SYMBOL_CLASS_ALLOW_PLAIN = 1,
+  SYMBOL_CLASS_ALLOW_A = 2,
+  SYMBOL_CLASS_ALLOW_B = 11,
+  SYMBOL_CLASS_ALLOW_A_AND_B = 12,
+};
+
+// Market and class codes, both compared without regard to the case of ASCII letters.
+struct MarketClassKey {
+  std::string market;
+  std::string symbol_class;
+
+  friend bool operator<(const MarketClassKey& left, const MarketClassKey& right);
+};
+
+// The key of the class allow list: market and class as above, then the allow type.
+struct MarketClasslevelKey {
+  std::string market;
+  std::string symbol_class;
+  eSymbol_Class_Allow_Type type = SYMBOL_CLASS_ALLOW_PLAIN;
+
+  friend bool operator<(const MarketClasslevelKey& left, const MarketClasslevelKey& right);
+};
+
+// The key of the class map: the class kind (1 when the class's first flag is '0', else 2),
+// then the exact class code. `reserved` takes no part in order or equality.
+struct tagSymbolClassKey {
+  int reserved = 1;
+  int kind = 1;
+  std::string symbol_class;
+
+  friend bool operator<(const tagSymbolClassKey& left, const tagSymbolClassKey& right) {
+    if (left.kind != right.kind) return left.kind < right.kind;
+    return left.symbol_class < right.symbol_class;
+  }
+  friend bool operator==(const tagSymbolClassKey& left, const tagSymbolClassKey& right) {
+    return left.kind == right.kind && left.symbol_class == right.symbol_class;
+  }
+};
+
+#endif  // COMMON_API_SYMBOL_CLASS_KEYS_H_

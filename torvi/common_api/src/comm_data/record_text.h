@@ -1,0 +1,26 @@
+// Writing a text into a fixed-width narrow field of a packed record: cut to the field's
+// width less its terminator, the rest of the field zero.
+#ifndef COMMON_API_COMM_DATA_RECORD_TEXT_H_
+#define COMMON_API_COMM_DATA_RECORD_TEXT_H_
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace common_api {
+
+template <std::size_t N>
+void StoreText(char (&field)[N], std::string_view text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), text.size() < N ? text.size() : N - 1);
+}
+
+// Whether `text` fits a field of N characters with its terminator.
+template <std::size_t N>
+bool FitsField(const char (&)[N], std::string_view text) {
+  return text.size() < N;
+}
+
+}  // namespace common_api
+
+#endif  // COMMON_API_COMM_DATA_RECORD_TEXT_H_

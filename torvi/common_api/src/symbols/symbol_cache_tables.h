@@ -1,0 +1,82 @@
+// What SymbolCache keeps, shared by its source files.
+#ifndef COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
+#define COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
+
+#include <tbb/concurrent_unordered_map.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
+#include <string>
+
+#include "common_api/symbol_cache.h"
+
+namespace common_api {
+
+// Records are shared with their readers; an entry's pointer is read and replaced only
+// through boost::atomic_load and boost::atomic_store, since inserts and replacements run
+// beside finds.
+using RecordMap = tbb::concurrent_unordered_map<std::string, SymbolCache::RecordPtr>;
+
+// Room asked for when the maps are made, so that filling them with every symbol of the
+// database does not rehash.
+inline constexpr std::size_t kDetailBuckets = 1000000;
+inline constexpr std::size_t kSearchListBuckets = 1000000;
+inline constexpr std::size_t kPendingBuckets = 100000;
+inline constexpr std::size_t kUnderlyingBuckets = 10000;
+inline constexpr float kMaxLoadFactor = 4;
+
+std::unique_ptr<RecordMap> MakeRecordMap(std::size_t buckets);
+
+// How the concurrent waiting table forgets an entry, always under the look-up lock.
+struct UnsafeErase {
+  template <class Table, class Iterator>
+  auto operator()(Table& table, Iterator at) const {
+    return table.unsafe_erase(at);
+  }
+};
+
+// Puts `record` under `symbol`, replacing what was there.
+void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::RecordPtr& record);
+
+// Visits the entries of `map` on the processor's cores, the calling thread waiting, until
+// `visit(symbol, record)` answers true; entries being visited then are finished. Records
+// may be empty. The caller keeps removals out (the eviction lock, shared).
+template <class Visit>
+void ScanRecords(const RecordMap& map, Visit visit) {
+  tbb::task_group_context context;
+  tbb::parallel_for(
+      map.range(),
+      [&](const RecordMap::const_range_type& range) {
+        for (auto entry = range.begin(); entry != range.end(); ++entry) {
+          if (context.is_group_execution_cancelled()) return;
+          if (visit(entry->first, boost::atomic_load(&entry->second))) context.cancel_group_execution();
+        }
+      },
+      context);
+}
+
+}  // namespace common_api
+
+struct SymbolCache::Tables {
+  // Shared by finds, inserts and scans of the detail cache and the search list; exclusive
+  // for a removal and for putting a new search list in place.
+  std::shared_mutex eviction;
+  std::unique_ptr<common_api::RecordMap> details = common_api::MakeRecordMap(common_api::kDetailBuckets);
+  std::unique_ptr<common_api::RecordMap> search_list = common_api::MakeRecordMap(common_api::kSearchListBuckets);
+  tbb::concurrent_unordered_map<std::string, UnderlyingItem> underlyings{common_api::kUnderlyingBuckets};
+
+  // The look-ups waiting for a reply, and the symbols whose request is in flight.
+  std::mutex lookup_lock;
+  tbb::concurrent_unordered_map<std::string, LookupWaiters> pending{common_api::kPendingBuckets};
+  std::set<std::string> requested;
+
+  std::mutex symbol_lock;
+  std::map<tagSymbolKey, Record> symbols;
+};
+
+#endif  // COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_

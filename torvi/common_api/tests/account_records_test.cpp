@@ -1,0 +1,143 @@
+// The account records, types, limits and rights of the data cache, without a server.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "common_api/account_cache.h"
+#include "torviapi/packed_fields.h"
+
+namespace {
+
+template <std::size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  std::strncpy(field, text.c_str(), N - 1);
+}
+
+AccountCache::AccountRecord Account(const std::string& id, const std::string& short_key, int type_flag = 1) {
+  AccountCache::AccountRecord record;
+  Put(record.AccountID, id);
+  Put(record.ShortKey, short_key);
+  record.AccountTypeFlag = type_flag;
+  return record;
+}
+
+AccountCache::InformationItem Information(const std::string& account_type) {
+  AccountCache::InformationItem item;
+  Put(item.AccountType, account_type);
+  Put(item.AccountName, "Chan Tai Man");
+  Put(item.ShortKey, "CTM");
+  return item;
+}
+
+int TypeFlag(AccountCache& cache, const std::string& id) {
+  const AccountCache::AccountRecord* record = cache.GetAccountDetail(id);
+  return record ? LoadPacked(*record, &AccountCache::AccountRecord::AccountTypeFlag) : -1;
+}
+
+TEST(AccountRecordsTest, InformationItemsAddTheirTypeBitsAndTheFirstShortKeyStays) {
+  AccountCache cache;
+  const AccountCache::InformationItem fio = Information("FIO");
+  const AccountCache::InformationItem eo = Information("eo");
+  const AccountCache::InformationItem gfio = Information("GFio");
+  cache.AddSubAccount("K1", &fio);
+  EXPECT_EQ(1, TypeFlag(cache, "K1"));
+  EXPECT_EQ("Chan Tai Man", TextOf(cache.GetAccountDetail("K1")->AccountName));
+  cache.AddSubAccount("K1", &eo);
+  EXPECT_EQ(3, TypeFlag(cache, "K1")) << "EO in lower case adds its bit";
+  cache.AddSubAccount("K2", &gfio);
+  EXPECT_EQ(4, TypeFlag(cache, "K2"));
+
+  const AccountCache::AccountRecord first = Account("K3", "SAME");
+  const AccountCache::AccountRecord second = Account("K4", "SAME");
+  cache.AddSubAccount(&first);
+  cache.AddSubAccount(&second);
+  EXPECT_EQ("K3", cache.GetShortKeyIndex().at("SAME"));
+  EXPECT_EQ("K1", cache.GetShortKeyIndex().at("CTM"));
+
+  // A later record replaces the earlier one in place.
+  AccountCache::AccountRecord* held = cache.GetAccountDetail("K3");
+  const AccountCache::AccountRecord replaced = Account("K3", "OTHER", 6);
+  cache.AddSubAccount(&replaced);
+  EXPECT_EQ(held, cache.GetAccountDetail("K3"));
+  EXPECT_EQ(6, TypeFlag(cache, "K3"));
+
+  cache.GenerateAccountArry();
+  ASSERT_EQ(4, cache.GetAccountArry().GetSize());
+  EXPECT_EQ("K1", TextOf(cache.GetAccountArry()[0]->AccountID));
+  EXPECT_EQ(nullptr, cache.GetAccountDetail("K9"));
+  EXPECT_TRUE(cache.GetAccountName("K9").IsEmpty());
+  EXPECT_EQ(CString(u"Chan Tai Man"), cache.GetAccountName("K1"));
+}
+
+TEST(AccountRecordsTest, AccountTypeTextsAreExact) {
+  AccountCache cache;
+  EXPECT_EQ(korvane_common::MARKET_HK_STOCK_OPTIONS, cache.GetAccountType(CString(u"EO")));
+  EXPECT_EQ(-1, cache.GetAccountType(CString(u"fio")));
+  EXPECT_EQ(CString(u"GFIO"), cache.GetAccountTypeStr(korvane_common::MARKET_GLOBAL_FUTURES));
+  EXPECT_TRUE(cache.GetAccountTypeStr(static_cast<korvane_common::MarketMarginAccountType>(3)).IsEmpty());
+  cache.AddHandlingAE("");
+  cache.AddHandlingAE("AE01");
+  EXPECT_EQ(0, cache.FindHandlingAE(""));
+  EXPECT_EQ(1, cache.FindHandlingAE("AE01"));
+  EXPECT_EQ(0, cache.FindHandlingAE("ae01"));
+  cache.SetAccVlidated("A1", true);
+  EXPECT_TRUE(cache.GetAccVlidated("A1"));
+  EXPECT_FALSE(cache.GetAccVlidated("A2"));
+}
+
+TEST(AccountRecordsTest, LimitsCompareWithTheAbsoluteValue) {
+  const struct {
+    double cash_limit;
+    double amount;
+    int expected;
+  } kCases[] = {{100, -100.0, 1}, {99.99, -100.0, 0}, {100, 100.0, 1}, {100, 100.01, 0}, {0, 0, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cash_limit);
+    AccountCache cache;
+    AccountCache::UserMaster user;
+    user.CashLimit = c.cash_limit;
+    user.CreditLimit = c.cash_limit;
+    user.LotLimit = static_cast<int>(c.cash_limit);
+    cache.SetUserMaster(&user);
+    EXPECT_EQ(c.expected, cache.CompareCashLimit(c.amount));
+    EXPECT_EQ(c.expected, cache.CompareCreditLimit(c.amount));
+  }
+  AccountCache cache;
+  AccountCache::UserMaster user;
+  user.LotLimit = 5;
+  Put(user.Title, "12");
+  cache.SetUserMaster(&user);
+  EXPECT_EQ(1, cache.CompareLotLimit(-5));
+  EXPECT_EQ(0, cache.CompareLotLimit(6));
+  EXPECT_EQ(12, cache.GetRight());
+}
+
+TEST(AccountRecordsTest, RightsComeFromTheUsersTitleUpToItsFirstEmptyCode) {
+  AccountCache cache;
+  AccountCache::UserMaster user;
+  Put(user.Title, "T1");
+  cache.SetUserMaster(&user);
+  AccountCache::TitleMaster title;
+  Put(title.TitleID, "T1");
+  Put(title.Rights[0], "3");
+  Put(title.Rights[1], "17");
+  Put(title.Rights[3], "99");
+  cache.AddTitleMaster(&title);
+  AccountCache::TitleMaster duplicate;
+  Put(duplicate.TitleID, "T1");
+  Put(duplicate.Rights[0], "5");
+  cache.AddTitleMaster(&duplicate);
+  cache.UpdateRight();
+  EXPECT_EQ(1, cache.HaveThisRight(3));
+  EXPECT_EQ(1, cache.HaveThisRight(17));
+  EXPECT_EQ(0, cache.HaveThisRight(5)) << "the first title of an ID is kept";
+  EXPECT_EQ(0, cache.HaveThisRight(99)) << "codes after the first empty one are not read";
+  EXPECT_EQ(0, cache.HaveThisRight(0));
+  EXPECT_EQ(0, cache.ClearTitleMaster());
+  EXPECT_EQ(nullptr, cache.GetTitleMaster("T1"));
+  cache.UpdateRight();
+  EXPECT_EQ(0, cache.HaveThisRight(3)) << "without its title the user has no right";
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// CGridAdvSorter: the base of the sorters that order whole rows of the grid's mode (by a
+// state value, by a date-time of the row), over the row class Item. CompareItem is a
+// less-than predicate; the mode asks the descending order with the rows swapped. The text
+// comparison of the base is not used.
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include "ui/grid/grid_sorter.h"
+
+template <class Item>
+class CGridAdvSorter : public CGridSorter {
+ public:
+  bool IsAdvSorter() const override { return true; }
+  bool Compare(const CString& /*left*/, const CString& /*right*/) const override { return false; }
+
+  virtual bool CompareItem(boost::shared_ptr<Item> left, boost::shared_ptr<Item> right) const = 0;
+
+ protected:
+  CGridAdvSorter() = default;
+};

@@ -1,0 +1,72 @@
+// CGridFilterAlgorithm: the column filters of a grid mode over the row container T (one per
+// column, in column-index order) and how a row is tested against them: an advanced filter
+// tests the row object, any other filter the row's text in its column. A row passes when no
+// active filter (IsFiltered) rejects it. Used where the mode works.
+#pragma once
+
+#include <vector>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "mfc/c_string.h"
+#include "ui/grid/filters/grid_adv_filter.h"
+
+template <class T>
+class CGridFilterAlgorithm {
+ public:
+  using Row = typename T::value_type;
+  using Item = typename Row::element_type;
+
+  // One filter as a pass asks it: its column and, for an advanced one, that form.
+  struct Check {
+    int column;
+    CGridFilter* filter;
+    CGridAdvFilter<Item>* advanced;
+  };
+
+  void AddFilter(boost::shared_ptr<CGridFilter> filter) { m_Filters.push_back(filter); }
+  int GetFilterCount() const { return static_cast<int>(m_Filters.size()); }
+  // The column's filter; null for a column without one.
+  boost::shared_ptr<CGridFilter> GetFilter(int nCol) const {
+    if (nCol < 0 || nCol >= GetFilterCount()) return {};
+    return m_Filters[static_cast<size_t>(nCol)];
+  }
+  void SetTextGetter(boost::function<CString(Row, int)> getter) { m_TextGetter = getter; }
+
+  Check CheckOf(int nCol) const {
+    CGridFilter* filter = GetFilter(nCol).get();
+    CGridAdvFilter<Item>* advanced =
+        filter != nullptr && filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter)
+                                                   : nullptr;
+    return {nCol, filter, advanced};
+  }
+  // The filters that narrow their column now.
+  std::vector<Check> ActiveChecks() const {
+    std::vector<Check> checks;
+    for (int nCol = 0; nCol < GetFilterCount(); ++nCol) {
+      const Check check = CheckOf(nCol);
+      if (check.filter != nullptr && check.filter->IsFiltered()) checks.push_back(check);
+    }
+    return checks;
+  }
+  // Whether the filter of `check` rejects the row; a column without a filter rejects nothing.
+  bool Rejects(const Check& check, const Row& row) const {
+    if (check.filter == nullptr) return false;
+    if (check.advanced != nullptr) return check.advanced->FilterItem(row) != FALSE;
+    if (check.filter->IsAdvFilter()) return false;
+    return check.filter->Filter(m_TextGetter(row, check.column)) != FALSE;
+  }
+  bool PassesAll(const std::vector<Check>& checks, const Row& row) const {
+    for (const Check& check : checks) {
+      if (Rejects(check, row)) return false;
+    }
+    return true;
+  }
+
+  const std::vector<boost::shared_ptr<CGridFilter>>& Filters() const { return m_Filters; }
+
+ private:
+  std::vector<boost::shared_ptr<CGridFilter>> m_Filters;
+  boost::function<CString(Row, int)> m_TextGetter;
+};

@@ -1,0 +1,321 @@
+// CGridMode: the mode a pane gives its multipurpose grid to show a container of rows. T is
+// the container: a random-access sequence of boost::shared_ptr<Item> (a std::vector or
+// std::deque of them, or a pane class that behaves as one); Item is the pane's row class.
+// The mode keeps all rows of the last container given, moves the rows that pass every
+// column filter to its front, sorts them by up to three sort levels, and hands a copy of
+// them to the window, which shows them as an owner-data list.
+//
+// Set-up: construct with the strategy (CAsynGridMode with a CGridTaskAsynProcessStrategy,
+// CSynGridMode with a CGridTaskSynProcessStrategy), give it the cell texts
+// (SetGetItemTextFunc) and, to keep the selection across refreshes, a row matcher
+// (SetItemMatchFunc); hand it to the grid (SetMode) before the columns are inserted (each
+// adds its sorter and filter), then SetData from any thread. A pane may derive its own mode
+// and override GetItemText, which filtering and sorting use as well.
+//
+// Threads: with the asynchronous strategy the data, the filters, the sort levels and the
+// visible rows change only on the GRID thread (SetData and RemoveItemIf queue their work
+// there, after the grid's tasks queued before); the shown rows and the remembered selection
+// only on the UI thread, which swaps in a private copy while the GRID thread waits. The text
+// getter is called on both threads, so rows must not change under it. With the synchronous
+// strategy everything happens at once on the calling thread.
+//
+// A column without a filter filters nothing; filter and sorter indexes out of range are
+// ignored. The pane deletes the mode after its grid was closed (SafeCloseGridList).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include <boost/function.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "ui/grid/grid_parent_mode.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/modes/grid_adv_sorter.h"
+#include "ui/grid/modes/grid_filter_algorithm.h"
+#include "ui/grid/modes/grid_mode_support.h"
+
+template <class T>
+class CGridMode : public CGridParentMode {
+ public:
+  using Container = T;
+  using Row = typename T::value_type;
+  using Item = typename Row::element_type;
+  using Rows = std::vector<Row>;
+
+  // Takes ownership of the strategy.
+  explicit CGridMode(CGridTaskProcessStrategy* pStrategy) : CGridParentMode(pStrategy) {
+    m_SortTextGetter = [this](const Row& row, int nCol) { return GetItemText(row, nCol); };
+    m_FilterAlgorithm.SetTextGetter(
+        [this](const Row& row, int nCol) { return GetItemText(row, nCol); });
+  }
+
+  // --- What the grid asks -------------------------------------------------------------
+
+  int GetItemCount() override { return static_cast<int>(m_ShownRows.size()); }
+  void AddSorter(boost::shared_ptr<CGridSorter> sorter) override { m_Sorters.push_back(sorter); }
+  void AddFilter(boost::shared_ptr<CGridFilter> filter) override {
+    m_FilterAlgorithm.AddFilter(filter);
+  }
+  int GetSorterCount() override { return static_cast<int>(m_Sorters.size()); }
+
+  // The column's filter, filled from the rows on its first use while there are rows; for a
+  // column without one, an empty filter that rejects nothing.
+  boost::shared_ptr<CGridFilter> GetFilter(int nCol) override {
+    boost::shared_ptr<CGridFilter> filter = m_FilterAlgorithm.GetFilter(nCol);
+    if (!filter) return boost::shared_ptr<CGridFilter>(new CGridFilter);
+    if (filter->IsEnabled() || !m_pData || m_pData->empty()) return filter;
+    if (filter->IsAdvFilter()) {
+      if (auto* advanced = dynamic_cast<CGridAdvFilter<Item>*>(filter.get())) {
+        advanced->InitFilter(Rows(m_pData->begin(), m_pData->end()));
+      }
+    } else {
+      std::vector<CString> texts;
+      GetColumnStringList(nCol, texts);
+      filter->SetTypes(texts);
+    }
+    return filter;
+  }
+
+  void DoSortColumn(const std::vector<std::pair<int, bool>>& levels) override {
+    m_SortLevels = levels;
+    SortItems();
+    UpdateListItems();
+  }
+
+  // Narrows the visible rows by the column's filter; when that hides none, the hidden rows
+  // that now pass every filter come back behind them.
+  void DoFilterColumn(int nCol) override {
+    if (!m_pData) return;
+    const auto first = m_pData->begin();
+    const auto check = m_FilterAlgorithm.CheckOf(nCol);
+    const auto candidate =
+        std::stable_partition(first, first + m_nVisible, [this, &check](const Row& row) {
+          return !m_FilterAlgorithm.Rejects(check, row);
+        });
+    if (candidate == first + m_nVisible) {
+      const auto checks = m_FilterAlgorithm.ActiveChecks();
+      const auto widened =
+          std::stable_partition(first + m_nVisible, m_pData->end(), [this, &checks](const Row& row) {
+            return m_FilterAlgorithm.PassesAll(checks, row);
+          });
+      m_nVisible = static_cast<size_t>(widened - first);
+    } else {
+      m_nVisible = static_cast<size_t>(candidate - first);
+    }
+    SortItems();
+    UpdateListItems();
+  }
+
+  // Forgets the levels; the rows are neither sorted nor shown again.
+  void DoClearSorter() override { m_SortLevels.clear(); }
+
+  CString GetCellText(int nRow, int nCol) override {
+    if (nRow < 0 || nRow >= GetItemCount()) return CString();
+    return GetItemText(m_ShownRows[static_cast<size_t>(nRow)], nCol);
+  }
+
+  void OnItemSelectionChanged(std::vector<int> rows) override {
+    m_SelectedRows.clear();
+    for (int nRow : rows) m_SelectedRows.push_back(GetItemAt(nRow));
+  }
+
+  bool IsEnableCustomSelect() const override { return static_cast<bool>(m_RowMatcher); }
+
+  // Every row's text, hidden rows included, in the data's order.
+  void GetColumnStringList(int nCol, std::vector<CString>& texts) const override {
+    if (!m_pData) return;
+    auto* self = const_cast<CGridMode*>(this);
+    for (const Row& row : *m_pData) texts.push_back(self->GetItemText(row, nCol));
+  }
+
+  // --- What the pane calls ------------------------------------------------------------
+
+  // Removes the first row the predicate matches and shows the rest, unfiltered and
+  // unsorted again; where the strategy runs the mode's work, after the work queued before.
+  virtual void RemoveItemIf(boost::function<bool(Row)> predicate) {
+    GetProcessStrategy().fireUpdateValueIf([this, predicate] { RemoveFirstMatch(predicate); });
+  }
+  // The pane's text of the cell, or an empty text without a getter.
+  virtual CString GetItemText(Row row, int nCol) {
+    return m_TextGetter ? m_TextGetter(row, nCol) : CString();
+  }
+  // After RemoveItemIf removed a row.
+  virtual void OnItemRemoved() {}
+
+  // A complete new container; applied where the strategy runs the mode's work.
+  void SetData(boost::shared_ptr<T> data) {
+    GetProcessStrategy().fireGridDataChang([this, data] { OnDataChanged(data); });
+  }
+  // The shown row, or an empty pointer. UI thread.
+  Row GetItemAt(int nRow) const {
+    if (nRow < 0 || nRow >= static_cast<int>(m_ShownRows.size())) return Row();
+    return m_ShownRows[static_cast<size_t>(nRow)];
+  }
+  void SetGetItemTextFunc(boost::function<CString(Row, int)> getter) { m_TextGetter = getter; }
+  // Whether a remembered row and a shown one are the same row.
+  void SetItemMatchFunc(boost::function<bool(Row, Row)> matcher) { m_RowMatcher = matcher; }
+
+ protected:
+  void OnDataChanged(boost::shared_ptr<T> data) {
+    if (!data) return;
+    if (data != m_pData) m_pData = data;
+    m_nVisible = m_pData->size();
+    LearnRows();
+    FilterItems();
+    SortItems();
+    UpdateListItems();
+  }
+
+  // Passing rows first, in their order; the rest after them.
+  void FilterItems() {
+    if (!m_pData) return;
+    const auto checks = m_FilterAlgorithm.ActiveChecks();
+    const auto end = std::stable_partition(
+        m_pData->begin(), m_pData->end(),
+        [this, &checks](const Row& row) { return m_FilterAlgorithm.PassesAll(checks, row); });
+    m_nVisible = static_cast<size_t>(end - m_pData->begin());
+  }
+
+  // Sorts the visible rows by the levels, the last level first and each later pass stable,
+  // so the first level decides and the others break its ties.
+  void SortItems() {
+    if (!m_pData) return;
+    bool first = true;
+    for (auto level = m_SortLevels.rbegin(); level != m_SortLevels.rend(); ++level) {
+      if (level->first < 0 || level->first >= GetSorterCount()) continue;
+      SortVisibleBy(level->first, level->second, first);
+      first = false;
+    }
+  }
+
+  void UpdateListItems() {
+    // The copy travels behind a pointer: the call is handed on by value on its way to the
+    // UI thread, and each of those copies would copy every row pointer again.
+    auto rows = boost::make_shared<Rows>();
+    if (m_pData) rows->assign(m_pData->begin(), m_pData->begin() + m_nVisible);
+    GetProcessStrategy().fireGridUIDataChange([this, rows] { OnUIDataChanged(*rows); });
+  }
+
+  // Takes the rows, leaving the ones shown before in their place.
+  void OnUIDataChanged(Rows& rows) {
+    m_ShownRows.swap(rows);
+    CMultipurposeGridListCtrl* grid = GetGridPtr();
+    grid_modes::ShowRowCount(grid, static_cast<int>(m_ShownRows.size()));
+    if (!m_ShownRows.empty() && m_RowMatcher) grid_modes::SelectRows(grid, KeptSelection());
+    grid_modes::DelayUpdate(grid);
+  }
+
+ private:
+  void LearnRows() {
+    const auto& filters = m_FilterAlgorithm.Filters();
+    for (int nCol = 0; nCol < static_cast<int>(filters.size()); ++nCol) {
+      CGridFilter* filter = filters[static_cast<size_t>(nCol)].get();
+      if (filter == nullptr || !filter->IsEnabled()) continue;
+      auto* advanced =
+          filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter) : nullptr;
+      for (const Row& row : *m_pData) {
+        if (advanced != nullptr) {
+          advanced->UpdateRange(row);
+        } else if (!filter->IsAdvFilter()) {
+          filter->AddType(GetItemText(row, nCol));
+        }
+      }
+    }
+  }
+
+  void SortVisibleBy(int nCol, bool ascending, bool unstable) {
+    const auto begin = m_pData->begin();
+    const auto end = begin + m_nVisible;
+    const CGridSorter* sorter = m_Sorters[static_cast<size_t>(nCol)].get();
+    if (sorter == nullptr) return;
+    if (sorter->IsAdvSorter()) {
+      const auto* advanced = dynamic_cast<const CGridAdvSorter<Item>*>(sorter);
+      if (advanced == nullptr) return;
+      const auto less = [advanced, ascending](const Row& a, const Row& b) {
+        return ascending ? advanced->CompareItem(a, b) : advanced->CompareItem(b, a);
+      };
+      unstable ? std::sort(begin, end, less) : std::stable_sort(begin, end, less);
+      return;
+    }
+    // Each row's text is read once per pass, not once per comparison, and the pass orders
+    // the rows' places, so that the sort moves small numbers instead of texts and rows.
+    std::vector<CString> texts;
+    texts.reserve(m_nVisible);
+    for (auto row = begin; row != end; ++row) texts.push_back(m_SortTextGetter(*row, nCol));
+    std::vector<uint32_t> order(m_nVisible);
+    std::iota(order.begin(), order.end(), 0u);
+    const auto less = [sorter, ascending, &texts](uint32_t a, uint32_t b) {
+      return ascending ? sorter->Compare(texts[a], texts[b]) : sorter->Compare(texts[b], texts[a]);
+    };
+    unstable ? std::sort(order.begin(), order.end(), less)
+             : std::stable_sort(order.begin(), order.end(), less);
+    Rows sorted;
+    sorted.reserve(m_nVisible);
+    for (uint32_t place : order) sorted.push_back(std::move(begin[place]));
+    std::move(sorted.begin(), sorted.end(), begin);
+  }
+
+  void RemoveFirstMatch(const boost::function<bool(Row)>& predicate) {
+    if (!m_pData || m_pData->empty() || !predicate) return;
+    const auto found = std::find_if(m_pData->begin(), m_pData->end(),
+                                    [&predicate](const Row& row) { return predicate(row); });
+    if (found == m_pData->end()) return;
+    const size_t index = static_cast<size_t>(found - m_pData->begin());
+    m_pData->erase(found);
+    OnItemRemoved();
+    if (index < m_nVisible) --m_nVisible;
+    UpdateListItems();
+  }
+
+  // The shown indexes of the remembered rows that are still shown; the others are forgotten.
+  std::vector<int> KeptSelection() {
+    std::vector<int> indexes;
+    for (auto kept = m_SelectedRows.begin(); kept != m_SelectedRows.end();) {
+      const auto shown = std::find_if(m_ShownRows.begin(), m_ShownRows.end(),
+                                      [this, &kept](const Row& row) { return m_RowMatcher(*kept, row); });
+      if (shown == m_ShownRows.end()) {
+        kept = m_SelectedRows.erase(kept);
+        continue;
+      }
+      indexes.push_back(static_cast<int>(shown - m_ShownRows.begin()));
+      ++kept;
+    }
+    return indexes;
+  }
+
+  Rows m_ShownRows;
+  std::vector<boost::shared_ptr<CGridSorter>> m_Sorters;
+  std::vector<std::pair<int, bool>> m_SortLevels;
+  boost::function<CString(Row, int)> m_SortTextGetter;
+  CGridFilterAlgorithm<T> m_FilterAlgorithm;
+  Rows m_SelectedRows;
+  boost::function<bool(Row, Row)> m_RowMatcher;
+  boost::shared_ptr<T> m_pData;
+  // The rows from the start of the data up to this count pass every filter, in display order.
+  size_t m_nVisible = 0;
+  boost::function<CString(Row, int)> m_TextGetter;
+};
+
+// The mode as the asynchronous strategy uses it: the data, filters and sorting on the GRID
+// thread, the window on the UI thread.
+template <class T>
+class CAsynGridMode : public CGridMode<T> {
+ public:
+  explicit CAsynGridMode(CGridTaskProcessStrategy* pStrategy) : CGridMode<T>(pStrategy) {}
+
+ private:
+  // Kept for derived modes; read by nothing here.
+  boost::shared_ptr<void> m_pReserved;
+};
+
+// The mode as the synchronous strategy uses it: everything at once on the calling thread.
+template <class T>
+class CSynGridMode : public CGridMode<T> {
+ public:
+  explicit CSynGridMode(CGridTaskProcessStrategy* pStrategy) : CGridMode<T>(pStrategy) {}
+};

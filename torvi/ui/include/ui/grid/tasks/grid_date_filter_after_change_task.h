@@ -1,0 +1,17 @@
+// CHPGridListDateFilterAfterChangeTask: sets the after bound of a column's date filter
+// (CGridDateFilter) to the task's date and refilters the column. For code that narrows a
+// date column without its popup; the popups use their task creators instead.
+#pragma once
+
+#include "mfc/ole_date_time.h"
+#include "ui/grid/tasks/grid_list_parent_task.h"
+
+class CHPGridListDateFilterAfterChangeTask : public CAsynGridColumnParentTask {
+ public:
+  // 30 December 1899 00:00 until set.
+  void SetAfterDateTime(const COleDateTime& date) { m_Date = date; }
+  void Run() override;
+
+ private:
+  COleDateTime m_Date;
+};

@@ -1,0 +1,16 @@
+// PropertyGridTimeProperty: a property grid row of a time in an up-down time picker, shown
+// in the given format ("HH:mm") or the picker's own. UI thread.
+#pragma once
+
+#include "ui/widgets/property_grid_picker_property.h"
+
+class PropertyGridTimeProperty : public PropertyGridPickerProperty {
+ public:
+  PropertyGridTimeProperty(const CString& name, COleDateTime* time, const CString& format)
+      : PropertyGridPickerProperty(name, time), format_(format) {}
+
+  void CreatePropertyWnd(CWnd* parent, CRect nameRect, int nameId, CRect valueRect, int valueId) override;
+
+ private:
+  CString format_;
+};

@@ -1,0 +1,61 @@
+#include "grid/traits/trait_drawing.h"
+
+#include <algorithm>
+
+#include "config_store/config_data.h"
+#include "ui/grid/grid_list_ctrl_ex.h"
+#include "win32/font.h"
+#include "win32/system_metrics.h"
+
+namespace grid_traits {
+
+CRect CellRect(CGridListCtrlEx& owner, int nRow, int nCol) {
+  CRect rect;
+  if (!owner.GetCellRect(nRow, nCol, LVIR_BOUNDS, rect)) rect.SetRectEmpty();
+  return rect;
+}
+
+void Draw3DFrame(CDC& dc, CRect rect, COLORREF topLeft, COLORREF bottomRight, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    dc.Draw3dRect(&rect, topLeft, bottomRight);
+    rect.DeflateRect(1, 1);
+  }
+}
+
+void HeavySymbolFont(CGridListCtrlEx& owner, LOGFONTW& logfont) {
+  logfont = LOGFONTW{};
+  std::copy_n(u"Arial", 6, logfont.lfFaceName);
+  logfont.lfWeight = 900;
+  const int points = static_cast<int>(9 * CConfigData::GetInstance()->GetFontIncrement());
+  CClientDC dc(&owner);
+  logfont.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
+}
+
+void EnsureBoldArialFont(CFont& font, CDC& dc) {
+  if (font.m_hObject != nullptr) return;
+  font.CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
+}
+
+COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD) {
+  const COLORREF text = pLVCD->clrText;
+  return text == CLR_DEFAULT || text == CLR_NONE ? GetSysColor(COLOR_WINDOWTEXT) : text;
+}
+
+COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
+                     const CRect& rect, COLORREF fallback) {
+  const int nRow = RowOf(pLVCD);
+  if (owner.IsRowSelected(nRow)) {
+    dc.FillSolidRect(&rect, GetSysColor(COLOR_HIGHLIGHT));
+    return dc.SetTextColor(kWhite);
+  }
+  const COLORREF none = static_cast<COLORREF>(-1);
+  COLORREF text = none;
+  COLORREF back = none;
+  if (!owner.OnDisplayRowColor(nRow, text, back) || back == none) back = fallback;
+  if (back != none) dc.FillSolidRect(&rect, back);
+  return dc.SetTextColor(ListTextColor(pLVCD));
+}
+
+}  // namespace grid_traits

@@ -1,0 +1,255 @@
+// The grid mode template with the asynchronous and the synchronous strategy: filtering,
+// sorting, the kept selection, removal, the order of queued work and closing.
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "grid_mode_support.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/tasks/grid_filter_change_task.h"
+#include "ui/grid/type_filter_task_creator.h"
+#include "ui/widget_module.h"
+#include "win32/ui_test_hooks.h"
+
+namespace grid_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+Orders SampleOrders() {
+  return {MakeOrder(1, u"Sell", 100, u"0700.HK", u"312.40"),
+          MakeOrder(2, u"Buy", 200, u"0005.HK", u"61.05"),
+          MakeOrder(3, u"Sell", 300, u"1299.HK", u"78.90"),
+          MakeOrder(4, u"Buy", 400, u"0941.HK", u"70.15"),
+          MakeOrder(5, u"Short", 500, u"0388.HK", u"301.00")};
+}
+
+class ModeTest : public GridModeTest {
+ protected:
+  void BuildWithTypeFilter() {
+    std::vector<CGridHeaderCtrlTrait*> traits(kColumnCount, nullptr);
+    traits[kSide] = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+    Build(traits);
+  }
+  // The side filter's list in its own order, as the popup would receive it.
+  GridTypeList SideTypes() {
+    GridTypeList types;
+    CTypeFilterTaskCreator().CreateGetTypeListTask(&grid_, kSide,
+                                                    [&types](GridTypeList list) { types = list; });
+    Settle();
+    return types;
+  }
+  int SideIndex(const CString& side) {
+    const GridTypeList types = SideTypes();
+    for (size_t i = 0; i < types.size(); ++i) {
+      if (types[i].first == side) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  void CheckSide(const CString& side, int check) {
+    CTypeFilterTaskCreator().CreateTypeChangeTask(&grid_, kSide, SideIndex(side), check);
+    Settle();
+  }
+  void Sort(std::vector<std::pair<int, bool>> levels) {
+    RunInMode([this, levels] { mode_->DoSortColumn(levels); });
+  }
+};
+
+TEST_P(ModeTest, SortLevelsOrderByTheFirstAndBreakTiesByTheSecondSkippingAMissingColumn) {
+  Build();
+  SetOrders({MakeOrder(1, u"Sell", 0, u"", u"10"), MakeOrder(2, u"Buy", 0, u"", u"9"),
+             MakeOrder(3, u"Sell", 0, u"", u"12"), MakeOrder(4, u"Buy", 0, u"", u"11"),
+             MakeOrder(5, u"Sell", 0, u"", u"1,000")});
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "the container's order";
+  Sort({{kSide, true}, {kPrice, false}, {-1, true}});
+  EXPECT_THAT(ShownIds(), ElementsAre(4, 2, 5, 3, 1)) << "Buy first; within a side, highest price";
+  Sort({{kPrice, true}, {99, true}});
+  EXPECT_THAT(ShownIds(), ElementsAre(2, 1, 4, 3, 5)) << "a column without a sorter is skipped";
+  EXPECT_EQ(mode_->GetCellText(0, kPrice), CString(u"9"));
+  EXPECT_EQ(mode_->GetCellText(5, kPrice), CString()) << "beyond the shown rows";
+  EXPECT_EQ(mode_->GetCellText(-1, kPrice), CString());
+}
+
+TEST_P(ModeTest, UncheckingATypeHidesExactlyItsRowsAndCheckingItSortsThemBackIn) {
+  BuildWithTypeFilter();
+  SetOrders(SampleOrders());
+  EXPECT_THAT(SideTypes(), ElementsAre(std::make_pair(CString(u"Sell"), 1),
+                                       std::make_pair(CString(u"Buy"), 1),
+                                       std::make_pair(CString(u"Short"), 1)));
+  Sort({{kQty, false}});
+  CheckSide(u"Sell", 0);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 2));
+  EXPECT_EQ(grid_.GetItemCount(), 3) << "the window shows the visible rows";
+  CheckSide(u"Sell", 1);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 3, 2, 1)) << "back, sorted in at once";
+
+  CheckSide(u"Buy", 0);
+  SetOrders({MakeOrder(6, u"Buy", 50), MakeOrder(7, u"Cover", 60), MakeOrder(8, u"Sell", 70)});
+  EXPECT_THAT(ShownIds(), ElementsAre(8, 7)) << "new data keeps the checks; a new text shows";
+  EXPECT_EQ(SideTypes().back(), std::make_pair(CString(u"Cover"), 1));
+
+  SetOrders({});
+  EXPECT_THAT(ShownIds(), IsEmpty());
+  EXPECT_EQ(SideTypes().size(), 4u) << "an empty container leaves the list as it was";
+}
+
+TEST_P(ModeTest, ARowMatcherKeepsTheSelectionAcrossARefreshAndDropsVanishedRows) {
+  Build();
+  mode_->SetItemMatchFunc([](OrderPtr a, OrderPtr b) { return a->id == b->id; });
+  EXPECT_TRUE(mode_->IsEnableCustomSelect());
+  SetOrders(SampleOrders());
+  grid_.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  grid_.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  SetOrders({MakeOrder(4, u"Buy"), MakeOrder(9, u"Buy"), MakeOrder(1, u"Sell"),
+             MakeOrder(3, u"Sell")});
+  std::vector<int> selected;
+  for (int nRow = grid_.GetNextItem(-1, LVNI_SELECTED); nRow != -1;
+       nRow = grid_.GetNextItem(nRow, LVNI_SELECTED)) {
+    selected.push_back(nRow);
+  }
+  EXPECT_THAT(selected, ElementsAre(0)) << "order 4 moved to row 0; order 2 is gone";
+  SetOrders({MakeOrder(2, u"Buy"), MakeOrder(4, u"Sell")});
+  EXPECT_TRUE(grid_.GetItemState(1, LVIS_SELECTED) & LVIS_SELECTED)
+      << "order 2 was forgotten; order 4 is still remembered";
+  EXPECT_FALSE(grid_.GetItemState(0, LVIS_SELECTED) & LVIS_SELECTED);
+}
+
+class RemovalCountingMode : public CAsynGridMode<Orders> {
+ public:
+  using CAsynGridMode<Orders>::CAsynGridMode;
+  void OnItemRemoved() override { ++removed; }
+  int removed = 0;
+};
+
+class RemovalTest : public ModeTest {
+ protected:
+  OrderMode* MakeMode(CGridTaskProcessStrategy* strategy) override {
+    counting_ = new RemovalCountingMode(strategy);
+    return counting_;
+  }
+  RemovalCountingMode* counting_ = nullptr;
+};
+
+TEST_P(RemovalTest, RemovingWithoutAMatchHandsNothingToTheWindow) {
+  Build();
+  RemovalCountingMode* counting = counting_;
+  SetOrders(SampleOrders());
+  RunInMode([this] { mode_->DoSortColumn({{kQty, false}}); });
+  win32::MessageSpyForTesting spy(grid_.m_hWnd);
+  spy.KeepOnly({LVM_SETITEMCOUNT});
+  mode_->RemoveItemIf([](OrderPtr order) { return order->id == 42; });
+  Settle();
+  EXPECT_THAT(spy.ids(), IsEmpty());
+  EXPECT_EQ(counting->removed, 0);
+  mode_->RemoveItemIf([](OrderPtr order) { return order->side == u"Sell"; });
+  Settle();
+  EXPECT_EQ(spy.ids().size(), 1u);
+  EXPECT_EQ(counting->removed, 1) << "the first match only";
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 2, 1))
+      << "the first in the data's order, which the sort changed; the rest keep their places";
+}
+
+TEST_P(ModeTest, AColumnWithoutAFilterFiltersNothingAndClearedSortingShowsTheNewOrder) {
+  Build();
+  SetOrders(SampleOrders());
+  const boost::shared_ptr<CGridFilter> missing = mode_->GetFilter(99);
+  ASSERT_TRUE(missing);
+  EXPECT_FALSE(missing->IsFiltered());
+  EXPECT_TRUE(mode_->GetFilter(-1));
+  RunInMode([this] { mode_->DoFilterColumn(99); });
+  EXPECT_EQ(mode_->GetItemCount(), 5);
+  RunInMode([this] { mode_->DoSortColumn({{kQty, false}}); });
+  RunInMode([this] { mode_->DoClearSorter(); });
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 3, 2, 1)) << "clearing alone shows nothing new";
+  SetOrders({MakeOrder(7, u"Buy"), MakeOrder(6, u"Buy")});
+  EXPECT_THAT(ShownIds(), ElementsAre(7, 6));
+}
+
+// The work of a mode queued on the GRID thread, in the order it was queued.
+class LoggingStrategy : public CGridTaskAsynProcessStrategy {
+ public:
+  explicit LoggingStrategy(std::vector<std::string>* log) : log_(log) {}
+  void fireGridDataChang(boost::function<void()> fn) const override {
+    std::vector<std::string>* log = log_;
+    CGridTaskAsynProcessStrategy::fireGridDataChang([log, fn] {
+      log->push_back("new data");
+      fn();
+    });
+  }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// Queueing is the asynchronous strategy's: the synchronous one runs everything at once.
+class QueuedModeTest : public ModeTest {};
+
+TEST_P(QueuedModeTest, NewDataSentWhileAFilterTaskIsQueuedIsAppliedAfterIt) {
+  std::vector<std::string> log;
+  mode_.reset(new CAsynGridMode<Orders>(new LoggingStrategy(&log)));
+  mode_->SetGetItemTextFunc(&OrderText);
+  CreateGrid(grid_, LVS_OWNERDATA);
+  grid_.SetMode(mode_.get());
+  grid_.InsertHiddenLabelColumn();
+  for (int nCol = kId; nCol < kColumnCount; ++nCol) {
+    grid_.InsertColumnTrait(nCol, u"C", LVCFMT_LEFT, 60, nCol, nullptr,
+                            nCol == kSide ? CGridHeaderCtrlTraitTypeFilter::CreateInstance()
+                                          : nullptr);
+  }
+  SetOrders(SampleOrders());
+  log.clear();
+  HoldGridThread();
+  // Sell is first in the side list.
+  CTypeFilterTaskCreator().CreateTypeChangeTask(&grid_, kSide, 0, 0);
+  auto filterTask = boost::make_shared<CHPGridListFilterChangeTask>([&log](CGridFilter&) {
+    log.push_back("filter");
+    return false;
+  });
+  filterTask->SetGridPtr(&grid_);
+  filterTask->SetGridColumn(kSide);
+  grid_.ProcessTask(filterTask);
+  mode_->SetData(boost::make_shared<Orders>(Orders{MakeOrder(8, u"Sell"), MakeOrder(9, u"Buy")}));
+  ReleaseGridThread();
+  Settle();
+  EXPECT_THAT(log, ElementsAre("filter", "new data"));
+  EXPECT_THAT(ShownIds(), ElementsAre(9)) << "the new Sell row meets the unchecked Sell";
+}
+
+TEST_P(QueuedModeTest, ClosingTheGridWithQueuedModeTasksRunsNoneOfThem) {
+  Build();
+  SetOrders(SampleOrders());
+  HoldGridThread();
+  std::atomic<int> runs{0};
+  for (int i = 0; i < 3; ++i) {
+    auto task = boost::make_shared<CHPGridListFilterChangeTask>([&runs](CGridFilter&) {
+      ++runs;
+      return true;
+    });
+    task->SetGridPtr(&grid_);
+    task->SetGridColumn(kSide);
+    grid_.ProcessTask(task);
+  }
+  mode_->SetData(boost::make_shared<Orders>(Orders{MakeOrder(8, u"Sell")}));
+  mode_->RemoveItemIf([](OrderPtr) { return true; });
+  int closings = 0;
+  std::vector<void*> visitors;
+  grid_.Close(visitors);
+  WidgetModule::SafeCloseGridList(visitors, [&closings] { ++closings; });
+  ReleaseGridThread();
+  Settle();
+  EXPECT_EQ(runs.load(), 0);
+  EXPECT_EQ(closings, 1);
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "neither the data nor the removal ran";
+}
+
+std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Asynchronous" : "Synchronous";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, ModeTest, ::testing::Bool(), StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, RemovalTest, ::testing::Bool(), StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, QueuedModeTest, ::testing::Values(true), StrategyName);
+
+}  // namespace
+}  // namespace grid_test
