@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "short_decimal.h"
 #include "torviapi/logon_crypto.h"
 #include "torviapi/packed_fields.h"
 #include "win32/code_page.h"
@@ -214,49 +215,6 @@ void FormatWString(std::u16string& output, const char16_t* format, ...) {
   va_end(args);
   output.swap(text);
 }
-
-namespace {
-
-// A text of an optional "-" and at most fifteen digits with an optional point among or
-// after them, and nothing else; none otherwise. Such a number is its digits as a whole
-// number (exact in a double) divided by an exact power of ten: one correctly rounded
-// division, the value strtod gives.
-std::optional<double> ReadShortDecimal(std::string_view text) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  constexpr size_t kMostDigits = 15;
-  const bool negative = !text.empty() && text.front() == '-';
-  const size_t end = text.size();
-  size_t i = negative ? 1 : 0;
-  // A sign, the digits and a point at most.
-  if (end - i > kMostDigits + 1)
-    return std::nullopt;
-  int64_t digits = 0;
-  const auto read_digits = [&] {
-    for (; i < end; ++i) {
-      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-      if (digit > 9)
-        break;
-      digits = digits * 10 + digit;
-    }
-  };
-  read_digits();
-  size_t fraction = 0;
-  const bool has_point = i < end && text[i] == '.';
-  if (has_point) {
-    const size_t first = ++i;
-    read_digits();
-    fraction = i - first;
-  }
-  const size_t count = end - (negative ? 1 : 0) - (has_point ? 1 : 0);
-  if (i != end || count == 0 || count > kMostDigits)
-    return std::nullopt;
-  const double whole = static_cast<double>(digits);
-  const double value = has_point ? whole / kPowersOfTen[fraction] : whole;
-  return negative ? -value : value;
-}
-
-}  // namespace
 
 double& ParseDoubleOrMax(double& output, std::string_view text) {
   if (text.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "base/logging.h"
+#include "short_decimal.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/packed_fields.h"
 
@@ -64,17 +66,130 @@ int TruncateToInt(double value) {
   return static_cast<int>(value);
 }
 
+constexpr size_t kWord = sizeof(uint64_t);
+
+uint64_t LoadWord(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof(word));
+  return word;
+}
+
+void StoreWord(char* bytes, uint64_t word) {
+  std::memcpy(bytes, &word, sizeof(word));
+}
+
+// The length of a zero-terminated text from which `readable` bytes may be read: the words
+// of those bytes are searched for the first zero byte where the byte order lets it be told.
+[[gnu::always_inline]] inline size_t TextLength(const char* text, size_t readable) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (readable >= CMarkup::kAttribTextSlack) {
+      static_assert(CMarkup::kAttribTextSlack == 4 * kWord);
+      for (size_t at = 0; at < 4 * kWord; at += kWord) {
+        const uint64_t word = LoadWord(text + at);
+        // The lowest marked byte is the first zero one; marks above it may be false.
+        if (const uint64_t zeros = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull)
+          return at + static_cast<size_t>(std::countr_zero(zeros)) / 8;
+      }
+      return 4 * kWord + std::strlen(text + 4 * kWord);
+    }
+  }
+  return std::strlen(text);
+}
+
+// An attribute's value as the markup holds it: zero-terminated, with the bytes that may be
+// read from its start (see CMarkup::AttribText); measured only by the kinds that need its
+// length.
+struct FieldText {
+  const char* text;
+  size_t readable;
+
+  bool empty() const { return text[0] == '\0'; }
+  std::string_view view() const { return {text, TextLength(text, readable)}; }
+};
+
+constexpr FieldText kEmptyFieldText{"", 0};
+
+// Copies the bytes as they are.
+struct SameBytes {
+  template <class Unit>
+  Unit operator()(Unit unit) const {
+    return unit;
+  }
+};
+
+// Upper-cases the ASCII letters of a unit of bytes, a byte at a time in parallel: other
+// bytes, those of the server's GBK text included, are kept.
+struct UpperCaseBytes {
+  template <class Unit>
+  Unit operator()(Unit unit) const {
+    constexpr Unit kOnes = static_cast<Unit>(static_cast<Unit>(~Unit{0}) / 0xFF);
+    // Each byte's low seven bits plus a constant below 0x80 carries into the byte's own high
+    // bit only: whether it reached 'a', and whether it passed 'z'.
+    const auto low_bits = static_cast<Unit>(unit & static_cast<Unit>(0x7F * kOnes));
+    const auto from_a = static_cast<Unit>(low_bits + static_cast<Unit>((0x80 - 'a') * kOnes));
+    const auto beyond_z =
+        static_cast<Unit>(low_bits + static_cast<Unit>((0x80 - 'z' - 1) * kOnes));
+    const auto letters = static_cast<Unit>((from_a ^ beyond_z) & static_cast<Unit>(~unit) &
+                                           static_cast<Unit>(0x80 * kOnes));
+    return static_cast<Unit>(unit ^ static_cast<Unit>(letters >> 2));
+  }
+};
+
+// Short values are copied without a call: moves of overlapping words reach every byte, and
+// none beyond. `change` is applied to every unit moved.
+template <class Change = SameBytes>
+[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, size_t count,
+                                             Change change = {}) {
+  if (count > 4 * kWord) {
+    std::memcpy(to, from, count);
+    if constexpr (!std::is_same_v<Change, SameBytes>) {
+      for (size_t at = 0; at < count; ++at)
+        to[at] = static_cast<char>(change(static_cast<uint8_t>(to[at])));
+    }
+  } else if (count > 2 * kWord) {
+    // Each store is of a unit read before any store: the changes of overlapping units agree.
+    const uint64_t units[] = {change(LoadWord(from)), change(LoadWord(from + kWord)),
+                              change(LoadWord(from + count - 2 * kWord)),
+                              change(LoadWord(from + count - kWord))};
+    StoreWord(to, units[0]);
+    StoreWord(to + kWord, units[1]);
+    StoreWord(to + count - 2 * kWord, units[2]);
+    StoreWord(to + count - kWord, units[3]);
+  } else if (count >= kWord) {
+    const uint64_t head = change(LoadWord(from));
+    const uint64_t tail = change(LoadWord(from + count - kWord));
+    StoreWord(to, head);
+    StoreWord(to + count - kWord, tail);
+  } else if (count >= sizeof(uint32_t)) {
+    uint32_t head;
+    uint32_t tail;
+    std::memcpy(&head, from, sizeof(head));
+    std::memcpy(&tail, from + count - sizeof(tail), sizeof(tail));
+    head = change(head);
+    tail = change(tail);
+    std::memcpy(to, &head, sizeof(head));
+    std::memcpy(to + count - sizeof(tail), &tail, sizeof(tail));
+  } else if (count != 0) {
+    // One, two or three bytes: the first, the middle and the last.
+    const uint8_t first = change(static_cast<uint8_t>(from[0]));
+    const uint8_t middle = change(static_cast<uint8_t>(from[count / 2]));
+    const uint8_t last = change(static_cast<uint8_t>(from[count - 1]));
+    to[0] = static_cast<char>(first);
+    to[count / 2] = static_cast<char>(middle);
+    to[count - 1] = static_cast<char>(last);
+  }
+}
+
 // At most width-1 bytes, and terminated. The texts are the markup's values, which hold no
 // NUL.
-size_t CopyText(char* field, size_t width, std::string_view text) {
+template <class Change = SameBytes>
+[[gnu::always_inline]] inline void CopyText(char* field, size_t width, FieldText text,
+                                            Change change = {}) {
   if (width == 0)
-    return 0;
-  const size_t length = std::min(text.size(), width - 1);
-  // A missing attribute arrives as an empty view without any bytes behind it.
-  if (length != 0)
-    std::memcpy(field, text.data(), length);
+    return;
+  const size_t length = std::min(text.view().size(), width - 1);
+  CopyBytes(field, text.text, length, change);
   field[length] = '\0';
-  return length;
 }
 
 // As CopyText, in UTF-16 units. Packed records put a wide field at any byte offset, so the
@@ -90,20 +205,33 @@ void CopyWideText(char* field, size_t width, const std::u16string& text) {
   std::memcpy(field + length * sizeof(char16_t), &terminator, sizeof(terminator));
 }
 
-void UpperCaseInPlace(char* text, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    if (text[i] >= 'a' && text[i] <= 'z')
-      text[i] = static_cast<char>(text[i] - 'a' + 'A');
+// The kInt reading. Most numbers are a few plain digits, which cannot reach either limit and
+// are read without measuring the text first.
+[[gnu::always_inline]] inline int ReadFieldInt(FieldText text) {
+  constexpr size_t kPlainDigits = 9;
+  unsigned plain = 0;
+  size_t digits = 0;
+  for (; digits < kPlainDigits; ++digits) {
+    const unsigned digit = static_cast<unsigned char>(text.text[digits]) - unsigned{'0'};
+    if (digit > 9)
+      break;
+    plain = plain * 10 + digit;
   }
+  if (digits != 0 && text.text[digits] == '\0')
+    return static_cast<int>(plain);
+  return ReadReplyInt(text.view());
 }
 
-void CopyUpperText(char* field, size_t width, std::string_view text) {
-  UpperCaseInPlace(field, CopyText(field, width, text));
+[[gnu::always_inline]] inline double ReadFieldDouble(FieldText text) {
+  const std::string_view view = text.view();
+  if (const std::optional<double> decimal = ReadShortDecimal(view))
+    return *decimal;
+  return ParseDoubleOrMax(view);
 }
 
 // Inlined into the walk over the attributes, which calls it for each of them.
 [[gnu::always_inline]] inline void FillField(char* object, const ReplyField& field,
-                                             std::string_view text) {
+                                             FieldText text) {
   char* target = object + field.offset;
   const bool empty = text.empty();
   switch (field.kind) {
@@ -111,48 +239,48 @@ void CopyUpperText(char* field, size_t width, std::string_view text) {
       CopyText(target, field.width, text);
       break;
     case ReplyFieldKind::kUpperText:
-      CopyUpperText(target, field.width, text);
+      CopyText(target, field.width, text, UpperCaseBytes());
       break;
     case ReplyFieldKind::kWideText:
-      CopyWideText(target, field.width, MultiByteToWString(std::string(text)));
+      CopyWideText(target, field.width, MultiByteToWString(std::string(text.view())));
       break;
     case ReplyFieldKind::kInt:
-      StorePacked(target, ReadReplyInt(text));
+      StorePacked(target, ReadFieldInt(text));
       break;
     case ReplyFieldKind::kInt64:
-      StorePacked(target,
-                  static_cast<int64_t>(ReadInteger(text, std::numeric_limits<int64_t>::min(),
-                                                   std::numeric_limits<int64_t>::max())));
+      StorePacked(target, static_cast<int64_t>(ReadInteger(text.view(),
+                                                           std::numeric_limits<int64_t>::min(),
+                                                           std::numeric_limits<int64_t>::max())));
       break;
     case ReplyFieldKind::kDouble:
-      StorePacked(target, ParseDoubleOrMax(text));
+      StorePacked(target, ReadFieldDouble(text));
       break;
     case ReplyFieldKind::kDoubleOrZero:
-      StorePacked(target, empty ? 0.0 : ParseDoubleOrMax(text));
+      StorePacked(target, empty ? 0.0 : ReadFieldDouble(text));
       break;
     case ReplyFieldKind::kByte:
-      StorePacked(target, static_cast<unsigned char>(ReadReplyInt(text) & 0xFF));
+      StorePacked(target, static_cast<unsigned char>(ReadFieldInt(text) & 0xFF));
       break;
     case ReplyFieldKind::kIntFromDouble:
-      StorePacked(target, TruncateToInt(empty ? 0.0 : ParseDoubleOrMax(text)));
+      StorePacked(target, TruncateToInt(empty ? 0.0 : ReadFieldDouble(text)));
       break;
     case ReplyFieldKind::kDoubleFromInt:
-      StorePacked(target, static_cast<double>(ReadReplyInt(text)));
+      StorePacked(target, static_cast<double>(ReadFieldInt(text)));
       break;
     case ReplyFieldKind::kIntZeroIsOne: {
-      const int value = ReadReplyInt(text);
+      const int value = ReadFieldInt(text);
       StorePacked(target, value == 0 ? 1 : value);
       break;
     }
     case ReplyFieldKind::kYesFlag:
-      StorePacked(target, text == "Y" ? 1 : 0);
+      StorePacked(target, text.text[0] == 'Y' && text.text[1] == '\0' ? 1 : 0);
       break;
     case ReplyFieldKind::kIntUnlessEmpty:
       if (!empty)
-        StorePacked(target, ReadReplyInt(text));
+        StorePacked(target, ReadFieldInt(text));
       break;
     case ReplyFieldKind::kAOFlag:
-      if (text == "AO")
+      if (text.text[0] == 'A' && text.text[1] == 'O' && text.text[2] == '\0')
         StorePacked(target, LoadPacked<int>(target) | field.bit);
       break;
     case ReplyFieldKind::kPresentFlag:
@@ -239,10 +367,21 @@ class FieldIndex {
   uint16_t next(uint16_t index) const { return next_[index]; }
 
   // True when field `index` is filled from the attribute `name`, compared without measuring
-  // the name first.
-  bool IsNamed(uint16_t index, const char* name) const {
+  // the name first; a word at a time when `readable` bytes may be read from it.
+  bool IsNamed(uint16_t index, const char* name, size_t readable) const {
+    const NameImage& image = images_[index];
+    if (readable >= NameImage::kBytes && image.fits) {
+      uint64_t words[2];
+      std::memcpy(words, name, sizeof(words));
+      return (((words[0] ^ image.words[0]) & image.masks[0]) |
+              ((words[1] ^ image.words[1]) & image.masks[1])) == 0;
+    }
     const ReplyField& field = *fields_[index];
-    return std::strncmp(name, field.attribute, field.attribute_length + 1) == 0;
+    for (size_t at = 0; at < field.attribute_length; ++at) {
+      if (name[at] != field.attribute[at])
+        return false;
+    }
+    return name[field.attribute_length] == '\0';
   }
 
   // The first field of attribute `name` in table order, or kNoField.
@@ -260,10 +399,33 @@ class FieldIndex {
            SameBytes(field.attribute, name.data(), name.size());
   }
 
+  // A name and its terminator as the words that hold them, and the bytes of the words that
+  // count: a name of up to fifteen bytes is told from another by two masked comparisons.
+  struct NameImage {
+    static constexpr size_t kBytes = 2 * sizeof(uint64_t);
+
+    explicit NameImage(std::string_view name) : fits(name.size() < kBytes) {
+      if (!fits)
+        return;
+      char bytes[kBytes] = {};
+      char counted[kBytes] = {};
+      std::memcpy(bytes, name.data(), name.size());
+      std::memset(counted, 0xFF, name.size() + 1);
+      std::memcpy(words, bytes, sizeof(words));
+      std::memcpy(masks, counted, sizeof(masks));
+    }
+    NameImage() = default;
+
+    uint64_t words[2] = {};
+    uint64_t masks[2] = {};
+    bool fits = false;
+  };
+
   void Add(const ReplyField& field) {
     const auto index = static_cast<uint16_t>(count_++);
     fields_[index] = &field;
     next_[index] = kNoField;
+    images_[index] = NameImage(std::string_view(field.attribute, field.attribute_length));
     const std::string_view name(field.attribute, field.attribute_length);
     size_t slot = NameHash(name) >> slot_shift_;
     while (slots_[slot] != kNoField && !IsNamed(*fields_[slots_[slot]], name))
@@ -279,6 +441,7 @@ class FieldIndex {
   }
 
   const ReplyField* fields_[kIndexedFields];
+  NameImage images_[kIndexedFields];
   uint16_t next_[kIndexedFields];
   // Twice the fields at least, so that a probe ends at an empty slot soon.
   uint16_t slots_[2 * kIndexedFields];
@@ -312,7 +475,7 @@ class MissingFields {
     std::vector<char> empty(row, row + row_size);
     for (size_t field = 0; field < index.size(); ++field) {
       const ReplyField& described = index.field(field);
-      FillField(empty.data(), described, {});
+      FillField(empty.data(), described, kEmptyFieldText);
       if (shared || std::memcmp(empty.data() + described.offset, row + described.offset,
                                 described.width) != 0)
         fields_[count_++] = static_cast<uint16_t>(field);
@@ -344,7 +507,9 @@ class IndexedFill {
  public:
   // `prediction` may be null: a single object has no element before it.
   IndexedFill(const FieldIndex& index, const MissingFields& missing, Prediction* prediction)
-      : index_(index), missing_(missing), prediction_(prediction) {}
+      : index_(index), missing_(missing), prediction_(prediction) {
+    std::fill_n(filled_, index_.size(), 0);
+  }
 
   // Fills `object` from the element's attributes, then writes the missing fields.
   void Fill(char* object, const CMarkup& xml) {
@@ -352,44 +517,63 @@ class IndexedFill {
     position_ = 0;
     predicted_count_ =
         prediction_ ? prediction_->count.load(std::memory_order_relaxed) : 0;
-    std::fill_n(filled_, index_.size(), false);
-    xml.VisitAttribTexts(&FillFromAttribute, this);
+    // A field is filled for this object when it bears this object's mark.
+    if (++mark_ == 0) {
+      std::fill_n(filled_, index_.size(), 0);
+      mark_ = 1;
+    }
+    xml.VisitAttribTexts(&FillFromRun, this);
     if (prediction_)
       prediction_->count.store(std::min(position_, kIndexedFields), std::memory_order_relaxed);
     for (const uint16_t field : missing_) {
-      if (!filled_[field])
-        FillField(object, index_.field(field), {});
+      if (filled_[field] != mark_)
+        FillField(object, index_.field(field), kEmptyFieldText);
     }
   }
 
  private:
-  static void FillFromAttribute(void* context, const char* name, const char* value) {
-    static_cast<IndexedFill*>(context)->FillFrom(name, value);
+  static void FillFromRun(void* context, const CMarkup::AttribText* run, size_t count,
+                          bool in_parse_buffer) {
+    static_cast<IndexedFill*>(context)->FillFrom(
+        run, count, in_parse_buffer ? CMarkup::kAttribTextSlack : 0);
   }
 
-  void FillFrom(const char* name, std::string_view value) {
-    const size_t position = position_++;
-    uint16_t index = kNoField;
-    if (position < predicted_count_)
-      index = prediction_->fields[position].load(std::memory_order_relaxed);
-    if (index >= index_.size() || !index_.IsNamed(index, name)) {
-      index = index_.Find(name);
-      if (prediction_ && position < kIndexedFields)
-        prediction_->fields[position].store(index, std::memory_order_relaxed);
+  // Works on copies of the members: every store into the object may alias them.
+  void FillFrom(const CMarkup::AttribText* run, size_t count, size_t readable) {
+    const FieldIndex& index = index_;
+    Prediction* const prediction = prediction_;
+    char* const object = object_;
+    const uint32_t mark = mark_;
+    const size_t predicted_count = predicted_count_;
+    size_t position = position_;
+    for (const CMarkup::AttribText* attribute = run; attribute != run + count;
+         ++attribute, ++position) {
+      uint16_t field = kNoField;
+      if (position < predicted_count)
+        field = prediction->fields[position].load(std::memory_order_relaxed);
+      if (field >= index.size() || !index.IsNamed(field, attribute->name, readable)) {
+        field = index.Find(
+            std::string_view(attribute->name, TextLength(attribute->name, readable)));
+        if (prediction && position < kIndexedFields)
+          prediction->fields[position].store(field, std::memory_order_relaxed);
+      }
+      if (field == kNoField || filled_[field] == mark)
+        continue;
+      const FieldText value{attribute->value, readable};
+      for (; field != kNoField; field = index.next(field)) {
+        FillField(object, index.field(field), value);
+        filled_[field] = mark;
+      }
     }
-    if (index == kNoField || filled_[index])
-      return;
-    for (; index != kNoField; index = index_.next(index)) {
-      FillField(object_, index_.field(index), value);
-      filled_[index] = true;
-    }
+    position_ = position;
   }
 
   const FieldIndex& index_;
   const MissingFields& missing_;
   Prediction* const prediction_;
   char* object_ = nullptr;
-  bool filled_[kIndexedFields];
+  uint32_t filled_[kIndexedFields];
+  uint32_t mark_ = 0;
   size_t predicted_count_ = 0;
   size_t position_ = 0;
 };
@@ -397,7 +581,8 @@ class IndexedFill {
 }  // namespace
 
 std::string UpperCaseReplyText(std::string text) {
-  UpperCaseInPlace(text.data(), text.size());
+  for (char& byte : text)
+    byte = static_cast<char>(UpperCaseBytes()(static_cast<uint8_t>(byte)));
   return text;
 }
 
@@ -417,8 +602,10 @@ void FillReplyFields(void* object,
   FieldIndex index;
   if (!index.Build(tables)) {
     for (const ReplyFieldTable& table : tables) {
-      for (const ReplyField& field : table)
-        FillField(target, field, xml.GetAttribView(field.attribute));
+      for (const ReplyField& field : table) {
+        const std::string value(xml.GetAttribView(field.attribute));
+        FillField(target, field, FieldText{value.c_str(), 0});
+      }
     }
     return;
   }

@@ -1,6 +1,7 @@
 // The table-driven reply parsing: shapes, tags, conversions and the row limit.
 #include "torviapi/reply_fields.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <string>
@@ -217,6 +218,42 @@ TEST(ReplyFieldsTest, OverlongTextsAreCutInsideTheirFieldOnly) {
   EXPECT_EQ(std::string(record.AccountID), std::string(30, 'A'));
   EXPECT_EQ(record.Guard[0], 0);
   EXPECT_EQ(WIDE_TEXT(record.BankName), std::u16string(50, u'\u4E2D'));
+}
+
+// Texts of every length up to beyond the field, each byte kept but the ASCII letters of an
+// upper-cased field, the bytes around 'a' and 'z' and those of GBK text included.
+TEST(ReplyFieldsTest, TextsOfEveryLengthCopyWholeAndUpperCaseOnlyLetters) {
+  struct Texts {
+    char Plain[48];
+    char Upper[48];
+  };
+  const ReplyField fields[] = {
+      REPLY_FIELD(Texts, Plain, kText),
+      REPLY_FIELD_FROM(Texts, Upper, "Plain", kUpperText),
+  };
+  const std::string pattern = "az`{@[AZ\xD6\xD0mq09-_~\x7F\xE1\xFA";
+  for (size_t length = 0; length <= 60; ++length) {
+    std::string text;
+    while (text.size() < length)
+      text += pattern[(text.size() * 7 + length) % pattern.size()];
+    std::string upper = text;
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    }
+    CMarkup xml = Answer("<ANSWER Plain=\"" + text + "\"/>");
+    Texts record;
+    std::memset(&record, '#', sizeof(record));
+    FillReplyFields(&record, fields, xml);
+    const size_t kept = std::min<size_t>(length, 47);
+    EXPECT_EQ(std::string(record.Plain), text.substr(0, kept)) << length;
+    EXPECT_EQ(std::string(record.Upper), upper.substr(0, kept)) << length;
+    // Nothing written past the terminator.
+    if (kept + 1 < sizeof(record.Plain)) {
+      EXPECT_EQ(record.Plain[kept + 1], '#') << length;
+      EXPECT_EQ(record.Upper[kept + 1], '#') << length;
+    }
+  }
 }
 
 TEST(ReplyFieldsTest, ErrorAnswerBecomesErrorRecord) {

@@ -260,14 +260,25 @@ void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
 }
 
 template <class Char>
-void BasicMarkup<Char>::VisitAttribTexts(AttribTextVisitor visit, void* context) const
+void BasicMarkup<Char>::VisitAttribTexts(AttribTextRunVisitor visit, void* context) const
     requires std::is_same_v<Char, char> {
+  static_assert(kAttribTextSlack == markup_internal::Document::kTextSlack);
   if constexpr (std::is_same_v<Char, char>) {
+    // Most rows carry a few dozen attributes: one call of the visitor each.
+    constexpr size_t kRunLength = 64;
+    AttribText run[kRunLength];
+    size_t count = 0;
+    const bool in_parse_buffer = doc_->TextsInParseBuffer();
     for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
       const char* name = a.name();
-      if (*name == '\0') return;
-      visit(context, name, a.value());
+      if (*name == '\0') break;
+      run[count++] = {name, a.value()};
+      if (count == kRunLength) {
+        visit(context, run, count, in_parse_buffer);
+        count = 0;
+      }
     }
+    if (count != 0) visit(context, run, count, in_parse_buffer);
   }
 }
 

@@ -153,6 +153,8 @@ Document& Document::operator=(const Document& other) {
 Document::~Document() = default;
 
 void Document::CopyFrom(const Document& other) {
+  // The copied tree holds its own texts.
+  texts_in_parse_buffer_ = false;
   tree_.reset(other.tree_);
   parent_ = NodeAt(tree_, PathOf(other.parent_));
   main_ = other.main_ ? NodeAt(tree_, PathOf(other.main_)) : pugi::xml_node();
@@ -164,8 +166,10 @@ pugi::xml_parse_result Document::ParseInPlace(std::string_view text) {
   // A buffer far larger than the text, left by one very large document, is not kept.
   if (text_.capacity() > kKeptTextCapacity && text.size() < text_.capacity() / 4)
     std::string().swap(text_);
+  text_.reserve(text.size() + kTextSlack);
   text_.assign(text);
-  return tree_.load_buffer_inplace(text_.data(), text_.size(), kParseOptions, pugi::encoding_utf8);
+  text_.append(kTextSlack, '\0');
+  return tree_.load_buffer_inplace(text_.data(), text.size(), kParseOptions, pugi::encoding_utf8);
 }
 
 bool Document::Parse(std::string_view text) {
@@ -175,14 +179,17 @@ bool Document::Parse(std::string_view text) {
   if (!text.empty() && at_or_before(text_.data(), text.data()) &&
       !at_or_before(text_.data() + text_.capacity(), text.data()))
     return Parse(std::string(text));
-  tree_.reset();
+  // Each parse below starts from an empty tree of its own accord.
   ResetPos();
+  texts_in_parse_buffer_ = false;
   error_.clear();
   if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    tree_.reset();
     error_ = "NUL character at offset " + std::to_string(nul);
     return false;
   }
   pugi::xml_parse_result result = ParseInPlace(text);
+  texts_in_parse_buffer_ = bool(result);
   // Only a refused text can hold a name that begins with a digit, so an ordinary document is
   // parsed once and never scanned.
   if (!result) {
@@ -206,6 +213,7 @@ bool Document::Parse(std::string_view text) {
   if (error_.empty()) return true;
   tree_.reset();
   ResetPos();
+  texts_in_parse_buffer_ = false;
   return false;
 }
 
@@ -296,6 +304,7 @@ std::string Document::DataOf(pugi::xml_node element) {
 }
 
 bool Document::AddElem(std::string_view name, std::string_view data, bool before) {
+  texts_in_parse_buffer_ = false;
   if (!IsUsableName(name)) return false;
   const bool top = parent_.type() == pugi::node_document;
   if (top && HasRoot()) return false;
@@ -318,6 +327,7 @@ bool Document::AddElem(std::string_view name, std::string_view data, bool before
 }
 
 bool Document::AddChildElem(std::string_view name, std::string_view data) {
+  texts_in_parse_buffer_ = false;
   if (!main_ || !IsUsableName(name)) return false;
   pugi::xml_node node = child_ ? main_.insert_child_after(pugi::node_element, child_)
                                : main_.append_child(pugi::node_element);
@@ -349,6 +359,7 @@ bool Document::SetDataOf(pugi::xml_node element, std::string_view data) {
 }
 
 bool Document::RemoveElem() {
+  texts_in_parse_buffer_ = false;
   if (!main_) return false;
   const pugi::xml_node previous = PreviousElement(main_);
   RemoveFrom(parent_, main_);
@@ -358,6 +369,7 @@ bool Document::RemoveElem() {
 }
 
 bool Document::RemoveChildElem() {
+  texts_in_parse_buffer_ = false;
   if (!child_) return false;
   const pugi::xml_node previous = PreviousElement(child_);
   RemoveFrom(main_, child_);

@@ -37,19 +37,32 @@ class Document {
   std::string AttribName(int n) const;
   // The main element's attributes (null when there is none).
   pugi::xml_attribute FirstAttrib() const { return main_.first_attribute(); }
+  // True while every name and value of the tree lies in the text it was parsed from in
+  // place, which ends with kTextSlack zero bytes: that many bytes may be read from any of
+  // them. A change to the tree may give it texts of its own, so any change ends it.
+  bool TextsInParseBuffer() const { return texts_in_parse_buffer_; }
+  static constexpr size_t kTextSlack = 32;
   std::string Data() const { return DataOf(main_); }
   std::string ChildData() const { return DataOf(child_); }
 
   bool AddElem(std::string_view name, std::string_view data, bool before);
   bool AddChildElem(std::string_view name, std::string_view data);
   bool SetAttrib(std::string_view name, std::string_view value) {
+    texts_in_parse_buffer_ = false;
     return SetAttribOf(main_, name, value);
   }
   bool SetChildAttrib(std::string_view name, std::string_view value) {
+    texts_in_parse_buffer_ = false;
     return SetAttribOf(child_, name, value);
   }
-  bool SetData(std::string_view data) { return SetDataOf(main_, data); }
-  bool SetChildData(std::string_view data) { return SetDataOf(child_, data); }
+  bool SetData(std::string_view data) {
+    texts_in_parse_buffer_ = false;
+    return SetDataOf(main_, data);
+  }
+  bool SetChildData(std::string_view data) {
+    texts_in_parse_buffer_ = false;
+    return SetDataOf(child_, data);
+  }
   bool RemoveElem();
   bool RemoveChildElem();
 
@@ -65,8 +78,10 @@ class Document {
 
   // The text the tree was parsed from, in place: the tree's names and values point into it.
   // It is kept from parse to parse, so that a document parsed again and again (a session's
-  // received documents) allocates nothing for its text.
+  // received documents) allocates nothing for its text. The parsed text is followed by
+  // kTextSlack zero bytes.
   std::string text_;
+  bool texts_in_parse_buffer_ = false;
   pugi::xml_document tree_;
   // The element whose children are the current level; the document node at the top.
   pugi::xml_node parent_;

@@ -57,8 +57,16 @@ void KeepView(void* context, std::string_view name, std::string_view value) {
                                                               std::string(value));
 }
 
-void KeepText(void* context, const char* name, const char* value) {
-  KeepView(context, name, value);
+void KeepText(void* context, const CMarkup::AttribText* run, size_t count, bool) {
+  for (size_t i = 0; i < count; ++i)
+    KeepView(context, run[i].name, run[i].value);
+}
+
+// "name=value" of each attribute visited while the texts lie in the parse buffer.
+void KeepInParseBuffer(void* context, const CMarkup::AttribText* run, size_t count,
+                       bool in_parse_buffer) {
+  if (in_parse_buffer)
+    KeepText(context, run, count, in_parse_buffer);
 }
 
 TEST(MarkupReparse, AttributesVisitedAsTextsAreThoseVisitedAsViews) {
@@ -76,6 +84,51 @@ TEST(MarkupReparse, AttributesVisitedAsTextsAreThoseVisitedAsViews) {
   texts.clear();
   xml.VisitAttribTexts(&KeepText, &texts);
   EXPECT_EQ(texts, (std::vector<std::string>{"E=3", "F=4"}));
+}
+
+TEST(MarkupReparse, ManyAttributesAreVisitedAsTextsInOrderAcrossRuns) {
+  std::string element = "<A";
+  std::vector<std::string> expected;
+  for (int i = 0; i < 200; ++i) {
+    element += " N" + std::to_string(i) + "=\"" + std::to_string(i * 7) + "\"";
+    expected.push_back("N" + std::to_string(i) + "=" + std::to_string(i * 7));
+  }
+  CMarkup xml(element + "/>");
+  ASSERT_TRUE(xml.FindElem());
+  std::vector<std::string> texts;
+  xml.VisitAttribTexts(&KeepText, &texts);
+  EXPECT_EQ(texts, expected);
+}
+
+TEST(MarkupReparse, TextsLieInTheParseBufferUntilTheDocumentChanges) {
+  CMarkup xml("<R><A B=\"1\" C=\"x&amp;y\" D=\"long enough to be kept\"/><E F=\"2\"/></R>");
+  ASSERT_TRUE(xml.FindElem() && xml.IntoElem() && xml.FindElem());
+  std::vector<std::string> kept;
+  xml.VisitAttribTexts(&KeepInParseBuffer, &kept);
+  EXPECT_EQ(kept, (std::vector<std::string>{"B=1", "C=x&y", "D=long enough to be kept"}));
+  // A value longer than the one it replaces lies outside the parsed text.
+  ASSERT_TRUE(xml.SetAttrib("B", "a value longer than the parsed one"));
+  kept.clear();
+  xml.VisitAttribTexts(&KeepInParseBuffer, &kept);
+  EXPECT_TRUE(kept.empty());
+  ASSERT_TRUE(xml.FindElem());
+  ASSERT_TRUE(xml.SetAttrib("G", "3"));
+  xml.VisitAttribTexts(&KeepInParseBuffer, &kept);
+  EXPECT_TRUE(kept.empty());
+  xml.VisitAttribTexts(&KeepText, &kept);
+  EXPECT_EQ(kept, (std::vector<std::string>{"F=2", "G=3"}));
+  const CMarkup copy(xml);
+  kept.clear();
+  copy.VisitAttribTexts(&KeepInParseBuffer, &kept);
+  EXPECT_TRUE(kept.empty()) << "a copy holds texts of its own";
+  ASSERT_TRUE(xml.SetDoc("<a 2FA=\"1\"/>"));
+  ASSERT_TRUE(xml.FindElem());
+  xml.VisitAttribTexts(&KeepInParseBuffer, &kept);
+  EXPECT_TRUE(kept.empty()) << "a name beginning with a digit is parsed from a copy";
+  ASSERT_TRUE(xml.SetDoc("<a b=\"1\"/>"));
+  ASSERT_TRUE(xml.FindElem());
+  xml.VisitAttribTexts(&KeepInParseBuffer, &kept);
+  EXPECT_EQ(kept, (std::vector<std::string>{"b=1"})) << "and the next text in place again";
 }
 
 TEST(MarkupReparse, ATextTakenFromTheDocumentItselfParsesIntoIt) {

@@ -1,16 +1,17 @@
 // CLockedHandlerMap: a map from message name to handler, guarded by its own lock.
 //
-// Names are compared byte by byte (the order of std::string). The lock is held only for
+// Names are compared byte by byte. The lock is held only for
 // the insertion or the look-up itself: a handler found is called by the caller after the
 // lock is released, so handlers may take locks of their own. Any thread.
 #ifndef TORVIAPI_LOCKED_HANDLER_MAP_H_
 #define TORVIAPI_LOCKED_HANDLER_MAP_H_
 
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 template <class Handler>
 class CLockedHandlerMap {
@@ -39,8 +40,15 @@ class CLockedHandlerMap {
   }
 
  private:
+  // Found by the view of the name the message carries, hashed: every received message is
+  // looked up here, so no key is built and no chain of name comparisons is walked.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+
   mutable std::mutex lock_;
-  std::map<std::string, Handler, std::less<>> handlers_;
+  std::unordered_map<std::string, Handler, NameHash, std::equal_to<>> handlers_;
 };
 
 #endif  // TORVIAPI_LOCKED_HANDLER_MAP_H_

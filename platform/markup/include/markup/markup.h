@@ -119,10 +119,21 @@ class BasicMarkup {
   using AttribVisitor = void (*)(void* context, std::basic_string_view<Char> name,
                                  std::basic_string_view<Char> value);
   void VisitAttribs(AttribVisitor visit, void* context) const;
-  // The same for the narrow face with each name and value as the zero-terminated text the
-  // tree holds, not measured first: for a caller that compares a name with names it knows.
-  using AttribTextVisitor = void (*)(void* context, const char* name, const char* value);
-  void VisitAttribTexts(AttribTextVisitor visit, void* context) const
+  // The same for the narrow face, for a caller that matches names itself: each name and
+  // value as the zero-terminated text the tree holds, not measured first, handed over in
+  // runs of several attributes. `in_parse_buffer` while the document is as it parsed its
+  // text, whose names and values then all lie in the buffer it parsed it in, which ends
+  // with kAttribTextSlack zero bytes: that many bytes may be read from the start of any of
+  // them, past its terminator, say to compare or measure it a word at a time (any change to
+  // the document ends it). The texts are valid during the call only.
+  struct AttribText {
+    const char* name;
+    const char* value;
+  };
+  static constexpr size_t kAttribTextSlack = 32;
+  using AttribTextRunVisitor = void (*)(void* context, const AttribText* run, size_t count,
+                                        bool in_parse_buffer);
+  void VisitAttribTexts(AttribTextRunVisitor visit, void* context) const
       requires std::is_same_v<Char, char>;
   // Character data of an element that holds no child element (CDATA included).
   String GetData() const;
