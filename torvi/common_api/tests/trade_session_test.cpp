@@ -49,6 +49,13 @@ testbroker::AnswerElement SystemStatus(int status) {
   return push;
 }
 
+bool AllServersConnected(const ServerConnectStatus& status) {
+  for (const auto& entry : status.GetServerStatusList()) {
+    if (entry.status != ServerConnectStatus::STATUS_CONNECTED) return false;
+  }
+  return true;
+}
+
 int Occurrences(const std::string& text, const std::string& part) {
   int count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -105,15 +112,16 @@ TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithThe
   EXPECT_EQ(1, session().isLogin());
   EXPECT_TRUE(parts_.Called("start loading"));
   EXPECT_TRUE(parts_.Called("account A2"));
-  EXPECT_FALSE(parts_.connected_session_code().empty()) << "the other sessions connect with the trade session's code";
   ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
-  ASSERT_TRUE(PumpUntil([&] { return status->GetServerStatusList()[0].status == ServerConnectStatus::STATUS_CONNECTED; }));
+  // The other sessions prove the trade session's code before they show as connected.
+  ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(*status); }));
   EXPECT_NE(nullptr, module_->delegate()->GetTorviApiPtr());
 }
 
 TEST_F(TradeSessionTest, TheFirstLogonKeepsTheSessionTextAndWaitsForThePasswordChange) {
   Start();
   ClientModuleForTesting::SetSignOn(broker_, testsupport::kFirstLogonUser, testsupport::kFirstLogonPassword);
+  CCommData::GetInstance()->SetCurAccountID("");
   ASSERT_TRUE(module_->LogOnTo(kStateFirstLogon, "F1"));
   EXPECT_EQ((std::vector<int>{kStateLoggedOn, kStateFirstLogon}), login_event().states());
   std::string kept;
@@ -122,7 +130,7 @@ TEST_F(TradeSessionTest, TheFirstLogonKeepsTheSessionTextAndWaitsForThePasswordC
   }
   EXPECT_FALSE(kept.empty()) << "the session code is kept for the continuation";
   ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::REQUEST, MakeClosure([] {})));
-  EXPECT_TRUE(parts_.connected_session_code().empty()) << "no completion before the password change";
+  EXPECT_TRUE(CCommData::GetInstance()->GetCurAccountID().empty()) << "no completion before the password change";
 }
 
 TEST_F(TradeSessionTest, ARefusedLogonShowsTheStateOfItsNumber) {
@@ -257,12 +265,15 @@ TEST_F(TradeSessionTest, ALogonWithTheProxySwitchedOffGoesDirectAfterOneThroughT
   testbroker::Socks5Proxy::Request request;
   ASSERT_TRUE(proxy.WaitForRequest(&request));
   EXPECT_EQ(broker_.trade_port(), std::to_string(request.port));
+  // The data-feed and K-line sessions follow the trade session through the proxy.
+  ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
+  ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(*status); }));
+  std::string greeting;
+  for (int connection = 0; connection < 3; ++connection) ASSERT_TRUE(proxy.WaitForGreeting(&greeting));
 
   // SignOn switches the proxy off.
   ASSERT_TRUE(SignOn());
   EXPECT_EQ(2, static_cast<int>(login_event().states().size()));
-  std::string greeting;
-  ASSERT_TRUE(proxy.WaitForGreeting(&greeting));
   EXPECT_FALSE(proxy.WaitForGreeting(&greeting, std::chrono::milliseconds(0))) << "the second logon went direct";
 }
 
