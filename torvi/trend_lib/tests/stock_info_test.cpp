@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "bars_for_testing.h"
-#include "later_parts_recorder.h"
+#include "globals_for_testing.h"
 
 namespace {
 
 using trend_test::DayBar;
 using trend_test::FlatDay;
-using trend_test::LaterPartsRecorder;
 
 TEST(StockInfoTest, CodesGiveTypeAndMarketByRule) {
   struct Case {
@@ -74,16 +73,19 @@ TEST(StockInfoTest, MarketsMatchAcrossTheChineseMarkets) {
 }
 
 TEST(StockInfoTest, TheStockContainerIsAskedFirst) {
-  LaterPartsRecorder parts;
-  parts.known.SetStockCode(TRV_MARKET_SZSE, u"399001");
-  parts.known.SetType(CStockInfo::typeszIndex);
-  parts.knows = true;
-  parts.calls.clear();
+  CStockInfo unknown;
+  unknown.SetStockCode(TRV_MARKET_WNKU, u"399001");
+  EXPECT_EQ(unknown.GetType(), 0);
+  trend_test::MainContainerForTesting main;
+  main.Add(trend_test::StockOf(TRV_MARKET_SZSE, u"399001", CStockInfo::typeszIndex));
+  // 600000's own pattern says Shanghai A; the container's record says otherwise and wins.
+  main.Add(trend_test::StockOf(TRV_MARKET_SHSE, u"600000", CStockInfo::typeshB));
   CStockInfo info;
   info.SetStockCode(TRV_MARKET_WNKU, u"399001");
   EXPECT_EQ(info.GetType(), CStockInfo::typeszIndex);
   EXPECT_EQ(info.GetMarket(), TRV_MARKET_SZSE);
-  EXPECT_EQ(parts.calls, std::vector<std::string>{"container 399001"});
+  info.SetStockCode(TRV_MARKET_WNKU, u"600000");
+  EXPECT_EQ(info.GetType(), CStockInfo::typeshB);
 }
 
 TEST(StockInfoTest, TextsAndKinds) {
@@ -101,13 +103,13 @@ TEST(StockInfoTest, TextsAndKinds) {
   EXPECT_EQ(info.GetStockName()[0], 0);
   EXPECT_EQ(info.DigitBit(), 2);
 
-  LaterPartsRecorder parts;
-  parts.spellCode = u"PFYH";
+  // The short name is made once, the spell code of the name.
   info.SetStockName(u"浦发银行");
   EXPECT_EQ(CTrvString(info.GetStockShortName()), u"PFYH");
-  EXPECT_EQ(parts.calls, std::vector<std::string>{"spell 浦发银行 0"});
-  parts.spellCode = u"OTHER";
+  info.SetStockName(u"中国石化");
   EXPECT_EQ(CTrvString(info.GetStockShortName()), u"PFYH");
+  info.SetStockShortName(u"");
+  EXPECT_EQ(CTrvString(info.GetStockShortName()), u"ZGSH");
 }
 
 TEST(StockInfoTest, QuoteAndBaseValuesComeFromTheArrays) {

@@ -4,7 +4,7 @@
 
 #include "bars_for_testing.h"
 #include "facade_fixtures.h"
-#include "later_parts_recorder.h"
+#include "globals_for_testing.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ using trend_test::DaysFrom;
 using trend_test::FacadeForTesting;
 using trend_test::FixtureStore;
 using trend_test::FlatDay;
-using trend_test::LaterPartsRecorder;
 
 TEST(StockTest, EachKTypeHasItsArray) {
   CStock stock;
@@ -88,15 +87,13 @@ TEST(StockTest, InformationComesFromTheStockContainer) {
   CStock stock(&db, TRV_MARKET_SHSE, u"600000");
   EXPECT_EQ(stock.PrepareData(CStock::dataInfo), 0);
 
-  LaterPartsRecorder parts;
-  parts.known.SetStockCode(TRV_MARKET_SHSE, u"600000");
-  parts.known.SetStockName(u"浦发银行");
-  parts.knows = true;
-  parts.calls.clear();
+  trend_test::MainContainerForTesting main;
+  main.Add(trend_test::StockOf(TRV_MARKET_SHSE, u"600000", CStockInfo::typeshA, u"浦发银行"));
   EXPECT_EQ(stock.PrepareData(CStock::dataInfo), 1);
+  EXPECT_EQ(CTrvString(stock.GetStockInfo().GetStockName()), u"浦发银行");
+  stock.GetStockInfo().SetStockName(u"");
   EXPECT_EQ(stock.PrepareData(CStock::dataBase), 1);
   EXPECT_EQ(CTrvString(stock.GetStockInfo().GetStockName()), u"浦发银行");
-  EXPECT_EQ(parts.calls, (std::vector<std::string>{"container 600000", "container 600000"}));
 }
 
 TEST(StockTest, BaseTextIsBoundedAndSummarised) {
@@ -107,19 +104,22 @@ TEST(StockTest, BaseTextIsBoundedAndSummarised) {
   EXPECT_EQ(stock.GetBaseTextLength(), 3);
   EXPECT_EQ(CTrvString(stock.GetBaseTextPtr()), u"old");
 
-  LaterPartsRecorder parts;
+  stock.GetStockInfo().SetStockName(u"浦发银行");
   const int length = stock.PrepareBaseInfo();
-  // "c<id>: \tv\r\n" for columns 1-79, two line breaks, then the old text.
-  EXPECT_EQ(length, 9 * 8 + 70 * 9 + 4 + 3);
+  // A line "<title with its days>: \t<text>\r\n" for each of the columns 1-79, two line
+  // breaks, then the old text.
   const CTrvString text(stock.GetBaseTextPtr());
-  EXPECT_EQ(text.Left(8), u"c1: \tv\r\n");
-  EXPECT_EQ(text.Right(16), u"c79: \tv\r\n\r\n\r\nold");
-  EXPECT_EQ(parts.calls, (std::vector<std::string>{"name 1", "display 600000 without"}));
-}
-
-TEST(StockTest, WithoutTheColumnsTheSummaryIsEmptyLines) {
-  CStock stock(nullptr, TRV_MARKET_SHSE, u"600000");
-  EXPECT_EQ(stock.PrepareBaseInfo(), 79 * 5 + 4);
+  EXPECT_EQ(length, text.GetLength());
+  const CTrvString first(u"代码: \t600000\r\n名称: \t浦发银行\r\n日期: \t-\r\n");
+  const CTrvString last(u"\r\n省份: \t-\r\n\r\n\r\nold");
+  EXPECT_EQ(text.Left(first.GetLength()), first);
+  EXPECT_EQ(text.Right(last.GetLength()), last);
+  EXPECT_GE(text.Find(u"\r\n涨跌-1日: \t-\r\n"), 0);
+  EXPECT_GE(text.Find(u"\r\n换手率%-5日: \t-\r\n"), 0);
+  EXPECT_GE(text.Find(u"\r\n年平均收益率%-720日: \t-\r\n"), 0);
+  int lines = 0;
+  for (int at = text.Find(u": \t"); at >= 0; at = text.Find(u": \t", at + 1)) ++lines;
+  EXPECT_EQ(lines, 79);
 }
 
 TEST(StockTest, TakesDataOverFromAnotherStock) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "later_parts_recorder.h"
 #include "tech_test_support.h"
 
 namespace {
@@ -51,7 +50,6 @@ TEST(ChipDistribution, TheWindowReachesBackUntilTheFloatTurnedOver) {
   EXPECT_EQ(end, 399);
 
   // With the float known the bars weigh their volumes: 1.5 x 1,000,000 shares.
-  trend_test::LaterPartsRecorder parts;
   CStockInfo known;
   known.SetStockCode(TRV_MARKET_SHSE, u"600000");
   known.m_base.share_count_a = 1000000;

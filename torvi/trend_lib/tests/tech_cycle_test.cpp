@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "later_parts_recorder.h"
+#include "globals_for_testing.h"
 #include "tech_test_support.h"
 #include "trend_lib/data/stock.h"
 
@@ -78,20 +78,20 @@ TEST(DetrendedPercentage, FlatOrEvenlyRisingPricesGiveNothingBelow) {
   }
 }
 
-// The main index stocks through the later parts' seam, with one day bar each.
+// The library's main index stocks, with one day bar each; emptied again at the end.
 class MainChangeHand : public ::testing::Test {
  protected:
-  void SetUp() override { parts_.stockMain = &main_; }
+  ~MainChangeHand() override {
+    AfxGetStockMain(TRV_MARKET_SHSE).Clear();
+    AfxGetStockMain(TRV_MARKET_SZSE).Clear();
+  }
 
-  // Bar prices 1000 and an amount, on `date`; the stock is `code`.
-  void IndexBar(LPCWSTR code, DWORD date, float amount) {
-    main_.SetStockCode(code[0] == u'3' ? TRV_MARKET_SZSE : TRV_MARKET_SHSE, code);
-    main_.GetKDataDay().Add(trend_test::DayBar(date, 1000, 1000, 1000, 1000, 1, amount));
+  // Bar prices 1000 and an amount, on `date`, for the index of the market.
+  void IndexBar(DWORD market, DWORD date, float amount) {
+    AfxGetStockMain(market).GetKDataDay().Add(trend_test::DayBar(date, 1000, 1000, 1000, 1000, 1, amount));
     series_.Add(trend_test::DayBar(date, 10, 10, 10, 10, 5000, 50000));
   }
 
-  trend_test::LaterPartsRecorder parts_;
-  CStock main_;
   CKData series_{CKData::ktypeDay};
 };
 
@@ -106,29 +106,28 @@ TEST_F(MainChangeHand, TheShanghaiShareBaseGrowsEightPercentAYear) {
       {19930606, (1 - 1000.0 / 2000) * 200342465.75342467},  // 4000 days before
   };
   for (const Case& c : cases) {
-    main_.Clear();
+    AfxGetStockMain(TRV_MARKET_SHSE).Clear();
     series_.RemoveAll();
-    IndexBar(u"1A0001", c.date, 6.0e9f);
+    IndexBar(TRV_MARKET_SHSE, c.date, 6.0e9f);
     EXPECT_NEAR(CHSL::GetMainChangeHand(TRV_MARKET_SHSE, series_, 0), double{6.0e9f} * 100 / (1000 * c.shares), 1e-9)
         << c.date;
   }
-  EXPECT_EQ(parts_.calls.back(), "stock main " + std::to_string(TRV_MARKET_SHSE));
 }
 
 TEST_F(MainChangeHand, ShenzhenHasAFixedBaseAndOtherIndexesNone) {
-  IndexBar(u"399001", 20050519, 4.1e9f);
+  IndexBar(TRV_MARKET_SZSE, 20050519, 4.1e9f);
   EXPECT_NEAR(CHSL::GetMainChangeHand(TRV_MARKET_SZSE, series_, 0), double{4.1e9f} * 100 / (1000 * 41000000.0), 1e-9);
   EXPECT_EQ(CHSL::GetMainChangeHand(TRV_MARKET_SZSE, series_, 1), 0);
-  main_.Clear();
-  main_.SetStockCode(TRV_MARKET_SHSE, u"600000");
-  main_.GetKDataDay().Add(trend_test::DayBar(20050519, 1000, 1000, 1000, 1000, 1, 4.1e9f));
+  CStock& shanghai = AfxGetStockMain(TRV_MARKET_SHSE);
+  shanghai.SetStockCode(TRV_MARKET_SHSE, u"600000");
+  shanghai.GetKDataDay().Add(trend_test::DayBar(20050519, 1000, 1000, 1000, 1000, 1, 4.1e9f));
   EXPECT_EQ(CHSL::GetMainChangeHand(TRV_MARKET_SHSE, series_, 0), 0);
   series_.SetAt(0, trend_test::DayBar(20050520, 10, 10, 10, 10));
   EXPECT_EQ(CHSL::GetMainChangeHand(TRV_MARKET_SHSE, series_, 0), 0);
 }
 
 TEST_F(MainChangeHand, AStocksTurnoverAgainstItsIndex) {
-  IndexBar(u"1A0001", 20050519, 6.0e9f);
+  IndexBar(TRV_MARKET_SHSE, 20050519, 6.0e9f);
   CHSL hsl(&series_);
   hsl.m_stockinfo.SetStockCode(TRV_MARKET_SHSE, u"600000");
   hsl.m_stockinfo.m_base.share_count_a = 1000000;
@@ -137,7 +136,7 @@ TEST_F(MainChangeHand, AStocksTurnoverAgainstItsIndex) {
   const double ratio = 5000 * 100 / 1000000.0;
   EXPECT_NEAR(v, ratio / (double{6.0e9f} * 100 / (1000 * 631800000.0)), 1e-9);
   // Without its index bar the stock's turnover has nothing to be measured against.
-  parts_.stockMain = nullptr;
+  AfxGetStockMain(TRV_MARKET_SHSE).Clear();
   CHSL alone(&series_);
   alone.m_stockinfo = hsl.m_stockinfo;
   EXPECT_FALSE(alone.Calculate(&v, 0, FALSE));

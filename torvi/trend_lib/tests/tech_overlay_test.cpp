@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "later_parts_recorder.h"
+#include "facade_fixtures.h"
 #include "tech_test_support.h"
 
 namespace {
@@ -188,25 +188,30 @@ TEST(StopAndReverse, SignalsTheTurnOutOfAnUpTrend) {
 }
 
 TEST(IndexOverlay, PreparesBothIndexesAndReloadsThemWhenTheStockChanges) {
-  trend_test::LaterPartsRecorder parts;
+  trend_test::FacadeForTesting db;
+  trend_test::FixtureStore* store = db.SetMain(new trend_test::FixtureStore);
+  store->days = trend_test::DaysFrom(trend_test::At(2005, 6, 1), 20);
+  const auto loads = [store] { return std::count(store->asked.begin(), store->asked.end(), "kdata"); };
   CDJ dj;
   CDJ::m_strCodeOrg.Empty();
-  EXPECT_TRUE(dj.PrepareStockData(nullptr, u"600000", CKData::ktypeDay, 2, 1, 0, 0));
-  EXPECT_TRUE(dj.PrepareStockData(nullptr, u"600000", CKData::ktypeDay, 2, 1, 0, 0));
-  EXPECT_TRUE(dj.PrepareStockData(nullptr, u"000001", CKData::ktypeWeek, 1, 3, 0, 0));
-  const std::vector<std::string> expected = {
-      "prepare 1A0001 7 2 1 0 0 without", "prepare 399001 7 2 1 0 0 without",
-      "prepare 1A0001 7 2 1 0 0 without", "prepare 399001 7 2 1 0 0 without",
-      "prepare 1A0001 8 1 3 0 1 without", "prepare 399001 8 1 3 0 1 without",
-  };
-  std::vector<std::string> prepared;
-  for (const std::string& call : parts.calls) {
-    if (call.starts_with("prepare")) prepared.push_back(call);
-  }
-  EXPECT_EQ(prepared, expected);
+  CDJ::m_stockSha.Clear();
+  CDJ::m_stockSzn.Clear();
+  // The day and one-minute bars of both indexes, then nothing more while the code stays.
+  EXPECT_TRUE(dj.PrepareStockData(&db, u"600000", CKData::ktypeDay, 2, 1, 0, 0));
+  EXPECT_EQ(loads(), 4);
+  EXPECT_TRUE(dj.PrepareStockData(&db, u"600000", CKData::ktypeDay, 2, 1, 0, 0));
+  EXPECT_EQ(loads(), 4);
+  EXPECT_EQ(CDJ::m_stockSha.GetKDataDay().GetCurFormat(), CKData::formatXDRup);
+  // Another stock reloads both, the week bars of the plain format from the store.
+  EXPECT_TRUE(dj.PrepareStockData(&db, u"000001", CKData::ktypeWeek, 1, 3, 0, 0));
+  EXPECT_EQ(loads(), 10);
+  EXPECT_EQ(CDJ::m_stockSha.GetKDataWeek().GetMaindataType(), CKData::mdtypeAverage);
   EXPECT_EQ(trend_test::Utf8(CDJ::m_stockSha.GetStockCode()), "1A0001");
   EXPECT_EQ(CDJ::m_stockSzn.GetStockInfo().GetMarket(), TRV_MARKET_SZSE);
+  EXPECT_EQ(trend_test::Utf8(CDJ::m_stockSzn.GetStockCode()), "399001");
   EXPECT_EQ(trend_test::Utf8(CDJ::m_strCodeOrg), "000001");
+  CDJ::m_stockSha.SetDatabase(nullptr);
+  CDJ::m_stockSzn.SetDatabase(nullptr);
 }
 
 }  // namespace

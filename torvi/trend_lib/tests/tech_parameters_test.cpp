@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "later_parts_recorder.h"
+#include "globals_for_testing.h"
 #include "tech_test_support.h"
 #include "trend_lib/base/trv_archive.h"
 #include "trend_lib/base/trv_file.h"
@@ -112,13 +112,18 @@ TEST(ParameterSets, FindParametersCopiesTheSetsMemberIntoATechniqueOfItsClass) {
 }
 
 TEST(ParameterSets, DefaultsForAllThenTheProfileIsStored) {
-  trend_test::LaterPartsRecorder parts;
+  trend_test::ProfileFolderForTesting folder;
   CTechParameters set;
   const std::vector<std::string> defaults = AllParameters(set);
   set.ForEach([](UINT, auto& member) { BumpOwnParameters(member); });
   set.SetDefaultParametersAll();
   EXPECT_EQ(AllParameters(set), defaults);
-  EXPECT_EQ(parts.calls, std::vector<std::string>{"store profile"});
+  // The settings profile went to its file, which loads back.
+  const std::string stored = folder.folder().Read("profile.set");
+  EXPECT_EQ(stored.substr(0, 12), std::string("M\0G\0C\0D\0P\0F\0", 12));
+  CStProfile loaded;
+  EXPECT_TRUE(loaded.Load(folder.folder().WindowsPath("profile.set")));
+  EXPECT_EQ(loaded.GetFileVersion(), CStProfile::kFileVersion);
 }
 
 TEST(ParameterSets, SeriesAndCachesAcrossTheSet) {

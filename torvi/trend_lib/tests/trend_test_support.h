@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "trend_lib/base/trv_archive.h"
+#include "trend_lib/base/trv_file.h"
 #include "trend_lib/base/trv_string.h"
 #include "win32/code_page.h"
 
@@ -64,5 +66,23 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The file at path written through a storing archive, then read through a loading one: the
+// loading archive's error code afterwards.
+template <typename Store, typename Load>
+int StoreThenLoad(const CTrvString& path, Store store, Load load) {
+  {
+    CTrvFile file;
+    EXPECT_TRUE(file.Open(path, CTrvFile::modeCreate | CTrvFile::modeWrite));
+    CTrvArchive ar(&file, CTrvArchive::store);
+    store(ar);
+    ar.Close();
+  }
+  CTrvFile file;
+  EXPECT_TRUE(file.Open(path, CTrvFile::modeRead));
+  CTrvArchive ar(&file, CTrvArchive::load);
+  load(ar);
+  return ar.GetLastErrorCode();
+}
 
 }  // namespace trend_test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/trv_calendar.h"
 #include "data/price_rules.h"
@@ -34,6 +35,19 @@ CKData::CKData(int kType, int maindataType)
     : m_nKType(kType), m_nCurFormat(formatOriginal), m_nCurMaindataType(maindataType) {}
 
 CKData::CKData(const CKData& src) : CKData() { *this = src; }
+
+CKData::CKData(CKData&& src) noexcept : CKData() { *this = std::move(src); }
+
+CKData& CKData::operator=(CKData&& src) noexcept {
+  if (this == &src) return *this;
+  TrvRecordArray::operator=(std::move(src));
+  m_nKType = src.m_nKType;
+  m_nCurFormat = src.m_nCurFormat;
+  m_nCurMaindataType = src.m_nCurMaindataType;
+  m_drdata = std::move(src.m_drdata);
+  m_original = std::move(src.m_original);
+  return *this;
+}
 
 CKData& CKData::operator=(const CKData& src) {
   if (this == &src) return *this;

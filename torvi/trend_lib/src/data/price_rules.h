@@ -1,9 +1,29 @@
-// Rules on prices shared by the bars and the stock information.
+// Rules on prices shared by the bars, the stock information and the stock-list columns.
 #pragma once
+
+#include <cmath>
 
 namespace trv {
 
 constexpr double kAbsent = 1e-8;
+// The no-value marker of the annual gains and the beta of a stock.
+constexpr double kUnset = 2147483648.0;
+
+// When a stored value counts as present: above 1e-8, not 0, always, or not the marker.
+enum class ValueTest { kPositive, kNonZero, kAlways, kSet };
+
+inline bool IsPresent(ValueTest test, double v) {
+  switch (test) {
+    case ValueTest::kPositive:
+      return v > kAbsent;
+    case ValueTest::kNonZero:
+      return std::fabs(v) > kAbsent;
+    case ValueTest::kSet:
+      return std::fabs(kUnset - v) > kAbsent;
+    default:
+      return true;
+  }
+}
 
 // amount / volume brought into the bar's range: with volumes counted in hands of 100 shares,
 // or amounts in thousands, the plain quotient is off by powers of ten. Multiplied by 10 while

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <new>
 
-#include "later_parts.h"
+#include "trend_lib/data/stock_container.h"
+#include "trend_lib/data/variant.h"
 #include "trend_lib/store/st_database.h"
+#include "trend_lib/trend_afx.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ int CStock::PrepareData(int dataType, int kType, BOOL reload) {
   switch (dataType) {
     case dataInfo:
     case dataBase:
-      return trv::ContainerGetStockInfo(m_stockinfo.GetStockCode(), &m_stockinfo);
+      return AfxGetStockContainer().GetStockInfo(m_stockinfo.GetStockCode(), &m_stockinfo, nullptr);
     case dataK:
       if (kType < CKData::ktypeMin1 || kType > CKData::ktypeMonth) return 0;
       if (reload || GetKData(kType).GetSize() == 0) m_pDatabase->LoadKData(this, kType);
@@ -155,8 +157,8 @@ int CStock::PrepareBaseInfo(BOOL reload) {
     length += text.GetLength();
   };
   for (UINT id = 1; id <= 79; ++id) {
-    const CTrvString name = trv::GetVariantName(id, TRUE);
-    const CTrvString line = name + u": \t" + trv::GetVariantDispString(id, m_stockinfo, nullptr) + u"\r\n";
+    const CTrvString name = AfxGetVariantName(id, TRUE);
+    const CTrvString line = name + u": \t" + AfxGetVariantDispString(id, m_stockinfo, nullptr) + u"\r\n";
     if (length + line.GetLength() < kSummaryLines) append(line);
   }
   append(CTrvString(u"\r\n\r\n"));

@@ -5,15 +5,17 @@
 #include <cstring>
 
 #include "data/price_rules.h"
-#include "later_parts.h"
+#include "trend_lib/data/stock_container.h"
 #include "trend_lib/data/stock.h"
+#include "trend_lib/expr/spell_code.h"
+#include "trend_lib/trend_afx.h"
 #include "win32/tchar.h"
 
 namespace {
 
 using trv::kAbsent;
 
-constexpr float kUnset = 2147483648.0f;
+using trv::kUnset;
 
 template <std::size_t N>
 void SetText(WCHAR (&buffer)[N], LPCWSTR text) {
@@ -156,7 +158,7 @@ void CStockInfo::SetType(LONG type) {
 
 void CStockInfo::ResolveTypeAndMarket() {
   CStockInfo known;
-  if (trv::ContainerGetStockInfo(m_szCode, &known) && known.m_type != 0 &&
+  if (AfxGetStockContainer().GetStockInfo(m_szCode, &known, nullptr) && known.m_type != 0 &&
       known.m_dwMarket != TRV_MARKET_WNKU) {
     if (m_type == 0) m_type = known.m_type;
     if (m_dwMarket == TRV_MARKET_WNKU) m_dwMarket = known.m_dwMarket;
@@ -185,7 +187,7 @@ void CStockInfo::SetStockProvince(LPCWSTR province) { SetText(m_szProvince, prov
 LPCWSTR CStockInfo::GetStockShortName() {
   if (m_szShortName[0] == 0) {
     CTrvString name(m_szName);
-    SetText(m_szShortName, trv::MakeSpellCode(name, 0));
+    SetText(m_szShortName, AfxMakeSpellCode(name, 0));
   }
   return m_szShortName;
 }

@@ -1,9 +1,9 @@
 #include "trend_lib/tech/tech_cycle.h"
 
-#include "later_parts.h"
 #include "tech/tech_framework.h"
 #include "trend_lib/base/trv_time.h"
 #include "trend_lib/data/stock.h"
+#include "trend_lib/trend_afx.h"
 
 using trv_tech::MD;
 
@@ -78,8 +78,7 @@ int CDCYO::SignalAt(int nIndex, UINT* pnCode) {
 
 double CHSL::GetMainChangeHand(DWORD dwMarket, CKData& kdata, int nIndex) {
   if (nIndex < 0 || nIndex >= kdata.GetSize()) return 0;
-  CStock* main = trv::GetStockMain(dwMarket);
-  if (main == nullptr) return 0;
+  CStock* main = &AfxGetStockMain(dwMarket);
   const DWORD date = kdata.ElementAt(nIndex).date;
   CKData& index = main->GetKData(kdata.GetKType());
   const int bar = index.GetIndexByDate(date);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "data/price_rules.h"
-#include "later_parts.h"
 #include "tech/tech_framework.h"
 #include "trend_lib/data/stock_info.h"
+#include "trend_lib/trend_afx.h"
 
 using trv_tech::Get;
 using trv_tech::kTiny;
@@ -193,8 +193,8 @@ BOOL CDJ::PrepareStockData(CStDatabase* pDB, LPCWSTR lpszCodeOrg, int nKType, in
   const bool changed = lpszCodeOrg != nullptr && known > 0 && CTrvString(lpszCodeOrg).Left(known) != m_strCodeOrg;
   m_strCodeOrg = lpszCodeOrg;
   m_stockSha.SetStockCode(TRV_MARKET_SHSE, m_strCodeSha);
-  trv::PrepareStockData(pDB, m_stockSha, nKType, nKFormat, nMaindataType, 0, changed);
+  AfxPrepareStockData(pDB, m_stockSha, nKType, nKFormat, nMaindataType, 0, changed);
   m_stockSzn.SetStockCode(TRV_MARKET_SZSE, m_strCodeSzn);
-  trv::PrepareStockData(pDB, m_stockSzn, nKType, nKFormat, nMaindataType, 0, changed);
+  AfxPrepareStockData(pDB, m_stockSzn, nKType, nKFormat, nMaindataType, 0, changed);
   return TRUE;
 }

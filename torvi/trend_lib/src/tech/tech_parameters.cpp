@@ -2,8 +2,9 @@
 
 #include <type_traits>
 
-#include "later_parts.h"
 #include "trend_lib/base/trv_archive.h"
+#include "trend_lib/profile/st_profile.h"
+#include "trend_lib/trend_afx.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void CTechParameters::SetKData(CKData* pKData) {
 
 void CTechParameters::SetDefaultParametersAll() {
   ForEach([](UINT, CTechnique& member) { member.SetDefaultParameters(); });
-  trv::StoreProfile();
+  AfxGetProfile().StoreProfile();
 }
 
 int CTechParameters::FindParameters(UINT nTech, CTechnique* pTech) {

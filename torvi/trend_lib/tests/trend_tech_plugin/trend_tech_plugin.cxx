@@ -5,7 +5,8 @@
 //   2 "Cross15": the same lines with 15 and -15; its own signal is 5.
 //   3 "Minus8": one line; its own signal is -8.
 //   4 four lines, every text filling its field to the end with no terminating zero.
-// Every call checks the record's size and fails on another.
+// Every call checks the record's size and fails on another. Built with TREND_TECH_COUNT, it
+// offers only that many of them.
 #include <algorithm>
 #include <cstring>
 
@@ -14,7 +15,13 @@
 
 namespace {
 
-constexpr unsigned kCount = 5;
+#ifndef TREND_TECH_COUNT
+#define TREND_TECH_COUNT 5
+#endif
+
+constexpr unsigned kTechniques = 5;
+constexpr unsigned kCount = TREND_TECH_COUNT;
+static_assert(kCount <= kTechniques);
 
 void Fill(char* field, std::size_t size, const char* text) {
   std::memset(field, 0, size);
@@ -27,10 +34,10 @@ extern "C" __attribute__((visibility("default"))) unsigned GetTechUserCount() { 
 
 extern "C" __attribute__((visibility("default"))) int GetTechUserInfo(unsigned nTech, TechUserInfo* pInfo) {
   if (nTech >= kCount || pInfo == nullptr || pInfo->m_nStructSize != sizeof(TechUserInfo)) return 0;
-  static const char* const kNames[kCount] = {"AutoMA", "Cross10", "Cross15", "Minus8",
+  static const char* const kNames[kTechniques] = {"AutoMA", "Cross10", "Cross15", "Minus8",
                                              "FourLinesFourLinesFourLinesFourLinesFourLinesFourLinesFourLines!"};
-  static const char* const kShortNames[kCount] = {"AMA", "C10", "C15", "M8", "FOURLINESFOURLIN"};
-  static const int kLines[kCount] = {1, 2, 2, 1, 4};
+  static const char* const kShortNames[kTechniques] = {"AMA", "C10", "C15", "M8", "FOURLINESFOURLIN"};
+  static const int kLines[kTechniques] = {1, 2, 2, 1, 4};
   Fill(pInfo->m_szName, sizeof pInfo->m_szName, kNames[nTech]);
   Fill(pInfo->m_szShortName, sizeof pInfo->m_szShortName, kShortNames[nTech]);
   pInfo->m_nLineCount = kLines[nTech];

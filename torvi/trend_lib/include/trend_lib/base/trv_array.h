@@ -43,6 +43,20 @@ class CTrvArray : public TrvArrayCore<TYPE, true> {
   }
   virtual void RemoveAt(int index, int count = 1) { Core::RemoveAt(index, count); }
 
+  // Reads `count` elements of a class, each by its own Serialize, after a count the caller
+  // read; each takes at least minBytes. A count beyond the data, or an element that breaks
+  // off, leaves the array empty with error 10.
+  void ReadEach(CTrvArchive& ar, DWORD count, ULONGLONG minBytes) {
+    RemoveAll();
+    if (!this->ReadCheckedCount(ar, count, minBytes)) return;
+    for (DWORD i = 0; i < count; ++i) {
+      TYPE element;
+      element.Serialize(ar);
+      if (ar.GetLastErrorCode() != 0) return this->FailLoad(ar);
+      Add(element);
+    }
+  }
+
   // Records and numbers: WriteCount(size), then the raw element bytes.
   void Serialize(CTrvArchive& ar) {
     static_assert(std::is_trivially_copyable_v<TYPE>, "Serialize is for records and numbers");

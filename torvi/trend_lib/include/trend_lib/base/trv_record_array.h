@@ -1,6 +1,7 @@
 // The growable arrays of fixed-size records (bars, minutes, reports, outlines, base data,
 // ex-rights records): they own their records and copy them deeply. Growth as CTrvArray's:
-// exact at first, then by the set step, or size / 8 (4 to 1024) when none is set.
+// exact at first, then by the set step, or size / 8 (4 to 1024) when none is set. A move
+// hands the block over.
 #pragma once
 
 #include <type_traits>
@@ -16,6 +17,15 @@ class TrvRecordArray : public TrvArrayCore<T, true> {
   TrvRecordArray(const TrvRecordArray& src) : TrvArrayCore<T, true>() { Copy(src); }
   TrvRecordArray& operator=(const TrvRecordArray& src) {
     if (this != &src) Copy(src);
+    return *this;
+  }
+  // A move takes the record block over; the source is left empty.
+  TrvRecordArray(TrvRecordArray&& src) noexcept : TrvArrayCore<T, true>() { Swap(src); }
+  TrvRecordArray& operator=(TrvRecordArray&& src) noexcept {
+    if (this != &src) {
+      this->RemoveAll();
+      Swap(src);
+    }
     return *this;
   }
 

@@ -35,6 +35,8 @@ class CKData : public TrvRecordArray<kdata_t> {
   explicit CKData(int kType, int maindataType = mdtypeClose);
   CKData(const CKData& src);
   CKData& operator=(const CKData& src);
+  CKData(CKData&& src) noexcept;
+  CKData& operator=(CKData&& src) noexcept;
   ~CKData() override;
 
   // Frees both record blocks; K type 7, format 1, main-data type 1. The ex-rights records stay.

@@ -39,6 +39,9 @@ class CStockInfo {
   CStockInfo();
   CStockInfo(const CStockInfo&) = default;
   CStockInfo& operator=(const CStockInfo&) = default;
+  // A move takes the arrays over, leaving them empty in the source.
+  CStockInfo(CStockInfo&&) noexcept = default;
+  CStockInfo& operator=(CStockInfo&&) noexcept = default;
   ~CStockInfo() = default;
 
   void Clear();
