@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr unsigned kAllReady = 0xFu;
 constexpr int kSignOnFailedUnknown = 10;
 constexpr char16_t kSymbolFileName[] = u"symbols.dat";
 // The symbol database's whole table, read into a list made for this many rows.
@@ -119,25 +118,20 @@ CPostLogonLoader::CPostLogonLoader() = default;
 CPostLogonLoader::~CPostLogonLoader() = default;
 
 void CPostLogonLoader::SetAccountID(const std::string& account_id) {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::mutex> hold(account_lock_);
   account_id_ = account_id;
 }
 
 void CPostLogonLoader::Send(std::uint64_t run, boost::shared_ptr<CAPITrait> handle, ReplyFunction reply) {
   handle->m_pVistor = this;
   handle->m_fnCallback = [this, run, reply](const boost::shared_ptr<CAPITrait>& answered, Reply*) {
-    if (Current(run)) (this->*reply)(run, answered);
+    if (readiness_.Current(run)) (this->*reply)(run, answered);
   };
   handle->Request();
 }
 
 void CPostLogonLoader::StartLoading() {
-  const std::uint64_t run = run_.fetch_add(1) + 1;
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    ready_ = 0;
-    complete_notified_ = false;
-  }
+  const std::uint64_t run = readiness_.Begin();
   const std::string account = AccountID();
   CCommData* cache = CCommData::GetInstance();
 
@@ -184,24 +178,17 @@ void CPostLogonLoader::QuerySystemClock(const CString& query_name) {
   auto handle = CAPI_system_setting_requestqueryField::CreateInstance();
   common_api::StoreText(handle->GetData().QueryName,
                         std::string(static_cast<LPSTR>(CW2A(static_cast<LPCWSTR>(query_name), CP_THREAD_ACP))));
-  Send(run_.load(), handle, &CPostLogonLoader::OnSystemClock);
+  Send(readiness_.run(), handle, &CPostLogonLoader::OnSystemClock);
 }
 
-void CPostLogonLoader::SetReady(std::uint64_t run, ReadyPart part) {
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    if (!Current(run)) return;
-    ready_ |= part;
-    if (ready_ != kAllReady || complete_notified_) return;
-    complete_notified_ = true;
-  }
-  NotifyLoginStatus(kSignOnComplete);
+void CPostLogonLoader::SetReady(std::uint64_t run, common_api::LoadingReadiness::Part part) {
+  if (readiness_.SetReady(run, part)) NotifyLoginStatus(kSignOnComplete);
 }
 
 void CPostLogonLoader::OnOrderDisplayStatusReady(std::uint64_t run) {
-  if (!Current(run)) return;
+  if (!readiness_.Current(run)) return;
   NotifyLoginStatus(kSignOnLoadStep);
-  SetReady(run, kDisplayStatusReady);
+  SetReady(run, common_api::LoadingReadiness::kDisplayStatus);
 }
 
 // Reference lists ---------------------------------------------------------------------------
@@ -295,7 +282,7 @@ void CPostLogonLoader::OnUserMaster(std::uint64_t run, const boost::shared_ptr<C
     CCommData::GetInstance()->SetUserMaster(&list->Items[0]);
     CCommData::GetInstance()->UpdateRight();
   }
-  SetReady(run, kUserReady);
+  SetReady(run, common_api::LoadingReadiness::kUser);
   if (handle->m_pRspError) throw new CAPIException(handle->m_pRspError->ErrNo);
 }
 
@@ -305,7 +292,7 @@ void CPostLogonLoader::OnTitleMaster(std::uint64_t run, const boost::shared_ptr<
     for (int i = 0; i < list->TotalItem; ++i) CCommData::GetInstance()->AddTitleMaster(&list->Items[i]);
     CCommData::GetInstance()->UpdateRight();
   }
-  SetReady(run, kTitlesReady);
+  SetReady(run, common_api::LoadingReadiness::kTitles);
   if (handle->m_pRspError) throw new CAPIException(handle->m_pRspError->ErrNo);
 }
 
@@ -337,7 +324,7 @@ void CPostLogonLoader::OnLoadAllSymbolsList(std::uint64_t run, const boost::shar
     KeepLocalDatabase(run);
     return;
   }
-  SetReady(run, kSymbolsReady);
+  SetReady(run, common_api::LoadingReadiness::kSymbols);
 }
 
 bool CPostLogonLoader::ImportSymbolsFile(const CString& path) {
@@ -378,7 +365,7 @@ void CPostLogonLoader::LoadFromLocalDatabase(std::uint64_t run) {
   records.reserve(kExpectedSymbols);
   CFileDataBase::GetInstance()->GetSymbolsBySql(kAllSymbols, {}, records);
   CCommData::GetInstance()->LoadSymbolDetailIntoTempMap(records);
-  SetReady(run, kSymbolsReady);
+  SetReady(run, common_api::LoadingReadiness::kSymbols);
 }
 
 void CPostLogonLoader::OnExchangeSymbolClassList(std::uint64_t, const boost::shared_ptr<CAPITrait>& handle) {

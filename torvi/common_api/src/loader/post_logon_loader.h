@@ -23,6 +23,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "loader/loading_readiness.h"
 #include "mfc/c_string.h"
 
 class CAPITrait;
@@ -53,21 +54,12 @@ class CPostLogonLoader {
   CPostLogonLoader();
   ~CPostLogonLoader();
 
-  // The parts of the run that state 8 waits for.
-  enum ReadyPart : unsigned {
-    kSymbolsReady = 1u << 0,
-    kDisplayStatusReady = 1u << 1,
-    kUserReady = 1u << 2,
-    kTitlesReady = 1u << 3,
-  };
-
   using ReplyFunction = void (CPostLogonLoader::*)(std::uint64_t run, const boost::shared_ptr<CAPITrait>& handle);
 
   // Sends `handle` for `run`, its answer to `reply` unless a later run has begun.
   void Send(std::uint64_t run, boost::shared_ptr<CAPITrait> handle, ReplyFunction reply);
-  bool Current(std::uint64_t run) const { return run == run_.load(); }
   // Marks `part` ready for `run`; the last part notifies state 8, once.
-  void SetReady(std::uint64_t run, ReadyPart part);
+  void SetReady(std::uint64_t run, common_api::LoadingReadiness::Part part);
   void OnOrderDisplayStatusReady(std::uint64_t run);
   // The symbols of the local database into the cache; then they are ready.
   void LoadFromLocalDatabase(std::uint64_t run);
@@ -94,12 +86,8 @@ class CPostLogonLoader {
   void OnClientOnlinePush(const boost::shared_ptr<BasePushRespond>& push, Reply* closure);
   void OnForexRatePush(const boost::shared_ptr<BasePushRespond>& push, Reply* closure);
 
-  std::atomic<std::uint64_t> run_{0};
-  // Guards the ready parts of the current run, whether it has reported state 8, and the
-  // account.
-  std::mutex lock_;
-  unsigned ready_ = 0;
-  bool complete_notified_ = false;
+  common_api::LoadingReadiness readiness_;
+  std::mutex account_lock_;
   std::string account_id_;
   // Counted over the process's life, not per run.
   std::atomic<int> trade_date_pushes_{0};
