@@ -92,7 +92,7 @@ TEST_F(OrderDisplayStatusTest, AListItemDoesNotOverwriteWhatAPushAddedMeanwhile)
   const bool pushed = testsupport::PumpUntil([&] { return status->GetDisplayStatus(u"O1") == 0; });
   hold->Release();
   ASSERT_TRUE(pushed);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return done; }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return done.load(); }));
   EXPECT_EQ(0, status->GetDisplayStatus(u"O1"));
 }
 
