@@ -39,7 +39,7 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_EQ("/tmp/ctl", options.control_file);
   EXPECT_EQ(100000, options.upgrade_chunk_bytes);
   EXPECT_EQ("/tmp/batches.log", options.upgrade_batch_log);
-  EXPECT_EQ(SymbolsFault::kFailedTransfer, options.symbols_fault);
+  EXPECT_EQ(testbroker::SymbolsFault::kFailedTransfer, options.symbols_fault);
   EXPECT_TRUE(options.clock_error);
   EXPECT_EQ("20240131235959000", options.clock_text);
 }
