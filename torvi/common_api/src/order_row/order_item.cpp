@@ -92,6 +92,7 @@ COrderItem& COrderItem::operator=(const COrderItem& other) {
   m_dAskFillPrice = other.m_dAskFillPrice;
   m_nBidFillQty = other.m_nBidFillQty;
   m_nAskFillQty = other.m_nAskFillQty;
+  m_strContractDate = other.m_strContractDate;
   m_ColumnTexts = other.m_ColumnTexts;
   m_bMultiPriceFill = other.m_bMultiPriceFill;
   // The date-time values and the option flag stay this row's.
@@ -171,11 +172,4 @@ void COrderItem::ApplySymbolDetails() {
   m_nTicksPerPoint = detail->TicksPerPoint;
   m_dTickSize = detail->TickSize;
   m_bOptionClassFlag = detail->StatusFlag[0] == '1' && detail->StatusFlag[3] == '1';
-}
-
-void COrderItem::BuildColumnTexts() {
-  m_ColumnTexts[kOrderNoSlot] = Widen(m_Record.OrderNo);
-  m_ColumnTexts[kSymbolSlot] = Widen(m_Record.Symbol);
-  if (IsFinished(m_Record.Status)) m_ColumnTexts[kShowHideSlot] = m_nShowFlag ? u"Show" : u"Hidden";
-  m_ColumnTexts[kAccountNameSlot] = Widen(m_Record.AccountName);
 }

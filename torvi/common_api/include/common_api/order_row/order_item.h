@@ -7,6 +7,7 @@
 #define COMMON_API_ORDER_ROW_ORDER_ITEM_H_
 
 #include <array>
+#include <string>
 
 #include <boost/shared_ptr.hpp>
 
@@ -26,12 +27,14 @@ class COrderItem {
   // The list a row belongs to; the order documents give the values their meaning.
   enum eOrderList : int {};
   static constexpr int kColumnCount = 48;
-  // Slots this row's own operations read or write.
+  // Slots named by the row's own operations.
   enum ColumnSlot : int {
     kOrderNoSlot = 0,
+    kStatusSlot = 1,
     kSymbolSlot = 2,
     kShowHideSlot = 18,
     kAccountNameSlot = 30,
+    kTriggerSlot = 34,
   };
 
   // The empty row: AckStatus 1, no pending action, shown, every text empty.
@@ -83,9 +86,31 @@ class COrderItem {
   const COleDateTime& GetExecDateValue() const { return m_ExecDateValue; }
   const COleDateTime& GetExecTimeValue() const { return m_ExecTimeValue; }
 
- private:
-  // The texts of the slots above, from the record.
+  // Column texts --------------------------------------------------------------------------
+  // Every slot and the date-time values from the record.
   void BuildColumnTexts();
+  // 0 to 31: a pending action, a part fill, fills at several prices, else the status.
+  InerOrderStateType GetDisplayStatusCode() const;
+  CString GetStatusText() const;
+  // Texts 13328 and 13322 for order types 1 and 3, else the price.
+  CString GetPriceText() const;
+  // "Call", "Put" or "-" (not an option).
+  CString GetCallPutText() const;
+  CString GetStrikeText() const;
+  // Slot 34 from the trigger fields.
+  void BuildTriggerText();
+  // The date and time slots, or the price slots, again in the user's current formats.
+  void RebuildDateTimeTexts();
+  void RebuildPriceTexts();
+  CString GetInputDateText() const;
+  CString GetInputTimeText() const;
+  CString GetOrderDateText() const;
+  CString GetOrderTimeText() const;
+  // The library's number text: empty for the missing-value mark, and for about 0 unless
+  // `keep_zero`; fixed-point with `decimals`, "," grouping with `thousands`.
+  static std::u16string FormatNumber(double value, int decimals, bool keep_zero, bool thousands);
+
+ private:
   // The symbol's price decimals, ticks and option flag, when the local database has it.
   void ApplySymbolDetails();
 
@@ -106,6 +131,8 @@ class COrderItem {
   double m_dAskFillPrice = 0;
   int m_nBidFillQty = 0;
   int m_nAskFillQty = 0;
+  // The symbol's contract date, compact form, from symbol and order details.
+  std::string m_strContractDate;
   std::array<CString, kColumnCount> m_ColumnTexts;
   bool m_bOptionClassFlag = false;
   bool m_bMultiPriceFill = false;
