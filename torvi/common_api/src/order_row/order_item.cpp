@@ -9,7 +9,7 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/order_display_status.h"
-#include "mfc/string_conversion.h"
+#include "order_row/order_item_text_rules.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ constexpr int kStatusFilled = 8;
 constexpr int kStatusWorking = 24;
 
 bool IsFinished(int status) { return status >= kStatusCancelled && status <= kStatusFilled; }
-
-template <std::size_t N>
-CString Widen(const char (&field)[N]) {
-  const std::string narrow(field, strnlen(field, N));
-  return CString(static_cast<LPWSTR>(CA2W(narrow.c_str(), CP_ACP)));
-}
 
 template <std::size_t N>
 void CopyText(char (&field)[N], const char* text, std::size_t width) {
@@ -57,6 +51,8 @@ double CutToDecimals(double value, int decimals) {
 }
 
 }  // namespace
+
+using common_api::order_row::Widen;
 
 bool IsSamePrice(double first, double second) { return std::fabs(first - second) < 1e-7; }
 
@@ -166,10 +162,5 @@ void COrderItem::SetAccountName(const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataS
 }
 
 void COrderItem::ApplySymbolDetails() {
-  const auto detail = CCommData::GetInstance()->GetSymboldetailDB(m_Record.Symbol);
-  if (!detail) return;
-  m_nPriceDecimals = detail->DecInPremium;
-  m_nTicksPerPoint = detail->TicksPerPoint;
-  m_dTickSize = detail->TickSize;
-  m_bOptionClassFlag = detail->StatusFlag[0] == '1' && detail->StatusFlag[3] == '1';
+  if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(m_Record.Symbol)) ApplySymbolDetail(*detail);
 }

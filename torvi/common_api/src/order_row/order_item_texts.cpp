@@ -8,84 +8,21 @@
 #include "common_api/comm_data.h"
 #include "common_api/order_row/order_item.h"
 #include "config_store/config_data.h"
-#include "mfc/string_conversion.h"
+#include "order_row/order_item_text_rules.h"
 #include "texts/res_text.h"
 #include "win32/ole_date.h"
 
 namespace {
 
-constexpr double kMissingValue = DBL_MAX;
 constexpr int kStatusFilled = 8;
 constexpr UINT kFirstStatusText = 13199;
 constexpr UINT kMultiPriceFillText = 13257;
 constexpr UINT kMarketOrderText = 13328;
 constexpr UINT kAuctionOrderText = 13322;
 
-template <std::size_t N>
-CString Widen(const char (&field)[N]) {
-  const std::string narrow(field, strnlen(field, N));
-  return CString(static_cast<LPWSTR>(CA2W(narrow.c_str(), CP_ACP)));
-}
-
-template <std::size_t N>
-bool IsEmptyField(const char (&field)[N]) {
-  return field[0] == '\0';
-}
-
-// The digits of a compact date-time text, read as YYYYMMDDhhmmss: padded with "0" or cut to
-// 14; none when they read as the number 0.
-std::string CompactDigits(std::string text) {
-  if (text.empty() || std::strtoll(text.c_str(), nullptr, 10) == 0) return std::string();
-  text.resize(14, '0');
-  return text;
-}
-
-template <std::size_t N>
-std::string CompactDigits(const char (&field)[N]) {
-  return CompactDigits(std::string(field, strnlen(field, N)));
-}
-
-int DigitsAt(const std::string& digits, std::size_t at, std::size_t count) {
-  return std::atoi(digits.substr(at, count).c_str());
-}
-
-// The compact text as a date-time value, by VarDateFromStr with `flags`.
-COleDateTime DateTimeValue(const std::string& digits, DWORD flags) {
-  COleDateTime value;
-  if (digits.empty()) return value;
-  char text[32] = {};
-  std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", DigitsAt(digits, 0, 4), DigitsAt(digits, 4, 2),
-                DigitsAt(digits, 6, 2), DigitsAt(digits, 8, 2), DigitsAt(digits, 10, 2), DigitsAt(digits, 12, 2));
-  value.ParseDateTime(CString(static_cast<LPWSTR>(CA2W(text, CP_ACP))), flags, LOCALE_USER_DEFAULT);
-  return value;
-}
-
-// The quantity text: "," every three digits from the right.
-CString QuantityText(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  if (value < 0) digits.insert(0, "-");
-  return CString(static_cast<LPWSTR>(CA2W(digits.c_str(), CP_ACP)));
-}
-
-CString LegPair(const CString& bid, const CString& ask) { return bid + u" | " + ask; }
-
-CConfigData* Config() { return CConfigData::GetInstance(); }
-
-CString FormatCompact(CString (CConfigData::*format)(LPCTSTR), const char* field, std::size_t width) {
-  const std::string narrow(field, strnlen(field, width));
-  const CString wide(static_cast<LPWSTR>(CA2W(narrow.c_str(), CP_ACP)));
-  return (Config()->*format)(wide);
-}
-
-template <std::size_t N>
-CString FormatCompact(CString (CConfigData::*format)(LPCTSTR), const char (&field)[N]) {
-  return FormatCompact(format, field, N);
-}
-
-bool Usable(double price) { return price != 0 && price != kMissingValue; }
-
 }  // namespace
+
+using namespace common_api::order_row;
 
 std::u16string COrderItem::FormatNumber(double value, int decimals, bool keep_zero, bool thousands) {
   if (value == kMissingValue) return std::u16string();
@@ -147,14 +84,6 @@ CString COrderItem::GetStatusText() const {
   if (code == 31) return CCommData::GetInstance()->GetOrderStatusStr(static_cast<korvane_common::OrderStatusType>(37));
   return CString();
 }
-
-namespace {
-
-CString PriceText(double price, int ticks_per_point, int decimals, bool flag) {
-  return CString(Config()->DoubleToFraction(price, ticks_per_point, decimals, flag).c_str());
-}
-
-}  // namespace
 
 CString COrderItem::GetPriceText() const {
   if (m_Record.OrdType == 1) return common_api::ResText(kMarketOrderText);
@@ -299,22 +228,7 @@ void COrderItem::BuildColumnTexts() {
   slot[24] = Widen(r.HandlingAE);
   slot[26] = Widen(r.SalesRep);
   slot[31] = Widen(r.RequestBy);
-  switch (r.OthersOrder) {
-    case 0:
-      slot[33] = u"No";
-      break;
-    case 1:
-      slot[33] = u"Yes";
-      break;
-    case 2:
-      slot[33] = u"ByLateTrade";
-      break;
-    case 9:
-      slot[33] = u"All";
-      break;
-    default:
-      slot[33] = CString();
-  }
+  slot[33] = OthersOrderText(r.OthersOrder);
   if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(r.Symbol)) {
     slot[28] = std::strncmp(detail->Exchange, "NHK", sizeof(detail->Exchange)) == 0 ? Widen(detail->ContractTradeDate)
                                                                                     : Widen(r.ExpiryDate);

@@ -14,7 +14,9 @@
 #include "mfc/c_string.h"
 #include "mfc/ole_date_time.h"
 #include "torviapi/replies/account_info_replies.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/replies/order_list_replies.h"
+#include "torviapi/trade_push_records.h"
 
 // True when the two differ by less than 1e-7.
 bool IsSamePrice(double first, double second);
@@ -86,6 +88,17 @@ class COrderItem {
   const COleDateTime& GetExecDateValue() const { return m_ExecDateValue; }
   const COleDateTime& GetExecTimeValue() const { return m_ExecTimeValue; }
 
+  // Pushes and details -------------------------------------------------------------------
+  // Fills an empty row from the push of a new order.
+  void SetByOrderPush(const tagAE_ORDER_PUSH_RSP* push);
+  // Applies a push: 0 after a part fill, 1 after the completing fill, -1 otherwise (also
+  // for a null push). `changed`, when given, becomes 1 when the order is finished, an order
+  // acknowledgement was accepted or anything shown changed; it is never cleared. A status
+  // change plays its order sound.
+  int UpdateByOrderPush(const tagAE_ORDER_PUSH_RSP* push, int* changed = nullptr);
+  // The symbol's decimals, ticks, strike, call/put, underlying, contract date and kind.
+  void ApplySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail);
+
   // Column texts --------------------------------------------------------------------------
   // Every slot and the date-time values from the record.
   void BuildColumnTexts();
@@ -111,8 +124,18 @@ class COrderItem {
   static std::u16string FormatNumber(double value, int decimals, bool keep_zero, bool thousands);
 
  private:
-  // The symbol's price decimals, ticks and option flag, when the local database has it.
+  // ApplySymbolDetail of the local database's record, when it has one.
   void ApplySymbolDetails();
+  // The steps of UpdateByOrderPush by FillType; each answers whether something shown
+  // changed, the fills also their result.
+  bool ApplyStatusPush(const tagAE_ORDER_PUSH_RSP& push);
+  bool ApplyFillPush(const tagAE_ORDER_PUSH_RSP& push, int* result);
+  bool ApplyAmendmentPush(const tagAE_ORDER_PUSH_RSP& push);
+  void ApplySplitPush(const tagAE_ORDER_PUSH_RSP& push);
+  // Slots 11 and 12 after a push of `status`.
+  void SetQuantitySlots(int status, bool market_making);
+  void SetFillPriceSlot(bool market_making);
+  void SetFillTimeSlots();
 
   Record m_Record;
   COleDateTime m_InputDateTimeValue;

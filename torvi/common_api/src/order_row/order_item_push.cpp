@@ -1,0 +1,430 @@
+// The order row's updates from AE order pushes and symbol details.
+#include <cmath>
+#include <cstring>
+
+#include "common_api/comm_data.h"
+#include "common_api/order_row/order_item.h"
+#include "config_store/config_data.h"
+#include "order_row/order_item_text_rules.h"
+
+using namespace common_api::order_row;
+
+namespace {
+
+enum FillType { kStatusChange = 0, kFill = 1, kAmendment = 2, kFillAlso = 4, kSplit = 5, kFillAck = 6, kOrderAck = 7 };
+
+constexpr int kStatusQueue = 4;
+constexpr int kStatusCancelled = 5;
+constexpr int kStatusRejected = 6;
+constexpr int kStatusDeleted = 7;
+constexpr int kStatusFilled = 8;
+constexpr int kStatusAmending = 14;
+constexpr int kStatusWorking = 24;
+
+template <std::size_t N, std::size_t M>
+void CopyField(char (&to)[N], const char (&from)[M]) {
+  const std::size_t length = strnlen(from, M) < N ? strnlen(from, M) : N - 1;
+  std::memset(to, 0, N);
+  std::memcpy(to, from, length);
+}
+
+// Empty push texts never clear the row's.
+template <std::size_t N, std::size_t M>
+bool CopyIfGiven(char (&to)[N], const char (&from)[M]) {
+  if (from[0] == '\0') return false;
+  CopyField(to, from);
+  return true;
+}
+
+int MappedFrom(int from) { return from >= 1 && from <= 5 ? from : 0; }
+
+bool IsFinished(int status) { return status >= kStatusCancelled && status <= kStatusFilled; }
+
+}  // namespace
+
+void COrderItem::SetByOrderPush(const tagAE_ORDER_PUSH_RSP* push) {
+  if (!push) return;
+  Record& r = m_Record;
+  r.From = MappedFrom(push->From);
+  r.TriggerTolerPrice = push->TriggerTolerPrice;
+  r.TriggerTolerGain = push->TriggerTolerGain;
+  r.TriggerTolerLoss = push->TriggerTolerLoss;
+  r.TriggerToler = push->TriggerToler;
+  CopyField(r.Exchange, push->Exchange);
+  CopyField(r.OrderNo, push->OrderNo);
+  r.BuySell = push->BuySell;
+  CopyField(r.Symbol, push->Symbol);
+  CopyField(r.RejectDesc, push->ErrDesc);
+  r.ClientInfo = push->ClientInfo;
+  r.Qty = push->Qty;
+  r.Price = push->Price;
+  CopyField(r.Comment, push->CustomerInfo);
+  r.Status = push->Status;
+  CopyField(r.InputDateTime, push->InputDate);
+  r.OrdType = push->OI;
+  r.OV = push->OV;
+  r.OpenClose = push->OpenClose;
+  r.FIFO = push->FIFO;
+  CopyField(r.HandlingAE, push->HandlingAE);
+  CopyField(r.RequestBy, push->RequestBy);
+  CopyField(r.BrokerID, push->PATSChannel);
+  CopyIfGiven(r.ExpiryDate, push->ExpiryDate);
+  CopyField(r.AccountID, push->AccountID);
+  const CString name = CCommData::GetInstance()->GetAccountName(std::string(r.AccountID));
+  const std::string narrow(static_cast<LPSTR>(CW2A(static_cast<LPCWSTR>(name), CP_ACP)));
+  std::memset(r.AccountName, 0, sizeof(r.AccountName));
+  std::memcpy(r.AccountName, narrow.data(), std::min(narrow.size(), sizeof(r.AccountName) - 1));
+  r.TriggerOrder = push->TriggerOrder;
+  r.T_Plus_1 = push->T_Plus_1;
+  if (r.TriggerOrder == 1) {
+    r.TriggerPrice = push->TriggerPrice;
+    r.TriggerType = push->TriggerType;
+  }
+  r.MMOrder = push->MMOrder;
+  r.BidPrice = push->BidPrice;
+  r.BidQty = push->BidQty;
+  r.AskPrice = push->AskPrice;
+  r.AskQty = push->AskQty;
+  r.TriggerAskSpread = push->TriggerAskSpread;
+  r.TriggerBidSpread = push->TriggerBidSpread;
+  r.TriggerAutoRegen = push->TriggerAutoRegen;
+  r.TriggerRegCount = push->TriggerRegCount;
+  UpdateByOrderPush(push);
+  r.CoveredQty = push->CoverQty;
+  BuildColumnTexts();
+}
+
+void COrderItem::SetQuantitySlots(int status, bool market_making) {
+  const Record& r = m_Record;
+  if (market_making) {
+    const bool filled = status == kStatusFilled;
+    const bool deleted = status == kStatusDeleted;
+    m_ColumnTexts[12] = filled || deleted ? LegPair(u"0", u"0")
+                                          : LegPair(QuantityText(r.BidLeavesQty), QuantityText(r.AskLeavesQty));
+    m_ColumnTexts[11] = filled    ? LegPair(QuantityText(r.BidQty), QuantityText(r.AskQty))
+                        : deleted ? LegPair(u"0", u"0")
+                                  : LegPair(QuantityText(r.BidQty - r.BidLeavesQty), QuantityText(r.AskQty - r.AskLeavesQty));
+    return;
+  }
+  if (status == kStatusFilled) {
+    m_ColumnTexts[12] = u"0";
+    m_ColumnTexts[11] = QuantityText(r.Qty);
+  } else if (status == kStatusDeleted) {
+    m_ColumnTexts[12] = u"0";
+    m_ColumnTexts[11] = u"0";
+  } else {
+    m_ColumnTexts[12] = QuantityText(r.LeavesQty);
+    m_ColumnTexts[11] = QuantityText(static_cast<long long>(r.Qty) - r.SplitQty - r.LeavesQty);
+  }
+}
+
+void COrderItem::SetFillPriceSlot(bool market_making) {
+  if (market_making) {
+    m_ColumnTexts[10] = LegPair(PriceText(m_dBidFillPrice, m_nTicksPerPoint, m_nPriceDecimals, true),
+                                PriceText(m_dAskFillPrice, m_nTicksPerPoint, m_nPriceDecimals, true));
+    return;
+  }
+  m_ColumnTexts[10] =
+      PriceText(m_Record.FillPrice, m_nTicksPerPoint, m_nPriceDecimals + (m_bMultiPriceFill ? 2 : 0), true);
+}
+
+void COrderItem::SetFillTimeSlots() {
+  m_ColumnTexts[20] = FormatCompact(&CConfigData::SetFormatTime, m_Record.ExeDateTime);
+  m_ColumnTexts[21] = FormatCompact(&CConfigData::SetFormatDate, m_Record.ExeDateTime);
+  m_ExecTimeValue = DateTimeValue(CompactDigits(m_Record.ExeDateTime), VAR_TIMEVALUEONLY);
+  m_ExecDateValue = DateTimeValue(CompactDigits(m_Record.ExeDateTime), VAR_DATEVALUEONLY);
+}
+
+bool COrderItem::ApplyStatusPush(const tagAE_ORDER_PUSH_RSP& push) {
+  Record& r = m_Record;
+  if (r.Status == 30 && push.Status == 9) {
+    r.LeavesQty = push.RemainQty;
+    r.FillQty = r.Qty - push.RemainQty;
+    SetQuantitySlots(push.Status, false);
+    return false;
+  }
+  r.From = MappedFrom(push.From);
+  r.OthersOrder = push.OthersOrder;
+  r.LeavesQty = push.RemainQty;
+  r.BidLeavesQty = push.RemainBidQty;
+  r.AskLeavesQty = push.RemainAskQty;
+  if (push.Status < kStatusCancelled || push.Status > kStatusDeleted) r.FillQty = push.Qty - push.RemainQty;
+  CopyField(r.AccountID, push.AccountID);
+  CopyField(r.InputDateTime, push.InputDate);
+  CopyField(r.OrderDateTime, push.OrderDate);
+  if (CopyIfGiven(r.HandlingAE, push.HandlingAE)) CopyField(r.SalesRep, push.SalesRep);
+  CopyIfGiven(r.RequestBy, push.RequestBy);
+  r.TriggerOrder = push.TriggerOrder;
+  if ((r.Status < 30 || r.Status > 32) && push.TriggerOrder == 1 && (push.Status == 20 || push.Status == 23)) {
+    r.TriggerPrice = push.TriggerPrice;
+    r.TriggerStep = push.TriggerStep;
+    r.TriggerStepValue = push.TriggerStepValue;
+    if (push.TriggerType != 0) {
+      r.Price = push.Price;
+      r.TriggerType = push.TriggerType;
+      CopyField(r.TriggerTime, push.TriggerTime);
+      r.TriggerTolerGain = push.TriggerTolerGain;
+      r.TriggerTolerLoss = push.TriggerTolerLoss;
+      r.TriggerToler = push.TriggerToler;
+      r.TriggerTolerPrice = push.TriggerTolerPrice;
+      r.TrailingStop = push.TrailingStop;
+    }
+  }
+  m_ColumnTexts[33] = OthersOrderText(r.OthersOrder);
+  SetQuantitySlots(push.Status, false);
+  m_ColumnTexts[24] = Widen(r.HandlingAE);
+  m_ColumnTexts[26] = Widen(r.SalesRep);
+  m_ColumnTexts[31] = Widen(r.RequestBy);
+  m_ColumnTexts[29] = Widen(r.AccountID);
+  m_ColumnTexts[36] = Widen(r.BrokerID);
+  m_ColumnTexts[14] = FormatCompact(&CConfigData::SetFormatDateTime, r.InputDateTime);
+  m_InputDateTimeValue = DateTimeValue(CompactDigits(r.InputDateTime), 0);
+  m_ColumnTexts[15] = FormatCompact(&CConfigData::SetFormatDateTime, r.OrderDateTime);
+  m_ColumnTexts[16] = FormatCompact(&CConfigData::SetFormatDate, r.OrderDateTime);
+  m_OrderDateValue = DateTimeValue(CompactDigits(r.OrderDateTime), VAR_DATEVALUEONLY);
+  m_OrderTimeValue = DateTimeValue(CompactDigits(r.OrderDateTime), VAR_TIMEVALUEONLY);
+  m_ColumnTexts[28] = Widen(r.ExpiryDate);
+  m_ColumnTexts[kStatusSlot] = GetStatusText();
+  if (r.TriggerOrder == 1 && r.TriggerType != 0) BuildTriggerText();
+  return true;
+}
+
+bool COrderItem::ApplyFillPush(const tagAE_ORDER_PUSH_RSP& push, int* result) {
+  Record& r = m_Record;
+  const bool market_making = push.MMOrder != 0;
+  if (!m_bMultiPriceFill && push.AveFillPrice != 0 && !IsSamePrice(push.AveFillPrice, push.DealPrice)) {
+    m_bMultiPriceFill = true;
+  }
+  const auto take_people = [&] {
+    if (CopyIfGiven(r.HandlingAE, push.HandlingAE)) m_ColumnTexts[24] = Widen(r.HandlingAE);
+    if (CopyIfGiven(r.BrokerID, push.PATSChannel)) m_ColumnTexts[36] = Widen(r.BrokerID);
+    if (CopyIfGiven(r.SalesRep, push.SalesRep)) m_ColumnTexts[26] = Widen(r.SalesRep);
+  };
+  if (push.Status == kStatusQueue || push.Status == kStatusWorking) {
+    if (market_making) {
+      if (r.BidLeavesQty >= push.RemainBidQty) m_dBidFillPrice = push.BidAveFillPrice;
+      if (r.AskLeavesQty >= push.RemainAskQty) m_dAskFillPrice = push.AskAveFillPrice;
+      r.BidLeavesQty = push.RemainBidQty;
+      m_nBidFillQty = r.BidQty - push.RemainBidQty;
+      r.AskLeavesQty = push.RemainAskQty;
+      m_nAskFillQty = r.AskQty - push.RemainAskQty;
+    } else if (r.LeavesQty >= push.RemainQty) {
+      r.FillPrice = push.AveFillPrice;
+    }
+    ++r.FillCount;
+    r.FillQty = r.Qty - push.RemainQty;
+    r.LeavesQty = push.RemainQty;
+    CopyField(r.ExeDateTime, push.FillExchangeTime);
+    SetFillTimeSlots();
+    SetQuantitySlots(push.Status, market_making);
+    SetFillPriceSlot(market_making);
+    m_ColumnTexts[kStatusSlot] = GetStatusText();
+    take_people();
+    *result = 0;
+    return true;
+  }
+  if (push.Status == kStatusFilled) {
+    if (market_making) {
+      m_dBidFillPrice = push.BidAveFillPrice;
+      m_dAskFillPrice = push.AskAveFillPrice;
+      ++r.FillCount;
+      r.BidLeavesQty = push.RemainBidQty;
+      r.AskLeavesQty = push.RemainAskQty;
+    } else {
+      r.FillPrice = push.HasAveFillPrice ? push.AveFillPrice : push.DealPrice;
+      ++r.FillCount;
+      r.LeavesQty = 0;
+      r.FillQty = r.Qty;
+    }
+    CopyField(r.ExeDateTime, push.FillExchangeTime);
+    SetQuantitySlots(kStatusFilled, market_making);
+    SetFillPriceSlot(market_making);
+    SetFillTimeSlots();
+    take_people();
+    m_ColumnTexts[kStatusSlot] = GetStatusText();
+    *result = 1;
+    return true;
+  }
+  return false;
+}
+
+bool COrderItem::ApplyAmendmentPush(const tagAE_ORDER_PUSH_RSP& push) {
+  Record& r = m_Record;
+  r.AmendSeqNo = push.AmendSeqNo;
+  if (push.AmendRetStatus != 1) return false;
+  const bool market_making = push.MMOrder != 0;
+  if (r.OrdType == 1 && push.Status == kStatusQueue) r.OrdType = 2;
+  const auto take_quantity = [&] {
+    r.Qty = push.ToQty;
+    r.LeavesQty = push.ToQty - r.FillQty;
+    if (!market_making) return;
+    r.BidQty = push.BidQty;
+    r.AskQty = push.AskQty;
+    r.BidLeavesQty = push.RemainBidQty;
+    r.AskLeavesQty = push.RemainAskQty;
+  };
+  const auto take_price = [&] {
+    r.Price = push.ToPrice;
+    if (!market_making) return;
+    r.BidPrice = push.BidPrice;
+    r.AskPrice = push.AskPrice;
+  };
+  switch (push.ActionType) {
+    case 1:
+      take_quantity();
+      break;
+    case 2:
+      take_price();
+      break;
+    case 3:
+      take_quantity();
+      take_price();
+      break;
+    case 6:
+      if (push.Status == kStatusFilled) {
+        r.Qty = push.ToQty;
+        r.LeavesQty = push.RemainQty;
+      }
+      break;
+    case 7:
+      CopyField(r.TriggerTime, push.TriggerTime);
+      if (push.ToPrice != kMissingValue) r.Price = push.ToPrice;
+      r.TriggerPrice = push.TriggerPrice;
+      r.TriggerTolerGain = push.TriggerTolerGain;
+      r.TriggerTolerLoss = push.TriggerTolerLoss;
+      r.TriggerToler = push.TriggerToler;
+      r.TriggerTolerPrice = push.TriggerTolerPrice;
+      r.TriggerStep = push.TriggerStep;
+      r.TriggerStepValue = push.TriggerStepValue;
+      r.TrailingStop = push.TrailingStop;
+      BuildTriggerText();
+      break;
+  }
+  if (push.Status == kStatusFilled && push.ActionType != 1) {
+    if (m_dAveragePrice > 0) r.FillPrice = m_dAveragePrice;
+    if (market_making && Usable(r.BidAveFillPrice) && Usable(r.AskAveFillPrice)) {
+      m_dBidFillPrice = r.BidAveFillPrice;
+      m_dAskFillPrice = r.AskAveFillPrice;
+      SetFillPriceSlot(true);
+    } else {
+      SetFillPriceSlot(false);
+    }
+  }
+  m_ColumnTexts[8] = GetPriceText();
+  SetQuantitySlots(push.Status, market_making);
+  m_ColumnTexts[kStatusSlot] = GetStatusText();
+  m_ColumnTexts[9] = QuantityText(r.Qty);
+  m_ColumnTexts[42] = QuantityText(r.BidQty);
+  m_ColumnTexts[44] = QuantityText(r.AskQty);
+  m_ColumnTexts[41] = PriceText(r.BidPrice, m_nTicksPerPoint, m_nPriceDecimals, true);
+  m_ColumnTexts[43] = PriceText(r.AskPrice, m_nTicksPerPoint, m_nPriceDecimals, true);
+  if (r.StrategyID != -1) m_ColumnTexts[45] = QuantityText(r.StrategyID);
+  if (r.SettleOrderNo[0] != '\0') m_ColumnTexts[46] = Widen(r.SettleOrderNo);
+  m_ColumnTexts[47] = QuantityText(r.HasKVNCover);
+  return true;
+}
+
+void COrderItem::ApplySplitPush(const tagAE_ORDER_PUSH_RSP& push) {
+  m_Record.SplitQty += push.SplitQty;
+  if (push.SplitRetStatus != 1) return;
+  m_Record.Qty -= push.SplitQty;
+  m_ColumnTexts[9] = QuantityText(m_Record.Qty);
+}
+
+int COrderItem::UpdateByOrderPush(const tagAE_ORDER_PUSH_RSP* push, int* changed) {
+  if (!push) return -1;
+  Record& r = m_Record;
+  if (push->MutlFillDifPri == 1) m_bMultiPriceFill = true;
+  m_nPendingAction = -1;
+  if (push->FillType == kStatusChange &&
+      (push->Status == 4 || push->Status == 7 || push->Status == 8 || push->Status == 24)) {
+    CopyField(r.RejectDesc, push->ErrDesc);
+  }
+  if (CopyIfGiven(r.ExchangeOrderNo, push->ExchangeOrderNo)) m_ColumnTexts[35] = Widen(r.ExchangeOrderNo);
+  CopyIfGiven(r.ExpiryDate, push->ExpiryDate);
+
+  int result = -1;
+  bool shown = false;
+  switch (push->FillType) {
+    case kStatusChange:
+      shown = ApplyStatusPush(*push);
+      break;
+    case kFill:
+    case kFillAlso:
+      // A fill already counted only moves the fill time.
+      if (r.MMOrder == 0 && push->RemainQty >= r.LeavesQty) {
+        CopyField(r.ExeDateTime, push->FillExchangeTime);
+        SetFillTimeSlots();
+        return -1;
+      }
+      shown = ApplyFillPush(*push, &result);
+      break;
+    case kAmendment:
+      shown = ApplyAmendmentPush(*push);
+      break;
+    case kSplit:
+      ApplySplitPush(*push);
+      break;
+    case kFillAck:
+      if (r.Status == kStatusFilled && push->FillAckRetStatus == 1) {
+        r.AckStatus = push->AckStatus;
+        shown = true;
+      }
+      break;
+    case kOrderAck:
+      if (push->FillAckRetStatus == 1) {
+        r.AckStatus = push->AckStatus;
+        m_ColumnTexts[32] = CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
+        m_ColumnTexts[39] = Widen(push->RequestBy);
+        m_ColumnTexts[40] = FormatCompact(&CConfigData::SetFormatDateTime, push->InputDate);
+        if (changed) *changed = 1;
+      }
+      break;
+  }
+
+  const int old_status = r.Status;
+  const int new_status = push->Status;
+  const CConfigData* config = CConfigData::GetInstance();
+  if (old_status != kStatusAmending && new_status == kStatusAmending) config->PlayAmendOrderSound();
+  if (old_status != new_status) {
+    if (new_status == kStatusQueue && old_status != kStatusQueue && old_status != kStatusAmending) {
+      config->PlayOrderQueuedSound();
+    }
+    if (new_status == kStatusCancelled || new_status == kStatusDeleted) config->PlayOrderCancelledSound();
+    if (new_status == kStatusRejected) config->PlayRejectOrderSound();
+    r.Status = new_status;
+    m_ColumnTexts[32] = CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
+    m_ColumnTexts[kStatusSlot] = GetStatusText();
+    shown = true;
+  }
+  if (changed && (IsFinished(r.Status) || shown)) *changed = 1;
+  m_ColumnTexts[37] = QuantityText(push->CoverQty);
+  return result;
+}
+
+void COrderItem::ApplySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail) {
+  Record& r = m_Record;
+  m_nPriceDecimals = detail.DecInPremium;
+  m_nTicksPerPoint = detail.TicksPerPoint;
+  m_dTickSize = detail.TickSize;
+  if (std::fabs(m_dTickSize) < 1e-7) m_dTickSize = detail.DecInPremium == 2 ? 0.01 : std::pow(0.1, detail.DecInPremium);
+  CopyField(r.Currency, detail.CCY);
+  r.StrikePrice = detail.StrikePrice;
+  r.CallPut = SymbolCache::GetCallPut(detail.StatusFlag);
+  CopyField(r.Underlying, detail.Underlying);
+  m_strContractDate = std::strncmp(detail.Exchange, "NHK", sizeof(detail.Exchange)) == 0
+                          ? std::string(detail.ContractTradeDate, strnlen(detail.ContractTradeDate, sizeof(detail.ContractTradeDate)))
+                          : std::string(detail.ExpiryDate, strnlen(detail.ExpiryDate, sizeof(detail.ExpiryDate)));
+  r.FuturesOptions = detail.StatusFlag[0] == '0' ? 1 : 2;
+  m_bOptionClassFlag = detail.StatusFlag[0] == '1' && detail.StatusFlag[3] == '1';
+  m_ColumnTexts[7] = GetStrikeText();
+  m_ColumnTexts[6] = GetCallPutText();
+  m_ColumnTexts[3] = Widen(r.Underlying);
+  const std::string contract = CompactDigits(m_strContractDate);
+  m_ColumnTexts[4] = CString();
+  if (!contract.empty()) m_ColumnTexts[4].Format(u"%04d-%02d", DigitsAt(contract, 0, 4), DigitsAt(contract, 4, 2));
+  if (r.TriggerOrder == 1 && r.TriggerType != 0) BuildTriggerText();
+  m_ColumnTexts[8] = GetPriceText();
+  SetFillPriceSlot(false);
+  CopyField(r.StatusFlag, detail.StatusFlag);
+}
