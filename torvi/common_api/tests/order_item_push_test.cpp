@@ -200,7 +200,7 @@ TEST(OrderItemPushTest, AmendmentsSplitsAndAcknowledgements) {
   split.UpdateByOrderPush(&ack, &changed);
   EXPECT_EQ(1, changed);
   EXPECT_EQ(CString(u"Done"), Slot(split, 32));
-  EXPECT_EQ(-1, split.UpdateByOrderPush(nullptr, &changed));
+  EXPECT_EQ(-1, split.UpdateByOrderPush(static_cast<const tagAE_ORDER_PUSH_RSP*>(nullptr), &changed));
 }
 
 TEST(OrderItemPushTest, SymbolDetailsGiveTheTickAndTheKind) {

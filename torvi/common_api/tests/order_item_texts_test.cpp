@@ -46,7 +46,7 @@ TEST(OrderItemTextsTest, TriggerConditionsByType) {
     Record item = Item(24);
     item.TriggerOrder = 1;
     item.TriggerType = c.type;
-    item.BuySell = c.side;
+    item.Side = c.side;
     item.TriggerTolerPrice = c.toler_price;
     item.TriggerToler = c.toler;
     item.TriggerPrice = c.trigger;

@@ -91,6 +91,7 @@ COrderItem& COrderItem::operator=(const COrderItem& other) {
   m_strContractDate = other.m_strContractDate;
   m_ColumnTexts = other.m_ColumnTexts;
   m_bMultiPriceFill = other.m_bMultiPriceFill;
+  m_bStatusSoundPlayed = other.m_bStatusSoundPlayed;
   // The date-time values and the option flag stay this row's.
   if (keep_name) {
     std::memcpy(m_Record.AccountName, kept_name, sizeof(kept_name));

@@ -96,6 +96,12 @@ class COrderItem {
   // acknowledgement was accepted or anything shown changed; it is never cleared. A status
   // change plays its order sound.
   int UpdateByOrderPush(const tagAE_ORDER_PUSH_RSP* push, int* changed = nullptr);
+  // The same for the client order pushes of the signed-on client: 2 also for a status
+  // push to 7 and after the cancelled sound, 3 after the reject sound, 4 for an amendment
+  // result with an error; `changed` is set whenever the push reaches the closing steps.
+  // Sounds play only for a market the signed-on account trades. A finished order is hidden.
+  void SetByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push);
+  int UpdateByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push, int* changed = nullptr);
   // The symbol's decimals, ticks, strike, call/put, underlying, contract date and kind.
   void ApplySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail);
 
@@ -130,12 +136,20 @@ class COrderItem {
   // changed, the fills also their result.
   bool ApplyStatusPush(const tagAE_ORDER_PUSH_RSP& push);
   bool ApplyFillPush(const tagAE_ORDER_PUSH_RSP& push, int* result);
-  bool ApplyAmendmentPush(const tagAE_ORDER_PUSH_RSP& push);
-  void ApplySplitPush(const tagAE_ORDER_PUSH_RSP& push);
+  // A part fill (push status 4 or 24) of either push.
+  template <typename Push>
+  void ApplyPartFill(const Push& push);
+  template <typename Push>
+  bool ApplyAmendmentPush(const Push& push);
+  template <typename Push>
+  void ApplySplitPush(const Push& push);
   // Slots 11 and 12 after a push of `status`.
   void SetQuantitySlots(int status, bool market_making);
   void SetFillPriceSlot(bool market_making);
   void SetFillTimeSlots();
+  // The client push's closing steps.
+  int CloseClientPush(const tagCLIENT_ORDER_PUSH_RSP& push, int result, int* changed);
+  bool ClientSoundsAllowed() const;
 
   Record m_Record;
   COleDateTime m_InputDateTimeValue;
@@ -159,6 +173,8 @@ class COrderItem {
   std::array<CString, kColumnCount> m_ColumnTexts;
   bool m_bOptionClassFlag = false;
   bool m_bMultiPriceFill = false;
+  // A status change of a client push played its sound.
+  bool m_bStatusSoundPlayed = false;
 };
 
 #endif  // COMMON_API_ORDER_ROW_ORDER_ITEM_H_
