@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 
 #include <boost/make_shared.hpp>
@@ -12,29 +10,11 @@
 #include "common_api/module_exports.h"
 #include "common_api/order_display_status.h"
 #include "loaded_module_test.h"
+#include "thread_hold_for_testing.h"
 
 namespace {
 
 using OrderDisplayStatusTest = LoadedModuleTest;
-
-// Holds the REQUEST thread until released, so that requests queued meanwhile wait.
-class RequestThreadHold : public CTask {
- public:
-  void Run() override {
-    std::unique_lock<std::mutex> hold(lock_);
-    released_.wait(hold, [this] { return released; });
-  }
-  void Release() {
-    std::lock_guard<std::mutex> hold(lock_);
-    released = true;
-    released_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable released_;
-  bool released = false;
-};
 
 TEST_F(OrderDisplayStatusTest, PushesAndChangesFollowTheirRules) {
   ASSERT_TRUE(SignOnTo(kStateComplete));
@@ -84,7 +64,7 @@ TEST_F(OrderDisplayStatusTest, AListItemDoesNotOverwriteWhatAPushAddedMeanwhile)
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Received(R"(OrderNo="O1" StatusFlag="1")") == 1; }));
 
   // The list is asked for while a push hides O1 before the answer comes.
-  auto hold = boost::make_shared<RequestThreadHold>();
+  auto hold = boost::make_shared<ThreadHoldForTesting>();
   GetReqTaskManageInstance()->AddTaskInPack(hold);
   std::atomic<bool> done{false};
   status->Initalize([&done] { done = true; });

@@ -10,54 +10,17 @@
 #include <vector>
 
 #include "common_api/comm_data.h"
+#include "order_sounds_for_testing.h"
 #include "common_api/order_display_status.h"
 #include "common_api/order_row/order_item.h"
 #include "config_store/config_data.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
-#include "testsupport/temp_folder_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
-#include "win32/path_map.h"
-#include "win32/sound.h"
 
 namespace {
 
 using Record = COrderItem::Record;
-
-// Records the sounds played, the cancelled and filled ones enabled with files of their own.
-class PlayedSounds : public win32::SoundSink {
- public:
-  PlayedSounds() {
-    CConfigData* config = CConfigData::GetInstance();
-    config->SetEnableCancelledOrderSound(1);
-    config->SetCancelledOrderSoundPath(Sound("cancelled.wav"));
-    config->SetEnableFilledOrderSound(1);
-    config->SetFilledOrderSoundPath(Sound("filled.wav"));
-    win32::SetSoundSinkForTesting(this);
-  }
-  ~PlayedSounds() override { win32::SetSoundSinkForTesting(nullptr); }
-  bool Play(const win32::SoundRequest& request) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    played_.push_back(std::filesystem::path(request.path).filename().string());
-    return true;
-  }
-  void Stop() override {}
-  std::vector<std::string> TakePlayed() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return std::exchange(played_, {});
-  }
-
- private:
-  CString Sound(const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(folder_.path()) / name;
-    std::ofstream(file, std::ios::binary) << "RIFF";
-    return CString(win32::ToWindowsPath(file.string()));
-  }
-
-  testsupport::TempFolderForTesting folder_;
-  std::mutex lock_;
-  std::vector<std::string> played_;
-};
 
 // An HKF future in the symbol database and a signed-on account that trades HKF futures.
 class ClientPushTest : public ::testing::Test {
@@ -105,7 +68,7 @@ class ClientPushTest : public ::testing::Test {
   testsupport::SymbolDatabaseForTesting database_;
   // Hiding a cancelled order tells the server, through the module's request thread.
   testsupport::ClientModuleForTesting module_;
-  PlayedSounds sounds_;
+  OrderSoundsForTesting sounds_;
 };
 
 TEST_F(ClientPushTest, StatusPushesChangeTheStatusThemselvesAndHideFinishedOrders) {

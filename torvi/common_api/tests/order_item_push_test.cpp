@@ -12,53 +12,11 @@
 
 #include "common_api/order_row/order_item.h"
 #include "config_store/config_data.h"
-#include "testsupport/temp_folder_for_testing.h"
-#include "win32/path_map.h"
-#include "win32/sound.h"
+#include "order_sounds_for_testing.h"
 
 namespace {
 
 using Record = COrderItem::Record;
-
-// The sounds played, by file name; every order sound enabled with a file of its own.
-class OrderSounds : public win32::SoundSink {
- public:
-  OrderSounds() {
-    CConfigData* config = CConfigData::GetInstance();
-    config->SetEnableCancelledOrderSound(1);
-    config->SetCancelledOrderSoundPath(Sound("cancelled.wav"));
-    config->SetEnableAmendOrderSound(1);
-    config->SetCreditAmendSoundPath(Sound("amend.wav"));
-    config->SetEnableQueueOrderSound(1);
-    config->SetQueueOrderSoundPath(Sound("queued.wav"));
-    config->SetEnableRejectOrderSound(1);
-    config->SetRejectSoundPath(Sound("rejected.wav"));
-    win32::SetSoundSinkForTesting(this);
-  }
-  ~OrderSounds() override { win32::SetSoundSinkForTesting(nullptr); }
-  bool Play(const win32::SoundRequest& request) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    const std::size_t slash = request.path.find_last_of("/\\");
-    played_.push_back(slash == std::string::npos ? request.path : request.path.substr(slash + 1));
-    return true;
-  }
-  void Stop() override {}
-  std::vector<std::string> played() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return played_;
-  }
-
- private:
-  CString Sound(const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(folder_.path()) / name;
-    std::ofstream(file, std::ios::binary) << "RIFF";
-    return CString(win32::ToWindowsPath(file.string()));
-  }
-
-  testsupport::TempFolderForTesting folder_;
-  std::mutex lock_;
-  std::vector<std::string> played_;
-};
 
 COrderItem WorkingOrder(int quantity, int leaves) {
   Record item;
@@ -81,7 +39,7 @@ tagAE_ORDER_PUSH_RSP Push(int fill_type, int status) {
 CString Slot(const COrderItem& row, int slot) { return row.GetColumnTexts()[slot]; }
 
 TEST(OrderItemPushTest, FillsCountOnceAndTheCompletingFillTakesTheDealPrice) {
-  OrderSounds sounds;
+  OrderSoundsForTesting sounds;
   COrderItem row = WorkingOrder(1000, 1000);
   int changed = 0;
 
@@ -119,7 +77,7 @@ TEST(OrderItemPushTest, FillsCountOnceAndTheCompletingFillTakesTheDealPrice) {
   EXPECT_EQ(8, row.GetRecord().Status);
   EXPECT_EQ(2, row.GetRecord().FillCount);
   EXPECT_TRUE(row.GetMultiPriceFill()) << "the push's average differs from its deal price";
-  EXPECT_TRUE(sounds.played().empty());
+  EXPECT_TRUE(sounds.TakePlayed().empty());
 }
 
 TEST(OrderItemPushTest, StatusChangesPlayTheirSoundOnce) {
@@ -138,21 +96,20 @@ TEST(OrderItemPushTest, StatusChangesPlayTheirSoundOnce) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.change);
-    OrderSounds sounds;
+    OrderSoundsForTesting sounds;
     COrderItem row = WorkingOrder(10, 10);
     tagAE_ORDER_PUSH_RSP to_from = Push(0, c.from);
     to_from.Qty = 10;
     to_from.RemainQty = 10;
     row.UpdateByOrderPush(&to_from);
-    const std::size_t before = sounds.played().size();
+    sounds.TakePlayed();
     tagAE_ORDER_PUSH_RSP push = Push(0, c.to);
     push.Qty = 10;
     push.RemainQty = 10;
     int changed = 0;
     row.UpdateByOrderPush(&push, &changed);
     row.UpdateByOrderPush(&push);
-    const std::vector<std::string> played = sounds.played();
-    EXPECT_EQ(c.sounds, std::vector<std::string>(played.begin() + static_cast<std::ptrdiff_t>(before), played.end()));
+    EXPECT_EQ(c.sounds, sounds.TakePlayed());
     EXPECT_EQ(c.to, row.GetRecord().Status);
     EXPECT_EQ(1, changed);
   }

@@ -89,17 +89,9 @@ TEST_F(PostLogonLoaderTest, WithoutAVersionTheFileIsImportedAndAMatchingVersionN
   EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
 }
 
-// Local time of the parts, as the loader reads the clock.
+// Local time of the parts, daylight saving decided by the C library.
 __time64_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
-  struct tm fields = {};
-  fields.tm_year = year - 1900;
-  fields.tm_mon = month - 1;
-  fields.tm_mday = day;
-  fields.tm_hour = hour;
-  fields.tm_min = minute;
-  fields.tm_sec = second;
-  fields.tm_isdst = -1;
-  return _mktime64(&fields);
+  return CTime(year, month, day, hour, minute, second).GetTime();
 }
 
 TEST_F(PostLogonLoaderTest, TheServerClockSetsTheExchangeTime) {

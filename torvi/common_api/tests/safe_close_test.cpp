@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,36 +14,11 @@
 #include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
 #include "loaded_module_test.h"
+#include "thread_hold_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/broadcast_manage.h"
 
 namespace {
-
-// Holds its queue's thread from the moment it runs until released.
-class ThreadHold : public CTask {
- public:
-  void Run() override {
-    std::unique_lock<std::mutex> hold(lock_);
-    running_ = true;
-    changed_.notify_all();
-    changed_.wait(hold, [this] { return released_; });
-  }
-  bool WaitUntilRunning() {
-    std::unique_lock<std::mutex> hold(lock_);
-    return changed_.wait_for(hold, std::chrono::seconds(10), [this] { return running_; });
-  }
-  void Release() {
-    std::lock_guard<std::mutex> hold(lock_);
-    released_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool running_ = false;
-  bool released_ = false;
-};
 
 // A task of `owner` that counts its runs.
 class OwnedTask : public CTask {
@@ -83,11 +56,11 @@ class SafeCloseTest : public LoadedModuleTest {
 TEST_F(SafeCloseTest, ThePanesQueuedTasksGoOnEveryThreadBeforeItsClosingFunctionRuns) {
   StartModule();
   // Every thread is busy while the pane's tasks and another pane's queue up behind.
-  std::vector<boost::shared_ptr<ThreadHold>> holds;
+  std::vector<boost::shared_ptr<ThreadHoldForTesting>> holds;
   std::atomic<int> pane_runs{0};
   std::atomic<int> other_runs{0};
   for (auto queue : kQueues) {
-    holds.push_back(boost::make_shared<ThreadHold>());
+    holds.push_back(boost::make_shared<ThreadHoldForTesting>());
     queue()->AddTaskInPack(holds.back());
     ASSERT_TRUE(holds.back()->WaitUntilRunning());
     queue()->AddTaskInPack(boost::make_shared<OwnedTask>(&pane_, &pane_runs));
@@ -121,7 +94,7 @@ TEST_F(SafeCloseTest, TheChainWaitsForEachThreadInTurn) {
   StartModule();
   // With the API thread held, the chain cannot pass it; each later thread then holds it too.
   for (auto queue : {&GetAPITaskManageInstance, &GetDFTaskManageInstance, &GetDFTickerTaskManageInstance}) {
-    auto hold = boost::make_shared<ThreadHold>();
+    auto hold = boost::make_shared<ThreadHoldForTesting>();
     queue()->AddTaskInPack(hold);
     ASSERT_TRUE(hold->WaitUntilRunning());
     std::atomic<int> closed{0};
@@ -139,7 +112,7 @@ TEST_F(SafeCloseTest, TheChainWaitsForEachThreadInTurn) {
 
 TEST_F(SafeCloseTest, AVisitorNamedTwiceAndTwoPanesClosingTogether) {
   StartModule();
-  auto hold = boost::make_shared<ThreadHold>();
+  auto hold = boost::make_shared<ThreadHoldForTesting>();
   GetAPITaskManageInstance()->AddTaskInPack(hold);
   ASSERT_TRUE(hold->WaitUntilRunning());
   std::atomic<int> first{0};

@@ -21,74 +21,89 @@ constexpr int kStatusFilled = 8;
 constexpr int kStatusAmending = 14;
 constexpr int kStatusWorking = 24;
 
-template <std::size_t N, std::size_t M>
-void CopyField(char (&to)[N], const char (&from)[M]) {
-  const std::size_t length = strnlen(from, M) < N ? strnlen(from, M) : N - 1;
-  std::memset(to, 0, N);
-  std::memcpy(to, from, length);
-}
-
-// Empty push texts never clear the row's.
-template <std::size_t N, std::size_t M>
-bool CopyIfGiven(char (&to)[N], const char (&from)[M]) {
-  if (from[0] == '\0') return false;
-  CopyField(to, from);
-  return true;
-}
-
 int MappedFrom(int from) { return from >= 1 && from <= 5 ? from : 0; }
 
 bool IsFinished(int status) { return status >= kStatusCancelled && status <= kStatusFilled; }
 
 }  // namespace
 
-void COrderItem::SetByOrderPush(const tagAE_ORDER_PUSH_RSP* push) {
-  if (!push) return;
+template <typename Push>
+void COrderItem::TakeNewOrderFields(const Push& push) {
   Record& r = m_Record;
-  r.From = MappedFrom(push->From);
-  r.TriggerTolerPrice = push->TriggerTolerPrice;
-  r.TriggerTolerGain = push->TriggerTolerGain;
-  r.TriggerTolerLoss = push->TriggerTolerLoss;
-  r.TriggerToler = push->TriggerToler;
-  CopyField(r.Exchange, push->Exchange);
-  CopyField(r.OrderNo, push->OrderNo);
-  r.Side = push->BuySell;
-  CopyField(r.Symbol, push->Symbol);
-  CopyField(r.RejectDesc, push->ErrDesc);
-  r.ClientInfo = push->ClientInfo;
-  r.Qty = push->Qty;
-  r.Price = push->Price;
-  CopyField(r.Comment, push->CustomerInfo);
-  r.Status = push->Status;
-  CopyField(r.InputDateTime, push->InputDate);
-  r.OrdType = push->OI;
-  r.OV = push->OV;
-  r.OpenClose = push->OpenClose;
-  r.FIFO = push->FIFO;
-  CopyField(r.HandlingAE, push->HandlingAE);
-  CopyField(r.RequestBy, push->RequestBy);
-  CopyField(r.BrokerID, push->PATSChannel);
-  CopyIfGiven(r.ExpiryDate, push->ExpiryDate);
-  CopyField(r.AccountID, push->AccountID);
-  const CString name = CCommData::GetInstance()->GetAccountName(std::string(r.AccountID));
+  r.From = MappedFrom(push.From);
+  r.TriggerTolerPrice = push.TriggerTolerPrice;
+  r.TriggerTolerGain = push.TriggerTolerGain;
+  r.TriggerTolerLoss = push.TriggerTolerLoss;
+  r.TriggerToler = push.TriggerToler;
+  CopyField(r.OrderNo, push.OrderNo);
+  CopyField(r.AccountID, push.AccountID);
+  CopyField(r.Exchange, push.Exchange);
+  r.Side = push.BuySell;
+  CopyField(r.Symbol, push.Symbol);
+  CopyField(r.RejectDesc, push.ErrDesc);
+  r.ClientInfo = push.ClientInfo;
+  r.Qty = push.Qty;
+  r.Price = push.Price;
+  r.Status = push.Status;
+  CopyField(r.InputDateTime, push.InputDate);
+  r.OrdType = push.OI;
+  r.OV = push.OV;
+  r.OpenClose = push.OpenClose;
+  r.FIFO = push.FIFO;
+  CopyField(r.RequestBy, push.RequestBy);
+  CopyField(r.BrokerID, push.PATSChannel);
+  r.T_Plus_1 = push.T_Plus_1;
+  CopyIfGiven(r.ExpiryDate, push.ExpiryDate);
+  const CString name =
+      CCommData::GetInstance()->GetAccountName(std::string(r.AccountID, strnlen(r.AccountID, sizeof(r.AccountID))));
   const std::string narrow(static_cast<LPSTR>(CW2A(static_cast<LPCWSTR>(name), CP_ACP)));
   std::memset(r.AccountName, 0, sizeof(r.AccountName));
   std::memcpy(r.AccountName, narrow.data(), std::min(narrow.size(), sizeof(r.AccountName) - 1));
+  r.MMOrder = push.MMOrder;
+  r.BidPrice = push.BidPrice;
+  r.BidQty = push.BidQty;
+  r.AskPrice = push.AskPrice;
+  r.AskQty = push.AskQty;
+  r.TriggerAskSpread = push.TriggerAskSpread;
+  r.TriggerBidSpread = push.TriggerBidSpread;
+  r.TriggerAutoRegen = push.TriggerAutoRegen;
+  r.TriggerRegCount = push.TriggerRegCount;
+}
+
+template <typename Push>
+void COrderItem::TakeTriggerFields(const Push& push) {
+  Record& r = m_Record;
+  r.Price = push.Price;
+  r.TriggerType = push.TriggerType;
+  CopyField(r.TriggerTime, push.TriggerTime);
+  r.TriggerTolerGain = push.TriggerTolerGain;
+  r.TriggerTolerLoss = push.TriggerTolerLoss;
+  r.TriggerToler = push.TriggerToler;
+  r.TriggerTolerPrice = push.TriggerTolerPrice;
+  r.TrailingStop = push.TrailingStop;
+}
+
+template <typename Push>
+void COrderItem::AcknowledgeOrder(const Push& push, int* changed) {
+  m_Record.AckStatus = push.AckStatus;
+  m_ColumnTexts[32] =
+      CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(m_Record.AckStatus));
+  m_ColumnTexts[39] = Widen(push.RequestBy);
+  m_ColumnTexts[40] = FormatCompact(&CConfigData::SetFormatDateTime, push.InputDate);
+  if (changed) *changed = 1;
+}
+
+void COrderItem::SetByOrderPush(const tagAE_ORDER_PUSH_RSP* push) {
+  if (!push) return;
+  Record& r = m_Record;
+  TakeNewOrderFields(*push);
+  CopyField(r.Comment, push->CustomerInfo);
+  CopyField(r.HandlingAE, push->HandlingAE);
   r.TriggerOrder = push->TriggerOrder;
-  r.T_Plus_1 = push->T_Plus_1;
   if (r.TriggerOrder == 1) {
     r.TriggerPrice = push->TriggerPrice;
     r.TriggerType = push->TriggerType;
   }
-  r.MMOrder = push->MMOrder;
-  r.BidPrice = push->BidPrice;
-  r.BidQty = push->BidQty;
-  r.AskPrice = push->AskPrice;
-  r.AskQty = push->AskQty;
-  r.TriggerAskSpread = push->TriggerAskSpread;
-  r.TriggerBidSpread = push->TriggerBidSpread;
-  r.TriggerAutoRegen = push->TriggerAutoRegen;
-  r.TriggerRegCount = push->TriggerRegCount;
   UpdateByOrderPush(push);
   r.CoveredQty = push->CoverQty;
   BuildColumnTexts();
@@ -159,16 +174,7 @@ bool COrderItem::ApplyStatusPush(const tagAE_ORDER_PUSH_RSP& push) {
     r.TriggerPrice = push.TriggerPrice;
     r.TriggerStep = push.TriggerStep;
     r.TriggerStepValue = push.TriggerStepValue;
-    if (push.TriggerType != 0) {
-      r.Price = push.Price;
-      r.TriggerType = push.TriggerType;
-      CopyField(r.TriggerTime, push.TriggerTime);
-      r.TriggerTolerGain = push.TriggerTolerGain;
-      r.TriggerTolerLoss = push.TriggerTolerLoss;
-      r.TriggerToler = push.TriggerToler;
-      r.TriggerTolerPrice = push.TriggerTolerPrice;
-      r.TrailingStop = push.TrailingStop;
-    }
+    if (push.TriggerType != 0) TakeTriggerFields(push);
   }
   m_ColumnTexts[33] = OthersOrderText(r.OthersOrder);
   SetQuantitySlots(push.Status, false);
@@ -381,13 +387,7 @@ int COrderItem::UpdateByOrderPush(const tagAE_ORDER_PUSH_RSP* push, int* changed
       }
       break;
     case kOrderAck:
-      if (push->FillAckRetStatus == 1) {
-        r.AckStatus = push->AckStatus;
-        m_ColumnTexts[32] = CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
-        m_ColumnTexts[39] = Widen(push->RequestBy);
-        m_ColumnTexts[40] = FormatCompact(&CConfigData::SetFormatDateTime, push->InputDate);
-        if (changed) *changed = 1;
-      }
+      if (push->FillAckRetStatus == 1) AcknowledgeOrder(*push, changed);
       break;
   }
 
@@ -411,33 +411,6 @@ int COrderItem::UpdateByOrderPush(const tagAE_ORDER_PUSH_RSP* push, int* changed
   return result;
 }
 
-void COrderItem::ApplySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail) {
-  Record& r = m_Record;
-  m_nPriceDecimals = detail.DecInPremium;
-  m_nTicksPerPoint = detail.TicksPerPoint;
-  m_dTickSize = detail.TickSize;
-  if (std::fabs(m_dTickSize) < 1e-7) m_dTickSize = detail.DecInPremium == 2 ? 0.01 : std::pow(0.1, detail.DecInPremium);
-  CopyField(r.Currency, detail.CCY);
-  r.StrikePrice = detail.StrikePrice;
-  r.CallPut = SymbolCache::GetCallPut(detail.StatusFlag);
-  CopyField(r.Underlying, detail.Underlying);
-  m_strContractDate = std::strncmp(detail.Exchange, "NHK", sizeof(detail.Exchange)) == 0
-                          ? std::string(detail.ContractTradeDate, strnlen(detail.ContractTradeDate, sizeof(detail.ContractTradeDate)))
-                          : std::string(detail.ExpiryDate, strnlen(detail.ExpiryDate, sizeof(detail.ExpiryDate)));
-  r.FuturesOptions = detail.StatusFlag[0] == '0' ? 1 : 2;
-  m_bOptionClassFlag = detail.StatusFlag[0] == '1' && detail.StatusFlag[3] == '1';
-  m_ColumnTexts[7] = GetStrikeText();
-  m_ColumnTexts[6] = GetCallPutText();
-  m_ColumnTexts[3] = Widen(r.Underlying);
-  const std::string contract = CompactDigits(m_strContractDate);
-  m_ColumnTexts[4] = CString();
-  if (!contract.empty()) m_ColumnTexts[4].Format(u"%04d-%02d", DigitsAt(contract, 0, 4), DigitsAt(contract, 4, 2));
-  if (r.TriggerOrder == 1 && r.TriggerType != 0) BuildTriggerText();
-  m_ColumnTexts[8] = GetPriceText();
-  SetFillPriceSlot(false);
-  CopyField(r.StatusFlag, detail.StatusFlag);
-}
-
 // Client order pushes ------------------------------------------------------------------------
 
 namespace {
@@ -457,39 +430,7 @@ constexpr int kTradesGlobalFutures = 4;
 void COrderItem::SetByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push) {
   if (!push) return;
   Record& r = m_Record;
-  r.From = MappedFrom(push->From);
-  r.TriggerTolerPrice = push->TriggerTolerPrice;
-  r.TriggerTolerGain = push->TriggerTolerGain;
-  r.TriggerTolerLoss = push->TriggerTolerLoss;
-  r.TriggerToler = push->TriggerToler;
-  CopyField(r.OrderNo, push->OrderNo);
-  CopyField(r.AccountID, push->AccountID);
-  CopyField(r.Exchange, push->Exchange);
-  r.Side = push->BuySell;
-  CopyField(r.Symbol, push->Symbol);
-  CopyField(r.RejectDesc, push->ErrDesc);
-  r.ClientInfo = push->ClientInfo;
-  r.Qty = push->Qty;
-  r.Price = push->Price;
-  r.Status = push->Status;
-  CopyField(r.InputDateTime, push->InputDate);
-  r.OrdType = push->OI;
-  r.OV = push->OV;
-  r.OpenClose = push->OpenClose;
-  r.FIFO = push->FIFO;
-  CopyField(r.RequestBy, push->RequestBy);
-  CopyField(r.BrokerID, push->PATSChannel);
-  r.T_Plus_1 = push->T_Plus_1;
-  CopyIfGiven(r.ExpiryDate, push->ExpiryDate);
-  const CString name = CCommData::GetInstance()->GetAccountName(std::string(r.AccountID, strnlen(r.AccountID, sizeof(r.AccountID))));
-  const std::string narrow(static_cast<LPSTR>(CW2A(static_cast<LPCWSTR>(name), CP_ACP)));
-  std::memset(r.AccountName, 0, sizeof(r.AccountName));
-  std::memcpy(r.AccountName, narrow.data(), std::min(narrow.size(), sizeof(r.AccountName) - 1));
-  r.MMOrder = push->MMOrder;
-  r.BidPrice = push->BidPrice;
-  r.BidQty = push->BidQty;
-  r.AskPrice = push->AskPrice;
-  r.AskQty = push->AskQty;
+  TakeNewOrderFields(*push);
   r.CoveredQty = push->CoverQty;
   if (push->TriggerOrder == 1) {
     r.TriggerOrder = 1;
@@ -502,10 +443,6 @@ void COrderItem::SetByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push) {
   r.NoShowPopup = push->NoShowPopup;
   CopyField(r.OrderSymbol, push->OrderSymbol);
   CopyField(r.SettleOrderNo, push->SettleOrderNo);
-  r.TriggerAskSpread = push->TriggerAskSpread;
-  r.TriggerBidSpread = push->TriggerBidSpread;
-  r.TriggerAutoRegen = push->TriggerAutoRegen;
-  r.TriggerRegCount = push->TriggerRegCount;
   r.StrategyID = push->StrategyID;
   UpdateByOrderPush(push);
   r.CoveredQty = push->CoverQty;
@@ -611,14 +548,7 @@ int COrderItem::UpdateByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push, int* cha
         r.TriggerPrice = push->TriggerPrice;
         r.TriggerStep = push->TriggerStep;
         r.TriggerStepValue = push->TriggerStepValue;
-        r.Price = push->Price;
-        r.TriggerType = push->TriggerType;
-        CopyField(r.TriggerTime, push->TriggerTime);
-        r.TriggerTolerGain = push->TriggerTolerGain;
-        r.TriggerTolerLoss = push->TriggerTolerLoss;
-        r.TriggerToler = push->TriggerToler;
-        r.TriggerTolerPrice = push->TriggerTolerPrice;
-        r.TrailingStop = push->TrailingStop;
+        TakeTriggerFields(*push);
       }
       // The status changes here, so the closing steps play no status sound for it.
       r.Status = push->Status;
@@ -676,11 +606,7 @@ int COrderItem::UpdateByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push, int* cha
     case kFillAck:
     case kOrderAck:
       if ((push->FillType == kOrderAck || r.Status == kStatusFilled) && push->FillAckRetStatus == 1) {
-        r.AckStatus = push->AckStatus;
-        m_ColumnTexts[32] = CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
-        m_ColumnTexts[39] = Widen(push->RequestBy);
-        m_ColumnTexts[40] = FormatCompact(&CConfigData::SetFormatDateTime, push->InputDate);
-        if (changed) *changed = 1;
+        AcknowledgeOrder(*push, changed);
       }
       break;
   }

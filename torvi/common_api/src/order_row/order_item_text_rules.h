@@ -26,6 +26,22 @@ inline CString Widen(const char (&field)[N]) {
   return CString(static_cast<LPWSTR>(CA2W(narrow.c_str(), CP_ACP)));
 }
 
+// A narrow text into a field of the record, cut to the field and terminated.
+template <std::size_t N, std::size_t M>
+void CopyField(char (&to)[N], const char (&from)[M]) {
+  const std::size_t length = strnlen(from, M) < N ? strnlen(from, M) : N - 1;
+  std::memset(to, 0, N);
+  std::memcpy(to, from, length);
+}
+
+// Empty push texts never clear the row's.
+template <std::size_t N, std::size_t M>
+bool CopyIfGiven(char (&to)[N], const char (&from)[M]) {
+  if (from[0] == '\0') return false;
+  CopyField(to, from);
+  return true;
+}
+
 template <std::size_t N>
 inline bool IsEmptyField(const char (&field)[N]) {
   return field[0] == '\0';

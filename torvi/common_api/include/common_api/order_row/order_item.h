@@ -15,6 +15,7 @@
 #include "mfc/ole_date_time.h"
 #include "torviapi/replies/account_info_replies.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "torviapi/replies/order_detail_split_replies.h"
 #include "torviapi/replies/order_list_replies.h"
 #include "torviapi/trade_push_records.h"
 
@@ -104,6 +105,14 @@ class COrderItem {
   int UpdateByOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push, int* changed = nullptr);
   // The symbol's decimals, ticks, strike, call/put, underlying, contract date and kind.
   void ApplySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail);
+  // The same for a row made from pushes: its fill price as a plain grouped number and its
+  // market-making slots.
+  void ApplySymbolDetailForPush(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail);
+  // The symbol values of another row of the same symbol (null changes nothing).
+  void CopySymbolDetail(const boost::shared_ptr<COrderItem>& other);
+  // What an order detail adds: its descriptive fields always, its numbers and times where
+  // the row has none.
+  void ApplyOrderDetail(const tagSIMPLE_ORDER_DETAIL_LIST_RSP::_ItemDataStream& detail);
 
   // Column texts --------------------------------------------------------------------------
   // Every slot and the date-time values from the record.
@@ -147,6 +156,18 @@ class COrderItem {
   void SetQuantitySlots(int status, bool market_making);
   void SetFillPriceSlot(bool market_making);
   void SetFillTimeSlots();
+  // The symbol values of ApplySymbolDetail, without its slots.
+  void TakeSymbolValues(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail);
+  // Slots 7, 6, 3, 4, the trigger slot and 8.
+  void SetSymbolSlots();
+  // The fields both kinds of push give a new order; the trigger fields of a status push;
+  // an accepted acknowledgement.
+  template <typename Push>
+  void TakeNewOrderFields(const Push& push);
+  template <typename Push>
+  void TakeTriggerFields(const Push& push);
+  template <typename Push>
+  void AcknowledgeOrder(const Push& push, int* changed);
   // The client push's closing steps.
   int CloseClientPush(const tagCLIENT_ORDER_PUSH_RSP& push, int result, int* changed);
   bool ClientSoundsAllowed() const;
