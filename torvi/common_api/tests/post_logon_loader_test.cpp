@@ -136,6 +136,17 @@ TEST_F(PostLogonLoaderTest, TheThirdTradeDatePushWithItemsTellsTheMainWindow) {
   EXPECT_TRUE(CCommData::GetInstance()->IsNeedRefresh());
 }
 
+TEST_F(PostLogonLoaderTest, AClientOnlinePushIsSentToTheMainWindowWithItsRecord) {
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  Control(R"(push-trade trader01 <ANSWERS API="CLIENT_ONLINE_PUSH" AccountID="A1" Action="1" EServiceType="3" PromptMsgNow="1"/>)");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmClientNotice) == 1; }));
+  for (const auto& message : module_->main_window().messages()) {
+    if (message.message == kWmClientNotice) {
+      EXPECT_NE(0u, message.wparam) << "the push record rides along";
+    }
+  }
+}
+
 // A symbol database of the seed whose version the broker's list no longer has.
 class OutdatedSymbolDatabase {
  public:
