@@ -37,4 +37,8 @@ std::string ClockQueryText() {
   return text;
 }
 
+bool IsClockText(const std::string& text) {
+  return !text.empty() && text.size() <= 17 && text.find(' ') == std::string::npos;
+}
+
 }  // namespace testbroker

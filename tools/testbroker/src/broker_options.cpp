@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "testbroker/broker_clock.h"
 #include "testbroker/control_commands.h"
 
 namespace testbroker {
@@ -57,6 +58,14 @@ Setter Positive(Number BrokerOptions::*field) {
   };
 }
 
+Setter ClockText(std::string BrokerOptions::*field) {
+  return [field](const std::string& text, BrokerOptions* options) {
+    if (!IsClockText(text)) return false;
+    options->*field = text;
+    return true;
+  };
+}
+
 template <class Fault>
 struct FaultName {
   const char* name;
@@ -89,6 +98,12 @@ constexpr FaultName<ReportFault> kReportFaults[] = {
     {"hold-last-packet", ReportFault::kHoldLastPacket},
     {"folder-in-name", ReportFault::kFolderInName},
     {"parent-in-name", ReportFault::kParentInName},
+};
+
+constexpr FaultName<SymbolsFault> kSymbolsFaults[] = {
+    {"none", SymbolsFault::kNone},
+    {"truncated-file", SymbolsFault::kTruncatedFile},
+    {"failed-transfer", SymbolsFault::kFailedTransfer},
 };
 
 constexpr FaultName<UpgradeFault> kUpgradeFaults[] = {
@@ -166,6 +181,11 @@ const std::vector<OptionEntry>& Entries() {
        Switch(&BrokerOptions::refuse_trade_connections)},
       {"hold-amendments", "1: leave accepted amendments pending (default 0)",
        Switch(&BrokerOptions::hold_amendments)},
+      {"symbols-fault", "none, truncated-file or failed-transfer",
+       Choice(&BrokerOptions::symbols_fault, kSymbolsFaults)},
+      {"clock-error", "1: answer the \"Clock\" query with an error (default 0)", Switch(&BrokerOptions::clock_error)},
+      {"clock", "answer the \"Clock\" query with this text (YYYYMMDDhhmmssmmm) instead of the real clock's",
+       ClockText(&BrokerOptions::clock_text)},
       {"control-file", "take the lines appended to this file as control commands",
        Text(&BrokerOptions::control_file)},
       {"upgrade-chunk-bytes", "the largest chunk of an item over 102400 bytes (default 65536)",

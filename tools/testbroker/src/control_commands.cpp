@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/element_reader.h"
 
@@ -97,6 +98,41 @@ std::string HoldAmendments(ControlRequest& request) {
   return request.name + ": " + (on ? "amendments are left pending" : "pending amendments applied");
 }
 
+std::string SymbolsFaultCommand(ControlRequest& request) {
+  const std::string value = Trimmed(request.arguments);
+  const struct {
+    const char* name;
+    SymbolsFault fault;
+    const char* effect;
+  } kChoices[] = {{"none", SymbolsFault::kNone, "the symbol list is sent whole"},
+                  {"truncated-file", SymbolsFault::kTruncatedFile, "symbols.dat loses its last record"},
+                  {"failed-transfer", SymbolsFault::kFailedTransfer, "the symbol archive breaks off half-way"}};
+  for (const auto& choice : kChoices) {
+    if (value != choice.name) continue;
+    request.context.faults().symbols_fault = choice.fault;
+    return request.name + ": " + choice.effect;
+  }
+  return Error(request, "expected none, truncated-file or failed-transfer");
+}
+
+std::string ClockError(ControlRequest& request) {
+  bool on = false;
+  if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
+  request.context.faults().clock_error = on;
+  return request.name + ": " + (on ? "the Clock query is answered with an error" : "the Clock query is answered");
+}
+
+std::string Clock(ControlRequest& request) {
+  const std::string value = Trimmed(request.arguments);
+  if (value == "real") {
+    request.context.faults().clock_text.clear();
+    return request.name + ": the Clock query gives the real clock";
+  }
+  if (!IsClockText(value)) return Error(request, "expected real or a text of 1 to 17 characters");
+  request.context.faults().clock_text = value;
+  return request.name + ": the Clock query gives " + value;
+}
+
 std::string DropDataFeed(ControlRequest& request) {
   if (!Trimmed(request.arguments).empty()) return Error(request, "takes no arguments");
   request.connections.DropConnections(BrokerPort::kDataFeed);
@@ -132,6 +168,12 @@ constexpr CommandEntry kCommands[] = {
      &RefuseTradeConnections},
     {"hold-amendments", "on|off", "leave accepted amendments pending (Amending); off applies them",
      &HoldAmendments},
+    {"symbols-fault", "none|truncated-file|failed-transfer",
+     "break the symbol list that LOAD_ALL_SYMBOLS_LIST sends: cut symbols.dat short or its archive",
+     &SymbolsFaultCommand},
+    {"clock-error", "on|off", "answer the \"Clock\" query with an error", &ClockError},
+    {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm) or the real clock",
+     &Clock},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
     {"help", "", "list these commands", &Help},
 };

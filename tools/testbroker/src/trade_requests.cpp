@@ -49,7 +49,11 @@ void LoadAllSymbolsList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
   const bool current = request.message.GetInt("DateTime", -1) == seed.symbol_version;
   if (!current) {
-    const std::string archive = BuildSingleEntryZip(kSymbolFile, BuildSymbolsFile(seed));
+    const SymbolsFault fault = request.context.faults().symbols_fault;
+    std::string file = BuildSymbolsFile(seed);
+    if (fault == SymbolsFault::kTruncatedFile) file.resize(file.size() - kSymbolRecordSize / 2);
+    std::string archive = BuildSingleEntryZip(kSymbolFile, file);
+    if (fault == SymbolsFault::kFailedTransfer) archive.resize(archive.size() / 2);
     for (const std::string& packet : FileTransferPackets(kSymbolArchive, archive)) {
       request.session.SendStream(korvane_common::PACKET_OPTION_FILE_TRANSFER, packet);
     }
@@ -98,8 +102,28 @@ void ClientNoticeList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// No order is hidden from anyone: the broker keeps no per-user display choices.
 void EmptyList(TradeRequest& request) { Answer(request, List(request, 0)); }
+
+// The display choices the signed-on user made, in order number order.
+void UserOrdersShowHideList(TradeRequest& request) {
+  const BrokerContext::OrderDisplayChoices& choices = request.context.order_display(request.session.logon_id());
+  AnswerElement answer = List(request, choices.size());
+  for (const auto& [order_no, status] : choices) answer.AddChild().Set("OrderNo", order_no).Set("StatusFlag", status);
+  Answer(request, answer);
+}
+
+// Kept for the signed-on user, whoever the record names.
+void UserOrdersShowHideUpdate(TradeRequest& request) {
+  const std::string order_no = request.message.Get("OrderNo");
+  if (order_no.empty()) {
+    request.session.ReplyError(request.message, ERR_MALFORMED_REQUEST);
+    return;
+  }
+  request.context.order_display(request.session.logon_id())[order_no] = request.message.Get("StatusFlag");
+  AnswerElement answer = Single(request);
+  answer.Set("UserID", request.message.Get("UserID")).Set("OrderNo", order_no).Set("Result", 1);
+  Answer(request, answer);
+}
 
 void ExchangeMarketList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
@@ -200,12 +224,13 @@ void ExchangeSymbolClassList(TradeRequest& request) {
 
 void SystemSettingRequestQuery(TradeRequest& request) {
   const std::string name = request.message.Get("QueryName");
-  if (name != "Clock") {
+  const FaultSwitches& faults = request.context.faults();
+  if (name != "Clock" || faults.clock_error) {
     request.session.ReplyError(request.message, ERR_MALFORMED_REQUEST);
     return;
   }
   AnswerElement answer = Single(request);
-  answer.Set("QueryName", name).Set("Clock", ClockQueryText());
+  answer.Set("QueryName", name).Set("Clock", faults.clock_text.empty() ? ClockQueryText() : faults.clock_text);
   Answer(request, answer);
 }
 
@@ -281,7 +306,8 @@ constexpr RequestEntry kRequests[] = {
     {"LOAD_ALL_SYMBOLS_LIST", &LoadAllSymbolsList},
     {"ACCOUNT_CURRENCY_LIST", &AccountCurrencyList},
     {"CLIENT_NOTICE_LIST", &ClientNoticeList},
-    {"USER_ORDERS_SHOWHIDE_LIST", &EmptyList},
+    {"USER_ORDERS_SHOWHIDE_LIST", &UserOrdersShowHideList},
+    {"USER_ORDERS_SHOWHIDE_UPDATE", &UserOrdersShowHideUpdate},
     {"EXCHANGE_MARKET_LIST", &ExchangeMarketList},
     {"EXCHANGE_SYMBOLUNDERLYING_LIST", &ExchangeSymbolUnderlyingList},
     {"ERROR_CODE_LIST", &ErrorCodeList},

@@ -17,7 +17,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
                                   "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
                                   "--reject-logon=9906", "--malformed-frame-after=3", "--drop-data-feed-after=0.25",
                                   "--refuse-trade-connections=1", "--hold-amendments=1", "--control-file=/tmp/ctl",
-                                  "--upgrade-chunk-bytes=100000", "--upgrade-batch-log=/tmp/batches.log"},
+                                  "--upgrade-chunk-bytes=100000", "--upgrade-batch-log=/tmp/batches.log",
+                                  "--symbols-fault=failed-transfer", "--clock-error=1", "--clock=20240131235959000"},
                                  &options, &error))
       << error;
   EXPECT_EQ(9001, options.trade_port);
@@ -38,6 +39,9 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_EQ("/tmp/ctl", options.control_file);
   EXPECT_EQ(100000, options.upgrade_chunk_bytes);
   EXPECT_EQ("/tmp/batches.log", options.upgrade_batch_log);
+  EXPECT_EQ(testbroker::SymbolsFault::kFailedTransfer, options.symbols_fault);
+  EXPECT_TRUE(options.clock_error);
+  EXPECT_EQ("20240131235959000", options.clock_text);
 }
 
 TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
@@ -50,6 +54,8 @@ TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
       {"--price-rate=-1", "bad value for --price-rate"},
       {"--log-level=3", "bad value for --log-level"},
       {"--seed=", "bad value for --seed"},
+      {"--symbols-fault=short", "bad value for --symbols-fault"},
+      {"--clock=202401312359590001", "bad value for --clock"},
       {"--hold-amendments=yes", "bad value for --hold-amendments"},
       {"--refuse-trade-connections=2", "bad value for --refuse-trade-connections"},
       {"--drop-data-feed-after=-0.5", "bad value for --drop-data-feed-after"},

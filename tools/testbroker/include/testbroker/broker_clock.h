@@ -10,6 +10,9 @@ namespace testbroker {
 std::string TimeStampText();
 // "YYYYMMDDhhmmssmmm": the answer of the clock query.
 std::string ClockQueryText();
+// Whether `text` fits the clock answer's field as a test sets it: 1 to 17 characters, no
+// spaces (any digits: the terminal decides what it makes of them).
+bool IsClockText(const std::string& text);
 
 }  // namespace testbroker
 

@@ -41,6 +41,9 @@ class BrokerContext {
   const UpgradeCatalogue& upgrade() const { return *upgrade_; }
   FaultSwitches& faults() { return faults_; }
   PriceStamps& price_stamps() { return price_stamps_; }
+  // Per login, the orders whose display status the user set: order number to status text.
+  using OrderDisplayChoices = std::map<std::string, std::string>;
+  OrderDisplayChoices& order_display(const std::string& login) { return order_display_[login]; }
 
   // A session code becomes known to the data-feed port when the logon of `login` completes
   // and stays so until its logoff.
@@ -76,6 +79,7 @@ class BrokerContext {
   PriceStamps price_stamps_;
   // Session code to login.
   std::map<std::string, std::string> admitted_codes_;
+  std::map<std::string, OrderDisplayChoices> order_display_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

@@ -59,6 +59,15 @@ enum class UpgradeFault {
   kBadSignature,
 };
 
+// How the symbol list of LOAD_ALL_SYMBOLS_LIST goes wrong when it is sent.
+enum class SymbolsFault {
+  kNone,
+  // "symbols.dat" loses its last record's bytes, its header unchanged.
+  kTruncatedFile,
+  // The archive breaks off half-way, so it cannot be unpacked.
+  kFailedTransfer,
+};
+
 struct BrokerOptions {
   // All listen on 127.0.0.1 only; 0 takes an ephemeral port (the tests do).
   std::uint16_t trade_port = 17001;
@@ -105,6 +114,12 @@ struct BrokerOptions {
   // pending until the switch goes off.
   bool refuse_trade_connections = false;
   bool hold_amendments = false;
+  // The first state of the post-logon switches: the symbol list's fault, an error answer
+  // to the "Clock" query, and a fixed "Clock" text (17 digits, YYYYMMDDhhmmssmmm) in place
+  // of the real clock's.
+  SymbolsFault symbols_fault = SymbolsFault::kNone;
+  bool clock_error = false;
+  std::string clock_text;
   // Items over 102400 bytes go in chunks of at most this many bytes.
   int upgrade_chunk_bytes = 64 * 1024;
   // When set, the upgrade's batch files are shell scripts that append a line to this file:

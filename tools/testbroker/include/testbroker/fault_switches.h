@@ -3,16 +3,27 @@
 #ifndef TESTBROKER_FAULT_SWITCHES_H_
 #define TESTBROKER_FAULT_SWITCHES_H_
 
+#include <string>
+
 #include "testbroker/broker_options.h"
 
 namespace testbroker {
 
 struct FaultSwitches {
   explicit FaultSwitches(const BrokerOptions& options)
-      : refuse_trade_connections(options.refuse_trade_connections) {}
+      : refuse_trade_connections(options.refuse_trade_connections),
+        symbols_fault(options.symbols_fault),
+        clock_error(options.clock_error),
+        clock_text(options.clock_text) {}
 
   // New trade connections are closed as soon as they are accepted.
   bool refuse_trade_connections = false;
+  // The symbol list sent after logon is broken so.
+  SymbolsFault symbols_fault = SymbolsFault::kNone;
+  // The "Clock" query is answered with an error.
+  bool clock_error = false;
+  // The "Clock" query's answer; empty for the real clock's.
+  std::string clock_text;
 };
 
 }  // namespace testbroker

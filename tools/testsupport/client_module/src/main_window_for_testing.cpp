@@ -34,6 +34,11 @@ LRESULT MainWindowForTesting::WindowProc(UINT message, WPARAM wparam, LPARAM lpa
     return 0;
   }
   if (message >= WM_USER) messages_.push_back({message, wparam, lparam});
+  // The end of a pane's safe close: the main frame runs its closing function.
+  if (message == kWmSafeCloseDone) {
+    (*reinterpret_cast<boost::function<void()>*>(lparam))();
+    return 0;
+  }
   return CWnd::WindowProc(message, wparam, lparam);
 }
 

@@ -3,8 +3,10 @@
 // share what the session has learned: the sign-on data and the servers, the proxy, the
 // logon reply, the e-mail settings, the feature switches, the server time offset, the
 // service type texts and the exchange status; and, from its bases, the accounts and rights
-// (AccountCache), the markets and symbol classes (MarketClassCache) and the symbols
-// (SymbolCache).
+// (AccountCache), the markets and symbol classes (MarketClassCache), the symbols
+// (SymbolCache), the order stores, margin percentages and broker colours (OrderStore), the
+// currencies, forex rates and trade dates (CurrencyStore) and the display texts of codes and
+// errors (EnumerationTexts).
 //
 // Locking: the cache is not guarded as a whole. The members here are written in a fixed
 // order (the sign-on data, servers and proxy on the UI thread before the trade session
@@ -25,8 +27,11 @@
 #include <vector>
 
 #include "common_api/account_cache.h"
+#include "common_api/currency_store.h"
+#include "common_api/enumeration_texts.h"
 #include "common_api/exchange_status.h"
 #include "common_api/market_class_cache.h"
+#include "common_api/order_store.h"
 #include "common_api/symbol_cache.h"
 #include "config_store/cfg_records.h"
 #include "korvane/packet_option.h"
@@ -53,7 +58,12 @@ class CWnd;
   SWITCH(PingPong2Type)                    \
   SWITCH(AutoReverseType)
 
-class CCommData : public AccountCache, public MarketClassCache, public SymbolCache {
+class CCommData : public AccountCache,
+                  public MarketClassCache,
+                  public SymbolCache,
+                  public OrderStore,
+                  public CurrencyStore,
+                  public EnumerationTexts {
  public:
   struct Server {
     std::u16string host;
@@ -180,13 +190,10 @@ class CCommData : public AccountCache, public MarketClassCache, public SymbolCac
   COMM_DATA_FEATURE_SWITCHES(COMM_DATA_SWITCH_ACCESSORS)
 #undef COMM_DATA_SWITCH_ACCESSORS
 
-  // Service types, refresh flag -------------------------------------------------------------
+  // Service types ---------------------------------------------------------------------------
   void SetServiceTypeMap(const ServiceTypeMap& service_types) { m_mapServiceType = service_types; }
   // CDesc for language 1, GBDesc for 2, EDesc otherwise; empty for an unknown type.
   CString GetServiceTypeText(korvane_common::ServiceTypeType type, int language) const;
-  // A trade-date push changed a market's trade date since the last AfterRefresh.
-  bool IsNeedRefresh() const { return m_bNeedRefresh; }
-  void AfterRefresh() { m_bNeedRefresh = false; }
 
   // Paths and dialog helpers ----------------------------------------------------------------
   // "..\CP" beside the program's folder, made when it holds nothing; no trailing separator.
@@ -215,7 +222,6 @@ class CCommData : public AccountCache, public MarketClassCache, public SymbolCac
   std::atomic<CWnd*> m_pMainWnd{nullptr};
   LoginData m_LoginData;
   sProxySetiingInfoP m_ProxyData;
-  bool m_bNeedRefresh = false;
   EmailSerialData m_OldEmailData;
   EmailSerialData m_CurrentEmailData;
 #define COMM_DATA_SWITCH_MEMBER(name) int m_n##name = 0;

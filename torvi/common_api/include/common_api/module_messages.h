@@ -16,5 +16,16 @@ inline constexpr unsigned kWmForcedLogout = 2037;
 // Posted to the net-event window: the data-feed session has connected (again) and sent the
 // price subscriptions anew; the panes ask for their data again.
 inline constexpr unsigned kWmDataFeedConnected = 3126;
+// Posted to the data cache's main window by the post-logon loader: the trade dates changed
+// or a logon after the sign-on loaded the data again; the order panes refresh.
+inline constexpr unsigned kWmTradeDateChanged = 3132;
+// Sent to the data cache's main window: a client-online push; wParam is its record, valid
+// during the call only.
+inline constexpr unsigned kWmClientNotice = 6356;
+// To the module's main window at the end of the safe-close chain (sent; lParam is the pane's
+// boost::function<void()>* closing function, which the window runs) and of the safe-exit
+// chain (posted).
+inline constexpr unsigned kWmSafeCloseDone = 3239;
+inline constexpr unsigned kWmSafeExitDone = 3240;
 
 #endif  // COMMON_API_MODULE_MESSAGES_H_

@@ -2,11 +2,26 @@
 
 #include <atomic>
 
+#include "loader/post_logon_loader.h"
+#include "mfc/string_conversion.h"
+
 namespace common_api {
 
 namespace {
 
-PendingParts g_defaults;
+// The post-logon loader answers the calls; tests put a recorder in its place.
+class PostLogonLoaderParts : public PendingParts {
+ public:
+  void StartPostLogonLoading() override { CPostLogonLoader::GetInstance()->StartLoading(); }
+  void SetPostLogonAccountID(const std::string& account_id) override {
+    CPostLogonLoader::GetInstance()->SetAccountID(account_id);
+  }
+  void QuerySystemClock(const std::string& query_name) override {
+    CPostLogonLoader::GetInstance()->QuerySystemClock(CString(static_cast<LPWSTR>(CA2W(query_name.c_str()))));
+  }
+};
+
+PostLogonLoaderParts g_defaults;
 std::atomic<PendingParts*> g_parts{&g_defaults};
 
 }  // namespace

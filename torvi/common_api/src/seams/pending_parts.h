@@ -1,6 +1,5 @@
-// The calls this module makes into parts that are not built yet: the post-logon loader.
-// Each call site is one line through PendingParts(); until a part lands, its default does
-// nothing, and tests put a recorder in its place.
+// The calls the trade session makes into the post-logon loader, through one seam so that
+// tests can put a recorder in the loader's place. The default is the loader itself.
 #ifndef COMMON_API_SEAMS_PENDING_PARTS_H_
 #define COMMON_API_SEAMS_PENDING_PARTS_H_
 

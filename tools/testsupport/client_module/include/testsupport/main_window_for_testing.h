@@ -1,6 +1,7 @@
 // The terminal's main frame as the client module sees it, for tests on the UI thread: it
-// runs the functions workers send with 3237 and records every other message the module
-// sends or posts it (19033 with its error number, 2027, 2030, 2037, ...). Creating it makes
+// runs the functions workers send with 3237 and the closing functions of 3239, and records
+// every other message the module sends or posts it (19033 with its error number, 2027,
+// 2030, 2037, 3239, 3240, ...). Creating it makes
 // it the module's main window (SetMainHWND); with `as_cache_main_window` it is also the
 // data cache's main window, which API errors go to. Destroying it takes both back.
 //

@@ -1,0 +1,212 @@
+// The post-logon loader against the test broker, through the module's own trade session:
+// the cache it fills, the symbol database it keeps in step, the states it reports, the
+// server clock, the trade-date pushes, the broker's faults and an overlapping logon. Each
+// test runs in its own process, so the loader and the cache start empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_api/comm_data.h"
+#include "common_api/module_messages.h"
+#include "config_store/file_database.h"
+#include "loaded_module_test.h"
+#include "loader/post_logon_loader.h"
+#include "testsupport/symbol_database_for_testing.h"
+#include "win32/crt_time.h"
+
+namespace {
+
+using PostLogonLoaderTest = LoadedModuleTest;
+
+TEST_F(PostLogonLoaderTest, StatesElevenAndEightArriveWithTheCacheFilled) {
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  Settle();
+  EXPECT_EQ(1, CountOf(kStateComplete));
+  const std::vector<int> states = module_->login_event().states();
+  const auto logged_on = std::find(states.begin(), states.end(), kStateLoggedOn);
+  ASSERT_NE(states.end(), logged_on);
+  // The classes and the display status; a clock the server announces loads the display
+  // status once more.
+  EXPECT_GE(std::count(logged_on, states.end(), kStateLoadStep), 2) << testing::PrintToString(states);
+  EXPECT_EQ(kStateComplete, states.back());
+
+  CCommData* cache = CCommData::GetInstance();
+  const testbroker::SeedData& seed = broker_.seed();
+  ASSERT_NE(nullptr, cache->GetAccountDetail("A1"));
+  EXPECT_STREQ("Chan Tai Man", cache->GetAccountDetail("A1")->AccountName);
+  ASSERT_FALSE(seed.exchanges.empty());
+  EXPECT_NE(nullptr, cache->GetMarketitem(seed.exchanges.front().market));
+  EXPECT_NE(nullptr, cache->GetMarketClassItem(CString(win32::Utf8ToUtf16(seed.classes.front().code).c_str())));
+  ASSERT_FALSE(seed.errors.empty());
+  EXPECT_EQ(win32::Utf8ToUtf16(seed.errors.front().names.english), cache->GetErroMsg(seed.errors.front().code));
+  EXPECT_EQ(3, cache->GetCurrencyAmount());
+  EXPECT_EQ(CString(u"US Dollar"), cache->CurrencyStrToLang(u"USD"));
+  EXPECT_DOUBLE_EQ(std::stod(seed.settings.maintain_margin_percent), cache->GetFutureMaintainMarginPercent());
+  EXPECT_DOUBLE_EQ(std::stod(seed.settings.maintain_margin_percent_eo), cache->GetStockMaintainMarginPercent());
+  ASSERT_FALSE(seed.order_colors.empty());
+  const testbroker::SeedOrderColor& colour = seed.order_colors.front();
+  EXPECT_EQ(OrderStore::Colour(static_cast<char>(colour.red), static_cast<char>(colour.green),
+                               static_cast<char>(colour.blue)),
+            cache->GetOthersOrderColor(colour.broker_id));
+  EXPECT_NE(nullptr, cache->GetUnderLyingDetail("HSI"));
+  EXPECT_EQ(seed.symbols.size(), CachedSymbols());
+  SymbolCache::SymbolDetailMap searchable;
+  cache->SymbolContains(false, "", 1 << 20, true, searchable);
+  EXPECT_FALSE(searchable.empty()) << "the search list was prepared";
+  EXPECT_EQ(1, cache->HaveThisRight(1)) << "the user's title grants right 1";
+  EXPECT_EQ(0, cache->HaveThisRight(4));
+
+  // The forex registrations were made for the account's currencies.
+  Control(R"(push-trade trader01 <ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="USD" Exchange="HKF" Action="1" CurrencyRate="7.8125"/>)");
+  tagFOREX_RATE_PUSH_RSP rate;
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return cache->GetForexItem("USDHKF", rate); }));
+  EXPECT_DOUBLE_EQ(7.8125, rate.CurrencyRate);
+}
+
+TEST_F(PostLogonLoaderTest, WithoutAVersionTheFileIsImportedAndAMatchingVersionNeverTouchesIt) {
+  ASSERT_EQ(-1, CFileDataBase::GetInstance()->GetVersion());
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  EXPECT_EQ(1, Received("<LOAD_ALL_SYMBOLS_LIST "));
+  EXPECT_EQ(1, Received(R"(DateTime="-1")"));
+  EXPECT_EQ(broker_.seed().symbol_version, CFileDataBase::GetInstance()->GetVersion());
+  EXPECT_FALSE(std::filesystem::exists(SymbolFilePath())) << "the imported file is deleted";
+  std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP> rows;
+  CFileDataBase::GetInstance()->GetSymbolsBySql("SELECT * FROM SymbolsDetails", {}, rows);
+  EXPECT_EQ(broker_.seed().symbols.size(), rows.size());
+
+  // The next logon has the version: a file lying there is neither read nor deleted.
+  module_.reset();
+  { std::ofstream(SymbolFilePath()) << "not a symbol file"; }
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  EXPECT_EQ(1, Received("DateTime=\"" + std::to_string(broker_.seed().symbol_version) + "\""));
+  EXPECT_TRUE(std::filesystem::exists(SymbolFilePath()));
+  EXPECT_EQ(broker_.seed().symbol_version, CFileDataBase::GetInstance()->GetVersion());
+  EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
+}
+
+// Local time of the parts, as the loader reads the clock.
+__time64_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  struct tm fields = {};
+  fields.tm_year = year - 1900;
+  fields.tm_mon = month - 1;
+  fields.tm_mday = day;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = second;
+  fields.tm_isdst = -1;
+  return _mktime64(&fields);
+}
+
+TEST_F(PostLogonLoaderTest, TheServerClockSetsTheExchangeTime) {
+  testbroker::BrokerOptions options;
+  options.clock_text = "20240131235959123";
+  ASSERT_TRUE(SignOnTo(kStateComplete, options));
+  const __time64_t expected = LocalTime(2024, 1, 31, 23, 59, 59);
+  EXPECT_NEAR(static_cast<double>(expected), static_cast<double>(CCommData::GetInstance()->GetExchangeTime().GetTime()),
+              5.0);
+}
+
+TEST_F(PostLogonLoaderTest, AClockTextThatIsNoTimeOrAnErrorLeavesTheLocalTimeAndSignOnGoesOn) {
+  for (const char* command : {"clock 18991231235959000", "clock 20240231120000000", "clock-error on"}) {
+    SCOPED_TRACE(command);
+    if (!started_) {
+      broker_.Start();
+      started_ = true;
+    }
+    Control(command);
+    CCommData::GetInstance()->SetServerTime(CTime(LocalTime(2001, 1, 1, 0, 0, 0)));
+    ASSERT_TRUE(SignOnTo(kStateComplete));
+    EXPECT_NEAR(static_cast<double>(_time64(nullptr)),
+                static_cast<double>(CCommData::GetInstance()->GetExchangeTime().GetTime()), 5.0);
+    module_.reset();
+  }
+}
+
+TEST_F(PostLogonLoaderTest, TheThirdTradeDatePushWithItemsTellsTheMainWindow) {
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  // A logon while the main window exists has told it once already.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmTradeDateChanged) == 1; }));
+  const std::string push =
+      R"(push-trade trader01 <ANSWERS API="EXCHANGE_TRADEDATE_PUSH" TotalItem="1"><ROW Exchange="HKF" TradeDate="2024020)";
+  std::string date;
+  for (int i = 1; i <= 3; ++i) {
+    Control(push + std::to_string(i) + R"("/></ANSWERS>)");
+    const std::string expected = "2024020" + std::to_string(i);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return CCommData::GetInstance()->GetTradeDate("HKF", date) && date == expected; }));
+    Settle();
+    EXPECT_EQ(i < 3 ? 1 : 2, module_->main_window().CountOf(kWmTradeDateChanged)) << "push " << i;
+  }
+  EXPECT_TRUE(CCommData::GetInstance()->IsNeedRefresh());
+}
+
+// A symbol database of the seed whose version the broker's list no longer has.
+class OutdatedSymbolDatabase {
+ public:
+  explicit OutdatedSymbolDatabase(const testbroker::SeedData& seed) : database_(seed) {
+    CFileDataBase::GetInstance()->UpdateVersion(seed.symbol_version - 1);
+  }
+  int version() const { return CFileDataBase::GetInstance()->GetVersion(); }
+
+ private:
+  testsupport::SymbolDatabaseForTesting database_;
+};
+
+TEST_F(PostLogonLoaderTest, ABrokenSymbolListKeepsTheOldDatabaseOrFailsWithoutOne) {
+  const struct {
+    testbroker::SymbolsFault fault;
+    bool old_database;
+    int state;
+  } kCases[] = {
+      {testbroker::SymbolsFault::kTruncatedFile, true, kStateComplete},
+      {testbroker::SymbolsFault::kFailedTransfer, true, kStateComplete},
+      {testbroker::SymbolsFault::kTruncatedFile, false, kStateFailed},
+      {testbroker::SymbolsFault::kFailedTransfer, false, kStateFailed},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.fault) << (c.old_database ? " with" : " without")
+                                    << " a database");
+    testbroker::BrokerOptions options;
+    options.symbols_fault = c.fault;
+    broker_.Start(options);
+    started_ = true;
+    std::unique_ptr<OutdatedSymbolDatabase> database;
+    if (c.old_database) {
+      database = std::make_unique<OutdatedSymbolDatabase>(broker_.seed());
+    } else {
+      CFileDataBase::GetInstance()->ReOpenSymbolsDetailsDBFile();
+    }
+    const int version_before = CFileDataBase::GetInstance()->GetVersion();
+    ASSERT_TRUE(SignOnTo(c.state));
+    Settle();
+    EXPECT_EQ(0, CountOf(c.state == kStateComplete ? kStateFailed : kStateComplete));
+    EXPECT_EQ(version_before, CFileDataBase::GetInstance()->GetVersion());
+    if (c.old_database) {
+      EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
+    }
+    module_.reset();
+    broker_.Stop();
+  }
+}
+
+TEST_F(PostLogonLoaderTest, AnOverlappingSecondLogonReportsOneCompletion) {
+  testbroker::BrokerOptions options;
+  // The first run's answers are still on their way when the second begins.
+  options.reply_delay_ms = 150;
+  broker_.Start(options);
+  started_ = true;
+  ASSERT_TRUE(SignOnTo(kStateLoggedOn, options));
+  CPostLogonLoader::GetInstance()->StartLoading();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return CountOf(kStateComplete) == 1; }));
+  Settle();
+  Settle();
+  EXPECT_EQ(1, CountOf(kStateComplete));
+  EXPECT_EQ(2, Received("<LOAD_ALL_SYMBOLS_LIST "));
+  EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Closing panes and the program: the chain through the REQUEST, API, DATA_FEED,
+// DATA_FEED_TICKER and REQUEST threads, what it withdraws and when the closing function
+// runs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "common_api/module_exports.h"
+#include "common_api/module_messages.h"
+#include "common_api/safe_close.h"
+#include "loaded_module_test.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/broadcast_manage.h"
+
+namespace {
+
+// Holds its queue's thread from the moment it runs until released.
+class ThreadHold : public CTask {
+ public:
+  void Run() override {
+    std::unique_lock<std::mutex> hold(lock_);
+    running_ = true;
+    changed_.notify_all();
+    changed_.wait(hold, [this] { return released_; });
+  }
+  bool WaitUntilRunning() {
+    std::unique_lock<std::mutex> hold(lock_);
+    return changed_.wait_for(hold, std::chrono::seconds(10), [this] { return running_; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> hold(lock_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool running_ = false;
+  bool released_ = false;
+};
+
+// A task of `owner` that counts its runs.
+class OwnedTask : public CTask {
+ public:
+  OwnedTask(void* owner, std::atomic<int>* runs) : owner_(owner), runs_(runs) {}
+  void Run() override { ++*runs_; }
+  bool IsOwner(void* owner) const override { return owner == owner_; }
+
+ private:
+  void* owner_;
+  std::atomic<int>* runs_;
+};
+
+ITaskManage* (*const kQueues[])() = {&GetReqTaskManageInstance, &GetAPITaskManageInstance, &GetDFTaskManageInstance,
+                                     &GetDFTickerTaskManageInstance};
+
+class SafeCloseTest : public LoadedModuleTest {
+ protected:
+  void StartModule() { module_ = std::make_unique<testsupport::ClientModuleForTesting>(true); }
+
+  // A closing function that counts its runs and notes whether it ran on this (UI) thread.
+  boost::function<void()> Closing(std::atomic<int>* runs) {
+    return [this, runs] {
+      ++*runs;
+      if (std::this_thread::get_id() != ui_thread_) off_ui_thread_ = true;
+    };
+  }
+
+  std::thread::id ui_thread_ = std::this_thread::get_id();
+  std::atomic<bool> off_ui_thread_{false};
+  int pane_ = 0;
+  int other_pane_ = 0;
+};
+
+TEST_F(SafeCloseTest, ThePanesQueuedTasksGoOnEveryThreadBeforeItsClosingFunctionRuns) {
+  StartModule();
+  // Every thread is busy while the pane's tasks and another pane's queue up behind.
+  std::vector<boost::shared_ptr<ThreadHold>> holds;
+  std::atomic<int> pane_runs{0};
+  std::atomic<int> other_runs{0};
+  for (auto queue : kQueues) {
+    holds.push_back(boost::make_shared<ThreadHold>());
+    queue()->AddTaskInPack(holds.back());
+    ASSERT_TRUE(holds.back()->WaitUntilRunning());
+    queue()->AddTaskInPack(boost::make_shared<OwnedTask>(&pane_, &pane_runs));
+    queue()->AddTaskInPack(boost::make_shared<OwnedTask>(&other_pane_, &other_runs));
+  }
+  std::atomic<int> closed{0};
+  SafeCloseWindow(&pane_, Closing(&closed));
+  // A REQUEST task of the pane queued while it closes is dropped when it reaches the head.
+  GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&pane_, &pane_runs));
+  // The threads go free in the chain's order, each once the step before has run there: a
+  // step runs ahead of the tasks that were waiting, so when the other pane's task on a
+  // thread has run, that thread's step has queued the next one.
+  for (int i = 0; i < 4; ++i) {
+    holds[i]->Release();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return other_runs == i + 1; })) << "thread " << i;
+    // Until the last held thread is free, the chain cannot reach its end.
+    if (i < 3) {
+      EXPECT_EQ(0, closed) << "thread " << i;
+    }
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return closed == 1; }));
+  EXPECT_EQ(0, pane_runs);
+  EXPECT_FALSE(off_ui_thread_);
+  EXPECT_EQ(1, module_->main_window().CountOf(kWmSafeCloseDone));
+  // Closed, the pane's new work runs again.
+  GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&pane_, &pane_runs));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_runs == 1; }));
+}
+
+TEST_F(SafeCloseTest, TheChainWaitsForEachThreadInTurn) {
+  StartModule();
+  // With the API thread held, the chain cannot pass it; each later thread then holds it too.
+  for (auto queue : {&GetAPITaskManageInstance, &GetDFTaskManageInstance, &GetDFTickerTaskManageInstance}) {
+    auto hold = boost::make_shared<ThreadHold>();
+    queue()->AddTaskInPack(hold);
+    ASSERT_TRUE(hold->WaitUntilRunning());
+    std::atomic<int> closed{0};
+    SafeCloseWindow(&pane_, Closing(&closed));
+    // A REQUEST task queued behind the chain's first step runs; the last step comes after
+    // the held thread, so the closing function has not run.
+    std::atomic<int> probe{0};
+    GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&other_pane_, &probe));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return probe == 1; }));
+    EXPECT_EQ(0, closed);
+    hold->Release();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return closed == 1; }));
+  }
+}
+
+TEST_F(SafeCloseTest, AVisitorNamedTwiceAndTwoPanesClosingTogether) {
+  StartModule();
+  auto hold = boost::make_shared<ThreadHold>();
+  GetAPITaskManageInstance()->AddTaskInPack(hold);
+  ASSERT_TRUE(hold->WaitUntilRunning());
+  std::atomic<int> first{0};
+  std::atomic<int> second{0};
+  SafeCloseWindow2({&pane_, &pane_}, Closing(&first));
+  SafeCloseWindow2({&other_pane_}, Closing(&second));
+  // Both panes are in the closing list while their chains wait on the API thread.
+  std::atomic<int> runs{0};
+  GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&pane_, &runs));
+  GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&other_pane_, &runs));
+  hold->Release();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return first == 1 && second == 1; }));
+  EXPECT_EQ(0, runs);
+  // Both chains removed every occurrence of their visitors.
+  GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&pane_, &runs));
+  GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&other_pane_, &runs));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return runs == 2; }));
+  EXPECT_EQ(1, first);
+  EXPECT_EQ(1, second);
+}
+
+TEST_F(SafeCloseTest, AnEmptyListRunsNothing) {
+  StartModule();
+  std::atomic<int> empty{0};
+  SafeCloseWindow2({}, Closing(&empty));
+  // Chains run in the order they are asked for: once a later one has ended, the empty
+  // list's would have too.
+  std::atomic<int> later{0};
+  SafeCloseWindow(&pane_, Closing(&later));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return later == 1; }));
+  EXPECT_EQ(0, empty);
+  EXPECT_EQ(1, module_->main_window().CountOf(kWmSafeCloseDone));
+}
+
+// Replies, pushes and look-ups that come for a closed pane while another is still served.
+TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
+  testbroker::BrokerOptions options;
+  options.reply_delay_ms = 100;
+  ASSERT_TRUE(SignOnTo(kStateComplete, options));
+  std::atomic<int> pane_calls{0};
+  std::atomic<int> other_calls{0};
+  const auto send = [](void* owner, std::atomic<int>* calls) {
+    auto handle = CAPI_client_notice_list::CreateInstance();
+    handle->m_pVistor = owner;
+    handle->m_fnCallback = [calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*calls; };
+    handle->Request();
+  };
+  const auto subscribe = [](void* owner, std::atomic<int>* calls) {
+    GetBroadcastManageInstance()->RegClientOrderPush(
+        "A1", owner, [calls](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) { ++*calls; });
+  };
+  subscribe(&pane_, &pane_calls);
+  subscribe(&other_pane_, &other_calls);
+  CCommData::GetInstance()->FindAccountDetailFinal(&pane_, "A2", [&](void*) { ++pane_calls; return true; });
+  send(&pane_, &pane_calls);
+
+  std::atomic<int> closed{0};
+  SafeCloseWindow(&pane_, Closing(&closed));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return closed == 1; }));
+  // After the closed pane's: a reply, a look-up's answer and a push for the other pane.
+  send(&other_pane_, &other_calls);
+  CCommData::GetInstance()->FindAccountDetailFinal(&other_pane_, "A2", [&](void*) { ++other_calls; return true; });
+  Control(R"(push-trade trader01 <ANSWER API="CLIENT_ORDER_PUSH" BroadcastSymbol="A1" AccountID="A1" OrderNo="SC1" Symbol="HSIZ4" Status="24"/>)");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return other_calls == 3; }));
+  EXPECT_EQ(0, pane_calls);
+}
+
+TEST_F(SafeCloseTest, SafeExitDropsEveryHandleAndSubscriptionAndPosts3240Once) {
+  testbroker::BrokerOptions options;
+  options.reply_delay_ms = 100;
+  ASSERT_TRUE(SignOnTo(kStateComplete, options));
+  std::atomic<int> calls{0};
+  const int asked_before = Received("<CLIENT_NOTICE_LIST");
+  auto handle = CAPI_client_notice_list::CreateInstance();
+  handle->m_pVistor = &pane_;
+  handle->m_fnCallback = [&calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++calls; };
+  handle->Request();
+  // Sent and waiting for its answer.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Received("<CLIENT_NOTICE_LIST") == asked_before + 1; }));
+  SafeExitApp();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeExitDone) >= 1; }));
+  // The dropped handle's reply arrives and is handed to nobody: a later request's reply
+  // comes after it.
+  std::atomic<int> later{0};
+  auto probe = CAPI_client_notice_list::CreateInstance();
+  probe->m_pVistor = &other_pane_;
+  probe->m_fnCallback = [&later](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++later; };
+  probe->Request();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return later == 1; }));
+  EXPECT_EQ(0, calls);
+  EXPECT_EQ(1, module_->main_window().CountOf(kWmSafeExitDone));
+}
+
+}  // namespace
