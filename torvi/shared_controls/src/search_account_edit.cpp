@@ -100,7 +100,10 @@ void CSearchAccountEdit::OnEnKillfocus() {
 }
 
 int CSearchAccountEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  return CMFCEditBrowseCtrl::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+  if (CMFCEditBrowseCtrl::OnCreate(lpCreateStruct) == -1) return -1;
+  // Made by Create, the edit's state is set up only now: a limit given before is lost.
+  SendMessage(EM_LIMITTEXT, kAccountIdChars);
+  return 0;
 }
 
 void CSearchAccountEdit::OnChar(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {
