@@ -85,8 +85,9 @@ void CTodayOrderListPopup::RefreshList() {
       break;
   }
   m_List.FitAllColumns(TRUE);
+  // With full-row selection a row is selected over its whole width: its bounds.
   CRect rowBounds;
-  m_List.GetItemRect(0, &rowBounds, LVIR_SELECTBOUNDS);
+  m_List.GetItemRect(0, &rowBounds, LVIR_BOUNDS);
   CRect window;
   GetWindowRect(&window);
   const int rows = m_List.GetItemCount();
