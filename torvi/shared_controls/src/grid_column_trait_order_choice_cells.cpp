@@ -15,6 +15,8 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kNoFill = static_cast<COLORREF>(-1);
+// A trait colour left to the grid.
+constexpr COLORREF kUnset = static_cast<COLORREF>(-1);
 
 struct StatusColor {
   int status;
@@ -114,10 +116,15 @@ void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, 
 // --- CGridColumnTraitStatusCell ---------------------------------------------------------
 
 void CGridColumnTraitStatusCell::CGridColumnRowColorStrategyStatus::ApplyRowColor(
-    CGridListCtrlEx& owner, int nRow, int /*nCol*/, COLORREF& text, COLORREF& back) {
+    CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text, COLORREF& back) {
   double value = 0.0;
   const int status = AskValue(m_Value, nRow, m_pOwner, value);
-  if (m_Value != nullptr && status == -1) return;
+  if (m_Value != nullptr && status == -1) {
+    // The grid's own colours: none of the cell drawn before may stay.
+    text = kUnset;
+    back = kUnset;
+    return;
+  }
   text = kBlack;
   if (m_pCurrentRow != nullptr && nRow == *m_pCurrentRow) {
     back = kBlue;
@@ -127,7 +134,7 @@ void CGridColumnTraitStatusCell::CGridColumnRowColorStrategyStatus::ApplyRowColo
   StatusColor found{};
   if (!LookUpStatus(status, value, found)) {
     // An unknown status keeps no colour of the cell drawn before it.
-    back = owner.GetBkColor();
+    back = kUnset;
     return;
   }
   back = found.back;
