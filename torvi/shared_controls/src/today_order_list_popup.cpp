@@ -40,7 +40,7 @@ BOOL CTodayOrderListPopup::OnInitDialog() {
   m_List.SetCellMargin(1.2);
   m_List.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_List.InsertHiddenLabelColumn();
-  m_List.InsertColumnTrait(kValueColumn, u"Value", LVCFMT_CENTER, 48, 0,
+  m_List.InsertColumnTrait(kValueColumn, u"Value", LVCFMT_CENTER, 48, kValueColumn,
                            CGridColumnTraitStatusSel::CreateInstance(), nullptr);
   RefreshList();
   return TRUE;

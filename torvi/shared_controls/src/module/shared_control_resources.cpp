@@ -13,7 +13,8 @@ namespace {
 
 constexpr TorviDialogControl kChoicePopupControls[] = {
     {TDK_CONTROL, IDC_TODAY_ORDER_LIST, nullptr, 0, 15, 53, 83,
-     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, u"SysListView32"},
+     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSCROLL, 0,
+     u"SysListView32"},
     {TDK_PUSHBUTTON, 1, u"▲", 0, 0, 53, 14, 0, 0, nullptr, WS_VISIBLE},
     {TDK_PUSHBUTTON, 2, u"▼", 0, 98, 53, 14, 0, 0, nullptr, WS_VISIBLE},
 };

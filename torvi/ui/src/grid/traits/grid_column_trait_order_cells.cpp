@@ -44,8 +44,11 @@ void DrawBadge(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLOR
   CFont* previousFont = dc.SelectObject(font);
   const COLORREF previousText =
       dc.SetTextColor(textColor != kNoFill ? textColor : grid_traits::ListTextColor(pLVCD));
+  // The badge's fill stays behind the text whatever background the list left in the DC.
+  const int previousMode = dc.SetBkMode(TRANSPARENT);
   dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SetBkMode(previousMode);
   dc.SelectObject(previousFont);
   dc.SetTextColor(previousText);
   grid_traits::Draw3DFrame(dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark, frames);
