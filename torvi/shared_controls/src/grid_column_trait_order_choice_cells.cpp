@@ -91,26 +91,6 @@ void PlaceBesideCell(CTodayOrderListPopup& popup, CGridListCtrlEx& owner, int nR
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A whole cell in one colour: fill (-1 none), the text centred in `font`, the double frame.
-void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
-                    COLORREF text, bool sunken) {
-  const int nRow = grid_traits::RowOf(pLVCD);
-  CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
-  CDC& dc = *grid_traits::DcOf(pLVCD);
-  if (fill != kNoFill) dc.FillSolidRect(&rect, fill);
-  CFont* previousFont = dc.SelectObject(font);
-  const COLORREF previousText = text != kNoFill ? dc.SetTextColor(text) : kNoFill;
-  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  dc.SelectObject(previousFont);
-  if (previousText != kNoFill) dc.SetTextColor(previousText);
-  if (sunken) {
-    grid_traits::Draw3DFrame(dc, rect, grid_traits::kFrameDark, grid_traits::kFrameLight);
-  } else {
-    grid_traits::Draw3DFrame(dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark);
-  }
-}
-
 }  // namespace
 
 // --- CGridColumnTraitStatusCell ---------------------------------------------------------
@@ -233,8 +213,8 @@ void CGridColumnTraitAckCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRA
   const int state = AskValue(m_Value, nRow, m_pOwner, value);
   if (state == -1) return;
   const bool current = nRow == m_nCurrentRow;
-  DrawFilledCell(owner, pLVCD, font, current ? kBlue : FillOf(state),
-                 current ? grid_traits::kWhite : kNoFill, current);
+  grid_traits::DrawFilledCell(owner, pLVCD, font, current ? kBlue : FillOf(state),
+                              current ? grid_traits::kWhite : kNoFill, current, 2);
   *pResult = CDRF_SKIPDEFAULT;
 }
 
@@ -284,7 +264,8 @@ void CGridColumnTraitShowHideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUST
   COLORREF fill = kNoFill;
   if (state == 0) fill = RGB(155, 202, 60);
   if (state == 1) fill = RGB(49, 64, 17);
-  DrawFilledCell(owner, pLVCD, font, fill, state == 1 ? grid_traits::kWhite : kNoFill, false);
+  grid_traits::DrawFilledCell(owner, pLVCD, font, fill, state == 1 ? grid_traits::kWhite : kNoFill,
+                              false, 2);
 }
 
 // --- CGridColumnTraitColorBackground ----------------------------------------------------

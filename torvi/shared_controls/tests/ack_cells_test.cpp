@@ -11,14 +11,6 @@ namespace {
 
 class AckCellsTest : public OrderCellsTest {
  protected:
-  std::vector<CString> PopupRows(CTodayOrderListPopup* popup) {
-    std::vector<CString> rows;
-    if (popup == nullptr) return rows;
-    for (int i = 0; i < popup->GetList().GetItemCount(); ++i) {
-      rows.push_back(popup->GetList().GetItemText(i, 1));
-    }
-    return rows;
-  }
   // Whether every pixel of the cell, inside its grid lines, is the grid's background.
   bool CellIsBlank(const win32::WindowImageForTesting& image, int nRow, int nCol) {
     CRect cell = CellInWindow(nRow, nCol);
@@ -62,7 +54,7 @@ TEST_F(AckCellsTest, EachStateHasItsColourAndItsChoices) {
     ClickCell(static_cast<int>(i), kAck);
     ASSERT_NE(ack_->GetPopup(), nullptr);
     EXPECT_TRUE(ack_->GetPopup()->IsWindowVisible());
-    EXPECT_EQ(PopupRows(ack_->GetPopup()), cases[i].choices);
+    EXPECT_EQ(ChoiceRows(ack_->GetPopup()), cases[i].choices);
   }
   EXPECT_EQ(Messages(WM_GRID_CELL_EDIT_BEGIN).size(), std::size(cases));
 }
@@ -82,13 +74,13 @@ TEST_F(AckCellsTest, QuickAckReusesItsSingleRowPopup) {
   ClickCell(0, 8);
   CTodayOrderListPopup* first = quick->GetPopup();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(PopupRows(first), std::vector<CString>{u"Ack it"});
+  EXPECT_EQ(ChoiceRows(first), std::vector<CString>{u"Ack it"});
   host_.SetActiveWindow();
   Pump();
   ClickCell(1, 8);
   EXPECT_EQ(quick->GetPopup(), first);
   EXPECT_TRUE(first->IsWindowVisible());
-  EXPECT_EQ(PopupRows(first), std::vector<CString>{u"Ack it"});
+  EXPECT_EQ(ChoiceRows(first), std::vector<CString>{u"Ack it"});
   CRect row;
   first->GetList().GetItemRect(0, &row, LVIR_BOUNDS);
   win32::ClickForTesting(first->GetList().GetSafeHwnd(), row.CenterPoint());

@@ -61,12 +61,6 @@ class OrderChoicePopupTest : public ControlTest {
     popup_.SetActiveWindow();
     Pump();
   }
-  std::vector<CString> Rows() {
-    std::vector<CString> rows;
-    CStatusPopUpList& list = popup_.GetList();
-    for (int i = 0; i < list.GetItemCount(); ++i) rows.push_back(list.GetItemText(i, 1));
-    return rows;
-  }
   void ClickRow(int row) {
     CRect rect;
     popup_.GetList().GetItemRect(row, &rect, LVIR_BOUNDS);
@@ -103,7 +97,7 @@ TEST_F(OrderChoicePopupTest, EachListTypeOffersItsRows) {
   };
   for (const Case& c : cases) {
     Show(c.type, c.options);
-    EXPECT_EQ(Rows(), c.rows) << "type " << c.type << " options " << c.options;
+    EXPECT_EQ(ChoiceRows(&popup_), c.rows) << "type " << c.type << " options " << c.options;
   }
 }
 
@@ -168,11 +162,11 @@ TEST_F(OrderChoicePopupTest, AckItReadsTheSameInEveryLanguage) {
   for (int language : {0, 1, 2}) {
     CConfigData::GetInstance()->SetLangue(language);
     Show(4, 0);
-    EXPECT_EQ(Rows(), std::vector<CString>{u"Ack it"});
+    EXPECT_EQ(ChoiceRows(&popup_), std::vector<CString>{u"Ack it"});
   }
   CConfigData::GetInstance()->SetLangue(1);
   Show(0, 0);
-  EXPECT_EQ(Rows(), (std::vector<CString>{u"無效", u"取消"}));
+  EXPECT_EQ(ChoiceRows(&popup_), (std::vector<CString>{u"無效", u"取消"}));
 }
 
 TEST_F(OrderChoicePopupTest, ThePopupIsAsHighAsItsRows) {

@@ -4,6 +4,7 @@
 
 #include "config_store/config_data.h"
 #include "shared_controls/order_cell_messages.h"
+#include "shared_controls/today_order_list_popup.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "win32/listview.h"
 
@@ -91,6 +92,15 @@ CPoint ControlTest::CellCentre(CGridListCtrlEx& grid, int nRow, int nCol) {
   CRect rect;
   grid.GetCellRect(nRow, nCol, LVIR_BOUNDS, rect);
   return rect.CenterPoint();
+}
+
+std::vector<CString> ChoiceRows(CTodayOrderListPopup* popup) {
+  std::vector<CString> rows;
+  if (popup == nullptr) return rows;
+  for (int i = 0; i < popup->GetList().GetItemCount(); ++i) {
+    rows.push_back(popup->GetList().GetItemText(i, 1));
+  }
+  return rows;
 }
 
 int InkIn(const win32::WindowImageForTesting& image, const CRect& rect) {

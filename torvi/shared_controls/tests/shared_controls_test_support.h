@@ -14,6 +14,8 @@
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/ui_test_hooks.h"
 
+class CTodayOrderListPopup;
+
 namespace shared_controls_test {
 
 inline constexpr UINT kEditId = 120;
@@ -62,6 +64,9 @@ class ControlTest : public kit_testing::UiTest {
   int saved_language_ = 0;
   int saved_sub_menu_ = 0;
 };
+
+// The texts the choice pop-up shows, top to bottom; none without a pop-up.
+std::vector<CString> ChoiceRows(CTodayOrderListPopup* popup);
 
 // Pixels in `rect` of the image that are dark: the ink of texts and lines.
 int InkIn(const win32::WindowImageForTesting& image, const CRect& rect);
