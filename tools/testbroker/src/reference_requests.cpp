@@ -1,9 +1,10 @@
-// The trade port's lists of the signed-on user, the titles, an AE's associated accounts and
-// one symbol's details (found in any letter case, answered in the symbol's own). A user sees
+// The trade port's lists of the signed-on user, the titles, an AE's associated accounts, the
+// account searches (paged) and one symbol's details (found in any letter case, answered in the symbol's own). A user sees
 // only their own record and their own accounts.
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
@@ -41,6 +42,56 @@ void AssociatedAccountList(TradeRequest& request) {
   AnswerElement answer = List(request, 1);
   AddAccountRow(answer, *account);
   Answer(request, answer);
+}
+
+bool ContainsAnyCase(const std::string& text, const std::string& part) {
+  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  });
+  return found != text.end();
+}
+
+// One page of the signed-on user's accounts that `matches` takes: StartItem on, at most
+// TotalItem rows, with TableTotalItem counting every match.
+template <class Matches>
+void AnswerAccountPage(TradeRequest& request, Matches matches) {
+  std::vector<const SeedAccount*> found;
+  for (const SeedAccount& account : request.context.seed().accounts) {
+    if (request.session.OwnsAccount(account.id) && matches(account)) found.push_back(&account);
+  }
+  const std::size_t start = static_cast<std::size_t>(std::max(0, request.message.GetInt("StartItem")));
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, request.message.GetInt("TotalItem")));
+  const std::size_t first = std::min(start, found.size());
+  const std::size_t last = std::min(found.size(), first + wanted);
+  AnswerElement answer = List(request, last - first);
+  answer.Set("StartItem", static_cast<int>(start)).Set("TableTotalItem", static_cast<int>(found.size()));
+  for (std::size_t i = first; i < last; ++i) {
+    answer.AddChild()
+        .Set("AccountID", found[i]->id)
+        .Set("AccountName", found[i]->name)
+        .Set("HandlingAE", found[i]->handling_ae);
+  }
+  Answer(request, answer);
+}
+
+// The user's accounts of the AE whose ID or name holds the text, in any letter case; an
+// empty text matches none.
+void AccountSearchList(TradeRequest& request) {
+  const std::string ae = request.message.Get("HandlingAE");
+  const std::string text = Utf8FromGbk(request.message.Get("SearchName"));
+  AnswerAccountPage(request, [&](const SeedAccount& account) {
+    return !text.empty() && account.handling_ae == ae &&
+           (ContainsAnyCase(account.id, text) || ContainsAnyCase(account.name, text));
+  });
+}
+
+// The user's accounts whose short key (the account ID here) begins with the key.
+void ShortKeySearchAccountList(TradeRequest& request) {
+  const std::string key = request.message.Get("ShortKey");
+  AnswerAccountPage(request, [&](const SeedAccount& account) {
+    return !key.empty() && account.id.size() >= key.size() &&
+           ContainsAnyCase(account.id.substr(0, key.size()), key);
+  });
 }
 
 // The symbol of that code in any letter case, as the exchange finds it.
@@ -130,6 +181,8 @@ struct ReferenceEntry {
 
 constexpr ReferenceEntry kReferenceRequests[] = {
     {"ASSOCIATED_ACCOUNT_LIST", &AssociatedAccountList},
+    {"ACCOUNT_SEARCH_LIST", &AccountSearchList},
+    {"SHORTKEY_SEARCH_ACCOUNT_LIST", &ShortKeySearchAccountList},
     {"EXCHANGE_SYMBOLDETAILS_LIST", &ExchangeSymbolDetailsList},
     {"USER_MASTER_LIST", &UserMasterList},
     {"TITLE_MASTER_LIST", &TitleMasterList},

@@ -1,4 +1,5 @@
-// The reference lists beyond the loader's: an AE's associated accounts, one symbol's
+// The reference lists beyond the loader's: an AE's associated accounts, the paged account
+// searches, one symbol's
 // details (an unknown symbol refused), the user master record and the titles with their
 // rights; a user sees only their own record and accounts.
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 #include "broker_fixture_for_testing.h"
 #include "torviapi/requests/account_maintenance_requests.h"
+#include "torviapi/requests/account_setting_requests.h"
+#include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/team_user_requests.h"
@@ -44,6 +47,53 @@ TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe)
   EXPECT_EQ("A2", associated("AE01", "A2"));
   EXPECT_EQ("error 8003", associated("AE02", "A2")) << "another AE's";
   EXPECT_EQ("error 8003", associated("AE01", "B1")) << "another user's";
+}
+
+TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  struct Page {
+    std::string ids;
+    std::string start;
+    std::string table_total;
+  };
+  const auto page_of = [&](int request_id) {
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(request_id, &reply));
+    return Page{Outcome(reply, "AccountID"), reply.answer.Get("StartItem"),
+                reply.answer.Get("TableTotalItem")};
+  };
+  const auto search = [&](const char* ae, const char* text, int start, int total) {
+    tagACCOUNT_SEARCH_LIST request;
+    Copy(request.HandlingAE, ae);
+    Copy(request.SearchName, text);
+    request.StartItem = start;
+    request.TotalItem = total;
+    return page_of(client->api()->Req_account_search_list(&request));
+  };
+  const auto by_short_key = [&](const char* key, int start, int total) {
+    shortkey_search_account_list_t request;
+    Copy(request.UserID, "trader01");
+    Copy(request.ShortKey, key);
+    request.StartItem = start;
+    request.TotalItem = total;
+    return page_of(client->api()->Req_shortkey_search_account_list(&request));
+  };
+  const Page first = search("AE01", "chan", 0, 2);
+  EXPECT_EQ("A1 A2", first.ids);
+  EXPECT_EQ("3", first.table_total);
+  const Page second = search("AE01", "chan", 2, 2);
+  EXPECT_EQ("A3", second.ids);
+  EXPECT_EQ("2", second.start);
+  EXPECT_EQ("A2", search("AE01", "margin", 0, 10).ids) << "the name, any letter case";
+  EXPECT_EQ("", search("AE01", "B1", 0, 10).ids) << "another user's account";
+  EXPECT_EQ("", search("AE02", "chan", 0, 10).ids) << "another AE's";
+  EXPECT_EQ("0", search("AE01", "", 0, 10).table_total);
+  EXPECT_EQ("", search("AE01", "chan", 5, 10).ids) << "a start beyond the matches";
+  EXPECT_EQ("A1 A2 A3", by_short_key("a", 0, 10).ids);
+  EXPECT_EQ("A2", by_short_key("A", 1, 1).ids);
+  EXPECT_EQ("3", by_short_key("A", 1, 1).table_total);
+  EXPECT_EQ("", by_short_key("1", 0, 10).ids);
 }
 
 TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {

@@ -37,18 +37,9 @@ StatusBadge StatusBadgeOf(DWORD_PTR code) {
 // `textColor` (-1: the list's), then `frames` raised 3D frames.
 void DrawBadge(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
                COLORREF textColor, int frames) {
-  const int nRow = grid_traits::RowOf(pLVCD);
-  CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
-  CDC& dc = *grid_traits::DcOf(pLVCD);
-  if (fill != kNoFill) dc.FillSolidRect(&rect, fill);
-  CFont* previousFont = dc.SelectObject(font);
-  const COLORREF previousText =
-      dc.SetTextColor(textColor != kNoFill ? textColor : grid_traits::ListTextColor(pLVCD));
-  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  dc.SelectObject(previousFont);
-  dc.SetTextColor(previousText);
-  grid_traits::Draw3DFrame(dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark, frames);
+  grid_traits::DrawFilledCell(owner, pLVCD, font, fill,
+                              textColor != kNoFill ? textColor : grid_traits::ListTextColor(pLVCD),
+                              false, frames);
 }
 
 }  // namespace

@@ -38,6 +38,29 @@ void EnsureBoldArialFont(CFont& font, CDC& dc) {
                   DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
 }
 
+void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
+                    COLORREF textColor, bool sunken, int frames) {
+  constexpr COLORREF kNone = static_cast<COLORREF>(-1);
+  const int nRow = RowOf(pLVCD);
+  CRect rect = CellRect(owner, nRow, pLVCD->iSubItem);
+  CDC& dc = *DcOf(pLVCD);
+  if (fill != kNone) dc.FillSolidRect(&rect, fill);
+  CFont* previousFont = dc.SelectObject(font);
+  const COLORREF previousText = textColor != kNone ? dc.SetTextColor(textColor) : kNone;
+  // The fill stays behind the text whatever background the list left in the DC.
+  const int previousMode = dc.SetBkMode(TRANSPARENT);
+  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SetBkMode(previousMode);
+  dc.SelectObject(previousFont);
+  if (previousText != kNone) dc.SetTextColor(previousText);
+  if (sunken) {
+    Draw3DFrame(dc, rect, kFrameDark, kFrameLight, frames);
+  } else {
+    Draw3DFrame(dc, rect, kFrameLight, kFrameDark, frames);
+  }
+}
+
 COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD) {
   const COLORREF text = pLVCD->clrText;
   return text == CLR_DEFAULT || text == CLR_NONE ? GetSysColor(COLOR_WINDOWTEXT) : text;

@@ -36,6 +36,11 @@ void HeavySymbolFont(CGridListCtrlEx& owner, LOGFONTW& logfont);
 // Creates `font` once: bold "Arial" at 9 points for the DC's pixels per inch.
 void EnsureBoldArialFont(CFont& font, CDC& dc);
 
+// A whole cell in one colour: `fill` (-1: none), the cell text centred in `font` and
+// `textColor` (-1: the DC's own) over it, then `frames` 3D frames, raised or sunken.
+void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
+                    COLORREF textColor, bool sunken, int frames);
+
 // The colour the list would draw the cell's text in: a cell a trait draws itself must not
 // take over whatever colour the previous cell left in the DC.
 COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD);

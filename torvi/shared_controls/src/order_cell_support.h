@@ -1,0 +1,12 @@
+// What the order cells with pop-ups share: marking the cell for repainting and telling the
+// grid's parent that an editor opens. UI thread.
+#pragma once
+
+class CGridListCtrlEx;
+
+namespace order_cells {
+
+void InvalidateCell(CGridListCtrlEx& owner, int nRow, int nCol);
+void SendEditBegin(CGridListCtrlEx& owner, int nRow);
+
+}  // namespace order_cells
