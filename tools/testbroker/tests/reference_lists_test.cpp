@@ -81,9 +81,9 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   };
   const Page first = search("AE01", "chan", 0, 2);
   EXPECT_EQ("A1 A2", first.ids);
-  EXPECT_EQ("3", first.table_total);
+  EXPECT_EQ("4", first.table_total);
   const Page second = search("AE01", "chan", 2, 2);
-  EXPECT_EQ("A3", second.ids);
+  EXPECT_EQ("A3 G1", second.ids) << "the global futures account is named for its holder too";
   EXPECT_EQ("2", second.start);
   EXPECT_EQ("A2", search("AE01", "margin", 0, 10).ids) << "the name, any letter case";
   EXPECT_EQ("", search("AE01", "B1", 0, 10).ids) << "another user's account";
