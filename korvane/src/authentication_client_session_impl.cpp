@@ -1,5 +1,7 @@
 #include "authentication_client_session_impl.h"
 
+#include <algorithm>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
@@ -94,6 +96,13 @@ void AuthenticationClientSessionImpl::DoBind(const BoundValues& values) {
   bound_values_ = values;
   NET_LOG(INFO) << "Bind:" << values.host << ":" << values.port << ";" << values.login_id
                 << ":******";
+}
+
+void AuthenticationClientSessionImpl::ChangePassword(std::string password) {
+  Lock hold(conversation_lock_);
+  bound_values_.password.swap(password);
+  // The old password leaves no copy behind.
+  std::fill(password.begin(), password.end(), '\0');
 }
 
 void AuthenticationClientSessionImpl::DoConnect() {
@@ -499,6 +508,8 @@ void AuthenticationClientSession::Disconnect() { impl_->Disconnect(); }
 void AuthenticationClientSession::SendXml(const char* xml) { impl_->SendXml(xml); }
 
 void AuthenticationClientSession::StopReconnect() { impl_->StopReconnect(); }
+
+void AuthenticationClientSession::ChangePassword(const char* password) { impl_->ChangePassword(password); }
 
 void AuthenticationClientSession::HandleSMS(const char* answer_xml, const std::string& value) {
   impl_->DoUserStep(answer_xml, value);

@@ -91,6 +91,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void Disconnect();
   void SendXml(const char* xml);
   void StopReconnect();
+  void ChangePassword(std::string password);
   void DoUserStep(const char* answer_xml, const std::string& value);
   void ReceiveForTesting(const char* data, std::uint32_t count);
 

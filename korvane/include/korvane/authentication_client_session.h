@@ -102,6 +102,9 @@ class AuthenticationClientSession {
   void SendXml(const char* xml);
   // No heartbeat is sent from now on, and a lost connection is final.
   void StopReconnect();
+  // The password that the logons after a lost connection prove from now on: the user has
+  // changed it while signed on, and the old one would only count as a wrong password.
+  void ChangePassword(const char* password);
 
   // The user's answer to a step that HandleLogon reported with LOGON_STEP_USER or
   // LOGON_STEP_SECURITY_CODE: `answer_xml` is the xml it gave, `value` the SMS code, the

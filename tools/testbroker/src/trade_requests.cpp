@@ -320,6 +320,7 @@ const SeedAccount* RequestedAccount(TradeRequest& request) {
 }
 
 RequestHandler FindRequestHandler(const std::string& name) {
+  if (RequestHandler handler = FindPinChangeHandler(name)) return handler;
   for (const RequestEntry& entry : kRequests) {
     if (name == entry.name) return entry.handler;
   }

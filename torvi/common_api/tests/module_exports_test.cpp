@@ -1,6 +1,6 @@
 // The module's exported functions: the lazily made queues, the REQUEST queue's closing list,
-// the broadcast facade, the main window handle, the sign-on entry points and the data-feed
-// server of the loaded network.
+// the broadcast facade, the main window handle and the data-feed server of the loaded
+// network.
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -13,7 +13,6 @@
 #include "common_api/req_task_manage.h"
 #include "concurrent_calls.h"
 #include "config_store/cfg_manager.h"
-#include "pending_parts_recorder.h"
 #include "testsupport/context_delegate_for_testing.h"
 #include "win32/tchar.h"
 
@@ -60,19 +59,6 @@ TEST(ModuleExportsTest, SetMainHWNDAnswersTheHandleItWasGiven) {
   HWND handle = reinterpret_cast<HWND>(0x1234);
   EXPECT_EQ(handle, SetMainHWND(handle));
   EXPECT_EQ(nullptr, SetMainHWND(nullptr));
-}
-
-TEST(ModuleExportsTest, TheSignOnEntryPointsGoToTheSignOnModule) {
-  PendingPartsRecorder parts;
-  parts.sign_on_answer = 1;
-  EXPECT_EQ(1, Logon(1));
-  parts.sign_on_answer = 0;
-  EXPECT_EQ(0, Logon(0));
-  MSG message{};
-  message.message = WM_KEYDOWN;
-  EXPECT_EQ(1, PreTranslateDllMessage(&message));
-  EXPECT_EQ((std::vector<std::string>{"sign-on 1", "sign-on 0", "filter " + std::to_string(WM_KEYDOWN)}),
-            parts.calls());
 }
 
 TEST(ModuleExportsTest, TheDataFeedServerComesFromTheLoadedNetwork) {

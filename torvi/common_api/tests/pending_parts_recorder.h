@@ -11,8 +11,7 @@
 
 class PendingPartsRecorder : public common_api::PendingParts {
  public:
-  // "start loading", "account A1", "clock Clock", "connect <code>", "shutdown",
-  // "sign-on 1", "filter".
+  // "start loading", "account A1", "clock Clock".
   PendingPartsRecorder() { common_api::SetPendingPartsForTesting(this); }
   ~PendingPartsRecorder() override { common_api::SetPendingPartsForTesting(nullptr); }
 
@@ -26,30 +25,9 @@ class PendingPartsRecorder : public common_api::PendingParts {
     }
     return false;
   }
-  // The session code of the last connection of the secondary sessions; empty when none.
-  std::string connected_session_code() const {
-    std::string code;
-    for (const std::string& made : calls()) {
-      if (made.rfind("connect ", 0) == 0) code = made.substr(8);
-    }
-    return code;
-  }
-
-  int sign_on_answer = 1;
-
   void StartPostLogonLoading() override { Record("start loading"); }
   void SetPostLogonAccountID(const std::string& account_id) override { Record("account " + account_id); }
   void QuerySystemClock(const std::string& query_name) override { Record("clock " + query_name); }
-  void ConnectSecondarySessions(const std::string& session_code) override { Record("connect " + session_code); }
-  void ShutdownSecondarySessions() override { Record("shutdown"); }
-  int SignOnModuleRun(int show_disclaimer) override {
-    Record("sign-on " + std::to_string(show_disclaimer));
-    return sign_on_answer;
-  }
-  int FilterDllMsg(MSG* message) override {
-    Record(message ? "filter " + std::to_string(message->message) : "filter");
-    return 1;
-  }
 
  private:
   void Record(const std::string& call) {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "broker_session_fixture.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
-#include "pending_parts_recorder.h"
 #include "sessions/torvispiapisingle.h"
 #include "testbroker/socks5_proxy.h"
 #include "testsupport/broker_for_testing.h"
@@ -49,49 +49,9 @@ testbroker::AnswerElement SystemStatus(int status) {
   return push;
 }
 
-int Occurrences(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
-class TradeSessionTest : public ::testing::Test {
+class TradeSessionTest : public BrokerSessionTest {
  protected:
-  TradeSessionTest() {
-    for (const char* login : {testsupport::kTrader, testsupport::kFirstLogonUser, testsupport::kLatinUser,
-                              testsupport::kChineseUser}) {
-      broker_.RegisterDevice(login);
-    }
-  }
-
-  // Starts the broker, then the module over its threads, the main frame registered for the
-  // session's events.
-  void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
-    broker_.Start(options);
-    module_ = std::make_unique<ClientModuleForTesting>(/*cache_main_window=*/true);
-    module_->delegate()->RegistNetEvent(&module_->main_window());
-  }
-
-  ::testing::AssertionResult SignOn(const char* login = testsupport::kTrader,
-                                    const char* password = testsupport::kTraderPassword, const char* account = "A1") {
-    return module_->SignOn(broker_, login, password, account);
-  }
-
   CTorviSpiAPISingle& session() { return *module_->delegate()->trade_session_for_testing(); }
-  testsupport::MainWindowForTesting& main_window() { return module_->main_window(); }
-  testsupport::LoginEventRecorderForTesting& login_event() { return module_->login_event(); }
-
-  // Waits until the UI thread has handled what was posted to it before.
-  void FlushUi() {
-    bool flushed = false;
-    module_->delegate()->PostTaskToMainThread(FROM_HERE, MakeClosure([&] { flushed = true; }));
-    ASSERT_TRUE(PumpUntil([&] { return flushed; }));
-  }
-
-  testsupport::TerminalEnvironmentForTesting environment_;
-  BrokerForTesting broker_;
-  PendingPartsRecorder parts_;
-  std::unique_ptr<ClientModuleForTesting> module_;
 };
 
 TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithTheSessionCode) {
@@ -105,15 +65,16 @@ TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithThe
   EXPECT_EQ(1, session().isLogin());
   EXPECT_TRUE(parts_.Called("start loading"));
   EXPECT_TRUE(parts_.Called("account A2"));
-  EXPECT_FALSE(parts_.connected_session_code().empty()) << "the other sessions connect with the trade session's code";
   ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
-  ASSERT_TRUE(PumpUntil([&] { return status->GetServerStatusList()[0].status == ServerConnectStatus::STATUS_CONNECTED; }));
+  // The other sessions prove the trade session's code before they show as connected.
+  ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(*status); }));
   EXPECT_NE(nullptr, module_->delegate()->GetTorviApiPtr());
 }
 
 TEST_F(TradeSessionTest, TheFirstLogonKeepsTheSessionTextAndWaitsForThePasswordChange) {
   Start();
   ClientModuleForTesting::SetSignOn(broker_, testsupport::kFirstLogonUser, testsupport::kFirstLogonPassword);
+  CCommData::GetInstance()->SetCurAccountID("");
   ASSERT_TRUE(module_->LogOnTo(kStateFirstLogon, "F1"));
   EXPECT_EQ((std::vector<int>{kStateLoggedOn, kStateFirstLogon}), login_event().states());
   std::string kept;
@@ -122,7 +83,7 @@ TEST_F(TradeSessionTest, TheFirstLogonKeepsTheSessionTextAndWaitsForThePasswordC
   }
   EXPECT_FALSE(kept.empty()) << "the session code is kept for the continuation";
   ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::REQUEST, MakeClosure([] {})));
-  EXPECT_TRUE(parts_.connected_session_code().empty()) << "no completion before the password change";
+  EXPECT_TRUE(CCommData::GetInstance()->GetCurAccountID().empty()) << "no completion before the password change";
 }
 
 TEST_F(TradeSessionTest, ARefusedLogonShowsTheStateOfItsNumber) {
@@ -246,23 +207,20 @@ TEST_F(TradeSessionTest, LatinAndChineseLoginsSignOnAndEachLogonReplacesTheSessi
 TEST_F(TradeSessionTest, ALogonWithTheProxySwitchedOffGoesDirectAfterOneThroughTheProxy) {
   Start();
   testbroker::Socks5Proxy proxy;
-  sProxySetiingInfoP settings;
-  wcscpy_s(settings.ProxyType, u"Socks5");
-  wcscpy_s(settings.IP, u"127.0.0.1");
-  wcscpy_s(settings.Port, win32::Utf8ToUtf16(std::to_string(proxy.port())).c_str());
-  CCommData::GetInstance()->SetProxyData(settings);
-  ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
-  CConfigData::GetInstance()->SetProxyUseStatus(1);
+  SetSignOnThrough(proxy);
   ASSERT_TRUE(module_->LogOnTo(kStateLoggedOn));
   testbroker::Socks5Proxy::Request request;
   ASSERT_TRUE(proxy.WaitForRequest(&request));
   EXPECT_EQ(broker_.trade_port(), std::to_string(request.port));
+  // The data-feed and K-line sessions follow the trade session through the proxy.
+  ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
+  ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(*status); }));
+  std::string greeting;
+  for (int connection = 0; connection < 3; ++connection) ASSERT_TRUE(proxy.WaitForGreeting(&greeting));
 
   // SignOn switches the proxy off.
   ASSERT_TRUE(SignOn());
   EXPECT_EQ(2, static_cast<int>(login_event().states().size()));
-  std::string greeting;
-  ASSERT_TRUE(proxy.WaitForGreeting(&greeting));
   EXPECT_FALSE(proxy.WaitForGreeting(&greeting, std::chrono::milliseconds(0))) << "the second logon went direct";
 }
 

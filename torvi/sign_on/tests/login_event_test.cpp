@@ -38,6 +38,7 @@ class QuietLoginEvent : public ILoginEvent {
   int NotifyLogonXmlStep(const std::string&, const std::string&) override { return 0; }
   void HandleForceChangePassword(const std::string&, const std::string&) override {}
   void HandleAccountSelection(const std::string&, const std::string&) override {}
+  void UpdateLogonPassword(const std::string&) override {}
 };
 
 TEST(LoginEventTest, TheObjectConstructedLastStaysRegisteredThroughCopies) {

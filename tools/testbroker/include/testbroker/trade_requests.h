@@ -23,6 +23,8 @@ using RequestHandler = void (*)(TradeRequest& request);
 
 // Null for a message the broker does not serve.
 RequestHandler FindRequestHandler(const std::string& name);
+// The PIN change's two messages (trade_pin_change.cpp); null for any other.
+RequestHandler FindPinChangeHandler(const std::string& name);
 
 }  // namespace testbroker
 

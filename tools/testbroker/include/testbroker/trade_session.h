@@ -90,6 +90,7 @@ class TradeSession {
     IncomingMessage::Attributes key;
   };
   friend struct LogonSteps;
+  friend struct PinChangeSteps;
 
   void OnLogonRequest(const IncomingMessage& message);
   void OnLogonStep(const IncomingMessage& message);

@@ -32,6 +32,10 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
   data->ChangeLogindata(win32::Utf8ToUtf16(login), win32::Utf8ToUtf16(password));
   data->GetLogInitData().sso_flag = false;
   data->SetTradeSrvinfo(u"127.0.0.1", static_cast<unsigned>(std::stoul(broker.trade_port())));
+  data->SetDfSrvInfo(u"127.0.0.1", static_cast<unsigned>(std::stoul(broker.data_feed_port())));
+  // The report session talks to the market-data server, as the sign-on sets it.
+  data->SetMdSrvInfo(u"127.0.0.1", static_cast<unsigned>(std::stoul(broker.market_data_port())));
+  data->SetRpSrvInfo(u"127.0.0.1", static_cast<unsigned>(std::stoul(broker.market_data_port())));
   CConfigData::GetInstance()->SetProxyUseStatus(0);
 }
 

@@ -18,7 +18,7 @@ void ChooseAccount(const std::string& answer, const std::string& account) {
 LoginEventRecorderForTesting::LoginEventRecorderForTesting() = default;
 
 LoginEventRecorderForTesting::~LoginEventRecorderForTesting() {
-  if (ILoginEvent::m_pEvent == this) ILoginEvent::m_pEvent = nullptr;
+  if (ILoginEvent::m_pEvent == this) ILoginEvent::m_pEvent = previous;
 }
 
 void LoginEventRecorderForTesting::set_account(const std::string& account) {

@@ -13,5 +13,8 @@ inline constexpr unsigned kWmApiError = 19033;
 inline constexpr unsigned kWmMultipleLogin = 2027;
 inline constexpr unsigned kWmReconnectTimeout = 2030;
 inline constexpr unsigned kWmForcedLogout = 2037;
+// Posted to the net-event window: the data-feed session has connected (again) and sent the
+// price subscriptions anew; the panes ask for their data again.
+inline constexpr unsigned kWmDataFeedConnected = 3126;
 
 #endif  // COMMON_API_MODULE_MESSAGES_H_

@@ -28,7 +28,10 @@
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 
+class CTorviDFSpiSingle;
+class CTorviMdApiSingle;
 class CTorviSpiAPISingle;
+class CTorviSpiReport;
 class CWnd;
 struct RequestLogoffField;
 
@@ -90,7 +93,8 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
   void HandleLogon(const std::string& session_code, const std::string& account_id);
   void LogOff(RequestLogoffField* field);
   void Disconnect();
-  // UI thread: the window that hears of lost and refused sessions (2027, 2030, 2037).
+  // UI thread: the window that hears of lost and refused sessions (2027, 2030, 2037) and of
+  // each connection of the data feed (3126).
   void RegistNetEvent(CWnd* window);
   void UnRegistNetEvent();
   void SetChangePwdStatus(int pending);
@@ -99,6 +103,9 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
   void HandleAccountSelection(const std::string& answer, const std::string& account);
   void HandleForceChangePassword(const std::string& answer, const std::string& new_password);
   void HandleResendSMS(const std::string& xml);
+  // The user's password was changed on the server: the trade session's next logons prove
+  // the new one. Narrow, ANSI.
+  void ChangeLogonPassword(const std::string& new_password);
 
   ServerConnectStatus* GetServerConnectStatus() { return &server_connect_status_; }
 
@@ -106,6 +113,9 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
   // the singleton (after ShutdownThreadsAndClearUp), so that the next GetInstance builds a
   // fresh one.
   CTorviSpiAPISingle* trade_session_for_testing() { return trade_session_.get(); }
+  CTorviDFSpiSingle* data_feed_session_for_testing() { return data_feed_session_.get(); }
+  CTorviMdApiSingle* kline_session_for_testing() { return kline_session_.get(); }
+  CTorviSpiReport* report_session_for_testing() { return report_session_.get(); }
   TorviProcessThread* thread_for_testing(TorviProcessThread::ID id);
   static void DestroyInstanceForTesting();
 
@@ -128,6 +138,9 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
   std::unique_ptr<TorviProcessThread> ui_thread_;
   std::unique_ptr<common_api::WorkerProcessThread> workers_[TorviProcessThread::ID_COUNT];
   std::unique_ptr<CTorviSpiAPISingle> trade_session_;
+  std::unique_ptr<CTorviDFSpiSingle> data_feed_session_;
+  std::unique_ptr<CTorviMdApiSingle> kline_session_;
+  std::unique_ptr<CTorviSpiReport> report_session_;
 };
 
 #endif  // COMMON_API_UI_TORVI_API_DELEGATE_H_

@@ -14,8 +14,10 @@
 #include "common_api/module_messages.h"
 #include "mfc/wnd.h"
 #include "module/main_window.h"
-#include "seams/pending_parts.h"
+#include "sessions/torvimdapisingle.h"
 #include "sessions/torvispiapisingle.h"
+#include "sessions/torvispidfsingle.h"
+#include "sessions/torvispireport.h"
 #include "threads/sent_message_wait.h"
 #include "threads/worker_process_thread.h"
 #include "torviapi/api_exception.h"
@@ -96,10 +98,16 @@ UITorviApiDelegate::UITorviApiDelegate()
     : broadcast_manage_(false),
       trade_session_(std::make_unique<CTorviSpiAPISingle>(
           boost::bind(&UITorviApiDelegate::HandleLogon, this, boost::placeholders::_1,
-                      boost::placeholders::_2))) {}
+                      boost::placeholders::_2))),
+      data_feed_session_(std::make_unique<CTorviDFSpiSingle>()),
+      kline_session_(std::make_unique<CTorviMdApiSingle>()),
+      report_session_(std::make_unique<CTorviSpiReport>()) {}
 
 UITorviApiDelegate::~UITorviApiDelegate() {
   trade_session_.reset();
+  report_session_.reset();
+  kline_session_.reset();
+  data_feed_session_.reset();
   // A started worker stops as it goes.
   for (TorviProcessThread::ID id :
        {TorviProcessThread::CORE, TorviProcessThread::GRID, TorviProcessThread::REQUEST,
@@ -143,11 +151,15 @@ void UITorviApiDelegate::ShutdownThreadsAndClearUp() {
   }
   // Every session's traffic has stopped: no callback reaches an API object any more.
   trade_session_->Release();
+  report_session_->Release();
+  data_feed_session_->Release();
 }
 
 void UITorviApiDelegate::ShutdownSessions() {
   trade_session_->ShutdownSocket();
-  common_api::GetPendingParts().ShutdownSecondarySessions();
+  report_session_->ShutdownSocket();
+  kline_session_->ShutdownSocket();
+  data_feed_session_->ShutdownSocket();
 }
 
 // Logon -------------------------------------------------------------------------------------
@@ -159,7 +171,9 @@ void UITorviApiDelegate::Logon() {
 
 void UITorviApiDelegate::DoLogon() {
   trade_session_->Initialize(0);
-  common_api::GetPendingParts().ShutdownSecondarySessions();
+  data_feed_session_->ShutdownSocket();
+  kline_session_->ShutdownSocket();
+  report_session_->ShutdownSocket();
   trade_session_->RequestLogin();
 }
 
@@ -171,9 +185,11 @@ void UITorviApiDelegate::HandleLogon(const std::string& session_code, const std:
 
 void UITorviApiDelegate::DoHandleLogon(const std::string& session_code, const std::string& account_id) {
   // The data-feed, K-line and report sessions, each of which reports its own progress.
-  common_api::GetPendingParts().ConnectSecondarySessions(session_code);
+  data_feed_session_->ConnectServer(session_code);
   CCommData::GetInstance()->SetCurAccountID(account_id.c_str());
+  kline_session_->ConnectMdServer(session_code);
   if (CTorviApi* api = trade_session_->GetReqAPI()) api->register_system_status_push(1);
+  report_session_->Connect(session_code);
 }
 
 void UITorviApiDelegate::LogOff(RequestLogoffField* field) {
@@ -182,9 +198,15 @@ void UITorviApiDelegate::LogOff(RequestLogoffField* field) {
 
 void UITorviApiDelegate::Disconnect() { trade_session_->Disconnect(); }
 
-void UITorviApiDelegate::RegistNetEvent(CWnd* window) { trade_session_->RegistNetworkEvent(window); }
+void UITorviApiDelegate::RegistNetEvent(CWnd* window) {
+  trade_session_->RegistNetworkEvent(window);
+  data_feed_session_->RegistNetworkEvent(window);
+}
 
-void UITorviApiDelegate::UnRegistNetEvent() { trade_session_->UnRegistNetworkEvent(); }
+void UITorviApiDelegate::UnRegistNetEvent() {
+  trade_session_->UnRegistNetworkEvent();
+  data_feed_session_->UnRegistNetworkEvent();
+}
 
 void UITorviApiDelegate::SetChangePwdStatus(int pending) { trade_session_->SetChangePwdStatus(pending); }
 
@@ -202,6 +224,10 @@ void UITorviApiDelegate::HandleForceChangePassword(const std::string& answer,
 }
 
 void UITorviApiDelegate::HandleResendSMS(const std::string& xml) { trade_session_->SendXml(xml); }
+
+void UITorviApiDelegate::ChangeLogonPassword(const std::string& new_password) {
+  trade_session_->ChangePassword(new_password);
+}
 
 // ContextAPIDelegate ------------------------------------------------------------------------
 
@@ -284,7 +310,8 @@ IBroadcastManage2* UITorviApiDelegate::GetBroadcastManageInstance2() { return ::
 
 CTorviApi* UITorviApiDelegate::GetTorviApiPtr() { return trade_session_->GetReqAPI(); }
 
-// The data-feed, K-line and report sessions are not built yet.
-CTorviDFApi* UITorviApiDelegate::GetDFApiPtr() { return nullptr; }
-CTorviReportApi* UITorviApiDelegate::GetReportApiPtr() { return nullptr; }
-CTorviKLineApi* UITorviApiDelegate::GetKChartAPI() { return nullptr; }
+CTorviDFApi* UITorviApiDelegate::GetDFApiPtr() { return data_feed_session_->GetRegDF(); }
+
+CTorviReportApi* UITorviApiDelegate::GetReportApiPtr() { return report_session_->GetReqAPI(); }
+
+CTorviKLineApi* UITorviApiDelegate::GetKChartAPI() { return kline_session_->GetReqApi(); }

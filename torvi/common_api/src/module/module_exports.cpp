@@ -5,7 +5,8 @@
 #include "common_api/broadcast_manage2.h"
 #include "config_store/cfg_manager.h"
 #include "module/main_window.h"
-#include "seams/pending_parts.h"
+#include "sign_on/sign_on_module.h"
+#include "sign_on_event/sign_on_module_objects.h"
 #include "torviapi/api_trait_manage.h"
 #include "module/publish_once.h"
 #include "win32/tchar.h"
@@ -40,11 +41,9 @@ IBroadcastManage2* GetBroadcastManageInstance2() {
   });
 }
 
-int Logon(int show_disclaimer) {
-  return common_api::GetPendingParts().SignOnModuleRun(show_disclaimer);
-}
+int Logon(int show_disclaimer) { return common_api::SignOnModuleObject().SignOnModuleRun(show_disclaimer); }
 
-int PreTranslateDllMessage(MSG* message) { return common_api::GetPendingParts().FilterDllMsg(message); }
+int PreTranslateDllMessage(MSG* message) { return common_api::SignOnModuleObject().FilterDllMsg(message); }
 
 void RemoveApiVistor(void* visitor) { CAPITraitManage::GetInstance()->RemoveAPIReq(visitor); }
 

@@ -1,14 +1,10 @@
-// The calls this module makes into parts that are not built yet: the post-logon loader, the
-// data-feed, K-line and report sessions that follow a logon, and the sign-on library's entry
-// object behind the Logon and PreTranslateDllMessage exports. Each call site is one line
-// through PendingParts(); until a part lands, its default does nothing (the sign-on answers
-// 0, "not signed on"), and tests put a recorder in its place.
+// The calls this module makes into parts that are not built yet: the post-logon loader.
+// Each call site is one line through PendingParts(); until a part lands, its default does
+// nothing, and tests put a recorder in its place.
 #ifndef COMMON_API_SEAMS_PENDING_PARTS_H_
 #define COMMON_API_SEAMS_PENDING_PARTS_H_
 
 #include <string>
-
-#include "win32/message.h"
 
 namespace common_api {
 
@@ -21,23 +17,6 @@ class PendingParts {
   virtual void StartPostLogonLoading() {}
   virtual void SetPostLogonAccountID(const std::string& account_id) { (void)account_id; }
   virtual void QuerySystemClock(const std::string& query_name) { (void)query_name; }
-
-  // The data-feed, K-line and report sessions, on the REQUEST thread: connected with the
-  // trade session's code once the logon completes; dropped when a new logon starts and at
-  // shutdown.
-  virtual void ConnectSecondarySessions(const std::string& session_code) { (void)session_code; }
-  virtual void ShutdownSecondarySessions() {}
-
-  // The sign-on library's entry, on the UI thread: the modal sign-on (1 when it ended with
-  // OK) and the module's keyboard handling of the host's messages.
-  virtual int SignOnModuleRun(int show_disclaimer) {
-    (void)show_disclaimer;
-    return 0;
-  }
-  virtual int FilterDllMsg(MSG* message) {
-    (void)message;
-    return 0;
-  }
 };
 
 PendingParts& GetPendingParts();

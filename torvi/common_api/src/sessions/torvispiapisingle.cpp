@@ -172,6 +172,10 @@ void CTorviSpiAPISingle::HandleForceChangePassword(const char* answer, const std
     session->HandleForceChangePassword(answer, new_password);
 }
 
+void CTorviSpiAPISingle::ChangePassword(const std::string& new_password) {
+  WithSession([&new_password](Session& session) { session.ChangePassword(new_password.c_str()); });
+}
+
 void CTorviSpiAPISingle::Release() {
   if (api_) api_->Release();
   api_ = nullptr;

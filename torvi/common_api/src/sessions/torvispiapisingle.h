@@ -61,6 +61,8 @@ class CTorviSpiAPISingle : public CTorviSpi, public korvane::net::Authentication
   void HandleSMS(const char* answer, const std::string& code);
   void HandleAccountSelection(const char* answer, const std::string& account);
   void HandleForceChangePassword(const char* answer, const std::string& new_password);
+  // The password the session's next logons (after a lost connection) prove.
+  void ChangePassword(const std::string& new_password);
 
   // Drops the session: its callbacks stop, then its threads end.
   void ShutdownSocket();

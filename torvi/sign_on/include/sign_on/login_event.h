@@ -76,6 +76,10 @@ class ILoginEvent {
   virtual void HandleForceChangePassword(const std::string& answer,
                                          const std::string& new_password) = 0;
   virtual void HandleAccountSelection(const std::string& answer, const std::string& account) = 0;
+  // The server has accepted a new password for the signed-on user (the change-password
+  // dialog): the logons that follow, those after a lost connection included, prove it
+  // rather than the old one, which would count as a wrong password.
+  virtual void UpdateLogonPassword(const std::string& new_password) = 0;
 
  protected:
   // Registers this object in m_pEvent.

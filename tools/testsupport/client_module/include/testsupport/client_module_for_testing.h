@@ -35,7 +35,8 @@ class ClientModuleForTesting {
   LoginEventRecorderForTesting& login_event() { return login_event_; }
 
   // The data cache's sign-on: `login` (UTF-8, as the broker's seed spells it) and
-  // `password` on the broker's trade port, no device registration, no proxy.
+  // `password` on the broker's trade port, its data-feed and market-data ports for the
+  // other sessions, no device registration, no proxy.
   static void SetSignOn(const BrokerForTesting& broker, const std::string& login, const std::string& password);
   // Starts a logon that chooses `account` and waits, pumping, until it reports sign-on state
   // `state`.

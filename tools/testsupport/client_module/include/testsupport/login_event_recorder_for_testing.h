@@ -1,5 +1,6 @@
 // The sign-on events object for tests of the client module: an ILoginEvent (registered in
-// ILoginEvent::m_pEvent while it lives) that records what the client module tells the
+// ILoginEvent::m_pEvent while it lives, the one before it registered again afterwards) that
+// records what the client module tells the
 // sign-on dialog, and answers the logon's account list with the account it is given, on
 // the UI thread, as the account dialog would.
 //
@@ -15,7 +16,12 @@
 
 namespace testsupport {
 
-class LoginEventRecorderForTesting : public ILoginEvent {
+// Keeps the registered events object of before, ahead of ILoginEvent's registration.
+struct PreviousLoginEventForTesting {
+  ILoginEvent* const previous = ILoginEvent::m_pEvent;
+};
+
+class LoginEventRecorderForTesting : private PreviousLoginEventForTesting, public ILoginEvent {
  public:
   // One call the client module made, in order: "state 7", "fail times 3", "keep text",
   // "change password 2", "xml step", "sms step".
@@ -28,7 +34,7 @@ class LoginEventRecorderForTesting : public ILoginEvent {
   LoginEventRecorderForTesting();
   LoginEventRecorderForTesting(const LoginEventRecorderForTesting&) = delete;
   LoginEventRecorderForTesting& operator=(const LoginEventRecorderForTesting&) = delete;
-  // Takes itself out of m_pEvent.
+  // Registers the one before it again.
   ~LoginEventRecorderForTesting();
 
   // The account chosen when the logon lists the user's accounts.
@@ -66,6 +72,7 @@ class LoginEventRecorderForTesting : public ILoginEvent {
   int NotifyLogonXmlStep(const std::string& answer, const std::string& session) override;
   void HandleForceChangePassword(const std::string&, const std::string&) override {}
   void HandleAccountSelection(const std::string&, const std::string&) override {}
+  void UpdateLogonPassword(const std::string&) override {}
 
  private:
   void Record(const std::string& name, int value, const std::string& text = std::string());

@@ -18,6 +18,8 @@ struct WindowMessageForTesting {
   UINT message = 0;
   WPARAM wparam = 0;
   LPARAM lparam = 0;
+
+  bool operator==(const WindowMessageForTesting&) const = default;
 };
 
 class MainWindowForTesting : public CWnd {

@@ -1,0 +1,17 @@
+// The module's sign-on objects, made when the module is loaded, before any sign-on: the
+// sign-on library's entry object and the module's sign-on events object, which its
+// construction registers as ILoginEvent::m_pEvent. Both live until the module unloads.
+#ifndef COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
+#define COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
+
+class CSignOnModuleEvent;
+class ISignOnModule;
+
+namespace common_api {
+
+ISignOnModule& SignOnModuleObject();
+CSignOnModuleEvent& SignOnModuleEvent();
+
+}  // namespace common_api
+
+#endif  // COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_

@@ -1,0 +1,15 @@
+// The client module's REQUEST queue, where a dialog's requests wait until that thread sends
+// them. The sign-on library does not link the client module (the client module links it),
+// so it looks the queue's getter up among the loaded modules when it needs it.
+#ifndef SIGN_ON_MODULE_CLIENT_MODULE_QUEUES_H_
+#define SIGN_ON_MODULE_CLIENT_MODULE_QUEUES_H_
+
+namespace sign_on {
+
+// Drops the queued requests of `owner`, and its request handles that wait for an answer.
+// Without the client module loaded only the waiting handles are dropped.
+void WithdrawRequestsOf(void* owner);
+
+}  // namespace sign_on
+
+#endif  // SIGN_ON_MODULE_CLIENT_MODULE_QUEUES_H_

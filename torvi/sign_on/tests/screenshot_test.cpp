@@ -1,0 +1,118 @@
+// PNGs of the sign-on dialog (the disclaimer, then the sign-on fields) and of the
+// change-password dialog in English and simplified Chinese, for a person to look at; the
+// pixels show text in the labels and buttons in both languages.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "sign_on/change_password_dialog.h"
+#include "sign_on_resource_ids.h"
+#include "sign_on_test_support.h"
+#include "win32/input.h"
+#include "win32/system_metrics.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+
+namespace sign_on_test {
+namespace {
+
+using namespace sign_on_ids;
+using kit_testing::IdleSteps;
+
+// Pixels of a control, inside its frame, that differ from the dialog's face: the ink of its text.
+int InkOf(HWND dialog, int id) {
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
+  RECT window{};
+  ::GetWindowRect(dialog, &window);
+  RECT control{};
+  ::GetWindowRect(::GetDlgItem(dialog, id), &control);
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  const COLORREF white = GetSysColor(COLOR_WINDOW);
+  int ink = 0;
+  for (int y = control.top + 3; y < control.bottom - 3; ++y) {
+    for (int x = control.left + 3; x < control.right - 3; ++x) {
+      const COLORREF pixel = image.PixelAt(x - window.left, y - window.top);
+      if (pixel != face && pixel != white) ++ink;
+    }
+  }
+  return ink;
+}
+
+std::string PngPath(const std::string& name) {
+  return testing::TempDir() + "sign_on_" + name + "_" + std::to_string(getpid()) + ".png";
+}
+
+void Write(HWND dialog, const std::string& name) {
+  const std::string path = PngPath(name);
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+}
+
+class ScreenshotTest : public SignOnTest {
+ protected:
+  void UseLanguage(int language) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+  }
+};
+
+TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAndChinese) {
+  UseOneUserAndTwoNetworks();
+  std::vector<int> label_ink;
+  for (const auto& [language, name] : {std::pair{0, "en"}, std::pair{2, "zh"}}) {
+    SCOPED_TRACE(name);
+    UseLanguage(language);
+    RunSignOn(1, [&, language = language, name = std::string(name)](HWND dialog, IdleSteps& steps) {
+      steps.Then([=] {
+        Write(dialog, "login_disclaimer_" + name);
+        EXPECT_GT(InkOf(dialog, kDisclaimerEdit), 200);
+        for (int button : {kAcceptButton, kRejectButton}) EXPECT_GT(InkOf(dialog, button), 20) << button;
+        win32::KeyPressForTesting(VK_RETURN);
+      });
+      steps.Then([&, dialog, name] {
+        SetItemText(dialog, kPasswordEdit, u"secret");
+        Write(dialog, "login_fields_" + name);
+        label_ink.push_back(InkOf(dialog, kLoginNameLabel));
+        for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton,
+                       kRegisterButton, kEnglishButton, kSimplifiedChineseButton})
+          EXPECT_GT(InkOf(dialog, id), 20) << id;
+        Click(dialog, kExitButton);
+      });
+      (void)language;
+    });
+  }
+  ASSERT_EQ(2u, label_ink.size());
+  EXPECT_NE(label_ink[0], label_ink[1]) << "the label reads differently in the two languages";
+}
+
+TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
+  std::vector<int> label_ink;
+  for (const auto& [language, name] : {std::pair{0, "en"}, std::pair{2, "zh"}}) {
+    SCOPED_TRACE(name);
+    UseLanguage(language);
+    CChangepsdDlg dialog(true, nullptr);
+    dialog.SetCurrentUser(u"trader01");
+    RunModal([&] { return dialog.DoModal(); }, [&, name = std::string(name)](HWND window, IdleSteps& steps) {
+      steps.Then([&, window, name] {
+        SetItemText(window, kOldPasswordEdit, u"old");
+        Write(window, "change_password_" + name);
+        label_ink.push_back(InkOf(window, kOldPasswordCaption));
+        for (int id : {kLoginNameCaption, kOldPasswordCaption, kNewPasswordCaption, kConfirmPasswordCaption, IDOK,
+                       IDCANCEL})
+          EXPECT_GT(InkOf(window, id), 20) << id;
+        Click(window, IDCANCEL);
+      });
+    });
+  }
+  ASSERT_EQ(2u, label_ink.size());
+  EXPECT_NE(label_ink[0], label_ink[1]);
+}
+
+}  // namespace
+}  // namespace sign_on_test
