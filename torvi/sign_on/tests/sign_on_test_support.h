@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit_testing/idle_steps.h"
 #include "kit_testing/ui_test_host.h"
 #include "sign_on/login_event.h"
+#include "sign_on_pictures_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "win32/modal_responder.h"
 
@@ -30,6 +32,9 @@ class FakeLoginEvent : public ILoginEvent {
   std::vector<sLoginParam> logons;
   std::vector<sLoginInfo> saved_login_infos;
   std::vector<std::string> new_passwords;
+  // The texts of HandleSMS, HandleResendSMS (request, empty), HandleForceChangePassword and
+  // HandleAccountSelection, in call order.
+  std::vector<std::pair<std::string, std::string>> handed;
   // Runs after each StartLogon was recorded.
   std::function<void(const sLoginParam&)> on_start_logon;
 
@@ -55,11 +60,23 @@ class FakeLoginEvent : public ILoginEvent {
   void ApplyServerInfo(const sNetworkInfo*) override { calls.push_back("ApplyServerInfo"); }
   void Disconnect() override { calls.push_back("Disconnect"); }
   int NotifySMSStep(const std::string&, const std::string&) override { return 0; }
-  void HandleSMS(const std::string&, const std::string&) override {}
-  void HandleResendSMS(const std::string&) override {}
+  void HandleSMS(const std::string& answer, const std::string& code) override {
+    calls.push_back("HandleSMS");
+    handed.push_back({answer, code});
+  }
+  void HandleResendSMS(const std::string& request) override {
+    calls.push_back("HandleResendSMS");
+    handed.push_back({request, ""});
+  }
   int NotifyLogonXmlStep(const std::string&, const std::string&) override { return 0; }
-  void HandleForceChangePassword(const std::string&, const std::string&) override {}
-  void HandleAccountSelection(const std::string&, const std::string&) override {}
+  void HandleForceChangePassword(const std::string& answer, const std::string& password) override {
+    calls.push_back("HandleForceChangePassword");
+    handed.push_back({answer, password});
+  }
+  void HandleAccountSelection(const std::string& answer, const std::string& account) override {
+    calls.push_back("HandleAccountSelection");
+    handed.push_back({answer, account});
+  }
   void UpdateLogonPassword(const std::string& new_password) override { new_passwords.push_back(new_password); }
 };
 
@@ -103,6 +120,8 @@ class SignOnTest : public kit_testing::UiTest {
   win32::ModalReply Answer(const win32::ModalRequest& request);
 
   testsupport::TerminalEnvironmentForTesting environment_;
+  // The sign-on pictures, as an installation has them.
+  SignOnPicturesForTesting pictures_;
   // The events object the fake displaces, registered again when the test ends.
   ILoginEvent* const previous_event_ = ILoginEvent::m_pEvent;
   FakeLoginEvent events_;

@@ -1,4 +1,5 @@
 #include "login/login_dialog.h"
+#include "login/login_dialog_look.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -40,7 +41,6 @@ using sign_on::LoadSignOnString;
 // refused where they come in, never cut.
 constexpr int kNameChars = 31;
 constexpr int kNetworkChars = 95;
-constexpr int kCloseButtonSize = 14;
 constexpr int kEmptyFieldBoxWidth = 204;
 constexpr int kEmptyFieldBoxHeight = 114;
 
@@ -110,14 +110,20 @@ BEGIN_MESSAGE_MAP(CLoginDlg, CDialog)
   ON_BN_CLICKED(kSelectNetworkCheck, &CLoginDlg::OnBnClickedSelectNetwork)
   ON_BN_CLICKED(kSaveNetworkCheck, &CLoginDlg::OnBnClickedSaveNetwork)
   ON_BN_CLICKED(kRemoveRegisterLink, &CLoginDlg::OnBnClickedRemoveRegister)
+  ON_MESSAGE(kWmLogonXmlStep, &CLoginDlg::OnLogonXmlStep)
+  ON_MESSAGE(kWmSmsStep, &CLoginDlg::OnSmsStep)
+  ON_BN_CLICKED(kRegisterButton, &CLoginDlg::OnBnClickedRegister)
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONUP()
-  ON_WM_PAINT()
+  ON_WM_CREATE()
+  ON_WM_ERASEBKGND()
+  ON_WM_CTLCOLOR()
+  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CLoginDlg::CLoginDlg(CWnd* pParent) : CDialog(kLoginDialog, pParent), m_pCrypt(std::make_unique<CCryptDecrypt>()) {}
 
-CLoginDlg::~CLoginDlg() = default;
+CLoginDlg::~CLoginDlg() { DeleteCompanions(); }
 
 CCryptDecrypt& CLoginDlg::Crypt() {
   if (!m_pCrypt) m_pCrypt = std::make_unique<CCryptDecrypt>();
@@ -135,6 +141,7 @@ BOOL CLoginDlg::OnInitDialog() {
   SetWindowText(u"Login");
   SendDlgItemMessage(kPasswordEdit, EM_LIMITTEXT, kNameChars);
   InitLoginInfo();
+  InitLook();
 
   CRect list;
   GetDlgItem(kNetworkList)->GetWindowRect(&list);
@@ -418,7 +425,8 @@ void CLoginDlg::OnBnClickedLogin() {
 void CLoginDlg::ChooseAttemptNetwork() {
   CComboBox* networks = static_cast<CComboBox*>(GetDlgItem(kNetworkList));
   int index = networks->GetCurSel();
-  if (!IsDlgButtonChecked(kSelectNetworkCheck)) {
+  // An empty list has no network to draw.
+  if (!IsDlgButtonChecked(kSelectNetworkCheck) && networks->GetCount() > 0) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     index = std::rand() % networks->GetCount();
   }
@@ -506,13 +514,6 @@ BOOL CLoginDlg::PreTranslateMessage(MSG* pMsg) {
   return CDialog::PreTranslateMessage(pMsg);
 }
 
-CRect CLoginDlg::CloseButtonRect() const {
-  CRect client;
-  GetClientRect(&client);
-  return CRect(client.right - 24, client.top + 10, client.right - 24 + kCloseButtonSize,
-               client.top + 10 + kCloseButtonSize);
-}
-
 void CLoginDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
   if (m_eMode != LOGIN_DISCLAIMER && CloseButtonRect().PtInRect(point)) return;
   // The dialog has no caption: any point of its surface moves it.
@@ -522,19 +523,4 @@ void CLoginDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 
 void CLoginDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
   if (m_eMode != LOGIN_DISCLAIMER && CloseButtonRect().PtInRect(point)) OnCancel();
-}
-
-void CLoginDlg::OnPaint() {
-  CPaintDC dc(this);
-  if (m_eMode == LOGIN_DISCLAIMER) return;
-  // The close button: a cross where the picture will be.
-  CRect cross = CloseButtonRect();
-  cross.DeflateRect(3, 3);
-  CPen pen(PS_SOLID, 2, GetSysColor(COLOR_BTNTEXT));
-  CPen* previous = dc.SelectObject(&pen);
-  dc.MoveTo(cross.left, cross.top);
-  dc.LineTo(cross.right, cross.bottom);
-  dc.MoveTo(cross.right, cross.top);
-  dc.LineTo(cross.left, cross.bottom);
-  dc.SelectObject(previous);
 }
