@@ -3,7 +3,9 @@
 // the account selection; each Cancel drops the session and gives the sign-on dialog back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/virtual_time_for_testing.h"
 #include "companions/account_list_dialog.h"
@@ -15,6 +17,8 @@
 #include "sign_on/sign_on_messages.h"
 #include "sign_on/sms_dialog.h"
 #include "sign_on_test_support.h"
+#include "win32/clipboard.h"
+#include "win32/global_memory.h"
 #include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
@@ -344,6 +348,39 @@ TEST_F(AccountListTest, OkChoosesTheSelectedRowAndWithoutOneDoesNothing) {
   EXPECT_TRUE(events_.handed.empty());
   EXPECT_EQ(1, events_.Count("Disconnect"));
   EXPECT_EQ(1, RestoresPosted());
+}
+
+}  // namespace
+}  // namespace sign_on_test
+
+namespace sign_on_test {
+namespace {
+
+void PutOnClipboard(const char16_t* text) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  const std::size_t bytes = (std::u16string_view(text).size() + 1) * sizeof(char16_t);
+  const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(::GlobalLock(block), text, bytes);
+  ::GlobalUnlock(block);
+  ::SetClipboardData(CF_UNICODETEXT, block);
+  ::CloseClipboard();
+}
+
+TEST_F(CompanionDialogsTest, AnEntryRefusesAPasteLongerThanItsFieldInsteadOfCuttingIt) {
+  CRegistrationDlg dialog(&host_);
+  Open(dialog, kRegistrationDialog);
+  const HWND window = dialog.GetSafeHwnd();
+  const HWND digits = ::GetDlgItem(window, kRegIdDigitsEdit);
+  PutOnClipboard(u"1234");
+  ::SendMessageW(digits, WM_PASTE, 0, 0);
+  EXPECT_TRUE(ItemText(window, kRegIdDigitsEdit).IsEmpty());
+  PutOnClipboard(u"123");
+  ::SendMessageW(digits, WM_PASTE, 0, 0);
+  EXPECT_EQ(CString(u"123"), ItemText(window, kRegIdDigitsEdit));
+  ::SendMessageW(::GetDlgItem(window, kRegLoginIdEdit), EM_REPLACESEL, 0,
+                 reinterpret_cast<LPARAM>(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"));
+  EXPECT_TRUE(ItemText(window, kRegLoginIdEdit).IsEmpty()) << "32 characters do not fit 31";
 }
 
 }  // namespace
