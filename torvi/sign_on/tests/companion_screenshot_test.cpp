@@ -11,6 +11,7 @@
 
 #include "companions/account_list_dialog.h"
 #include "companions/companion_ids.h"
+#include "companions/net_config_dialog.h"
 #include "companions/registration_dialog.h"
 #include "companions/sso_change_password_dialog.h"
 #include "config_store/config_data.h"
@@ -117,6 +118,23 @@ TEST_F(CompanionScreenshotTest, TheCompanionDialogsInEnglishAndChinese) {
       Shoot(dialog, kSsoPasswordDialog, "sso_password_" + name,
             {kSsoHeadingLabel, kSsoStructureLabel, kSsoLengthRule, kSsoUpperRule, kSsoLowerRule, kSsoDigitRule, IDOK});
     }
+    CNetConfigClientDlg networks(nullptr);
+    networks.SetNetworkNames({u"Alpha", u"Beta"});
+    networks.SetCurrentIndex(0);
+    RunModal(
+        [&] {
+          sign_on::ScopedSignOnModuleState resources;
+          return networks.DoModal();
+        },
+        [&](HWND window, IdleSteps& steps) {
+          steps.Then([&, window] {
+            Write(window, "network_configuration_" + name);
+            for (int id : {kNetList, kNetNewButton, kNetSaveButton, kNetClearRegistryButton, kNetClearSymbolButton, IDOK,
+                           5057, 5116})
+              EXPECT_GT(InkOf(window, id, {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOW)}), 20) << id;
+            Click(window, IDCANCEL);
+          });
+        });
     CEAccountListDlg accounts(nullptr);
     accounts.SetXML(
         "<ANSWER API=\"E_ACCOUNT_LIST\" TotalItem=\"2\"><I AccountID=\"A1\" AccountTypeList=\"1,3\"/>"

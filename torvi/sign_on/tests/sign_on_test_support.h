@@ -26,6 +26,8 @@ class FakeLoginEvent : public ILoginEvent {
   sLoginInfo login_info;
   std::vector<sNetworkInfo> networks;
   std::vector<sProxySetiingInfoP> proxies;
+  std::vector<sNetworkInfo> saved_networks;
+  std::vector<sProxySetiingInfoP> saved_proxies;
 
   // The operations called, by name ("StartLogon", "ClearApiTasks", "Disconnect", ...).
   std::vector<std::string> calls;
@@ -47,7 +49,10 @@ class FakeLoginEvent : public ILoginEvent {
   void SaveLoginInfo(const sLoginInfo* info) override;
   void Reserved5(int, int) override {}
   int LoadNetWorkInfo(LPCWSTR network_name, sNetworkInfo* info) override;
-  int SaveNetWorkInfo(const sNetworkInfo*) override { return 1; }
+  int SaveNetWorkInfo(const sNetworkInfo* info) override {
+    saved_networks.push_back(*info);
+    return 1;
+  }
   void Reserved8() override {}
   int NotifyChangePwdResult(int) override { return 0; }
   void EndChangePwd() override { calls.push_back("EndChangePwd"); }
@@ -55,7 +60,10 @@ class FakeLoginEvent : public ILoginEvent {
   void ContinueLogon() override { calls.push_back("ContinueLogon"); }
   void KeepLogonText(const std::string&) override {}
   void SetLogonFailTimes(int) override {}
-  void SaveProxySettingInfo(const sProxySetiingInfoP*) override { calls.push_back("SaveProxySettingInfo"); }
+  void SaveProxySettingInfo(const sProxySetiingInfoP* info) override {
+    calls.push_back("SaveProxySettingInfo");
+    saved_proxies.push_back(*info);
+  }
   int LoadProxySettingInfo(LPCWSTR proxy_name, sProxySetiingInfoP* info) override;
   void ApplyServerInfo(const sNetworkInfo*) override { calls.push_back("ApplyServerInfo"); }
   void Disconnect() override { calls.push_back("Disconnect"); }

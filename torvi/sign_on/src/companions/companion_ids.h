@@ -53,6 +53,44 @@ inline constexpr unsigned kAccountType1Text = 5281;
 inline constexpr unsigned kAccountType2Text = 5282;
 inline constexpr unsigned kAccountType3Text = 5283;
 
+// Network configuration.
+inline constexpr unsigned kNetConfigDialog = 5071;
+inline constexpr unsigned kNetConfigCaption = 5011;
+inline constexpr int kNetAvailableLabel = 5004;
+inline constexpr int kNetList = 5041;
+inline constexpr int kNetNewButton = 5043;
+inline constexpr int kNetDeleteButton = 5045;
+inline constexpr int kNetUpButton = 5046;
+inline constexpr int kNetDownButton = 5047;
+inline constexpr int kNetNameEdit = 5048;
+inline constexpr int kNetMainHostEdit = 5049;
+inline constexpr int kNetFeedHostEdit = 5050;
+inline constexpr int kNetMainPortEdit = 5051;
+inline constexpr int kNetFeedPortEdit = 5052;
+inline constexpr int kNetMainTlsCheck = 5053;
+inline constexpr int kNetFeedTlsCheck = 5054;
+inline constexpr int kNetSaveButton = 5055;
+inline constexpr int kNetMarketHostEdit = 5062;
+inline constexpr int kNetMarketPortEdit = 5064;
+inline constexpr int kNetMarketTlsCheck = 5066;
+inline constexpr int kNetHttpRadio = 5113;
+inline constexpr int kNetSocks4Radio = 5114;
+inline constexpr int kNetSocks5Radio = 5115;
+inline constexpr int kNetProxyHostEdit = 5200;
+inline constexpr int kNetProxyPortEdit = 5201;
+inline constexpr int kNetProxyUserEdit = 5202;
+inline constexpr int kNetProxyPasswordEdit = 5203;
+inline constexpr int kNetProxyGroup = 5204;
+inline constexpr int kNetProxySetButton = 5206;
+inline constexpr int kNetProxyCheck = 5207;
+inline constexpr int kNetClearRegistryButton = 5210;
+inline constexpr int kNetClearSymbolButton = 5284;
+inline constexpr unsigned kNetDeleteTitle = 5094;
+inline constexpr unsigned kNetDeleteText = 5095;
+inline constexpr unsigned kNetDuplicateText = 5110;
+inline constexpr unsigned kNetClearSymbolFailedText = 5285;
+inline constexpr unsigned kWmLanguageChanged = 4425;
+
 // Strings of the single-sign-on answers.
 inline constexpr unsigned kRegisteredTitle = 5259;
 inline constexpr unsigned kSsoPasswordTitle = 5261;

@@ -71,6 +71,7 @@ class CLoginDlg : public CDialog {
   // The single-sign-on answers (login_dialog_answers.cpp).
   LRESULT OnLogonXmlStep(WPARAM wParam, LPARAM lParam);
   void OnBnClickedRegister();
+  void OnBnClickedNetworkConfig();
 
   // The look (login_dialog_look.cpp).
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
