@@ -14,6 +14,7 @@
 #include "sign_on_test_support.h"
 #include "win32/code_page.h"
 #include "win32/controls.h"
+#include "win32/message_queue.h"
 #include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
@@ -175,6 +176,40 @@ TEST_F(NetConfigTest, ClearSymbolClosesDeletesAndReopensTheDatabaseInUse) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/SymbolsDetails.db")) << "reopened empty";
   database->Release();
   ::unsetenv("TEMP");
+}
+
+TEST_F(NetConfigTest, ClearSymbolShowsItsWarningWhenTheFileCannotBeDeleted) {
+  const std::string folder = environment_.folder().Native("temp");
+  // A folder of that name cannot be deleted as a file.
+  std::filesystem::create_directories(folder + "/SymbolsDetails.db/inside");
+  ::setenv("TEMP", folder.c_str(), 1);
+  // The settings store also tells that it cannot open the database there.
+  on_other_window_ = [](const win32::ModalRequest&) { return win32::ModalReply::End(IDOK); };
+  RunConfig({}, -1, [](HWND window) {
+    Press(window, kNetClearSymbolButton);
+    Press(window, IDCANCEL);
+  });
+  ::unsetenv("TEMP");
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_EQ(LoadSignOnString(kNetClearSymbolFailedText), boxes_[0].text);
+}
+
+TEST_F(NetConfigTest, TheSignOnDialogsLinkRunsItAndTakesTheNewNames) {
+  UseOneUserAndTwoNetworks();
+  // The person adds an entry and confirms.
+  on_other_window_ = [](const win32::ModalRequest& request) {
+    ::PostMessageW(request.window, WM_COMMAND, MAKEWPARAM(kNetNewButton, BN_CLICKED), 0);
+    ::PostMessageW(request.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return win32::ModalReply::Drive();
+  };
+  RunSignOn(0, [](HWND dialog, IdleSteps& steps) {
+    steps.Then([dialog] {
+      Press(dialog, kNetworkConfigLink);
+      EXPECT_EQ(3, static_cast<int>(::SendDlgItemMessageW(dialog, kNetworkList, CB_GETCOUNT, 0, 0)));
+      EXPECT_EQ(CString(u"Alpha"), ItemText(dialog, kNetworkList)) << "the selection stays";
+      Click(dialog, kExitButton);
+    });
+  });
 }
 
 }  // namespace
