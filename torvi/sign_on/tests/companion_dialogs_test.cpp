@@ -33,12 +33,6 @@ using namespace sign_on_ids;
 using kit_testing::IdleSteps;
 using sign_on::LoadSignOnString;
 
-// A person's click, and what it sets off handled.
-void Press(HWND dialog, int id) {
-  Click(dialog, id);
-  win32::PumpUntilIdleForTesting();
-}
-
 class CompanionDialogsTest : public SignOnTest {
  protected:
   void SetUp() override {

@@ -26,11 +26,6 @@ using namespace sign_on_ids;
 using kit_testing::IdleSteps;
 using sign_on::LoadSignOnString;
 
-void Press(HWND dialog, int id) {
-  Click(dialog, id);
-  win32::PumpUntilIdleForTesting();
-}
-
 std::vector<CString> ListItems(HWND dialog) {
   std::vector<CString> items;
   const int count = static_cast<int>(::SendDlgItemMessageW(dialog, kNetList, LB_GETCOUNT, 0, 0));

@@ -104,6 +104,8 @@ bool Enabled(HWND dialog, int id);
 // A person's click at the middle of the control, and a control's text as typed.
 void Click(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const char16_t* text);
+// The click, and what it sets off handled.
+void Press(HWND dialog, int id);
 
 class SignOnTest : public kit_testing::UiTest {
  protected:

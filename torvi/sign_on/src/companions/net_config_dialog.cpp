@@ -8,6 +8,7 @@
 #include "config_store/file_database.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
+#include "module/field_copy.h"
 #include "module/secret_wipe.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"
@@ -61,9 +62,7 @@ const ProxyField kProxyFields[] = {
 constexpr char16_t kRegistryKey[] = u"SOFTWARE\\TORVICLIENTG";
 
 void CopyField(WCHAR* field, int chars, const CString& text) {
-  const int count = std::min(chars, text.GetLength());
-  std::copy(text.GetString(), text.GetString() + count, field);
-  field[count] = 0;
+  sign_on::CopyIntoField(field, static_cast<std::size_t>(chars) + 1, text);
 }
 
 CListBox& List(CWnd* dialog) { return *static_cast<CListBox*>(dialog->GetDlgItem(kNetList)); }

@@ -10,6 +10,7 @@
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/message_box.h"
+#include "module/field_copy.h"
 #include "module/secret_wipe.h"
 
 namespace {
@@ -26,12 +27,7 @@ constexpr Entry kEntries[] = {
 };
 constexpr const char16_t* kCountryCodes[] = {u"852", u"853", u"86", u"886"};
 
-template <std::size_t N>
-void CopyInto(WCHAR (&field)[N], const CString& text) {
-  const std::size_t count = std::min(N - 1, static_cast<std::size_t>(text.GetLength()));
-  std::copy(text.GetString(), text.GetString() + count, field);
-  field[count] = 0;
-}
+using sign_on::CopyIntoField;
 
 }  // namespace
 
@@ -85,11 +81,11 @@ void CRegistrationDlg::OnBnClickedRegister() {
   GetDlgItem(kRegReentryButton)->EnableWindow(FALSE);
   GetDlgItem(kRegRegisterButton)->EnableWindow(FALSE);
   sLoginParam record = m_Record;
-  CopyInto(record.userName, texts[0]);
-  CopyInto(record.password, texts[1]);
-  CopyInto(record.idNoDigits, texts[2]);
-  CopyInto(record.countryCode, texts[3]);
-  CopyInto(record.mobileNo, texts[4]);
+  CopyIntoField(record.userName, texts[0]);
+  CopyIntoField(record.password, texts[1]);
+  CopyIntoField(record.idNoDigits, texts[2]);
+  CopyIntoField(record.countryCode, texts[3]);
+  CopyIntoField(record.mobileNo, texts[4]);
   record.isRegistration = 1;
   for (CString& text : texts) sign_on::WipeText(text);
   ILoginEvent::m_pEvent->ClearApiTasks();

@@ -14,6 +14,7 @@
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/message_map.h"
+#include "module/field_copy.h"
 #include "module/secret_wipe.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"
@@ -74,16 +75,7 @@ CString Trimmed(CString text) {
   return text;
 }
 
-void CopyInto(WCHAR* field, std::size_t size, const CString& text) {
-  const std::size_t count = std::min(size - 1, static_cast<std::size_t>(text.GetLength()));
-  std::copy(text.GetString(), text.GetString() + count, field);
-  field[count] = 0;
-}
-
-template <std::size_t N>
-void CopyInto(WCHAR (&field)[N], const CString& text) {
-  CopyInto(field, N, text);
-}
+using sign_on::CopyIntoField;
 
 // The disclaimer, a "DATA" resource of the library in the ANSI code page.
 CString DisclaimerText() {
@@ -238,10 +230,10 @@ void CLoginDlg::CollectLoginInfo() {
     networks->GetLBText(i, name);
     m_LoginInfo.NetworkOption.push_back(name);
   }
-  CopyInto(m_LoginInfo.NetworkOptionCurrent, kNetworkChars + 1, ItemText(this, kNetworkList));
+  CopyIntoField(m_LoginInfo.NetworkOptionCurrent, kNetworkChars + 1, ItemText(this, kNetworkList));
   CConfigData* config = CConfigData::GetInstance();
   config->SetProxyUseStatus(m_LoginInfo.IsUseProxy == 1);
-  CopyInto(m_LoginInfo.ProxySettingCurrent, config->GetCurProxyType());
+  CopyIntoField(m_LoginInfo.ProxySettingCurrent, config->GetCurProxyType());
   m_LoginInfo.Selectserver = IsDlgButtonChecked(kSelectNetworkCheck) ? 1 : 0;
   m_LoginInfo.Saveserver = IsDlgButtonChecked(kSaveNetworkCheck) ? 1 : 0;
 }
@@ -410,7 +402,7 @@ void CLoginDlg::OnBnClickedLogin() {
     return;
   }
   // Names are remembered trimmed, as they are sent.
-  if (IsDlgButtonChecked(kSaveUserCheck)) CopyInto(m_LoginInfo.LastuserE, Trimmed(ItemText(this, kUserList)));
+  if (IsDlgButtonChecked(kSaveUserCheck)) CopyIntoField(m_LoginInfo.LastuserE, Trimmed(ItemText(this, kUserList)));
   CollectLoginInfo();
   if (RefuseEmptyFields()) return;
   Event().SaveLoginInfo(&m_LoginInfo);
@@ -433,7 +425,7 @@ void CLoginDlg::ChooseAttemptNetwork() {
   }
   CString name;
   if (index >= 0) networks->GetLBText(index, name);
-  CopyInto(m_szAttemptNetwork, name);
+  CopyIntoField(m_szAttemptNetwork, name);
 }
 
 void CLoginDlg::DoLogin() {
@@ -447,9 +439,9 @@ void CLoginDlg::DoLogin() {
   if (Event().LoadProxySettingInfo(saved.ProxySettingCurrent, &param.proxyInfo) != 0)
     Event().SaveProxySettingInfo(&param.proxyInfo);
   Event().ApplyServerInfo(&param.networkInfo);
-  CopyInto(param.userName, Trimmed(ItemText(this, kUserList)));
+  CopyIntoField(param.userName, Trimmed(ItemText(this, kUserList)));
   CString password = ItemText(this, kPasswordEdit);
-  CopyInto(param.password, password);
+  CopyIntoField(param.password, password);
   sign_on::WipeText(password);
   param.hLoginWnd = m_hWnd;
   param.isRegistration = 0;

@@ -10,6 +10,7 @@
 #include "companions/sso_change_password_dialog.h"
 #include "login/login_dialog.h"
 #include "mfc/controls.h"
+#include "module/field_copy.h"
 #include "module/secret_wipe.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"
@@ -173,8 +174,9 @@ void CLoginDlg::RememberLogonID(const CString& id, bool renamed) {
 }
 
 void CLoginDlg::AddRegisteredUser(const CString& id) {
-  const CString name = id.GetLength() < static_cast<int>(std::size(m_LoginInfo.LastuserE)) ? id : CString();
-  std::copy(name.GetString(), name.GetString() + name.GetLength() + 1, m_LoginInfo.LastuserE);
+  // A login ID too long for the record is not remembered at all rather than cut.
+  sign_on::CopyIntoField(m_LoginInfo.LastuserE,
+                         id.GetLength() < static_cast<int>(std::size(m_LoginInfo.LastuserE)) ? id : CString());
   m_LoginInfo.Saveuser = 1;
   CollectLoginInfo();
   ILoginEvent::m_pEvent->SaveLoginInfo(&m_LoginInfo);

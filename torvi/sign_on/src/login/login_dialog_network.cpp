@@ -5,6 +5,7 @@
 #include "companions/net_config_dialog.h"
 #include "login/login_dialog.h"
 #include "mfc/controls.h"
+#include "module/field_copy.h"
 #include "sign_on/login_event.h"
 #include "sign_on_resource_ids.h"
 #include "win32/dialog_message.h"
@@ -35,7 +36,7 @@ void CLoginDlg::OnBnClickedNetworkConfig() {
   CString user;
   GetDlgItemText(kUserList, user);
   if (IsDlgButtonChecked(kSaveUserCheck) && user.GetLength() < static_cast<int>(std::size(m_LoginInfo.LastuserE)))
-    std::copy(user.GetString(), user.GetString() + user.GetLength() + 1, m_LoginInfo.LastuserE);
+    sign_on::CopyIntoField(m_LoginInfo.LastuserE, user);
   CollectLoginInfo();
   ILoginEvent::m_pEvent->SaveLoginInfo(&m_LoginInfo);
 }

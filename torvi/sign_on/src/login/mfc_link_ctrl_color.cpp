@@ -15,8 +15,7 @@ COLORREF CMFCLinkCtrlColor::CurrentTextColor() const {
   return m_bHover ? m_clrHover : m_bVisited ? m_clrVisited : m_clrNormal;
 }
 
-void CMFCLinkCtrlColor::OnDraw(CDC* pDC, const CRect& rect, UINT /*uiState*/) {
-  CFont* font = m_bAlwaysUnderlineText || m_bHover ? &afxGlobalData.fontDefaultGUIUnderline : GetFont();
+void CMFCLinkCtrlColor::DrawLinkText(CDC* pDC, const CRect& rect, CFont* font, UINT format) {
   if (font == nullptr) AfxThrowInvalidArgException();
   CFont* previous = pDC->SelectObject(font);
   pDC->SetTextColor(CurrentTextColor());
@@ -24,19 +23,15 @@ void CMFCLinkCtrlColor::OnDraw(CDC* pDC, const CRect& rect, UINT /*uiState*/) {
   CString text;
   GetWindowText(text);
   CRect area = rect;
-  pDC->DrawText(text, &area, m_bMultilineText ? DT_WORDBREAK : DT_SINGLELINE);
+  pDC->DrawText(text, &area, format);
   pDC->SelectObject(previous);
 }
 
+void CMFCLinkCtrlColor::OnDraw(CDC* pDC, const CRect& rect, UINT /*uiState*/) {
+  DrawLinkText(pDC, rect, m_bAlwaysUnderlineText || m_bHover ? &afxGlobalData.fontDefaultGUIUnderline : GetFont(),
+               m_bMultilineText ? DT_WORDBREAK : DT_SINGLELINE);
+}
+
 void CMFCLinkCtrlColor2::OnDraw(CDC* pDC, const CRect& rect, UINT /*uiState*/) {
-  CFont* font = GetFont();
-  if (font == nullptr) AfxThrowInvalidArgException();
-  CFont* previous = pDC->SelectObject(font);
-  pDC->SetTextColor(CurrentTextColor());
-  pDC->SetBkMode(TRANSPARENT);
-  CString text;
-  GetWindowText(text);
-  CRect area = rect;
-  pDC->DrawText(text, &area, DT_SINGLELINE | DT_VCENTER);
-  pDC->SelectObject(previous);
+  DrawLinkText(pDC, rect, GetFont(), DT_SINGLELINE | DT_VCENTER);
 }

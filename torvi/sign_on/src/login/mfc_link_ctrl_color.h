@@ -19,6 +19,8 @@ class CMFCLinkCtrlColor : public CMFCLinkCtrl {
 
  protected:
   void OnDraw(CDC* pDC, const CRect& rect, UINT uiState) override;
+  // The window text in the current colour with `font`; no font is an invalid argument.
+  void DrawLinkText(CDC* pDC, const CRect& rect, CFont* font, UINT format);
 
   DECLARE_MESSAGE_MAP()
 };
