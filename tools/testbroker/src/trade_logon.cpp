@@ -144,10 +144,17 @@ struct LogonSteps {
     session.Reply(message, answer);
   }
 
+  // The answer of a verification step, renamed when the switch asks for it.
+  static AnswerElement VerificationAnswer(TradeSession& session, const IncomingMessage& message) {
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("LogonID", Gbk(session.user_->logon_id));
+    if (session.context().faults().rename_next_verification.exchange(false)) answer.Set("RenameID", 1);
+    return answer;
+  }
+
   static void VerifyRegistration(TradeSession& session, const IncomingMessage& message) {
     SeedUser& user = *session.user_;
-    AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", Gbk(user.logon_id));
+    AnswerElement answer = VerificationAnswer(session, message);
     const std::string client_key = message.Get("ClientKey");
     if (message.Get("SMSCode") != user.sms_code || message.Get("UUID").empty() ||
         !IsPublicKeyText(client_key)) {
@@ -193,8 +200,8 @@ struct LogonSteps {
       session.ReplyError(message, ERR_LOGON_EXCEPTION);
       return;
     }
-    AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", Gbk(user.logon_id)).Set("ClientCode", user.client_code);
+    AnswerElement answer = VerificationAnswer(session, message);
+    answer.Set("ClientCode", user.client_code);
     // Only the device holding the registered private key can answer the challenge.
     if (session.challenge_.empty() || message.Get("Response") != session.challenge_) {
       answer.Set("Result", 9);
@@ -225,7 +232,9 @@ struct LogonSteps {
     SeedUser& user = *session.user_;
     AnswerElement answer("ANSWER", message.step);
     std::string digest;
-    if (message.Get("LogonID") != Gbk(user.logon_id) || !session.one_time_key_ ||
+    if (const int forced = session.context().faults().next_force_pin_result.exchange(-1); forced >= 0) {
+      answer.Set("Result", forced);
+    } else if (message.Get("LogonID") != Gbk(user.logon_id) || !session.one_time_key_ ||
         !session.one_time_key_->Decrypt(message.Get("PIN"), &digest)) {
       answer.Set("Result", 0);
     } else if (StoredPasswordHash(user.salt, digest) == user.password_hash) {

@@ -384,6 +384,7 @@ TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOne
   broker_.RegisterDevice("force01");
   StartSignOn();
   RememberUserAndNetwork(u"force01");
+  CString switched_refusal;
   CString refusal;
   bool ok_again = false;
   CString idle_button;
@@ -393,13 +394,22 @@ TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOne
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
       Click(SignOnDialog(), kLoginButton);
     });
+    // The broker's switch refuses the first attempt whatever it carries.
     steps.ThenWhen([&] { return ShownWindowCaptioned(u"Change Password") != nullptr; }, [&] {
       HWND change = ShownWindowCaptioned(u"Change Password");
+      broker_.server().RunControlLine("force-pin-answer 0");
+      ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
+      ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
+      Click(change, IDOK);
+    });
+    steps.ThenWhen([&] { return !ItemText(ShownWindowCaptioned(u"Change Password"), 8094).IsEmpty(); }, [&] {
+      HWND change = ShownWindowCaptioned(u"Change Password");
+      switched_refusal = ItemText(change, 8094);
       ::SetDlgItemTextW(change, 5249, u"Second#2024");
       ::SetDlgItemTextW(change, 5250, u"Second#2024");
       Click(change, IDOK);
     });
-    steps.ThenWhen([&] { return !ItemText(ShownWindowCaptioned(u"Change Password"), 8094).IsEmpty(); }, [&] {
+    steps.ThenWhen([&] { return ItemText(ShownWindowCaptioned(u"Change Password"), 8094) == LangText(5266); }, [&] {
       HWND change = ShownWindowCaptioned(u"Change Password");
       refusal = ItemText(change, 8094);
       ok_again = ::IsWindowEnabled(::GetDlgItem(change, IDOK)) != FALSE;
@@ -416,6 +426,7 @@ TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOne
                    [&] { ReportLoadingComplete(); });
   });
   EXPECT_EQ(1, result) << "the new password signs on";
+  EXPECT_EQ(LangText(5265), switched_refusal);
   EXPECT_EQ(LangText(5266), refusal);
   EXPECT_TRUE(ok_again);
   ASSERT_EQ(1u, boxes_.size());

@@ -3,6 +3,8 @@
 #ifndef TESTBROKER_FAULT_SWITCHES_H_
 #define TESTBROKER_FAULT_SWITCHES_H_
 
+#include <atomic>
+
 #include "testbroker/broker_options.h"
 
 namespace testbroker {
@@ -13,6 +15,12 @@ struct FaultSwitches {
 
   // New trade connections are closed as soon as they are accepted.
   bool refuse_trade_connections = false;
+  // One-shot: the next SSO_FORCE_CHANGE_PIN is answered with this result (0 or 9) whatever
+  // it carries; -1 for none.
+  std::atomic<int> next_force_pin_result{-1};
+  // One-shot: the next verification answer (SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY)
+  // says the login was renamed (RenameID 1).
+  std::atomic<bool> rename_next_verification{false};
 };
 
 }  // namespace testbroker
