@@ -11,8 +11,6 @@
 
 namespace sign_on {
 
-using namespace sign_on_ids;
-
 // The fonts of the dialog's controls, in points times ten.
 struct FontRow {
   const char16_t* face;
@@ -22,16 +20,20 @@ struct FontRow {
 };
 
 inline const FontRow kLoginFonts[] = {
-    {u"Arial", 85, {kChangePasswordLink, kNetworkConfigLink, kRemoveRegisterLink}},
+    {u"Arial", 85,
+     {sign_on_ids::kChangePasswordLink, sign_on_ids::kNetworkConfigLink, sign_on_ids::kRemoveRegisterLink}},
     {u"Arial", 90, {}},
-    {u"Arial", 90, {kUserList, kPasswordEdit, kNetworkList, kNetworkPlaceholder}},
     {u"Arial", 90,
-     {kEnglishButton, kLoginNameLabel, kPasswordLabel, kSaveUserCheck, kLoginButton, kExitButton, kRegisterButton,
-      kAcceptButton, kRejectButton}},
-    {u"宋体", 90, {kSimplifiedChineseButton, kTraditionalChineseButton}},
-    {u"Impact", 120, {kBrandLink, kFuturesLabel}},
-    {u"Arial", 95, {kPlatformLabel, kEditionLabel}},
-    {u"Arial", 80, {kVersionLabel, kMakerLabel}},
+     {sign_on_ids::kUserList, sign_on_ids::kPasswordEdit, sign_on_ids::kNetworkList,
+      sign_on_ids::kNetworkPlaceholder}},
+    {u"Arial", 90,
+     {sign_on_ids::kEnglishButton, sign_on_ids::kLoginNameLabel, sign_on_ids::kPasswordLabel,
+      sign_on_ids::kSaveUserCheck, sign_on_ids::kLoginButton, sign_on_ids::kExitButton, sign_on_ids::kRegisterButton,
+      sign_on_ids::kAcceptButton, sign_on_ids::kRejectButton}},
+    {u"宋体", 90, {sign_on_ids::kSimplifiedChineseButton, sign_on_ids::kTraditionalChineseButton}},
+    {u"Impact", 120, {sign_on_ids::kBrandLink, sign_on_ids::kFuturesLabel}},
+    {u"Arial", 95, {sign_on_ids::kPlatformLabel, sign_on_ids::kEditionLabel}},
+    {u"Arial", 80, {sign_on_ids::kVersionLabel, sign_on_ids::kMakerLabel}},
 };
 
 }  // namespace sign_on
