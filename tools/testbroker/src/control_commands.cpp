@@ -133,6 +133,19 @@ std::string Clock(ControlRequest& request) {
   return request.name + ": the Clock query gives " + value;
 }
 
+std::string ForcePinAnswer(ControlRequest& request) {
+  const std::string word = TakeWord(&request.arguments);
+  if ((word != "0" && word != "9") || !Trimmed(request.arguments).empty()) return Error(request, "expected 0 or 9");
+  request.context.faults().next_force_pin_result = word == "0" ? 0 : 9;
+  return request.name + ": the next SSO_FORCE_CHANGE_PIN is answered " + word;
+}
+
+std::string RenameNextVerification(ControlRequest& request) {
+  if (!Trimmed(request.arguments).empty()) return Error(request, "takes no arguments");
+  request.context.faults().rename_next_verification = true;
+  return request.name + ": the next verification answer carries RenameID 1";
+}
+
 std::string DropDataFeed(ControlRequest& request) {
   if (!Trimmed(request.arguments).empty()) return Error(request, "takes no arguments");
   request.connections.DropConnections(BrokerPort::kDataFeed);
@@ -174,6 +187,10 @@ constexpr CommandEntry kCommands[] = {
     {"clock-error", "on|off", "answer the \"Clock\" query with an error", &ClockError},
     {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm) or the real clock",
      &Clock},
+    {"force-pin-answer", "0|9", "answer the next SSO_FORCE_CHANGE_PIN with that result (0: try again, 9: ended)",
+     &ForcePinAnswer},
+    {"rename-next-verification", "", "add RenameID 1 to the next SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY answer",
+     &RenameNextVerification},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
     {"help", "", "list these commands", &Help},
 };

@@ -80,6 +80,7 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   user.max_fail_count = read.Int("MaxFailCount", 3);
   user.locked = read.Text("Locked") == "1";
   user.first_logon = read.Text("FirstLogon") == "1";
+  user.force_pin_change = read.Text("ForcePinChange") == "1";
   user.user_name = read.Text("UserName");
   user.title = read.Text("Title");
   user.credit_limit = read.Real("CreditLimit", 0);
@@ -107,6 +108,7 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.chinese_name = read.Text("CName");
   account.currency = read.Text("Currency", true);
   account.handling_ae = read.Text("HandlingAE");
+  account.type_list = read.Text("AccountTypeList");
   account.cash = read.Real("Cash", 0);
   account.credit_limit = read.Real("CreditLimit", 0);
   account.exe_not_receive = read.Int("ExeNotReceive", 0);

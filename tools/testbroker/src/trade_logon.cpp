@@ -53,6 +53,7 @@ struct LogonSteps {
         {"SSO_REGISTRATION_VERIFY", State::kAwaitingSmsCode, &VerifyRegistration},
         {"SSO_REQUEST_VERIFY", State::kAwaitingSignOn, &RequestVerification},
         {"SSO_PIN_VERIFY", State::kAwaitingPinVerification, &VerifyPin},
+        {"SSO_FORCE_CHANGE_PIN", State::kAwaitingForcedPin, &ForceChangePin},
         {"E_ACCOUNT_LIST", State::kAwaitingAccountList, &ListAccounts},
         {"E_ACCOUNT_LOGON", State::kAwaitingAccountLogon, &LogOnAccount},
     };
@@ -129,7 +130,7 @@ struct LogonSteps {
       return;
     }
     const bool known_person = message.Get("PATTERN") == Sha256Hex(Upper(digest) + logon_id) &&
-                              message.Get("IDNo") == user.id_number &&
+                              message.Get("IDNo") == user.IdDigits() &&
                               message.Get("MobileCountryCode") == user.mobile_country_code &&
                               message.Get("MobileNo") == user.mobile_number;
     AnswerElement answer("ANSWER", message.step);
@@ -143,10 +144,17 @@ struct LogonSteps {
     session.Reply(message, answer);
   }
 
+  // The answer of a verification step, renamed when the switch asks for it.
+  static AnswerElement VerificationAnswer(TradeSession& session, const IncomingMessage& message) {
+    AnswerElement answer("ANSWER", message.step);
+    answer.Set("LogonID", Gbk(session.user_->logon_id));
+    if (session.context().faults().rename_next_verification.exchange(false)) answer.Set("RenameID", 1);
+    return answer;
+  }
+
   static void VerifyRegistration(TradeSession& session, const IncomingMessage& message) {
     SeedUser& user = *session.user_;
-    AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", Gbk(user.logon_id));
+    AnswerElement answer = VerificationAnswer(session, message);
     const std::string client_key = message.Get("ClientKey");
     if (message.Get("SMSCode") != user.sms_code || message.Get("UUID").empty() ||
         !IsPublicKeyText(client_key)) {
@@ -192,8 +200,8 @@ struct LogonSteps {
       session.ReplyError(message, ERR_LOGON_EXCEPTION);
       return;
     }
-    AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", Gbk(user.logon_id)).Set("ClientCode", user.client_code);
+    AnswerElement answer = VerificationAnswer(session, message);
+    answer.Set("ClientCode", user.client_code);
     // Only the device holding the registered private key can answer the challenge.
     if (session.challenge_.empty() || message.Get("Response") != session.challenge_) {
       answer.Set("Result", 9);
@@ -205,8 +213,39 @@ struct LogonSteps {
       Refuse(session, message, error);
       return;
     }
+    if (user.force_pin_change) {
+      // The new password travels under a key of its own.
+      if (!MakeOneTimeKey(session, message)) return;
+      answer.Set("Result", 2).Set("OneTimeKey", session.one_time_key_->public_key_text());
+      session.state_ = State::kAwaitingForcedPin;
+      session.Reply(message, answer);
+      return;
+    }
     answer.Set("Result", 1);
     session.state_ = State::kAwaitingAccountList;
+    session.Reply(message, answer);
+  }
+
+  // Result 1: the new password is stored and the next sign-on needs it; 8: it is the old
+  // one; 0: it could not be read.
+  static void ForceChangePin(TradeSession& session, const IncomingMessage& message) {
+    SeedUser& user = *session.user_;
+    AnswerElement answer("ANSWER", message.step);
+    std::string digest;
+    if (const int forced = session.context().faults().next_force_pin_result.exchange(-1); forced >= 0) {
+      answer.Set("Result", forced);
+    } else if (message.Get("LogonID") != Gbk(user.logon_id) || !session.one_time_key_ ||
+        !session.one_time_key_->Decrypt(message.Get("PIN"), &digest)) {
+      answer.Set("Result", 0);
+    } else if (StoredPasswordHash(user.salt, digest) == user.password_hash) {
+      answer.Set("Result", 8);
+    } else {
+      user.password_hash = StoredPasswordHash(user.salt, digest);
+      user.force_pin_change = false;
+      answer.Set("Result", 1);
+      session.state_ = State::kRegistered;
+      LOG(INFO) << session.peer() << " " << user.logon_id << " chose a new password";
+    }
     session.Reply(message, answer);
   }
 
@@ -220,7 +259,10 @@ struct LogonSteps {
     answer.Set("TotalItem", static_cast<int>(user.accounts.size()));
     for (const std::string& id : user.accounts) {
       const SeedAccount* account = session.context().seed().FindAccount(id);
-      answer.AddChild().Set("AccountID", id).Set("AccountName", account ? account->name : std::string());
+      answer.AddChild()
+          .Set("AccountID", id)
+          .Set("AccountName", account ? account->name : std::string())
+          .Set("AccountTypeList", account ? account->type_list : std::string());
     }
     session.state_ = State::kAwaitingAccountLogon;
     session.Reply(message, answer);

@@ -86,6 +86,8 @@ TEST_F(ControlCommandsTest, LinesThatDoNothingSayWhy) {
       {"hold-amendments maybe", "error: hold-amendments: expected on or off"},
       {"refuse-trade-connections on now", "error: refuse-trade-connections: expected on or off"},
       {"drop-data-feed everything", "error: drop-data-feed: takes no arguments"},
+      {"force-pin-answer 1", "error: force-pin-answer: expected 0 or 9"},
+      {"rename-next-verification now", "error: rename-next-verification: takes no arguments"},
       {"push-trade trader01", "error: push-trade: expected a login or a connection"},
       {"push-trade trader01 <ANSWER API=\"X\"", "error: push-trade: expected a login or a connection"},
       {"push-trade trader01 <ERROR API=\"X\"/>", "error: push-trade: a push is an ANSWER or ANSWERS element"},
@@ -104,7 +106,8 @@ TEST_F(ControlCommandsTest, HelpAndTheUsageListEveryCommand) {
   const std::string help = server().RunControlLine("help");
   const std::string usage = testbroker::BrokerUsage();
   for (const char* command :
-       {"push-trade", "push-feed", "refuse-trade-connections", "hold-amendments", "drop-data-feed", "help"}) {
+       {"push-trade", "push-feed", "refuse-trade-connections", "hold-amendments", "force-pin-answer",
+        "rename-next-verification", "drop-data-feed", "help"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + command)) << help;
     EXPECT_NE(std::string::npos, usage.find(std::string("\n  ") + command)) << usage;

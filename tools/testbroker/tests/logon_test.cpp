@@ -39,7 +39,7 @@ TEST_F(LogonTest, RegistersADeviceBySmsCodeThenVerifiesItAtTheNextLogon) {
 TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
   StartBroker();
   const testbroker::SeedUser& user = *seed().FindUser(kTrader);
-  TradeClientForTesting client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.id_number,
+  TradeClientForTesting client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.IdDigits(),
                                                       user.mobile_country_code, user.mobile_number));
   SessionEvent sms_step;
   ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));

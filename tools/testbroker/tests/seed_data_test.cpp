@@ -28,9 +28,11 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     const char* password;
     bool locked;
     bool first_logon;
+    bool force_pin_change = false;
   } kLogins[] = {{"trader01", "Trader#2024", false, false}, {"trader02", "Second#2024", false, false},
                  {"locked01", "Locked#2024", true, false},  {"müller01", "Muller#2024", false, false},
-                 {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true}};
+                 {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true},
+                 {"force01", "Second#2024", false, false, true}};
   ASSERT_EQ(std::size(kLogins), seed.users.size());
   for (const auto& login : kLogins) {
     SCOPED_TRACE(login.login);
@@ -40,7 +42,10 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     EXPECT_NE(user->password_hash, testbroker::Sha256Hex(login.password)) << "salted, not the bare digest";
     EXPECT_EQ(login.locked, user->locked);
     EXPECT_EQ(login.first_logon, user->first_logon);
+    EXPECT_EQ(login.force_pin_change, user->force_pin_change);
   }
+  EXPECT_EQ("1,3", seed.FindAccount("A1")->type_list);
+  EXPECT_EQ("765", seed.FindUser("trader02")->IdDigits()) << "what a registration proves";
   // Every account but the new one trades in a currency of its own; their lists differ.
   for (const auto& account : seed.accounts) {
     SCOPED_TRACE(account.id);

@@ -88,7 +88,7 @@ std::unique_ptr<TradeClientForTesting> BrokerForTesting::Connect(const std::stri
                                                            SessionEvent* registered) {
   const testbroker::SeedUser* user = seed_.FindUser(login);
   if (!user) return ::testing::AssertionFailure() << "no seed user " << login;
-  TradeClientForTesting client(trade_port(), SignOn::Registration(login, password, user->id_number,
+  TradeClientForTesting client(trade_port(), SignOn::Registration(login, password, user->IdDigits(),
                                                                   user->mobile_country_code, user->mobile_number));
   SessionEvent sms_step;
   if (!client.WaitForLogon(korvane::net::AuthenticationClientSession::LOGON_STEP_USER, &sms_step)) {

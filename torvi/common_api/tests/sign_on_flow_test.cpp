@@ -33,6 +33,8 @@
 #include "win32/message_queue.h"
 #include "win32/modal_responder.h"
 #include "win32/tchar.h"
+#include "win32/listview.h"
+#include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -308,6 +310,197 @@ TEST_F(SignOnFlowTest, CancellingARunningSignOnDisconnectsGoesIdleAndDropsALateC
   EXPECT_TRUE(boxes_.empty());
   FlushUi();
   EXPECT_EQ(1, LinesMatching(log.Text(), "trade#[0-9]+ [^ ]+ closed: ")) << "the trade session was dropped for good";
+}
+
+// The sign-on companions against the broker: a device registration with its SMS code, a
+// password that the verification demands, and the choice among several accounts.
+
+// The shown top-level window of this thread with that caption; null when there is none.
+HWND ShownWindowCaptioned(const char16_t* caption) {
+  struct Search {
+    const char16_t* caption;
+    HWND found;
+  } search{caption, nullptr};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* wanted = reinterpret_cast<Search*>(context);
+        WCHAR text[64] = {};
+        ::GetWindowTextW(window, text, 64);
+        if (::IsWindowVisible(window) && std::u16string(text) == wanted->caption) wanted->found = window;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+CString LangText(UINT id) {
+  WCHAR text[256] = {};
+  CResMgr::GetInstance()->LoadResString(id, text);
+  return CString(text);
+}
+
+TEST_F(SignOnFlowTest, ARegistrationWithTheSmsCodeRemembersTheLoginAndItsDeviceSignsOn) {
+  testsupport::LogCaptureForTesting log;
+  StartSignOn();
+  RememberUserAndNetwork(u"trader01");
+  CString remembered;
+  bool sms_in_second_sign_on = false;
+  const int result = RunSignOn([&](IdleSteps& steps) {
+    steps.Then([&] { Click(SignOnDialog(), 5232); });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [&] {
+      HWND registration = ShownWindowCaptioned(u"Registration");
+      ::SetDlgItemTextW(registration, 5238, u"trader02");
+      ::SetDlgItemTextW(registration, 5242, u"Second#2024");
+      ::SetDlgItemTextW(registration, 5240, u"765");
+      ::SetDlgItemTextW(registration, 5246, u"92345678");
+      Click(registration, 5232);
+    });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; }, [&] {
+      HWND sms = ShownWindowCaptioned(u"SMS Verification");
+      ::SetDlgItemTextW(sms, 5226, u"246801");
+      Click(sms, IDOK);
+    });
+    steps.ThenWhen([&] { return !boxes_.empty() && ::IsWindowEnabled(SignOnDialog()); }, [&] {
+      remembered = ItemText(SignOnDialog(), 8091);
+      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
+      Click(SignOnDialog(), kLoginButton);
+    });
+    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "B1"; }, [&] {
+      sms_in_second_sign_on = ShownWindowCaptioned(u"SMS Verification") != nullptr;
+      ReportLoadingComplete();
+    });
+  });
+  EXPECT_EQ(1, result);
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_EQ(LangText(5273), boxes_[0]);
+  EXPECT_EQ(u"trader02", remembered);
+  EXPECT_FALSE(sms_in_second_sign_on) << "the registered device signs on without a code";
+  EXPECT_EQ(0, Occurrences(log.Text(), "246801")) << "the code reaches no log";
+}
+
+TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOneSignsOn) {
+  testsupport::LogCaptureForTesting log;
+  broker_.RegisterDevice("force01");
+  StartSignOn();
+  RememberUserAndNetwork(u"force01");
+  CString switched_refusal;
+  CString refusal;
+  bool ok_again = false;
+  CString idle_button;
+  const int result = RunSignOn([&](IdleSteps& steps) {
+    steps.Then([&] {
+      idle_button = ItemText(SignOnDialog(), kLoginButton);
+      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
+      Click(SignOnDialog(), kLoginButton);
+    });
+    // The broker's switch refuses the first attempt whatever it carries.
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Change Password") != nullptr; }, [&] {
+      HWND change = ShownWindowCaptioned(u"Change Password");
+      broker_.server().RunControlLine("force-pin-answer 0");
+      ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
+      ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
+      Click(change, IDOK);
+    });
+    steps.ThenWhen([&] { return !ItemText(ShownWindowCaptioned(u"Change Password"), 8094).IsEmpty(); }, [&] {
+      HWND change = ShownWindowCaptioned(u"Change Password");
+      switched_refusal = ItemText(change, 8094);
+      ::SetDlgItemTextW(change, 5249, u"Second#2024");
+      ::SetDlgItemTextW(change, 5250, u"Second#2024");
+      Click(change, IDOK);
+    });
+    steps.ThenWhen([&] { return ItemText(ShownWindowCaptioned(u"Change Password"), 8094) == LangText(5266); }, [&] {
+      HWND change = ShownWindowCaptioned(u"Change Password");
+      refusal = ItemText(change, 8094);
+      ok_again = ::IsWindowEnabled(::GetDlgItem(change, IDOK)) != FALSE;
+      ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
+      ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
+      Click(change, IDOK);
+    });
+    steps.ThenWhen([&] { return !boxes_.empty() && ShownWindowCaptioned(u"Change Password") == nullptr; }, [&] {
+      EXPECT_EQ(idle_button, ItemText(SignOnDialog(), kLoginButton)) << "back to idle";
+      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Fresh#2025");
+      Click(SignOnDialog(), kLoginButton);
+    });
+    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "H1"; },
+                   [&] { ReportLoadingComplete(); });
+  });
+  EXPECT_EQ(1, result) << "the new password signs on";
+  EXPECT_EQ(LangText(5265), switched_refusal);
+  EXPECT_EQ(LangText(5266), refusal);
+  EXPECT_TRUE(ok_again);
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_EQ(LangText(5269), boxes_[0]);
+  for (const char* secret : {"Second#2024", "Fresh#2025"}) EXPECT_EQ(0, Occurrences(log.Text(), secret)) << secret;
+}
+
+TEST_F(SignOnFlowTest, SeveralAccountsAreChosenInTheSelectionAndCancelGoesIdle) {
+  broker_.RegisterDevice(testsupport::kTrader);
+  StartSignOn();
+  RememberUserAndNetwork(u"trader01");
+  // The row clicked before OK, -1 for none; the last round cancels.
+  for (const int row : {-1, 1, -2}) {
+    SCOPED_TRACE(row);
+    windows_.clear();
+    boxes_.clear();
+    CCommData::GetInstance()->SetCurAccountID("");
+    std::vector<CString> accounts;
+    CString types;
+    CString button_after_cancel;
+    const int result = RunSignOn([&](IdleSteps& steps) {
+      steps.Then([&] {
+        ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Trader#2024");
+        Click(SignOnDialog(), kLoginButton);
+      });
+      steps.ThenWhen([&] { return windows_.size() >= 2; }, [&] {
+        HWND selection = windows_[1];
+        HWND list = ::GetDlgItem(selection, 8101);
+        const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+          WCHAR text[128] = {};
+          LVITEMW item{};
+          item.iSubItem = 1;
+          item.pszText = text;
+          item.cchTextMax = 128;
+          ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+          accounts.emplace_back(text);
+          if (i == 0) {
+            item.iSubItem = 2;
+            ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+            types = text;
+          }
+        }
+        if (row >= 0) {
+          RECT bounds{};
+          bounds.left = LVIR_BOUNDS;
+          ::SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+          win32::ClickForTesting(list, POINT{bounds.left + 40, (bounds.top + bounds.bottom) / 2});
+        }
+      });
+      steps.Then([&] { Click(windows_[1], row == -2 ? IDCANCEL : IDOK); });
+      if (row == -2) {
+        steps.ThenWhen([&] { return ::IsWindowEnabled(::GetDlgItem(SignOnDialog(), kPasswordEdit)); }, [&] {
+          button_after_cancel = ItemText(SignOnDialog(), kLoginButton);
+          Click(SignOnDialog(), kExitButton);
+        });
+        return;
+      }
+      steps.ThenWhen([&] { return !CCommData::GetInstance()->GetCurAccountID().empty(); },
+                     [&] { ReportLoadingComplete(); });
+    });
+    ASSERT_GE(accounts.size(), 2u);
+    EXPECT_EQ(u"A1", accounts[0]);
+    EXPECT_EQ(u"A2", accounts[1]);
+    EXPECT_EQ(LangText(5281) + u"," + LangText(5283), types);
+    if (row == -2) {
+      EXPECT_EQ(0, result);
+      EXPECT_EQ(LangText(5032), button_after_cancel) << "idle";
+      EXPECT_EQ("", CCommData::GetInstance()->GetCurAccountID());
+      continue;
+    }
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(row < 0 ? "A1" : "A2", CCommData::GetInstance()->GetCurAccountID());
+  }
 }
 
 }  // namespace

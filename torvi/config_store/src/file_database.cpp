@@ -297,7 +297,9 @@ bool CFileDataBase::ReOpenSymbolsDetailsDBFile() {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   Release();
   DeleteDBFile();
-  return OpenFileDateBase();
+  // An old file that could not go is reopened as it was, and the reopen reports the failure.
+  const bool deleted = GetFileAttributesW(win32::Utf8ToUtf16(GetFilePath()).c_str()) == INVALID_FILE_ATTRIBUTES;
+  return OpenFileDateBase() && deleted;
 }
 
 bool CFileDataBase::DropDataBaseTable(const CString& table_name) {

@@ -91,6 +91,11 @@ void Click(HWND dialog, int id) {
 
 void SetItemText(HWND dialog, int id, const char16_t* text) { ::SetDlgItemTextW(dialog, id, text); }
 
+void Press(HWND dialog, int id) {
+  Click(dialog, id);
+  win32::PumpUntilIdleForTesting();
+}
+
 SignOnTest::SignOnTest() {
   config_store::SetConfigFolderForTesting(CString(win32::Utf8ToUtf16(environment_.folder().Native("Config"))));
   CConfigData::GetInstance()->SetLangue(0);

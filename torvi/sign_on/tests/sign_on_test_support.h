@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit_testing/idle_steps.h"
 #include "kit_testing/ui_test_host.h"
 #include "sign_on/login_event.h"
+#include "sign_on_pictures_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "win32/modal_responder.h"
 
@@ -24,12 +26,17 @@ class FakeLoginEvent : public ILoginEvent {
   sLoginInfo login_info;
   std::vector<sNetworkInfo> networks;
   std::vector<sProxySetiingInfoP> proxies;
+  std::vector<sNetworkInfo> saved_networks;
+  std::vector<sProxySetiingInfoP> saved_proxies;
 
   // The operations called, by name ("StartLogon", "ClearApiTasks", "Disconnect", ...).
   std::vector<std::string> calls;
   std::vector<sLoginParam> logons;
   std::vector<sLoginInfo> saved_login_infos;
   std::vector<std::string> new_passwords;
+  // The texts of HandleSMS, HandleResendSMS (request, empty), HandleForceChangePassword and
+  // HandleAccountSelection, in call order.
+  std::vector<std::pair<std::string, std::string>> handed;
   // Runs after each StartLogon was recorded.
   std::function<void(const sLoginParam&)> on_start_logon;
 
@@ -42,7 +49,10 @@ class FakeLoginEvent : public ILoginEvent {
   void SaveLoginInfo(const sLoginInfo* info) override;
   void Reserved5(int, int) override {}
   int LoadNetWorkInfo(LPCWSTR network_name, sNetworkInfo* info) override;
-  int SaveNetWorkInfo(const sNetworkInfo*) override { return 1; }
+  int SaveNetWorkInfo(const sNetworkInfo* info) override {
+    saved_networks.push_back(*info);
+    return 1;
+  }
   void Reserved8() override {}
   int NotifyChangePwdResult(int) override { return 0; }
   void EndChangePwd() override { calls.push_back("EndChangePwd"); }
@@ -50,16 +60,31 @@ class FakeLoginEvent : public ILoginEvent {
   void ContinueLogon() override { calls.push_back("ContinueLogon"); }
   void KeepLogonText(const std::string&) override {}
   void SetLogonFailTimes(int) override {}
-  void SaveProxySettingInfo(const sProxySetiingInfoP*) override { calls.push_back("SaveProxySettingInfo"); }
+  void SaveProxySettingInfo(const sProxySetiingInfoP* info) override {
+    calls.push_back("SaveProxySettingInfo");
+    saved_proxies.push_back(*info);
+  }
   int LoadProxySettingInfo(LPCWSTR proxy_name, sProxySetiingInfoP* info) override;
   void ApplyServerInfo(const sNetworkInfo*) override { calls.push_back("ApplyServerInfo"); }
   void Disconnect() override { calls.push_back("Disconnect"); }
   int NotifySMSStep(const std::string&, const std::string&) override { return 0; }
-  void HandleSMS(const std::string&, const std::string&) override {}
-  void HandleResendSMS(const std::string&) override {}
+  void HandleSMS(const std::string& answer, const std::string& code) override {
+    calls.push_back("HandleSMS");
+    handed.push_back({answer, code});
+  }
+  void HandleResendSMS(const std::string& request) override {
+    calls.push_back("HandleResendSMS");
+    handed.push_back({request, ""});
+  }
   int NotifyLogonXmlStep(const std::string&, const std::string&) override { return 0; }
-  void HandleForceChangePassword(const std::string&, const std::string&) override {}
-  void HandleAccountSelection(const std::string&, const std::string&) override {}
+  void HandleForceChangePassword(const std::string& answer, const std::string& password) override {
+    calls.push_back("HandleForceChangePassword");
+    handed.push_back({answer, password});
+  }
+  void HandleAccountSelection(const std::string& answer, const std::string& account) override {
+    calls.push_back("HandleAccountSelection");
+    handed.push_back({answer, account});
+  }
   void UpdateLogonPassword(const std::string& new_password) override { new_passwords.push_back(new_password); }
 };
 
@@ -79,6 +104,8 @@ bool Enabled(HWND dialog, int id);
 // A person's click at the middle of the control, and a control's text as typed.
 void Click(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const char16_t* text);
+// The click, and what it sets off handled.
+void Press(HWND dialog, int id);
 
 class SignOnTest : public kit_testing::UiTest {
  protected:
@@ -103,6 +130,8 @@ class SignOnTest : public kit_testing::UiTest {
   win32::ModalReply Answer(const win32::ModalRequest& request);
 
   testsupport::TerminalEnvironmentForTesting environment_;
+  // The sign-on pictures, as an installation has them.
+  SignOnPicturesForTesting pictures_;
   // The events object the fake displaces, registered again when the test ends.
   ILoginEvent* const previous_event_ = ILoginEvent::m_pEvent;
   FakeLoginEvent events_;

@@ -3,6 +3,7 @@
 #ifndef TESTBROKER_FAULT_SWITCHES_H_
 #define TESTBROKER_FAULT_SWITCHES_H_
 
+#include <atomic>
 #include <string>
 
 #include "testbroker/broker_options.h"
@@ -24,6 +25,12 @@ struct FaultSwitches {
   bool clock_error = false;
   // The "Clock" query's answer; empty for the real clock's.
   std::string clock_text;
+  // One-shot: the next SSO_FORCE_CHANGE_PIN is answered with this result (0 or 9) whatever
+  // it carries; -1 for none.
+  std::atomic<int> next_force_pin_result{-1};
+  // One-shot: the next verification answer (SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY)
+  // says the login was renamed (RenameID 1).
+  std::atomic<bool> rename_next_verification{false};
 };
 
 }  // namespace testbroker

@@ -82,6 +82,8 @@ struct SeedAccount {
   // The account's notice settings: 1 when it receives no execution, or no logon, notices.
   int exe_not_receive = 0;
   int logon_not_receive = 0;
+  // The account's type codes as the account list answers them ("1,3"); empty for none.
+  std::string type_list;
 };
 
 struct SeedDevice {
@@ -105,6 +107,15 @@ struct SeedUser {
   std::string password_hash;
   std::string client_code;
   std::string id_number;
+  // What a registration proves of the ID number: its first three digits, all that the
+  // terminal's registration asks for.
+  std::string IdDigits() const {
+    std::string digits;
+    for (const char c : id_number) {
+      if (c >= '0' && c <= '9' && digits.size() < 3) digits.push_back(c);
+    }
+    return digits;
+  }
   std::string mobile_country_code;
   std::string mobile_number;
   std::string sms_code;
@@ -112,6 +123,9 @@ struct SeedUser {
   bool locked = false;
   // The user has not chosen a password of their own yet: every logon answers FirstLogon 1.
   bool first_logon = false;
+  // The next verification demands a new password (SSO_FORCE_CHANGE_PIN) before the logon
+  // goes on; cleared by the change.
+  bool force_pin_change = false;
   // Wrong passwords since the last good one; the broker counts them while it runs.
   int fail_count = 0;
   std::vector<std::string> accounts;

@@ -48,6 +48,8 @@ class TradeSession {
     // The device is registered; this connection expects nothing more of the conversation.
     kRegistered,
     kAwaitingPinVerification,
+    // The verification demanded a new password (SSO_FORCE_CHANGE_PIN comes next).
+    kAwaitingForcedPin,
     kAwaitingAccountList,
     kAwaitingAccountLogon,
     kLoggedOn,

@@ -52,7 +52,8 @@ class CFileDataBase {
   // Tells the user when no connection is open; false then.
   bool CheckDB();
   void Release();
-  // Closes, deletes and reopens: an empty database at the current GetFilePath().
+  // Closes, deletes and reopens: an empty database at the current GetFilePath(). False when
+  // the old file could not be deleted (it is reopened as it was) or the new one not opened.
   bool ReOpenSymbolsDetailsDBFile();
   // Drops one of the program's own tables ("SymbolsDetails"); the name is quoted as an
   // identifier, never run as statement text.

@@ -1,4 +1,5 @@
 #include "login/login_dialog.h"
+#include "login/login_dialog_look.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/message_map.h"
+#include "module/field_copy.h"
 #include "module/secret_wipe.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"
@@ -40,7 +42,6 @@ using sign_on::LoadSignOnString;
 // refused where they come in, never cut.
 constexpr int kNameChars = 31;
 constexpr int kNetworkChars = 95;
-constexpr int kCloseButtonSize = 14;
 constexpr int kEmptyFieldBoxWidth = 204;
 constexpr int kEmptyFieldBoxHeight = 114;
 
@@ -74,16 +75,7 @@ CString Trimmed(CString text) {
   return text;
 }
 
-void CopyInto(WCHAR* field, std::size_t size, const CString& text) {
-  const std::size_t count = std::min(size - 1, static_cast<std::size_t>(text.GetLength()));
-  std::copy(text.GetString(), text.GetString() + count, field);
-  field[count] = 0;
-}
-
-template <std::size_t N>
-void CopyInto(WCHAR (&field)[N], const CString& text) {
-  CopyInto(field, N, text);
-}
+using sign_on::CopyIntoField;
 
 // The disclaimer, a "DATA" resource of the library in the ANSI code page.
 CString DisclaimerText() {
@@ -110,14 +102,21 @@ BEGIN_MESSAGE_MAP(CLoginDlg, CDialog)
   ON_BN_CLICKED(kSelectNetworkCheck, &CLoginDlg::OnBnClickedSelectNetwork)
   ON_BN_CLICKED(kSaveNetworkCheck, &CLoginDlg::OnBnClickedSaveNetwork)
   ON_BN_CLICKED(kRemoveRegisterLink, &CLoginDlg::OnBnClickedRemoveRegister)
+  ON_MESSAGE(kWmLogonXmlStep, &CLoginDlg::OnLogonXmlStep)
+  ON_MESSAGE(kWmSmsStep, &CLoginDlg::OnSmsStep)
+  ON_BN_CLICKED(kRegisterButton, &CLoginDlg::OnBnClickedRegister)
+  ON_BN_CLICKED(kNetworkConfigLink, &CLoginDlg::OnBnClickedNetworkConfig)
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONUP()
-  ON_WM_PAINT()
+  ON_WM_CREATE()
+  ON_WM_ERASEBKGND()
+  ON_WM_CTLCOLOR()
+  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CLoginDlg::CLoginDlg(CWnd* pParent) : CDialog(kLoginDialog, pParent), m_pCrypt(std::make_unique<CCryptDecrypt>()) {}
 
-CLoginDlg::~CLoginDlg() = default;
+CLoginDlg::~CLoginDlg() { DeleteCompanions(); }
 
 CCryptDecrypt& CLoginDlg::Crypt() {
   if (!m_pCrypt) m_pCrypt = std::make_unique<CCryptDecrypt>();
@@ -135,6 +134,7 @@ BOOL CLoginDlg::OnInitDialog() {
   SetWindowText(u"Login");
   SendDlgItemMessage(kPasswordEdit, EM_LIMITTEXT, kNameChars);
   InitLoginInfo();
+  InitLook();
 
   CRect list;
   GetDlgItem(kNetworkList)->GetWindowRect(&list);
@@ -230,10 +230,10 @@ void CLoginDlg::CollectLoginInfo() {
     networks->GetLBText(i, name);
     m_LoginInfo.NetworkOption.push_back(name);
   }
-  CopyInto(m_LoginInfo.NetworkOptionCurrent, kNetworkChars + 1, ItemText(this, kNetworkList));
+  CopyIntoField(m_LoginInfo.NetworkOptionCurrent, kNetworkChars + 1, ItemText(this, kNetworkList));
   CConfigData* config = CConfigData::GetInstance();
   config->SetProxyUseStatus(m_LoginInfo.IsUseProxy == 1);
-  CopyInto(m_LoginInfo.ProxySettingCurrent, config->GetCurProxyType());
+  CopyIntoField(m_LoginInfo.ProxySettingCurrent, config->GetCurProxyType());
   m_LoginInfo.Selectserver = IsDlgButtonChecked(kSelectNetworkCheck) ? 1 : 0;
   m_LoginInfo.Saveserver = IsDlgButtonChecked(kSaveNetworkCheck) ? 1 : 0;
 }
@@ -402,7 +402,7 @@ void CLoginDlg::OnBnClickedLogin() {
     return;
   }
   // Names are remembered trimmed, as they are sent.
-  if (IsDlgButtonChecked(kSaveUserCheck)) CopyInto(m_LoginInfo.LastuserE, Trimmed(ItemText(this, kUserList)));
+  if (IsDlgButtonChecked(kSaveUserCheck)) CopyIntoField(m_LoginInfo.LastuserE, Trimmed(ItemText(this, kUserList)));
   CollectLoginInfo();
   if (RefuseEmptyFields()) return;
   Event().SaveLoginInfo(&m_LoginInfo);
@@ -418,13 +418,14 @@ void CLoginDlg::OnBnClickedLogin() {
 void CLoginDlg::ChooseAttemptNetwork() {
   CComboBox* networks = static_cast<CComboBox*>(GetDlgItem(kNetworkList));
   int index = networks->GetCurSel();
-  if (!IsDlgButtonChecked(kSelectNetworkCheck)) {
+  // An empty list has no network to draw.
+  if (!IsDlgButtonChecked(kSelectNetworkCheck) && networks->GetCount() > 0) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     index = std::rand() % networks->GetCount();
   }
   CString name;
   if (index >= 0) networks->GetLBText(index, name);
-  CopyInto(m_szAttemptNetwork, name);
+  CopyIntoField(m_szAttemptNetwork, name);
 }
 
 void CLoginDlg::DoLogin() {
@@ -438,9 +439,9 @@ void CLoginDlg::DoLogin() {
   if (Event().LoadProxySettingInfo(saved.ProxySettingCurrent, &param.proxyInfo) != 0)
     Event().SaveProxySettingInfo(&param.proxyInfo);
   Event().ApplyServerInfo(&param.networkInfo);
-  CopyInto(param.userName, Trimmed(ItemText(this, kUserList)));
+  CopyIntoField(param.userName, Trimmed(ItemText(this, kUserList)));
   CString password = ItemText(this, kPasswordEdit);
-  CopyInto(param.password, password);
+  CopyIntoField(param.password, password);
   sign_on::WipeText(password);
   param.hLoginWnd = m_hWnd;
   param.isRegistration = 0;
@@ -506,13 +507,6 @@ BOOL CLoginDlg::PreTranslateMessage(MSG* pMsg) {
   return CDialog::PreTranslateMessage(pMsg);
 }
 
-CRect CLoginDlg::CloseButtonRect() const {
-  CRect client;
-  GetClientRect(&client);
-  return CRect(client.right - 24, client.top + 10, client.right - 24 + kCloseButtonSize,
-               client.top + 10 + kCloseButtonSize);
-}
-
 void CLoginDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
   if (m_eMode != LOGIN_DISCLAIMER && CloseButtonRect().PtInRect(point)) return;
   // The dialog has no caption: any point of its surface moves it.
@@ -522,19 +516,4 @@ void CLoginDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 
 void CLoginDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
   if (m_eMode != LOGIN_DISCLAIMER && CloseButtonRect().PtInRect(point)) OnCancel();
-}
-
-void CLoginDlg::OnPaint() {
-  CPaintDC dc(this);
-  if (m_eMode == LOGIN_DISCLAIMER) return;
-  // The close button: a cross where the picture will be.
-  CRect cross = CloseButtonRect();
-  cross.DeflateRect(3, 3);
-  CPen pen(PS_SOLID, 2, GetSysColor(COLOR_BTNTEXT));
-  CPen* previous = dc.SelectObject(&pen);
-  dc.MoveTo(cross.left, cross.top);
-  dc.LineTo(cross.right, cross.bottom);
-  dc.MoveTo(cross.right, cross.top);
-  dc.LineTo(cross.left, cross.bottom);
-  dc.SelectObject(previous);
 }

@@ -12,11 +12,16 @@
 #define SIGN_ON_LOGIN_LOGIN_DIALOG_H_
 
 #include <memory>
+#include <string>
 
 #include "config_store/cfg_records.h"
 #include "mfc/dialog.h"
 
 class CCryptDecrypt;
+class CRegistrationDlg;
+class CSMSDlg;
+class CSSOChangePwdDlg;
+struct LoginDialogLook;
 
 class CLoginDlg : public CDialog {
  public:
@@ -35,6 +40,13 @@ class CLoginDlg : public CDialog {
   void ShowIdleState();
   // Forgets a login name and the device registration stored for it.
   void RemoveRegisteredUser(const CString& name);
+  // Makes the login ID the remembered, selected login name and saves the configuration.
+  void AddRegisteredUser(const CString& id);
+
+  // The companion dialogs open now; null when none is.
+  CSMSDlg* SmsDialog() const { return m_pSMSDlg; }
+  CRegistrationDlg* RegistrationDialog() const { return m_pRegistrationDlg; }
+  CSSOChangePwdDlg* SsoPasswordDialog() const { return m_pSSOChangePwdDlg; }
 
  protected:
   void OnCancel() override;
@@ -50,12 +62,22 @@ class CLoginDlg : public CDialog {
   void OnBnClickedRemoveRegister();
   void OnLButtonDown(UINT nFlags, CPoint point);
   void OnLButtonUp(UINT nFlags, CPoint point);
-  void OnPaint();
 
   // Part of the progress handling (login_dialog_progress.cpp).
   LRESULT OnLoginStatus(WPARAM wParam, LPARAM lParam);
   LRESULT OnForceChangePassword(WPARAM wParam, LPARAM lParam);
   LRESULT OnLoginRestore(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSmsStep(WPARAM wParam, LPARAM lParam);
+  // The single-sign-on answers (login_dialog_answers.cpp).
+  LRESULT OnLogonXmlStep(WPARAM wParam, LPARAM lParam);
+  void OnBnClickedRegister();
+  void OnBnClickedNetworkConfig();
+
+  // The look (login_dialog_look.cpp).
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  BOOL OnEraseBkgnd(CDC* pDC);
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  void OnDestroy();
 
   DECLARE_MESSAGE_MAP()
 
@@ -82,6 +104,17 @@ class CLoginDlg : public CDialog {
   void CancelSignOn();
   void EndWith(int result);
   CRect CloseButtonRect() const;
+  void InitLook();
+  void InitFonts();
+  void InitLinkControls();
+  void HandleAnswer(const std::string& answer, const std::string& session);
+  // The ID is remembered; the previous name's registration goes first when it was renamed.
+  void RememberLogonID(const CString& id, bool renamed);
+  void OpenSsoPasswordDialog(const std::string& answer);
+  void DeleteSmsDialog();
+  void DeleteRegistrationDialog();
+  void DeleteSsoPasswordDialog();
+  void DeleteCompanions();
   CCryptDecrypt& Crypt();
 
   sLoginInfo m_LoginInfo;
@@ -89,6 +122,12 @@ class CLoginDlg : public CDialog {
   int m_nDisclaimerPending = 0;
   WCHAR m_szAttemptNetwork[96] = {};
   std::unique_ptr<CCryptDecrypt> m_pCrypt;
+  std::unique_ptr<LoginDialogLook> m_pLook;
+  CSMSDlg* m_pSMSDlg = nullptr;
+  CRegistrationDlg* m_pRegistrationDlg = nullptr;
+  CSSOChangePwdDlg* m_pSSOChangePwdDlg = nullptr;
+  // The login ID of the last verification answer, for the forced change that follows it.
+  CString m_strKeptLogonID;
 };
 
 #endif  // SIGN_ON_LOGIN_LOGIN_DIALOG_H_

@@ -110,6 +110,8 @@ LRESULT CLoginDlg::OnLoginStatus(WPARAM wParam, LPARAM lParam) {
       break;
     }
   }
+  // The logon has gone past the SMS code, or failed.
+  if (lParam == kSignOnComplete || lParam == 12) DeleteSmsDialog();
   switch (row.then) {
     case Then::kStay:
       break;
@@ -154,6 +156,7 @@ LRESULT CLoginDlg::OnForceChangePassword(WPARAM /*wParam*/, LPARAM /*lParam*/) {
 }
 
 LRESULT CLoginDlg::OnLoginRestore(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  DeleteCompanions();
   EnableWindow(TRUE);
   ShowIdleState();
   return 0;

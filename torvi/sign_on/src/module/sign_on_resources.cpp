@@ -2,10 +2,12 @@
 // change-password dialogs, and the disclaimer text, found by number like the program's.
 #include <iterator>
 
+#include "companions/companion_ids.h"
 #include "sign_on_resource_ids.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
+#include "win32/listview.h"
 #include "win32/locale.h"
 #include "win32/resource_table.h"
 #include "win32/string_table.h"
@@ -70,12 +72,17 @@ constexpr TorviDialogControl kChangePasswordControls[] = {
     {TDK_PUSHBUTTON, IDCANCEL, u"Cancel", 105, 92, 50, 14},
 };
 
+#include "companions/companion_templates.inc"
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kLoginDialog, .style = WS_POPUP | DS_CENTER, .cx = 265, .cy = 144, .caption = u"Login",
      .fontName = u"Arial", .pointSize = 9, TORVI_RESOURCE_ITEMS(kLoginControls)},
     {.id = kChangePasswordDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
      .cx = 200, .cy = 113, .caption = u"CHANGE PASSWORD", .fontName = u"Arial", .pointSize = 9,
      TORVI_RESOURCE_ITEMS(kChangePasswordControls)},
+#define SIGN_ON_COMPANION_DIALOGS
+#include "companions/companion_templates.inc"
+#undef SIGN_ON_COMPANION_DIALOGS
 };
 
 // English, then simplified Chinese in the ANSI code page (936), broken into lines that fit

@@ -1,0 +1,159 @@
+// PNGs of the skinned sign-on dialog over the test pictures and of its companion dialogs in
+// English and simplified Chinese, for a person to look at; the pixels show text in their
+// labels and buttons.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "companions/account_list_dialog.h"
+#include "companions/companion_ids.h"
+#include "companions/net_config_dialog.h"
+#include "companions/registration_dialog.h"
+#include "companions/sso_change_password_dialog.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "kit_testing/ui_test_host.h"
+#include "module/sign_on_module_state.h"
+#include "sign_on/sms_dialog.h"
+#include "sign_on_test_support.h"
+#include "win32/system_metrics.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+#include "win32/window_position.h"
+
+namespace sign_on_test {
+namespace {
+
+using namespace sign_on_ids;
+using kit_testing::IdleSteps;
+
+// Pixels inside the control (3 pixels in from its edges) of none of the background colours.
+int InkOf(HWND dialog, int id, std::initializer_list<COLORREF> background) {
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
+  RECT window{};
+  ::GetWindowRect(dialog, &window);
+  RECT control{};
+  ::GetWindowRect(::GetDlgItem(dialog, id), &control);
+  int ink = 0;
+  for (int y = control.top + 3; y < control.bottom - 3; ++y) {
+    for (int x = control.left + 3; x < control.right - 3; ++x) {
+      const COLORREF pixel = image.PixelAt(x - window.left, y - window.top);
+      bool plain = false;
+      for (COLORREF color : background) plain = plain || pixel == color;
+      ink += !plain;
+    }
+  }
+  return ink;
+}
+
+void Write(HWND window, const std::string& name) {
+  const std::string path = testing::TempDir() + "sign_on_" + name + "_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+}
+
+class CompanionScreenshotTest : public SignOnTest {
+ protected:
+  static void UseLanguage(int language) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+  }
+  // The dialog modeless over a host, shown, written and checked.
+  template <class Dialog>
+  void Shoot(Dialog& dialog, UINT id, const std::string& name, std::initializer_list<int> inked) {
+    kit_testing::TestHost host;
+    ASSERT_TRUE(host.CreateHost(CSize(700, 500)));
+    {
+      sign_on::ScopedSignOnModuleState resources;
+      ASSERT_TRUE(dialog.Create(id, &host));
+    }
+    dialog.ShowWindow(SW_SHOW);
+    win32::PumpUntilIdleForTesting();
+    Write(dialog.GetSafeHwnd(), name);
+    for (int control : inked)
+      EXPECT_GT(InkOf(dialog.GetSafeHwnd(), control, {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOW)}), 20)
+          << control;
+    dialog.DestroyWindow();
+  }
+};
+
+TEST_F(CompanionScreenshotTest, TheSkinnedSignOnDialogOverItsPictures) {
+  UseOneUserAndTwoNetworks();
+  for (const auto& [language, name] : {std::pair{0, "en"}, std::pair{2, "zh"}}) {
+    SCOPED_TRACE(name);
+    UseLanguage(language);
+    RunSignOn(0, [&, name = std::string(name)](HWND dialog, IdleSteps& steps) {
+      steps.Then([&, dialog, name] {
+        Write(dialog, "login_skinned_" + name);
+        // Text over the picture: neither of its two colours nor a button face.
+        for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton,
+                       kRegisterButton, kMakerLabel, kVersionLabel})
+          EXPECT_GT(InkOf(dialog, id, {kLoginTop, kLoginBottom, kFaceUp}), 20) << id;
+        Click(dialog, kExitButton);
+      });
+    });
+  }
+}
+
+TEST_F(CompanionScreenshotTest, TheCompanionDialogsInEnglishAndChinese) {
+  for (const auto& [language, name] : {std::pair{0, std::string("en")}, std::pair{2, std::string("zh")}}) {
+    SCOPED_TRACE(name);
+    UseLanguage(language);
+    {
+      CSMSDlg dialog(nullptr);
+      Shoot(dialog, kSmsDialog, "sms_" + name, {kSmsPromptLabel, IDOK, IDCANCEL});
+    }
+    {
+      CRegistrationDlg dialog(nullptr);
+      Shoot(dialog, kRegistrationDialog, "registration_" + name,
+            {kRegLoginIdLabel, kRegPinLabel, kRegIdDigitsLabel, kRegCountryLabel, kRegMobileLabel, kRegRegisterButton,
+             kRegReentryButton, IDCANCEL});
+    }
+    {
+      CSSOChangePwdDlg dialog(nullptr);
+      Shoot(dialog, kSsoPasswordDialog, "sso_password_" + name,
+            {kSsoHeadingLabel, kSsoStructureLabel, kSsoLengthRule, kSsoUpperRule, kSsoLowerRule, kSsoDigitRule, IDOK});
+    }
+    CNetConfigClientDlg networks(nullptr);
+    networks.SetNetworkNames({u"Alpha", u"Beta"});
+    networks.SetCurrentIndex(0);
+    RunModal(
+        [&] {
+          sign_on::ScopedSignOnModuleState resources;
+          return networks.DoModal();
+        },
+        [&](HWND window, IdleSteps& steps) {
+          steps.Then([&, window] {
+            Write(window, "network_configuration_" + name);
+            for (int id : {kNetList, kNetNewButton, kNetSaveButton, kNetClearRegistryButton, kNetClearSymbolButton, IDOK,
+                           5057, 5116})
+              EXPECT_GT(InkOf(window, id, {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOW)}), 20) << id;
+            Click(window, IDCANCEL);
+          });
+        });
+    CEAccountListDlg accounts(nullptr);
+    accounts.SetXML(
+        "<ANSWER API=\"E_ACCOUNT_LIST\" TotalItem=\"2\"><I AccountID=\"A1\" AccountTypeList=\"1,3\"/>"
+        "<I AccountID=\"A2\" AccountTypeList=\"2\"/></ANSWER>");
+    RunModal(
+        [&] {
+          sign_on::ScopedSignOnModuleState resources;
+          return accounts.DoModal();
+        },
+        [&](HWND window, IdleSteps& steps) {
+          steps.Then([&, window] {
+            Write(window, "account_list_" + name);
+            for (int id : {kAccountList, IDOK, IDCANCEL})
+              EXPECT_GT(InkOf(window, id, {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOW)}), 20) << id;
+            Click(window, IDCANCEL);
+          });
+        });
+  }
+}
+
+}  // namespace
+}  // namespace sign_on_test

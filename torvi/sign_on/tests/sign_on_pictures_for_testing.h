@@ -1,0 +1,35 @@
+// The sign-on pictures for a test: small generated PNGs ("login.png" in two colours, the
+// button faces and the close button) in a private folder that the skin and the sign-on
+// dialog read while this lives.
+#pragma once
+
+#include <string>
+
+#include "testsupport/temp_folder_for_testing.h"
+#include "win32/types.h"
+
+namespace sign_on_test {
+
+inline constexpr COLORREF kLoginTop = RGB(20, 40, 90);
+inline constexpr COLORREF kLoginBottom = RGB(30, 90, 60);
+inline constexpr COLORREF kFaceUp = RGB(200, 60, 60);
+inline constexpr COLORREF kFaceDown = RGB(110, 20, 120);
+inline constexpr COLORREF kCloseFace = RGB(230, 120, 0);
+inline constexpr int kFaceWidth = 80;
+inline constexpr int kFaceHeight = 24;
+inline constexpr int kCloseSize = 14;
+
+class SignOnPicturesForTesting {
+ public:
+  SignOnPicturesForTesting();
+  SignOnPicturesForTesting(const SignOnPicturesForTesting&) = delete;
+  SignOnPicturesForTesting& operator=(const SignOnPicturesForTesting&) = delete;
+  ~SignOnPicturesForTesting();
+
+  void Remove(const std::string& name) const;
+
+ private:
+  testsupport::TempFolderForTesting folder_;
+};
+
+}  // namespace sign_on_test
