@@ -106,7 +106,9 @@ TEST_F(LoginProgressTest, EachStateShowsItsBoxAndLeavesTheDialogWhereTheTableSay
       steps.Then([&, dialog] {
         const bool signing_in = ItemText(dialog, kLoginButton) == LoadSignOnString(kCancelSignOnText);
         after = signing_in ? After::kSigningIn : After::kIdle;
-        if (!signing_in) EXPECT_TRUE(ItemText(dialog, kPasswordEdit).IsEmpty()) << "idle clears the password";
+        if (!signing_in) {
+          EXPECT_TRUE(ItemText(dialog, kPasswordEdit).IsEmpty()) << "idle clears the password";
+        }
         Click(dialog, kExitButton);
       });
     });
