@@ -16,11 +16,11 @@ constexpr std::chrono::seconds kWaitLimit{10};
 template <class Entry>
 class EventLog {
  public:
+  // Notifies while holding the lock: a waiter that wakes on the new entry may end the test
+  // and destroy the log, which must not happen before this call is done with it.
   void Add(Entry entry) {
-    {
-      std::lock_guard<std::mutex> hold(lock_);
-      entries_.push_back(std::move(entry));
-    }
+    std::lock_guard<std::mutex> hold(lock_);
+    entries_.push_back(std::move(entry));
     changed_.notify_all();
   }
 
