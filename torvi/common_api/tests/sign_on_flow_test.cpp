@@ -26,6 +26,7 @@
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "threads/sent_message_wait.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
@@ -100,6 +101,15 @@ class SignOnFlowTest : public BrokerSessionTest {
     events_.reset();
     ILoginEvent::m_pEvent = previous_event_;
     config_store::SetConfigFolderForTesting(CString());
+  }
+
+  // The current account as the REQUEST thread, where the logon's completion sets it, sees it.
+  static std::string CurrentAccount() {
+    std::string account;
+    EXPECT_TRUE(common_api::RunOnThreadServingSentMessages(
+        TorviProcessThread::REQUEST,
+        testsupport::MakeClosure([&account] { account = CCommData::GetInstance()->GetCurAccountID(); })));
+    return account;
   }
 
   // The broker, the module and the events object the dialogs call.
@@ -294,7 +304,7 @@ TEST_F(SignOnFlowTest, CancellingARunningSignOnDisconnectsGoesIdleAndDropsALateC
     });
     // Logged on, its secondary sessions under way, and loading when the user cancels. (The
     // status list hears of them only once the UI thread's own loop runs.)
-    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "B1"; },
+    steps.ThenWhen([&] { return CurrentAccount() == "B1"; },
                    [&] { Click(SignOnDialog(), kLoginButton); });
     steps.ThenWhen([&] { return LinesMatching(log.Text(), "trade#[0-9]+ [^ ]+ closed: ") == 1; },
                    [&] { ReportLoadingComplete(&late_completion); });

@@ -1,12 +1,18 @@
 #include "testsupport/client_module_for_testing.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
 #include "common_api/comm_data.h"
+#include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/ctask.h"
 #include "win32/code_page.h"
 
 namespace testsupport {
@@ -14,6 +20,39 @@ namespace testsupport {
 namespace {
 
 constexpr int kStateLoggedOn = 7;
+
+constexpr ServerConnectStatus::ServerType kSessionsAfterTheLogon[] = {ServerConnectStatus::SERVER_DATA_FEED,
+                                                                     ServerConnectStatus::SERVER_MARKET_DATA};
+
+bool Connected(const ServerConnectStatus& status, ServerConnectStatus::ServerType type) {
+  for (const ServerConnectStatus::ServerStatusEntry& entry : status.GetServerStatusList()) {
+    if (entry.type == type) return entry.status == ServerConnectStatus::STATUS_CONNECTED;
+  }
+  return false;
+}
+
+// The current account as the REQUEST thread sees it, which is where the logon's completion
+// sets it; read by a task queued behind everything the thread holds at the time.
+class CurrentAccountRead : public CTask {
+ public:
+  struct Result {
+    std::mutex lock;
+    bool read = false;
+    std::string account;
+  };
+
+  explicit CurrentAccountRead(std::shared_ptr<Result> result) : result_(std::move(result)) {}
+
+  void Run() override {
+    std::lock_guard<std::mutex> hold(result_->lock);
+    result_->account = CCommData::GetInstance()->GetCurAccountID();
+    result_->read = true;
+  }
+
+ private:
+  // Shared, so that a wait that gives up does not leave the task writing to nothing.
+  std::shared_ptr<Result> result_;
+};
 
 }  // namespace
 
@@ -58,11 +97,37 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
                                                           const std::string& password, const std::string& account) {
   SetSignOn(broker, login, password);
   CCommData::GetInstance()->SetCurAccountID("");
+  // A logon drops the sessions of the one before without marking them disconnected: after an
+  // earlier sign-on of this module the status would show the old ones connected.
+  ServerConnectStatus& status = *delegate()->GetServerConnectStatus();
+  for (ServerConnectStatus::ServerType type : kSessionsAfterTheLogon) {
+    if (Connected(status, type)) status.SetServerStatus(type, ServerConnectStatus::STATUS_DISCONNECTED);
+  }
   ::testing::AssertionResult logged_on = LogOnTo(kStateLoggedOn, account);
   if (!logged_on) return logged_on;
-  // The completion reaches the REQUEST thread after state 7.
-  if (!PumpUntil([&] { return CCommData::GetInstance()->GetCurAccountID() == account; }))
-    return ::testing::AssertionFailure() << "the logon did not complete with account " << account;
+  // The data-feed and K-line sessions connect after the trade logon, and every data-feed
+  // connection, the first included, queues the sending of every registration held again
+  // before it shows as connected. Whatever a test registers before then would reach the
+  // broker twice.
+  const auto all_connected = [&] {
+    return std::all_of(std::begin(kSessionsAfterTheLogon), std::end(kSessionsAfterTheLogon),
+                       [&](ServerConnectStatus::ServerType type) { return Connected(status, type); });
+  };
+  if (!PumpUntil(all_connected))
+    return ::testing::AssertionFailure() << "the data-feed and K-line sessions did not connect after the logon";
+  // Behind the data feed's re-registration and the rest of the logon's completion, which
+  // started the K-line session; the report session reports no connection of its own.
+  auto read = std::make_shared<CurrentAccountRead::Result>();
+  delegate()->InvokeTaskOnRequestThread(boost::make_shared<CurrentAccountRead>(read));
+  std::string current;
+  const auto was_read = [&] {
+    std::lock_guard<std::mutex> hold(read->lock);
+    current = read->account;
+    return read->read;
+  };
+  if (!PumpUntil(was_read)) return ::testing::AssertionFailure() << "the REQUEST thread ran no task after the logon";
+  if (current != account)
+    return ::testing::AssertionFailure() << "the logon completed with account \"" << current << "\", not " << account;
   return ::testing::AssertionSuccess();
 }
 

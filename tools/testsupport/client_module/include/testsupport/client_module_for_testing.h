@@ -41,8 +41,9 @@ class ClientModuleForTesting {
   // Starts a logon that chooses `account` and waits, pumping, until it reports sign-on state
   // `state`.
   ::testing::AssertionResult LogOnTo(int state, const std::string& account = "A1");
-  // SetSignOn, then a logon to the end of the trade session's part: state 7 and the
-  // current account set.
+  // SetSignOn, then the whole sign-on: state 7, the data-feed and K-line sessions connected,
+  // the data feed's re-registration of that connection sent and the current account set.
+  // Whatever the test registers afterwards reaches the broker once.
   ::testing::AssertionResult SignOn(const BrokerForTesting& broker, const std::string& login,
                                     const std::string& password, const std::string& account);
 
