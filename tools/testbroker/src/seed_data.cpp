@@ -81,6 +81,7 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   user.locked = read.Text("Locked") == "1";
   user.first_logon = read.Text("FirstLogon") == "1";
   user.force_pin_change = read.Text("ForcePinChange") == "1";
+  user.ae_id = read.Text("AEID");
   user.user_name = read.Text("UserName");
   user.title = read.Text("Title");
   user.credit_limit = read.Real("CreditLimit", 0);

@@ -278,7 +278,7 @@ struct LogonSteps {
     }
     session.account_ = account;
     answer.Set("Result", 1)
-        .Set("AccountID", account)
+        .Set("AccountID", session.user_->ae_id.empty() ? account : session.user_->ae_id)
         .Set("LogonTime", TimeStampText())
         .Set("Type", 1)
         .Set("FirstLogon", session.user_->first_logon ? 1 : 0)

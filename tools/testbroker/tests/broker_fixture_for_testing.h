@@ -25,6 +25,9 @@ namespace testbroker_test {
 using testsupport::DataFeedClientForTesting;
 using testsupport::EventLog;
 using testsupport::FeedEvent;
+using testsupport::kAeId;
+using testsupport::kAePassword;
+using testsupport::kAeUser;
 using testsupport::kChinesePassword;
 using testsupport::kChineseUser;
 using testsupport::kFirstLogonPassword;

@@ -181,6 +181,19 @@ TEST_F(LogonTest, OnlyTheFirstLogonUserIsAnsweredFirstLogon) {
   }
 }
 
+// The account executive's logon answers the AE's own ID, whatever client account it chose;
+// a client login keeps the account it chose (above).
+TEST_F(LogonTest, AnAccountExecutivesLogonAnswersTheAesOwnId) {
+  broker_.RegisterDevice(kAeUser);
+  StartBroker();
+  std::unique_ptr<TradeClientForTesting> client = Connect(kAeUser, kAePassword);
+  ASSERT_TRUE(client->LogOn("AB01"));
+  SessionEvent record;
+  ASSERT_TRUE(client->WaitForLogonRecord(&record));
+  ASSERT_TRUE(record.logon);
+  EXPECT_STREQ(kAeId, record.logon->AccountID);
+}
+
 TEST_F(LogonTest, LatinAndChineseLoginsRegisterTheirDevicesAndSignOn) {
   StartBroker();
   const struct {

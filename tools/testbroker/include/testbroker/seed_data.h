@@ -130,6 +130,9 @@ struct SeedUser {
   int fail_count = 0;
   std::vector<std::string> accounts;
   std::vector<SeedDevice> devices;
+  // An account executive's own ID, which the account logon answers as its AccountID in place
+  // of the client account chosen; empty for a client login.
+  std::string ae_id;
   // The user master record: name, title (a SeedTitle's id) and limits.
   std::string user_name;
   std::string title;

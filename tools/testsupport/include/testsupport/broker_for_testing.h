@@ -37,6 +37,10 @@ inline constexpr char kChineseUser[] = "王小明";
 inline constexpr char kChinesePassword[] = "Wang#2024";
 inline constexpr char kFirstLogonUser[] = "first01";
 inline constexpr char kFirstLogonPassword[] = "First#2024";
+// An account executive, whose account logon answers its own ID, kAeId, as its AccountID.
+inline constexpr char kAeUser[] = "ae01";
+inline constexpr char kAePassword[] = "Dealer#2024";
+inline constexpr char kAeId[] = "AE01";
 
 // The files of the broker's certificate: its CA (what the terminal trusts), its chain and
 // its key. Made once per process in a temporary folder.
