@@ -94,7 +94,8 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
 }
 
 ::testing::AssertionResult ClientModuleForTesting::SignOn(const BrokerForTesting& broker, const std::string& login,
-                                                          const std::string& password, const std::string& account) {
+                                                          const std::string& password, const std::string& account,
+                                                          const std::string& current_account) {
   SetSignOn(broker, login, password);
   CCommData::GetInstance()->SetCurAccountID("");
   // A logon drops the sessions of the one before without marking them disconnected: after an
@@ -126,8 +127,9 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
     return read->read;
   };
   if (!PumpUntil(was_read)) return ::testing::AssertionFailure() << "the REQUEST thread ran no task after the logon";
-  if (current != account)
-    return ::testing::AssertionFailure() << "the logon completed with account \"" << current << "\", not " << account;
+  const std::string& expected = current_account.empty() ? account : current_account;
+  if (current != expected)
+    return ::testing::AssertionFailure() << "the logon completed with account \"" << current << "\", not " << expected;
   return ::testing::AssertionSuccess();
 }
 

@@ -42,10 +42,12 @@ class ClientModuleForTesting {
   // `state`.
   ::testing::AssertionResult LogOnTo(int state, const std::string& account = "A1");
   // SetSignOn, then the whole sign-on: state 7, the data-feed and K-line sessions connected,
-  // the data feed's re-registration of that connection sent and the current account set.
+  // the data feed's re-registration of that connection sent and the current account set:
+  // `account`, or `current_account` when given (an AE's logon answers the AE's own ID).
   // Whatever the test registers afterwards reaches the broker once.
   ::testing::AssertionResult SignOn(const BrokerForTesting& broker, const std::string& login,
-                                    const std::string& password, const std::string& account);
+                                    const std::string& password, const std::string& account,
+                                    const std::string& current_account = "");
 
  private:
   base::MessageLoopForUI loop_;
