@@ -9,6 +9,7 @@
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/context_api_delegate.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ CString WideOf(const char (&field)[N]) {
 }
 
 std::string SignedOnUser() { return CCommData::GetInstance()->m_UserLogin.AccountID; }
+
+// Before the module runs there is no session to ask.
+bool CanAsk() { return ContextAPIDelegate::s_ptr != nullptr; }
 
 bool IsZeros(const CString& text) { return text == u"0" || text == u"00" || text == u"000"; }
 
@@ -47,7 +51,7 @@ bool CAccountIdSearch::SearchPage(int start) {
 
 bool CAccountIdSearch::Ask() {
   const CString text = m_strText;
-  if (text.IsEmpty() || IsZeros(text)) return false;
+  if (text.IsEmpty() || IsZeros(text) || !CanAsk()) return false;
   const int start = m_nStartIndex;
   auto on_reply = [this, text, start](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* reply) {
     if (!reply || handle->m_pRspError) return;
@@ -91,7 +95,7 @@ void CAccountIdSearch::OnPage(const CString& text, int start, int total, std::ve
 }
 
 bool CAccountIdSearch::LookUp(const CString& id, LookupCallback callback) {
-  if (id.IsEmpty()) return false;
+  if (id.IsEmpty() || !CanAsk()) return false;
   auto request = CAPI_ae_associated_account_list_field::CreateInstance();
   Put(request->GetData().HandlingAE, SignedOnUser(), 30);
   Put(request->GetData().AccountID, std::string(CW2A(id)), 29);

@@ -6,9 +6,13 @@
 // control id, lParam the edit's window. The edit's own EN_CHANGE, EN_SETFOCUS and
 // EN_KILLFOCUS never reach the parent.
 //
-// The drop-down list hooks find no list here (CreateSearchAccountWindow makes none), so
-// the arrows are swallowed, Enter goes on to the dialog and the browse button does
-// nothing. Made by its owner as a member of the owner's window. UI thread.
+// Its drop-down list (a popup frame with CSearchAccountPopupList, made with the window)
+// lists the signed-on AE's accounts matching the typed text; Up and Down move through it
+// and are never passed on, Enter chooses the marked row or commits the text and still goes
+// on to the dialog; leaving the edit commits the typed text (with auto-fill, padded to 8
+// with leading zeros), which is looked up: found it is SetAccount, not found
+// OnAccountIDDoesnotExist. The browse button lists the history of chosen accounts. Made by
+// its owner as a member of the owner's window. UI thread.
 #pragma once
 
 #include <vector>
@@ -20,6 +24,7 @@ inline constexpr UINT EN_ACCOUNT_ID_CHANGE = 0x712;
 inline constexpr UINT EN_ACCOUNT_ID_NOT_EXIST = 0x713;
 
 class CWnd;
+class CSearchAccountPopupList;
 
 class CSearchAccountEdit : public CMFCEditBrowseCtrl {
   DECLARE_DYNAMIC(CSearchAccountEdit)
@@ -45,7 +50,11 @@ class CSearchAccountEdit : public CMFCEditBrowseCtrl {
   void PreSubclassWindow() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
-  void CreateSearchAccountWindow() {}
+  void CreateSearchAccountWindow();
+  // Commits the typed text: looks it up when it is not the stored account.
+  void CommitText();
+  void ShowPopupFrame();
+  void OnLookedUp(bool found, const CString& id, const CString& name);
   void OnEnterKeyDown();
   void OnChange();
   void OnEnSetfocus();
@@ -60,7 +69,7 @@ class CSearchAccountEdit : public CMFCEditBrowseCtrl {
   DECLARE_MESSAGE_MAP()
 
   CWnd* m_pPopupFrame = nullptr;
-  void* m_pPopupList = nullptr;
+  CSearchAccountPopupList* m_pPopupList = nullptr;
   CString m_AccountId;
   CString m_AccountName;
   int m_OwnerClosing = 0;

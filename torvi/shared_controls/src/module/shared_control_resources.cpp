@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "mfc/resource_handle.h"
+#include "shared_controls/search_account_popup_list.h"
 #include "shared_controls/today_order_list_popup.h"
 #include "win32/listview.h"
 #include "win32/module.h"
@@ -19,7 +20,26 @@ constexpr TorviDialogControl kChoicePopupControls[] = {
     {TDK_PUSHBUTTON, 2, u"▼", 0, 98, 53, 14, 0, 0, nullptr, WS_VISIBLE},
 };
 
+constexpr DWORD kAccountListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+
+// The account search list with a search box of its own, and the one the edit drops down.
+constexpr TorviDialogControl kAccountSearchControls[] = {
+    {TDK_EDITTEXT, 11001, nullptr, 2, 2, 176, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+    {TDK_CONTROL, IDC_SEARCH_ACCOUNT_LIST, nullptr, 2, 16, 176, 90, kAccountListStyle, 0, u"SysListView32"},
+    {TDK_PUSHBUTTON, IDC_SEARCH_ACCOUNT_PREV, u"< Prev", 2, 108, 40, 12, 0, 0, nullptr, WS_VISIBLE},
+    {TDK_PUSHBUTTON, IDC_SEARCH_ACCOUNT_NEXT, u"Next >", 138, 108, 40, 12, 0, 0, nullptr, WS_VISIBLE},
+};
+constexpr TorviDialogControl kAccountPopupControls[] = {
+    {TDK_CONTROL, IDC_SEARCH_ACCOUNT_LIST, nullptr, 0, 0, 180, 90, kAccountListStyle, 0, u"SysListView32"},
+    {TDK_PUSHBUTTON, IDC_SEARCH_ACCOUNT_PREV, u"<& Prev", 2, 92, 40, 12, 0, 0, nullptr, WS_VISIBLE},
+    {TDK_PUSHBUTTON, IDC_SEARCH_ACCOUNT_NEXT, u"&Next >", 138, 92, 40, 12, 0, 0, nullptr, WS_VISIBLE},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = IDD_SEARCH_ACCOUNT_LIST, .style = WS_POPUP | WS_BORDER, .cx = 180, .cy = 122,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAccountSearchControls)},
+    {.id = IDD_SEARCH_ACCOUNT_POPUP, .style = WS_CHILD, .cx = 180, .cy = 106,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAccountPopupControls)},
     {.id = IDD_TODAY_ORDER_LIST_POPUP, .style = WS_POPUP | WS_BORDER, .cx = 54, .cy = 112,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kChoicePopupControls)},
 };
