@@ -31,7 +31,7 @@ BOOL CSearchAccountPopupList::OnInitDialog() {
   m_List.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   m_List.InsertColumn(0, u"", LVCFMT_LEFT, 0);
   m_List.InsertColumn(kIdColumn, u"", LVCFMT_LEFT, 90);
-  m_List.InsertColumn(kNameColumn, u"", LVCFMT_LEFT, 170);
+  m_List.InsertColumn(kNameColumn, u"", LVCFMT_LEFT, 150);
   SetLang();
   ShowPageButtons();
   return TRUE;

@@ -4,11 +4,15 @@
 // lists the stored history, and a closing owner's requests never come back to it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "win32/ui_test_hooks.h"
 #include "mfc/win_app.h"
 #include "shared_controls/account_id_history.h"
 #include "shared_controls/search_account_edit.h"
@@ -151,6 +155,30 @@ TEST_F(SearchAccountPopupTest, AClosingOwnersPopupNeitherCommitsNorHearsALateRep
   EXPECT_EQ(0, List().GetItemCount());
   EXPECT_TRUE(edit_.GetAccountId().IsEmpty());
   EXPECT_EQ(0, host_.CountOf(EN_ACCOUNT_ID_CHANGE) + host_.CountOf(EN_ACCOUNT_ID_NOT_EXIST));
+}
+
+// The drop-down list of "AB" in English and traditional Chinese, written as PNG files for a
+// person to look at; its headings and rows show ink.
+TEST_F(SearchAccountPopupTest, TheListOfMatchesInEnglishAndChinese) {
+  for (auto [language, name] : {std::pair{0, "en"}, std::pair{1, "zh_TW"}}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    edit_.SetLang();
+    Type(u"");
+    edit_.SetSel(0, -1);
+    Type(u"AB");
+    ASSERT_TRUE(PumpFor([&] { return List().GetItemCount() == 10; }));
+    const std::string path = TempPng(std::string("account_search_popup_") + name);
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(edit_.frame()->GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+    const auto image = win32::RenderWindowToImageForTesting(edit_.frame()->GetSafeHwnd());
+    CRect row;
+    List().GetItemRect(0, &row, LVIR_BOUNDS);
+    EXPECT_GT(InkIn(image, CRect(1, 1 + row.top, image.width - 1, 1 + row.bottom)), 20) << name;
+    // Inside the first heading, clear of its frame.
+    EXPECT_GT(InkIn(image, CRect(4, 4, 80, row.top - 2)), 10) << "headings " << name;
+  }
+  CResMgr::GetInstance()->SwitchLang(0);
 }
 
 // The history without the broker.
