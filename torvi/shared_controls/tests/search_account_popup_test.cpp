@@ -33,13 +33,12 @@ class EditForTesting : public CSearchAccountEdit {
   CWnd* frame() { return m_pPopupFrame; }
 };
 
-// An application whose settings store holds the history, apart for each process.
+// An application whose settings store (the test environment's own) holds the history.
 class HistoryApp {
  public:
   HistoryApp() {
     app_.m_pszAppName = u"SharedControlTests";
-    const std::string key = "SharedControlTests" + std::to_string(getpid());
-    app_.SetRegistryKey(CString(key.c_str()));
+    app_.SetRegistryKey(u"SharedControlTests");
     app_.m_bSaveState = FALSE;
   }
   CWinAppEx& app() { return app_; }
@@ -76,8 +75,8 @@ class SearchAccountPopupTest : public ControlTest {
   CListCtrl& List() { return edit_.popup()->List(); }
   bool Shown(UINT id) { return (edit_.popup()->GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
 
-  HistoryApp app_;
   testsupport::TerminalEnvironmentForTesting environment_;
+  HistoryApp app_;
   testsupport::BrokerForTesting broker_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   EditForTesting edit_;
@@ -189,6 +188,7 @@ class AccountIdHistoryTest : public ControlTest {
     app_.app().WriteSectionBinary(u"SearchAccountIdHistory", u"AccountIdList", copy.data(),
                                   static_cast<UINT>(copy.size()));
   }
+  testsupport::TerminalEnvironmentForTesting environment_;
   HistoryApp app_;
 };
 
