@@ -4,8 +4,12 @@
 // lists the stored history, and a closing owner's requests never come back to it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <future>
 #include <memory>
+
+#include <boost/make_shared.hpp>
 #include <string>
 
 #include "common_api/comm_data.h"
@@ -20,7 +24,10 @@
 #include "shared_controls_test_support.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/ctask.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "win32/input.h"
 
@@ -78,6 +85,7 @@ class SearchAccountPopupTest : public ControlTest {
   testsupport::TerminalEnvironmentForTesting environment_;
   HistoryApp app_;
   testsupport::BrokerForTesting broker_;
+  testsupport::LogCaptureForTesting log_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   EditForTesting edit_;
 };
@@ -136,13 +144,49 @@ TEST_F(SearchAccountPopupTest, LeavingLooksUpTheAutoFilledIdAndAnUnknownOneIsNot
   EXPECT_EQ(1, host_.CountOf(EN_ACCOUNT_ID_CHANGE));
 }
 
+// Holds the API thread, where replies are handled, while it lives.
+class ApiThreadHeld {
+ public:
+  ApiThreadHeld() {
+    ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(boost::make_shared<Gate>(released_.get_future().share(), running_));
+    EXPECT_TRUE(testsupport::PumpUntil([this] { return running_->load(); }));
+  }
+  ~ApiThreadHeld() { Release(); }
+  void Release() {
+    if (!done_) released_.set_value();
+    done_ = true;
+  }
+
+ private:
+  class Gate : public CTask {
+   public:
+    Gate(std::shared_future<void> released, std::shared_ptr<std::atomic<bool>> running)
+        : released_(std::move(released)), running_(std::move(running)) {}
+    void Run() override {
+      *running_ = true;
+      released_.wait();
+    }
+
+   private:
+    std::shared_future<void> released_;
+    std::shared_ptr<std::atomic<bool>> running_;
+  };
+  std::promise<void> released_;
+  std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
+  bool done_ = false;
+};
+
 TEST_F(SearchAccountPopupTest, AClosingOwnersPopupNeitherCommitsNorHearsALateReply) {
+  ApiThreadHeld held;
   Type(u"AB");
+  // The broker has answered; the reply waits behind the held API thread.
+  ASSERT_TRUE(log_.WaitForText("TableTotalItem=\"12\""));
   std::vector<void*> visitors;
   edit_.OnOnwerWindowsClose(visitors);
   ASSERT_EQ(std::vector<void*>{&edit_.popup()->Search()}, visitors);
   bool closed = false;
   SafeCloseWindow2(visitors, [&] { closed = true; });
+  held.Release();
   ASSERT_TRUE(PumpFor([&] { return closed; }));
   host_.SetFocus();
   // Another owner's search is answered after the closed one's in any case.
