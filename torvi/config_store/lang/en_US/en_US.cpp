@@ -3,7 +3,7 @@
 
 namespace {
 constexpr TorviStringTableEntry kStrings[] = {
-#include "en_US/strings.inc"
+#include "en_US/all_texts.inc"
 };
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr TorviStringTableEntry kStrings[] = {
-#include "zh_CN/strings.inc"
+#include "zh_CN/all_texts.inc"
 };
 }  // namespace
 

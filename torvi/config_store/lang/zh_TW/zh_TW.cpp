@@ -4,7 +4,7 @@
 
 namespace {
 constexpr TorviStringTableEntry kStrings[] = {
-#include "zh_TW/strings.inc"
+#include "zh_TW/all_texts.inc"
 };
 }  // namespace
 
