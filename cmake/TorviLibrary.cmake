@@ -16,17 +16,20 @@
 #
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
-# cmake/compile builds a batch whose sources clash (two define one file-local name, say) one
-# source at a time, so no code needs care; still, mend a clash where it is simple. To keep
-# sources out all the same, one line after the torvi_add_* call:
+# cmake/compile builds a batch whose sources clash (two define one file-local name, say) in
+# parts, so no code needs care; but a clash costs the batch's time twice over, and the build
+# says which source clashes in a "note:" line: rename what it shares with a source before it.
+# Give file-local functions names of their own as well: two sources' overloads of one name
+# (different parameters) do not clash, but a call in the later source may pick the other's.
+# To keep sources out all the same, one line after the torvi_add_* call:
 #   set_target_properties(<target> PROPERTIES TORVI_UNITY_BUILD OFF)                 a target
 #   set_source_files_properties(src/x.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)  a source
 # Sources with compile options, definitions or include folders of their own stay out too.
 
 # Replaces the target's sources from the source tree by batches in the build tree, written
 # only when they change. A batch includes its sources by their paths in the checkout, so
-# that its text (and ccache's key) is the same in every clone; each include stands in
-# "#if TORVI_UNITY_PART" for cmake/compile to build the sources one at a time.
+# that its text (and ccache's key) is the same in every clone; each include stands in an
+# "#if" on TORVI_UNITY_FIRST and TORVI_UNITY_LAST, for cmake/compile to build it in parts.
 function(_torvi_unity target)
   get_target_property(_enabled ${target} TORVI_UNITY_BUILD)
   if(NOT TORVI_UNITY_BUILD OR (NOT _enabled AND NOT _enabled MATCHES "NOTFOUND$"))
@@ -72,7 +75,8 @@ function(_torvi_unity target)
   set(_index 0)
   foreach(_path IN LISTS _batched)
     file(RELATIVE_PATH _relative "${CMAKE_SOURCE_DIR}" "${_path}")
-    string(APPEND _text "#if !defined(TORVI_UNITY_PART) || TORVI_UNITY_PART == ${_part}\n"
+    string(APPEND _text "#if !defined(TORVI_UNITY_FIRST) || "
+                        "(TORVI_UNITY_FIRST <= ${_part} && ${_part} <= TORVI_UNITY_LAST)\n"
                         "#include \"${_relative}\"\n#endif\n")
     math(EXPR _part "${_part} + 1")
     math(EXPR _index "${_index} + 1")
