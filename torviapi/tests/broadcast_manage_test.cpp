@@ -39,7 +39,7 @@ using Thread = TorviProcessThread;
 
 // Every document the three APIs send, in order, summarised as "ELEMENT Action key=value ...
 // [ROW symbols]" for the element that carries Action.
-class SentLog {
+class RegistrationLog {
  public:
   void Add(const std::string& xml) {
     std::lock_guard<std::mutex> hold(mutex_);
@@ -82,33 +82,33 @@ class SentLog {
   std::vector<std::string> documents_;
 };
 
-class TradeSpi : public RecordingSpi {
+class RegistrationTradeSpi : public RecordingSpi {
  public:
-  explicit TradeSpi(SentLog& log) : log_(log) {}
+  explicit RegistrationTradeSpi(RegistrationLog& log) : log_(log) {}
   void SendXml(const std::string& xml) override { log_.Add(xml); }
 
  private:
-  SentLog& log_;
+  RegistrationLog& log_;
 };
 
-class DataFeedSpi : public df_test::RecordingDFSpi {
+class RegistrationDataFeedSpi : public df_test::RecordingDFSpi {
  public:
-  explicit DataFeedSpi(SentLog& log) : log_(log) {}
+  explicit RegistrationDataFeedSpi(RegistrationLog& log) : log_(log) {}
   void SendXml(const std::string& xml) override { log_.Add(xml); }
 
  private:
-  SentLog& log_;
+  RegistrationLog& log_;
 };
 
-class ReportSpi : public CTorviReportSpi {
+class RegistrationReportSpi : public CTorviReportSpi {
  public:
-  explicit ReportSpi(SentLog& log) : log_(log) {}
+  explicit RegistrationReportSpi(RegistrationLog& log) : log_(log) {}
   void SendXml(const std::string& xml) override { log_.Add(xml); }
   void OnRspHandle(_ReferenceNoType*, error_rsp*) override {}
   void OnPushHandle(unsigned char, BasePushRespond*) override {}
 
  private:
-  SentLog& log_;
+  RegistrationLog& log_;
 };
 
 // A record that counts its destructions.
@@ -217,10 +217,10 @@ class BroadcastManageTest : public ::testing::Test {
 
   CBroadcastManage manager_;
   std::unique_ptr<TestContextDelegate> delegate_;
-  SentLog sent_;
-  TradeSpi trade_spi_;
-  DataFeedSpi df_spi_;
-  ReportSpi report_spi_;
+  RegistrationLog sent_;
+  RegistrationTradeSpi trade_spi_;
+  RegistrationDataFeedSpi df_spi_;
+  RegistrationReportSpi report_spi_;
   CTorviApi* trade_ = nullptr;
   CTorviDFApi* df_ = nullptr;
   CTorviReportApi* report_ = nullptr;
