@@ -7,8 +7,8 @@
 #include <boost/make_shared.hpp>
 
 #include "account_document_fair_values.h"
+#include "account_record_text.h"
 #include "common_api/comm_data.h"
-#include "mfc/string_conversion.h"
 #include "mfc/tab_view.h"
 #include "mfc/view.h"
 
@@ -82,13 +82,23 @@ void CAccountDocument::Serialize(CArchive&) {}
 
 BOOL CAccountDocument::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
-  SetTitle(CString(static_cast<LPWSTR>(CA2W(m_strAccountID.c_str(), CP_ACP))));
+  SetTitle(account::WideOf(GetCurAccountID()));
   return TRUE;
 }
 
-void CAccountDocument::SetCurAccountID(std::string account_id) {
+std::string CAccountDocument::GetCurAccountID() const {
+  std::lock_guard hold(m_AccountLock);
+  return m_strAccountID;
+}
+
+void CAccountDocument::StoreAccountID(std::string account_id) {
+  std::lock_guard hold(m_AccountLock);
   m_strAccountID = std::move(account_id);
-  SetTitle(CString(static_cast<LPWSTR>(CA2W(m_strAccountID.c_str(), CP_ACP))));
+}
+
+void CAccountDocument::SetCurAccountID(std::string account_id) {
+  StoreAccountID(std::move(account_id));
+  SetTitle(account::WideOf(GetCurAccountID()));
 }
 
 bool CAccountDocument::SetMainFrame(CFrameWnd* frame) {
@@ -148,6 +158,7 @@ Role* CAccountDocument::FindRole(ViewSlot slot) {
       CView* view = GetNextView(position);
       if (PlaysRole(view, slot)) m_Views[slot] = view;
     }
+    if (slot == kTodayView && m_Views[slot] != nullptr) m_hTodayWindow = m_Views[slot]->GetSafeHwnd();
   }
   return dynamic_cast<Role*>(m_Views[slot]);
 }
@@ -180,6 +191,16 @@ void CAccountDocument::OnChangedViewList() {
     if (gone(view)) view = nullptr;
   }
   if (gone(m_pAccountView)) m_pAccountView = nullptr;
+  // The order-history reply reaches the today-order tab from the API thread, without the
+  // view list.
+  HWND today = nullptr;
+  for (CView* view : m_viewList) {
+    if (dynamic_cast<ITodayOrderView*>(view) != nullptr) {
+      today = view->GetSafeHwnd();
+      break;
+    }
+  }
+  m_hTodayWindow = today;
   // Last: the base deletes the document when its last view has left.
   CDocument::OnChangedViewList();
 }
@@ -199,7 +220,7 @@ void CAccountDocument::SetActiveTabView(int tab) {
   ActivateTab(tab);
   if (tab != kOpenPositionTab) return;
   OrderStore::StructMarginCut cut;
-  if (!CCommData::GetInstance()->GetMarginCut(cut) || cut.AccountID != m_strAccountID) return;
+  if (!CCommData::GetInstance()->GetMarginCut(cut) || cut.AccountID != GetCurAccountID()) return;
   if (IPositionMainView* positions = GetPosMainView()) positions->OnMarginCut(cut.Value1, cut.Value2, cut.Value3, cut.Text);
 }
 
@@ -212,5 +233,5 @@ void CAccountDocument::SaveState(CSettingsStore* store) {
 }
 
 void CAccountDocument::OnCustomerSettingChange() {
-  if (m_pClientInfoDeleg != nullptr) m_pClientInfoDeleg->ReformatDateTimes();
+  if (ClientInfoViewDeleg* delegate = m_pClientInfoDeleg) delegate->ReformatDateTimes();
 }

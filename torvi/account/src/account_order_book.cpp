@@ -218,7 +218,7 @@ void CAccountDocument::RefreshTodayOrderView(int trigger, int working, int fille
 void CAccountDocument::BuildUnFilledHistory(const tagCLIENT_ORDER_LISTHISTORY_RSP* reply, OrderMap* orders,
                                             OrderVector* rows) {
   if (reply == nullptr || reply->Items == nullptr) return;
-  const std::string account = AccountIdForReplies();
+  const std::string account = GetCurAccountID();
   for (int i = 0; i < reply->TotalItem; ++i) {
     COrderItem::Record item = reply->Items[i];
     std::memset(item.AccountID, 0, sizeof(item.AccountID));

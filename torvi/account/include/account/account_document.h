@@ -21,8 +21,10 @@
 #define ACCOUNT_ACCOUNT_DOCUMENT_H_
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -80,15 +82,19 @@ class CAccountDocument : public CDocument {
   BOOL OnNewDocument() override;
 
   // Account and accessors ----------------------------------------------------------------
-  std::string GetCurAccountID() const { return m_strAccountID; }
+  // A copy; any thread.
+  std::string GetCurAccountID() const;
   // Also titles the document with the ID.
   void SetCurAccountID(std::string account_id);
   // Always true.
   bool SetMainFrame(CFrameWnd* frame);
+  // The client information tab attaches itself (null to leave); replies read both on the API
+  // thread.
   void SetClientInfoViewDelegPtr(ClientInfoViewDeleg* delegate) { m_pClientInfoDeleg = delegate; }
   void SetClientInfoViewPtr(IClientInfoView* view) { m_pClientInfoView = view; }
   void SetTabIndex(int index) { m_nTabIndex = index; }
   int GetTabIndex() const { return m_nTabIndex; }
+  // 1 when the account has strategy positions; written by a reply on the API thread.
   unsigned GetStrategyType() const { return m_nStrategyType; }
   // The account's market classes: 1 HK futures, 2 HK stock options, 4 other futures.
   unsigned GetAccTypeFlag() const { return static_cast<unsigned>(m_AccountDetail.AccountTypeFlag); }
@@ -130,7 +136,7 @@ class CAccountDocument : public CDocument {
   // A working, pending-amend or pending-cancel trigger order with quantity left stays.
   int MoveTriggerOrder2UnFilled2Vec(OrderRow row);
   bool MoveMarketMakerOrder2Filled2Vec(OrderRow row);
-  // A queued, amending or cancelling market-making order with a leg left stays.
+  // A market-making order of status 4, 12 or 15 with a leg left stays.
   int MoveMarketMakerOrder2UnFilled2Vec(OrderRow row);
   // 1 when the market boxes show the row: an HKF option by the stock-options box, another
   // HKF order by the futures box, any other order by the global box.
@@ -236,6 +242,7 @@ class CAccountDocument : public CDocument {
   // Adds the service types to the document's map (never emptied), gives the data cache a
   // copy and the delegate another.
   void API_service_type_list(const Handle& handle, long context, Closure* closure);
+  // Written and read by the replies on the API thread.
   const ServiceTypeMap& GetServiceTypeMap() const { return m_mapServiceType; }
   // The order lists of the today-order tab: their rows, built here, replace the lists on
   // the UI thread. The filled list's reply ends the account switch's wait for it first,
@@ -354,6 +361,8 @@ class CAccountDocument : public CDocument {
   // A move out of the trigger or market-maker list, whose last row may hide its pane.
   bool MoveOutOfSide(ListKind from, ListKind to, const OrderRow& row);
 
+  // A copy of the view list, which the calls made on each view may change.
+  std::vector<CView*> Views() const;
   template <class Role>
   Role* FindRole(ViewSlot slot);
   CWnd* TodayWindow();
@@ -391,7 +400,10 @@ class CAccountDocument : public CDocument {
   bool OnRequestAccDetail(void* record);
   void HandleMMFairValuePush(tagSYMBOL_MM_FAIRVALUE_PUSH_RSP* push);
   void ActivateTab(int tab);
+  void StoreAccountID(std::string account_id);
 
+  // Written on the UI thread, read by the replies on the API thread too.
+  mutable std::mutex m_AccountLock;
   std::string m_strAccountID;
   CFrameWnd* m_pMainFrame = nullptr;
   int m_nFilledLoaded = 0;
@@ -406,16 +418,19 @@ class CAccountDocument : public CDocument {
   int m_nLastPushRef = 0;
   int m_nSymbolAnswerCount = 0;
   int m_nAccountSelected = 0;
-  int m_nFilledRequested = 0;
-  unsigned m_nStrategyType = 0;
+  std::atomic<int> m_nFilledRequested{0};
+  std::atomic<unsigned> m_nStrategyType{0};
   std::array<CView*, kViewSlots> m_Views = {};
   CTabView* m_pAccountView = nullptr;
   BtnState m_BtnState;
   int m_nPushGoStraight = 0;
   std::vector<tagCLIENT_ORDER_PUSH_RSP> m_vecKeptPushes;
   tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream m_AccountDetail;
-  ClientInfoViewDeleg* m_pClientInfoDeleg = nullptr;
-  IClientInfoView* m_pClientInfoView = nullptr;
+  std::atomic<ClientInfoViewDeleg*> m_pClientInfoDeleg{nullptr};
+  std::atomic<IClientInfoView*> m_pClientInfoView{nullptr};
+  // The today-order tab's window as the order-history reply finds it on the API thread; kept
+  // up to date whenever the document's views change.
+  std::atomic<HWND> m_hTodayWindow{nullptr};
   bool m_bFairPrice = false;
   // The market-maker list is shown again at most once an interval, on a fair value that
   // comes after it.

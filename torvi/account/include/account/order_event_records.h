@@ -14,6 +14,14 @@ inline constexpr UINT WM_ORDER_REJECTED_INFO = WM_USER + 357;
 inline constexpr UINT WM_ORDER_ERROR_INFO = WM_USER + 358;
 inline constexpr UINT WM_ORDER_MARKET_MAKER_INFO = WM_USER + 359;
 
+// The two order hand-overs to the today-order tab. 3525 is posted from the API thread with
+// lParam a heap copy of one order-history item (tagCLIENT_ORDER_LISTHISTORY_RSP's
+// _ItemDataStream), which the tab owns and frees. 3527 is sent on the UI thread with
+// wParam the address of the created order's boost::shared_ptr<COrderItem> (the tab keeps
+// its own copy of the pointer, never of the row) and lParam the row's inner order state.
+inline constexpr UINT WM_ORDER_HISTORY_ITEM = 3525;
+inline constexpr UINT WM_CREATED_ORDER = 3527;
+
 // Message 1379.
 struct FilledInfo {
   CString account;
