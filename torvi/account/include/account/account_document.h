@@ -319,6 +319,11 @@ class CAccountDocument : public CDocument {
   void HandleUserLogonFailCountRSP(const Handle& handle, Closure on_success, Closure* closure);
   void OnCustomerSettingChange();
 
+  // The account's details as the account switch takes them, for tests that skip the switch.
+  void SetAccountDetailForTesting(const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream& detail) {
+    m_AccountDetail = detail;
+  }
+
  protected:
   void OnChangedViewList() override;
 
