@@ -43,7 +43,13 @@ DocumentTest::DocumentTest()
   symbols_.Add(global);
   api_->RegisterTorviSpi(&sent_);
   delegate_->set_api_objects(api_, nullptr, nullptr);
+  // The signed-on user, whose own orders' pushes raise the rejection and error events; the
+  // cache knows its markets, as the order rows' status results need.
   std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "trader01");
+  AccountCache::AccountRecord user;
+  std::strcpy(user.AccountID, "trader01");
+  user.AccountTypeFlag = 7;
+  CCommData::GetInstance()->AddSubAccount(&user);
   CConfigData::GetInstance()->SetFillCom(0);
   host_.AddTodayTab();
   document().SetCurAccountID("A1");
@@ -85,9 +91,21 @@ void Answer(CAccountDocument& document, const std::vector<Record>& records,
 
 void DocumentTest::LoadLists(const std::vector<Record>& working, const std::vector<Record>& filled,
                              const std::vector<Record>& trigger) {
-  Answer<CAPI_client_trigger_orders_listField>(document(), trigger, &CAccountDocument::API_trigger_orders_listfill_RSP);
-  Answer<CAPI_client_orders_listfill_field>(document(), filled, &CAccountDocument::API_client_orders_listfill_RSP);
-  Answer<CAPI_client_orders_listunfill_field>(document(), working, &CAccountDocument::API_client_orders_listunfill_RSP);
+  AnswerTrigger(trigger);
+  AnswerFilled(filled);
+  AnswerWorking(working);
+}
+
+void DocumentTest::AnswerTrigger(const std::vector<Record>& records) {
+  Answer<CAPI_client_trigger_orders_listField>(document(), records, &CAccountDocument::API_trigger_orders_listfill_RSP);
+}
+
+void DocumentTest::AnswerFilled(const std::vector<Record>& records) {
+  Answer<CAPI_client_orders_listfill_field>(document(), records, &CAccountDocument::API_client_orders_listfill_RSP);
+}
+
+void DocumentTest::AnswerWorking(const std::vector<Record>& records) {
+  Answer<CAPI_client_orders_listunfill_field>(document(), records, &CAccountDocument::API_client_orders_listunfill_RSP);
 }
 
 void DocumentTest::Deliver(tagCLIENT_ORDER_PUSH_RSP push) {

@@ -58,9 +58,13 @@ class DocumentTest : public ::testing::Test {
   CAccountDocument& document() { return host_.document(); }
   // The document's account "A1" trades the market classes of `flags`.
   void TradeMarkets(int flags);
-  // The three order lists of the today-order tab answered, as their replies come.
+  // The three order lists of the today-order tab answered, as their replies come: trigger,
+  // filled, working.
   void LoadLists(const std::vector<Record>& working = {}, const std::vector<Record>& filled = {},
                  const std::vector<Record>& trigger = {});
+  void AnswerTrigger(const std::vector<Record>& records);
+  void AnswerFilled(const std::vector<Record>& records);
+  void AnswerWorking(const std::vector<Record>& records);
   // One order push, as its delivery hands it over on the UI thread.
   void Deliver(tagCLIENT_ORDER_PUSH_RSP push);
   // The requests sent so far that hold every one of `parts`, once the request thread has
