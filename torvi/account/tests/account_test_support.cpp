@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/packed_fields.h"
@@ -254,6 +256,11 @@ std::vector<std::string> KeysOf(const CAccountDocument::OrderMap& orders) {
   std::vector<std::string> keys;
   for (const auto& entry : orders) keys.push_back(entry.first);
   return keys;
+}
+
+void UseLanguage(int language) {
+  CConfigData::GetInstance()->SetLangue(language);
+  CResMgr::GetInstance()->SwitchLang(language);
 }
 
 int ThrownError(const std::function<void()>& call) {

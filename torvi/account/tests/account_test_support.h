@@ -251,6 +251,9 @@ tagCLIENT_ORDER_PUSH_RSP FillPush(const char* order_no, int status, int remain, 
 std::vector<std::string> NumbersOf(const CAccountDocument::OrderVector& rows);
 std::vector<std::string> KeysOf(const CAccountDocument::OrderMap& orders);
 
+// The UI language, texts and settings alike: 0 English, 1 traditional, 2 simplified Chinese.
+void UseLanguage(int language);
+
 // The error number a call throws as CAPIException; 0 when it throws none.
 int ThrownError(const std::function<void()>& call);
 
