@@ -6,6 +6,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/api_exception.h"
+#include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
 #include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
@@ -244,6 +245,46 @@ tagCLIENT_ORDER_PUSH_RSP FillPush(const char* order_no, int status, int remain, 
   push.HasAveFillPrice = 1;
   Put(push.FillExchangeTime, "20240105093015");
   return push;
+}
+
+namespace {
+
+tagCLIENT_ORDER_LISTHISTORY_RSP* ListOf(const std::vector<Record>& records) {
+  auto* reply = new tagCLIENT_ORDER_LISTHISTORY_RSP;
+  reply->TotalItem = static_cast<int>(records.size());
+  reply->Items = new Record[records.size()];
+  for (std::size_t i = 0; i < records.size(); ++i) reply->Items[i] = records[i];
+  return reply;
+}
+
+template <class Handle>
+void Answer(CAccountDocument& document, const std::vector<Record>& records,
+            void (CAccountDocument::*reply)(const CAccountDocument::Handle&, CAccountDocument::Closure*)) {
+  auto handle = Replied<Handle>(ListOf(records));
+  CAccountDocument::Closure closure;
+  (document.*reply)(handle, &closure);
+  if (closure) closure();
+}
+
+}  // namespace
+
+void AnswerTrigger(CAccountDocument& document, const std::vector<Record>& records) {
+  Answer<CAPI_client_trigger_orders_listField>(document, records, &CAccountDocument::API_trigger_orders_listfill_RSP);
+}
+
+void AnswerFilled(CAccountDocument& document, const std::vector<Record>& records) {
+  Answer<CAPI_client_orders_listfill_field>(document, records, &CAccountDocument::API_client_orders_listfill_RSP);
+}
+
+void AnswerWorking(CAccountDocument& document, const std::vector<Record>& records) {
+  Answer<CAPI_client_orders_listunfill_field>(document, records, &CAccountDocument::API_client_orders_listunfill_RSP);
+}
+
+void LoadLists(CAccountDocument& document, const std::vector<Record>& working, const std::vector<Record>& filled,
+               const std::vector<Record>& trigger) {
+  AnswerTrigger(document, trigger);
+  AnswerFilled(document, filled);
+  AnswerWorking(document, working);
 }
 
 std::vector<std::string> NumbersOf(const CAccountDocument::OrderVector& rows) {

@@ -247,6 +247,15 @@ tagCLIENT_ORDER_PUSH_RSP Push(const char* order_no, int fill_type, int status, i
 tagCLIENT_ORDER_PUSH_RSP FillPush(const char* order_no, int status, int remain, int deal, double price,
                                   const char* symbol = "HSIF4", const char* exchange = "HKF");
 
+// The replies of the today-order tab's three lists as the document takes them: trigger,
+// filled, working, each a reply handle the document's function builds the rows of, with
+// its closure run as the delivery runs it.
+void AnswerTrigger(CAccountDocument& document, const std::vector<Record>& records);
+void AnswerFilled(CAccountDocument& document, const std::vector<Record>& records);
+void AnswerWorking(CAccountDocument& document, const std::vector<Record>& records);
+void LoadLists(CAccountDocument& document, const std::vector<Record>& working = {},
+               const std::vector<Record>& filled = {}, const std::vector<Record>& trigger = {});
+
 // The order numbers of rows, in order.
 std::vector<std::string> NumbersOf(const CAccountDocument::OrderVector& rows);
 std::vector<std::string> KeysOf(const CAccountDocument::OrderMap& orders);

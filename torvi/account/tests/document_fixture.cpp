@@ -4,7 +4,6 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "torviapi/api_handles.h"
 
 namespace account_testing {
 
@@ -68,45 +67,14 @@ void DocumentTest::TradeMarkets(int flags) {
   document().SetAccountDetailForTesting(detail);
 }
 
-namespace {
-
-tagCLIENT_ORDER_LISTHISTORY_RSP* ListOf(const std::vector<Record>& records) {
-  auto* reply = new tagCLIENT_ORDER_LISTHISTORY_RSP;
-  reply->TotalItem = static_cast<int>(records.size());
-  reply->Items = new Record[records.size()];
-  for (std::size_t i = 0; i < records.size(); ++i) reply->Items[i] = records[i];
-  return reply;
-}
-
-template <class Handle>
-void Answer(CAccountDocument& document, const std::vector<Record>& records,
-            void (CAccountDocument::*reply)(const CAccountDocument::Handle&, CAccountDocument::Closure*)) {
-  auto handle = Replied<Handle>(ListOf(records));
-  CAccountDocument::Closure closure;
-  (document.*reply)(handle, &closure);
-  if (closure) closure();
-}
-
-}  // namespace
-
 void DocumentTest::LoadLists(const std::vector<Record>& working, const std::vector<Record>& filled,
                              const std::vector<Record>& trigger) {
-  AnswerTrigger(trigger);
-  AnswerFilled(filled);
-  AnswerWorking(working);
+  account_testing::LoadLists(document(), working, filled, trigger);
 }
 
-void DocumentTest::AnswerTrigger(const std::vector<Record>& records) {
-  Answer<CAPI_client_trigger_orders_listField>(document(), records, &CAccountDocument::API_trigger_orders_listfill_RSP);
-}
-
-void DocumentTest::AnswerFilled(const std::vector<Record>& records) {
-  Answer<CAPI_client_orders_listfill_field>(document(), records, &CAccountDocument::API_client_orders_listfill_RSP);
-}
-
-void DocumentTest::AnswerWorking(const std::vector<Record>& records) {
-  Answer<CAPI_client_orders_listunfill_field>(document(), records, &CAccountDocument::API_client_orders_listunfill_RSP);
-}
+void DocumentTest::AnswerTrigger(const std::vector<Record>& records) { account_testing::AnswerTrigger(document(), records); }
+void DocumentTest::AnswerFilled(const std::vector<Record>& records) { account_testing::AnswerFilled(document(), records); }
+void DocumentTest::AnswerWorking(const std::vector<Record>& records) { account_testing::AnswerWorking(document(), records); }
 
 void DocumentTest::Deliver(tagCLIENT_ORDER_PUSH_RSP push) {
   auto record = boost::make_shared<tagCLIENT_ORDER_PUSH_RSP>(push);
