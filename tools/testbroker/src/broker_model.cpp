@@ -171,6 +171,14 @@ const Order* BrokerModel::FindOrder(const std::string& order_no) const {
   return found == orders_.end() ? nullptr : &found->second;
 }
 
+std::vector<const Order*> BrokerModel::OrdersOf(const std::string& account) const {
+  std::vector<const Order*> found;
+  for (const auto& [number, order] : orders_) {
+    if (order.account == account) found.push_back(&order);
+  }
+  return found;
+}
+
 bool BrokerModel::Crosses(const Order& order) const {
   const Quote* quote = prices_.Find(order.symbol);
   if (!quote) return false;
@@ -188,6 +196,7 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events) {
       (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
   order.filled_qty = order.qty;
   order.status = ORDER_FILLED;
+  order.fill_time = TimeStampText();
   order.amendment_pending = false;
 
   AccountBook& book = accounts_.at(order.account);

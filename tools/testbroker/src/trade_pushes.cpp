@@ -79,7 +79,8 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
     push.Set("TradeNo", event.trade_no)
         .Set("DealPrice", event.deal_price)
         .Set("DealQty", event.deal_qty)
-        .Set("AveFillPrice", order.average_fill_price);
+        .Set("AveFillPrice", order.average_fill_price)
+        .Set("FillExchangeTime", order.fill_time);
   }
   return push;
 }

@@ -28,6 +28,8 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
+// The order lists and one order's detail (order_list_requests.cpp); null for another message.
+RequestHandler FindOrderListRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 

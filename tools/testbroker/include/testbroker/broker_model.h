@@ -46,6 +46,8 @@ struct Order {
   int amend_seq = 0;
   std::string request_by;
   std::string input_time;
+  // When the order filled; empty before.
+  std::string fill_time;
   // An accepted amendment not applied yet (status ORDER_AMENDING): its quantity and price.
   bool amendment_pending = false;
   int pending_qty = 0;
@@ -134,6 +136,8 @@ class BrokerModel {
   const PriceWalk& prices() const { return prices_; }
   const AccountBook* FindAccount(const std::string& id) const;
   const Order* FindOrder(const std::string& order_no) const;
+  // The account's orders, in order of entry.
+  std::vector<const Order*> OrdersOf(const std::string& account) const;
   const SeedData& seed() const { return seed_; }
 
  private:
