@@ -234,18 +234,25 @@ class DocumentHost {
   int next_id_ = 1;
 };
 
+// Symbols of the document tests' database: a future, a second month of it, a stock option
+// and a future of the exchange "NHK".
+inline constexpr char kFuture[] = "FUTA4";
+inline constexpr char kNextFuture[] = "FUTB4";
+inline constexpr char kStockOption[] = "SOPT1";
+inline constexpr char kGlobalFuture[] = "GLF1";
+
 // An order record of the account "A1": `status` and the symbol's exchange; the quantities
 // 10 with all left.
-Record OrderRecord(const char* order_no, int status, const char* symbol = "HSIF4", const char* exchange = "HKF");
+Record OrderRecord(const char* order_no, int status, const char* symbol = kFuture, const char* exchange = "HKF");
 // A row of the record, with its symbol's details.
 OrderRow Row(const Record& record);
 // A client order push of the account "A1" for the order, requested by the signed-on user
 // "trader01": `fill_type` and `status`, quantity 10 with `remain` left.
 tagCLIENT_ORDER_PUSH_RSP Push(const char* order_no, int fill_type, int status, int remain = 10,
-                              const char* symbol = "HSIF4", const char* exchange = "HKF");
+                              const char* symbol = kFuture, const char* exchange = "HKF");
 // A push that fills `deal` of `qty` at `price`, leaving `remain`.
 tagCLIENT_ORDER_PUSH_RSP FillPush(const char* order_no, int status, int remain, int deal, double price,
-                                  const char* symbol = "HSIF4", const char* exchange = "HKF");
+                                  const char* symbol = kFuture, const char* exchange = "HKF");
 
 // The replies of the today-order tab's three lists as the document takes them: trigger,
 // filled, working, each a reply handle the document's function builds the rows of, with

@@ -29,7 +29,16 @@ void SentRequests::SendXml(const std::string& xml) {
 
 DocumentTest::DocumentTest()
     : api_(CTorviApi::CreateTorviApi()), delegate_(std::make_unique<testsupport::RecordingDelegateForTesting>()) {
-  // A stock option and a future of another exchange beside the seed's symbols.
+  // Two months of a future, a stock option and a future of another exchange beside the
+  // seed's symbols.
+  for (const char* code : {kFuture, kNextFuture}) {
+    testsupport::SymbolDatabaseForTesting::Record future;
+    std::strcpy(future.Symbol, code);
+    std::strcpy(future.Exchange, "HKF");
+    std::strcpy(future.StatusFlag, "00001010000000000000");
+    future.ContractSize = 50;
+    symbols_.Add(future);
+  }
   testsupport::SymbolDatabaseForTesting::Record option;
   std::strcpy(option.Symbol, kStockOption);
   std::strcpy(option.Exchange, "HKF");

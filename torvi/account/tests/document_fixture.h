@@ -44,12 +44,6 @@ class SentRequests : public CTorviSpi {
   std::vector<std::string> texts_;
 };
 
-// Symbols of the fixture's database: the seed's, a stock option and a future of the
-// exchange "NHK".
-inline constexpr char kFuture[] = "HSIF4";
-inline constexpr char kStockOption[] = "SOPT1";
-inline constexpr char kGlobalFuture[] = "GLF1";
-
 class DocumentTest : public ::testing::Test {
  protected:
   DocumentTest();

@@ -33,7 +33,7 @@ TEST_F(OrderEventTest, AFillOfTheAccountsMarketPostsItsFillInformation) {
   const FilledInfo& info = *today().filled[0];
   EXPECT_EQ(CString(u"A1"), info.account);
   EXPECT_EQ(CString(u"W1"), info.order_no);
-  EXPECT_EQ(CString(u"HSIF4"), info.symbol);
+  EXPECT_EQ(CString(u"FUTA4"), info.symbol);
   EXPECT_DOUBLE_EQ(101.5, info.price);
   EXPECT_EQ(CString(u"4"), info.quantity);
   EXPECT_EQ(TimeText(u"20240105093015"), info.time);
@@ -74,11 +74,11 @@ TEST_F(OrderEventTest, AnOrderMarkedNotToPopUpStaysQuiet) {
 
 TEST_F(OrderEventTest, AFillNamesTheOrdersOwnSymbolWhenItHasOne) {
   tagCLIENT_ORDER_PUSH_RSP order = Push("N1", 0, 4);
-  std::strcpy(order.OrderSymbol, "HSIF4/HSIG4");
+  std::strcpy(order.OrderSymbol, "FUTA4/FUTB4");
   Deliver(order);
   Deliver(FillPush("N1", 4, 6, 4, 101));
   ASSERT_EQ(1u, today().filled.size());
-  EXPECT_EQ(CString(u"HSIF4/HSIG4"), today().filled[0]->symbol);
+  EXPECT_EQ(CString(u"FUTA4/FUTB4"), today().filled[0]->symbol);
 }
 
 TEST_F(OrderEventTest, ARejectionOfTheUsersOwnOrderIsShownWithItsReason) {
