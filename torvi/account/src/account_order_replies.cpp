@@ -24,7 +24,13 @@ using account::ThrowIfError;
 
 void CAccountDocument::HandleOrderList(const Handle& handle, Closure* closure,
                                        void (CAccountDocument::*swap)(boost::shared_ptr<OrderVector>,
-                                                                      boost::shared_ptr<OrderMap>)) {
+                                                                      boost::shared_ptr<OrderMap>),
+                                       bool empty_on_error) {
+  // The error is shown, and the list taken over as empty, so that the kept-back pushes
+  // apply and the book goes live; the next load asks again.
+  if (handle->m_pRspError != nullptr && empty_on_error && closure != nullptr) {
+    *closure = boost::bind(swap, this, boost::make_shared<OrderVector>(), boost::make_shared<OrderMap>());
+  }
   ThrowIfError(handle);
   const auto* reply = ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(handle);
   if (reply == nullptr || closure == nullptr) return;
@@ -53,7 +59,7 @@ void CAccountDocument::API_trigger_orders_listfill_RSP(const Handle& handle, Clo
 
 void CAccountDocument::API_marketmaker_orders_listfill_RSP(const Handle& handle, Closure* closure) {
   if (!IsHandle<CAPI_client_marketmaker_orders_listField>(handle)) return;
-  HandleOrderList(handle, closure, &CAccountDocument::SwapMarketMakerOrder);
+  HandleOrderList(handle, closure, &CAccountDocument::SwapMarketMakerOrder, false);
 }
 
 void CAccountDocument::API_client_orders_covercall_RSP(const Handle& handle, Closure* closure) {

@@ -229,17 +229,36 @@ TEST_F(OrderPushTest, AnOrderDetailReplyUpdatesTheRowAndShowsItsListAgain) {
             }));
 }
 
-TEST_F(OrderPushTest, TheOrderListRepliesThrowTheServersErrorAndLeaveTheListsAlone) {
-  LoadLists({OrderRecord("W1", 4)});
+TEST_F(OrderPushTest, AnErrorReplyToAListIsThrownAndTheListTakenOverAsEmptySoTheBookGoesLive) {
+  AnswerTrigger({});
+  AnswerFilled({});
+  Deliver(Push("N1", 0, 4));
+  EXPECT_TRUE(document().GetLiveOrderMap().empty()) << "kept back while the working list is out";
   CAccountDocument::Closure closure;
   EXPECT_EQ(8003, ThrownError([&] {
               document().API_client_orders_listunfill_RSP(Failed<CAPI_client_orders_listunfill_field>(8003), &closure);
             }));
-  EXPECT_FALSE(closure);
-  EXPECT_EQ(Strings{"W1"}, NumbersOf(document().GetUnFilledList()));
+  ASSERT_TRUE(closure);
+  closure();
+  EXPECT_EQ(Strings{"N1"}, KeysOf(document().GetLiveOrderMap())) << "the kept-back push applied";
+  EXPECT_EQ(Strings{"N1"}, NumbersOf(document().GetUnFilledList()));
+  Deliver(Push("N2", 0, 4));
+  EXPECT_EQ((Strings{"N1", "N2"}), KeysOf(document().GetLiveOrderMap())) << "live";
   // A handle of another class is passed over.
-  document().API_client_orders_listunfill_RSP(Failed<CAPI_client_orders_listfill_field>(8003), &closure);
+  CAccountDocument::Closure again;
+  document().API_client_orders_listunfill_RSP(Failed<CAPI_client_orders_listfill_field>(8003), &again);
+  EXPECT_FALSE(again);
+}
+
+TEST_F(OrderPushTest, AnErrorReplyToTheMarketMakerListIsThrownAndChangesNothing) {
+  LoadLists({OrderRecord("W1", 4)});
+  CAccountDocument::Closure closure;
+  EXPECT_EQ(8003, ThrownError([&] {
+              document().API_marketmaker_orders_listfill_RSP(Failed<CAPI_client_marketmaker_orders_listField>(8003),
+                                                            &closure);
+            }));
   EXPECT_FALSE(closure);
+  EXPECT_EQ(Strings{"W1"}, KeysOf(document().GetLiveOrderMap()));
 }
 
 TEST_F(OrderPushTest, TheOrderHistoryGoesToTheTodayTabOneOrderAPost) {

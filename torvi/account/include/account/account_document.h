@@ -381,8 +381,10 @@ class CAccountDocument : public CDocument {
   void SwapMarketMakerOrder(boost::shared_ptr<OrderVector> rows, boost::shared_ptr<OrderMap> orders);
   void SwapLiveList(ListKind list, OrderVector& rows, OrderMap& orders);
   // The order-list replies' common part.
+  // `empty_on_error`: an error reply takes the list over as empty.
   void HandleOrderList(const Handle& handle, Closure* closure,
-                       void (CAccountDocument::*swap)(boost::shared_ptr<OrderVector>, boost::shared_ptr<OrderMap>));
+                       void (CAccountDocument::*swap)(boost::shared_ptr<OrderVector>, boost::shared_ptr<OrderMap>),
+                       bool empty_on_error = true);
   bool IsSameOrderItem(boost::shared_ptr<const COrderItem> first, boost::shared_ptr<const COrderItem> second);
 
   // The steps of AddTodayOrderPush.
