@@ -59,12 +59,23 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.qty = request.qty;
   order.request_by = request.request_by;
   order.input_time = TimeStampText();
+  order.fill_part = request.fill_part;
   Order& stored = orders_.emplace(order.order_no, order).first->second;
   *order_no = stored.order_no;
   OrderEvent created;
   created.kind = OrderEvent::kCreated;
   created.order = stored;
   events->push_back(created);
+  if (!request.reject_reason.empty()) {
+    stored.status = ORDER_REJECTED;
+    stored.reject_reason = request.reject_reason;
+    OrderEvent rejected;
+    rejected.kind = OrderEvent::kRejected;
+    rejected.order = stored;
+    rejected.error_text = request.reject_reason;
+    events->push_back(rejected);
+    return ORDER_OK;
+  }
   if (Crosses(stored)) Fill(stored, events);
   return ORDER_OK;
 }
@@ -190,14 +201,21 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events) {
   const SeedSymbol* symbol = seed_.FindSymbol(order.symbol);
   const SeedClass* symbol_class = symbol ? seed_.FindClass(symbol->symbol_class) : nullptr;
   const int contract_size = symbol_class ? symbol_class->contract_size : 1;
-  const int qty = order.qty - order.filled_qty;
+  const int left = order.qty - order.filled_qty;
+  const int qty = order.fill_part > 0 && order.fill_part < left ? order.fill_part : left;
   const double price = quote->last;
   order.average_fill_price =
       (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
-  order.filled_qty = order.qty;
-  order.status = ORDER_FILLED;
+  order.filled_qty += qty;
+  ++order.fill_count;
+  // A part fill leaves a held amendment pending.
+  if (order.filled_qty == order.qty) {
+    order.status = ORDER_FILLED;
+    order.amendment_pending = false;
+  } else if (!order.amendment_pending) {
+    order.status = ORDER_QUEUE;
+  }
   order.fill_time = TimeStampText();
-  order.amendment_pending = false;
 
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];

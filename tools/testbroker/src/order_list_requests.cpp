@@ -1,6 +1,8 @@
-// The order lists of the trade port: an account's working orders, its filled orders, its
+// The order lists of the trade port: an account's orders of the day that are not wholly
+// filled (working, cancelled, rejected and part-filled ones), its orders with fills, its
 // trigger orders (the broker takes none, so the list is empty) and the detail of one order.
-// The working and filled lists may name an exchange; an empty one means every exchange.
+// The first two lists may name an exchange; an empty one means every exchange. While the
+// switch holds them, the three lists' answers are made when asked and sent on release.
 #include <string>
 #include <vector>
 
@@ -12,8 +14,6 @@
 namespace testbroker {
 
 namespace {
-
-bool IsWorking(const Order& order) { return order.status == ORDER_QUEUE || order.status == ORDER_AMENDING; }
 
 struct OrderTerms {
   std::string currency;
@@ -31,6 +31,14 @@ OrderTerms TermsOf(const SeedData& seed, const Order& order) {
     terms.dec_in_premium = symbol_class->dec_in_premium;
   }
   return terms;
+}
+
+void AnswerOrHold(TradeRequest& request, const AnswerElement& answer) {
+  if (request.context.faults().hold_order_lists) {
+    request.context.held_order_lists().Hold(&request.session, request.message, answer);
+  } else {
+    Answer(request, answer);
+  }
 }
 
 // The account's orders that `wanted` picks, on the exchange the request names.
@@ -70,8 +78,9 @@ void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount&
       .Set("From", 0)
       .Set("FillPrice", order.average_fill_price)
       .Set("FillQty", order.filled_qty)
-      .Set("FillCount", filled ? 1 : 0)
+      .Set("FillCount", order.fill_count)
       .Set("ExeDateTime", order.fill_time)
+      .Set("RejectDesc", Gbk(order.reject_reason))
       .Set("AckStatus", filled ? 2 : 0)
       .Set("SymbolType", terms.symbol_type)
       .Set("DecInPremium", terms.dec_in_premium)
@@ -85,20 +94,24 @@ void OrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
   const std::vector<const Order*> orders = Pick(request, *account, wanted);
   AnswerElement answer = List(request, orders.size());
   for (const Order* order : orders) AddOrderRow(answer, request.context.seed(), *account, *order);
-  Answer(request, answer);
+  AnswerOrHold(request, answer);
 }
 
 void OrdersListUnfill(TradeRequest& request) {
-  OrderList(request, [](const Order& order) { return IsWorking(order); });
+  OrderList(request, [](const Order& order) { return order.status != ORDER_FILLED; });
 }
 
 void OrdersListFill(TradeRequest& request) {
+  if (const int error = request.context.faults().fill_list_error) {
+    request.session.ReplyError(request.message, error);
+    return;
+  }
   OrderList(request, [](const Order& order) { return order.filled_qty > 0; });
 }
 
 void TriggerOrdersList(TradeRequest& request) {
   if (!RequestedAccount(request)) return;
-  Answer(request, List(request, 0));
+  AnswerOrHold(request, List(request, 0));
 }
 
 // Only an order of the session's user's accounts is found.
@@ -131,8 +144,9 @@ void SimpleOrderDetailList(TradeRequest& request) {
       .Set("From", 0)
       .Set("FuturesOptions", terms.symbol_type)
       .Set("FillQty", order->filled_qty)
-      .Set("FillCount", order->filled_qty > 0 ? 1 : 0)
-      .Set("ExeDateTime", order->fill_time);
+      .Set("FillCount", order->fill_count)
+      .Set("ExeDateTime", order->fill_time)
+      .Set("RejectDesc", Gbk(order->reject_reason));
   Answer(request, answer);
 }
 

@@ -248,6 +248,7 @@ void OrderCreate(TradeRequest& request) {
   const IncomingMessage& message = request.message;
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
+  TakeNewOrderSwitches(request.context, &order);
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().CreateOrder(order, &order_no, &events);
@@ -255,6 +256,7 @@ void OrderCreate(TradeRequest& request) {
     request.session.ReplyError(message, error);
     return;
   }
+  NewOrderBooked(request.context);
   AnswerElement answer = Single(request);
   answer.Set("OrderNo", order_no).Set("OrderStatus", request.context.model().FindOrder(order_no)->status);
   Answer(request, answer);
@@ -263,6 +265,7 @@ void OrderCreate(TradeRequest& request) {
 
 void OrderAmend(TradeRequest& request) {
   if (!OwnAccount(request)) return;
+  if (FailAmendmentIfSwitched(request)) return;
   const IncomingMessage& message = request.message;
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
                            message.GetInt("ToQty"), message.Get("ToPrice")};

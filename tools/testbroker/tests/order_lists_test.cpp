@@ -1,6 +1,7 @@
-// The order lists: an account's working and filled orders as the terminal's parsers read
-// them, by exchange, the empty trigger list, one order's detail (another user's order is
-// unknown) and the fill time a fill push carries.
+// The order lists: an account's orders as the terminal's parsers read them, by exchange,
+// with cancelled, rejected and part-filled ones, the empty trigger list, one order's detail
+// (another user's order is unknown), and the order switches: held lists, a failing filled
+// list, a rejected order, a failing amendment, fills in parts and an ignored push.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +20,8 @@
 namespace testbroker_test {
 namespace {
 
+using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
+
 template <std::size_t N>
 void Copy(char (&field)[N], const std::string& text) {
   std::strncpy(field, text.c_str(), N - 1);
@@ -35,6 +38,8 @@ std::string Outcome(const ReplyView& reply, const char* column) {
 class OrderListsTest : public BrokerTest {
  protected:
   void SetUp() override {
+    // The second user's device is known from the start: a later one would restart the broker.
+    broker_.RegisterDevice(kSecondTrader);
     client_ = LogOnTrader();
     ASSERT_TRUE(client_);
     // A futures contract of the seed that trades on its own.
@@ -47,12 +52,15 @@ class OrderListsTest : public BrokerTest {
       }
     }
     ASSERT_FALSE(symbol_.empty());
+    broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
+    ReplyView confirmation;
+    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
   }
 
   void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
 
-  // The order number of a new order, or empty.
-  std::string Create(const std::string& account, int buy_sell, int qty, double price) {
+  // The order number of a new order, or empty; `status` receives its status.
+  std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr) {
     tagCLIENT_ORDER_REQUESTCREATE order;
     Copy(order.AccountID, account);
     order.BuySell = buy_sell;
@@ -64,8 +72,35 @@ class OrderListsTest : public BrokerTest {
     Copy(order.RequestBy, kTrader);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
+    if (status) *status = reply.answer.Get("OrderStatus");
     return reply.answer.Get("OrderNo");
   }
+
+  ReplyView Amend(const std::string& order_no, int to_qty, double to_price) {
+    ClientOrderRequestAmendField amend;
+    Copy(amend.OrderNo, order_no);
+    Copy(amend.AccountID, "A1");
+    amend.Status = 3;
+    amend.ToQty = to_qty;
+    Copy(amend.ToPrice, std::to_string(static_cast<int>(to_price)));
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &reply));
+    return reply;
+  }
+
+  ReplyView Cancel(const std::string& order_no) {
+    ClientOrderRequestCancelField cancel;
+    Copy(cancel.OrderNo, order_no);
+    Copy(cancel.AccountID, "A1");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &reply));
+    return reply;
+  }
+
+  // The next push of an order of "A1".
+  boost::shared_ptr<OrderPush> NextPush() { return pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH); }
+
+  std::string Command(const std::string& line) { return server().RunControlLine(line); }
 
   ReplyView Working(const std::string& account, const std::string& exchange = "") {
     tagCLIENT_ORDERS_LISTUNFILL request;
@@ -162,8 +197,9 @@ TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
   EXPECT_EQ("1", row.Get("FuturesOptions"));
   EXPECT_EQ("error 8103", Outcome(Detail("TB99999999"), "OrderNo"));
 
-  std::unique_ptr<TradeClientForTesting> second = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
-  ASSERT_TRUE(second);
+  // Beside the fixture's client, whose API the push registrations use.
+  std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
+  ASSERT_TRUE(second->LogOn("B1"));
   tagSIMPLE_ORDER_DETAIL_LIST request;
   Copy(request.OrderNo, order_no);
   ReplyView refused;
@@ -171,18 +207,145 @@ TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
   EXPECT_EQ("error 8103", Outcome(refused, "OrderNo")) << "another user's order is unknown to them";
 }
 
-TEST_F(OrderListsTest, AFillPushCarriesTheTimeOfTheFill) {
-  broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
-  ReplyView confirmation;
-  ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
-  Create("A1", testbroker::SIDE_BUY, 1, close_ + 100);
-  auto added = pushes_.Next<tagCLIENT_ORDER_PUSH_RSP>(BT_CLIENT_ORDER_PUSH);
+TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFills) {
+  const std::string cancelled = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  EXPECT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
+  EXPECT_EQ("reject-next-order: the next new order is rejected: Price out of range",
+            Command("reject-next-order Price out of range"));
+  std::string status;
+  const std::string rejected = Create("A1", testbroker::SIDE_SELL, 1, close_ + 100, &status);
+  EXPECT_EQ("6", status);
+  EXPECT_EQ("fill-next-order-in-parts: the next new order fills 2 at a time", Command("fill-next-order-in-parts 2"));
+  const std::string part_filled = Create("A1", testbroker::SIDE_BUY, 5, close_ * 2, &status);
+  EXPECT_EQ("4", status) << "two of five filled";
+  const std::string filled = Create("A1", testbroker::SIDE_BUY, 3, close_ * 2, &status);
+  EXPECT_EQ("8", status) << "the part size was for one order only";
+
+  const ReplyView working = Working("A1");
+  EXPECT_EQ(cancelled + " " + rejected + " " + part_filled, Outcome(working, "OrderNo")) << working.xml;
+  EXPECT_EQ("5 6 4", Outcome(working, "Status"));
+  EXPECT_EQ("2 1 3", Outcome(working, "LeavesQty"));
+  EXPECT_EQ("0 0 2", Outcome(working, "FillQty"));
+  EXPECT_EQ("Price out of range ", Outcome(working, "RejectDesc")) << "the rejected one's only";
+  const ReplyView fills = Filled("A1");
+  EXPECT_EQ(part_filled + " " + filled, Outcome(fills, "OrderNo"));
+  EXPECT_EQ("1 1", Outcome(fills, "FillCount"));
+  EXPECT_EQ("2 3", Outcome(fills, "FillQty"));
+
+  server().StepPrices();
+  server().StepPrices();
+  const ReplyView after = Filled("A1");
+  EXPECT_EQ("3 1", Outcome(after, "FillCount")) << "2, 2 and the last 1 at the next two steps";
+  EXPECT_EQ("5 3", Outcome(after, "FillQty"));
+  EXPECT_EQ("8 8", Outcome(after, "Status"));
+  EXPECT_EQ(cancelled + " " + rejected, Outcome(Working("A1"), "OrderNo"));
+}
+
+TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
+  const std::string before = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  EXPECT_EQ("hold-order-lists: the order list answers are held", Command("hold-order-lists on"));
+  tagCLIENT_ORDERS_LISTUNFILL working;
+  Copy(working.AccountID, "A1");
+  const int working_id = client_->api()->Req_client_orders_listunfill(&working);
+  tagCLIENT_TRIGGER_ORDERS_LIST triggers;
+  Copy(triggers.AccountID, "A1");
+  const int triggers_id = client_->api()->Req_client_trigger_orders_list(&triggers);
+  ASSERT_TRUE(log_.WaitForText("<CLIENT_TRIGGER_ORDERS_LIST "));
+  const std::string after = Create("A1", testbroker::SIDE_BUY, 1, close_ - 200);
+  ASSERT_FALSE(after.empty()) << "other requests are answered meanwhile";
+
+  EXPECT_EQ("hold-order-lists: the held order list answers sent", Command("hold-order-lists off"));
+  ReplyView held;
+  ASSERT_TRUE(client_->WaitForReply(working_id, &held));
+  EXPECT_EQ(before, Outcome(held, "OrderNo")) << "the order entered later is not in it";
+  ASSERT_TRUE(client_->WaitForReply(triggers_id, &held));
+  EXPECT_EQ("0", held.answer.Get("TotalItem"));
+  EXPECT_EQ(before + " " + after, Outcome(Working("A1"), "OrderNo")) << "answered at once again";
+}
+
+TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {
+  Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
+  EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));
+  EXPECT_EQ("error 8003", Outcome(Filled("A1"), "OrderNo"));
+  EXPECT_EQ("ANSWERS", Working("A1").answer.tag()) << "the other lists are answered";
+  EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered", Command("fill-list-error off"));
+  EXPECT_EQ("1", Filled("A1").answer.Get("TotalItem"));
+}
+
+TEST_F(OrderListsTest, ARejectedOrderIsPushedAddedThenRejectedWithItsReason) {
+  Command("reject-next-order 价格超出范围");
+  const std::string rejected = Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
+  auto added = NextPush();
+  ASSERT_TRUE(added);
+  EXPECT_EQ(4, Value(added->Status));
+  auto push = NextPush();
+  ASSERT_TRUE(push);
+  EXPECT_STREQ(rejected.c_str(), push->OrderNo);
+  EXPECT_EQ(0, Value(push->FillType));
+  EXPECT_EQ(6, Value(push->Status)) << "rejected, not filled though it crossed";
+  EXPECT_STREQ("\xBC\xDB\xB8\xF1\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7", push->ErrDesc) << "in GBK";
+  EXPECT_EQ(17u, std::strlen(push->ReponseTime)) << push->ReponseTime;
+  const std::string next = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  EXPECT_EQ("4", Outcome(Detail(next), "Status")) << "one order only";
+}
+
+TEST_F(OrderListsTest, AFailingAmendmentIsAnsweredThenPushedWithItsErrorAndChangesNothing) {
+  const std::string order_no = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  EXPECT_EQ("fail-next-amendment: the next amendment fails with error 8105", Command("fail-next-amendment 8105"));
+  const ReplyView accepted = Amend(order_no, 4, close_ - 50);
+  EXPECT_EQ(order_no, accepted.answer.Get("OrderNo")) << accepted.xml;
+  auto failed = NextPush();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(2, Value(failed->FillType));
+  EXPECT_EQ(8105, Value(failed->ErrNo));
+  EXPECT_STREQ("An amendment is pending", failed->ErrDesc);
+  EXPECT_EQ(0, Value(failed->AmendRetStatus));
+  EXPECT_EQ(3, Value(failed->ActionType));
+  EXPECT_EQ(2, Value(failed->FromQty));
+  EXPECT_EQ(4, Value(failed->ToQty));
+  EXPECT_EQ(4, Value(failed->Status));
+  EXPECT_EQ("2", Outcome(Detail(order_no), "OrderQty")) << "unchanged";
+
+  EXPECT_EQ("1", Amend(order_no, 4, close_ - 50).answer.Get("AmendSeqNo")) << "the next one goes through";
+  EXPECT_EQ("4", Outcome(Detail(order_no), "OrderQty"));
+}
+
+TEST_F(OrderListsTest, AnIgnoredPushCarriesFillType10AndFillsCarryTheirTime) {
+  const std::string order_no = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  EXPECT_EQ("push-ignored-order: " + order_no + " pushed with FillType 10", Command("push-ignored-order " + order_no));
+  auto ignored = NextPush();
+  ASSERT_TRUE(ignored);
+  EXPECT_EQ(10, Value(ignored->FillType));
+  EXPECT_STREQ(order_no.c_str(), ignored->OrderNo);
+
+  Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
+  auto added = NextPush();
   ASSERT_TRUE(added);
   EXPECT_STREQ("", added->FillExchangeTime) << "not filled yet";
-  auto fill = pushes_.Next<tagCLIENT_ORDER_PUSH_RSP>(BT_CLIENT_ORDER_PUSH);
+  auto fill = NextPush();
   ASSERT_TRUE(fill);
   EXPECT_EQ(1, Value(fill->FillType));
   EXPECT_EQ(17u, std::strlen(fill->FillExchangeTime)) << fill->FillExchangeTime;
+}
+
+TEST_F(OrderListsTest, TheSwitchCommandsRefuseWhatTheyCannotTake) {
+  const std::vector<std::pair<std::string, std::string>> kCases = {
+      {"hold-order-lists maybe", "error: hold-order-lists: expected on or off"},
+      {"fill-list-error", "error: fill-list-error: expected an error number or off"},
+      {"fill-list-error 0", "error: fill-list-error: expected an error number or off"},
+      {"reject-next-order", "error: reject-next-order: expected the reason"},
+      {"fail-next-amendment x", "error: fail-next-amendment: expected an error number"},
+      {"fill-next-order-in-parts -2", "error: fill-next-order-in-parts: expected a quantity"},
+      {"fill-next-order-in-parts 2 3", "error: fill-next-order-in-parts: expected a quantity"},
+      {"push-ignored-order TB99999999", "error: push-ignored-order: no order TB99999999"},
+  };
+  for (const auto& [line, answer] : kCases) EXPECT_EQ(answer, Command(line)) << line;
+  std::string status;
+  Create("A1", testbroker::SIDE_BUY, 3, close_ * 2, &status);
+  EXPECT_EQ("8", status) << "no refused switch took effect";
 }
 
 }  // namespace
