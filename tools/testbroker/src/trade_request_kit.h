@@ -28,6 +28,8 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
+// An account's information list (account_information_requests.cpp); null for another message.
+RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 

@@ -351,6 +351,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
     if (name == entry.name) return entry.handler;
   }
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
+  if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   return FindReferenceRequestHandler(name);
 }
 
