@@ -1,6 +1,7 @@
 // The order lists of the trade port: an account's orders of the day that are not wholly
 // filled (working, cancelled, rejected and part-filled ones), its orders with fills, its
-// trigger orders (the broker takes none, so the list is empty) and the detail of one order.
+// trigger orders (the broker's carry no trigger fields and are listed with the others, so
+// the list is empty) and the detail of one order.
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
 #include <string>

@@ -38,6 +38,16 @@ RequestHandler FindOrderListRequestHandler(const std::string& name);
 void TakeNewOrderSwitches(BrokerContext& context, NewOrder* order);
 void NewOrderBooked(BrokerContext& context);
 bool FailAmendmentIfSwitched(TradeRequest& request);
+// An account's information list (account_information_requests.cpp); null for another message.
+RequestHandler FindAccountInformationRequestHandler(const std::string& name);
+// The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
+// trigger and market-making orders, trades and amendment withdrawals; null for another.
+RequestHandler FindOrderEntryRequestHandler(const std::string& name);
+
+// The seed's credit check of an order or amendment of the account for `qty`: true, with
+// the request refused by the rule's error and reason, when a rule of the account covers the
+// quantity and the request does not come warned (Warning 3 or 7).
+bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty);
 
 }  // namespace testbroker
 

@@ -40,7 +40,10 @@ class OrderListsTest : public BrokerTest {
   void SetUp() override {
     // The second user's device is known from the start: a later one would restart the broker.
     broker_.RegisterDevice(kSecondTrader);
-    client_ = LogOnTrader();
+    // The market moves only when a test steps it.
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    client_ = LogOnTrader(options);
     ASSERT_TRUE(client_);
     // A futures contract of the seed that trades on its own.
     for (const testbroker::SeedSymbol& symbol : seed().symbols) {

@@ -167,5 +167,33 @@ TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {
   EXPECT_TRUE(reply.answer.children().empty());
 }
 
+TEST_F(ReferenceListsTest, TheAccountInformationRowCarriesAll39FieldsWithTheSeedsNumbersOrTheDefaults) {
+  for (testbroker::SeedAccount& account : seed().accounts) {
+    if (account.id == "A1") account.information["GFIO"] = {{{"MMOrderType", 1}, {"StrategyType", 1}}};
+  }
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto information = [&](const char* account, const char* type) {
+    tagACCOUNT_INFORMATION_LIST request;
+    Copy(request.AccountID, account);
+    Copy(request.AccountType, type);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_information_list(&request), &reply));
+    return reply;
+  };
+  const ReplyView gfio = information("A1", "GFIO");
+  ASSERT_EQ(1u, gfio.answer.children().size()) << gfio.xml;
+  const auto& row = gfio.answer.children().front();
+  EXPECT_EQ(39u, row.attributes().size());
+  EXPECT_EQ("GFIO", row.Get("AccountType"));
+  EXPECT_EQ("AE01", row.Get("HandlingAE"));
+  EXPECT_EQ("1", row.Get("MMOrderType"));
+  EXPECT_EQ("1", row.Get("StrategyType"));
+  EXPECT_EQ("0", row.Get("PingPongType"));
+  EXPECT_EQ("1", row.Get("AccountNature")) << "a default";
+  EXPECT_EQ("0", information("A1", "FIO").answer.children().front().Get("MMOrderType")) << "a type without rows";
+  EXPECT_EQ("error 8003", Outcome(information("B1", "FIO"), "AccountID")) << "another user's account";
+}
+
 }  // namespace
 }  // namespace testbroker_test

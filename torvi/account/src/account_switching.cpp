@@ -5,7 +5,6 @@
 #include <boost/bind/bind.hpp>
 
 #include "account/account_document.h"
-#include "account/order_operator_visitor.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
@@ -13,6 +12,7 @@
 #include "config_store/config_data.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/view.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
@@ -63,7 +63,7 @@ void CAccountDocument::UnRegAndReq(int clear) {
 
 void CAccountDocument::AppendVistors(std::vector<void*>& visitors, bool with_positions) {
   visitors.push_back(this);
-  if (void* order_operator = account::GetOrderOperatorVisitor()) visitors.push_back(order_operator);
+  visitors.push_back(GetOrderOperator());
   if (with_positions) {
     if (IPositionMainView* positions = GetPosMainView()) positions->GetVistors(visitors);
   }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "account/order_operator_visitor.h"
 #include "account_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
@@ -30,10 +30,7 @@ class AccountSwitchTest : public ::testing::Test {
     Cache("A1", 5);
     Cache("B1", 1);
   }
-  ~AccountSwitchTest() override {
-    UseLanguage(0);
-    account::SetOrderOperatorVisitor(nullptr);
-  }
+  ~AccountSwitchTest() override { UseLanguage(0); }
 
   CAccountDocument& document() { return host_.document(); }
   static void Cache(const char* account_id, int flags) {
@@ -57,11 +54,9 @@ class AccountSwitchTest : public ::testing::Test {
 };
 
 TEST_F(AccountSwitchTest, TheOwnersAreTheDocumentTheOrderOperatorThePositionsThePaneAndTheViews) {
-  int order_operator = 0;
-  account::SetOrderOperatorVisitor(&order_operator);
   std::vector<void*> visitors;
   document().GetVistors(visitors);
-  const std::vector<void*> expected = {&document(),       &order_operator,        &positions_->owner,
+  const std::vector<void*> expected = {&document(),       GetOrderOperator(),        &positions_->owner,
                                        &host_.frame().pane.owner,
                                        host_.today,       host_.trigger,          host_.working,
                                        host_.filled,      host_.market_maker,     positions_,

@@ -30,6 +30,26 @@ void HookCounts::InitRegAndReq() {
   if (on_init) on_init();
 }
 
+void ListView::ClearData() {
+  HookCounts::ClearData();
+  auto* document = dynamic_cast<CAccountDocument*>(GetDocument());
+  if (document == nullptr) return;
+  switch (kind_) {
+    case kTriggerList:
+      document->ClearTrigger();
+      break;
+    case kWorkingList:
+      document->ClearUnFilled();
+      break;
+    case kFilledList:
+      document->ClearFilled();
+      break;
+    case kMarketMakerList:
+      document->ClearMarketMaker();
+      break;
+  }
+}
+
 void TodayView::GetPanelFlags(bool& futures_box, bool& stock_options_box, bool& global_box) {
   futures_box = futures;
   stock_options_box = stock_options;
@@ -86,7 +106,8 @@ void ClientInfoRecorder::HandleSystemSettingRequestQuery(CApiDataSystemClock* ho
   clock.reset(holder);
 }
 void ClientInfoRecorder::HandleAccountInformationList(CApiDataAccountInfo* rows, long context) {
-  Took("HandleAccountInformationList", rows, context);
+  calls.push_back("HandleAccountInformationList " + std::to_string(context) + " rows=" + std::to_string(rows->size()));
+  account_info.reset(rows);
 }
 void ClientInfoRecorder::HandleAssociatedClientList(CApiDataAssClient* rows, long context) {
   Took("HandleAssociatedClientList", rows, context);

@@ -82,10 +82,12 @@ class HeaderTrait : public CGridHeaderCtrlTrait {
   int resets = 0;
 };
 
-// One of the four order lists.
+// One of the four order lists; as the real ones do, it empties its list of the document
+// when its data is cleared.
 class ListView : public BaseView, public IOrderListView, public HookCounts {
  public:
   explicit ListView(Kind kind) : kind_(kind) {}
+  void ClearData() override;
   Kind GetOrderListKind() const override { return kind_; }
   void PostSelectionNotice() override { ++notices; }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return &header; }
@@ -184,6 +186,7 @@ class ClientInfoRecorder : public ClientInfoViewDeleg, public IClientInfoView {
   std::vector<std::string> calls;
   std::unique_ptr<CApiDataLoginChannel> login_channels;
   std::unique_ptr<CApiDataClientsList> clients;
+  std::unique_ptr<CApiDataAccountInfo> account_info;
   std::unique_ptr<CApiDataSystemClock> clock;
   ServiceTypeMap service_types;
   // Holders not kept above, freed here.
