@@ -300,6 +300,22 @@ TEST_F(BrokerRoundTripTest, PushesKeptBackWhileTheListsAreHeldApplyInOrderAndThe
       << "a part-filled order stays live";
 }
 
+TEST_F(BrokerRoundTripTest, AFilledListAnsweredWithAnErrorIsShownAndTakenOverAsEmptySoTheBookGoesLive) {
+  const std::string filled = Enter(1, 1, close_ * 2);
+  const std::string resting = Enter(1, 1, close_ - 100);
+  ASSERT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(19033) == 1; }))
+      << "the error is shown";
+  EXPECT_EQ(8003u, module_->main_window().messages().back().wparam);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return NumbersOf(document().GetUnFilledList()) == Strings{resting}; }));
+  EXPECT_TRUE(document().GetFilledList().empty()) << "the filled order is not listed: its list failed";
+  const std::string later = Enter(1, 1, close_ - 200);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Sorted(NumbersOf(document().GetUnFilledList())) == Sorted({resting, later}); }))
+      << "pushes go straight to the book";
+  EXPECT_EQ(0u, document().GetLiveOrderMap().count(filled));
+}
+
 TEST_F(BrokerRoundTripTest, AnOrderEnteredLaterIsPushedIntoTheWorkingListWithItsDetailAskedFor) {
   ASSERT_TRUE(SwitchTo("A1", 1));
   const std::string resting = Enter(2, 3, close_ + 300);
