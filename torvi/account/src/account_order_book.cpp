@@ -166,21 +166,23 @@ void CAccountDocument::ClassOrder(int futures, int stock_options, int global) {
     list.rows->clear();
     list.index.clear();
   }
-  const auto place = [this](ListKind list, const OrderRow& row) {
+  m_Lists[kWorking].index.reserve(m_mapLiveOrders.size());
+  m_Lists[kFilled].index.reserve(m_mapFilledOrders.size());
+  const auto place = [this](ListKind list, const std::string& order_no, const OrderRow& row) {
     OrderVector& rows = *m_Lists[list].rows;
-    m_Lists[list].index[TextOf(row->GetRecord().OrderNo)] = static_cast<int>(rows.size());
+    m_Lists[list].index[order_no] = static_cast<int>(rows.size());
     rows.push_back(row);
   };
   for (const auto& [order_no, row] : m_mapLiveOrders) {
     if (!IsNeedShow(row, futures, stock_options, global)) continue;
     const int state = row->GetInerOrderState();
     for (int list = 0; list < kListKinds; ++list) {
-      if (account_orders::IsInList(state, list)) place(static_cast<ListKind>(list), row);
+      if (account_orders::IsInList(state, list)) place(static_cast<ListKind>(list), order_no, row);
     }
     if ((state == 1 || state == 5 || state == 6) && row->GetRecord().MMOrder != 0) RegMMOrderFairValuePush(order_no);
   }
   for (const auto& [order_no, row] : m_mapFilledOrders) {
-    if (IsNeedShow(row, futures, stock_options, global)) place(kFilled, row);
+    if (IsNeedShow(row, futures, stock_options, global)) place(kFilled, order_no, row);
   }
   for (OrderList& list : m_Lists) list.mode->SetData(list.rows);
   if (ITodayOrderView* today = GetTodayView()) today->UpdateSubPanes();
@@ -206,10 +208,13 @@ void CAccountDocument::RefreshTodayOrderView(int trigger, int working, int fille
                 {market_maker, kMarketMaker, kMarketMakerView},
                 {working, kWorking, kUnFillView},
                 {filled, kFilled, kFilledView}};
+  // A list without its tab is neither shown again nor told.
   for (const auto& step : kSteps) {
     if (step.asked == 0) continue;
+    IOrderListView* view = FindRole<IOrderListView>(step.view);
+    if (view == nullptr) continue;
     ShowAgain(step.list);
-    PostSelectionNotice(step.view);
+    view->PostSelectionNotice();
   }
 }
 

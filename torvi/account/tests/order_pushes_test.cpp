@@ -81,6 +81,17 @@ TEST_F(OrderPushTest, APartFillKeepsTheOrderWorkingAndShowsItFilledTooThenTheLas
   EXPECT_EQ(Strings{"W1"}, KeysOf(document().GetFilledOrderMap()));
 }
 
+TEST_F(OrderPushTest, AListWhoseTabIsGoneIsSkippedAndTheOthersAreStillTold) {
+  LoadLists({OrderRecord("W1", 4)});
+  Deliver(FillPush("W1", 4, 6, 4, 101));
+  host_.filled->DestroyWindow();
+  const int working_notices = host_.working->notices;
+  // A status change of the part-filled order refreshes both of its lists.
+  Deliver(Push("W1", 0, 4, 6));
+  EXPECT_EQ(working_notices + 1, host_.working->notices);
+  EXPECT_EQ(Strings{"W1"}, NumbersOf(document().GetFilledList())) << "still filed";
+}
+
 TEST_F(OrderPushTest, ATriggerOrdersFirstFillWithStatus4MovesItToTheWorkingList) {
   LoadLists({}, {}, {Trigger(OrderRecord("T1", 24))});
   ASSERT_EQ(Strings{"T1"}, NumbersOf(document().GetTriggerList()));

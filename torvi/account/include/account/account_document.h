@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -55,7 +56,7 @@ class CAccountDocument : public CDocument {
   using OrderRow = boost::shared_ptr<COrderItem>;
   using OrderVector = std::vector<OrderRow>;
   using OrderMap = std::map<std::string, OrderRow>;
-  using OrderIndex = std::map<std::string, int>;
+  using OrderIndex = std::unordered_map<std::string, int>;
   using OrderGridMode = CSynGridMode<OrderVector>;
   using ServiceTypeMap = ClientInfoViewDeleg::ServiceTypeMap;
   using Handle = boost::shared_ptr<CAPITrait>;
