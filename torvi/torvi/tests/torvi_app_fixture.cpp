@@ -146,6 +146,7 @@ void TorviAppTest::RememberTraderAndNetwork() {
 
 BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments) {
   RememberTraderAndNetwork();
+  dialogs_.clear();
   steps_driver_ = std::make_unique<kit_testing::IdleSteps>();
   responder_ = std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& r) {
     if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(r.window)) != nullptr) {
@@ -196,6 +197,8 @@ void TorviAppTest::EndApplication() {
   responder_.reset();
   steps_driver_.reset();
   app_.reset();
+  // The next start makes the module afresh, as a new process would.
+  UITorviApiDelegate::DestroyInstanceForTesting();
 }
 
 std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {
