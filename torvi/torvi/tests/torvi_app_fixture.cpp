@@ -214,15 +214,6 @@ std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {
   return value;
 }
 
-void TorviAppTest::SetRootValue(const char16_t* name, DWORD value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kRootKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                            &key, nullptr),
-            0);
-  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-  RegCloseKey(key);
-}
-
 std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry) const {
   const std::u16string profile = app_ && app_->m_pszProfileName != nullptr ? app_->m_pszProfileName : profile_name_;
   if (profile.empty()) return std::nullopt;

@@ -71,7 +71,6 @@ class TorviAppTest : public ::testing::Test {
 
   // A value of the program's own registry key, "Software\TORVICLIENTG".
   std::optional<DWORD> RootValue(const char16_t* name) const;
-  void SetRootValue(const char16_t* name, DWORD value);
   // A value of the signed-on user's profile, section "Workspace"; also after the end.
   std::optional<int> ProfileInt(const char16_t* entry) const;
 
