@@ -77,6 +77,31 @@ class MainFrameTest : public TorviAppTest {
 
   void Command(UINT id) { ::SendMessageW(frame(), WM_COMMAND, id, 0); }
 
+  // The client account pane as its library makes it; `caption` gets the caption it was given.
+  void MakeClientAccountPane(CString* caption = nullptr) {
+    hooks_.create_client_account_pane = [caption](CMainFrame& frame, const CString& text) -> CDockablePane* {
+      if (caption != nullptr) *caption = text;
+      auto* pane = new CDockablePane;
+      if (!pane->Create(text, &frame, CRect(0, 0, 200, 700), TRUE, ID_SHOW_CLIENT_ACCOUNT,
+                        WS_CHILD | WS_VISIBLE | CBRS_LEFT)) {
+        delete pane;
+        return nullptr;
+      }
+      pane->EnableDocking(CBRS_ALIGN_ANY);
+      return pane;
+    };
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  }
+
+  // What an update handler set.
+  struct CheckState : CCmdUI {
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    void SetCheck(int value) override { check = value; }
+    bool enabled = false;
+    int check = -1;
+  };
+
   std::vector<std::u16string> shown_;
   std::vector<UINT> icons_;
 };
@@ -323,18 +348,7 @@ TEST_F(MainFrameTest, CommandsReachTheirOwnRowsBeforeTheCatchAllRanges) {
 
 TEST_F(MainFrameTest, TheClientAccountPaneFloatsWhereTheFrameSaysAndItsCommandShowsIt) {
   CString caption;
-  hooks_.create_client_account_pane = [&](CMainFrame& frame, const CString& text) -> CDockablePane* {
-    caption = text;
-    auto* pane = new CDockablePane;
-    if (!pane->Create(text, &frame, CRect(0, 0, 200, 700), TRUE, ID_SHOW_CLIENT_ACCOUNT,
-                      WS_CHILD | WS_VISIBLE | CBRS_LEFT)) {
-      delete pane;
-      return nullptr;
-    }
-    return pane;
-  };
-  scoped_hooks_.reset();
-  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  MakeClientAccountPane(&caption);
   ASSERT_TRUE(Start());
   CDockablePane* pane = Frame()->GetClientAccountPane();
   ASSERT_NE(pane, nullptr);
@@ -350,6 +364,63 @@ TEST_F(MainFrameTest, TheClientAccountPaneFloatsWhereTheFrameSaysAndItsCommandSh
   Command(ID_SHOW_CLIENT_ACCOUNT);
   EXPECT_TRUE(pane->IsVisible());
   CConfigData::GetInstance()->SetUIStyle(1);
+}
+
+TEST_F(MainFrameTest, APanesRequestForTheAccountShowsTheAccountPaneOnlyWithItsRight) {
+  int menu_updates = 0;
+  hooks_.update_windows_menu = [&](CMainFrame&) { ++menu_updates; };
+  MakeClientAccountPane();
+  for (const bool with_right : {false, true}) {
+    SCOPED_TRACE(with_right);
+    for (testbroker::SeedTitle& title : broker_.seed().titles) {
+      if (title.id == "T02") title.rights = with_right ? std::vector<std::string>{"1", "2", "17"}
+                                                       : std::vector<std::string>{"1", "2"};
+    }
+    broker_.Start();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([] { return CCommData::GetInstance()->HaveThisRight(2) != 0; })) << "the user's rights";
+    CDockablePane* pane = Frame()->GetClientAccountPane();
+    ASSERT_NE(pane, nullptr);
+    pane->ShowPane(FALSE, FALSE, FALSE);
+    const CString account(u"B1");
+    EXPECT_EQ(::SendMessageW(frame(), WM_PANE_NOTIFY, kPaneAsksForAccount, reinterpret_cast<LPARAM>(&account)),
+              with_right ? 0 : 1);
+    EXPECT_EQ(pane->IsVisible() != FALSE, with_right);
+
+    menu_updates = 0;
+    EXPECT_EQ(::SendMessageW(frame(), WM_PANE_NOTIFY, kPaneOpened, 0), 0);
+    ::SendMessageW(frame(), WM_PANES_CHANGED, 0, 0);
+    EXPECT_EQ(menu_updates, 2);
+    EXPECT_EQ(::SendMessageW(frame(), WM_PANE_NOTIFY, 1, 0), 0);
+    g_bExitWithoutAsking = TRUE;
+    CloseAndRun();
+    EndApplication();
+    g_bExitWithoutAsking = FALSE;
+  }
+}
+
+TEST_F(MainFrameTest, APaneCommandIsCheckedWhileItsPaneIsVisibleAndActivationsAreEnabled) {
+  ASSERT_TRUE(Start());
+  constexpr UINT kPaneCommand = 32990;
+  auto* pane = new CDockablePane;
+  ASSERT_TRUE(pane->Create(u"Orders", Frame(), CRect(0, 0, 200, 200), TRUE, kPaneCommand,
+                           WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+  pane->EnableDocking(CBRS_ALIGN_ANY);
+  Frame()->DockPane(pane);
+  const auto update = [&](UINT id) {
+    CheckState state;
+    state.m_nID = id;
+    Frame()->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    return state;
+  };
+  for (const BOOL visible : {TRUE, FALSE}) {
+    pane->ShowPane(visible, FALSE, FALSE);
+    EXPECT_EQ(update(kPaneCommand).check, visible ? 1 : 0);
+  }
+  EXPECT_EQ(update(kPaneCommand + 1).check, -1) << "no pane: the state stays";
+  EXPECT_TRUE(update(ID_SHOW_CLIENT_ACCOUNT).enabled);
+  EXPECT_TRUE(update(44003).enabled);
+  EXPECT_FALSE(update(44004).enabled);
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ void TorviAppTest::RememberTraderAndNetwork() {
 
 BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments) {
   RememberTraderAndNetwork();
+  // A start in a process of its own knows no user's rights before the sign-on.
+  CCommData::GetInstance()->ClearTitleMaster();
+  CCommData::GetInstance()->UpdateRight();
   dialogs_.clear();
   steps_driver_ = std::make_unique<kit_testing::IdleSteps>();
   responder_ = std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& r) {
