@@ -14,7 +14,9 @@
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
 #include "torvi_app_fixture.h"
+#include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
+#include "win32/message_queue.h"
 #include "win32/window.h"
 
 namespace torvi_test {
@@ -69,6 +71,35 @@ TEST_P(ScreenshotTest, TheSignedOnFrameShowsItsTitleAndRibbonInTheUILanguage) {
   EXPECT_GT(testsupport::InkInForTesting(image, ribbon), 50) << "the ribbon's texts";
   // The title bar above the ribbon carries the frame's title.
   EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, window.Width(), ribbon.top)), 20);
+}
+
+TEST_P(ScreenshotTest, TheAboutBoxShowsTheProductAndItsVersionInTheUILanguage) {
+  const int language = GetParam();
+  UseLanguage(language);
+  ASSERT_TRUE(Start());
+  std::string path;
+  CString caption;
+  CString label;
+  CString version;
+  dialog_answer_ = [&](const win32::ModalRequest& request) {
+    WCHAR text[128] = {};
+    ::GetWindowTextW(request.window, text, 128);
+    caption = text;
+    label = ItemText(request.window, IDC_ABOUT_VERSION_LABEL);
+    version = ItemText(request.window, IDC_ABOUT_VERSION);
+    path = ::testing::TempDir() + "torvi_about_" + (language == 0 ? "en_US" : "zh_CN") + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window, path));
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(request.window);
+    EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 200);
+    return win32::ModalReply::End(IDOK);
+  };
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, ID_APP_ABOUT, 0);
+  ASSERT_FALSE(path.empty()) << "the About box opened";
+  std::printf("About box: %s\n", path.c_str());
+  EXPECT_EQ(caption, LanguageText(IDS_ABOUT_CAPTION));
+  EXPECT_EQ(label, language == 0 ? CString(u"CLIENT VERSION") : CString(u"客户端版本"));
+  EXPECT_EQ(version, CString(language == 0 ? u"TORVI CLIENT Version " : u"TORVI CLIENT 版本 ") +
+                         CString(win32::MultiByteToWide(CResMgr::GetInstance()->GetClientAPPVersionNo(), CP_ACP).c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values(0, 2),

@@ -161,6 +161,7 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
       return win32::ModalReply::End(box_answer_);
     }
     dialogs_.push_back(r.window);
+    if (dialogs_.size() > 1 && dialog_answer_) return dialog_answer_(r);
     if (dialogs_.size() == 1) {
       HWND dialog = r.window;
       steps_.push_back("sign-on");

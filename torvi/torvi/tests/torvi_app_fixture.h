@@ -86,6 +86,8 @@ class TorviAppTest : public ::testing::Test {
   std::vector<HWND> dialogs_;
   std::vector<std::u16string> boxes_;
   INT_PTR box_answer_ = IDOK;
+  // Answers the modal dialogs after the sign-on; unset, the test drives them.
+  std::function<win32::ModalReply(const win32::ModalRequest&)> dialog_answer_;
   // Whether the sign-on dialog opened on its disclaimer page.
   bool disclaimer_shown_ = false;
   std::optional<int> process_end_code_;
