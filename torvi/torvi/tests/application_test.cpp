@@ -61,7 +61,8 @@ TEST_F(TorviAppTest, AFirstStartSignsOnFromTheDisclaimerAndANormalExitStoresTheS
   EXPECT_EQ(std::u16string(title), u"TORVI CLIENT");
   EXPECT_THAT(steps_, ElementsAre("shell runtask.bat", "verify TorviUpdater.new", "sign-on", "bind masters",
                                   "document templates", "order reflector", "frame ui", "application look", "ribbon",
-                                  "new version push", "ribbon language 0"));
+                                  "new version push", "ribbon language 0", "pre load state",
+                                  "reshow floating panes"));
   EXPECT_EQ(testsupport::ReadTextFile(ProgramFolder() + "/TorviUpdater"), "new updater");
   EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "/TorviUpdater.new"));
   EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "/TorviUpdater.dat"));
@@ -76,11 +77,15 @@ TEST_F(TorviAppTest, AFirstStartSignsOnFromTheDisclaimerAndANormalExitStoresTheS
   EXPECT_EQ(CloseAndRun(), 0);
   ASSERT_EQ(boxes_.size(), 1u) << "the exit is confirmed";
   EXPECT_EQ(boxes_[0], u"Are you sure to exit?");
-  EXPECT_THAT(steps_, ElementsAre("save order state", "save workspace state"));
+  EXPECT_THAT(steps_, ElementsAre("save order state", "save workspace state", "save frame state"));
   EXPECT_EQ(RootValue(u"Disclaimer"), 0u);
   EXPECT_EQ(RootValue(u"MaxRibbon"), 0u);
   EXPECT_TRUE(ProfileInt(u"MainFrameWideth").has_value());
   EXPECT_EQ(ProfileInt(u"LayoutWindows"), 1);
+  // What marks the state as this product's, for a layout file saved from it.
+  EXPECT_EQ(ProfileText(u"ProductName", u"Settings"), u"OstrelClient");
+  EXPECT_EQ(ProfileInt(u"ProfileScheme", u"Settings"), 1);
+  EXPECT_EQ(ProfileInt(u"UIStyle", u"Settings"), 1);
   EXPECT_FALSE(AWorkerThreadRuns());
   EndApplication();
   EXPECT_EQ(process_end_code_, 0);

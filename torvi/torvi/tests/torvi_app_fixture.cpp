@@ -109,6 +109,9 @@ void TorviAppTest::RecordEveryHook() {
   hooks_.apply_ribbon_language = [record](CMainFrame&, int language) {
     record(("ribbon language " + std::to_string(language)).c_str());
   };
+  hooks_.pre_load_state = [record](CMainFrame&) { record("pre load state"); };
+  hooks_.reshow_floating_panes = [record](CMainFrame&) { record("reshow floating panes"); };
+  hooks_.save_frame_state = [record](CMainFrame&) { record("save frame state"); };
   hooks_.save_order_state = [record] { record("save order state"); };
   hooks_.save_workspace_state = [record](CMainFrame&) { record("save workspace state"); };
   scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
@@ -218,12 +221,18 @@ std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {
   return value;
 }
 
-std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry) const {
+HKEY TorviAppTest::OpenProfileKey(const char16_t* subsection) const {
   const std::u16string profile = app_ && app_->m_pszProfileName != nullptr ? app_->m_pszProfileName : profile_name_;
-  if (profile.empty()) return std::nullopt;
-  const std::u16string path = std::u16string(kRootKey) + u"\\" + profile + u"\\Workspace";
+  if (profile.empty()) return nullptr;
+  std::u16string path = std::u16string(kRootKey) + u"\\" + profile + u"\\Workspace";
+  if (subsection != nullptr) path += std::u16string(u"\\") + subsection;
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != 0) return std::nullopt;
+  return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) == 0 ? key : nullptr;
+}
+
+std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry, const char16_t* subsection) const {
+  HKEY key = OpenProfileKey(subsection);
+  if (key == nullptr) return std::nullopt;
   DWORD value = 0;
   DWORD type = 0;
   DWORD size = sizeof(value);
@@ -232,6 +241,19 @@ std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry) const {
   RegCloseKey(key);
   if (!read) return std::nullopt;
   return static_cast<int>(value);
+}
+
+std::optional<std::u16string> TorviAppTest::ProfileText(const char16_t* entry, const char16_t* subsection) const {
+  HKEY key = OpenProfileKey(subsection);
+  if (key == nullptr) return std::nullopt;
+  WCHAR value[256] = {};
+  DWORD type = 0;
+  DWORD size = sizeof(value) - sizeof(WCHAR);
+  const bool read =
+      RegQueryValueExW(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size) == 0 && type == REG_SZ;
+  RegCloseKey(key);
+  if (!read) return std::nullopt;
+  return std::u16string(value);
 }
 
 }  // namespace torvi_test

@@ -71,8 +71,10 @@ class TorviAppTest : public ::testing::Test {
 
   // A value of the program's own registry key, "Software\TORVICLIENTG".
   std::optional<DWORD> RootValue(const char16_t* name) const;
-  // A value of the signed-on user's profile, section "Workspace"; also after the end.
-  std::optional<int> ProfileInt(const char16_t* entry) const;
+  // A value of the signed-on user's profile, in section "Workspace" or the part of it that
+  // `subsection` names; also after the end.
+  std::optional<int> ProfileInt(const char16_t* entry, const char16_t* subsection = nullptr) const;
+  std::optional<std::u16string> ProfileText(const char16_t* entry, const char16_t* subsection) const;
 
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
@@ -94,6 +96,8 @@ class TorviAppTest : public ::testing::Test {
 
  private:
   void RecordEveryHook();
+  // The open key of the profile's section, or null.
+  HKEY OpenProfileKey(const char16_t* subsection) const;
   void RememberTraderAndNetwork();
 
   std::unique_ptr<kit_testing::IdleSteps> steps_driver_;
