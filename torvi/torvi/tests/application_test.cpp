@@ -13,6 +13,7 @@
 #include "child_modes.h"
 #include "child_process.h"
 #include "common_api/comm_data.h"
+#include "config_store/res_mgr.h"
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torvi/mainfrm.h"
@@ -72,6 +73,16 @@ TEST_F(TorviAppTest, AFirstStartSignsOnFromTheDisclaimerAndANormalExitStoresTheS
   char current[4096] = {};
   ASSERT_NE(getcwd(current, sizeof(current)), nullptr);
   EXPECT_EQ(std::filesystem::path(current), std::filesystem::path(ProgramFolder()));
+
+  // The updater gets the data feed's address and the client's version.
+  chmod((ProgramFolder() + "/TorviUpdater").c_str(), 0755);
+  EXPECT_EQ(app_->LaunchUpdater(), 1);
+  ASSERT_FALSE(shell_.requests().empty());
+  const win32::ShellRequest updater = shell_.requests().back();
+  EXPECT_EQ(updater.target, ProgramFolder() + "/TorviUpdater");
+  EXPECT_THAT(updater.arguments,
+              ElementsAre("127.0.0.1;" + broker_.data_feed_port() + ";" +
+                          CResMgr::GetInstance()->GetClientAPPVersionNo() + ";"));
 
   steps_.clear();
   EXPECT_EQ(CloseAndRun(), 0);

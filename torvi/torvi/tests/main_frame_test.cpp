@@ -26,6 +26,7 @@
 #include "torvi/client_message_data.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
+#include "torvi/wnd_for_notify_upgrade.h"
 #include "torvi_app_fixture.h"
 #include "ui/widget_module.h"
 #include "torvi/torvi_resource_ids.h"
@@ -156,6 +157,8 @@ TEST_F(MainFrameTest, TheHiddenWindowPassesTheUpdatersRequestOnAndTheSessionsRep
   ASSERT_TRUE(Start());
   HWND hidden = ::FindWindowW(nullptr, u"__DAZAROVA__");
   ASSERT_NE(hidden, nullptr);
+  ASSERT_NE(Frame()->GetUpgradeWindow(), nullptr);
+  EXPECT_EQ(hidden, Frame()->GetUpgradeWindow()->GetSafeHwnd());
   EXPECT_FALSE(::IsWindowVisible(hidden));
   win32::MessageSpyForTesting spy(frame());
   spy.KeepOnly({WM_UPDATER_CLOSE_REQUEST, kWmDataFeedConnected});
@@ -288,46 +291,56 @@ TEST_F(MainFrameTest, ClosingAsksFirstAndNoKeepsTheFrameAndItsTimers) {
   clock.Advance(base::TimeDelta::FromMilliseconds(kNoticeBlinkMs));
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(icons_.size(), 1u) << "the blink timer still runs";
-  EXPECT_NE(::FindWindowW(nullptr, u"__DAZAROVA__"), nullptr);
+  HWND hidden = Frame()->GetUpgradeWindow() ? Frame()->GetUpgradeWindow()->GetSafeHwnd() : nullptr;
+  EXPECT_TRUE(::IsWindow(hidden));
   EXPECT_THAT(steps_, ::testing::Not(::testing::Contains("save order state")));
 
   box_answer_ = IDOK;
   steps_.clear();
-  ::PostMessageW(frame(), WM_CLOSE, 0, 0);
-  ASSERT_TRUE(PumpUntilHolds([&] { return boxes_.size() == 2; }));
-  win32::PumpUntilIdleForTesting();
+  const HWND window = frame();
+  ::SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(boxes_.size(), 2u);
   ASSERT_GE(steps_.size(), 2u);
   EXPECT_EQ(steps_[0], "save order state");
   EXPECT_EQ(steps_[1], "save workspace state");
-  EXPECT_EQ(::FindWindowW(nullptr, u"__DAZAROVA__"), nullptr);
+  EXPECT_EQ(Frame()->GetUpgradeWindow(), nullptr);
+  EXPECT_FALSE(::IsWindow(hidden)) << "the hidden window went";
+  // A second close while the safe exit still runs asks nothing and saves nothing again.
+  ::SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "save order state"), 1);
   icons_.clear();
   clock.Advance(base::TimeDelta::FromMilliseconds(kNoticeBlinkMs * 3));
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(icons_.empty()) << "the timers were killed";
-  // A second close while the safe exit runs asks nothing and saves nothing again.
-  ::PostMessageW(frame(), WM_CLOSE, 0, 0);
-  win32::PumpUntilIdleForTesting();
-  EXPECT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "save order state"), 1);
+  ASSERT_TRUE(PumpUntilHolds([&] { return !::IsWindow(window); })) << "the end of the safe exit closes the frame";
 }
 
-TEST_F(MainFrameTest, AForcedExitAsksNothingAndTheEndOfTheSafeExitClosesTheFrame) {
+TEST_F(MainFrameTest, AnExitWithoutAQuestionEndsWithTheSafeExitAndAForcedOneStartsTheProgramAgain) {
   int stopped_alerts = 0;
   hooks_.stop_price_alerts = [&](CMainFrame&) { ++stopped_alerts; };
+  hooks_.price_alerts_keep_open = [](CMainFrame&) { return 1; };
   scoped_hooks_.reset();
   scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
   testsupport::WriteTextFile(ProgramFolder() + "/Torvi", "#!/bin/sh\n");
   std::filesystem::permissions(ProgramFolder() + "/Torvi", std::filesystem::perms::owner_all);
-  ASSERT_TRUE(Start());
-  g_bForcedExit = TRUE;
-  EXPECT_EQ(CloseAndRun(), 0);
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(stopped_alerts, 0) << "a forced exit leaves the price alerts alone";
-  EXPECT_EQ(Frame(), nullptr);
-  EndApplication();
-  // A forced exit starts the program again for a new sign-on.
-  ASSERT_FALSE(shell_.requests().empty());
-  EXPECT_EQ(shell_.requests().back().target, ProgramFolder() + "/Torvi");
+  for (const bool forced : {true, false}) {
+    SCOPED_TRACE(forced);
+    stopped_alerts = 0;
+    const std::size_t started = shell_.requests().size();
+    ASSERT_TRUE(Start());
+    g_bForcedExit = forced;
+    g_bExitWithoutAsking = !forced;
+    EXPECT_EQ(CloseAndRun(), 0) << "the frame closed when the safe exit ended";
+    EXPECT_TRUE(boxes_.empty()) << "no question, and no running alert keeps the program open";
+    EXPECT_EQ(stopped_alerts, forced ? 0 : 1) << "a forced exit leaves the price alerts alone";
+    EXPECT_EQ(Frame(), nullptr);
+    EndApplication();
+    ASSERT_EQ(shell_.requests().size(), started + (forced ? 1 : 0));
+    if (forced) EXPECT_EQ(shell_.requests().back().target, ProgramFolder() + "/Torvi") << "a new sign-on";
+    g_bForcedExit = FALSE;
+    g_bExitWithoutAsking = FALSE;
+  }
 }
 
 TEST_F(MainFrameTest, CommandsReachTheirOwnRowsBeforeTheCatchAllRanges) {
