@@ -171,8 +171,8 @@ size_t FeedChunks(const Stream& stream, Receive receive) {
   return messages;
 }
 
-// The trade session's delegate as the client module wires it: what the session received goes
-// to the trading API.
+// A trade session's delegate that hands what the session received to the trading API, each
+// document as the session parsed it.
 class ApiDelegate : public korvane::net::AuthenticationClientSession::Delegate {
  public:
   explicit ApiDelegate(CTorviApi* api) : api_(api) {}
