@@ -52,7 +52,7 @@ CComboBoxExt::CItemData* CComboBoxExt::GetRecord(int nIndex) const {
 }
 
 LRESULT CComboBoxExt::OnAddString(WPARAM wParam, LPARAM lParam) {
-  const LRESULT index = Default();
+  const LRESULT index = CComboBox::DefWindowProc(CB_ADDSTRING, wParam, lParam);
   if (wParam != 0 || index == CB_ERR || index == CB_ERRSPACE) return index;
   auto record = std::make_unique<CItemData>();
   record->m_strText = reinterpret_cast<LPCWSTR>(lParam);
@@ -67,13 +67,13 @@ LRESULT CComboBoxExt::OnDeleteString(WPARAM wParam, LPARAM lParam) {
       m_records.erase(m_records.begin() + PositionOf(record));
     }
   }
-  return Default();
+  return CComboBox::DefWindowProc(CB_DELETESTRING, wParam, lParam);
 }
 
 LRESULT CComboBoxExt::OnResetContent(WPARAM, LPARAM) {
   m_strText.Empty();
   m_records.clear();
-  return Default();
+  return CComboBox::DefWindowProc(CB_RESETCONTENT, 0, 0);
 }
 
 void CComboBoxExt::OnDestroy() {
