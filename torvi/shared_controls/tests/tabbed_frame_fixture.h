@@ -1,0 +1,79 @@
+// A tabbed MDI frame of the shared controls in tabbed-group mode with documents whose
+// titles are their tabs, the frame recording the account strip's messages (it frees the
+// posted account texts, as a frame must) and a main window of the data cache recording
+// the client-id changes; and the account A1 of the data cache.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mfc/doc_template.h"
+#include "mfc/win_app.h"
+#include "shared_controls/mdi_frame_wnd_ex2.h"
+#include "shared_controls_test_support.h"
+
+namespace shared_controls_test {
+
+class RecordingFrame : public CMDIFrameWndEx2 {
+ public:
+  explicit RecordingFrame(CTorviTabCtrl::TAB_TYPE value) : CMDIFrameWndEx2(value) {}
+  RecordingFrame(UINT text, CTorviTabCtrl::TAB_TYPE type) : CMDIFrameWndEx2(text, type) {}
+
+  int adds = 0;
+  int clears = 0;
+  int phoneIns = 0;
+  std::vector<std::pair<int, CTorviTabCtrl*>> activations;
+  // The account texts posted, in order; the frame has freed each.
+  std::vector<CString> TakeTexts();
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  std::vector<CString> texts_;
+};
+
+class ClientIdWindow : public CWnd {
+ public:
+  std::vector<CString> client_ids;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Runs under one user-interface language, its texts from that language's library.
+class UiLanguage {
+ public:
+  explicit UiLanguage(int language);
+  ~UiLanguage();
+  UiLanguage(const UiLanguage&) = delete;
+  UiLanguage& operator=(const UiLanguage&) = delete;
+};
+
+class TabbedFrameTest : public ControlTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Makes and shows the frame (one-value form), tabbed groups with icons on.
+  void OpenFrame(int value);
+  void OpenFrame(UINT text, CTorviTabCtrl::TAB_TYPE type);
+  // A new document in a new child, titled `title` (A1, A2, ... by default).
+  CDocument* OpenChild(const CString& title = CString());
+  void CloseAllChildren();
+  CTorviTabCtrl* FirstGroup();
+  // The texts of a window's children, joined.
+  static std::u16string WindowTexts(HWND window);
+  // Red pixels where the strip draws the account name.
+  static int RedInkAtName(CTorviTabCtrl& strip);
+
+  CWinAppEx app_;
+  RecordingFrame* frame_ = nullptr;
+  CMultiDocTemplate* template_ = nullptr;
+  ClientIdWindow main_;
+  int opened_ = 0;
+};
+
+}  // namespace shared_controls_test
