@@ -24,10 +24,7 @@ class TabView : public CView {
 };
 IMPLEMENT_DYNCREATE(TabView, CView)
 
-class TabChild : public CMDIChildWndEx2 {
-  DECLARE_DYNCREATE(TabChild)
-};
-IMPLEMENT_DYNCREATE(TabChild, CMDIChildWndEx2)
+IMPLEMENT_DYNCREATE(TabChildForTesting, CMDIChildWndEx2)
 
 std::vector<CString> RecordingFrame::TakeTexts() {
   std::vector<CString> texts;
@@ -114,7 +111,7 @@ void TabbedFrameTest::OpenFrame(UINT text, CTorviTabCtrl::TAB_TYPE type) {
   tabs.m_bTabIcons = TRUE;
   tabs.m_style = CMFCTabCtrl::STYLE_3D_ONENOTE;
   frame_->EnableMDITabbedGroups(TRUE, tabs);
-  template_ = new CMultiDocTemplate(0, RUNTIME_CLASS(TabDocument), RUNTIME_CLASS(TabChild), RUNTIME_CLASS(TabView));
+  template_ = new CMultiDocTemplate(0, RUNTIME_CLASS(TabDocument), RUNTIME_CLASS(TabChildForTesting), RUNTIME_CLASS(TabView));
   app_.AddDocTemplate(template_);
   Pump();
 }
@@ -125,6 +122,13 @@ CDocument* TabbedFrameTest::OpenChild(const CString& title) {
   CString name = title;
   if (name.IsEmpty()) name.Format(u"A%d", ++opened_);
   document->SetTitle(name);
+  Pump();
+  return document;
+}
+
+CDocument* TabbedFrameTest::OpenSaved(const std::string& path) {
+  CDocument* document = template_->OpenDocumentFile(nullptr);
+  if (document == nullptr || !document->DoSave(CString(path.c_str()).GetString())) return nullptr;
   Pump();
   return document;
 }

@@ -16,6 +16,14 @@
 
 namespace shared_controls_test {
 
+// The children of the fixture's documents.
+class TabChildForTesting : public CMDIChildWndEx2 {
+  DECLARE_DYNCREATE(TabChildForTesting)
+
+ public:
+  using CMDIChildWndEx2::OnUpdateFrameTitle;
+};
+
 class RecordingFrame : public CMDIFrameWndEx2 {
  public:
   explicit RecordingFrame(CTorviTabCtrl::TAB_TYPE value) : CMDIFrameWndEx2(value) {}
@@ -62,6 +70,8 @@ class TabbedFrameTest : public ControlTest {
   void OpenFrame(UINT text, CTorviTabCtrl::TAB_TYPE type);
   // A new document in a new child, titled `title` (A1, A2, ... by default).
   CDocument* OpenChild(const CString& title = CString());
+  // A new document kept in the file `path`, so that a saved arrangement can open it again.
+  CDocument* OpenSaved(const std::string& path);
   void CloseAllChildren();
   CTorviTabCtrl* FirstGroup();
   // The texts of a window's children, joined.

@@ -4,13 +4,15 @@
 //     (classic windows, one strip of MDI tabs, or tab groups, and their saved state under
 //     "<profile>MDIClientArea-<frame id>", value "MDITabsState") whose strips are
 //     CTorviTabCtrl of the frame's message text and tab type. With the account edit in the
-//     type, strips and groups take 32x32 icons, and in tabbed groups each group's images are
-//     the application's icons 30160 and 412: a tab without an icon of its own shows 30160.
-//     Groups of other types show no icons.
+//     type, strips and groups take 32x32 icons (the single strip the children's own), and in
+//     tabbed groups each group's images are the application's icons 30160 and 412: a tab
+//     without an icon of its own shows 30160. Groups of other types show no icons.
 //   - CMDIFrameWndEx2: the MDI frame over that client area: (message text 7, type 7) by
 //     default, (text, type) given, or, with one value, (the value as the message text,
 //     type 7). The account frames use the one-value form with 0, the quote boards
-//     (44181 or 44486, type 1).
+//     (44181 or 44486, type 1). An account text the strip posts (WM_ACCOUNT_TAB_TEXT) is
+//     the frame's to free: a derived frame that handles the message deletes the CString,
+//     and this frame deletes the ones nobody handles.
 //   - CMDIChildWndEx2: its children; a child's caption is exactly its document's title
 //     (no window number), empty without a document.
 //   - CFrameWndEx2: the single-document frame beside them.
@@ -41,13 +43,15 @@ class CMDIClientAreaWnd2 : public CMDIClientAreaWnd {
   int IconIndexFor(CMFCTabCtrl& tabs, HWND child) override;
 
  private:
-  struct GroupImages;
+  struct Images;
   bool HasAccountEdit() const { return (m_type & CTorviTabCtrl::TAB_ACCOUNT_EDIT) != 0; }
-  GroupImages& ImagesOf(CMFCTabCtrl& group);
+  // The 32x32 images of a strip or group, attached to it; a group's start with the
+  // application's two icons.
+  Images& ImagesOf(CMFCTabCtrl& tabs, bool group);
 
   CTorviTabCtrl::TAB_TYPE m_type;
   UINT m_nMessageTextId;
-  std::vector<std::unique_ptr<GroupImages>> m_groupImages;
+  std::vector<std::unique_ptr<Images>> m_images32;
 };
 
 class CMDIFrameWndEx2 : public CMDIFrameWndEx {
@@ -63,7 +67,11 @@ class CMDIFrameWndEx2 : public CMDIFrameWndEx {
   CMDIClientAreaWnd2& GetClientArea2() { return m_wndClientArea2; }
 
  protected:
+  LRESULT OnAccountTabText(WPARAM wParam, LPARAM lParam);
+
   CMDIClientAreaWnd2 m_wndClientArea2;
+
+  DECLARE_MESSAGE_MAP()
 };
 
 class CMDIChildWndEx2 : public CMDIChildWndEx {
