@@ -4,31 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
-#include "config_store/res_mgr.h"
 #include "shared_controls/symbol_tree_ctrl.h"
-#include "shared_controls_test_support.h"
-#include "testsupport/broker_for_testing.h"
-#include "testsupport/client_module_for_testing.h"
-#include "testsupport/pump_for_testing.h"
-#include "testsupport/symbol_database_for_testing.h"
+#include "signed_on_fixture.h"
 #include "tabbed_frame_fixture.h"
-#include "testsupport/terminal_environment_for_testing.h"
+#include "testsupport/pump_for_testing.h"
 #include "torviapi/packed_fields.h"
-#include "win32/code_page.h"
 
 namespace shared_controls_test {
 namespace {
-
-constexpr int kStateComplete = 8;
-
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 // The tree's parent: records the picks and, as the panes do, answers Enter with the caret.
 class PickHost : public kit_testing::TestHost {
@@ -73,23 +63,11 @@ class TipRecordingTree : public CSymbolTreeCtrl {
   }
 };
 
-class SymbolTreeCtrlTest : public ControlTest {
+class SymbolTreeCtrlTest : public SignedOnControlTest {
  protected:
   void SetUp() override {
-    ControlTest::SetUp();
-    CResMgr::GetInstance()->SwitchLang(0);
-    broker_.RegisterDevice(testsupport::kTrader);
-    broker_.Start();
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->login_event().HasState(kStateComplete); }))
-        << "the class lists were loaded";
-    // Every right: HKF futures and options, stock options, other markets.
-    CCommData* cache = CCommData::GetInstance();
-    AccountCache::AccountRecord account;
-    std::strcpy(account.AccountID, cache->GetUserLogin().AccountID);
-    account.AccountTypeFlag = 7;
-    cache->AddSubAccount(&account);
+    SignedOnControlTest::SetUp();
+    if (HasFatalFailure()) return;
     // A futures class of no symbols.
     MarketClassCache::ClassItem empty;
     std::strcpy(empty.Class, "XHI");
@@ -97,7 +75,7 @@ class SymbolTreeCtrlTest : public ControlTest {
     std::strcpy(empty.Market, "HKF");
     std::strcpy(empty.StatusFlag, "00001");
     std::strcpy(empty.SymbolClassName, "XHI");
-    cache->AddSymbolClass(&empty);
+    CCommData::GetInstance()->AddSymbolClass(&empty);
     ASSERT_TRUE(picker_.CreateHost(CSize(420, 640)));
     // The tree adds its buttons and lines itself.
     ASSERT_TRUE(tree_.Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS, CRect(0, 0, 420, 640), &picker_, 501));
@@ -115,42 +93,13 @@ class SymbolTreeCtrlTest : public ControlTest {
       });
       EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
     }
-    module_.reset();
-    ControlTest::TearDown();
+    SignedOnControlTest::TearDown();
   }
 
-  HTREEITEM Child(HTREEITEM parent, const std::string& text) {
-    for (HTREEITEM child = First(parent); child != nullptr; child = tree_.GetNextSiblingItem(child)) {
-      if (Utf8(tree_.GetItemText(child)) == text) return child;
-    }
-    return nullptr;
-  }
-  // The class item of `code` under `parent`: "<underlying> <code> (<name>)" in HKF, the
-  // underlying empty when the cache has none, "<code> (<name>)" elsewhere.
-  HTREEITEM ClassItem(HTREEITEM parent, const std::string& code) {
-    for (HTREEITEM child = First(parent); child != nullptr; child = tree_.GetNextSiblingItem(child)) {
-      const std::string text = Utf8(tree_.GetItemText(child));
-      if (text.rfind(code + " (", 0) == 0 || text.find(" " + code + " (") != std::string::npos) return child;
-    }
-    return nullptr;
-  }
-  // Items by their texts from the root, a class by "class:<code>".
-  HTREEITEM Path(const std::vector<std::string>& texts) {
-    HTREEITEM item = TVI_ROOT;
-    for (const std::string& text : texts) {
-      item = text.rfind("class:", 0) == 0 ? ClassItem(item, text.substr(6)) : Child(item, text);
-      if (item == nullptr) return nullptr;
-    }
-    return item;
-  }
-  HTREEITEM First(HTREEITEM parent) { return parent == TVI_ROOT ? tree_.GetRootItem() : tree_.GetChildItem(parent); }
-  std::vector<std::string> Texts(HTREEITEM parent) {
-    std::vector<std::string> texts;
-    for (HTREEITEM child = First(parent); child != nullptr; child = tree_.GetNextSiblingItem(child)) {
-      texts.push_back(Utf8(tree_.GetItemText(child)));
-    }
-    return texts;
-  }
+  HTREEITEM Path(const std::vector<std::string>& path) { return TreeItem(tree_, path); }
+  HTREEITEM Child(HTREEITEM parent, const std::string& text) { return ChildItem(tree_, parent, text); }
+  std::vector<std::string> Texts(HTREEITEM parent) { return ItemTexts(tree_, parent); }
+  std::string Dump(HTREEITEM parent = TVI_ROOT) { return TreeDump(tree_, parent); }
   // The codes of the symbols right under `parent`: their texts up to " (".
   std::vector<std::string> Codes(HTREEITEM parent) {
     std::vector<std::string> codes;
@@ -170,22 +119,14 @@ class SymbolTreeCtrlTest : public ControlTest {
     tree_.GetItem(&info);
     return info.cChildren != 0;
   }
-  // A point on the item's label, near its start: a long label runs past the tree's edge.
-  CPoint OnLabel(HTREEITEM item) {
-    tree_.EnsureVisible(item);
-    Pump();
-    CRect rect;
-    tree_.GetItemRect(item, &rect, TRUE);
-    return CPoint(rect.left + std::min(rect.Width() / 2, 12), rect.CenterPoint().y);
-  }
   void Click(HTREEITEM item) {
     ASSERT_NE(item, nullptr);
-    win32::ClickForTesting(tree_.m_hWnd, OnLabel(item));
+    win32::ClickForTesting(tree_.m_hWnd, OnLabel(tree_, item));
     Pump();
   }
   void DoubleClick(HTREEITEM item) {
     ASSERT_NE(item, nullptr);
-    win32::DoubleClickForTesting(tree_.m_hWnd, OnLabel(item));
+    win32::DoubleClickForTesting(tree_.m_hWnd, OnLabel(tree_, item));
     Pump();
   }
   // The tip shown while the mouse rests on the item's label.
@@ -197,7 +138,7 @@ class SymbolTreeCtrlTest : public ControlTest {
     win32::MouseMoveForTesting(tree_.m_hWnd, CPoint(client.right - 5, client.bottom - 5));
     Pump();
     const size_t before = tree_.tips.size();
-    win32::MouseMoveForTesting(tree_.m_hWnd, OnLabel(item));
+    win32::MouseMoveForTesting(tree_.m_hWnd, OnLabel(tree_, item));
     Pump();
     if (!testsupport::PumpUntil([&] { return tree_.tips.size() > before; })) return "no tip";
     return Utf8(tree_.tips.back());
@@ -217,21 +158,6 @@ class SymbolTreeCtrlTest : public ControlTest {
         "</ANSWERS>");
     ASSERT_EQ(reply.find("error"), std::string::npos) << reply;
   }
-  std::string Dump(HTREEITEM parent = TVI_ROOT, int depth = 0) {
-    std::string text;
-    for (HTREEITEM child = First(parent); child != nullptr; child = tree_.GetNextSiblingItem(child)) {
-      text += std::string(depth * 2, ' ') + Utf8(tree_.GetItemText(child)) + "\n";
-      text += Dump(child, depth + 1);
-    }
-    return text;
-  }
-
-  testsupport::TerminalEnvironmentForTesting environment_;
-  // Before the database, which points TEMP at a folder of its own: the broker's certificates,
-  // made once per process, stay in the machine's folder.
-  testsupport::BrokerForTesting broker_;
-  testsupport::SymbolDatabaseForTesting database_;
-  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   PickHost picker_;
   TipRecordingTree tree_;
 };
@@ -347,6 +273,35 @@ TEST_F(SymbolTreeCtrlTest, TheExchangeIsTheSymbolRecordsAndHkfWithoutOne) {
             "HKF")
       << "an underlying without a record";
   EXPECT_EQ(Utf8(tree_.GetExchange(futures)), "HKF");
+}
+
+TEST_F(SymbolTreeCtrlTest, TheTreeWithAnOpenOptionSideDrawsInEnglishAndChinese) {
+  const std::vector<std::string> call = {"HKF Market", "INDEX", "class:HSIO", "OPTIONS", "CALL"};
+  DoubleClick(Path(call));
+  std::vector<std::string> weekly = call;
+  weekly.push_back("2024-02-07");
+  DoubleClick(Path(weekly));
+  // Ink on the rows of a root, a category, a group and a symbol alike (the selected weekly
+  // group is light on dark).
+  const std::vector<HTREEITEM> rows = {tree_.GetRootItem(), Path(call), Child(Path(call), "2024-03"),
+                                       tree_.GetChildItem(Path(weekly))};
+  for (auto [language, name] : {std::pair{0, "en"}, std::pair{2, "zh_CN"}}) {
+    SCOPED_TRACE(name);
+    UiLanguage ui(language);
+    tree_.SetLang(language);
+    tree_.EnsureVisible(tree_.GetRootItem());
+    Pump();
+    const auto image = win32::RenderWindowToImageForTesting(tree_.m_hWnd);
+    const std::string path = TempPng(std::string("symbol_tree_") + name);
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(tree_.m_hWnd, path));
+    std::printf("symbol tree (%s): %s\n", name, path.c_str());
+    for (HTREEITEM item : rows) {
+      CRect row;
+      tree_.GetItemRect(item, &row, TRUE);
+      EXPECT_GT(InkIn(image, row), 10) << Utf8(tree_.GetItemText(item));
+    }
+  }
+  tree_.SetLang(0);
 }
 
 }  // namespace
