@@ -12,7 +12,8 @@
 //   - modes 1 and 2: every change of the edit text searches the cached symbols whose code
 //     contains it (any letter case), shortest and nearest first, lists at most
 //     SetMaxSymbolListCount of them and drops the list; mode 2 also completes the text with
-//     the first hit, its added tail selected (Delete and Backspace are not completed).
+//     the first hit, its added tail selected (Delete and Backspace are not completed). A
+//     text without hits leaves the list as it was, and mode 2 then completes nothing.
 // The combo must be subclassed (not created by itself) for the drop list's tooltips and
 // fitting. UI thread.
 #pragma once
@@ -164,6 +165,8 @@ class CComboBoxExt : public CComboBox {
 
   int m_nMaxSymbolListCount = 20;
   bool m_bFilterOutOptions = false;
+  // Whether the latest search found any symbol.
+  bool m_bSymbolsFound = false;
 };
 
 // The order of the symbol search's hits: shorter codes first; then by the year and month

@@ -109,6 +109,7 @@ void CComboBoxExt::LoadSymbol(const std::string& text) {
   const int limit = length < 2 ? m_nMaxSymbolListCount : length == 2 ? 2 * m_nMaxSymbolListCount : kLongTextLimit;
   Results results;
   CCommData::GetInstance()->SymbolContains(true, text, limit, m_bFilterOutOptions, results);
+  m_bSymbolsFound = !results.empty();
   if (results.empty()) return;
   std::vector<std::string> codes;
   codes.reserve(results.size());
@@ -142,7 +143,8 @@ BOOL CComboBoxExt::OnEditchange() {
   } else {
     ShowDropDown(TRUE);
     FitDropDownToItems();
-    if (m_nMode == 2) GetLBText(0, completion);
+    // The hits of an earlier text complete nothing: the typed text would be lost.
+    if (m_nMode == 2 && m_bSymbolsFound) GetLBText(0, completion);
   }
   if (m_nMode == 2 && m_nAutoComplete != 0 && !completion.IsEmpty()) {
     m_nAutoCompleted = 1;
