@@ -26,6 +26,12 @@ IMPLEMENT_DYNCREATE(TabView, CView)
 
 IMPLEMENT_DYNCREATE(TabChildForTesting, CMDIChildWndEx2)
 
+int RecordingFrame::CountOf(UINT message) const {
+  int count = 0;
+  for (const Request& request : requests) count += request.message == message ? 1 : 0;
+  return count;
+}
+
 std::vector<CString> RecordingFrame::TakeTexts() {
   std::vector<CString> texts;
   texts.swap(texts_);
@@ -35,13 +41,9 @@ std::vector<CString> RecordingFrame::TakeTexts() {
 LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACCOUNT_TAB_ADD:
-      ++adds;
-      return 0;
     case WM_CHANGE_CLIENT_ACCOUNT:
-      ++clears;
-      return 0;
     case WM_ACCOUNT_TAB_PHONE_IN:
-      ++phoneIns;
+      requests.push_back({message, wParam != 0 ? *reinterpret_cast<CString*>(wParam) : CString(u"(none)")});
       return 0;
     case WM_ACCOUNT_TAB_ACTIVATED:
       activations.emplace_back(static_cast<int>(wParam), reinterpret_cast<CTorviTabCtrl*>(lParam));

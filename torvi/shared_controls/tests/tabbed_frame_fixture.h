@@ -29,9 +29,14 @@ class RecordingFrame : public CMDIFrameWndEx2 {
   explicit RecordingFrame(CTorviTabCtrl::TAB_TYPE value) : CMDIFrameWndEx2(value) {}
   RecordingFrame(UINT text, CTorviTabCtrl::TAB_TYPE type) : CMDIFrameWndEx2(text, type) {}
 
-  int adds = 0;
-  int clears = 0;
-  int phoneIns = 0;
+  // WM_ACCOUNT_TAB_ADD, WM_CHANGE_CLIENT_ACCOUNT and WM_ACCOUNT_TAB_PHONE_IN as they came,
+  // with the text their wParam pointed at ("(none)" for a null wParam).
+  struct Request {
+    UINT message;
+    CString text;
+  };
+  std::vector<Request> requests;
+  int CountOf(UINT message) const;
   std::vector<std::pair<int, CTorviTabCtrl*>> activations;
   // The account texts posted, in order; the frame has freed each.
   std::vector<CString> TakeTexts();

@@ -3,12 +3,17 @@
 // refused with the windows left alone), the children's captions and the frames' forms.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "common_api/comm_data.h"
 #include "mfc/document.h"
 #include "mfc/settings_store.h"
+#include "mfc/ribbon/ribbon_elements.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
+#include "shared_controls/torvi_ribbon_status_bar.h"
 #include "tabbed_frame_fixture.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "win32/image_list.h"
@@ -250,6 +255,62 @@ TEST_F(TabbedFramesTest, WithNeitherTabsNorGroupsTheFrameSaysSo) {
   CMDIFrameWndEx2 account(static_cast<CTorviTabCtrl::TAB_TYPE>(0));
   EXPECT_EQ(account.GetClientArea2().GetTabType(), 7u) << "add, clear and the account edit";
   EXPECT_EQ(account.GetClientArea2().GetMessageTextId(), 0u) << "no title for its limit message";
+}
+
+// Two account groups side by side, each strip with its buttons, its edit and the account's
+// name, over the ribbon status bar.
+TEST_F(TabbedFramesTest, TwoAccountGroupsAndTheStatusBarDrawInEnglishAndChinese) {
+  OpenFrame(0);
+  frame_->SetWindowPos(nullptr, 0, 0, 1400, 420, SWP_NOZORDER | SWP_NOMOVE);
+  CTorviMFCRibbonStatusBar bar;
+  ASSERT_TRUE(bar.Create(frame_));
+  bar.AddElement(new CMFCRibbonStatusBarPane(101, u"09:30:00", TRUE), u"Time");
+  bar.AddSeparator();
+  bar.AddExtendedElement(new CMFCRibbonStatusBarPane(102, u"A1", TRUE), u"Account");
+  frame_->RecalcLayout();
+  OpenChild();
+  OpenChild();
+  OpenChild();
+  frame_->MDITabNewGroup(TRUE);
+  Pump();
+  ASSERT_EQ(frame_->GetMDITabGroups().GetCount(), 2);
+  Group(0)->SetCurAccount(u"A1");
+  Group(0)->SetClientNameTextColor(u"Chan Tai Man", RGB(200, 0, 0));
+  AccountCache::AccountRecord account;
+  std::strcpy(account.AccountID, "A9");
+  std::strcpy(account.AccountName, "Chan Tai Man (joint margin)");
+  CCommData::GetInstance()->AddSubAccount(&account);
+  Group(1)->SetCurAccount(u"A9");
+  for (auto [language, name] : {std::pair{0, "en"}, std::pair{2, "zh_CN"}}) {
+    SCOPED_TRACE(name);
+    UiLanguage ui(language);
+    for (int i = 0; i < 2; ++i) Group(i)->OnLangChange();
+    bar.SetLang(language);
+    Pump();
+    const std::string path = TempPng(std::string("tabbed_frame_") + name);
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(frame_->m_hWnd, path));
+    std::printf("tabbed frame (%s): %s\n", name, path.c_str());
+    for (int i = 0; i < 2; ++i) {
+      CTorviTabCtrl* strip = Group(i);
+      CRect edit;
+      strip->GetAccountEdit()->GetWindowRect(&edit);
+      for (CWnd* button : {static_cast<CWnd*>(strip->GetAddButton()), static_cast<CWnd*>(strip->GetClearButton())}) {
+        CRect rect;
+        button->GetWindowRect(&rect);
+        EXPECT_FALSE(CRect().IntersectRect(&rect, &edit)) << "group " << i << ": a button under the edit";
+      }
+      CRect client;
+      strip->GetClientRect(&client);
+      strip->ClientToScreen(&client);
+      EXPECT_LE(edit.right, client.right) << "group " << i << ": the edit inside its strip";
+      EXPECT_GE(strip->GetAccountNamePosition().x, edit.right - client.left) << "group " << i << ": the name after it";
+    }
+    EXPECT_GT(RedInkAtName(*Group(0)), 0) << "the client's name in its colour";
+    // A name wider than 200 pixels is painted to its end.
+    const CPoint at = Group(1)->GetAccountNamePosition();
+    const auto strip = win32::RenderWindowToImageForTesting(Group(1)->m_hWnd);
+    EXPECT_GT(InkIn(strip, CRect(at.x + 205, at.y, at.x + 245, at.y + 30)), 20);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common_api/comm_data.h"
@@ -53,10 +54,10 @@ TEST_F(TorviTabCtrlTest, PlusAddsUntilFiveTabsThenShowsTheLimit) {
     texts.push_back(WindowTexts(request.window));
     return win32::ModalReply::End(IDOK);
   });
-  frame_->adds = 0;
+  frame_->requests.clear();
   strip->GetAddButton()->SendMessage(BM_CLICK);
   Pump();
-  EXPECT_EQ(frame_->adds, 0);
+  EXPECT_EQ(frame_->CountOf(WM_ACCOUNT_TAB_ADD), 0);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find(u"Number of Tab exceeds limit. (5)"), std::u16string::npos);
 
@@ -66,7 +67,7 @@ TEST_F(TorviTabCtrlTest, PlusAddsUntilFiveTabsThenShowsTheLimit) {
   strip->GetAccountEdit()->SetWindowText(u"AB01");
   strip->GetAddButton()->SendMessage(BM_CLICK);
   Pump();
-  EXPECT_EQ(frame_->adds, 1);
+  EXPECT_EQ(frame_->CountOf(WM_ACCOUNT_TAB_ADD), 1);
   EXPECT_EQ(texts.size(), 1u);
   CString left;
   strip->GetAccountEdit()->GetWindowText(left);
@@ -109,7 +110,7 @@ TEST_F(TorviTabCtrlTest, AfterClearTheReportedAccountIsEmptyUntilOneIsSet) {
 
   strip->GetClearButton()->SendMessage(BM_CLICK);
   Pump();
-  EXPECT_EQ(frame_->clears, 1);
+  EXPECT_EQ(frame_->CountOf(WM_CHANGE_CLIENT_ACCOUNT), 1);
   strip->GetAccountEdit()->SetAccount(u"A2", u"Chan Tai Man (margin)");
   Pump();
   EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString()}) << "taken as empty after clear";
@@ -160,6 +161,49 @@ TEST_F(TorviTabCtrlTest, ALanguageChangeRenamesOnlyAFirstTabEndingInOne) {
     strip->GetClearButton()->GetWindowText(clear);
     EXPECT_EQ(clear, CString(u"清除"));
   }
+}
+
+// Phone-in is for the account the edit holds: made disabled, enabled while the edit shows an
+// account, and after clear while the data cache has a current account.
+TEST_F(TorviTabCtrlTest, TheButtonsClickedTellTheFrameWithAnEmptyTextAndPhoneInFollowsTheAccount) {
+  OpenFrame(0, static_cast<CTorviTabCtrl::TAB_TYPE>(15));
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_NE(strip, nullptr);
+  CMFCButton* phone_in = strip->GetPhoneInButton();
+  ASSERT_NE(phone_in, nullptr);
+  EXPECT_FALSE(phone_in->IsWindowEnabled());
+  const auto click = [&](CWnd* button) {
+    CRect client;
+    button->GetClientRect(&client);
+    win32::ClickForTesting(button->m_hWnd, client.CenterPoint());
+    Pump();
+  };
+  const std::string current = CCommData::GetInstance()->GetCurAccountID();
+  CCommData::GetInstance()->SetCurAccountID("");
+  frame_->requests.clear();
+  click(phone_in);
+  EXPECT_EQ(frame_->CountOf(WM_ACCOUNT_TAB_PHONE_IN), 0) << "a disabled button takes no click";
+
+  strip->SetCurAccount(u"A1");
+  Pump();
+  EXPECT_TRUE(phone_in->IsWindowEnabled());
+  click(phone_in);
+  click(strip->GetAddButton());
+  EXPECT_FALSE(phone_in->IsWindowEnabled()) << "the new tab's edit is empty";
+  click(strip->GetClearButton());
+  ASSERT_EQ(frame_->requests.size(), 3u);
+  EXPECT_EQ(frame_->requests[0].message, WM_ACCOUNT_TAB_PHONE_IN);
+  EXPECT_EQ(frame_->requests[1].message, WM_ACCOUNT_TAB_ADD);
+  EXPECT_EQ(frame_->requests[2].message, WM_CHANGE_CLIENT_ACCOUNT);
+  for (const auto& request : frame_->requests) EXPECT_EQ(request.text, CString());
+  EXPECT_FALSE(phone_in->IsWindowEnabled()) << "no current account";
+  CCommData::GetInstance()->SetCurAccountID("A1");
+  click(strip->GetClearButton());
+  EXPECT_TRUE(phone_in->IsWindowEnabled());
+  CCommData::GetInstance()->SetCurAccountID(current.c_str());
+  strip->EnablePhonin(false);
+  EXPECT_FALSE(phone_in->IsWindowEnabled());
 }
 
 }  // namespace

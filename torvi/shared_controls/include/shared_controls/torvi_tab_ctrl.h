@@ -4,7 +4,10 @@
 // (TAB_PHONE_IN_BUTTON, made disabled) and an account search edit (TAB_ACCOUNT_EDIT) with
 // the current account's name drawn large in its client's colour. It behaves as CMFCTabCtrl
 // otherwise, with the tabs stopping 370 pixels short of the strip's end to leave room for
-// the account; the account frames use type 7, the quote boards type 1.
+// the account; the account frames use type 7, the quote boards type 1. The buttons follow
+// the tabs; the edit takes the last 160 pixels of the tabs' room and the name is drawn in the
+// room the tabs leave, both moved right of the buttons when those reach further (a narrow
+// tab group), so that nothing lies under anything else.
 //
 // Every user action reaches the owning frame (the parent of the strip's parent) as a
 // message; without an owning frame nothing is sent or posted:

@@ -40,8 +40,6 @@ constexpr UINT kTabLimitText = 44180;
 constexpr UINT kNoSuchAccountText = 44183;
 constexpr UINT kClearText = 44348;
 constexpr UINT kPhoneInText = 44425;
-constexpr int kNameBoxWidth = 200;
-constexpr int kNameBoxHeight = 40;
 // The message box of the strip: type 1, modal.
 constexpr UINT kBoxType = 1;
 
@@ -113,27 +111,36 @@ void CTorviTabCtrl::AdjustControls() {
   const CRect& tabs = m_rectTabsArea;
   const int height = std::max<int>(tabs.Height() - 2, 1);
   const int top = tabs.top + 2;
-  // The buttons follow the tabs; the edit and the name fill the room the tabs leave.
+  // The buttons follow the tabs; the edit and the name take the end of the tabs area and the
+  // room the tabs leave, unless the buttons reach that far (a narrow group): then they follow
+  // the buttons, so that nothing lies under anything else.
   int x = tabs.left + m_nTabsExtent + 2;
+  int end = x;
   if (m_pAddButton && m_pAddButton->m_hWnd != nullptr) {
     m_pAddButton->MoveWindow(x, top, 25, height, TRUE);
     x += 25;
+    end = x;
   }
-  m_nAccountNameX = tabs.right + 10;
-  m_nAccountNameY = tabs.top + 8;
   if (m_pPhoneInButton && m_pPhoneInButton->m_hWnd != nullptr) {
     m_pPhoneInButton->MoveWindow(x + 3, top, 60, height, TRUE);
     x += 63;
+    end = x;
   }
   if (m_pClearButton && m_pClearButton->m_hWnd != nullptr) {
     m_pClearButton->MoveWindow(x + 3, top, 60, height, TRUE);
     m_pClearButton->Invalidate();
+    end = x + 63;
   }
+  int nameX = tabs.right + 10;
   if (m_pAccountEdit && m_pAccountEdit->m_hWnd != nullptr) {
     CRect format;
     m_pAccountEdit->SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-    m_pAccountEdit->MoveWindow(tabs.right - 160, tabs.top + 8, 150, std::max<int>(format.Height(), 1), TRUE);
+    const int editX = std::max<int>(tabs.right - 160, end + 3);
+    m_pAccountEdit->MoveWindow(editX, tabs.top + 8, 150, std::max<int>(format.Height(), 1), TRUE);
+    nameX = std::max(nameX, editX + 150 + 10);
   }
+  m_nAccountNameX = nameX;
+  m_nAccountNameY = tabs.top + 8;
 }
 
 void CTorviTabCtrl::OnPaint() {
@@ -179,9 +186,13 @@ void CTorviTabCtrl::PostAccountText() {
   if (!frame->PostMessage(WM_ACCOUNT_TAB_TEXT, reinterpret_cast<WPARAM>(text), 0)) delete text;
 }
 
+// From the name to the strip's end: a name is as wide as it is, and a fixed box would leave
+// the end of a long one unpainted or in its old colour.
 void CTorviTabCtrl::InvalidateName() {
-  CRect box(m_nAccountNameX, m_nAccountNameY, m_nAccountNameX + kNameBoxWidth, m_nAccountNameY + kNameBoxHeight);
-  InvalidateRect(&box);
+  CRect client;
+  GetClientRect(&client);
+  client.left = m_nAccountNameX;
+  InvalidateRect(&client);
 }
 
 void CTorviTabCtrl::FocusAccountEdit() {
@@ -197,10 +208,7 @@ void CTorviTabCtrl::EmptyAccount() {
     FocusAccountEdit();
   }
   m_strAccountName.Empty();
-  CRect client;
-  GetClientRect(&client);
-  client.left = m_nAccountNameX;
-  InvalidateRect(&client);
+  InvalidateName();
 }
 
 BOOL CTorviTabCtrl::SetCurAccount(CString account) {
