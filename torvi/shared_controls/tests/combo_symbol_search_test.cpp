@@ -1,7 +1,8 @@
 // The symbol search of the extended combo box, typed as a person types: the cached symbols
 // whose code holds the text in any letter case, in the search's order and at most the
 // maximum of them, the list dropped; the completion of mode 2 and Backspace, which is not
-// completed; a text without hits, which completes nothing; and the dropped list drawn.
+// completed; a text without hits, which closes the list and completes nothing; and the
+// dropped list drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,11 +120,13 @@ TEST_F(ComboSymbolSearchTest, AListShowsAtMostTheMaximumOfHitsShortestFirst) {
   EXPECT_EQ(Items(), (std::vector<std::string>{"WQ100", "WQ101", "WQ102"}));
 }
 
-TEST_F(ComboSymbolSearchTest, TextWithoutHitsKeepsTheListAndCompletesNothing) {
+TEST_F(ComboSymbolSearchTest, TextWithoutHitsKeepsTheListButClosesItAndCompletesNothing) {
   combo_.SetMode(1);
   Type(u"wy");
+  ASSERT_TRUE(combo_.GetDroppedState());
   Type(u"9");
   EXPECT_EQ(Items(), kWyOrder) << "the last hits stay";
+  EXPECT_FALSE(combo_.GetDroppedState());
   EXPECT_EQ(EditText(), "wy9");
 
   combo_.SetWindowText(u"");

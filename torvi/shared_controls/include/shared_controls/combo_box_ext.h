@@ -13,7 +13,7 @@
 //     contains it (any letter case), shortest and nearest first, lists at most
 //     SetMaxSymbolListCount of them and drops the list; mode 2 also completes the text with
 //     the first hit, its added tail selected (Delete and Backspace are not completed). A
-//     text without hits leaves the list as it was, and mode 2 then completes nothing.
+//     text without hits leaves the list as it was but closes it, and completes nothing.
 // The combo must be subclassed (not created by itself) for the drop list's tooltips and
 // fitting. UI thread.
 #pragma once

@@ -134,7 +134,9 @@ BOOL CComboBoxExt::OnEditchange() {
   m_nEditChanged = 1;
   if (!m_strText.IsEmpty()) RestoreRecords();
   CString completion;
-  if (GetCount() == 0 || m_strText.IsEmpty()) {
+  // A text without hits closes the list on the hits of an earlier text: they neither show nor
+  // complete, or the typed text would be lost.
+  if (GetCount() == 0 || m_strText.IsEmpty() || !m_bSymbolsFound) {
     if (GetDroppedState()) {
       ShowDropDown(FALSE);
     } else {
@@ -143,8 +145,7 @@ BOOL CComboBoxExt::OnEditchange() {
   } else {
     ShowDropDown(TRUE);
     FitDropDownToItems();
-    // The hits of an earlier text complete nothing: the typed text would be lost.
-    if (m_nMode == 2 && m_bSymbolsFound) GetLBText(0, completion);
+    if (m_nMode == 2) GetLBText(0, completion);
   }
   if (m_nMode == 2 && m_nAutoComplete != 0 && !completion.IsEmpty()) {
     m_nAutoCompleted = 1;
