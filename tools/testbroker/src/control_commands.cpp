@@ -1,7 +1,10 @@
 #include "testbroker/control_commands.h"
 
+#include <algorithm>
+#include <charconv>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
@@ -152,6 +155,39 @@ std::string DropDataFeed(ControlRequest& request) {
   return request.name + ": every data-feed connection dropped";
 }
 
+std::string CreditCheck(ControlRequest& request) {
+  const std::string account = TakeWord(&request.arguments);
+  if (account.empty() || !request.context.seed().FindAccount(account)) {
+    return Error(request, "expected a known account");
+  }
+  std::vector<SeedCreditRule>& rules = request.context.seed().credit_rules;
+  const std::string first = TakeWord(&request.arguments);
+  if (first == "off" && Trimmed(request.arguments).empty()) {
+    rules.erase(std::remove_if(rules.begin(), rules.end(),
+                               [&](const SeedCreditRule& rule) { return rule.account == account; }),
+                rules.end());
+    return request.name + ": orders of " + account + " pass the credit check";
+  }
+  int min_qty = 0;
+  const auto parsed = std::from_chars(first.data(), first.data() + first.size(), min_qty);
+  const std::string error = TakeWord(&request.arguments);
+  const std::string reason = Trimmed(request.arguments);
+  if (first.empty() || parsed.ec != std::errc() || parsed.ptr != first.data() + first.size() || min_qty < 1 ||
+      (error != "46" && error != "51") || reason.empty()) {
+    return Error(request, "expected off, or a quantity of 1 or more, 46 or 51 and a reason");
+  }
+  SeedCreditRule* rule = request.context.seed().FindCreditRule(account);
+  if (!rule) {
+    rules.push_back(SeedCreditRule());
+    rule = &rules.back();
+    rule->account = account;
+  }
+  rule->min_qty = min_qty;
+  rule->error = error == "46" ? 46 : 51;
+  rule->reason = reason;
+  return request.name + ": orders of " + account + " for " + first + " or more are refused with " + error;
+}
+
 std::string Help(ControlRequest&) {
   std::string usage = ControlCommandsUsage();
   usage.pop_back();
@@ -191,6 +227,11 @@ constexpr CommandEntry kCommands[] = {
      &ForcePinAnswer},
     {"rename-next-verification", "", "add RenameID 1 to the next SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY answer",
      &RenameNextVerification},
+    {"credit-check", "<account> off|<min-qty> 46|51 <reason>",
+     "refuse the account's orders and quantity amendments of at least min-qty, unless they come\n"
+     "        warned, with the error and the reason as its text (e.g. CID:3,C:-25000,L:100000,M:150000);\n"
+     "        off lets them all pass",
+     &CreditCheck},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
     {"help", "", "list these commands", &Help},
 };

@@ -28,6 +28,16 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
+// An account's information list (account_information_requests.cpp); null for another message.
+RequestHandler FindAccountInformationRequestHandler(const std::string& name);
+// The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
+// trigger and market-making orders, trades and amendment withdrawals; null for another.
+RequestHandler FindOrderEntryRequestHandler(const std::string& name);
+
+// The seed's credit check of an order or amendment of the account for `qty`: true, with
+// the request refused by the rule's error and reason, when a rule of the account covers the
+// quantity and the request does not come warned (Warning 3 or 7).
+bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty);
 
 }  // namespace testbroker
 

@@ -252,6 +252,7 @@ bool OwnAccount(TradeRequest& request) {
 void OrderCreate(TradeRequest& request) {
   if (!OwnAccount(request)) return;
   const IncomingMessage& message = request.message;
+  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"))) return;
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
   std::string order_no;
@@ -271,7 +272,9 @@ void OrderAmend(TradeRequest& request) {
   if (!OwnAccount(request)) return;
   const IncomingMessage& message = request.message;
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
-                           message.GetInt("ToQty"), message.Get("ToPrice")};
+                           message.GetInt("ToQty"), message.Get("ToPrice"), message.GetInt("ToStatus")};
+  const bool changes_qty = amendment.what == 1 || amendment.what == 3;
+  if (changes_qty && RefusedByCreditCheck(request, amendment.account, amendment.to_qty)) return;
   std::vector<OrderEvent> events;
   const int error = request.context.model().AmendOrder(amendment, &events);
   if (error != ORDER_OK) {
@@ -357,6 +360,8 @@ RequestHandler FindRequestHandler(const std::string& name) {
     if (name == entry.name) return entry.handler;
   }
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
+  if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
+  if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
   return FindReferenceRequestHandler(name);
 }
 

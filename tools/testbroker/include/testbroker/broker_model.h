@@ -20,6 +20,7 @@ namespace testbroker {
 
 // Order states, as the terminal names the server's numbers.
 enum OrderStatus : int {
+  ORDER_INACTIVE = 3,
   ORDER_QUEUE = 4,
   ORDER_CANCELLED = 5,
   ORDER_FILLED = 8,
@@ -46,6 +47,8 @@ struct Order {
   int amend_seq = 0;
   std::string request_by;
   std::string input_time;
+  // A trigger or market-making order waits for its condition: the market never fills it.
+  bool waits = false;
   // An accepted amendment not applied yet (status ORDER_AMENDING): its quantity and price.
   bool amendment_pending = false;
   int pending_qty = 0;
@@ -102,15 +105,19 @@ struct NewOrder {
   // The price as the request carries it: text.
   std::string price;
   std::string request_by;
+  // A trigger or market-making order, which the market never fills.
+  bool waits = false;
 };
 
-// What an amendment changes: 1 the quantity, 2 the price, 3 both.
+// What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
+// inactivates the order, 1 releases it).
 struct OrderAmendment {
   std::string order_no;
   std::string account;
   int what = 0;
   int to_qty = 0;
   std::string to_price;
+  int to_status = 0;
 };
 
 class BrokerModel {
@@ -123,6 +130,10 @@ class BrokerModel {
   int AmendOrder(const OrderAmendment& request, std::vector<OrderEvent>* events);
   int CancelOrder(const std::string& order_no, const std::string& account,
                   std::vector<OrderEvent>* events);
+  // Withdraws the order's pending amendment: the order works on unchanged.
+  int AbortAmendment(const std::string& order_no, const std::string& account, std::vector<OrderEvent>* events);
+  // A trade done outside the market: the order, filled whole at its own price.
+  int RecordTrade(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events);
 
   // One step of the market, with the fills of the resting orders it crosses; answers the
   // quotes that moved.
@@ -138,7 +149,9 @@ class BrokerModel {
 
  private:
   bool Crosses(const Order& order) const;
-  void Fill(Order& order, std::vector<OrderEvent>* events);
+  // At the market's last price, or at `price` when given.
+  void Fill(Order& order, std::vector<OrderEvent>* events, const double* price = nullptr);
+  void ChangeStatus(Order& order, int to_status, std::vector<OrderEvent>* events);
   void ApplyAmendment(Order& order, int to_qty, double to_price, std::vector<OrderEvent>* events);
   Order* WorkingOrder(const std::string& order_no, const std::string& account, int* error);
 

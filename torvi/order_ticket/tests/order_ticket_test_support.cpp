@@ -1,0 +1,135 @@
+#include "order_ticket_test_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "common_api/module_messages.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "win32/dialog_message.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+#include "win32/window_position.h"
+
+namespace order_ticket_test {
+
+std::vector<std::u16string> ChildTexts(HWND window, const char16_t* window_class) {
+  std::vector<std::u16string> texts;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child, name, 64);
+    if (std::u16string(name) != window_class) continue;
+    WCHAR text[2048] = {};
+    ::GetWindowTextW(child, text, 2048);
+    texts.emplace_back(text);
+  }
+  return texts;
+}
+
+std::u16string StaticTexts(HWND window) {
+  std::u16string joined;
+  for (const std::u16string& text : ChildTexts(window, u"Static")) {
+    if (!joined.empty()) joined += u"\n";
+    joined += text;
+  }
+  return joined;
+}
+
+void ClickButton(HWND window, int id) {
+  HWND button = ::GetDlgItem(window, id);
+  ASSERT_NE(nullptr, button) << id;
+  RECT rect{};
+  ::GetClientRect(button, &rect);
+  win32::ClickForTesting(button, POINT{(rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2});
+}
+
+void WritePng(HWND window, const std::string& name) {
+  const std::string path = testing::TempDir() + "order_ticket_" + name + "_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+}
+
+UiLanguage::UiLanguage(int language) {
+  CConfigData::GetInstance()->SetLangue(language);
+  CResMgr::GetInstance()->SwitchLang(language);
+}
+
+UiLanguage::~UiLanguage() {
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
+}
+
+ModalScript::ModalScript()
+    : responder_(std::make_unique<win32::testing::ScopedModalResponder>(
+          [this](const win32::ModalRequest& request) { return Answer(request); })) {}
+
+ModalScript::~ModalScript() {
+  responder_.reset();
+  EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows of the script never opened";
+}
+
+ModalScript& ModalScript::End(INT_PTR result, Look look) {
+  steps_.push_back({result, std::move(look), nullptr});
+  return *this;
+}
+
+ModalScript& ModalScript::Then(Drive drive) {
+  steps_.push_back({0, nullptr, std::move(drive)});
+  return *this;
+}
+
+win32::ModalReply ModalScript::Answer(const win32::ModalRequest& request) {
+  seen_.push_back(request.window != nullptr ? StaticTexts(request.window) : request.text);
+  if (steps_.empty()) {
+    ADD_FAILURE() << "a window the script does not know: " << std::string(seen_.back().begin(), seen_.back().end());
+    return win32::ModalReply::End(IDCANCEL);
+  }
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  if (!step.drive) {
+    if (step.look) step.look(request.window);
+    return win32::ModalReply::End(step.result);
+  }
+  kit_testing::IdleSteps& steps = driving_.emplace_back();
+  step.drive(request.window, steps);
+  return win32::ModalReply::Drive();
+}
+
+SignedOnTest::SignedOnTest() { broker_.RegisterDevice(testsupport::kTrader); }
+
+SignedOnTest::~SignedOnTest() = default;
+
+void SignedOnTest::SignOn(const char* account) {
+  broker_.Start();
+  module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+  ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
+}
+
+int SignedOnTest::Sent(const std::string& api, const std::string& part) const {
+  const std::string text = log_.Text();
+  int count = 0;
+  for (std::size_t at = text.find(" <- "); at != std::string::npos; at = text.find(" <- ", at + 1)) {
+    const std::size_t end = text.find("\n[", at);
+    const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    count += entry.find("<" + api + " ") != std::string::npos && entry.find(part) != std::string::npos;
+  }
+  return count;
+}
+
+bool SignedOnTest::WaitForSent(int count, const std::string& api, const std::string& part) const {
+  return testsupport::PumpUntil([&] { return Sent(api, part) >= count; });
+}
+
+int SignedOnTest::ApiErrors() { return module_->main_window().CountOf(kWmApiError); }
+
+int SignedOnTest::WaitForApiErrors(int count) {
+  if (!testsupport::PumpUntil([&] { return ApiErrors() >= count; })) return 0;
+  const auto& messages = module_->main_window().messages();
+  for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+    if (it->message == kWmApiError) return static_cast<int>(it->wparam);
+  }
+  return 0;
+}
+
+}  // namespace order_ticket_test
