@@ -4,9 +4,15 @@
 
 #include <cstdio>
 
+#include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "torviapi/replies/order_request_replies.h"
+#include "torviapi/replies/sign_on_order_replies.h"
+#include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "torviapi/requests/trigger_split_requests.h"
 #include "win32/dialog_message.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
@@ -94,6 +100,47 @@ win32::ModalReply ModalScript::Answer(const win32::ModalRequest& request) {
   kit_testing::IdleSteps& steps = driving_.emplace_back();
   step.drive(request.window, steps);
   return win32::ModalReply::Drive();
+}
+
+RecordingReflector::RecordingReflector() { init(); }
+
+RecordingReflector::~RecordingReflector() {
+  CCommData::GetInstance()->ClearCreateOrder();
+  CCommData::GetInstance()->ClearCreateTiggerOrder();
+}
+
+int RecordingReflector::OnInsertOrder(tagCLIENT_ORDER_REQUESTCREATE* request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  inserted_.push_back(request->Reference);
+  CCommData::GetInstance()->AddCreatedOrder(request);
+  return 1;
+}
+
+int RecordingReflector::OnInsertTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  inserted_triggers_.push_back(request->Reference);
+  CCommData::GetInstance()->AddCreatedTriggerOrder(request);
+  return 1;
+}
+
+int RecordingReflector::OnInsertLateTrade(tagCLIENT_TRADE_REQUESTCREATE* request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  inserted_late_trades_.push_back(request->Reference);
+  return 1;
+}
+
+int RecordingReflector::OnInsertOrderRsp(tagCLIENT_ORDER_REQUESTCREATE_RSP* reply, unsigned long reference) {
+  std::lock_guard<std::mutex> hold(lock_);
+  answered_.push_back(static_cast<long>(reference));
+  answered_order_numbers_.emplace_back(reply->OrderNo);
+  return 0;
+}
+
+int RecordingReflector::OnInsertTriggerOrderRsp(tagTRIGGER_ORDER_REQUESTCREATE_RSP* reply, long reference) {
+  std::lock_guard<std::mutex> hold(lock_);
+  answered_triggers_.push_back(reference);
+  answered_order_numbers_.emplace_back(reply->OrderNo);
+  return 1;
 }
 
 SignedOnTest::SignedOnTest() { broker_.RegisterDevice(testsupport::kTrader); }

@@ -11,10 +11,12 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "kit_testing/idle_steps.h"
+#include "order_ticket/order_ticket.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
@@ -33,6 +35,11 @@ std::u16string StaticTexts(HWND window);
 void ClickButton(HWND window, int id);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
+
+// The user-interface language numbers.
+inline constexpr int kEnglish = 0;
+inline constexpr int kTraditionalChinese = 1;
+inline constexpr int kSimplifiedChinese = 2;
 
 // The language of the texts for the test's scope; English afterwards.
 class UiLanguage {
@@ -76,6 +83,45 @@ class ModalScript {
   std::list<kit_testing::IdleSteps> driving_;
   std::vector<std::u16string> seen_;
   std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
+};
+
+// A host that records what the order sender tells it and files every created order in the
+// data cache, as the main program does, so that the credit-check resubmission finds it.
+// Bound from its construction to its destruction.
+class RecordingReflector : public AdvanceOrderModule::IAdvanceOrderReflector {
+ public:
+  RecordingReflector();
+  ~RecordingReflector() override;
+
+  int OnInsertOrder(tagCLIENT_ORDER_REQUESTCREATE* request) override;
+  int OnInsertTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* request) override;
+  int OnInsertLateTrade(tagCLIENT_TRADE_REQUESTCREATE* request) override;
+  int OnInsertOrderRsp(tagCLIENT_ORDER_REQUESTCREATE_RSP* reply, unsigned long reference) override;
+  int OnInsertTriggerOrderRsp(tagTRIGGER_ORDER_REQUESTCREATE_RSP* reply, long reference) override;
+
+  // The references the host was given, in order, by call.
+  std::vector<long> inserted() const { return Locked(inserted_); }
+  std::vector<long> inserted_triggers() const { return Locked(inserted_triggers_); }
+  std::vector<long> inserted_late_trades() const { return Locked(inserted_late_trades_); }
+  std::vector<long> answered() const { return Locked(answered_); }
+  std::vector<long> answered_triggers() const { return Locked(answered_triggers_); }
+  // The order numbers of the replies, in order.
+  std::vector<std::string> answered_order_numbers() const { return Locked(answered_order_numbers_); }
+
+ private:
+  template <class Value>
+  Value Locked(const Value& value) const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return value;
+  }
+
+  mutable std::mutex lock_;
+  std::vector<long> inserted_;
+  std::vector<long> inserted_triggers_;
+  std::vector<long> inserted_late_trades_;
+  std::vector<long> answered_;
+  std::vector<long> answered_triggers_;
+  std::vector<std::string> answered_order_numbers_;
 };
 
 class SignedOnTest : public ::testing::Test {
