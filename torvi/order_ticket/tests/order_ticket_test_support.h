@@ -1,7 +1,8 @@
 // What the order module's tests share: the module signed on to the test broker as trader01
-// (accounts A1, A2, A3 and G1), the requests the broker received, the API errors the main
-// window heard of, a script that answers the modal windows one after another, the texts
-// of a window's children, the user-interface language of a test, and PNGs.
+// (accounts A1, A2, A3 and G1) with the seed's symbols in its database, the requests the
+// broker received, the API errors the main window heard of, a script that answers the modal
+// windows one after another, the texts of a window's children, the user-interface language
+// of a test, and PNGs.
 #ifndef ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
 #define ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
 
@@ -21,7 +22,9 @@
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
 
 namespace order_ticket_test {
@@ -142,6 +145,8 @@ class SignedOnTest : public ::testing::Test {
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
+  // The seed's symbols in the local database, which outlives the module's threads.
+  testsupport::SymbolDatabaseForTesting symbols_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
 };
 
