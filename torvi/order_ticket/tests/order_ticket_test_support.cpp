@@ -3,12 +3,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+
+#include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
+#include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "torviapi/ctask.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -142,6 +148,46 @@ int RecordingReflector::OnInsertTriggerOrderRsp(tagTRIGGER_ORDER_REQUESTCREATE_R
   answered_triggers_.push_back(reference);
   answered_order_numbers_.emplace_back(reply->OrderNo);
   return 1;
+}
+
+struct RequestThreadGate::State {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool holding = false;
+  bool open = false;
+};
+
+namespace {
+
+class GateTask : public CTask {
+ public:
+  explicit GateTask(std::shared_ptr<RequestThreadGate::State> state) : state_(std::move(state)) {}
+  void Run() override {
+    std::unique_lock<std::mutex> hold(state_->lock);
+    state_->holding = true;
+    state_->changed.notify_all();
+    state_->changed.wait(hold, [this] { return state_->open; });
+  }
+
+ private:
+  std::shared_ptr<RequestThreadGate::State> state_;
+};
+
+}  // namespace
+
+RequestThreadGate::RequestThreadGate() : state_(std::make_shared<State>()) {
+  UITorviApiDelegate::GetInstance()->InvokeTaskOnRequestThread(boost::make_shared<GateTask>(state_));
+  std::unique_lock<std::mutex> hold(state_->lock);
+  EXPECT_TRUE(state_->changed.wait_for(hold, std::chrono::seconds(10), [this] { return state_->holding; }))
+      << "the REQUEST thread never ran the gate";
+}
+
+RequestThreadGate::~RequestThreadGate() { Open(); }
+
+void RequestThreadGate::Open() {
+  std::lock_guard<std::mutex> hold(state_->lock);
+  state_->open = true;
+  state_->changed.notify_all();
 }
 
 SignedOnTest::SignedOnTest() { broker_.RegisterDevice(testsupport::kTrader); }

@@ -127,6 +127,25 @@ class RecordingReflector : public AdvanceOrderModule::IAdvanceOrderReflector {
   std::vector<std::string> answered_order_numbers_;
 };
 
+// Holds the module's REQUEST thread from its construction until Open (or its end): the
+// requests made meanwhile wait in the thread's queue, so that a test can act before any of
+// them is sent, whatever the timing.
+class RequestThreadGate {
+ public:
+  RequestThreadGate();
+  RequestThreadGate(const RequestThreadGate&) = delete;
+  RequestThreadGate& operator=(const RequestThreadGate&) = delete;
+  ~RequestThreadGate();
+
+  void Open();
+
+  // What the gate and the task that holds the thread share.
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
 class SignedOnTest : public ::testing::Test {
  protected:
   SignedOnTest();
