@@ -208,15 +208,30 @@ void SignedOnTest::SignOn(const char* account) {
   })) << "the post-logon loading never completed";
 }
 
-int SignedOnTest::Sent(const std::string& api, const std::string& part) const {
-  const std::string text = log_.Text();
-  int count = 0;
-  for (std::size_t at = text.find(" <- "); at != std::string::npos; at = text.find(" <- ", at + 1)) {
-    const std::size_t end = text.find("\n[", at);
-    const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    count += entry.find("<" + api + " ") != std::string::npos && entry.find(part) != std::string::npos;
+namespace {
+
+// The broker's log entries of the requests it received, in order.
+std::vector<std::string> Requests(const std::string& log, const std::string& api) {
+  std::vector<std::string> requests;
+  for (std::size_t at = log.find(" <- "); at != std::string::npos; at = log.find(" <- ", at + 1)) {
+    const std::size_t end = log.find("\n[", at);
+    std::string entry = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (entry.find("<" + api + " ") != std::string::npos) requests.push_back(std::move(entry));
   }
-  return count;
+  return requests;
+}
+
+}  // namespace
+
+int SignedOnTest::Sent(const std::string& api, const std::string& part) const {
+  const std::vector<std::string> requests = Requests(log_.Text(), api);
+  return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                        [&](const std::string& entry) { return entry.find(part) != std::string::npos; }));
+}
+
+std::string SignedOnTest::LastSent(const std::string& api) const {
+  const std::vector<std::string> requests = Requests(log_.Text(), api);
+  return requests.empty() ? std::string() : requests.back();
 }
 
 bool SignedOnTest::WaitForSent(int count, const std::string& api, const std::string& part) const {

@@ -157,6 +157,8 @@ class SignedOnTest : public ::testing::Test {
   // The broker's requests of `api` whose text holds `part`.
   int Sent(const std::string& api, const std::string& part = "") const;
   bool WaitForSent(int count, const std::string& api, const std::string& part = "") const;
+  // The text of the broker's last request of `api`; empty when there is none.
+  std::string LastSent(const std::string& api) const;
   int ApiErrors();
   // Pumps until the main window has heard of `count` API errors; the last one's number.
   int WaitForApiErrors(int count);
