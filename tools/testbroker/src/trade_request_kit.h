@@ -28,6 +28,8 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
+// An account's information list (account_information_requests.cpp); null for another message.
+RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);

@@ -354,6 +354,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
     if (name == entry.name) return entry.handler;
   }
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
+  if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
   return FindReferenceRequestHandler(name);
 }

@@ -7,6 +7,7 @@
 #ifndef TESTBROKER_SEED_DATA_H_
 #define TESTBROKER_SEED_DATA_H_
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct SeedAccount {
   int logon_not_receive = 0;
   // The account's type codes as the account list answers them ("1,3"); empty for none.
   std::string type_list;
+  // The rows ACCOUNT_INFORMATION_LIST answers for an account type ("FIO", "GFIO"), each its
+  // order-type and margin fields by name ("MMOrderType" 1); a type without rows answers one
+  // row with every such field 0. Tests set them; the seed file has none.
+  std::map<std::string, std::vector<std::map<std::string, int>>> information;
 };
 
 struct SeedDevice {
