@@ -20,9 +20,16 @@
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
+#include "win32/bitmap.h"
+#include "win32/brush.h"
+#include "win32/dc.h"
+#include "win32/dc_draw.h"
+#include "win32/gdi_object.h"
 #include "win32/dialog_message.h"
+#include "win32/gdi_testing.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
+#include "win32/window_paint.h"
 #include "win32/window_position.h"
 
 namespace order_ticket_test {
@@ -61,6 +68,26 @@ void WritePng(HWND window, const std::string& name) {
   const std::string path = testing::TempDir() + "order_ticket_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
+}
+
+bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]) {
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = ::SelectObject(memory, bitmap);
+  for (int frame = 0; frame < 4; ++frame) {
+    const RECT rect = stacked ? RECT{0, frame * height / 4, width, (frame + 1) * height / 4}
+                              : RECT{frame * width / 4, 0, (frame + 1) * width / 4, height};
+    HBRUSH brush = ::CreateSolidBrush(frames[frame]);
+    ::FillRect(memory, &rect, brush);
+    ::DeleteObject(brush);
+  }
+  ::SelectObject(memory, previous);
+  ::DeleteDC(memory);
+  const bool written = win32::SaveBitmapToPngForTesting(bitmap, path);
+  ::DeleteObject(bitmap);
+  return written;
 }
 
 UiLanguage::UiLanguage(int language) {

@@ -38,6 +38,9 @@ std::u16string StaticTexts(HWND window);
 void ClickButton(HWND window, int id);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
+// Writes a PNG of four equal frames of `frames` colours, side by side or stacked, to `path`
+// (UTF-8, a Linux path).
+bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]);
 
 // The user-interface language numbers.
 inline constexpr int kEnglish = 0;
