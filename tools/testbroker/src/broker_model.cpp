@@ -24,7 +24,7 @@ std::string Numbered(const char* prefix, int number) {
 }
 
 bool IsWorking(const Order& order) {
-  return order.status == ORDER_QUEUE || order.status == ORDER_AMENDING;
+  return order.status == ORDER_QUEUE || order.status == ORDER_AMENDING || order.status == ORDER_INACTIVE;
 }
 
 }  // namespace
@@ -59,12 +59,24 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.qty = request.qty;
   order.request_by = request.request_by;
   order.input_time = TimeStampText();
+  order.fill_part = request.fill_part;
+  order.waits = request.waits;
   Order& stored = orders_.emplace(order.order_no, order).first->second;
   *order_no = stored.order_no;
   OrderEvent created;
   created.kind = OrderEvent::kCreated;
   created.order = stored;
   events->push_back(created);
+  if (!request.reject_reason.empty()) {
+    stored.status = ORDER_REJECTED;
+    stored.reject_reason = request.reject_reason;
+    OrderEvent rejected;
+    rejected.kind = OrderEvent::kRejected;
+    rejected.order = stored;
+    rejected.error_text = request.reject_reason;
+    events->push_back(rejected);
+    return ORDER_OK;
+  }
   if (Crosses(stored)) Fill(stored, events);
   return ORDER_OK;
 }
@@ -87,6 +99,12 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   Order* order = WorkingOrder(request.order_no, request.account, &error);
   if (!order) return error;
   if (order->amendment_pending) return ORDER_ERR_AMENDMENT_PENDING;
+  if (request.what == 4) {
+    if (request.to_status != ORDER_INACTIVE && request.to_status != 1) return ORDER_ERR_BAD_VALUE;
+    ++order->amend_seq;
+    ChangeStatus(*order, request.to_status == ORDER_INACTIVE ? ORDER_INACTIVE : ORDER_QUEUE, events);
+    return ORDER_OK;
+  }
   const bool qty = request.what == 1 || request.what == 3;
   const bool price = request.what == 2 || request.what == 3;
   double to_price = order->price;
@@ -153,6 +171,39 @@ int BrokerModel::CancelOrder(const std::string& order_no, const std::string& acc
   return ORDER_OK;
 }
 
+void BrokerModel::ChangeStatus(Order& order, int to_status, std::vector<OrderEvent>* events) {
+  order.status = to_status;
+  OrderEvent changed;
+  changed.kind = OrderEvent::kAmended;
+  changed.from_qty = changed.to_qty = order.qty;
+  changed.from_price = changed.to_price = order.price;
+  changed.order = order;
+  events->push_back(changed);
+  if (order.status == ORDER_QUEUE && Crosses(order)) Fill(order, events);
+}
+
+int BrokerModel::AbortAmendment(const std::string& order_no, const std::string& account,
+                                std::vector<OrderEvent>* events) {
+  int error = ORDER_OK;
+  Order* order = WorkingOrder(order_no, account, &error);
+  if (!order) return error;
+  if (!order->amendment_pending) return ORDER_ERR_NOT_WORKING;
+  order->amendment_pending = false;
+  ChangeStatus(*order, ORDER_QUEUE, events);
+  return ORDER_OK;
+}
+
+int BrokerModel::RecordTrade(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events) {
+  NewOrder waiting = request;
+  waiting.waits = true;
+  const int error = CreateOrder(waiting, order_no, events);
+  if (error != ORDER_OK) return error;
+  Order& order = orders_.at(*order_no);
+  const double price = order.price;
+  Fill(order, events, &price);
+  return ORDER_OK;
+}
+
 std::vector<std::size_t> BrokerModel::StepPrices(std::vector<OrderEvent>* events) {
   std::vector<std::size_t> moved = prices_.Step();
   for (auto& [number, order] : orders_) {
@@ -171,24 +222,40 @@ const Order* BrokerModel::FindOrder(const std::string& order_no) const {
   return found == orders_.end() ? nullptr : &found->second;
 }
 
+std::vector<const Order*> BrokerModel::OrdersOf(const std::string& account) const {
+  std::vector<const Order*> found;
+  for (const auto& [number, order] : orders_) {
+    if (order.account == account) found.push_back(&order);
+  }
+  return found;
+}
+
 bool BrokerModel::Crosses(const Order& order) const {
   const Quote* quote = prices_.Find(order.symbol);
-  if (!quote) return false;
+  if (!quote || order.waits || (order.status != ORDER_QUEUE && order.status != ORDER_AMENDING)) return false;
   return order.buy_sell == SIDE_BUY ? order.price >= quote->last : order.price <= quote->last;
 }
 
-void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events) {
+void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const double* at_price) {
   const Quote* quote = prices_.Find(order.symbol);
   const SeedSymbol* symbol = seed_.FindSymbol(order.symbol);
   const SeedClass* symbol_class = symbol ? seed_.FindClass(symbol->symbol_class) : nullptr;
   const int contract_size = symbol_class ? symbol_class->contract_size : 1;
-  const int qty = order.qty - order.filled_qty;
-  const double price = quote->last;
+  const int left = order.qty - order.filled_qty;
+  const int qty = order.fill_part > 0 && order.fill_part < left ? order.fill_part : left;
+  const double price = at_price != nullptr ? *at_price : quote->last;
   order.average_fill_price =
       (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
-  order.filled_qty = order.qty;
-  order.status = ORDER_FILLED;
-  order.amendment_pending = false;
+  order.filled_qty += qty;
+  ++order.fill_count;
+  // A part fill leaves a held amendment pending.
+  if (order.filled_qty == order.qty) {
+    order.status = ORDER_FILLED;
+    order.amendment_pending = false;
+  } else if (!order.amendment_pending) {
+    order.status = ORDER_QUEUE;
+  }
+  order.fill_time = TimeStampText();
 
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];

@@ -1,11 +1,15 @@
 #include "testbroker/control_commands.h"
 
+#include <algorithm>
+#include <charconv>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/element_reader.h"
+#include "control_command_kit.h"
 
 namespace testbroker {
 
@@ -13,7 +17,8 @@ namespace {
 
 constexpr char kBlanks[] = " \t\r";
 
-// The next blank-separated word of `rest`, which moves past it.
+}  // namespace
+
 std::string TakeWord(std::string_view* rest) {
   const std::size_t start = rest->find_first_not_of(kBlanks);
   if (start == std::string_view::npos) {
@@ -32,25 +37,18 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(start, text.find_last_not_of(kBlanks) - start + 1));
 }
 
-struct ControlRequest {
-  const std::string& name;
-  // The text after the command's name.
-  std::string_view arguments;
-  BrokerContext& context;
-  ConnectionControl& connections;
-};
-
 std::string Error(const ControlRequest& request, const std::string& why) {
   return "error: " + request.name + ": " + why;
 }
 
-// "on" or "off"; false for anything else.
 bool ReadSwitch(ControlRequest& request, bool* on) {
   const std::string word = TakeWord(&request.arguments);
   if ((word != "on" && word != "off") || !Trimmed(request.arguments).empty()) return false;
   *on = word == "on";
   return true;
 }
+
+namespace {
 
 // A line is UTF-8; the protocol carries its texts in GBK, as the broker's own replies do.
 AnswerElement InProtocolText(const AnswerElement& element) {
@@ -152,6 +150,39 @@ std::string DropDataFeed(ControlRequest& request) {
   return request.name + ": every data-feed connection dropped";
 }
 
+std::string CreditCheck(ControlRequest& request) {
+  const std::string account = TakeWord(&request.arguments);
+  if (account.empty() || !request.context.seed().FindAccount(account)) {
+    return Error(request, "expected a known account");
+  }
+  std::vector<SeedCreditRule>& rules = request.context.seed().credit_rules;
+  const std::string first = TakeWord(&request.arguments);
+  if (first == "off" && Trimmed(request.arguments).empty()) {
+    rules.erase(std::remove_if(rules.begin(), rules.end(),
+                               [&](const SeedCreditRule& rule) { return rule.account == account; }),
+                rules.end());
+    return request.name + ": orders of " + account + " pass the credit check";
+  }
+  int min_qty = 0;
+  const auto parsed = std::from_chars(first.data(), first.data() + first.size(), min_qty);
+  const std::string error = TakeWord(&request.arguments);
+  const std::string reason = Trimmed(request.arguments);
+  if (first.empty() || parsed.ec != std::errc() || parsed.ptr != first.data() + first.size() || min_qty < 1 ||
+      (error != "46" && error != "51") || reason.empty()) {
+    return Error(request, "expected off, or a quantity of 1 or more, 46 or 51 and a reason");
+  }
+  SeedCreditRule* rule = request.context.seed().FindCreditRule(account);
+  if (!rule) {
+    rules.push_back(SeedCreditRule());
+    rule = &rules.back();
+    rule->account = account;
+  }
+  rule->min_qty = min_qty;
+  rule->error = error == "46" ? 46 : 51;
+  rule->reason = reason;
+  return request.name + ": orders of " + account + " for " + first + " or more are refused with " + error;
+}
+
 std::string Help(ControlRequest&) {
   std::string usage = ControlCommandsUsage();
   usage.pop_back();
@@ -191,7 +222,27 @@ constexpr CommandEntry kCommands[] = {
      &ForcePinAnswer},
     {"rename-next-verification", "", "add RenameID 1 to the next SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY answer",
      &RenameNextVerification},
+    {"credit-check", "<account> off|<min-qty> 46|51 <reason>",
+     "refuse the account's orders and quantity amendments of at least min-qty, unless they come\n"
+     "        warned, with the error and the reason as its text (e.g. CID:3,C:-25000,L:100000,M:150000);\n"
+     "        off lets them all pass",
+     &CreditCheck},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
+    {"hold-order-lists", "on|off",
+     "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL and\n"
+     "        CLIENT_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
+     &HoldOrderLists},
+    {"fill-list-error", "<number>|off", "answer CLIENT_ORDERS_LISTFILL with that error number", &FillListError},
+    {"reject-next-order", "<reason>", "book the next new order and reject it at once for the reason",
+     &RejectNextOrder},
+    {"fail-next-amendment", "<number>",
+     "accept the next amendment, then push its failure with that error number, the order unchanged",
+     &FailNextAmendment},
+    {"fill-next-order-in-parts", "<n>",
+     "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
+    {"push-ignored-order", "<order-no>",
+     "push the order as it stands with FillType 10 to the sessions registered for its account",
+     &PushIgnoredOrder},
     {"help", "", "list these commands", &Help},
 };
 

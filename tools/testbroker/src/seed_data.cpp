@@ -191,6 +191,21 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     ElementReader read(element, error);
     seed->order_colors.push_back({read.Text("BrokerID", true), read.Int("R", 0), read.Int("G", 0), read.Int("B", 0)});
   });
+  ForEach(xml, "CREDITRULES", "RULE", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->credit_rules.push_back({read.Text("AccountID", true), read.Int("MinQty", 0), read.Int("Error", 0),
+                                  read.Text("Reason")});
+  });
+  xml.ResetMainPos();
+  if (xml.FindElem("MARGINRATES")) {
+    ElementReader read(xml, error);
+    seed->margin_error_symbol = read.Text("ErrorSymbol");
+    seed->margin_error = read.Int("Error", 0);
+  }
+  ForEach(xml, "MARGINRATES", "RATE", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->margin_rates.push_back({read.Text("Class", true), read.Real("ClientMargin", 0), read.Real("MarginPercent", 0)});
+  });
 }
 
 bool CheckReferences(const SeedData& seed, std::string* error) {
@@ -217,6 +232,18 @@ bool CheckReferences(const SeedData& seed, std::string* error) {
     }
     if (!user.title.empty() && !seed.FindTitle(user.title)) {
       *error = "user " + user.logon_id + " names the unknown title " + user.title;
+      return false;
+    }
+  }
+  for (const SeedCreditRule& rule : seed.credit_rules) {
+    if (!seed.FindAccount(rule.account)) {
+      *error = "a credit rule names the unknown account " + rule.account;
+      return false;
+    }
+  }
+  for (const SeedMarginRate& rate : seed.margin_rates) {
+    if (!seed.FindClass(rate.symbol_class)) {
+      *error = "a margin rate names the unknown class " + rate.symbol_class;
       return false;
     }
   }
@@ -249,6 +276,14 @@ const SeedAccount* SeedData::FindAccount(const std::string& id) const {
 
 const SeedCurrency* SeedData::FindCurrency(const std::string& code) const {
   return FindByKey(currencies, code, &SeedCurrency::code);
+}
+
+SeedCreditRule* SeedData::FindCreditRule(const std::string& account) {
+  return FindByKey(credit_rules, account, &SeedCreditRule::account);
+}
+
+const SeedMarginRate* SeedData::FindMarginRate(const std::string& symbol_class) const {
+  return FindByKey(margin_rates, symbol_class, &SeedMarginRate::symbol_class);
 }
 
 SeedUser* SeedData::FindUser(const std::string& logon_id) {

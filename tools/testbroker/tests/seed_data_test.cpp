@@ -79,6 +79,16 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
       {"not a number",
        "<BROKER><CLASSES><CLASS Code=\"C\" Exchange=\"HKF\" Currency=\"HKD\" ContractSize=\"ten\"/></CLASSES></BROKER>",
        "CLASS/@ContractSize is not a number"},
+      {"credit rule of an unknown account",
+       "<BROKER><CREDITRULES><RULE AccountID=\"X\" MinQty=\"1\" Error=\"46\"/></CREDITRULES></BROKER>",
+       "a credit rule names the unknown account X"},
+      {"margin rate of an unknown class",
+       "<BROKER><MARGINRATES><RATE Class=\"NONE\" ClientMargin=\"1\"/></MARGINRATES></BROKER>",
+       "a margin rate names the unknown class NONE"},
+      {"margin not a number",
+       "<BROKER><CLASSES><CLASS Code=\"C\" Exchange=\"HKF\" Currency=\"HKD\"/></CLASSES><MARGINRATES><RATE Class=\"C\" "
+       "ClientMargin=\"much\"/></MARGINRATES></BROKER>",
+       "RATE/@ClientMargin is not a number"},
   };
   for (const auto& input : kCases) {
     SCOPED_TRACE(input.name);
@@ -91,6 +101,30 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
   std::string error;
   EXPECT_FALSE(testbroker::LoadSeedFile("/no/such/seed.xml", &seed, &error));
   EXPECT_NE(std::string::npos, error.find("cannot read")) << error;
+}
+
+TEST(SeedDataTest, ReadsTheCreditRulesAndTheMarginRates) {
+  SeedData seed;
+  std::string error;
+  ASSERT_TRUE(testbroker::ParseSeedText(
+      "<BROKER><CLASSES><CLASS Code=\"C\" Exchange=\"HKF\" Currency=\"HKD\"/></CLASSES><ACCOUNTS><ACCOUNT AccountID=\"X\" Currency=\"HKD\"/>"
+      "</ACCOUNTS><CREDITRULES><RULE AccountID=\"X\" MinQty=\"5\" Error=\"51\" Reason=\"CID:5\"/></CREDITRULES>"
+      "<MARGINRATES ErrorSymbol=\"S1\" Error=\"8106\"><RATE Class=\"C\" ClientMargin=\"1234.5\" "
+      "MarginPercent=\"0.75\"/></MARGINRATES></BROKER>",
+      &seed, &error))
+      << error;
+  const testbroker::SeedCreditRule* rule = seed.FindCreditRule("X");
+  ASSERT_TRUE(rule);
+  EXPECT_EQ(5, rule->min_qty);
+  EXPECT_EQ(51, rule->error);
+  EXPECT_EQ("CID:5", rule->reason);
+  EXPECT_FALSE(seed.FindCreditRule("Y"));
+  const testbroker::SeedMarginRate* rate = seed.FindMarginRate("C");
+  ASSERT_TRUE(rate);
+  EXPECT_EQ(1234.5, rate->client_margin);
+  EXPECT_EQ(0.75, rate->margin_percent);
+  EXPECT_EQ("S1", seed.margin_error_symbol);
+  EXPECT_EQ(8106, seed.margin_error);
 }
 
 TEST(SeedDataTest, ReadsTheDevicesAndFlagsOfAUserAndTheCurrenciesOfAnAccount) {

@@ -1,6 +1,7 @@
 #include "config_store/res_mgr.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 
 #include "decimal_text.h"
@@ -122,7 +123,22 @@ std::string CResMgr::GetAEAppVersionNo() const { return GetClientAPPVersionNo();
 
 std::string CResMgr::GetBuildNumber() const { return kBuildNumber; }
 
+namespace {
+
+// The test's company type; kNoCompanyTypeForTesting when none is set.
+constexpr int kNoCompanyTypeForTesting = -1;
+std::atomic<int> g_company_type_for_testing{kNoCompanyTypeForTesting};
+
+}  // namespace
+
+ScopedCompanyTypeForTesting::ScopedCompanyTypeForTesting(int type)
+    : previous_(g_company_type_for_testing.exchange(type)) {}
+
+ScopedCompanyTypeForTesting::~ScopedCompanyTypeForTesting() { g_company_type_for_testing.store(previous_); }
+
 eCompanyType CResMgr::GetCompanyType() {
+  if (const int type = g_company_type_for_testing.load(); type != kNoCompanyTypeForTesting)
+    return static_cast<eCompanyType>(type);
   // Read straight from the tables: a number needs no buffer.
   const std::u16string_view text = FindText(lang_module_, kCompanyTypeId, 0, 0);
   return static_cast<eCompanyType>(config_store::IntOfText(win32::Utf16ToUtf8(text)));

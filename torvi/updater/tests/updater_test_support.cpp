@@ -147,24 +147,6 @@ void ExpectFileUpgradeInstalled(const TestInstallation& installation, const test
   }
 }
 
-// ShellRecorder.
-
-ShellRecorder::ShellRecorder() { win32::SetShellSinkForTesting(this); }
-
-ShellRecorder::~ShellRecorder() { win32::SetShellSinkForTesting(nullptr); }
-
-win32::ShellOutcome ShellRecorder::Open(const win32::ShellRequest& request) {
-  if (on_open) on_open(request);
-  std::lock_guard guard(lock_);
-  requests_.push_back(request);
-  return {};
-}
-
-std::vector<win32::ShellRequest> ShellRecorder::requests() const {
-  std::lock_guard guard(lock_);
-  return requests_;
-}
-
 // Children.
 
 pid_t SpawnChild(const std::vector<std::string>& arguments) {

@@ -19,6 +19,7 @@
 #include "testbroker/broker_server.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/upgrade_catalogue.h"
+#include "testsupport/shell_recorder_for_testing.h"
 #include "win32/shell.h"
 
 namespace updater_test {
@@ -83,20 +84,7 @@ std::string CatalogueFile(const testbroker::UpgradeCatalogue& catalogue, const s
 // neither the batch file that is only run nor the manifest.
 void ExpectFileUpgradeInstalled(const TestInstallation& installation, const testbroker::UpgradeCatalogue& catalogue);
 
-// Records what ShellExecute is asked to open while it lives; nothing is started. `on_open`
-// runs on the caller's thread for each request, before it is recorded.
-class ShellRecorder : public win32::ShellSink {
- public:
-  ShellRecorder();
-  ~ShellRecorder() override;
-  win32::ShellOutcome Open(const win32::ShellRequest& request) override;
-  std::vector<win32::ShellRequest> requests() const;
-  std::function<void(const win32::ShellRequest&)> on_open;
-
- private:
-  mutable std::mutex lock_;
-  std::vector<win32::ShellRequest> requests_;
-};
+using ShellRecorder = testsupport::ShellRecorderForTesting;
 
 // The terminal stand-in: this program as a process that owns a hidden window titled
 // "__DAZAROVA__" and ends on message 3131, unless it is stubborn; each 3131 adds a line

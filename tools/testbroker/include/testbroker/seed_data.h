@@ -7,6 +7,7 @@
 #ifndef TESTBROKER_SEED_DATA_H_
 #define TESTBROKER_SEED_DATA_H_
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct SeedAccount {
   int logon_not_receive = 0;
   // The account's type codes as the account list answers them ("1,3"); empty for none.
   std::string type_list;
+  // The rows ACCOUNT_INFORMATION_LIST answers for an account type ("FIO", "GFIO"), each its
+  // order-type and margin fields by name ("MMOrderType" 1); a type without rows answers one
+  // row with every such field 0. Tests set them; the seed file has none.
+  std::map<std::string, std::vector<std::map<std::string, int>>> information;
 };
 
 struct SeedDevice {
@@ -162,6 +167,25 @@ struct SeedOrderColor {
   int blue = 0;
 };
 
+// The broker's credit check: an order of the account for at least `min_qty` is refused with
+// `error` (46, which the user may override, or 51) and `reason` as the error's text, unless
+// it comes warned (a resubmission after the user saw the reason).
+struct SeedCreditRule {
+  std::string account;
+  int min_qty = 0;
+  int error = 0;
+  std::string reason;
+};
+
+// The margin a preview answers for an order of the class: `client_margin` a lot, of which
+// the fraction `margin_percent` (1 for all of it) is required. The preview of a class
+// without a rate answers no margin.
+struct SeedMarginRate {
+  std::string symbol_class;
+  double client_margin = 0;
+  double margin_percent = 0;
+};
+
 struct SeedData {
   std::vector<SeedExchange> exchanges;
   std::vector<SeedCurrency> currencies;
@@ -176,6 +200,11 @@ struct SeedData {
   std::vector<SeedError> errors;
   SeedSettings settings;
   std::vector<SeedOrderColor> order_colors;
+  std::vector<SeedCreditRule> credit_rules;
+  std::vector<SeedMarginRate> margin_rates;
+  // The symbol whose margin previews are refused, and with which error.
+  std::string margin_error_symbol;
+  int margin_error = 0;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;
@@ -183,13 +212,16 @@ struct SeedData {
   const SeedAccount* FindAccount(const std::string& id) const;
   const SeedCurrency* FindCurrency(const std::string& code) const;
   const SeedTitle* FindTitle(const std::string& id) const;
+  SeedCreditRule* FindCreditRule(const std::string& account);
+  const SeedMarginRate* FindMarginRate(const std::string& symbol_class) const;
   SeedUser* FindUser(const std::string& logon_id);
 };
 
 // Reads and checks a seed text. False with `error` naming the first problem: text that is
 // not XML, a missing or malformed required attribute, a symbol of an unknown class, an
-// account's currency that is not listed, a user's account that is not listed, or a user's
-// title that is not listed.
+// account's currency that is not listed, a user's account that is not listed, a user's
+// title that is not listed, or a credit rule's account or margin rate's class that is not
+// listed.
 bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error);
 bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error);
 // The seed file of the source tree, which the program and the tests share.

@@ -75,3 +75,16 @@ class CResMgr {
 
 CResMgr* AfxGetResMgr();
 eCompanyType AfxGetCompanyType();
+
+// For tests: while it lives, GetCompanyType answers `type`, whatever text 47006 says; the
+// answer before it comes back when it ends. On the test's thread, one at a time.
+class ScopedCompanyTypeForTesting {
+ public:
+  explicit ScopedCompanyTypeForTesting(int type);
+  ScopedCompanyTypeForTesting(const ScopedCompanyTypeForTesting&) = delete;
+  ScopedCompanyTypeForTesting& operator=(const ScopedCompanyTypeForTesting&) = delete;
+  ~ScopedCompanyTypeForTesting();
+
+ private:
+  int previous_;
+};

@@ -120,6 +120,9 @@ class COrderItem {
   // 0 to 31: a pending action, a part fill, fills at several prices, else the status.
   InerOrderStateType GetDisplayStatusCode() const;
   CString GetStatusText() const;
+  // The text the status column shows (slot 1); the row's own operations refresh it with
+  // GetStatusText.
+  void SetStatusText(const CString& text) { m_ColumnTexts[kStatusSlot] = text; }
   // Texts 13328 and 13322 for order types 1 and 3, else the price.
   CString GetPriceText() const;
   // "Call", "Put" or "-" (not an option).

@@ -1,0 +1,304 @@
+// The order entry requests the order module sends beyond the plain order's: margin
+// previews, the credit check and its warned resubmission, trigger and market-making orders,
+// trades done outside the market, status changes and the withdrawal of an amendment.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "broker_fixture_for_testing.h"
+#include "testbroker/broker_model.h"
+#include "testsupport/push_log_for_testing.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/packed_fields_for_testing.h"
+#include "torviapi/requests/market_making_requests.h"
+#include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "torviapi/requests/trigger_split_requests.h"
+#include "torviapi/trade_push_records.h"
+
+namespace testbroker_test {
+namespace {
+
+template <std::size_t N>
+void Copy(char (&field)[N], const std::string& text) {
+  std::strncpy(field, text.c_str(), N - 1);
+}
+
+using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
+
+class OrderEntryTest : public BrokerTest {
+ protected:
+  void SetUp() override {
+    client_ = LogOnTrader();
+    ASSERT_TRUE(client_);
+    broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
+    ReplyView confirmation;
+    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
+  }
+
+  void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
+
+  ReplyView Wait(long reference) {
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
+    return reply;
+  }
+
+  ReplyView Preview(const std::string& symbol, int qty, double price, const std::string& account = "A1") {
+    tagCLIENT_ORDER_PREVIEWCREATE preview;
+    Copy(preview.AccountID, account);
+    preview.BuySell = 1;
+    preview.Qty = qty;
+    Copy(preview.Symbol, symbol);
+    preview.Price = price;
+    return Wait(client_->api()->Req_client_order_previewcreate(&preview));
+  }
+
+  ReplyView Create(const std::string& account, int qty, int warning = 0) {
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    Copy(order.AccountID, account);
+    order.BuySell = testbroker::SIDE_BUY;
+    order.Status = 1;
+    order.Qty = qty;
+    Copy(order.Symbol, "HSIF4");
+    Copy(order.Exchange, "HKF");
+    Copy(order.Price, "17000");
+    order.Warning = warning;
+    return Wait(client_->api()->Req_client_order_requestcreate(&order));
+  }
+
+  ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1") {
+    tagTRIGGER_ORDER_REQUESTCREATE order;
+    Copy(order.AccountID, account);
+    order.TriggerType = 3;
+    Copy(order.TriggerPrice, "17100");
+    order.BuySell = testbroker::SIDE_BUY;
+    order.Status = 1;
+    order.Qty = qty;
+    Copy(order.Symbol, "HSIF4");
+    Copy(order.Exchange, "HKF");
+    Copy(order.Price, price);
+    order.Warning = warning;
+    return Wait(client_->api()->Req_trigger_order_requestcreate(&order));
+  }
+
+  std::unique_ptr<TradeClientForTesting> client_;
+  int visitor_ = 0;
+  testsupport::PushLogForTesting pushes_;
+};
+
+TEST_F(OrderEntryTest, APreviewAnswersTheTransactionAmountAndTheClassMargin) {
+  const ReplyView futures = Preview("HSIF4", 2, 17000);
+  ASSERT_EQ("ANSWER", futures.answer.tag()) << futures.xml;
+  EXPECT_EQ(17000.0 * 2 * 50, std::stod(futures.answer.Get("TransactionAmount")));
+  EXPECT_EQ(260000.0, std::stod(futures.answer.Get("ClientMargin")));
+  EXPECT_EQ(1.0, std::stod(futures.answer.Get("MarginPercent")));
+
+  const ReplyView options = Preview("TCH300C4", 3, 6.4);
+  EXPECT_DOUBLE_EQ(6.4 * 3 * 100, std::stod(options.answer.Get("TransactionAmount"))) << options.xml;
+  EXPECT_EQ(9600.0, std::stod(options.answer.Get("ClientMargin")));
+  EXPECT_EQ(0.8, std::stod(options.answer.Get("MarginPercent")));
+
+  const ReplyView no_rate = Preview("HSI17000CF", 1, 430);
+  EXPECT_EQ(0.0, std::stod(no_rate.answer.Get("ClientMargin"))) << "a class without a rate: " << no_rate.xml;
+}
+
+TEST_F(OrderEntryTest, APreviewIsRefusedForTheErrorSymbolAnUnknownSymbolAndAnotherUsersAccount) {
+  EXPECT_EQ("8106", Preview("MHIJ4", 1, 17295).answer.Get("ErrNo"));
+  EXPECT_EQ("8101", Preview("NOSUCH", 1, 1).answer.Get("ErrNo"));
+  EXPECT_EQ("8003", Preview("HSIF4", 1, 17000, "B1").answer.Get("ErrNo"));
+}
+
+TEST_F(OrderEntryTest, TheCreditCheckRefusesLargeOrdersUntilTheyComeWarned) {
+  const ReplyView small = Create("A2", 49);
+  EXPECT_EQ("ANSWER", small.answer.tag()) << "below the rule's quantity: " << small.xml;
+
+  const ReplyView refused = Create("A2", 50);
+  ASSERT_EQ("ERROR", refused.answer.tag()) << refused.xml;
+  EXPECT_EQ("46", refused.answer.Get("ErrNo"));
+  EXPECT_EQ("CID:3,C:-25000,L:100000,M:150000", refused.answer.Get("ErrDesc"));
+
+  EXPECT_EQ("ANSWER", Create("A2", 50, 3).answer.tag()) << "warned";
+  EXPECT_EQ("51", Create("A3", 1).answer.Get("ErrNo"));
+  EXPECT_EQ("51", CreateTrigger(1, "17000", 0, "A3").answer.Get("ErrNo")) << "trigger orders too";
+}
+
+TEST_F(OrderEntryTest, TheCreditCheckCommandSetsAndClearsAnAccountsRule) {
+  EXPECT_EQ("credit-check: orders of A1 for 5 or more are refused with 46",
+            server().RunControlLine("credit-check A1 5 46 CID:4,P:-7,Q:20"));
+  const ReplyView refused = Create("A1", 5);
+  EXPECT_EQ("46", refused.answer.Get("ErrNo")) << refused.xml;
+  EXPECT_EQ("CID:4,P:-7,Q:20", refused.answer.Get("ErrDesc"));
+  EXPECT_EQ("credit-check: orders of A1 for 7 or more are refused with 51",
+            server().RunControlLine("credit-check A1 7 51 CID:5"));
+  EXPECT_EQ("ANSWER", Create("A1", 5).answer.tag()) << "the rule was replaced";
+  EXPECT_EQ("credit-check: orders of A1 pass the credit check", server().RunControlLine("credit-check A1 off"));
+  EXPECT_EQ("ANSWER", Create("A1", 100).answer.tag());
+
+  for (const char* bad : {"credit-check", "credit-check NOSUCH off", "credit-check A1 0 46 CID:5",
+                          "credit-check A1 5 47 CID:5", "credit-check A1 5 46", "credit-check A1 five 46 CID:5"}) {
+    EXPECT_EQ(0u, server().RunControlLine(bad).rfind("error:", 0)) << bad;
+  }
+}
+
+TEST_F(OrderEntryTest, AQuantityAmendmentPassesTheCreditCheckToo) {
+  const std::string order_no = Create("A2", 10).answer.Get("OrderNo");
+  ClientOrderRequestAmendField amend;
+  Copy(amend.OrderNo, order_no);
+  Copy(amend.AccountID, "A2");
+  amend.Status = 1;
+  amend.FromQty = 10;
+  amend.ToQty = 60;
+  EXPECT_EQ("46", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.Get("ErrNo"));
+  amend.Warning = 3;
+  EXPECT_EQ("46", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.Get("ErrNo"))
+      << "an amendment's first sending carries 3";
+  amend.Warning = 7;
+  EXPECT_EQ("ANSWER", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.tag());
+}
+
+TEST_F(OrderEntryTest, ATriggerAmendmentPassesTheCreditCheckWithTheUsersRemark) {
+  const std::string order_no = CreateTrigger(2, "18000", 0, "A2").answer.Get("OrderNo");
+  ASSERT_FALSE(order_no.empty());
+  tagTRIGGER_ORDER_REQUESTAMEND amend;
+  Copy(amend.AccountID, "A2");
+  Copy(amend.OrderNo, order_no);
+  amend.TriggerType = 3;
+  amend.Action = 7;
+  Copy(amend.Price, "18000");
+  amend.FromQty = 2;
+  amend.ToQty = 60;
+  amend.Warning = 3;
+  EXPECT_EQ("46", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("ErrNo"))
+      << "Warning 3 is what every trigger amendment carries";
+  Copy(amend.Comment, "hedge");
+  EXPECT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
+}
+
+TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelled) {
+  // At a price that crosses the market, a plain order would fill at once.
+  const ReplyView created = CreateTrigger(2, "18000");
+  ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
+  const std::string order_no = created.answer.Get("OrderNo");
+  EXPECT_EQ("4", created.answer.Get("OrderStatus"));
+  auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(4, Value(added->Status));
+
+  tagTRIGGER_ORDER_REQUESTAMEND amend;
+  Copy(amend.AccountID, "A1");
+  Copy(amend.OrderNo, order_no);
+  amend.TriggerType = 3;
+  amend.Action = 7;
+  Copy(amend.Price, "18100");
+  amend.FromQty = 2;
+  amend.ToQty = 4;
+  const ReplyView amended = Wait(client_->api()->Req_trigger_order_requestamend(&amend));
+  EXPECT_EQ("1", amended.answer.Get("RetStatus")) << amended.xml;
+  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(4, Value(changed->Qty));
+  EXPECT_EQ(18100, Value(changed->Price));
+  EXPECT_EQ(4, Value(changed->Status)) << "still waiting";
+
+  amend.Action = 4;
+  amend.FromStatus = 1;
+  amend.ToStatus = 3;
+  EXPECT_EQ("3", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
+  auto inactive = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(inactive);
+  EXPECT_EQ(3, Value(inactive->Status));
+  amend.FromStatus = 3;
+  amend.ToStatus = 1;
+  EXPECT_EQ("4", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
+  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+
+  TriggerOrderRequestCancelField cancel;
+  Copy(cancel.AccountID, "A1");
+  Copy(cancel.OrderNo, order_no);
+  const ReplyView cancelled = Wait(client_->api()->Req_trigger_order_requestcancel(&cancel));
+  EXPECT_EQ("5", cancelled.answer.Get("OrderStatus")) << cancelled.xml;
+  EXPECT_EQ("1", cancelled.answer.Get("RetStatus"));
+  EXPECT_EQ("8104", Wait(client_->api()->Req_trigger_order_requestcancel(&cancel)).answer.Get("ErrNo"));
+}
+
+TEST_F(OrderEntryTest, AMarketMakingOrderIsAmendedAndCancelledByItsNumberAlone) {
+  tagMARKET_MAKING_REQUESTCREATE_FIELD order;
+  Copy(order.AccountID, "A1");
+  Copy(order.Symbol, "HSIF4");
+  Copy(order.BidPrice, "16990");
+  order.BidQty = 3;
+  Copy(order.AskPrice, "17010");
+  order.AskQty = 3;
+  const ReplyView created = Wait(client_->api()->Req_market_making_requestcreate(&order));
+  const std::string order_no = created.answer.Get("OrderNo");
+  ASSERT_FALSE(order_no.empty()) << created.xml;
+  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+
+  tagMARKET_MAKING_REQUESTAMEND_FIELD amend;
+  Copy(amend.OrderNo, order_no);
+  Copy(amend.BidPrice, "16980");
+  amend.BidQty = 5;
+  EXPECT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestamend(&amend)).answer.tag());
+  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(5, Value(changed->Qty));
+  EXPECT_EQ(16980, Value(changed->Price));
+
+  tagMARKET_MAKING_REQUESTCANCEL_FIELD cancel;
+  Copy(cancel.OrderNo, order_no);
+  EXPECT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestcancel(&cancel)).answer.tag());
+  Copy(cancel.OrderNo, "TB99999999");
+  EXPECT_EQ("8103", Wait(client_->api()->Req_market_making_requestcancel(&cancel)).answer.Get("ErrNo"));
+}
+
+TEST_F(OrderEntryTest, ATradeIsBookedFilledWholeAtItsOwnPrice) {
+  tagCLIENT_TRADE_REQUESTCREATE trade;
+  Copy(trade.AccountID, "A1");
+  trade.BuySell = testbroker::SIDE_SELL;
+  Copy(trade.Symbol, "HSIF4");
+  trade.Qty = 3;
+  Copy(trade.Price, "12345");
+  const ReplyView booked = Wait(client_->api()->Req_client_trade_requestcreate(&trade));
+  EXPECT_EQ("8", booked.answer.Get("OrderStatus")) << booked.xml;
+  EXPECT_EQ("1", booked.answer.Get("RetStatus"));
+  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  auto filled = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(8, Value(filled->Status));
+  EXPECT_EQ(12345, Value(filled->Price));
+}
+
+TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
+  server().RunControlLine("hold-amendments on");
+  const std::string order_no = Create("A1", 2).answer.Get("OrderNo");
+  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  ClientOrderRequestAmendField amend;
+  Copy(amend.OrderNo, order_no);
+  Copy(amend.AccountID, "A1");
+  amend.Status = 1;
+  amend.FromQty = 2;
+  amend.ToQty = 4;
+  EXPECT_EQ("14", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.Get("OrderStatus"));
+  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+
+  ClientOrderAbortAmendField abort;
+  Copy(abort.AccountID, "A1");
+  Copy(abort.OrderNo, order_no);
+  abort.AmendSeqNo = 1;
+  const ReplyView withdrawn = Wait(client_->api()->Req_client_order_abortamend(&abort));
+  EXPECT_EQ("4", withdrawn.answer.Get("OrderStatus")) << withdrawn.xml;
+  EXPECT_EQ("1", withdrawn.answer.Get("AmendSeqNo"));
+  auto restored = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(2, Value(restored->Qty));
+  EXPECT_EQ(4, Value(restored->Status));
+  EXPECT_EQ("8104", Wait(client_->api()->Req_client_order_abortamend(&abort)).answer.Get("ErrNo"))
+      << "nothing left to withdraw";
+  server().RunControlLine("hold-amendments off");
+}
+
+}  // namespace
+}  // namespace testbroker_test

@@ -1,0 +1,181 @@
+// CAdvOrderObj: the one order sender of OrderTicket. Every new order of the module — client
+// order, trigger order, market-making order, late trade — reaches the server through it.
+//
+// A confirm-then-send road shows the modal order confirmation at the remembered position
+// when its caller asks for confirmation and, when the user confirms (or no confirmation is
+// wanted), hands the record to its sender. A sender numbers the record with the process-wide
+// client order counter (NextClientOrderReference), makes the request handle from a copy of
+// it, tells the host through the reflector and queues the request.
+//
+// The replies come on the API thread: a good client order is reported to the host
+// (OnInsertOrderRsp) and every good order to the window that sent it (message 6357, posted);
+// credit-check failures (errors 46 and 51) of client and trigger orders become a UI-thread
+// closure that explains them and resends the stored request (credit_resubmission.cpp); any
+// other error is thrown as CAPIException and reaches the user as an API error.
+//
+// While a confirmation is open it asks for the order's margin (CLIENT_ORDER_PREVIEWCREATE);
+// the answer goes to the dialog's window as message 3127 unless the dialog has closed first.
+//
+// The roads, senders and position operations run on the UI thread; the reply handlers on
+// the API thread, where they touch only the reflector and the margin preview's waiting set
+// (under its lock).
+#ifndef ORDER_TICKET_ADV_ORDER_OBJ_H_
+#define ORDER_TICKET_ADV_ORDER_OBJ_H_
+
+#include <atomic>
+#include <map>
+#include <set>
+#include <string>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "mfc/c_string.h"
+#include "order_ticket/order_operator.h"
+#include "order_ticket/order_ticket.h"
+#include "torviapi/ccs.h"
+#include "win32/types.h"
+
+class CAPITrait;
+class CWnd;
+struct error_rsp;
+struct tagCLIENT_ORDER_REQUESTCREATE;
+struct tagCLIENT_TRADE_REQUESTCREATE;
+struct tagMARKET_MAKING_REQUESTCREATE_FIELD;
+struct tagTRIGGER_ORDER_REQUESTCREATE;
+
+// Posted to the window that sent an order when the server accepted it (no parameters).
+inline constexpr UINT WM_ORDER_ACCEPTED = 6357;
+// Posted to a waiting confirmation with its margin preview: wParam a new
+// MarginPreviewResult that the receiver takes over and deletes; lParam 0.
+inline constexpr UINT WM_MARGIN_PREVIEW = 3127;
+
+// The figures of a margin preview: the order's transaction amount and its margin
+// requirement (MarginPercent x ClientMargin), whole, decimals and all.
+struct MarginPreviewResult {
+  double transaction_amount = 0;
+  double margin = 0;
+};
+
+class CAdvOrderObj {
+ public:
+  using Handle = boost::shared_ptr<CAPITrait>;
+  using UiClosure = boost::function<void()>;
+  // The names of a market-making order's price sources, by source number.
+  using SourceNames = std::map<int, std::string>;
+  // Shows the late-trade confirmation for the record with the default decimals; IDOK when
+  // the user confirmed.
+  using LateTradeConfirmation = boost::function<INT_PTR(tagCLIENT_TRADE_REQUESTCREATE&, int)>;
+
+  // The module's one sender.
+  static CAdvOrderObj& Instance();
+
+  CAdvOrderObj();
+  CAdvOrderObj(const CAdvOrderObj&) = delete;
+  CAdvOrderObj& operator=(const CAdvOrderObj&) = delete;
+  virtual ~CAdvOrderObj();
+
+  // The host callback object; null until one is bound. Replaced by the next binding.
+  virtual int SetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector);
+  AdvanceOrderModule::IAdvanceOrderReflector* GetReflector() const { return m_pReflector.load(); }
+  // Unbinds `reflector` when it is the one bound (its destructor).
+  void ForgetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector);
+  // Empties the pane list; 0.
+  virtual int Exit();
+
+  // Confirm-then-send roads. `confirm` 0 sends at once; otherwise the confirmation shows and
+  // only IDOK sends. `window` (may be null) hears of the acceptance.
+  // 0 whether or not the order went. Virtual for the order-kind dispatch's tests.
+  virtual int ConfirmAndSendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                  CString option_value);
+  // Trigger orders of kinds 3, 8 and 10 (OCO and the ping-pongs) and the condition orders of
+  // the other trigger kinds: 1 when sent, 0 when not confirmed.
+  virtual int ConfirmAndSendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                         CString option_value);
+  virtual int ConfirmAndSendConditionOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                           CString option_value);
+  // Always 0.
+  virtual int ConfirmAndSendMarketMaking(tagMARKET_MAKING_REQUESTCREATE_FIELD* record, BYTE confirm,
+                                         const SourceNames& source_names, CWnd* window, CString option_value);
+  // 1 when sent, 0 when not confirmed. The confirmation is the late-trade dialog's
+  // (SetLateTradeConfirmation); until it is given, a confirmation wanted sends nothing.
+  int ConfirmAndSendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record, BYTE confirm);
+  void SetLateTradeConfirmation(LateTradeConfirmation confirmation) { m_fnLateTradeConfirmation = confirmation; }
+
+  // Senders: 0, 1, 0 and 1.
+  int SendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, HWND window);
+  int SendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, HWND window);
+  int SendMarketMakingOrder(tagMARKET_MAKING_REQUESTCREATE_FIELD* record, HWND window);
+  int SendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record);
+
+  // Reply handlers (API thread).
+  void OnSendOrderRsp(const Handle& handle, HWND window, long reference, int cover_qty, UiClosure* closure);
+  void OnSendTriggerOrderRsp(const Handle& handle, HWND window, long reference, UiClosure* closure);
+  void OnSendMarketMakingRsp(const Handle& handle, HWND window, long reference, UiClosure* closure);
+  void OnSendLateTradeRsp(const Handle& handle, long reference, UiClosure* closure);
+
+  // The credit-check resubmissions (UI thread), with the reply handler's copy of the error.
+  using ErrorCopy = boost::shared_ptr<const error_rsp>;
+  void ResubmitCreditCheckedOrder(const ErrorCopy& error, HWND window, long reference, int cover_qty);
+  void ResubmitCreditCheckedTriggerOrder(HWND window, const ErrorCopy& error, long reference);
+
+  // Margin preview ------------------------------------------------------------------------
+  // Asks for the margin of the client order or, when given, the trigger order for `window`;
+  // 1 at once when both are null, else 0.
+  int RequestMarginPreview(HWND window, const tagCLIENT_ORDER_REQUESTCREATE* order,
+                           const tagTRIGGER_ORDER_REQUESTCREATE* trigger_order);
+  // The window waits no more; 1.
+  int CancelMarginPreview(HWND window);
+  void OnMarginPreviewRsp(const Handle& handle, HWND window, UiClosure* closure);
+  // While set, the next preview answer reaches its window even when it waits no more.
+  void SetPreviewDeliveryFlag(int flag) { m_nPreviewDelivery.store(flag); }
+  int GetPreviewDeliveryFlag() const { return m_nPreviewDelivery.load(); }
+
+  // The confirmation's remembered top-left corner ------------------------------------------
+  // Reads the position from the settings store; the desktop's centre when it cannot.
+  void LoadConfirmPosition(int& x, int& y);
+  // Writes the x value and, when that was written, the y value.
+  void SaveConfirmPosition(int x, int y);
+  // The confirmation's final corner, when it is confirmed or cancelled.
+  void SetConfirmPosition(int x, int y);
+  int GetConfirmX() const { return m_nConfirmX; }
+  int GetConfirmY() const { return m_nConfirmY; }
+
+  // The module's order panes.
+  AdvanceOrderModule::OrderPaneList& GetAdvDlgList() { return m_listAdvDlg; }
+  // Takes the pane out of the list: 1, or 0 for a pane not in it (or null). The list's
+  // newest pane becomes the last pane.
+  int RemovePane(CDockablePane* pane);
+  // The contract size of the last option symbol asked for, times price and quantity; 0
+  // before any answer.
+  double ComputeOptionValue(double price, int quantity) const;
+  // Asks for the contract size of an option symbol. Not part of the module until the order
+  // panes are: written to the log.
+  void RequestContractSize(const CString& symbol);
+  CDockablePane* GetLastDlg() const { return m_pLastDlg; }
+  void SetUserInfo(const taguserInfo& user) { m_UserInfo = user; }
+  COrderOperator& GetOrderOperator() { return m_OrderOperator; }
+
+ private:
+  // Where the remembered position lives in the settings store.
+  CString ConfirmPositionKey() const;
+  // Loads the remembered position, runs the confirmation that `run` makes there (modal,
+  // with the module's resources) and saves the position it ended at; its result.
+  template <typename Run>
+  INT_PTR RunConfirmation(Run run);
+
+  int m_nConfirmX = 0;
+  int m_nConfirmY = 0;
+  AdvanceOrderModule::OrderPaneList m_listAdvDlg{10};
+  std::atomic<AdvanceOrderModule::IAdvanceOrderReflector*> m_pReflector{nullptr};
+  taguserInfo m_UserInfo;
+  CDockablePane* m_pLastDlg = nullptr;
+  std::atomic<double> m_dContractSize{0};
+  COrderOperator m_OrderOperator;
+  std::set<HWND> m_setPreviewWindows;
+  CCS m_csPreview;
+  std::atomic<int> m_nPreviewDelivery{0};
+  LateTradeConfirmation m_fnLateTradeConfirmation;
+};
+
+#endif  // ORDER_TICKET_ADV_ORDER_OBJ_H_

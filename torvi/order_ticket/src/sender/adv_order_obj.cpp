@@ -1,0 +1,170 @@
+// The order sender's object, its reflector binding, the confirm-then-send roads and the
+// confirmation's remembered position.
+#include "order_ticket/adv_order_obj.h"
+
+#include "base/logging.h"
+#include "mfc/docking/dockable_pane.h"
+#include "mfc/settings_store.h"
+#include "mfc/win_app.h"
+#include "mfc/wnd.h"
+#include "module/order_ticket_module.h"
+#include "order_ticket/order_confirm_dlg.h"
+#include "order_ticket/order_texts.h"
+#include "win32/dialog_message.h"
+#include "win32/message_queue.h"
+#include "win32/window.h"
+
+CAdvOrderObj& CAdvOrderObj::Instance() {
+  static CAdvOrderObj sender;
+  return sender;
+}
+
+CAdvOrderObj::CAdvOrderObj() = default;
+
+CAdvOrderObj::~CAdvOrderObj() = default;
+
+int CAdvOrderObj::SetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector) {
+  m_pReflector.store(reflector);
+  return 0;
+}
+
+void CAdvOrderObj::ForgetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector) {
+  // Only the one bound: a host destroyed after another took its place unbinds nothing.
+  m_pReflector.compare_exchange_strong(reflector, nullptr);
+}
+
+int CAdvOrderObj::Exit() {
+  m_listAdvDlg.RemoveAll();
+  return 0;
+}
+
+int CAdvOrderObj::RemovePane(CDockablePane* pane) {
+  if (pane == nullptr) return 0;
+  POSITION at = m_listAdvDlg.Find(pane);
+  if (at == nullptr) return 0;
+  m_listAdvDlg.RemoveAt(at);
+  m_pLastDlg = m_listAdvDlg.IsEmpty() ? nullptr : m_listAdvDlg.GetTail();
+  return 1;
+}
+
+double CAdvOrderObj::ComputeOptionValue(double price, int quantity) const {
+  return m_dContractSize.load() * price * quantity;
+}
+
+void CAdvOrderObj::RequestContractSize(const CString&) {
+  LOG(INFO) << "CAdvOrderObj::RequestContractSize: the order panes are not part of the module yet";
+}
+
+template <typename Run>
+INT_PTR CAdvOrderObj::RunConfirmation(Run run) {
+  LoadConfirmPosition(m_nConfirmX, m_nConfirmY);
+  INT_PTR result = IDCANCEL;
+  {
+    order_ticket::ScopedOrderTicketResources resources;
+    result = run(m_nConfirmX, m_nConfirmY);
+  }
+  SaveConfirmPosition(m_nConfirmX, m_nConfirmY);
+  return result;
+}
+
+int CAdvOrderObj::ConfirmAndSendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                      CString option_value) {
+  if (confirm != 0) {
+    const INT_PTR result = RunConfirmation([&](int x, int y) {
+      COrderConfirmDlg dialog(this, record, x, y, 2, option_value);
+      return dialog.DoModal();
+    });
+    if (result != IDOK) return 0;
+  }
+  return SendOrder(record, window != nullptr ? window->GetSafeHwnd() : nullptr);
+}
+
+int CAdvOrderObj::ConfirmAndSendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                             CString option_value) {
+  if (confirm != 0) {
+    const INT_PTR result = RunConfirmation([&](int x, int y) {
+      COrderConfirmDlg dialog(this, record, x, y, 0, 1, option_value);
+      return dialog.DoModal();
+    });
+    if (result != IDOK) return 0;
+  }
+  return SendTriggerOrder(record, window != nullptr ? window->GetSafeHwnd() : nullptr);
+}
+
+int CAdvOrderObj::ConfirmAndSendConditionOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                               CString option_value) {
+  if (confirm != 0) {
+    const INT_PTR result = RunConfirmation([&](int x, int y) {
+      COrderConfirmDlg dialog(this, record, x, y, 2, 0, option_value);
+      return dialog.DoModal();
+    });
+    if (result != IDOK) return 0;
+  }
+  return SendTriggerOrder(record, window != nullptr ? window->GetSafeHwnd() : nullptr);
+}
+
+int CAdvOrderObj::ConfirmAndSendMarketMaking(tagMARKET_MAKING_REQUESTCREATE_FIELD* record, BYTE confirm,
+                                             const SourceNames& source_names, CWnd* window, CString option_value) {
+  if (confirm != 0) {
+    const INT_PTR result = RunConfirmation([&](int x, int y) {
+      COrderConfirmDlg dialog(this, record, x, y, source_names, 0, 1, option_value);
+      return dialog.DoModal();
+    });
+    if (result != IDOK) return 0;
+  }
+  SendMarketMakingOrder(record, window != nullptr ? window->GetSafeHwnd() : nullptr);
+  return 0;
+}
+
+int CAdvOrderObj::ConfirmAndSendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record, BYTE confirm) {
+  if (confirm != 0) {
+    // Without the late-trade dialog no trade can be confirmed, so none is sent.
+    if (!m_fnLateTradeConfirmation) return 0;
+    INT_PTR result = IDCANCEL;
+    {
+      order_ticket::ScopedOrderTicketResources resources;
+      result = m_fnLateTradeConfirmation(*record, 2);
+    }
+    if (result != IDOK) return 0;
+  }
+  return SendLateTrade(record);
+}
+
+CString CAdvOrderObj::ConfirmPositionKey() const {
+  auto* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
+  const CString section = app != nullptr ? app->GetRegSectionPath() : CString();
+  CString key;
+  key.Format(order_ticket::kAdvOrderDlgKeyFormat,
+             AFXGetRegPath(order_ticket::kAdvOrderDlgPostfix, section.IsEmpty() ? nullptr : section.GetString())
+                 .GetString());
+  return key;
+}
+
+void CAdvOrderObj::LoadConfirmPosition(int& x, int& y) {
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, TRUE);
+  int read_x = 0;
+  int read_y = 0;
+  if (store.Open(ConfirmPositionKey()) && store.Read(order_ticket::kEnterOrderConfirmXPos, read_x) &&
+      store.Read(order_ticket::kEnterOrderConfirmYPos, read_y)) {
+    x = read_x;
+    y = read_y;
+    return;
+  }
+  RECT desktop{};
+  ::GetWindowRect(::GetDesktopWindow(), &desktop);
+  x = (desktop.left + desktop.right) / 2;
+  y = (desktop.top + desktop.bottom) / 2;
+}
+
+void CAdvOrderObj::SaveConfirmPosition(int x, int y) {
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, FALSE);
+  if (!store.CreateKey(ConfirmPositionKey())) return;
+  if (store.Write(order_ticket::kEnterOrderConfirmXPos, x)) store.Write(order_ticket::kEnterOrderConfirmYPos, y);
+}
+
+void CAdvOrderObj::SetConfirmPosition(int x, int y) {
+  m_nConfirmX = x;
+  m_nConfirmY = y;
+}

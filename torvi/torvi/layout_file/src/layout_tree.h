@@ -1,0 +1,36 @@
+// The keys and values of a layout file, held in memory while a layout is saved or loaded:
+// each component of a key path one nested element, a value the text of its innermost
+// element. Paths are UTF-8 with "\" between components.
+//
+// A layout file is outside input: bytes that are no well-formed document, or that nest
+// deeper than any layout does, are refused and leave the tree as it was.
+#ifndef TORVI_LAYOUT_TREE_H_
+#define TORVI_LAYOUT_TREE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <boost/property_tree/ptree.hpp>
+
+namespace torvi {
+
+class LayoutTree {
+ public:
+  // False, the tree unchanged, for bytes that are no layout document.
+  bool Parse(std::string_view bytes);
+  // The declaration, a line break, then every element on one line.
+  std::string Serialize() const;
+
+  // A path with an empty component names nothing: false, nothing stored.
+  bool HasKey(const std::string& path) const;
+  bool SetValue(const std::string& path, const std::string& value);
+  std::optional<std::string> GetValue(const std::string& path) const;
+
+ private:
+  boost::property_tree::ptree tree_;
+};
+
+}  // namespace torvi
+
+#endif  // TORVI_LAYOUT_TREE_H_

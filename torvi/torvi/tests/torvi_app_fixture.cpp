@@ -1,0 +1,259 @@
+#include "torvi_app_fixture.h"
+
+#include <filesystem>
+
+#include "base/base_paths.h"
+#include "base/file_path.h"
+#include "base/path_service.h"
+#include "common_api/comm_data.h"
+#include "common_api/ui_torvi_api_delegate.h"
+#include "config_store/cfg_manager.h"
+#include "config_store/config_data.h"
+#include "config_store/config_folder_for_testing.h"
+#include "config_store/res_mgr.h"
+#include "mfc/wnd.h"
+#include "testsupport/pump_for_testing.h"
+#include "torvi/mainfrm.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/code_page.h"
+#include "win32/path_map.h"
+#include "win32/registry.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+
+namespace torvi_test {
+
+namespace {
+
+constexpr char16_t kRootKey[] = u"Software\\TORVICLIENTG";
+constexpr char16_t kNetworkName[] = u"Local";
+
+template <std::size_t N>
+void Put(WCHAR (&field)[N], const std::u16string& text) {
+  std::fill(field, field + N, u'\0');
+  std::copy_n(text.begin(), std::min(text.size(), N - 1), field);
+}
+
+}  // namespace
+
+void Click(HWND dialog, int id) {
+  HWND control = ::GetDlgItem(dialog, id);
+  RECT client{};
+  ::GetClientRect(control, &client);
+  win32::ClickForTesting(control, POINT{client.right / 2, client.bottom / 2});
+}
+
+CString ItemText(HWND dialog, int id) {
+  WCHAR text[512] = {};
+  ::GetDlgItemTextW(dialog, id, text, 512);
+  return CString(text);
+}
+
+TorviAppTest::TorviAppTest() {
+  std::filesystem::create_directories(ProgramFolder());
+  std::filesystem::create_directories(ConfigFolder());
+  base::PathService::Override(base::DIR_EXE, base::FilePath(ProgramFolder()));
+  config_store::SetConfigFolderForTesting(CString(win32::ToWindowsPath(ConfigFolder()).c_str()));
+  broker_.RegisterDevice(testsupport::kSecondTrader);
+  broker_.Start();
+  RecordEveryHook();
+  CTORVIApp::SetProcessEndForTesting([this](int code) { process_end_code_ = code; });
+  g_bForcedExit = FALSE;
+  g_bExitWithoutAsking = FALSE;
+}
+
+TorviAppTest::~TorviAppTest() {
+  if (app_) {
+    if (Frame() != nullptr) {
+      g_bExitWithoutAsking = TRUE;
+      CloseAndRun();
+    }
+    EndApplication();
+  }
+  CTORVIApp::SetProcessEndForTesting(nullptr);
+  UITorviApiDelegate::DestroyInstanceForTesting();
+  scoped_hooks_.reset();
+  config_store::SetConfigFolderForTesting(CString());
+  base::PathService::RemoveOverride(base::DIR_EXE);
+  g_bForcedExit = FALSE;
+  g_bExitWithoutAsking = FALSE;
+}
+
+std::u16string TorviAppTest::WindowsProgramFolder() const {
+  return win32::ToWindowsPath(ProgramFolder()) + u"\\";
+}
+
+void TorviAppTest::RecordEveryHook() {
+  auto record = [this](const char* name) { steps_.push_back(name); };
+  hooks_.verify_program_file = [record](const std::u16string& path) {
+    record(("verify " + win32::Utf16ToUtf8(path.substr(path.find_last_of(u'\\') + 1))).c_str());
+    return true;
+  };
+  hooks_.bind_master_to_modules = [record] { record("bind masters"); };
+  hooks_.register_document_templates = [record](CWinApp&) { record("document templates"); };
+  hooks_.delete_account_templates = [record] { record("delete account templates"); };
+  hooks_.setup_main_frame_ui = [record](CMainFrame& frame) {
+    EXPECT_EQ(frame.GetSafeHwnd(), nullptr) << "before the frame's window exists";
+    record("frame ui");
+  };
+  hooks_.make_order_reflector = [record](CMainFrame&) {
+    record("order reflector");
+    return std::make_shared<int>(0);
+  };
+  hooks_.apply_application_look = [record](CMainFrame&) { record("application look"); };
+  hooks_.build_ribbon = [record](CMainFrame&) {
+    record("ribbon");
+    return 0;
+  };
+  hooks_.register_new_version_push = [record](CMainFrame&) { record("new version push"); };
+  hooks_.apply_ribbon_language = [record](CMainFrame&, int language) {
+    record(("ribbon language " + std::to_string(language)).c_str());
+  };
+  hooks_.pre_load_state = [record](CMainFrame&) { record("pre load state"); };
+  hooks_.reshow_floating_panes = [record](CMainFrame&) { record("reshow floating panes"); };
+  hooks_.save_frame_state = [record](CMainFrame&) { record("save frame state"); };
+  hooks_.save_order_state = [record] { record("save order state"); };
+  hooks_.save_workspace_state = [record](CMainFrame&) { record("save workspace state"); };
+  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+}
+
+void TorviAppTest::UseLanguage(int language) { language_ = language; }
+
+void TorviAppTest::RememberTraderAndNetwork() {
+  CCfgManager* config = CCfgManager::Instance();
+  sNetworkInfo network{};
+  Put(network.ServerName, kNetworkName);
+  for (WCHAR* host : {network.MainIP, network.DFIP, network.MDIP, network.ReportIP}) {
+    std::copy_n(u"127.0.0.1", 10, host);
+  }
+  Put(network.MainPort, win32::Utf8ToUtf16(broker_.trade_port()));
+  Put(network.DFPort, win32::Utf8ToUtf16(broker_.data_feed_port()));
+  Put(network.MDPort, win32::Utf8ToUtf16(broker_.market_data_port()));
+  Put(network.ReportPort, u"1");
+  config->SetNetworkInfo(network);
+  config->SaveNetWorkInfo();
+  sLoginInfo info;
+  info.UserE = {CString(win32::Utf8ToUtf16(testsupport::kSecondTrader).c_str())};
+  Put(info.LastuserE, win32::Utf8ToUtf16(testsupport::kSecondTrader));
+  info.Saveuser = 1;
+  info.NetworkOption = {CString(kNetworkName)};
+  Put(info.NetworkOptionCurrent, kNetworkName);
+  info.Selectserver = 1;
+  info.Saveserver = 1;
+  info.CurrentLanguage = language_;
+  config->SetLoginInfo(info);
+  config->SaveLoginInfo(std::string(), std::string());
+  CConfigData::GetInstance()->SetLangue(language_);
+  CConfigData::GetInstance()->SavePreferenceInfo();
+}
+
+BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments) {
+  RememberTraderAndNetwork();
+  // A start in a process of its own knows no user's rights before the sign-on.
+  CCommData::GetInstance()->ClearTitleMaster();
+  CCommData::GetInstance()->UpdateRight();
+  dialogs_.clear();
+  steps_driver_ = std::make_unique<kit_testing::IdleSteps>();
+  responder_ = std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& r) {
+    if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(r.window)) != nullptr) {
+      boxes_.push_back(std::u16string(ItemText(r.window, kTrvBoxText).GetString()));
+      return win32::ModalReply::End(box_answer_);
+    }
+    if (r.kind == win32::ModalKind::kMessageBox) {
+      boxes_.push_back(r.text);
+      return win32::ModalReply::End(box_answer_);
+    }
+    dialogs_.push_back(r.window);
+    if (dialogs_.size() > 1 && dialog_answer_) return dialog_answer_(r);
+    if (dialogs_.size() == 1) {
+      HWND dialog = r.window;
+      steps_.push_back("sign-on");
+      steps_driver_->Then([this, dialog, answer] {
+        disclaimer_shown_ = ::IsWindowVisible(::GetDlgItem(dialog, kAcceptButton)) != FALSE;
+        if (disclaimer_shown_) Click(dialog, kAcceptButton);
+      });
+      steps_driver_->Then([dialog, answer] {
+        if (answer == SignOnAnswer::kExit) {
+          Click(dialog, kExitButton);
+          return;
+        }
+        ::SetDlgItemTextW(dialog, kPasswordEdit, win32::Utf8ToUtf16(testsupport::kSecondTraderPassword).c_str());
+        Click(dialog, kLoginButton);
+      });
+    }
+    return win32::ModalReply::Drive();
+  });
+  base::CommandLine::StringVector argv = {ProgramFolder() + "/Torvi"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  app_ = std::make_unique<CTORVIApp>(argv);
+  return app_->InitInstance();
+}
+
+CMainFrame* TorviAppTest::Frame() const {
+  if (!app_ || app_->m_pMainWnd == nullptr || !::IsWindow(app_->m_pMainWnd->GetSafeHwnd())) return nullptr;
+  return DYNAMIC_DOWNCAST(CMainFrame, app_->m_pMainWnd);
+}
+
+int TorviAppTest::CloseAndRun() {
+  if (CMainFrame* frame = Frame()) frame->PostMessage(WM_CLOSE);
+  return app_->Run();
+}
+
+void TorviAppTest::EndApplication() {
+  if (app_ && app_->m_pszProfileName != nullptr) profile_name_ = app_->m_pszProfileName;
+  responder_.reset();
+  steps_driver_.reset();
+  app_.reset();
+  // The next start makes the module afresh, as a new process would.
+  UITorviApiDelegate::DestroyInstanceForTesting();
+}
+
+std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kRootKey, 0, KEY_READ, &key) != 0) return std::nullopt;
+  DWORD value = 0;
+  DWORD type = 0;
+  DWORD size = sizeof(value);
+  const bool read =
+      RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) == 0 && type == REG_DWORD;
+  RegCloseKey(key);
+  if (!read) return std::nullopt;
+  return value;
+}
+
+HKEY TorviAppTest::OpenProfileKey(const char16_t* subsection) const {
+  const std::u16string profile = app_ && app_->m_pszProfileName != nullptr ? app_->m_pszProfileName : profile_name_;
+  if (profile.empty()) return nullptr;
+  std::u16string path = std::u16string(kRootKey) + u"\\" + profile + u"\\Workspace";
+  if (subsection != nullptr) path += std::u16string(u"\\") + subsection;
+  HKEY key = nullptr;
+  return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) == 0 ? key : nullptr;
+}
+
+std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry, const char16_t* subsection) const {
+  HKEY key = OpenProfileKey(subsection);
+  if (key == nullptr) return std::nullopt;
+  DWORD value = 0;
+  DWORD type = 0;
+  DWORD size = sizeof(value);
+  const bool read =
+      RegQueryValueExW(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) == 0 && type == REG_DWORD;
+  RegCloseKey(key);
+  if (!read) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<std::u16string> TorviAppTest::ProfileText(const char16_t* entry, const char16_t* subsection) const {
+  HKEY key = OpenProfileKey(subsection);
+  if (key == nullptr) return std::nullopt;
+  WCHAR value[256] = {};
+  DWORD type = 0;
+  DWORD size = sizeof(value) - sizeof(WCHAR);
+  const bool read =
+      RegQueryValueExW(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size) == 0 && type == REG_SZ;
+  RegCloseKey(key);
+  if (!read) return std::nullopt;
+  return std::u16string(value);
+}
+
+}  // namespace torvi_test

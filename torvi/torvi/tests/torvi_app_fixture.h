@@ -1,0 +1,111 @@
+// The program as a person starts it, in the test's process: the terminal's environment, the
+// test broker with a registered device for the second trader, a private installation (its
+// program folder "install/Bin", the settings folder "install/Config" beside it) that
+// remembers the trader and the broker's network, and the application object, whose sign-on
+// the modal responder answers as the person would. Every module hook records its call in
+// `steps_`; ShellExecute only records. The end of the process is recorded instead of
+// ending the test.
+#ifndef TORVI_TESTS_TORVI_APP_FIXTURE_H_
+#define TORVI_TESTS_TORVI_APP_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit_testing/idle_steps.h"
+#include "mfc/c_string.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/shell_recorder_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "torvi/module_hooks.h"
+#include "torvi/torvi.h"
+#include "win32/dialog_message.h"
+#include "win32/modal_responder.h"
+
+class CMainFrame;
+
+namespace torvi_test {
+
+// The controls of the sign-on dialog a person uses.
+inline constexpr int kPasswordEdit = 5027;
+inline constexpr int kLoginButton = 5032;
+inline constexpr int kAcceptButton = 5034;
+inline constexpr int kExitButton = 5111;
+// The text of the terminal's own message boxes.
+inline constexpr int kTrvBoxText = 9012;
+
+void Click(HWND dialog, int id);
+CString ItemText(HWND dialog, int id);
+
+class TorviAppTest : public ::testing::Test {
+ protected:
+  // How the person answers the sign-on dialog.
+  enum class SignOnAnswer { kSignOn, kExit };
+
+  TorviAppTest();
+  ~TorviAppTest() override;
+
+  // The installation's program folder: native, and as the program names it ("\" at the end).
+  std::string ProgramFolder() const { return environment_.folder().Native("install/Bin"); }
+  std::u16string WindowsProgramFolder() const;
+  std::string ConfigFolder() const { return environment_.folder().Native("install/Config"); }
+
+  // The language the sign-on and the program use: 0 English, 2 simplified Chinese.
+  void UseLanguage(int language);
+
+  // Makes the application with `arguments` after the program's name and runs InitInstance;
+  // the sign-on dialog is answered with `answer`. Message boxes are answered with
+  // `box_answer_` and their texts kept in `boxes_`.
+  BOOL Start(SignOnAnswer answer = SignOnAnswer::kSignOn, std::vector<std::string> arguments = {});
+  // The running program's frame; null before the start or when it has none.
+  CMainFrame* Frame() const;
+  // Asks the frame to close as the person would (WM_CLOSE), then runs the application's Run
+  // until it ends; the run's result.
+  int CloseAndRun();
+  // Destroys the application: its destructor ends "the process" (process_end_code_).
+  void EndApplication();
+
+  // A value of the program's own registry key, "Software\TORVICLIENTG".
+  std::optional<DWORD> RootValue(const char16_t* name) const;
+  // A value of the signed-on user's profile, in section "Workspace" or the part of it that
+  // `subsection` names; also after the end.
+  std::optional<int> ProfileInt(const char16_t* entry, const char16_t* subsection = nullptr) const;
+  std::optional<std::u16string> ProfileText(const char16_t* entry, const char16_t* subsection) const;
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  testsupport::ShellRecorderForTesting shell_;
+  TorviModuleHooks hooks_;
+  std::vector<std::string> steps_;
+  std::unique_ptr<ScopedModuleHooksForTesting> scoped_hooks_;
+  std::unique_ptr<CTORVIApp> app_;
+  // Modal windows other than message boxes, in the order they opened; the first is the
+  // sign-on dialog.
+  std::vector<HWND> dialogs_;
+  std::vector<std::u16string> boxes_;
+  INT_PTR box_answer_ = IDOK;
+  // Answers the modal dialogs after the sign-on; unset, the test drives them.
+  std::function<win32::ModalReply(const win32::ModalRequest&)> dialog_answer_;
+  // Whether the sign-on dialog opened on its disclaimer page.
+  bool disclaimer_shown_ = false;
+  std::optional<int> process_end_code_;
+
+ private:
+  void RecordEveryHook();
+  // The open key of the profile's section, or null.
+  HKEY OpenProfileKey(const char16_t* subsection) const;
+  void RememberTraderAndNetwork();
+
+  std::unique_ptr<kit_testing::IdleSteps> steps_driver_;
+  std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
+  int language_ = 0;
+  std::u16string profile_name_;
+};
+
+}  // namespace torvi_test
+
+#endif  // TORVI_TESTS_TORVI_APP_FIXTURE_H_
