@@ -191,8 +191,8 @@ TEST_F(ReferenceListsTest, TheAccountInformationRowCarriesAll39FieldsWithTheSeed
   ASSERT_TRUE(client);
   const auto information = [&](const char* account, const char* type) {
     tagACCOUNT_INFORMATION_LIST request;
-    Copy(request.AccountID, account);
-    Copy(request.AccountType, type);
+    PutText(request.AccountID, account);
+    PutText(request.AccountType, type);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_information_list(&request), &reply));
     return reply;

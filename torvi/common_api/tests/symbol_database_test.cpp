@@ -73,8 +73,8 @@ class SymbolDatabaseTest : public ::testing::Test {
     // A stock of another market whose class nobody lists: whether the broker's stock class is
     // allowed depends on what earlier tests of this process put in the data cache.
     Record unlisted = *database_.Find("00700");
-    Put(unlisted.Symbol, "ZZX1");
-    Put(unlisted.Class, "ZZX");
+    PutText(unlisted.Symbol, "ZZX1");
+    PutText(unlisted.Class, "ZZX");
     database_.Add(unlisted);
     // The NHK futures class is allowed for single contracts.
     SymbolClassAllowListRsp::_ItemDataStream allowed;
