@@ -75,6 +75,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("FromPrice", event.from_price)
         .Set("ToPrice", event.to_price);
   }
+  AddTermsToPush(push, order.terms);
   if (fill) {
     push.Set("TradeNo", event.trade_no)
         .Set("DealPrice", event.deal_price)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testbroker/order_terms.h"
 #include "testbroker/price_walk.h"
 #include "testbroker/seed_data.h"
 
@@ -53,6 +54,10 @@ struct Order {
   bool amendment_pending = false;
   int pending_qty = 0;
   double pending_price = 0;
+  // A trigger order's type and fields, a market-making order's bid and ask; and what the
+  // pending amendment changes of them.
+  OrderTerms terms;
+  OrderTerms pending_terms;
 };
 
 struct Position {
@@ -107,6 +112,7 @@ struct NewOrder {
   std::string request_by;
   // A trigger or market-making order, which the market never fills.
   bool waits = false;
+  OrderTerms terms;
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
@@ -118,6 +124,8 @@ struct OrderAmendment {
   int to_qty = 0;
   std::string to_price;
   int to_status = 0;
+  // The terms it changes (they change with the quantity and the price, also when held).
+  OrderTerms terms;
 };
 
 class BrokerModel {
