@@ -30,31 +30,37 @@ const TypeFields kTriggerFields[] = {
 constexpr const char* kMarketMakingFields[] = {"BidPrice", "BidQty", "AskPrice", "AskQty"};
 
 template <class Names>
-void TakePresent(const IncomingMessage& message, const Names& names, OrderTerms& terms) {
+void TakePresent(const IncomingMessage& message, const Names& names, OrderTerms& terms, bool skip_empty) {
   for (const char* name : names) {
-    if (message.Has(name)) terms[name] = message.Get(name);
+    if (message.Has(name) && !(skip_empty && message.Get(name).empty())) terms[name] = message.Get(name);
   }
+}
+
+OrderTerms TriggerFieldsOf(const IncomingMessage& message, int trigger_type, bool skip_empty) {
+  OrderTerms terms;
+  const auto found = std::find_if(std::begin(kTriggerFields), std::end(kTriggerFields),
+                                  [trigger_type](const TypeFields& entry) { return entry.type == trigger_type; });
+  if (found != std::end(kTriggerFields)) TakePresent(message, found->fields, terms, skip_empty);
+  return terms;
 }
 
 }  // namespace
 
+// An amendment sends every field of its type, those it does not change empty: an empty one
+// keeps the order's value.
 OrderTerms TriggerAmendmentTermsOf(const IncomingMessage& message, int trigger_type) {
-  OrderTerms terms;
-  const auto found = std::find_if(std::begin(kTriggerFields), std::end(kTriggerFields),
-                                  [trigger_type](const TypeFields& entry) { return entry.type == trigger_type; });
-  if (found != std::end(kTriggerFields)) TakePresent(message, found->fields, terms);
-  return terms;
+  return TriggerFieldsOf(message, trigger_type, true);
 }
 
 OrderTerms TriggerTermsOf(const IncomingMessage& message) {
-  OrderTerms terms = TriggerAmendmentTermsOf(message, message.GetInt("TriggerType"));
+  OrderTerms terms = TriggerFieldsOf(message, message.GetInt("TriggerType"), false);
   terms["TriggerType"] = std::to_string(message.GetInt("TriggerType"));
   return terms;
 }
 
 OrderTerms MarketMakingTermsOf(const IncomingMessage& message) {
   OrderTerms terms;
-  TakePresent(message, kMarketMakingFields, terms);
+  TakePresent(message, kMarketMakingFields, terms, true);
   return terms;
 }
 

@@ -18,9 +18,10 @@ using OrderTerms = std::map<std::string, std::string>;
 
 // A new trigger order's TriggerType and the fields of its type that the request carries.
 OrderTerms TriggerTermsOf(const IncomingMessage& message);
-// The fields of trigger type `trigger_type` that an amendment carries.
+// The fields of trigger type `trigger_type` that an amendment carries with a value; an empty
+// one leaves the order's as it was.
 OrderTerms TriggerAmendmentTermsOf(const IncomingMessage& message, int trigger_type);
-// BidPrice, BidQty, AskPrice and AskQty, those the request carries.
+// BidPrice, BidQty, AskPrice and AskQty, those the request carries with a value.
 OrderTerms MarketMakingTermsOf(const IncomingMessage& message);
 // The trigger type the terms hold; 0 for none.
 int TriggerTypeOf(const OrderTerms& terms);
