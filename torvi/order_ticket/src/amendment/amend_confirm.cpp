@@ -1,5 +1,6 @@
 #include "order_ticket/amend_confirm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,6 +46,7 @@ constexpr int kListPoints = 85;
 constexpr double kCellMargin = 1.2;
 constexpr int kErrorNoMarginChange = 86;
 constexpr double kNoChange = 1e-5;
+constexpr int kLabelPadding = 12;
 
 constexpr LPCWSTR kDefaultLabels[kRows] = {u"Account ID", u"Symbol", u"Price", u"B/S",
                                            u"Qty",        u"CCY",    u"Margin Requirement", u"Date Time"};
@@ -142,25 +144,56 @@ BOOL CAmendConfirm::OnInitDialog() {
   RequireMargin();
   SetRedraw(TRUE);
   Invalidate();
+  SetLang(CConfigData::GetInstance()->GetLangue());
   CenterWindow(CWnd::FromHandle(::GetDesktopWindow()));
   SetWindowPos(CWnd::FromHandle(HWND_TOPMOST), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SetLang(CConfigData::GetInstance()->GetLangue());
   return TRUE;
 }
 
-// Both columns half the dialog wide, the list as tall as its eight rows, the buttons below
-// it and the dialog around them.
+// The list as tall as its eight rows, without scroll bars; both columns half its width, and
+// the dialog wider when a label or a value would not fit its half; the buttons below the list and the
+// dialog around them.
 void CAmendConfirm::LayOut() {
-  CRect window;
-  GetWindowRect(&window);
-  const int column = window.Width() / 2 - 3;
-  m_listCtrl.SetColumnWidth(kLabelColumn, column);
-  m_listCtrl.SetColumnWidth(kValueColumn, column);
   CRect row;
   m_listCtrl.GetItemRect(0, &row, LVIR_BOUNDS);
   CRect list = ChildRect(this, kAmendConfirmList);
   list.bottom = list.top + kRows * row.Height() + 4;
   m_listCtrl.MoveWindow(&list);
+
+  int label_width = 0;
+  int value_width = 0;
+  {
+    CClientDC dc(&m_listCtrl);
+    CFont* font = m_listCtrl.GetCellFont() != nullptr ? m_listCtrl.GetCellFont() : m_listCtrl.GetFont();
+    CFont* old = dc.SelectObject(font);
+    for (int each = 0; each < kRows; ++each) {
+      label_width = std::max(label_width, static_cast<int>(dc.GetTextExtent(GetRowLabel(each)).cx));
+      value_width = std::max(value_width, static_cast<int>(dc.GetTextExtent(GetRowValue(each)).cx));
+    }
+    dc.SelectObject(old);
+  }
+  const int widest = std::max(label_width, value_width) + kLabelPadding;
+  CRect inside;
+  m_listCtrl.GetClientRect(&inside);
+  const int grow = std::max(0, 2 * widest - inside.Width());
+  CRect window;
+  GetWindowRect(&window);
+  if (grow > 0) {
+    SetWindowPos(nullptr, 0, 0, window.Width() + grow, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    list.right += grow;
+    m_listCtrl.MoveWindow(&list);
+    const CRect title = ChildRect(this, kAmendConfirmTitle);
+    order_amendment::ResizeChild(this, kAmendConfirmTitle, title.Width() + grow, title.Height());
+    for (UINT id : {kAmendConfirmButton, kAmendConfirmCancel}) {
+      const CRect button = ChildRect(this, id);
+      order_amendment::MoveChild(this, id, button.left + grow / 2, button.top);
+    }
+    GetWindowRect(&window);
+  }
+  m_listCtrl.GetClientRect(&inside);
+  m_listCtrl.SetColumnWidth(kLabelColumn, inside.Width() / 2);
+  m_listCtrl.SetColumnWidth(kValueColumn, inside.Width() - inside.Width() / 2);
+
   int bottom = list.bottom;
   for (UINT id : {kAmendConfirmButton, kAmendConfirmCancel}) {
     const CRect button = ChildRect(this, id);
@@ -210,6 +243,7 @@ void CAmendConfirm::SetLang(int) {
   for (int row = 0; row < kRows && row < static_cast<int>(tokens.size()); ++row) {
     m_listCtrl.SetItemText(row, kLabelColumn, tokens[static_cast<std::size_t>(row)].GetString());
   }
+  LayOut();
 }
 
 CString CAmendConfirm::GetRowLabel(int row) const { return m_listCtrl.GetItemText(row, kLabelColumn); }
