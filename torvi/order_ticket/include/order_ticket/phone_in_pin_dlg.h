@@ -45,7 +45,8 @@ class CPhoneInPinDlg : public CDialog {
 
   // UI thread: the server's answer to a check.
   void OnPinResult(bool passed);
-  // UI thread: the account has a phone-in password; its row is enabled.
+  // UI thread: the account has a phone-in password; its row is enabled (when the window is
+  // made, if it is not there yet).
   void EnablePhoneInPin();
 
   // The checks, as their buttons and the Enter key run them.
@@ -78,6 +79,7 @@ class CPhoneInPinDlg : public CDialog {
   CString m_strAccount;
   CString m_strAccountLine;
   bool m_bAccountAccepted = false;
+  bool m_bPhoneInPinAvailable = false;
   bool m_bClosing = false;
 };
 

@@ -104,6 +104,8 @@ BOOL CPhoneInPinDlg::OnInitDialog() {
     }
   }
   if (CWnd* user = GetDlgItem(kDealerUserEdit)) user->SetFocus();
+  // An answer that came before the window did.
+  if (m_bPhoneInPinAvailable) EnablePhoneInPin();
   return FALSE;
 }
 
@@ -118,6 +120,7 @@ void CPhoneInPinDlg::OnPhoneInPinIsNullRsp(const boost::shared_ptr<CAPITrait>& h
 }
 
 void CPhoneInPinDlg::EnablePhoneInPin() {
+  m_bPhoneInPinAvailable = true;
   if (GetSafeHwnd() == nullptr) return;
   for (UINT id : {kPhoneInPinLabel, kPhoneInPinEdit, kPhoneInPinCheck}) {
     if (CWnd* child = GetDlgItem(id)) child->EnableWindow(TRUE);
