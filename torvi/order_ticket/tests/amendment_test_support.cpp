@@ -25,16 +25,16 @@ bool ItemEnabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(di
 void AddCachedAccount(const std::string& id, const std::string& english_name, const std::u16string& chinese_name,
                       const std::string& short_key) {
   CCommData* cache = CCommData::GetInstance();
-  auto& accounts = cache->GetAccountArry();
-  for (int i = 0; i < accounts.GetSize(); ++i) {
-    if (FieldString(accounts[i]->AccountID) == id) return;
+  if (cache->GetAccountDetail(id) == nullptr) {
+    tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream account;
+    CopyText(account.AccountID, id);
+    CopyText(account.AccountName, english_name);
+    chinese_name.copy(account.AccountChineseName, std::size(account.AccountChineseName) - 1);
+    CopyText(account.ShortKey, short_key);
+    cache->AddSubAccount(&account);
   }
-  tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream account;
-  CopyText(account.AccountID, id);
-  CopyText(account.AccountName, english_name);
-  chinese_name.copy(account.AccountChineseName, std::size(account.AccountChineseName) - 1);
-  CopyText(account.ShortKey, short_key);
-  cache->AddSubAccount(&account);
+  // The list the pickers show is made from the cache's accounts.
+  cache->GenerateAccountArry();
 }
 
 int ReceivedEntries(const std::string& log, std::initializer_list<std::string> parts) {

@@ -56,6 +56,8 @@ IMPLEMENT_DYNAMIC(CSelClient, CDialog)
 BEGIN_MESSAGE_MAP(CSelClient, CDialog)
   ON_NOTIFY(LVN_GETDISPINFOW, kSelClientList, &CSelClient::OnGetDispInfo)
   ON_NOTIFY(LVN_ITEMCHANGED, kSelClientList, &CSelClient::OnItemChanged)
+  ON_BN_CLICKED(kSelClientOk, &CSelClient::OnOK)
+  ON_BN_CLICKED(kSelClientCancel, &CSelClient::OnCancel)
   ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
