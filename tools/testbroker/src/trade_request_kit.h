@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "testbroker/broker_model.h"
 #include "testbroker/reply_document.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/trade_requests.h"
@@ -28,6 +29,15 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
+// The order lists and one order's detail (order_list_requests.cpp); null for another message.
+RequestHandler FindOrderListRequestHandler(const std::string& name);
+
+// The order switches (order_request_switches.cpp): the next order's rejection and part
+// size, given up once an order is booked; and the next amendment's failure, true when the
+// request was answered so.
+void TakeNewOrderSwitches(BrokerContext& context, NewOrder* order);
+void NewOrderBooked(BrokerContext& context);
+bool FailAmendmentIfSwitched(TradeRequest& request);
 // An account's information list (account_information_requests.cpp); null for another message.
 RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
