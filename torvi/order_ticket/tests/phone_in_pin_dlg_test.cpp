@@ -3,6 +3,7 @@
 // refusals that ask nothing, and no typed password in a member, an edit or the log.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -37,6 +38,25 @@ void TypeInto(HWND dialog, int id, const std::u16string& text) {
 }
 
 std::u16string Wide(const char* text) { return std::u16string(text, text + std::strlen(text)); }
+
+// For an account with a phone-in password: `step` once the account's answer has opened the
+// phone-in row, which takes the focus, so that typing meant for the dealer's row lands there.
+void AfterTheAccountsAnswer(HWND window, kit_testing::IdleSteps& steps, kit_testing::IdleSteps::Step step) {
+  steps.ThenWhen([window] { return ItemEnabled(window, kPhoneInPinEdit); }, std::move(step));
+}
+
+// Whether `log` holds `secret` standing alone, not inside a longer run of letters and digits
+// (a time stamp or a number that happens to hold the same digits).
+bool HoldsAlone(const std::string& log, const std::string& secret) {
+  const auto part_of_word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = log.find(secret); at != std::string::npos; at = log.find(secret, at + 1)) {
+    const bool starts = at == 0 || !part_of_word(log[at - 1]);
+    const std::size_t end = at + secret.size();
+    const bool ends = end == log.size() || !part_of_word(log[end]);
+    if (starts && ends) return true;
+  }
+  return false;
+}
 
 class PhoneInPinDlgTest : public AmendmentBrokerTest {
  protected:
@@ -97,7 +117,7 @@ TEST_F(PhoneInPinDlgTest, AFailedCheckIsToldAndTheDialogStaysForAnotherTry) {
   std::u16string password_left = u"?";
   ModalScript script;
   script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-    steps.Then([window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
+    AfterTheAccountsAnswer(window, steps, [window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
     steps.Then([window] { TypeInto(window, kDealerPasswordEdit, u"Wrong#2024"); });
     steps.Then([window] { ClickButton(window, kDealerCheck); });
     steps.ThenWhen([&] { return script.seen().size() == 2; },
@@ -160,7 +180,9 @@ TEST_F(PhoneInPinDlgTest, ReturnInAnEditRunsItsCheckAndNeverEndsTheDialogByItsel
   CPhoneInPinDlg dialog;
   ModalScript script;
   script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-    steps.Then([window] { TypeInto(window, kDealerPasswordEdit, Wide(testsupport::kTraderPassword)); });
+    AfterTheAccountsAnswer(window, steps, [window] {
+      TypeInto(window, kDealerPasswordEdit, Wide(testsupport::kTraderPassword));
+    });
     steps.Then([window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
     steps.Then([window] {
       ::SetFocus(::GetDlgItem(window, kPhoneInPinClose));
@@ -207,7 +229,7 @@ TEST_F(PhoneInPinDlgTest, NoTypedPasswordReachesTheLog) {
     CPhoneInPinDlg dialog;
     ModalScript script;
     script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-      steps.Then([window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
+      AfterTheAccountsAnswer(window, steps, [window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
       steps.Then([window] { TypeInto(window, kDealerPasswordEdit, u"Wrong#2024"); });
       steps.Then([window] { ClickButton(window, kDealerCheck); });
       steps.ThenWhen([&, window] { return script.seen().size() == 2 && ItemEnabled(window, kPhoneInPinEdit); },
@@ -224,7 +246,7 @@ TEST_F(PhoneInPinDlgTest, NoTypedPasswordReachesTheLog) {
     CPhoneInPinDlg dialog;
     ModalScript script;
     script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-      steps.Then([window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
+      AfterTheAccountsAnswer(window, steps, [window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
       steps.Then([window] { TypeInto(window, kDealerPasswordEdit, Wide(testsupport::kTraderPassword)); });
       steps.Then([window] { ClickButton(window, kDealerCheck); });
     });
@@ -235,9 +257,10 @@ TEST_F(PhoneInPinDlgTest, NoTypedPasswordReachesTheLog) {
   const std::string log = log_.Text();
   EXPECT_EQ(std::string::npos, log.find(testsupport::kTraderPassword));
   EXPECT_EQ(std::string::npos, log.find("Wrong#2024"));
-  EXPECT_EQ(std::string::npos, log.find("1111"));
-  EXPECT_EQ(std::string::npos, log.find(Narrow(std::u16string(kA1PhoneInPin))));
   EXPECT_EQ(std::string::npos, log.find(kA1PhoneInPinDigest));
+  // The phone-in passwords are digits only.
+  EXPECT_FALSE(HoldsAlone(log, "1111"));
+  EXPECT_FALSE(HoldsAlone(log, Narrow(std::u16string(kA1PhoneInPin))));
 }
 
 TEST_F(PhoneInPinDlgTest, TheDialogIsDrawnInEnglishAndSimplifiedChinese) {

@@ -14,9 +14,11 @@
 #include "mfc/geometry.h"
 #include "order_ticket/grid_with_hdr_list.h"
 #include "order_ticket/insert_symbol_dlg.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/picker_exports.h"
 #include "order_ticket/sel_client.h"
 #include "order_ticket_test_support.h"
+#include "shared_controls/sel_symbol.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/traits/grid_column_trait_edit.h"
 #include "win32/controls.h"
@@ -203,35 +205,34 @@ TEST_F(ClientPickerTest, TheListShowsEveryCachedAccountUnderItsLanguagesHeadings
   }
 }
 
-// A symbol picker of the tests: answers `g_answer` when it is not empty.
-std::u16string g_answer;
-int g_picks = 0;
-int FakePicker(CWnd*, CPoint*, WCHAR* out) {
-  ++g_picks;
-  if (g_answer.empty()) return 0;
-  std::char_traits<char16_t>::copy(out, g_answer.c_str(), g_answer.size() + 1);
-  return 1;
-}
-
 class SymbolBoxTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_answer.clear();
-    g_picks = 0;
-    previous_ = CInsertSymbolDlg::SetSymbolPicker(&FakePicker);
-  }
-  void TearDown() override { CInsertSymbolDlg::SetSymbolPicker(previous_); }
-
-  int Insert(const ModalScript::Drive& drive) {
-    ModalScript script;
+  int Insert(ModalScript& script, const ModalScript::Drive& drive) {
     script.Then(drive);
     std::char_traits<char16_t>::copy(out_, u"unchanged", 10);
     return GetInsertSymbol(out_);
   }
+  int Insert(const ModalScript::Drive& drive) {
+    ModalScript script;
+    return Insert(script, drive);
+  }
 
   WCHAR out_[kInsertSymbolChars] = {};
-  CInsertSymbolDlg::SymbolPicker previous_ = nullptr;
 };
+
+// The symbol selector Search opens: `symbol` typed and confirmed, or cancelled when empty.
+// Each selector's window goes into `opened`.
+ModalScript::Drive InSelector(std::u16string symbol, std::vector<HWND>* opened = nullptr) {
+  return [symbol = std::move(symbol), opened](HWND selector, kit_testing::IdleSteps& steps) {
+    if (opened != nullptr) opened->push_back(selector);
+    if (symbol.empty()) {
+      steps.Then([selector] { ClickButton(selector, CSelSymbol::IDC_CANCEL); });
+      return;
+    }
+    steps.Then([selector, symbol] { TypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, symbol); });
+    steps.Then([selector] { ClickButton(selector, CSelSymbol::IDC_OK); });
+  };
+}
 
 TEST_F(SymbolBoxTest, InsertAnswersTheTypedSymbolAndCancelNothing) {
   EXPECT_EQ(1, Insert([](HWND window, kit_testing::IdleSteps& steps) {
@@ -258,51 +259,71 @@ TEST_F(SymbolBoxTest, ReturnAnywhereInserts) {
   EXPECT_EQ(u"HHIF4", std::u16string(out_));
 }
 
-TEST_F(SymbolBoxTest, SearchPutsThePickersChoiceIntoTheBoxButRefusesOneTooLong) {
+TEST_F(SymbolBoxTest, SearchPutsTheSelectorsChoiceIntoTheBoxButRefusesOneTooLong) {
+  // The selector's edit takes 50 characters, one more than the box.
+  const std::u16string too_long(CInsertSymbolDlg::kSymbolLimit + 1, u'S');
+  std::vector<HWND> selectors;
+  // The box's next step waits until the `count`th selector has come and gone.
+  const auto closed = [&selectors](std::size_t count) {
+    return [&selectors, count] { return selectors.size() == count && !::IsWindow(selectors.back()); };
+  };
   std::u16string picked;
   std::u16string after_long;
   std::u16string after_none;
-  EXPECT_EQ(1, Insert([&](HWND window, kit_testing::IdleSteps& steps) {
-              steps.Then([window] {
-                g_answer = u"MHIJ4";
-                ClickButton(window, kInsertSymbolSearch);
-              });
-              steps.Then([&, window] {
+  ModalScript script;
+  EXPECT_EQ(1, Insert(script, [&](HWND window, kit_testing::IdleSteps& steps) {
+              script.Then(InSelector(u"MHIJ4", &selectors))
+                  .Then(InSelector(too_long, &selectors))
+                  .Then(InSelector(u"", &selectors));
+              steps.Then([window] { ClickButton(window, kInsertSymbolSearch); });
+              steps.ThenWhen(closed(1), [&, window] {
                 picked = ItemText(window, kInsertSymbolEdit);
-                g_answer = std::u16string(CInsertSymbolDlg::kSymbolLimit + 1, u'S');
                 ClickButton(window, kInsertSymbolSearch);
               });
-              steps.Then([&, window] {
+              steps.ThenWhen(closed(2), [&, window] {
                 after_long = ItemText(window, kInsertSymbolEdit);
-                g_answer.clear();
                 ClickButton(window, kInsertSymbolSearch);
               });
-              steps.Then([&, window] {
+              steps.ThenWhen(closed(3), [&, window] {
                 after_none = ItemText(window, kInsertSymbolEdit);
                 ClickButton(window, kInsertSymbolInsert);
               });
             }));
-  EXPECT_EQ(3, g_picks);
+  EXPECT_EQ(0u, script.remaining()) << "each Search opens the selector";
   EXPECT_EQ(u"MHIJ4", picked);
   EXPECT_EQ(u"MHIJ4", after_long) << "a cut code would name another symbol";
   EXPECT_EQ(u"MHIJ4", after_none);
   EXPECT_EQ(u"MHIJ4", std::u16string(out_));
 }
 
-TEST_F(SymbolBoxTest, WithoutAPickerSearchDoesNothingAndTheBoxHoldsFortyNine) {
-  CInsertSymbolDlg::SetSymbolPicker(nullptr);
+TEST_F(SymbolBoxTest, TheBoxHoldsFortyNine) {
   std::u16string after;
   EXPECT_EQ(1, Insert([&](HWND window, kit_testing::IdleSteps& steps) {
               steps.Then([window] { TypeInto(window, kInsertSymbolEdit, std::u16string(60, u'K')); });
-              steps.Then([window] { ClickButton(window, kInsertSymbolSearch); });
               steps.Then([&, window] {
                 after = ItemText(window, kInsertSymbolEdit);
                 ClickButton(window, kInsertSymbolInsert);
               });
             }));
-  EXPECT_EQ(0, g_picks);
   EXPECT_EQ(std::u16string(49, u'K'), after);
   EXPECT_EQ(std::u16string(49, u'K'), std::u16string(out_));
+}
+
+TEST(SelectSymbolTest, CopiesTheSelectorsSymbolOnOkAndNothingOnCancel) {
+  WCHAR out[kSelectSymbolChars] = u"unchanged";
+  CPoint point(40, 40);
+  {
+    ModalScript script;
+    script.Then(InSelector(u"HSIF4"));
+    EXPECT_EQ(1, SelectSymbol(nullptr, &point, out));
+  }
+  EXPECT_EQ(u"HSIF4", std::u16string(out));
+  {
+    ModalScript script;
+    script.Then(InSelector(u""));
+    EXPECT_EQ(0, SelectSymbol(nullptr, nullptr, out));
+  }
+  EXPECT_EQ(u"HSIF4", std::u16string(out));
 }
 
 TEST_F(SymbolBoxTest, TheBoxIsDrawnInEnglishAndSimplifiedChinese) {

@@ -6,6 +6,7 @@
 
 #include "win32/types.h"
 
+class CPoint;
 class CWnd;
 
 // GetInsertSymbol: the symbol box takes at most 49 characters.
@@ -16,6 +17,11 @@ inline constexpr int kSelectClientAccountChars = 31;
 inline constexpr int kSelectClientNameChars = 100;
 
 extern "C" {
+
+// The shared symbol selector, opened for `parent` at the screen `point` (null: the origin);
+// on its IDOK copies the chosen symbol into `out` (kSelectSymbolChars units,
+// order_ticket/order_ticket_exports.h) and answers 1; otherwise 0, `out` untouched.
+int WINAPI SelectSymbol(CWnd* parent, CPoint* point, WCHAR* out);
 
 // The "INSERT SYMBOL" box; on INSERT copies the typed or searched symbol into `out` and
 // answers 1, on CANCEL answers 0 and leaves `out` as it was.

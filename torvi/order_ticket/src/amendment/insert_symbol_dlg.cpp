@@ -1,6 +1,5 @@
 #include "order_ticket/insert_symbol_dlg.h"
 
-#include <algorithm>
 #include <string>
 
 #include "amendment/amendment_ids.h"
@@ -10,6 +9,8 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/order_ticket_module.h"
+#include "order_ticket/order_ticket_exports.h"
+#include "order_ticket/picker_exports.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kIconSize = 48;
 constexpr int kTitleTenthPoints = 110;
 
-CInsertSymbolDlg::SymbolPicker g_picker = nullptr;
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CInsertSymbolDlg, CDialog)
@@ -43,11 +42,6 @@ END_MESSAGE_MAP()
 CInsertSymbolDlg::CInsertSymbolDlg(CWnd* parent) : CDialog(kInsertSymbolDialog, parent) {}
 
 CInsertSymbolDlg::~CInsertSymbolDlg() = default;
-
-CInsertSymbolDlg::SymbolPicker CInsertSymbolDlg::SetSymbolPicker(SymbolPicker picker) {
-  std::swap(g_picker, picker);
-  return picker;
-}
 
 void CInsertSymbolDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -70,15 +64,10 @@ BOOL CInsertSymbolDlg::OnInitDialog() {
 }
 
 void CInsertSymbolDlg::OnBnClickedSearch() {
-  if (g_picker == nullptr) {
-    LOG(WARNING) << "The symbol box has no symbol picker to search with";
-    return;
-  }
   CPoint point;
   ::GetCursorPos(&point);
-  WCHAR chosen[kPickerChars] = {};
-  if (g_picker(this, &point, chosen) == 0) return;
-  chosen[kPickerChars - 1] = u'\0';
+  WCHAR chosen[kSelectSymbolChars] = {};
+  if (SelectSymbol(this, &point, chosen) == 0) return;
   // A symbol longer than the edit takes is refused, never cut: a cut code names another one.
   if (std::char_traits<char16_t>::length(chosen) > static_cast<std::size_t>(kSymbolLimit)) {
     LOG(WARNING) << "The symbol box refuses a chosen symbol longer than it takes";

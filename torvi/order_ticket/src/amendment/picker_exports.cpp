@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "module/order_ticket_module.h"
+#include "mfc/geometry.h"
 #include "order_ticket/insert_symbol_dlg.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/phone_in_pin_dlg.h"
 #include "order_ticket/sel_client.h"
+#include "shared_controls/sel_symbol.h"
 #include "texts/text_fields.h"
 #include "win32/dialog_message.h"
 
@@ -19,6 +22,13 @@ std::u16string_view View(const CString& text) {
 }  // namespace
 
 extern "C" {
+
+int WINAPI SelectSymbol(CWnd* parent, CPoint* point, WCHAR* out) {
+  CSelSymbol selector(parent, point != nullptr ? *point : CPoint());
+  if (selector.DoModal() != IDOK) return 0;
+  if (out != nullptr) order_ticket::CopyWideText(out, kSelectSymbolChars, View(selector.GetSymbolStr()));
+  return 1;
+}
 
 int WINAPI GetInsertSymbol(WCHAR* out) {
   order_ticket::ScopedOrderTicketResources resources;
