@@ -252,7 +252,9 @@ bool OwnAccount(TradeRequest& request) {
 void OrderCreate(TradeRequest& request) {
   if (!OwnAccount(request)) return;
   const IncomingMessage& message = request.message;
-  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"))) return;
+  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"), CreditWarning::kNewOrder)) {
+    return;
+  }
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
   TakeNewOrderSwitches(request.context, &order);
@@ -277,7 +279,10 @@ void OrderAmend(TradeRequest& request) {
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
                            message.GetInt("ToQty"), message.Get("ToPrice"), message.GetInt("ToStatus")};
   const bool changes_qty = amendment.what == 1 || amendment.what == 3;
-  if (changes_qty && RefusedByCreditCheck(request, amendment.account, amendment.to_qty)) return;
+  if (changes_qty &&
+      RefusedByCreditCheck(request, amendment.account, amendment.to_qty, CreditWarning::kClientAmendment)) {
+    return;
+  }
   std::vector<OrderEvent> events;
   const int error = request.context.model().AmendOrder(amendment, &events);
   if (error != ORDER_OK) {
