@@ -33,6 +33,12 @@ int WINAPI MsgBoxSetLang(int language);
 int WINAPI OrderConfirmDlg(tagCLIENT_ORDER_REQUESTCREATE* order, int x, int y);
 int WINAPI TriggerOrderConfirmDlg(tagTRIGGER_ORDER_REQUESTCREATE* order, int x, int y);
 
+// Runs the shared symbol selector (shared_controls/sel_symbol.h) modally for the point; when
+// it ends with IDOK writes the chosen symbol into `out`, which holds kSelectSymbolChars
+// units, a longer one cut at a character boundary, and answers 1. Else 0 and `out` as it
+// was; also 0, with nothing shown, for a null `out`.
+int WINAPI SelectSymbol(CWnd* parent, CPoint* point, LPWSTR out);
+
 // The module's one order operator; never null.
 COrderOperator* WINAPI GetOrderOperator();
 // The run-time class the host makes advanced order panes of; null until the advanced order

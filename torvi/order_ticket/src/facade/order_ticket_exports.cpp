@@ -8,6 +8,8 @@
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/msg_bok.h"
 #include "order_ticket/order_confirm_dlg.h"
+#include "shared_controls/sel_symbol.h"
+#include "texts/text_fields.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/dialog_message.h"
 #include "win32/message_queue.h"
@@ -51,6 +53,16 @@ int WINAPI TriggerOrderConfirmDlg(tagTRIGGER_ORDER_REQUESTCREATE* order, int x, 
   order_ticket::ScopedOrderTicketResources resources;
   COrderConfirmDlg dialog(&CAdvOrderObj::Instance(), order, x, y, 0, 0, CString());
   return dialog.DoModal() == IDOK ? 1 : 0;
+}
+
+int WINAPI SelectSymbol(CWnd* parent, CPoint* point, LPWSTR out) {
+  if (out == nullptr) return 0;
+  CSelSymbol selector(parent, point != nullptr ? *point : CPoint());
+  if (selector.DoModal() != IDOK) return 0;
+  const CString& symbol = selector.GetSymbolStr();
+  order_ticket::CopyWideText(out, kSelectSymbolChars,
+                             std::u16string_view(symbol.GetString(), static_cast<std::size_t>(symbol.GetLength())));
+  return 1;
 }
 
 COrderOperator* WINAPI GetOrderOperator() { return &CAdvOrderObj::Instance().GetOrderOperator(); }
