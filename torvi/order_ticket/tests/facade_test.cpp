@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "mfc/resource_handle.h"
+#include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
@@ -87,6 +89,30 @@ TEST(FacadeTest, LoadResStringFindsTheFrameworksTextsAndAnswersZeroWithout) {
   EXPECT_EQ(std::u16string(u"ORDER CONFIRMATION"), std::u16string(buffer.data()));
   EXPECT_EQ(0, reflector.LoadResString(0xFFF0, buffer.data())) << "no such text";
   EXPECT_EQ(0, reflector.LoadResString(2083, nullptr));
+}
+
+// What the module's dialogs and boxes run under: its own resources first, and whatever the
+// caller had back afterwards, also when an exception ends the scope.
+TEST(FacadeTest, TheResourceSwitchGivesTheCallersHandleBackOnEveryPath) {
+  ASSERT_NE(nullptr, order_ticket::ModuleHandle());
+  const HINSTANCE before = AfxGetResourceHandle();
+  static int callers_module;
+  const auto callers = reinterpret_cast<HINSTANCE>(&callers_module);
+  AfxSetResourceHandle(callers);
+  {
+    order_ticket::ScopedOrderTicketResources outer;
+    EXPECT_EQ(order_ticket::ModuleHandle(), AfxGetResourceHandle());
+    { order_ticket::ScopedOrderTicketResources inner; }
+    EXPECT_EQ(order_ticket::ModuleHandle(), AfxGetResourceHandle()) << "an inner switch gives the module back";
+  }
+  EXPECT_EQ(callers, AfxGetResourceHandle());
+  const auto throw_under_the_switch = [] {
+    order_ticket::ScopedOrderTicketResources resources;
+    throw std::runtime_error("passing through");
+  };
+  EXPECT_THROW(throw_under_the_switch(), std::runtime_error);
+  EXPECT_EQ(callers, AfxGetResourceHandle()) << "after an exception";
+  AfxSetResourceHandle(before);
 }
 
 TEST(FacadeTest, TheExportsAnswerWithoutAHost) {
