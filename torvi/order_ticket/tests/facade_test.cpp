@@ -15,6 +15,7 @@
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket_test_support.h"
+#include "program_strings.h"
 #include "shared_controls/sel_symbol.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -89,6 +90,29 @@ TEST(FacadeTest, LoadResStringFindsTheFrameworksTextsAndAnswersZeroWithout) {
   EXPECT_EQ(std::u16string(u"ORDER CONFIRMATION"), std::u16string(buffer.data()));
   EXPECT_EQ(0, reflector.LoadResString(0xFFF0, buffer.data())) << "no such text";
   EXPECT_EQ(0, reflector.LoadResString(2083, nullptr));
+}
+
+TEST(FacadeTest, LoadResStringCutsALongerTextAtTheRoomOfTheHostsBuffer) {
+  BoundReflector reflector;
+  constexpr int kRoom = IAdvanceOrderReflector::kLoadResStringChars;
+  const struct {
+    UINT id;
+    std::size_t kept;
+  } kCases[] = {
+      {kLongTextId, kRoom - 1},
+      {kLongTextWithPairId, kUnitsBeforePair},  // the pair that would be cut stays out whole
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    CString whole;
+    ASSERT_TRUE(whole.LoadString(c.id));
+    ASSERT_EQ(kLongTextUnits, whole.GetLength());
+    // A unit past the room shows whether anything was written beyond it.
+    std::vector<WCHAR> buffer(kRoom + 1, u'#');
+    ASSERT_NE(0, reflector.LoadResString(c.id, buffer.data()));
+    EXPECT_EQ(std::u16string(whole.GetString(), c.kept), std::u16string(buffer.data()));
+    EXPECT_EQ(u'#', buffer[kRoom]) << "nothing past the room";
+  }
 }
 
 // What the module's dialogs and boxes run under: its own resources first, and whatever the
