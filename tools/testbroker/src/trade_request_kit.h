@@ -34,6 +34,9 @@ RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);
 
+// The quote request of a symbol (quote_requests.cpp); null for another message.
+RequestHandler FindQuoteRequestHandler(const std::string& name);
+
 // The seed's credit check of an order or amendment of the account for `qty`: true, with
 // the request refused by the rule's error and reason, when a rule of the account covers the
 // quantity and the request does not come warned (Warning 3 or 7).

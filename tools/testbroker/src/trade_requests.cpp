@@ -210,7 +210,7 @@ void ExchangeSymbolClassList(TradeRequest& request) {
         .Set("DecInPremium", symbol_class.dec_in_premium)
         .Set("SymbolClassDesc", symbol_class.names.english)
         .Set("SymbolClassName", symbol_class.code)
-        .Set("ATSCode", symbol_class.code)
+        .Set("ATSCode", symbol_class.ats_code.empty() ? symbol_class.code : symbol_class.ats_code)
         .Set("CCY", symbol_class.currency)
         .Set("StatusFlag", ClassStatusFlag(symbol_class))
         .Set("SymbolNo", symbol_class.code)
@@ -356,6 +356,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
+  if (RequestHandler quote = FindQuoteRequestHandler(name)) return quote;
   return FindReferenceRequestHandler(name);
 }
 

@@ -2,7 +2,7 @@
 // symbol file, the symbol details and the class list.
 //
 // A flag text is read by position from 1: 1 option, 2 spread, 3 call, 4 stock product,
-// 5 offered, 7 active, 16 T+1 barred, 18 weekly contract. The broker's symbols come with
+// 5 offered, 7 active, 14 no auction orders, 16 T+1 barred, 18 weekly contract. The broker's symbols come with
 // twenty flags, its classes with five.
 //
 // Pure functions of their inputs; any thread.
@@ -25,6 +25,8 @@ struct SymbolTerms {
   int ticks_per_point = 1;
   // The decimals the strike price is written with.
   int strike_decimals = 0;
+  // The dotted exchange code that the exchange status push names (SeedSymbol::ats_code).
+  std::string ats_code;
 };
 
 SymbolTerms TermsOf(const SeedData& seed, const SeedSymbol& symbol);
