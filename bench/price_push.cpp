@@ -45,6 +45,17 @@ const std::vector<std::string>& Pushes() {
 
 // The client module's callback object as far as the cache: the broadcast delivery of each
 // push, with no subscriber, which stores it in its cache.
+// One push by each path is a function of its own, kept out of line so that instruction
+// counts can be taken of it alone (valgrind --tool=callgrind --toggle-collect='*PassThrough*').
+[[gnu::noinline]] void PassThroughApi(CTorviDFApi* api, const std::string& push) {
+  api->HandleReadXml(push);
+}
+
+[[gnu::noinline]] void PassThroughPugixml(const std::string& push) {
+  pugi::xml_document document;
+  benchmark::DoNotOptimize(document.load_buffer(push.data(), push.size()));
+}
+
 class CacheOnlySpi : public CTorviDFSpi {
  public:
   void OnSpiReserved(int) override {}
@@ -63,7 +74,7 @@ void BM_PricePushToCache(benchmark::State& state) {
   const std::vector<std::string>& pushes = Pushes();
   size_t next = 0;
   for (auto _ : state) {
-    api->HandleReadXml(pushes[next]);
+    PassThroughApi(api, pushes[next]);
     next = (next + 1) % pushes.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -79,9 +90,7 @@ void BM_PugixmlParseOnly(benchmark::State& state) {
   const std::vector<std::string>& pushes = Pushes();
   size_t next = 0;
   for (auto _ : state) {
-    pugi::xml_document document;
-    const std::string& text = pushes[next];
-    benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    PassThroughPugixml(pushes[next]);
     next = (next + 1) % pushes.size();
   }
   state.SetItemsProcessed(state.iterations());

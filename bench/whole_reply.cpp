@@ -171,8 +171,8 @@ size_t FeedChunks(const Stream& stream, Receive receive) {
   return messages;
 }
 
-// The trade session's delegate as the client module wires it: what the session received goes
-// to the trading API.
+// A trade session's delegate that hands what the session received to the trading API, each
+// document as the session parsed it.
 class ApiDelegate : public korvane::net::AuthenticationClientSession::Delegate {
  public:
   explicit ApiDelegate(CTorviApi* api) : api_(api) {}
@@ -198,6 +198,31 @@ class ApiDelegate : public korvane::net::AuthenticationClientSession::Delegate {
   int64_t documents_ = 0;
 };
 
+// One pass over a stream by each path is a function of its own, kept out of line so that
+// instruction counts can be taken of it alone (valgrind --tool=callgrind
+// --toggle-collect='*PassThrough*').
+[[gnu::noinline]] size_t PassThroughApi(const Stream& stream, CTorviApi* api) {
+  return FeedChunks(stream, [api](const common::MessageBuffer& packet) {
+    api->HandleReadXml(std::string(packet.data.get(), packet.size));
+  });
+}
+
+[[gnu::noinline]] void PassThroughTradeSession(const Stream& stream,
+                                               korvane::net::AuthenticationClientSession& session) {
+  for (size_t offset = 0; offset < stream.bytes.size(); offset += kChunk) {
+    const size_t length = std::min(kChunk, stream.bytes.size() - offset);
+    session.ReceiveForTesting(stream.bytes.data() + offset, static_cast<std::uint32_t>(length));
+  }
+}
+
+[[gnu::noinline]] void PassThroughRawLibraries(const Stream& stream,
+                                               std::vector<unsigned char>& output) {
+  stream.DecompressEach(output, [&output](size_t length) {
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(output.data(), length));
+  });
+}
+
 // What the delegate of the trade session does with each document handed on, were it given
 // the text alone.
 void BM_WholeReplyThroughApi(benchmark::State& state) {
@@ -210,11 +235,8 @@ void BM_WholeReplyThroughApi(benchmark::State& state) {
   CTorviApi* api = CTorviApi::CreateTorviApi();
   api->RegisterTorviSpi(&spi);
   int64_t messages = 0;
-  for (auto _ : state) {
-    messages += static_cast<int64_t>( FeedChunks(stream, [api](const common::MessageBuffer& packet) {
-      api->HandleReadXml(std::string(packet.data.get(), packet.size));
-    }));
-  }
+  for (auto _ : state)
+    messages += static_cast<int64_t>(PassThroughApi(stream, api));
   api->Release();
   if (messages != state.iterations() * kReplies)
     state.SkipWithError("a reply did not decode");
@@ -234,13 +256,8 @@ void BM_WholeReplyThroughTradeSession(benchmark::State& state) {
   korvane::net::SessionConfiguration configuration;
   {
     korvane::net::AuthenticationClientSession session(&configuration, &delegate);
-    for (auto _ : state) {
-      for (size_t offset = 0; offset < stream.bytes.size(); offset += kChunk) {
-        const size_t length = std::min(kChunk, stream.bytes.size() - offset);
-        session.ReceiveForTesting(stream.bytes.data() + offset,
-                                  static_cast<std::uint32_t>(length));
-      }
-    }
+    for (auto _ : state)
+      PassThroughTradeSession(stream, session);
   }
   api->Release();
   if (delegate.documents() != state.iterations() * kReplies)
@@ -252,12 +269,8 @@ BENCHMARK(BM_WholeReplyThroughTradeSession)->Arg(0)->Arg(1);
 void BM_RawLzoAndPugixml(benchmark::State& state) {
   const Stream& stream = StreamOf(static_cast<int>(state.range(0)));
   std::vector<unsigned char> output;
-  for (auto _ : state) {
-    stream.DecompressEach(output, [&output](size_t length) {
-      pugi::xml_document document;
-      benchmark::DoNotOptimize(document.load_buffer(output.data(), length));
-    });
-  }
+  for (auto _ : state)
+    PassThroughRawLibraries(stream, output);
   Label(state, stream);
 }
 BENCHMARK(BM_RawLzoAndPugixml)->Arg(0)->Arg(1);

@@ -80,6 +80,8 @@ google::LogSeverity ToGlogSeverity(NetLogSeverity severity) {
   return google::GLOG_INFO;
 }
 
+std::atomic<std::size_t> g_lines_begun{0};
+
 const char* BaseName(const char* path) {
   const char* slash = std::strrchr(path, '/');
   return slash ? slash + 1 : path;
@@ -106,8 +108,12 @@ void InitNetLogging(const char* program_name, const std::string& folder) {
 
 bool NetLogIsOn() { return g_sink.load(std::memory_order_acquire) != nullptr; }
 
+std::size_t NetLogLinesBegunForTesting() { return g_lines_begun.load(std::memory_order_relaxed); }
+
 NetLogMessage::NetLogMessage(const char* file, int line, NetLogSeverity severity)
-    : file_(file), line_(line), severity_(severity) {}
+    : file_(file), line_(line), severity_(severity) {
+  g_lines_begun.fetch_add(1, std::memory_order_relaxed);
+}
 
 NetLogMessage::~NetLogMessage() {
   NetLogFileSink* sink = g_sink.load(std::memory_order_acquire);

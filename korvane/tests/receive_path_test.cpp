@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "korvane/tcp_client_session.h"
 #include "loopback_server_for_testing.h"
 #include "markup/markup.h"
+#include "net_log_for_testing.h"
 #include "recording_delegate_for_testing.h"
 #include "torviapi/log_redaction.h"
 
@@ -122,15 +124,29 @@ TEST(TradeSessionReceivePathTest, ADelegateThatTakesTextsAloneGetsEachAsItCame) 
   EXPECT_TRUE(handed.documents.empty());
 }
 
-TEST(TradeSessionReceivePathTest, WithTheNetworkLogOffNoReceivedTextIsRedacted) {
+// What a log that is off has cost so far: texts redacted and lines formatted for it.
+struct LogWork {
+  std::size_t redacted = RedactedTextCountForTesting();
+  std::size_t lines = korvane::net::NetLogLinesBegunForTesting();
+
+  bool operator==(const LogWork&) const = default;
+};
+
+void PrintTo(const LogWork& work, std::ostream* out) {
+  *out << work.redacted << " texts redacted, " << work.lines << " lines begun";
+}
+
+TEST(TradeSessionReceivePathTest, WithTheNetworkLogOffNoReceivedTextIsRedactedOrLogged) {
   if (korvane::net::NetLogIsOn()) {
     GTEST_SKIP() << "another test of this process switched the network log on first; "
                     "ctest runs this test in a process of its own";
   }
-  const std::size_t redacted = RedactedTextCountForTesting();
+  const LogWork before;
+  // Among the documents, one the session refuses and its heartbeat's answer, which it
+  // would log otherwise.
   const Handed handed = ReceiveTradeStream(/*takes_documents=*/true);
   EXPECT_EQ(handed.texts.size(), 2u);
-  EXPECT_EQ(RedactedTextCountForTesting(), redacted);
+  EXPECT_EQ(LogWork(), before);
 }
 
 // The data-feed session's delegate, which also keeps what each document handed on says.
@@ -156,7 +172,25 @@ class DocumentRecordingDelegate : public RecordingDelegate {
   std::vector<std::string> documents_;
 };
 
-TEST(TcpSessionReceivePathTest, EachDocumentGoesOnAsTheSessionParsedItBesideItsText) {
+// The same with the log on, which shows that the counts above count what a log costs.
+TEST(TradeSessionReceivePathTest, WithTheNetworkLogOnEachReceivedTextIsRedactedAndLogged) {
+  const NetLogForTesting log;
+  const LogWork before;
+  const Handed handed = ReceiveTradeStream(/*takes_documents=*/true);
+  EXPECT_EQ(handed.texts.size(), 2u);
+  const LogWork after;
+  // The two documents, the heartbeat's answer and the text that is no XML.
+  EXPECT_EQ(after.redacted - before.redacted, 4u);
+  EXPECT_GE(after.lines - before.lines, 4u);
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("HandleReadXML:"), std::string::npos);
+  EXPECT_NE(text.find("Password=\"******\""), std::string::npos);
+  EXPECT_EQ(text.find("hunter2"), std::string::npos);
+}
+
+// The data-feed session verified by a loopback server, which then sends it kPush: the
+// documents it handed its delegate, and the text of the last one read.
+void ReceiveFeedPush(std::vector<std::string>* documents, std::string* text) {
   korvane::net::SessionTimings timings;
   timings.heartbeat_tick = std::chrono::hours(1);
   korvane::net::SetSessionTimingsForTesting(timings);
@@ -179,10 +213,31 @@ TEST(TcpSessionReceivePathTest, EachDocumentGoesOnAsTheSessionParsedItBesideItsT
     peer->SendFrame(korvane_common::PACKET_OPTION_XML, kPush);
     RecordingDelegate::Event event;
     ASSERT_TRUE(delegate.WaitFor(RecordingDelegate::Kind::kReadXml, &event));
-    EXPECT_EQ(event.text, kPush);
+    *text = event.text;
   }
   korvane::net::SetSessionTimingsForTesting(korvane::net::SessionTimings());
-  EXPECT_EQ(delegate.Documents(), std::vector<std::string>{"DFReqReply CLIENT_ORDER_PUSH"});
+  *documents = delegate.Documents();
+}
+
+TEST(TcpSessionReceivePathTest, EachDocumentGoesOnAsTheSessionParsedItBesideItsText) {
+  std::vector<std::string> documents;
+  std::string text;
+  ReceiveFeedPush(&documents, &text);
+  EXPECT_EQ(text, kPush);
+  EXPECT_EQ(documents, std::vector<std::string>{"DFReqReply CLIENT_ORDER_PUSH"});
+}
+
+TEST(TcpSessionReceivePathTest, WithTheNetworkLogOffNoReceivedTextIsRedactedOrLogged) {
+  if (korvane::net::NetLogIsOn()) {
+    GTEST_SKIP() << "another test of this process switched the network log on first; "
+                    "ctest runs this test in a process of its own";
+  }
+  const LogWork before;
+  std::vector<std::string> documents;
+  std::string text;
+  ReceiveFeedPush(&documents, &text);
+  EXPECT_EQ(documents.size(), 1u);
+  EXPECT_EQ(LogWork(), before);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <boost/shared_ptr.hpp>
 #include <oneapi/tbb/concurrent_unordered_map.h>
 
+#include "torviapi/name_hash.h"
+
 // The symbol caches' starting room; the map raises it to the next power of two.
 inline constexpr size_t kSymbolPriceBuckets = 5000;
 inline constexpr size_t kSymbolPriceInfoBuckets = 10000;
@@ -69,11 +71,8 @@ class CSymbolPriceStore {
 
   // Found by a view of the record's own symbol field, so that a push of a known symbol
   // builds no key.
-  struct SymbolHash {
+  struct SymbolHash : NameHash {
     using transparent_key_equal = std::equal_to<>;
-    size_t operator()(std::string_view symbol) const {
-      return std::hash<std::string_view>()(symbol);
-    }
   };
 
   tbb::concurrent_unordered_map<std::string, Slot, SymbolHash> map_;

@@ -222,16 +222,20 @@ void CopyWideText(char* field, size_t width, const std::u16string& text) {
   return ReadReplyInt(text.view());
 }
 
+// The kDouble reading; short decimals without measuring the text first.
 [[gnu::always_inline]] inline double ReadFieldDouble(FieldText text) {
-  const std::string_view view = text.view();
-  if (const std::optional<double> decimal = ReadShortDecimal(view))
+  if (text.empty())
+    return kReplyNoValue;
+  if (const std::optional<double> decimal = ReadShortDecimal(text.text, text.readable))
     return *decimal;
-  return ParseDoubleOrMax(view);
+  return ParseDoubleOrMax(text.view());
 }
 
-// Inlined into the walk over the attributes, which calls it for each of them.
-[[gnu::always_inline]] inline void FillField(char* object, const ReplyField& field,
-                                             FieldText text) {
+// Inlined into the walk over the attributes, which calls it for each of them. `Field` is a
+// ReplyField or a field as an index holds it: what it fills is its offset, kind, width and
+// bit.
+template <class Field>
+[[gnu::always_inline]] inline void FillField(char* object, const Field& field, FieldText text) {
   char* target = object + field.offset;
   const bool empty = text.empty();
   switch (field.kind) {
@@ -335,6 +339,49 @@ uint64_t NameHash(std::string_view name) {
   return (ends ^ (name.size() * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
 }
 
+// A field as an index holds it: what it fills, beside the image of its name, in one cache
+// line, so that an attribute's check and fill read one entry. Left unset until built: an
+// index makes room for the most fields and builds only those of its tables.
+struct alignas(64) IndexedField {
+  // The name and its terminator as the words that hold them, and the bytes of the words
+  // that count: a name of up to fifteen bytes is told from another by two masked
+  // comparisons.
+  static constexpr size_t kImageBytes = 2 * sizeof(uint64_t);
+
+  void Build(const ReplyField& described) {
+    offset = static_cast<uint32_t>(described.offset);
+    width = static_cast<uint32_t>(described.width);
+    kind = described.kind;
+    bit = described.bit;
+    attribute = described.attribute;
+    attribute_length = static_cast<uint32_t>(described.attribute_length);
+    next = kNoField;
+    fits = described.attribute_length < kImageBytes;
+    char bytes[kImageBytes] = {};
+    char counted[kImageBytes] = {};
+    if (fits) {
+      std::memcpy(bytes, attribute, attribute_length);
+      std::memset(counted, 0xFF, attribute_length + 1);
+    }
+    std::memcpy(words, bytes, sizeof(words));
+    std::memcpy(masks, counted, sizeof(masks));
+  }
+
+  uint64_t words[2];
+  uint64_t masks[2];
+  const char* attribute;
+  uint32_t offset;
+  uint32_t width;
+  uint32_t attribute_length;
+  int bit;
+  ReplyFieldKind kind;
+  // The next field of the same attribute name, in table order.
+  uint16_t next;
+  bool fits;
+};
+static_assert(sizeof(IndexedField) == 64);
+static_assert(std::is_trivially_default_constructible_v<IndexedField>);
+
 // The fields of the tables of one fill, found by attribute name in about one probe. Fields
 // of one attribute name are chained in table order, so that one attribute fills them all.
 // Built on the stack for each fill; a list builds one for all its rows.
@@ -363,20 +410,19 @@ class FieldIndex {
   }
 
   size_t size() const { return count_; }
-  const ReplyField& field(size_t index) const { return *fields_[index]; }
-  uint16_t next(uint16_t index) const { return next_[index]; }
+  const IndexedField& field(size_t index) const { return fields_[index]; }
 
   // True when field `index` is filled from the attribute `name`, compared without measuring
   // the name first; a word at a time when `readable` bytes may be read from it.
-  bool IsNamed(uint16_t index, const char* name, size_t readable) const {
-    const NameImage& image = images_[index];
-    if (readable >= NameImage::kBytes && image.fits) {
+  [[gnu::always_inline]] bool IsNamed(const IndexedField& field,
+                                      const char* name,
+                                      size_t readable) const {
+    if (readable >= IndexedField::kImageBytes && field.fits) {
       uint64_t words[2];
       std::memcpy(words, name, sizeof(words));
-      return (((words[0] ^ image.words[0]) & image.masks[0]) |
-              ((words[1] ^ image.words[1]) & image.masks[1])) == 0;
+      return (((words[0] ^ field.words[0]) & field.masks[0]) |
+              ((words[1] ^ field.words[1]) & field.masks[1])) == 0;
     }
-    const ReplyField& field = *fields_[index];
     for (size_t at = 0; at < field.attribute_length; ++at) {
       if (name[at] != field.attribute[at])
         return false;
@@ -388,61 +434,35 @@ class FieldIndex {
   uint16_t Find(std::string_view name) const {
     for (size_t slot = NameHash(name) >> slot_shift_;; slot = (slot + 1) & (slot_count_ - 1)) {
       const uint16_t index = slots_[slot];
-      if (index == kNoField || IsNamed(*fields_[index], name))
+      if (index == kNoField || IsNamed(fields_[index], name))
         return index;
     }
   }
 
  private:
-  static bool IsNamed(const ReplyField& field, std::string_view name) {
+  static bool IsNamed(const IndexedField& field, std::string_view name) {
     return field.attribute_length == name.size() &&
            SameBytes(field.attribute, name.data(), name.size());
   }
 
-  // A name and its terminator as the words that hold them, and the bytes of the words that
-  // count: a name of up to fifteen bytes is told from another by two masked comparisons.
-  struct NameImage {
-    static constexpr size_t kBytes = 2 * sizeof(uint64_t);
-
-    explicit NameImage(std::string_view name) : fits(name.size() < kBytes) {
-      if (!fits)
-        return;
-      char bytes[kBytes] = {};
-      char counted[kBytes] = {};
-      std::memcpy(bytes, name.data(), name.size());
-      std::memset(counted, 0xFF, name.size() + 1);
-      std::memcpy(words, bytes, sizeof(words));
-      std::memcpy(masks, counted, sizeof(masks));
-    }
-    NameImage() = default;
-
-    uint64_t words[2] = {};
-    uint64_t masks[2] = {};
-    bool fits = false;
-  };
-
-  void Add(const ReplyField& field) {
+  void Add(const ReplyField& described) {
     const auto index = static_cast<uint16_t>(count_++);
-    fields_[index] = &field;
-    next_[index] = kNoField;
-    images_[index] = NameImage(std::string_view(field.attribute, field.attribute_length));
-    const std::string_view name(field.attribute, field.attribute_length);
+    fields_[index].Build(described);
+    const std::string_view name(described.attribute, described.attribute_length);
     size_t slot = NameHash(name) >> slot_shift_;
-    while (slots_[slot] != kNoField && !IsNamed(*fields_[slots_[slot]], name))
+    while (slots_[slot] != kNoField && !IsNamed(fields_[slots_[slot]], name))
       slot = (slot + 1) & (slot_count_ - 1);
     if (slots_[slot] == kNoField) {
       slots_[slot] = index;
       return;
     }
     uint16_t last = slots_[slot];
-    while (next_[last] != kNoField)
-      last = next_[last];
-    next_[last] = index;
+    while (fields_[last].next != kNoField)
+      last = fields_[last].next;
+    fields_[last].next = index;
   }
 
-  const ReplyField* fields_[kIndexedFields];
-  NameImage images_[kIndexedFields];
-  uint16_t next_[kIndexedFields];
+  IndexedField fields_[kIndexedFields];
   // Twice the fields at least, so that a probe ends at an empty slot soon.
   uint16_t slots_[2 * kIndexedFields];
   size_t slot_count_ = 0;
@@ -474,7 +494,7 @@ class MissingFields {
       shared = shared || ranges[next].first < ranges[next - 1].first + ranges[next - 1].second;
     std::vector<char> empty(row, row + row_size);
     for (size_t field = 0; field < index.size(); ++field) {
-      const ReplyField& described = index.field(field);
+      const IndexedField& described = index.field(field);
       FillField(empty.data(), described, kEmptyFieldText);
       if (shared || std::memcmp(empty.data() + described.offset, row + described.offset,
                                 described.width) != 0)
@@ -551,7 +571,7 @@ class IndexedFill {
       uint16_t field = kNoField;
       if (position < predicted_count)
         field = prediction->fields[position].load(std::memory_order_relaxed);
-      if (field >= index.size() || !index.IsNamed(field, attribute->name, readable)) {
+      if (field >= index.size() || !index.IsNamed(index.field(field), attribute->name, readable)) {
         field = index.Find(
             std::string_view(attribute->name, TextLength(attribute->name, readable)));
         if (prediction && position < kIndexedFields)
@@ -560,7 +580,7 @@ class IndexedFill {
       if (field == kNoField || filled_[field] == mark)
         continue;
       const FieldText value{attribute->value, readable};
-      for (; field != kNoField; field = index.next(field)) {
+      for (; field != kNoField; field = index.field(field).next) {
         FillField(object, index.field(field), value);
         filled_[field] = mark;
       }

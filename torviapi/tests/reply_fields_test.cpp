@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -204,6 +205,42 @@ TEST(ReplyFieldsTest, IntegersReadLikeAtoiButSaturate) {
   for (const auto& c : cases) {
     const ParsedReply parsed = ParseSingle(std::string("<ANSWER Qty=\"") + c.text + "\"/>");
     EXPECT_EQ(Value(static_cast<test_single_rsp*>(parsed.record.get())->Qty), c.qty) << c.text;
+  }
+}
+
+// Decimals read as strtod reads them, to the bit (the sign of a zero included), whether the
+// texts lie in the parse buffer or the document has been changed since.
+TEST(ReplyFieldsTest, DecimalsReadAsStrtodDoes) {
+  std::vector<std::string> texts = {
+      "",        "-",         ".",          "-.",         "5",         "5.",
+      ".5",      "-.5",       "-0",         "0.1",        "17000.00",  "16990.50",
+      "12345678", "-12345678", "99999999",  "123456789",  "1234567.8", "-1234567.",
+      "1234567.89", "0.30000000", "00000007", "1.2.3",   "12a",       "+5",
+      " 5",      "5 ",        "1e5",        "--1",        "0x10",      "12345678901234.5",
+      "1234567890123456", "123456789012345.", "9007199254740993", "-0.000001",
+      "\xD6\xD0", "7\xFA""1"};
+  // Digits with the point at every place, at every length the word reading takes and beyond.
+  for (int length = 1; length <= 10; ++length) {
+    const std::string digits = std::string("9876543210").substr(0, length);
+    for (int point = 0; point <= length; ++point) {
+      texts.push_back(digits.substr(0, point) + "." + digits.substr(point));
+      texts.push_back("-" + digits.substr(0, point) + "." + digits.substr(point));
+    }
+  }
+  const ReplyField fields[] = {REPLY_FIELD(test_single_rsp, Price, kDouble)};
+  for (const std::string& text : texts) {
+    const double expected = text.empty() ? DBL_MAX : std::strtod(text.c_str(), nullptr);
+    CMarkup xml = Answer("<ANSWER Price=\"" + text + "\"/>");
+    for (const bool changed : {false, true}) {
+      if (changed) {
+        ASSERT_TRUE(xml.SetAttrib("Other", "1"));
+      }
+      test_single_rsp record;
+      FillReplyFields(&record, fields, xml);
+      const double read = record.Price;
+      EXPECT_EQ(std::memcmp(&read, &expected, sizeof(read)), 0)
+          << '"' << text << "\" read as " << read << (changed ? " after a change" : "");
+    }
   }
 }
 

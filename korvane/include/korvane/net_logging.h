@@ -19,6 +19,7 @@
 #ifndef KORVANE_NET_LOGGING_H_
 #define KORVANE_NET_LOGGING_H_
 
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,10 @@ void InitNetLogging(const char* program_name, const std::string& folder);
 
 // True once InitNetLogging has run.
 bool NetLogIsOn();
+
+// The number of lines begun in this process (NET_LOG statements whose text was formatted),
+// for the tests that show a log that is off formats nothing.
+std::size_t NetLogLinesBegunForTesting();
 
 // One line under construction, written when it is destroyed. Use NET_LOG.
 class NetLogMessage {

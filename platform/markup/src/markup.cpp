@@ -248,15 +248,13 @@ auto BasicMarkup<Char>::GetAttribName(int n) const -> String {
 
 template <class Char>
 void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
-  // No attribute has an empty name, and the null one after the last answers an empty name.
-  for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
-    const std::string_view name = a.name();
-    if (name.empty()) return;
+  doc_->ForEachMainAttrib([visit, context](const char* name, const char* value) {
     if constexpr (std::is_same_v<Char, char>)
-      visit(context, name, a.value());
+      visit(context, name, value);
     else
-      visit(context, Out<Char>(name), Out<Char>(std::string_view(a.value())));
-  }
+      visit(context, Out<Char>(std::string_view(name)), Out<Char>(std::string_view(value)));
+    return true;
+  });
 }
 
 template <class Char>
@@ -269,15 +267,14 @@ void BasicMarkup<Char>::VisitAttribTexts(AttribTextRunVisitor visit, void* conte
     AttribText run[kRunLength];
     size_t count = 0;
     const bool in_parse_buffer = doc_->TextsInParseBuffer();
-    for (pugi::xml_attribute a = doc_->FirstAttrib();; a = a.next_attribute()) {
-      const char* name = a.name();
-      if (*name == '\0') break;
-      run[count++] = {name, a.value()};
+    doc_->ForEachMainAttrib([&](const char* name, const char* value) {
+      run[count++] = {name, value};
       if (count == kRunLength) {
         visit(context, run, count, in_parse_buffer);
         count = 0;
       }
-    }
+      return true;
+    });
     if (count != 0) visit(context, run, count, in_parse_buffer);
   }
 }

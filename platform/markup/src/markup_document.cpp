@@ -28,15 +28,10 @@ bool NameIs(const char* text, std::string_view name) {
   return i == name.size() && text[i] == '\0';
 }
 
-bool NameIs(pugi::xml_node node, std::string_view name) {
-  return name.empty() || NameIs(node.name(), name);
-}
-
 pugi::xml_node NextElementFrom(pugi::xml_node node, std::string_view name) {
-  for (; node; node = node.next_sibling()) {
-    if (IsElement(node) && NameIs(node, name)) return node;
-  }
-  return {};
+  return FindSiblingFrom(node, [name](pugi::xml_node_type type, const char* node_name) {
+    return type == pugi::node_element && (name.empty() || NameIs(node_name, name));
+  });
 }
 
 pugi::xml_node PreviousElement(pugi::xml_node node) {
@@ -46,7 +41,7 @@ pugi::xml_node PreviousElement(pugi::xml_node node) {
   return {};
 }
 
-bool HasChildElement(pugi::xml_node node) { return bool(NextElementFrom(node.first_child(), {})); }
+bool HasChildElement(pugi::xml_node node) { return bool(NextElementFrom(FirstChildOf(node), {})); }
 
 // Names go into the text as they are, so anything that would end or split a tag is refused.
 bool IsUsableName(std::string_view name) {
@@ -77,26 +72,29 @@ bool IsUsableName(std::string_view name) {
 std::string CheckTopLevel(const pugi::xml_document& tree) {
   int elements = 0;
   bool first = true;
-  for (pugi::xml_node node : tree.children()) {
-    switch (node.type()) {
+  const char* error = nullptr;
+  FindSiblingFrom(FirstChildOf(tree), [&](pugi::xml_node_type type, const char*) {
+    switch (type) {
       case pugi::node_element:
-        if (++elements > 1) return "more than one root element";
+        if (++elements > 1) error = "more than one root element";
         break;
       case pugi::node_pcdata:
       case pugi::node_cdata:
-        return "text outside the root element";
+        error = "text outside the root element";
+        break;
       case pugi::node_declaration:
-        if (!first) return "misplaced XML declaration";
+        if (!first) error = "misplaced XML declaration";
         break;
       case pugi::node_doctype:
-        if (elements > 0) return "misplaced document type";
+        if (elements > 0) error = "misplaced document type";
         break;
       default:
         break;
     }
     first = false;
-  }
-  return {};
+    return error != nullptr;
+  });
+  return error ? error : std::string();
 }
 
 // Child indexes from the document down to `node`, so that a position can be found again in
@@ -219,35 +217,35 @@ bool Document::Parse(std::string_view text) {
 
 std::string Document::Text() const { return WriteDocument(tree_); }
 
-bool Document::HasRoot() const { return bool(NextElementFrom(tree_.first_child(), {})); }
+bool Document::HasRoot() const { return bool(NextElementFrom(FirstChildOf(tree_), {})); }
 
 bool Document::IsWellFormed() const { return HasRoot(); }
 
 bool Document::FindElem(std::string_view name) {
-  const pugi::xml_node start = main_ ? main_.next_sibling() : parent_.first_child();
+  const pugi::xml_node start = IsNull(main_) ? FirstChildOf(parent_) : NextSiblingOf(main_);
   const pugi::xml_node found = NextElementFrom(start, name);
-  if (!found) return false;
+  if (IsNull(found)) return false;
   main_ = found;
-  child_ = pugi::xml_node();
+  child_ = NodeAtRecord(nullptr);
   return true;
 }
 
 bool Document::FindChildElem(std::string_view name) {
   // As the original kit does: without a main position, the first element of the level
   // becomes it.
-  if (!main_ && !FindElem({})) return false;
-  const pugi::xml_node start = child_ ? child_.next_sibling() : main_.first_child();
+  if (IsNull(main_) && !FindElem({})) return false;
+  const pugi::xml_node start = IsNull(child_) ? FirstChildOf(main_) : NextSiblingOf(child_);
   const pugi::xml_node found = NextElementFrom(start, name);
-  if (!found) return false;
+  if (IsNull(found)) return false;
   child_ = found;
   return true;
 }
 
 bool Document::IntoElem() {
-  if (!main_) return false;
+  if (IsNull(main_)) return false;
   parent_ = main_;
   main_ = child_;
-  child_ = pugi::xml_node();
+  child_ = NodeAtRecord(nullptr);
   return true;
 }
 
@@ -265,17 +263,18 @@ void Document::ResetPos() {
 }
 
 void Document::ResetMainPos() {
-  main_ = pugi::xml_node();
-  child_ = pugi::xml_node();
+  main_ = NodeAtRecord(nullptr);
+  child_ = NodeAtRecord(nullptr);
 }
 
 std::string_view Document::AttribOf(pugi::xml_node element, std::string_view name) {
-  // No attribute has an empty name, and the null one after the last answers an empty name.
-  for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
-    const char* found = a.name();
-    if (*found == '\0') return {};
-    if (NameIs(found, name)) return a.value();
-  }
+  std::string_view found;
+  ForEachAttrib(element, [name, &found](const char* attribute, const char* value) {
+    if (!NameIs(attribute, name)) return true;
+    found = value;
+    return false;
+  });
+  return found;
 }
 
 std::string Document::AttribName(int n) const {

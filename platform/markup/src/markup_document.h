@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "markup_tree_records.h"
+
 namespace markup_internal {
 
 class Document {
@@ -28,15 +30,19 @@ class Document {
   bool OutOfElem();
   void ResetPos();
   void ResetMainPos();
-  void ResetChildPos() { child_ = pugi::xml_node(); }
+  void ResetChildPos() { child_ = NodeAtRecord(nullptr); }
 
-  std::string_view TagName() const { return main_.name(); }
+  std::string_view TagName() const { return NameOf(main_); }
   std::string ChildTagName() const { return child_.name(); }
   std::string_view Attrib(std::string_view name) const { return AttribOf(main_, name); }
   std::string ChildAttrib(std::string_view name) const { return std::string(AttribOf(child_, name)); }
   std::string AttribName(int n) const;
-  // The main element's attributes (null when there is none).
-  pugi::xml_attribute FirstAttrib() const { return main_.first_attribute(); }
+  // Calls `visit(name, value)` for each attribute of the main element, in document order,
+  // until it answers false.
+  template <class Visit>
+  void ForEachMainAttrib(Visit visit) const {
+    ForEachAttrib(main_, visit);
+  }
   // True while every name and value of the tree lies in the text it was parsed from in
   // place, which ends with kTextSlack zero bytes: that many bytes may be read from any of
   // them. A change to the tree may give it texts of its own, so any change ends it.

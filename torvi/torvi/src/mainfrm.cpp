@@ -11,6 +11,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/docking/dockable_pane.h"
+#include "mfc/docking/docking_manager.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/resource_handle.h"
 #include "mfc/toolbar.h"
@@ -82,6 +83,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_MESSAGE(WM_SHOW_LOGON_WARNING, &CMainFrame::OnShowLogonWarning)
   ON_MESSAGE(WM_SHOW_CLIENT_ACCOUNT, &CMainFrame::OnShowClientAccountMessage)
   ON_MESSAGE(WM_SET_ACCOUNT_PANE_TITLE, &CMainFrame::OnSetAccountPaneTitle)
+  ON_MESSAGE(WM_PANE_NOTIFY, &CMainFrame::OnPaneNotify)
+  ON_MESSAGE(WM_PANES_CHANGED, &CMainFrame::OnPanesChanged)
   ON_COMMAND(ID_HELP_FINDER, &CMDIFrameWndEx::OnHelpFinder)
   ON_COMMAND(ID_HELP, &CMDIFrameWndEx::OnHelp)
   ON_COMMAND(ID_CONTEXT_HELP, &CMDIFrameWndEx::OnContextHelp)
@@ -92,9 +95,14 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_COMMAND(ID_OPEN_USER_MASTER, &CMainFrame::OnOpenUserMaster)
   ON_COMMAND(ID_SHOW_NEXT_NOTICE, &CMainFrame::OnShowNextNotice)
   ON_COMMAND_RANGE(32989, 40003, &CMainFrame::OnNoEffectRange)
+  ON_COMMAND_RANGE(44355, 44357, &CMainFrame::OnNoEffectRange)
   ON_COMMAND(ID_LAYOUT_BUTTON, &CMainFrame::OnNoEffect)
   ON_COMMAND(44690, &CMainFrame::OnNoEffect)
   ON_COMMAND(44973, &CMainFrame::OnNoEffect)
+  ON_UPDATE_COMMAND_UI_RANGE(30515, 40003, &CMainFrame::OnUpdatePaneCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(44434, 44439, &CMainFrame::OnUpdatePaneCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(44448, 44449, &CMainFrame::OnUpdatePaneCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(41000, 44003, &CMainFrame::OnUpdateActivationCommand)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {
@@ -293,6 +301,38 @@ LRESULT CMainFrame::OnSetAccountPaneTitle(WPARAM wParam, LPARAM) {
   }
   return 0;
 }
+
+LRESULT CMainFrame::OnPaneNotify(WPARAM wParam, LPARAM) {
+  if (m_pClientAccountPane != nullptr && !m_pClientAccountPane->GetSafeHwnd()) return 1;
+  if (wParam == kPaneOpened) {
+    UpdateOpenedWindowMenu();
+    return 0;
+  }
+  if (wParam != kPaneAsksForAccount) return 0;
+  if (!CCommData::GetInstance()->HaveThisRight(kClientAccountPaneRight)) return 1;
+  if (m_pClientAccountPane != nullptr && !m_pClientAccountPane->IsVisible()) {
+    ShowPane(m_pClientAccountPane, TRUE, FALSE, FALSE);
+    RecalcLayout(TRUE);
+  }
+  return 0;
+}
+
+LRESULT CMainFrame::OnPanesChanged(WPARAM, LPARAM) {
+  UpdateOpenedWindowMenu();
+  return 0;
+}
+
+void CMainFrame::UpdateOpenedWindowMenu() {
+  if (const auto& update = ModuleHooks().update_windows_menu) update(*this);
+}
+
+void CMainFrame::OnUpdatePaneCommand(CCmdUI* pCmdUI) {
+  CDockingManager* docking = GetDockingManager();
+  auto* pane = docking ? DYNAMIC_DOWNCAST(CDockablePane, docking->FindPaneByID(pCmdUI->m_nID, FALSE)) : nullptr;
+  if (pane != nullptr && pane->GetSafeHwnd()) pCmdUI->SetCheck(pane->IsVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateActivationCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 LRESULT CMainFrame::OnShowClientAccountMessage(WPARAM, LPARAM) {
   OnShowClientAccount();

@@ -109,6 +109,9 @@ void TorviAppTest::RecordEveryHook() {
   hooks_.apply_ribbon_language = [record](CMainFrame&, int language) {
     record(("ribbon language " + std::to_string(language)).c_str());
   };
+  hooks_.pre_load_state = [record](CMainFrame&) { record("pre load state"); };
+  hooks_.reshow_floating_panes = [record](CMainFrame&) { record("reshow floating panes"); };
+  hooks_.save_frame_state = [record](CMainFrame&) { record("save frame state"); };
   hooks_.save_order_state = [record] { record("save order state"); };
   hooks_.save_workspace_state = [record](CMainFrame&) { record("save workspace state"); };
   scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
@@ -146,6 +149,10 @@ void TorviAppTest::RememberTraderAndNetwork() {
 
 BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments) {
   RememberTraderAndNetwork();
+  // A start in a process of its own knows no user's rights before the sign-on.
+  CCommData::GetInstance()->ClearTitleMaster();
+  CCommData::GetInstance()->UpdateRight();
+  dialogs_.clear();
   steps_driver_ = std::make_unique<kit_testing::IdleSteps>();
   responder_ = std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& r) {
     if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(r.window)) != nullptr) {
@@ -157,6 +164,7 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
       return win32::ModalReply::End(box_answer_);
     }
     dialogs_.push_back(r.window);
+    if (dialogs_.size() > 1 && dialog_answer_) return dialog_answer_(r);
     if (dialogs_.size() == 1) {
       HWND dialog = r.window;
       steps_.push_back("sign-on");
@@ -196,6 +204,8 @@ void TorviAppTest::EndApplication() {
   responder_.reset();
   steps_driver_.reset();
   app_.reset();
+  // The next start makes the module afresh, as a new process would.
+  UITorviApiDelegate::DestroyInstanceForTesting();
 }
 
 std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {
@@ -211,21 +221,18 @@ std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {
   return value;
 }
 
-void TorviAppTest::SetRootValue(const char16_t* name, DWORD value) {
+HKEY TorviAppTest::OpenProfileKey(const char16_t* subsection) const {
+  const std::u16string profile = app_ && app_->m_pszProfileName != nullptr ? app_->m_pszProfileName : profile_name_;
+  if (profile.empty()) return nullptr;
+  std::u16string path = std::u16string(kRootKey) + u"\\" + profile + u"\\Workspace";
+  if (subsection != nullptr) path += std::u16string(u"\\") + subsection;
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kRootKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                            &key, nullptr),
-            0);
-  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-  RegCloseKey(key);
+  return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) == 0 ? key : nullptr;
 }
 
-std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry) const {
-  const std::u16string profile = app_ && app_->m_pszProfileName != nullptr ? app_->m_pszProfileName : profile_name_;
-  if (profile.empty()) return std::nullopt;
-  const std::u16string path = std::u16string(kRootKey) + u"\\" + profile + u"\\Workspace";
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != 0) return std::nullopt;
+std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry, const char16_t* subsection) const {
+  HKEY key = OpenProfileKey(subsection);
+  if (key == nullptr) return std::nullopt;
   DWORD value = 0;
   DWORD type = 0;
   DWORD size = sizeof(value);
@@ -234,6 +241,19 @@ std::optional<int> TorviAppTest::ProfileInt(const char16_t* entry) const {
   RegCloseKey(key);
   if (!read) return std::nullopt;
   return static_cast<int>(value);
+}
+
+std::optional<std::u16string> TorviAppTest::ProfileText(const char16_t* entry, const char16_t* subsection) const {
+  HKEY key = OpenProfileKey(subsection);
+  if (key == nullptr) return std::nullopt;
+  WCHAR value[256] = {};
+  DWORD type = 0;
+  DWORD size = sizeof(value) - sizeof(WCHAR);
+  const bool read =
+      RegQueryValueExW(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size) == 0 && type == REG_SZ;
+  RegCloseKey(key);
+  if (!read) return std::nullopt;
+  return std::u16string(value);
 }
 
 }  // namespace torvi_test

@@ -71,9 +71,10 @@ class TorviAppTest : public ::testing::Test {
 
   // A value of the program's own registry key, "Software\TORVICLIENTG".
   std::optional<DWORD> RootValue(const char16_t* name) const;
-  void SetRootValue(const char16_t* name, DWORD value);
-  // A value of the signed-on user's profile, section "Workspace"; also after the end.
-  std::optional<int> ProfileInt(const char16_t* entry) const;
+  // A value of the signed-on user's profile, in section "Workspace" or the part of it that
+  // `subsection` names; also after the end.
+  std::optional<int> ProfileInt(const char16_t* entry, const char16_t* subsection = nullptr) const;
+  std::optional<std::u16string> ProfileText(const char16_t* entry, const char16_t* subsection) const;
 
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
@@ -87,12 +88,16 @@ class TorviAppTest : public ::testing::Test {
   std::vector<HWND> dialogs_;
   std::vector<std::u16string> boxes_;
   INT_PTR box_answer_ = IDOK;
+  // Answers the modal dialogs after the sign-on; unset, the test drives them.
+  std::function<win32::ModalReply(const win32::ModalRequest&)> dialog_answer_;
   // Whether the sign-on dialog opened on its disclaimer page.
   bool disclaimer_shown_ = false;
   std::optional<int> process_end_code_;
 
  private:
   void RecordEveryHook();
+  // The open key of the profile's section, or null.
+  HKEY OpenProfileKey(const char16_t* subsection) const;
   void RememberTraderAndNetwork();
 
   std::unique_ptr<kit_testing::IdleSteps> steps_driver_;

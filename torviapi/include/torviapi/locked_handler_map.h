@@ -13,6 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "torviapi/name_hash.h"
+
 template <class Handler>
 class CLockedHandlerMap {
  public:
@@ -42,10 +44,6 @@ class CLockedHandlerMap {
  private:
   // Found by the view of the name the message carries, hashed: every received message is
   // looked up here, so no key is built and no chain of name comparisons is walked.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-  };
 
   mutable std::mutex lock_;
   std::unordered_map<std::string, Handler, NameHash, std::equal_to<>> handlers_;

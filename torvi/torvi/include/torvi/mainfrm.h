@@ -79,6 +79,12 @@ class CMainFrame : public CMDIFrameWndEx {
   LRESULT OnShowLogonWarning(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowClientAccountMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetAccountPaneTitle(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaneNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPanesChanged(WPARAM wParam, LPARAM lParam);
+  // The pane commands show a check mark while their docked pane is visible; the activation
+  // commands are always enabled.
+  void OnUpdatePaneCommand(CCmdUI* pCmdUI);
+  void OnUpdateActivationCommand(CCmdUI* pCmdUI);
   void OnShowClientAccount();
   void OnShowNextNotice();
   void OnOpenUserMaster();
@@ -90,6 +96,7 @@ class CMainFrame : public CMDIFrameWndEx {
  private:
   void CreateRibbonBar();
   void CreateClientAccountPane();
+  void UpdateOpenedWindowMenu();
   void PostSignOnMessages();
   void RunExitSteps();
   void ShowServerErrorText(int error_number);

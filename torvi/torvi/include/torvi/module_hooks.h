@@ -78,6 +78,10 @@ struct TorviModuleHooks {
   std::function<void(CMainFrame& frame, const boost::shared_ptr<ClientMessageData>& notice)> show_client_notice;
   // The notice indicator of the ribbon gets the icon resource `icon` and is redrawn.
   std::function<void(CMainFrame& frame, UINT icon)> set_notice_icon;
+  // The Windows button's menu rebuilt from the client account pane and the visible panes
+  // (after a pane opened, on 6349, after a layout or language change). Empty: the frame has
+  // no Windows button and nothing is rebuilt.
+  std::function<void(CMainFrame& frame)> update_windows_menu;
   // Command 32900: the user master pane, or the user master detail pane for users without
   // right 3.
   std::function<void(CMainFrame& frame)> open_user_master;

@@ -11,6 +11,11 @@ inline constexpr UINT WM_ARRANGE_DEFAULT_LAYOUT = 1231;
 // Posted by LoadCustomState: re-show the client account pane by its remembered state.
 inline constexpr UINT WM_RESHOW_ACCOUNT_PANE = 1327;
 inline constexpr UINT WM_SHOW_CLIENT_ACCOUNT = 1330;
+// Posted or sent by panes and the order modules: wParam a code, kPaneOpened after a pane
+// opened, kPaneAsksForAccount (lParam an account text) when the user asks for an account.
+inline constexpr UINT WM_PANE_NOTIFY = 3125;
+inline constexpr WPARAM kPaneOpened = 3137;
+inline constexpr WPARAM kPaneAsksForAccount = 3138;
 // Sent by the updater to the hidden window titled "__DAZAROVA__", which posts it on to the
 // frame: the updater asks the program to close.
 inline constexpr UINT WM_UPDATER_CLOSE_REQUEST = 3131;
@@ -50,6 +55,9 @@ inline constexpr UINT kNoticeIcon = 44642;
 inline constexpr UINT kNoticeIconDim = 44669;
 inline constexpr UINT kReconnectTimer = 2028;
 inline constexpr UINT kClockTimer = 44359;
+
+// The right a user needs for the client account pane to come forward on a pane's request.
+inline constexpr int kClientAccountPaneRight = 17;
 
 // The server's error number that the frame never shows.
 inline constexpr int kSilentApiError = 9055;
