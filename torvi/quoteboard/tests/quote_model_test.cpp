@@ -66,28 +66,29 @@ TEST_F(QuoteModelTest, RemovingAnUnknownRowUnregistersNothing) {
 }
 
 TEST_F(QuoteModelTest, AnUnderlyingRowWithdrawsTheKeyItRegistered) {
-  PlantUnderlying("HSI", "HKF", 2);
+  // A code of its own: a signed-on test earlier in the run leaves the seed's indices in the caches.
+  PlantUnderlying("QBX", "HKF", 2);
   MarketClassCache::ClassItem named;
-  PutText(named.Class, "HSI");
+  PutText(named.Class, "QBX");
   PutText(named.Exchange, "HKF");
   PutText(named.Market, "HKF");
-  const std::u16string english = u"Hang Seng Index";
+  const std::u16string english = u"Quote Board Index";
   std::copy(english.begin(), english.end(), named.EDesc);
   CCommData::GetInstance()->AddSymbolClass(&named);
 
-  const auto row = model_.AddSymbolByCode("HSI", -2);
+  const auto row = model_.AddSymbolByCode("QBX", -2);
   ASSERT_TRUE(row);
   EXPECT_EQ(1, row->IsUnderlying());
   EXPECT_EQ(2, row->GetData().decimals);
-  EXPECT_EQ(u"Hang Seng Index", std::u16string(row->GetData().englishName));
+  EXPECT_EQ(u"Quote Board Index", std::u16string(row->GetData().englishName));
   EXPECT_EQ(DBL_MAX, row->GetData().last);
-  EXPECT_FALSE(model_.AddSymbolByCode("HSI", -2));
+  EXPECT_FALSE(model_.AddSymbolByCode("QBX", -2));
   EXPECT_FALSE(model_.AddSymbolByCode("NOSUCH", -2)) << "no reference data, no row";
-  EXPECT_EQ(std::vector<std::string>{"RegSymbolPriceInfoUnderlying HSI"}, Calls("RegSymbolPriceInfoUnderlying"));
+  EXPECT_EQ(std::vector<std::string>{"RegSymbolPriceInfoUnderlying QBX"}, Calls("RegSymbolPriceInfoUnderlying"));
   EXPECT_EQ(1, model_.RemoveSymbol(row));
   EXPECT_EQ(0, Live("RegSymbolPriceInfoUnderlying"));
 
-  model_.AddSymbolByCode("HSI", -2);
+  model_.AddSymbolByCode("QBX", -2);
   model_.AddSymbol(Detail("HSIF4"), -2);
   model_.RemoveAll();
   EXPECT_EQ(0, Live("RegSymbolPriceInfoUnderlying"));
@@ -98,8 +99,8 @@ TEST_F(QuoteModelTest, AnUnderlyingRowWithdrawsTheKeyItRegistered) {
 
 TEST_F(QuoteModelTest, ARestoredTabAddsItsRowsAndSubscribesThemOnce) {
   PlantDetail(Detail("RESTOREDA"));
-  PlantUnderlying("HHI", "HKF", 0);
-  model_.AddSymbols({{"RESTOREDA", false, 0}, {"HHI", true, 1}, {"UNKNOWNB", false, 1}});
+  PlantUnderlying("QBY", "HKF", 0);
+  model_.AddSymbols({{"RESTOREDA", false, 0}, {"QBY", true, 1}, {"UNKNOWNB", false, 1}});
   ASSERT_EQ(2u, cells_.added().size()) << "a code without reference data is skipped";
   EXPECT_EQ(0, cells_.added()[0]->GetGroupId());
   EXPECT_EQ(1, cells_.added()[1]->GetGroupId());

@@ -11,6 +11,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/doc_template.h"
 #include "quoteboard/quote_board_item.h"
+#include "quoteboard/quote_cell_traits.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
@@ -33,11 +34,28 @@ CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(te
 
 }  // namespace
 
+CGridColumnTraitText* TraitOf(int column) {
+  switch (column) {
+    case quote_columns::kBid:
+      return CGridColumnTraitBidCell::CreateInstance();
+    case quote_columns::kAsk:
+      return CGridColumnTraitAskCell::CreateInstance();
+    case quote_columns::kLast:
+      return CGridColumnTraitLastCell::CreateInstance();
+    case quote_columns::kChange:
+    case quote_columns::kChangePercent:
+      return CGridColumnTraitUpDown::CreateInstance();
+    default:
+      return CGridColumnTraitText::CreateInstance();
+  }
+}
+
 void AddQuoteColumns(CQuoteBoardList& grid) {
   grid.InsertHiddenLabelColumn();
   for (const char16_t* heading : kHeadings) {
     const int column = grid.GetColumnCount();
-    grid.InsertColumnTrait(column, heading, LVCFMT_LEFT, 60, column, CGridColumnTraitText::CreateInstance());
+    grid.InsertColumnTrait(column, heading, column == quote_columns::kSymbol + 1 ? LVCFMT_LEFT : LVCFMT_CENTER, 60,
+                           column, TraitOf(column));
   }
 }
 
@@ -101,6 +119,14 @@ BOOL TestQuoteFrame::CreateFrame(CWnd* view, const CRect& rect, CCreateContext* 
     grid.QueueCellText(row, column, text);
   });
   return TRUE;
+}
+
+void TestQuoteFrame::RecalcLayout() {
+  ++layouts;
+  if (pane_ == nullptr || frame_.GetSafeHwnd() == nullptr) return;
+  CRect client;
+  frame_.GetClientRect(&client);
+  pane_->MoveWindow(client);
 }
 
 bool TestQuoteFrame::PickDraggedTreeSymbol() {
@@ -182,8 +208,8 @@ QuoteTabTest::~QuoteTabTest() {
   SetQuoteBoardFrameFactory(QuoteBoardFrameFactory());
 }
 
-void QuoteTabTest::SignOn(const char* account) {
-  broker_.Start();
+void QuoteTabTest::SignOn(const char* account, testbroker::BrokerOptions options) {
+  broker_.Start(options);
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
   ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
   // The underlyings' list comes after the sign-on has ended.
@@ -191,6 +217,8 @@ void QuoteTabTest::SignOn(const char* account) {
 }
 
 void QuoteTabTest::OpenTab(CSize size) {
+  // The program loads its language library at its start.
+  CResMgr::GetInstance()->SwitchLang(CConfigData::GetInstance()->GetLangue());
   ASSERT_TRUE(host_.CreateHost(size));
   SetQuoteBoardFrameFactory([this]() -> IQuoteBoardFrame* {
     frame_ = new TestQuoteFrame;
@@ -206,6 +234,9 @@ void QuoteTabTest::OpenTab(CSize size) {
                             AFX_IDW_PANE_FIRST, &context));
   view_->SendMessage(WM_INITIALUPDATE);
   ASSERT_NE(nullptr, view_->GetGrid());
+  grid().SetExtendedStyle(grid().GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  // The form row above, the frame below it.
+  view_->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
   win32::PumpUntilIdleForTesting();
 }
 

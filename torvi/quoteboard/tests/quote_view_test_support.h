@@ -29,7 +29,8 @@
 
 namespace quote_test {
 
-// The quote grid's columns, by the numbers rows write (quote_columns), after the hidden label.
+// The quote grid's columns, by the numbers rows write (quote_columns), after the hidden label;
+// Bid, Ask, Last, Chg and Chg% with the quote cells.
 void AddQuoteColumns(CQuoteBoardList& grid);
 
 // The list pane of a test tab: a view of the tab's document that holds the quote grid and
@@ -56,7 +57,8 @@ class TestQuoteFrame : public IQuoteBoardFrame {
   CQuoteBoardList* GetQuoteGrid() override { return pane_ ? &pane_->grid : nullptr; }
   void SetTreeSelectionLink(CTreeSelectionLink* link) override { link_ = link; }
   void ShowSplitPane(BOOL show) override { split_shown.push_back(show); }
-  void RecalcLayout() override { ++layouts; }
+  // Fits the list pane to the frame.
+  void RecalcLayout() override;
   bool PickDraggedTreeSymbol() override;
 
   // The tree pane's double click on a symbol: the tab's limit first, then the row.
@@ -123,7 +125,7 @@ class QuoteTabTest : public ::testing::Test {
   QuoteTabTest();
   ~QuoteTabTest() override;
 
-  void SignOn(const char* account = "A1");
+  void SignOn(const char* account = "A1", testbroker::BrokerOptions options = testbroker::BrokerOptions());
   // The tab: the document, its view over a test frame, shown in a host of `size`.
   void OpenTab(CSize size = CSize(1100, 360));
   void CloseTab();
