@@ -100,6 +100,9 @@ class CQuoteBoardModel {
   // The highlight entries left after one 100 ms step.
   int TickHighlights();
 
+  // One refresh pass (the view's refresh thread): each row reads its symbol's records from
+  // the price caches and sends the cells they change. Answers the rows read.
+  int RefreshFromPriceCaches();
   // The rows, as shared pointers taken under the lock.
   std::vector<Row> SnapshotRows() const;
   // The row filed under `key`, or an empty pointer.

@@ -13,6 +13,8 @@
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/df_push_records.h"
+#include "torviapi/price_cache_bid_ask.h"
+#include "torviapi/price_cache_info.h"
 
 namespace {
 
@@ -350,6 +352,22 @@ int CQuoteBoardModel::TickHighlights() {
   }
   m_vecHighlights.swap(left);
   return static_cast<int>(m_vecHighlights.size());
+}
+
+int CQuoteBoardModel::RefreshFromPriceCaches() {
+  int read = 0;
+  for (const Row& row : SnapshotRows()) {
+    const std::string& symbol = row->GetData().symbol;
+    if (symbol.empty()) continue;
+    ++read;
+    boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> price;
+    CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol, price);
+    if (price) row->UpdatePriceInfo(*price);
+    boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> bid_ask;
+    CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr(symbol, bid_ask);
+    if (bid_ask) row->UpdateBidAsk(*bid_ask);
+  }
+  return read;
 }
 
 std::vector<CQuoteBoardModel::Row> CQuoteBoardModel::SnapshotRows() const {

@@ -20,8 +20,6 @@
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/error_rsp.h"
-#include "torviapi/price_cache_bid_ask.h"
-#include "torviapi/price_cache_info.h"
 #include "config_store/support_feature_base.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
@@ -193,16 +191,7 @@ int CQuoteBoardView::RefreshFromPriceCaches() {
   CQuoteBoardDocument* document = GetQuoteDocument();
   CQuoteBoardList* grid = m_pGrid;
   if (document == nullptr || grid == nullptr) return 0;
-  for (const CQuoteBoardModel::Row& row : document->GetModel().SnapshotRows()) {
-    const std::string symbol = row->GetData().symbol;
-    if (symbol.empty()) continue;
-    boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> price;
-    CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol, price);
-    if (price) row->UpdatePriceInfo(*price);
-    boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> bid_ask;
-    CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr(symbol, bid_ask);
-    if (bid_ask) row->UpdateBidAsk(*bid_ask);
-  }
+  document->GetModel().RefreshFromPriceCaches();
   grid->FlushCellTexts();
   return 1;
 }
