@@ -1,6 +1,8 @@
 // ACCOUNT_INFORMATION_LIST: an account's information rows for one account type, as the main
-// frame asks for them after the sign-on ("FIO" and "GFIO"), with the order-type and margin
-// fields the seed gives the account for that type.
+// frame asks for them after the sign-on ("FIO" and "GFIO") and the account document for its
+// client information tab, with all 39 fields of the row. The texts and limits come from the
+// seed's account; each number field takes the value the seed gives the account's row for
+// that type by name ("MMOrderType" 1), or its default.
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +15,21 @@ namespace testbroker {
 
 namespace {
 
-constexpr const char* kSwitchFields[] = {"BullBearType",  "PriceDepthType",       "AllInOneMarginRights",
-                                         "AllInOneMargin", "PingPongType",         "MMOrderType",
-                                         "PingPong_2Type", "AutoReverseType"};
+struct NumberField {
+  const char* name;
+  int fallback;
+};
+
+// The number fields in row order, each with its value when the seed's row has none.
+constexpr NumberField kNumberFields[] = {
+    {"AccountNature", 1},        {"AccountControl", 0},      {"Status", 1},
+    {"ServiceType", 1},          {"FIFO", 0},                {"TradeLotLimit", 0},
+    {"MonthLimitType", 0},       {"StrategyType", 0},        {"BullBearType", 0},
+    {"PriceDepthType", 0},       {"AllInOneMarginRights", 0}, {"AllInOneMargin", 0},
+    {"PingPongType", 0},         {"MMOrderType", 0},         {"PingPong_2Type", 0},
+    {"EOS_MarginType", 0},       {"AutoReverseType", 0},     {"AutoRearrangeCoverCallType", 0},
+    {"KVNasCoverCallType", 0},   {"ClientFeeType", 0},
+};
 
 void AccountInformationList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
@@ -30,12 +44,25 @@ void AccountInformationList(TradeRequest& request) {
     element.Set("AccountID", account->id)
         .Set("AccountType", type)
         .Set("AccountName", account->name)
+        .Set("AccountChineseName", Gbk(account->chinese_name))
         .Set("HandlingAE", account->handling_ae)
-        .Set("Currency", account->currency)
-        .Set("CreditLimit", account->credit_limit);
-    for (const char* field : kSwitchFields) {
-      const auto value = row.find(field);
-      element.Set(field, value != row.end() ? value->second : 0);
+        .Set("MarginClassID", "STD")
+        .Set("CommissionClassID", "STD")
+        .Set("MaxMarginLimit", account->credit_limit * 2)
+        .Set("CreditLimit", account->credit_limit)
+        .Set("PositionLimit", 1000.0)
+        .Set("OrderLimit", 100.0)
+        .Set("Comment", "")
+        .Set("ShortKey", account->id)
+        .Set("PositionClassID", "STD")
+        .Set("SymbolClassAllowID", "ALL")
+        .Set("RoutingClassID", "LOCAL")
+        .Set("AccountOpenDate", "2020-01-02")
+        .Set("AccountClosedDate", "")
+        .Set("Currency", account->currency);
+    for (const NumberField& field : kNumberFields) {
+      const auto value = row.find(field.name);
+      element.Set(field.name, value != row.end() ? value->second : field.fallback);
     }
   }
   Answer(request, answer);

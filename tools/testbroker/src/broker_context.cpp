@@ -35,7 +35,10 @@ std::string BrokerContext::LoginOf(const std::string& code) const {
 }
 
 void BrokerContext::Attach(TradeSession* session) { trade_sessions_.insert(session); }
-void BrokerContext::Detach(TradeSession* session) { trade_sessions_.erase(session); }
+void BrokerContext::Detach(TradeSession* session) {
+  trade_sessions_.erase(session);
+  held_order_lists_.Forget(session);
+}
 void BrokerContext::Attach(DataFeedSession* session) { data_feed_sessions_.insert(session); }
 void BrokerContext::Detach(DataFeedSession* session) { data_feed_sessions_.erase(session); }
 

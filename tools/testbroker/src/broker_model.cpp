@@ -59,6 +59,7 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.qty = request.qty;
   order.request_by = request.request_by;
   order.input_time = TimeStampText();
+  order.fill_part = request.fill_part;
   order.waits = request.waits;
   Order& stored = orders_.emplace(order.order_no, order).first->second;
   *order_no = stored.order_no;
@@ -66,6 +67,16 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   created.kind = OrderEvent::kCreated;
   created.order = stored;
   events->push_back(created);
+  if (!request.reject_reason.empty()) {
+    stored.status = ORDER_REJECTED;
+    stored.reject_reason = request.reject_reason;
+    OrderEvent rejected;
+    rejected.kind = OrderEvent::kRejected;
+    rejected.order = stored;
+    rejected.error_text = request.reject_reason;
+    events->push_back(rejected);
+    return ORDER_OK;
+  }
   if (Crosses(stored)) Fill(stored, events);
   return ORDER_OK;
 }
@@ -211,6 +222,14 @@ const Order* BrokerModel::FindOrder(const std::string& order_no) const {
   return found == orders_.end() ? nullptr : &found->second;
 }
 
+std::vector<const Order*> BrokerModel::OrdersOf(const std::string& account) const {
+  std::vector<const Order*> found;
+  for (const auto& [number, order] : orders_) {
+    if (order.account == account) found.push_back(&order);
+  }
+  return found;
+}
+
 bool BrokerModel::Crosses(const Order& order) const {
   const Quote* quote = prices_.Find(order.symbol);
   if (!quote || order.waits || (order.status != ORDER_QUEUE && order.status != ORDER_AMENDING)) return false;
@@ -222,13 +241,21 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   const SeedSymbol* symbol = seed_.FindSymbol(order.symbol);
   const SeedClass* symbol_class = symbol ? seed_.FindClass(symbol->symbol_class) : nullptr;
   const int contract_size = symbol_class ? symbol_class->contract_size : 1;
-  const int qty = order.qty - order.filled_qty;
+  const int left = order.qty - order.filled_qty;
+  const int qty = order.fill_part > 0 && order.fill_part < left ? order.fill_part : left;
   const double price = at_price != nullptr ? *at_price : quote->last;
   order.average_fill_price =
       (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
-  order.filled_qty = order.qty;
-  order.status = ORDER_FILLED;
-  order.amendment_pending = false;
+  order.filled_qty += qty;
+  ++order.fill_count;
+  // A part fill leaves a held amendment pending.
+  if (order.filled_qty == order.qty) {
+    order.status = ORDER_FILLED;
+    order.amendment_pending = false;
+  } else if (!order.amendment_pending) {
+    order.status = ORDER_QUEUE;
+  }
+  order.fill_time = TimeStampText();
 
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];

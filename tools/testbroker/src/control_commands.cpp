@@ -9,6 +9,7 @@
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/element_reader.h"
+#include "control_command_kit.h"
 
 namespace testbroker {
 
@@ -16,7 +17,8 @@ namespace {
 
 constexpr char kBlanks[] = " \t\r";
 
-// The next blank-separated word of `rest`, which moves past it.
+}  // namespace
+
 std::string TakeWord(std::string_view* rest) {
   const std::size_t start = rest->find_first_not_of(kBlanks);
   if (start == std::string_view::npos) {
@@ -35,25 +37,18 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(start, text.find_last_not_of(kBlanks) - start + 1));
 }
 
-struct ControlRequest {
-  const std::string& name;
-  // The text after the command's name.
-  std::string_view arguments;
-  BrokerContext& context;
-  ConnectionControl& connections;
-};
-
 std::string Error(const ControlRequest& request, const std::string& why) {
   return "error: " + request.name + ": " + why;
 }
 
-// "on" or "off"; false for anything else.
 bool ReadSwitch(ControlRequest& request, bool* on) {
   const std::string word = TakeWord(&request.arguments);
   if ((word != "on" && word != "off") || !Trimmed(request.arguments).empty()) return false;
   *on = word == "on";
   return true;
 }
+
+namespace {
 
 // A line is UTF-8; the protocol carries its texts in GBK, as the broker's own replies do.
 AnswerElement InProtocolText(const AnswerElement& element) {
@@ -251,6 +246,21 @@ constexpr CommandEntry kCommands[] = {
      "        sessions registered for exchange states",
      &ExchangeStatus},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
+    {"hold-order-lists", "on|off",
+     "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL and\n"
+     "        CLIENT_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
+     &HoldOrderLists},
+    {"fill-list-error", "<number>|off", "answer CLIENT_ORDERS_LISTFILL with that error number", &FillListError},
+    {"reject-next-order", "<reason>", "book the next new order and reject it at once for the reason",
+     &RejectNextOrder},
+    {"fail-next-amendment", "<number>",
+     "accept the next amendment, then push its failure with that error number, the order unchanged",
+     &FailNextAmendment},
+    {"fill-next-order-in-parts", "<n>",
+     "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
+    {"push-ignored-order", "<order-no>",
+     "push the order as it stands with FillType 10 to the sessions registered for its account",
+     &PushIgnoredOrder},
     {"help", "", "list these commands", &Help},
 };
 

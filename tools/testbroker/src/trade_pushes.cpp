@@ -46,6 +46,10 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   const int action = event.kind == OrderEvent::kCreated     ? ORDER_PUSH_ADDED
                      : event.kind == OrderEvent::kCancelled ? ORDER_PUSH_REMOVED
                                                             : ORDER_PUSH_CHANGED;
+  const int fill_type = fill                                          ? FILL_TYPE_FILL
+                        : event.kind == OrderEvent::kAmendmentFailed ? FILL_TYPE_AMENDMENT
+                        : event.kind == OrderEvent::kIgnorable       ? FILL_TYPE_IGNORED
+                                                                     : FILL_TYPE_ORDER;
   push.Set("RefNo", order.amend_seq)
       .Set("Action", action)
       .Set("BroadcastSymbol", order.account)
@@ -62,24 +66,33 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
       .Set("Price", order.price)
       .Set("Qty", order.qty)
       .Set("RequestBy", order.request_by)
-      .Set("FillType", fill ? FILL_TYPE_FILL : FILL_TYPE_ORDER)
+      .Set("FillType", fill_type)
       .Set("RemainQty", order.qty - order.filled_qty)
       .Set("AckStatus", 2)
       .Set("AmendSeqNo", order.amend_seq)
-      .Set("DecInPremium", DecInPremium(context, order.symbol));
-  if (event.kind == OrderEvent::kAmended || event.kind == OrderEvent::kAmendmentPending) {
-    const int what = (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
+      .Set("DecInPremium", DecInPremium(context, order.symbol))
+      .Set("ReponseTime", TimeStampText());
+  if (event.kind == OrderEvent::kAmended || event.kind == OrderEvent::kAmendmentPending ||
+      event.kind == OrderEvent::kAmendmentFailed) {
+    const int what = event.kind == OrderEvent::kAmendmentFailed
+                         ? event.what
+                         : (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
     push.Set("ActionType", what)
         .Set("FromQty", event.from_qty)
         .Set("ToQty", event.to_qty)
         .Set("FromPrice", event.from_price)
         .Set("ToPrice", event.to_price);
   }
+  if (event.kind == OrderEvent::kAmendmentFailed) {
+    push.Set("AmendRetStatus", 0).Set("ErrNo", event.error_no).Set("ErrDesc", Gbk(event.error_text));
+  }
+  if (event.kind == OrderEvent::kRejected) push.Set("ErrDesc", Gbk(event.error_text));
   if (fill) {
     push.Set("TradeNo", event.trade_no)
         .Set("DealPrice", event.deal_price)
         .Set("DealQty", event.deal_qty)
-        .Set("AveFillPrice", order.average_fill_price);
+        .Set("AveFillPrice", order.average_fill_price)
+        .Set("FillExchangeTime", order.fill_time);
   }
   return push;
 }

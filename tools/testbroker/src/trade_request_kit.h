@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "testbroker/broker_model.h"
 #include "testbroker/reply_document.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/trade_requests.h"
@@ -28,6 +29,15 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
+// The order lists and one order's detail (order_list_requests.cpp); null for another message.
+RequestHandler FindOrderListRequestHandler(const std::string& name);
+
+// The order switches (order_request_switches.cpp): the next order's rejection and part
+// size, given up once an order is booked; and the next amendment's failure, true when the
+// request was answered so.
+void TakeNewOrderSwitches(BrokerContext& context, NewOrder* order);
+void NewOrderBooked(BrokerContext& context);
+bool FailAmendmentIfSwitched(TradeRequest& request);
 // An account's information list (account_information_requests.cpp); null for another message.
 RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
@@ -37,10 +47,16 @@ RequestHandler FindOrderEntryRequestHandler(const std::string& name);
 // The quote request of a symbol (quote_requests.cpp); null for another message.
 RequestHandler FindQuoteRequestHandler(const std::string& name);
 
+// What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
+// for a new order, Warning 7 for a client order's amendment (its first sending carries 3),
+// a Comment for a trigger order's amendment (the order module sends Warning 3 both times
+// and adds the user's remark when it resends).
+enum class CreditWarning { kNewOrder, kClientAmendment, kTriggerAmendment };
+
 // The seed's credit check of an order or amendment of the account for `qty`: true, with
 // the request refused by the rule's error and reason, when a rule of the account covers the
-// quantity and the request does not come warned (Warning 3 or 7).
-bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty);
+// quantity and the request does not come warned as `kind` asks.
+bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty, CreditWarning kind);
 
 }  // namespace testbroker
 

@@ -96,6 +96,24 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   EXPECT_EQ("", by_short_key("1", 0, 10).ids);
 }
 
+// A class's flags as the terminal asks its symbol database with them: option, stock product,
+// call, spread, offered; an option class comes as its calls and as its puts.
+TEST_F(ReferenceListsTest, ClassesCarryTheFlagsOfTheirSymbolsAndOptionClassesComeByTheirSides) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  tagEXCHANGE_SYMBOLCLASS_LIST request;
+  ReplyView classes;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_exchange_symbolclass_list(&request), &classes));
+  std::string rows;
+  for (const auto& row : classes.answer.children()) rows += row.Get("Class") + "=" + row.Get("StatusFlag") + " ";
+  EXPECT_EQ("HSI=00001 HHI=00001 MHI=00001 HSIO=10101 HSIO=10001 TCH=11101 TCH=11001 NQ=00001 STK=01001 ", rows);
+  EXPECT_EQ("9", classes.answer.Get("TotalItem"));
+
+  ReplyView allowed;
+  ASSERT_TRUE(client->WaitForReply(client->api()->QuerySymbolClassAllowList(), &allowed));
+  EXPECT_EQ("1 1 1 2 2 1 1", Outcome(allowed, "SymbolType")) << "the allow types of the class flags";
+}
+
 TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
@@ -165,6 +183,34 @@ TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {
   EXPECT_EQ("ANSWER", reply.answer.tag());
   EXPECT_EQ("0", reply.answer.Get("TotalItem"));
   EXPECT_TRUE(reply.answer.children().empty());
+}
+
+TEST_F(ReferenceListsTest, TheAccountInformationRowCarriesAll39FieldsWithTheSeedsNumbersOrTheDefaults) {
+  for (testbroker::SeedAccount& account : seed().accounts) {
+    if (account.id == "A1") account.information["GFIO"] = {{{"MMOrderType", 1}, {"StrategyType", 1}}};
+  }
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto information = [&](const char* account, const char* type) {
+    tagACCOUNT_INFORMATION_LIST request;
+    Copy(request.AccountID, account);
+    Copy(request.AccountType, type);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_information_list(&request), &reply));
+    return reply;
+  };
+  const ReplyView gfio = information("A1", "GFIO");
+  ASSERT_EQ(1u, gfio.answer.children().size()) << gfio.xml;
+  const auto& row = gfio.answer.children().front();
+  EXPECT_EQ(39u, row.attributes().size());
+  EXPECT_EQ("GFIO", row.Get("AccountType"));
+  EXPECT_EQ("AE01", row.Get("HandlingAE"));
+  EXPECT_EQ("1", row.Get("MMOrderType"));
+  EXPECT_EQ("1", row.Get("StrategyType"));
+  EXPECT_EQ("0", row.Get("PingPongType"));
+  EXPECT_EQ("1", row.Get("AccountNature")) << "a default";
+  EXPECT_EQ("0", information("A1", "FIO").answer.children().front().Get("MMOrderType")) << "a type without rows";
+  EXPECT_EQ("error 8003", Outcome(information("B1", "FIO"), "AccountID")) << "another user's account";
 }
 
 }  // namespace

@@ -166,6 +166,112 @@ TEST_P(ModeTest, AColumnWithoutAFilterFiltersNothingAndClearedSortingShowsTheNew
   EXPECT_THAT(ShownIds(), ElementsAre(7, 6));
 }
 
+// The id's place in the container, which filtering and sorting rearrange.
+int PositionOf(const Orders& orders, int id) {
+  for (size_t i = 0; i < orders.size(); ++i) {
+    if (orders[i]->id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST_P(ModeTest, ARowAddedAtTheEndIsSortedInAndItsTextJoinsTheTypeList) {
+  BuildWithTypeFilter();
+  const auto orders = boost::make_shared<Orders>(SampleOrders());
+  mode_->SetData(orders);
+  Settle();
+  Sort({{kQty, false}});
+  CheckSide(u"Buy", 0);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 3, 1));
+
+  orders->push_back(MakeOrder(6, u"Cover", 250));
+  mode_->AddLastItem();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 3, 6, 1)) << "sorted in by the levels in use";
+  EXPECT_EQ(SideTypes().back(), std::make_pair(CString(u"Cover"), 1)) << "a new text, checked";
+
+  orders->push_back(MakeOrder(7, u"Buy", 350));
+  mode_->AddLastItem();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 3, 6, 1)) << "its side is unchecked";
+  EXPECT_EQ(SideTypes().size(), 4u);
+  CheckSide(u"Buy", 1);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 7, 3, 6, 2, 1));
+  EXPECT_EQ(grid_.GetItemCount(), 7);
+}
+
+TEST_P(ModeTest, AddingToAnEmptyOrMissingContainerShowsNothing) {
+  Build();
+  mode_->AddLastItem();
+  Settle();
+  EXPECT_THAT(ShownIds(), IsEmpty()) << "no container yet";
+  const auto orders = boost::make_shared<Orders>();
+  mode_->SetData(orders);
+  Settle();
+  mode_->AddLastItem();
+  Settle();
+  EXPECT_THAT(ShownIds(), IsEmpty());
+  orders->push_back(MakeOrder(3, u"Buy"));
+  mode_->AddLastItem();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(3));
+}
+
+TEST_P(ModeTest, RemovingAPositionErasesThatRowOfTheContainerAndAPositionOutsideItNothing) {
+  BuildWithTypeFilter();
+  const auto orders = boost::make_shared<Orders>(SampleOrders());
+  mode_->SetData(orders);
+  Settle();
+  Sort({{kQty, false}});
+  CheckSide(u"Sell", 0);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 2));
+
+  mode_->RemoveItem(PositionOf(*orders, 4));
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 2));
+  EXPECT_EQ(orders->size(), 4u);
+  mode_->RemoveItem(PositionOf(*orders, 3));
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 2)) << "a hidden row goes without showing";
+  EXPECT_EQ(orders->size(), 3u);
+
+  mode_->RemoveItem(-1);
+  mode_->RemoveItem(static_cast<int>(orders->size()));
+  Settle();
+  EXPECT_EQ(orders->size(), 3u);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 2));
+  CheckSide(u"Sell", 1);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 2, 1));
+  EXPECT_EQ(grid_.GetItemCount(), 3);
+}
+
+// The synchronous mode's own steps, which its owner runs one at a time.
+class SynchronousStepsTest : public ModeTest {
+ protected:
+  CSynGridMode<Orders>& Mode() { return static_cast<CSynGridMode<Orders>&>(*mode_); }
+};
+
+TEST_P(SynchronousStepsTest, FilterAndSortRearrangeTheContainerAndOnlyTheHandOverShowsIt) {
+  BuildWithTypeFilter();
+  const auto orders = boost::make_shared<Orders>(SampleOrders());
+  mode_->SetData(orders);
+  Sort({{kQty, false}});
+  CheckSide(u"Sell", 0);
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 2));
+
+  (*orders)[static_cast<size_t>(PositionOf(*orders, 2))] = MakeOrder(2, u"Sell", 200);
+  (*orders)[static_cast<size_t>(PositionOf(*orders, 1))] = MakeOrder(1, u"Buy", 900);
+  Mode().FilterItems();
+  EXPECT_EQ(PositionOf(*orders, 2), 3) << "the passing rows come first, in their order";
+  Mode().SortItems();
+  EXPECT_EQ(PositionOf(*orders, 1), 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 2)) << "the window still shows the old rows";
+  Mode().UpdateListItems();
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 5, 4));
+  EXPECT_EQ(grid_.GetItemCount(), 3);
+}
+
 // The work of a mode queued on the GRID thread, in the order it was queued.
 class LoggingStrategy : public CGridTaskAsynProcessStrategy {
  public:
@@ -249,6 +355,8 @@ std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Strategies, ModeTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, RemovalTest, ::testing::Bool(), StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, SynchronousStepsTest, ::testing::Values(false),
+                         StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, QueuedModeTest, ::testing::Values(true), StrategyName);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "testbroker/broker_model.h"
 #include "testbroker/broker_options.h"
 #include "testbroker/fault_switches.h"
+#include "testbroker/held_replies.h"
 #include "testbroker/price_stamps.h"
 #include "testbroker/seed_data.h"
 
@@ -44,6 +45,8 @@ class BrokerContext {
   // Per login, the orders whose display status the user set: order number to status text.
   using OrderDisplayChoices = std::map<std::string, std::string>;
   OrderDisplayChoices& order_display(const std::string& login) { return order_display_[login]; }
+  // The order list answers held while the switch holds them.
+  HeldReplies& held_order_lists() { return held_order_lists_; }
 
   // A session code becomes known to the data-feed port when the logon of `login` completes
   // and stays so until its logoff.
@@ -83,6 +86,7 @@ class BrokerContext {
   // Session code to login.
   std::map<std::string, std::string> admitted_codes_;
   std::map<std::string, OrderDisplayChoices> order_display_;
+  HeldReplies held_order_lists_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

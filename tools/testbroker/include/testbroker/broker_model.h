@@ -1,7 +1,8 @@
 // The broker's books: per account its cash, its orders and its positions, over the seed's
 // accounts and the simulated market. A limit order that crosses the market fills at once,
 // in whole, at the market's last price; a resting order fills on the first price step that
-// crosses it. While amendments are held, an accepted amendment leaves its order Amending
+// crosses it; an order entered to fill in parts fills at most its part at each such moment.
+// An order entered to be rejected is booked and rejected at once. While amendments are held, an accepted amendment leaves its order Amending
 // with the old quantity and price (it may still fill at them) until the hold is released.
 //
 // Every change is reported as events, in the order they happened, for the sessions to push.
@@ -23,6 +24,7 @@ enum OrderStatus : int {
   ORDER_INACTIVE = 3,
   ORDER_QUEUE = 4,
   ORDER_CANCELLED = 5,
+  ORDER_REJECTED = 6,
   ORDER_FILLED = 8,
   ORDER_AMENDING = 14,
 };
@@ -42,11 +44,18 @@ struct Order {
   double price = 0;
   int qty = 0;
   int filled_qty = 0;
+  int fill_count = 0;
   double average_fill_price = 0;
+  // At most this much fills at a time; 0 for the whole.
+  int fill_part = 0;
   int status = ORDER_QUEUE;
   int amend_seq = 0;
   std::string request_by;
   std::string input_time;
+  // When the order last filled; empty before.
+  std::string fill_time;
+  // Why the order was rejected.
+  std::string reject_reason;
   // A trigger or market-making order waits for its condition: the market never fills it.
   bool waits = false;
   // An accepted amendment not applied yet (status ORDER_AMENDING): its quantity and price.
@@ -71,11 +80,13 @@ struct AccountBook {
 // What changed; `order` is the order as it stands after the change.
 struct OrderEvent {
   // kAmendmentPending: an amendment accepted and held; `to_qty` and `to_price` are what it
-  // will change the order to.
-  enum Kind { kCreated, kAmended, kAmendmentPending, kCancelled, kFilled };
+  // will change the order to. kAmendmentFailed: an amendment that failed with `error_no`,
+  // the order unchanged. kIgnorable: the order as it stands, in a push the terminal ignores.
+  enum Kind { kCreated, kAmended, kAmendmentPending, kCancelled, kFilled, kRejected, kAmendmentFailed, kIgnorable };
   Kind kind = kCreated;
   Order order;
-  // Amendments: what changed from what.
+  // Amendments: what changed (1 the quantity, 2 the price, 3 both) from what.
+  int what = 0;
   int from_qty = 0;
   int to_qty = 0;
   double from_price = 0;
@@ -84,6 +95,9 @@ struct OrderEvent {
   int deal_qty = 0;
   double deal_price = 0;
   std::string trade_no;
+  // Rejections and failed amendments.
+  int error_no = 0;
+  std::string error_text;
 };
 
 // The error numbers of the order requests (the seed's error list gives their texts).
@@ -107,6 +121,10 @@ struct NewOrder {
   std::string request_by;
   // A trigger or market-making order, which the market never fills.
   bool waits = false;
+  // Rejected at once for this reason, when not empty.
+  std::string reject_reason;
+  // Fills in parts of this quantity; 0 for whole.
+  int fill_part = 0;
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
@@ -145,6 +163,8 @@ class BrokerModel {
   const PriceWalk& prices() const { return prices_; }
   const AccountBook* FindAccount(const std::string& id) const;
   const Order* FindOrder(const std::string& order_no) const;
+  // The account's orders, in order of entry.
+  std::vector<const Order*> OrdersOf(const std::string& account) const;
   const SeedData& seed() const { return seed_; }
 
  private:

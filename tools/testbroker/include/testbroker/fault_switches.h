@@ -28,6 +28,16 @@ struct FaultSwitches {
   // One-shot: the next SSO_FORCE_CHANGE_PIN is answered with this result (0 or 9) whatever
   // it carries; -1 for none.
   std::atomic<int> next_force_pin_result{-1};
+  // The answers of the three order lists are held until the switch goes off.
+  bool hold_order_lists = false;
+  // CLIENT_ORDERS_LISTFILL is answered with this error number; 0 for none.
+  int fill_list_error = 0;
+  // One-shots for the next order booked: rejected at once for this reason (when not
+  // empty); filled in parts of this quantity (when not 0).
+  std::string next_order_rejection;
+  int next_fill_part = 0;
+  // One-shot: the next amendment fails with this error number (when not 0).
+  int next_amendment_error = 0;
   // One-shot: the next verification answer (SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY)
   // says the login was renamed (RenameID 1).
   std::atomic<bool> rename_next_verification{false};

@@ -18,10 +18,13 @@ enum OrderPushAction : int {
   ORDER_PUSH_REMOVED = 3,
 };
 
-// What an order push's FillType says: an order change, or a fill.
+// What an order push's FillType says: an order change, a fill, an amendment's result, or
+// a push the terminal ignores.
 enum OrderFillType : int {
   FILL_TYPE_ORDER = 0,
   FILL_TYPE_FILL = 1,
+  FILL_TYPE_AMENDMENT = 2,
+  FILL_TYPE_IGNORED = 10,
 };
 
 AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event);

@@ -228,6 +228,11 @@ void CTorviSpiAPISingle::HandleReadXml(const std::string& xml) {
   if (Delivering()) api_->HandleReadXml(xml);
 }
 
+// The session has parsed the document already; the API takes that parse instead of the text.
+void CTorviSpiAPISingle::HandleReadDocument(const std::string&, CMarkup& document) {
+  if (Delivering()) api_->HandleReadDocument(document);
+}
+
 void CTorviSpiAPISingle::HandleError(korvane::net::Error) {
   if (Delivering())
     PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_DISCONNECTED);

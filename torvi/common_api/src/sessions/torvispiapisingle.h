@@ -102,6 +102,7 @@ class CTorviSpiAPISingle : public CTorviSpi, public korvane::net::Authentication
   void HandleSend(unsigned int bytes) override;
   void HandleReadStream(unsigned int option, const char* data, unsigned int length) override;
   void HandleReadXml(const std::string& xml) override;
+  void HandleReadDocument(const std::string& xml, CMarkup& document) override;
   void HandleError(korvane::net::Error code) override;
   void HandleDisconnect(korvane::net::Error code) override;
 

@@ -1,8 +1,8 @@
 // The one table through which the program reaches the libraries and the parts of the main
 // frame that other work fills in: the pane libraries' master setters and document templates,
 // the order module, the ribbon, the window modes and the stored pane list, the client
-// account pane, the client notice pane, price alerts and the check of a downloaded program
-// file.
+// account pane, the client notice pane, price alerts, the frame's pane factory, the open
+// account documents and the check of a downloaded program file.
 //
 // Every entry starts empty (module_hooks.cpp), and the program skips the step of an empty
 // entry, so each piece of the program works before the library behind an entry exists. A
@@ -21,10 +21,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/c_string.h"
+#include "torviapi/replies/order_list_replies.h"
 #include "win32/types.h"
 
 class CDockablePane;
 class CMainFrame;
+class CRCPaneDialog;
+struct CRuntimeClass;
 class CWinApp;
 class CWnd;
 class ClientMessageData;
@@ -97,6 +100,20 @@ struct TorviModuleHooks {
   // `owner` (the sender's value, may be null). Empty: the frame shows the server's text
   // itself.
   std::function<void(int error_number, CWnd* owner)> show_api_error;
+
+  // Panes and documents that other libraries reach through the frame ----------------------
+
+  // A pane of `pane_class` made by the frame's pane factory with the first free control ID
+  // of `first_id` to `last_id`, the caption text `text_id` and the icon `icon`; null when
+  // none was made. Empty: no pane is made.
+  std::function<CRCPaneDialog*(CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id,
+                               UINT text_id, UINT icon)>
+      create_pane_by_class;
+  // The row of a trigger order just created, handed to the open account document of
+  // `account`, which copies it into its trigger order list; nothing when none is open. Empty:
+  // no document takes it.
+  std::function<void(const std::string& account, const tagCLIENT_ORDER_LISTHISTORY_RSP::_ItemDataStream& row)>
+      add_created_trigger_row;
 };
 
 // The program's table; UI thread.

@@ -151,6 +151,16 @@ class CGridMode : public CGridParentMode {
   void SetData(boost::shared_ptr<T> data) {
     GetProcessStrategy().fireGridDataChang([this, data] { OnDataChanged(data); });
   }
+  // The container's last row is new: its texts join the column filters' values, then the
+  // rows are filtered, sorted and shown again. Where the strategy runs the mode's work.
+  void AddLastItem() {
+    GetProcessStrategy().fireGridRowAdd([this] { OnLastItemAdded(); });
+  }
+  // Erases the row at `position` of the container (nothing for a position outside it), then
+  // filters, sorts and shows the rest. Where the strategy runs the mode's work.
+  void RemoveItem(int position) {
+    GetProcessStrategy().fireUpdateValueIf([this, position] { OnItemErased(position); });
+  }
   // The shown row, or an empty pointer. UI thread.
   Row GetItemAt(int nRow) const {
     if (nRow < 0 || nRow >= static_cast<int>(m_ShownRows.size())) return Row();
@@ -165,7 +175,23 @@ class CGridMode : public CGridParentMode {
     if (!data) return;
     if (data != m_pData) m_pData = data;
     m_nVisible = m_pData->size();
-    LearnRows();
+    LearnRows(m_pData->begin(), m_pData->end());
+    FilterItems();
+    SortItems();
+    UpdateListItems();
+  }
+
+  void OnLastItemAdded() {
+    if (!m_pData || m_pData->empty()) return;
+    LearnRows(m_pData->end() - 1, m_pData->end());
+    FilterItems();
+    SortItems();
+    UpdateListItems();
+  }
+
+  void OnItemErased(int position) {
+    if (!m_pData || position < 0 || static_cast<size_t>(position) >= m_pData->size()) return;
+    m_pData->erase(m_pData->begin() + position);
     FilterItems();
     SortItems();
     UpdateListItems();
@@ -211,14 +237,17 @@ class CGridMode : public CGridParentMode {
   }
 
  private:
-  void LearnRows() {
+  // The filters in use learn the values of the rows from `first` to `last`.
+  template <class Iterator>
+  void LearnRows(Iterator first, Iterator last) {
     const auto& filters = m_FilterAlgorithm.Filters();
     for (int nCol = 0; nCol < static_cast<int>(filters.size()); ++nCol) {
       CGridFilter* filter = filters[static_cast<size_t>(nCol)].get();
       if (filter == nullptr || !filter->IsEnabled()) continue;
       auto* advanced =
           filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter) : nullptr;
-      for (const Row& row : *m_pData) {
+      for (auto it = first; it != last; ++it) {
+        const Row& row = *it;
         if (advanced != nullptr) {
           advanced->UpdateRange(row);
         } else if (!filter->IsAdvFilter()) {
@@ -313,9 +342,15 @@ class CAsynGridMode : public CGridMode<T> {
   boost::shared_ptr<void> m_pReserved;
 };
 
-// The mode as the synchronous strategy uses it: everything at once on the calling thread.
+// The mode as the synchronous strategy uses it: everything at once on the calling thread,
+// so the owner may also re-apply the filters, the sort levels and the hand-over to the
+// window itself, one step at a time.
 template <class T>
 class CSynGridMode : public CGridMode<T> {
  public:
   explicit CSynGridMode(CGridTaskProcessStrategy* pStrategy) : CGridMode<T>(pStrategy) {}
+
+  using CGridMode<T>::FilterItems;
+  using CGridMode<T>::SortItems;
+  using CGridMode<T>::UpdateListItems;
 };

@@ -1,0 +1,35 @@
+// Replies made but not sent yet: each is sent, in the order held, when they are released,
+// unless its session went first.
+#ifndef TESTBROKER_HELD_REPLIES_H_
+#define TESTBROKER_HELD_REPLIES_H_
+
+#include <vector>
+
+#include "testbroker/incoming_message.h"
+#include "testbroker/reply_document.h"
+
+namespace testbroker {
+
+class TradeSession;
+
+class HeldReplies {
+ public:
+  void Hold(TradeSession* session, const IncomingMessage& message, const AnswerElement& answer);
+  // Sends every held reply and forgets them.
+  void Release();
+  // Drops the replies of a session that goes.
+  void Forget(const TradeSession* session);
+  bool empty() const { return held_.empty(); }
+
+ private:
+  struct Held {
+    TradeSession* session;
+    IncomingMessage message;
+    AnswerElement answer;
+  };
+  std::vector<Held> held_;
+};
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_HELD_REPLIES_H_

@@ -1,0 +1,38 @@
+// What the control commands' handlers share: the request a line makes, reading its words
+// and switches, and the error answer; and the handlers kept in files of their own.
+#ifndef TESTBROKER_CONTROL_COMMAND_KIT_H_
+#define TESTBROKER_CONTROL_COMMAND_KIT_H_
+
+#include <string>
+#include <string_view>
+
+#include "testbroker/control_commands.h"
+
+namespace testbroker {
+
+struct ControlRequest {
+  const std::string& name;
+  // The text after the command's name.
+  std::string_view arguments;
+  BrokerContext& context;
+  ConnectionControl& connections;
+};
+
+// The next blank-separated word of `rest`, which moves past it.
+std::string TakeWord(std::string_view* rest);
+std::string Trimmed(std::string_view text);
+std::string Error(const ControlRequest& request, const std::string& why);
+// "on" or "off"; false for anything else.
+bool ReadSwitch(ControlRequest& request, bool* on);
+
+// The order switches (order_switch_commands.cpp).
+std::string HoldOrderLists(ControlRequest& request);
+std::string FillListError(ControlRequest& request);
+std::string RejectNextOrder(ControlRequest& request);
+std::string FailNextAmendment(ControlRequest& request);
+std::string FillNextOrderInParts(ControlRequest& request);
+std::string PushIgnoredOrder(ControlRequest& request);
+
+}  // namespace testbroker
+
+#endif  // TESTBROKER_CONTROL_COMMAND_KIT_H_

@@ -1,0 +1,175 @@
+// The order lists of the trade port: an account's orders of the day that are not wholly
+// filled (working, cancelled, rejected and part-filled ones), its orders with fills, its
+// trigger orders (the broker's carry no trigger fields and are listed with the others, so
+// the list is empty) and the detail of one order.
+// The first two lists may name an exchange; an empty one means every exchange. While the
+// switch holds them, the three lists' answers are made when asked and sent on release.
+#include <string>
+#include <vector>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/broker_model.h"
+#include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
+
+namespace testbroker {
+
+namespace {
+
+struct OrderTerms {
+  std::string currency;
+  int symbol_type = 0;
+  int dec_in_premium = 0;
+};
+
+OrderTerms TermsOf(const SeedData& seed, const Order& order) {
+  OrderTerms terms;
+  const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
+  const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
+  if (symbol_class) {
+    terms.currency = symbol_class->currency;
+    terms.symbol_type = symbol_class->type;
+    terms.dec_in_premium = symbol_class->dec_in_premium;
+  }
+  return terms;
+}
+
+void AnswerOrHold(TradeRequest& request, const AnswerElement& answer) {
+  if (request.context.faults().hold_order_lists) {
+    request.context.held_order_lists().Hold(&request.session, request.message, answer);
+  } else {
+    Answer(request, answer);
+  }
+}
+
+// The account's orders that `wanted` picks, on the exchange the request names.
+template <class Wanted>
+std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account, Wanted wanted) {
+  const std::string exchange = request.message.Get("Exchange");
+  std::vector<const Order*> picked;
+  for (const Order* order : request.context.model().OrdersOf(account.id)) {
+    if (wanted(*order) && (exchange.empty() || order->exchange == exchange)) picked.push_back(order);
+  }
+  return picked;
+}
+
+// One row of the working or filled list.
+void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
+  const OrderTerms terms = TermsOf(seed, order);
+  const bool filled = order.filled_qty > 0;
+  answer.AddChild()
+      .Set("OrderNo", order.order_no)
+      .Set("Exchange", order.exchange)
+      .Set("Side", order.buy_sell)
+      .Set("BuySell", order.buy_sell)
+      .Set("Symbol", order.symbol)
+      .Set("OrderQty", order.qty)
+      .Set("Price", order.price)
+      .Set("LeavesQty", order.qty - order.filled_qty)
+      .Set("Status", order.status)
+      .Set("OrdType", 0)
+      .Set("AmendSeqNo", order.amend_seq)
+      .Set("Currency", terms.currency)
+      .Set("SalesRep", account.handling_ae)
+      .Set("HandlingAE", account.handling_ae)
+      .Set("RequestBy", order.request_by)
+      .Set("InputDateTime", order.input_time)
+      .Set("OrderDateTime", order.input_time)
+      .Set("OV", 1)
+      .Set("From", 0)
+      .Set("FillPrice", order.average_fill_price)
+      .Set("FillQty", order.filled_qty)
+      .Set("FillCount", order.fill_count)
+      .Set("ExeDateTime", order.fill_time)
+      .Set("RejectDesc", Gbk(order.reject_reason))
+      .Set("AckStatus", filled ? 2 : 0)
+      .Set("SymbolType", terms.symbol_type)
+      .Set("DecInPremium", terms.dec_in_premium)
+      // No order of the broker belongs to a strategy.
+      .Set("StrategyID", "");
+}
+
+void OrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const std::vector<const Order*> orders = Pick(request, *account, wanted);
+  AnswerElement answer = List(request, orders.size());
+  for (const Order* order : orders) AddOrderRow(answer, request.context.seed(), *account, *order);
+  AnswerOrHold(request, answer);
+}
+
+void OrdersListUnfill(TradeRequest& request) {
+  OrderList(request, [](const Order& order) { return order.status != ORDER_FILLED; });
+}
+
+void OrdersListFill(TradeRequest& request) {
+  if (const int error = request.context.faults().fill_list_error) {
+    request.session.ReplyError(request.message, error);
+    return;
+  }
+  OrderList(request, [](const Order& order) { return order.filled_qty > 0; });
+}
+
+void TriggerOrdersList(TradeRequest& request) {
+  if (!RequestedAccount(request)) return;
+  AnswerOrHold(request, List(request, 0));
+}
+
+// Only an order of the session's user's accounts is found.
+void SimpleOrderDetailList(TradeRequest& request) {
+  const Order* order = request.context.model().FindOrder(request.message.Get("OrderNo"));
+  if (!order || !request.session.OwnsAccount(order->account)) {
+    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
+    return;
+  }
+  const SeedAccount* account = request.context.seed().FindAccount(order->account);
+  const OrderTerms terms = TermsOf(request.context.seed(), *order);
+  AnswerElement answer = List(request, 1);
+  answer.AddChild()
+      .Set("OrderNo", order->order_no)
+      .Set("AccountID", order->account)
+      .Set("Exchange", order->exchange)
+      .Set("Symbol", order->symbol)
+      .Set("Side", order->buy_sell)
+      .Set("Price", order->price)
+      .Set("FillPrice", order->average_fill_price)
+      .Set("OrderQty", order->qty)
+      .Set("LeavesQty", order->qty - order->filled_qty)
+      .Set("Status", order->status)
+      .Set("Currency", terms.currency)
+      .Set("HandlingAE", account ? account->handling_ae : std::string())
+      .Set("InputDateTime", order->input_time)
+      .Set("OrderDateTime", order->input_time)
+      .Set("OV", 1)
+      .Set("RequestBy", order->request_by)
+      .Set("From", 0)
+      .Set("FuturesOptions", terms.symbol_type)
+      .Set("FillQty", order->filled_qty)
+      .Set("FillCount", order->fill_count)
+      .Set("ExeDateTime", order->fill_time)
+      .Set("RejectDesc", Gbk(order->reject_reason));
+  Answer(request, answer);
+}
+
+struct OrderListEntry {
+  const char* name;
+  RequestHandler handler;
+};
+
+constexpr OrderListEntry kOrderLists[] = {
+    {"CLIENT_ORDERS_LISTUNFILL", &OrdersListUnfill},
+    {"CLIENT_ORDERS_LISTFILL", &OrdersListFill},
+    {"CLIENT_TRIGGER_ORDERS_LIST", &TriggerOrdersList},
+    {"SIMPLE_ORDER_DETAIL_LIST", &SimpleOrderDetailList},
+};
+
+}  // namespace
+
+RequestHandler FindOrderListRequestHandler(const std::string& name) {
+  for (const OrderListEntry& entry : kOrderLists) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker

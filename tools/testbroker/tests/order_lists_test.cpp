@@ -1,0 +1,355 @@
+// The order lists: an account's orders as the terminal's parsers read them, by exchange,
+// with cancelled, rejected and part-filled ones, the empty trigger list, one order's detail
+// (another user's order is unknown), and the order switches: held lists, a failing filled
+// list, a rejected order, a failing amendment, fills in parts and an ignored push.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "broker_fixture_for_testing.h"
+#include "testbroker/broker_model.h"
+#include "testsupport/push_log_for_testing.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/packed_fields_for_testing.h"
+#include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "torviapi/trade_push_records.h"
+
+namespace testbroker_test {
+namespace {
+
+using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
+
+template <std::size_t N>
+void Copy(char (&field)[N], const std::string& text) {
+  std::strncpy(field, text.c_str(), N - 1);
+}
+
+// The answer's tag and, for an error, its number; else the rows' values of `column`.
+std::string Outcome(const ReplyView& reply, const char* column) {
+  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+  std::string values;
+  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
+  return values;
+}
+
+class OrderListsTest : public BrokerTest {
+ protected:
+  void SetUp() override {
+    // The second user's device is known from the start: a later one would restart the broker.
+    broker_.RegisterDevice(kSecondTrader);
+    // The market moves only when a test steps it.
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    client_ = LogOnTrader(options);
+    ASSERT_TRUE(client_);
+    // A futures contract of the seed that trades on its own.
+    for (const testbroker::SeedSymbol& symbol : seed().symbols) {
+      const testbroker::SeedClass* symbol_class = seed().FindClass(symbol.symbol_class);
+      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
+        symbol_ = symbol.code;
+        close_ = symbol.close;
+        break;
+      }
+    }
+    ASSERT_FALSE(symbol_.empty());
+    broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
+    ReplyView confirmation;
+    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
+  }
+
+  void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
+
+  // The order number of a new order, or empty; `status` receives its status.
+  std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr) {
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    Copy(order.AccountID, account);
+    order.BuySell = buy_sell;
+    order.Status = 1;
+    order.Qty = qty;
+    Copy(order.Symbol, symbol_);
+    Copy(order.Exchange, "HKF");
+    Copy(order.Price, std::to_string(static_cast<int>(price)));
+    Copy(order.RequestBy, kTrader);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
+    if (status) *status = reply.answer.Get("OrderStatus");
+    return reply.answer.Get("OrderNo");
+  }
+
+  ReplyView Amend(const std::string& order_no, int to_qty, double to_price) {
+    ClientOrderRequestAmendField amend;
+    Copy(amend.OrderNo, order_no);
+    Copy(amend.AccountID, "A1");
+    amend.Status = 3;
+    amend.ToQty = to_qty;
+    Copy(amend.ToPrice, std::to_string(static_cast<int>(to_price)));
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &reply));
+    return reply;
+  }
+
+  ReplyView Cancel(const std::string& order_no) {
+    ClientOrderRequestCancelField cancel;
+    Copy(cancel.OrderNo, order_no);
+    Copy(cancel.AccountID, "A1");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &reply));
+    return reply;
+  }
+
+  // The next push of an order of "A1".
+  boost::shared_ptr<OrderPush> NextPush() { return pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH); }
+
+  std::string Command(const std::string& line) { return server().RunControlLine(line); }
+
+  ReplyView Working(const std::string& account, const std::string& exchange = "") {
+    tagCLIENT_ORDERS_LISTUNFILL request;
+    Copy(request.AccountID, account);
+    Copy(request.Exchange, exchange);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orders_listunfill(&request), &reply));
+    return reply;
+  }
+
+  ReplyView Filled(const std::string& account, const std::string& exchange = "") {
+    tagCLIENT_ORDERS_LISTFILL request;
+    Copy(request.AccountID, account);
+    Copy(request.Exchange, exchange);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orders_listfill(&request), &reply));
+    return reply;
+  }
+
+  ReplyView Detail(const std::string& order_no) {
+    tagSIMPLE_ORDER_DETAIL_LIST request;
+    Copy(request.OrderNo, order_no);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_simple_order_detail_list(&request), &reply));
+    return reply;
+  }
+
+  std::unique_ptr<TradeClientForTesting> client_;
+  std::string symbol_;
+  double close_ = 0;
+  int visitor_ = 0;
+  testsupport::PushLogForTesting pushes_;
+};
+
+TEST_F(OrderListsTest, TheWorkingAndFilledListsHoldTheAccountsOrdersOnTheExchangeNamed) {
+  const std::string resting_buy = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  const std::string crossing = Create("A1", testbroker::SIDE_BUY, 3, close_ + 100);
+  const std::string resting_sell = Create("A1", testbroker::SIDE_SELL, 1, close_ + 200);
+  const std::string other_account = Create("A2", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_FALSE(resting_buy.empty());
+  ASSERT_FALSE(other_account.empty());
+
+  const ReplyView working = Working("A1");
+  EXPECT_EQ(resting_buy + " " + resting_sell, Outcome(working, "OrderNo")) << working.xml;
+  EXPECT_EQ("2", working.answer.Get("TotalItem"));
+  EXPECT_EQ("4 4", Outcome(working, "Status"));
+  EXPECT_EQ("1 2", Outcome(working, "Side"));
+  EXPECT_EQ("2 1", Outcome(working, "LeavesQty"));
+  EXPECT_EQ(symbol_ + " " + symbol_, Outcome(working, "Symbol"));
+  EXPECT_EQ("", working.answer.children().front().Get("StrategyID")) << "no strategy";
+  EXPECT_EQ(resting_buy + " " + resting_sell, Outcome(Working("A1", "HKF"), "OrderNo"));
+  EXPECT_EQ("", Outcome(Working("A1", "NHK"), "OrderNo")) << "nothing on another exchange";
+  EXPECT_EQ(other_account, Outcome(Working("A2"), "OrderNo"));
+
+  const ReplyView filled = Filled("A1");
+  EXPECT_EQ(crossing, Outcome(filled, "OrderNo")) << filled.xml;
+  EXPECT_EQ("8", Outcome(filled, "Status"));
+  EXPECT_EQ("3", Outcome(filled, "FillQty"));
+  EXPECT_EQ("0", Outcome(filled, "LeavesQty"));
+  EXPECT_FALSE(filled.answer.children().front().Get("ExeDateTime").empty());
+  EXPECT_EQ("", Outcome(Filled("A2"), "OrderNo"));
+
+  EXPECT_EQ("error 8003", Outcome(Working("B1"), "OrderNo")) << "another user's account";
+  EXPECT_EQ("error 8003", Outcome(Filled("B1"), "OrderNo"));
+}
+
+TEST_F(OrderListsTest, TheTriggerListIsEmptyAndAnotherUsersAccountIsRefused) {
+  Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  const auto triggers = [&](const char* account) {
+    tagCLIENT_TRIGGER_ORDERS_LIST request;
+    Copy(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_trigger_orders_list(&request), &reply));
+    return reply;
+  };
+  const ReplyView own = triggers("A1");
+  EXPECT_EQ("ANSWERS", own.answer.tag()) << own.xml;
+  EXPECT_EQ("0", own.answer.Get("TotalItem"));
+  EXPECT_EQ("error 8003", Outcome(triggers("B1"), "OrderNo"));
+}
+
+TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
+  const std::string order_no = Create("A1", testbroker::SIDE_SELL, 4, close_ + 200);
+  const ReplyView detail = Detail(order_no);
+  ASSERT_EQ(order_no, Outcome(detail, "OrderNo")) << detail.xml;
+  const auto& row = detail.answer.children().front();
+  EXPECT_EQ("A1", row.Get("AccountID"));
+  EXPECT_EQ("HKF", row.Get("Exchange"));
+  EXPECT_EQ("2", row.Get("Side"));
+  EXPECT_EQ("4", row.Get("OrderQty"));
+  EXPECT_EQ("4", row.Get("LeavesQty"));
+  EXPECT_EQ("4", row.Get("Status"));
+  EXPECT_EQ(kTrader, row.Get("RequestBy"));
+  EXPECT_EQ("1", row.Get("FuturesOptions"));
+  EXPECT_EQ("error 8103", Outcome(Detail("TB99999999"), "OrderNo"));
+
+  // Beside the fixture's client, whose API the push registrations use.
+  std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
+  ASSERT_TRUE(second->LogOn("B1"));
+  tagSIMPLE_ORDER_DETAIL_LIST request;
+  Copy(request.OrderNo, order_no);
+  ReplyView refused;
+  ASSERT_TRUE(second->WaitForReply(second->api()->Req_simple_order_detail_list(&request), &refused));
+  EXPECT_EQ("error 8103", Outcome(refused, "OrderNo")) << "another user's order is unknown to them";
+}
+
+TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFills) {
+  const std::string cancelled = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  EXPECT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
+  EXPECT_EQ("reject-next-order: the next new order is rejected: Price out of range",
+            Command("reject-next-order Price out of range"));
+  std::string status;
+  const std::string rejected = Create("A1", testbroker::SIDE_SELL, 1, close_ + 100, &status);
+  EXPECT_EQ("6", status);
+  EXPECT_EQ("fill-next-order-in-parts: the next new order fills 2 at a time", Command("fill-next-order-in-parts 2"));
+  const std::string part_filled = Create("A1", testbroker::SIDE_BUY, 5, close_ * 2, &status);
+  EXPECT_EQ("4", status) << "two of five filled";
+  const std::string filled = Create("A1", testbroker::SIDE_BUY, 3, close_ * 2, &status);
+  EXPECT_EQ("8", status) << "the part size was for one order only";
+
+  const ReplyView working = Working("A1");
+  EXPECT_EQ(cancelled + " " + rejected + " " + part_filled, Outcome(working, "OrderNo")) << working.xml;
+  EXPECT_EQ("5 6 4", Outcome(working, "Status"));
+  EXPECT_EQ("2 1 3", Outcome(working, "LeavesQty"));
+  EXPECT_EQ("0 0 2", Outcome(working, "FillQty"));
+  EXPECT_EQ("Price out of range ", Outcome(working, "RejectDesc")) << "the rejected one's only";
+  const ReplyView fills = Filled("A1");
+  EXPECT_EQ(part_filled + " " + filled, Outcome(fills, "OrderNo"));
+  EXPECT_EQ("1 1", Outcome(fills, "FillCount"));
+  EXPECT_EQ("2 3", Outcome(fills, "FillQty"));
+
+  server().StepPrices();
+  server().StepPrices();
+  const ReplyView after = Filled("A1");
+  EXPECT_EQ("3 1", Outcome(after, "FillCount")) << "2, 2 and the last 1 at the next two steps";
+  EXPECT_EQ("5 3", Outcome(after, "FillQty"));
+  EXPECT_EQ("8 8", Outcome(after, "Status"));
+  EXPECT_EQ(cancelled + " " + rejected, Outcome(Working("A1"), "OrderNo"));
+}
+
+TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
+  const std::string before = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  EXPECT_EQ("hold-order-lists: the order list answers are held", Command("hold-order-lists on"));
+  tagCLIENT_ORDERS_LISTUNFILL working;
+  Copy(working.AccountID, "A1");
+  const int working_id = client_->api()->Req_client_orders_listunfill(&working);
+  tagCLIENT_TRIGGER_ORDERS_LIST triggers;
+  Copy(triggers.AccountID, "A1");
+  const int triggers_id = client_->api()->Req_client_trigger_orders_list(&triggers);
+  ASSERT_TRUE(log_.WaitForText("<CLIENT_TRIGGER_ORDERS_LIST "));
+  const std::string after = Create("A1", testbroker::SIDE_BUY, 1, close_ - 200);
+  ASSERT_FALSE(after.empty()) << "other requests are answered meanwhile";
+
+  EXPECT_EQ("hold-order-lists: the held order list answers sent", Command("hold-order-lists off"));
+  ReplyView held;
+  ASSERT_TRUE(client_->WaitForReply(working_id, &held));
+  EXPECT_EQ(before, Outcome(held, "OrderNo")) << "the order entered later is not in it";
+  ASSERT_TRUE(client_->WaitForReply(triggers_id, &held));
+  EXPECT_EQ("0", held.answer.Get("TotalItem"));
+  EXPECT_EQ(before + " " + after, Outcome(Working("A1"), "OrderNo")) << "answered at once again";
+}
+
+TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {
+  Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
+  EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));
+  EXPECT_EQ("error 8003", Outcome(Filled("A1"), "OrderNo"));
+  EXPECT_EQ("ANSWERS", Working("A1").answer.tag()) << "the other lists are answered";
+  EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered", Command("fill-list-error off"));
+  EXPECT_EQ("1", Filled("A1").answer.Get("TotalItem"));
+}
+
+TEST_F(OrderListsTest, ARejectedOrderIsPushedAddedThenRejectedWithItsReason) {
+  Command("reject-next-order 价格超出范围");
+  const std::string rejected = Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
+  auto added = NextPush();
+  ASSERT_TRUE(added);
+  EXPECT_EQ(4, Value(added->Status));
+  auto push = NextPush();
+  ASSERT_TRUE(push);
+  EXPECT_STREQ(rejected.c_str(), push->OrderNo);
+  EXPECT_EQ(0, Value(push->FillType));
+  EXPECT_EQ(6, Value(push->Status)) << "rejected, not filled though it crossed";
+  EXPECT_STREQ("\xBC\xDB\xB8\xF1\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7", push->ErrDesc) << "in GBK";
+  EXPECT_EQ(17u, std::strlen(push->ReponseTime)) << push->ReponseTime;
+  const std::string next = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  EXPECT_EQ("4", Outcome(Detail(next), "Status")) << "one order only";
+}
+
+TEST_F(OrderListsTest, AFailingAmendmentIsAnsweredThenPushedWithItsErrorAndChangesNothing) {
+  const std::string order_no = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  EXPECT_EQ("fail-next-amendment: the next amendment fails with error 8105", Command("fail-next-amendment 8105"));
+  const ReplyView accepted = Amend(order_no, 4, close_ - 50);
+  EXPECT_EQ(order_no, accepted.answer.Get("OrderNo")) << accepted.xml;
+  auto failed = NextPush();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(2, Value(failed->FillType));
+  EXPECT_EQ(8105, Value(failed->ErrNo));
+  EXPECT_STREQ("An amendment is pending", failed->ErrDesc);
+  EXPECT_EQ(0, Value(failed->AmendRetStatus));
+  EXPECT_EQ(3, Value(failed->ActionType));
+  EXPECT_EQ(2, Value(failed->FromQty));
+  EXPECT_EQ(4, Value(failed->ToQty));
+  EXPECT_EQ(4, Value(failed->Status));
+  EXPECT_EQ("2", Outcome(Detail(order_no), "OrderQty")) << "unchanged";
+
+  EXPECT_EQ("1", Amend(order_no, 4, close_ - 50).answer.Get("AmendSeqNo")) << "the next one goes through";
+  EXPECT_EQ("4", Outcome(Detail(order_no), "OrderQty"));
+}
+
+TEST_F(OrderListsTest, AnIgnoredPushCarriesFillType10AndFillsCarryTheirTime) {
+  const std::string order_no = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  EXPECT_EQ("push-ignored-order: " + order_no + " pushed with FillType 10", Command("push-ignored-order " + order_no));
+  auto ignored = NextPush();
+  ASSERT_TRUE(ignored);
+  EXPECT_EQ(10, Value(ignored->FillType));
+  EXPECT_STREQ(order_no.c_str(), ignored->OrderNo);
+
+  Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
+  auto added = NextPush();
+  ASSERT_TRUE(added);
+  EXPECT_STREQ("", added->FillExchangeTime) << "not filled yet";
+  auto fill = NextPush();
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(1, Value(fill->FillType));
+  EXPECT_EQ(17u, std::strlen(fill->FillExchangeTime)) << fill->FillExchangeTime;
+}
+
+TEST_F(OrderListsTest, TheSwitchCommandsRefuseWhatTheyCannotTake) {
+  const std::vector<std::pair<std::string, std::string>> kCases = {
+      {"hold-order-lists maybe", "error: hold-order-lists: expected on or off"},
+      {"fill-list-error", "error: fill-list-error: expected an error number or off"},
+      {"fill-list-error 0", "error: fill-list-error: expected an error number or off"},
+      {"reject-next-order", "error: reject-next-order: expected the reason"},
+      {"fail-next-amendment x", "error: fail-next-amendment: expected an error number"},
+      {"fill-next-order-in-parts -2", "error: fill-next-order-in-parts: expected a quantity"},
+      {"fill-next-order-in-parts 2 3", "error: fill-next-order-in-parts: expected a quantity"},
+      {"push-ignored-order TB99999999", "error: push-ignored-order: no order TB99999999"},
+  };
+  for (const auto& [line, answer] : kCases) EXPECT_EQ(answer, Command(line)) << line;
+  std::string status;
+  Create("A1", testbroker::SIDE_BUY, 3, close_ * 2, &status);
+  EXPECT_EQ("8", status) << "no refused switch took effect";
+}
+
+}  // namespace
+}  // namespace testbroker_test

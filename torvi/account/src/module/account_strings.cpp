@@ -1,0 +1,36 @@
+#include "module/account_strings.h"
+
+#include "config_store/res_mgr.h"
+#include "win32/module.h"
+#include "win32/string_table.h"
+
+namespace account {
+namespace {
+
+HMODULE ModuleHandle() {
+  static const HMODULE module = GetModuleHandleW(u"account");
+  return module;
+}
+
+}  // namespace
+
+CString LoadAccountString(UINT id) {
+  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
+  if (CResMgr::GetInstance()->LoadResString(id, buffer) != 0) return CString(buffer);
+  return CString(win32::FindStringResource(ModuleHandle(), id));
+}
+
+CString AccountStringToken(UINT id, int index) {
+  if (index < 0) return CString();
+  const CString text = LoadAccountString(id);
+  int start = 0;
+  for (int token = 0; start <= text.GetLength(); ++token) {
+    int end = text.Find(u'|', start);
+    if (end < 0) end = text.GetLength();
+    if (token == index) return text.Mid(start, end - start);
+    start = end + 1;
+  }
+  return CString();
+}
+
+}  // namespace account

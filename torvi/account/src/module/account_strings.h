@@ -1,0 +1,23 @@
+// The account library's texts: the language library's, else the library's own English.
+#ifndef ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
+#define ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
+
+#include "mfc/c_string.h"
+#include "win32/types.h"
+
+namespace account {
+
+// Text numbers.
+inline constexpr UINT kNoYesText = 1321;
+inline constexpr UINT kServiceTypeTexts = 1324;
+inline constexpr UINT kOrderAmendmentFailedText = 11776;
+inline constexpr UINT kFillAmendmentFailedText = 11777;
+
+// Any thread.
+CString LoadAccountString(UINT id);
+// Token `index` (from 0) of the text split at "|"; empty when there is none.
+CString AccountStringToken(UINT id, int index);
+
+}  // namespace account
+
+#endif  // ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_

@@ -1,0 +1,151 @@
+// Switching the account a document shows, through the client module's safe-close chain:
+// the owners whose work is dropped, the views stopped, emptied and started again once the
+// account's details are known, the document without an account, and the fair-price mode.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account_test_support.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "order_ticket/order_ticket_exports.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+
+namespace account_testing {
+namespace {
+
+class AccountSwitchTest : public ::testing::Test {
+ protected:
+  AccountSwitchTest() {
+    host_.AddTodayTab();
+    positions_ = host_.Add(new PositionView);
+    owners_ = host_.Add(new OwnerView);
+    plain_ = host_.Add(new PlainView);
+    document().SetMainFrame(&host_.frame());
+    Cache("A1", 5);
+    Cache("B1", 1);
+  }
+  ~AccountSwitchTest() override { UseLanguage(0); }
+
+  CAccountDocument& document() { return host_.document(); }
+  static void Cache(const char* account_id, int flags) {
+    AccountCache::AccountRecord record;
+    std::strcpy(record.AccountID, account_id);
+    record.AccountTypeFlag = flags;
+    CCommData::GetInstance()->AddSubAccount(&record);
+  }
+  ::testing::AssertionResult SwitchTo(const std::string& account_id, int starts) {
+    document().ChangeSubClientID(account_id, 0);
+    if (testsupport::PumpUntil([&] { return host_.today->init >= starts; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the views did not start for " << account_id;
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::ClientModuleForTesting module_{/*cache_main_window=*/true};
+  DocumentHost host_;
+  PositionView* positions_ = nullptr;
+  OwnerView* owners_ = nullptr;
+  PlainView* plain_ = nullptr;
+};
+
+TEST_F(AccountSwitchTest, TheOwnersAreTheDocumentTheOrderOperatorThePositionsThePaneAndTheViews) {
+  std::vector<void*> visitors;
+  document().GetVistors(visitors);
+  const std::vector<void*> expected = {&document(),       GetOrderOperator(),        &positions_->owner,
+                                       &host_.frame().pane.owner,
+                                       host_.today,       host_.trigger,          host_.working,
+                                       host_.filled,      host_.market_maker,     positions_,
+                                       &owners_->owner,   plain_};
+  EXPECT_EQ(expected, visitors);
+  std::vector<void*> fair_price;
+  document().GetVistors_For_FairPrice(fair_price);
+  std::vector<void*> without_positions = expected;
+  without_positions.erase(without_positions.begin() + 2);
+  EXPECT_EQ(without_positions, fair_price);
+}
+
+TEST_F(AccountSwitchTest, ASwitchStopsAndEmptiesTheViewsThenStartsThemForTheNewAccount) {
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  EXPECT_EQ("A1", document().GetCurAccountID());
+  EXPECT_EQ(CString(u"A1"), document().GetTitle());
+  for (HookCounts* view : std::vector<HookCounts*>{host_.today, host_.working, positions_, owners_, plain_}) {
+    EXPECT_EQ(1, view->unreg);
+    EXPECT_EQ(1, view->cleared);
+    EXPECT_EQ(1, view->init);
+  }
+  EXPECT_EQ(std::vector<BOOL>{FALSE}, positions_->enabled);
+  EXPECT_EQ(1, host_.filled->header.resets) << "an open filter drop-down closes";
+  EXPECT_EQ(std::vector<unsigned>{5}, host_.frame().pane.market_columns);
+  EXPECT_EQ(1, host_.frame().pane.unreg);
+  EXPECT_EQ(5u, document().GetAccTypeFlag());
+
+  ASSERT_TRUE(SwitchTo("B1", 2));
+  EXPECT_EQ("B1", document().GetCurAccountID());
+  EXPECT_EQ(1u, document().GetAccTypeFlag());
+  EXPECT_EQ(2, host_.today->cleared);
+}
+
+TEST_F(AccountSwitchTest, TheIdChangesAtOnceAndTheTitleWhenTheChainEnds) {
+  document().SetCurAccountID("A1");
+  document().ChangeSubClientID("B1", 0);
+  EXPECT_EQ("B1", document().GetCurAccountID());
+  EXPECT_EQ(CString(u"A1"), document().GetTitle());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return host_.today->init == 1; }));
+  EXPECT_EQ(CString(u"B1"), document().GetTitle());
+}
+
+TEST_F(AccountSwitchTest, AnAccountWhoseDetailsNeverComeLeavesTheViewsEmptyAndIdle) {
+  document().ChangeSubClientID("ZZ", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return host_.today->cleared == 1; }));
+  testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(0, host_.today->init);
+}
+
+TEST_F(AccountSwitchTest, WithoutAnAccountTheTitleIsTheUiLanguagesAndNothingStarts) {
+  const CString titles[] = {u"NEW 1", u"標籤 1", u"标签 1"};
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  for (int language : {0, 1, 2}) {
+    UseLanguage(language);
+    const int cleared = host_.today->cleared;
+    EXPECT_TRUE(document().ClearAllReqAndData());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return host_.today->cleared == cleared + 1; }));
+    EXPECT_EQ(titles[language], document().GetTitle());
+    EXPECT_EQ("NEW 1", document().GetCurAccountID());
+  }
+  document().InitRegAndReq();
+  EXPECT_EQ(1, host_.today->init) << "no request until the next switch";
+}
+
+TEST_F(AccountSwitchTest, AnEmptyAccountStartsNothingButForgetsTheKeptBackPushes) {
+  tagCLIENT_ORDER_PUSH_RSP push = Push("N1", 0, 4);
+  document().AddTodayOrderPush(&push);
+  document().InitRegAndReq();
+  EXPECT_EQ(0, host_.today->init);
+  // The lists come: the push kept before is gone.
+  LoadLists(document());
+  EXPECT_TRUE(document().GetLiveOrderMap().empty());
+}
+
+TEST_F(AccountSwitchTest, FairPriceModeSetsThePanesFlagsAndClosingItStopsTheDocument) {
+  document().CloseFairPrice();
+  EXPECT_TRUE(positions_->fair_price_values.empty()) << "not in fair-price mode";
+  positions_->fair_price_flag = true;
+  document().SetFairPrice();
+  EXPECT_TRUE(document().IsForFairPrice());
+  EXPECT_EQ(std::vector<int>{0}, positions_->fair_price_values);
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  EXPECT_EQ(1, host_.frame().pane.fair_price_flags);
+  document().CloseFairPrice();
+  EXPECT_EQ((std::vector<int>{0, 1}), positions_->fair_price_values);
+  EXPECT_TRUE(document().IsForFairPrice()) << "the mode stays";
+  document().InitRegAndReq();
+  EXPECT_EQ(1, host_.today->init);
+}
+
+}  // namespace
+}  // namespace account_testing
