@@ -1,17 +1,23 @@
 // A live quote tab against the test broker: seed symbols fill their Bid, Ask and Last from
 // the data feed and follow the broker's price walk, each subscribed once and withdrawn when
-// the tab closes; and pictures of the tab in English and traditional Chinese.
+// the tab closes; a row's ask fills the advanced order pane, which buys at it; and pictures
+// of the tab in English and traditional Chinese.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "advanced_order_pane/adv_order_dlg.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
 #include "quote_view_test_support.h"
 #include "quoteboard/quote_board_item.h"
 #include "testbroker/price_walk.h"
 #include "win32/code_page.h"
+#include "win32/ui_test_hooks.h"
 
 namespace quote_test {
 namespace {
@@ -108,6 +114,57 @@ TEST_F(QuoteLiveTest, SeedSymbolsFollowTheStreamOnceSubscribedAndAreWithdrawnOnC
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Registrations("SYMBOL_PRICEINFO_PRICE", symbol, 0) == 1; }));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Registrations("SYMBOL_PRICEINFO_BIDASK", symbol, 0) == 1; }));
   }
+}
+
+// The advanced order pane filled from a row's ask, as the quote grid's pick does, buys at it
+// after the confirmation and clears itself on the order's reply.
+TEST_F(QuoteLiveTest, ARowsAskFillsTheAdvancedPaneWhichBuysAndClearsOnTheReply) {
+  AddSymbols({"HSIF4"});
+  testbroker::PriceWalk walk(broker_.seed(), testbroker::BrokerOptions().random_seed);
+  const testbroker::Quote* quote = walk.Find("HSIF4");
+  ASSERT_NE(nullptr, quote);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return std::fabs(CellNumber(Cell(0, kAsk)) - quote->ask) < 1e-6; }));
+  const double ask = CellNumber(Cell(0, kAsk));
+
+  CConfigData::GetInstance()->SetOrderCom(0);
+  CConfigData::GetInstance()->SetCheckConfirm(0);
+  // The pane floats in a window of its own, as the host shows it beside the quote pane.
+  kit_testing::TestHost pane_host;
+  ASSERT_TRUE(pane_host.CreateHost(CSize(320, 420)));
+  auto* pane = new CADVOrderDlg;
+  ASSERT_TRUE(pane->Create(u"", &pane_host, WS_CHILD | WS_VISIBLE, 40001));
+  pane->InitClientProductDialog();
+  pane->SetAccountSymbolPrice(u"A2", u"HSIF4", ask);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(CString(u"HSIF4"), pane->GetSymbolText());
+  ASSERT_EQ(ask, pane->GetPrice());
+  {
+    ModalScript script;
+    script.End(IDOK);
+    CWnd* buy = pane->GetDlgItem(2057);
+    CRect rect;
+    buy->GetClientRect(&rect);
+    win32::ClickForTesting(buy->GetSafeHwnd(), rect.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    ASSERT_EQ(1u, script.seen().size()) << "the confirmation";
+  }
+  const std::string api = "CLIENT_ORDER_REQUESTCREATE";
+  ASSERT_TRUE(WaitForSent(1, api, "Symbol=\"HSIF4\""));
+  char price[32] = {};
+  std::snprintf(price, sizeof(price), "%.1f", ask);
+  for (const std::string& field :
+       {std::string("AccountID=\"A1\""), std::string("BuySell=\"1\""), std::string("Status=\"1\""),
+        std::string("Qty=\"1\""), "Price=\"" + std::string(price) + "\"", std::string("Exchange=\"HKF\""),
+        "RequestBy=\"" + std::string(CCommData::GetInstance()->GetUserLogin().AccountID) + "\"", std::string("Comment=\"torvi\""), std::string("OI=\"2\""),
+        std::string("OV=\"3\""), std::string("From=\"1\""), std::string("OpenClose=\"1\""),
+        std::string("Warning=\"0\"")}) {
+    EXPECT_EQ(1, Sent(api, field)) << field;
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetSymbolText().IsEmpty(); }))
+      << "the reply's 6357 clears the ticket";
+  EXPECT_EQ(0, pane->GetPrice());
+  EXPECT_EQ(0, ApiErrors());
+  pane->DestroyWindow();
 }
 
 TEST_F(QuoteLiveTest, PicturesOfALiveTab) {

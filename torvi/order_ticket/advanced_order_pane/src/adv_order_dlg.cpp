@@ -198,13 +198,7 @@ void CADVOrderDlg::InitOrderPane() {
   m_KindCombo.SetCurSel(0);
   m_nKindIndex = 0;
 
-  CString folder;
-  {
-    WCHAR program[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-    folder = program;
-    folder = folder.Left(folder.ReverseFind(u'\\') + 1) + u"..\\CommonRes\\";
-  }
+  const CString folder = ButtonImageFolder();
   m_BuyButton.LoadPngImage(folder + u"advorder_asks.png", FALSE);
   m_SellButton.LoadPngImage(folder + u"Advorder_bids.png", FALSE);
   m_BuyButton.SetTextAndColor(order_ticket::LoadOrderTicketString(kBuyButton), RGB(255, 255, 255));
@@ -701,6 +695,13 @@ void CADVOrderDlg::OnSymbolButton() {
   OnSymbolChanged();
 }
 
+CString CADVOrderDlg::ButtonImageFolder() const {
+  WCHAR program[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+  CString folder(program);
+  return folder.Left(folder.ReverseFind(u'\\') + 1) + u"..\\CommonRes\\";
+}
+
 // Host calls ---------------------------------------------------------------------------------
 
 void CADVOrderDlg::SetAccountSymbol(const CString& account, const CString& symbol) {
@@ -848,7 +849,6 @@ void CADVOrderDlg::ClearData() {
   const int old_kind = m_nCurrentKind;
   SetDlgItemText(kAccountName, u"");
   m_strValidatedAccount.Empty();
-  if (!m_bKeepPrice && !m_bKeepSymbol) m_dPrice = 0;
   if (!m_bKeepQty) m_nQty = config->GetMinQty();
   if (!m_bKeepSymbol) {
     m_dReferencePrice = 0;
@@ -858,6 +858,8 @@ void CADVOrderDlg::ClearData() {
     m_PriceEdit.Reset();
     m_bAOAllowed = 0;
   }
+  // After the edit's reset, whose text change reads the old price back.
+  if (!m_bKeepPrice && !m_bKeepSymbol) m_dPrice = 0;
   FillDefaultValidityList();
   if (!m_bKeepAccount) {
     m_strAccount.Empty();

@@ -9,7 +9,9 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "order_ticket_test_support.h"
 #include "testsupport/position_records_for_testing.h"
+#include "win32/code_page.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/registry.h"
@@ -166,6 +168,15 @@ void RecordingPane::SendPriceQuery(const tagCLIENT_SYMBOL_QUERYPRICE& query, con
   queries.push_back(query);
 }
 
+CString RecordingPane::ButtonImageFolder() const {
+  return CString(win32::Utf8ToUtf16(ButtonImageFolderForTesting()).c_str());
+}
+
+const std::string& ButtonImageFolderForTesting() {
+  static const std::string folder = testing::TempDir() + "adv_pane_images_" + std::to_string(getpid()) + "/";
+  return folder;
+}
+
 double RecordingPane::OptionValueOf(double price, int quantity) {
   option_prices.push_back(price);
   return price * quantity * contract_size;
@@ -185,6 +196,12 @@ void PaneTest::SetUp() {
   CCommData::GetInstance()->SetCurAccountID("A1");
   PlantTestSymbols();
   fakes_ = std::make_unique<ScopedFakePanels>();
+  // BUY green and SELL red, their hover, pressed and disabled frames darker or grey.
+  std::filesystem::create_directories(ButtonImageFolderForTesting());
+  const COLORREF buy[4] = {RGB(0, 150, 60), RGB(0, 180, 80), RGB(0, 110, 40), RGB(150, 150, 150)};
+  const COLORREF sell[4] = {RGB(200, 30, 30), RGB(230, 60, 60), RGB(150, 20, 20), RGB(150, 150, 150)};
+  ASSERT_TRUE(order_ticket_test::WriteFramesPng(ButtonImageFolderForTesting() + "advorder_asks.png", 600, 40, false, buy));
+  ASSERT_TRUE(order_ticket_test::WriteFramesPng(ButtonImageFolderForTesting() + "Advorder_bids.png", 600, 40, false, sell));
   ASSERT_TRUE(host_.CreateHost(CSize(700, 760)));
 }
 
@@ -197,6 +214,7 @@ void PaneTest::TearDown() {
   CConfigData::GetInstance()->SetLangue(0);
   std::error_code ignored;
   std::filesystem::remove(registry_file_, ignored);
+  std::filesystem::remove_all(ButtonImageFolderForTesting(), ignored);
 }
 
 RecordingPane* PaneTest::MakePane(UINT id) {

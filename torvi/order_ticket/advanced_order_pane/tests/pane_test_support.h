@@ -156,6 +156,8 @@ class RecordingPane : public CADVOrderDlg {
   void SendOrderOfKind(int kind, bool buy) override;
   void SendPriceQuery(const tagCLIENT_SYMBOL_QUERYPRICE& query, const CString& symbol) override;
   double OptionValueOf(double price, int quantity) override;
+  // The fixture's folder, where it draws BUY's and SELL's four frames.
+  CString ButtonImageFolder() const override;
 };
 
 class PaneTest : public kit_testing::UiTest {
@@ -184,6 +186,9 @@ class PaneTest : public kit_testing::UiTest {
   std::unique_ptr<ScopedFakePanels> fakes_;
   std::string registry_file_;
 };
+
+// The folder of the button images the fixture draws, with its trailing separator.
+const std::string& ButtonImageFolderForTesting();
 
 }  // namespace pane_test
 

@@ -161,6 +161,8 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane {
   virtual void SendPriceQuery(const tagCLIENT_SYMBOL_QUERYPRICE& query, const CString& symbol);
   // The options value of a price and quantity (the order sender's).
   virtual double OptionValueOf(double price, int quantity);
+  // Where BUY's and SELL's images are: the program folder's "..\CommonRes\".
+  virtual CString ButtonImageFolder() const;
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog();
