@@ -62,6 +62,15 @@ TEST_F(KindTest, TheFullListOffersTheExtraKindsInTurn) {
   EXPECT_EQ(0, pane_->KindOfIndex(9));
 }
 
+TEST_F(KindTest, AKindWithoutARegisteredPanelIsNotOffered) {
+  adv_order_panels::UnregisterPanel(3);
+  adv_order_panels::UnregisterPanel(4);
+  ASSERT_TRUE(MakePane());
+  EXPECT_EQ((std::map<int, int>{{0, 0}, {1, 1}, {2, 2}, {3, 5}, {4, 6}}), pane_->GetKindMap());
+  Apply(u"NK225H4");
+  EXPECT_EQ((std::map<int, int>{{0, 0}}), pane_->GetKindMap()) << "NHK without a stop-limit panel";
+}
+
 TEST_F(KindTest, StockOptionsAndNhkSymbolsOfferNormalAndStopLimitOnly) {
   SetProducts(1, 1, 0, 1);
   ASSERT_TRUE(MakePane());

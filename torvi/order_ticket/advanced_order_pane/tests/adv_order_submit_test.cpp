@@ -6,6 +6,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "common_api/comm_data.h"
+#include "mfc/exception.h"
 #include "order_ticket_test_support.h"
 #include "pane_test_support.h"
 #include "win32/input.h"
@@ -144,8 +145,28 @@ TEST_F(SubmitTest, TheFillersBuildTheRecordsAttributes) {
     EXPECT_EQ(1, record.Status);
     EXPECT_EQ(1, record.From);
     EXPECT_EQ(std::u16string(u"torvi"), std::u16string(record.Comment));
-    if (c.ov == 5) EXPECT_STREQ("20240328", record.ExpiryDate) << "GTC: the symbol's expiry";
+    if (c.ov == 5) {
+      EXPECT_STREQ("20240328", record.ExpiryDate) << "GTC: the symbol's expiry";
+    }
   }
+}
+
+// A text longer than its field ends the order as an invalid argument; it is never cut.
+TEST_F(SubmitTest, APriceTextTooLongForItsFieldIsRefusedNotCut) {
+  MakeTicket(u"HSIF4", u"25000");
+  pane_->SetPrice(1e25);
+  bool refused = false;
+  tagCLIENT_ORDER_REQUESTCREATE record;
+  try {
+    pane_->FillOrderRequest(record, 1);
+  } catch (CInvalidArgException* error) {
+    refused = true;
+    error->Delete();
+  }
+  EXPECT_TRUE(refused) << "26 digits and a decimal do not fit 20 characters";
+  pane_->SetPrice(25000);
+  EXPECT_NO_THROW(pane_->FillOrderRequest(record, 1));
+  EXPECT_STREQ("25000.0", record.Price);
 }
 
 TEST_F(SubmitTest, AStopLimitOrderCarriesTheStopAsTriggerAndTheLimitAsPrice) {
