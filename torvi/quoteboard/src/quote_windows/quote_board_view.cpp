@@ -200,7 +200,9 @@ int CQuoteBoardView::RefreshFromPriceCaches() {
 void CQuoteBoardView::StopRefreshThread() {
   if (m_hRefreshThread == nullptr) return;
   SetEvent(m_hStopEvent);
-  while (MsgWaitForMultipleObjects(1, &m_hRefreshThread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+  // A message the pass sent before this wait began counts too: it may already be marked seen.
+  while (MsgWaitForMultipleObjectsEx(1, &m_hRefreshThread, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE) ==
+         WAIT_OBJECT_0 + 1) {
     MSG message;
     ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
