@@ -2,6 +2,7 @@
 // number like the program's.
 #include <iterator>
 
+#include "amendment/amendment_ids.h"
 #include "module/order_ticket_ids.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -19,6 +20,7 @@ using namespace order_ticket_ids;
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/order_ticket_texts.inc"
 #include "adv_order_pane_texts.inc"
+#include "amendment/amendment_texts.inc"
 };
 
 constexpr DWORD kBoxStyle = WS_POPUP | WS_BORDER;
@@ -66,6 +68,7 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
 };
 
 #include "adv_order_pane_controls.inc"
+#include "amendment/amendment_controls.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kCustomMsgBoxDialog, .style = kBoxStyle, .cx = 201, .cy = 98, .fontName = u"Arial", .pointSize = 8,
@@ -79,6 +82,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kCustomCusMsgBoxDialog, .style = kBoxStyle, .cx = 195, .cy = 96, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
 #include "adv_order_pane_dialogs.inc"
+#include "amendment/amendment_dialogs.inc"
 };
 
 }  // namespace
