@@ -48,6 +48,9 @@ RequestHandler FindAmendmentPreviewRequestHandler(const std::string& name);
 // The phone-in password and dealer checks (validation_requests.cpp); null for another.
 RequestHandler FindValidationRequestHandler(const std::string& name);
 
+// The quote request of a symbol (quote_requests.cpp); null for another message.
+RequestHandler FindQuoteRequestHandler(const std::string& name);
+
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),
 // a Comment for a trigger order's amendment (the order module sends Warning 3 both times

@@ -143,7 +143,8 @@ TEST(FacadeTest, TheResourceSwitchGivesTheCallersHandleBackOnEveryPath) {
 TEST(FacadeTest, TheExportsAnswerWithoutAHost) {
   EXPECT_NE(nullptr, GetOrderOperator());
   EXPECT_EQ(GetOrderOperator(), GetOrderOperator());
-  EXPECT_EQ(nullptr, GetAdvOrderPaneRT());
+  ASSERT_NE(nullptr, GetAdvOrderPaneRT()) << "the advanced pane's class, registered by its library";
+  EXPECT_STREQ("CADVOrderDlg", GetAdvOrderPaneRT()->m_lpszClassName);
   MSG message{};
   EXPECT_EQ(0, FilterDllMsg(&message));
   EXPECT_EQ(0, OrderConfirmDlg(nullptr, 0, 0));

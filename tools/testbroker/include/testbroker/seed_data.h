@@ -42,6 +42,9 @@ struct SeedClass {
   SeedNames names;
   // A class of stock products (stock futures and stock options), not of an index.
   bool stock = false;
+  // The dotted exchange code of the class ("1.1"); its symbols' codes continue it. Empty:
+  // the class's symbols carry their own codes as their exchange codes.
+  std::string ats_code;
 };
 
 struct SeedUnderlying {
@@ -66,6 +69,20 @@ struct SeedSymbol {
   bool spread = false;
   bool weekly = false;
   bool inactive = false;
+  // The symbol's dotted exchange code; empty: its class's code followed by the symbol's place
+  // among the class's symbols ("1.1.3"), or the symbol code in a class without one.
+  std::string ats_code;
+  // Ticks a point; 0: one over the tick size.
+  int ticks_per_point = 0;
+  // Not offered for auction orders (flag 14).
+  bool no_auction = false;
+};
+
+// The trading state the exchange status push tells of a dotted exchange code; the control
+// command exchange-status changes it while the broker runs.
+struct SeedExchangeState {
+  std::string ats_code;
+  int state = 0;
 };
 
 struct SeedAccount {
@@ -195,6 +212,7 @@ struct SeedData {
   std::vector<SeedClass> classes;
   std::vector<SeedUnderlying> underlyings;
   std::vector<SeedSymbol> symbols;
+  std::vector<SeedExchangeState> exchange_states;
   // The version stamp of the symbol file.
   int symbol_version = 0;
   std::vector<SeedAccount> accounts;

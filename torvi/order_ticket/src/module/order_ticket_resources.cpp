@@ -19,6 +19,7 @@ using namespace order_ticket_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/order_ticket_texts.inc"
+#include "adv_order_pane_texts.inc"
 #include "amendment/amendment_texts.inc"
 };
 
@@ -66,6 +67,7 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
     {TDK_PUSHBUTTON, kCusMsgBoxCancel, u"C&ANCEL", 103, 72, 60, 16},
 };
 
+#include "adv_order_pane_controls.inc"
 #include "amendment/amendment_controls.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
@@ -79,6 +81,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kMsgBokControls)},
     {.id = kCustomCusMsgBoxDialog, .style = kBoxStyle, .cx = 195, .cy = 96, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
+#include "adv_order_pane_dialogs.inc"
 #include "amendment/amendment_dialogs.inc"
 };
 
