@@ -106,24 +106,42 @@ TEST_F(TorviTabCtrlTest, PlusAddsUntilFiveTabsThenShowsTheLimit) {
   EXPECT_EQ(texts.size(), 1u);
   CString left;
   strip->GetAccountEdit()->GetWindowText(left);
-  EXPECT_TRUE(left.IsEmpty() || strip->GetAccountEdit()->IsTipShown()) << "emptied for the new tab";
+  EXPECT_TRUE(left.IsEmpty()) << "emptied for the new tab";
+  EXPECT_FALSE(strip->GetAccountEdit()->IsTipShown());
+  EXPECT_EQ(CWnd::GetFocus(), strip->GetAccountEdit()) << "ready for the new tab's account";
 }
 
 TEST_F(TorviTabCtrlTest, TheStripShowsAndClearsTheAccountAndItsColour) {
   OpenFrame(0);
   OpenChild();
   CTorviTabCtrl* strip = FirstGroup();
+  CSearchAccountEditEx* edit = strip->GetAccountEdit();
+  const auto edit_text = [edit] {
+    CString text;
+    edit->GetWindowText(text);
+    return text;
+  };
+  ASSERT_TRUE(edit->IsTipShown());
   ASSERT_TRUE(strip->SetCurAccount(u"A1"));
   Pump();
   EXPECT_EQ(strip->GetAccountNameText(), CString(u"Chan Tai Man"));
+  EXPECT_EQ(edit_text(), CString(u"A1"));
+  EXPECT_FALSE(edit->IsTipShown()) << "the account is drawn in the text colour";
+  edit->SetFocus();
+  Pump();
+  EXPECT_EQ(edit_text(), CString(u"A1")) << "the focus keeps the account";
   TakeTexts();
   for (const char16_t* empty : {u"NEW 1", u""}) {
+    SCOPED_TRACE(empty[0] == 0 ? "empty" : "NEW 1");
+    frame_->SetFocus();
     strip->SetCurAccount(u"A1");
+    Pump();
     ASSERT_TRUE(strip->SetCurAccount(empty));
+    Pump();
     EXPECT_TRUE(strip->GetAccountNameText().IsEmpty());
-    CString text;
-    strip->GetAccountEdit()->GetWindowText(text);
-    EXPECT_TRUE(text.IsEmpty() || strip->GetAccountEdit()->IsTipShown());
+    EXPECT_TRUE(edit_text().IsEmpty());
+    EXPECT_FALSE(edit->IsTipShown());
+    EXPECT_EQ(CWnd::GetFocus(), edit);
   }
   strip->SetCurAccount(u"A1");
   strip->SetClientNameTextColor(u"Chan Tai Man", RGB(200, 0, 0));
