@@ -16,7 +16,7 @@ namespace testbroker {
 namespace {
 
 // The values of Warning that mark a resubmission the user confirmed after a credit refusal:
-// 3 for orders and the order panes' amendments, 7 for an amendment the order module resends.
+// 3 for orders, 7 for a client order's amendment that the order module resends.
 constexpr int kWarnedOrder = 3;
 constexpr int kWarnedAmendment = 7;
 // TRIGGER_ORDER_REQUESTAMEND's Action: 4 changes the status, 7 the order's values.
@@ -104,7 +104,9 @@ void OrderPreviewCreate(TradeRequest& request) {
 void TriggerOrderCreate(TradeRequest& request) {
   const IncomingMessage& message = request.message;
   if (!OwnAccount(request, message.Get("AccountID"))) return;
-  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"))) return;
+  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"), CreditWarning::kNewOrder)) {
+    return;
+  }
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy"), true};
   std::string order_no;
@@ -128,7 +130,7 @@ void TriggerOrderAmend(TradeRequest& request) {
     amendment.what = 3;
     amendment.to_qty = message.Get("ToQty").empty() ? (order ? order->qty : 0) : message.GetInt("ToQty");
     amendment.to_price = message.Get("Price");
-    if (RefusedByCreditCheck(request, amendment.account, amendment.to_qty)) return;
+    if (RefusedByCreditCheck(request, amendment.account, amendment.to_qty, CreditWarning::kTriggerAmendment)) return;
   }
   std::vector<OrderEvent> events;
   const int error = request.context.model().AmendOrder(amendment, &events);
@@ -243,9 +245,19 @@ constexpr OrderEntryEntry kOrderEntryRequests[] = {
 
 }  // namespace
 
-bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty) {
+bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty, CreditWarning kind) {
   const int warning = request.message.GetInt("Warning");
-  if (warning == kWarnedOrder || warning == kWarnedAmendment) return false;
+  switch (kind) {
+    case CreditWarning::kNewOrder:
+      if (warning == kWarnedOrder || warning == kWarnedAmendment) return false;
+      break;
+    case CreditWarning::kClientAmendment:
+      if (warning == kWarnedAmendment) return false;
+      break;
+    case CreditWarning::kTriggerAmendment:
+      if (!request.message.Get("Comment").empty()) return false;
+      break;
+  }
   const SeedCreditRule* rule = request.context.seed().FindCreditRule(account);
   if (!rule || qty < rule->min_qty) return false;
   request.session.Reply(request.message, ErrorElement(request.message.step, rule->error, Gbk(rule->reason)));

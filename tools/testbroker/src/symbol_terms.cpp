@@ -63,11 +63,16 @@ SymbolTerms TermsOf(const SeedData& seed, const SeedSymbol& symbol) {
   return terms;
 }
 
-std::string ClassStatusFlag(const SeedClass& symbol_class) {
+std::string ClassStatusFlag(const SeedClass& symbol_class, bool calls) {
   std::string flags = "00001";
-  flags[0] = Flag(symbol_class.type == kClassOptions);
-  flags[3] = Flag(IsStockClass(symbol_class));
+  flags[0] = Flag(IsOptionClass(symbol_class));
+  flags[1] = Flag(IsStockClass(symbol_class));
+  flags[2] = Flag(IsOptionClass(symbol_class) && calls);
   return flags;
 }
+
+int ClassAllowType(const SeedClass& symbol_class) { return IsOptionClass(symbol_class) ? 2 : 1; }
+
+bool IsOptionClass(const SeedClass& symbol_class) { return symbol_class.type == kClassOptions; }
 
 }  // namespace testbroker

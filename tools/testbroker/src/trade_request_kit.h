@@ -44,10 +44,16 @@ RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);
 
+// What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
+// for a new order, Warning 7 for a client order's amendment (its first sending carries 3),
+// a Comment for a trigger order's amendment (the order module sends Warning 3 both times
+// and adds the user's remark when it resends).
+enum class CreditWarning { kNewOrder, kClientAmendment, kTriggerAmendment };
+
 // The seed's credit check of an order or amendment of the account for `qty`: true, with
 // the request refused by the rule's error and reason, when a rule of the account covers the
-// quantity and the request does not come warned (Warning 3 or 7).
-bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty);
+// quantity and the request does not come warned as `kind` asks.
+bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty, CreditWarning kind);
 
 }  // namespace testbroker
 

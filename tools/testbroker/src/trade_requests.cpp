@@ -2,6 +2,7 @@
 // Chinese texts travel in GBK, as the terminal reads them.
 #include "testbroker/trade_requests.h"
 
+#include <utility>
 #include <vector>
 
 #include "korvane/packet_option.h"
@@ -37,7 +38,7 @@ void SymbolClassAllowList(TradeRequest& request) {
         .Set("Exchange", symbol_class.exchange)
         .Set("Market", symbol_class.exchange)
         .Set("SymbolClass", symbol_class.code)
-        .Set("SymbolType", symbol_class.type)
+        .Set("SymbolType", ClassAllowType(symbol_class))
         .Set("AllowStatusFlag", "1");
   }
   Answer(request, answer);
@@ -201,23 +202,28 @@ void OthersOrderColorList(TradeRequest& request) {
 
 void ExchangeSymbolClassList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
-  AnswerElement answer = List(request, seed.classes.size());
+  std::vector<std::pair<const SeedClass*, bool>> rows;
   for (const SeedClass& symbol_class : seed.classes) {
+    if (IsOptionClass(symbol_class)) rows.emplace_back(&symbol_class, true);
+    rows.emplace_back(&symbol_class, false);
+  }
+  AnswerElement answer = List(request, rows.size());
+  for (const auto& [symbol_class, calls] : rows) {
     answer.AddChild()
-        .Set("Class", symbol_class.code)
-        .Set("Exchange", symbol_class.exchange)
-        .Set("ContractSize", symbol_class.contract_size)
-        .Set("DecInPremium", symbol_class.dec_in_premium)
-        .Set("SymbolClassDesc", symbol_class.names.english)
-        .Set("SymbolClassName", symbol_class.code)
-        .Set("ATSCode", symbol_class.code)
-        .Set("CCY", symbol_class.currency)
-        .Set("StatusFlag", ClassStatusFlag(symbol_class))
-        .Set("SymbolNo", symbol_class.code)
-        .Set("EDesc", symbol_class.names.english)
-        .Set("CDesc", Gbk(symbol_class.names.traditional))
-        .Set("GBDesc", Gbk(symbol_class.names.simplified))
-        .Set("Market", symbol_class.exchange);
+        .Set("Class", symbol_class->code)
+        .Set("Exchange", symbol_class->exchange)
+        .Set("ContractSize", symbol_class->contract_size)
+        .Set("DecInPremium", symbol_class->dec_in_premium)
+        .Set("SymbolClassDesc", symbol_class->names.english)
+        .Set("SymbolClassName", symbol_class->code)
+        .Set("ATSCode", symbol_class->code)
+        .Set("CCY", symbol_class->currency)
+        .Set("StatusFlag", ClassStatusFlag(*symbol_class, calls))
+        .Set("SymbolNo", symbol_class->code)
+        .Set("EDesc", symbol_class->names.english)
+        .Set("CDesc", Gbk(symbol_class->names.traditional))
+        .Set("GBDesc", Gbk(symbol_class->names.simplified))
+        .Set("Market", symbol_class->exchange);
   }
   Answer(request, answer);
 }
@@ -246,7 +252,9 @@ bool OwnAccount(TradeRequest& request) {
 void OrderCreate(TradeRequest& request) {
   if (!OwnAccount(request)) return;
   const IncomingMessage& message = request.message;
-  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"))) return;
+  if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"), CreditWarning::kNewOrder)) {
+    return;
+  }
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
   TakeNewOrderSwitches(request.context, &order);
@@ -271,7 +279,10 @@ void OrderAmend(TradeRequest& request) {
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
                            message.GetInt("ToQty"), message.Get("ToPrice"), message.GetInt("ToStatus")};
   const bool changes_qty = amendment.what == 1 || amendment.what == 3;
-  if (changes_qty && RefusedByCreditCheck(request, amendment.account, amendment.to_qty)) return;
+  if (changes_qty &&
+      RefusedByCreditCheck(request, amendment.account, amendment.to_qty, CreditWarning::kClientAmendment)) {
+    return;
+  }
   std::vector<OrderEvent> events;
   const int error = request.context.model().AmendOrder(amendment, &events);
   if (error != ORDER_OK) {

@@ -152,8 +152,29 @@ TEST_F(OrderEntryTest, AQuantityAmendmentPassesTheCreditCheckToo) {
   amend.FromQty = 10;
   amend.ToQty = 60;
   EXPECT_EQ("46", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.Get("ErrNo"));
+  amend.Warning = 3;
+  EXPECT_EQ("46", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.Get("ErrNo"))
+      << "an amendment's first sending carries 3";
   amend.Warning = 7;
   EXPECT_EQ("ANSWER", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.tag());
+}
+
+TEST_F(OrderEntryTest, ATriggerAmendmentPassesTheCreditCheckWithTheUsersRemark) {
+  const std::string order_no = CreateTrigger(2, "18000", 0, "A2").answer.Get("OrderNo");
+  ASSERT_FALSE(order_no.empty());
+  tagTRIGGER_ORDER_REQUESTAMEND amend;
+  Copy(amend.AccountID, "A2");
+  Copy(amend.OrderNo, order_no);
+  amend.TriggerType = 3;
+  amend.Action = 7;
+  Copy(amend.Price, "18000");
+  amend.FromQty = 2;
+  amend.ToQty = 60;
+  amend.Warning = 3;
+  EXPECT_EQ("46", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("ErrNo"))
+      << "Warning 3 is what every trigger amendment carries";
+  Copy(amend.Comment, "hedge");
+  EXPECT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
 }
 
 TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelled) {

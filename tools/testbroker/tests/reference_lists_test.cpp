@@ -96,6 +96,24 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   EXPECT_EQ("", by_short_key("1", 0, 10).ids);
 }
 
+// A class's flags as the terminal asks its symbol database with them: option, stock product,
+// call, spread, offered; an option class comes as its calls and as its puts.
+TEST_F(ReferenceListsTest, ClassesCarryTheFlagsOfTheirSymbolsAndOptionClassesComeByTheirSides) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  tagEXCHANGE_SYMBOLCLASS_LIST request;
+  ReplyView classes;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_exchange_symbolclass_list(&request), &classes));
+  std::string rows;
+  for (const auto& row : classes.answer.children()) rows += row.Get("Class") + "=" + row.Get("StatusFlag") + " ";
+  EXPECT_EQ("HSI=00001 HHI=00001 MHI=00001 HSIO=10101 HSIO=10001 TCH=11101 TCH=11001 NQ=00001 STK=01001 ", rows);
+  EXPECT_EQ("9", classes.answer.Get("TotalItem"));
+
+  ReplyView allowed;
+  ASSERT_TRUE(client->WaitForReply(client->api()->QuerySymbolClassAllowList(), &allowed));
+  EXPECT_EQ("1 1 1 2 2 1 1", Outcome(allowed, "SymbolType")) << "the allow types of the class flags";
+}
+
 TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);

@@ -73,7 +73,13 @@ class SymbolDatabaseTest : public ::testing::Test {
     database_.Add(RowLike(database_, "HSIJAN", "HSI", "20240130", "January", u"一月", u"一月"));
     database_.Add(RowLike(database_, "APOS1", "APO", "20240228", "O''Brien", u"A''B", u"C''D"));
     database_.Add(RowLike(database_, "O'NEIL;1", "APO", "20240327", "Quoted", u"", u""));
-    // The NHK futures class is allowed for single contracts; the stocks' class is not.
+    // A stock of another market whose class nobody lists: whether the broker's stock class is
+    // allowed depends on what earlier tests of this process put in the data cache.
+    Record unlisted = *database_.Find("00700");
+    Put(unlisted.Symbol, "ZZX1");
+    Put(unlisted.Class, "ZZX");
+    database_.Add(unlisted);
+    // The NHK futures class is allowed for single contracts.
     SymbolClassAllowListRsp::_ItemDataStream allowed;
     Put(allowed.Market, "NHK");
     Put(allowed.SymbolClass, "NQ");
@@ -193,7 +199,7 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
       {"a stock option for EO", [] { return Searched(2, u"tch300c4"); }, "TCH300C4"},
       {"an NHK future for GFIO", [] { return Searched(4, u"cme\\nq\\2403"); }, "CME\\NQ\\2403"},
       {"an NHK future for FIO", [] { return Searched(1, u"CME\\NQ\\2403"); }, ""},
-      {"a class without allow item", [] { return Searched(4, u"00700"); }, ""},
+      {"a class without allow item", [] { return Searched(4, u"zzx1"); }, ""},
       {"an unknown symbol", [] { return Searched(7, u"NOSUCH"); }, ""},
       {"a quoted text", [] { return Searched(7, u"HSIF4' OR '1'='1"); }, ""},
       {"search of nothing", [] { CString t; db()->SearchSymbolNameEx(t); return Utf8(t); }, ""},

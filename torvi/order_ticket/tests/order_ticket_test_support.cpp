@@ -2,14 +2,34 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 
+#include <boost/make_shared.hpp>
+
+#include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
+#include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "torviapi/ctask.h"
+#include "torviapi/replies/order_request_replies.h"
+#include "torviapi/replies/sign_on_order_replies.h"
+#include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "torviapi/requests/trigger_split_requests.h"
+#include "win32/bitmap.h"
+#include "win32/brush.h"
+#include "win32/dc.h"
+#include "win32/dc_draw.h"
+#include "win32/gdi_object.h"
 #include "win32/dialog_message.h"
+#include "win32/gdi_testing.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
+#include "win32/window_paint.h"
 #include "win32/window_position.h"
 
 namespace order_ticket_test {
@@ -48,6 +68,26 @@ void WritePng(HWND window, const std::string& name) {
   const std::string path = testing::TempDir() + "order_ticket_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
+}
+
+bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]) {
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = ::SelectObject(memory, bitmap);
+  for (int frame = 0; frame < 4; ++frame) {
+    const RECT rect = stacked ? RECT{0, frame * height / 4, width, (frame + 1) * height / 4}
+                              : RECT{frame * width / 4, 0, (frame + 1) * width / 4, height};
+    HBRUSH brush = ::CreateSolidBrush(frames[frame]);
+    ::FillRect(memory, &rect, brush);
+    ::DeleteObject(brush);
+  }
+  ::SelectObject(memory, previous);
+  ::DeleteDC(memory);
+  const bool written = win32::SaveBitmapToPngForTesting(bitmap, path);
+  ::DeleteObject(bitmap);
+  return written;
 }
 
 UiLanguage::UiLanguage(int language) {
@@ -96,6 +136,87 @@ win32::ModalReply ModalScript::Answer(const win32::ModalRequest& request) {
   return win32::ModalReply::Drive();
 }
 
+RecordingReflector::RecordingReflector() { init(); }
+
+RecordingReflector::~RecordingReflector() {
+  CCommData::GetInstance()->ClearCreateOrder();
+  CCommData::GetInstance()->ClearCreateTiggerOrder();
+}
+
+int RecordingReflector::OnInsertOrder(tagCLIENT_ORDER_REQUESTCREATE* request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  inserted_.push_back(request->Reference);
+  CCommData::GetInstance()->AddCreatedOrder(request);
+  return 1;
+}
+
+int RecordingReflector::OnInsertTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  inserted_triggers_.push_back(request->Reference);
+  CCommData::GetInstance()->AddCreatedTriggerOrder(request);
+  return 1;
+}
+
+int RecordingReflector::OnInsertLateTrade(tagCLIENT_TRADE_REQUESTCREATE* request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  inserted_late_trades_.push_back(request->Reference);
+  return 1;
+}
+
+int RecordingReflector::OnInsertOrderRsp(tagCLIENT_ORDER_REQUESTCREATE_RSP* reply, unsigned long reference) {
+  std::lock_guard<std::mutex> hold(lock_);
+  answered_.push_back(static_cast<long>(reference));
+  answered_order_numbers_.emplace_back(reply->OrderNo);
+  return 0;
+}
+
+int RecordingReflector::OnInsertTriggerOrderRsp(tagTRIGGER_ORDER_REQUESTCREATE_RSP* reply, long reference) {
+  std::lock_guard<std::mutex> hold(lock_);
+  answered_triggers_.push_back(reference);
+  answered_order_numbers_.emplace_back(reply->OrderNo);
+  return 1;
+}
+
+struct RequestThreadGate::State {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool holding = false;
+  bool open = false;
+};
+
+namespace {
+
+class GateTask : public CTask {
+ public:
+  explicit GateTask(std::shared_ptr<RequestThreadGate::State> state) : state_(std::move(state)) {}
+  void Run() override {
+    std::unique_lock<std::mutex> hold(state_->lock);
+    state_->holding = true;
+    state_->changed.notify_all();
+    state_->changed.wait(hold, [this] { return state_->open; });
+  }
+
+ private:
+  std::shared_ptr<RequestThreadGate::State> state_;
+};
+
+}  // namespace
+
+RequestThreadGate::RequestThreadGate() : state_(std::make_shared<State>()) {
+  UITorviApiDelegate::GetInstance()->InvokeTaskOnRequestThread(boost::make_shared<GateTask>(state_));
+  std::unique_lock<std::mutex> hold(state_->lock);
+  EXPECT_TRUE(state_->changed.wait_for(hold, std::chrono::seconds(10), [this] { return state_->holding; }))
+      << "the REQUEST thread never ran the gate";
+}
+
+RequestThreadGate::~RequestThreadGate() { Open(); }
+
+void RequestThreadGate::Open() {
+  std::lock_guard<std::mutex> hold(state_->lock);
+  state_->open = true;
+  state_->changed.notify_all();
+}
+
 SignedOnTest::SignedOnTest() { broker_.RegisterDevice(testsupport::kTrader); }
 
 SignedOnTest::~SignedOnTest() = default;
@@ -104,17 +225,40 @@ void SignedOnTest::SignOn(const char* account) {
   broker_.Start();
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
   ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
+  // The post-logon loader goes on after the logon and registers pushes on its way; a test
+  // that ended before it finished would leave its registrations queued for the next
+  // module's threads.
+  static constexpr int kSignOnComplete = 8;
+  ASSERT_TRUE(testsupport::PumpUntil([this] {
+    const std::vector<int> states = module_->login_event().states();
+    return std::find(states.begin(), states.end(), kSignOnComplete) != states.end();
+  })) << "the post-logon loading never completed";
 }
 
-int SignedOnTest::Sent(const std::string& api, const std::string& part) const {
-  const std::string text = log_.Text();
-  int count = 0;
-  for (std::size_t at = text.find(" <- "); at != std::string::npos; at = text.find(" <- ", at + 1)) {
-    const std::size_t end = text.find("\n[", at);
-    const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    count += entry.find("<" + api + " ") != std::string::npos && entry.find(part) != std::string::npos;
+namespace {
+
+// The broker's log entries of the requests it received, in order.
+std::vector<std::string> Requests(const std::string& log, const std::string& api) {
+  std::vector<std::string> requests;
+  for (std::size_t at = log.find(" <- "); at != std::string::npos; at = log.find(" <- ", at + 1)) {
+    const std::size_t end = log.find("\n[", at);
+    std::string entry = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (entry.find("<" + api + " ") != std::string::npos) requests.push_back(std::move(entry));
   }
-  return count;
+  return requests;
+}
+
+}  // namespace
+
+int SignedOnTest::Sent(const std::string& api, const std::string& part) const {
+  const std::vector<std::string> requests = Requests(log_.Text(), api);
+  return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                        [&](const std::string& entry) { return entry.find(part) != std::string::npos; }));
+}
+
+std::string SignedOnTest::LastSent(const std::string& api) const {
+  const std::vector<std::string> requests = Requests(log_.Text(), api);
+  return requests.empty() ? std::string() : requests.back();
 }
 
 bool SignedOnTest::WaitForSent(int count, const std::string& api, const std::string& part) const {

@@ -1,7 +1,8 @@
 // What the order module's tests share: the module signed on to the test broker as trader01
-// (accounts A1, A2, A3 and G1), the requests the broker received, the API errors the main
-// window heard of, a script that answers the modal windows one after another, the texts
-// of a window's children, the user-interface language of a test, and PNGs.
+// (accounts A1, A2, A3 and G1) with the seed's symbols in its database, the requests the
+// broker received, the API errors the main window heard of, a script that answers the modal
+// windows one after another, the texts of a window's children, the user-interface language
+// of a test, and PNGs.
 #ifndef ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
 #define ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
 
@@ -11,15 +12,19 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "kit_testing/idle_steps.h"
+#include "order_ticket/order_ticket.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
 
 namespace order_ticket_test {
@@ -33,6 +38,14 @@ std::u16string StaticTexts(HWND window);
 void ClickButton(HWND window, int id);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
+// Writes a PNG of four equal frames of `frames` colours, side by side or stacked, to `path`
+// (UTF-8, a Linux path).
+bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]);
+
+// The user-interface language numbers.
+inline constexpr int kEnglish = 0;
+inline constexpr int kTraditionalChinese = 1;
+inline constexpr int kSimplifiedChinese = 2;
 
 // The language of the texts for the test's scope; English afterwards.
 class UiLanguage {
@@ -78,6 +91,64 @@ class ModalScript {
   std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
 };
 
+// A host that records what the order sender tells it and files every created order in the
+// data cache, as the main program does, so that the credit-check resubmission finds it.
+// Bound from its construction to its destruction.
+class RecordingReflector : public AdvanceOrderModule::IAdvanceOrderReflector {
+ public:
+  RecordingReflector();
+  ~RecordingReflector() override;
+
+  int OnInsertOrder(tagCLIENT_ORDER_REQUESTCREATE* request) override;
+  int OnInsertTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* request) override;
+  int OnInsertLateTrade(tagCLIENT_TRADE_REQUESTCREATE* request) override;
+  int OnInsertOrderRsp(tagCLIENT_ORDER_REQUESTCREATE_RSP* reply, unsigned long reference) override;
+  int OnInsertTriggerOrderRsp(tagTRIGGER_ORDER_REQUESTCREATE_RSP* reply, long reference) override;
+
+  // The references the host was given, in order, by call.
+  std::vector<long> inserted() const { return Locked(inserted_); }
+  std::vector<long> inserted_triggers() const { return Locked(inserted_triggers_); }
+  std::vector<long> inserted_late_trades() const { return Locked(inserted_late_trades_); }
+  std::vector<long> answered() const { return Locked(answered_); }
+  std::vector<long> answered_triggers() const { return Locked(answered_triggers_); }
+  // The order numbers of the replies, in order.
+  std::vector<std::string> answered_order_numbers() const { return Locked(answered_order_numbers_); }
+
+ private:
+  template <class Value>
+  Value Locked(const Value& value) const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return value;
+  }
+
+  mutable std::mutex lock_;
+  std::vector<long> inserted_;
+  std::vector<long> inserted_triggers_;
+  std::vector<long> inserted_late_trades_;
+  std::vector<long> answered_;
+  std::vector<long> answered_triggers_;
+  std::vector<std::string> answered_order_numbers_;
+};
+
+// Holds the module's REQUEST thread from its construction until Open (or its end): the
+// requests made meanwhile wait in the thread's queue, so that a test can act before any of
+// them is sent, whatever the timing.
+class RequestThreadGate {
+ public:
+  RequestThreadGate();
+  RequestThreadGate(const RequestThreadGate&) = delete;
+  RequestThreadGate& operator=(const RequestThreadGate&) = delete;
+  ~RequestThreadGate();
+
+  void Open();
+
+  // What the gate and the task that holds the thread share.
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
 class SignedOnTest : public ::testing::Test {
  protected:
   SignedOnTest();
@@ -89,6 +160,8 @@ class SignedOnTest : public ::testing::Test {
   // The broker's requests of `api` whose text holds `part`.
   int Sent(const std::string& api, const std::string& part = "") const;
   bool WaitForSent(int count, const std::string& api, const std::string& part = "") const;
+  // The text of the broker's last request of `api`; empty when there is none.
+  std::string LastSent(const std::string& api) const;
   int ApiErrors();
   // Pumps until the main window has heard of `count` API errors; the last one's number.
   int WaitForApiErrors(int count);
@@ -96,6 +169,8 @@ class SignedOnTest : public ::testing::Test {
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
+  // The seed's symbols in the local database, which outlives the module's threads.
+  testsupport::SymbolDatabaseForTesting symbols_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
 };
 

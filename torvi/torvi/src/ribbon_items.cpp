@@ -7,8 +7,6 @@
 IMPLEMENT_DYNAMIC(CMFCRibbonBarEx, CMFCRibbonBar)
 IMPLEMENT_DYNCREATE(MfcRibbonStatuMessageBarPane, CMFCRibbonStatusBarPane)
 IMPLEMENT_DYNCREATE(OpenedWindowMenuItemRibbonButton, CMFCRibbonButton)
-IMPLEMENT_DYNCREATE(CMFCRibbonPanelEx, CMFCRibbonPanel)
-IMPLEMENT_DYNCREATE(CMFCRibbonButtonNoIconTip, CMFCRibbonButton)
 IMPLEMENT_DYNCREATE(CMFCRibbonComboBoxEx, CMFCRibbonComboBox)
 IMPLEMENT_DYNCREATE(CMFCRibbonEditEx, CMFCRibbonEdit)
 
@@ -31,11 +29,6 @@ BOOL CMFCRibbonBarEx::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CMFCRibb
   }
   AfxSetResourceHandle(previous);
   return shown;
-}
-
-void CMFCRibbonPanelEx::SetName(LPCWSTR lpszName) {
-  m_strName = lpszName != nullptr ? lpszName : u"";
-  m_btnDefault.SetText(m_strName);
 }
 
 MfcRibbonStatuMessageBarPane::MfcRibbonStatuMessageBarPane(CMainFrame* owner, UINT id, LPCWSTR text, HICON icon)

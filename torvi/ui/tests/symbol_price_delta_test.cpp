@@ -33,6 +33,8 @@ const PriceCase kCases[] = {
     {"decimal grid moves down to the tick", Step::kValid, 12.347, 0, 0.05, 2, 12.30},
     {"decimal grid towards 0 below 0", Step::kValid, -12.347, 0, 0.05, 2, -12.30},
     {"decimal price just under a unit", Step::kValid, 12.3499999999, 0, 0.05, 2, 12.35},
+    {"decimal price just under a cent", Step::kValid, 12.3499999999, 0, 0.01, 2, 12.35},
+    {"decimal grid without a tick: only cut to the places", Step::kValid, 12.3478, 0, 0.0, 2, 12.34},
     // 32nds, two places, one 32nd a tick.
     {"32nds: last numerator carries", Step::kNext, 99.31, 32, 0.01, 2, 100.00},
     {"32nds: one up", Step::kNext, 99.30, 32, 0.01, 2, 99.31},
@@ -54,6 +56,9 @@ const PriceCase kCases[] = {
     {"32nds: mirrored below 0", Step::kValid, -99.35, 32, 0.01, 2, -100.03},
     {"32nds by 2: down to the tick", Step::kValid, 99.31, 32, 0.02, 2, 99.30},
     {"32nds: just under a point is the point", Step::kValid, 99.9999999999, 32, 0.01, 2, 100.0},
+    {"32nds: 101 and 16/32 stays", Step::kValid, 101.16, 32, 0.01, 2, 101.16},
+    {"32nds: 40/32 is a point and 8/32", Step::kValid, 101.40, 32, 0.01, 2, 102.08},
+    {"32nds by 2: 15/32 down to 14/32", Step::kValid, 101.15, 32, 0.02, 2, 101.14},
     {"32nds: no numerator", Step::kValid, 99.305, 32, 0.01, 2, 0.0, 99.305},
     {"32nds: a negative tick", Step::kValid, 99.31, 32, -0.02, 2, 0.0, 99.31},
     // The missing price has no grid.

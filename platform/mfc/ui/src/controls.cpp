@@ -1,9 +1,11 @@
 #include "mfc/controls.h"
 
+#include "mfc/dc.h"
 #include "mfc/message_map.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
+IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
@@ -78,6 +80,44 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
                          nullptr, this);
 }
 void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+// CBitmapButton
+
+BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel, UINT nIDBitmapResourceFocus,
+                                UINT nIDBitmapResourceDisabled) {
+  for (CBitmap* bitmap : {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled}) bitmap->DeleteObject();
+  BOOL loaded = m_bitmap.LoadBitmap(nIDBitmapResource);
+  if (nIDBitmapResourceSel != 0) loaded = m_bitmapSel.LoadBitmap(nIDBitmapResourceSel) && loaded;
+  if (nIDBitmapResourceFocus != 0) loaded = m_bitmapFocus.LoadBitmap(nIDBitmapResourceFocus) && loaded;
+  if (nIDBitmapResourceDisabled != 0) loaded = m_bitmapDisabled.LoadBitmap(nIDBitmapResourceDisabled) && loaded;
+  return loaded;
+}
+
+void CBitmapButton::SizeToContent() {
+  BITMAP info{};
+  if (m_bitmap.m_hObject == nullptr || m_bitmap.GetBitmap(&info) == 0) return;
+  SetWindowPos(nullptr, -1, -1, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+  const UINT state = lpDrawItemStruct->itemState;
+  CBitmap* bitmap = &m_bitmap;
+  if ((state & ODS_SELECTED) && m_bitmapSel.m_hObject != nullptr) {
+    bitmap = &m_bitmapSel;
+  } else if ((state & ODS_FOCUS) && m_bitmapFocus.m_hObject != nullptr) {
+    bitmap = &m_bitmapFocus;
+  } else if ((state & ODS_DISABLED) && m_bitmapDisabled.m_hObject != nullptr) {
+    bitmap = &m_bitmapDisabled;
+  }
+  if (bitmap->m_hObject == nullptr) return;
+  CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+  CDC memory;
+  memory.CreateCompatibleDC(dc);
+  CBitmap* previous = memory.SelectObject(bitmap);
+  const CRect item(lpDrawItemStruct->rcItem);
+  dc->BitBlt(item.left, item.top, item.Width(), item.Height(), &memory, 0, 0, SRCCOPY);
+  memory.SelectObject(previous);
+}
 
 // CEdit
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {

@@ -27,11 +27,16 @@ IMPLEMENT_DYNAMIC(OwnStrip, CMFCTabCtrl)
 class OwnClientArea : public CMDIClientAreaWnd {
  public:
   int stripsMade = 0;
+  // The image every tab gets, or -1 for the client area's own choice.
+  int ownImage = -1;
 
  protected:
   CMFCTabCtrl* CreateTabStrip() override {
     ++stripsMade;
     return new OwnStrip;
+  }
+  int IconIndexFor(CMFCTabCtrl& tabs, HWND child) override {
+    return ownImage >= 0 ? ownImage : CMDIClientAreaWnd::IconIndexFor(tabs, child);
   }
 };
 
@@ -102,6 +107,20 @@ TEST_F(MdiSeamsTest, ADerivedClientAreaSubclassesTheClientAndBringsItsOwnStrip) 
   frame_->MDIGetActive()->SendMessage(WM_CLOSE);
   PumpWithPreTranslate();
   EXPECT_THAT(Labels(tabs), ElementsAre(CString(u"Orders1")));
+}
+
+TEST_F(MdiSeamsTest, ADerivedClientAreaChoosesTheTabsImages) {
+  frame_->own.ownImage = 1;
+  CMDITabInfo params;
+  params.m_bTabIcons = TRUE;
+  frame_->EnableMDITabbedGroups(TRUE, params);
+  orders_->OpenDocumentFile(nullptr);
+  orders_->OpenDocumentFile(nullptr);
+  ASSERT_EQ(frame_->GetMDITabGroups().GetCount(), 1);
+  auto* group = static_cast<CMFCTabCtrl*>(frame_->GetMDITabGroups().GetHead());
+  ASSERT_EQ(group->GetTabsNum(), 2);
+  EXPECT_EQ(group->GetTabIcon(0), 1u);
+  EXPECT_EQ(group->GetTabIcon(1), 1u);
 }
 
 // The windows dialog of the same frame: the children, the active one first.

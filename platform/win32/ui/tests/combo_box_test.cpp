@@ -202,6 +202,15 @@ TEST_F(ComboBoxTest, TheInnerEditIsReachableAndTyped) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 1u);
   EXPECT_EQ(end, 2u);
+
+  // Text set in code is no editing: a handler of CBN_EDITCHANGE may set the text.
+  commands_.clear();
+  SetWindowTextW(combo, u"HKD");
+  Pump();
+  EXPECT_EQ(TextOf(combo), u"HKD");
+  codes = CodesFrom(30);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_EDITCHANGE), 0);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_EDITUPDATE), 0);
 }
 
 TEST_F(ComboBoxTest, SimpleComboShowsItsListAsAChild) {

@@ -5,6 +5,8 @@
 #include "control_test_support.h"
 #include "win32/clipboard.h"
 #include "win32/controls.h"
+#include "win32/dc.h"
+#include "win32/font.h"
 #include "win32/recording_dc.h"
 #include "win32/richedit.h"
 #include "win32/system_metrics.h"
@@ -126,6 +128,31 @@ TEST_F(EditTest, ANarrowLineWithoutAutoScrollTakesOnlyWhatFits) {
   EXPECT_FALSE(text.empty());
   EXPECT_LT(text.size(), 12u);
   EXPECT_THAT(CodesFrom(70), Contains(EN_MAXTEXT));
+}
+
+// A caller that sizes a single-line edit by its formatting rectangle, as a tab strip lays out
+// its account box at every layout, keeps it one line high.
+TEST_F(EditTest, ASingleLineEditsFormattingRectangleIsOneLineHigh) {
+  HWND edit = Make(u"EDIT", u"", ES_AUTOHSCROLL, {10, 10, 160, 60}, 71);
+  HDC dc = GetDC(edit);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(edit, dc);
+  std::vector<LONG> heights;
+  for (int layout = 0; layout < 4; ++layout) {
+    RECT format{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    heights.push_back(format.bottom - format.top);
+    MoveWindow(edit, 10, 10, 150, format.bottom - format.top, TRUE);
+  }
+  EXPECT_THAT(heights, testing::Each(metrics.tmHeight));
+
+  HWND multi = Make(u"EDIT", u"", ES_MULTILINE, {10, 70, 160, 130}, 72);
+  RECT format{};
+  SendMessageW(multi, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  EXPECT_GT(format.bottom - format.top, 2 * metrics.tmHeight) << "a multi-line edit's takes its client";
 }
 
 TEST_F(EditTest, CaretKeysAndShiftSelect) {

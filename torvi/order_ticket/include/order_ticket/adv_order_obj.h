@@ -85,18 +85,18 @@ class CAdvOrderObj {
 
   // Confirm-then-send roads. `confirm` 0 sends at once; otherwise the confirmation shows and
   // only IDOK sends. `window` (may be null) hears of the acceptance.
-  // 0 whether or not the order went.
-  int ConfirmAndSendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
-                          CString option_value);
+  // 0 whether or not the order went. Virtual for the order-kind dispatch's tests.
+  virtual int ConfirmAndSendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                  CString option_value);
   // Trigger orders of kinds 3, 8 and 10 (OCO and the ping-pongs) and the condition orders of
   // the other trigger kinds: 1 when sent, 0 when not confirmed.
-  int ConfirmAndSendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
-                                 CString option_value);
-  int ConfirmAndSendConditionOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
-                                   CString option_value);
+  virtual int ConfirmAndSendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                         CString option_value);
+  virtual int ConfirmAndSendConditionOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
+                                           CString option_value);
   // Always 0.
-  int ConfirmAndSendMarketMaking(tagMARKET_MAKING_REQUESTCREATE_FIELD* record, BYTE confirm,
-                                 const SourceNames& source_names, CWnd* window, CString option_value);
+  virtual int ConfirmAndSendMarketMaking(tagMARKET_MAKING_REQUESTCREATE_FIELD* record, BYTE confirm,
+                                         const SourceNames& source_names, CWnd* window, CString option_value);
   // 1 when sent, 0 when not confirmed. The confirmation is the late-trade dialog's
   // (SetLateTradeConfirmation); until it is given, a confirmation wanted sends nothing.
   int ConfirmAndSendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record, BYTE confirm);
@@ -143,6 +143,15 @@ class CAdvOrderObj {
 
   // The module's order panes.
   AdvanceOrderModule::OrderPaneList& GetAdvDlgList() { return m_listAdvDlg; }
+  // Takes the pane out of the list: 1, or 0 for a pane not in it (or null). The list's
+  // newest pane becomes the last pane.
+  int RemovePane(CDockablePane* pane);
+  // The contract size of the last option symbol asked for, times price and quantity; 0
+  // before any answer.
+  double ComputeOptionValue(double price, int quantity) const;
+  // Asks for the contract size of an option symbol. Not part of the module until the order
+  // panes are: written to the log.
+  void RequestContractSize(const CString& symbol);
   CDockablePane* GetLastDlg() const { return m_pLastDlg; }
   void SetUserInfo(const taguserInfo& user) { m_UserInfo = user; }
   COrderOperator& GetOrderOperator() { return m_OrderOperator; }
@@ -161,6 +170,7 @@ class CAdvOrderObj {
   std::atomic<AdvanceOrderModule::IAdvanceOrderReflector*> m_pReflector{nullptr};
   taguserInfo m_UserInfo;
   CDockablePane* m_pLastDlg = nullptr;
+  std::atomic<double> m_dContractSize{0};
   COrderOperator m_OrderOperator;
   std::set<HWND> m_setPreviewWindows;
   CCS m_csPreview;

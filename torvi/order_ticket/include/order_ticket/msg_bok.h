@@ -41,6 +41,10 @@ class CMsgBok : public CBaseDlg {
 
  protected:
   BOOL OnInitDialog() override;
+  // The box is modeless: OK (its button 2159) and Esc destroy its window, which ends the
+  // box, rather than only hiding it as a modal dialog's end would.
+  void OnOK() override;
+  void OnCancel() override;
   void OnDestroy();
   void PostNcDestroy() override;
   LRESULT OnNcHitTest(CPoint point);

@@ -70,6 +70,7 @@ class COrderConfirmDlg : public CDialog {
   void Widen(int pixels);
   void FitTitle();
   void FillRows();
+  void LabelGoodTillDate();
   void LayOutRows();
   CString ClientRowValue(int row);
   CString TriggerRowValue(int row);

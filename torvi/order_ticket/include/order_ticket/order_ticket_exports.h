@@ -36,7 +36,7 @@ int WINAPI TriggerOrderConfirmDlg(tagTRIGGER_ORDER_REQUESTCREATE* order, int x, 
 // The module's one order operator; never null.
 COrderOperator* WINAPI GetOrderOperator();
 // The run-time class the host makes advanced order panes of; null until the advanced order
-// pane is part of the module.
+// pane's library registers it (order_ticket/adv_order_pane.h).
 CRuntimeClass* WINAPI GetAdvOrderPaneRT();
 HINSTANCE WINAPI GetInstanceHandle();
 // The module takes no message: 0.

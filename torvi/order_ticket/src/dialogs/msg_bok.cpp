@@ -32,6 +32,7 @@ CRect ChildRect(CWnd* parent, UINT id) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMsgBok, CBaseDlg)
+  ON_BN_CLICKED(kMsgBokOk, &CMsgBok::OnOK)
   ON_WM_DESTROY()
   ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
@@ -118,6 +119,10 @@ void CMsgBok::LayOut() {
   const int y = body_rect.bottom + (client.bottom - body_rect.bottom - ok_rect.Height()) / 2;
   ok->SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
+
+void CMsgBok::OnOK() { DestroyWindow(); }
+
+void CMsgBok::OnCancel() { DestroyWindow(); }
 
 void CMsgBok::OnDestroy() {
   BoxList& boxes = OpenBoxes();

@@ -299,14 +299,19 @@ void COrderConfirmDlg::FillRows() {
     };
     if (!m_bTrigger) remove_from_end(3);
     if (!m_bStockOption) remove_from_end(2);
-    if (!m_bTrigger && m_Order.OV == kGoodTillDateValidity && m_listCtrl.GetItemCount() > kValidityRow) {
-      m_listCtrl.SetItemText(kValidityRow, 1, u"Expiry Date");
-    }
+    LabelGoodTillDate();
   }
   LayOutRows();
 }
 
-// Both columns as wide as the wider one (at least 100 pixels), the list as tall as its rows,
+// A client order good till its date shows that date under the validity's row.
+void COrderConfirmDlg::LabelGoodTillDate() {
+  if (!m_bMarketMaker && !m_bTrigger && m_Order.OV == kGoodTillDateValidity && m_listCtrl.GetItemCount() > kValidityRow) {
+    m_listCtrl.SetItemText(kValidityRow, 1, u"Expiry Date");
+  }
+}
+
+// Both columns as wide as the wider one (at least 100 pixels), the list as big as its rows,
 // the buttons centred under the columns, the dialog around them at the remembered corner.
 void COrderConfirmDlg::LayOutRows() {
   m_listCtrl.FitAllColumns(0);
@@ -318,10 +323,15 @@ void COrderConfirmDlg::LayOutRows() {
   CRect list = ChildRect(this, kConfirmList);
   const CRect confirm = ChildRect(this, kConfirmButton);
   const int gap = confirm.top - list.bottom;
-  const CSize view = m_listCtrl.ApproximateViewRect(CSize(-1, -1), m_listCtrl.GetItemCount() - 1);
-  list.right = list.left + 2 * width;
-  list.bottom = list.top + view.cy + 5;
-  m_listCtrl.MoveWindow(&list);
+  // The view of every row with the list's frame: no row hidden and no scroll bar, which
+  // would take room from the columns and bring a horizontal bar with it. The frame the list
+  // measures includes the scroll bars it shows, so it measures again once it shows none.
+  for (int pass = 0; pass < 2; ++pass) {
+    const CSize view = m_listCtrl.ApproximateViewRect(CSize(-1, -1), m_listCtrl.GetItemCount());
+    list.right = list.left + view.cx;
+    list.bottom = list.top + view.cy + 5;
+    m_listCtrl.MoveWindow(&list);
+  }
 
   const int buttons_top = list.bottom + gap;
   MoveChild(this, kConfirmButton, list.left + (width - confirm.Width()) / 2, buttons_top);
@@ -543,6 +553,7 @@ void COrderConfirmDlg::SetLang(int) {
     if (token < static_cast<int>(labels.size()))
       m_listCtrl.SetItemText(row, 1, labels[static_cast<std::size_t>(token)].GetString());
   }
+  LabelGoodTillDate();
 }
 
 BOOL COrderConfirmDlg::PreTranslateMessage(MSG* pMsg) {

@@ -5,6 +5,7 @@
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
+#include "order_ticket/adv_order_pane.h"
 #include "order_ticket/msg_bok.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "ui/panes/pane_messages.h"
@@ -54,7 +55,7 @@ int WINAPI TriggerOrderConfirmDlg(tagTRIGGER_ORDER_REQUESTCREATE* order, int x, 
 
 COrderOperator* WINAPI GetOrderOperator() { return &CAdvOrderObj::Instance().GetOrderOperator(); }
 
-CRuntimeClass* WINAPI GetAdvOrderPaneRT() { return nullptr; }
+CRuntimeClass* WINAPI GetAdvOrderPaneRT() { return order_ticket::GetAdvOrderPaneClass(); }
 
 HINSTANCE WINAPI GetInstanceHandle() { return order_ticket::ModuleHandle(); }
 

@@ -51,6 +51,7 @@ inline constexpr UINT kCusMsgBoxConfirm = 3311;
 inline constexpr UINT kCusMsgBoxCancel = 3312;
 
 // Texts of the module's own table.
+inline constexpr UINT kClientOrderTypeNamesText = 2047;
 inline constexpr UINT kWarningText = 2048;
 inline constexpr UINT kConfirmTitleText = 2083;
 inline constexpr UINT kConfirmLabelsText = 2084;
@@ -69,6 +70,7 @@ inline constexpr UINT kCoverQtyWarningText = 3267;
 inline constexpr UINT kMarginBoxTitleText = 3268;
 inline constexpr UINT kMarginBoxShortfallText = 3269;
 inline constexpr UINT kMarginBoxDetailText = 3270;
+inline constexpr UINT kPelmoraOrderTypeNamesText = 3306;
 inline constexpr UINT kStaffOrderConfirmText = 3307;
 inline constexpr UINT kPriceRestrictionTitleText = 3326;
 inline constexpr UINT kPriceWarningTitleText = 3327;
@@ -77,6 +79,13 @@ inline constexpr UINT kQtyRestrictionTitleText = 3329;
 inline constexpr UINT kTriggerPriceWarningTitleText = 3332;
 inline constexpr UINT kMarketMakerLabelsText = 3352;
 inline constexpr UINT kMarketMakerStrategyLabelsText = 3377;
+
+// The client advanced order pane's template and its arrow buttons.
+inline constexpr UINT kAdvOrderClientDialog = 3260;
+inline constexpr UINT kPriceUpArrow = 3178;
+inline constexpr UINT kPriceDownArrow = 3181;
+inline constexpr UINT kQtyUpArrow = 3182;
+inline constexpr UINT kQtyDownArrow = 3183;
 
 // Messages to the main frame.
 inline constexpr UINT kWmNewFundTransferPane = 6352;

@@ -6,6 +6,7 @@
 #include "shared_controls/search_account_popup_list.h"
 #include "shared_controls/today_order_list_popup.h"
 #include "win32/listview.h"
+#include "win32/treeview.h"
 #include "win32/module.h"
 #include "win32/resource_table.h"
 #include "win32/window.h"
@@ -35,7 +36,26 @@ constexpr TorviDialogControl kAccountPopupControls[] = {
     {TDK_PUSHBUTTON, IDC_SEARCH_ACCOUNT_NEXT, u"&Next >", 138, 92, 40, 12, 0, 0, nullptr, WS_VISIBLE},
 };
 
+// The one-line symbol bar and the symbol selector with its tree.
+constexpr TorviDialogControl kSymbolBarControls[] = {
+    {TDK_EDITTEXT, 11011, nullptr, 44, 3, 109, 12, ES_AUTOHSCROLL},
+    {TDK_DEFPUSHBUTTON, 11009, u"&Confirm", 158, 3, 44, 13},
+    {TDK_PUSHBUTTON, 11010, u"Sy&mbol", 4, 3, 38, 12},
+};
+constexpr TorviDialogControl kSymbolSelectorControls[] = {
+    {TDK_EDITTEXT, 11015, nullptr, 2, 164, 98, 15, ES_AUTOHSCROLL},
+    {TDK_CONTROL, 11014, nullptr, 1, 16, 206, 147,
+     TVS_HASLINES | TVS_LINESATROOT | TVS_SINGLEEXPAND | WS_BORDER | WS_TABSTOP, 0, u"SysTreeView32"},
+    {TDK_PUSHBUTTON, 11016, u"&OK", 103, 164, 50, 15},
+    {TDK_PUSHBUTTON, 11017, u"&CANCEL", 155, 164, 50, 15},
+    {TDK_LTEXT, 11018, u"SELECT THE SYMBOL", 5, 2, 196, 12},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 11008, .style = WS_POPUP | WS_SYSMENU, .cx = 207, .cy = 18, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kSymbolBarControls)},
+    {.id = 11013, .style = WS_POPUP | WS_BORDER | WS_SYSMENU, .cx = 208, .cy = 182, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kSymbolSelectorControls)},
     {.id = IDD_SEARCH_ACCOUNT_LIST, .style = WS_POPUP | WS_BORDER, .cx = 180, .cy = 122,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAccountSearchControls)},
     {.id = IDD_SEARCH_ACCOUNT_POPUP, .style = WS_CHILD, .cx = 180, .cy = 106,

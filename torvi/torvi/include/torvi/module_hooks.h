@@ -2,8 +2,8 @@
 // frame that other work fills in: the pane libraries' master setters, document templates and
 // pane classes, the order module, the ribbon, the window modes and the stored pane list, the
 // client account pane, the client notice pane, price alerts, the quote board's menus, the
-// commands of the shell's periphery (options, layouts, clocks, login ID) and the check of a
-// downloaded program file.
+// commands of the shell's periphery (options, layouts, clocks, login ID), the frame's pane
+// factory, the open account documents and the check of a downloaded program file.
 //
 // The program's table (ProgramModuleHooks, module_hooks.cpp) fills the main frame's own
 // steps (ribbon, look, modes, stored panes, host services); every other entry starts empty,
@@ -26,11 +26,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/c_string.h"
+#include "torviapi/replies/order_list_replies.h"
 #include "win32/types.h"
 
 class CDockablePane;
 class CMainFrame;
 class CObject;
+class CRCPaneDialog;
 class CWinApp;
 class CWnd;
 class ClientMessageData;
@@ -182,6 +184,20 @@ struct TorviModuleHooks {
 
   // The pane libraries' pane kinds (torvi/pane_table.h names the rows that use them).
   TorviPaneClasses panes;
+
+  // Panes and documents that other libraries reach through the frame ----------------------
+
+  // A pane of `pane_class` made by the frame's pane factory with the first free control ID
+  // of `first_id` to `last_id`, the caption text `text_id` and the icon `icon`; null when
+  // none was made. Empty: no pane is made.
+  std::function<CRCPaneDialog*(CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id,
+                               UINT text_id, UINT icon)>
+      create_pane_by_class;
+  // The row of a trigger order just created, handed to the open account document of
+  // `account`, which copies it into its trigger order list; nothing when none is open. Empty:
+  // no document takes it.
+  std::function<void(const std::string& account, const tagCLIENT_ORDER_LISTHISTORY_RSP::_ItemDataStream& row)>
+      add_created_trigger_row;
 };
 
 // The program's table; UI thread.

@@ -1,4 +1,5 @@
-// The ribbon element classes of the main program beyond the framework's, and the product's
+// The ribbon element classes of the main program beyond the framework's and the shared
+// controls' (CMFCRibbonPanelEx, CMFCRibbonButtonNoIconTip), and the product's
 // frame UI object:
 //   - CMFCRibbonBarEx: the frame's ribbon; its context menu shows with the resources of the
 //     current language library, so that its texts are in the user's language;
@@ -6,8 +7,6 @@
 //     plain button click, so choosing it sends its command to the frame;
 //   - OpenedWindowMenuItemRibbonButton: an item of the Windows menu listing an open pane;
 //     its text is drawn without prefix processing, so an "&" in a caption stays an "&";
-//   - CMFCRibbonPanelEx: a panel whose name changes with the language;
-//   - CMFCRibbonButtonNoIconTip: an application-menu button whose tooltip has no image;
 //   - CMFCRibbonComboBoxEx: a combo box whose label wraps at its blanks;
 //   - CMFCRibbonEditEx: the ribbon's edits;
 //   - ProductMainFrameUi / ProductOstrelClientMainFrameUi: decides which application-menu
@@ -20,6 +19,7 @@
 #include "mfc/ribbon/ribbon_edit.h"
 #include "mfc/ribbon/ribbon_panel.h"
 #include "mfc/ribbon/ribbon_status_bar.h"
+#include "shared_controls/ribbon_panel_ex.h"
 
 class CMainFrame;
 
@@ -56,28 +56,6 @@ class OpenedWindowMenuItemRibbonButton : public CMFCRibbonButton {
 
   int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                      COLORREF clrText = static_cast<COLORREF>(-1)) override;
-};
-
-class CMFCRibbonPanelEx : public CMFCRibbonPanel {
-  DECLARE_DYNCREATE(CMFCRibbonPanelEx)
-
- public:
-  CMFCRibbonPanelEx() = default;
-
-  // The panel's name and the text of its default button; callers cut it at its first line
-  // break.
-  void SetName(LPCWSTR lpszName);
-};
-
-class CMFCRibbonButtonNoIconTip : public CMFCRibbonButton {
-  DECLARE_DYNCREATE(CMFCRibbonButtonNoIconTip)
-
- public:
-  CMFCRibbonButtonNoIconTip() = default;
-  CMFCRibbonButtonNoIconTip(UINT id, LPCWSTR text, int small_image, int large_image = -1)
-      : CMFCRibbonButton(id, text, small_image, large_image) {}
-
-  BOOL IsDrawTooltipImage() const override { return FALSE; }
 };
 
 class CMFCRibbonComboBoxEx : public CMFCRibbonComboBox {

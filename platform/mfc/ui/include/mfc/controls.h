@@ -6,6 +6,7 @@
 #pragma once
 
 #include "mfc/c_string.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/wnd.h"
 #include "win32/controls.h"
 #include "win32/image_loader.h"
@@ -48,6 +49,28 @@ class CButton : public CWnd {
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   // BS_OWNERDRAW buttons: the parent's WM_DRAWITEM, reflected.
   virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+};
+
+// An owner-drawn push button shown by one of four bitmaps: the normal one, and when loaded
+// the pressed, focused and disabled ones, in that order of precedence.
+class CBitmapButton : public CButton {
+  DECLARE_DYNAMIC(CBitmapButton)
+
+ public:
+  // Loads the bitmaps from the resource chain; 0 leaves one out. FALSE when the normal one
+  // (or another one named) is missing.
+  BOOL LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel = 0, UINT nIDBitmapResourceFocus = 0,
+                   UINT nIDBitmapResourceDisabled = 0);
+  // Makes the button as large as its normal bitmap.
+  void SizeToContent();
+
+  CBitmap m_bitmap;
+  CBitmap m_bitmapSel;
+  CBitmap m_bitmapFocus;
+  CBitmap m_bitmapDisabled;
+
+ protected:
+  void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 };
 
 class CEdit : public CWnd {

@@ -148,8 +148,9 @@ class CMDIClientAreaWnd : public CWnd {
   LRESULT OnGetDragBounds(WPARAM wParam, LPARAM lParam);
   LRESULT OnDragComplete(WPARAM wParam, LPARAM lParam);
   LRESULT OnParentNotifyMessage(WPARAM wParam, LPARAM lParam);
-  // The tab image of a child's small icon in the strip's image list, -1 without one.
-  int IconIndexFor(CMFCTabCtrl& tabs, HWND child);
+  // The tab image of a child's small icon in the strip's image list, -1 without one; with
+  // tab icons off, -1. A derived client area may give tabs images of its own.
+  virtual int IconIndexFor(CMFCTabCtrl& tabs, HWND child);
   // The splitter between groups under a client point, -1 for none.
   int SplitterAt(CPoint point) const;
   std::vector<CRect> GroupRects() const;

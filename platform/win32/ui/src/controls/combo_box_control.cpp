@@ -389,7 +389,14 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETTEXT: {
       Default(message, wparam, lparam);
-      if (edit_) return SendMessageW(edit_, WM_SETTEXT, wparam, lparam);
+      if (edit_) {
+        // Text set in code is not the user's editing: no CBN_EDITCHANGE, so a handler of it
+        // may set the text itself.
+        writing_edit_ = true;
+        const LRESULT result = SendMessageW(edit_, WM_SETTEXT, wparam, lparam);
+        writing_edit_ = false;
+        return result;
+      }
       ListBoxControl* l = list();
       const int index = l ? l->Find(View(reinterpret_cast<LPCWSTR>(lparam)), -1, true) : -1;
       if (index < 0) return CB_ERR;

@@ -122,6 +122,20 @@ RECT EditControl::FormatRect() const {
   return client;
 }
 
+// As the system reports a single-line edit's: one line high within the client, the inset at
+// the top only while the line fits below it. So a caller that sizes the edit by the reported
+// height keeps it at one line, however often it does.
+RECT EditControl::ReportedFormatRect() const {
+  RECT rect = FormatRect();
+  if (format_rect_set_ || multiline()) return rect;
+  RECT client;
+  GetClientRect(window(), &client);
+  const int line = line_height();
+  if (client.bottom - client.top < line + 1) rect.top = client.top;
+  rect.bottom = std::min<LONG>(rect.top + line, client.bottom);
+  return rect;
+}
+
 int EditControl::AlignOffset(int line_width) const {
   const RECT area = FormatRect();
   const int room = area.right - area.left - line_width;
@@ -667,7 +681,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case EM_GETMARGINS: return MAKELRESULT(left_margin_, right_margin_);
     case EM_GETRECT:
-      if (lparam) *reinterpret_cast<RECT*>(lparam) = FormatRect();
+      if (lparam) *reinterpret_cast<RECT*>(lparam) = ReportedFormatRect();
       return 0;
     case EM_SETRECT:
       format_rect_set_ = lparam != 0;

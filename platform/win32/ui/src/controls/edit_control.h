@@ -60,6 +60,8 @@ class EditControl : public Control {
   // The text of line `line` as shown (masked for passwords).
   std::u16string Shown(int line) const;
   RECT FormatRect() const;
+  // What EM_GETRECT reports.
+  RECT ReportedFormatRect() const;
   int AlignOffset(int line_width) const;
   POINT PositionOf(size_t position) const;
   size_t PositionAt(POINT client) const;

@@ -1,0 +1,174 @@
+// The symbol search of the extended combo box, typed as a person types: the cached symbols
+// whose code holds the text in any letter case, in the search's order and at most the
+// maximum of them, the list dropped; the completion of mode 2 and Backspace, which is not
+// completed; a text without hits, which closes the list and completes nothing; and the
+// dropped list drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "common_api/comm_data.h"
+#include "shared_controls/combo_box_ext.h"
+#include "shared_controls_test_support.h"
+#include "win32/code_page.h"
+
+namespace shared_controls_test {
+namespace {
+
+// Codes of a letter no code of the broker's seed has, so that symbols other tests of the
+// process cached take no part. In the search's order for "wy": shortest first, then the
+// year, then the month (H before Z), NHK's by their month names' year.
+const std::vector<std::pair<std::string, const char*>> kWySymbols = {
+    {"WYF5", "HKF"}, {"WYJAN25", "NHK"}, {"WYZ4", "HKF"},     {"AWYH4", "HKF"},
+    {"WY1", "HKF"},  {"WYH4", "HKF"},    {"WYMAR24", "NHK"},
+};
+const std::vector<std::string> kWyOrder = {"WY1", "WYH4", "WYZ4", "WYF5", "AWYH4", "WYMAR24", "WYJAN25"};
+// More symbols of the letter than a list shows.
+constexpr int kWqSymbols = 30;
+
+class ComboSymbolSearchTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    std::vector<SymbolCache::Record> records;
+    for (const auto& [code, exchange] : kWySymbols) records.push_back(Record(code, exchange));
+    for (int i = 0; i < kWqSymbols; ++i) records.push_back(Record("WQ" + std::to_string(100 + i), "HKF"));
+    for (const auto& record : records) codes_.emplace_back(record.Symbol);
+    CCommData::GetInstance()->LoadSymbolDetailIntoTempMap(records);
+    ASSERT_TRUE(plain_.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL,
+                              CRect(10, 10, 200, 300), &host_, 401));
+    // Handed over as a dialog hands over its controls: with the combo class's own procedure.
+    ASSERT_TRUE(combo_.SubclassWindow(plain_.UnsubclassWindow()));
+  }
+  void TearDown() override {
+    for (const std::string& code : codes_) CCommData::GetInstance()->UpdateSymbolDetailCache(code.c_str());
+    ControlTest::TearDown();
+  }
+  static SymbolCache::Record Record(const std::string& code, const char* exchange) {
+    SymbolCache::Record record;
+    std::strncpy(record.Symbol, code.c_str(), sizeof(record.Symbol) - 1);
+    std::strncpy(record.Exchange, exchange, sizeof(record.Exchange) - 1);
+    std::strncpy(record.StatusFlag, "00001010", sizeof(record.StatusFlag) - 1);
+    return record;
+  }
+  // Types into the combo's edit, each key handled before the next.
+  void Type(const std::u16string& text) {
+    combo_.SetFocus();
+    for (char16_t c : text) {
+      win32::TypeTextForTesting(std::u16string(1, c));
+      Pump();
+    }
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> items;
+    for (int i = 0; i < combo_.GetCount(); ++i) {
+      CString text;
+      combo_.GetLBText(i, text);
+      items.push_back(win32::Utf16ToUtf8(text.GetString()));
+    }
+    return items;
+  }
+  std::string EditText() {
+    CString text;
+    combo_.GetWindowText(text);
+    return win32::Utf16ToUtf8(text.GetString());
+  }
+  std::pair<int, int> EditSelection() {
+    const DWORD selection = combo_.GetEditSel();
+    return {LOWORD(selection), HIWORD(selection)};
+  }
+
+  std::vector<std::string> codes_;
+  CComboBox plain_;
+  CComboBoxExt combo_;
+};
+
+TEST_F(ComboSymbolSearchTest, TypedTextListsTheHitsInTheSearchsOrderAndDropsTheList) {
+  combo_.SetMode(1);
+  Type(u"Wy");
+  EXPECT_EQ(Items(), kWyOrder) << "any letter case";
+  EXPECT_TRUE(combo_.GetDroppedState());
+  EXPECT_EQ(EditText(), "Wy") << "mode 1 leaves the text as typed";
+  EXPECT_EQ(EditSelection(), (std::pair{2, 2}));
+
+  Type(u"m");
+  EXPECT_EQ(Items(), std::vector<std::string>{"WYMAR24"});
+}
+
+TEST_F(ComboSymbolSearchTest, AListShowsAtMostTheMaximumOfHitsShortestFirst) {
+  combo_.SetMode(1);
+  Type(u"w");
+  const std::vector<std::string> shown = Items();
+  ASSERT_EQ(shown.size(), 20u) << "the default maximum";
+  SymbolCache::SymbolDetailMap records;
+  for (const std::string& code : shown) {
+    EXPECT_NE(code.find('W'), std::string::npos) << code;
+    records[code] = boost::make_shared<SymbolCache::Record>(Record(code, "HKF"));
+  }
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), SymbolSearchOrder(records)));
+
+  combo_.SetWindowText(u"");
+  combo_.ShowDropDown(FALSE);
+  combo_.SetMaxSymbolListCount(3);
+  Type(u"wq1");
+  EXPECT_EQ(Items(), (std::vector<std::string>{"WQ100", "WQ101", "WQ102"}));
+}
+
+TEST_F(ComboSymbolSearchTest, TextWithoutHitsKeepsTheListButClosesItAndCompletesNothing) {
+  combo_.SetMode(1);
+  Type(u"wy");
+  ASSERT_TRUE(combo_.GetDroppedState());
+  Type(u"9");
+  EXPECT_EQ(Items(), kWyOrder) << "the last hits stay";
+  EXPECT_FALSE(combo_.GetDroppedState());
+  EXPECT_EQ(EditText(), "wy9");
+
+  combo_.SetWindowText(u"");
+  combo_.ShowDropDown(FALSE);
+  combo_.SetMode(2);
+  Type(u"wy");
+  ASSERT_EQ(EditText(), "WY1");
+  Type(u"9");
+  EXPECT_EQ(EditText(), "WY9") << "the typed character replaced the tail and stays";
+  EXPECT_EQ(EditSelection(), (std::pair{3, 3}));
+}
+
+TEST_F(ComboSymbolSearchTest, ModeTwoCompletesWithTheFirstHitAndBackspaceIsNotCompleted) {
+  combo_.SetMode(2);
+  Type(u"wy");
+  EXPECT_EQ(EditText(), "WY1");
+  EXPECT_EQ(EditSelection(), (std::pair{2, 3})) << "the added tail selected";
+
+  win32::KeyPressForTesting(VK_BACK);
+  Pump();
+  EXPECT_EQ(EditText(), "WY") << "the selected tail goes and nothing comes back";
+  EXPECT_EQ(Items(), kWyOrder);
+
+  Type(u"z");
+  EXPECT_EQ(EditText(), "WYZ4");
+  EXPECT_EQ(EditSelection(), (std::pair{3, 4}));
+}
+
+// The list shows codes only: no text of the user-interface language.
+TEST_F(ComboSymbolSearchTest, TheDroppedHitListDraws) {
+  combo_.SetMode(1);
+  Type(u"wy");
+  ASSERT_TRUE(combo_.GetDroppedState());
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(combo_.GetComboBoxInfo(&info));
+  const auto list = win32::RenderWindowToImageForTesting(info.hwndList);
+  EXPECT_GT(InkIn(list, CRect(0, 0, list.width, list.height)), 7 * 20) << "the seven codes";
+  const std::string path = TempPng("combo_hits");
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(info.hwndList, path));
+  std::printf("combo hit list: %s\n", path.c_str());
+}
+
+}  // namespace
+}  // namespace shared_controls_test

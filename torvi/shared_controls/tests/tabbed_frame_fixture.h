@@ -1,0 +1,94 @@
+// A tabbed MDI frame of the shared controls in tabbed-group mode with documents whose
+// titles are their tabs, the frame recording the account strip's messages (it frees the
+// posted account texts, as a frame must) and a main window of the data cache recording
+// the client-id changes; and the account A1 of the data cache.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mfc/doc_template.h"
+#include "mfc/win_app.h"
+#include "shared_controls/mdi_frame_wnd_ex2.h"
+#include "shared_controls_test_support.h"
+
+namespace shared_controls_test {
+
+// The children of the fixture's documents.
+class TabChildForTesting : public CMDIChildWndEx2 {
+  DECLARE_DYNCREATE(TabChildForTesting)
+
+ public:
+  using CMDIChildWndEx2::OnUpdateFrameTitle;
+};
+
+class RecordingFrame : public CMDIFrameWndEx2 {
+ public:
+  explicit RecordingFrame(CTorviTabCtrl::TAB_TYPE value) : CMDIFrameWndEx2(value) {}
+  RecordingFrame(UINT text, CTorviTabCtrl::TAB_TYPE type) : CMDIFrameWndEx2(text, type) {}
+
+  // WM_ACCOUNT_TAB_ADD, WM_CHANGE_CLIENT_ACCOUNT and WM_ACCOUNT_TAB_PHONE_IN as they came,
+  // with the text their wParam pointed at ("(none)" for a null wParam).
+  struct Request {
+    UINT message;
+    CString text;
+  };
+  std::vector<Request> requests;
+  int CountOf(UINT message) const;
+  std::vector<std::pair<int, CTorviTabCtrl*>> activations;
+  // The account texts posted, in order; the frame has freed each.
+  std::vector<CString> TakeTexts();
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  std::vector<CString> texts_;
+};
+
+class ClientIdWindow : public CWnd {
+ public:
+  std::vector<CString> client_ids;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Runs under one user-interface language, its texts from that language's library.
+class UiLanguage {
+ public:
+  explicit UiLanguage(int language);
+  ~UiLanguage();
+  UiLanguage(const UiLanguage&) = delete;
+  UiLanguage& operator=(const UiLanguage&) = delete;
+};
+
+class TabbedFrameTest : public ControlTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Makes and shows the frame (one-value form), tabbed groups with icons on.
+  void OpenFrame(int value);
+  void OpenFrame(UINT text, CTorviTabCtrl::TAB_TYPE type);
+  // A new document in a new child, titled `title` (A1, A2, ... by default).
+  CDocument* OpenChild(const CString& title = CString());
+  // A new document kept in the file `path`, so that a saved arrangement can open it again.
+  CDocument* OpenSaved(const std::string& path);
+  void CloseAllChildren();
+  CTorviTabCtrl* FirstGroup();
+  // The texts of a window's children, joined.
+  static std::u16string WindowTexts(HWND window);
+  // Red pixels where the strip draws the account name.
+  static int RedInkAtName(CTorviTabCtrl& strip);
+
+  CWinAppEx app_;
+  RecordingFrame* frame_ = nullptr;
+  CMultiDocTemplate* template_ = nullptr;
+  ClientIdWindow main_;
+  int opened_ = 0;
+};
+
+}  // namespace shared_controls_test

@@ -1,0 +1,210 @@
+// The account tab strip inside a tabbed MDI frame: its buttons by type, the tab limit, the
+// account it shows and the messages it sends its frame, with the account text posted as a
+// copy the frame frees.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_api/comm_data.h"
+#include "mfc/doc_template.h"
+#include "mfc/document.h"
+#include "mfc/view.h"
+#include "mfc/win_app.h"
+#include "shared_controls/mdi_frame_wnd_ex2.h"
+#include "shared_controls_test_support.h"
+#include "tabbed_frame_fixture.h"
+#include "win32/input.h"
+#include "win32/modal_responder.h"
+
+namespace shared_controls_test {
+namespace {
+
+class TorviTabCtrlTest : public TabbedFrameTest {};
+
+TEST_F(TorviTabCtrlTest, TheTypeDecidesTheStripsControls) {
+  OpenFrame(0);
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->GetTabType(), 7u) << "the one-value frame with 0 has type 7";
+  ASSERT_NE(strip->GetAddButton(), nullptr);
+  ASSERT_NE(strip->GetClearButton(), nullptr);
+  ASSERT_NE(strip->GetAccountEdit(), nullptr);
+  EXPECT_EQ(strip->GetPhoneInButton(), nullptr);
+  EXPECT_TRUE(::IsWindowVisible(strip->GetAccountEdit()->m_hWnd));
+
+  CTorviTabCtrl quote(44181, CTorviTabCtrl::TAB_ADD_BUTTON);
+  EXPECT_FALSE(quote.SetCurAccount(u"A1")) << "no account edit";
+  EXPECT_EQ(quote.GetAccountEdit(), nullptr);
+  EXPECT_EQ(quote.GetClearButton(), nullptr);
+  EXPECT_EQ(quote.SetCurTitle(u""), 1);
+}
+
+TEST_F(TorviTabCtrlTest, PlusAddsUntilFiveTabsThenShowsTheLimit) {
+  OpenFrame(0);
+  for (int i = 0; i < 5; ++i) OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_EQ(strip->GetTabsNum(), 5);
+  std::vector<std::u16string> texts;
+  std::vector<std::u16string> titles;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    titles.push_back(request.caption);
+    texts.push_back(WindowTexts(request.window));
+    return win32::ModalReply::End(IDOK);
+  });
+  frame_->requests.clear();
+  strip->GetAddButton()->SendMessage(BM_CLICK);
+  Pump();
+  EXPECT_EQ(frame_->CountOf(WM_ACCOUNT_TAB_ADD), 0);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find(u"Number of Tab exceeds limit. (5)"), std::u16string::npos);
+
+  frame_->MDIGetActive()->SendMessage(WM_CLOSE);
+  Pump();
+  ASSERT_EQ(strip->GetTabsNum(), 4);
+  strip->GetAccountEdit()->SetWindowText(u"AB01");
+  strip->GetAddButton()->SendMessage(BM_CLICK);
+  Pump();
+  EXPECT_EQ(frame_->CountOf(WM_ACCOUNT_TAB_ADD), 1);
+  EXPECT_EQ(texts.size(), 1u);
+  CString left;
+  strip->GetAccountEdit()->GetWindowText(left);
+  EXPECT_TRUE(left.IsEmpty() || strip->GetAccountEdit()->IsTipShown()) << "emptied for the new tab";
+}
+
+TEST_F(TorviTabCtrlTest, TheStripShowsAndClearsTheAccountAndItsColour) {
+  OpenFrame(0);
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_TRUE(strip->SetCurAccount(u"A1"));
+  Pump();
+  EXPECT_EQ(strip->GetAccountNameText(), CString(u"Chan Tai Man"));
+  frame_->TakeTexts();
+  for (const char16_t* empty : {u"NEW 1", u""}) {
+    strip->SetCurAccount(u"A1");
+    ASSERT_TRUE(strip->SetCurAccount(empty));
+    EXPECT_TRUE(strip->GetAccountNameText().IsEmpty());
+    CString text;
+    strip->GetAccountEdit()->GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty() || strip->GetAccountEdit()->IsTipShown());
+  }
+  strip->SetCurAccount(u"A1");
+  strip->SetClientNameTextColor(u"Chan Tai Man", RGB(200, 0, 0));
+  Pump();
+  EXPECT_GT(RedInkAtName(*strip), 0);
+  strip->SetClientNameTextColor(u"Chan Tai Man", 0);
+  Pump();
+  EXPECT_EQ(RedInkAtName(*strip), 0) << "colour 0 removes the name's colour";
+}
+
+TEST_F(TorviTabCtrlTest, AfterClearTheReportedAccountIsEmptyUntilOneIsSet) {
+  OpenFrame(0);
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  strip->SetCurAccount(u"A1");
+  Pump();
+  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString(u"A1")});
+  EXPECT_EQ(main_.client_ids, std::vector<CString>{CString(u"A1")});
+
+  strip->GetClearButton()->SendMessage(BM_CLICK);
+  Pump();
+  EXPECT_EQ(frame_->CountOf(WM_CHANGE_CLIENT_ACCOUNT), 1);
+  strip->GetAccountEdit()->SetAccount(u"A2", u"Chan Tai Man (margin)");
+  Pump();
+  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString()}) << "taken as empty after clear";
+  EXPECT_EQ(main_.client_ids.size(), 1u) << "no client-id change for an empty account";
+
+  strip->SetCurAccount(u"A2");
+  Pump();
+  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString(u"A2")});
+  EXPECT_EQ(main_.client_ids.back(), CString(u"A2"));
+}
+
+TEST_F(TorviTabCtrlTest, ActivationAndTheMessagesCarryTheirParameters) {
+  OpenFrame(0);
+  OpenChild();
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  frame_->activations.clear();
+  strip->SetActiveTab(0);
+  Pump();
+  ASSERT_FALSE(frame_->activations.empty());
+  EXPECT_EQ(frame_->activations.back().first, 0);
+  EXPECT_EQ(frame_->activations.back().second, strip);
+
+  // A text posted while the strip goes is still the frame's to read and free.
+  frame_->TakeTexts();
+  strip->SetCurAccount(u"A1");
+  CloseAllChildren();
+  Pump();
+  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString(u"A1")});
+}
+
+TEST_F(TorviTabCtrlTest, ALanguageChangeRenamesOnlyAFirstTabEndingInOne) {
+  OpenFrame(0);
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  strip->SetTabLabel(0, u"NEW 1");
+  {
+    UiLanguage chinese(2);
+    strip->OnLangChange();
+    CString label;
+    strip->GetTabLabel(0, label);
+    EXPECT_EQ(label, CString(u"新建 1"));
+    strip->SetTabLabel(0, u"A1");
+    strip->OnLangChange();
+    strip->GetTabLabel(0, label);
+    EXPECT_EQ(label, CString(u"A1"));
+    CString clear;
+    strip->GetClearButton()->GetWindowText(clear);
+    EXPECT_EQ(clear, CString(u"清除"));
+  }
+}
+
+// Phone-in is for the account the edit holds: made disabled, enabled while the edit shows an
+// account, and after clear while the data cache has a current account.
+TEST_F(TorviTabCtrlTest, TheButtonsClickedTellTheFrameWithAnEmptyTextAndPhoneInFollowsTheAccount) {
+  OpenFrame(0, static_cast<CTorviTabCtrl::TAB_TYPE>(15));
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_NE(strip, nullptr);
+  CMFCButton* phone_in = strip->GetPhoneInButton();
+  ASSERT_NE(phone_in, nullptr);
+  EXPECT_FALSE(phone_in->IsWindowEnabled());
+  const auto click = [&](CWnd* button) {
+    CRect client;
+    button->GetClientRect(&client);
+    win32::ClickForTesting(button->m_hWnd, client.CenterPoint());
+    Pump();
+  };
+  const std::string current = CCommData::GetInstance()->GetCurAccountID();
+  CCommData::GetInstance()->SetCurAccountID("");
+  frame_->requests.clear();
+  click(phone_in);
+  EXPECT_EQ(frame_->CountOf(WM_ACCOUNT_TAB_PHONE_IN), 0) << "a disabled button takes no click";
+
+  strip->SetCurAccount(u"A1");
+  Pump();
+  EXPECT_TRUE(phone_in->IsWindowEnabled());
+  click(phone_in);
+  click(strip->GetAddButton());
+  EXPECT_FALSE(phone_in->IsWindowEnabled()) << "the new tab's edit is empty";
+  click(strip->GetClearButton());
+  ASSERT_EQ(frame_->requests.size(), 3u);
+  EXPECT_EQ(frame_->requests[0].message, WM_ACCOUNT_TAB_PHONE_IN);
+  EXPECT_EQ(frame_->requests[1].message, WM_ACCOUNT_TAB_ADD);
+  EXPECT_EQ(frame_->requests[2].message, WM_CHANGE_CLIENT_ACCOUNT);
+  for (const auto& request : frame_->requests) EXPECT_EQ(request.text, CString());
+  EXPECT_FALSE(phone_in->IsWindowEnabled()) << "no current account";
+  CCommData::GetInstance()->SetCurAccountID("A1");
+  click(strip->GetClearButton());
+  EXPECT_TRUE(phone_in->IsWindowEnabled());
+  CCommData::GetInstance()->SetCurAccountID(current.c_str());
+  strip->EnablePhonin(false);
+  EXPECT_FALSE(phone_in->IsWindowEnabled());
+}
+
+}  // namespace
+}  // namespace shared_controls_test
