@@ -1,5 +1,7 @@
 #include "torvi/mainfrm.h"
 
+#include <algorithm>
+
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 
@@ -394,7 +396,14 @@ void CMainFrame::RecalcLayout(BOOL bNotify) {
   if (m_bMovingToOwnPlace || !m_wndRibbonBar.GetSafeHwnd()) return;
   CRect ribbon;
   m_wndRibbonBar.GetClientRect(&ribbon);
-  m_nRibbonHeight = ribbon.Height() + 10;
+  // The bar's own height, not what a frame clamped to the strip leaves it, and the frame's
+  // own edges: here the caption is the frame's, not drawn by the bar.
+  CRect window;
+  CRect client;
+  GetWindowRect(&window);
+  GetClientRect(&client);
+  const int bar = std::max(ribbon.Height(), static_cast<int>(m_wndRibbonBar.CalcFixedLayout(FALSE, TRUE).cy));
+  m_nRibbonHeight = bar + std::max(10, window.Height() - client.Height());
   // The same place again, so that the frame takes the ribbon's new height.
   CRect place;
   GetWindowRect(&place);
