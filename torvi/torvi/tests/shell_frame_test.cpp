@@ -13,6 +13,7 @@
 #include "mfc/mdi_ex.h"
 #include "mfc/ribbon/ribbon_category.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
@@ -173,6 +174,55 @@ TEST_F(ShellFrameTest, TheStoredPaneListMakesThePanesAgainAndSkipsIdsThatAreOpen
   int count = 0;
   for (CDockablePane* pane : Frame()->GetVisibleRcPanes(true)) count += PaneIdOf(pane) == 41600 ? 1 : 0;
   EXPECT_EQ(count, 1);
+}
+
+TEST_F(ShellFrameTest, ALanguageCommandRetitlesTheFrameRibbonAndPanesAndTellsThePanes) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  CWnd* pane = Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_NE(pane, nullptr);
+  CWnd* market = Frame()->FindPaneByID(41600);
+  ASSERT_NE(market, nullptr);
+  win32::MessageSpyForTesting spy;
+  spy.KeepOnly({WM_SET_LANG});
+  Command(44354);  // traditional Chinese
+  EXPECT_EQ(CConfigData::GetInstance()->GetLangue(), 1);
+  EXPECT_EQ(Frame()->GetLanguageIndex(), 1);
+  CString title;
+  Frame()->GetWindowText(title);
+  EXPECT_NE(title.Find(u"客戶端版本"), -1);
+  EXPECT_EQ(CString(Frame()->GetRibbonBar().GetCategory(0)->GetName()), CString(u"檢視"));
+  CString caption;
+  pane->GetParent()->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"系統訊息"));
+  std::set<HWND> told;
+  for (const auto& message : spy.messages()) {
+    if (message.wParam == 1) told.insert(message.hwnd);
+  }
+  EXPECT_TRUE(told.count(pane->GetSafeHwnd()));
+  EXPECT_TRUE(told.count(market->GetSafeHwnd()));
+  // And back: the ribbon's texts come from the element table.
+  Command(44352);
+  EXPECT_EQ(CString(Frame()->GetRibbonBar().GetCategory(0)->GetName()), CString(u"View"));
+  pane->GetParent()->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"System Message"));
+}
+
+TEST_F(ShellFrameTest, AReconnectWaitEndsWhenTheConnectionIsBackAndAnotherLoginClosesTheFrame) {
+  ASSERT_TRUE(StartAndSettle());
+  ::SendMessageW(frame(), WM_RECONNECT_WAIT_START, 0, 0);
+  EXPECT_TRUE(Frame()->IsReconnectWaiting());
+  ::SendMessageW(frame(), WM_RECONNECT_WAIT_STOP, 0, 0);
+  EXPECT_FALSE(Frame()->IsReconnectWaiting());
+  EXPECT_TRUE(::IsWindow(frame()));
+
+  const HWND window = frame();
+  ::PostMessageW(window, WM_MULTIPLE_LOGIN, 0, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
+  ASSERT_FALSE(boxes_.empty());
+  EXPECT_NE(boxes_.front().find(u"This user login at another place."), std::u16string::npos);
+  EXPECT_TRUE(g_bForcedExit);
+  g_bForcedExit = FALSE;
 }
 
 class ShellFrameScreenshotTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {};
