@@ -2,6 +2,11 @@
 // language change, and the version test of the new-version announcement.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
+#include "torvi/message_dock_pane.h"
+#include "torviapi/df_push_records.h"
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_texts.h"
 #include "torvi/version_check.h"
@@ -85,6 +90,30 @@ TEST(VersionCheckTest, ANewerVersionKeepsTheThirdFieldAndRanksTheOthersInOrder) 
   for (const auto& c : cases) {
     EXPECT_EQ(IsNewerVersion(c.current, c.candidate), c.newer) << c.current << " / " << c.candidate;
   }
+}
+
+TEST(SystemMessageLinesTest, EachLineTakesThePushsTimeAndStaysWithinItsFields) {
+  tagSYMBOL_EXCHANGEMESSAGE_RSP record;
+  record.Count = 2;
+  record.Items = new tagSYMBOL_EXCHANGEMESSAGE_RSP::_ItemDataStream[2];
+  std::memcpy(record.TimeStamp, "20261217093015", 14);
+  std::strcpy(record.Items[0].LineText, "A");
+  std::strcpy(record.Items[1].LineText, "B");
+  EXPECT_EQ(CMessageDockPane::FormatLines(record), CString(u"09:30:15  A\r\n09:30:15  B\r\n"));
+
+  // A time stamp that fills its field and a line without its terminator are read within
+  // their widths; a stamp without a time gives the lines alone.
+  std::memset(record.TimeStamp, '1', sizeof(record.TimeStamp));
+  std::memset(record.Items[0].LineText, 'x', sizeof(record.Items[0].LineText));
+  record.Count = 1;
+  EXPECT_EQ(CMessageDockPane::FormatLines(record),
+            CString(u"11:11:11  ") + CString(std::u16string(255, u'x').c_str()) + CString(u"\r\n"));
+  std::memset(record.TimeStamp, 0, sizeof(record.TimeStamp));
+  std::memcpy(record.TimeStamp, "2026", 4);
+  std::strcpy(record.Items[0].LineText, "C");
+  EXPECT_EQ(CMessageDockPane::FormatLines(record), CString(u"  C\r\n"));
+  record.Count = -1;
+  EXPECT_EQ(CMessageDockPane::FormatLines(record), CString(u""));
 }
 
 }  // namespace
