@@ -82,6 +82,9 @@ TEST_F(AccountLookupTest, AnErrorCallsNobodyAndTheNextLookUpAsksAgain) {
   // Another user's account.
   EXPECT_FALSE(accounts_.FindAccountDetailFinal(&owner, "B1", callbacks_.For("owner", AccountOf)));
   EXPECT_EQ(8003, WaitForApiErrors(1));
+  // The error is told from inside its delivery, before the delivery settles the look-up on
+  // this thread: asked before that, the account would still be in flight.
+  ASSERT_TRUE(ApiThreadMark::WaitForDeliveries());
   EXPECT_FALSE(accounts_.FindAccountDetailFinal(&owner, "B1", callbacks_.For("owner", AccountOf)));
   EXPECT_EQ(8003, WaitForApiErrors(2));
   EXPECT_EQ(2, Received({"ACCOUNT_DETAILS_LIST", "B1"}));

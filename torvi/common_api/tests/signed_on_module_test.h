@@ -95,6 +95,23 @@ class RequestsHeld {
   std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
 };
 
+// Runs on the API thread behind the deliveries queued before it: once it has run, each of
+// them has ended, the closure it ran on the UI thread included.
+class ApiThreadMark : public CTask {
+ public:
+  void Run() override { *ran_ = true; }
+  // Queues a mark and pumps the UI thread, where a delivery's closure runs, until it ran.
+  static bool WaitForDeliveries() {
+    auto mark = boost::make_shared<ApiThreadMark>();
+    const std::shared_ptr<std::atomic<bool>> ran = mark->ran_;
+    ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(mark);
+    return testsupport::PumpUntil([&] { return ran->load(); });
+  }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> ran_ = std::make_shared<std::atomic<bool>>(false);
+};
+
 class SignedOnModuleTest : public ::testing::Test {
  protected:
   SignedOnModuleTest() { broker_.RegisterDevice(testsupport::kTrader); }

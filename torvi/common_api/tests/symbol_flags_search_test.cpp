@@ -144,13 +144,19 @@ TEST_F(SymbolSearchTest, TheSearchFindsCodesInAnyCaseAndStopsSoonAfterItsLimit) 
   std::vector<Record> records(20000, *database_.Find("HSIF4"));
   for (std::size_t i = 0; i < records.size(); ++i) Put(records[i].Symbol, "SYM" + std::to_string(i));
   many.LoadSymbolDetailIntoTempMap(records);
+  // Each core's worker stops after its first find beyond the limit, however the machine
+  // schedules them, so a few may arrive beside the one that passed the limit.
+  const std::size_t workers = std::thread::hardware_concurrency();
   SymbolCache::SymbolDetailMap first;
   many.SymbolContains(false, "", 0, false, first);
   EXPECT_GE(first.size(), 1u);
-  EXPECT_LE(first.size(), 1u + std::thread::hardware_concurrency()) << "cancelled after the limit";
-  SymbolCache::SymbolDetailMap held = {{"HELD", nullptr}};
-  many.SymbolContains(false, "sym1999", 0, false, held);
-  EXPECT_EQ(2u, held.size()) << "the caller's entries count towards the limit";
+  EXPECT_LE(first.size(), workers) << "cancelled after the limit";
+  // Were they not counted, the scan would have to find more than the 100 held first.
+  SymbolCache::SymbolDetailMap held;
+  for (int i = 0; i < 100; ++i) held.emplace("HELD" + std::to_string(i), nullptr);
+  many.SymbolContains(false, "", 100, false, held);
+  EXPECT_GE(held.size(), 101u);
+  EXPECT_LE(held.size(), 100u + workers) << "the caller's entries count towards the limit";
 }
 
 // Scans over the cache while another thread removes and adds its entries: a removal waits

@@ -244,6 +244,8 @@ TEST_F(OrderConfirmDlgTest, BothColumnsTakeTheWiderWidthOfAtLeastAHundredPixels)
 }
 
 TEST_F(OrderConfirmDlgTest, AMarketMakerOrderWithoutAutoSettleLeavesTheSettleFiguresEmpty) {
+  // A market maker's labels come from the language library alone.
+  UiLanguage ui(kEnglish);
   tagMARKET_MAKING_REQUESTCREATE_FIELD order;
   Copy(order.AccountID, "A1");
   Copy(order.Symbol, "HSIF4");

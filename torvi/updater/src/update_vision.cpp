@@ -69,6 +69,7 @@ CUpdateVision::~CUpdateVision() {
   // What was queued runs (a rollback among it) before the worker ends.
   queue_.reset();
   for (auto& [name, open] : open_) CloseFile(&open);
+  if (pre_upgrade_batch_) CloseHandle(pre_upgrade_batch_);
   CloseHandle(cancel_event_);
 }
 

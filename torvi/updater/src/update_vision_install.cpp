@@ -105,9 +105,7 @@ void CUpdateVision::StepStart() {
   const std::vector<std::string>& batches = options_.package_mode ? side_files_to_install_ : files_to_install_;
   const auto batch = std::find_if(batches.begin(), batches.end(), IsPreUpgrade);
   std::u16string path;
-  if (batch != batches.end() && ResolveUpgradeName(DownloadFolder(), *batch, &path)) {
-    ShellExecuteW(nullptr, u"open", path.c_str(), nullptr, options_.program_folder.c_str(), SW_HIDE);
-  }
+  if (batch != batches.end() && ResolveUpgradeName(DownloadFolder(), *batch, &path)) RunPreUpgradeBatch(path);
   DropNeverInstalled();
   if (!BackupFiles()) return UndoInstallation(Undo::kKeepDownload);
   SetStep(2);
@@ -118,6 +116,30 @@ void CUpdateVision::StepStart() {
     return;
   }
   PostTask<&CUpdateVision::StepCopy>();
+}
+
+void CUpdateVision::RunPreUpgradeBatch(const std::u16string& path) {
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  info.lpVerb = u"open";
+  info.lpFile = path.c_str();
+  info.lpDirectory = options_.program_folder.c_str();
+  info.nShow = SW_HIDE;
+  if (ShellExecuteExW(&info)) pre_upgrade_batch_ = info.hProcess;
+}
+
+void CUpdateVision::DeleteDownloadFolder() {
+  if (pre_upgrade_batch_) {
+    // The installation does not wait for the batch, but the batch runs from the download
+    // folder, and a loaded machine may not even have let it read its file yet: the folder
+    // stays until the batch has ended, unless the user stops the installation.
+    const HANDLE waits[2] = {pre_upgrade_batch_, cancel_event_};
+    WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    CloseHandle(pre_upgrade_batch_);
+    pre_upgrade_batch_ = nullptr;
+  }
+  DeleteFolderTree(DownloadFolder());
 }
 
 void CUpdateVision::DropNeverInstalled() {
@@ -242,7 +264,7 @@ void CUpdateVision::FinishInstallation() {
   SetStep(6);
   DeleteFileIfPresent(StateFile());
   if (!options_.package_mode) {
-    DeleteFolderTree(DownloadFolder());
+    DeleteDownloadFolder();
     return;
   }
   package_.sides_installed = std::move(package_.sides_installing);
@@ -251,7 +273,7 @@ void CUpdateVision::FinishInstallation() {
   package_.main_installing = PackageRecord();
   WritePackageState(StateFile(), package_);
   DeleteFolderTree(options_.program_folder + u"bin");
-  DeleteFolderTree(DownloadFolder());
+  DeleteDownloadFolder();
 }
 
 void CUpdateVision::RestoreBackups() {
@@ -290,7 +312,7 @@ void CUpdateVision::UndoInstallation(Undo undo) {
   if (options_.package_mode) {
     WritePackageState(StateFile(), package_);
   } else if (step == 2 || step == 3) {
-    DeleteFolderTree(DownloadFolder());
+    DeleteDownloadFolder();
   }
   PostQuit(kUpdateEndNormal);
 }

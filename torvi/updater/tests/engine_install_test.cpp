@@ -2,15 +2,23 @@
 // pre-upgrade batch file run from the download by its full path before any backup, the
 // names never installed, backups and their rollback, the handshake event, and the restart.
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine_loop_for_testing.h"
 #include "updater/update_state.h"
 #include "updater/updater_messages.h"
 #include "win32/path_map.h"
+#include "win32/process.h"
+
+extern char** environ;
 
 namespace updater_test {
 namespace {
@@ -25,6 +33,40 @@ bool AnyBackup(const TestInstallation& installation) {
   }
   return false;
 }
+
+// Starts a batch file as a loaded machine may: its shell reads the file only once the test
+// opens the gate. The process answered is the batch's own.
+class LateBatchSink : public win32::ShellSink {
+ public:
+  explicit LateBatchSink(std::string gate) : gate_(std::move(gate)) {
+    EXPECT_EQ(mkfifo(gate_.c_str(), 0600), 0);
+    win32::SetShellSinkForTesting(this);
+  }
+  ~LateBatchSink() override {
+    win32::SetShellSinkForTesting(nullptr);
+    for (const pid_t pid : started_) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  void OpenGate() { std::ofstream(gate_) << "go\n"; }
+
+  win32::ShellOutcome Open(const win32::ShellRequest& request) override {
+    if (request.kind != win32::ShellRequest::Kind::kBatch) return {};
+    const char* argv[] = {"/bin/sh", "-c", "read gate < \"$0\" && exec /bin/sh \"$1\"", gate_.c_str(),
+                          request.target.c_str(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+      return {SE_ERR_FNF, nullptr};
+    }
+    started_.push_back(pid);
+    return {ERROR_SUCCESS, OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid))};
+  }
+
+ private:
+  const std::string gate_;
+  std::vector<pid_t> started_;
+};
 
 class EngineInstallTest : public testing::Test {
  protected:
@@ -81,6 +123,24 @@ TEST_F(EngineInstallTest, TheTerminalClosesThenThePreUpgradeBatchRunsByItsFullPa
   EXPECT_FALSE(installation_.Exists("PreUpgrade.bat")) << "the batch file is run, never installed";
   EXPECT_FALSE(AnyBackup(installation_));
   EXPECT_EQ(loop.connect_attempts(), 0) << "a complete download installs without a connection";
+}
+
+TEST_F(EngineInstallTest, TheDownloadFolderStaysUntilAPreUpgradeBatchThatReadsItsFileLateHasRun) {
+  const std::string log = installation_.outside() + "/batch.log";
+  PlantSignedDownload(installation_, {{"Torvi.exe", "new program"}, {"PreUpgrade.bat", "echo ran >> '" + log + "'\n"}});
+  LateBatchSink sink(installation_.outside() + "/gate");
+  EngineLoop loop(installation_, {});
+  loop.on_trace = [&](const std::string& event) {
+    // Everything is installed, and the download folder is next to go.
+    if (event == "step 6") sink.OpenGate();
+  };
+  EXPECT_EQ(Run(loop), updater::kUpdateEndNormal);
+  EXPECT_TRUE(loop.completed());
+  std::stringstream ran;
+  ran << std::ifstream(log).rdbuf();
+  EXPECT_EQ(ran.str(), "ran\n");
+  EXPECT_EQ(installation_.Read("Torvi.exe"), "new program");
+  EXPECT_FALSE(installation_.Exists("Bin/UpgradeTmp"));
 }
 
 TEST_F(EngineInstallTest, NothingIsFoundThroughTheWorkingFolderAndTheUpdaterIsNeverReplaced) {

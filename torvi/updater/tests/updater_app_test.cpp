@@ -85,6 +85,11 @@ class UpdaterAppTest : public testing::Test {
     });
     EXPECT_FALSE(app.InitInstance());
     other.join();
+    // A run can leave thread messages behind (a quit told twice, the script's), which the
+    // updater's process never reads as it ends; the next run on this thread must not.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
     return app.exit_code();
   }
   std::string CommandLine(std::uint16_t port) const {

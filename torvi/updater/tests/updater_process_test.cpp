@@ -167,9 +167,16 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   EXPECT_EQ(log.Count("<- upgrade request 257"), 1) << "resumed, not started over";
   ExpectFileUpgradeInstalled(installation_, broker.catalogue());
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(restarted) && fs::exists(installation_.outside() + "/marolt"); }));
-  const std::string ran = ReadText(batches);
-  EXPECT_THAT(ran, HasSubstr("PreUpgrade.bat " + installation_.Native("Bin/UpgradeTmp/PreUpgrade.bat") + "\n"));
-  EXPECT_THAT(ran, HasSubstr("UpgradeAfter.bat " + installation_.Native("Bin/UpgradeAfter.bat") + "\n"));
+  // Nothing waits for "UpgradeAfter.bat": it may write after the programs started with it.
+  const std::string pre_upgrade = "PreUpgrade.bat " + installation_.Native("Bin/UpgradeTmp/PreUpgrade.bat") + "\n";
+  const std::string upgrade_after = "UpgradeAfter.bat " + installation_.Native("Bin/UpgradeAfter.bat") + "\n";
+  std::string ran;
+  EXPECT_TRUE(WaitUntil([&] {
+    ran = ReadText(batches);
+    return ran.find(upgrade_after) != std::string::npos;
+  }));
+  EXPECT_THAT(ran, HasSubstr(pre_upgrade)) << "it ended before its download folder went";
+  EXPECT_THAT(ran, HasSubstr(upgrade_after));
   EXPECT_EQ(ran.find("planted"), std::string::npos);
   // The terminal was started again: its window is there, and it closes as the first did.
   HWND again = nullptr;

@@ -178,6 +178,10 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   bool Verified();
   // The terminal is asked to close; false when the installation must not go on.
   bool CloseTerminal();
+  // Started hidden, and not waited for: the installation goes on beside it.
+  void RunPreUpgradeBatch(const std::u16string& path);
+  // Once the pre-upgrade batch that runs from it has ended.
+  void DeleteDownloadFolder();
   void DropNeverInstalled();
   bool BackupFiles();
   bool CopyNewFiles();
@@ -231,6 +235,8 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   std::uint64_t main_received_ = 0;
   std::vector<std::u16string> backups_;
   std::vector<std::u16string> installed_;
+  // The running pre-upgrade batch, until the download folder is deleted.
+  HANDLE pre_upgrade_batch_ = nullptr;
 
   // Reset first when the engine ends, so that the worker finishes before what it uses.
   std::unique_ptr<UpdateTaskQueue> queue_;
