@@ -4,18 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/mdi_ex.h"
+#include "mfc/archive.h"
+#include "mfc/mem_file.h"
+#include "mfc/settings_store.h"
 #include "mfc/ribbon/ribbon_category.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
+#include "torvi/stored_pane_list.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/workspace_state.h"
 #include "torvi_app_fixture.h"
@@ -174,6 +180,48 @@ TEST_F(ShellFrameTest, TheStoredPaneListMakesThePanesAgainAndSkipsIdsThatAreOpen
   int count = 0;
   for (CDockablePane* pane : Frame()->GetVisibleRcPanes(true)) count += PaneIdOf(pane) == 41600 ? 1 : 0;
   EXPECT_EQ(count, 1);
+}
+
+TEST_F(ShellFrameTest, ACutStoredListKeepsThePanesBeforeTheCutAndMakesNothingAfterIt) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(32893);
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
+  BYTE* bytes = nullptr;
+  UINT size = 0;
+  {
+    CSettingsStoreSP maker;
+    CSettingsStore& store = maker.Create(FALSE, TRUE);
+    ASSERT_TRUE(store.Open(CWorkspaceState::StorageKey()));
+    ASSERT_TRUE(store.Read(CWorkspaceState::kValueName, &bytes, &size));
+  }
+  std::unique_ptr<BYTE[]> record(bytes);
+  // The entries in the order the frame stored them.
+  std::vector<UINT> stored;
+  {
+    CMemFile file(record.get(), size);
+    CArchive archive(&file, CArchive::load);
+    for (const torvi::StoredPane& entry : torvi::ReadStoredPaneList(archive)) stored.push_back(entry.id);
+  }
+  ASSERT_EQ(stored.size(), 3u);
+  // The stored list cut in its last entry; the panes it names close.
+  {
+    CSettingsStoreSP maker;
+    CSettingsStore& store = maker.Create(FALSE, FALSE);
+    ASSERT_TRUE(store.CreateKey(CWorkspaceState::StorageKey()));
+    ASSERT_TRUE(store.Write(CWorkspaceState::kValueName, record.get(), size - 4));
+  }
+  for (UINT id : {41600u, 41601u, 32888u}) {
+    CWnd* pane = Frame()->FindPaneByID(id);
+    ASSERT_NE(pane, nullptr) << id;
+    Frame()->ClosePane(pane->GetParent(), pane);
+  }
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(VisiblePaneIds().empty());
+  ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).LoadPaneList());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(VisiblePaneIds(), (std::set<UINT>{stored[0], stored[1]})) << "the last entry was cut";
+  EXPECT_TRUE(::IsWindow(frame()));
 }
 
 TEST_F(ShellFrameTest, ALanguageCommandRetitlesTheFrameRibbonAndPanesAndTellsThePanes) {
