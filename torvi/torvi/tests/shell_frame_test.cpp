@@ -273,6 +273,37 @@ TEST_F(ShellFrameTest, AReconnectWaitEndsWhenTheConnectionIsBackAndAnotherLoginC
   g_bForcedExit = FALSE;
 }
 
+TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePanesOfEitherMode) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  const HWND message_pane = Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE)->GetSafeHwnd();
+  const HWND market = Frame()->FindPaneByID(41600)->GetSafeHwnd();
+  win32::MessageSpyForTesting spy;
+  spy.KeepOnly({WM_DF_CONNECTED, WM_SET_FONT_SIZE});
+  const auto heard = [&](UINT message, HWND window) {
+    int count = 0;
+    for (const auto& m : spy.messages()) count += m.message == message && m.hwnd == window ? 1 : 0;
+    return count;
+  };
+
+  // The broker drops the data feed; once it is back the frame passes it on.
+  broker_.server().DropConnections();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return heard(WM_DF_CONNECTED, market) == 1; })) << spy.Trace();
+  EXPECT_EQ(heard(WM_DF_CONNECTED, message_pane), 1);
+  ::SendMessageW(frame(), WM_FONT_CHANGED, 12, 0);
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, market), 1) << "floating";
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, message_pane), 1);
+
+  // Tabbed documents float no more: the data feed's return is not theirs, the font is.
+  Command(ID_SWITCH_TO_MDI);
+  spy.Clear();
+  ::SendMessageW(frame(), WM_DF_CONNECTED, 0, 0);
+  EXPECT_EQ(heard(WM_DF_CONNECTED, market), 0);
+  ::SendMessageW(frame(), WM_FONT_CHANGED, 14, 0);
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, market), 1) << "MDI";
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, message_pane), 1);
+}
+
 class ShellFrameScreenshotTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ShellFrameScreenshotTest, TheViewCategoryWithAFloatingMessagePaneAndMdiModeWithTwoTabs) {
