@@ -189,12 +189,19 @@ TEST_F(MarginPreviewTest, AnOrderOfNhkIsPreviewedWithItsContractsTradeDate) {
 
 TEST_F(MarginPreviewTest, ARefusedPreviewClosesTheConfirmationAsCancelledAndShowsTheError) {
   tagCLIENT_ORDER_REQUESTCREATE order = Order("MHIJ4", "HKF", "17295");
+  // The preview is asked for before the dialog shows; held until it shows, its refusal
+  // cannot end the dialog before a person would see it.
+  RequestThreadGate gate;
+  HWND shown = nullptr;
   ModalScript script;
-  script.Then([](HWND, kit_testing::IdleSteps& steps) {
+  script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+    shown = window;
     // Nothing to press: the refusal closes the dialog.
-    steps.Then([] {});
+    steps.Then([&] { gate.Open(); });
   });
   EXPECT_EQ(0, sender_.ConfirmAndSendOrder(&order, 1, &module_->main_window(), CString()));
+  ASSERT_NE(nullptr, shown);
+  EXPECT_FALSE(::IsWindow(shown));
   EXPECT_EQ(8106, WaitForApiErrors(1));
   EXPECT_TRUE(reflector_.inserted().empty()) << "closed as cancelled: nothing sent";
   EXPECT_EQ(0, Sent("CLIENT_ORDER_REQUESTCREATE"));
