@@ -313,7 +313,7 @@ TEST_P(ShellFrameScreenshotTest, TheViewCategoryWithAFloatingMessagePaneAndMdiMo
   ASSERT_TRUE(StartAndSettle());
   CMainFrame* frame = Frame();
   frame->ShowWindow(SW_RESTORE);
-  frame->SetWindowPos(nullptr, 0, 0, 1000, 160, SWP_NOZORDER);
+  frame->SetWindowPos(nullptr, 0, 0, 1440, 160, SWP_NOZORDER);
   CMFCRibbonBar& ribbon = frame->GetRibbonBar();
   ASSERT_GE(ribbon.GetCategoryCount(), 2);
   CMFCRibbonCategory* view = ribbon.GetCategory(0);
