@@ -110,6 +110,7 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.currency = read.Text("Currency", true);
   account.handling_ae = read.Text("HandlingAE");
   account.type_list = read.Text("AccountTypeList");
+  account.phone_in_pin_md5 = read.Text("PhoneInPinMD5");
   account.cash = read.Real("Cash", 0);
   account.credit_limit = read.Real("CreditLimit", 0);
   account.exe_not_receive = read.Int("ExeNotReceive", 0);

@@ -371,6 +371,8 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler order_list = FindOrderListRequestHandler(name)) return order_list;
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
+  if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
+  if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   return FindReferenceRequestHandler(name);
 }
 

@@ -85,6 +85,9 @@ struct SeedAccount {
   int logon_not_receive = 0;
   // The account's type codes as the account list answers them ("1,3"); empty for none.
   std::string type_list;
+  // The lower-case hexadecimal MD5 digest of the account's phone-in password, as the
+  // terminal sends it; empty when the account has none.
+  std::string phone_in_pin_md5;
   // The rows ACCOUNT_INFORMATION_LIST answers for an account type ("FIO", "GFIO"), each its
   // order-type and margin fields by name ("MMOrderType" 1); a type without rows answers one
   // row with every such field 0. Tests set them; the seed file has none.
