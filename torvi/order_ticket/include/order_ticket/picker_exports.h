@@ -20,7 +20,8 @@ extern "C" {
 
 // The shared symbol selector, opened for `parent` at the screen `point` (null: the origin);
 // on its IDOK copies the chosen symbol into `out` (kSelectSymbolChars units,
-// order_ticket/order_ticket_exports.h) and answers 1; otherwise 0, `out` untouched.
+// order_ticket/order_ticket_exports.h; a longer one cut at a character boundary) and
+// answers 1; otherwise 0, `out` untouched; also 0, with nothing shown, for a null `out`.
 int WINAPI SelectSymbol(CWnd* parent, CPoint* point, WCHAR* out);
 
 // The "INSERT SYMBOL" box; on INSERT copies the typed or searched symbol into `out` and

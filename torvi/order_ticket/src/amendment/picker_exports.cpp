@@ -24,9 +24,10 @@ std::u16string_view View(const CString& text) {
 extern "C" {
 
 int WINAPI SelectSymbol(CWnd* parent, CPoint* point, WCHAR* out) {
+  if (out == nullptr) return 0;
   CSelSymbol selector(parent, point != nullptr ? *point : CPoint());
   if (selector.DoModal() != IDOK) return 0;
-  if (out != nullptr) order_ticket::CopyWideText(out, kSelectSymbolChars, View(selector.GetSymbolStr()));
+  order_ticket::CopyWideText(out, kSelectSymbolChars, View(selector.GetSymbolStr()));
   return 1;
 }
 
