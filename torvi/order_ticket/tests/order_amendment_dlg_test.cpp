@@ -15,10 +15,12 @@
 #include "order_ticket/order_texts.h"
 #include "order_ticket_test_support.h"
 #include "testsupport/symbol_database_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/context/market_types.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "win32/controls.h"
 #include "win32/input.h"
+#include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
@@ -59,13 +61,21 @@ void TypeInto(HWND dialog, int id, const std::u16string& text) {
 class OrderAmendmentDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The remembered rectangle is the user's: each test keeps it in a registry of its own,
+    // out of reach of the tests that run beside it.
+    win32::SetRegistryFileForTesting(registry_.Native("registry"));
     ForgetRect();
     CurrencyStore::CurrencyItem usd;
     CopyText(usd.Currency, "USD");
     std::u16string(u"US Dollar").copy(usd.EDesc, 9);
     CCommData::GetInstance()->AddCurrencyItem(&usd);
   }
-  void TearDown() override { ForgetRect(); }
+  void TearDown() override {
+    ForgetRect();
+    win32::SetRegistryFileForTesting(registry_.Native("unused"));
+  }
+
+  testsupport::TempFolderForTesting registry_;
 
   // The dialog for an order of `qty` at `price`, buy side, HSIF4 unless said otherwise.
   void Init(COrderAmendmentDlg& dialog, double price, int qty, const char* symbol = "HSIF4",
@@ -226,7 +236,6 @@ TEST_F(OrderAmendmentDlgTest, ConfirmAndCancelRememberWhereItWasButEscapeDoesNot
   CRect fourth;
   open_at(10, 10, kAmendCancel, &fourth);
   EXPECT_EQ(CPoint(300, 50), fourth.TopLeft()) << "Esc did not";
-  EXPECT_EQ(first.TopLeft(), CRect(first).TopLeft());
 }
 
 TEST_F(OrderAmendmentDlgTest, ARememberedValueOfAnotherSizeIsIgnoredAndTheDialogIsCentred) {
