@@ -13,6 +13,7 @@
 #include "order_ticket/adv_order_mode.h"
 #include "order_ticket/adv_order_obj.h"
 #include "testsupport/context_delegate_for_testing.h"
+#include "testsupport/quiet_spi_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/torvi_api.h"
 #include "torviapi/torvi_spi.h"
@@ -20,21 +21,12 @@
 namespace {
 
 // A transport that counts the documents it is given and frees what it is handed.
-class CountingSpi : public CTorviSpi {
+class CountingSpi : public testsupport::QuietSpiForTesting {
  public:
-  void OnRtn_system_status_push(system_status_push_rsp*) override {}
-  void OnRtn_ae_status_push(ae_status_push_rsp*) override {}
-  void OnRsp_Logon(const std::string&, logon_rsp*, error_rsp*) override {}
-  void OnRsp_Logoff(logoff_rsp*, error_rsp*) override {}
-  void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) override {}
-  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override {}
-  void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP*, error_rsp*) override {}
   void SendXml(const std::string& xml) override {
     bytes.fetch_add(xml.size(), std::memory_order_relaxed);
     sent.fetch_add(1, std::memory_order_release);
   }
-  void OnRsp_HandleError(korvane::net::Error) override {}
-  void Disconnect() override {}
 
   std::atomic<long> sent{0};
   std::atomic<std::size_t> bytes{0};

@@ -480,9 +480,14 @@ TEST_F(BroadcastManageTest, OptionStatisticsWithdrawalWithFourTextsSelectsNothin
 TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   // The closing pane comes second in the price list, after a subscriber that takes its
   // time, so that a delivery under way when the chain ends has still to reach it.
-  second_.on_receive = [](const boost::shared_ptr<BasePushRespond>&) {
+  // Every price push reaches that subscriber. The feeds keep only a few in flight: a backlog
+  // that a loaded machine delivers slowly would take minutes to settle.
+  constexpr int kInFlight = 16;
+  std::atomic<int> in_flight{0};
+  second_.on_receive = [&in_flight](const boost::shared_ptr<BasePushRespond>&) {
     for (int i = 0; i < 50; ++i)
       std::this_thread::yield();
+    --in_flight;
   };
   manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane2_, second_.callback());
   manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane1_, first_.callback());
@@ -494,8 +499,11 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   for (int i = 0; i < 2; ++i) {
     feeds.emplace_back([&] {
       while (!stop) {
-        manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("RACE", 1));
-        manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("RACE"));
+        if (in_flight < kInFlight) {
+          ++in_flight;
+          manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("RACE", 1));
+          manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("RACE"));
+        }
         std::this_thread::yield();
       }
     });
@@ -513,6 +521,7 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   for (std::thread& feed : feeds)
     feed.join();
   Settle();
+  second_.on_receive = nullptr;
   EXPECT_EQ(first_.count(), closed_at);
   EXPECT_GT(second_.count(), other_at);
 }

@@ -1,5 +1,7 @@
 #include "testbroker/broker_context.h"
 
+#include <algorithm>
+
 #include "testbroker/data_feed_session.h"
 #include "testbroker/report_desk.h"
 #include "testbroker/trade_session.h"
@@ -55,6 +57,15 @@ void BrokerContext::StepPrices() {
   }
   PublishOrderEvents(fills);
   reports_->Step();
+}
+
+void BrokerContext::SetExchangeStatus(const std::string& ats_code, int state) {
+  std::vector<SeedExchangeState>& states = seed_.exchange_states;
+  auto known = std::find_if(states.begin(), states.end(),
+                            [&](const SeedExchangeState& entry) { return entry.ats_code == ats_code; });
+  if (known == states.end()) known = states.insert(states.end(), SeedExchangeState{ats_code, state});
+  known->state = state;
+  for (DataFeedSession* session : data_feed_sessions_) session->DeliverExchangeStatus(*known);
 }
 
 void BrokerContext::SetHoldAmendments(bool hold) {

@@ -61,6 +61,7 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.input_time = TimeStampText();
   order.fill_part = request.fill_part;
   order.waits = request.waits;
+  order.terms = request.terms;
   Order& stored = orders_.emplace(order.order_no, order).first->second;
   *order_no = stored.order_no;
   OrderEvent created;
@@ -114,6 +115,7 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   }
   const int to_qty = qty ? request.to_qty : order->qty;
   ++order->amend_seq;
+  order->pending_terms = request.terms;
   if (!hold_amendments_) {
     ApplyAmendment(*order, to_qty, to_price, events);
     return ORDER_OK;
@@ -140,6 +142,8 @@ void BrokerModel::ApplyAmendment(Order& order, int to_qty, double to_price, std:
   amended.from_price = order.price;
   order.qty = to_qty;
   order.price = to_price;
+  MergeTerms(order.terms, order.pending_terms);
+  order.pending_terms.clear();
   order.status = ORDER_QUEUE;
   order.amendment_pending = false;
   amended.to_qty = order.qty;
@@ -189,6 +193,7 @@ int BrokerModel::AbortAmendment(const std::string& order_no, const std::string& 
   if (!order) return error;
   if (!order->amendment_pending) return ORDER_ERR_NOT_WORKING;
   order->amendment_pending = false;
+  order->pending_terms.clear();
   ChangeStatus(*order, ORDER_QUEUE, events);
   return ORDER_OK;
 }

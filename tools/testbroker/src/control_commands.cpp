@@ -183,6 +183,20 @@ std::string CreditCheck(ControlRequest& request) {
   return request.name + ": orders of " + account + " for " + first + " or more are refused with " + error;
 }
 
+std::string ExchangeStatus(ControlRequest& request) {
+  const std::string code = TakeWord(&request.arguments);
+  const std::string state_text = TakeWord(&request.arguments);
+  int state = -1;
+  const auto [end, failure] = std::from_chars(state_text.data(), state_text.data() + state_text.size(), state);
+  const bool dotted = !code.empty() && code.find_first_not_of("0123456789.") == std::string::npos;
+  if (!dotted || failure != std::errc() || end != state_text.data() + state_text.size() || state < 0 ||
+      !Trimmed(request.arguments).empty()) {
+    return Error(request, "expected a dotted exchange code and a state number");
+  }
+  request.context.SetExchangeStatus(code, state);
+  return request.name + ": " + code + " is in state " + state_text;
+}
+
 std::string Help(ControlRequest&) {
   std::string usage = ControlCommandsUsage();
   usage.pop_back();
@@ -227,6 +241,10 @@ constexpr CommandEntry kCommands[] = {
      "        warned, with the error and the reason as its text (e.g. CID:3,C:-25000,L:100000,M:150000);\n"
      "        off lets them all pass",
      &CreditCheck},
+    {"exchange-status", "<ats-code> <state>",
+     "set the trading state of a dotted exchange code (e.g. 1.1 3) and push it to the data-feed\n"
+     "        sessions registered for exchange states",
+     &ExchangeStatus},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
     {"hold-order-lists", "on|off",
      "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL and\n"

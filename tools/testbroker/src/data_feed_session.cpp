@@ -90,6 +90,41 @@ AnswerElement LongDepthPush(const PushSource& source) {
   return push;
 }
 
+// An index: the underlying's price stands for its last, high and low.
+AnswerElement UnderlyingPush(const PushSource& source) {
+  const Quote& quote = source.quote;
+  AnswerElement push = PushHead(source);
+  push.Set("LastPrice", quote.last).Set("HighPrice", quote.high).Set("LowPrice", quote.low).Set("AOFlags", 0);
+  return push;
+}
+
+// The quote an underlying's pushes are built from: its seed price, which does not move.
+Quote UnderlyingQuote(const SeedUnderlying& underlying) {
+  Quote quote;
+  quote.symbol = underlying.code;
+  quote.exchange = underlying.exchange;
+  quote.last = quote.high = quote.low = quote.open = quote.previous_close = underlying.price;
+  return quote;
+}
+
+const SeedUnderlying* FindUnderlying(const SeedData& seed, const std::string& code) {
+  for (const SeedUnderlying& underlying : seed.underlyings) {
+    if (underlying.code == code) return &underlying;
+  }
+  return nullptr;
+}
+
+// The trading states of dotted exchange codes, as one push.
+AnswerElement ExchangeStatusPush(const std::vector<SeedExchangeState>& states) {
+  AnswerElement push("ANSWERS", "SYMBOL_EXCHANGESTATUS");
+  push.Set("TotalItem", static_cast<int>(states.size())).Set("Action", 1).Set("TimeStamp", TimeStampText());
+  int row = 1;
+  for (const SeedExchangeState& state : states) {
+    push.AddChild().Set("RefNo", row++).Set("ATSCode", state.ats_code).Set("StateNumber", state.state);
+  }
+  return push;
+}
+
 // A trade, not a price record: its time is the time of day.
 AnswerElement TickerPush(const PushSource& source) {
   const Quote& quote = source.quote;
@@ -124,11 +159,13 @@ constexpr PushEntry kPushes[] = {
     {"SYMBOL_LONGPRICEDEPTH", &LongDepthPush, false, true},
     {"SYMBOL_LONGPRICEDEPTH_V2", &LongDepthPush, false, true},
     {"SYMBOL_TICKER", &TickerPush, true, false},
-    {"SYMBOL_PRICEINFO_UNDERLYING", nullptr, false, true},
+    // Registered for an underlying's (index's) code, not a quoted symbol's.
+    {"SYMBOL_PRICEINFO_UNDERLYING", &UnderlyingPush, false, true},
     {"SYMBOL_PRICEINFO_EAS", nullptr, false, true},
     {"SYMBOL_PRICEINFO_EOSUNDERLYING", nullptr, false, true},
     {"SYMBOL_CLEARINGTRADE", nullptr, true, false},
     {"SYMBOL_EXCHANGEMESSAGE", nullptr, true, false},
+    // Pushed on registration and on the control command, not by the walk.
     {"SYMBOL_EXCHANGESTATUS", nullptr, true, false},
     {"SYMBOL_EXCHANGE_QUOTE_MESSAGE", nullptr, true, false},
     {"CLIENT_SYMBOL_OPTIONS_STAT", nullptr, true, false},
@@ -294,6 +331,13 @@ void DataFeedSession::OnRegistration(const IncomingMessage& message) {
       registrations_.erase({message.step, symbol});
       continue;
     }
+    const SeedUnderlying* underlying =
+        message.step == "SYMBOL_PRICEINFO_UNDERLYING" ? FindUnderlying(context_.seed(), symbol) : nullptr;
+    if (underlying) {
+      registrations_.insert({message.step, symbol});
+      Push(message.step, UnderlyingQuote(*underlying));
+      continue;
+    }
     const Quote* quote = prices.Find(symbol);
     if (!symbol.empty() && !quote) {
       LOG(WARNING) << peer_ << " push registration for the unknown symbol " << symbol;
@@ -302,7 +346,16 @@ void DataFeedSession::OnRegistration(const IncomingMessage& message) {
     registrations_.insert({message.step, symbol});
     // The first push answers the registration with the quote as it stands.
     if (quote && entry->build) Push(message.step, *quote);
+    if (message.step == "SYMBOL_EXCHANGESTATUS" && !context_.seed().exchange_states.empty()) {
+      SendPush(ExchangeStatusPush(context_.seed().exchange_states));
+    }
   }
+}
+
+void DataFeedSession::DeliverExchangeStatus(const SeedExchangeState& state) {
+  if (verification_.state() != SessionVerification::State::kVerified) return;
+  if (!registrations_.count({"SYMBOL_EXCHANGESTATUS", std::string()})) return;
+  SendPush(ExchangeStatusPush({state}));
 }
 
 void DataFeedSession::DeliverQuote(const Quote& quote) {

@@ -109,6 +109,7 @@ void TriggerOrderCreate(TradeRequest& request) {
   }
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy"), true};
+  order.terms = TriggerTermsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().CreateOrder(order, &order_no, &events);
@@ -130,6 +131,7 @@ void TriggerOrderAmend(TradeRequest& request) {
     amendment.what = 3;
     amendment.to_qty = message.Get("ToQty").empty() ? (order ? order->qty : 0) : message.GetInt("ToQty");
     amendment.to_price = message.Get("Price");
+    if (order) amendment.terms = TriggerAmendmentTermsOf(message, TriggerTypeOf(order->terms));
     if (RefusedByCreditCheck(request, amendment.account, amendment.to_qty, CreditWarning::kTriggerAmendment)) return;
   }
   std::vector<OrderEvent> events;
@@ -161,6 +163,7 @@ void MarketMakingCreate(TradeRequest& request) {
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), bids ? SIDE_BUY : SIDE_SELL,
                  message.GetInt(bids ? "BidQty" : "AskQty"), message.Get(bids ? "BidPrice" : "AskPrice"),
                  message.Get("RequestBy"), true};
+  order.terms = MarketMakingTermsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().CreateOrder(order, &order_no, &events);
@@ -184,6 +187,7 @@ void MarketMakingAmend(TradeRequest& request) {
     amendment.what = 3;
     amendment.to_qty = message.GetInt(bids ? "BidQty" : "AskQty");
     amendment.to_price = message.Get(bids ? "BidPrice" : "AskPrice");
+    amendment.terms = MarketMakingTermsOf(message);
   }
   std::vector<OrderEvent> events;
   const int error = request.context.model().AmendOrder(amendment, &events);

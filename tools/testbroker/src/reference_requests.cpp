@@ -121,7 +121,7 @@ void ExchangeSymbolDetailsList(TradeRequest& request) {
       .Set("Symbol", symbol->code)
       .Set("Class", symbol->symbol_class)
       .Set("Exchange", symbol->exchange)
-      .Set("ATSCode", symbol->code)
+      .Set("ATSCode", terms.ats_code)
       .Set("StrikePrice", symbol->strike)
       .Set("ClosePrice", symbol->close)
       .Set("ExpiryDate", terms.expiry_date)

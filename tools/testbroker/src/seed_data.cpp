@@ -110,6 +110,7 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.currency = read.Text("Currency", true);
   account.handling_ae = read.Text("HandlingAE");
   account.type_list = read.Text("AccountTypeList");
+  account.phone_in_pin_md5 = read.Text("PhoneInPinMD5");
   account.cash = read.Real("Cash", 0);
   account.credit_limit = read.Real("CreditLimit", 0);
   account.exe_not_receive = read.Int("ExeNotReceive", 0);
@@ -136,6 +137,7 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
                              read.Int("ContractSize", 1), read.Int("DecInPremium", 0),
                              read.Text("Currency", true), read.Names("EName", "CName", "TName"),
                              read.Text("Stock") == "1"});
+    seed->classes.back().ats_code = read.Text("ATSCode");
   });
   ForEach(xml, "UNDERLYINGS", "UNDERLYING", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -162,7 +164,14 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     symbol.spread = read.Text("Spread") == "1";
     symbol.weekly = read.Text("Weekly") == "1";
     symbol.inactive = read.Text("Inactive") == "1";
+    symbol.ats_code = read.Text("ATSCode");
+    symbol.ticks_per_point = read.Int("TicksPerPoint", 0);
+    symbol.no_auction = read.Text("NoAuction") == "1";
     seed->symbols.push_back(std::move(symbol));
+  });
+  ForEach(xml, "EXCHANGESTATES", "STATE", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->exchange_states.push_back({read.Text("ATSCode", true), read.Int("State", 0)});
   });
   ForEach(xml, "ACCOUNTS", "ACCOUNT",
           [&](CMarkup& element) { seed->accounts.push_back(ReadAccount(element, error)); });

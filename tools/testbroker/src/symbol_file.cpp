@@ -32,7 +32,7 @@ void PutRecord(std::string& bytes, std::size_t at, const SeedSymbol& symbol, con
   PutText(bytes, at + L::kSymbol, 50, symbol.code);
   PutText(bytes, at + L::kClass, 50, symbol.symbol_class);
   PutText(bytes, at + L::kExchange, 10, symbol.exchange);
-  PutText(bytes, at + L::kAtsCode, 64, symbol.code);
+  PutText(bytes, at + L::kAtsCode, 64, terms.ats_code);
   PutDouble(bytes, at + L::kStrikePrice, symbol.strike);
   PutDouble(bytes, at + L::kClosePrice, symbol.close);
   PutText(bytes, at + L::kExpiryDate, 24, terms.expiry_date);

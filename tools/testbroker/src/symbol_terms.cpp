@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace testbroker {
 
@@ -39,6 +40,19 @@ std::string MarketOf(const SeedData& seed, const std::string& exchange) {
   return exchange;
 }
 
+// The symbol's own exchange code, or its class's followed by its place among the class's
+// symbols, or its code.
+std::string AtsCodeOf(const SeedData& seed, const SeedSymbol& symbol, const SeedClass& symbol_class) {
+  if (!symbol.ats_code.empty()) return symbol.ats_code;
+  if (symbol_class.ats_code.empty()) return symbol.code;
+  int place = 0;
+  for (const SeedSymbol& other : seed.symbols) {
+    if (other.symbol_class == symbol.symbol_class) ++place;
+    if (other.code == symbol.code) break;
+  }
+  return symbol_class.ats_code + "." + std::to_string(place);
+}
+
 }  // namespace
 
 SymbolTerms TermsOf(const SeedData& seed, const SeedSymbol& symbol) {
@@ -51,6 +65,7 @@ SymbolTerms TermsOf(const SeedData& seed, const SeedSymbol& symbol) {
   flags[3] = Flag(IsStockClass(symbol_class));
   flags[4] = '1';
   flags[6] = Flag(!symbol.inactive);
+  flags[13] = Flag(symbol.no_auction);
   flags[17] = Flag(symbol.weekly);
   SymbolTerms terms;
   terms.status_flag = flags;
@@ -58,7 +73,8 @@ SymbolTerms TermsOf(const SeedData& seed, const SeedSymbol& symbol) {
   terms.expiry_date = CompactDate(symbol.expiry);
   terms.contract_trade_date = terms.expiry_date;
   const int ticks_per_point = symbol.tick_size > 0 ? static_cast<int>(std::lround(1.0 / symbol.tick_size)) : 1;
-  terms.ticks_per_point = std::max(ticks_per_point, 1);
+  terms.ticks_per_point = symbol.ticks_per_point > 0 ? symbol.ticks_per_point : std::max(ticks_per_point, 1);
+  terms.ats_code = AtsCodeOf(seed, symbol, symbol_class);
   terms.strike_decimals = Decimals(symbol.strike);
   return terms;
 }

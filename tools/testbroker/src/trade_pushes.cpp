@@ -83,6 +83,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("FromPrice", event.from_price)
         .Set("ToPrice", event.to_price);
   }
+  AddTermsToPush(push, order.terms);
   if (event.kind == OrderEvent::kAmendmentFailed) {
     push.Set("AmendRetStatus", 0).Set("ErrNo", event.error_no).Set("ErrDesc", Gbk(event.error_text));
   }

@@ -43,6 +43,13 @@ RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);
+// The margin preview of an amendment (amendment_preview_requests.cpp); null for another.
+RequestHandler FindAmendmentPreviewRequestHandler(const std::string& name);
+// The phone-in password and dealer checks (validation_requests.cpp); null for another.
+RequestHandler FindValidationRequestHandler(const std::string& name);
+
+// The quote request of a symbol (quote_requests.cpp); null for another message.
+RequestHandler FindQuoteRequestHandler(const std::string& name);
 
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),

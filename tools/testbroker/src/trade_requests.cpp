@@ -216,7 +216,7 @@ void ExchangeSymbolClassList(TradeRequest& request) {
         .Set("DecInPremium", symbol_class->dec_in_premium)
         .Set("SymbolClassDesc", symbol_class->names.english)
         .Set("SymbolClassName", symbol_class->code)
-        .Set("ATSCode", symbol_class->code)
+        .Set("ATSCode", symbol_class->ats_code.empty() ? symbol_class->code : symbol_class->ats_code)
         .Set("CCY", symbol_class->currency)
         .Set("StatusFlag", ClassStatusFlag(*symbol_class, calls))
         .Set("SymbolNo", symbol_class->code)
@@ -371,6 +371,9 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler order_list = FindOrderListRequestHandler(name)) return order_list;
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
+  if (RequestHandler quote = FindQuoteRequestHandler(name)) return quote;
+  if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
+  if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   return FindReferenceRequestHandler(name);
 }
 

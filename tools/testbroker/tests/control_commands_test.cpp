@@ -107,7 +107,7 @@ TEST_F(ControlCommandsTest, HelpAndTheUsageListEveryCommand) {
   const std::string usage = testbroker::BrokerUsage();
   for (const char* command :
        {"push-trade", "push-feed", "refuse-trade-connections", "hold-amendments", "force-pin-answer",
-        "rename-next-verification", "drop-data-feed", "help"}) {
+        "rename-next-verification", "exchange-status", "drop-data-feed", "help"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + command)) << help;
     EXPECT_NE(std::string::npos, usage.find(std::string("\n  ") + command)) << usage;

@@ -27,9 +27,17 @@ constexpr char kSymbol[] = "HSIF4";
 class DataFeedTest : public BrokerTest {
  protected:
   void SetUp() override {
-    trader_ = LogOnTrader();
+    trader_ = LogOnTrader(ManualPrices());
     ASSERT_TRUE(trader_);
     ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
+  }
+
+  // The walk steps only when a test asks, so that a replay of it from the seed agrees
+  // however slowly the machine runs the test.
+  static testbroker::BrokerOptions ManualPrices() {
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    return options;
   }
 
   std::unique_ptr<DataFeedClientForTesting> ConnectFeed(const std::string& code) {
@@ -213,7 +221,7 @@ TEST_F(DataFeedTest, PriceRecordStampsGrowWithEveryRecordOfTheSymbolAndAcrossARe
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run == 0 ? "first broker" : "restarted broker");
     if (run == 1) {
-      trader_ = LogOnTrader();
+      trader_ = LogOnTrader(ManualPrices());
       ASSERT_TRUE(trader_);
       ASSERT_TRUE(trader_->WaitForSessionCode(&session_code_));
     }

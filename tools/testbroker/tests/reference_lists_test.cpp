@@ -104,12 +104,12 @@ TEST_F(ReferenceListsTest, ClassesCarryTheFlagsOfTheirSymbolsAndOptionClassesCom
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_exchange_symbolclass_list(&request), &classes));
   std::string rows;
   for (const auto& row : classes.answer.children()) rows += row.Get("Class") + "=" + row.Get("StatusFlag") + " ";
-  EXPECT_EQ("HSI=00001 HHI=00001 MHI=00001 HSIO=10101 HSIO=10001 TCH=11101 TCH=11001 NQ=00001 STK=01001 ", rows);
-  EXPECT_EQ("9", classes.answer.Get("TotalItem"));
+  EXPECT_EQ("HSI=00001 HHI=00001 MHI=00001 HSIO=10101 HSIO=10001 TCH=11101 TCH=11001 NQ=00001 FB=00001 STK=01001 ", rows);
+  EXPECT_EQ("10", classes.answer.Get("TotalItem"));
 
   ReplyView allowed;
   ASSERT_TRUE(client->WaitForReply(client->api()->QuerySymbolClassAllowList(), &allowed));
-  EXPECT_EQ("1 1 1 2 2 1 1", Outcome(allowed, "SymbolType")) << "the allow types of the class flags";
+  EXPECT_EQ("1 1 1 2 2 1 1 1", Outcome(allowed, "SymbolType")) << "the allow types of the class flags";
 }
 
 TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {

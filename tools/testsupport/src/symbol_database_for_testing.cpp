@@ -66,7 +66,7 @@ SymbolDatabaseForTesting::Record SymbolDatabaseForTesting::RecordOf(const testbr
   Put(record.Symbol, symbol.code);
   Put(record.Class, symbol.symbol_class);
   Put(record.Exchange, symbol.exchange);
-  Put(record.ATSCode, symbol.code);
+  Put(record.ATSCode, terms.ats_code);
   record.StrikePrice = symbol.strike;
   record.ClosePrice = symbol.close;
   Put(record.ExpiryDate, terms.expiry_date);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account_test_support.h"
+#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
@@ -22,22 +23,13 @@
 namespace account_testing {
 
 // The trade API's transport: the requests' texts.
-class SentRequests : public CTorviSpi {
+class SentRequests : public testsupport::QuietSpiForTesting {
  public:
   std::vector<std::string> Texts();
   // How many texts hold every one of `parts`.
   int Count(const std::vector<std::string>& parts);
 
   void SendXml(const std::string& xml) override;
-  void OnRtn_system_status_push(system_status_push_rsp*) override {}
-  void OnRtn_ae_status_push(ae_status_push_rsp*) override {}
-  void OnRsp_Logon(const std::string&, logon_rsp*, error_rsp*) override {}
-  void OnRsp_Logoff(logoff_rsp*, error_rsp*) override {}
-  void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) override {}
-  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override {}
-  void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP*, error_rsp*) override {}
-  void OnRsp_HandleError(korvane::net::Error) override {}
-  void Disconnect() override {}
 
  private:
   std::mutex lock_;

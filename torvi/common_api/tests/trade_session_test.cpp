@@ -141,14 +141,15 @@ TEST_F(TradeSessionTest, SignedOnElsewhereStopsReconnectingDropsSubscriptionsAnd
   int visitor = 0;
   broadcast->RegSymbolExchangeStatus(&visitor, [&delivered](const boost::shared_ptr<BasePushRespond>&,
                                                             boost::function<void()>*) { ++delivered; });
-  ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::REQUEST, MakeClosure([] {})));
+  // The feed answers the registration with the exchanges' states as they stand.
+  ASSERT_TRUE(PumpUntil([&] { return delivered == 1; }));
 
   EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kTrader),
                                      SystemStatus(1)));
   ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmMultipleLogin) == 1; }));
   broadcast->Notify(BT_SYMBOL_EXCHANGESTATUS, new tagSYMBOL_EXCHANGESTATUS_RSP);
   ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::DATA_FEED, MakeClosure([] {})));
-  EXPECT_EQ(0, delivered.load()) << "every subscription was dropped";
+  EXPECT_EQ(1, delivered.load()) << "every subscription was dropped";
 
   // A lost connection is final now: the session gives up at once, without trying again.
   testsupport::LogCaptureForTesting log;

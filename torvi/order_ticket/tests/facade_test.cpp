@@ -3,13 +3,23 @@
 // of a host to the order sender and the exported entry points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "mfc/resource_handle.h"
+#include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "order_ticket/picker_exports.h"
+#include "order_ticket_test_support.h"
+#include "program_strings.h"
+#include "shared_controls/sel_symbol.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 namespace order_ticket_test {
 namespace {
@@ -83,14 +93,135 @@ TEST(FacadeTest, LoadResStringFindsTheFrameworksTextsAndAnswersZeroWithout) {
   EXPECT_EQ(0, reflector.LoadResString(2083, nullptr));
 }
 
+TEST(FacadeTest, LoadResStringCutsALongerTextAtTheRoomOfTheHostsBuffer) {
+  BoundReflector reflector;
+  constexpr int kRoom = IAdvanceOrderReflector::kLoadResStringChars;
+  const struct {
+    UINT id;
+    std::size_t kept;
+  } kCases[] = {
+      {kLongTextId, kRoom - 1},
+      {kLongTextWithPairId, kUnitsBeforePair},  // the pair that would be cut stays out whole
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    CString whole;
+    ASSERT_TRUE(whole.LoadString(c.id));
+    ASSERT_EQ(kLongTextUnits, whole.GetLength());
+    // A unit past the room shows whether anything was written beyond it.
+    std::vector<WCHAR> buffer(kRoom + 1, u'#');
+    ASSERT_NE(0, reflector.LoadResString(c.id, buffer.data()));
+    EXPECT_EQ(std::u16string(whole.GetString(), c.kept), std::u16string(buffer.data()));
+    EXPECT_EQ(u'#', buffer[kRoom]) << "nothing past the room";
+  }
+}
+
+// What the module's dialogs and boxes run under: its own resources first, and whatever the
+// caller had back afterwards, also when an exception ends the scope.
+TEST(FacadeTest, TheResourceSwitchGivesTheCallersHandleBackOnEveryPath) {
+  ASSERT_NE(nullptr, order_ticket::ModuleHandle());
+  const HINSTANCE before = AfxGetResourceHandle();
+  static int callers_module;
+  const auto callers = reinterpret_cast<HINSTANCE>(&callers_module);
+  AfxSetResourceHandle(callers);
+  {
+    order_ticket::ScopedOrderTicketResources outer;
+    EXPECT_EQ(order_ticket::ModuleHandle(), AfxGetResourceHandle());
+    { order_ticket::ScopedOrderTicketResources inner; }
+    EXPECT_EQ(order_ticket::ModuleHandle(), AfxGetResourceHandle()) << "an inner switch gives the module back";
+  }
+  EXPECT_EQ(callers, AfxGetResourceHandle());
+  const auto throw_under_the_switch = [] {
+    order_ticket::ScopedOrderTicketResources resources;
+    throw std::runtime_error("passing through");
+  };
+  EXPECT_THROW(throw_under_the_switch(), std::runtime_error);
+  EXPECT_EQ(callers, AfxGetResourceHandle()) << "after an exception";
+  AfxSetResourceHandle(before);
+}
+
 TEST(FacadeTest, TheExportsAnswerWithoutAHost) {
   EXPECT_NE(nullptr, GetOrderOperator());
   EXPECT_EQ(GetOrderOperator(), GetOrderOperator());
-  EXPECT_EQ(nullptr, GetAdvOrderPaneRT());
+  ASSERT_NE(nullptr, GetAdvOrderPaneRT()) << "the advanced pane's class, registered by its library";
+  EXPECT_STREQ("CADVOrderDlg", GetAdvOrderPaneRT()->m_lpszClassName);
   MSG message{};
   EXPECT_EQ(0, FilterDllMsg(&message));
   EXPECT_EQ(0, OrderConfirmDlg(nullptr, 0, 0));
   EXPECT_EQ(0, TriggerOrderConfirmDlg(nullptr, 0, 0));
+}
+
+// Types into the child edit `id` of the window as a person would: a click into it, then keys.
+void TypeInto(HWND window, int id, const std::u16string& text) {
+  HWND edit = ::GetDlgItem(window, id);
+  ASSERT_NE(nullptr, edit) << id;
+  RECT rect{};
+  ::GetClientRect(edit, &rect);
+  win32::ClickForTesting(edit, POINT{rect.right / 2, rect.bottom / 2});
+  win32::TypeTextForTesting(text);
+}
+
+TEST(FacadeTest, SelectSymbolHandsBackWhatTheSelectorEndsWithWithinItsRoom) {
+  constexpr std::size_t kRoom = kSelectSymbolChars;
+  const std::u16string long_symbol(300, u'S');
+  // A character outside the basic plane across the last unit of the room.
+  const std::u16string pair_at_the_edge = std::u16string(kRoom - 2, u'S') + u"\U0001F600" + u"TAIL";
+  const struct {
+    const char* name;
+    std::function<void(HWND)> drive;
+    int result;
+    std::u16string written;  // what `out` holds afterwards; "#" for untouched
+  } kCases[] = {
+      {"a symbol typed and confirmed",
+       [](HWND selector) {
+         TypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"HSIF4");
+         ClickButton(selector, CSelSymbol::IDC_OK);
+       },
+       1, u"HSIF4"},
+      {"cancelled after typing",
+       [](HWND selector) {
+         TypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"HSIF4");
+         ClickButton(selector, CSelSymbol::IDC_CANCEL);
+       },
+       0, u"#"},
+      // The edit takes 50 characters from the keyboard; longer texts come only from another
+      // program, so the test puts them in directly.
+      {"a symbol longer than the room",
+       [&](HWND selector) {
+         ::SetDlgItemTextW(selector, CSelSymbol::IDC_SYMBOL_EDIT, long_symbol.c_str());
+         ClickButton(selector, CSelSymbol::IDC_OK);
+       },
+       1, long_symbol.substr(0, kRoom - 1)},
+      {"a pair of units cut by the room",
+       [&](HWND selector) {
+         ::SetDlgItemTextW(selector, CSelSymbol::IDC_SYMBOL_EDIT, pair_at_the_edge.c_str());
+         ClickButton(selector, CSelSymbol::IDC_OK);
+       },
+       1, pair_at_the_edge.substr(0, kRoom - 2)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    int opened = 0;
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      ++opened;
+      EXPECT_NE(nullptr, ::GetDlgItem(request.window, CSelSymbol::IDC_TREE)) << "the symbol selector";
+      c.drive(request.window);
+      return win32::ModalReply::Drive();
+    });
+    // A unit past the room shows whether anything was written beyond it.
+    std::vector<WCHAR> out(kRoom + 1, u'#');
+    out[1] = u'\0';
+    CPoint point(40, 40);
+    EXPECT_EQ(c.result, SelectSymbol(nullptr, &point, out.data()));
+    EXPECT_EQ(1, opened);
+    EXPECT_EQ(c.written, std::u16string(out.data()));
+    EXPECT_EQ(u'#', out[kRoom]) << "nothing past the room";
+  }
+  win32::testing::ScopedModalResponder unexpected([](const win32::ModalRequest&) {
+    ADD_FAILURE() << "a selector with nowhere to write its symbol";
+    return win32::ModalReply::End(IDCANCEL);
+  });
+  EXPECT_EQ(0, SelectSymbol(nullptr, nullptr, nullptr));
 }
 
 TEST(FacadeTest, TheClientOrderCounterCountsUpAcrossThreads) {

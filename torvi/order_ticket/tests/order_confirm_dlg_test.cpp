@@ -3,6 +3,7 @@
 // list's width. Without an owner the dialog asks for no margin, so no broker is needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -211,11 +212,19 @@ TEST_F(OrderConfirmDlgTest, TheTriggerConditionsOfEveryKind) {
 // The list is two equal columns as wide as the wider of the two fitted ones, never narrower
 // than 100 pixels each; the buttons sit under the columns' centres.
 TEST_F(OrderConfirmDlgTest, BothColumnsTakeTheWiderWidthOfAtLeastAHundredPixels) {
-  const auto list_width = [this](const std::string& account) {
+  struct Layout {
+    int width = 0;
+    // What fitting the columns to their texts gives, measured once the layout is done.
+    int fitted_labels = 0;
+    int fitted_values = 0;
+  };
+  const auto lay_out = [this](const std::string& account, int language) {
+    UiLanguage ui(language);
     tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
     Copy(order.AccountID, account);
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
-    int width = 0;
+    Layout layout;
+    int& width = layout.width;
     Show(dialog, [&](COrderConfirmDlg&, HWND window) {
       HWND list = ::GetDlgItem(window, kConfirmList);
       RECT rect{};
@@ -236,11 +245,33 @@ TEST_F(OrderConfirmDlgTest, BothColumnsTakeTheWiderWidthOfAtLeastAHundredPixels)
       EXPECT_NEAR(rect.left + frame + label / 2, (confirm.left + confirm.right) / 2, 2);
       EXPECT_NEAR(rect.left + frame + label + label / 2, (cancel.left + cancel.right) / 2, 2);
       EXPECT_GT(confirm.top, rect.bottom) << "the buttons below the list";
+      auto* grid = static_cast<CGridListCtrlEx*>(CWnd::FromHandlePermanent(list));
+      ASSERT_NE(nullptr, grid);
+      grid->FitAllColumns(TRUE);
+      layout.fitted_labels = ListView_GetColumnWidth(list, 1);
+      layout.fitted_values = ListView_GetColumnWidth(list, 2);
     });
-    return width;
+    return layout;
   };
-  const int short_texts = list_width("A1");
-  EXPECT_GT(list_width("A-VERY-LONG-ACCOUNT-NUMBER-0123456789"), short_texts);
+  for (const auto& [account, language] : {std::pair<std::string, int>{"A1", kEnglish}, {"A1", kSimplifiedChinese}}) {
+    SCOPED_TRACE(account + " in language " + std::to_string(language));
+    const Layout layout = lay_out(account, language);
+    EXPECT_LE(2 * std::max({layout.fitted_labels, layout.fitted_values, 100}), layout.width) << "no text cut";
+  }
+  const Layout long_value = lay_out("A-VERY-LONG-ACCOUNT-NUMBER-0123456789", kEnglish);
+  ASSERT_GT(long_value.fitted_values, long_value.fitted_labels);
+  EXPECT_EQ(2 * long_value.fitted_values, long_value.width) << "both columns take the wider one's width";
+  // Every form shows the time of day, wider than 100 pixels: narrower fitted columns only by
+  // their widths.
+  const struct {
+    int labels;
+    int values;
+    int width;
+  } kWidths[] = {{60, 90, 100}, {100, 40, 100}, {101, 90, 101}, {60, 130, 130}};
+  for (const auto& c : kWidths) {
+    EXPECT_EQ(c.width, COrderConfirmDlg::ColumnWidth(c.labels, c.values)) << c.labels << " and " << c.values;
+  }
+  EXPECT_EQ(200, 2 * COrderConfirmDlg::ColumnWidth(60, 90)) << "the list";
 }
 
 TEST_F(OrderConfirmDlgTest, AMarketMakerOrderWithoutAutoSettleLeavesTheSettleFiguresEmpty) {

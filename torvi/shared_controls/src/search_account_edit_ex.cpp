@@ -33,9 +33,15 @@ void CSearchAccountEditEx::SetGrayTipString(CString tip) {
   ShowTip();
 }
 
+void CSearchAccountEditEx::SetAccount(const CString& id, const CString& name) {
+  // Left set, an account would be drawn grey and the focus would empty the box.
+  m_TipShown = 0;
+  CSearchAccountEdit::SetAccount(id, name);
+}
+
 void CSearchAccountEditEx::ClearText() {
   m_TipShown = 1;
-  SetAccount(CString(), CString());
+  CSearchAccountEdit::SetAccount(CString(), CString());
   SetTextQuietly(m_GrayTip);
 }
 

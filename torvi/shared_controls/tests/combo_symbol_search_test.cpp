@@ -9,13 +9,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
-
-#include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
 #include "shared_controls/combo_box_ext.h"
 #include "shared_controls_test_support.h"
+#include "tabbed_frame_fixture.h"
 #include "win32/code_page.h"
 
 namespace shared_controls_test {
@@ -45,6 +46,18 @@ class ComboSymbolSearchTest : public ControlTest {
                               CRect(10, 10, 200, 300), &host_, 401));
     // Handed over as a dialog hands over its controls: with the combo class's own procedure.
     ASSERT_TRUE(combo_.SubclassWindow(plain_.UnsubclassWindow()));
+  }
+  // Puts more symbols of the HKF exchange in the cache, for this test only.
+  void Cache(const std::vector<std::string>& codes) {
+    std::vector<SymbolCache::Record> records;
+    for (const std::string& code : codes) records.push_back(Record(code, "HKF"));
+    CCommData::GetInstance()->LoadSymbolDetailIntoTempMap(records);
+    codes_.insert(codes_.end(), codes.begin(), codes.end());
+  }
+  void Clear() {
+    combo_.SetWindowText(u"");
+    combo_.ShowDropDown(FALSE);
+    Pump();
   }
   void TearDown() override {
     for (const std::string& code : codes_) CCommData::GetInstance()->UpdateSymbolDetailCache(code.c_str());
@@ -101,23 +114,63 @@ TEST_F(ComboSymbolSearchTest, TypedTextListsTheHitsInTheSearchsOrderAndDropsTheL
   EXPECT_EQ(Items(), std::vector<std::string>{"WYMAR24"});
 }
 
+// One letter searches for one more hit than the list shows: with 21 codes holding it, every
+// one is found and the list keeps the 20 shortest, whichever order the search found them in.
 TEST_F(ComboSymbolSearchTest, AListShowsAtMostTheMaximumOfHitsShortestFirst) {
+  std::vector<std::string> kept = {"AK1", "BK2"};
+  for (int i = 1; i <= 18; ++i) kept.push_back("K" + std::to_string(i));
+  std::vector<std::string> codes = kept;
+  codes.insert(codes.begin() + 7, "K1000");
+  Cache(codes);
   combo_.SetMode(1);
-  Type(u"w");
-  const std::vector<std::string> shown = Items();
-  ASSERT_EQ(shown.size(), 20u) << "the default maximum";
-  SymbolCache::SymbolDetailMap records;
-  for (const std::string& code : shown) {
-    EXPECT_NE(code.find('W'), std::string::npos) << code;
-    records[code] = boost::make_shared<SymbolCache::Record>(Record(code, "HKF"));
+  for (const char16_t* letter : {u"k", u"K"}) {
+    SCOPED_TRACE(win32::Utf16ToUtf8(letter));
+    Clear();
+    Type(letter);
+    const std::vector<std::string> shown = Items();
+    ASSERT_EQ(shown.size(), 20u) << "the default maximum";
+    std::vector<std::string> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected) << "the longest code is the one left out";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(),
+                               [](const std::string& a, const std::string& b) { return a.size() < b.size(); }))
+        << "shortest first";
   }
-  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), SymbolSearchOrder(records)));
 
-  combo_.SetWindowText(u"");
-  combo_.ShowDropDown(FALSE);
+  Clear();
   combo_.SetMaxSymbolListCount(3);
   Type(u"wq1");
   EXPECT_EQ(Items(), (std::vector<std::string>{"WQ100", "WQ101", "WQ102"}));
+}
+
+// The search for one or two characters collects as many hits as the list may show (twice as
+// many for two); from three on it stops after 200, however many the list may show. The
+// parallel search finds the one over the limit and may find one more on each other thread
+// before it stops.
+TEST_F(ComboSymbolSearchTest, ThreeCharactersSortUpTo200Hits) {
+  std::vector<std::string> codes;
+  for (int i = 100; i < 400; ++i) codes.push_back("VXD" + std::to_string(i));
+  Cache(codes);
+  combo_.SetMode(1);
+  combo_.SetMaxSymbolListCount(1000);
+  Type(u"v");
+  EXPECT_EQ(Items().size(), 300u);
+  Type(u"x");
+  EXPECT_EQ(Items().size(), 300u);
+  Type(u"d");
+  std::vector<std::string> shown = Items();
+  EXPECT_GT(shown.size(), 200u);
+  EXPECT_LE(shown.size(), 200u + std::max(1u, std::thread::hardware_concurrency()));
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end()) << "each hit once";
+  for (const std::string& code : shown) EXPECT_EQ(code.rfind("VXD", 0), 0u) << code;
+
+  Clear();
+  combo_.SetMaxSymbolListCount(20);
+  Type(u"vxd");
+  EXPECT_EQ(Items().size(), 20u) << "of the hits sorted, the first 20";
 }
 
 TEST_F(ComboSymbolSearchTest, TextWithoutHitsKeepsTheListButClosesItAndCompletesNothing) {
@@ -155,19 +208,24 @@ TEST_F(ComboSymbolSearchTest, ModeTwoCompletesWithTheFirstHitAndBackspaceIsNotCo
   EXPECT_EQ(EditSelection(), (std::pair{3, 4}));
 }
 
-// The list shows codes only: no text of the user-interface language.
-TEST_F(ComboSymbolSearchTest, TheDroppedHitListDraws) {
+// The list shows codes only, in every user-interface language.
+TEST_F(ComboSymbolSearchTest, TheDroppedHitListDrawsInEnglishAndChinese) {
   combo_.SetMode(1);
-  Type(u"wy");
-  ASSERT_TRUE(combo_.GetDroppedState());
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  ASSERT_TRUE(combo_.GetComboBoxInfo(&info));
-  const auto list = win32::RenderWindowToImageForTesting(info.hwndList);
-  EXPECT_GT(InkIn(list, CRect(0, 0, list.width, list.height)), 7 * 20) << "the seven codes";
-  const std::string path = TempPng("combo_hits");
-  ASSERT_TRUE(win32::RenderWindowToPngForTesting(info.hwndList, path));
-  std::printf("combo hit list: %s\n", path.c_str());
+  for (auto [language, name] : {std::pair{0, "en"}, std::pair{2, "zh_CN"}}) {
+    SCOPED_TRACE(name);
+    UiLanguage ui(language);
+    Clear();
+    Type(u"wy");
+    ASSERT_TRUE(combo_.GetDroppedState());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(combo_.GetComboBoxInfo(&info));
+    const auto list = win32::RenderWindowToImageForTesting(info.hwndList);
+    EXPECT_GT(InkIn(list, CRect(0, 0, list.width, list.height)), 7 * 20) << "the seven codes";
+    const std::string path = TempPng(std::string("combo_hits_") + name);
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(info.hwndList, path));
+    std::printf("combo hit list (%s): %s\n", name, path.c_str());
+  }
 }
 
 }  // namespace

@@ -68,6 +68,18 @@ TEST_F(SearchAccountEditExTest, TheGreyTipStandsUntilTheFocusArrivesAndComesBack
   EXPECT_TRUE(edit_.IsTipShown());
 }
 
+TEST_F(SearchAccountEditExTest, AnAccountSetTakesTheTipAwaySoTheFocusKeepsIt) {
+  ASSERT_TRUE(edit_.IsTipShown());
+  edit_.SetAccount(u"00000123", u"Chan Tai Man");
+  EXPECT_EQ(Text(), CString(u"00000123"));
+  EXPECT_FALSE(edit_.IsTipShown());
+  EXPECT_EQ(TextColorAsked(), RGB(0, 0, 0));
+  edit_.SetFocus();
+  Pump();
+  EXPECT_EQ(Text(), CString(u"00000123"));
+  EXPECT_FALSE(edit_.IsTipShown());
+}
+
 TEST_F(SearchAccountEditExTest, LeavingWithAnAccountSetPutsItsIdBack) {
   edit_.SetAccount(u"00000123", u"Chan Tai Man");
   edit_.SetFocus();

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,88 @@ TEST_F(SymbolTreeBuilderTest, OptionsGroupByExpiryWeeklyOnesByDay) {
   ASSERT_EQ(february.size(), 9u);
   EXPECT_EQ(february.front().Left(10), CString(u"HSI16400PF")) << "lowest strike first";
   EXPECT_EQ(february.back().Left(10), CString(u"HSI18000PF"));
+}
+
+// An NHK option class answers for calls and puts; its symbols group by the month of their
+// contract trade date, which need not be that of their expiry.
+TEST_F(SymbolTreeBuilderTest, NhkOptionsGroupByContractTradeDate) {
+  testsupport::TerminalEnvironmentForTesting environment;
+  testsupport::SymbolDatabaseForTesting database;
+  ClassItem nqo;
+  std::strcpy(nqo.Class, "NQO");
+  std::strcpy(nqo.Exchange, "NHK");
+  std::strcpy(nqo.Market, "NHK");
+  std::strcpy(nqo.StatusFlag, "10101");
+  const std::u16string description = u"Nasdaq-100 Options";
+  std::copy(description.begin(), description.end(), nqo.EDesc);
+  CCommData::GetInstance()->AddSymbolClass(&nqo);
+  MarketClassCache::AllowItem allow;
+  std::strcpy(allow.Exchange, "NHK");
+  std::strcpy(allow.Market, "NHK");
+  std::strcpy(allow.SymbolClass, "NQO");
+  allow.SymbolType = SYMBOL_CLASS_ALLOW_A;
+  std::strcpy(allow.AllowStatusFlag, "111111111111");
+  CCommData::GetInstance()->AddClassLevel(&allow);
+
+  const std::optional<testsupport::SymbolDatabaseForTesting::Record> futures = database.Find("CME\\NQ\\2403");
+  ASSERT_TRUE(futures.has_value());
+  struct Option {
+    const char* code;
+    bool call;
+    double strike;
+    const char* expiry;
+    const char* trade_date;
+  };
+  // June's contracts include one that expires in May.
+  constexpr Option kOptions[] = {
+      {"NQ2406C17500", true, 17500, "20240531", "20240621"},
+      {"NQ2406C17000", true, 17000, "20240621", "20240621"},
+      {"NQ2403C17000", true, 17000, "20240315", "20240315"},
+      {"NQ2403P17000", false, 17000, "20240315", "20240315"},
+  };
+  for (const Option& option : kOptions) {
+    testsupport::SymbolDatabaseForTesting::Record record = *futures;
+    std::strcpy(record.Symbol, option.code);
+    std::strcpy(record.ATSCode, option.code);
+    std::strcpy(record.Class, "NQO");
+    record.StrikePrice = option.strike;
+    std::strcpy(record.ExpiryDate, option.expiry);
+    std::strcpy(record.ContractTradeDate, option.trade_date);
+    // An option (position 1), a call or a put (position 3), neither stock (4) nor spread (2).
+    record.StatusFlag[0] = '1';
+    record.StatusFlag[1] = '0';
+    record.StatusFlag[2] = option.call ? '1' : '0';
+    record.StatusFlag[3] = '0';
+    const std::string name = std::string("NQ ") + option.code;
+    std::memset(record.EName, 0, sizeof(record.EName));
+    std::strcpy(record.EName, name.c_str());
+    database.Add(record);
+  }
+
+  Build(0x4);
+  HTREEITEM exchange = Child(tree_.GetRootItem(), u"Stock Exchange");
+  ASSERT_NE(exchange, nullptr);
+  HTREEITEM options = nullptr;
+  for (HTREEITEM item = tree_.GetChildItem(exchange); item != nullptr && options == nullptr;
+       item = tree_.GetNextSiblingItem(item)) {
+    options = Child(item, u"OPTIONS");
+  }
+  ASSERT_NE(options, nullptr);
+  ASSERT_EQ(Texts(options), (std::vector<CString>{CString(u"CALL"), CString(u"PUT")}));
+  const auto load = [&](HTREEITEM side) {
+    builder_->LoadSymbols(side, reinterpret_cast<CClassLevle*>(tree_.GetItemData(side))->GetData());
+  };
+  HTREEITEM call = Child(options, u"CALL");
+  load(call);
+  ASSERT_EQ(Texts(call), (std::vector<CString>{CString(u"2024-03"), CString(u"2024-06")}))
+      << "by contract trade date, not expiry (no 2024-05)";
+  EXPECT_EQ(Texts(Child(call, u"2024-03")), std::vector<CString>{CString(u"NQ NQ2403C17000")});
+  EXPECT_EQ(Texts(Child(call, u"2024-06")), (std::vector<CString>{CString(u"NQ NQ2406C17000"), CString(u"NQ NQ2406C17500")}))
+      << "lowest strike first, each by its name alone";
+  HTREEITEM put = Child(options, u"PUT");
+  load(put);
+  ASSERT_EQ(Texts(put), std::vector<CString>{CString(u"2024-03")});
+  EXPECT_EQ(Texts(Child(put, u"2024-03")), std::vector<CString>{CString(u"NQ NQ2403P17000")});
 }
 
 }  // namespace

@@ -192,6 +192,14 @@ TEST_F(SymbolTreeCtrlTest, OpeningACategoryLoadsItsSymbolsAndOnlySymbolsAndUnder
   ASSERT_EQ(picker_.picks.size(), 2u);
   EXPECT_EQ(picker_.picks[1].code, "HSI") << "the underlying's class";
   EXPECT_EQ(picker_.picks[1].kind, 1);
+
+  // And so does Enter on a symbol.
+  Click(Child(futures, "HSIH4 (" + Ename("HSIH4") + ")"));
+  win32::KeyPressForTesting(VK_RETURN);
+  Pump();
+  ASSERT_EQ(picker_.picks.size(), 3u);
+  EXPECT_EQ(picker_.picks[2].code, "HSIH4");
+  EXPECT_EQ(picker_.picks[2].kind, 0);
 }
 
 TEST_F(SymbolTreeCtrlTest, ACategoryWithoutSymbolsLosesItsButtonWhenOpened) {

@@ -32,12 +32,6 @@ int RecordingFrame::CountOf(UINT message) const {
   return count;
 }
 
-std::vector<CString> RecordingFrame::TakeTexts() {
-  std::vector<CString> texts;
-  texts.swap(texts_);
-  return texts;
-}
-
 LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACCOUNT_TAB_ADD:
@@ -48,11 +42,6 @@ LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACCOUNT_TAB_ACTIVATED:
       activations.emplace_back(static_cast<int>(wParam), reinterpret_cast<CTorviTabCtrl*>(lParam));
       return 0;
-    case WM_ACCOUNT_TAB_TEXT: {
-      std::unique_ptr<CString> text(reinterpret_cast<CString*>(wParam));
-      texts_.push_back(*text);
-      return 0;
-    }
     default:
       return CMDIFrameWndEx2::WindowProc(message, wParam, lParam);
   }
@@ -93,6 +82,8 @@ void TabbedFrameTest::SetUp() {
 void TabbedFrameTest::TearDown() {
   if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
   Pump();
+  text_spy_.reset();
+  for (int frees : FreesOfPostedTexts()) EXPECT_EQ(frees, 1) << "every posted account text is freed once";
   CCommData::GetInstance()->SetMainWnd(nullptr);
   if (main_.m_hWnd != nullptr) main_.DestroyWindow();
   ControlTest::TearDown();
@@ -107,6 +98,15 @@ void TabbedFrameTest::OpenFrame(UINT text, CTorviTabCtrl::TAB_TYPE type) {
   if (frame_ == nullptr) frame_ = new RecordingFrame(text, type);
   app_.m_pMainWnd = frame_;
   ASSERT_TRUE(frame_->LoadFrame(0));
+  // The spy sees each posted text before the frame's handler does.
+  text_spy_ = std::make_unique<win32::MessageSpyForTesting>(frame_->m_hWnd);
+  text_spy_->SetFilter([this](const win32::SpiedMessage& message) {
+    if (message.message != WM_ACCOUNT_TAB_TEXT) return false;
+    const auto* text = reinterpret_cast<const CString*>(message.wParam);
+    EXPECT_TRUE(message.posted);
+    posted_.push_back({text != nullptr ? *text : CString(u"(none)"), deletions_.Watch(text)});
+    return true;
+  });
   frame_->SetWindowPos(nullptr, 0, 0, 900, 500, SWP_NOZORDER);
   frame_->ShowWindow(SW_SHOW);
   CMDITabInfo tabs;
@@ -156,6 +156,18 @@ std::u16string TabbedFrameTest::WindowTexts(HWND window) {
     texts += u"|";
   }
   return texts;
+}
+
+std::vector<CString> TabbedFrameTest::TakeTexts() {
+  std::vector<CString> texts;
+  for (; taken_ < posted_.size(); ++taken_) texts.push_back(posted_[taken_].text);
+  return texts;
+}
+
+std::vector<int> TabbedFrameTest::FreesOfPostedTexts() const {
+  std::vector<int> frees;
+  for (const PostedText& posted : posted_) frees.push_back(deletions_.DeletesOf(posted.watched));
+  return frees;
 }
 
 int TabbedFrameTest::RedInkAtName(CTorviTabCtrl& strip) {

@@ -1,7 +1,8 @@
 // A tabbed MDI frame of the shared controls in tabbed-group mode with documents whose
-// titles are their tabs, the frame recording the account strip's messages (it frees the
-// posted account texts, as a frame must) and a main window of the data cache recording
-// the client-id changes; and the account A1 of the data cache.
+// titles are their tabs, the frame recording the account strip's messages (the account
+// texts posted to it are read as they arrive and left to the frame to free, each watched
+// for how often it is freed) and a main window of the data cache recording the client-id
+// changes; and the accounts A1 and A2 of the data cache.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "deletion_watch.h"
 #include "mfc/doc_template.h"
 #include "mfc/win_app.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
@@ -38,14 +40,9 @@ class RecordingFrame : public CMDIFrameWndEx2 {
   std::vector<Request> requests;
   int CountOf(UINT message) const;
   std::vector<std::pair<int, CTorviTabCtrl*>> activations;
-  // The account texts posted, in order; the frame has freed each.
-  std::vector<CString> TakeTexts();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
- private:
-  std::vector<CString> texts_;
 };
 
 class ClientIdWindow : public CWnd {
@@ -83,12 +80,26 @@ class TabbedFrameTest : public ControlTest {
   static std::u16string WindowTexts(HWND window);
   // Red pixels where the strip draws the account name.
   static int RedInkAtName(CTorviTabCtrl& strip);
+  // The account texts posted to the frame since the last call, in order.
+  std::vector<CString> TakeTexts();
+  // For each account text posted to the frame since it opened, how often it has been freed.
+  std::vector<int> FreesOfPostedTexts() const;
 
   CWinAppEx app_;
   RecordingFrame* frame_ = nullptr;
   CMultiDocTemplate* template_ = nullptr;
   ClientIdWindow main_;
   int opened_ = 0;
+
+ private:
+  struct PostedText {
+    CString text;
+    int watched;
+  };
+  DeletionWatch deletions_;
+  std::unique_ptr<win32::MessageSpyForTesting> text_spy_;
+  std::vector<PostedText> posted_;
+  size_t taken_ = 0;
 };
 
 }  // namespace shared_controls_test

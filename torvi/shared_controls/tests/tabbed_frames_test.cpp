@@ -15,6 +15,7 @@
 #include "shared_controls/mdi_frame_wnd_ex2.h"
 #include "shared_controls/torvi_ribbon_status_bar.h"
 #include "tabbed_frame_fixture.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "win32/image_list.h"
 
@@ -264,9 +265,11 @@ TEST_F(TabbedFramesTest, TwoAccountGroupsAndTheStatusBarDrawInEnglishAndChinese)
   frame_->SetWindowPos(nullptr, 0, 0, 1400, 420, SWP_NOZORDER | SWP_NOMOVE);
   CTorviMFCRibbonStatusBar bar;
   ASSERT_TRUE(bar.Create(frame_));
-  bar.AddElement(new CMFCRibbonStatusBarPane(101, u"09:30:00", TRUE), u"Time");
+  auto* time = new CMFCRibbonStatusBarPane(101, u"09:30:00", TRUE);
+  auto* account_pane = new CMFCRibbonStatusBarPane(102, u"A1", TRUE);
+  bar.AddElement(time, u"Time");
   bar.AddSeparator();
-  bar.AddExtendedElement(new CMFCRibbonStatusBarPane(102, u"A1", TRUE), u"Account");
+  bar.AddExtendedElement(account_pane, u"Account");
   frame_->RecalcLayout();
   OpenChild();
   OpenChild();
@@ -305,6 +308,21 @@ TEST_F(TabbedFramesTest, TwoAccountGroupsAndTheStatusBarDrawInEnglishAndChinese)
       EXPECT_LE(edit.right, client.right) << "group " << i << ": the edit inside its strip";
       EXPECT_GE(strip->GetAccountNamePosition().x, edit.right - client.left) << "group " << i << ": the name after it";
     }
+    // Every tab shows its label, the inactive ones too: a label cut short leaves only its
+    // dots, a few pixels of ink.
+    for (int i = 0; i < 2; ++i) {
+      CTorviTabCtrl* strip = Group(i);
+      const auto image = win32::RenderWindowToImageForTesting(strip->m_hWnd);
+      for (int tab = 0; tab < strip->GetTabsNum(); ++tab) {
+        CRect rect;
+        strip->GetTabRect(tab, rect);
+        rect.DeflateRect(2, 2);
+        EXPECT_GT(testsupport::InkInForTesting(image, rect), 20) << "group " << i << ", tab " << tab;
+      }
+    }
+    const auto status = win32::RenderWindowToImageForTesting(bar.m_hWnd);
+    EXPECT_GT(testsupport::InkInForTesting(status, time->GetRect()), 40) << "the time";
+    EXPECT_GT(testsupport::InkInForTesting(status, account_pane->GetRect()), 10) << "the account";
     EXPECT_GT(RedInkAtName(*Group(0)), 0) << "the client's name in its colour";
     // A name wider than 200 pixels is painted to its end.
     const CPoint at = Group(1)->GetAccountNamePosition();

@@ -1,7 +1,10 @@
 // The account tab strip inside a tabbed MDI frame: its buttons by type, the tab limit, the
 // account it shows and the messages it sends its frame, with the account text posted as a
 // copy the frame frees.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include "common_api/comm_data.h"
 #include "mfc/doc_template.h"
 #include "mfc/document.h"
+#include "mfc/message_map.h"
 #include "mfc/view.h"
 #include "mfc/win_app.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
@@ -21,7 +25,38 @@
 namespace shared_controls_test {
 namespace {
 
+using ::testing::Each;
+using ::testing::ElementsAre;
+
 class TorviTabCtrlTest : public TabbedFrameTest {};
+
+// An account frame that reads the posted account texts itself, and so frees them.
+class TextTakingFrame : public RecordingFrame {
+ public:
+  TextTakingFrame() : RecordingFrame(CTorviTabCtrl::TAB_TYPE{}) {}
+
+  std::vector<CString> taken;
+
+ protected:
+  LRESULT OnTakeAccountText(WPARAM wParam, LPARAM) {
+    std::unique_ptr<CString> text(reinterpret_cast<CString*>(wParam));
+    taken.push_back(*text);
+    return 0;
+  }
+
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TextTakingFrame, RecordingFrame)
+  ON_MESSAGE(WM_ACCOUNT_TAB_TEXT, &TextTakingFrame::OnTakeAccountText)
+END_MESSAGE_MAP()
+
+AccountCache::AccountRecord AccountEntry(const char* id, const char* name) {
+  AccountCache::AccountRecord entry;
+  std::strcpy(entry.AccountID, id);
+  std::strcpy(entry.AccountName, name);
+  return entry;
+}
 
 TEST_F(TorviTabCtrlTest, TheTypeDecidesTheStripsControls) {
   OpenFrame(0);
@@ -71,24 +106,42 @@ TEST_F(TorviTabCtrlTest, PlusAddsUntilFiveTabsThenShowsTheLimit) {
   EXPECT_EQ(texts.size(), 1u);
   CString left;
   strip->GetAccountEdit()->GetWindowText(left);
-  EXPECT_TRUE(left.IsEmpty() || strip->GetAccountEdit()->IsTipShown()) << "emptied for the new tab";
+  EXPECT_TRUE(left.IsEmpty()) << "emptied for the new tab";
+  EXPECT_FALSE(strip->GetAccountEdit()->IsTipShown());
+  EXPECT_EQ(CWnd::GetFocus(), strip->GetAccountEdit()) << "ready for the new tab's account";
 }
 
 TEST_F(TorviTabCtrlTest, TheStripShowsAndClearsTheAccountAndItsColour) {
   OpenFrame(0);
   OpenChild();
   CTorviTabCtrl* strip = FirstGroup();
+  CSearchAccountEditEx* edit = strip->GetAccountEdit();
+  const auto edit_text = [edit] {
+    CString text;
+    edit->GetWindowText(text);
+    return text;
+  };
+  ASSERT_TRUE(edit->IsTipShown());
   ASSERT_TRUE(strip->SetCurAccount(u"A1"));
   Pump();
   EXPECT_EQ(strip->GetAccountNameText(), CString(u"Chan Tai Man"));
-  frame_->TakeTexts();
+  EXPECT_EQ(edit_text(), CString(u"A1"));
+  EXPECT_FALSE(edit->IsTipShown()) << "the account is drawn in the text colour";
+  edit->SetFocus();
+  Pump();
+  EXPECT_EQ(edit_text(), CString(u"A1")) << "the focus keeps the account";
+  TakeTexts();
   for (const char16_t* empty : {u"NEW 1", u""}) {
+    SCOPED_TRACE(empty[0] == 0 ? "empty" : "NEW 1");
+    frame_->SetFocus();
     strip->SetCurAccount(u"A1");
+    Pump();
     ASSERT_TRUE(strip->SetCurAccount(empty));
+    Pump();
     EXPECT_TRUE(strip->GetAccountNameText().IsEmpty());
-    CString text;
-    strip->GetAccountEdit()->GetWindowText(text);
-    EXPECT_TRUE(text.IsEmpty() || strip->GetAccountEdit()->IsTipShown());
+    EXPECT_TRUE(edit_text().IsEmpty());
+    EXPECT_FALSE(edit->IsTipShown());
+    EXPECT_EQ(CWnd::GetFocus(), edit);
   }
   strip->SetCurAccount(u"A1");
   strip->SetClientNameTextColor(u"Chan Tai Man", RGB(200, 0, 0));
@@ -105,7 +158,7 @@ TEST_F(TorviTabCtrlTest, AfterClearTheReportedAccountIsEmptyUntilOneIsSet) {
   CTorviTabCtrl* strip = FirstGroup();
   strip->SetCurAccount(u"A1");
   Pump();
-  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString(u"A1")});
+  EXPECT_EQ(TakeTexts(), std::vector<CString>{CString(u"A1")});
   EXPECT_EQ(main_.client_ids, std::vector<CString>{CString(u"A1")});
 
   strip->GetClearButton()->SendMessage(BM_CLICK);
@@ -113,12 +166,12 @@ TEST_F(TorviTabCtrlTest, AfterClearTheReportedAccountIsEmptyUntilOneIsSet) {
   EXPECT_EQ(frame_->CountOf(WM_CHANGE_CLIENT_ACCOUNT), 1);
   strip->GetAccountEdit()->SetAccount(u"A2", u"Chan Tai Man (margin)");
   Pump();
-  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString()}) << "taken as empty after clear";
+  EXPECT_EQ(TakeTexts(), std::vector<CString>{CString()}) << "taken as empty after clear";
   EXPECT_EQ(main_.client_ids.size(), 1u) << "no client-id change for an empty account";
 
   strip->SetCurAccount(u"A2");
   Pump();
-  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString(u"A2")});
+  EXPECT_EQ(TakeTexts(), std::vector<CString>{CString(u"A2")});
   EXPECT_EQ(main_.client_ids.back(), CString(u"A2"));
 }
 
@@ -135,11 +188,58 @@ TEST_F(TorviTabCtrlTest, ActivationAndTheMessagesCarryTheirParameters) {
   EXPECT_EQ(frame_->activations.back().second, strip);
 
   // A text posted while the strip goes is still the frame's to read and free.
-  frame_->TakeTexts();
+  TakeTexts();
   strip->SetCurAccount(u"A1");
   CloseAllChildren();
   Pump();
-  EXPECT_EQ(frame_->TakeTexts(), std::vector<CString>{CString(u"A1")});
+  EXPECT_EQ(TakeTexts(), std::vector<CString>{CString(u"A1")});
+}
+
+TEST_F(TorviTabCtrlTest, TheFramesOwnHandlerFreesEachPostedAccountTextOnce) {
+  OpenFrame(0);
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  TakeTexts();
+  const size_t before = FreesOfPostedTexts().size();
+  strip->SetCurAccount(u"A1");
+  AccountCache::AccountRecord entry = AccountEntry("A2", "Chan Tai Man (margin)");
+  strip->SetAccountDetail(&entry);
+  Pump();
+  EXPECT_THAT(TakeTexts(), ElementsAre(CString(u"A1"), CString(u"A1")));
+  const std::vector<int> frees = FreesOfPostedTexts();
+  ASSERT_EQ(frees.size(), before + 2);
+  EXPECT_THAT(frees, Each(1));
+}
+
+TEST_F(TorviTabCtrlTest, ADerivedFrameThatTakesTheAccountTextFreesItAndTheFrameDoesNot) {
+  auto* taking = new TextTakingFrame;
+  frame_ = taking;
+  OpenFrame(0, CTorviTabCtrl::TAB_TYPE{});
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_NE(strip, nullptr);
+  taking->taken.clear();
+  TakeTexts();
+  strip->SetCurAccount(u"A2");
+  Pump();
+  EXPECT_THAT(taking->taken, ElementsAre(CString(u"A2")));
+  EXPECT_THAT(TakeTexts(), ElementsAre(CString(u"A2")));
+  EXPECT_THAT(FreesOfPostedTexts(), Each(1));
+}
+
+TEST_F(TorviTabCtrlTest, AStripWithoutAnOwningFramePostsNoAccountText) {
+  win32::MessageSpyForTesting spy;
+  spy.KeepOnly({WM_ACCOUNT_TAB_TEXT});
+  CTorviTabCtrl strip(7, static_cast<CTorviTabCtrl::TAB_TYPE>(7));
+  ASSERT_TRUE(strip.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 690, 40), &host_, 1));
+  ASSERT_EQ(host_.GetParent(), nullptr) << "the host is top-level: the strip has no owning frame";
+  ASSERT_TRUE(strip.SetCurAccount(u"A1"));
+  AccountCache::AccountRecord entry = AccountEntry("A2", "Chan Tai Man (margin)");
+  strip.SetAccountDetail(&entry);
+  Pump();
+  EXPECT_EQ(main_.client_ids, std::vector<CString>{CString(u"A1")}) << "the edit did report the account";
+  EXPECT_EQ(strip.GetAccountNameText(), CString(u"Chan Tai Man (margin)"));
+  EXPECT_TRUE(spy.messages().empty()) << spy.Trace();
 }
 
 TEST_F(TorviTabCtrlTest, ALanguageChangeRenamesOnlyAFirstTabEndingInOne) {

@@ -20,6 +20,7 @@
 #include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
 #include "testsupport/context_delegate_for_testing.h"
+#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/key_pair_texts_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/api_handles.h"
@@ -40,7 +41,7 @@ constexpr char16_t kOld[] = u"Trader#2024";
 constexpr char16_t kNew[] = u"Newpass#25";
 
 // The trade API's transport: what the dialog's requests send.
-class SentXml : public CTorviSpi {
+class SentXml : public testsupport::QuietSpiForTesting {
  public:
   std::vector<std::string> Texts() {
     std::lock_guard<std::mutex> hold(lock_);
@@ -59,15 +60,6 @@ class SentXml : public CTorviSpi {
     std::lock_guard<std::mutex> hold(lock_);
     sent_.push_back(xml);
   }
-  void OnRtn_system_status_push(system_status_push_rsp*) override {}
-  void OnRtn_ae_status_push(ae_status_push_rsp*) override {}
-  void OnRsp_Logon(const std::string&, logon_rsp*, error_rsp*) override {}
-  void OnRsp_Logoff(logoff_rsp*, error_rsp*) override {}
-  void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) override {}
-  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override {}
-  void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP*, error_rsp*) override {}
-  void OnRsp_HandleError(korvane::net::Error) override {}
-  void Disconnect() override {}
 
  private:
   std::mutex lock_;

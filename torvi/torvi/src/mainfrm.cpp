@@ -1,5 +1,7 @@
 #include "torvi/mainfrm.h"
 
+#include <algorithm>
+
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 
@@ -10,63 +12,74 @@
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mainfrm_internal.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/docking_manager.h"
 #include "mfc/mdi_ex.h"
-#include "mfc/resource_handle.h"
 #include "mfc/toolbar.h"
 #include "torvi/account_information.h"
 #include "torvi/client_message_data.h"
 #include "torvi/module_hooks.h"
+#include "torvi/pane_table.h"
 #include "torvi/torvi.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
 #include "torvi/wnd_for_notify_upgrade.h"
 #include "torviapi/trade_push_records.h"
+#include "ui/panes/rc_dockable_pane.h"
+#include "ui/panes/rc_pane_dialog.h"
 #include "ui/widget_module.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
+#include "win32/gdi_icon.h"
 #include "win32/message_box.h"
+#include "win32/sync.h"
 #include "win32/system_metrics.h"
+#include "win32/thread.h"
 
-namespace {
-
-// The floating client account pane: a fixed place, not its own size.
-constexpr DWORD kClientAccountPaneStyle = 0x56008201;
-constexpr DWORD kClientAccountTabStyle = 0x20;
-constexpr DWORD kClientAccountBarStyle = 0xF;
-// The floating mode never makes the frame narrower than this.
-constexpr LONG kMinFloatingWidth = 500;
-
-CString LanguageText(UINT id) {
-  WCHAR text[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, text);
-  return CString(text);
-}
+namespace torvi::frame {
 
 CString SignedOnAccount() {
   return CString(win32::MultiByteToWide(CCommData::GetInstance()->m_UserLogin.AccountID, CP_ACP).c_str());
 }
 
-// The program's own resources while a box of the program is shown.
-class ProgramResources {
- public:
-  ProgramResources() : previous_(AfxGetResourceHandle()) { AfxSetResourceHandle(AfxGetInstanceHandle()); }
-  ~ProgramResources() { AfxSetResourceHandle(previous_); }
-  ProgramResources(const ProgramResources&) = delete;
-  ProgramResources& operator=(const ProgramResources&) = delete;
+CSize ScreenSize() { return CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
 
- private:
-  HINSTANCE previous_;
-};
+bool IsAvailable(const PaneClassHooks& kind) { return kind.make || kind.runtime_class != nullptr; }
+
+CObject* MakePaneObject(const PaneClassHooks& kind) {
+  if (kind.make) return kind.make();
+  return kind.runtime_class != nullptr ? kind.runtime_class->CreateObject() : nullptr;
+}
+
+}  // namespace torvi::frame
+
+namespace {
+
+using torvi::LanguageText;
+using torvi::frame::IsAvailable;
+using torvi::frame::ProgramResources;
+using torvi::frame::SignedOnAccount;
+
+// The floating mode never makes the frame narrower than this.
+constexpr LONG kMinFloatingWidth = 500;
+// The texts of the ribbon's preference controls, kept from the frame's construction.
+constexpr UINT kPreferenceLabelIds[] = {44024, 44025, 44034, 44036, 44050, 44051, 44052, 44080};
+constexpr UINT kDefaultLook = 30076;
+
+// The commands of the shell's periphery (module hooks' run_shell_command).
+bool IsShellCommand(UINT id) {
+  return id == 30533 || id == 44488 || id == 44684 || id == 44005 || id == 44448 || id == 44449 ||
+         (id >= 44437 && id <= 44439) || (id >= 44040 && id <= 44042) || (id >= 30553 && id <= 30560);
+}
 
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWndEx)
 
-// The rows of later parts of the frame join this map with their handlers. MFC takes the
-// first row whose identifier or range holds a command, so the two catch-all ranges only
-// receive commands that no earlier row names.
+// MFC takes the first row whose identifier or range holds a command, so the two catch-all
+// ranges only receive commands that no earlier row names, and 32900 keeps its own row
+// inside the show-pane range.
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_WM_CREATE()
   ON_WM_CLOSE()
@@ -74,45 +87,162 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_WM_TIMER()
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
-  ON_MESSAGE(WM_API_ERROR, &CMainFrame::OnApiError)
-  ON_MESSAGE(WM_CLIENT_NOTICE, &CMainFrame::OnClientNotice)
+  ON_MESSAGE(WM_ARRANGE_DEFAULT_LAYOUT, &CMainFrame::OnArrangeDefaultLayout)
+  ON_MESSAGE(WM_RESHOW_ACCOUNT_PANE, &CMainFrame::OnReshowAccountPane)
+  ON_MESSAGE(WM_SHOW_CLIENT_ACCOUNT, &CMainFrame::OnShowClientAccountMessage)
+  ON_MESSAGE(WM_MULTIPLE_LOGIN, &CMainFrame::OnMultipleLogin)
+  ON_MESSAGE(WM_RECONNECT_WAIT_START, &CMainFrame::OnReconnectWaitStart)
+  ON_MESSAGE(WM_RECONNECT_WAIT_STOP, &CMainFrame::OnReconnectWaitStop)
+  ON_MESSAGE(WM_RECONNECT_TIMEOUT, &CMainFrame::OnReconnectTimeout)
+  ON_MESSAGE(WM_FORCED_LOGOUT, &CMainFrame::OnForcedLogout)
+  ON_MESSAGE(WM_PANE_NOTIFY, &CMainFrame::OnPaneNotify)
+  ON_MESSAGE(WM_DF_CONNECTED, &CMainFrame::OnDataFeedConnected)
+  ON_MESSAGE(kIgnoredMessages[0], &CMainFrame::OnIgnoredMessage)
+  ON_MESSAGE(WM_UPDATER_CLOSE_REQUEST, &CMainFrame::OnUpdaterRequestClose)
+  ON_MESSAGE(WM_TRADE_DATE_CHANGED, &CMainFrame::OnTradeDateChanged)
+  ON_MESSAGE(WM_SHOW_SERVER_ERROR, &CMainFrame::OnShowServerError)
+  ON_MESSAGE(WM_SHOW_LOGON_WARNING, &CMainFrame::OnShowLogonWarning)
   ON_MESSAGE(WM_RUN_UI_FUNCTION, &CMainFrame::OnRunOnUIThread)
   ON_MESSAGE(WM_SAFE_CLOSE_DONE, &CMainFrame::OnRunOnUIThread)
   ON_MESSAGE(WM_SAFE_EXIT_DONE, &CMainFrame::OnSafeExitDone)
-  ON_MESSAGE(WM_SHOW_SERVER_ERROR, &CMainFrame::OnShowServerError)
-  ON_MESSAGE(WM_SHOW_LOGON_WARNING, &CMainFrame::OnShowLogonWarning)
-  ON_MESSAGE(WM_SHOW_CLIENT_ACCOUNT, &CMainFrame::OnShowClientAccountMessage)
+  ON_MESSAGE(WM_OPEN_ADV_PRICE_DEPTH, &CMainFrame::OnOpenAdvPriceDepth)
+  ON_MESSAGE(WM_OPEN_TICK_CHART, &CMainFrame::OnOpenTickChart)
+  ON_MESSAGE(WM_OPEN_KCHART, &CMainFrame::OnOpenKChart)
+  ON_MESSAGE(WM_OPEN_TICK_DATA, &CMainFrame::OnOpenTickData)
+  ON_MESSAGE(WM_OPEN_ADV_KCHART, &CMainFrame::OnOpenAdvKChart)
+  ON_MESSAGE(WM_OPEN_ADV_KCHART_BY_KEY, &CMainFrame::OnOpenAdvKChartByKey)
+  ON_MESSAGE(WM_SELECT_BALANCE_TAB, &CMainFrame::OnSelectBalanceTab)
+  ON_MESSAGE(WM_OPEN_FUND_TRANSFER, &CMainFrame::OnOpenFundTransfer)
+  ON_MESSAGE(WM_SELECT_DELTA_TAB, &CMainFrame::OnSelectDeltaTab)
+  ON_MESSAGE(WM_OPEN_DEPTH_ORDER, &CMainFrame::OnOpenDepthOrder)
+  ON_MESSAGE(WM_OPEN_LADDER_ORDER, &CMainFrame::OnOpenLadderOrder)
+  ON_MESSAGE(WM_OPEN_PRICE_DEPTH, &CMainFrame::OnOpenPriceDepth)
+  ON_MESSAGE(kIgnoredMessages[1], &CMainFrame::OnIgnoredMessage)
+  ON_MESSAGE(kIgnoredMessages[2], &CMainFrame::OnIgnoredMessage)
+  ON_MESSAGE(WM_SHOW_AVAILABLE_REPORT, &CMainFrame::OnShowAvailableReport)
+  ON_MESSAGE(WM_OPEN_USER_DETAIL, &CMainFrame::OnOpenUserDetail)
   ON_MESSAGE(WM_SET_ACCOUNT_PANE_TITLE, &CMainFrame::OnSetAccountPaneTitle)
-  ON_MESSAGE(WM_PANE_NOTIFY, &CMainFrame::OnPaneNotify)
+  ON_MESSAGE(WM_CLIENT_ID_CHANGED, &CMainFrame::OnClientIdChanged)
   ON_MESSAGE(WM_PANES_CHANGED, &CMainFrame::OnPanesChanged)
+  ON_MESSAGE(WM_CREATE_ADV_ORDER_PANE, &CMainFrame::OnCreateAdvOrderPane)
+  ON_MESSAGE(WM_GET_LAST_PANE_OF_CLASS, &CMainFrame::OnGetLastPaneOfClass)
+  ON_MESSAGE(WM_CREDIT_CHECK_FUND_TRANSFER, &CMainFrame::OnOpenFundTransfer)
+  ON_MESSAGE(WM_GET_PANES_OF_CLASS, &CMainFrame::OnGetPanesOfClass)
+  ON_MESSAGE(WM_OPEN_AE_MESSAGE, &CMainFrame::OnOpenAeMessage)
+  ON_MESSAGE(WM_CLIENT_NOTICE, &CMainFrame::OnClientNotice)
+  ON_MESSAGE(WM_LANGUAGE_CHANGED, &CMainFrame::OnLanguageChangedMessage)
+  ON_MESSAGE(WM_API_ERROR, &CMainFrame::OnApiError)
+  ON_MESSAGE(WM_FONT_CHANGED, &CMainFrame::OnFontChangedMessage)
+  ON_MESSAGE(WM_PREFERENCES_APPLIED, &CMainFrame::OnPreferencesApplied)
+  ON_MESSAGE(WM_CLIENT_ACCOUNT_NOTIFY, &CMainFrame::OnClientAccountNotify)
+  ON_MESSAGE(WM_CHANGE_CLIENT_ACCOUNT, &CMainFrame::OnChangeClientAccount)
+
+  ON_COMMAND(32993, &CMainFrame::OnOpenAdvKChartCommand)
   ON_COMMAND(ID_HELP_FINDER, &CMDIFrameWndEx::OnHelpFinder)
   ON_COMMAND(ID_HELP, &CMDIFrameWndEx::OnHelp)
   ON_COMMAND(ID_CONTEXT_HELP, &CMDIFrameWndEx::OnContextHelp)
   ON_COMMAND(ID_DEFAULT_HELP, &CMDIFrameWndEx::OnHelpFinder)
   ON_COMMAND(ID_WINDOWS_BUTTON, &CMainFrame::OnNoEffect)
+  ON_COMMAND_RANGE(30069, 30077, &CMainFrame::OnApplicationLook)
+  ON_COMMAND(ID_LOG_OUT, &CMainFrame::OnLogOut)
+  ON_COMMAND_RANGE(30533, 30533, &CMainFrame::OnShellCommand)
+  ON_COMMAND_RANGE(44488, 44488, &CMainFrame::OnShellCommand)
+  ON_COMMAND(30539, &CMainFrame::OnOpenHelpAddress)
+  ON_COMMAND(30534, &CMainFrame::OnOpenHelpAddress)
+  ON_COMMAND_RANGE(44043, 44045, &CMainFrame::OnLanguageCommand)
+  ON_COMMAND_RANGE(44352, 44354, &CMainFrame::OnLanguageCommand)
+  ON_COMMAND(30535, &CMainFrame::OnAboutCommand)
+  ON_COMMAND_RANGE(30517, 30524, &CMainFrame::OnShowClientAccountRange)
   ON_COMMAND(ID_SHOW_CLIENT_ACCOUNT, &CMainFrame::OnShowClientAccount)
+  ON_COMMAND(32885, &CMainFrame::OnOpenAdvancedOrder)
+  ON_COMMAND(44601, &CMainFrame::OnOpenCoverCallOrder)
+  ON_COMMAND(31002, &CMainFrame::OnOpenMarketMakerOrder)
+  ON_COMMAND(30545, &CMainFrame::OnOpenAdvPriceDepthCommand)
+  ON_COMMAND(32139, &CMainFrame::OnOpenQuickOrder)
+  ON_COMMAND(32893, &CMainFrame::OnOpenMarketPrice)
+  ON_COMMAND(44623, &CMainFrame::OnShowPriceAlert)
+  ON_COMMAND(32894, &CMainFrame::OnOpenOptionsPrice)
+  ON_COMMAND(32896, &CMainFrame::OnOpenTickDataCommand)
+  ON_COMMAND_RANGE(30546, 30552, &CMainFrame::OnOpenKChartCommand)
+  ON_COMMAND_RANGE(32874, 32874, &CMainFrame::OnOpenKChartCommand)
+  ON_COMMAND_RANGE(30553, 30560, &CMainFrame::OnShellCommand)
+  ON_COMMAND_RANGE(44005, 44005, &CMainFrame::OnShellCommand)
   ON_COMMAND_RANGE(30515, 32879, &CMainFrame::OnNoEffectRange)
   ON_COMMAND(ID_OPEN_USER_MASTER, &CMainFrame::OnOpenUserMaster)
   ON_COMMAND(ID_SHOW_NEXT_NOTICE, &CMainFrame::OnShowNextNotice)
+  ON_COMMAND_RANGE(32880, 32988, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND_RANGE(41100, 43999, &CMainFrame::OnShowPaneCommand)
   ON_COMMAND_RANGE(32989, 40003, &CMainFrame::OnNoEffectRange)
   ON_COMMAND_RANGE(44355, 44357, &CMainFrame::OnNoEffectRange)
+  ON_COMMAND_RANGE(41000, 44003, &CMainFrame::OnActivatePaneCommand)
+  ON_COMMAND(44006, &CMainFrame::OnOpenTickChartCommand)
+  ON_COMMAND_RANGE(44029, 44031, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(44398, 44398, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(44432, 44432, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(44409, 44409, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(44040, 44042, &CMainFrame::OnShellCommand)
   ON_COMMAND(ID_LAYOUT_BUTTON, &CMainFrame::OnNoEffect)
+  ON_COMMAND_RANGE(44448, 44449, &CMainFrame::OnShellCommand)
+  ON_COMMAND_RANGE(44437, 44439, &CMainFrame::OnShellCommand)
+  ON_COMMAND(44682, &CMainFrame::OnShowClientAccountSetting)
+  ON_COMMAND(ID_SWITCH_TO_MDI, &CMainFrame::OnSwitchToMDI)
+  ON_COMMAND(ID_SWITCH_TO_FLOATING, &CMainFrame::OnSwitchToFloating)
+  ON_COMMAND_RANGE(44684, 44684, &CMainFrame::OnShellCommand)
+  ON_COMMAND(44681, &CMainFrame::OnChangePassword)
   ON_COMMAND(44690, &CMainFrame::OnNoEffect)
   ON_COMMAND(44973, &CMainFrame::OnNoEffect)
+  ON_COMMAND(44795, &CMainFrame::OnOpenDepthOrderCommand)
+  ON_COMMAND_RANGE(44694, 44793, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND(44962, &CMainFrame::OnOpenLadderOrderCommand)
+  ON_COMMAND_RANGE(44914, 44961, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND_RANGE(44797, 44798, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND_RANGE(44853, 44854, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND_RANGE(44861, 44861, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND_RANGE(44864, 44864, &CMainFrame::OnShowPaneCommand)
+  ON_COMMAND_RANGE(44911, 44911, &CMainFrame::OnShowPaneCommand)
+
+  ON_UPDATE_COMMAND_UI_RANGE(30069, 30077, &CMainFrame::OnUpdateApplicationLook)
   ON_UPDATE_COMMAND_UI_RANGE(30515, 40003, &CMainFrame::OnUpdatePaneCommand)
   ON_UPDATE_COMMAND_UI_RANGE(44434, 44439, &CMainFrame::OnUpdatePaneCommand)
   ON_UPDATE_COMMAND_UI_RANGE(44448, 44449, &CMainFrame::OnUpdatePaneCommand)
   ON_UPDATE_COMMAND_UI_RANGE(41000, 44003, &CMainFrame::OnUpdateActivationCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(44029, 44031, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(44398, 44398, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(44432, 44432, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(44409, 44409, &CMainFrame::OnUpdateSoundCommand)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {
   if (ModuleHooks().make_order_reflector) m_AdvOrderReflector = ModuleHooks().make_order_reflector(*this);
+  for (int i = 0; i < static_cast<int>(std::size(kPreferenceLabelIds)); ++i) {
+    m_strPreferenceLabels[i] = LanguageText(kPreferenceLabelIds[i]);
+  }
+  CWinAppEx* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
+  m_nAppLook = app ? static_cast<UINT>(app->GetInt(u"ApplicationLook", kDefaultLook)) : kDefaultLook;
+  m_nHelpButtonId = 30534;
+  m_bHelpButtonShown = TRUE;
+  m_nCompanyButtonId = 30539;
+  m_bCompanyButtonShown = TRUE;
+  if (m_hKeepAwakeEvent == nullptr) {
+    m_hKeepAwakeEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    m_hKeepAwakeThread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &CMainFrame::KeepAwakeThreadProc,
+                                                                 m_hKeepAwakeEvent, 0, nullptr));
+    if (m_hKeepAwakeThread == nullptr) LOG(ERROR) << "the keep-awake thread cannot be started";
+  }
   torvi::RequestAccountInformation(this);
 }
 
 CMainFrame::~CMainFrame() {
   // No account-information answer may reach a frame that has gone.
   RemoveApiVistor(this);
+  // The thread only waits on the event; once it has ended nothing holds the handles.
+  if (m_hKeepAwakeEvent != nullptr) SetEvent(m_hKeepAwakeEvent);
+  if (m_hKeepAwakeThread != nullptr) {
+    WaitForSingleObject(m_hKeepAwakeThread, INFINITE);
+    CloseHandle(m_hKeepAwakeThread);
+  }
+  if (m_hKeepAwakeEvent != nullptr) CloseHandle(m_hKeepAwakeEvent);
+  if (m_hNoticeIcon != nullptr) DestroyIcon(m_hNoticeIcon);
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
@@ -194,9 +324,9 @@ void CMainFrame::CreateClientAccountPane() {
   caption += CCommData::GetInstance()->GetAccountName(CCommData::GetInstance()->m_UserLogin.AccountID);
   m_pClientAccountPane = create(*this, caption);
   if (m_pClientAccountPane == nullptr) return;
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  m_pClientAccountPane->FloatPane(CRect(0, 0, width / 2, height * 9 / 14));
+  SetPaneIcon(*m_pClientAccountPane, CreatePaneIconAt(0));
+  const CSize screen = torvi::frame::ScreenSize();
+  m_pClientAccountPane->FloatPane(CRect(0, 0, screen.cx / 2, screen.cy * 9 / 14));
   m_pClientAccountPane->BringWindowToTop();
 }
 
@@ -210,6 +340,10 @@ void CMainFrame::PostSignOnMessages() {
 
 void CMainFrame::OnDestroy() {
   // Nothing reaches the frame once its window has gone.
+  m_ConnectStatusConnection.disconnect();
+  if (ContextAPIDelegate::s_ptr != nullptr) {
+    ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()->UnRegNewVersionUpgrade(this);
+  }
   UITorviApiDelegate::GetInstance()->UnRegistNetEvent();
   if (CCommData::GetInstance()->GetMainWnd() == this) CCommData::GetInstance()->SetMainWnd(nullptr);
   ::SetMainHWND(nullptr);
@@ -218,12 +352,58 @@ void CMainFrame::OnDestroy() {
   CMDIFrameWndEx::OnDestroy();
 }
 
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  // A command whose library is missing has no handler: its element is disabled and
+  // choosing it (by a key or an old menu) does nothing.
+  if ((nCode == CN_COMMAND || nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) && IsCommandUnavailable(nID)) {
+    return FALSE;
+  }
+  return CMDIFrameWndEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+bool CMainFrame::IsCommandUnavailable(UINT id) {
+  const TorviModuleHooks& hooks = ModuleHooks();
+  const TorviPaneClasses& panes = hooks.panes;
+  if (IsShellCommand(id)) return !hooks.run_shell_command;
+  switch (id) {
+    case 32893:
+      return !IsAvailable(panes.market_price);
+    case 32894:
+      return !IsAvailable(panes.options_price);
+    case 30545:
+      return !IsAvailable(panes.adv_price_depth);
+    case 32896:
+      return !IsAvailable(panes.tick_data);
+    case 44795:
+      return !IsAvailable(panes.depth_order);
+    case 44962:
+      return !IsAvailable(panes.ladder_order);
+    case 44006:
+      return !IsAvailable(panes.tick_chart);
+    case ID_OPEN_USER_MASTER:
+      return !CCommData::GetInstance()->HaveThisRight(3) && !IsAvailable(panes.user_master_detail);
+    default:
+      break;
+  }
+  const torvi::SinglePane* single = torvi::FindSinglePane(id);
+  if (single == nullptr || single->maker != torvi::PaneMaker::kLibrary) return false;
+  // A pane that exists can always be brought forward.
+  return !IsAvailable(panes.*(single->library)) && FindPaneByID(id) == nullptr;
+}
+
 void CMainFrame::RecalcLayout(BOOL bNotify) {
   CMDIFrameWndEx::RecalcLayout(bNotify);
   if (m_bMovingToOwnPlace || !m_wndRibbonBar.GetSafeHwnd()) return;
   CRect ribbon;
   m_wndRibbonBar.GetClientRect(&ribbon);
-  m_nRibbonHeight = ribbon.Height() + 10;
+  // The bar's own height, not what a frame clamped to the strip leaves it, and the frame's
+  // own edges: here the caption is the frame's, not drawn by the bar.
+  CRect window;
+  CRect client;
+  GetWindowRect(&window);
+  GetClientRect(&client);
+  const int bar = std::max(ribbon.Height(), static_cast<int>(m_wndRibbonBar.CalcFixedLayout(FALSE, TRUE).cy));
+  m_nRibbonHeight = bar + std::max(10, window.Height() - client.Height());
   // The same place again, so that the frame takes the ribbon's new height.
   CRect place;
   GetWindowRect(&place);
@@ -322,6 +502,26 @@ LRESULT CMainFrame::OnPanesChanged(WPARAM, LPARAM) {
   return 0;
 }
 
+LRESULT CMainFrame::OnClientIdChanged(WPARAM wParam, LPARAM) {
+  const TorviPaneClasses& panes = ModuleHooks().panes;
+  for (const PaneClassHooks* kind : {&panes.account_balance, &panes.account_delta}) {
+    if (kind->runtime_class == nullptr) continue;
+    CDockablePane* pane = GetLastPaneOfClass(kind->runtime_class);
+    if (pane == nullptr) continue;
+    if (kind->change_client_id) kind->change_client_id(*pane, wParam);
+    BringPaneForward(pane);
+  }
+  return 0;
+}
+
+LRESULT CMainFrame::OnClientAccountNotify(WPARAM wParam, LPARAM lParam) {
+  const auto& document = ModuleHooks().account_document_window;
+  if (m_pClientAccountPane == nullptr || !document) return 0;
+  CWnd* window = document(*m_pClientAccountPane);
+  if (window != nullptr && window->GetSafeHwnd()) window->SendMessage(WM_CLIENT_ACCOUNT_NOTIFY, wParam, lParam);
+  return 0;
+}
+
 void CMainFrame::UpdateOpenedWindowMenu() {
   if (const auto& update = ModuleHooks().update_windows_menu) update(*this);
 }
@@ -347,10 +547,6 @@ void CMainFrame::OnShowClientAccount() {
     return;
   }
   if (auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, m_pClientAccountPane->GetParent())) MDIActivate(child);
-}
-
-void CMainFrame::OnOpenUserMaster() {
-  if (ModuleHooks().open_user_master) ModuleHooks().open_user_master(*this);
 }
 
 // Notices ----------------------------------------------------------------------------------
@@ -395,18 +591,37 @@ void CMainFrame::SetNoticeIcon(UINT icon) {
   if (ModuleHooks().set_notice_icon) ModuleHooks().set_notice_icon(*this, icon);
 }
 
+void CMainFrame::ShowNoticeIcon(UINT icon) {
+  if (m_pNoticePane == nullptr) return;
+  HICON loaded = static_cast<HICON>(LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(icon), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  if (loaded == nullptr) return;
+  m_pNoticePane->SetIcon(loaded);
+  if (m_hNoticeIcon != nullptr) DestroyIcon(m_hNoticeIcon);
+  m_hNoticeIcon = loaded;
+  if (m_wndRibbonBar.GetSafeHwnd()) m_wndRibbonBar.Invalidate();
+}
+
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
   if (nIDEvent == kNoticeBlinkTimer) BlinkNoticeIcon();
+  if (nIDEvent == kReconnectTimer) {
+    KillTimer(kReconnectTimer);
+    if (m_bReconnectWaiting) OnReconnectTimeout(0, 0);
+    m_bReconnectWaiting = FALSE;
+  }
   Default();
 }
 
 void CMainFrame::BlinkNoticeIcon() {
+  // Which of the two icons the next blink shows, for the whole program.
+  static BOOL bright = TRUE;
   if (!m_bNoticeWaiting) {
     KillTimer(kNoticeBlinkTimer);
   } else {
-    SetNoticeIcon(m_bNoticeIconBright ? kNoticeIcon : kNoticeIconDim);
-    m_bNoticeIconBright = !m_bNoticeIconBright;
+    SetNoticeIcon(bright ? kNoticeIcon : kNoticeIconDim);
+    bright = !bright;
   }
+  // The bar redraws the icon it holds.
   if (m_wndRibbonBar.GetSafeHwnd()) m_wndRibbonBar.Invalidate();
 }
 

@@ -5,15 +5,58 @@
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "torvi/adv_order_reflector.h"
+#include "torvi/mainfrm.h"
+#include "torvi/master.h"
+#include "torvi/ribbon_items.h"
+#include "torvi/workspace_state.h"
+#include "ui/panes/rc_pane_dialog.h"
 
-TorviModuleHooks& ModuleHooks() {
+namespace {
+
+// The program's host services, handed to the pane libraries once they are bound.
+CMaster& ProgramMaster() {
+  static CMaster master;
+  return master;
+}
+
+void ApplyRibbonLanguage(CMainFrame& frame, int language) {
+  frame.ApplyRibbonLanguage(language);
+  frame.ApplyStatusLabelLanguage(language);
+  frame.NudgeRibbonLayout();
+}
+
+}  // namespace
+
+TorviModuleHooks ProgramModuleHooks() {
   // The entries a library fills, one line each, in the order of the header, e.g.
   //   .save_order_state = [] { ... },
-  static TorviModuleHooks hooks{
+  return TorviModuleHooks{
+      .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
+      .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },
+      .pre_load_state = [](CMainFrame& frame) { frame.RestoreBeforeLayout(); },
+      .reshow_floating_panes = [](CMainFrame& frame) { frame.ReshowFloatingPanes(); },
+      .save_frame_state = [](CMainFrame& frame) { frame.SavePaneStates(); },
       .make_order_reflector = &torvi::MakeOrderReflector,
+      .apply_application_look = [](CMainFrame& frame) { frame.ApplyApplicationLook(frame.GetApplicationLook()); },
+      .build_ribbon = [](CMainFrame& frame) { return frame.BuildRibbon(); },
+      .register_new_version_push = [](CMainFrame& frame) { frame.RegisterNewVersionPush(); },
+      .apply_ribbon_language = &ApplyRibbonLanguage,
+      .set_notice_icon = [](CMainFrame& frame, UINT icon) { frame.ShowNoticeIcon(icon); },
+      .update_windows_menu = [](CMainFrame& frame) { frame.RebuildOpenedWindowMenu(); },
       .save_order_state = [] { AdvanceOrderModule::IOrderTicket::GetInstance()->SaveState(); },
+      .save_workspace_state =
+          [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
+      .create_pane_by_class =
+          [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
+            return dynamic_cast<CRCPaneDialog*>(
+                frame.CreatePaneByClass(pane_class, first_id, last_id, text_id, static_cast<int>(icon)));
+          },
   };
+}
+
+TorviModuleHooks& ModuleHooks() {
+  static TorviModuleHooks hooks = ProgramModuleHooks();
   return hooks;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -172,19 +173,41 @@ TEST_F(AdvOrderReflectorTest, PriceTextsBecomeNumbers) {
 }
 
 TEST_F(AdvOrderReflectorTest, AClientOrdersReplyLeavesNoOrderItemBehind) {
+  CCommData* data = CCommData::GetInstance();
+  const auto take_item = [data](const char* order_no) {
+    return std::unique_ptr<tagORDERITEM>(data->GetOrderItemByOrderNo(order_no));
+  };
+  // An item under the number, as an earlier reply to the order left it.
+  const auto file_item = [data](long reference, const std::string& order_no) {
+    tagCLIENT_ORDER_REQUESTCREATE_RSP earlier;
+    Copy(earlier.OrderNo, order_no);
+    tagCLIENT_ORDER_REQUESTCREATE_RSP* filed = &earlier;
+    data->UpdateCreateOrder(filed, static_cast<unsigned long>(reference));
+  };
   tagCLIENT_ORDER_REQUESTCREATE request;
   request.Reference = 7101;
   Copy(request.AccountID, "A1");
   Copy(request.Symbol, "HSIF4");
   EXPECT_EQ(0, reflector_.OnInsertOrder(&request));
-  EXPECT_NE(nullptr, CCommData::GetInstance()->GetCrateOrderByref(7101)) << "filed for the credit check";
+  EXPECT_NE(nullptr, data->GetCrateOrderByref(7101)) << "filed for the credit check";
+  file_item(7101, "C0");
+  ASSERT_NE(nullptr, take_item("C0")) << "the order can have items filed";
+
   tagCLIENT_ORDER_REQUESTCREATE_RSP reply;
   Copy(reply.OrderNo, "C100");
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7101));
-  EXPECT_EQ(nullptr, CCommData::GetInstance()->GetOrderItemByOrderNo("C100"));
+  EXPECT_EQ(nullptr, take_item("C100"));
+  EXPECT_NE(nullptr, data->GetCrateOrderByref(7101)) << "the created order stays";
+
+  // The reply reaches the data cache: an item already under its number goes with it, also
+  // when the cache never knew the order replied to.
+  file_item(7101, "C100");
+  EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7101));
+  EXPECT_EQ(nullptr, take_item("C100"));
+  file_item(7101, "C101");
   Copy(reply.OrderNo, "C101");
-  EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7999)) << "an order the data cache never knew";
-  EXPECT_EQ(nullptr, CCommData::GetInstance()->GetOrderItemByOrderNo("C101"));
+  EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7999));
+  EXPECT_EQ(nullptr, take_item("C101"));
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(nullptr, 7101));
 }
 

@@ -194,7 +194,10 @@ TEST_F(LayoutFileTest, AMalformedFileLoadsNothing) {
   const std::string path = folder_.Native("broken.ws");
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "<a>";
-  for (const std::string& bytes : {std::string("<Software><TORVICLIENTG>"), std::string("\xff\xfe<x"), deep}) {
+  // The parser reads "Pane<x" as one name, which could not be written back.
+  const std::string bad_name = "<Software><TORVICLIENTG><A1B2C3><Settings><UIStyle>1</UIStyle><Pane<x>2</Pane<x>"
+                               "</Settings></A1B2C3></TORVICLIENTG></Software>";
+  for (const std::string& bytes : {std::string("<Software><TORVICLIENTG>"), std::string("\xff\xfe<x"), deep, bad_name}) {
     testsupport::WriteTextFile(path, bytes);
     LayoutOperation load(path, true);
     CSettingsStoreSP maker;

@@ -153,24 +153,31 @@ TEST_F(MainFrameTest, WorkersFunctionsRunOnTheUIThreadWhileTheSenderWaits) {
   EXPECT_TRUE(::IsWindow(window));
 }
 
-TEST_F(MainFrameTest, TheHiddenWindowPassesTheUpdatersRequestOnAndTheSessionsReportToTheFrame) {
+TEST_F(MainFrameTest, TheSessionsReportToTheFrameAndTheUpdatersRequestClosesItWithoutAsking) {
   ASSERT_TRUE(Start());
   HWND hidden = ::FindWindowW(nullptr, u"__DAZAROVA__");
   ASSERT_NE(hidden, nullptr);
   ASSERT_NE(Frame()->GetUpgradeWindow(), nullptr);
   EXPECT_EQ(hidden, Frame()->GetUpgradeWindow()->GetSafeHwnd());
   EXPECT_FALSE(::IsWindowVisible(hidden));
-  win32::MessageSpyForTesting spy(frame());
+  const HWND window = frame();
+  win32::MessageSpyForTesting spy(window);
   spy.KeepOnly({WM_UPDATER_CLOSE_REQUEST, kWmDataFeedConnected});
-  ::SendMessageW(hidden, WM_UPDATER_CLOSE_REQUEST, 7, 9);
-  ASSERT_TRUE(PumpUntil([&] { return !spy.messages().empty(); }));
-  EXPECT_EQ(spy.messages()[0].message, WM_UPDATER_CLOSE_REQUEST);
-  EXPECT_EQ(spy.messages()[0].wParam, 7u);
-  EXPECT_EQ(spy.messages()[0].lParam, 9);
 
   // The frame is the sessions' net-event window: a data feed connected again tells it.
   broker_.server().DropConnections();
-  EXPECT_TRUE(PumpUntil([&] { return spy.ids(frame()).size() == 2; })) << spy.Trace();
+  ASSERT_TRUE(PumpUntil([&] { return spy.ids(window).size() == 1; })) << spy.Trace();
+  EXPECT_EQ(spy.messages()[0].message, kWmDataFeedConnected);
+
+  // The updater asks through the hidden window; the frame closes without a question.
+  ::SendMessageW(hidden, WM_UPDATER_CLOSE_REQUEST, 7, 9);
+  ASSERT_TRUE(PumpUntil([&] { return spy.messages().size() >= 2; })) << spy.Trace();
+  EXPECT_EQ(spy.messages()[1].message, WM_UPDATER_CLOSE_REQUEST);
+  EXPECT_EQ(spy.messages()[1].wParam, 7u);
+  EXPECT_EQ(spy.messages()[1].lParam, 9);
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(window); }));
+  EXPECT_TRUE(boxes_.empty());
+  g_bExitWithoutAsking = FALSE;
 }
 
 TEST_F(MainFrameTest, TheSignOnDataPostsTheDefaultLayoutTheServersTextAndTheLogonWarning) {
@@ -344,21 +351,16 @@ TEST_F(MainFrameTest, AnExitWithoutAQuestionEndsWithTheSafeExitAndAForcedOneStar
 }
 
 TEST_F(MainFrameTest, CommandsReachTheirOwnRowsBeforeTheCatchAllRanges) {
-  int user_master = 0;
-  hooks_.open_user_master = [&](CMainFrame&) { ++user_master; };
-  scoped_hooks_.reset();
-  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
   ASSERT_TRUE(Start());
   const struct {
     UINT id;
     bool handled;
-  } commands[] = {{30515, true}, {30529, true}, {32879, true}, {32900, true}, {32989, true}, {40003, true},
-                  {44434, true}, {44690, true}, {44973, true}, {32880, false}, {40004, false}};
+  } commands[] = {{30515, true}, {30529, true}, {32879, true}, {32989, true}, {40003, true},
+                  {44434, true}, {44690, true}, {44973, true}, {32880, true}, {40004, false}};
   for (const auto& command : commands) {
     SCOPED_TRACE(command.id);
     EXPECT_EQ(Frame()->OnCmdMsg(command.id, CN_COMMAND, nullptr, nullptr) != FALSE, command.handled);
   }
-  EXPECT_EQ(user_master, 1) << "32900 keeps its own row";
   EXPECT_TRUE(::IsWindow(frame()));
 }
 

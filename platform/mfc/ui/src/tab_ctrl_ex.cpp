@@ -20,6 +20,12 @@ constexpr int kImageGap = 4;
 constexpr int kRowMargin = 2;
 constexpr int kDragOutDistance = 10;
 
+// The note-book styles' labels start past the slanted leading edge of their tabs.
+int LabelIndent(CMFCTabCtrl::Style style, int tabHeight) {
+  const bool slanted = style == CMFCTabCtrl::STYLE_3D_ONENOTE || style == CMFCTabCtrl::STYLE_3D_VS2005;
+  return slanted ? tabHeight / 3 : 0;
+}
+
 // The colours tabs take in turn with automatic colours.
 constexpr COLORREF kAutoColors[] = {
     RGB(148, 175, 230), RGB(255, 219, 117), RGB(189, 205, 159), RGB(240, 158, 159), RGB(186, 166, 225),
@@ -687,6 +693,10 @@ void CMFCTabCtrl::DrawTabsArea(CDC& dc) {
   dc.Draw3dRect(&frame, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT));
 }
 
+int CMFCTabCtrl::MeasureTab(CDC& dc, int iTab, BOOL bActive) {
+  return CMFCBaseTabCtrl::MeasureTab(dc, iTab, bActive) + LabelIndent(m_style, m_rectTabsArea.Height());
+}
+
 void CMFCTabCtrl::DrawTab(CDC& dc, int iTab, BOOL bActive) {
   const CRect rect = m_arTabs[static_cast<size_t>(iTab)]->m_rect;
   const COLORREF face = TabFace(iTab, bActive);
@@ -724,6 +734,6 @@ void CMFCTabCtrl::DrawTab(CDC& dc, int iTab, BOOL bActive) {
   dc.SelectObject(old_brush);
   dc.SelectObject(old_pen);
   CRect label = rect;
-  if (m_style == STYLE_3D_ONENOTE || m_style == STYLE_3D_VS2005) label.left += rect.Height() / 3;
+  label.left += LabelIndent(m_style, rect.Height());
   DrawTabLabel(dc, iTab, bActive, label);
 }

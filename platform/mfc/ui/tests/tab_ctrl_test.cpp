@@ -2,6 +2,8 @@
 // locations, automatic colours, the single-tab rule, the close button and swapping.
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "frame_test_support.h"
 #include "mfc/afxcontrolbars.h"
 
@@ -177,6 +179,47 @@ TEST_F(TabCtrlTest, TabsShareTheRowWhenTheyDoNotFitAndADragSwapsThem) {
   EXPECT_EQ(label, CString(u"Orders"));
   EXPECT_EQ(tabs_.GetActiveWnd(), &sheets_[0]);
   EXPECT_EQ(tabs_.GetActiveTab(), 2);
+}
+
+// The dark pixels inside a tab, its edges left out: the ink of its label.
+int LabelInk(CMFCTabCtrl& tabs, int tab) {
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(tabs.m_hWnd);
+  CRect rect;
+  tabs.GetTabRect(tab, rect);
+  rect.DeflateRect(2, 2);
+  int ink = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 330) ++ink;
+    }
+  }
+  return ink;
+}
+
+// A label beside a 32-pixel image makes the row high, and so the note-book styles' slanted
+// edge wide; a tab with room for its label draws all of it rather than cutting it short.
+TEST_F(TabCtrlTest, ATabWithRoomForItsLabelDrawsAllOfItInEveryStyle) {
+  tabs_.SetTabLabel(1, u"A1");
+  // A white image, masked out: only the labels are ink.
+  const std::vector<DWORD> white(32 * 32, 0xFFFFFFu);
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(32, 32, 1, 32, white.data()));
+  CImageList images;
+  ASSERT_TRUE(images.Create(32, 32, ILC_COLOR32 | ILC_MASK, 1, 1));
+  ASSERT_EQ(images.Add(&bitmap, RGB(255, 255, 255)), 0);
+  tabs_.SetImageList(images.m_hImageList);
+  for (int i = 0; i < 3; ++i) tabs_.SetTabIcon(i, 0);
+  tabs_.RecalcLayout();
+  const int short_label = LabelInk(tabs_, 1);
+  const int long_label = LabelInk(tabs_, 2);
+  ASSERT_GT(short_label, 0);
+  for (CMFCTabCtrl::Style style : {CMFCTabCtrl::STYLE_3D_ONENOTE, CMFCTabCtrl::STYLE_3D_VS2005}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    tabs_.ModifyTabStyle(style);
+    EXPECT_EQ(LabelInk(tabs_, 1), short_label);
+    EXPECT_EQ(LabelInk(tabs_, 2), long_label);
+  }
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ class BrokerContext {
   // One step of the market: price pushes to the data-feed subscribers, then the fills, then
   // the report orders that were pending.
   void StepPrices();
+  // The trading state of a dotted exchange code (kept in the seed's states, added when new),
+  // pushed to the data-feed sessions registered for exchange states.
+  void SetExchangeStatus(const std::string& ats_code, int state);
   // Holding, amendments are accepted and left pending; releasing applies the pending ones,
   // with their pushes.
   void SetHoldAmendments(bool hold);

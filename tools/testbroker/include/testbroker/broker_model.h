@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testbroker/order_terms.h"
 #include "testbroker/price_walk.h"
 #include "testbroker/seed_data.h"
 
@@ -62,6 +63,10 @@ struct Order {
   bool amendment_pending = false;
   int pending_qty = 0;
   double pending_price = 0;
+  // A trigger order's type and fields, a market-making order's bid and ask; and what the
+  // pending amendment changes of them.
+  OrderTerms terms;
+  OrderTerms pending_terms;
 };
 
 struct Position {
@@ -121,6 +126,7 @@ struct NewOrder {
   std::string request_by;
   // A trigger or market-making order, which the market never fills.
   bool waits = false;
+  OrderTerms terms;
   // Rejected at once for this reason, when not empty.
   std::string reject_reason;
   // Fills in parts of this quantity; 0 for whole.
@@ -136,6 +142,8 @@ struct OrderAmendment {
   int to_qty = 0;
   std::string to_price;
   int to_status = 0;
+  // The terms it changes (they change with the quantity and the price, also when held).
+  OrderTerms terms;
 };
 
 class BrokerModel {

@@ -1,6 +1,8 @@
 // The data-feed server's side of one connection: it waits for the session code of a
 // completed trade logon (SessionVerifyReq), then answers heartbeats and the four price
-// requests, and keeps the push registrations whose pushes the price walk drives.
+// requests, and keeps the push registrations whose pushes the price walk drives. An index's
+// underlying push answers its registration with the seed's price; the exchange status push
+// answers its registration with every seeded state and follows the control command.
 //
 // Pushes and requests are tables keyed by message name (data_feed_session.cpp).
 // Single-threaded: the broker's thread.
@@ -21,6 +23,7 @@ namespace testbroker {
 class BrokerContext;
 class SessionOutput;
 struct Quote;
+struct SeedExchangeState;
 
 // Whether the records of push `name` carry a price stamp (price_stamps.h).
 bool IsPriceRecordPush(const std::string& name);
@@ -37,6 +40,8 @@ class DataFeedSession {
   void OnDocument(const std::string& xml);
   // The quote moved: the pushes its registrations ask for.
   void DeliverQuote(const Quote& quote);
+  // A dotted exchange code's trading state changed: the exchange status push, when registered.
+  void DeliverExchangeStatus(const SeedExchangeState& state);
   // One push element in this session's push envelope; only once verified.
   void SendPush(const AnswerElement& push);
 

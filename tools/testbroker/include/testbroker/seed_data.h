@@ -42,6 +42,9 @@ struct SeedClass {
   SeedNames names;
   // A class of stock products (stock futures and stock options), not of an index.
   bool stock = false;
+  // The dotted exchange code of the class ("1.1"); its symbols' codes continue it. Empty:
+  // the class's symbols carry their own codes as their exchange codes.
+  std::string ats_code;
 };
 
 struct SeedUnderlying {
@@ -66,6 +69,20 @@ struct SeedSymbol {
   bool spread = false;
   bool weekly = false;
   bool inactive = false;
+  // The symbol's dotted exchange code; empty: its class's code followed by the symbol's place
+  // among the class's symbols ("1.1.3"), or the symbol code in a class without one.
+  std::string ats_code;
+  // Ticks a point; 0: one over the tick size.
+  int ticks_per_point = 0;
+  // Not offered for auction orders (flag 14).
+  bool no_auction = false;
+};
+
+// The trading state the exchange status push tells of a dotted exchange code; the control
+// command exchange-status changes it while the broker runs.
+struct SeedExchangeState {
+  std::string ats_code;
+  int state = 0;
 };
 
 struct SeedAccount {
@@ -85,6 +102,9 @@ struct SeedAccount {
   int logon_not_receive = 0;
   // The account's type codes as the account list answers them ("1,3"); empty for none.
   std::string type_list;
+  // The lower-case hexadecimal MD5 digest of the account's phone-in password, as the
+  // terminal sends it; empty when the account has none.
+  std::string phone_in_pin_md5;
   // The rows ACCOUNT_INFORMATION_LIST answers for an account type ("FIO", "GFIO"), each its
   // order-type and margin fields by name ("MMOrderType" 1); a type without rows answers one
   // row with every such field 0. Tests set them; the seed file has none.
@@ -192,6 +212,7 @@ struct SeedData {
   std::vector<SeedClass> classes;
   std::vector<SeedUnderlying> underlyings;
   std::vector<SeedSymbol> symbols;
+  std::vector<SeedExchangeState> exchange_states;
   // The version stamp of the symbol file.
   int symbol_version = 0;
   std::vector<SeedAccount> accounts;

@@ -2,10 +2,10 @@
 // symbol file, the symbol details and the class list.
 //
 // A symbol's flag text is read by position from 1: 1 option, 2 spread, 3 call, 4 stock
-// product, 5 offered, 7 active, 16 T+1 barred, 18 weekly contract; the broker's symbols
-// come with twenty flags. A class's five flags are the symbol pattern the terminal asks its
-// symbol database with: 1 option, 2 stock product, 3 call, 4 spread, 5 offered. An option
-// class is listed twice, as its calls and as its puts.
+// product, 5 offered, 7 active, 14 no auction orders, 16 T+1 barred, 18 weekly contract; the
+// broker's symbols come with twenty flags. A class's five flags are the symbol pattern the
+// terminal asks its symbol database with: 1 option, 2 stock product, 3 call, 4 spread,
+// 5 offered. An option class is listed twice, as its calls and as its puts.
 //
 // Pure functions of their inputs; any thread.
 #ifndef TESTBROKER_SYMBOL_TERMS_H_
@@ -27,6 +27,8 @@ struct SymbolTerms {
   int ticks_per_point = 1;
   // The decimals the strike price is written with.
   int strike_decimals = 0;
+  // The dotted exchange code that the exchange status push names (SeedSymbol::ats_code).
+  std::string ats_code;
 };
 
 SymbolTerms TermsOf(const SeedData& seed, const SeedSymbol& symbol);

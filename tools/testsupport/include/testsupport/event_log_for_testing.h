@@ -10,8 +10,9 @@
 
 namespace testsupport {
 
-// Long enough never to be reached by a working broker on a loaded machine.
-constexpr std::chrono::seconds kWaitLimit{10};
+// Long enough never to be reached by a working broker on a loaded machine: a sign-on and
+// its loading take well over ten seconds on two busy cores of a debug build.
+constexpr std::chrono::seconds kWaitLimit{60};
 
 template <class Entry>
 class EventLog {

@@ -44,6 +44,10 @@ class COrderConfirmDlg : public CDialog {
   CString GetRowLabel(int row) const;
   CString GetRowValueText(int row) const;
 
+  // The width both columns of the list take for columns fitted to `labels` and `values`
+  // pixels: the wider one, and never less than 100.
+  static int ColumnWidth(int labels, int values);
+
   // The value of label `row` of the mode's label text.
   CString GetRowValue(int row);
   CString GetCurrencyText(const char* symbol, int language);

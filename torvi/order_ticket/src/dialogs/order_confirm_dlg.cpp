@@ -311,12 +311,13 @@ void COrderConfirmDlg::LabelGoodTillDate() {
   }
 }
 
+int COrderConfirmDlg::ColumnWidth(int labels, int values) { return std::max({labels, values, kNarrowestColumn}); }
+
 // Both columns as wide as the wider one (at least 100 pixels), the list as big as its rows,
 // the buttons centred under the columns, the dialog around them at the remembered corner.
 void COrderConfirmDlg::LayOutRows() {
   m_listCtrl.FitAllColumns(0);
-  int width = std::max(m_listCtrl.GetColumnWidth(1), m_listCtrl.GetColumnWidth(2));
-  if (width <= kNarrowestColumn) width = kNarrowestColumn;
+  const int width = ColumnWidth(m_listCtrl.GetColumnWidth(1), m_listCtrl.GetColumnWidth(2));
   m_listCtrl.SetColumnWidth(1, width);
   m_listCtrl.SetColumnWidth(2, width);
 

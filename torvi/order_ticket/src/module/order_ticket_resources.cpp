@@ -2,7 +2,9 @@
 // number like the program's.
 #include <iterator>
 
+#include "amendment/amendment_ids.h"
 #include "module/order_ticket_ids.h"
+#include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/listview.h"
@@ -17,6 +19,8 @@ using namespace order_ticket_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/order_ticket_texts.inc"
+#include "adv_order_pane_texts.inc"
+#include "amendment/amendment_texts.inc"
 };
 
 constexpr DWORD kBoxStyle = WS_POPUP | WS_BORDER;
@@ -63,6 +67,9 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
     {TDK_PUSHBUTTON, kCusMsgBoxCancel, u"C&ANCEL", 103, 72, 60, 16},
 };
 
+#include "adv_order_pane_controls.inc"
+#include "amendment/amendment_controls.inc"
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kCustomMsgBoxDialog, .style = kBoxStyle, .cx = 201, .cy = 98, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomMsgBoxControls)},
@@ -74,6 +81,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kMsgBokControls)},
     {.id = kCustomCusMsgBoxDialog, .style = kBoxStyle, .cx = 195, .cy = 96, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
+#include "adv_order_pane_dialogs.inc"
+#include "amendment/amendment_dialogs.inc"
 };
 
 }  // namespace

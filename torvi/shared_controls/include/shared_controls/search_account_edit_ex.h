@@ -17,6 +17,8 @@ class CSearchAccountEditEx : public CSearchAccountEdit {
   ~CSearchAccountEditEx() override;
 
   void SetGrayTipString(CString tip);
+  // The base's: the box then holds the id, so the tip is gone.
+  void SetAccount(const CString& id, const CString& name);
   // Leaves the tip in the box; tells the parent once, without the kill-focus of the base.
   void ClearText();
   // `face` is kept, not copied.

@@ -1,16 +1,21 @@
 // The one table through which the program reaches the libraries and the parts of the main
-// frame that other work fills in: the pane libraries' master setters and document templates,
-// the order module, the ribbon, the window modes and the stored pane list, the client
-// account pane, the client notice pane, price alerts, the frame's pane factory, the open
-// account documents and the check of a downloaded program file.
+// frame that other work fills in: the pane libraries' master setters, document templates and
+// pane classes, the order module, the ribbon, the window modes and the stored pane list, the
+// client account pane, the client notice pane, price alerts, the quote board's menus, the
+// commands of the shell's periphery (options, layouts, clocks, login ID), the frame's pane
+// factory, the open account documents and the check of a downloaded program file.
 //
-// Every entry starts empty (module_hooks.cpp), and the program skips the step of an empty
-// entry, so each piece of the program works before the library behind an entry exists. A
-// library fills its entries by adding one line each to the table's initialiser in
-// module_hooks.cpp; nothing else of the program changes. An entry is called on the UI
-// thread unless its comment says otherwise, and gets the objects it works on as arguments.
+// The program's table (ProgramModuleHooks, module_hooks.cpp) fills the main frame's own
+// steps (ribbon, look, modes, stored panes, host services); every other entry starts empty,
+// and the program skips the step of an empty entry, so each piece of the program works
+// before the library behind an entry exists. A library fills its entries by adding one
+// line each to the table's initialiser in module_hooks.cpp; nothing else of the program
+// changes. An entry is called on the UI thread unless its comment says otherwise, and gets
+// the objects it works on as arguments.
 //
-// Tests replace entries for their own scope with ScopedModuleHooksForTesting.
+// Tests replace entries for their own scope with ScopedModuleHooksForTesting; an empty
+// table leaves the frame without its ribbon and stored panes, ProgramModuleHooks() gives
+// the program's.
 #ifndef TORVI_MODULE_HOOKS_H_
 #define TORVI_MODULE_HOOKS_H_
 
@@ -26,11 +31,63 @@
 
 class CDockablePane;
 class CMainFrame;
+class CObject;
 class CRCPaneDialog;
-struct CRuntimeClass;
 class CWinApp;
 class CWnd;
 class ClientMessageData;
+class IMaster;
+struct CRuntimeClass;
+
+// A kind of pane of a pane library as the main frame knows it. Every member may stay empty.
+struct PaneClassHooks {
+  // The pane's run-time class: panes of the kind are made from it (CreatePaneByClass), and
+  // the frame recognises them by it.
+  CRuntimeClass* runtime_class = nullptr;
+  // A new pane object without its window; empty: runtime_class's CreateObject.
+  std::function<CObject*()> make;
+  // The text a pane of the kind takes from the frame: the symbol it shows (the price depth
+  // pane adds it to its list), the AE message pane's recipients, the user master detail
+  // pane's only user (before its window exists).
+  std::function<void(CWnd& pane, const CString& text)> set_text;
+  // The balance and delta tab panes select a tab, and switch to a client ID.
+  std::function<void(CWnd& pane, int tab)> select_tab;
+  std::function<void(CWnd& pane, WPARAM client_id)> change_client_id;
+  // The option price pane's symbol class (empty when none).
+  std::function<CString(CWnd& pane)> symbol_class;
+};
+
+// The pane kinds of the pane libraries, by the library's name of the pane class.
+struct TorviPaneClasses {
+  PaneClassHooks adv_price_depth;              // CAdvPriceDepthDockPane
+  PaneClassHooks tick_chart;                   // CTickDockPane
+  PaneClassHooks market_price;                 // CQuoteBoardDockPane
+  PaneClassHooks options_price;                // COptionPriceDockPane
+  PaneClassHooks tick_data;                    // CTickDataDockPane
+  PaneClassHooks depth_order;                  // CDepthOrderDockPane
+  PaneClassHooks ladder_order;                 // CLadderOrderDockPane
+  PaneClassHooks order_history;                // COrderHistoryDockPane (32884)
+  PaneClassHooks price_depth;                  // CreatePriceDepth, CPriceDepthPane (32887)
+  PaneClassHooks long_price_depth;             // CreateLongPriceDepth (32892)
+  PaneClassHooks cash_voucher;                 // CCashVoucherDlg (32905)
+  PaneClassHooks preview_margin;               // CPreviewMarginPane (32914)
+  PaneClassHooks option_info;                  // CCPOptionInfoPane (32916)
+  PaneClassHooks account_balance;              // CAccountBalanceTabPane (32917)
+  PaneClassHooks account_delta;                // CAccountDeltaTabPane (32920)
+  PaneClassHooks email_config;                 // CEmailConfigDlg (32921)
+  PaneClassHooks instrument_voucher;           // InstrumentVoucherPane (32922)
+  PaneClassHooks instrument_approval;          // InstrumentVoucherApprovalTabPane (32923)
+  PaneClassHooks ae_message;                   // AeMessageDlg, kind 0 (32924)
+  PaneClassHooks server_connect_status;        // ServerConnectStatusPane (32926)
+  PaneClassHooks price_alert;                  // CPriceAlertDockPane (44623)
+  PaneClassHooks client_account_setting;       // CClientAccountSetting, kind 0 (44682)
+  PaneClassHooks instrument_transfer;          // InstrumentTransferPane (44797)
+  PaneClassHooks instrument_transfer_history;  // CInstrumentTransferHistoryPane (44798)
+  PaneClassHooks eas;                          // CEASTabDockPane (44864)
+  PaneClassHooks auto_reverse;                 // CClientAutoReverseTab (44911)
+  PaneClassHooks order_query;                  // COrderQueryDockPane
+  PaneClassHooks user_master_detail;           // CUserMasterMiles (32912)
+};
 
 struct TorviModuleHooks {
   // Start-up and end of the application ----------------------------------------------------
@@ -40,8 +97,18 @@ struct TorviModuleHooks {
   // Empty: nothing is installed.
   std::function<bool(const std::u16string& path)> verify_program_file;
   // After the sign-on: hands the host services to the pane libraries' master setters, in
-  // the order account, QuoteBoard, DepthLadderModule, OrderQuery.
+  // the order account, QuoteBoard, DepthLadderModule, OrderQuery (BindMasterToModules and
+  // the four setters below).
   std::function<void()> bind_master_to_modules;
+  std::function<void(IMaster* master)> set_master_acc;
+  std::function<void(IMaster* master)> set_master_market;
+  std::function<void(IMaster* master)> set_master_depth;
+  std::function<void(IMaster* master)> set_master_order_query;
+  // The quote board's menus for the host services (ShowQuoteBoardContextMenu and
+  // ShowOptionpriceContextMenu of QuoteBoard, with the arguments in its order); 0 without.
+  std::function<int(int display, int group_view, CWnd* list, int x, int y, int count, int right1, int right2)>
+      show_quote_board_context_menu;
+  std::function<int(int e, int a, int b, int c, int d, int right1, int right2)> show_option_price_context_menu;
   // After the main document template: registers the pane libraries' document templates on
   // `app` (QuoteBoard's tick and K-line views, the account library with its client template,
   // which it keeps itself, OrderQuery's history and enquiry views).
@@ -85,9 +152,23 @@ struct TorviModuleHooks {
   // (after a pane opened, on 6349, after a layout or language change). Empty: the frame has
   // no Windows button and nothing is rebuilt.
   std::function<void(CMainFrame& frame)> update_windows_menu;
-  // Command 32900: the user master pane, or the user master detail pane for users without
-  // right 3.
-  std::function<void(CMainFrame& frame)> open_user_master;
+  // The client account pane's account document window (messages 21590, 1327), and the
+  // pane's remembered visibility (0 hidden); null and 1 without the account library.
+  std::function<CWnd*(CDockablePane& pane)> account_document_window;
+  std::function<int(CDockablePane& pane)> account_pane_visible_state;
+  // The account change of message 21593 for the depth library's panes
+  // (ChangeClientAccountID).
+  std::function<void(const CString& account)> change_depth_account;
+  // The commands of the shell's periphery, on `frame`: the options sheet (30533, 44488),
+  // the change-login-ID dialog (44684), the exchange clock (44005), the layouts (44448,
+  // 44449, 44437-44439), the quantity edits (44040-44042), the product scope (30553-30555)
+  // and the tick chart tools (30556-30560). Empty: those commands have no handler, so their
+  // ribbon elements are disabled.
+  std::function<void(CMainFrame& frame, UINT command)> run_shell_command;
+  // A language change reaches the open exchange clock window (its caption and texts).
+  std::function<void(CMainFrame& frame, int language)> set_exchange_clock_language;
+  // The client upgrade download (a new version accepted while no updater is installed).
+  std::function<void(CMainFrame& frame)> download_client_upgrade;
   // Closing: whether a price alert pane keeps the program open (it asked the user about its
   // running alerts and the user said so); 0 without a price alert pane.
   std::function<int(CMainFrame& frame)> price_alerts_keep_open;
@@ -100,6 +181,9 @@ struct TorviModuleHooks {
   // `owner` (the sender's value, may be null). Empty: the frame shows the server's text
   // itself.
   std::function<void(int error_number, CWnd* owner)> show_api_error;
+
+  // The pane libraries' pane kinds (torvi/pane_table.h names the rows that use them).
+  TorviPaneClasses panes;
 
   // Panes and documents that other libraries reach through the frame ----------------------
 
@@ -118,6 +202,8 @@ struct TorviModuleHooks {
 
 // The program's table; UI thread.
 TorviModuleHooks& ModuleHooks();
+// A new copy of the table the program starts with.
+TorviModuleHooks ProgramModuleHooks();
 
 // Tests: `hooks` replace the table for the object's scope; the previous table comes back.
 class ScopedModuleHooksForTesting {

@@ -40,10 +40,73 @@ inline constexpr UINT WM_CLIENT_NOTICE = 6356;
 // Posted by the API delegate: a server error; wParam is its number, lParam the caller's value.
 inline constexpr UINT WM_API_ERROR = 19033;
 
+// The sign-on connection's events (the frame is its net-event window): another login, the
+// reconnect wait and its end, the reconnect time-out, a forced log-out.
+inline constexpr UINT WM_MULTIPLE_LOGIN = 2027;
+inline constexpr UINT WM_RECONNECT_WAIT_START = 2028;
+inline constexpr UINT WM_RECONNECT_WAIT_STOP = 2029;
+inline constexpr UINT WM_RECONNECT_TIMEOUT = 2030;
+inline constexpr UINT WM_FORCED_LOGOUT = 2037;
+// Posted by the data-feed session after it connected again; passed on to floating panes.
+inline constexpr UINT WM_DF_CONNECTED = 3126;
+// Posted by the client module when an exchange's trade date changed.
+inline constexpr UINT WM_TRADE_DATE_CHANGED = 3132;
+// Messages the frame takes and ignores.
+inline constexpr UINT kIgnoredMessages[] = {3129, 3434, 5025};
+
+// The pane openers of the other deliverables (pane factory and pane opening).
+inline constexpr UINT WM_OPEN_ADV_PRICE_DEPTH = 3254;
+inline constexpr UINT WM_OPEN_TICK_CHART = 3255;
+inline constexpr UINT WM_OPEN_KCHART = 3256;
+inline constexpr UINT WM_OPEN_TICK_DATA = 3257;
+inline constexpr UINT WM_OPEN_ADV_KCHART = 3258;
+inline constexpr UINT WM_OPEN_ADV_KCHART_BY_KEY = 3259;
+inline constexpr UINT WM_SELECT_BALANCE_TAB = 3374;
+inline constexpr UINT WM_OPEN_FUND_TRANSFER = 3375;
+inline constexpr UINT WM_SELECT_DELTA_TAB = 3376;
+inline constexpr UINT WM_OPEN_DEPTH_ORDER = 3384;
+inline constexpr UINT WM_OPEN_LADDER_ORDER = 3385;
+inline constexpr UINT WM_OPEN_PRICE_DEPTH = 3424;
+inline constexpr UINT WM_SHOW_AVAILABLE_REPORT = 6025;
+inline constexpr UINT WM_OPEN_USER_DETAIL = 6026;
+inline constexpr UINT WM_CLIENT_ID_CHANGED = 6140;
+// Sent by the order module: an order pane of the class in wParam, written to the
+// CRCPaneDialog** in lParam.
+inline constexpr UINT WM_CREATE_ADV_ORDER_PANE = 6350;
+// Sent by the order module: the last pane of the class in lParam into the CDockablePane** in
+// wParam (left alone when there is none); every pane of the class appended to the
+// std::vector<CDockablePane*>* in wParam.
+inline constexpr UINT WM_GET_LAST_PANE_OF_CLASS = 6351;
+inline constexpr UINT WM_CREDIT_CHECK_FUND_TRANSFER = 6352;
+inline constexpr UINT WM_GET_PANES_OF_CLASS = 6354;
+inline constexpr UINT WM_OPEN_AE_MESSAGE = 6355;
+// Language and font changes for the frame and every pane, and the preferences applied.
+inline constexpr UINT WM_LANGUAGE_CHANGED = 19032;
+inline constexpr UINT WM_FONT_CHANGED = 19034;
+inline constexpr UINT WM_PREFERENCES_APPLIED = 19035;
+// Passed on to the client account pane's account document window.
+inline constexpr UINT WM_CLIENT_ACCOUNT_NOTIFY = 21590;
+// wParam a CString* account (or null), lParam 1 to leave the order panes alone.
+inline constexpr UINT WM_CHANGE_CLIENT_ACCOUNT = 21593;
+
+// What the frame sends to panes: the language and font size (4425, 4426), a tick data
+// pane's symbol (4427, wParam the symbol as wide text), a new quote pane's kind (6137
+// market price, 6138 option price; wParam its control ID).
+inline constexpr UINT WM_SET_LANG = 4425;
+inline constexpr UINT WM_SET_FONT_SIZE = 4426;
+inline constexpr UINT WM_SET_TICK_SYMBOL = 4427;
+inline constexpr UINT WM_QUOTE_PANE_MARKET_PRICE = 6137;
+inline constexpr UINT WM_QUOTE_PANE_OPTION_PRICE = 6138;
+
 // Commands of the frame.
 inline constexpr UINT ID_SHOW_CLIENT_ACCOUNT = 41011;
 inline constexpr UINT ID_SHOW_NEXT_NOTICE = 41015;
 inline constexpr UINT ID_OPEN_USER_MASTER = 32900;
+inline constexpr UINT ID_SYSTEM_MESSAGE_PANE = 32888;
+inline constexpr UINT ID_USER_MASTER_DETAIL = 32912;
+inline constexpr UINT ID_SWITCH_TO_FLOATING = 44369;
+inline constexpr UINT ID_SWITCH_TO_MDI = 44370;
+inline constexpr UINT ID_LOG_OUT = 30530;
 inline constexpr UINT ID_WINDOWS_BUTTON = 30018;
 inline constexpr UINT ID_LAYOUT_BUTTON = 44434;
 

@@ -1,6 +1,7 @@
 #include "layout_tree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -34,6 +35,30 @@ int NestingDepth(std::string_view bytes) {
   return deepest;
 }
 
+// An element or attribute name as XML has it, in ASCII; bytes of UTF-8 sequences pass. The
+// parser is lenient about names ("a<b" reads as one), and the writer writes back what it
+// was given, so a tree with such a name would be saved as a file that no longer loads.
+bool IsXmlName(const std::string& name) {
+  if (name.empty()) return false;
+  const auto first = static_cast<unsigned char>(name.front());
+  if (first == '-' || first == '.' || (first >= '0' && first <= '9')) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) || byte == '_' || byte == '-' || byte == '.' || byte == ':';
+  });
+}
+
+// Every name in the tree is one the writer can write back; the parser's own keys for
+// attributes, comments and text are not names.
+bool HasOnlyXmlNames(const boost::property_tree::ptree& tree) {
+  for (const auto& [key, child] : tree) {
+    if (key == "<xmlcomment>" || key == "<xmltext>") continue;
+    if (key != "<xmlattr>" && !IsXmlName(key)) return false;
+    if (!HasOnlyXmlNames(child)) return false;
+  }
+  return true;
+}
+
 bool ValidPath(const std::string& path) {
   if (path.empty() || path.front() == '\\' || path.back() == '\\') return false;
   return path.find("\\\\") == std::string::npos;
@@ -50,6 +75,7 @@ bool LayoutTree::Parse(std::string_view bytes) {
   } catch (const boost::property_tree::ptree_error&) {
     return false;
   }
+  if (!HasOnlyXmlNames(parsed)) return false;
   tree_.swap(parsed);
   return true;
 }

@@ -247,6 +247,8 @@ class CMFCTabCtrl : public CMFCBaseTabCtrl {
   BOOL IsFlatFrame() const { return m_bFlatFrame; }
 
  protected:
+  // With the room the note-book styles' slanted edge takes before the label.
+  int MeasureTab(CDC& dc, int iTab, BOOL bActive) override;
   void DrawTab(CDC& dc, int iTab, BOOL bActive) override;
   void DrawTabsArea(CDC& dc) override;
 

@@ -122,8 +122,9 @@ class CMFCRibbonBaseElement : public CObject {
   virtual void OnCalcTextSize(CDC* pDC);
   virtual void OnDraw(CDC* pDC);
   // Draws `strText` in `rectText` with DrawText's `uiDTFlags`, in `clrText` unless it is
-  // (COLORREF)-1; answers the height drawn.
-  int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
+  // (COLORREF)-1; answers the height drawn. Every text of an element is drawn through it, so
+  // a derived element can change how its texts are drawn.
+  virtual int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                      COLORREF clrText = static_cast<COLORREF>(-1));
   void Redraw();
 

@@ -1,0 +1,89 @@
+// The checks a dealer runs before acting on a client's phoned-in order: whether the account
+// has a phone-in password at all (ACCOUNT_PHONEINPIN_ISNULL), the client's phone-in password
+// (ACCOUNT_PHONE_IN_PIN_VERIFY, which carries its MD5 digest) and the dealer's own password
+// (USER_PIN_VERIFY, which carries the SHA-256 digest the logon compares too). A check that
+// fails answers Result 0, one that passes 1. The dealer's check passes only for a user who
+// holds the account or is its handling AE.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
+
+namespace testbroker {
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+void AnswerResult(TradeRequest& request, const char* name, const std::string& value, int result) {
+  AnswerElement answer = Single(request);
+  answer.Set(name, value).Set("Result", result);
+  Answer(request, answer);
+}
+
+void PhoneInPinIsNull(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = Single(request);
+  answer.Set("Result", account->phone_in_pin_md5.empty() ? 1 : 0);
+  Answer(request, answer);
+}
+
+void PhoneInPinVerify(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const bool passed = !account->phone_in_pin_md5.empty() && request.message.Get("PhoneInPin") == account->phone_in_pin_md5;
+  AnswerResult(request, "AccountID", account->id, passed ? 1 : 0);
+}
+
+// The user the terminal names, in any letter case (the dealer's edit types upper case).
+const SeedUser* DealerNamed(SeedData& seed, const std::string& user_id) {
+  for (const SeedUser& user : seed.users) {
+    if (!user_id.empty() && SameIgnoringCase(Gbk(user.logon_id), user_id)) return &user;
+  }
+  return nullptr;
+}
+
+bool ActsFor(const SeedUser& user, const SeedAccount& account) {
+  if (!user.ae_id.empty() && user.ae_id == account.handling_ae) return true;
+  return std::find(user.accounts.begin(), user.accounts.end(), account.id) != user.accounts.end();
+}
+
+void UserPinVerify(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const std::string user_id = request.message.Get("UserID");
+  const SeedUser* user = DealerNamed(request.context.seed(), user_id);
+  const bool passed = user && !user->locked && ActsFor(*user, *account) &&
+                      StoredPasswordHash(user->salt, request.message.Get("Pin")) == user->password_hash;
+  AnswerResult(request, "UserID", user_id, passed ? 1 : 0);
+}
+
+struct ValidationEntry {
+  const char* name;
+  RequestHandler handler;
+};
+
+constexpr ValidationEntry kValidationRequests[] = {
+    {"ACCOUNT_PHONEINPIN_ISNULL", &PhoneInPinIsNull},
+    {"ACCOUNT_PHONE_IN_PIN_VERIFY", &PhoneInPinVerify},
+    {"USER_PIN_VERIFY", &UserPinVerify},
+};
+
+}  // namespace
+
+RequestHandler FindValidationRequestHandler(const std::string& name) {
+  for (const ValidationEntry& entry : kValidationRequests) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker

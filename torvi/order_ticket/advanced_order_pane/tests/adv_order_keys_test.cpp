@@ -1,0 +1,193 @@
+// The advanced order pane's keys: the standard mode's arming, the configured hot keys, Esc,
+// Enter's walk, Space, Backspace and the minus keys of an "HKF" price.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "adv_order_pane_ids.h"
+#include "config_store/config_data.h"
+#include "order_ticket_test_support.h"
+#include "pane_test_support.h"
+#include "win32/input.h"
+#include "win32/ui_test_hooks.h"
+
+namespace pane_test {
+namespace {
+
+using namespace adv_order_ids;
+
+constexpr UINT kPlusKey = 107;
+constexpr UINT kMinusKey = 189;
+constexpr UINT kF5 = 116;
+
+template <std::size_t N>
+void Put(WCHAR (&field)[N], const char16_t* text) {
+  std::memset(field, 0, sizeof(field));
+  for (std::size_t at = 0; at + 1 < N && text[at] != 0; ++at) field[at] = text[at];
+}
+
+class KeysTest : public PaneTest {
+ protected:
+  void TearDown() override {
+    CConfigData::GetInstance()->SetEnableStrandard(0);
+    SetHotKeys(u"", u"");
+    PaneTest::TearDown();
+  }
+  // Hot keys as the preferences give them ("key,modifiers"; empty: none), with the start
+  // values' quantity range of 1-100.
+  static void SetHotKeys(const char16_t* buy, const char16_t* sell) {
+    sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
+    Put(info.SetQtySpreadValue, u"1");
+    Put(info.SetMinimumValue, u"1");
+    Put(info.SetMaximumValue, u"100");
+    Put(info.SetMaximumValueHKF, u"100");
+    Put(info.SetMaximumValueNHK, u"100");
+    Put(info.SetBuySubmit, buy);
+    Put(info.SetSellSubmit, sell);
+    CConfigData::GetInstance()->SetDefaultValueInfo(info);
+  }
+  // A pane with an HKF future and a price, ready to send.
+  void MakeTicket(const char16_t* symbol = u"HSIF4") {
+    ASSERT_TRUE(MakePane());
+    Type(kSymbolEdit, symbol);
+    pane_->GetDlgItem(kPriceEdit)->SetWindowText(u"25000");
+    win32::PumpUntilIdleForTesting();
+  }
+  void Focus(UINT id) {
+    pane_->GetDlgItem(id)->SetFocus();
+    win32::PumpUntilIdleForTesting();
+  }
+  UINT FocusedId() const {
+    HWND focus = ::GetFocus();
+    while (focus != nullptr && ::GetParent(focus) != pane_->GetSafeHwnd()) focus = ::GetParent(focus);
+    return focus == nullptr ? 0 : static_cast<UINT>(::GetDlgCtrlID(focus));
+  }
+};
+
+TEST_F(KeysTest, InStandardModePlusArmsBuyAndEnterOnBuySendsIt) {
+  CConfigData::GetInstance()->SetEnableStrandard(1);
+  MakeTicket();
+  Focus(kBuyButton);
+  EXPECT_TRUE(Key(kPlusKey));
+  EXPECT_TRUE(Visible(kBuyButton));
+  EXPECT_FALSE(Visible(kSellButton));
+  EXPECT_TRUE(Visible(kCancelBuyLabel));
+  EXPECT_FALSE(Visible(kCancelSellLabel));
+  EXPECT_TRUE(Key(VK_RETURN));
+  ASSERT_EQ(1u, pane_->sent.size());
+  EXPECT_TRUE(pane_->sent[0].buy);
+  EXPECT_EQ(1, pane_->sent[0].order.BuySell);
+  EXPECT_FALSE(Visible(kSellButton));
+
+  EXPECT_TRUE(Key(VK_ESCAPE)) << "Esc is always consumed";
+  EXPECT_FALSE(Visible(kSellButton)) << "the normal kind keeps its arming";
+
+  Focus(kQtyEdit);
+  EXPECT_TRUE(Key(kMinusKey));
+  EXPECT_TRUE(Visible(kSellButton));
+  EXPECT_FALSE(Visible(kBuyButton));
+  EXPECT_TRUE(Visible(kCancelSellLabel));
+}
+
+TEST_F(KeysTest, EscCancelsTheArmingOfTheKindsWithADirection) {
+  MakeTicket();
+  SelectKind(3);
+  EXPECT_FALSE(Visible(kSellButton));
+  EXPECT_TRUE(Key(VK_ESCAPE));
+  EXPECT_TRUE(Visible(kSellButton));
+  EXPECT_FALSE(Visible(kCancelBuyLabel));
+  EXPECT_EQ(CADVOrderDlg::kNoDirection, pane_->GetDirection());
+}
+
+TEST_F(KeysTest, AConfiguredHotKeySendsFromAnyControlOnlyWithItsModifiers) {
+  SetHotKeys(u"116,0", u"117,2");
+  MakeTicket();
+  Focus(kSymbolEdit);
+  win32::KeyDownForTesting(VK_CONTROL);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(Key(kF5)) << "Ctrl+F5 is not the buy key";
+  win32::KeyUpForTesting(VK_CONTROL);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(pane_->sent.empty());
+
+  Focus(kQtyEdit);
+  EXPECT_TRUE(Key(kF5));
+  ASSERT_EQ(1u, pane_->sent.size());
+  EXPECT_TRUE(pane_->sent[0].buy);
+  EXPECT_EQ(kBuyButton, FocusedId()) << "the key focuses its button";
+
+  EXPECT_FALSE(Key(117)) << "F6 alone: the sell key wants Ctrl";
+  win32::KeyDownForTesting(VK_CONTROL);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(Key(117));
+  win32::KeyUpForTesting(VK_CONTROL);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(2u, pane_->sent.size());
+  EXPECT_FALSE(pane_->sent[1].buy);
+  EXPECT_EQ(2, pane_->sent[1].order.BuySell);
+}
+
+TEST_F(KeysTest, EnterWalksFromSymbolToPriceToQuantityAndBack) {
+  MakeTicket();
+  Focus(kSymbolEdit);
+  pane_->GetDlgItem(kSymbolEdit)->SetWindowText(u"HHIF4");
+  EXPECT_TRUE(Key(VK_RETURN));
+  EXPECT_EQ(CString(u"HHIF4"), pane_->GetSymbolText()) << "a new symbol is applied";
+  EXPECT_EQ(CString(u"0"), Text(kPriceEdit));
+  EXPECT_EQ(kPriceEdit, FocusedId());
+  EXPECT_TRUE(Key(VK_RETURN));
+  EXPECT_EQ(kQtyEdit, FocusedId());
+  EXPECT_TRUE(Key(VK_RETURN));
+  EXPECT_EQ(kSymbolEdit, FocusedId());
+  EXPECT_TRUE(Key(VK_TAB));
+  EXPECT_EQ(kPriceEdit, FocusedId());
+}
+
+TEST_F(KeysTest, SpaceLocksTheQuantityAndNeverPressesBuy) {
+  MakeTicket();
+  Focus(kBuyButton);
+  EXPECT_TRUE(Key(VK_SPACE));
+  Key(VK_SPACE, WM_KEYUP);
+  EXPECT_TRUE(pane_->sent.empty()) << "Space on BUY sends nothing";
+
+  Focus(kQtyEdit);
+  EXPECT_TRUE(Key(VK_SPACE));
+  EXPECT_TRUE(Checked(kKeepQty));
+  EXPECT_FALSE(Enabled(kQtyEdit));
+}
+
+TEST_F(KeysTest, BackspaceOnTheLastDigitOfTheQuantityRestoresTheMinimum) {
+  SetHotKeys(u"", u"");
+  sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
+  Put(info.SetMinimumValue, u"2");
+  CConfigData::GetInstance()->SetDefaultValueInfo(info);
+  MakeTicket();
+  pane_->GetDlgItem(kQtyEdit)->SetWindowText(u"7");
+  Focus(kQtyEdit);
+  EXPECT_TRUE(Key(VK_BACK));
+  EXPECT_EQ(CString(u"2"), Text(kQtyEdit));
+  EXPECT_EQ(2, pane_->GetQty());
+}
+
+TEST_F(KeysTest, AMinusInTheHkfPriceIsRefusedUnlessTheSymbolIsASpread) {
+  MakeTicket();
+  const CString price = Text(kPriceEdit);
+  Focus(kPriceEdit);
+  {
+    order_ticket_test::ModalScript script;
+    script.End(IDOK);
+    EXPECT_TRUE(Key(kMinusKey));
+    EXPECT_EQ(0u, script.remaining()) << "the refusal's box";
+  }
+  EXPECT_EQ(price, Text(kPriceEdit));
+
+  Type(kSymbolEdit, u"HSIF4-G4");
+  pane_->GetDlgItem(kPriceEdit)->SetWindowText(u"-5");
+  Focus(kPriceEdit);
+  order_ticket_test::ModalScript none;
+  Key(kMinusKey);
+  EXPECT_EQ(0u, none.seen().size()) << "a spread may go negative";
+}
+
+}  // namespace
+}  // namespace pane_test

@@ -1,0 +1,174 @@
+// The advanced order pane's symbol, price, validity, AO, T+1 and options value rules.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstring>
+
+#include "adv_order_pane_ids.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "order_ticket_test_support.h"
+#include "pane_test_support.h"
+
+namespace pane_test {
+namespace {
+
+using namespace adv_order_ids;
+using Validities = std::vector<int>;
+
+class RulesTest : public PaneTest {
+ protected:
+  Validities OfferedValidities() const {
+    CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(kValidityCombo));
+    Validities offered;
+    for (int at = 0; at < combo->GetCount(); ++at) offered.push_back(static_cast<int>(combo->GetItemData(at)));
+    return offered;
+  }
+  int SelectedValidity() const {
+    CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(kValidityCombo));
+    return combo->GetCurSel() < 0 ? -1 : static_cast<int>(combo->GetItemData(combo->GetCurSel()));
+  }
+};
+
+TEST_F(RulesTest, TheValidityListFollowsTheSymbolsExchange) {
+  using V = CADVOrderDlg::Validity;
+  ASSERT_TRUE(MakePane());
+  EXPECT_EQ((Validities{V::kToday, V::kGtc, V::kDate}), OfferedValidities()) << "before a symbol";
+  Type(kSymbolEdit, u"NK225H4");
+  EXPECT_EQ((Validities{V::kToday, V::kGtc, V::kDate}), OfferedValidities()) << "NHK";
+  EXPECT_EQ(V::kToday, SelectedValidity());
+  Type(kSymbolEdit, u"HSIF4");
+  EXPECT_EQ((Validities{V::kFok, V::kFak, V::kToday, V::kGtc, V::kDate}), OfferedValidities()) << "HKF";
+  EXPECT_EQ(V::kToday, SelectedValidity());
+  EXPECT_EQ(V::kToday, pane_->GetValidity());
+  CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(kValidityCombo));
+  CString text;
+  combo->GetLBText(0, text);
+  EXPECT_EQ(CString(u"FOK"), text) << "the radio's text without its '&'";
+}
+
+TEST_F(RulesTest, ATypedSymbolTakesTheRecordsCodeAndAnUnknownOneIsRefused) {
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"hsif4");
+  EXPECT_EQ(CString(u"HSIF4"), Text(kSymbolEdit));
+  EXPECT_EQ(CString(u"HKF"), pane_->GetExchangeCode());
+  ASSERT_EQ(1u, pane_->queries.size()) << "the reference price is asked for";
+  EXPECT_STREQ("HSIF4", pane_->queries[0].Symbol);
+  EXPECT_STREQ("HKF", pane_->queries[0].Exchange);
+  EXPECT_EQ(0, pane_->queries[0].QueryType);
+
+  order_ticket_test::ModalScript script;
+  script.End(IDOK);
+  Type(kSymbolEdit, u"NOSUCH");
+  EXPECT_EQ(0u, script.remaining());
+  ASSERT_EQ(1u, script.seen().size());
+  EXPECT_NE(std::u16string::npos, script.seen()[0].find(u"Invalid Symbol!"));
+  EXPECT_EQ(CString(), Text(kSymbolEdit));
+  EXPECT_EQ(CString(), pane_->GetSymbolText());
+}
+
+TEST_F(RulesTest, ALatePriceReplyForAReplacedSymbolIsIgnored) {
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"HSIF4");
+  SelectKind(4);
+  Type(kSymbolEdit, u"HHIF4");
+  pane_->OnReferencePrice(25100, u"HSIF4");
+  EXPECT_EQ(0, pane_->GetReferencePrice());
+  pane_->OnReferencePrice(9800, u"HHIF4");
+  EXPECT_EQ(9800, pane_->GetReferencePrice());
+  pane_->OnReferencePrice(DBL_MAX, u"HHIF4");
+  EXPECT_EQ(0, pane_->GetReferencePrice()) << "no price counts as 0";
+}
+
+TEST_F(RulesTest, TheStopLimitAndPingPongPanelsHearTheReferencePrice) {
+  CCommData::GetInstance()->SetPingPongType(1);
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"HSIF4");
+  SelectKind(4);
+  SelectKind(8);
+  PanelCalls().clear();
+  pane_->OnReferencePrice(25100, u"HSIF4");
+  EXPECT_EQ((std::vector<std::string>{"SetReferencePrice 25100"}), CallsOf(4));
+  EXPECT_EQ((std::vector<std::string>{"SetReferencePrice 25100 0"}), CallsOf(8));
+  CCommData::GetInstance()->SetPingPongType(0);
+}
+
+TEST_F(RulesTest, AOIsOfferedForAnHkfFutureAtTodayOnTheNormalKindOnly) {
+  struct Case {
+    const char16_t* symbol;
+    bool offered;
+  };
+  ASSERT_TRUE(MakePane());
+  for (const Case& c : {Case{u"HSIF4", true}, Case{u"HHIF4", false}, Case{u"NQH4", false},
+                        Case{u"TCH300C4", false}, Case{u"NK225H4", false}}) {
+    Type(kSymbolEdit, c.symbol);
+    EXPECT_EQ(c.offered, Visible(kAOCheck)) << CStringA(c.symbol).GetString();
+  }
+  Type(kSymbolEdit, u"HSIF4");
+  Click(kAOCheck);
+  EXPECT_TRUE(Checked(kAOCheck));
+  EXPECT_FALSE(Enabled(kPriceEdit)) << "an AO order has no price";
+  EXPECT_EQ(CString(u"0"), Text(kPriceEdit));
+  SelectValidity(CADVOrderDlg::kGtc);
+  EXPECT_FALSE(Visible(kAOCheck));
+  EXPECT_FALSE(Checked(kAOCheck)) << "leaving TODAY clears AO";
+  EXPECT_TRUE(Enabled(kPriceEdit));
+  SelectValidity(CADVOrderDlg::kToday);
+  Click(kAOCheck);
+  SelectKind(4);
+  EXPECT_FALSE(Visible(kAOCheck));
+  EXPECT_FALSE(Checked(kAOCheck)) << "leaving the normal kind clears AO";
+}
+
+TEST_F(RulesTest, TPlusOneIsOfferedOnlyForAnHkfSymbolThatAllowsIt) {
+  PlantSymbol("MHIF4", "HKF", "00000000000000010000");
+  CConfigData::GetInstance()->SetEnableTPlusByDefault(0);
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"HSIF4");
+  EXPECT_TRUE(Enabled(kTPlusOneCheck));
+  EXPECT_TRUE(Checked(kTPlusOneCheck)) << "the preference checks it";
+  Type(kSymbolEdit, u"MHIF4");
+  EXPECT_FALSE(Enabled(kTPlusOneCheck)) << "T+1 barred";
+  EXPECT_FALSE(Checked(kTPlusOneCheck));
+  Type(kSymbolEdit, u"NQH4");
+  EXPECT_FALSE(Enabled(kTPlusOneCheck)) << "not HKF";
+  EXPECT_FALSE(Checked(kTPlusOneCheck));
+}
+
+TEST_F(RulesTest, TheOptionsValueIsComputedFromThePriceRoundedHalfUp) {
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"NQH4");
+  EXPECT_FALSE(Visible(kOptionsValue)) << "only options show a value";
+  Type(kSymbolEdit, u"TCH300C4");
+  EXPECT_TRUE(Visible(kOptionsValue));
+  pane_->option_prices.clear();
+  pane_->SetPrice(12.345);
+  pane_->SetQuantity(2);
+  ASSERT_FALSE(pane_->option_prices.empty());
+  EXPECT_NEAR(12.35, pane_->option_prices.back(), 1e-9) << "12.345 + 0.005, cut to two places";
+  EXPECT_EQ(CString(u"24,700"), Text(kOptionsValue)) << "12.35 x 2 x 1000, a zero fraction dropped";
+  EXPECT_EQ(CString(u"24,700"), pane_->GetOptionsValueText());
+  pane_->contract_size = 0.25;
+  pane_->GetDlgItem(kPriceEdit)->SetWindowText(u"12.5");
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(CString(u"6.25"), Text(kOptionsValue));
+  Type(kSymbolEdit, u"HSIF4");
+  EXPECT_FALSE(Visible(kOptionsValue)) << "a future hides the row again";
+  EXPECT_EQ(CString(), pane_->GetOptionsValueText());
+}
+
+TEST_F(RulesTest, AnHkfFuturesPriceDoesNotStepBelowZero) {
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"HSIF4");
+  pane_->GetDlgItem(kPriceEdit)->SetWindowText(u"1");
+  win32::PumpUntilIdleForTesting();
+  Click(kPriceDown);
+  Click(kPriceDown);
+  EXPECT_EQ(CString(u"0"), Text(kPriceEdit));
+  EXPECT_EQ(0, pane_->GetPrice());
+  Click(kPriceUp);
+  EXPECT_EQ(1, pane_->GetPrice());
+}
+
+}  // namespace
+}  // namespace pane_test

@@ -1,0 +1,185 @@
+// The amend confirmation against the test broker: the margin change the server answers for
+// the amendment, "No Change" when there is none, nothing when the server refuses otherwise,
+// and CONFIRM while the answer is still on its way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "amendment/amendment_ids.h"
+#include "amendment_broker_fixture.h"
+#include "module/order_ticket_module.h"
+#include "order_ticket/amend_confirm.h"
+#include "testsupport/pump_for_testing.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/requests/order_entry_requests.h"
+
+namespace order_ticket_test {
+namespace {
+
+using namespace amendment_ids;
+
+constexpr int kMarginRow = 6;
+
+class AmendConfirmTest : public AmendmentBrokerTest {
+ protected:
+  // The seed's margin of a lot of `symbol_class`.
+  void SetRate(const std::string& symbol_class, double client_margin) {
+    for (auto& rate : broker_.seed().margin_rates) {
+      if (rate.symbol_class == symbol_class) {
+        rate.client_margin = client_margin;
+        return;
+      }
+    }
+    broker_.seed().margin_rates.push_back({symbol_class, client_margin, 1});
+  }
+
+  // The amendment of `row` to `to_qty` lots (and `to_price` when given).
+  static ClientOrderRequestAmendField Amendment(const Row& row, int to_qty, const std::string& to_price = "") {
+    ClientOrderRequestAmendField request;
+    CopyText(request.AccountID, "A1");
+    CopyText(request.OrderNo, FieldString(row->GetRecord().OrderNo));
+    CopyText(request.Exchange, "HKF");
+    request.Status = to_price.empty() ? 1 : (to_qty == row->GetRecord().Qty ? 2 : 3);
+    request.FromQty = row->GetRecord().Qty;
+    request.ToQty = to_qty;
+    if (!to_price.empty()) {
+      CopyText(request.FromPrice, "17000");
+      CopyText(request.ToPrice, to_price);
+    }
+    return request;
+  }
+
+  // Shows the confirmation of `request` until `ready` holds of it (or the preview was
+  // answered), lets `look` see it and ends it with `button`.
+  INT_PTR Show(CAmendConfirm& confirm, ClientOrderRequestAmendField& request,
+               const std::function<bool(CAmendConfirm&)>& ready, const std::function<void(CAmendConfirm&, HWND)>& look,
+               int button = kAmendConfirmCancel) {
+    confirm.m_strAccount = u"A1";
+    confirm.m_strSymbol = u"HSIF4";
+    confirm.m_nSide = 0;
+    confirm.SetData(&request);
+    ModalScript script;
+    script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([&] { return ready(confirm); },
+                     [&, window] {
+                       look(confirm, window);
+                       ClickButton(window, button);
+                     });
+    });
+    order_ticket::ScopedOrderTicketResources resources;
+    return confirm.DoModal();
+  }
+
+};
+
+TEST_F(AmendConfirmTest, TheMarginChangeIsShownGroupedAndATinyOneAsNoChange) {
+  SetRate("HSI", 1500);
+  SetRate("HHI", 0.000001);
+  SignOnWith(testbroker::BrokerOptions());
+  const struct {
+    const char* symbol;
+    std::u16string shown;
+  } cases[] = {{"HSIF4", u"1,500.00"}, {"HHIF4", u"No Change"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.symbol);
+    Row row = SendClientOrder(each.symbol, 2, "5000");
+    ASSERT_TRUE(row);
+    ClientOrderRequestAmendField request = Amendment(row, 3);
+    CAmendConfirm confirm;
+    CString margin;
+    const INT_PTR result = Show(
+        confirm, request, [](CAmendConfirm& dialog) { return !dialog.GetRowValue(kMarginRow).IsEmpty(); },
+        [&](CAmendConfirm& dialog, HWND) { margin = dialog.GetRowValue(kMarginRow); });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(each.shown, std::u16string(margin.GetString()));
+  }
+  EXPECT_EQ(2, Sent("CLIENT_ORDER_PREVIEWAMEND", "Status=\"1\""));
+  EXPECT_EQ(2, Sent("CLIENT_ORDER_PREVIEWAMEND", "ToQty=\"3\""));
+}
+
+TEST_F(AmendConfirmTest, ANoChangeRefusalShowsNoChangeAndAnotherRefusalNothing) {
+  SignOnWith(testbroker::BrokerOptions());
+  Row row = SendClientOrder("HSIF4", 2, "17000");
+  ASSERT_TRUE(row);
+  ClientOrderRequestAmendField price_only = Amendment(row, 2, "17010");
+  CAmendConfirm no_change;
+  CString margin;
+  Show(
+      no_change, price_only, [](CAmendConfirm& dialog) { return !dialog.GetRowValue(kMarginRow).IsEmpty(); },
+      [&](CAmendConfirm& dialog, HWND) { margin = dialog.GetRowValue(kMarginRow); });
+  EXPECT_EQ(u"No Change", std::u16string(margin.GetString()));
+
+  Row refused_row = SendClientOrder("MHIJ4", 2, "17000");
+  ASSERT_TRUE(refused_row);
+  ClientOrderRequestAmendField refused = Amendment(refused_row, 1);
+  CAmendConfirm other;
+  other.m_strMargin = u"-";
+  CString shown;
+  Show(
+      other, refused,
+      [&](CAmendConfirm&) {
+        // The refusal has reached the terminal: its handler ran before the next idle.
+        return other.GetPreview() && other.GetPreview()->m_pRspError != nullptr;
+      },
+      [&](CAmendConfirm& dialog, HWND) { shown = dialog.GetRowValue(kMarginRow); });
+  EXPECT_EQ(u"-", std::u16string(shown.GetString())) << "the caller's text stays";
+  EXPECT_EQ(0, ApiErrors()) << "no error box for a preview";
+}
+
+TEST_F(AmendConfirmTest, ConfirmWhileThePreviewIsOnItsWayEndsWithOkAndTheLateAnswerNeverArrives) {
+  SetRate("HSI", 1500);
+  testbroker::BrokerOptions options;
+  options.reply_delay_ms = 300;
+  SignOnWith(options);
+  Row row = SendClientOrder("HSIF4", 2, "17000");
+  ASSERT_TRUE(row);
+  ClientOrderRequestAmendField request = Amendment(row, 3);
+  CAmendConfirm confirm;
+  bool waiting = false;
+  const INT_PTR result = Show(
+      confirm, request, [](CAmendConfirm&) { return true; },
+      [&](CAmendConfirm& dialog, HWND) { waiting = dialog.GetRowValue(kMarginRow).IsEmpty(); }, kAmendConfirmButton);
+  EXPECT_TRUE(waiting) << "CONFIRM came before the answer";
+  EXPECT_EQ(IDOK, result);
+  ASSERT_TRUE(confirm.GetPreview());
+  // A request sent after the preview is answered after it: by then the preview's answer has
+  // come and gone.
+  std::atomic<int> probe_answers{0};
+  auto probe = CAPI_client_notice_list::CreateInstance();
+  int owner = 0;
+  probe->m_pVistor = &owner;
+  probe->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++probe_answers; };
+  probe->Request();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return probe_answers == 1; }));
+  EXPECT_EQ(1, Sent("CLIENT_ORDER_PREVIEWAMEND"));
+  EXPECT_EQ(nullptr, confirm.GetPreview()->m_pAPIStruct) << "the late answer was handed to nobody";
+  EXPECT_EQ(nullptr, confirm.GetPreview()->m_pRspError);
+}
+
+TEST_F(AmendConfirmTest, TheConfirmationIsDrawnInEnglishAndSimplifiedChinese) {
+  SetRate("HSI", 1500);
+  SignOnWith(testbroker::BrokerOptions());
+  Row row = SendClientOrder("HSIF4", 2, "17000");
+  ASSERT_TRUE(row);
+  for (const auto& [language, name] : {std::pair{kEnglishUi, "en"}, std::pair{kSimplifiedChineseUi, "zh_CN"}}) {
+    UiLanguage under(language);
+    ClientOrderRequestAmendField request = Amendment(row, 3);
+    CAmendConfirm confirm;
+    confirm.m_strPrice = u"17,000";
+    confirm.m_strSide = language == kEnglishUi ? u"Buy" : u"买";
+    confirm.m_strQty = u"3";
+    confirm.m_strCurrency = u"HKD";
+    confirm.m_strDateTime = u"2024-03-15 09:30:00";
+    std::u16string label;
+    Show(
+        confirm, request, [](CAmendConfirm& dialog) { return !dialog.GetRowValue(kMarginRow).IsEmpty(); },
+        [&, name = std::string(name)](CAmendConfirm& dialog, HWND window) {
+          label = dialog.GetRowLabel(kMarginRow).GetString();
+          WritePng(window, "amend_confirm_" + name);
+        });
+    EXPECT_EQ(language == kEnglishUi ? u"Margin Requirement" : u"保证金要求", label);
+  }
+}
+
+}  // namespace
+}  // namespace order_ticket_test

@@ -1,0 +1,119 @@
+// The main frame's fixed tables: the panes' captions and icons, the ribbon's texts after a
+// language change, and the version test of the new-version announcement.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "torvi/message_dock_pane.h"
+#include "torviapi/df_push_records.h"
+#include "torvi/pane_table.h"
+#include "torvi/ribbon_texts.h"
+#include "torvi/version_check.h"
+
+namespace {
+
+TEST(PaneTableTest, EveryIdGetsItsCaptionTextAndIconFromOneTable) {
+  const struct {
+    UINT id;
+    UINT text_id;
+    int icon;
+    bool second_list;
+  } cases[] = {
+      {41105, 32895, 26, false},  // a depth pane of the range
+      {41199, 32895, 26, false},  // its last ID
+      {41300, 44006, 28, false},  // a tick chart
+      {41400, 32890, 10, false},  // the default K-line chart
+      {42299, 44085, 0, false},   // a client message pane
+      {44700, 44796, 26, false},  // a depth order pane
+      {31004, 31001, 5, false},   // the second market-maker pane
+      {32888, 32888, 9, false},   // the system message pane
+      {32921, 44621, 59, false},  // a single pane with another caption text
+      {44911, 44912, 24, true},   // the only icon of the second list
+      {32919, 129, 58, false},    // neither range nor single pane
+      {32900, 32900, 18, false},
+      {44690, 44690, 54, false},  // its caption is the program's own text
+      {12345, 12345, -1, false},  // nothing known: its own text, no icon
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(torvi::PaneTitleTextId(c.id), c.text_id);
+    bool second_list = !c.second_list;
+    EXPECT_EQ(torvi::PaneIconIndex(c.id, &second_list), c.icon);
+    EXPECT_EQ(second_list, c.second_list);
+  }
+}
+
+TEST(PaneTableTest, TheRangesDoNotCollideWithTheSinglePanes) {
+  for (const torvi::SinglePane& single : torvi::SinglePanes()) {
+    for (const torvi::PaneRange& range : torvi::PaneRanges()) {
+      EXPECT_FALSE(single.id >= range.first_id && single.id <= range.last_id) << single.id;
+    }
+  }
+}
+
+TEST(PaneTableTest, ACaptionIsItsTextsFirstLineWithoutLeadingBlanksOrAmpersands) {
+  EXPECT_EQ(torvi::CaptionOf(u"  &Order && Trade\nsecond line"), CString(u"Order  Trade"));
+  EXPECT_EQ(torvi::CaptionOf(u" &Market\r\nPrice", false), CString(u"&Market"));
+  EXPECT_EQ(torvi::CaptionOf(u""), CString(u""));
+}
+
+TEST(RibbonTextTableTest, ElementsTakeTheirMappedTextOrTheirOwn) {
+  EXPECT_EQ(torvi::RibbonTextTableSize(), 146u);
+  const struct {
+    UINT element;
+    UINT text;
+  } cases[] = {{30518, 30449}, {30517, 30448}, {32139, 30462}, {44369, 44365}, {44370, 44366}, {57609, 30086},
+               {30098, 30098}, {44875, 44875}, {30515, 30515}, {1, 1}};
+  for (const auto& c : cases) EXPECT_EQ(torvi::RibbonTextId(c.element), c.text) << c.element;
+}
+
+TEST(VersionCheckTest, ANewerVersionKeepsTheThirdFieldAndRanksTheOthersInOrder) {
+  const struct {
+    const char* current;
+    const char* candidate;
+    bool newer;
+  } cases[] = {
+      {"1.21.10.28162", "1.21.10.28163", true},
+      {"1.21.10.28162", "1.22.10.0", true},
+      {"1.21.10.28162", "2.0.10.0", true},
+      {"1.21.10.28162", "0.22.10.0", false},  // the first field ranks first
+      {"1.21.10.28162", "1.21.11.0", false},  // a different third field is never newer
+      {"1.21.10.28162", "1.21.10.28162", false},
+      {"1.21.10.28162", "1.21.10", false},  // fewer than four fields
+      {"1.21.10.28162", "1..21.10.28163", true},  // empty fields are dropped
+      {"1.21.10.28162", "1.21.10.28163.0.9", true},
+      {"1.21.10.28162", "x.21.10.28163", false},  // no digits read as 0
+      {"", "1.21.10.28163", false},
+      {"1.21.10.28162", "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsNewerVersion(c.current, c.candidate), c.newer) << c.current << " / " << c.candidate;
+  }
+}
+
+TEST(SystemMessageLinesTest, EachLineTakesThePushsTimeAndStaysWithinItsFields) {
+  tagSYMBOL_EXCHANGEMESSAGE_RSP record;
+  record.Count = 2;
+  record.Items = new tagSYMBOL_EXCHANGEMESSAGE_RSP::_ItemDataStream[2];
+  std::memcpy(record.TimeStamp, "20261217093015", 14);
+  std::strcpy(record.Items[0].LineText, "A");
+  std::strcpy(record.Items[1].LineText, "B");
+  EXPECT_EQ(CMessageDockPane::FormatLines(record), CString(u"09:30:15  A\r\n09:30:15  B\r\n"));
+
+  // A time stamp that fills its field and a line without its terminator are read within
+  // their widths; a stamp without a time gives the lines alone.
+  std::memset(record.TimeStamp, '1', sizeof(record.TimeStamp));
+  std::memset(record.Items[0].LineText, 'x', sizeof(record.Items[0].LineText));
+  record.Count = 1;
+  EXPECT_EQ(CMessageDockPane::FormatLines(record),
+            CString(u"11:11:11  ") + CString(std::u16string(255, u'x').c_str()) + CString(u"\r\n"));
+  std::memset(record.TimeStamp, 0, sizeof(record.TimeStamp));
+  std::memcpy(record.TimeStamp, "2026", 4);
+  std::strcpy(record.Items[0].LineText, "C");
+  EXPECT_EQ(CMessageDockPane::FormatLines(record), CString(u"  C\r\n"));
+  record.Count = -1;
+  EXPECT_EQ(CMessageDockPane::FormatLines(record), CString(u""));
+}
+
+}  // namespace

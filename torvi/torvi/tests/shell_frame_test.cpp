@@ -1,0 +1,353 @@
+// The signed-on main frame with its own steps (ribbon, modes, stored panes) as the program
+// runs them, and test panes standing in for the pane libraries: the pane factory and its
+// openers, the two window modes, the stored pane list and the frame's PNGs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "mfc/docking/dockable_pane.h"
+#include "mfc/mdi_ex.h"
+#include "mfc/archive.h"
+#include "mfc/mem_file.h"
+#include "mfc/settings_store.h"
+#include "mfc/ribbon/ribbon_category.h"
+#include "testsupport/ink_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "torvi/mainfrm.h"
+#include "torvi/pane_table.h"
+#include "torvi/stored_pane_list.h"
+#include "torvi/torvi_messages.h"
+#include "torvi/workspace_state.h"
+#include "torvi_app_fixture.h"
+#include "ui/panes/rc_dockable_pane.h"
+#include "win32/message_queue.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+
+namespace torvi_test {
+namespace {
+
+class ShellFrameTest : public TorviAppTest {
+ protected:
+  ShellFrameTest() {
+    const TorviModuleHooks program = ProgramModuleHooks();
+    hooks_.setup_main_frame_ui = program.setup_main_frame_ui;
+    hooks_.pre_load_state = program.pre_load_state;
+    hooks_.reshow_floating_panes = program.reshow_floating_panes;
+    hooks_.save_frame_state = program.save_frame_state;
+    hooks_.apply_application_look = program.apply_application_look;
+    hooks_.build_ribbon = program.build_ribbon;
+    hooks_.apply_ribbon_language = program.apply_ribbon_language;
+    hooks_.update_windows_menu = program.update_windows_menu;
+    hooks_.save_workspace_state = program.save_workspace_state;
+    // The quote board and depth libraries' panes, as plain serializable RC panes.
+    hooks_.panes.market_price.runtime_class = RUNTIME_CLASS(CRCDockablePane);
+    hooks_.panes.adv_price_depth.runtime_class = RUNTIME_CLASS(CRCDockablePane);
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    CConfigData::GetInstance()->SetUIStyle(0);
+  }
+
+  // The program after its start, with the first start's default arrangement made.
+  bool StartAndSettle() {
+    if (!Start()) return false;
+    win32::PumpUntilIdleForTesting();
+    return Frame() != nullptr;
+  }
+
+  HWND frame() const { return Frame() ? Frame()->GetSafeHwnd() : nullptr; }
+  void Command(UINT id) { ::SendMessageW(frame(), WM_COMMAND, id, 0); }
+  UINT PaneIdOf(CDockablePane* pane) { return static_cast<UINT>(pane->GetDlgCtrlID()); }
+
+  // The control IDs of the frame's visible RC panes.
+  std::set<UINT> VisiblePaneIds() {
+    std::set<UINT> ids;
+    for (CDockablePane* pane : Frame()->GetVisibleRcPanes()) ids.insert(PaneIdOf(pane));
+    return ids;
+  }
+
+  // The frame at a size that shows the ribbon and a floating pane, then as a PNG.
+  std::string Screenshot(const std::string& name) {
+    CMainFrame* frame = Frame();
+    const std::string path = ::testing::TempDir() + name + ".png";
+    frame->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame->GetSafeHwnd(), path));
+    std::printf("%s: %s\n", name.c_str(), path.c_str());
+    return path;
+  }
+};
+
+TEST_F(ShellFrameTest, TheFirstStartArrangesTheDefaultPanes) {
+  ASSERT_TRUE(StartAndSettle());
+  EXPECT_EQ(VisiblePaneIds(), (std::set<UINT>{41600})) << "the market price pane";
+  CWnd* chart = Frame()->FindPaneByID(41400);
+  ASSERT_NE(chart, nullptr) << "the K-line chart pane";
+  CString caption;
+  chart->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"Kchart"));
+}
+
+TEST_F(ShellFrameTest, CommandsOpenRangePanesWithTheFirstFreeIdAndTheRangesLimit) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(32893);
+  Command(32893);
+  EXPECT_EQ(VisiblePaneIds(), (std::set<UINT>{41600, 41601, 41602}));
+  CWnd* first = Frame()->FindPaneByID(41601);
+  ASSERT_NE(first, nullptr);
+  CString caption;
+  first->GetWindowText(caption);
+  EXPECT_EQ(caption, CMainFrame::GetPaneTitle(41601));
+  EXPECT_EQ(caption, CString(u"Market Price"));
+
+  // The depth range holds 100 panes; the 101st is refused.
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(::SendMessageW(frame(), WM_OPEN_ADV_PRICE_DEPTH, 0, 0), 0) << i;
+  EXPECT_EQ(::SendMessageW(frame(), WM_OPEN_ADV_PRICE_DEPTH, 0, 0), -1);
+  // A closed pane's ID is used again.
+  CWnd* depth = Frame()->FindPaneByID(41105);
+  ASSERT_NE(depth, nullptr);
+  Frame()->ClosePane(depth->GetParent(), depth);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(Frame()->FindPaneByID(41105), nullptr);
+  EXPECT_EQ(::SendMessageW(frame(), WM_OPEN_ADV_PRICE_DEPTH, 0, 0), 0);
+  EXPECT_NE(Frame()->FindPaneByID(41105), nullptr);
+}
+
+TEST_F(ShellFrameTest, ACommandWhosePaneLibraryIsMissingIsNotHandled) {
+  hooks_.panes.market_price.runtime_class = nullptr;
+  scoped_hooks_.reset();
+  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  ASSERT_TRUE(StartAndSettle());
+  EXPECT_FALSE(Frame()->OnCmdMsg(32893, CN_COMMAND, nullptr, nullptr));
+  EXPECT_TRUE(Frame()->OnCmdMsg(32888, CN_COMMAND, nullptr, nullptr)) << "the program's own pane";
+  EXPECT_TRUE(Frame()->OnCmdMsg(30545, CN_COMMAND, nullptr, nullptr));
+}
+
+TEST_F(ShellFrameTest, SwitchingToMdiTwiceConvertsThePanesOnceAndBackAgain) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_EQ(VisiblePaneIds(), (std::set<UINT>{32888, 41600}));
+  Command(ID_SWITCH_TO_MDI);
+  Command(ID_SWITCH_TO_MDI);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(Frame()->IsMDIMode());
+  EXPECT_EQ(CConfigData::GetInstance()->GetUIStyle(), 1);
+  for (UINT id : {32888u, 41600u}) {
+    CWnd* pane = Frame()->FindPaneByID(id);
+    ASSERT_NE(pane, nullptr) << id;
+    EXPECT_NE(DYNAMIC_DOWNCAST(CMDIChildWndEx, pane->GetParent()), nullptr) << id << " is a tabbed document";
+  }
+  EXPECT_EQ(VisiblePaneIds(), (std::set<UINT>{32888, 41600})) << "no pane made or lost twice";
+
+  Command(ID_SWITCH_TO_FLOATING);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(Frame()->IsMDIMode());
+  for (UINT id : {32888u, 41600u}) {
+    auto* pane = DYNAMIC_DOWNCAST(CDockablePane, Frame()->FindPaneByID(id));
+    ASSERT_NE(pane, nullptr) << id;
+    EXPECT_TRUE(pane->IsFloating()) << id;
+  }
+}
+
+TEST_F(ShellFrameTest, TheStoredPaneListMakesThePanesAgainAndSkipsIdsThatAreOpen) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(32893);
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
+  // One pane closes; the load makes it again and leaves the open ones alone.
+  CWnd* second = Frame()->FindPaneByID(41601);
+  ASSERT_NE(second, nullptr);
+  Frame()->ClosePane(second->GetParent(), second);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(VisiblePaneIds(), (std::set<UINT>{32888, 41600}));
+  CWnd* kept = Frame()->FindPaneByID(41600);
+  CWorkspaceState state(Frame(), Frame()->GetDockingManager());
+  ASSERT_TRUE(state.LoadPaneList());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(Frame()->FindPaneByID(41600), kept);
+  CWnd* again = Frame()->FindPaneByID(41601);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->IsKindOf(RUNTIME_CLASS(CRCDockablePane)));
+  CString caption;
+  again->GetWindowText(caption);
+  EXPECT_EQ(caption, CMainFrame::GetPaneTitle(41601));
+  int count = 0;
+  for (CDockablePane* pane : Frame()->GetVisibleRcPanes(true)) count += PaneIdOf(pane) == 41600 ? 1 : 0;
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(ShellFrameTest, ACutStoredListKeepsThePanesBeforeTheCutAndMakesNothingAfterIt) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(32893);
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
+  BYTE* bytes = nullptr;
+  UINT size = 0;
+  {
+    CSettingsStoreSP maker;
+    CSettingsStore& store = maker.Create(FALSE, TRUE);
+    ASSERT_TRUE(store.Open(CWorkspaceState::StorageKey()));
+    ASSERT_TRUE(store.Read(CWorkspaceState::kValueName, &bytes, &size));
+  }
+  std::unique_ptr<BYTE[]> record(bytes);
+  // The entries in the order the frame stored them.
+  std::vector<UINT> stored;
+  {
+    CMemFile file(record.get(), size);
+    CArchive archive(&file, CArchive::load);
+    for (const torvi::StoredPane& entry : torvi::ReadStoredPaneList(archive)) stored.push_back(entry.id);
+  }
+  ASSERT_EQ(stored.size(), 3u);
+  // The stored list cut in its last entry; the panes it names close.
+  {
+    CSettingsStoreSP maker;
+    CSettingsStore& store = maker.Create(FALSE, FALSE);
+    ASSERT_TRUE(store.CreateKey(CWorkspaceState::StorageKey()));
+    ASSERT_TRUE(store.Write(CWorkspaceState::kValueName, record.get(), size - 4));
+  }
+  for (UINT id : {41600u, 41601u, 32888u}) {
+    CWnd* pane = Frame()->FindPaneByID(id);
+    ASSERT_NE(pane, nullptr) << id;
+    Frame()->ClosePane(pane->GetParent(), pane);
+  }
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(VisiblePaneIds().empty());
+  ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).LoadPaneList());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(VisiblePaneIds(), (std::set<UINT>{stored[0], stored[1]})) << "the last entry was cut";
+  EXPECT_TRUE(::IsWindow(frame()));
+}
+
+TEST_F(ShellFrameTest, ALanguageCommandRetitlesTheFrameRibbonAndPanesAndTellsThePanes) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  CWnd* pane = Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_NE(pane, nullptr);
+  CWnd* market = Frame()->FindPaneByID(41600);
+  ASSERT_NE(market, nullptr);
+  win32::MessageSpyForTesting spy;
+  spy.KeepOnly({WM_SET_LANG});
+  Command(44354);  // traditional Chinese
+  EXPECT_EQ(CConfigData::GetInstance()->GetLangue(), 1);
+  EXPECT_EQ(Frame()->GetLanguageIndex(), 1);
+  CString title;
+  Frame()->GetWindowText(title);
+  EXPECT_NE(title.Find(u"客戶端版本"), -1);
+  EXPECT_EQ(CString(Frame()->GetRibbonBar().GetCategory(0)->GetName()), CString(u"檢視"));
+  CString caption;
+  pane->GetParent()->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"系統訊息"));
+  std::set<HWND> told;
+  for (const auto& message : spy.messages()) {
+    if (message.wParam == 1) told.insert(message.hwnd);
+  }
+  EXPECT_TRUE(told.count(pane->GetSafeHwnd()));
+  EXPECT_TRUE(told.count(market->GetSafeHwnd()));
+  // And back: the ribbon's texts come from the element table.
+  Command(44352);
+  EXPECT_EQ(CString(Frame()->GetRibbonBar().GetCategory(0)->GetName()), CString(u"View"));
+  pane->GetParent()->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"System Message"));
+}
+
+TEST_F(ShellFrameTest, AReconnectWaitEndsWhenTheConnectionIsBackAndAnotherLoginClosesTheFrame) {
+  ASSERT_TRUE(StartAndSettle());
+  ::SendMessageW(frame(), WM_RECONNECT_WAIT_START, 0, 0);
+  EXPECT_TRUE(Frame()->IsReconnectWaiting());
+  ::SendMessageW(frame(), WM_RECONNECT_WAIT_STOP, 0, 0);
+  EXPECT_FALSE(Frame()->IsReconnectWaiting());
+  EXPECT_TRUE(::IsWindow(frame()));
+
+  const HWND window = frame();
+  ::PostMessageW(window, WM_MULTIPLE_LOGIN, 0, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
+  ASSERT_FALSE(boxes_.empty());
+  EXPECT_NE(boxes_.front().find(u"This user login at another place."), std::u16string::npos);
+  EXPECT_TRUE(g_bForcedExit);
+  g_bForcedExit = FALSE;
+}
+
+TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePanesOfEitherMode) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  const HWND message_pane = Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE)->GetSafeHwnd();
+  const HWND market = Frame()->FindPaneByID(41600)->GetSafeHwnd();
+  win32::MessageSpyForTesting spy;
+  spy.KeepOnly({WM_DF_CONNECTED, WM_SET_FONT_SIZE});
+  const auto heard = [&](UINT message, HWND window) {
+    int count = 0;
+    for (const auto& m : spy.messages()) count += m.message == message && m.hwnd == window ? 1 : 0;
+    return count;
+  };
+
+  // The broker drops the data feed; once it is back the frame passes it on.
+  broker_.server().DropConnections();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return heard(WM_DF_CONNECTED, market) == 1; })) << spy.Trace();
+  EXPECT_EQ(heard(WM_DF_CONNECTED, message_pane), 1);
+  ::SendMessageW(frame(), WM_FONT_CHANGED, 12, 0);
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, market), 1) << "floating";
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, message_pane), 1);
+
+  // Tabbed documents float no more: the data feed's return is not theirs, the font is.
+  Command(ID_SWITCH_TO_MDI);
+  spy.Clear();
+  ::SendMessageW(frame(), WM_DF_CONNECTED, 0, 0);
+  EXPECT_EQ(heard(WM_DF_CONNECTED, market), 0);
+  ::SendMessageW(frame(), WM_FONT_CHANGED, 14, 0);
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, market), 1) << "MDI";
+  EXPECT_EQ(heard(WM_SET_FONT_SIZE, message_pane), 1);
+}
+
+class ShellFrameScreenshotTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShellFrameScreenshotTest, TheViewCategoryWithAFloatingMessagePaneAndMdiModeWithTwoTabs) {
+  const int language = GetParam();
+  const std::string suffix = language == 0 ? "en_US" : "zh_TW";
+  UseLanguage(language);
+  ASSERT_TRUE(StartAndSettle());
+  CMainFrame* frame = Frame();
+  frame->ShowWindow(SW_RESTORE);
+  frame->SetWindowPos(nullptr, 0, 0, 1440, 160, SWP_NOZORDER);
+  CMFCRibbonBar& ribbon = frame->GetRibbonBar();
+  ASSERT_GE(ribbon.GetCategoryCount(), 2);
+  CMFCRibbonCategory* view = ribbon.GetCategory(0);
+  ASSERT_NE(view, nullptr);
+  ribbon.SetActiveCategory(view);
+  EXPECT_FALSE(CString(view->GetName()).IsEmpty());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  auto* pane = DYNAMIC_DOWNCAST(CDockablePane, frame->FindPaneByID(ID_SYSTEM_MESSAGE_PANE));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->IsFloating());
+  Screenshot("torvi_view_category_" + suffix);
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(frame->GetSafeHwnd());
+  CRect bar;
+  ribbon.GetWindowRect(&bar);
+  CRect window;
+  frame->GetWindowRect(&window);
+  bar.OffsetRect(-window.left, -window.top);
+  EXPECT_GT(testsupport::InkInForTesting(image, bar), 200) << "the View category's texts and icons";
+  const std::string pane_path = ::testing::TempDir() + "torvi_message_pane_" + suffix + ".png";
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetParent()->GetSafeHwnd(), pane_path));
+  std::printf("Message pane: %s\n", pane_path.c_str());
+
+  Command(32893);
+  Command(ID_SWITCH_TO_MDI);
+  frame->ShowWindow(SW_RESTORE);
+  frame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
+  Screenshot("torvi_mdi_mode_" + suffix);
+  EXPECT_TRUE(frame->IsMDIMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShellFrameScreenshotTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("English") : std::string("TraditionalChinese");
+                         });
+
+}  // namespace
+}  // namespace torvi_test
