@@ -1,5 +1,6 @@
 // The broadcast manager over real process threads and the real trade, data-feed and report
 // APIs, whose sent documents show the server registrations.
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_manage.h"
 
 #include <atomic>
@@ -117,16 +118,11 @@ struct CountedOrderPush : tagCLIENT_ORDER_PUSH_RSP {
   ~CountedOrderPush() override { ++g_destroyed; }
 };
 
-template <size_t N>
-void Put(char (&field)[N], const char* text) {
-  std::strncpy(field, text, N - 1);
-}
-
 BasePushRespond* OrderPush(const char* account) {
   auto* record = new CountedOrderPush;
   record->BroadcastType = BT_CLIENT_ORDER_PUSH;
   record->Count = 1;
-  Put(record->BroadcastSymbol, account);
+  testsupport::PutText(record->BroadcastSymbol, account);
   return record;
 }
 
@@ -134,7 +130,7 @@ BasePushRespond* AeOrderPush(const char* code) {
   auto* record = new tagAE_ORDER_PUSH_RSP;
   record->BroadcastType = BT_AE_ORDER_PUSH;
   record->Count = 1;
-  Put(record->BroadcastSymbol, code);
+  testsupport::PutText(record->BroadcastSymbol, code);
   return record;
 }
 
@@ -142,7 +138,7 @@ tagSYMBOL_PRICEINFO_PRICE_RSP* PricePush(const char* symbol, double last) {
   auto* record = new tagSYMBOL_PRICEINFO_PRICE_RSP;
   record->BroadcastType = BT_SYMBOL_PRICEINFO_PRICE;
   record->Count = 1;
-  Put(record->BroadcastSymbol, symbol);
+  testsupport::PutText(record->BroadcastSymbol, symbol);
   record->LastPrice = last;
   return record;
 }
@@ -151,7 +147,7 @@ BasePushRespond* TickerPush(const char* symbol) {
   auto* record = new tagSYMBOL_TICKER_RSP;
   record->BroadcastType = BT_SYMBOL_TICKER;
   record->Count = 1;
-  Put(record->Symbol, symbol);
+  testsupport::PutText(record->Symbol, symbol);
   return record;
 }
 
