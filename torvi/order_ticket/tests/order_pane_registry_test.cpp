@@ -16,6 +16,7 @@
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/order_pane_roles.h"
 #include "order_ticket/order_ticket.h"
+#include "order_ticket_test_support.h"
 #include "testsupport/pump_for_testing.h"
 #include "ui/panes/rc_pane_dialog.h"
 #include "win32/code_page.h"
@@ -412,6 +413,47 @@ TEST_F(MdiRegistryTest, TheLastPaneAndTheListComeFromTheFrameByClass) {
   frame_->quick_answer.clear();
   registry().RebuildPaneList();
   EXPECT_EQ(a1, registry().GetLastDlg()) << "the last pane added";
+}
+
+// Against the broker: the contract size of a cached option makes the last advanced pane
+// recompute its option value; a future is not asked for.
+class ContractSizeTest : public SignedOnTest {
+ protected:
+  void SetUp() override {
+    SignOn();
+    frame_ = new CFrameWnd();
+    ASSERT_TRUE(frame_->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    order_ticket::SetAdvOrderPaneClass(RUNTIME_CLASS(TestAdvancedPane));
+    host_ = std::make_unique<PaneHost>(*frame_);
+  }
+  void TearDown() override {
+    host_.reset();
+    order_ticket::SetAdvOrderPaneClass(previous_class_);
+    if (frame_ != nullptr) frame_->DestroyWindow();
+  }
+
+  CFrameWnd* frame_ = nullptr;
+  std::unique_ptr<PaneHost> host_;
+  CRuntimeClass* previous_class_ = order_ticket::GetAdvOrderPaneClass();
+};
+
+TEST_F(ContractSizeTest, AnOptionsContractSizeRefreshesTheLastAdvancedPane) {
+  CAdvOrderObj& registry = CAdvOrderObj::Instance();
+  registry.OpenAdvOrderPane(CString(u"A1"), CString(u"TCH300C4"));
+  auto* pane = dynamic_cast<TestAdvancedPane*>(registry.GetLastDlg());
+  ASSERT_NE(nullptr, pane);
+  registry.RequestContractSize(CString(u"HSIF4"));
+  registry.RequestContractSize(CString(u"TCH300C4"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->steps.back() == "refresh"; }));
+  EXPECT_EQ(1, Sent("SYMBOL_CLASS_QUERY"));
+  const std::string sent = LastSent("SYMBOL_CLASS_QUERY");
+  for (const char* part : {"Symbol=\"TCH300C4\"", "Exchange=\"HKF\"", "SymbolClass=\"TCH\"", "Action=\"1\""}) {
+    EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
+  }
+  EXPECT_DOUBLE_EQ(100 * 6.4 * 3, registry.ComputeOptionValue(6.4, 3));
+  // A new request forgets the old size until its answer.
+  registry.RequestContractSize(CString(u"HSIF4"));
+  EXPECT_EQ(0, registry.ComputeOptionValue(6.4, 3));
 }
 
 }  // namespace
