@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/virtual_time_for_testing.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/docking/dockable_pane.h"
@@ -271,6 +272,31 @@ TEST_F(ShellFrameTest, AReconnectWaitEndsWhenTheConnectionIsBackAndAnotherLoginC
   ASSERT_FALSE(boxes_.empty());
   EXPECT_NE(boxes_.front().find(u"This user login at another place."), std::u16string::npos);
   EXPECT_TRUE(g_bForcedExit);
+  g_bForcedExit = FALSE;
+}
+
+TEST_F(ShellFrameTest, AReconnectWaitThatRunsOutAfterSixtySecondsClosesWithoutAskingToStartAgain) {
+  ASSERT_TRUE(StartAndSettle());
+  const HWND window = frame();
+  boxes_.clear();
+  base::VirtualTimeForTesting clock;
+  const auto pass = [&clock](int seconds) {
+    for (int passed = 0; passed < seconds; ++passed) {
+      clock.Advance(base::TimeDelta::FromSeconds(1));
+      win32::PumpUntilIdleForTesting();
+    }
+  };
+  ::SendMessageW(window, WM_RECONNECT_WAIT_START, 0, 0);
+  pass(59);
+  EXPECT_TRUE(::IsWindow(window));
+  EXPECT_TRUE(boxes_.empty());
+  pass(2);
+  ASSERT_EQ(1u, boxes_.size()) << "the time-out's box, and no exit question";
+  EXPECT_NE(boxes_[0].find(u"The program will restart."), std::u16string::npos);
+  EXPECT_TRUE(g_bForcedExit) << "a forced exit starts the program again";
+  // The safe exit's chain ends the frame.
+  for (int second = 0; second < 30 && ::IsWindow(window); ++second) pass(1);
+  EXPECT_FALSE(::IsWindow(window));
   g_bForcedExit = FALSE;
 }
 
