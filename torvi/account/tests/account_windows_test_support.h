@@ -14,6 +14,7 @@
 #include "account/account_frame_panes.h"
 #include "account/account_tab_pages.h"
 #include "account/account_view_roles.h"
+#include "common_api/i_master.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/view.h"
 #include "mfc/win_app.h"
@@ -72,6 +73,28 @@ class StandInPanes : public IAccountFramePanes {
   CDockablePane balance_;
   CDockablePane summary_;
   StandInBalanceRole role_;
+};
+
+// Host services that answer only the right test of the account pane; nothing else is asked.
+class StandInMaster : public IMaster {
+ public:
+  int ShowQuoteBoardContextMenu(CWnd*, int, int, int, int, int) override { return 0; }
+  int ShowOptionpriceContextMenu(int, int, int, int, int) override { return 0; }
+  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int, double, int) override { return 0; }
+  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR) override { return 0; }
+  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int) override { return 0; }
+  int CreateAdvOrderDlg(int, bool) override { return 0; }
+  int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
+  int CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) override { return 0; }
+  void EnterOrder(LPCWSTR, LPCWSTR, int, double, unsigned, int, int, int, CString) override {}
+  void QuickOrder(LPCWSTR, LPCWSTR, int) override {}
+  void ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) override {}
+  int HasRight5() override { return 0; }
+  int HasRights3And6() override { return 0; }
+  int HasRight17() override { return right17; }
+  int CreateMarketMakerOrderDlg(int, bool) override { return 0; }
+
+  int right17 = 1;
 };
 
 // Every page kind registered with StandInPage.
