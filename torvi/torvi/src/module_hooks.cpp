@@ -4,6 +4,7 @@
 
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "quoteboard/tick_data_dock_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
@@ -47,6 +48,7 @@ TorviModuleHooks ProgramModuleHooks() {
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
+      .panes = {.tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

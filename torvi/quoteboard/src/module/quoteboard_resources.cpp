@@ -19,6 +19,7 @@ using namespace quoteboard_ids;
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/quoteboard_texts.inc"
 #include "name_dialogs/name_dialog_texts.inc"
+#include "time_and_sales/time_and_sales_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
