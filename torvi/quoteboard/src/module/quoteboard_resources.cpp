@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "module/quoteboard_ids.h"
+#include "quote_board_windows/market_list_template.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/locale.h"
@@ -16,6 +17,7 @@ using namespace quoteboard_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/quoteboard_texts.inc"
+#include "quote_board_windows/quoteboard_windows_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
@@ -39,6 +41,7 @@ constexpr TorviDialogControl kQuoteViewControls[] = {
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kQuoteViewTemplate, .style = WS_CHILD, .cx = 452, .cy = 19, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kQuoteViewControls)},
+    quoteboard_templates::kMarketListTemplate,
 };
 
 }  // namespace
