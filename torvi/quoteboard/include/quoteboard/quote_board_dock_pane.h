@@ -24,7 +24,7 @@ class CSettingsStore;
 inline constexpr UINT WM_QUOTE_BOARD_VIEW_ID = WM_USER + 0x13F9;
 
 class CQuoteBoardDockPane : public CBaseDockpane {
-  DECLARE_DYNCREATE(CQuoteBoardDockPane)
+  DECLARE_SERIAL(CQuoteBoardDockPane)
 
  public:
   // The window ID before the host sends one.

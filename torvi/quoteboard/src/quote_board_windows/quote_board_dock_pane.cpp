@@ -24,7 +24,7 @@ CString TabKey(const CString& section, int index) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CQuoteBoardDockPane, CBaseDockpane)
+IMPLEMENT_SERIAL(CQuoteBoardDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CQuoteBoardDockPane, CBaseDockpane)
   ON_WM_CREATE()
