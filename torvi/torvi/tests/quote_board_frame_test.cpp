@@ -1,6 +1,6 @@
 // The quote board in the signed-on main frame against the test broker: the ribbon's market
 // price command opens a quote board dock pane, symbols double-clicked in its tree show the
-// feed's prices, the quote menu's "Advanced Order" reaches the host services, and a saved
+// feed's prices, the quote menu's "Advanced Order" fills the advanced order pane, and a saved
 // layout brings the tabs, groups and symbols back after a restart.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"
+#include "order_ticket/adv_order_pane.h"
+#include "order_ticket/order_ticket.h"
 #include "quoteboard/market_list_pane_view.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quote_board_document.h"
@@ -102,7 +104,7 @@ class QuoteBoardFrameTest : public TorviAppTest {
   }
 };
 
-TEST_F(QuoteBoardFrameTest, TheRibbonCommandOpensAQuotePaneWhoseTreeSymbolsShowLivePrices) {
+TEST_F(QuoteBoardFrameTest, TheRibbonCommandOpensAQuotePaneWhoseTreeSymbolsShowLivePricesAndOrderFromTheMenu) {
   ASSERT_TRUE(StartAndSettle());
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kMarketPriceCommand, 0);
   win32::PumpUntilIdleForTesting();
@@ -139,6 +141,11 @@ TEST_F(QuoteBoardFrameTest, TheRibbonCommandOpensAQuotePaneWhoseTreeSymbolsShowL
   }
   ASSERT_FALSE(offered.empty()) << "the host showed the quote menu";
   EXPECT_EQ(50000u, offered.front()) << "the test user holds the order right";
+  AdvanceOrderModule::IOrderTicket& orders = *AdvanceOrderModule::IOrderTicket::GetInstance();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg()) != nullptr; }))
+      << "the advanced order pane opened";
+  auto* advanced = dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg());
+  EXPECT_EQ(CString(u"HSIF4"), advanced->GetSymbolText()) << "filled with the row's symbol";
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }
