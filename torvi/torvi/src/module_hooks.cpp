@@ -4,6 +4,8 @@
 
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "quoteboard/quote_board_dock_pane.h"
+#include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
@@ -11,6 +13,7 @@
 #include "torvi/ribbon_items.h"
 #include "torvi/workspace_state.h"
 #include "ui/panes/rc_pane_dialog.h"
+#include "win32/input.h"
 
 namespace {
 
@@ -26,6 +29,18 @@ void ApplyRibbonLanguage(CMainFrame& frame, int language) {
   frame.NudgeRibbonLayout();
 }
 
+int ShowQuoteMenu(int display, int group_view, CWnd* list, int x, int y, int count, int right1, int right2) {
+  ShowQuoteBoardContextMenu(display, group_view, list, x, y, count, right1, right2);
+  return 1;
+}
+
+// The option chain's views name no owner through the host services: the menu's command goes
+// to the window that has the focus, the chain that was clicked.
+int ShowOptionMenu(int e, int, int b, int c, int d, int right1, int right2) {
+  ShowOptionpriceContextMenu(e, CWnd::FromHandle(::GetFocus()), b, c, d, right1, right2, 0, 0);
+  return 1;
+}
+
 }  // namespace
 
 TorviModuleHooks ProgramModuleHooks() {
@@ -33,6 +48,9 @@ TorviModuleHooks ProgramModuleHooks() {
   //   .save_order_state = [] { ... },
   return TorviModuleHooks{
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
+      .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
+      .show_quote_board_context_menu = &ShowQuoteMenu,
+      .show_option_price_context_menu = &ShowOptionMenu,
       .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },
       .pre_load_state = [](CMainFrame& frame) { frame.RestoreBeforeLayout(); },
       .reshow_floating_panes = [](CMainFrame& frame) { frame.ReshowFloatingPanes(); },
@@ -48,7 +66,8 @@ TorviModuleHooks ProgramModuleHooks() {
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
-      .panes = {.tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
+      .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
+                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(
