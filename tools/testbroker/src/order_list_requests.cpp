@@ -57,8 +57,8 @@ std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account
 void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
   const OrderTerms terms = TermsOf(seed, order);
   const bool filled = order.filled_qty > 0;
-  answer.AddChild()
-      .Set("OrderNo", order.order_no)
+  AnswerElement& row = answer.AddChild();
+  row.Set("OrderNo", order.order_no)
       .Set("Exchange", order.exchange)
       .Set("Side", order.buy_sell)
       .Set("BuySell", order.buy_sell)
@@ -87,6 +87,8 @@ void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount&
       .Set("DecInPremium", terms.dec_in_premium)
       // No order of the broker belongs to a strategy.
       .Set("StrategyID", "");
+  const std::string broker = seed.BrokerIdOf(order.request_by);
+  if (!broker.empty()) row.Set("OthersOrder", 1).Set("BrokerID", broker);
 }
 
 void OrderList(TradeRequest& request, bool (*wanted)(const Order&)) {

@@ -63,7 +63,8 @@ class OrderListsTest : public BrokerTest {
   void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
 
   // The order number of a new order, or empty; `status` receives its status.
-  std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr) {
+  std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr,
+                     const std::string& request_by = kTrader) {
     tagCLIENT_ORDER_REQUESTCREATE order;
     Copy(order.AccountID, account);
     order.BuySell = buy_sell;
@@ -72,7 +73,7 @@ class OrderListsTest : public BrokerTest {
     Copy(order.Symbol, symbol_);
     Copy(order.Exchange, "HKF");
     Copy(order.Price, std::to_string(static_cast<int>(price)));
-    Copy(order.RequestBy, kTrader);
+    Copy(order.RequestBy, request_by);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
     if (status) *status = reply.answer.Get("OrderStatus");
@@ -168,6 +169,31 @@ TEST_F(OrderListsTest, TheWorkingAndFilledListsHoldTheAccountsOrdersOnTheExchang
 
   EXPECT_EQ("error 8003", Outcome(Working("B1"), "OrderNo")) << "another user's account";
   EXPECT_EQ("error 8003", Outcome(Filled("B1"), "OrderNo"));
+}
+
+TEST_F(OrderListsTest, OrdersOfAnotherBrokersUserCarryOthersOrderAndTheirBrokerId) {
+  const std::string own = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_FALSE(own.empty());
+  const boost::shared_ptr<OrderPush> own_push = NextPush();
+  ASSERT_TRUE(own_push);
+  ASSERT_EQ(own, std::string(own_push->OrderNo));
+  EXPECT_EQ(0, own_push->OthersOrder);
+  const std::string partners = Create("A1", testbroker::SIDE_BUY, 1, close_ - 110, nullptr, "partner02");
+  ASSERT_FALSE(partners.empty());
+  boost::shared_ptr<OrderPush> push;
+  do {
+    push = NextPush();
+    ASSERT_TRUE(push);
+  } while (std::string(push->OrderNo) != partners);
+  EXPECT_EQ(1, push->OthersOrder);
+
+  const ReplyView working = Working("A1");
+  ASSERT_EQ(own + " " + partners, Outcome(working, "OrderNo")) << working.xml;
+  const auto& rows = working.answer.children();
+  EXPECT_EQ("", rows.front().Get("OthersOrder")) << "the broker's own user";
+  EXPECT_EQ("", rows.front().Get("BrokerID"));
+  EXPECT_EQ("1", rows.back().Get("OthersOrder"));
+  EXPECT_EQ("1002", rows.back().Get("BrokerID"));
 }
 
 TEST_F(OrderListsTest, TheTriggerListIsEmptyAndAnotherUsersAccountIsRefused) {

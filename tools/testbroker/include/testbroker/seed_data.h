@@ -161,6 +161,9 @@ struct SeedUser {
   // An account executive's own ID, which the account logon answers as its AccountID in place
   // of the client account chosen; empty for a client login.
   std::string ae_id;
+  // A user of another broker: the orders this user enters carry OthersOrder 1 and this
+  // BrokerID in order lists and pushes; empty for the broker's own users.
+  std::string broker_id;
   // The user master record: name, title (a SeedTitle's id) and limits.
   std::string user_name;
   std::string title;
@@ -239,6 +242,10 @@ struct SeedData {
   SeedCreditRule* FindCreditRule(const std::string& account);
   const SeedMarginRate* FindMarginRate(const std::string& symbol_class) const;
   SeedUser* FindUser(const std::string& logon_id);
+  const SeedUser* FindUser(const std::string& logon_id) const;
+  // The other broker of the user's orders (SeedUser::broker_id); empty for the broker's own
+  // users and unknown logons.
+  std::string BrokerIdOf(const std::string& logon_id) const;
 };
 
 // Reads and checks a seed text. False with `error` naming the first problem: text that is
