@@ -6,6 +6,7 @@ namespace {
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/account_texts.inc"
+#include "module/today_orders_texts.inc"
 };
 
 }  // namespace
