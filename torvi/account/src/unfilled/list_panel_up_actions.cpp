@@ -30,6 +30,8 @@
 #include "unfilled/unfilled_order_rules.h"
 #include "unfilled/unfilled_texts.h"
 #include "win32/code_page.h"
+#include "win32/cursor.h"
+#include "win32/tchar.h"
 
 namespace {
 
