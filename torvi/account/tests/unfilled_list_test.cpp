@@ -16,6 +16,8 @@
 #include "document_fixture.h"
 #include "shared_controls/order_cell_messages.h"
 #include "testsupport/temp_folder_for_testing.h"
+#include "ui/grid/filters/grid_type_filter.h"
+#include "ui/grid/type_filter_task_creator.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/menu.h"
 #include "win32/modal_responder.h"
@@ -50,6 +52,7 @@ class UnfilledListTest : public DocumentTest {
     host_.working->DestroyWindow();
     host_.working = nullptr;
     GrantRights({"1"});
+    UseLanguage(0);
     CConfigData::GetInstance()->SetCheckConfirm(false);
     view_ = host_.Add(new CListPanelUpView);
     host_.frame().MoveWindow(0, 0, 1100, 320);
@@ -159,7 +162,7 @@ TEST_F(UnfilledListTest, TheMenuNamesTheOrderAndSymbolAndOffersAbortOnlyWhileAme
     return ModalReply::End(0);
   });
   Click(RowOf("S1"), CListPanelUpView::kOrderNoColumn, win32::MouseButtonForTesting::kRight);
-  ASSERT_EQ(14u, items.size());
+  ASSERT_EQ(13u, items.size());
   EXPECT_EQ(u"CancelOrder S1", items[0].text);
   EXPECT_EQ(u"InactiveS1", items[3].text);
   EXPECT_EQ(u"CancelOrder All[" + std::u16string(u"FUTA4") + u"]Sell", items[6].text);
@@ -168,7 +171,7 @@ TEST_F(UnfilledListTest, TheMenuNamesTheOrderAndSymbolAndOffersAbortOnlyWhileAme
   EXPECT_EQ(u"Abort amendment", items.back().text);
 
   Click(RowOf("Q1"), CListPanelUpView::kOrderNoColumn, win32::MouseButtonForTesting::kRight);
-  ASSERT_EQ(13u, items.size());
+  ASSERT_EQ(12u, items.size());
   EXPECT_EQ(CListPanelUpView::kInactivateSymbolCommand, items.back().command) << "no abort item";
   EXPECT_EQ(u"Release ALL[FUTA4]Buy", items[8].text);
 }
@@ -199,7 +202,8 @@ TEST_F(UnfilledListTest, CancelFromTheMenuAsksThenSends) {
 TEST_F(UnfilledListTest, CancelOfASelectionAsksOnceAndSkipsWhatItCannotCancel) {
   Record others = OrderRecord("X1", 4);
   others.OthersOrder = 1;
-  Load({OrderRecord("Q1", 4), OrderRecord("F1", 8), others});
+  // A done order, as a filled one would be if it stood in the list.
+  Load({OrderRecord("Q1", 4), OrderRecord("F1", 5), others});
   Select({RowOf("Q1"), RowOf("F1"), RowOf("X1")});
   ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(IDOK); });
   view_->CancelOrders(false);
@@ -264,23 +268,41 @@ TEST_F(UnfilledListTest, PickingARemainingQuantitySendsTheWholeOrdersQuantity) {
   EXPECT_EQ(1, Amendments({"OrderNo=\"P1\"", "Status=\"1\"", "FromQty=\"10\"", "ToQty=\"8\""}));
 }
 
-TEST_F(UnfilledListTest, CancellingAllOfTheSymbolReachesTheRowsTheFilterHides) {
-  Record hidden_cancelled = OrderRecord("D1", 5);
-  Load({OrderRecord("Q1", 4), OrderRecord("Q2", 4, kNextFuture), OrderRecord("I1", 3), hidden_cancelled});
-  view_->SetShowSwitch(0);
+TEST_F(UnfilledListTest, CancellingAllOfTheSymbolReachesTheRowsAFilterHides) {
+  Load({OrderRecord("Q1", 4), OrderRecord("Q2", 4, kNextFuture), OrderRecord("I1", 3), OrderRecord("D1", 5)});
+  // The Status column's filter, as its header's check list changes it: Inactive unchecked.
+  auto filter = boost::dynamic_pointer_cast<CGridTypeFilter>(view_->GetGrid().GetFilter(CListPanelUpView::kStatusColumn));
+  ASSERT_TRUE(filter);
+  GridTypeList statuses;
+  filter->GetTypeList(statuses);
+  int inactive = -1;
+  for (std::size_t i = 0; i < statuses.size(); ++i) {
+    if (statuses[i].first == CString(u"Inactive")) inactive = static_cast<int>(i);
+  }
+  ASSERT_GE(inactive, 0) << statuses.size() << " statuses";
+  CTypeFilterTaskCreator().CreateTypeChangeTask(&view_->GetGrid(), CListPanelUpView::kStatusColumn, inactive, 0);
   DocumentHost::Pump();
-  // Only the cancelled order, hidden by acknowledging it, would stay: show nothing at all.
-  EXPECT_EQ(0, view_->GetGrid().GetItemCount());
-  view_->SetShowSwitch(1);
-  DocumentHost::Pump();
+  ASSERT_EQ(3, view_->GetGrid().GetItemCount()) << "the inactive order is filtered out";
+
   ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(CListPanelUpView::kCancelSymbolCommand)}));
   Click(RowOf("Q1"), CListPanelUpView::kSymbolColumn, win32::MouseButtonForTesting::kRight);
-  view_->SetShowSwitch(0);
-  DocumentHost::Pump();
   EXPECT_EQ(1, Cancels("Q1"));
-  EXPECT_EQ(1, Cancels("I1"));
+  EXPECT_EQ(1, Cancels("I1")) << "filtered out, still the symbol's";
   EXPECT_EQ(0, Cancels("Q2")) << "another symbol";
   EXPECT_EQ(0, Cancels("D1")) << "already cancelled";
+}
+
+TEST_F(UnfilledListTest, TheShowAndHiddenSwitchesFilterTheDoneOrders) {
+  Load({OrderRecord("Q1", 4), OrderRecord("D1", 5), OrderRecord("R1", 6)});
+  document().GetLiveOrderMap().at("R1")->SetShowHide(0, true);
+  view_->SetShowSwitch(0);
+  view_->SetHiddenSwitch(0);
+  DocumentHost::Pump();
+  ASSERT_EQ(1, view_->GetGrid().GetItemCount()) << "a working order has no show state to filter";
+  view_->SetHiddenSwitch(1);
+  DocumentHost::Pump();
+  ASSERT_EQ(2, view_->GetGrid().GetItemCount());
+  EXPECT_GE(RowOf("R1"), 0);
 }
 
 TEST_F(UnfilledListTest, AcknowledgingHidesDoneOrdersOnly) {
