@@ -26,13 +26,14 @@
 
 #include "account/account_document.h"
 #include "account/account_view_roles.h"
+#include "account/today_orders/today_order_list.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/panes/base_views.h"
 
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class CListPanelUpView : public CBaseView, public IOrderListView {
+class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayOrderList {
   DECLARE_DYNCREATE(CListPanelUpView)
 
  public:
@@ -92,12 +93,18 @@ class CListPanelUpView : public CBaseView, public IOrderListView {
 
   // Each flag becomes 1 when a selected row allows that action; flags no row allows stay as
   // the caller set them.
-  void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack);
+  void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
   // The "Show" (entry 0) and "Hidden" (entry 1) switches of the Show/Hide column's filter.
   void SetShowSwitch(int show);
   void SetHiddenSwitch(int hidden);
   // Drops the selected and focused state of every selected row.
-  void ClearSelection();
+  void ClearSelection() override;
+  // ITodayOrderList: the selection forms of the actions below.
+  void CancelSelection() override { CancelOrders(false); }
+  void AmendSelection() override { AmendOrders(false); }
+  void ReleaseSelection() override { ReleaseOrders(false); }
+  void InactivateSelection() override { InactivateOrders(false); }
+  void AckSelection() override { AckOrders(false); }
 
   // The actions: `current` true for the current order, false for the selected rows.
   void CancelOrders(bool current);
