@@ -30,6 +30,8 @@ class CSHBtnSplitter : public CSplitterWnd {
   bool IsLastRowFolded() const { return m_bLastRowFolded; }
   // Folds or unfolds the fourth row, as a click on the arrow button does.
   void ToggleLastRow();
+  // Row 2's height as it stands unfolded: folded, the height it will get back.
+  int GetUnfoldedThirdRowHeight() const;
 
   // Empty until the third bar was drawn.
   const CRect& GetButtonRect() const { return m_ButtonRect; }

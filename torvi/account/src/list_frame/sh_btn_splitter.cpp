@@ -89,6 +89,14 @@ void CSHBtnSplitter::ToggleLastRow() {
   RecalcLayout();
 }
 
+int CSHBtnSplitter::GetUnfoldedThirdRowHeight() const {
+  if (m_bLastRowFolded) return m_nSavedRowHeight;
+  int current = 0;
+  int minimum = 0;
+  GetRowInfo(2, current, minimum);
+  return current;
+}
+
 void CSHBtnSplitter::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect) {
   if (pDC == nullptr || nType != splitBar) {
     CSplitterWnd::OnDrawSplitter(pDC, nType, rect);

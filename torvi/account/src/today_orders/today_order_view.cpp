@@ -183,11 +183,9 @@ void CTodayOrderView::SaveSplitterPlace() {
   if (splitter == nullptr || path.IsEmpty()) return;
   CSettingsStore store(FALSE, FALSE);
   if (!store.CreateKey(path)) return;
-  int height = 0;
-  int minimum = 0;
-  // Folded, row 2 holds row 3's height too: what it had before is the place to keep.
-  splitter->GetRowInfo(static_cast<int>(TodayOrderRow::kUnfilled), height, minimum);
-  store.Write(u"TodayOrder_Split_Pos", height);
+  // Folded, row 2 holds row 3's height too: the height it had before is the place to keep,
+  // or the next start would fold row 3 away for good.
+  store.Write(u"TodayOrder_Split_Pos", splitter->GetUnfoldedThirdRowHeight());
   store.Write(u"TodayOrder_Split_Hiden", splitter->IsLastRowFolded() ? 2 : 0);
 }
 
@@ -201,8 +199,7 @@ void CTodayOrderView::OnDestroy() {
 
 void CTodayOrderView::OnSize(UINT type, int cx, int cy) {
   CBaseFormView::OnSize(type, cx, cy);
-  if (m_pListFrame != nullptr && ::IsWindow(m_pListFrame->GetSafeHwnd()) &&
-      ::IsWindow(m_ActionButtons[7].GetSafeHwnd())) {
+  if (m_pListFrame != nullptr && ::IsWindow(m_pListFrame->GetSafeHwnd()) && GetDlgItem(kInactiveAllButton) != nullptr) {
     PostMessage(kLayout, type, MAKELPARAM(cx, cy));
   }
 }
