@@ -24,11 +24,11 @@ namespace {
 class ListFrameTest : public ::testing::Test {
  protected:
   void Build(int rows) {
-    host_.Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 640));
+    host_->Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 640));
     frame_ = new CEmbedFrameWnd;
     for (int row = 0; row < rows; ++row) frame_->AddView(RUNTIME_CLASS(StackedView));
     CCreateContext context;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Frame", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 600), &host_, nullptr, 0,
+    ASSERT_TRUE(frame_->Create(nullptr, u"Frame", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 600), host_, nullptr, 0,
                                &context));
     Paint();
   }
@@ -50,7 +50,12 @@ class ListFrameTest : public ::testing::Test {
     Paint();
   }
 
-  CFrameWnd host_;
+  void TearDown() override {
+    if (::IsWindow(host_->GetSafeHwnd())) host_->DestroyWindow();
+  }
+
+  // A frame frees itself when its window goes.
+  CFrameWnd* host_ = new CFrameWnd;
   CEmbedFrameWnd* frame_ = nullptr;
 };
 

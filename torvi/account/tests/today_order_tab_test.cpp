@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "account/embed_frame_wnd.h"
+#include "account/event_information_dlg.h"
+#include "account/order_event_records.h"
+#include "common_api/comm_data.h"
+#include "mfc/settings_store.h"
 #include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "config_store/config_data.h"
@@ -315,6 +319,124 @@ TEST_F(TodayOrderTabTest, PngInEnglishAndTraditionalChinese) {
     return text;
   }());
   UseLanguage(0);
+}
+
+
+// Order events -------------------------------------------------------------------------------
+
+class TodayOrderEventsTest : public TodayOrderTabTest {
+ protected:
+  TodayOrderEventsTest() {
+    main_->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200));
+    CCommData::GetInstance()->SetMainWnd(main_);
+  }
+  ~TodayOrderEventsTest() override {
+    CloseTab();
+    CCommData::GetInstance()->SetMainWnd(nullptr);
+    main_->DestroyWindow();
+  }
+  template <class Record>
+  void Post(UINT message, Record* record) {
+    tab_->PostMessage(message, 0, reinterpret_cast<LPARAM>(record));
+    DocumentHost::Pump();
+  }
+  FilledInfo* Fill(const char16_t* order_no) {
+    auto* info = new FilledInfo;
+    info->order_no = order_no;
+    info->account = u"A1";
+    info->symbol = u"FUTA4";
+    info->quantity = u"1";
+    return info;
+  }
+  static bool Topmost(CWnd* window) { return (window->GetExStyle() & WS_EX_TOPMOST) != 0; }
+  CEventInformationDlg* Popup(CTodayOrderView::EventKind kind) { return tab_->GetEventPopup(kind); }
+
+  // A frame frees itself when its window goes.
+  CFrameWnd* main_ = new CFrameWnd;
+  static constexpr UINT kFilled = CTodayOrderView::kFilledEventMessage;
+};
+
+TEST_F(TodayOrderEventsTest, AnEventWithoutARecordQueuesNothing) {
+  Post(kFilled + 3, static_cast<ErrorInfo*>(nullptr));
+  EXPECT_EQ(nullptr, Popup(CTodayOrderView::kErrorEvent)) << "an error without a record makes no pop-up";
+  Post(kFilled, static_cast<FilledInfo*>(nullptr));
+  ASSERT_NE(nullptr, Popup(CTodayOrderView::kFilledEvent));
+  EXPECT_EQ(0, Popup(CTodayOrderView::kFilledEvent)->GetQueuedCount());
+  EXPECT_FALSE(Popup(CTodayOrderView::kFilledEvent)->IsWindowVisible());
+}
+
+TEST_F(TodayOrderEventsTest, FillsQueueInOnePopupThatComesToTheFrontAndFlashesTheFrame) {
+  const int flashes = win32::FlashCountForTesting(main_->GetSafeHwnd());
+  Post(kFilled, Fill(u"F1"));
+  Post(kFilled, Fill(u"F2"));
+  Post(kFilled, Fill(u"F3"));
+  CEventInformationDlg* popup = Popup(CTodayOrderView::kFilledEvent);
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(3, popup->GetQueuedCount()) << "the first shown, two more";
+  EXPECT_TRUE(popup->IsWindowVisible());
+  EXPECT_TRUE(Topmost(popup));
+  EXPECT_EQ(flashes + 3, win32::FlashCountForTesting(main_->GetSafeHwnd()));
+  EXPECT_EQ(nullptr, Popup(CTodayOrderView::kTriggerEvent));
+}
+
+TEST_F(TodayOrderEventsTest, AFillWhileTheFrameIsMinimisedWaitsBehindUnflashed) {
+  main_->ShowWindow(SW_MINIMIZE);
+  DocumentHost::Pump();
+  ASSERT_TRUE(main_->IsIconic());
+  const int flashes = win32::FlashCountForTesting(main_->GetSafeHwnd());
+  Post(kFilled, Fill(u"F1"));
+  CEventInformationDlg* popup = Popup(CTodayOrderView::kFilledEvent);
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(1, popup->GetQueuedCount());
+  EXPECT_TRUE(popup->IsWindowVisible());
+  EXPECT_FALSE(Topmost(popup));
+  EXPECT_EQ(flashes, win32::FlashCountForTesting(main_->GetSafeHwnd()));
+}
+
+TEST_F(TodayOrderEventsTest, FillsForTheCommunicationWindowAreQueuedButNotShown) {
+  CConfigData::GetInstance()->SetFillCom(1);
+  Post(kFilled, Fill(u"F1"));
+  CConfigData::GetInstance()->SetFillCom(0);
+  ASSERT_NE(nullptr, Popup(CTodayOrderView::kFilledEvent));
+  EXPECT_EQ(1, Popup(CTodayOrderView::kFilledEvent)->GetQueuedCount());
+  EXPECT_FALSE(Popup(CTodayOrderView::kFilledEvent)->IsWindowVisible());
+}
+
+TEST_F(TodayOrderEventsTest, PopupPlacesAreKeptAsTheirKindsShareThem) {
+  Post(kFilled, Fill(u"F1"));
+  Post(kFilled + 1, new TriggerInfo);
+  Post(kFilled + 3, new ErrorInfo);
+  Post(kFilled + 4, new MarketMakerInfo);
+  const CRect filled_place(40, 50, 340, 250);
+  const CRect trigger_place(400, 60, 700, 260);
+  Popup(CTodayOrderView::kFilledEvent)->MoveWindow(&filled_place);
+  Popup(CTodayOrderView::kTriggerEvent)->MoveWindow(&trigger_place);
+  CRect error_place;
+  Popup(CTodayOrderView::kErrorEvent)->GetWindowRect(&error_place);
+  CloseTab();
+
+  OpenTab();
+  Post(kFilled + 1, new TriggerInfo);
+  CRect place;
+  Popup(CTodayOrderView::kTriggerEvent)->GetWindowRect(&place);
+  EXPECT_EQ(trigger_place, place);
+  // A rejection made while the trigger pop-up exists moves that one and keeps its own.
+  Popup(CTodayOrderView::kTriggerEvent)->MoveWindow(CRect(0, 0, 300, 200));
+  Post(kFilled + 2, new RejectedInfo);
+  Popup(CTodayOrderView::kTriggerEvent)->GetWindowRect(&place);
+  EXPECT_EQ(trigger_place, place);
+  Popup(CTodayOrderView::kRejectedEvent)->GetWindowRect(&place);
+  EXPECT_NE(trigger_place, place);
+  Post(kFilled, Fill(u"F2"));
+  Popup(CTodayOrderView::kFilledEvent)->GetWindowRect(&place);
+  EXPECT_EQ(filled_place, place);
+
+  // The error and market-maker pop-ups have no saved place.
+  CSettingsStore store(FALSE, TRUE);
+  ASSERT_TRUE(store.Open(AFXGetRegPath(u"Workspace") + u"EventInformation"));
+  CRect saved;
+  EXPECT_FALSE(store.Read(u"ErrorEventRect", saved));
+  EXPECT_FALSE(store.Read(u"MarketMakerEventRect", saved));
 }
 
 }  // namespace

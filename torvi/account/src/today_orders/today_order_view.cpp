@@ -3,7 +3,9 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "account/account_tab_pages.h"
 #include "account/embed_frame_wnd.h"
+#include "account/event_information_dlg.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
 #include "common_api/module_exports.h"
@@ -48,6 +50,13 @@ CString WorkspacePath() {
 
 IMPLEMENT_DYNCREATE(CTodayOrderView, CBaseFormView)
 
+namespace {
+
+// The account window's first tab.
+const AccountTabPageRegistration kTodayOrderPage(kTodayOrderTabPage, RUNTIME_CLASS(CTodayOrderView));
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CTodayOrderView, CBaseFormView)
   ON_WM_CREATE()
   ON_WM_SIZE()
@@ -59,6 +68,11 @@ BEGIN_MESSAGE_MAP(CTodayOrderView, CBaseFormView)
   ON_MESSAGE(CTodayOrderView::kReconnected, &CTodayOrderView::OnReconnected)
   ON_MESSAGE(CTodayOrderView::kCollapseNotice, &CTodayOrderView::OnCollapseNotice)
   ON_MESSAGE(CTodayOrderView::kLayout, &CTodayOrderView::OnLayout)
+  ON_MESSAGE(CTodayOrderView::kFilledEventMessage, &CTodayOrderView::OnFilledEvent)
+  ON_MESSAGE(CTodayOrderView::kFilledEventMessage + 1, &CTodayOrderView::OnTriggerEvent)
+  ON_MESSAGE(CTodayOrderView::kFilledEventMessage + 2, &CTodayOrderView::OnRejectedEvent)
+  ON_MESSAGE(CTodayOrderView::kFilledEventMessage + 3, &CTodayOrderView::OnErrorEvent)
+  ON_MESSAGE(CTodayOrderView::kFilledEventMessage + 4, &CTodayOrderView::OnMarketMakerEvent)
   ON_BN_CLICKED(CTodayOrderView::kCancelButton, &CTodayOrderView::OnCancel)
   ON_BN_CLICKED(CTodayOrderView::kAmendButton, &CTodayOrderView::OnAmend)
   ON_BN_CLICKED(CTodayOrderView::kReleaseButton, &CTodayOrderView::OnRelease)
@@ -79,6 +93,7 @@ END_MESSAGE_MAP()
 
 CTodayOrderView::CTodayOrderView() : CBaseFormView(kTemplateId) {}
 
+// The pop-ups are modeless windows that delete themselves when destroyed.
 CTodayOrderView::~CTodayOrderView() { m_ContextMenu.DestroyMenu(); }
 
 CAccountDocument* CTodayOrderView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
@@ -191,6 +206,7 @@ void CTodayOrderView::SaveSplitterPlace() {
 
 void CTodayOrderView::OnDestroy() {
   SaveSplitterPlace();
+  SaveEventPlaces();
   if (CAccountDocument* document = Document()) document->ClearTodaorder();
   CBaseFormView::OnDestroy();
 }
@@ -426,6 +442,9 @@ void CTodayOrderView::OnFilterBarCommand() {
 void CTodayOrderView::SetLang(int language) {
   CBaseFormView::SetLang(language);
   if (CWnd* frame = GetParentFrame()) frame->SendMessage(WM_PANE_SETLANG, language, 0);
+  for (CEventInformationDlg* popup : m_EventPopups) {
+    if (popup != nullptr && ::IsWindow(popup->GetSafeHwnd())) popup->SetLang(language);
+  }
 }
 
 void CTodayOrderView::SetFont(int size) {

@@ -20,6 +20,7 @@
 #include "ui/panes/base_views.h"
 
 class CEmbedFrameWnd;
+class CEventInformationDlg;
 class CSHBtnSplitter;
 class CListPanelUpView;
 
@@ -73,6 +74,16 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
 
   // Sets the three market filters, shows them and has the document re-file its orders.
   void SetMarketFilter(bool futures, bool stock_options, bool global);
+  // The filled, trigger, rejected and market-maker pop-ups that exist show their prices
+  // again in the user's current price format.
+  void UpdateEventPriceFormat();
+
+  // The order event pop-ups, one per kind, made on the first event of the kind: filled,
+  // trigger, rejected, error, market-maker. Null before.
+  enum EventKind { kFilledEvent, kTriggerEvent, kRejectedEvent, kErrorEvent, kMarketMakerEvent, kEventKinds };
+  CEventInformationDlg* GetEventPopup(EventKind kind) const { return m_EventPopups[kind]; }
+  // The order events the document posts, lParam the record the pop-up takes over.
+  static constexpr UINT kFilledEventMessage = 1379;
 
   // CBaseRegAndReq.
   void InitRegAndReq() override;
@@ -103,6 +114,11 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   LRESULT OnReconnected(WPARAM, LPARAM);
   LRESULT OnCollapseNotice(WPARAM, LPARAM) { return 0; }
   LRESULT OnLayout(WPARAM, LPARAM);
+  LRESULT OnFilledEvent(WPARAM, LPARAM record);
+  LRESULT OnTriggerEvent(WPARAM, LPARAM record);
+  LRESULT OnRejectedEvent(WPARAM, LPARAM record);
+  LRESULT OnErrorEvent(WPARAM, LPARAM record);
+  LRESULT OnMarketMakerEvent(WPARAM, LPARAM record);
   void OnCancel();
   void OnAmend();
   void OnRelease();
@@ -133,6 +149,15 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   void ReadMarketFilters();
   // Cancel All's, Inactive All's and Release All's question; true to go on.
   bool ConfirmAll(UINT text);
+  // The kind's pop-up, made, put in its mode and placed on first use.
+  CEventInformationDlg* EventPopup(EventKind kind);
+  // Shows the pop-up when hidden; makes it topmost unless `quietly`; flashes the main
+  // frame's caption.
+  void Announce(CEventInformationDlg* popup, bool keep_behind);
+  // The saved place "TriggerEventRect" (trigger) or "OrderEventRect" given to the first
+  // pop-up that exists of the trigger (for a trigger place only), filled and rejected ones.
+  void RestoreEventPlace(bool trigger_place);
+  void SaveEventPlaces();
 
   std::array<CButton, 8> m_ActionButtons;
   CButton m_ModeButton;
@@ -146,6 +171,7 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   int m_nLastWidth = 0;
   int m_nFilterBarShown = 1;
   CMenu m_ContextMenu;
+  std::array<CEventInformationDlg*, kEventKinds> m_EventPopups = {};
 };
 
 #endif  // ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
