@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,10 @@ class TodayOrderEventsTest : public TodayOrderTabTest {
     CCommData::GetInstance()->SetMainWnd(main_);
   }
   ~TodayOrderEventsTest() override {
+    // The pop-ups outlive their tab, as in the program; here they go with the test.
+    for (HWND popup : popups_) {
+      if (::IsWindow(popup)) ::DestroyWindow(popup);
+    }
     CloseTab();
     CCommData::GetInstance()->SetMainWnd(nullptr);
     main_->DestroyWindow();
@@ -339,6 +344,11 @@ class TodayOrderEventsTest : public TodayOrderTabTest {
   void Post(UINT message, Record* record) {
     tab_->PostMessage(message, 0, reinterpret_cast<LPARAM>(record));
     DocumentHost::Pump();
+    for (int kind = 0; kind < CTodayOrderView::kEventKinds; ++kind) {
+      if (CEventInformationDlg* popup = Popup(static_cast<CTodayOrderView::EventKind>(kind))) {
+        popups_.insert(popup->GetSafeHwnd());
+      }
+    }
   }
   FilledInfo* Fill(const char16_t* order_no) {
     auto* info = new FilledInfo;
@@ -353,6 +363,7 @@ class TodayOrderEventsTest : public TodayOrderTabTest {
 
   // A frame frees itself when its window goes.
   CFrameWnd* main_ = new CFrameWnd;
+  std::set<HWND> popups_;
   static constexpr UINT kFilled = CTodayOrderView::kFilledEventMessage;
 };
 
