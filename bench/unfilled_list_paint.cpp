@@ -5,6 +5,7 @@
 // 32 columns and no traits. The target: under 16 ms a page.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -47,18 +48,20 @@ void BM_UnfilledListPage(benchmark::State& state) {
   document.m_bAutoDelete = FALSE;
   auto* frame = new CFrameWnd;
   frame->Create(nullptr, u"Account", WS_POPUP, CRect(0, 0, kWidth, kHeight));
-  for (int index = 0; index < kRows; ++index) {
-    document.AppendUnFilled2Vec(boost::make_shared<COrderItem>(OrderRecord(index), false));
-  }
   CCreateContext context;
   context.m_pCurrentDoc = &document;
   auto* view = new CListPanelUpView;
   view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), frame, 1, &context);
+  for (int index = 0; index < kRows; ++index) {
+    document.AppendUnFilled2Vec(boost::make_shared<COrderItem>(OrderRecord(index), false));
+  }
   CMultipurposeGridListCtrl& grid = view->GetGrid();
   for (int column = 1; column < kColumns; ++column) grid.ShowColumn(column, TRUE);
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  if (grid.GetItemCount() != kRows) state.SkipWithError("the list does not show its rows");
+  if (grid.GetItemCount() != kRows) {
+    state.SkipWithError(("the list shows " + std::to_string(grid.GetItemCount()) + " rows").c_str());
+  }
   PageCanvasForBenchmark canvas(kWidth, kHeight);
   for (auto _ : state) canvas.Paint(grid.m_hWnd);
   state.SetItemsProcessed(state.iterations() * kRows * kColumns);
