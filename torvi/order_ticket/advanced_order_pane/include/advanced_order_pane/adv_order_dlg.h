@@ -163,8 +163,10 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   // Seams: where the pane hands its order on and sends its price query. The tests record.
   virtual void SendOrderOfKind(int kind, bool buy);
   virtual void SendPriceQuery(const tagCLIENT_SYMBOL_QUERYPRICE& query, const CString& symbol);
-  // The options value of a price and quantity (the order sender's).
+  // The options value of a price and quantity (the order sender's), and the server's
+  // contract size of the pane's option symbol asked for it.
   virtual double OptionValueOf(double price, int quantity);
+  virtual void AskContractSize();
   // Where BUY's and SELL's images are: the program folder's "..\CommonRes\".
   virtual CString ButtonImageFolder() const;
 
