@@ -184,6 +184,8 @@ class ListView : public Control {
   int ContentHeight();
   // The item's row on screen (client coordinates); false when it is not shown.
   bool RowRect(int item, RECT* rect);
+  // The top of the item's row, in client co-ordinates; false for an item without a row.
+  bool RowTop(int item, int* top);
   LRESULT ItemRect(int item, RECT* rect);
   LRESULT SubItemRect(int item, RECT* rect);
   RECT LabelPart(int item, const RECT& row, const std::vector<ColumnBox>& columns, int code);
