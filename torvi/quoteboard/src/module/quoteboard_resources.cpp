@@ -2,7 +2,9 @@
 // like the program's.
 #include <iterator>
 
+#include "market_tree/market_tree_template.h"
 #include "module/quoteboard_ids.h"
+#include "name_dialogs/name_dialog_templates.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/locale.h"
@@ -16,6 +18,7 @@ using namespace quoteboard_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/quoteboard_texts.inc"
+#include "name_dialogs/name_dialog_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
@@ -39,6 +42,9 @@ constexpr TorviDialogControl kQuoteViewControls[] = {
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kQuoteViewTemplate, .style = WS_CHILD, .cx = 452, .cy = 19, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kQuoteViewControls)},
+    quoteboard_templates::kMarketTreeTemplate,
+    quoteboard_templates::kEditNameTemplate,
+    quoteboard_templates::kRenameGroupHeaderTemplate,
 };
 
 }  // namespace
