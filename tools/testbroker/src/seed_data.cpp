@@ -116,6 +116,7 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.credit_limit = read.Real("CreditLimit", 0);
   account.exe_not_receive = read.Int("ExeNotReceive", 0);
   account.logon_not_receive = read.Int("LogonNotReceive", 0);
+  account.entitlements = read.Int("Entitlements", 1);
   xml.IntoElem();
   while (xml.FindElem("CURRENCY")) account.currencies.push_back(ElementReader(xml, error).Text("Code", true));
   xml.OutOfElem();

@@ -270,6 +270,31 @@ TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFil
   EXPECT_EQ(cancelled + " " + rejected, Outcome(Working("A1"), "OrderNo"));
 }
 
+TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
+  const std::string cancelled = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  EXPECT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
+  const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  auto ack = [this](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
+    ClientOrderUnFillRequestAckField request;
+    Copy(request.AccountID, account);
+    Copy(request.OrderNo, order_no);
+    Copy(request.RequestBy, kTrader);
+    request.AckStatus = 2;
+    Copy(request.Exchange, "HKF");
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_orderunfill_requestack(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("RetStatus");
+  };
+  EXPECT_EQ("error 8003", ack(*client_, "A1", working)) << "a working order";
+  EXPECT_EQ("error 8103", ack(*client_, "A1", "TB99999999"));
+  std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
+  ASSERT_TRUE(second->LogOn("B1"));
+  EXPECT_EQ("error 8103", ack(*second, "A1", cancelled)) << "another user's account";
+  EXPECT_EQ("0 0", Outcome(Working("A1"), "AckStatus"));
+  EXPECT_EQ("1", ack(*client_, "A1", cancelled));
+  EXPECT_EQ("2 0", Outcome(Working("A1"), "AckStatus"));
+}
+
 TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   const std::string before = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   EXPECT_EQ("hold-order-lists: the order list answers are held", Command("hold-order-lists on"));

@@ -62,6 +62,8 @@ class AccountPaneTest : public AccountWindowTest {
  protected:
   explicit AccountPaneTest(const char* account = "B1", std::map<int, CRuntimeClass*> pages = AllStandInPages())
       : AccountWindowTest(account), pages_(std::move(pages)) {
+    // The captions are the language library's texts, also when the test runs alone.
+    account_testing::UseLanguage(0);
     InitAccountDocTempForClient();
     SetMasterACC(&master_);
     host_ = new HostFrame;

@@ -7,6 +7,9 @@
 #include "account/accountdoc_pane.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "quoteboard/quote_board_dock_pane.h"
+#include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/tick_data_dock_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
@@ -14,6 +17,7 @@
 #include "torvi/torvi_messages.h"
 #include "torvi/workspace_state.h"
 #include "ui/panes/rc_pane_dialog.h"
+#include "win32/input.h"
 
 namespace {
 
@@ -27,6 +31,18 @@ void ApplyRibbonLanguage(CMainFrame& frame, int language) {
   frame.ApplyRibbonLanguage(language);
   frame.ApplyStatusLabelLanguage(language);
   frame.NudgeRibbonLayout();
+}
+
+int ShowQuoteMenu(int display, int group_view, CWnd* list, int x, int y, int count, int right1, int right2) {
+  ShowQuoteBoardContextMenu(display, group_view, list, x, y, count, right1, right2);
+  return 1;
+}
+
+// The option chain's views name no owner through the host services: the menu's command goes
+// to the window that has the focus, the chain that was clicked.
+int ShowOptionMenu(int e, int, int b, int c, int d, int right1, int right2) {
+  ShowOptionpriceContextMenu(e, CWnd::FromHandle(::GetFocus()), b, c, d, right1, right2, 0, 0);
+  return 1;
 }
 
 // The permanent client account pane: the account library's dock pane, which opens the
@@ -50,6 +66,9 @@ TorviModuleHooks ProgramModuleHooks() {
   return TorviModuleHooks{
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
       .set_master_acc = [](IMaster* master) { SetMasterACC(master); },
+      .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
+      .show_quote_board_context_menu = &ShowQuoteMenu,
+      .show_option_price_context_menu = &ShowOptionMenu,
       // The account library's client template is the library's own; the program only reads it.
       .register_document_templates =
           [](CWinApp&) {
@@ -83,6 +102,8 @@ TorviModuleHooks ProgramModuleHooks() {
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
+      .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
+                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

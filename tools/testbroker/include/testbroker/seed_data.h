@@ -102,6 +102,9 @@ struct SeedAccount {
   int logon_not_receive = 0;
   // The account's type codes as the account list answers them ("1,3"); empty for none.
   std::string type_list;
+  // What the account may trade, as its associated-account record's AccountTypeFlag: bit 1
+  // HKF futures, 2 HKF stock options, 4 NHK futures. 1 when the seed gives none.
+  int entitlements = 1;
   // The lower-case hexadecimal MD5 digest of the account's phone-in password, as the
   // terminal sends it; empty when the account has none.
   std::string phone_in_pin_md5;
