@@ -43,7 +43,7 @@ TEST(AccountTabPagesTest, PagesKeepTheirTabIdsKindsAndLabelsAndKindSixHasOnlyALa
     int kind;
     UINT label;
   } kExpected[] = {{1, 0, 1417}, {2, 1, 1418}, {3, 2, 1419}, {4, 3, 1420}, {5, 4, 1421}, {6, 5, 1422}, {7, 7, 1650}};
-  const auto pages = AccountTabPageSpecs();
+  const auto pages = AccountTabPageTable();
   ASSERT_EQ(std::size(kExpected), pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(kExpected[i].tab_id, pages[i].tab_id) << i;

@@ -13,7 +13,7 @@ void StandInPage::OnDraw(CDC*) {}
 
 std::map<int, CRuntimeClass*> AllStandInPages() {
   std::map<int, CRuntimeClass*> pages;
-  for (const AccountTabPageSpec& page : AccountTabPageSpecs()) pages[page.kind] = RUNTIME_CLASS(StandInPage);
+  for (const AccountTabPage& page : AccountTabPageTable()) pages[page.kind] = RUNTIME_CLASS(StandInPage);
   return pages;
 }
 

@@ -4,7 +4,7 @@
 //
 //   const AccountTabPageRegistration kTodayOrderPage(kTodayOrderTabPage, RUNTIME_CLASS(CTodayOrderView));
 //
-// Each kind keeps its fixed tab ID, label text and visibility rule (AccountTabPageSpecs), so
+// Each kind keeps its fixed tab ID, label text and visibility rule (AccountTabPageTable), so
 // the tab view numbers and labels a page alike whichever pages have registered.
 #ifndef ACCOUNT_ACCOUNT_TAB_PAGES_H_
 #define ACCOUNT_ACCOUNT_TAB_PAGES_H_
@@ -38,7 +38,7 @@ enum class AccountTabShown {
   kStrategyAccounts,
 };
 
-struct AccountTabPageSpec {
+struct AccountTabPage {
   int tab_id;
   AccountTabPageKind kind;
   UINT label;
@@ -46,7 +46,7 @@ struct AccountTabPageSpec {
 };
 
 // The pages in the order the tab view adds them.
-std::span<const AccountTabPageSpec> AccountTabPageSpecs();
+std::span<const AccountTabPage> AccountTabPageTable();
 // The label text of a kind; kind 0's for a kind without one.
 UINT AccountTabPageLabel(int kind);
 

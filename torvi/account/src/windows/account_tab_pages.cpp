@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr AccountTabPageSpec kPages[] = {
+constexpr AccountTabPage kPages[] = {
     {1, kTodayOrderTabPage, 1417, AccountTabShown::kAlways},
     {2, kPositionTabPage, 1418, AccountTabShown::kAlways},
     {3, kClientInfoTabPage, 1419, AccountTabShown::kNever},
@@ -26,7 +26,7 @@ std::map<int, CRuntimeClass*>& Registry() {
 
 }  // namespace
 
-std::span<const AccountTabPageSpec> AccountTabPageSpecs() { return kPages; }
+std::span<const AccountTabPage> AccountTabPageTable() { return kPages; }
 
 UINT AccountTabPageLabel(int kind) {
   if (kind < 0 || kind >= static_cast<int>(std::size(kLabels))) return kLabels[0];

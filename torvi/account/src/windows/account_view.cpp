@@ -45,7 +45,7 @@ int CAccountView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CAccountView::BuildTabs(const std::string& account) {
   auto* document = DYNAMIC_DOWNCAST(CAccountDocument, GetDocument());
-  for (const AccountTabPageSpec& page : AccountTabPageSpecs()) {
+  for (const AccountTabPage& page : AccountTabPageTable()) {
     if (page.shown == AccountTabShown::kStrategyAccounts && (document == nullptr || document->GetStrategyType() != 1)) {
       continue;
     }
@@ -70,7 +70,7 @@ void CAccountView::BuildTabs(const std::string& account) {
 }
 
 void CAccountView::ShowStockOptionTabs(bool show) {
-  for (const AccountTabPageSpec& page : AccountTabPageSpecs()) {
+  for (const AccountTabPage& page : AccountTabPageTable()) {
     if (page.shown != AccountTabShown::kStockOptionAccounts) continue;
     const int tab = FindTab(page.kind);
     if (tab >= 0) GetTabControl().ShowTab(tab, show ? TRUE : FALSE);
