@@ -316,9 +316,9 @@ TEST(AccountExportsTest, TemplatesAndTheMasterAreKeptAsTheProgramExpects) {
 
   StandInMaster master;
   EXPECT_EQ(&master, SetMasterACC(&master));
-  EXPECT_EQ(&master, GetMaster());
+  EXPECT_EQ(&master, AccountModule::GetMaster());
   SetMasterACC(nullptr);
-  EXPECT_EQ(nullptr, GetMaster());
+  EXPECT_EQ(nullptr, AccountModule::GetMaster());
 }
 
 }  // namespace

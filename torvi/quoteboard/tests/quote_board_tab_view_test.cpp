@@ -28,7 +28,7 @@ TEST(QuoteBoardExportsTest, TheMasterIsNullUntilSetAndTheQuoteTemplateIsMadeOnce
   EXPECT_EQ(&master, SetMasterMarket(&master));
   EXPECT_EQ(&master, GetMaster());
   SetMasterMarket(nullptr);
-  CMultiDocTemplateEx* first = InitQuoteBoardDocTemp();
+  QuoteBoardModule::CMultiDocTemplateEx* first = InitQuoteBoardDocTemp();
   ASSERT_NE(nullptr, first);
   EXPECT_EQ(first, InitQuoteBoardDocTemp());
   EXPECT_EQ(first, GetQuoteBoardDocTemp());

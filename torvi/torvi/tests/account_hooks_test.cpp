@@ -77,7 +77,7 @@ TEST_F(AccountHooksTest, TheClientAccountPaneShowsTheSignedOnAccountAndTakesItsC
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   ASSERT_NE(nullptr, GetAccountDocTempForClient());
-  ASSERT_NE(nullptr, GetMaster());
+  ASSERT_NE(nullptr, AccountModule::GetMaster());
 
   auto* pane = DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
   ASSERT_NE(nullptr, pane);

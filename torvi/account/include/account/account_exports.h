@@ -38,8 +38,11 @@ CSingleDocTemplate* GetAccountDocTempForClient();
 void DeleteAccountDocTempForClient();
 // Keeps the host services (never freed here) and answers them.
 IMaster* SetMasterACC(IMaster* master);
-// Null before SetMasterACC.
+// Null before SetMasterACC. Named within the library: the quote board exports a GetMaster of
+// its own, and the program includes both.
+namespace AccountModule {
 IMaster* GetMaster();
+}  // namespace AccountModule
 
 // The first account document of the client template showing `account`; null when there is
 // no template or no such document.

@@ -53,7 +53,7 @@ IMaster* SetMasterACC(IMaster* master) {
   return master;
 }
 
-IMaster* GetMaster() { return State().master; }
+IMaster* AccountModule::GetMaster() { return State().master; }
 
 CAccountDocument* FindClientAccountDocument(const std::string& account) {
   CSingleDocTemplate* client = GetAccountDocTempForClient();

@@ -258,7 +258,7 @@ BOOL CAccountdocPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) 
   store.Read(u"Visible", m_nVisible);
   if (document != nullptr) document->LoadState(&store);
   // Without the host's answer the right counts as missing.
-  IMaster* master = GetMaster();
+  IMaster* master = AccountModule::GetMaster();
   const bool shown = master != nullptr && master->HasRight17() != 0 && m_nVisible == 1;
   if (CWnd* parent = GetParent()) parent->ShowWindow(shown ? SW_SHOW : SW_HIDE);
   if (IAccountFramePanes* panes = PanesOf(m_pMainFrame)) {

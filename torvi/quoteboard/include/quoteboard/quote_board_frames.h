@@ -56,7 +56,7 @@ class CQuoteBoardMainFrame : public CMDIFrameWndEx2 {
   // FALSE without a template or document, or when the tab's frame cannot be made; `view`
   // then stays as it was.
   BOOL NewTab(const CString& title, CQuoteBoardView** view);
-  CMultiDocTemplateEx* GetDocTemplate() const { return m_pDocTemplate.get(); }
+  QuoteBoardModule::CMultiDocTemplateEx* GetDocTemplate() const { return m_pDocTemplate.get(); }
   // The tab control of the first tab group; null before there is one.
   CMFCTabCtrl* FirstTabGroup() const;
   // The number the next untitled tab takes.
@@ -77,7 +77,7 @@ class CQuoteBoardMainFrame : public CMDIFrameWndEx2 {
   void EnableTabs(bool close_buttons);
 
   int m_nUntitledCounter = 0;
-  std::unique_ptr<CMultiDocTemplateEx> m_pDocTemplate;
+  std::unique_ptr<QuoteBoardModule::CMultiDocTemplateEx> m_pDocTemplate;
 };
 
 class CQuoteBoardMDIFrame : public CMDIChildWndEx2 {

@@ -17,20 +17,22 @@ class CView;
 class CWnd;
 class IMaster;
 
-// The library's multi-document template; it adds nothing to the framework's.
+namespace QuoteBoardModule {
+// The library's multi-document template; it adds nothing to the framework's. (The account
+// library has a template class of the same name: each is named within its library.)
 class CMultiDocTemplateEx : public CMultiDocTemplate {
  public:
   using CMultiDocTemplate::CMultiDocTemplate;
 };
 
-namespace QuoteBoardModule {
 // Exported classes without state of their own.
 class CQuoteBoardModule {};
 class CQuoteBoardReflector {};
-}  // namespace QuoteBoardModule
 
-// The message a tick chart pane is asked for (wParam the symbol text).
+// The message a tick chart pane is asked for (wParam the symbol text); the program's own
+// list of pane openers holds the same number.
 inline constexpr UINT WM_OPEN_TICK_CHART = 3255;
+}  // namespace QuoteBoardModule
 
 extern "C" {
 
@@ -40,9 +42,9 @@ IMaster* WINAPI GetMaster();
 
 // The quote template (resource 310: CQuoteBoardDocument, CQuoteBoardMDIFrame,
 // CQuoteBoardView), made by the first call and kept.
-CMultiDocTemplateEx* WINAPI InitQuoteBoardDocTemp();
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitQuoteBoardDocTemp();
 // Null before InitQuoteBoardDocTemp.
-CMultiDocTemplateEx* WINAPI GetQuoteBoardDocTemp();
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI GetQuoteBoardDocTemp();
 // A new quote document of that template, in no frame; the caller owns it.
 CQuoteBoardDocument* WINAPI GetDocument();
 // A CQuoteBoardTabView with one "NEW 1" tab, a child of `parent`; null without the quote

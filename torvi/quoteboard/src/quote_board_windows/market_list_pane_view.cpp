@@ -533,7 +533,7 @@ void CMarketListPaneView::OnQuoteCommand(UINT id) {
       if (has_row) SendToHost(kTickDataMessage, symbol, 0);
       return;
     case 50016:
-      if (has_row) SendToHost(WM_OPEN_TICK_CHART, symbol, 0);
+      if (has_row) SendToHost(QuoteBoardModule::WM_OPEN_TICK_CHART, symbol, 0);
       return;
     case 50024:
       InsertSymbol();

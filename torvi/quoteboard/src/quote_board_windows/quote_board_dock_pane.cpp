@@ -224,7 +224,7 @@ LRESULT CQuoteBoardDockPane::OnNotifyChangeAccountID(WPARAM wParam, LPARAM lPara
 }
 
 void CQuoteBoardDockPane::SendToViews(UINT message, WPARAM wParam) {
-  CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
   if (templ == nullptr) return;
   for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
     CDocument* document = templ->GetNextDoc(position);
@@ -243,7 +243,7 @@ void CQuoteBoardDockPane::SetLang(int language) {
 void CQuoteBoardDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
 
 void CQuoteBoardDockPane::OnCustomerSettingChange() {
-  CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
   if (templ == nullptr) return;
   for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
     auto* document = dynamic_cast<CQuoteBoardDocument*>(templ->GetNextDoc(position));
@@ -254,7 +254,7 @@ void CQuoteBoardDockPane::OnCustomerSettingChange() {
 }
 
 void CQuoteBoardDockPane::GetVistors(std::vector<void*>& visitors) {
-  CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
   if (templ == nullptr) return;
   for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
     if (auto* document = dynamic_cast<CQuoteBoardDocument*>(templ->GetNextDoc(position))) {

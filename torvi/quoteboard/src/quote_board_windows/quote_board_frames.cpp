@@ -107,7 +107,7 @@ BOOL CQuoteBoardMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* p
 int CQuoteBoardMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDIFrameWndEx2::OnCreate(lpCreateStruct) == -1) return -1;
   if (!m_pDocTemplate) {
-    m_pDocTemplate = std::make_unique<CMultiDocTemplateEx>(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
+    m_pDocTemplate = std::make_unique<QuoteBoardModule::CMultiDocTemplateEx>(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
                                                            RUNTIME_CLASS(CQuoteBoardMDIFrame),
                                                            RUNTIME_CLASS(CQuoteBoardView));
   }

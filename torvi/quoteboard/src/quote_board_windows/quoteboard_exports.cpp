@@ -14,7 +14,7 @@ constexpr UINT kQuoteTemplateId = 310;
 constexpr DWORD kViewStyle = 0x50800000;
 
 IMaster* g_master = nullptr;
-CMultiDocTemplateEx* g_quoteTemplate = nullptr;
+QuoteBoardModule::CMultiDocTemplateEx* g_quoteTemplate = nullptr;
 
 }  // namespace
 
@@ -25,19 +25,19 @@ extern "C" IMaster* WINAPI SetMasterMarket(IMaster* master) {
 
 extern "C" IMaster* WINAPI GetMaster() { return g_master; }
 
-extern "C" CMultiDocTemplateEx* WINAPI InitQuoteBoardDocTemp() {
+extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitQuoteBoardDocTemp() {
   if (g_quoteTemplate == nullptr) {
     quoteboard::ScopedQuoteBoardResources resources;
-    g_quoteTemplate = new CMultiDocTemplateEx(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
+    g_quoteTemplate = new QuoteBoardModule::CMultiDocTemplateEx(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
                                               RUNTIME_CLASS(CQuoteBoardMDIFrame), RUNTIME_CLASS(CQuoteBoardView));
   }
   return g_quoteTemplate;
 }
 
-extern "C" CMultiDocTemplateEx* WINAPI GetQuoteBoardDocTemp() { return g_quoteTemplate; }
+extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI GetQuoteBoardDocTemp() { return g_quoteTemplate; }
 
 extern "C" CQuoteBoardDocument* WINAPI GetDocument() {
-  CMultiDocTemplateEx* templ = InitQuoteBoardDocTemp();
+  QuoteBoardModule::CMultiDocTemplateEx* templ = InitQuoteBoardDocTemp();
   return dynamic_cast<CQuoteBoardDocument*>(templ->CreateNewDocument());
 }
 
@@ -68,7 +68,7 @@ extern "C" CView* WINAPI CreateView(CWnd* parent) {
 
 extern "C" void WINAPI CreateTickChart(LPCWSTR symbol) {
   CWnd* main = AfxGetMainWnd();
-  if (main && main->GetSafeHwnd()) main->SendMessage(WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol), 0);
+  if (main && main->GetSafeHwnd()) main->SendMessage(QuoteBoardModule::WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol), 0);
 }
 
 extern "C" int WINAPI InitQuoteBoardDLL() { return 1; }
