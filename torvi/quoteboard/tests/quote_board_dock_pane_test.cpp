@@ -3,17 +3,20 @@
 // restore by window ID, and account changes reaching every tab.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common_api/comm_data.h"
 #include "crypt/text_cipher.h"
+#include "module/quoteboard_ids.h"
 #include "mfc/settings_store.h"
 #include "quote_board_windows_test_support.h"
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_item.h"
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "quoteboard/quote_board_view.h"
+#include "torviapi/api_handles.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 
@@ -130,6 +133,62 @@ TEST_F(QuoteBoardDockPaneTest, ASecondCloseOfAClosingTabIsIgnored) {
   child->SendMessage(WM_CLOSE);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetMainFrame()->FirstTabGroup()->GetTabsNum() == 1; }));
   EXPECT_EQ(1u, spy.messages().size()) << "the inner frame hears of the close once";
+}
+
+// Every reply comes late, so that a tab can close while its request is on the way.
+class QuoteBoardLateReplyTest : public QuoteBoardDockPaneTest {
+ protected:
+  QuoteBoardLateReplyTest() { broker_options_.reply_delay_ms = 300; }
+  // The tab's quote request for the row, confirmed in the box as a person does.
+  void RequestQuote(CQuoteBoardView& view, int row) {
+    CQuoteBoardList& grid = *view.GetGrid();
+    grid.SetItemState(-1, 0, LVIS_SELECTED);
+    grid.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ModalScript confirmed;
+    confirmed.End(IDOK, [](HWND box) {
+      ::SetDlgItemTextW(box, 50001, u"3");
+      ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(9008, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, 9008)));
+    });
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(quoteboard_ids::kQuoteRequestButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(view.GetDlgItem(quoteboard_ids::kQuoteRequestButton)->GetSafeHwnd()));
+  }
+};
+
+TEST_F(QuoteBoardLateReplyTest, AReplyThatComesAfterItsTabClosedReachesNothing) {
+  CQuoteBoardDockPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  NewTab(*pane, u"Second");
+  AddToTab(*pane, 1, {"HSIF4"});
+  // The broker refuses a quote for a symbol it does not know; a refusal handled by the tab
+  // would reach the main window as an API error.
+  CQuoteBoardView* closing = TabView(*pane, 1);
+  ASSERT_NE(closing, nullptr);
+  closing->GetGrid()->SetItemText(0, quote_columns::kSymbol, u"NO-SUCH");
+  RequestQuote(*closing, 0);
+  ASSERT_TRUE(WaitForSent(1, "CLIENT_SYMBOL_QUOTEREQUEST", "Symbol=\"NO-SUCH\""));
+
+  CloseTab(*pane, 1);
+  ASSERT_EQ(Labels{"NEW 1"}, TabLabels(*pane));
+  ASSERT_EQ(0, ApiErrors()) << "the tab closed before the broker's reply came";
+
+  // A later request's reply comes after the closed tab's, so once it has been handled the
+  // closed tab's has had its chance.
+  int probe_replies = 0;
+  ClientSymbolQuoteRequestField record;
+  std::snprintf(record.RequestBy, sizeof record.RequestBy, "%s", "A1");
+  std::snprintf(record.Symbol, sizeof record.Symbol, "%s", "NO-SUCH");
+  record.Qty = 1;
+  auto probe = CAPI_client_symbol_quoterequestField::CreateInstance();
+  probe->SetData(record);
+  probe->m_pVistor = &probe_replies;
+  probe->m_fnCallback = [&probe_replies](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
+    ++probe_replies;
+  };
+  probe->Request();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return probe_replies == 1; }));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(0, ApiErrors()) << "the closed tab's refusal reached no view";
+  EXPECT_EQ(2, Sent("CLIENT_SYMBOL_QUOTEREQUEST", "Symbol=\"NO-SUCH\"")) << "both were asked for";
 }
 
 TEST_F(QuoteBoardDockPaneTest, SavedTabsComeBackInANewPane) {

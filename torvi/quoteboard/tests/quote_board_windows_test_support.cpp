@@ -82,7 +82,7 @@ QuoteBoardWindowsTest::QuoteBoardWindowsTest() {
 QuoteBoardWindowsTest::~QuoteBoardWindowsTest() = default;
 
 void QuoteBoardWindowsTest::SetUp() {
-  SignOn();
+  SignOn("A1", broker_options_);
   UseQuoteBoardFrames();
   SetMasterMarket(&master_);
   CResMgr::GetInstance()->SwitchLang(0);

@@ -71,6 +71,8 @@ class QuoteBoardWindowsTest : public QuoteTabTest {
   void AddToTab(CQuoteBoardDockPane& pane, int tab, const std::vector<std::string>& codes, int group = -2);
   std::string GridCell(CQuoteBoardList& grid, int row, int column);
 
+  // The broker's options for the sign-on of SetUp; a fixture sets them in its constructor.
+  testbroker::BrokerOptions broker_options_;
   CWinAppEx app_;
   DockFrame* dock_frame_ = nullptr;
   RecordingMaster master_;

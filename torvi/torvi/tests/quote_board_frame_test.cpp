@@ -4,6 +4,7 @@
 // layout brings the tabs, groups and symbols back after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,9 +21,12 @@
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_view.h"
 #include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/tick_data_dock_pane.h"
+#include "quoteboard/tick_data_wnd.h"
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "torvi/pane_table.h"
 #include "torvi_app_fixture.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -32,6 +36,8 @@ namespace torvi_test {
 namespace {
 
 constexpr UINT kMarketPriceCommand = 32893;
+// The frame's own message (the symbol as wide text in wParam) that opens a time-and-sales pane.
+constexpr UINT kOpenTickDataMessage = 3257;
 
 class QuoteBoardFrameTest : public TorviAppTest {
  protected:
@@ -52,6 +58,7 @@ class QuoteBoardFrameTest : public TorviAppTest {
     hooks_.make_order_reflector = program.make_order_reflector;
     hooks_.create_pane_by_class = program.create_pane_by_class;
     hooks_.panes.market_price = program.panes.market_price;
+    hooks_.panes.tick_data = program.panes.tick_data;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     CConfigData::GetInstance()->SetUIStyle(0);
@@ -178,6 +185,37 @@ TEST_F(QuoteBoardFrameTest, TabsGroupsAndSymbolsComeBackAfterARestart) {
   EXPECT_EQ(0, grid.GetRowGroupId(0));
   EXPECT_EQ(1, grid.GetRowGroupId(2));
   EXPECT_EQ(CString(u"Group 2"), grid.GetGroupHeader(1));
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+TEST_F(QuoteBoardFrameTest, TheTickDataMessageOpensATimeAndSalesPaneShowingItsSymbol) {
+  ASSERT_TRUE(StartAndSettle());
+  const auto tick_panes = [this] {
+    std::vector<CTickDataDockPane*> panes;
+    for (UINT id = torvi::kTickDataPanes.first_id; id <= torvi::kTickDataPanes.last_id; ++id) {
+      if (auto* pane = dynamic_cast<CTickDataDockPane*>(Frame()->FindPaneByID(id))) panes.push_back(pane);
+    }
+    return panes;
+  };
+  const std::vector<CTickDataDockPane*> before = tick_panes();
+  const std::u16string symbol = u"HSIF4";
+  ::SendMessageW(Frame()->GetSafeHwnd(), kOpenTickDataMessage, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+  win32::PumpUntilIdleForTesting();
+  const std::vector<CTickDataDockPane*> after = tick_panes();
+  ASSERT_EQ(before.size() + 1, after.size()) << "one new time-and-sales pane";
+  CTickDataDockPane* pane = nullptr;
+  for (CTickDataDockPane* candidate : after) {
+    if (std::find(before.begin(), before.end(), candidate) == before.end()) pane = candidate;
+  }
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->IsVisible());
+  CTickDataWnd* window = pane->GetTickDataWnd();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(CString(u"HSIF4"), window->GetSymbol()) << "the frame handed the symbol on by 4427";
+  CString shown;
+  window->GetDlgItemText(CTickDataWnd::kSymbolEditId, shown);
+  EXPECT_EQ(CString(u"HSIF4"), shown) << "the symbol edit shows it";
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }

@@ -39,8 +39,8 @@ inline constexpr UINT WM_QUOTE_CHANGE_ACCOUNT = WM_USER + 0x5059;
 // A tab's child frame tells the inner frame that the tab closes.
 inline constexpr UINT WM_QUOTE_TAB_CLOSING = WM_USER + 0x838;
 
-// The objects of a tab that the safe close must wait for: the document's, each quote view's
-// account edit's, each tree pane's tree control, and every other view.
+// The objects of a tab that the safe close must wait for: the document's, each quote view and
+// its account edit's, each tree pane's tree control, and every other view.
 void CollectQuoteTabVisitors(CQuoteBoardDocument& document, std::vector<void*>& visitors);
 
 class CQuoteBoardMainFrame : public CMDIFrameWndEx2 {

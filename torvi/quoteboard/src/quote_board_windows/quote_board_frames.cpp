@@ -70,6 +70,8 @@ void CollectQuoteTabVisitors(CQuoteBoardDocument& document, std::vector<void*>& 
   for (POSITION position = document.GetFirstViewPosition(); position != nullptr;) {
     CView* view = document.GetNextView(position);
     if (auto* quote = dynamic_cast<CQuoteBoardView*>(view)) {
+      // The view is the visitor of its own quote requests, whose replies may come after it.
+      visitors.push_back(quote);
       quote->GetAccountEditVisitors(visitors);
     } else if (auto* tree = dynamic_cast<CMarketTreePaneView*>(view)) {
       visitors.push_back(&tree->GetTree());
