@@ -58,13 +58,13 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
   return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
 }
 
-struct ColumnSpec {
+struct ColumnDef {
   const char16_t* heading;
   int format;
 };
 
 // The built-in headings and alignments of columns 1 to 31.
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnDef kColumns[] = {
     {u"Order No.", LVCFMT_CENTER},   {u"Status", LVCFMT_CENTER},      {u"Symbol", LVCFMT_CENTER},
     {u"Name", LVCFMT_LEFT},          {u"Underlying", LVCFMT_LEFT},    {u"Month", LVCFMT_LEFT},
     {u"Buy/Sell", LVCFMT_LEFT},      {u"Buy", LVCFMT_LEFT},           {u"Sell", LVCFMT_LEFT},
@@ -139,7 +139,7 @@ void CListPanelUpView::InitColumns() {
   auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
   using DateTimeCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const ColumnSpec& spec = kColumns[column - 1];
+    const ColumnDef& def = kColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = nullptr;
     CGridSorter* sorter = nullptr;
@@ -212,9 +212,9 @@ void CListPanelUpView::InitColumns() {
         break;
     }
     if (trait == nullptr) {
-      m_Grid.InsertColumnTrait(column, spec.heading, spec.format, kColumnWidth, column - 1, nullptr, header, sorter);
+      m_Grid.InsertColumnTrait(column, def.heading, def.format, kColumnWidth, column - 1, nullptr, header, sorter);
     } else {
-      m_Grid.InsertColumnTrait(column, spec.heading, spec.format, kColumnWidth, column - 1, trait, header, sorter);
+      m_Grid.InsertColumnTrait(column, def.heading, def.format, kColumnWidth, column - 1, trait, header, sorter);
     }
   }
   LoadColumnHeadings();

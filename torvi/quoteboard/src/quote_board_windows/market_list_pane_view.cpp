@@ -55,7 +55,7 @@ constexpr LPARAM kKChartPeriods[] = {1, 2, 3, 23, 4, 5, 6, 7};
 
 enum class Cell { kText, kSymbol, kBid, kAsk, kLast, kUpDown, kNormalPrice };
 
-struct ColumnSpec {
+struct ColumnDef {
   int column;
   const char16_t* heading;
   int format;
@@ -63,7 +63,7 @@ struct ColumnSpec {
   Cell cell;
 };
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnDef kColumns[] = {
     {kSymbol, u"Symbol", LVCFMT_CENTER, 100, Cell::kSymbol},
     {kName, u"SymbolName", LVCFMT_LEFT, 100, Cell::kText},
     {kMonth, u"Month", LVCFMT_LEFT, 100, Cell::kText},
@@ -228,8 +228,8 @@ void CMarketListPaneView::BuildColumns() {
   buttons->alwaysVisible = 1;
   m_Grid.InsertColumnTrait(kRemove, u"", LVCFMT_LEFT, kRemoveColumnWidth, kRemove, buttons);
   m_Grid.SetColumnWidth(kRemove, kRemoveColumnWidth);
-  for (const ColumnSpec& spec : kColumns) {
-    m_Grid.InsertColumnTrait(spec.column, spec.heading, spec.format, spec.width, spec.column, TraitFor(spec.cell));
+  for (const ColumnDef& def : kColumns) {
+    m_Grid.InsertColumnTrait(def.column, def.heading, def.format, def.width, def.column, TraitFor(def.cell));
   }
   SetHeadings();
   m_Grid.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
