@@ -69,34 +69,13 @@ void BM_UnfilledListPage(benchmark::State& state) {
 }
 BENCHMARK(BM_UnfilledListPage)->Unit(benchmark::kMillisecond);
 
-LRESULT CALLBACK BareParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lparam)->code == LVN_GETDISPINFOW) {
-    auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
-    if (info->item.mask & LVIF_TEXT) {
-      info->item.pszText = const_cast<LPWSTR>(SampleCellText(info->item.iItem, info->item.iSubItem).c_str());
-    }
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
 // The floor: the same page of the list view without the grid and its traits.
 void BM_BareListViewPage(benchmark::State& state) {
-  static const bool registered = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = &BareParentProc;
-    wc.lpszClassName = u"BenchUnfilledBareParent";
-    return RegisterClassW(&wc) != 0;
-  }();
-  (void)registered;
-  HWND parent = CreateWindowExW(0, u"BenchUnfilledBareParent", u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr,
-                                nullptr, nullptr, nullptr);
-  HWND list = CreateBareListForBenchmark(parent, {kRows, kColumns, kColumnWidth, kWidth, kHeight});
-  ListView_EnsureVisible(list, 0, FALSE);
+  BareListForBenchmark bare({kRows, kColumns, kColumnWidth, kWidth, kHeight});
+  ListView_EnsureVisible(bare.list(), 0, FALSE);
   PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(list);
+  for (auto _ : state) canvas.Paint(bare.list());
   state.SetItemsProcessed(state.iterations() * kRows * kColumns);
-  DestroyWindow(parent);
 }
 BENCHMARK(BM_BareListViewPage)->Unit(benchmark::kMillisecond);
 
