@@ -72,7 +72,8 @@ void Answer(CAccountDocument& document, int count,
   if (closure) closure();
 }
 
-// The orders' future is known to the data cache, as a signed-on terminal's symbols are.
+// The orders' future is known to the data cache, as a signed-on terminal's symbols are:
+// in its symbol map and in the detail cache the post-logon loader fills.
 void KnowTheSymbol() {
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
   std::strcpy(detail.Symbol, "FUTA4");
@@ -80,6 +81,7 @@ void KnowTheSymbol() {
   std::strcpy(detail.StatusFlag, "00001010000000000000");
   detail.TotalItem = 1;
   CCommData::GetInstance()->AddSymbol(&detail);
+  CCommData::GetInstance()->AddToSymbolDetailTempMap(detail.Symbol, &detail);
 }
 
 // A document of "A1" whose three lists were answered: no trigger or filled orders, and

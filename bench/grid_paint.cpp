@@ -51,34 +51,12 @@ void BM_GridPageThroughTraits(benchmark::State& state) {
 }
 BENCHMARK(BM_GridPageThroughTraits);
 
-LRESULT CALLBACK BareParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lparam)->code == LVN_GETDISPINFOW) {
-    auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
-    if (info->item.mask & LVIF_TEXT) {
-      info->item.pszText =
-          const_cast<LPWSTR>(SampleCellText(info->item.iItem, info->item.iSubItem).c_str());
-    }
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
 // The floor: the same page of the list view without the grid.
 void BM_BareListViewPage(benchmark::State& state) {
-  static const bool registered = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = &BareParentProc;
-    wc.lpszClassName = u"BenchGridBareParent";
-    return RegisterClassW(&wc) != 0;
-  }();
-  (void)registered;
-  HWND parent = CreateWindowExW(0, u"BenchGridBareParent", u"", WS_POPUP, 0, 0, kWidth, kHeight,
-                                nullptr, nullptr, nullptr, nullptr);
-  HWND list = CreateBareListForBenchmark(parent, {kRows, kColumns, kColumnWidth, kWidth, kHeight});
+  BareListForBenchmark bare({kRows, kColumns, kColumnWidth, kWidth, kHeight});
   PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(list);
-  state.SetItemsProcessed(state.iterations() * ListView_GetCountPerPage(list) * kColumns);
-  DestroyWindow(parent);
+  for (auto _ : state) canvas.Paint(bare.list());
+  state.SetItemsProcessed(state.iterations() * ListView_GetCountPerPage(bare.list()) * kColumns);
 }
 BENCHMARK(BM_BareListViewPage);
 

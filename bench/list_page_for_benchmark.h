@@ -12,6 +12,7 @@
 #include "win32/listview.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
+#include "win32/window_class.h"
 
 // The texts of the cells: prices, symbols, percentages, sides in two languages, quantities,
 // states and times, by row and column.
@@ -48,6 +49,44 @@ inline HWND CreateBareListForBenchmark(HWND parent, const ListShapeForBenchmark&
   ListView_EnsureVisible(list, shape.rows / 2, FALSE);
   return list;
 }
+
+// The parent of a bare list: it answers the cells' texts from SampleCellText.
+inline LRESULT CALLBACK BareListParentProcForBenchmark(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lparam)->code == LVN_GETDISPINFOW) {
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
+    if (info->item.mask & LVIF_TEXT) {
+      info->item.pszText = const_cast<LPWSTR>(SampleCellText(info->item.iItem, info->item.iSubItem).c_str());
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// The baseline of the list benchmarks: a bare owner-data list of `shape` under a hidden parent
+// that answers the sample texts; both go with it.
+class BareListForBenchmark {
+ public:
+  explicit BareListForBenchmark(const ListShapeForBenchmark& shape) {
+    static const bool registered = [] {
+      WNDCLASSW wc{};
+      wc.lpfnWndProc = &BareListParentProcForBenchmark;
+      wc.lpszClassName = u"BenchBareListParent";
+      return RegisterClassW(&wc) != 0;
+    }();
+    (void)registered;
+    parent_ = CreateWindowExW(0, u"BenchBareListParent", u"", WS_POPUP, 0, 0, shape.width, shape.height, nullptr,
+                              nullptr, nullptr, nullptr);
+    list_ = CreateBareListForBenchmark(parent_, shape);
+  }
+  BareListForBenchmark(const BareListForBenchmark&) = delete;
+  BareListForBenchmark& operator=(const BareListForBenchmark&) = delete;
+  ~BareListForBenchmark() { DestroyWindow(parent_); }
+  HWND list() const { return list_; }
+
+ private:
+  HWND parent_ = nullptr;
+  HWND list_ = nullptr;
+};
 
 class PageCanvasForBenchmark {
  public:

@@ -1,5 +1,6 @@
 #include "win32/code_page.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -156,6 +157,12 @@ Status Decode(UINT code_page, std::string_view in, bool stop_on_invalid, std::u1
   }
   const PageInfo* page = FindCodePage(resolved);
   if (page == nullptr) return Status::kUnsupported;
+  // Every page here keeps ASCII as it is, and most texts are nothing else (codes, numbers,
+  // IDs): those need no converter.
+  if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    out.append(in.begin(), in.end());
+    return Status::kOk;
+  }
   return DecodeWithIconv(*page, in, stop_on_invalid, out);
 }
 

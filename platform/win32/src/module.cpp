@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -23,23 +24,47 @@ namespace fs = std::filesystem;
 
 // Handles returned by LoadLibrary, with the references not yet freed, and those found by
 // GetModuleHandle (0 references of ours).
+// Each module's own symbols are kept once found (string lookups ask for the table on every
+// call, and the loader's answer costs a walk of its maps); a handle that comes or goes
+// forgets them, since the loader may give a freed module's handle to the next one.
 class ModuleRegistry {
  public:
   std::mutex& mutex() { return mutex_; }
   bool IsKnown(void* handle) const { return references_.contains(handle); }
-  void AddReference(void* handle) { ++references_[handle]; }
-  void Remember(void* handle) { references_.try_emplace(handle, 0); }
+  void AddReference(void* handle) {
+    if (++references_[handle] == 1) own_symbols_.erase(handle);
+  }
+  void Remember(void* handle) {
+    if (references_.try_emplace(handle, 0).second) own_symbols_.erase(handle);
+  }
   // False when the handle holds no reference of ours.
   bool DropReference(void* handle) {
     const auto it = references_.find(handle);
     if (it == references_.end() || it->second == 0) return false;
-    if (--it->second == 0) references_.erase(it);
+    if (--it->second == 0) {
+      references_.erase(it);
+      own_symbols_.erase(handle);
+    }
     return true;
+  }
+  // Whether the symbol `name` of `handle` was looked up; `*symbol` is then its address
+  // (null: not its own).
+  bool FindOwnSymbol(void* handle, std::string_view name, const void** symbol) const {
+    const auto module = own_symbols_.find(handle);
+    if (module == own_symbols_.end()) return false;
+    const auto found = module->second.find(name);
+    if (found == module->second.end()) return false;
+    *symbol = found->second;
+    return true;
+  }
+  void KeepOwnSymbol(void* handle, std::string_view name, const void* symbol) {
+    own_symbols_[handle].emplace(std::string(name), symbol);
   }
 
  private:
   std::mutex mutex_;
   std::unordered_map<void*, unsigned> references_;
+  std::unordered_map<void*, std::map<std::string, const void*, std::less<>>> own_symbols_;
 };
 
 // Never destroyed: libraries may be freed from other objects' destructors at exit.
@@ -386,15 +411,26 @@ const void* FindOwnSymbol(HMODULE module, const char* name, DWORD* error) {
     return nullptr;
   }
   void* const handle = HandleOf(module);
-  if (!IsKnown(handle)) {
-    *error = ERROR_MOD_NOT_FOUND;
-    return nullptr;
+  const void* symbol = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(Registry().mutex());
+    if (handle != ProgramHandle() && !Registry().IsKnown(handle)) {
+      *error = ERROR_MOD_NOT_FOUND;
+      return nullptr;
+    }
+    if (name != nullptr && Registry().FindOwnSymbol(handle, name, &symbol)) {
+      if (symbol == nullptr) *error = ERROR_PROC_NOT_FOUND;
+      return symbol;
+    }
   }
-  const void* symbol = name == nullptr ? nullptr : dlsym(handle, name);
-  if (symbol == nullptr || !DefinedIn(handle, symbol)) {
-    *error = ERROR_PROC_NOT_FOUND;
-    return nullptr;
+  // The loader is asked outside the lock, as IsKnown explains.
+  symbol = name == nullptr ? nullptr : dlsym(handle, name);
+  if (symbol != nullptr && !DefinedIn(handle, symbol)) symbol = nullptr;
+  if (name != nullptr) {
+    const std::lock_guard<std::mutex> lock(Registry().mutex());
+    if (handle == ProgramHandle() || Registry().IsKnown(handle)) Registry().KeepOwnSymbol(handle, name, symbol);
   }
+  if (symbol == nullptr) *error = ERROR_PROC_NOT_FOUND;
   return symbol;
 }
 

@@ -60,6 +60,11 @@ TEST(CodePageTest, MixedChineseAndAsciiRoundTrips) {
       {1252, u"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},
       {CP_ACP, u"\u5F20\u4F1F", "\xD5\xC5\xCE\xB0"},
       {CP_UTF8, u"\u4E2D\u6587 \U0001F600", "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80"},
+      // ASCII alone, controls and a NUL inside too, is itself on every page.
+      {437, u"W0000001\t~", "W0000001\t~"},
+      {936, std::u16string(u"HKF\0 1\x7F", 7), std::string("HKF\0 1\x7F", 7)},
+      {950, u"trader01", "trader01"},
+      {1252, u"12.50%", "12.50%"},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(testing::Message() << "code page " << c.code_page << ", bytes " << c.bytes);

@@ -184,6 +184,8 @@ TEST_F(ModuleTest, ProcAddressesComeFromTheModuleItself) {
 TEST(ModuleHandleTest, FreedHandlesFailCleanly) {
   const HMODULE module = LoadLibrary(kLibrary);
   ASSERT_NE(module, nullptr);
+  // Read before the free, so what the lookups kept of the module must go with it.
+  EXPECT_EQ(LoadText(module, 1001), u"Hello from the library");
   ASSERT_TRUE(FreeLibrary(module));
   SetLastError(ERROR_SUCCESS);
   EXPECT_FALSE(FreeLibrary(module));
@@ -194,6 +196,24 @@ TEST(ModuleHandleTest, FreedHandlesFailCleanly) {
   EXPECT_EQ(GetProcAddress(module, "win32_test_strings_answer"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
   EXPECT_TRUE(FreeLibrary(GetModuleHandle(nullptr)));
+
+  const HMODULE again = LoadLibrary(kLibrary);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(LoadText(again, 1001), u"Hello from the library");
+  EXPECT_TRUE(FreeLibrary(again));
+}
+
+// Lookups are kept per module: asked again, each gives the first answer and error.
+TEST_F(ModuleTest, RepeatedLookupsGiveTheSameAnswers) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(LoadText(library_, 1001), u"Hello from the library");
+    EXPECT_EQ(LoadText(nullptr, 1001), u"Hello from the program");
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetProcAddress(library_, "no_such_function"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+    EXPECT_NE(GetProcAddress(library_, "win32_test_strings_answer"), nullptr);
+  }
 }
 
 TEST(ModuleFileNameTest, ProgramPathUsesBackslashes) {

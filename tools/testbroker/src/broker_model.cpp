@@ -186,6 +186,17 @@ void BrokerModel::ChangeStatus(Order& order, int to_status, std::vector<OrderEve
   if (order.status == ORDER_QUEUE && Crosses(order)) Fill(order, events);
 }
 
+int BrokerModel::AcknowledgeUnfilled(const std::string& order_no, const std::string& account, int ack_status) {
+  auto found = orders_.find(order_no);
+  if (found == orders_.end() || found->second.account != account) return ORDER_ERR_UNKNOWN_ORDER;
+  Order& order = found->second;
+  if (order.filled_qty > 0 || (order.status != ORDER_CANCELLED && order.status != ORDER_REJECTED)) {
+    return ORDER_ERR_NOT_ALLOWED;
+  }
+  order.ack_status = ack_status;
+  return ORDER_OK;
+}
+
 int BrokerModel::AbortAmendment(const std::string& order_no, const std::string& account,
                                 std::vector<OrderEvent>* events) {
   int error = ORDER_OK;

@@ -8,6 +8,7 @@
 #include "testbroker/reply_document.h"
 #include "testbroker/session_output.h"
 #include "testbroker/session_verification.h"
+#include "testbroker/ticker_pushes.h"
 #include "testbroker/trade_session.h"
 #include "testbroker/traffic_log.h"
 
@@ -125,18 +126,8 @@ AnswerElement ExchangeStatusPush(const std::vector<SeedExchangeState>& states) {
   return push;
 }
 
-// A trade, not a price record: its time is the time of day.
-AnswerElement TickerPush(const PushSource& source) {
-  const Quote& quote = source.quote;
-  AnswerElement push("ANSWER", source.name);
-  push.Set("Action", 1)
-      .Set("TimeStamp", TimeStampText())
-      .Set("BroadcastSymbol", quote.symbol)
-      .Set("Exchange", quote.exchange)
-      .Set("Price", quote.last)
-      .Set("Volume", quote.last_qty);
-  return push;
-}
+// A trade, not a price record (ticker_pushes.h).
+AnswerElement TickerPush(const PushSource& source) { return PlainTickerPush(source.name, source.quote); }
 
 using PushBuilder = AnswerElement (*)(const PushSource&);
 
@@ -323,6 +314,10 @@ void DataFeedSession::OnRegistration(const IncomingMessage& message) {
     Reply(kPushReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, "Registration refused"));
     return;
   }
+  // A ticker registration naming only an exchange follows that exchange's trade lists.
+  if (symbols.empty() && message.step == "SYMBOL_TICKER" && message.Has("Exchange")) {
+    symbols.push_back(ExchangeTickerKey(message.Get("Exchange")));
+  }
   if (symbols.empty()) symbols.push_back(std::string());
   const bool subscribe = message.Get("Action") != "0";
   const PriceWalk& prices = context_.model().prices();
@@ -336,6 +331,10 @@ void DataFeedSession::OnRegistration(const IncomingMessage& message) {
     if (underlying) {
       registrations_.insert({message.step, symbol});
       Push(message.step, UnderlyingQuote(*underlying));
+      continue;
+    }
+    if (symbol.rfind(ExchangeTickerKey(""), 0) == 0) {
+      registrations_.insert({message.step, symbol});
       continue;
     }
     const Quote* quote = prices.Find(symbol);
@@ -365,6 +364,9 @@ void DataFeedSession::DeliverQuote(const Quote& quote) {
     if (registrations_.count({entry.name, quote.symbol}) || registrations_.count({entry.name, std::string()})) {
       Push(entry.name, quote);
     }
+  }
+  if (registrations_.count({"SYMBOL_TICKER", ExchangeTickerKey(quote.exchange)})) {
+    SendPush(TickerListPush("SYMBOL_TICKER", quote));
   }
 }
 

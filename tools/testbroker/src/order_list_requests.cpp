@@ -1,9 +1,11 @@
 // The order lists of the trade port: an account's orders of the day that are not wholly
 // filled (working, cancelled, rejected and part-filled ones), its orders with fills, its
 // trigger orders (the broker's carry no trigger fields and are listed with the others, so
-// the list is empty) and the detail of one order.
+// the list is empty), the detail of one order, and the acknowledgement of an order that
+// ended unfilled.
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,8 +60,8 @@ std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account
 void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
   const ListedSymbolTerms terms = ListedSymbolTermsOf(seed, order);
   const bool filled = order.filled_qty > 0;
-  answer.AddChild()
-      .Set("OrderNo", order.order_no)
+  AnswerElement& row = answer.AddChild();
+  row.Set("OrderNo", order.order_no)
       .Set("Exchange", order.exchange)
       .Set("Side", order.buy_sell)
       .Set("BuySell", order.buy_sell)
@@ -83,11 +85,13 @@ void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount&
       .Set("FillCount", order.fill_count)
       .Set("ExeDateTime", order.fill_time)
       .Set("RejectDesc", Gbk(order.reject_reason))
-      .Set("AckStatus", filled ? 2 : 0)
+      .Set("AckStatus", filled ? 2 : order.ack_status)
       .Set("SymbolType", terms.symbol_type)
       .Set("DecInPremium", terms.dec_in_premium)
       // No order of the broker belongs to a strategy.
       .Set("StrategyID", "");
+  const std::string broker = seed.BrokerIdOf(order.request_by);
+  if (!broker.empty()) row.Set("OthersOrder", 1).Set("BrokerID", broker);
 }
 
 void OrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
@@ -152,6 +156,26 @@ void SimpleOrderDetailList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The user acknowledges an order of the day that ended without a fill; only the session's
+// user's accounts' orders are found.
+void OrderUnfillRequestAck(TradeRequest& request) {
+  const std::string account = request.message.Get("AccountID");
+  const std::string order_no = request.message.Get("OrderNo");
+  if (!request.session.OwnsAccount(account)) {
+    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
+    return;
+  }
+  const int error =
+      request.context.model().AcknowledgeUnfilled(order_no, account, std::atoi(request.message.Get("AckStatus").c_str()));
+  if (error != ORDER_OK) {
+    request.session.ReplyError(request.message, error);
+    return;
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("OrderNo", order_no).Set("RetStatus", 1);
+  Answer(request, answer);
+}
+
 struct OrderListEntry {
   const char* name;
   RequestHandler handler;
@@ -162,6 +186,7 @@ constexpr OrderListEntry kOrderLists[] = {
     {"CLIENT_ORDERS_LISTFILL", &OrdersListFill},
     {"CLIENT_TRIGGER_ORDERS_LIST", &TriggerOrdersList},
     {"SIMPLE_ORDER_DETAIL_LIST", &SimpleOrderDetailList},
+    {"CLIENT_ORDERUNFILL_REQUESTACK", &OrderUnfillRequestAck},
 };
 
 }  // namespace

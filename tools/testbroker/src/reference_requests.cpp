@@ -24,7 +24,7 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account) {
       .Set("HandlingAE", account.handling_ae)
       .Set("FIFO", 0)
       .Set("ShortKey", account.id)
-      .Set("AccountTypeFlag", 1)
+      .Set("AccountTypeFlag", account.entitlements)
       .Set("InternetTradeFlag", 1);
 }
 

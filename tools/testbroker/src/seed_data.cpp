@@ -82,6 +82,7 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   user.first_logon = read.Text("FirstLogon") == "1";
   user.force_pin_change = read.Text("ForcePinChange") == "1";
   user.ae_id = read.Text("AEID");
+  user.broker_id = read.Text("BrokerID");
   user.user_name = read.Text("UserName");
   user.title = read.Text("Title");
   user.credit_limit = read.Real("CreditLimit", 0);
@@ -115,6 +116,7 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.credit_limit = read.Real("CreditLimit", 0);
   account.exe_not_receive = read.Int("ExeNotReceive", 0);
   account.logon_not_receive = read.Int("LogonNotReceive", 0);
+  account.entitlements = read.Int("Entitlements", 1);
   xml.IntoElem();
   while (xml.FindElem("CURRENCY")) account.currencies.push_back(ElementReader(xml, error).Text("Code", true));
   xml.OutOfElem();
@@ -297,6 +299,15 @@ const SeedMarginRate* SeedData::FindMarginRate(const std::string& symbol_class) 
 
 SeedUser* SeedData::FindUser(const std::string& logon_id) {
   return FindByKey(users, logon_id, &SeedUser::logon_id);
+}
+
+const SeedUser* SeedData::FindUser(const std::string& logon_id) const {
+  return FindByKey(users, logon_id, &SeedUser::logon_id);
+}
+
+std::string SeedData::BrokerIdOf(const std::string& logon_id) const {
+  const SeedUser* user = FindUser(logon_id);
+  return user != nullptr ? user->broker_id : std::string();
 }
 
 bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error) {

@@ -84,6 +84,8 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("ToPrice", event.to_price);
   }
   AddTermsToPush(push, order.terms);
+  const std::string broker = context.seed().BrokerIdOf(order.request_by);
+  if (!broker.empty()) push.Set("OthersOrder", 1).Set("BrokerID", broker);
   if (event.kind == OrderEvent::kAmendmentFailed) {
     push.Set("AmendRetStatus", 0).Set("ErrNo", event.error_no).Set("ErrDesc", Gbk(event.error_text));
   }

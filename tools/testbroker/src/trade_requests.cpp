@@ -372,6 +372,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
   if (RequestHandler quote = FindQuoteRequestHandler(name)) return quote;
+  if (RequestHandler symbol_class = FindSymbolClassRequestHandler(name)) return symbol_class;
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   return FindReferenceRequestHandler(name);

@@ -59,7 +59,8 @@ class OrderListsTest : public BrokerTest {
   void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
 
   // The order number of a new order, or empty; `status` receives its status.
-  std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr) {
+  std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr,
+                     const std::string& request_by = kTrader) {
     tagCLIENT_ORDER_REQUESTCREATE order;
     testsupport::PutText(order.AccountID, account);
     order.BuySell = buy_sell;
@@ -68,7 +69,7 @@ class OrderListsTest : public BrokerTest {
     testsupport::PutText(order.Symbol, symbol_);
     testsupport::PutText(order.Exchange, "HKF");
     testsupport::PutText(order.Price, std::to_string(static_cast<int>(price)));
-    testsupport::PutText(order.RequestBy, kTrader);
+    testsupport::PutText(order.RequestBy, request_by);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
     if (status) *status = reply.answer.Get("OrderStatus");
@@ -166,6 +167,31 @@ TEST_F(OrderListsTest, TheWorkingAndFilledListsHoldTheAccountsOrdersOnTheExchang
   EXPECT_EQ("error 8003", Outcome(Filled("B1"), "OrderNo"));
 }
 
+TEST_F(OrderListsTest, OrdersOfAnotherBrokersUserCarryOthersOrderAndTheirBrokerId) {
+  const std::string own = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_FALSE(own.empty());
+  const boost::shared_ptr<OrderPush> own_push = NextPush();
+  ASSERT_TRUE(own_push);
+  ASSERT_EQ(own, std::string(own_push->OrderNo));
+  EXPECT_EQ(0, own_push->OthersOrder);
+  const std::string partners = Create("A1", testbroker::SIDE_BUY, 1, close_ - 110, nullptr, "partner02");
+  ASSERT_FALSE(partners.empty());
+  boost::shared_ptr<OrderPush> push;
+  do {
+    push = NextPush();
+    ASSERT_TRUE(push);
+  } while (std::string(push->OrderNo) != partners);
+  EXPECT_EQ(1, push->OthersOrder);
+
+  const ReplyView working = Working("A1");
+  ASSERT_EQ(own + " " + partners, Outcome(working, "OrderNo")) << working.xml;
+  const auto& rows = working.answer.children();
+  EXPECT_EQ("", rows.front().Get("OthersOrder")) << "the broker's own user";
+  EXPECT_EQ("", rows.front().Get("BrokerID"));
+  EXPECT_EQ("1", rows.back().Get("OthersOrder"));
+  EXPECT_EQ("1002", rows.back().Get("BrokerID"));
+}
+
 TEST_F(OrderListsTest, TheTriggerListIsEmptyAndAnotherUsersAccountIsRefused) {
   Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   const auto triggers = [&](const char* account) {
@@ -238,6 +264,31 @@ TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFil
   EXPECT_EQ("5 3", Outcome(after, "FillQty"));
   EXPECT_EQ("8 8", Outcome(after, "Status"));
   EXPECT_EQ(cancelled + " " + rejected, Outcome(Working("A1"), "OrderNo"));
+}
+
+TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
+  const std::string cancelled = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  EXPECT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
+  const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  auto ack = [this](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
+    ClientOrderUnFillRequestAckField request;
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.OrderNo, order_no);
+    testsupport::PutText(request.RequestBy, kTrader);
+    request.AckStatus = 2;
+    testsupport::PutText(request.Exchange, "HKF");
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_orderunfill_requestack(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("RetStatus");
+  };
+  EXPECT_EQ("error 8003", ack(*client_, "A1", working)) << "a working order";
+  EXPECT_EQ("error 8103", ack(*client_, "A1", "TB99999999"));
+  std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
+  ASSERT_TRUE(second->LogOn("B1"));
+  EXPECT_EQ("error 8103", ack(*second, "A1", cancelled)) << "another user's account";
+  EXPECT_EQ("0 0", Outcome(Working("A1"), "AckStatus"));
+  EXPECT_EQ("1", ack(*client_, "A1", cancelled));
+  EXPECT_EQ("2 0", Outcome(Working("A1"), "AckStatus"));
 }
 
 TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {

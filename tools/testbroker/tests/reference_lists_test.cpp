@@ -168,7 +168,7 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_title_master_list(&titles), &reply));
   EXPECT_EQ("T01 T02", Outcome(reply, "TitleID"));
-  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2", Outcome(reply, "Rights"));
+  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17", Outcome(reply, "Rights"));
 }
 
 TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {

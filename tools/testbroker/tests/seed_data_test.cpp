@@ -32,7 +32,8 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
   } kLogins[] = {{"trader01", "Trader#2024", false, false}, {"trader02", "Second#2024", false, false},
                  {"locked01", "Locked#2024", true, false},  {"müller01", "Muller#2024", false, false},
                  {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true},
-                 {"force01", "Second#2024", false, false, true}, {"ae01", "Dealer#2024", false, false}};
+                 {"force01", "Second#2024", false, false, true}, {"ae01", "Dealer#2024", false, false},
+                 {"partner02", "Second#2024", false, false}};
   ASSERT_EQ(std::size(kLogins), seed.users.size());
   for (const auto& login : kLogins) {
     SCOPED_TRACE(login.login);
@@ -49,6 +50,10 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
   for (const auto& user : seed.users) EXPECT_EQ(user.logon_id == "ae01" ? "AE01" : "", user.ae_id) << user.logon_id;
   for (const std::string& id : seed.FindUser("ae01")->accounts) EXPECT_EQ("AE01", seed.FindAccount(id)->handling_ae) << id;
   EXPECT_EQ("765", seed.FindUser("trader02")->IdDigits()) << "what a registration proves";
+  // Only the second user of B1 is another broker's.
+  for (const auto& user : seed.users) EXPECT_EQ(user.logon_id == "partner02" ? "1002" : "", user.broker_id) << user.logon_id;
+  EXPECT_EQ("1002", seed.BrokerIdOf("partner02"));
+  EXPECT_EQ("", seed.BrokerIdOf("nobody"));
   // Every account but the new one trades in a currency of its own; their lists differ.
   for (const auto& account : seed.accounts) {
     SCOPED_TRACE(account.id);

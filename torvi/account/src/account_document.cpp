@@ -163,6 +163,9 @@ Role* CAccountDocument::FindRole(ViewSlot slot) {
   return dynamic_cast<Role*>(m_Views[slot]);
 }
 
+// The order book's steps find their list views by slot in a file of their own.
+template IOrderListView* CAccountDocument::FindRole<IOrderListView>(ViewSlot slot);
+
 ITodayOrderView* CAccountDocument::GetTodayView() { return FindRole<ITodayOrderView>(kTodayView); }
 IOrderListView* CAccountDocument::GetTriggerView() { return FindRole<IOrderListView>(kTriggerView); }
 IOrderListView* CAccountDocument::GetMarketMakerView() { return FindRole<IOrderListView>(kMarketMakerView); }

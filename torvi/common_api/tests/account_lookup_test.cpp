@@ -134,7 +134,7 @@ TEST_F(AccountLookupTest, RightsAreTheUsersTitlesAndNoneBeforeTheListsArrive) {
     const char* account;
     std::vector<int> granted;
   } kUsers[] = {{testsupport::kTrader, testsupport::kTraderPassword, "A1", {1, 2, 3, 5, 6, 17, 18, 25}},
-                {testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1", {1, 2}}};
+                {testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1", {1, 2, 17}}};
   for (const auto& user : kUsers) {
     SCOPED_TRACE(user.login);
     auto module = std::make_unique<testsupport::ClientModuleForTesting>(true);

@@ -49,19 +49,6 @@ class MemoryStore : public CSettingsStore {
   std::map<std::string, int> numbers;
 };
 
-// Handles the queued messages as the framework's loop does, pre-translating each.
-void PumpWithPreTranslate() {
-  for (int round = 0; round < 3; ++round) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (AfxPreTranslateMessage(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    win32::PumpUntilIdleForTesting();
-  }
-}
-
 class QuoteViewTest : public QuoteTabTest {
  protected:
   void SetUp() override {

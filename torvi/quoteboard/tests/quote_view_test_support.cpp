@@ -141,6 +141,18 @@ bool TestQuoteFrame::PickFromTree(const std::string& code) {
   return static_cast<bool>(document_->GetModel().AddSymbolByCode(code, -2));
 }
 
+void PumpWithPreTranslate() {
+  for (int round = 0; round < 3; ++round) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateMessage(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    win32::PumpUntilIdleForTesting();
+  }
+}
+
 // Modal windows --------------------------------------------------------------------------------
 
 std::u16string WindowTexts(HWND window) {

@@ -106,6 +106,9 @@ class ModalScript {
 // Runs the safe-close chain for the visitors and then `closing`, pumping until it has run.
 void SafeCloseForTesting(const std::vector<void*>& visitors, const std::function<void()>& closing);
 
+// Handles the queued messages as the framework's loop does, pre-translating each.
+void PumpWithPreTranslate();
+
 // All texts of a window and its descendants, joined by "\n".
 std::u16string WindowTexts(HWND window);
 void WritePng(HWND window, const std::string& name);

@@ -2,14 +2,22 @@
 
 #include <utility>
 
+#include "account/account_document.h"
+#include "account/account_exports.h"
+#include "account/accountdoc_pane.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "quoteboard/quote_board_dock_pane.h"
+#include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/tick_data_dock_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
 #include "torvi/ribbon_items.h"
+#include "torvi/torvi_messages.h"
 #include "torvi/workspace_state.h"
 #include "ui/panes/rc_pane_dialog.h"
+#include "win32/input.h"
 
 namespace {
 
@@ -25,6 +33,31 @@ void ApplyRibbonLanguage(CMainFrame& frame, int language) {
   frame.NudgeRibbonLayout();
 }
 
+int ShowQuoteMenu(int display, int group_view, CWnd* list, int x, int y, int count, int right1, int right2) {
+  ShowQuoteBoardContextMenu(display, group_view, list, x, y, count, right1, right2);
+  return 1;
+}
+
+// The option chain's views name no owner through the host services: the menu's command goes
+// to the window that has the focus, the chain that was clicked.
+int ShowOptionMenu(int e, int, int b, int c, int d, int right1, int right2) {
+  ShowOptionpriceContextMenu(e, CWnd::FromHandle(::GetFocus()), b, c, d, right1, right2, 0, 0);
+  return 1;
+}
+
+// The permanent client account pane: the account library's dock pane, which opens the
+// signed-on account's window inside itself.
+CDockablePane* CreateClientAccountPane(CMainFrame& frame, const CString& caption) {
+  auto* pane = new CAccountdocPane;
+  if (!pane->Create(caption, &frame, CRect(0, 0, 600, 400), TRUE, ID_SHOW_CLIENT_ACCOUNT,
+                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI)) {
+    delete pane;
+    return nullptr;
+  }
+  pane->EnableDocking(CBRS_ALIGN_ANY);
+  return pane;
+}
+
 }  // namespace
 
 TorviModuleHooks ProgramModuleHooks() {
@@ -32,6 +65,17 @@ TorviModuleHooks ProgramModuleHooks() {
   //   .save_order_state = [] { ... },
   return TorviModuleHooks{
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
+      .set_master_acc = [](IMaster* master) { SetMasterACC(master); },
+      .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
+      .show_quote_board_context_menu = &ShowQuoteMenu,
+      .show_option_price_context_menu = &ShowOptionMenu,
+      // The account library's client template is the library's own; the program only reads it.
+      .register_document_templates =
+          [](CWinApp&) {
+            InitAccountDLL();
+            InitAccountDocTempForClient();
+          },
+      .delete_account_templates = &DeleteAccountDocTempForClient,
       .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },
       .pre_load_state = [](CMainFrame& frame) { frame.RestoreBeforeLayout(); },
       .reshow_floating_panes = [](CMainFrame& frame) { frame.ReshowFloatingPanes(); },
@@ -39,18 +83,35 @@ TorviModuleHooks ProgramModuleHooks() {
       .make_order_reflector = &torvi::MakeOrderReflector,
       .apply_application_look = [](CMainFrame& frame) { frame.ApplyApplicationLook(frame.GetApplicationLook()); },
       .build_ribbon = [](CMainFrame& frame) { return frame.BuildRibbon(); },
+      .create_client_account_pane = &CreateClientAccountPane,
       .register_new_version_push = [](CMainFrame& frame) { frame.RegisterNewVersionPush(); },
       .apply_ribbon_language = &ApplyRibbonLanguage,
       .set_notice_icon = [](CMainFrame& frame, UINT icon) { frame.ShowNoticeIcon(icon); },
       .update_windows_menu = [](CMainFrame& frame) { frame.RebuildOpenedWindowMenu(); },
+      .account_document_window =
+          [](CDockablePane& pane) -> CWnd* {
+            auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane);
+            return account != nullptr ? account->GetAccountMainFrame() : nullptr;
+          },
+      .account_pane_visible_state =
+          [](CDockablePane& pane) {
+            auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane);
+            return account != nullptr ? account->GetVisibleState() : 1;
+          },
       .save_order_state = [] { AdvanceOrderModule::IOrderTicket::GetInstance()->SaveState(); },
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
+      .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
+                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(
                 frame.CreatePaneByClass(pane_class, first_id, last_id, text_id, static_cast<int>(icon)));
+          },
+      .add_created_trigger_row =
+          [](const std::string& account, const tagCLIENT_ORDER_LISTHISTORY_RSP::_ItemDataStream& row) {
+            if (CAccountDocument* document = FindClientAccountDocument(account)) document->AddCreateTrigger(&row);
           },
   };
 }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/virtual_time_for_testing.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/docking/dockable_pane.h"
+#include "mfc/framework_ids.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/archive.h"
 #include "mfc/mem_file.h"
@@ -269,6 +271,85 @@ TEST_F(ShellFrameTest, AReconnectWaitEndsWhenTheConnectionIsBackAndAnotherLoginC
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
   ASSERT_FALSE(boxes_.empty());
   EXPECT_NE(boxes_.front().find(u"This user login at another place."), std::u16string::npos);
+  EXPECT_TRUE(g_bForcedExit);
+  g_bForcedExit = FALSE;
+}
+
+TEST_F(ShellFrameTest, AReconnectWaitThatRunsOutAfterSixtySecondsClosesWithoutAskingToStartAgain) {
+  ASSERT_TRUE(StartAndSettle());
+  const HWND window = frame();
+  boxes_.clear();
+  base::VirtualTimeForTesting clock;
+  const auto pass = [&clock](int seconds) {
+    for (int passed = 0; passed < seconds; ++passed) {
+      clock.Advance(base::TimeDelta::FromSeconds(1));
+      win32::PumpUntilIdleForTesting();
+    }
+  };
+  ::SendMessageW(window, WM_RECONNECT_WAIT_START, 0, 0);
+  pass(59);
+  EXPECT_TRUE(::IsWindow(window));
+  EXPECT_TRUE(boxes_.empty());
+  pass(2);
+  ASSERT_EQ(1u, boxes_.size()) << "the time-out's box, and no exit question";
+  EXPECT_NE(boxes_[0].find(u"The program will restart."), std::u16string::npos);
+  EXPECT_TRUE(g_bForcedExit) << "a forced exit starts the program again";
+  // The safe exit's chain ends the frame.
+  for (int second = 0; second < 30 && ::IsWindow(window); ++second) pass(1);
+  EXPECT_FALSE(::IsWindow(window));
+  g_bForcedExit = FALSE;
+}
+
+TEST_F(ShellFrameTest, AnotherLoginOverAModalDialogWarnsAndClosesWithoutAskingAndLeavesTheAlertsAlone) {
+  auto stops = std::make_shared<int>(0);
+  hooks_.stop_price_alerts = [stops](CMainFrame&) { ++*stops; };
+  scoped_hooks_.reset();
+  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  ASSERT_TRUE(StartAndSettle());
+  const HWND window = frame();
+  HWND about = nullptr;
+  // The About box stays open while the other login arrives.
+  dialog_answer_ = [&](const win32::ModalRequest& request) {
+    about = request.window;
+    ::PostMessageW(window, WM_MULTIPLE_LOGIN, 0, 0);
+    return win32::ModalReply::Drive();
+  };
+  boxes_.clear();
+  Command(ID_APP_ABOUT);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
+  ASSERT_NE(nullptr, about);
+  EXPECT_FALSE(::IsWindow(about));
+  ASSERT_EQ(1u, boxes_.size()) << "the warning, and no exit question";
+  EXPECT_NE(boxes_[0].find(u"This user login at another place."), std::u16string::npos);
+  EXPECT_EQ(0, *stops);
+  EXPECT_TRUE(g_bForcedExit);
+  g_bForcedExit = FALSE;
+}
+
+TEST_F(ShellFrameTest, LogOutAsksUnlessARunningPriceAlertAskedAndOnlyTheFirstAnswerCloses) {
+  auto running = std::make_shared<int>(1);
+  hooks_.price_alerts_keep_open = [running](CMainFrame&) { return *running; };
+  scoped_hooks_.reset();
+  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  ASSERT_TRUE(StartAndSettle());
+  const HWND window = frame();
+  boxes_.clear();
+  Command(ID_LOG_OUT);
+  EXPECT_TRUE(boxes_.empty()) << "the price alert pane dealt with the user";
+  EXPECT_TRUE(::IsWindow(window));
+
+  *running = 0;
+  box_answer_ = IDCANCEL;
+  Command(ID_LOG_OUT);
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_NE(boxes_[0].find(u"Are you sure to exit?"), std::u16string::npos);
+  EXPECT_TRUE(::IsWindow(window));
+  EXPECT_FALSE(g_bForcedExit);
+
+  box_answer_ = IDOK;
+  Command(ID_LOG_OUT);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
+  EXPECT_EQ(2u, boxes_.size()) << "the close asked nothing more";
   EXPECT_TRUE(g_bForcedExit);
   g_bForcedExit = FALSE;
 }

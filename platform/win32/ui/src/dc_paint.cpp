@@ -164,8 +164,29 @@ void CosmeticLine::Pixel(int x, int y, bool on) {
   }
 }
 
+bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
+  if (period_ > 0 || !target_.view.is32() || (from.x() != to.x() && from.y() != to.y())) return false;
+  if (from == to) return true;
+  // The end point is left out: the span runs from `from` up to the pixel before `to`.
+  QRect line(from, from);
+  if (from.y() == to.y()) {
+    to.x() > from.x() ? line.setRight(to.x() - 1) : line.setLeft(to.x() + 1);
+  } else {
+    to.y() > from.y() ? line.setBottom(to.y() - 1) : line.setTop(to.y() + 1);
+  }
+  for (const QRect& clip : target_.clip) {
+    const QRect part = clip.intersected(line);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      QRgb* row = target_.view.row32(y);
+      for (int x = part.left(); x <= part.right(); ++x) row[x] = ApplyRop2(rop2_, colour_, row[x]);
+    }
+  }
+  return true;
+}
+
 void CosmeticLine::Segment(QPoint from, QPoint to) {
   if (rop2_ == R2_NOP) return;
+  if (StraightSolidSpan(from, to)) return;
   const int dx = to.x() - from.x();
   const int dy = to.y() - from.y();
   const int adx = std::abs(dx);

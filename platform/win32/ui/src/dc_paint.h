@@ -64,6 +64,9 @@ class CosmeticLine {
 
  private:
   void Pixel(int x, int y, bool on);
+  // A solid pen's level or upright segment on a 32-bit picture, a clip rectangle at a time
+  // (grid lines are most of what a list paints); false for any other segment.
+  bool StraightSolidSpan(QPoint from, QPoint to);
 
   const PixelTarget& target_;
   ClipTester clip_;

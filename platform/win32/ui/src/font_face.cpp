@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "font_mapping.h"
 #include "gdi_object.h"
@@ -138,8 +141,29 @@ char32_t NextCodePoint(std::u16string_view text, size_t& i) {
   return c;
 }
 
+// Cells drawn with a font made for each of them ask for the same face again and again: the
+// faces are kept by the whole LOGFONT too, which spares the family mapping and the keys. The
+// face name's unused tail is left out of the key; the kept set is bounded.
 std::shared_ptr<const FontFace> FontFace::ForLogFont(const LOGFONTW& lf) {
-  return Build(lf);
+  struct KeptFaces {
+    std::mutex lock;
+    std::unordered_map<std::string, std::shared_ptr<const FontFace>> faces;
+  };
+  static auto* const kept = new KeptFaces;
+  LOGFONTW plain = lf;
+  std::size_t length = 0;
+  while (length < LF_FACESIZE && plain.lfFaceName[length] != 0) ++length;
+  std::fill(plain.lfFaceName + length, plain.lfFaceName + LF_FACESIZE, u'\0');
+  const std::string key(reinterpret_cast<const char*>(&plain), sizeof(plain));
+  {
+    std::lock_guard guard(kept->lock);
+    if (const auto found = kept->faces.find(key); found != kept->faces.end()) return found->second;
+  }
+  std::shared_ptr<const FontFace> face = Build(lf);
+  std::lock_guard guard(kept->lock);
+  if (kept->faces.size() >= 256) kept->faces.clear();
+  kept->faces.emplace(key, face);
+  return face;
 }
 
 std::shared_ptr<const FontFace> FontFace::Fallback() {

@@ -2,6 +2,7 @@
 
 #include "gdi_test_support.h"
 #include "win32/brush.h"
+#include "win32/dc_clip.h"
 #include "win32/pen.h"
 #include "win32/system_metrics.h"
 
@@ -75,6 +76,47 @@ TEST(GdiShapesTest, LineToLeavesOutItsEndPoint) {
   EXPECT_EQ(canvas.pixel(10, 8), kBlack);
   EXPECT_EQ(canvas.pixel(11, 10), kBlack);
   EXPECT_EQ(canvas.pixel(11, 11), kWhite);
+}
+
+// Level and upright lines either way, clipped, and with a ROP that shows a pixel painted twice.
+TEST(GdiShapesTest, StraightLinesEitherWayKeepTheClipAndPaintEachPixelOnce) {
+  const struct {
+    POINT from;
+    POINT to;
+    RECT drawn;  // exactly the pixels the line paints
+  } kCases[] = {
+      {{8, 2}, {3, 2}, {4, 2, 9, 3}},    // right to left: the start in, the end out
+      {{2, 9}, {2, 4}, {2, 5, 3, 10}},   // upwards
+      {{3, 6}, {9, 6}, {3, 6, 9, 7}},    // left to right
+      {{6, 3}, {6, 8}, {6, 3, 7, 8}},    // downwards
+      {{5, 5}, {5, 5}, {0, 0, 0, 0}},    // no length: nothing
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);
+    const int area = (c.drawn.right - c.drawn.left) * (c.drawn.bottom - c.drawn.top);
+    Canvas canvas(12, 12);
+    HDC dc = canvas.dc();
+    MoveToEx(dc, c.from.x, c.from.y, nullptr);
+    LineTo(dc, c.to.x, c.to.y);
+    EXPECT_EQ(canvas.Count(kBlack, 0, 0, 12, 12), area);
+    EXPECT_EQ(canvas.Count(kBlack, c.drawn.left, c.drawn.top, c.drawn.right, c.drawn.bottom), area);
+    // R2_NOT turns white to black and back: drawn twice, the line is gone again.
+    SetROP2(dc, R2_NOT);
+    MoveToEx(dc, c.from.x, c.from.y, nullptr);
+    LineTo(dc, c.to.x, c.to.y);
+    EXPECT_EQ(canvas.Count(kBlack, 0, 0, 12, 12), 0);
+  }
+  // A clip of two pieces: the line paints only inside them.
+  Canvas canvas(12, 12);
+  HDC dc = canvas.dc();
+  ExcludeClipRect(dc, 5, 0, 7, 12);
+  MoveToEx(dc, 11, 1, nullptr);
+  LineTo(dc, 0, 1);
+  EXPECT_EQ(canvas.Count(kBlack, 0, 1, 12, 2), 9);
+  EXPECT_EQ(canvas.pixel(5, 1), kWhite);
+  EXPECT_EQ(canvas.pixel(6, 1), kWhite);
+  EXPECT_EQ(canvas.pixel(0, 1), kWhite) << "the end point";
+  EXPECT_EQ(canvas.pixel(11, 1), kBlack);
 }
 
 TEST(GdiShapesTest, RectangleBorderAndInterior) {

@@ -53,6 +53,8 @@ struct Order {
   int amend_seq = 0;
   std::string request_by;
   std::string input_time;
+  // The user's acknowledgement of an order that ended unfilled; 0 before.
+  int ack_status = 0;
   // When the order last filled; empty before.
   std::string fill_time;
   // Why the order was rejected.
@@ -158,6 +160,9 @@ class BrokerModel {
                   std::vector<OrderEvent>* events);
   // Withdraws the order's pending amendment: the order works on unchanged.
   int AbortAmendment(const std::string& order_no, const std::string& account, std::vector<OrderEvent>* events);
+  // Marks an order of the account that ended without a fill (cancelled or rejected) as
+  // acknowledged with `ack_status`; such an order only.
+  int AcknowledgeUnfilled(const std::string& order_no, const std::string& account, int ack_status);
   // A trade done outside the market: the order, filled whole at its own price.
   int RecordTrade(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events);
 

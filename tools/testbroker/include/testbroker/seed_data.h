@@ -102,6 +102,9 @@ struct SeedAccount {
   int logon_not_receive = 0;
   // The account's type codes as the account list answers them ("1,3"); empty for none.
   std::string type_list;
+  // What the account may trade, as its associated-account record's AccountTypeFlag: bit 1
+  // HKF futures, 2 HKF stock options, 4 NHK futures. 1 when the seed gives none.
+  int entitlements = 1;
   // The lower-case hexadecimal MD5 digest of the account's phone-in password, as the
   // terminal sends it; empty when the account has none.
   std::string phone_in_pin_md5;
@@ -158,6 +161,9 @@ struct SeedUser {
   // An account executive's own ID, which the account logon answers as its AccountID in place
   // of the client account chosen; empty for a client login.
   std::string ae_id;
+  // A user of another broker: the orders this user enters carry OthersOrder 1 and this
+  // BrokerID in order lists and pushes; empty for the broker's own users.
+  std::string broker_id;
   // The user master record: name, title (a SeedTitle's id) and limits.
   std::string user_name;
   std::string title;
@@ -236,6 +242,10 @@ struct SeedData {
   SeedCreditRule* FindCreditRule(const std::string& account);
   const SeedMarginRate* FindMarginRate(const std::string& symbol_class) const;
   SeedUser* FindUser(const std::string& logon_id);
+  const SeedUser* FindUser(const std::string& logon_id) const;
+  // The other broker of the user's orders (SeedUser::broker_id); empty for the broker's own
+  // users and unknown logons.
+  std::string BrokerIdOf(const std::string& logon_id) const;
 };
 
 // Reads and checks a seed text. False with `error` naming the first problem: text that is

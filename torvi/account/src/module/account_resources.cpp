@@ -1,13 +1,41 @@
-// The account library's own English texts, found by number like the program's.
+// The account library's own resources: its English texts, the templates of its dialogs and
+// its pictures, found by number like the program's.
+#include <iterator>
+
+#include "event_popup/event_popup_ids.h"
+#include "win32/controls.h"
+#include "win32/image_loader.h"
+#include "win32/listview.h"
 #include "win32/locale.h"
+#include "win32/resource_table.h"
 #include "win32/string_table.h"
+#include "win32/window.h"
 
 namespace {
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/account_texts.inc"
+#include "module/account_windows_texts.inc"
+#include "module/today_orders_texts.inc"
+};
+
+#include "event_popup/close_icon_picture.inc"
+#include "event_popup/event_popup_dialog.inc"
+#include "today_orders/today_order_template.inc"
+
+constexpr TorviDialogTemplate kDialogs[] = {
+    EVENT_POPUP_DIALOG_TEMPLATE,
+    {.id = 1008, .style = WS_CHILD, .cx = 484, .cy = 45, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kTodayOrderControls)},
+};
+
+constexpr TorviImageResource kImages[] = {
+    {.type = IMAGE_ICON, .id = event_popup_ids::kCloseIcon, .data = kCloseIconPicture,
+     .size = sizeof(kCloseIconPicture)},
 };
 
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .images = kImages,
+                            .imageCount = std::size(kImages));

@@ -1,18 +1,10 @@
 #include "module/account_strings.h"
 
 #include "config_store/res_mgr.h"
-#include "win32/module.h"
+#include "module/account_module.h"
 #include "win32/string_table.h"
 
 namespace account {
-namespace {
-
-HMODULE ModuleHandle() {
-  static const HMODULE module = GetModuleHandleW(u"account");
-  return module;
-}
-
-}  // namespace
 
 CString LoadAccountString(UINT id) {
   WCHAR buffer[CResMgr::kResStringBufferChars] = {};

@@ -494,6 +494,8 @@ LRESULT CADVOrderDlg::OnEnhancedStopPrice(WPARAM, LPARAM) {
 
 double CADVOrderDlg::OptionValueOf(double price, int quantity) { return m_pOrderMode->GetOptionValue(price, quantity); }
 
+void CADVOrderDlg::AskContractSize() { m_pOrderMode->RequestContractSize(m_strSymbol); }
+
 void CADVOrderDlg::UpdateOptionsValue() {
   if (m_nFuturesOptionsType != IAdvOrderPane::kOptionsType) return;
   const double step = std::pow(0.1, m_nDecimals + 1);
@@ -513,7 +515,7 @@ void CADVOrderDlg::UpdateOptionsValueVisibility() {
   ShowItem(kOptionsValueLabel, options);
   ShowItem(kOptionsValue, options);
   if (options) {
-    m_pOrderMode->RequestContractSize(m_strSymbol);
+    AskContractSize();
     UpdateOptionsValue();
   } else {
     m_strOptionsValue.Empty();

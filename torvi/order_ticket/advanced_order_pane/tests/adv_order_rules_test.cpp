@@ -141,6 +141,8 @@ TEST_F(RulesTest, TheOptionsValueIsComputedFromThePriceRoundedHalfUp) {
   EXPECT_FALSE(Visible(kOptionsValue)) << "only options show a value";
   Type(kSymbolEdit, u"TCH300C4");
   EXPECT_TRUE(Visible(kOptionsValue));
+  EXPECT_EQ(std::vector<CString>{CString(u"TCH300C4")}, pane_->contract_size_asks)
+      << "the option's contract size is asked once, the future's never";
   pane_->option_prices.clear();
   pane_->SetPrice(12.345);
   pane_->SetQuantity(2);

@@ -150,12 +150,14 @@ class RecordingPane : public CADVOrderDlg {
   std::vector<Sent> sent;
   std::vector<tagCLIENT_SYMBOL_QUERYPRICE> queries;
   std::vector<double> option_prices;
+  std::vector<CString> contract_size_asks;
   double contract_size = 1000;
 
  protected:
   void SendOrderOfKind(int kind, bool buy) override;
   void SendPriceQuery(const tagCLIENT_SYMBOL_QUERYPRICE& query, const CString& symbol) override;
   double OptionValueOf(double price, int quantity) override;
+  void AskContractSize() override { contract_size_asks.push_back(GetSymbolText()); }
   // The fixture's folder, where it draws BUY's and SELL's four frames.
   CString ButtonImageFolder() const override;
 };

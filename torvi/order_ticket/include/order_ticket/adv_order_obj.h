@@ -141,22 +141,80 @@ class CAdvOrderObj {
   int GetConfirmX() const { return m_nConfirmX; }
   int GetConfirmY() const { return m_nConfirmY; }
 
-  // The module's order panes.
+  // The pane registry (order_pane_registry.cpp) ------------------------------------------
+  // The module's open order panes, oldest first, and the one opened or reused last. Each
+  // open operation answers 1 and, unless said otherwise, posts 3125 (3137) to the main
+  // window so that the frame lays its panes out again. An empty account stands for the
+  // signed-on user. A price of DBL_MAX counts as 0.
+  //
+  // A new advanced pane of the futures-or-options kind, always.
+  int OpenAdvOrderPane(int kind);
+  // The last pane filled with account and symbol when it is an advanced pane, else a new one.
+  int OpenAdvOrderPane(const CString& account, const CString& symbol);
+  // The newest listed pane filled (a quick pane with symbol and price only), else a new
+  // advanced pane.
+  int OpenAdvOrderPane(const CString& account, const CString& symbol, double price);
+  // The newest advanced pane as a stop-limit order at `stop_price` for `quantity`.
+  int OpenAdvOrderPane(const CString& account, const CString& symbol, double price, double stop_price,
+                       int quantity);
+  // The newest advanced pane bound to `key`, else a new one that is given the key.
+  int OpenAdvOrderPaneBound(const CString& account, const CString& symbol, double price, const std::string& key);
+  // Market-making entry in the newest listed pane, else in a new advanced pane.
+  int OpenMarketMakerEntry(const CString& account, const CString& symbol, double bid, double ask);
+  // A new market-maker form.
+  int OpenMarketMakerPane();
+  // A new quick order pane; the host's answer becomes the last pane and, when it is a quick
+  // pane, joins the list.
+  int OpenQuickOrderPane();
+  // A new advanced pane that joins the list once; no notice, the last pane unchanged.
+  CDockablePane* CreateNewAdvOrderPane();
+  // The pane list as the MDI frame has it (6354): its advanced panes, then its quick panes.
+  // Nothing changes outside MDI mode.
+  void RebuildPaneList();
+  // In MDI mode the frame's last advanced pane (6351); otherwise the newest listed pane.
+  CDockablePane* GetLastPane();
   AdvanceOrderModule::OrderPaneList& GetAdvDlgList() { return m_listAdvDlg; }
   // Takes the pane out of the list: 1, or 0 for a pane not in it (or null). The list's
-  // newest pane becomes the last pane.
+  // newest pane becomes the last pane. A destroyed pane calls it.
   int RemovePane(CDockablePane* pane);
+  int OnPaneDestroyed(CDockablePane* pane) { return RemovePane(pane); }
+  // The last pane opened or reused: only while it is a live window that the list holds,
+  // so that a destroyed pane is never answered; else null.
+  CDockablePane* GetLastDlg() const;
   // The contract size of the last option symbol asked for, times price and quantity; 0
   // before any answer.
   double ComputeOptionValue(double price, int quantity) const;
-  // Asks for the contract size of an option symbol. Not part of the module until the order
-  // panes are: written to the log.
+  // Asks for the contract size of an option symbol of the symbol cache (SYMBOL_CLASS_QUERY);
+  // the answer makes the last pane, when it is an advanced pane, recompute its option value.
   void RequestContractSize(const CString& symbol);
-  CDockablePane* GetLastDlg() const { return m_pLastDlg; }
+  void OnContractSizeRsp(const Handle& handle, UiClosure* closure);
+
+  // Host order entry (host_order_entry.cpp) -------------------------------------------------
+  // A client order from the host or another library, through ConfirmAndSendOrder. A price
+  // of DBL_MAX shows "The price is error!"; a symbol, account or exchange too long for its
+  // field, or a price text too long for its field, sends nothing. An option symbol's
+  // confirmation shows its option value; an uncached symbol waits for its details.
+  void EnterOrder(const CString& account, const CString& symbol, int t_plus_1, double price, unsigned quantity,
+                  int buy, int confirm, int decimals, const CString& multiplier);
+  // The order that closes a position: SettlePosition 1, the caller's exchange.
+  void ClosePosition(const CString& account, const CString& symbol, const CString& exchange, double price,
+                     unsigned quantity, int buy, int t_plus_1, int confirm);
+  using OrderCopy = boost::shared_ptr<tagCLIENT_ORDER_REQUESTCREATE>;
+  void OnEnterOrderSymbolRsp(const Handle& handle, const OrderCopy& order, int confirm, UiClosure* closure);
+
   void SetUserInfo(const taguserInfo& user) { m_UserInfo = user; }
   COrderOperator& GetOrderOperator() { return m_OrderOperator; }
 
  private:
+  // Registry helpers (order_pane_registry.cpp).
+  CDockablePane* MakeAdvOrderPane(int kind);
+  void AddPane(CDockablePane* pane);
+  void SetLastPane(CDockablePane* pane);
+  void FillOrderPane(const CString& account, const CString& symbol, double price, bool market_maker, double bid,
+                     double ask);
+  // The rest of EnterOrder once the symbol's details are cached (UI thread).
+  void ContinueEnterOrder(tagCLIENT_ORDER_REQUESTCREATE& order, int confirm, int decimals, const CString& multiplier);
+
   // Where the remembered position lives in the settings store.
   CString ConfirmPositionKey() const;
   // Loads the remembered position, runs the confirmation that `run` makes there (modal,
@@ -169,7 +227,8 @@ class CAdvOrderObj {
   AdvanceOrderModule::OrderPaneList m_listAdvDlg{10};
   std::atomic<AdvanceOrderModule::IAdvanceOrderReflector*> m_pReflector{nullptr};
   taguserInfo m_UserInfo;
-  CDockablePane* m_pLastDlg = nullptr;
+  // A handle, not a pointer: a pane destroyed without telling the registry is never used.
+  HWND m_hLastPane = nullptr;
   std::atomic<double> m_dContractSize{0};
   COrderOperator m_OrderOperator;
   std::set<HWND> m_setPreviewWindows;

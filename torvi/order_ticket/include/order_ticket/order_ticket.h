@@ -62,8 +62,10 @@ class IOrderTicket {
   // Binds the reflector to the order sender; 0.
   int init(IAdvanceOrderReflector* reflector);
 
-  // The pane registry and the host order entry: each is written to the log, opens and
-  // places nothing and answers 0 (null for the panes) until the order panes arrive.
+  // The pane registry and the host order entry of the order sender (adv_order_obj.h): the
+  // pane operations answer 1. An empty account is the signed-on user. CreateLateTradeDlg
+  // and QuickOrder are written to the log and make nothing (null): their panes are not
+  // part of the module yet.
   int CreateAdvOrderDlg(int id, bool floating, korvane_common::FuturesOptionsType kind);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity);
@@ -83,7 +85,8 @@ class IOrderTicket {
                      double price, unsigned quantity, int buy, int t_plus_1, int confirm);
   void QuickOrder(LPCWSTR account, LPCWSTR symbol, unsigned quantity);
 
-  // The order sender's pane list and its last pane.
+  // The order sender's pane list and its last pane (in MDI mode the frame's last advanced
+  // pane).
   OrderPaneList& GetAdvDlgList();
   CDockablePane* GetLastDlg();
 

@@ -1,6 +1,6 @@
-// The facade: one object without state whose operations forward to the order sender. The
-// pane registry and the host order entry are not part of the module yet: their operations
-// say so in the log and do nothing.
+// The facade: one object without state whose operations forward to the order sender's pane
+// registry and host order entry. The late-trade pane and the floating buy/sell pane are not
+// part of the module yet: their operations say so in the log and do nothing.
 #include "base/logging.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/order_ticket.h"
@@ -9,10 +9,14 @@ namespace AdvanceOrderModule {
 
 namespace {
 
-int NotYetBuilt(const char* operation) {
-  LOG(INFO) << "IOrderTicket::" << operation << ": the order panes are not part of the module yet";
-  return 0;
+void NotYetBuilt(const char* operation) {
+  LOG(INFO) << "IOrderTicket::" << operation << ": the pane is not part of the module yet";
 }
+
+CAdvOrderObj& Sender() { return CAdvOrderObj::Instance(); }
+
+// A caller's null text is the empty text.
+CString Text(LPCWSTR text) { return text != nullptr ? CString(text) : CString(); }
 
 }  // namespace
 
@@ -28,55 +32,59 @@ int IOrderTicket::init(IAdvanceOrderReflector* reflector) {
   return 0;
 }
 
-int IOrderTicket::CreateAdvOrderDlg(int, bool, korvane_common::FuturesOptionsType) {
-  return NotYetBuilt("CreateAdvOrderDlg");
+int IOrderTicket::CreateAdvOrderDlg(int, bool, korvane_common::FuturesOptionsType kind) {
+  return Sender().OpenAdvOrderPane(static_cast<int>(kind));
 }
 
-int IOrderTicket::CreateAdvOrderDlg(LPCWSTR, LPCWSTR) { return NotYetBuilt("CreateAdvOrderDlg"); }
-
-int IOrderTicket::CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int) { return NotYetBuilt("CreateAdvOrderDlg"); }
-
-int IOrderTicket::CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int, double, int) {
-  return NotYetBuilt("CreateAdvOrderDlg");
+int IOrderTicket::CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol) {
+  return Sender().OpenAdvOrderPane(Text(account), Text(symbol));
 }
 
-int IOrderTicket::CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) {
-  return NotYetBuilt("CreateAdvOrderDlg_Binding");
+int IOrderTicket::CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int) {
+  return Sender().OpenAdvOrderPane(Text(account), Text(symbol), price);
 }
 
-int IOrderTicket::CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) {
-  return NotYetBuilt("CreateAdvOrderDlg_ForMM");
+int IOrderTicket::CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int, double second_price,
+                                    int quantity) {
+  return Sender().OpenAdvOrderPane(Text(account), Text(symbol), price, second_price, quantity);
 }
 
-int IOrderTicket::CreateMarketMakerOrderDlg(int, bool) { return NotYetBuilt("CreateMarketMakerOrderDlg"); }
-
-int IOrderTicket::CreateQuickOrderDialog() { return NotYetBuilt("CreateQuickOrderDialog"); }
-
-CDockablePane* IOrderTicket::CreateNewAdvOrderDlg() {
-  NotYetBuilt("CreateNewAdvOrderDlg");
-  return nullptr;
+int IOrderTicket::CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string bind_key) {
+  return Sender().OpenAdvOrderPaneBound(Text(account), Text(symbol), price, bind_key);
 }
+
+int IOrderTicket::CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask) {
+  return Sender().OpenMarketMakerEntry(Text(account), Text(symbol), bid, ask);
+}
+
+int IOrderTicket::CreateMarketMakerOrderDlg(int, bool) { return Sender().OpenMarketMakerPane(); }
+
+int IOrderTicket::CreateQuickOrderDialog() { return Sender().OpenQuickOrderPane(); }
+
+CDockablePane* IOrderTicket::CreateNewAdvOrderDlg() { return Sender().CreateNewAdvOrderPane(); }
 
 CDockablePane* IOrderTicket::CreateLateTradeDlg() {
   NotYetBuilt("CreateLateTradeDlg");
   return nullptr;
 }
 
-void IOrderTicket::IniAdvDlgList() { NotYetBuilt("IniAdvDlgList"); }
+void IOrderTicket::IniAdvDlgList() { Sender().RebuildPaneList(); }
 
-void IOrderTicket::EnterOrder(LPCWSTR, LPCWSTR, int, double, unsigned, int, int, int, CString) {
-  NotYetBuilt("EnterOrder");
+void IOrderTicket::EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy,
+                              int confirm, int decimals, CString multiplier) {
+  Sender().EnterOrder(Text(account), Text(symbol), t_plus_1, price, quantity, buy, confirm, decimals, multiplier);
 }
 
-void IOrderTicket::ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) {
-  NotYetBuilt("ClosePosition");
+void IOrderTicket::ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity,
+                                 int buy, int t_plus_1, int confirm) {
+  Sender().ClosePosition(Text(account), Text(symbol), Text(exchange), price, quantity, buy, t_plus_1, confirm);
 }
 
 void IOrderTicket::QuickOrder(LPCWSTR, LPCWSTR, unsigned) { NotYetBuilt("QuickOrder"); }
 
-OrderPaneList& IOrderTicket::GetAdvDlgList() { return CAdvOrderObj::Instance().GetAdvDlgList(); }
+OrderPaneList& IOrderTicket::GetAdvDlgList() { return Sender().GetAdvDlgList(); }
 
-CDockablePane* IOrderTicket::GetLastDlg() { return CAdvOrderObj::Instance().GetLastDlg(); }
+CDockablePane* IOrderTicket::GetLastDlg() { return Sender().GetLastPane(); }
 
 int IOrderTicket::SetUserInfo(const taguserInfo* user) {
   if (user != nullptr) CAdvOrderObj::Instance().SetUserInfo(*user);

@@ -59,6 +59,8 @@ inline constexpr UINT kCreditLabelsText = 2092;
 inline constexpr UINT kOkText = 2159;
 inline constexpr UINT kReconfirmationText = 2339;
 inline constexpr UINT kAmendRefusedText = 2345;
+// A host order entry whose price is no price.
+inline constexpr UINT kPriceErrorText = 3246;
 inline constexpr UINT kRestrictionText = 3324;
 
 // Texts of the language libraries.

@@ -2,7 +2,6 @@
 // confirmation's remembered position.
 #include "order_ticket/adv_order_obj.h"
 
-#include "base/logging.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
@@ -36,23 +35,6 @@ void CAdvOrderObj::ForgetReflector(AdvanceOrderModule::IAdvanceOrderReflector* r
 int CAdvOrderObj::Exit() {
   m_listAdvDlg.RemoveAll();
   return 0;
-}
-
-int CAdvOrderObj::RemovePane(CDockablePane* pane) {
-  if (pane == nullptr) return 0;
-  POSITION at = m_listAdvDlg.Find(pane);
-  if (at == nullptr) return 0;
-  m_listAdvDlg.RemoveAt(at);
-  m_pLastDlg = m_listAdvDlg.IsEmpty() ? nullptr : m_listAdvDlg.GetTail();
-  return 1;
-}
-
-double CAdvOrderObj::ComputeOptionValue(double price, int quantity) const {
-  return m_dContractSize.load() * price * quantity;
-}
-
-void CAdvOrderObj::RequestContractSize(const CString&) {
-  LOG(INFO) << "CAdvOrderObj::RequestContractSize: the order panes are not part of the module yet";
 }
 
 template <typename Run>

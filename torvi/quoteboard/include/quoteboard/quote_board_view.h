@@ -68,6 +68,8 @@ class CQuoteBoardView : public CBaseFormView {
   // False, after telling the user, when the tab holds 20 rows or more.
   bool CheckSymbolLimit();
   int IsTreeShown() const { return m_nTreeShown; }
+  // The owners of the account edit's look-ups, which a closing tab waits for.
+  void GetAccountEditVisitors(std::vector<void*>& visitors) { m_AccountEdit.OnOnwerWindowsClose(visitors); }
   // Sets the tree button's state and inverts the flag; callers pass !IsTreeShown().
   void ToggleTreeSelection(bool show);
 

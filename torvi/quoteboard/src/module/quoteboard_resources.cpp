@@ -2,7 +2,10 @@
 // like the program's.
 #include <iterator>
 
+#include "market_tree/market_tree_template.h"
 #include "module/quoteboard_ids.h"
+#include "name_dialogs/name_dialog_templates.h"
+#include "quote_board_windows/market_list_template.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/locale.h"
@@ -16,6 +19,9 @@ using namespace quoteboard_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/quoteboard_texts.inc"
+#include "quote_board_windows/quoteboard_windows_texts.inc"
+#include "name_dialogs/name_dialog_texts.inc"
+#include "time_and_sales/time_and_sales_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
@@ -39,6 +45,10 @@ constexpr TorviDialogControl kQuoteViewControls[] = {
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kQuoteViewTemplate, .style = WS_CHILD, .cx = 452, .cy = 19, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kQuoteViewControls)},
+    quoteboard_templates::kMarketListTemplate,
+    quoteboard_templates::kMarketTreeTemplate,
+    quoteboard_templates::kEditNameTemplate,
+    quoteboard_templates::kRenameGroupHeaderTemplate,
 };
 
 }  // namespace

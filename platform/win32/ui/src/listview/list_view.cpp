@@ -194,20 +194,25 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
 
     case LVM_INSERTCOLUMNW:
+      ForgetPaintColumns();
       return InsertColumn(item, reinterpret_cast<const LVCOLUMNW*>(lparam));
     case LVM_DELETECOLUMN:
+      ForgetPaintColumns();
       return DeleteColumn(item);
     case LVM_GETCOLUMNW:
       return GetColumn(item, reinterpret_cast<LVCOLUMNW*>(lparam));
     case LVM_SETCOLUMNW:
+      ForgetPaintColumns();
       return SetColumn(item, reinterpret_cast<const LVCOLUMNW*>(lparam));
     case LVM_GETCOLUMNWIDTH:
       return ColumnWidth(item);
     case LVM_SETCOLUMNWIDTH:
+      ForgetPaintColumns();
       return SetColumnWidth(item, static_cast<short>(LOWORD(lparam)));
     case LVM_GETCOLUMNORDERARRAY:
       return header_ ? SendMessageW(header_, HDM_GETORDERARRAY, wparam, lparam) : FALSE;
     case LVM_SETCOLUMNORDERARRAY: {
+      ForgetPaintColumns();
       if (!header_) return FALSE;
       const LRESULT done = SendMessageW(header_, HDM_SETORDERARRAY, wparam, lparam);
       Redraw();

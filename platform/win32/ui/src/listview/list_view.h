@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,9 @@ class ListView : public Control {
   Column ColumnInfo(int index) const;
   LRESULT OnHeaderNotify(NMHDR* header, LPARAM lparam);
   std::vector<ColumnBox> Columns() const;
+  // A paint reads the columns once: its rows' custom draw asks for cell rectangles again
+  // and again, each a round of header messages otherwise. A column change forgets them.
+  void ForgetPaintColumns() { paint_columns_.reset(); }
   int TotalColumnWidth() const;
 
   // ---- list_view_groups.cpp ----
@@ -184,6 +188,8 @@ class ListView : public Control {
   int ContentHeight();
   // The item's row on screen (client coordinates); false when it is not shown.
   bool RowRect(int item, RECT* rect);
+  // The top of the item's row, in client co-ordinates; false for an item without a row.
+  bool RowTop(int item, int* top);
   LRESULT ItemRect(int item, RECT* rect);
   LRESULT SubItemRect(int item, RECT* rect);
   RECT LabelPart(int item, const RECT& row, const std::vector<ColumnBox>& columns, int code);
@@ -273,6 +279,7 @@ class ListView : public Control {
   int top_ = 0;
   int scroll_y_ = 0;
   int scroll_x_ = 0;
+  std::optional<std::vector<ColumnBox>> paint_columns_;
   bool updating_scroll_bars_ = false;
 
   TypeAhead type_ahead_;

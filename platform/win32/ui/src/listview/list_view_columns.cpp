@@ -63,6 +63,7 @@ ListView::Column ListView::ColumnInfo(int index) const {
 }
 
 std::vector<ListView::ColumnBox> ListView::Columns() const {
+  if (paint_columns_) return *paint_columns_;
   std::vector<ColumnBox> boxes;
   const int n = column_count();
   if (n <= 0) return boxes;
@@ -298,6 +299,7 @@ LRESULT ListView::OnHeaderNotify(NMHDR* header, LPARAM lparam) {
       if (edit_) EndInPlaceEditor(edit_, true);
       return forward();
     case HDN_ITEMCHANGEDW: {
+      ForgetPaintColumns();
       const LRESULT answer = forward();
       if (!alive()) return answer;
       Relayout();

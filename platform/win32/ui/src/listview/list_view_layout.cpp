@@ -106,18 +106,23 @@ int ListView::ContentHeight() {
   return content_height_;
 }
 
-bool ListView::RowRect(int item, RECT* rect) {
+bool ListView::RowTop(int item, int* top) {
   if (!valid(item)) return false;
   const RECT area = ItemsArea();
-  int top = 0;
   if (!group_view()) {
-    top = area.top + (item - top_) * RowHeight();
-  } else {
-    Bands();
-    const int band = item_band_[item];
-    if (band < 0) return false;
-    top = area.top + bands_[band].top - scroll_y_;
+    *top = area.top + (item - top_) * RowHeight();
+    return true;
   }
+  Bands();
+  const int band = item_band_[item];
+  if (band < 0) return false;
+  *top = area.top + bands_[band].top - scroll_y_;
+  return true;
+}
+
+bool ListView::RowRect(int item, RECT* rect) {
+  int top = 0;
+  if (!RowTop(item, &top)) return false;
   *rect = {-scroll_x_, top, TotalColumnWidth() - scroll_x_, top + RowHeight()};
   return true;
 }
@@ -419,13 +424,14 @@ void ListView::UpdateScrollBars() {
   updating_scroll_bars_ = false;
 }
 
+// The whole width of the client: the row's columns are not asked for, which would cost a
+// round of header messages for each cell written.
 void ListView::InvalidateItem(int item) {
-  RECT row;
-  if (!RowRect(item, &row)) return;
+  int top = 0;
+  if (!RowTop(item, &top)) return;
   RECT client;
   GetClientRect(window(), &client);
-  row.left = client.left;
-  row.right = client.right;
+  const RECT row = {client.left, top, client.right, top + RowHeight()};
   InvalidateRect(window(), &row, TRUE);
 }
 

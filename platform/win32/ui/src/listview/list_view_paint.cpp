@@ -74,6 +74,11 @@ void ListView::Paint(HDC dc, const RECT& update) {
     if (Background() != CLR_NONE) FillSolid(dc, area, Background());
     SelectObject(dc, Font());
     const std::vector<ColumnBox> columns = Columns();
+    paint_columns_ = columns;
+    const struct Forget {
+      ListView* view;
+      ~Forget() { view->ForgetPaintColumns(); }
+    } forget{this};
     if (count() == 0) {
       PaintEmpty(dc);
     } else if (!group_view()) {

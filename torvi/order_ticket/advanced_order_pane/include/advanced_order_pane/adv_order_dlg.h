@@ -38,6 +38,7 @@
 #include "oxedit/ox_numeric_edit.h"
 #include "order_ticket/adv_order_mode.h"
 #include "order_ticket/adv_order_pane.h"
+#include "order_ticket/order_pane_roles.h"
 #include "order_ticket/png_button.h"
 #include "shared_controls/search_account_edit.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
@@ -51,7 +52,7 @@ struct tagCLIENT_SYMBOL_QUERYPRICE;
 struct tagMARKET_MAKING_REQUESTCREATE_FIELD;
 struct tagTRIGGER_ORDER_REQUESTCREATE;
 
-class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane {
+class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrderPaneFill {
   DECLARE_DYNCREATE(CADVOrderDlg)
 
  public:
@@ -88,16 +89,19 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane {
   void SetMarketMakerMode(int mode) override;
   void PrepareMarketMakerEntry() override;
 
-  // Host calls ---------------------------------------------------------------------------
-  void SetAccountSymbol(const CString& account, const CString& symbol);
+  // Host calls (IAdvOrderPaneFill) -------------------------------------------------------
+  void SetAccountSymbol(const CString& account, const CString& symbol) override;
   // DBL_MAX: no price.
-  void SetAccountSymbolPrice(const CString& account, const CString& symbol, double price);
-  void SelectMarketMakingKind(double bid_price, double ask_price);
-  void SelectStopLimitKind(double stop_price);
-  void SetQuantity(int quantity);
+  void SetAccountSymbolPrice(const CString& account, const CString& symbol, double price) override;
+  void SelectMarketMakingKind(double bid_price, double ask_price) override;
+  void SelectStopLimitKind(double stop_price) override;
+  void SetQuantity(int quantity) override;
   void SetSeedDialogBind(const std::string& text) { m_strSeedDialogBind = text; }
   bool IsSeedDialogBind(const std::string& text) const { return m_strSeedDialogBind == text; }
-  void ResetExternalSetFlags();
+  bool HasBindKey(const std::string& key) const override { return IsSeedDialogBind(key); }
+  void SetBindKey(const std::string& key) override { SetSeedDialogBind(key); }
+  void ResetExternalSetFlags() override;
+  void RefreshOptionValue() override { UpdateOptionsValue(); }
   // Mode 2 only: cover-call mode.
   void SetCoverCallMode(int mode);
   void SetNormalOrderOnly();
@@ -159,8 +163,10 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane {
   // Seams: where the pane hands its order on and sends its price query. The tests record.
   virtual void SendOrderOfKind(int kind, bool buy);
   virtual void SendPriceQuery(const tagCLIENT_SYMBOL_QUERYPRICE& query, const CString& symbol);
-  // The options value of a price and quantity (the order sender's).
+  // The options value of a price and quantity (the order sender's), and the server's
+  // contract size of the pane's option symbol asked for it.
   virtual double OptionValueOf(double price, int quantity);
+  virtual void AskContractSize();
   // Where BUY's and SELL's images are: the program folder's "..\CommonRes\".
   virtual CString ButtonImageFolder() const;
 

@@ -201,6 +201,10 @@ class CGridMode : public CGridParentMode {
   void FilterItems() {
     if (!m_pData) return;
     const auto checks = m_FilterAlgorithm.ActiveChecks();
+    if (checks.empty()) {
+      m_nVisible = m_pData->size();
+      return;
+    }
     const auto end = std::stable_partition(
         m_pData->begin(), m_pData->end(),
         [this, &checks](const Row& row) { return m_FilterAlgorithm.PassesAll(checks, row); });
@@ -220,6 +224,12 @@ class CGridMode : public CGridParentMode {
   }
 
   void UpdateListItems() {
+    // Run at once, the hand-over reads the data itself; a row shown before in the same
+    // place is kept, so that a big list that gained one row costs no copy of its rows.
+    if (dynamic_cast<const CGridTaskSynProcessStrategy*>(&GetProcessStrategy()) != nullptr) {
+      GetProcessStrategy().fireGridUIDataChange([this] { OnUIDataChangedInPlace(); });
+      return;
+    }
     // The copy travels behind a pointer: the call is handed on by value on its way to the
     // UI thread, and each of those copies would copy every row pointer again.
     auto rows = boost::make_shared<Rows>();
@@ -230,6 +240,25 @@ class CGridMode : public CGridParentMode {
   // Takes the rows, leaving the ones shown before in their place.
   void OnUIDataChanged(Rows& rows) {
     m_ShownRows.swap(rows);
+    OnShownRowsChanged();
+  }
+
+  void OnUIDataChangedInPlace() {
+    const size_t count = m_pData ? m_nVisible : 0;
+    if (m_ShownRows.size() > count) m_ShownRows.resize(count);
+    m_ShownRows.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      const Row& row = (*m_pData)[i];
+      if (i == m_ShownRows.size()) {
+        m_ShownRows.push_back(row);
+      } else if (m_ShownRows[i] != row) {
+        m_ShownRows[i] = row;
+      }
+    }
+    OnShownRowsChanged();
+  }
+
+  void OnShownRowsChanged() {
     CMultipurposeGridListCtrl* grid = GetGridPtr();
     grid_modes::ShowRowCount(grid, static_cast<int>(m_ShownRows.size()));
     if (!m_ShownRows.empty() && m_RowMatcher) grid_modes::SelectRows(grid, KeptSelection());

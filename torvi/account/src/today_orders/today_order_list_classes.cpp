@@ -1,0 +1,36 @@
+#include "account/today_orders/today_order_list.h"
+
+#include <array>
+
+#include "account/unfilled/list_panel_up_view.h"
+#include "mfc/view.h"
+
+namespace {
+
+// A row whose list has not joined yet: an empty view.
+class CTodayOrderPlaceholderList : public CView {
+  DECLARE_DYNCREATE(CTodayOrderPlaceholderList)
+
+ protected:
+  void OnDraw(CDC*) override {}
+};
+
+IMPLEMENT_DYNCREATE(CTodayOrderPlaceholderList, CView)
+
+std::array<CRuntimeClass*, kTodayOrderRows>& Classes() {
+  static std::array<CRuntimeClass*, kTodayOrderRows> classes = {nullptr, nullptr, nullptr, nullptr};
+  return classes;
+}
+
+}  // namespace
+
+void RegisterTodayOrderList(TodayOrderRow row, CRuntimeClass* view_class) {
+  if (row == TodayOrderRow::kUnfilled) return;
+  Classes()[static_cast<std::size_t>(row)] = view_class;
+}
+
+CRuntimeClass* TodayOrderListClass(TodayOrderRow row) {
+  if (row == TodayOrderRow::kUnfilled) return RUNTIME_CLASS(CListPanelUpView);
+  CRuntimeClass* registered = Classes()[static_cast<std::size_t>(row)];
+  return registered ? registered : RUNTIME_CLASS(CTodayOrderPlaceholderList);
+}

@@ -1,0 +1,69 @@
+// What the quote board library offers its host: the host services setter, the quote
+// document template, the quote document and tab view factories, the tick chart message, and
+// the quote list's and option chain's context menus.
+//
+// The menus take their texts from the language libraries (CResMgr), else from this
+// library's English table; the chosen command reaches the owner as WM_COMMAND. Items that
+// need a clicked row are greyed only while the charts are allowed. UI thread.
+#ifndef QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
+#define QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
+
+#include "mfc/doc_template.h"
+#include "win32/types.h"
+
+class CDocument;
+class CQuoteBoardDocument;
+class CView;
+class CWnd;
+class IMaster;
+
+namespace QuoteBoardModule {
+// The library's multi-document template; it adds nothing to the framework's. (The account
+// library has a template class of the same name: each is named within its library.)
+class CMultiDocTemplateEx : public CMultiDocTemplate {
+ public:
+  using CMultiDocTemplate::CMultiDocTemplate;
+};
+
+// Exported classes without state of their own.
+class CQuoteBoardModule {};
+class CQuoteBoardReflector {};
+
+// The message a tick chart pane is asked for (wParam the symbol text); the program's own
+// list of pane openers holds the same number.
+inline constexpr UINT WM_OPEN_TICK_CHART = 3255;
+}  // namespace QuoteBoardModule
+
+extern "C" {
+
+IMaster* WINAPI SetMasterMarket(IMaster* master);
+// Null before SetMasterMarket.
+IMaster* WINAPI GetMaster();
+
+// The quote template (resource 310: CQuoteBoardDocument, CQuoteBoardMDIFrame,
+// CQuoteBoardView), made by the first call and kept.
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitQuoteBoardDocTemp();
+// Null before InitQuoteBoardDocTemp.
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI GetQuoteBoardDocTemp();
+// A new quote document of that template, in no frame; the caller owns it.
+CQuoteBoardDocument* WINAPI GetDocument();
+// A CQuoteBoardTabView with one "NEW 1" tab, a child of `parent`; null without the quote
+// template or when the window cannot be made.
+CView* WINAPI CreateView(CWnd* parent);
+// Asks the main window for a tick chart pane of `symbol`.
+void WINAPI CreateTickChart(LPCWSTR symbol);
+int WINAPI InitQuoteBoardDLL();
+int WINAPI CreateKChartEx(int unused);
+
+// The quote list's menu at the cursor: `tree_shown` and `group_view` as the list shows them,
+// `owner` receives the command, `row` the clicked row (-1 none), `count` the list's rows,
+// `advanced_order` and `charts` the user's rights 1 and 2.
+void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int column, int count,
+                                      int advanced_order, int charts);
+// The option chain's menu; `text_selector` picks the wording of item 50024.
+void WINAPI ShowOptionpriceContextMenu(int tree_shown, CWnd* owner, int row, int column, int unused1,
+                                       int advanced_order, int charts, int text_selector, int unused2);
+
+}  // extern "C"
+
+#endif  // QUOTEBOARD_QUOTEBOARD_EXPORTS_H_

@@ -1,0 +1,264 @@
+#include "quoteboard/quote_board_dock_pane.h"
+
+#include <string>
+
+#include "base/logging.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "crypt/text_cipher.h"
+#include "mfc/settings_store.h"
+#include "module/quoteboard_module.h"
+#include "quoteboard/quote_board_document.h"
+#include "quoteboard/quote_board_frames.h"
+#include "quoteboard/quote_board_view.h"
+#include "ui/panes/popup_frames.h"
+#include "win32/cursor.h"
+
+namespace {
+
+CString TabKey(const CString& section, int index) {
+  CString key;
+  key.Format(u"%s\\Tab_%d", section.GetString(), index);
+  return key;
+}
+
+}  // namespace
+
+IMPLEMENT_SERIAL(CQuoteBoardDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
+
+BEGIN_MESSAGE_MAP(CQuoteBoardDockPane, CBaseDockpane)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_DESTROY()
+  ON_MESSAGE(WM_QUOTE_CHANGE_ACCOUNT, &CQuoteBoardDockPane::OnNotifyChangeAccountID)
+  ON_MESSAGE(WM_QUOTE_BOARD_VIEW_ID, &CQuoteBoardDockPane::OnQuoteBoardViewID)
+END_MESSAGE_MAP()
+
+CQuoteBoardDockPane::CQuoteBoardDockPane() = default;
+CQuoteBoardDockPane::~CQuoteBoardDockPane() = default;
+
+int CQuoteBoardDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CBaseDockpane::OnCreate(lpCreateStruct) == -1) return -1;
+  {
+    quoteboard::ScopedQuoteBoardResources resources;
+    SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
+    const CString window_class =
+        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
+                            ::LoadIconW(nullptr, IDI_APPLICATION));
+    CRect client;
+    GetClientRect(&client);
+    m_pMainFrame = new CQuoteBoardMainFrame;
+    if (!m_pMainFrame->Create(window_class.GetString(), nullptr, WS_CHILD | WS_VISIBLE, client, this)) {
+      // A frame that could not be made has deleted itself.
+      m_pMainFrame = nullptr;
+    } else {
+      m_pMainFrame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+      m_pMainFrame->RecalcLayout();
+    }
+  }
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  return 1;
+}
+
+void CQuoteBoardDockPane::OnSize(UINT nType, int cx, int cy) {
+  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) {
+    m_pMainFrame->MoveWindow(0, 0, cx, cy);
+    m_pMainFrame->RecalcLayout();
+  }
+  CBaseDockpane::OnSize(nType, cx, cy);
+}
+
+void CQuoteBoardDockPane::OnDestroy() {
+  // The frame goes with the pane's window and deletes itself.
+  m_pMainFrame = nullptr;
+  CBaseDockpane::OnDestroy();
+}
+
+// Saved state --------------------------------------------------------------------------------
+
+CString CQuoteBoardDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
+  const CString base = AFXGetRegPath(u"Panes", lpszProfileName);
+  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
+  CString section;
+  if (uiID == static_cast<UINT>(-1)) {
+    section.Format(u"%sQuoteBoard-%d", base.GetString(), index);
+  } else {
+    section.Format(u"%sQuoteBoard-%d%x", base.GetString(), index, uiID);
+  }
+  return section;
+}
+
+BOOL CQuoteBoardDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  const BOOL result = CBaseDockpane::SaveState(lpszProfileName, nIndex, uiID);
+  const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, FALSE);
+  CMFCTabCtrl* tabs = m_pMainFrame ? m_pMainFrame->FirstTabGroup() : nullptr;
+  if (!store.CreateKey(section.GetString()) || tabs == nullptr) return result;
+  store.Write(u"TabNum", tabs->GetTabsNum());
+  for (int index = 0; index < tabs->GetTabsNum(); ++index) {
+    auto* child = dynamic_cast<CMDIChildWndEx2*>(tabs->GetTabWnd(index));
+    if (child == nullptr) {
+      LOG(ERROR) << "Can't load the tab ctrl!";
+      return 0;
+    }
+    auto* document = dynamic_cast<CQuoteBoardDocument*>(child->GetActiveDocument());
+    CQuoteBoardView* view = document ? document->GetQuoteBoardView() : nullptr;
+    if (view == nullptr) continue;
+    CSettingsStoreSP tab_factory;
+    CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
+    if (!tab.CreateKey(TabKey(section, index).GetString())) continue;
+    tab.Write(u"Title", document->GetTitle().GetString());
+    view->SaveTabState(tab);
+    tab.Write(u"WindowID", m_nWindowId);
+  }
+  return result;
+}
+
+CQuoteBoardView* CQuoteBoardDockPane::TabToRestore(int index, const CString& title, bool& stop) {
+  stop = false;
+  if (index > 0) {
+    CQuoteBoardView* view = nullptr;
+    CString text = title;
+    m_pMainFrame->SendMessage(WM_QUOTE_NEW_TAB, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&view));
+    return view;
+  }
+  CMFCTabCtrl* tabs = m_pMainFrame->FirstTabGroup();
+  if (tabs == nullptr || tabs->GetTabsNum() == 0) {
+    stop = true;
+    return nullptr;
+  }
+  auto* child = dynamic_cast<CFrameWnd*>(tabs->GetTabWnd(0));
+  auto* document = child ? dynamic_cast<CQuoteBoardDocument*>(child->GetActiveDocument()) : nullptr;
+  if (document == nullptr) return nullptr;
+  document->SetTitle(title.GetString());
+  tabs->SetTabLabel(0, title.GetString());
+  return document->GetQuoteBoardView();
+}
+
+BOOL CQuoteBoardDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  const BOOL result = CBaseDockpane::LoadState(lpszProfileName, nIndex, uiID);
+  const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, TRUE);
+  if (m_pMainFrame && store.Open(section.GetString())) {
+    int count = 0;
+    store.Read(u"TabNum", count);
+    if (count <= 0) {
+      CString title(u"NEW 1");
+      m_pMainFrame->SendMessage(WM_QUOTE_NEW_TAB, reinterpret_cast<WPARAM>(&title), 0);
+      return result;
+    }
+    for (int index = 0; index < count && count < kTabLimit; ++index) {
+      CSettingsStoreSP tab_factory;
+      CSettingsStore& tab = tab_factory.Create(FALSE, TRUE);
+      if (!tab.Open(TabKey(section, index).GetString())) continue;
+      CString title;
+      tab.Read(u"Title", title);
+      bool stop = false;
+      CQuoteBoardView* view = TabToRestore(index, title, stop);
+      if (stop) break;
+      if (view) view->LoadTabState(tab);
+    }
+  }
+  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) {
+    CRect client;
+    GetClientRect(&client);
+    m_pMainFrame->PostMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(client.Width(), client.Height()));
+  }
+  return result;
+}
+
+CString CQuoteBoardDockPane::WorkspaceKey(int window_id) {
+  const std::string user = CCommData::GetInstance()->GetUserLogin().AccountID;
+  std::string enciphered;
+  if (user.empty() || !encryptDecrypt(user, enciphered, 1)) return CString();
+  CString key;
+  key.Format(u"SOFTWARE\\TORVICLIENTG\\%S\\Workspace\\QuoteBoard-%d", enciphered.c_str(), window_id);
+  return key;
+}
+
+LRESULT CQuoteBoardDockPane::OnQuoteBoardViewID(WPARAM wParam, LPARAM) {
+  m_nWindowId = static_cast<int>(wParam);
+  const CString key = WorkspaceKey(m_nWindowId);
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, FALSE);
+  if (key.IsEmpty() || m_pMainFrame == nullptr || !store.Open(key.GetString())) return 0;
+  int count = 0;
+  store.Read(u"TabNum", count);
+  for (int index = 0; index < count && count < kTabLimit; ++index) {
+    CSettingsStoreSP tab_factory;
+    CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
+    if (!tab.Open(TabKey(key, index).GetString())) continue;
+    CString title;
+    tab.Read(u"Title", title);
+    bool stop = false;
+    CQuoteBoardView* view = TabToRestore(index, title, stop);
+    if (stop) break;
+    int owner = 0;
+    tab.Read(u"WindowID", owner);
+    if (owner != m_nWindowId) continue;
+    // Each saved tab is taken once.
+    tab.Write(u"WindowID", 0);
+    CString account;
+    CString list;
+    CString group_infos;
+    CString row_groups;
+    int qty = 0;
+    tab.Read(u"AccountID", account);
+    const bool is_list2 = tab.Read(u"AccountIDList2", list) != FALSE;
+    if (!is_list2) tab.Read(u"AccountIDList", list);
+    tab.Read(u"Qty", qty);
+    tab.Read(u"GridGroupInfos", group_infos);
+    tab.Read(u"GridRowGroupInfo", row_groups);
+    if (view) view->RestoreTabState(account, list, is_list2, group_infos, row_groups, qty, 1);
+  }
+  return 0;
+}
+
+// Changes passed down -----------------------------------------------------------------------------
+
+LRESULT CQuoteBoardDockPane::OnNotifyChangeAccountID(WPARAM wParam, LPARAM lParam) {
+  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) m_pMainFrame->SendMessage(WM_QUOTE_CHANGE_ACCOUNT, wParam, lParam);
+  return 0;
+}
+
+void CQuoteBoardDockPane::SendToViews(UINT message, WPARAM wParam) {
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  if (templ == nullptr) return;
+  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
+    CDocument* document = templ->GetNextDoc(position);
+    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) {
+      CView* view = document->GetNextView(at);
+      if (view->GetSafeHwnd()) view->SendMessage(message, wParam, 0);
+    }
+  }
+}
+
+void CQuoteBoardDockPane::SetLang(int language) {
+  CBaseDockpane::SetLang(language);
+  SendToViews(WM_PANE_SETLANG, static_cast<WPARAM>(language));
+}
+
+void CQuoteBoardDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
+
+void CQuoteBoardDockPane::OnCustomerSettingChange() {
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  if (templ == nullptr) return;
+  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
+    auto* document = dynamic_cast<CQuoteBoardDocument*>(templ->GetNextDoc(position));
+    if (document == nullptr) continue;
+    if (CQuoteBoardView* view = document->GetQuoteBoardView()) view->OnCustomerSettingChange();
+    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) document->GetNextView(at)->Invalidate();
+  }
+}
+
+void CQuoteBoardDockPane::GetVistors(std::vector<void*>& visitors) {
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  if (templ == nullptr) return;
+  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
+    if (auto* document = dynamic_cast<CQuoteBoardDocument*>(templ->GetNextDoc(position))) {
+      CollectQuoteTabVisitors(*document, visitors);
+    }
+  }
+}

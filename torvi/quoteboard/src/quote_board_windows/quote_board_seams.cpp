@@ -1,0 +1,18 @@
+#include "quoteboard/quote_board_seams.h"
+
+#include <utility>
+
+namespace {
+
+AdvPriceDepthOpener& Opener() {
+  static AdvPriceDepthOpener* opener = new AdvPriceDepthOpener;
+  return *opener;
+}
+
+}  // namespace
+
+void SetAdvPriceDepthOpener(AdvPriceDepthOpener opener) { Opener() = std::move(opener); }
+
+void CreateAdvPriceDepth(LPCWSTR symbol) {
+  if (Opener()) Opener()(symbol);
+}

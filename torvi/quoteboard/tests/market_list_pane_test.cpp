@@ -1,0 +1,340 @@
+// The market list pane in a quote board dock pane against the test broker: its columns and
+// profile name, groups, clicks, keys and picked prices turned into the host services'
+// calls, and the quote menu's commands.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "config_store/config_data.h"
+#include "mfc/afxwin.h"
+#include "quote_board_windows_test_support.h"
+#include "quoteboard/quote_board_item.h"
+#include "quoteboard/quote_board_seams.h"
+#include "ui/widgets/list_popup.h"
+#include "quoteboard/quote_board_tab_view.h"
+#include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/quote_board_view.h"
+#include "quoteboard/tree_selection_link.h"
+#include "win32/code_page.h"
+#include "win32/ui_test_hooks.h"
+
+namespace quote_test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Handles the queued messages as the framework's loop does, pre-translating each.
+void PumpWithPreTranslate() {
+  for (int round = 0; round < 3; ++round) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateMessage(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    win32::PumpUntilIdleForTesting();
+  }
+}
+
+// The insert-symbol box's edit.
+constexpr int kInsertSymbolEdit = 2306;
+
+// Types `symbol` into the insert-symbol box and confirms it with Return.
+void TypeSymbol(HWND box, const char16_t* symbol) {
+  ::SetFocus(::GetDlgItem(box, kInsertSymbolEdit));
+  win32::TypeTextForTesting(symbol);
+  win32::KeyPressForTesting(VK_RETURN);
+}
+
+class MarketListPaneTest : public QuoteBoardWindowsTest {
+ protected:
+  void SetUp() override {
+    QuoteBoardWindowsTest::SetUp();
+    SetAdvPriceDepthOpener([this](LPCWSTR symbol) { depths_.push_back(win32::Utf16ToUtf8(symbol)); });
+    pane_ = OpenPane();
+    ASSERT_NE(pane_, nullptr);
+    list_ = ListPane(*pane_, 0);
+    ASSERT_NE(list_, nullptr);
+  }
+  void TearDown() override {
+    SetAdvPriceDepthOpener(nullptr);
+    QuoteBoardWindowsTest::TearDown();
+  }
+
+  CQuoteBoardList& Grid() { return list_->GetGrid(); }
+  std::string Cell(int row, int column) { return GridCell(Grid(), row, column); }
+  Strings Symbols() {
+    Strings symbols;
+    for (int row = 0; row < Grid().GetItemCount(); ++row) symbols.push_back(Cell(row, quote_columns::kSymbol));
+    return symbols;
+  }
+  std::vector<int> Groups() {
+    std::vector<int> groups;
+    for (int row = 0; row < Grid().GetItemCount(); ++row) groups.push_back(Grid().GetRowGroupId(row));
+    return groups;
+  }
+  CQuoteBoardItem* Item(int row) { return reinterpret_cast<CQuoteBoardItem*>(Grid().GetItemData(row)); }
+  void Select(int row) {
+    Grid().SetItemState(-1, 0, LVIS_SELECTED);
+    Grid().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Grid().SetSelectionMark(row);
+  }
+  void Command(UINT id) {
+    list_->SendMessage(WM_COMMAND, id, 0);
+    win32::PumpUntilIdleForTesting();
+  }
+  // A person's double click in the middle of a cell.
+  void DoubleClickCell(int row, int column) {
+    Grid().EnsureColumnVisible(column, FALSE);
+    CRect cell;
+    ASSERT_TRUE(Grid().GetCellRect(row, column, LVIR_BOUNDS, cell));
+    win32::DoubleClickForTesting(Grid().GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+  void ClickCell(int row, int column) {
+    CRect cell;
+    ASSERT_TRUE(Grid().GetCellRect(row, column, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(Grid().GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+  void Pick(int row, int column, const char16_t* price) {
+    list_->SendMessage(WM_LIST_POPUP_PICKED, reinterpret_cast<WPARAM>(price), MAKELPARAM(row, column));
+  }
+
+  CQuoteBoardDockPane* pane_ = nullptr;
+  CMarketListPaneView* list_ = nullptr;
+  Strings depths_;
+};
+
+TEST_F(MarketListPaneTest, TheGridShowsItsColumnsAndHidesNameMonthStrikeAndCallPut) {
+  Strings shown;
+  Strings hidden;
+  for (int column = 1; column < Grid().GetColumnCount(); ++column) {
+    const std::string heading = win32::Utf16ToUtf8(Grid().GetColumnHeading(column).GetString());
+    (Grid().IsColumnVisible(column) ? shown : hidden).push_back(heading);
+  }
+  EXPECT_EQ((Strings{"", "Symbol", "Status", "BQty", "Bid", "Ask", "AQty", "EP", "Last", "Chg", "Chg%", "LQty",
+                     "P.Close", "Open", "High", "Low", "Volume", "Exchange", "OpenInt", "Pos"}),
+            shown);
+  EXPECT_EQ((Strings{"SymbolName", "Month", "Strike", "Call/Put"}), hidden);
+  EXPECT_FALSE(Grid().IsColumnVisible(0)) << "the label column";
+  EXPECT_EQ(quote_list_columns::kCount, Grid().GetColumnCount());
+}
+
+TEST_F(MarketListPaneTest, TheColumnProfileIsNamedAfterTheQuotePane) {
+  EXPECT_EQ(CString(u"list\\MarketListPaneList - 41600"), list_->ColumnProfileName());
+  // A tab outside any quote pane: the module's tab view in a plain window.
+  ASSERT_TRUE(host_.CreateHost(CSize(900, 300)));
+  InitQuoteBoardDocTemp();
+  auto* tabs = dynamic_cast<CQuoteBoardTabView*>(::CreateView(&host_));
+  ASSERT_NE(tabs, nullptr);
+  auto* view = dynamic_cast<CQuoteBoardView*>(tabs->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  auto* frame = dynamic_cast<CQuoteBoardFrame*>(view->GetFrame()->GetFrameWnd());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(CString(u"list\\MarketListPaneList - 0"), frame->GetListPane()->ColumnProfileName());
+  std::vector<void*> visitors;
+  CollectQuoteTabVisitors(*view->GetQuoteDocument(), visitors);
+  SafeCloseForTesting(visitors, [tabs] { tabs->DestroyWindow(); });
+}
+
+TEST_F(MarketListPaneTest, RowsShowTheirReferenceDataAndAnUnderlyingShowsDashes) {
+  AddToTab(*pane_, 0, {"HSI16400CF", "HSIF4", "HSI"});
+  ASSERT_EQ((Strings{"HSI16400CF", "HSIF4", "HSI"}), Symbols());
+  EXPECT_EQ("16400", Cell(0, quote_list_columns::kStrike));
+  EXPECT_NE("-", Cell(0, quote_list_columns::kCallPut));
+  EXPECT_EQ("2024-02", Cell(0, quote_list_columns::kMonth));
+  EXPECT_EQ("HSI 202402 16400 Call", Cell(0, quote_list_columns::kName));
+  EXPECT_EQ("-", Cell(1, quote_list_columns::kStrike)) << "a future";
+  for (int column : {quote_list_columns::kStrike, quote_list_columns::kCallPut}) {
+    EXPECT_EQ("-", Cell(2, column)) << "the underlying, column " << column;
+  }
+  EXPECT_EQ("HKF", Cell(1, quote_columns::kExchange));
+  EXPECT_EQ("0", Cell(1, quote_columns::kPosition));
+  EXPECT_EQ(2, Item(2)->GetListIndex());
+
+  ClickCell(2, quote_columns::kSymbol);
+  EXPECT_TRUE(depths_.empty()) << "an underlying opens no depth";
+  ClickCell(1, quote_columns::kSymbol);
+  EXPECT_EQ(Strings{"HSIF4"}, depths_);
+  ClickCell(1, quote_columns::kBid);
+  EXPECT_EQ(Strings{"HSIF4"}, depths_) << "only the symbol column opens it";
+}
+
+TEST_F(MarketListPaneTest, ANewGroupTakesTheRowsAndLaterSymbolsGoIntoTheNewest) {
+  Command(50007);
+  EXPECT_FALSE(Grid().IsGroupViewEnabled()) << "an empty tab gets no group";
+  AddToTab(*pane_, 0, {"HSIF4", "HHIF4", "MHIF4"});
+  Command(50007);
+  ASSERT_TRUE(Grid().IsGroupViewEnabled());
+  EXPECT_EQ((std::vector<int>{0, 0, 0}), Groups());
+  EXPECT_EQ(CString(u"Group 1"), Grid().GetGroupHeader(0));
+  EXPECT_EQ(CString(u"Group 2"), Grid().GetGroupHeader(1));
+  EXPECT_EQ(1, list_->GetLastGroupId());
+  AddToTab(*pane_, 0, {"HSIG4"});
+  EXPECT_EQ((std::vector<int>{0, 0, 0, 1}), Groups()) << "a symbol added afterwards goes into Group 2";
+
+  Select(3);
+  Command(50009);
+  EXPECT_EQ((Strings{"HSIF4", "HHIF4", "MHIF4"}), Symbols()) << "the group goes with its rows";
+  EXPECT_EQ(0, list_->GetLastGroupId());
+  Select(0);
+  Command(50009);
+  EXPECT_TRUE(Symbols().empty());
+  EXPECT_FALSE(Grid().IsGroupViewEnabled()) << "removing the only group clears the tab";
+  EXPECT_EQ(-1, list_->GetLastGroupId());
+  EXPECT_EQ(0, TabView(*pane_, 0)->GetQuoteDocument()->GetModel().GetRowCount());
+}
+
+TEST_F(MarketListPaneTest, AGroupIsRenamedInPlaceAndKeepsItsRows) {
+  AddToTab(*pane_, 0, {"HSIF4", "HHIF4"});
+  Command(50007);
+  AddToTab(*pane_, 0, {"MHIF4"});
+  Select(2);
+  ModalScript script;
+  script.End(IDOK, [](HWND) {
+    win32::KeyPressForTesting(VK_END);
+    win32::TypeTextForTesting(u"X");
+    win32::KeyPressForTesting(VK_RETURN);
+  });
+  Command(50008);
+  EXPECT_EQ(CString(u"Group 2X"), Grid().GetGroupHeader(1));
+  EXPECT_EQ(CString(u"Group 1"), Grid().GetGroupHeader(0));
+  EXPECT_EQ((std::vector<int>{0, 0, 1}), Groups());
+}
+
+TEST_F(MarketListPaneTest, ADoubleClickAsksForAnOrderAtThePriceOfItsColumn) {
+  AddToTab(*pane_, 0, {"HSIF4"});
+  QuoteRowData& data = Item(0)->GetData();
+  data.bid = 17240;
+  data.ask = 17260;
+  data.last = DBL_MAX;
+  DoubleClickCell(0, quote_columns::kBid);
+  DoubleClickCell(0, quote_columns::kAsk);
+  DoubleClickCell(0, quote_columns::kVolume);
+  DoubleClickCell(0, quote_list_columns::kRemove);
+  EXPECT_EQ((Strings{"CreateAdvOrderDlg(A1,HSIF4,17240,-1)", "CreateAdvOrderDlg(A1,HSIF4,17260,-1)",
+                     "CreateAdvOrderDlg(A1,HSIF4,0,-1)"}),
+            master_.calls)
+      << "no price is sent as 0; the remove column opens nothing";
+}
+
+TEST_F(MarketListPaneTest, APickedPriceEntersASellFromBidAndABuyFromAsk) {
+  AddToTab(*pane_, 0, {"HSIF4"});
+  Pick(0, quote_columns::kBid, u"17,240");
+  Pick(0, quote_columns::kAsk, u"17260");
+  Pick(5, quote_columns::kAsk, u"17260");
+  ASSERT_EQ(2u, master_.calls.size()) << "a row without a tab row does nothing";
+  const std::string t_plus_one = TabView(*pane_, 0)->IsTPlusOne() ? "1" : "0";
+  EXPECT_EQ("EnterOrder(A1,HSIF4," + t_plus_one + ",17240,1,0,1,0,)", master_.calls[0]);
+  EXPECT_EQ("EnterOrder(A1,HSIF4," + t_plus_one + ",17260,1,1,1,0,)", master_.calls[1]);
+  master_.calls.clear();
+  CString none;
+  TabView(*pane_, 0)->SetAccount(none);
+  Pick(0, quote_columns::kBid, u"17240");
+  EXPECT_EQ(Strings{"CreateAdvOrderDlg(,HSIF4,17240,-1)"}, master_.calls) << "without an account, the dialog";
+}
+
+TEST_F(MarketListPaneTest, InsertAndDeleteOnTheGridInsertAndRemoveSymbols) {
+  AddToTab(*pane_, 0, {"HSIF4", "HHIF4"});
+  Select(0);
+  Grid().SetFocus();
+  {
+    ModalScript script;
+    script.End(IDOK, [](HWND box) { TypeSymbol(box, u"MHIF4"); });
+    win32::KeyPressForTesting(VK_INSERT);
+    PumpWithPreTranslate();
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Grid().GetItemCount() == 3; }));
+  EXPECT_EQ((Strings{"HSIF4", "HHIF4", "MHIF4"}), Symbols());
+  Select(0);
+  Grid().SetFocus();
+  win32::KeyPressForTesting(VK_DELETE);
+  PumpWithPreTranslate();
+  EXPECT_EQ((Strings{"HHIF4", "MHIF4"}), Symbols());
+  EXPECT_EQ(2, TabView(*pane_, 0)->GetQuoteDocument()->GetModel().GetRowCount());
+  EXPECT_EQ(0, Item(0)->GetListIndex()) << "the rows were renumbered";
+}
+
+TEST_F(MarketListPaneTest, AnUnknownInsertedSymbolIsReportedAndAddsNothing) {
+  ModalScript script;
+  script.End(IDOK, [](HWND box) { TypeSymbol(box, u"NOSUCH9"); });
+  script.End(IDOK);
+  Command(50024);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return script.seen().size() == 2; }));
+  EXPECT_NE(std::u16string::npos, script.seen()[1].find(u"Invalid Symbol"));
+  EXPECT_TRUE(Symbols().empty());
+}
+
+TEST_F(MarketListPaneTest, MenuCommandsReachTheHostAndTheServices) {
+  AddToTab(*pane_, 0, {"HSIF4", "HHIF4"});
+  win32::MessageSpyForTesting spy(module_->main_window().GetSafeHwnd());
+  std::vector<std::pair<std::string, LPARAM>> host;
+  spy.SetFilter([&](const win32::SpiedMessage& message) {
+    if (message.message >= 3000 && message.message < 3500 && message.message != 3237) {
+      host.emplace_back(std::to_string(message.message) + ":" +
+                            win32::Utf16ToUtf8(reinterpret_cast<LPCWSTR>(message.wParam)),
+                        message.lParam);
+    }
+    return false;
+  });
+  Command(50003);
+  EXPECT_TRUE(host.empty()) << "without a selected row";
+  Select(1);
+  for (UINT id : {50003u, 50005u, 50006u, 50015u, 50016u, 50017u, 50020u, 50025u, 50026u, 50033u}) Command(id);
+  EXPECT_EQ((std::vector<std::pair<std::string, LPARAM>>{{"3424:HHIF4", 0}, {"3384:HHIF4", 0}, {"3385:HHIF4", 0},
+                                                          {"3257:HHIF4", 0}, {"3255:HHIF4", 0}, {"3256:HHIF4", 1},
+                                                          {"3256:HHIF4", 23}, {"3256:HHIF4", 7}, {"3258:HHIF4", 1},
+                                                          {"3258:HHIF4", 7}}),
+            host);
+  Command(50004);
+  EXPECT_EQ(Strings{"HHIF4"}, depths_);
+  Item(1)->GetData().last = 9800;
+  Command(50000);
+  Command(50001);
+  Select(-1);
+  Grid().SetItemState(-1, 0, LVIS_SELECTED);
+  Command(50000);
+  EXPECT_EQ((Strings{"CreateAdvOrderDlg(,HHIF4,9800,-1)", "QuickOrder(,,0)", "CreateAdvOrderDlg(-1,true)"}),
+            master_.calls);
+
+  Select(0);
+  Command(50012);
+  EXPECT_EQ((Strings{"HHIF4", "HSIF4"}), Symbols());
+  Command(50013);
+  EXPECT_TRUE(Symbols().empty());
+}
+
+TEST_F(MarketListPaneTest, ARightClickAsksTheHostForTheMenuAndTheTreeCommandShowsTheTree) {
+  AddToTab(*pane_, 0, {"HSIF4"});
+  CRect cell;
+  ASSERT_TRUE(Grid().GetCellRect(0, quote_columns::kBid, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(Grid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(Strings{"ShowQuoteBoardContextMenu(list,0,7,1,0,0)"}, master_.calls);
+
+  CSHSplitter& splitter = SplitFrame(*pane_, 0)->GetSplitter();
+  int width = 0;
+  int minimum = 0;
+  splitter.GetColumnInfo(0, width, minimum);
+  EXPECT_EQ(0, width) << "the tree starts hidden";
+  Command(50002);
+  splitter.GetColumnInfo(0, width, minimum);
+  EXPECT_EQ(150, width) << "and comes back at its kept width";
+  EXPECT_EQ(1, TabView(*pane_, 0)->IsTreeShown());
+  master_.calls.clear();
+  win32::ClickForTesting(Grid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(Strings{"ShowQuoteBoardContextMenu(list,0,7,1,1,0)"}, master_.calls);
+  Command(50002);
+  splitter.GetColumnInfo(0, width, minimum);
+  EXPECT_EQ(0, width);
+  Command(50002);
+  splitter.GetColumnInfo(0, width, minimum);
+  EXPECT_EQ(150, width) << "a second show gives the width back again";
+}
+
+}  // namespace
+}  // namespace quote_test
