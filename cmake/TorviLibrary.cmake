@@ -24,7 +24,9 @@
 # To keep sources out all the same, one line after the torvi_add_* call:
 #   set_target_properties(<target> PROPERTIES TORVI_UNITY_BUILD OFF)                 a target
 #   set_source_files_properties(src/x.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)  a source
-# Sources with compile options, definitions or include folders of their own stay out too.
+# Sources with compile options, definitions or include folders of their own stay out too; so
+# must a source that defines a macro its headers read before including them (NDEBUG, say),
+# which would reach every source after it in the batch.
 
 # Replaces the target's sources from the source tree by batches in the build tree, written
 # only when they change. A batch includes its sources by their paths in the checkout, so
