@@ -1,8 +1,10 @@
 // The program's resource table: the About box, whose template also makes the hidden window
-// the updater finds the client by.
+// the updater finds the client by, and the Windows button's menu.
 #include <iterator>
 
+#include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
+#include "win32/menu.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/resource_table.h"
@@ -22,6 +24,14 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
 };
 
+// The Windows button's menu; its one line's command is the frame's Windows dialog.
+constexpr TorviMenuItem kWindowsMenuItems[] = {
+    {0, MF_POPUP, 0, u"Windows"},
+    {1, MF_STRING, ID_WINDOWS_BUTTON, u"Windows"},
+};
+constexpr TorviMenuResource kMenus[] = {{IDR_WINDOWS_MENU, kWindowsMenuItems, std::size(kWindowsMenuItems)}};
+
 }  // namespace
 
-TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs));
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .menus = kMenus,
+                            .menuCount = std::size(kMenus));

@@ -23,6 +23,7 @@
 #include "torvi/ribbon_texts.h"
 #include "torvi/torvi.h"
 #include "torvi/torvi_messages.h"
+#include "torvi/torvi_resource_ids.h"
 #include "torvi/torvi_rlabel.h"
 #include "win32/code_page.h"
 #include "win32/gdi_icon.h"
@@ -284,7 +285,7 @@ void CMainFrame::BuildViewCategory() {
 
   CMFCRibbonPanel* windows = add_panel(ID_WINDOWS_BUTTON, u"zp", 18);
   m_pWindowsButton = LargeButton(ID_WINDOWS_BUTTON, LanguageText(ID_WINDOWS_BUTTON), 34);
-  m_pWindowsButton->SetMenu(44620);
+  m_pWindowsButton->SetMenu(IDR_WINDOWS_MENU);
   windows->Add(m_pWindowsButton);
   for (int i = 0; i < view->GetPanelCount(); ++i) MarkLarge(*view->GetPanel(i));
   auto* layout = LargeButton(ID_LAYOUT_BUTTON, OwnText(44435), 53);

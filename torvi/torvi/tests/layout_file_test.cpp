@@ -126,6 +126,28 @@ TEST_F(LayoutFileTest, SavedStateLoadsBackAndTheRewrittenFileLoadsTheSameAgain) 
   }
 }
 
+TEST_F(LayoutFileTest, AProfileKeyThatStartsWithADigitLoadsBack) {
+  // The program's profile key is the enciphered login ID in hexadecimal digits.
+  const std::u16string settings = u"Software\\TORVICLIENTG\\1f68cc\\Settings";
+  {
+    LayoutOperation save(file(), false);
+    CSettingsStoreSP maker;
+    CSettingsStore& store = maker.Create(FALSE, FALSE);
+    ASSERT_TRUE(store.CreateKey(settings.c_str()));
+    EXPECT_TRUE(store.Write(u"ProductName", torvi::kLayoutProductName));
+    EXPECT_TRUE(store.Write(u"UIStyle", 1));
+    ASSERT_TRUE(save.End());
+  }
+  EXPECT_TRUE(torvi::IsAcceptableLayout(Wide(file()), settings.c_str()));
+  LayoutOperation load(file(), true);
+  CSettingsStoreSP maker;
+  CSettingsStore& store = maker.Create(FALSE, TRUE);
+  ASSERT_TRUE(store.Open(settings.c_str()));
+  int style = 0;
+  EXPECT_TRUE(store.Read(u"UIStyle", style));
+  EXPECT_EQ(style, 1);
+}
+
 TEST_F(LayoutFileTest, AcceptsOnlyThisProductsFilesOfTheLoadingUser) {
   const struct {
     const char* name;

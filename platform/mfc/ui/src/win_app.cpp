@@ -341,21 +341,6 @@ LPCWSTR CWinAppEx::SetRegistryBase(LPCWSTR lpszSectionName) {
   return m_strRegSection.GetString();
 }
 
-int CWinAppEx::GetInt(LPCWSTR lpszEntry, int nDefault) {
-  return static_cast<int>(GetProfileInt(m_strRegSection.GetString(), lpszEntry, nDefault));
-}
-
-BOOL CWinAppEx::WriteInt(LPCWSTR lpszEntry, int nValue) {
-  return WriteProfileInt(m_strRegSection.GetString(), lpszEntry, nValue);
-}
-
-CString CWinAppEx::GetString(LPCWSTR lpszEntry, LPCWSTR lpszDefault) {
-  return GetProfileString(m_strRegSection.GetString(), lpszEntry, lpszDefault);
-}
-
-BOOL CWinAppEx::WriteString(LPCWSTR lpszEntry, LPCWSTR lpszValue) {
-  return WriteProfileString(m_strRegSection.GetString(), lpszEntry, lpszValue);
-}
 
 CWinApp* AfxGetApp() {
   auto& apps = Apps();

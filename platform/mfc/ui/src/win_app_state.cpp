@@ -76,6 +76,20 @@ BOOL CWinAppEx::WriteSectionBinary(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, LP
   return store.CreateKey(GetRegSectionPath(lpszSubSection).GetString()) && store.Write(lpszEntry, pData, nBytes);
 }
 
+// The base section's values go through the settings store like every other part of the
+// state, so that a store class swapped in (a layout file) receives them too.
+int CWinAppEx::GetInt(LPCWSTR lpszEntry, int nDefault) { return GetSectionInt(u"", lpszEntry, nDefault); }
+
+BOOL CWinAppEx::WriteInt(LPCWSTR lpszEntry, int nValue) { return WriteSectionInt(u"", lpszEntry, nValue); }
+
+CString CWinAppEx::GetString(LPCWSTR lpszEntry, LPCWSTR lpszDefault) {
+  return GetSectionString(u"", lpszEntry, lpszDefault);
+}
+
+BOOL CWinAppEx::WriteString(LPCWSTR lpszEntry, LPCWSTR lpszValue) {
+  return WriteSectionString(u"", lpszEntry, lpszValue);
+}
+
 BOOL CWinAppEx::GetBinary(LPCWSTR lpszEntry, LPBYTE* ppData, UINT* pBytes) {
   return GetSectionBinary(u"", lpszEntry, ppData, pBytes);
 }

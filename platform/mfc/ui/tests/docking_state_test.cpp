@@ -350,6 +350,30 @@ TEST_F(DockingStateTest, AStoreClassSwappedInReceivesTheWholeStateAndGivesItBack
   EXPECT_EQ(LayoutOf(second_), saved);
 }
 
+TEST_F(DockingStateTest, TheApplicationsOwnValuesGoWhereTheRestOfTheStateGoes) {
+  // Through the registry: the base section, where the profile calls find them too.
+  ASSERT_TRUE(app_.WriteInt(u"LayoutWindows", 1));
+  ASSERT_TRUE(app_.WriteString(u"Caption", u"Orders"));
+  EXPECT_EQ(app_.GetProfileInt(u"Workspace", u"LayoutWindows", 0), 1u);
+  EXPECT_EQ(app_.GetProfileString(u"Workspace", u"Caption"), CString(u"Orders"));
+
+  // A store class swapped in receives them and answers them; the registry keeps its own.
+  ASSERT_TRUE(CSettingsStoreSP::SetRuntimeClass(RUNTIME_CLASS(MemoryStore)));
+  EXPECT_EQ(app_.GetInt(u"LayoutWindows", 7), 7) << "the swapped store holds nothing yet";
+  EXPECT_EQ(app_.GetString(u"Caption", u"none"), CString(u"none"));
+  ASSERT_TRUE(app_.WriteInt(u"LayoutWindows", -5));
+  ASSERT_TRUE(app_.WriteString(u"Caption", u"交易"));
+  EXPECT_EQ(app_.GetInt(u"LayoutWindows", 7), -5);
+  EXPECT_EQ(app_.GetString(u"Caption"), CString(u"交易"));
+  const auto& values = MemoryStore::All()[CString(u"Software\\FrameTests\\Docking\\Workspace")];
+  ASSERT_EQ(values.count(CString(u"LayoutWindows")), 1u);
+  EXPECT_EQ(static_cast<int>(values.at(CString(u"LayoutWindows")).number), -5);
+  EXPECT_EQ(values.at(CString(u"Caption")).text, CString(u"交易"));
+  CSettingsStoreSP::SetRuntimeClass(nullptr);
+  EXPECT_EQ(app_.GetInt(u"LayoutWindows", 7), 1);
+  EXPECT_EQ(app_.GetString(u"Caption"), CString(u"Orders"));
+}
+
 TEST_F(DockingStateTest, AMissingOrDamagedStateLeavesTheLayoutAsItIs) {
   first_ = NewFrame();
   OrdersPane* orders = Pane(first_, kOrders, u"Orders");

@@ -33,5 +33,7 @@ inline constexpr unsigned IDB_TOOLBAR_IMAGES_HC = 30062;
 
 // The Windows dialog's menu command and text.
 inline constexpr unsigned IDS_WINDOWS_MENU_TEXT = 30019;
+// The Windows button's menu: below the open panes, the line that opens the Windows dialog.
+inline constexpr unsigned IDR_WINDOWS_MENU = 44620;
 
 #endif  // TORVI_TORVI_RESOURCE_IDS_H_

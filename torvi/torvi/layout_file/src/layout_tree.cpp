@@ -37,11 +37,13 @@ int NestingDepth(std::string_view bytes) {
 
 // An element or attribute name as XML has it, in ASCII; bytes of UTF-8 sequences pass. The
 // parser is lenient about names ("a<b" reads as one), and the writer writes back what it
-// was given, so a tree with such a name would be saved as a file that no longer loads.
+// was given, so a tree with such a name would be saved as a file that no longer loads. A
+// leading digit is read and written back as it is, and the profile's key (the enciphered
+// login ID in hexadecimal digits) often starts with one.
 bool IsXmlName(const std::string& name) {
   if (name.empty()) return false;
   const auto first = static_cast<unsigned char>(name.front());
-  if (first == '-' || first == '.' || (first >= '0' && first <= '9')) return false;
+  if (first == '-' || first == '.') return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0x80 || std::isalnum(byte) || byte == '_' || byte == '-' || byte == '.' || byte == ':';

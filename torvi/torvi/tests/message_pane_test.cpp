@@ -1,0 +1,121 @@
+// The system message pane fed by the broker's exchange message pushes through the real
+// data-feed session: each line with the push's time, the quote messages only once the
+// person asks for them in the pane's menu, and nothing for a pane that has closed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "common_api/broadcast_manage2.h"
+#include "shell_frame_fixture.h"
+#include "testbroker/broker_server.h"
+#include "testbroker/switchboard.h"
+#include "testsupport/pump_for_testing.h"
+#include "torvi/message_dock_pane.h"
+#include "torvi/torvi_messages.h"
+#include "torviapi/broadcast_type_ids.h"
+
+namespace torvi_test {
+namespace {
+
+using testbroker::AnswerElement;
+using testbroker::BrokerPort;
+using testbroker::PushTarget;
+
+class MessagePaneTest : public ShellFrameTest {
+ protected:
+  ~MessagePaneTest() override {
+    if (watching_) IBroadcastManage2().UnRegSymbolExchangeMessage(&delivered_);
+  }
+
+  CMessageDockPane* OpenPane() {
+    Command(ID_SYSTEM_MESSAGE_PANE);
+    return DYNAMIC_DOWNCAST(CMessageDockPane, Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE));
+  }
+
+  // An exchange message (or quote message) push of the broker's data feed with `lines`,
+  // stamped 09:30:15; answers how many sessions it reached.
+  int PushLines(const char* api, std::initializer_list<const char*> lines) {
+    AnswerElement push("ANSWERS", api);
+    push.Set("Action", 1).Set("TimeStamp", "20261218093015").Set("TotalItem", static_cast<int>(lines.size()));
+    int ref = 0;
+    for (const char* line : lines) push.AddChild("ROW").Set("RefNo", ++ref).Set("LineText", line);
+    return broker_.server().Push(BrokerPort::kDataFeed, PushTarget::Login(testsupport::kSecondTrader), push);
+  }
+
+  static std::u16string TextOf(CMessageDockPane& pane) {
+    CString text;
+    pane.GetEdit().GetWindowText(text);
+    return std::u16string(text.GetString());
+  }
+
+  // Counts the exchange messages the client receives, beside the pane.
+  void WatchDeliveries() {
+    watching_ = true;
+    IBroadcastManage2().RegSymbolExchangeMessage(
+        &delivered_, [this](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) { ++delivered_; });
+  }
+
+  std::atomic<int> delivered_{0};
+  bool watching_ = false;
+};
+
+TEST_F(MessagePaneTest, ThePushedLinesShowWithTheirTimeAndQuoteMessagesOnlyOnceAskedFor) {
+  ASSERT_TRUE(StartAndSettle());
+  CMessageDockPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_FALSE(pane->IsShowingQuoteMessages());
+
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"A", "B"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !TextOf(*pane).empty(); }));
+  EXPECT_EQ(TextOf(*pane), u"09:30:15  A\r\n09:30:15  B\r\n");
+
+  // A quote message is not the pane's until the person turns the option on; the exchange
+  // message after it shows that it arrived and was left out.
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGE_QUOTE_MESSAGE", {"Q1"}), 1);
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"C"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return TextOf(*pane).find(u"C") != std::u16string::npos; }));
+  EXPECT_EQ(TextOf(*pane).find(u"Q1"), std::u16string::npos);
+
+  dialog_answer_ = [](const win32::ModalRequest& r) {
+    return win32::ModalReply::End(r.kind == win32::ModalKind::kPopupMenu ? CMessageDockPane::kShowQuoteMessagesCommand
+                                                                          : IDCANCEL);
+  };
+  CRect edit;
+  pane->GetEdit().GetClientRect(&edit);
+  win32::ClickForTesting(pane->GetEdit().GetSafeHwnd(), edit.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(pane->IsShowingQuoteMessages()) << "chosen in the pane's context menu";
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGE_QUOTE_MESSAGE", {"Q2"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return TextOf(*pane).find(u"Q2") != std::u16string::npos; }));
+  EXPECT_EQ(TextOf(*pane), u"09:30:15  A\r\n09:30:15  B\r\n09:30:15  C\r\n09:30:15  Q2\r\n");
+}
+
+TEST_F(MessagePaneTest, NothingReachesAClosedPaneAndTheNextPaneStartsEmpty) {
+  ASSERT_TRUE(StartAndSettle());
+  CMessageDockPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  WatchDeliveries();
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"A"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !TextOf(*pane).empty(); }));
+
+  // Closed as the person closes it, through its floating frame.
+  Frame()->ClosePane(pane->GetParent(), pane);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE) == nullptr; }));
+  const int before = delivered_;
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"Z"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return delivered_ > before; })) << "the client received it";
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(::IsWindow(frame()));
+
+  // A new pane gets no old line, and the next push.
+  CMessageDockPane* next = OpenPane();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(TextOf(*next), u"");
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"Y"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !TextOf(*next).empty(); }));
+  EXPECT_EQ(TextOf(*next), u"09:30:15  Y\r\n");
+}
+
+}  // namespace
+}  // namespace torvi_test
