@@ -52,7 +52,17 @@ void CAccountDocument::PutIn(ListKind list, const OrderRow& row) {
   rows.push_back(row);
 }
 
-void CAccountDocument::ShowAgain(ListKind list) { m_Lists[list].mode->AddLastItem(); }
+// A list of 10,000 rows that gained or changed one is not compared row by row with what it
+// showed.
+void CAccountDocument::ShowAgain(ListKind list) {
+  OrderList& target = m_Lists[list];
+  if (target.rows_as_shown) {
+    target.mode->ShowAppendedRows();
+  } else {
+    target.mode->AddLastItem();
+  }
+  target.rows_as_shown = true;
+}
 
 void CAccountDocument::Refresh(ListKind list) {
   OrderGridMode& mode = *m_Lists[list].mode;
@@ -165,6 +175,7 @@ void CAccountDocument::ClassOrder(int futures, int stock_options, int global) {
   for (OrderList& list : m_Lists) {
     list.rows->clear();
     list.index.clear();
+    list.rows_as_shown = false;
   }
   m_Lists[kWorking].index.reserve(m_mapLiveOrders.size());
   m_Lists[kFilled].index.reserve(m_mapFilledOrders.size());
@@ -239,6 +250,7 @@ void CAccountDocument::BuildUnFilledHistory(const tagCLIENT_ORDER_LISTHISTORY_RS
 
 void CAccountDocument::SwapFilledOrder(boost::shared_ptr<OrderVector> rows, boost::shared_ptr<OrderMap> orders) {
   m_Lists[kFilled].rows->swap(*rows);
+  m_Lists[kFilled].rows_as_shown = false;
   m_mapFilledOrders.swap(*orders);
   m_Lists[kFilled].mode->SetData(m_Lists[kFilled].rows);
   m_nFilledLoaded = 1;
@@ -247,6 +259,7 @@ void CAccountDocument::SwapFilledOrder(boost::shared_ptr<OrderVector> rows, boos
 
 void CAccountDocument::SwapLiveList(ListKind list, OrderVector& rows, OrderMap& orders) {
   m_Lists[list].rows->swap(rows);
+  m_Lists[list].rows_as_shown = false;
   // Both lists share the live map: a row that a push brought first keeps its place.
   if (m_mapLiveOrders.empty()) {
     m_mapLiveOrders.swap(orders);
@@ -291,23 +304,27 @@ void CAccountDocument::AddUnfillOrderVector(std::vector<COrderItem*>& rows) {
 
 void CAccountDocument::ClearFilled() {
   m_Lists[kFilled].rows->clear();
+  m_Lists[kFilled].rows_as_shown = false;
   m_mapFilledOrders.clear();
   Refresh(kFilled);
 }
 
 void CAccountDocument::ClearUnFilled() {
   m_Lists[kWorking].rows->clear();
+  m_Lists[kWorking].rows_as_shown = false;
   m_mapLiveOrders.clear();
   Refresh(kWorking);
 }
 
 void CAccountDocument::ClearTrigger() {
   m_Lists[kTrigger].rows->clear();
+  m_Lists[kTrigger].rows_as_shown = false;
   Refresh(kTrigger);
 }
 
 void CAccountDocument::ClearMarketMaker() {
   m_Lists[kMarketMaker].rows->clear();
+  m_Lists[kMarketMaker].rows_as_shown = false;
   Refresh(kMarketMaker);
 }
 

@@ -119,6 +119,31 @@ TEST_F(DocumentTest, TheFilledListTakesARowOnceAndTheOtherAppendsEachTime) {
   EXPECT_EQ((Strings{"W1", "W1"}), NumbersOf(document().GetUnFilledList()));
 }
 
+// The filled list's mode shows what the list holds after each append, also when a move put a
+// row in without showing it and the next append is of a row the list already had.
+TEST_F(DocumentTest, TheFilledListsModeShowsItsRowsAfterEachAppendAndAfterAMoveIn) {
+  CAccountDocument::OrderGridMode& mode = *document().GetFilledGridMode();
+  const auto shown = [&mode] {
+    CAccountDocument::OrderVector rows;
+    for (int i = 0; i < mode.GetItemCount(); ++i) rows.push_back(mode.GetItemAt(i));
+    return NumbersOf(rows);
+  };
+  OrderRow filled = Row(OrderRecord("F1", 8));
+  document().AppendFilledOrder2Vec(filled);
+  document().AppendFilledOrder2Vec(filled);
+  EXPECT_EQ(Strings{"F1"}, shown());
+  OrderRow working = Row(WithFill(OrderRecord("W1", 4), 4));
+  document().AppendUnFilled2Vec(working);
+  document().MoveUnFilled2Filled2Vec(working);
+  EXPECT_EQ(Strings{"F1"}, shown()) << "a move alone shows nothing";
+  document().AppendFilledOrder2Vec(filled);
+  EXPECT_EQ((Strings{"F1", "W1"}), shown());
+  document().AppendFilledOrder2Vec(working);
+  document().AppendFilledOrder2Vec(filled);
+  EXPECT_EQ((Strings{"F1", "W1"}), shown());
+  EXPECT_EQ((Strings{"F1", "W1"}), NumbersOf(document().GetFilledList()));
+}
+
 TEST_F(DocumentTest, TheFirstTriggerRowAndTheLastOneLeavingLayTheTabOutAgain) {
   OrderRow first = Row(Trigger(OrderRecord("T1", 24)));
   OrderRow second = Row(Trigger(OrderRecord("T2", 24)));

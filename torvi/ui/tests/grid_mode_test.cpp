@@ -199,6 +199,42 @@ TEST_P(ModeTest, ARowAddedAtTheEndIsSortedInAndItsTextJoinsTheTypeList) {
   EXPECT_EQ(grid_.GetItemCount(), 7);
 }
 
+// Rows changed in place or appended, the shown ones otherwise where they were: they stay in
+// their places, unless a sort level or a filter in use places them again.
+TEST_P(ModeTest, ChangedAndAppendedRowsShowInTheirPlacesOrAsTheLevelsAndFiltersInUsePlaceThem) {
+  BuildWithTypeFilter();
+  const auto orders = boost::make_shared<Orders>(SampleOrders());
+  const OrderPtr sixth = orders->back();
+  orders->pop_back();
+  mode_->SetData(orders);
+  Settle();
+  (*orders)[1]->qty = 900;
+  mode_->ShowAppendedRows();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4));
+  orders->push_back(sixth);
+  orders->push_back(MakeOrder(6, u"Buy", 600));
+  mode_->ShowAppendedRows();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_EQ(grid_.GetItemCount(), 6);
+
+  Sort({{kQty, false}});
+  EXPECT_THAT(ShownIds(), ElementsAre(2, 6, 5, 4, 3, 1));
+  (*orders)[static_cast<size_t>(PositionOf(*orders, 1))]->qty = 950;
+  mode_->ShowAppendedRows();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 6, 5, 4, 3)) << "sorted again by the level in use";
+
+  CheckSide(u"Sell", 0);
+  EXPECT_THAT(ShownIds(), ElementsAre(2, 6, 5, 4));
+  (*orders)[static_cast<size_t>(PositionOf(*orders, 4))]->side = u"Sell";
+  mode_->ShowAppendedRows();
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(2, 6, 5)) << "filtered again";
+  EXPECT_EQ(grid_.GetItemCount(), 3);
+}
+
 TEST_P(ModeTest, AddingToAnEmptyOrMissingContainerShowsNothing) {
   Build();
   mode_->AddLastItem();
@@ -270,6 +306,19 @@ TEST_P(SynchronousStepsTest, FilterAndSortRearrangeTheContainerAndOnlyTheHandOve
   win32::PumpUntilIdleForTesting();
   EXPECT_THAT(ShownIds(), ElementsAre(1, 5, 4));
   EXPECT_EQ(grid_.GetItemCount(), 3);
+}
+
+TEST_P(SynchronousStepsTest, ChangedTextsShowTheRowsASortMovedWithoutShowingThem) {
+  Build();
+  const auto orders = boost::make_shared<Orders>(SampleOrders());
+  mode_->SetData(orders);
+  Sort({{kQty, false}});
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 3, 2, 1));
+  (*orders)[static_cast<size_t>(PositionOf(*orders, 1))]->qty = 900;
+  Mode().SortItems();
+  mode_->DoClearSorter();
+  mode_->ShowAppendedRows();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 5, 4, 3, 2));
 }
 
 // The work of a mode queued on the GRID thread, in the order it was queued.

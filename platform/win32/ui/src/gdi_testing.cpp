@@ -6,6 +6,7 @@
 #include "dc.h"
 #include "dc_surface.h"
 #include "gdi_colour.h"
+#include "text_draw_glyphs.h"
 
 using namespace win32::internal;
 
@@ -61,3 +62,5 @@ bool win32::SaveDCSurfaceToPngForTesting(HDC hdc, const std::string& path) {
   if (dc->kind == DeviceContext::Kind::kMemory && dc->bitmap() != nullptr) return SavePng(TopDown(*dc->bitmap()), path);
   return dc->surface != nullptr && SavePng(*dc->surface, path);
 }
+
+void win32::SetGlyphInkKeptForTesting(bool kept) { SetGlyphInkKept(kept); }

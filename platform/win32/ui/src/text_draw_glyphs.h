@@ -25,6 +25,10 @@ struct GlyphLine {
 void DrawGlyphLine(const DeviceContext& dc, const PixelTarget& target, const QRegion* clip,
                    const FontFace& face, const GlyphLine& line);
 
+// Whether lines on 32-bit pictures are drawn from the kept ink of each glyph (the default) or
+// by a painter, which the kept ink matches pixel for pixel.
+void SetGlyphInkKept(bool kept);
+
 // Advances of the text as GDI measures it: the font's advance plus the character extra.
 std::vector<int> TextAdvances(const FontFace& face, std::u16string_view text, int char_extra);
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "gdi_test_support.h"
+#include "win32/dc_clip.h"
+#include "win32/region.h"
 #include "win32/text_draw.h"
 
 namespace {
@@ -191,5 +193,88 @@ TEST_F(GdiTextTest, GlyphsAreDrawnWithoutAntialiasing) {
   EXPECT_GT(blue, 20);
   EXPECT_EQ(other, 0);
 }
+
+
+// Lines drawn from the glyphs' kept ink against the same lines drawn by a painter: fonts with
+// fallback glyphs, bold, italic and underlined ones, alignments, a rectangle that cuts the
+// glyphs, an ellipsis, a prefix and a clipping region of two pieces.
+struct InkCase {
+  const char* name;
+  LOGFONTW font;
+  std::u16string text;
+  RECT rect;
+  UINT format;
+  bool two_piece_clip;
+};
+
+LOGFONTW Styled(LOGFONTW lf, bool italic, bool underline) {
+  lf.lfItalic = italic;
+  lf.lfUnderline = underline;
+  return lf;
+}
+
+class GlyphInkTest : public ::testing::TestWithParam<InkCase> {
+ protected:
+  void TearDown() override { win32::SetGlyphInkKeptForTesting(true); }
+  static void Draw(Canvas& canvas, const InkCase& c) {
+    SelectedFont font(canvas.dc(), c.font);
+    SetTextColor(canvas.dc(), RGB(0x12, 0x64, 0xA6));
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    if (c.two_piece_clip) {
+      HRGN left = CreateRectRgn(0, 0, 70, 60);
+      HRGN right = CreateRectRgn(90, 10, 220, 30);
+      CombineRgn(left, left, right, RGN_OR);
+      SelectClipRgn(canvas.dc(), left);
+      DeleteObject(left);
+      DeleteObject(right);
+    }
+    RECT rect = c.rect;
+    DrawTextW(canvas.dc(), c.text.c_str(), static_cast<int>(c.text.size()), &rect, c.format);
+    ExtTextOutW(canvas.dc(), 4, 40, ETO_CLIPPED, &c.rect, c.text.c_str(), static_cast<UINT>(c.text.size()), nullptr);
+    SelectClipRgn(canvas.dc(), nullptr);
+  }
+};
+
+TEST_P(GlyphInkTest, KeptInkDrawsWhatThePainterDraws) {
+  const InkCase& c = GetParam();
+  Canvas kept(220, 60);
+  Canvas painted(220, 60);
+  win32::SetGlyphInkKeptForTesting(true);
+  Draw(kept, c);
+  Draw(kept, c);
+  win32::SetGlyphInkKeptForTesting(false);
+  Draw(painted, c);
+  Draw(painted, c);
+  int ink = 0;
+  int differ = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 220; ++x) {
+      ink += painted.pixel(x, y) != kWhite;
+      differ += kept.pixel(x, y) != painted.pixel(x, y) ||
+                win32::GetBitmapAlphaForTesting(kept.bitmap(), x, y) !=
+                    win32::GetBitmapAlphaForTesting(painted.bitmap(), x, y);
+    }
+  EXPECT_GT(ink, 30) << "the text shows";
+  EXPECT_EQ(differ, 0);
+}
+
+constexpr UINT kCell = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GlyphInkTest,
+    ::testing::Values(
+        InkCase{"LatinAndFallback", Face(u"Arial", -12), u"Aq\u4e2d 12,345.67 \u8cb7\u5165", {2, 2, 218, 30}, DT_LEFT,
+                false},
+        InkCase{"BoldCutAboveAndBelow", Face(u"Tahoma", -16, FW_BOLD), u"Filled 98,765,432", {2, 8, 200, 18},
+                DT_RIGHT | kCell, false},
+        InkCase{"CentredCutAtBothEnds", Face(u"Courier New", -11), u"W00012 HSIZ4 0700.HK", {40, 0, 120, 30},
+                DT_CENTER | kCell, false},
+        InkCase{"ItalicWithEllipsis", Styled(Face(u"Arial", -20), true, false), u"\u4e70\u5165 Buy 21,345.50",
+                {0, 0, 150, 36}, DT_END_ELLIPSIS | kCell, false},
+        InkCase{"UnderlinedWithPrefix", Styled(Face(u"Arial", -13), false, true), u"&Amend &&Cancel", {3, 3, 200, 30},
+                DT_LEFT | DT_SINGLELINE, false},
+        InkCase{"TwoPieceClip", Face(u"Arial", -15), u"Queue 14:59:59 -1.25%", {0, 0, 220, 40}, DT_LEFT | kCell,
+                true}),
+    [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -344,6 +344,10 @@ class CAccountDocument : public CDocument {
     boost::shared_ptr<OrderVector> rows;
     OrderIndex index;
     std::unique_ptr<OrderGridMode> mode;
+    // The rows begin with the ones the mode last showed, in their places, and any others
+    // were appended after them: set when ShowAgain has shown them, cleared when the
+    // document clears or swaps the rows.
+    bool rows_as_shown = false;
   };
   // The three market boxes of the today-order tab.
   struct PanelFlags {

@@ -18,6 +18,10 @@ int GetBitmapAlphaForTesting(HBITMAP bitmap, int x, int y);
 // of a recording DC. CLR_INVALID when there is no pixel there.
 COLORREF GetSurfacePixelForTesting(HDC dc, int x, int y);
 
+// Whether text is drawn from the glyphs' kept ink where it can be (the default), or always
+// through a painter as Qt draws it; a test compares the two.
+void SetGlyphInkKeptForTesting(bool kept);
+
 // Writes the bitmap, or the DC's whole surface, as an opaque PNG at the UTF-8 path.
 bool SaveBitmapToPngForTesting(HBITMAP bitmap, const std::string& path);
 bool SaveDCSurfaceToPngForTesting(HDC dc, const std::string& path);

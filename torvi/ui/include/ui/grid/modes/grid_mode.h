@@ -107,6 +107,7 @@ class CGridMode : public CGridParentMode {
     } else {
       m_nVisible = static_cast<size_t>(candidate - first);
     }
+    m_bMovedSinceShown = true;
     SortItems();
     UpdateListItems();
   }
@@ -156,6 +157,14 @@ class CGridMode : public CGridParentMode {
   void AddLastItem() {
     GetProcessStrategy().fireGridRowAdd([this] { OnLastItemAdded(); });
   }
+  // As AddLastItem, for a container that still begins with the rows last shown, in their
+  // places, with any rows appended after them (the caller removed and moved none since) and
+  // texts changed anywhere: a synchronous mode without a filter in use or a sort level shows
+  // the appended rows without comparing every shown row again, which a big list would pay
+  // for each row it gains or changes.
+  void ShowAppendedRows() {
+    GetProcessStrategy().fireGridRowAdd([this] { OnRowsAppended(); });
+  }
   // Erases the row at `position` of the container (nothing for a position outside it), then
   // filters, sorts and shows the rest. Where the strategy runs the mode's work.
   void RemoveItem(int position) {
@@ -189,6 +198,21 @@ class CGridMode : public CGridParentMode {
     UpdateListItems();
   }
 
+  void OnRowsAppended() {
+    if (!m_pData || m_pData->empty()) return;
+    const bool synchronous = dynamic_cast<const CGridTaskSynProcessStrategy*>(&GetProcessStrategy()) != nullptr;
+    if (!synchronous || m_bMovedSinceShown || !m_SortLevels.empty() || !m_FilterAlgorithm.ActiveChecks().empty() ||
+        m_ShownRows.size() > m_pData->size()) {
+      OnLastItemAdded();
+      return;
+    }
+    LearnRows(m_pData->end() - 1, m_pData->end());
+    m_nVisible = m_pData->size();
+    m_ShownRows.insert(m_ShownRows.end(), m_pData->begin() + static_cast<std::ptrdiff_t>(m_ShownRows.size()),
+                       m_pData->end());
+    GetProcessStrategy().fireGridUIDataChange([this] { OnShownRowsChanged(); });
+  }
+
   void OnItemErased(int position) {
     if (!m_pData || position < 0 || static_cast<size_t>(position) >= m_pData->size()) return;
     m_pData->erase(m_pData->begin() + position);
@@ -209,6 +233,7 @@ class CGridMode : public CGridParentMode {
         m_pData->begin(), m_pData->end(),
         [this, &checks](const Row& row) { return m_FilterAlgorithm.PassesAll(checks, row); });
     m_nVisible = static_cast<size_t>(end - m_pData->begin());
+    m_bMovedSinceShown = true;
   }
 
   // Sorts the visible rows by the levels, the last level first and each later pass stable,
@@ -220,6 +245,7 @@ class CGridMode : public CGridParentMode {
       if (level->first < 0 || level->first >= GetSorterCount()) continue;
       SortVisibleBy(level->first, level->second, first);
       first = false;
+      m_bMovedSinceShown = true;
     }
   }
 
@@ -239,11 +265,13 @@ class CGridMode : public CGridParentMode {
 
   // Takes the rows, leaving the ones shown before in their place.
   void OnUIDataChanged(Rows& rows) {
+    m_bMovedSinceShown = false;
     m_ShownRows.swap(rows);
     OnShownRowsChanged();
   }
 
   void OnUIDataChangedInPlace() {
+    m_bMovedSinceShown = false;
     const size_t count = m_pData ? m_nVisible : 0;
     if (m_ShownRows.size() > count) m_ShownRows.resize(count);
     m_ShownRows.reserve(count);
@@ -356,6 +384,8 @@ class CGridMode : public CGridParentMode {
   boost::shared_ptr<T> m_pData;
   // The rows from the start of the data up to this count pass every filter, in display order.
   size_t m_nVisible = 0;
+  // The mode moved rows of the container (filtered or sorted them) after it last showed them.
+  bool m_bMovedSinceShown = false;
   boost::function<CString(Row, int)> m_TextGetter;
 };
 
