@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -95,12 +96,20 @@ class SymbolSearchTest : public ::testing::Test {
     cache_.LoadSymbolDetailIntoTempMap(database_.records());
   }
 
-  // The codes a search over the search list finds, sorted.
-  std::string Listed() {
+  // The codes a search over the search list of `cache` finds.
+  static std::set<std::string> SearchListOf(SymbolCache& cache) {
     SymbolCache::SymbolDetailMap found;
-    cache_.SymbolContains(false, "", 1000000, true, found);
+    cache.SymbolContains(false, "", 1000000, true, found);
+    std::set<std::string> codes;
+    for (const auto& [code, record] : found) codes.insert(code);
+    return codes;
+  }
+  // Those of the fixture's cache, sorted, but those `left_out`.
+  std::string Listed(const std::set<std::string>& left_out = {}) {
     std::string codes;
-    for (const auto& [code, record] : found) codes += code + " ";
+    for (const std::string& code : SearchListOf(cache_)) {
+      if (!left_out.count(code)) codes += code + " ";
+    }
     return codes;
   }
 
@@ -109,16 +118,29 @@ class SymbolSearchTest : public ::testing::Test {
 };
 
 TEST_F(SymbolSearchTest, TheSearchListOfAGlobalFuturesAccountHoldsItsAllowedNhkFuturesOnly) {
+  const std::set<std::string> classes = {"NQ", "STK"};
+  // The data cache's allow list lasts as long as the process: the other classes a sign-on
+  // earlier in it allowed are listed as well, and left out of the comparison.
+  LogOnWithAccountTypes(4);
+  SymbolCache before;
+  before.LoadSymbolDetailIntoTempMap(database_.records());
+  before.PrepareListForSymbolSearch();
+  std::set<std::string> allowed_before;
+  for (const std::string& code : SearchListOf(before)) {
+    if (!classes.count(TextOf(database_.Find(code)->Class))) allowed_before.insert(code);
+  }
+
   SymbolClassAllowListRsp::_ItemDataStream allowed;
   PutText(allowed.Market, "NHK");
-  for (const char* symbol_class : {"NQ", "STK"}) {
+  for (const std::string& symbol_class : classes) {
     PutText(allowed.SymbolClass, symbol_class);
     allowed.SymbolType = SYMBOL_CLASS_ALLOW_PLAIN;
     CCommData::GetInstance()->AddClassLevel(&allowed);
   }
   LogOnWithAccountTypes(4);
   cache_.PrepareListForSymbolSearch();
-  EXPECT_EQ("00001 00005 00011 00388 00700 00941 01299 02318 03690 09988 CME\\NQ\\2403 CME\\NQ\\2406 ", Listed())
+  EXPECT_EQ("00001 00005 00011 00388 00700 00941 01299 02318 03690 09988 CME\\NQ\\2403 CME\\NQ\\2406 ",
+            Listed(allowed_before))
       << "no option, no HKF symbol, no spread of a class allowed only for single contracts";
 
   // Preparing again adds to the list and removes nothing.
@@ -206,6 +228,9 @@ TEST_F(SymbolSearchTest, UnderlyingsAndTheFutureUnderAnOption) {
   EXPECT_EQ("HSIG4", TextOf(future.Symbol));
   EXPECT_FALSE(cache_.GetUnderlyingSymbol("HKF", "HSI", "1100", "2024-02", future)) << "a spread option";
   EXPECT_FALSE(cache_.GetUnderlyingSymbol("NHK", "HSI", "1000", "2024-02", future));
+  // The data cache keeps settle classes for the whole process, and a class's last pair wins:
+  // settled into a class without futures, HHIO has no future; settled into HHI, it has.
+  CCommData::GetInstance()->AddSettleSymbolClass("HHIO", "TCH");
   EXPECT_FALSE(cache_.GetUnderlyingSymbol("HKF", "HHIO", "1000", "2024-02", future));
   CCommData::GetInstance()->AddSettleSymbolClass("HHIO", "HHI");
   EXPECT_TRUE(cache_.GetUnderlyingSymbol("HKF", "HHIO", "1000", "2024-02", future)) << "by its settle class";

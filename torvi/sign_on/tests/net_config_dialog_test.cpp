@@ -156,9 +156,7 @@ TEST_F(NetConfigTest, ClearRegistryReportsSuccessAlsoWhenTheKeyIsGone) {
 }
 
 TEST_F(NetConfigTest, ClearSymbolClosesDeletesAndReopensTheDatabaseInUse) {
-  const std::string folder = environment_.folder().Native("temp");
-  std::filesystem::create_directories(folder);
-  ::setenv("TEMP", folder.c_str(), 1);
+  const std::string folder = environment_.temp_folder();
   CFileDataBase* database = CFileDataBase::GetInstance();
   ASSERT_TRUE(database->OpenFileDateBase());
   ASSERT_TRUE(database->ExecDML("CREATE TABLE Kept (Code TEXT)"));
@@ -170,11 +168,10 @@ TEST_F(NetConfigTest, ClearSymbolClosesDeletesAndReopensTheDatabaseInUse) {
   EXPECT_FALSE(database->ExecDML("INSERT INTO Kept VALUES ('A')")) << "the old tables went with the file";
   EXPECT_TRUE(std::filesystem::exists(folder + "/SymbolsDetails.db")) << "reopened empty";
   database->Release();
-  ::unsetenv("TEMP");
 }
 
 TEST_F(NetConfigTest, ClearSymbolShowsItsWarningWhenTheFileCannotBeDeleted) {
-  const std::string folder = environment_.folder().Native("temp");
+  const std::string folder = environment_.folder().Native("undeletable");
   // A folder of that name cannot be deleted as a file.
   std::filesystem::create_directories(folder + "/SymbolsDetails.db/inside");
   ::setenv("TEMP", folder.c_str(), 1);
@@ -184,7 +181,7 @@ TEST_F(NetConfigTest, ClearSymbolShowsItsWarningWhenTheFileCannotBeDeleted) {
     Press(window, kNetClearSymbolButton);
     Press(window, IDCANCEL);
   });
-  ::unsetenv("TEMP");
+  ::setenv("TEMP", environment_.temp_folder().c_str(), 1);
   ASSERT_EQ(1u, boxes_.size());
   EXPECT_EQ(LoadSignOnString(kNetClearSymbolFailedText), boxes_[0].text);
 }

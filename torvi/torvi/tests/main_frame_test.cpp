@@ -171,12 +171,13 @@ TEST_F(MainFrameTest, TheSessionsReportToTheFrameAndTheUpdatersRequestClosesItWi
 
   // The updater asks through the hidden window; the frame closes without a question.
   ::SendMessageW(hidden, WM_UPDATER_CLOSE_REQUEST, 7, 9);
-  ASSERT_TRUE(PumpUntil([&] { return spy.messages().size() >= 2; })) << spy.Trace();
+  ASSERT_TRUE(PumpUntil([&] { return spy.messages().size() >= 2; }))
+      << spy.Trace() << ::testing::PrintToString(boxes_);
   EXPECT_EQ(spy.messages()[1].message, WM_UPDATER_CLOSE_REQUEST);
   EXPECT_EQ(spy.messages()[1].wParam, 7u);
   EXPECT_EQ(spy.messages()[1].lParam, 9);
   EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(window); }));
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_THAT(boxes_, ::testing::IsEmpty());
   g_bExitWithoutAsking = FALSE;
 }
 

@@ -186,7 +186,9 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
   base::CommandLine::StringVector argv = {ProgramFolder() + "/Torvi"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   app_ = std::make_unique<CTORVIApp>(argv);
-  return app_->InitInstance();
+  run_ended_ = false;
+  started_ = app_->InitInstance() != FALSE;
+  return started_ ? TRUE : FALSE;
 }
 
 CMainFrame* TorviAppTest::Frame() const {
@@ -196,10 +198,16 @@ CMainFrame* TorviAppTest::Frame() const {
 
 int TorviAppTest::CloseAndRun() {
   if (CMainFrame* frame = Frame()) frame->PostMessage(WM_CLOSE);
-  return app_->Run();
+  const int result = app_->Run();
+  run_ended_ = true;
+  return result;
 }
 
 void TorviAppTest::EndApplication() {
+  // A frame that closed while the test pumped the loop ended no run: the program's end
+  // comes as the run's would, and stops the module's threads before the module goes.
+  if (app_ && started_ && !run_ended_) app_->ExitInstance();
+  started_ = false;
   if (app_ && app_->m_pszProfileName != nullptr) profile_name_ = app_->m_pszProfileName;
   responder_.reset();
   steps_driver_.reset();

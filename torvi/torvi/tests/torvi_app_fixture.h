@@ -66,7 +66,8 @@ class TorviAppTest : public ::testing::Test {
   // Asks the frame to close as the person would (WM_CLOSE), then runs the application's Run
   // until it ends; the run's result.
   int CloseAndRun();
-  // Destroys the application: its destructor ends "the process" (process_end_code_).
+  // Ends the program as its run would, when no run ended it, and destroys the application:
+  // its destructor ends "the process" (process_end_code_).
   void EndApplication();
 
   // A value of the program's own registry key, "Software\TORVICLIENTG".
@@ -104,6 +105,9 @@ class TorviAppTest : public ::testing::Test {
   std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
   int language_ = 0;
   std::u16string profile_name_;
+  // Whether the start succeeded, and whether a run ended the program since.
+  bool started_ = false;
+  bool run_ended_ = false;
 };
 
 }  // namespace torvi_test
