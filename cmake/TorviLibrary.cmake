@@ -11,7 +11,105 @@
 # torvi_add_program(<name> [DIR <folder>] [LINKS <deps>...] [PCH <headers>...])
 # torvi_add_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [PCH <headers>...])
 #   Builds <library>_tests from tests/*.cpp. A suite with its own main() (a file named
-#   tests/main.cpp) links gmock; the others link gmock_main.
+#   tests/main.cpp) links gmock; the others link gmock_main. Each test is labelled with its
+#   program's name (ctest -L korvane_tests).
+#
+# Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
+# order) are compiled as one translation unit, which more than halves the build's time.
+# cmake/compile builds a batch whose sources clash (two define one file-local name, say) in
+# parts, so no code needs care; but a clash costs the batch's time twice over, and the build
+# says which source clashes in a "note:" line: rename what it shares with a source before it.
+# Give file-local functions names of their own as well: two sources' overloads of one name
+# (different parameters) do not clash, but a call in the later source may pick the other's.
+# To keep sources out all the same, one line after the torvi_add_* call:
+#   set_target_properties(<target> PROPERTIES TORVI_UNITY_BUILD OFF)                 a target
+#   set_source_files_properties(src/x.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)  a source
+# Sources with compile options, definitions or include folders of their own stay out too; so
+# must a source that defines a macro its headers read before including them (NDEBUG, say),
+# which would reach every source after it in the batch.
+
+# Replaces the target's sources from the source tree by batches in the build tree, written
+# only when they change. A batch includes its sources by their paths in the checkout, so
+# that its text (and ccache's key) is the same in every clone; each include stands in an
+# "#if" on TORVI_UNITY_FIRST and TORVI_UNITY_LAST, for cmake/compile to build it in parts.
+function(_torvi_unity target)
+  get_target_property(_enabled ${target} TORVI_UNITY_BUILD)
+  if(NOT TORVI_UNITY_BUILD OR (NOT _enabled AND NOT _enabled MATCHES "NOTFOUND$"))
+    return()
+  endif()
+  get_target_property(_all ${target} SOURCES)
+  set(_kept "")
+  set(_batched "")
+  foreach(_src IN LISTS _all)
+    get_filename_component(_path "${_src}" ABSOLUTE)
+    set(_alone TRUE)
+    if(_path MATCHES "\\.(cpp|cc|cxx)$" AND NOT _src MATCHES "\\$<")
+      string(FIND "${_path}" "${CMAKE_SOURCE_DIR}/" _in_tree)
+      string(FIND "${_path}" "${CMAKE_BINARY_DIR}/" _in_build)
+      set(_alone FALSE)
+      if(NOT _in_tree EQUAL 0 OR _in_build EQUAL 0)
+        set(_alone TRUE)
+      endif()
+      foreach(_property IN ITEMS SKIP_UNITY_BUILD_INCLUSION HEADER_FILE_ONLY GENERATED
+                                 COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS
+                                 INCLUDE_DIRECTORIES SKIP_PRECOMPILE_HEADERS)
+        get_source_file_property(_value "${_src}" ${_property})
+        if(_value)
+          set(_alone TRUE)
+        endif()
+      endforeach()
+    endif()
+    if(_alone)
+      list(APPEND _kept "${_src}")
+    else()
+      list(APPEND _batched "${_path}")
+    endif()
+  endforeach()
+  list(LENGTH _batched _count)
+  if(_count LESS 2)
+    return()
+  endif()
+  list(SORT _batched)
+  set(_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
+  set(_batches "")
+  set(_text "")
+  set(_part 0)
+  set(_index 0)
+  foreach(_path IN LISTS _batched)
+    file(RELATIVE_PATH _relative "${CMAKE_SOURCE_DIR}" "${_path}")
+    string(APPEND _text "#if !defined(TORVI_UNITY_FIRST) || "
+                        "(TORVI_UNITY_FIRST <= ${_part} && ${_part} <= TORVI_UNITY_LAST)\n"
+                        "#include \"${_relative}\"\n#endif\n")
+    math(EXPR _part "${_part} + 1")
+    math(EXPR _index "${_index} + 1")
+    if(_part EQUAL TORVI_UNITY_BATCH_SIZE OR _index EQUAL _count)
+      list(LENGTH _batches _number)
+      set(_batch "${_dir}/batch_${_number}.cpp")
+      file(CONFIGURE OUTPUT "${_batch}" @ONLY
+           CONTENT "// A unity batch of ${target} (see cmake/TorviLibrary.cmake).\n${_text}")
+      list(APPEND _batches "${_batch}")
+      set(_text "")
+      set(_part 0)
+    endif()
+  endforeach()
+  # The batch's includes are found from the top of the checkout.
+  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS "-iquote;${CMAKE_SOURCE_DIR}")
+  set_property(TARGET ${target} PROPERTY SOURCES ${_kept} ${_batches})
+endfunction()
+
+# Everything a torvi_add_* call sets up once the folder's CMakeLists.txt has run, so that
+# the properties it sets after the call count.
+function(_torvi_finish target)
+  # A deferred call reads its arguments when it runs: the name goes in as text.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _torvi_unity [[${target}]])")
+endfunction()
+
+# Test code (test programs and the libraries only they link, which link GoogleTest) carries
+# line tables only: backtraces keep their functions, files and lines, and the build half its
+# time, since GoogleTest's and GMock's templates make most of the debug information.
+function(_torvi_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+endfunction()
 
 function(_torvi_sources out dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -50,9 +148,13 @@ function(torvi_add_library name)
   if(ARG_DEFINES)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
   endif()
+  if("${ARG_LINKS};${ARG_PRIVATE_LINKS}" MATCHES "GTest::")
+    _torvi_test_code(${name})
+  endif()
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
+  _torvi_finish(${name})
 endfunction()
 
 function(torvi_add_program name)
@@ -67,6 +169,7 @@ function(torvi_add_program name)
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
+  _torvi_finish(${name})
 endfunction()
 
 function(torvi_add_tests lib)
@@ -90,14 +193,16 @@ function(torvi_add_tests lib)
     set(_gtest GTest::gmock_main)
   endif()
   target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINKS} ${_gtest} Threads::Threads)
+  _torvi_test_code(${_exe})
   if(ARG_PCH)
     target_precompile_headers(${_exe} PRIVATE ${ARG_PCH})
   endif()
+  _torvi_finish(${_exe})
   # Tests are listed when ctest runs, not at build time, so a build never waits on them.
   gtest_discover_tests(${_exe}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe})
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

@@ -48,21 +48,24 @@ class Socks5ConnectionTest : public ::testing::Test {
   // Starts the handshake on the client's I/O thread, as a session's DoConnect does.
   void Connect(const std::string& host, const std::string& port,
                const std::string& proxy_host = "127.0.0.1") {
+    // The I/O thread owns the promise with the handler: the test, woken by the future, never
+    // touches what set_value may still be finishing with.
+    auto promise = std::make_shared<std::promise<boost::system::error_code>>();
+    result_ = promise->get_future();
     client_io_.Run([&] {
       socket_ = std::make_unique<tcp::socket>(client_io_.context());
       std::make_shared<Socks5Connection>(client_io_.context(), proxy_host, proxy_.port(), "user",
                                          "secret")
-          ->Connect(*socket_, host, port, [this](const boost::system::error_code& error) {
+          ->Connect(*socket_, host, port, [promise](const boost::system::error_code& error) {
             // A second call would throw here and end the test program.
-            result_.set_value(error);
+            promise->set_value(error);
           });
     });
   }
 
   bool Result(boost::system::error_code* error) {
-    auto future = result_.get_future();
-    if (future.wait_for(kTimeout) != std::future_status::ready) return false;
-    *error = future.get();
+    if (result_.wait_for(kTimeout) != std::future_status::ready) return false;
+    *error = result_.get();
     return true;
   }
 
@@ -89,7 +92,7 @@ class Socks5ConnectionTest : public ::testing::Test {
   LoopbackListener proxy_{proxy_io_};
   TestIoThread client_io_;
   std::unique_ptr<tcp::socket> socket_;
-  std::promise<boost::system::error_code> result_;
+  std::future<boost::system::error_code> result_;
 };
 
 TEST_F(Socks5ConnectionTest, SendsTheGreetingThenConnectsByDomainName) {
@@ -99,7 +102,6 @@ TEST_F(Socks5ConnectionTest, SendsTheGreetingThenConnectsByDomainName) {
   } cases[] = {{"8080", Bytes({0x1F, 0x90})}, {"40000", Bytes({0x9C, 0x40})}, {"0", Bytes({0, 0})}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.port);
-    result_ = std::promise<boost::system::error_code>();
     Connect("abc", c.port);
     std::shared_ptr<PeerConnection> peer = AcceptGreeting(kAcceptNoAuthentication);
     ASSERT_TRUE(peer);
@@ -140,7 +142,6 @@ TEST_F(Socks5ConnectionTest, RefusesAnUnsendableDestinationBeforeSendingAnything
                {"abc", " 80"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.host.size() > 10 ? "long host" : std::string("port '") + c.port + "'");
-    result_ = std::promise<boost::system::error_code>();
     Connect(c.host, c.port);
     boost::system::error_code error;
     ASSERT_TRUE(Result(&error));

@@ -1,21 +1,14 @@
 // The factories, destructors and DoRequest of the handles listed in torviapi/api_handles.inc.
 #include "torviapi/api_handles.h"
 
+#include "context_apis.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/df_api.h"
 #include "torviapi/report_api.h"
 #include "torviapi/torvi_api.h"
 
-namespace {
-
-CTorviApi* TradeApi() { return ContextAPIDelegate::s_ptr->GetTorviApiPtr(); }
-CTorviDFApi* DFApi() { return ContextAPIDelegate::s_ptr->GetDFApiPtr(); }
-CTorviReportApi* ReportApi() { return ContextAPIDelegate::s_ptr->GetReportApiPtr(); }
-
-}  // namespace
-
 #define TORVI_API_TRADE TradeApi()
-#define TORVI_API_DF DFApi()
+#define TORVI_API_DF DataFeedApi()
 #define TORVI_API_REPORT ReportApi()
 
 #define TORVI_DEFINE_FACTORY_DEFAULT(Class, Record) \

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "context_apis.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/replies/symbol_reference_replies.h"
@@ -11,9 +12,6 @@
 #include "torviapi/torvi_api.h"
 
 namespace {
-
-CTorviApi* TradeApi() { return ContextAPIDelegate::s_ptr->GetTorviApiPtr(); }
-CTorviReportApi* ReportApi() { return ContextAPIDelegate::s_ptr->GetReportApiPtr(); }
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {

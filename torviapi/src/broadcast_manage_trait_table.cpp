@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "context_apis.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/df_api.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kApi = CBroadcastRefManage::kApiThread;
+constexpr int kApiThread = CBroadcastRefManage::kApiThread;
 constexpr int kDataFeed = CBroadcastRefManage::kDataFeedThread;
 constexpr int kDataFeedTicker = CBroadcastRefManage::kDataFeedTickerThread;
 
@@ -99,10 +100,6 @@ BroadcastParamPtr SymbolKey(BasePushRespond* push) {
 }
 
 // ---- server registrations ----
-
-CTorviApi* TradeApi() { return ContextAPIDelegate::s_ptr->GetTorviApiPtr(); }
-CTorviDFApi* DataFeedApi() { return ContextAPIDelegate::s_ptr->GetDFApiPtr(); }
-CTorviReportApi* ReportApi() { return ContextAPIDelegate::s_ptr->GetReportApiPtr(); }
 
 template <int (CTorviApi::*Call)(int)>
 int TradeAction(int action) {
@@ -301,7 +298,7 @@ boost::shared_ptr<CBroadcastTrait> Keyless(SendKeylessFunction send, bool keep_l
 boost::shared_ptr<CBroadcastTrait> Keyed(MakeKeyFunction make_key,
                                          SendKeyedFunction send,
                                          bool keep_last = false,
-                                         int thread = kApi) {
+                                         int thread = kApiThread) {
   return boost::make_shared<KeyedTrait>(make_key, send, keep_last, thread);
 }
 
@@ -328,42 +325,42 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
       return Keyless(&DataFeedAction<&DF::register_symbol_clearingtrade>, false, kDataFeed);
     case BT_VOUCHER_PUSH:
       return Keyless(&TradeActionRecord<tagVOUCHER_PUSH, &CTorviApi::register_voucher_push>,
-                     false, kApi);
+                     false, kApiThread);
     case BT_CREDIT_ORDER_PUSH:
       return Keyless(
           &TradeActionRecord<tagCREDIT_ORDER_PUSH, &CTorviApi::register_credit_order_push>, false,
-          kApi);
+          kApiThread);
     case BT_USER_STATUS_PUSH:
       return Keyless(
           &TradeActionRecord<tagUSER_STATUS_PUSH, &CTorviApi::register_user_status_push>, false,
-          kApi);
+          kApiThread);
     case BT_CLIENT_MARGINCALL_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::register_client_margincall_push>, false, kApi);
+      return Keyless(&TradeAction<&CTorviApi::register_client_margincall_push>, false, kApiThread);
     case BT_SYMBOL_EXCHANGE_QUOTE_MESSAGE:
       return Keyless(&DataFeedAction<&DF::register_symbol_exchange_quote_message>, true,
                      kDataFeed);
     case BT_COMPANY_SYMBOLPOSITION_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::register_company_symbolposition_push>, false, kApi);
+      return Keyless(&TradeAction<&CTorviApi::register_company_symbolposition_push>, false, kApiThread);
     case BT_NEW_VERSION_UPGRADE_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::register_new_version_upgrade_push>, false, kApi);
+      return Keyless(&TradeAction<&CTorviApi::register_new_version_upgrade_push>, false, kApiThread);
     case BT_REPORT_PUSH:
-      return Keyless(&ReportAction<&CTorviReportApi::register_report_push>, false, kApi);
+      return Keyless(&ReportAction<&CTorviReportApi::register_report_push>, false, kApiThread);
     case BT_ORDER_SHOWHIDE_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::register_order_showhide_push>, false, kApi);
+      return Keyless(&TradeAction<&CTorviApi::register_order_showhide_push>, false, kApiThread);
     case BT_REPORT_TASK_PUSH:
-      return Keyless(&ReportAction<&CTorviReportApi::register_report_task_push>, false, kApi);
+      return Keyless(&ReportAction<&CTorviReportApi::register_report_task_push>, false, kApiThread);
     case BT_NEW_SYMBOLS_LIST:
       return Keyless(&NoServerRegistration, false, kDataFeed);
     case BT_SYSTEM_MESSAGE_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::register_system_message_push>, false, kApi);
+      return Keyless(&TradeAction<&CTorviApi::register_system_message_push>, false, kApiThread);
     case BT_EXCHANGE_TRADEDATE_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::RegisterExchangeTradeDatePush>, true, kApi);
+      return Keyless(&TradeAction<&CTorviApi::RegisterExchangeTradeDatePush>, true, kApiThread);
     case BT_INSTRUMENTVOUCHER_PUSH:
       return Keyless(&TradeActionRecord<tagINSTRUMENTVOUCHER_PUSH,
                                         &CTorviApi::register_instrumentvoucher_push>,
-                     false, kApi);
+                     false, kApiThread);
     case BT_CLIENT_MARGINMONITOR_PUSH:
-      return Keyless(&TradeAction<&CTorviApi::register_client_marginmonitor_push>, false, kApi);
+      return Keyless(&TradeAction<&CTorviApi::register_client_marginmonitor_push>, false, kApiThread);
 
     // Keyed.
     case BT_CLIENT_MARGINVALUES_PUSH:
@@ -449,7 +446,7 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
     // Symbols.
     case BT_SYMBOL_PRICEDEPTH:
       return Symbol<tagSYMBOL_PRICEDEPTH_RSP>(&DF::register_symbol_pricedepth,
-                                              &DF::register_symbol_pricedepth, true, kApi);
+                                              &DF::register_symbol_pricedepth, true, kApiThread);
     case BT_SYMBOL_LONGPRICEDEPTH:
       return Symbol<tagSYMBOL_LONGPRICEDEPTH_RSP>(&DF::register_symbol_longpricedepth,
                                                   &DF::register_symbol_longpricedepth, true,

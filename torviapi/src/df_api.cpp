@@ -16,8 +16,6 @@ using ::torviapi::requests::Computed;
 using ::torviapi::requests::MessageDef;
 using ::torviapi::requests::RequestContext;
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(OrderDepthQuery, tagCLIENT_SYMBOL_ORDERDEPTH, kApi, "CLIENT_SYMBOL_ORDERDEPTH",
                       F(Symbol),
                       // The server keeps order depth for this one exchange only.
@@ -87,3 +85,5 @@ int CTorviDFApi::Req_client_symbol_queryprice(tagCLIENT_SYMBOL_QUERYPRICE* field
 int CTorviDFApi::Req_client_symbol_quotetick(tagCLIENT_SYMBOL_QUOTETICK* field) {
   return SendQuery(impl_, QuoteTickQuery::kMessage, field);
 }
+
+#include "requests/request_table_end.h"

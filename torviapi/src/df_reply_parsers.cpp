@@ -12,19 +12,19 @@
 
 namespace {
 
-using Depth = tagCLIENT_SYMBOL_ORDERDEPTH_RSP;
+using OrderDepth = tagCLIENT_SYMBOL_ORDERDEPTH_RSP;
 using Ticks = tagCLIENT_SYMBOL_QUOTETICK_RSP;
 using Price = tagCLIENT_SYMBOL_QUERYPRICE_RSP;
 using Options = tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP;
 using OptionRow = tagCLIENT_SYMBOL_OPTIONS_STAT_ROW;
 
 const ReplyField kDepthFields[] = {
-    REPLY_FIELD(Depth, Symbol, kText),
-    REPLY_FIELD(Depth, TimeStamp, kText),
+    REPLY_FIELD(OrderDepth, Symbol, kText),
+    REPLY_FIELD(OrderDepth, TimeStamp, kText),
 };
 const ReplyField kDepthEntryFields[] = {
-    REPLY_FIELD(Depth::_QueueEntry, Price, kDoubleOrZero),
-    REPLY_FIELD(Depth::_QueueEntry, Qty, kInt),
+    REPLY_FIELD(OrderDepth::_QueueEntry, Price, kDoubleOrZero),
+    REPLY_FIELD(OrderDepth::_QueueEntry, Qty, kInt),
 };
 const ReplyField kTicksFields[] = {
     REPLY_FIELD(Ticks, Symbol, kText),
@@ -57,7 +57,7 @@ std::unique_ptr<error_rsp> OutOfMemory(int reference) {
 // Fills up to `count` rows from the children of the current element named `tag` (any
 // child when `tag` is empty); the position is kept.
 template <class Row>
-void FillRows(CMarkup& xml, Row* rows, int count, ReplyFieldTable fields, const char* tag = "") {
+void FillTableRows(CMarkup& xml, Row* rows, int count, ReplyFieldTable fields, const char* tag = "") {
   if (count <= 0 || !IntoChildren(xml))
     return;
   for (int index = 0; index < count && xml.FindElem(tag); ++index)
@@ -74,7 +74,7 @@ void ParseOrderDepth(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
     return;
   ParsedReply parsed;
   try {
-    auto record = std::make_unique<Depth>();
+    auto record = std::make_unique<OrderDepth>();
     record->Reference = reference;
     FillReplyFields(record.get(), kDepthFields, xml);
     if (IntoChildren(xml)) {
@@ -84,8 +84,8 @@ void ParseOrderDepth(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
           continue;
         const bool bid = queue == "BidQueue";
         const int count = CountChildElements(xml);
-        auto* entries = count > 0 ? new Depth::_QueueEntry[count]() : nullptr;
-        FillRows(xml, entries, count, kDepthEntryFields);
+        auto* entries = count > 0 ? new OrderDepth::_QueueEntry[count]() : nullptr;
+        FillTableRows(xml, entries, count, kDepthEntryFields);
         // A repeated queue replaces the earlier one rather than leaking it.
         if (bid) {
           delete[] record->BidQueue;
@@ -119,7 +119,7 @@ void ParseQuoteTick(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
     record->TotalItem = count;
     if (count > 0) {
       record->Items = new Ticks::_ItemDataStream[count]();
-      FillRows(xml, record->Items, count, kTickFields);
+      FillTableRows(xml, record->Items, count, kTickFields);
     }
     parsed.record = std::move(record);
   } catch (const std::bad_alloc&) {
@@ -160,9 +160,9 @@ void ParseQueryOptionsStat(CTorviDFApi::Impl* api, int reference, CMarkup& xml) 
       if (record->PutCount > 0)
         record->Puts = new OptionRow[record->PutCount]();
       if (xml.FindElem("CALL"))
-        FillRows(xml, record->Calls, record->CallCount, OptionStatRowFields(), "ROW");
+        FillTableRows(xml, record->Calls, record->CallCount, OptionStatRowFields(), "ROW");
       if (xml.FindElem("PUT"))
-        FillRows(xml, record->Puts, record->PutCount, OptionStatRowFields(), "ROW");
+        FillTableRows(xml, record->Puts, record->PutCount, OptionStatRowFields(), "ROW");
       xml.OutOfElem();
     }
     parsed.record = std::move(record);

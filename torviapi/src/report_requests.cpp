@@ -14,7 +14,6 @@ using ::torviapi::requests::ActionArgument;
 using ::torviapi::requests::MessageDef;
 using ::torviapi::requests::RequestContext;
 
-constexpr const char* kApi = kApiRequestType;
 constexpr const char* kPush = kPushRequestType;
 constexpr char kReportProduct[] = "1";
 
@@ -46,9 +45,9 @@ TORVI_REQUEST_MESSAGE(GenerateReportTaskUpdate, generate_report_task_update_fiel
                       "GENERATE_REPORT_TASK_UPDATE", F(TaskID), F(ReportID), F(TotalItem));
 TORVI_REQUEST_MESSAGE(GenerateReportTaskDelete, generate_report_task_delete_field, kApi,
                       "GENERATE_REPORT_TASK_DELETE", F(TaskID), F(ReportID));
-TORVI_REQUEST_MESSAGE(ReportPush, ActionArgument, kPush, "REPORT_PUSH",
+TORVI_REQUEST_MESSAGE(ReportPushRegistration, ActionArgument, kPush, "REPORT_PUSH",
                       F(Action).Value(VALUE(std::string(r.Action != 0 ? "1" : "0"))));
-TORVI_REQUEST_MESSAGE(ReportTaskPush, ActionArgument, kPush, "REPORT_TASK_PUSH",
+TORVI_REQUEST_MESSAGE(ReportTaskPushRegistration, ActionArgument, kPush, "REPORT_TASK_PUSH",
                       F(Action).Value(VALUE(std::string(r.Action != 0 ? "1" : "0"))));
 
 // The parameters of a report, one "PARAM" child each, in array order.
@@ -151,10 +150,12 @@ int CTorviReportApi::api_request_generate_report_task_delete(generate_report_tas
 
 int CTorviReportApi::register_report_push(int action) {
   const ActionArgument argument{action};
-  return SendReportRequest(impl_, ReportPush::kMessage, &argument);
+  return SendReportRequest(impl_, ReportPushRegistration::kMessage, &argument);
 }
 
 int CTorviReportApi::register_report_task_push(int action) {
   const ActionArgument argument{action};
-  return SendReportRequest(impl_, ReportTaskPush::kMessage, &argument);
+  return SendReportRequest(impl_, ReportTaskPushRegistration::kMessage, &argument);
 }
+
+#include "requests/request_table_end.h"

@@ -1,5 +1,6 @@
 // The broadcast manager over real process threads and the real trade, data-feed and report
 // APIs, whose sent documents show the server registrations.
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_manage.h"
 
 #include <atomic>
@@ -39,7 +40,7 @@ using Thread = TorviProcessThread;
 
 // Every document the three APIs send, in order, summarised as "ELEMENT Action key=value ...
 // [ROW symbols]" for the element that carries Action.
-class SentLog {
+class RegistrationLog {
  public:
   void Add(const std::string& xml) {
     std::lock_guard<std::mutex> hold(mutex_);
@@ -82,33 +83,33 @@ class SentLog {
   std::vector<std::string> documents_;
 };
 
-class TradeSpi : public RecordingSpi {
+class RegistrationTradeSpi : public RecordingSpi {
  public:
-  explicit TradeSpi(SentLog& log) : log_(log) {}
+  explicit RegistrationTradeSpi(RegistrationLog& log) : log_(log) {}
   void SendXml(const std::string& xml) override { log_.Add(xml); }
 
  private:
-  SentLog& log_;
+  RegistrationLog& log_;
 };
 
-class DataFeedSpi : public df_test::RecordingDFSpi {
+class RegistrationDataFeedSpi : public df_test::RecordingDFSpi {
  public:
-  explicit DataFeedSpi(SentLog& log) : log_(log) {}
+  explicit RegistrationDataFeedSpi(RegistrationLog& log) : log_(log) {}
   void SendXml(const std::string& xml) override { log_.Add(xml); }
 
  private:
-  SentLog& log_;
+  RegistrationLog& log_;
 };
 
-class ReportSpi : public CTorviReportSpi {
+class RegistrationReportSpi : public CTorviReportSpi {
  public:
-  explicit ReportSpi(SentLog& log) : log_(log) {}
+  explicit RegistrationReportSpi(RegistrationLog& log) : log_(log) {}
   void SendXml(const std::string& xml) override { log_.Add(xml); }
   void OnRspHandle(_ReferenceNoType*, error_rsp*) override {}
   void OnPushHandle(unsigned char, BasePushRespond*) override {}
 
  private:
-  SentLog& log_;
+  RegistrationLog& log_;
 };
 
 // A record that counts its destructions.
@@ -117,16 +118,11 @@ struct CountedOrderPush : tagCLIENT_ORDER_PUSH_RSP {
   ~CountedOrderPush() override { ++g_destroyed; }
 };
 
-template <size_t N>
-void Put(char (&field)[N], const char* text) {
-  std::strncpy(field, text, N - 1);
-}
-
 BasePushRespond* OrderPush(const char* account) {
   auto* record = new CountedOrderPush;
   record->BroadcastType = BT_CLIENT_ORDER_PUSH;
   record->Count = 1;
-  Put(record->BroadcastSymbol, account);
+  testsupport::PutText(record->BroadcastSymbol, account);
   return record;
 }
 
@@ -134,7 +130,7 @@ BasePushRespond* AeOrderPush(const char* code) {
   auto* record = new tagAE_ORDER_PUSH_RSP;
   record->BroadcastType = BT_AE_ORDER_PUSH;
   record->Count = 1;
-  Put(record->BroadcastSymbol, code);
+  testsupport::PutText(record->BroadcastSymbol, code);
   return record;
 }
 
@@ -142,7 +138,7 @@ tagSYMBOL_PRICEINFO_PRICE_RSP* PricePush(const char* symbol, double last) {
   auto* record = new tagSYMBOL_PRICEINFO_PRICE_RSP;
   record->BroadcastType = BT_SYMBOL_PRICEINFO_PRICE;
   record->Count = 1;
-  Put(record->BroadcastSymbol, symbol);
+  testsupport::PutText(record->BroadcastSymbol, symbol);
   record->LastPrice = last;
   return record;
 }
@@ -151,7 +147,7 @@ BasePushRespond* TickerPush(const char* symbol) {
   auto* record = new tagSYMBOL_TICKER_RSP;
   record->BroadcastType = BT_SYMBOL_TICKER;
   record->Count = 1;
-  Put(record->Symbol, symbol);
+  testsupport::PutText(record->Symbol, symbol);
   return record;
 }
 
@@ -217,10 +213,10 @@ class BroadcastManageTest : public ::testing::Test {
 
   CBroadcastManage manager_;
   std::unique_ptr<TestContextDelegate> delegate_;
-  SentLog sent_;
-  TradeSpi trade_spi_;
-  DataFeedSpi df_spi_;
-  ReportSpi report_spi_;
+  RegistrationLog sent_;
+  RegistrationTradeSpi trade_spi_;
+  RegistrationDataFeedSpi df_spi_;
+  RegistrationReportSpi report_spi_;
   CTorviApi* trade_ = nullptr;
   CTorviDFApi* df_ = nullptr;
   CTorviReportApi* report_ = nullptr;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(const std::string& hex) {
+std::vector<unsigned char> HexBytes(const std::string& hex) {
   std::vector<unsigned char> bytes;
   EXPECT_TRUE(DecodeHex(hex, bytes)) << hex;
   return bytes;
@@ -85,13 +85,13 @@ TEST(CBlowfishEncryptTest, MatchesThePublishedVectorsBothWays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     CBlowfishEncrypt cipher;
-    std::vector<unsigned char> key = Bytes(c.key);
+    std::vector<unsigned char> key = HexBytes(c.key);
     ASSERT_TRUE(cipher.SetKey(key.size(), key.data()));
-    std::vector<unsigned char> plain = Bytes(c.plain);
+    std::vector<unsigned char> plain = HexBytes(c.plain);
     std::vector<unsigned char> output;
     EXPECT_EQ(8u, cipher.Transform(plain.data(), plain.size(), CBlowfishEncrypt::kEncrypt, output));
     EXPECT_EQ(c.cipher, Hex(output));
-    std::vector<unsigned char> encrypted = Bytes(c.cipher);
+    std::vector<unsigned char> encrypted = HexBytes(c.cipher);
     EXPECT_EQ(8u, cipher.Transform(encrypted.data(), encrypted.size(), CBlowfishEncrypt::kDecrypt,
                                    output));
     EXPECT_EQ(c.plain, Hex(output));
@@ -100,15 +100,15 @@ TEST(CBlowfishEncryptTest, MatchesThePublishedVectorsBothWays) {
 
 TEST(CBlowfishEncryptTest, PadsWithZerosToWholeBlocksAndChainsNothing) {
   CBlowfishEncrypt cipher;
-  const std::vector<unsigned char> key = Bytes("0123456789abcdef");
+  const std::vector<unsigned char> key = HexBytes("0123456789abcdef");
   ASSERT_TRUE(cipher.SetKey(key.size(), key.data()));
 
   // 12 bytes become two blocks: the second is the first four bytes and four zeros.
-  const std::vector<unsigned char> input = Bytes("111111111111111122334455");
+  const std::vector<unsigned char> input = HexBytes("111111111111111122334455");
   std::vector<unsigned char> output;
   ASSERT_EQ(16u, cipher.Transform(input.data(), input.size(), CBlowfishEncrypt::kEncrypt, output));
   EXPECT_EQ("61f9c3802281b096", Hex({output.begin(), output.begin() + 8}));
-  const std::vector<unsigned char> last_block = Bytes("2233445500000000");
+  const std::vector<unsigned char> last_block = HexBytes("2233445500000000");
   std::vector<unsigned char> expected_last;
   cipher.Transform(last_block.data(), 8, CBlowfishEncrypt::kEncrypt, expected_last);
   EXPECT_EQ(Hex(expected_last), Hex({output.begin() + 8, output.end()}));
@@ -119,7 +119,7 @@ TEST(CBlowfishEncryptTest, PadsWithZerosToWholeBlocksAndChainsNothing) {
   EXPECT_EQ("111111111111111122334455" "00000000", Hex(decrypted));
 
   // No chaining: equal blocks give equal cipher blocks wherever they stand.
-  const std::vector<unsigned char> repeated = Bytes("11111111111111111111111111111111");
+  const std::vector<unsigned char> repeated = HexBytes("11111111111111111111111111111111");
   cipher.Transform(repeated.data(), repeated.size(), CBlowfishEncrypt::kEncrypt, output);
   EXPECT_EQ("61f9c3802281b096" "61f9c3802281b096", Hex(output));
 
@@ -137,7 +137,7 @@ TEST(CBlowfishEncryptTest, KeyIsCutTo72BytesAndAnEmptyKeyIsRefused) {
   ASSERT_TRUE(with_long_key.SetKey(long_key.size(), long_key.data()));
   ASSERT_TRUE(with_cut_key.SetKey(kBlowfishMaxKeyLength, long_key.data()));
   ASSERT_TRUE(with_shorter_key.SetKey(kBlowfishMaxKeyLength - 1, long_key.data()));
-  const std::vector<unsigned char> plain = Bytes("0123456789abcdef0011223344556677");
+  const std::vector<unsigned char> plain = HexBytes("0123456789abcdef0011223344556677");
   std::vector<unsigned char> a, b, c;
   with_long_key.Transform(plain.data(), plain.size(), CBlowfishEncrypt::kEncrypt, a);
   with_cut_key.Transform(plain.data(), plain.size(), CBlowfishEncrypt::kEncrypt, b);

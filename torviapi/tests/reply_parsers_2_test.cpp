@@ -42,7 +42,7 @@ int SummaryRows(const _ReferenceNoType& record) {
   return detail.SummaryItems ? detail.SummaryCount : 0;
 }
 
-std::vector<MessageCase> AllMessages() {
+std::vector<MessageCase> OrderMessages() {
   return {
       // AE authorisation and split fills.
       List<tagAE_ORDERFILL_SPLIT_LIST_RSP>("AE_ORDERFILL_SPLIT_LIST"),
@@ -128,20 +128,20 @@ std::vector<MessageCase> AllMessages() {
   };
 }
 
-TEST_F(ReplyParsersTest, EachAnswerTagBuildsTheRecordOfItsMessage) {
-  reply_test::ExpectEachAnswerTagBuildsItsRecord(impl_, AllMessages());
+TEST_F(ReplyParsersTest, EachOrderAnswerTagBuildsTheRecordOfItsMessage) {
+  reply_test::ExpectEachAnswerTagBuildsItsRecord(impl_, OrderMessages());
 }
 
-TEST_F(ReplyParsersTest, AnErrorAnswerBecomesAnErrorRecord) {
-  reply_test::ExpectErrorAnswersBecomeErrorRecords(impl_, AllMessages());
+TEST_F(ReplyParsersTest, AnErrorOrderAnswerBecomesAnErrorRecord) {
+  reply_test::ExpectErrorAnswersBecomeErrorRecords(impl_, OrderMessages());
 }
 
-TEST_F(ReplyParsersTest, AnAnswerUnderAnotherTagDeliversNothing) {
-  reply_test::ExpectOtherTagsDeliverNothing(impl_, AllMessages());
+TEST_F(ReplyParsersTest, AnOrderAnswerUnderAnotherTagDeliversNothing) {
+  reply_test::ExpectOtherTagsDeliverNothing(impl_, OrderMessages());
 }
 
 TEST(ReplyParsersWithoutCallbackTest, NothingIsDelivered) {
-  EXPECT_TRUE(reply_test::DeliveredWithoutCallback(AllMessages()).empty());
+  EXPECT_TRUE(reply_test::DeliveredWithoutCallback(OrderMessages()).empty());
 }
 
 TEST_F(ReplyParsersTest, TheThreeOrderEnquiriesDeliverNothingWhateverTheAnswer) {
@@ -157,7 +157,7 @@ TEST_F(ReplyParsersTest, TheThreeOrderEnquiriesDeliverNothingWhateverTheAnswer) 
   EXPECT_TRUE(without_callback.replies.empty());
 }
 
-TEST_F(ReplyParsersTest, ListsAnnouncingTooManyRowsAreRefusedNotAllocated) {
+TEST_F(ReplyParsersTest, OrderListsAnnouncingTooManyRowsAreRefusedNotAllocated) {
   for (const char* name : {"CLIENT_ORDERS_LISTFILL", "CLIENT_AUTOMARGINCUT_PREVIEW"}) {
     const error_rsp* error = Error(Answer("ANSWERS", name, "TotalItem=\"2000000000\"", "<R/>"));
     ASSERT_NE(error, nullptr) << name;

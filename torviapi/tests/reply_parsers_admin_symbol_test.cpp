@@ -24,7 +24,7 @@ MessageCase WithoutErrorRecord(MessageCase c) {
   return c;
 }
 
-std::vector<MessageCase> AllMessages() {
+std::vector<MessageCase> AdminSymbolMessages() {
   return {
       // Sign-on changes, trigger orders, order visibility.
       WithoutErrorRecord(Single<tag_SSO_CHANGE_ID_RSP>("SSO_CHANGE_LOGONID")),
@@ -85,7 +85,7 @@ std::vector<MessageCase> AllMessages() {
 // The messages that answer their ERROR element with an error record.
 std::vector<MessageCase> MessagesWithErrorRecord() {
   std::vector<MessageCase> cases;
-  for (const MessageCase& c : AllMessages()) {
+  for (const MessageCase& c : AdminSymbolMessages()) {
     if (std::string(c.wrong_tag) != "ERROR")
       cases.push_back(c);
   }
@@ -94,9 +94,9 @@ std::vector<MessageCase> MessagesWithErrorRecord() {
 
 TEST_F(ReplyParsersTest, EachAnswerTagOfTheSecondHalfBuildsTheRecordOfItsMessage) {
   std::set<std::string> names;
-  for (const MessageCase& c : AllMessages())
+  for (const MessageCase& c : AdminSymbolMessages())
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
-  ExpectEachAnswerTagBuildsItsRecord(impl_, AllMessages());
+  ExpectEachAnswerTagBuildsItsRecord(impl_, AdminSymbolMessages());
 }
 
 TEST_F(ReplyParsersTest, SecondHalfErrorAnswersBecomeErrorRecords) {
@@ -105,11 +105,11 @@ TEST_F(ReplyParsersTest, SecondHalfErrorAnswersBecomeErrorRecords) {
 
 // For the sign-on changes the ERROR element is the wrong tag: neither record nor error.
 TEST_F(ReplyParsersTest, SecondHalfAnswersUnderAnotherTagDeliverNothing) {
-  ExpectOtherTagsDeliverNothing(impl_, AllMessages());
+  ExpectOtherTagsDeliverNothing(impl_, AdminSymbolMessages());
 }
 
 TEST(SecondHalfReplyParsersWithoutCallbackTest, NothingIsDelivered) {
-  EXPECT_TRUE(DeliveredWithoutCallback(AllMessages()).empty());
+  EXPECT_TRUE(DeliveredWithoutCallback(AdminSymbolMessages()).empty());
 }
 
 TEST_F(ReplyParsersTest, SecondHalfListsAnnouncingTooManyRowsAreRefused) {

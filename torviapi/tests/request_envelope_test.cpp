@@ -17,7 +17,7 @@
 namespace {
 
 // The document builder's own layout: CRLF after each element that holds elements.
-std::string Envelope(const std::string& type, int reference, const std::string& body) {
+std::string ExpectedEnvelope(const std::string& type, int reference, const std::string& body) {
   const std::string message = "<MESSAGE Type=\"" + type + "\" Session=\"S0\" Reference=\"" +
                               std::to_string(reference) + "\" Product=\"\"";
   if (body.empty()) return "<TASK>\r\n" + message + "/>\r\n</TASK>\r\n";
@@ -42,8 +42,8 @@ TEST_F(ApiRequestTest, LogoffSendsAnEmptyMessageWithAFreshReference) {
   EXPECT_EQ(api_->Logoff(&field), 42);
   EXPECT_EQ(api_->Logoff(&field), 43);
   ASSERT_EQ(spi_.sent.size(), 2u);
-  EXPECT_EQ(spi_.sent[0], Envelope("LogoffReq", 42, ""));
-  EXPECT_EQ(spi_.sent[1], Envelope("LogoffReq", 43, ""));
+  EXPECT_EQ(spi_.sent[0], ExpectedEnvelope("LogoffReq", 42, ""));
+  EXPECT_EQ(spi_.sent[1], ExpectedEnvelope("LogoffReq", 43, ""));
 }
 
 TEST_F(ApiRequestTest, EmptyTextFieldsStillGiveEveryAttribute) {
@@ -51,7 +51,7 @@ TEST_F(ApiRequestTest, EmptyTextFieldsStillGiveEveryAttribute) {
   HandleFundQueryCashBalanceField field;
   EXPECT_EQ(api_->HandleFundQueryCashBalance(&field), -4);
   ASSERT_EQ(spi_.sent.size(), 1u);
-  EXPECT_EQ(spi_.sent[0], Envelope("APIReq", -4,
+  EXPECT_EQ(spi_.sent[0], ExpectedEnvelope("APIReq", -4,
                                    "<HANDLEFUND_QUERY_CASHBALANCE AccountID=\"\" Currency=\"\" "
                                    "BankAccountNo=\"\" BalanceSrc=\"0\" BankAccountCurrency=\"\"/>"));
 }
@@ -68,7 +68,7 @@ TEST_F(ApiRequestTest, CashBalanceQueryWritesItsFieldsInOrderAndLeavesOutTheExch
   api_->HandleFundQueryCashBalance(&field);
   ASSERT_EQ(spi_.sent.size(), 1u);
   EXPECT_EQ(spi_.sent[0],
-            Envelope("APIReq", 100,
+            ExpectedEnvelope("APIReq", 100,
                      "<HANDLEFUND_QUERY_CASHBALANCE AccountID=\"C001\" Currency=\"HKD\" "
                      "BankAccountNo=\"12-3&amp;4\" BalanceSrc=\"-2\" BankAccountCurrency=\"USD\"/>"));
 }
@@ -84,7 +84,7 @@ TEST_F(ApiRequestTest, AccountExtListPassesGbkBytesThroughAndStopsAtTheFieldWidt
   ASSERT_EQ(spi_.sent.size(), 1u);
   const std::string expected_id = gbk + std::string(sizeof(field.AccountID) - gbk.size(), 'x');
   EXPECT_EQ(spi_.sent[0],
-            Envelope("APIReq", 1, "<ACCOUNT_EXT_LIST AccountID=\"" + expected_id + "\"/>"));
+            ExpectedEnvelope("APIReq", 1, "<ACCOUNT_EXT_LIST AccountID=\"" + expected_id + "\"/>"));
 }
 
 TEST_F(ApiRequestTest, PhoneInPinTravelsAsItsDigestOnly) {
@@ -94,7 +94,7 @@ TEST_F(ApiRequestTest, PhoneInPinTravelsAsItsDigestOnly) {
   std::snprintf(field.PhoneInPin, sizeof(field.PhoneInPin), "4711");
   api_->AccountPhoneInPinVerify(&field);
   ASSERT_EQ(spi_.sent.size(), 1u);
-  EXPECT_EQ(spi_.sent[0], Envelope("APIReq", 7,
+  EXPECT_EQ(spi_.sent[0], ExpectedEnvelope("APIReq", 7,
                                    "<ACCOUNT_PHONE_IN_PIN_VERIFY AccountID=\"C9\" PhoneInPin=\"" +
                                        MD5Encode("4711") + "\"/>"));
   EXPECT_EQ(spi_.sent[0].find("4711\""), std::string::npos);
@@ -162,7 +162,7 @@ TEST(RequestEnvelopeTest, AttributeRulesRowsAndUpdateFlagPlacement) {
 
   ASSERT_EQ(spi.sent.size(), 1u);
   EXPECT_EQ(spi.sent[0],
-            Envelope("APIReq", 10,
+            ExpectedEnvelope("APIReq", 10,
                      "<SAMPLE_UPDATE AccountID=\"K1\" Name=\"\xd5\xcb\xbb\xa7" "AB\" "
                      "Ratio=\"0.5000\" Count=\"-17\" UpdateFlag=\"37\">\r\n"
                      "<ROW Symbol=\"HSI\" Price=\"20150.500000\"/>\r\n"
@@ -180,7 +180,7 @@ TEST(RequestEnvelopeTest, FlagZeroSendsOnlyTheKeysAndTheFlag) {
   }
   AddUpdateFlagAttrib(xml, 0);
   EXPECT_EQ(xml.GetDoc(),
-            Envelope("APIReq", reference, "<SAMPLE_UPDATE AccountID=\"K1\" UpdateFlag=\"0\"/>"));
+            ExpectedEnvelope("APIReq", reference, "<SAMPLE_UPDATE AccountID=\"K1\" UpdateFlag=\"0\"/>"));
 }
 
 TEST(RequestEnvelopeTest, UpdateBitTest) {

@@ -1492,3 +1492,14 @@ TEST_F(RequestMessagesTest, ResetPasswordScrambleIsBytewise) {
 }
 
 }  // namespace
+
+// The table's shorthands end with this file, which a unity batch shares with others.
+#undef ZW
+#undef CASE
+#undef API
+#undef DF
+#undef TRIGGER_CREATE
+#undef TRIGGER_CREATE_TAIL
+#undef TRIGGER_AMEND
+#undef TRIGGER_AMEND_TAIL
+#undef SUPER_ORDERS

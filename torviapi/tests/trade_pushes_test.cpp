@@ -41,9 +41,9 @@ std::string Repeat(const std::string& text, int times) {
 
 // The client module's part for new symbols: after its own stores it hands the record to the
 // broadcast manager under type 36.
-class TradeSpi : public RecordingSpi {
+class PushTradeSpi : public RecordingSpi {
  public:
-  explicit TradeSpi(CBroadcastManage& manager) : manager_(manager) {}
+  explicit PushTradeSpi(CBroadcastManage& manager) : manager_(manager) {}
   void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP* rsp, error_rsp* error) override {
     new_symbols_errors += error != nullptr;
     manager_.Notify(BT_NEW_SYMBOLS_LIST, rsp);
@@ -516,7 +516,7 @@ class TradePushesTest : public ::testing::Test {
 
   CBroadcastManage manager_;
   std::unique_ptr<TestContextDelegate> delegate_;
-  TradeSpi spi_;
+  PushTradeSpi spi_;
   CTorviApi* api_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "base/command_line.h"
 
-#include <algorithm>
-
+#include "ascii.h"
 #include "base/logging.h"
 
 namespace base {
@@ -13,11 +12,6 @@ constexpr char kSwitchTerminator[] = "--";
 constexpr char kSwitchValueSeparator = '=';
 
 CommandLine* g_current_process_command_line = nullptr;
-
-bool IsASCII(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // Splits "--name[=value]"; false when `arg` is no switch (an empty name is none either).
 bool ParseSwitch(const std::string& arg, std::string* name, std::string* value) {
@@ -95,7 +89,7 @@ bool CommandLine::HasSwitch(const std::string& switch_string) const {
 
 std::string CommandLine::GetSwitchValueASCII(const std::string& switch_string) const {
   StringType value = GetSwitchValueNative(switch_string);
-  if (!IsASCII(value)) {
+  if (!internal::IsASCII(value)) {
     DLOG(WARNING) << "Value of switch (" << switch_string << ") must be ASCII.";
     return std::string();
   }

@@ -1,7 +1,6 @@
 #include "base/file_path.h"
 
-#include <algorithm>
-
+#include "ascii.h"
 #include "base/logging.h"
 
 namespace base {
@@ -9,11 +8,6 @@ namespace {
 
 constexpr const char* kCurrentDirectory = ".";
 constexpr const char* kParentDirectory = "..";
-
-bool IsASCII(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 }  // namespace
 
@@ -79,7 +73,7 @@ FilePath FilePath::Append(const StringType& component) const {
 }
 
 FilePath FilePath::AppendASCII(const std::string& component) const {
-  DCHECK(IsASCII(component)) << component;
+  DCHECK(internal::IsASCII(component)) << component;
   return Append(component);
 }
 

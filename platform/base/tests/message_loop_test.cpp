@@ -297,13 +297,13 @@ TEST(MessageLoopTest, TaskRunnerHandleAndCurrentBelongToTheLoopsThread) {
   EXPECT_FALSE(ThreadTaskRunnerHandle::IsSet());
 }
 
-struct DeleteCounter {
-  explicit DeleteCounter(int* deletes) : deletes(deletes) {}
-  ~DeleteCounter() { ++*deletes; }
+struct BoundArgument {
+  explicit BoundArgument(int* deletes) : deletes(deletes) {}
+  ~BoundArgument() { ++*deletes; }
   int* deletes;
 };
 
-void Touch(DeleteCounter*, bool* ran) { *ran = true; }
+void Touch(BoundArgument*, bool* ran) { *ran = true; }
 
 TEST(MessageLoopTest, DestroyingTheLoopDropsQueuedTasksAndRefusesLatePosts) {
   int deletes = 0;
@@ -313,14 +313,14 @@ TEST(MessageLoopTest, DestroyingTheLoopDropsQueuedTasksAndRefusesLatePosts) {
     MessageLoop loop;
     runner = loop.task_runner();
     EXPECT_TRUE(
-        runner->PostTask(FROM_HERE, Bind(&Touch, Owned(new DeleteCounter(&deletes)), &ran)));
+        runner->PostTask(FROM_HERE, Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran)));
     EXPECT_TRUE(runner->PostDelayedTask(FROM_HERE,
-                                        Bind(&Touch, Owned(new DeleteCounter(&deletes)), &ran),
+                                        Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran),
                                         TimeDelta::FromHours(1)));
   }
   EXPECT_FALSE(ran);
   EXPECT_EQ(2, deletes);
-  EXPECT_FALSE(runner->PostTask(FROM_HERE, Bind(&Touch, Owned(new DeleteCounter(&deletes)), &ran)));
+  EXPECT_FALSE(runner->PostTask(FROM_HERE, Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran)));
   EXPECT_EQ(3, deletes) << "a refused task is released at once";
   EXPECT_FALSE(ran);
 }

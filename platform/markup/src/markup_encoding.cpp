@@ -46,7 +46,7 @@ UINT CodePageOf(std::string_view encoding) {
   return 0;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDeclarationSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // `text` in `code_page`; *missing tells whether a character was not in it.
 std::string ToCodePage(std::u16string_view text, UINT code_page, bool* missing) {
@@ -103,19 +103,19 @@ std::string_view Utf8Bom(std::string_view bytes) {
 std::string SniffDeclaredEncoding(std::string_view text) {
   text.remove_prefix(Utf8Bom(text).size());
   // The parser takes "<?XML" for the declaration too.
-  if (Lower(text.substr(0, 5)) != "<?xml" || text.size() < 6 || !IsSpace(text[5])) return {};
+  if (Lower(text.substr(0, 5)) != "<?xml" || text.size() < 6 || !IsDeclarationSpace(text[5])) return {};
   const std::string_view declaration = text.substr(0, text.find("?>"));
   // The pseudo-attribute itself, not "encoding" inside another name ("xencoding"), which
   // the parser, and so Save, would not take for it.
   size_t at = declaration.find("encoding");
-  while (at != std::string_view::npos && !IsSpace(declaration[at - 1]))
+  while (at != std::string_view::npos && !IsDeclarationSpace(declaration[at - 1]))
     at = declaration.find("encoding", at + 1);
   if (at == std::string_view::npos) return {};
   at += 8;
-  while (at < declaration.size() && IsSpace(declaration[at])) ++at;
+  while (at < declaration.size() && IsDeclarationSpace(declaration[at])) ++at;
   if (at >= declaration.size() || declaration[at] != '=') return {};
   ++at;
-  while (at < declaration.size() && IsSpace(declaration[at])) ++at;
+  while (at < declaration.size() && IsDeclarationSpace(declaration[at])) ++at;
   if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return {};
   const char quote = declaration[at++];
   const size_t end = declaration.find(quote, at);

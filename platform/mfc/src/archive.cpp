@@ -17,7 +17,6 @@ constexpr WORD kClassTag = 0x8000;
 constexpr DWORD kBigClassTag = 0x80000000u;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
-constexpr UINT kAnsiCodePage = 0;
 // Strings are read in pieces, so that a damaged length runs into the end of the file instead
 // of allocating what it claims.
 constexpr size_t kStringChunk = 64 * 1024;
@@ -601,7 +600,7 @@ CArchive& operator>>(CArchive& archive, CStringW& text) {
   if (charSize == 2) {
     text = ReadUnits<char16_t>(archive, length);
   } else {
-    text = mfc::detail::Widen(ReadUnits<char>(archive, length), kAnsiCodePage);
+    text = mfc::detail::Widen(ReadUnits<char>(archive, length), mfc::detail::kAnsiCodePage);
   }
   return archive;
 }
@@ -610,7 +609,7 @@ CArchive& operator>>(CArchive& archive, CStringA& text) {
   int charSize = 1;
   const ULONGLONG length = AfxReadStringLength(archive, charSize);
   if (charSize == 2) {
-    text = mfc::detail::Narrow(ReadUnits<char16_t>(archive, length), kAnsiCodePage);
+    text = mfc::detail::Narrow(ReadUnits<char16_t>(archive, length), mfc::detail::kAnsiCodePage);
   } else {
     text = ReadUnits<char>(archive, length);
   }

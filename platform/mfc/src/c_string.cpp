@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr UINT kAnsiCodePage = 0;  // CP_ACP
 
 template <typename CharT>
 size_t LengthOf(const CharT* text) {
@@ -56,11 +55,11 @@ int CompareUnits(std::basic_string_view<CharT> left, std::basic_string_view<Char
 }
 
 std::u16string ConvertText(std::string_view text) {
-  return mfc::detail::Widen(text, kAnsiCodePage);
+  return mfc::detail::Widen(text, mfc::detail::kAnsiCodePage);
 }
 
 std::string ConvertText(std::u16string_view text) {
-  return mfc::detail::Narrow(text, kAnsiCodePage);
+  return mfc::detail::Narrow(text, mfc::detail::kAnsiCodePage);
 }
 
 // The first NUL ends a text read from a buffer, as it does in C; an embedded NUL cuts a

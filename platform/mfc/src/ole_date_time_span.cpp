@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr double kHalfSecond = 0.5 / 86400.0;
+constexpr double kRoundingHalfSecond = 0.5 / 86400.0;
 // About 9900 years, the longest span between two valid dates.
 constexpr double kMaxDaysInSpan = 3615897.0;
 
 // Whole units of the span after rounding it to the nearest second.
 double WholeUnits(double span, double unitsPerDay) {
-  const double rounded = span + (span < 0 ? -kHalfSecond : kHalfSecond);
+  const double rounded = span + (span < 0 ? -kRoundingHalfSecond : kRoundingHalfSecond);
   return static_cast<double>(static_cast<long long>(rounded * unitsPerDay));
 }
 

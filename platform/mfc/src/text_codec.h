@@ -9,6 +9,9 @@
 
 namespace mfc::detail {
 
+// CP_ACP, the narrow texts' code page.
+constexpr UINT kAnsiCodePage = 0;
+
 std::u16string Widen(std::string_view text, UINT codePage);
 std::string Narrow(std::u16string_view text, UINT codePage);
 

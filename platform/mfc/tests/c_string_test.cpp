@@ -8,6 +8,7 @@
 
 #include "mfc/exception.h"
 #include "mfc/resource_handle.h"
+#include "test_checks.h"
 #include "win32/string_table.h"
 
 namespace {
@@ -29,20 +30,6 @@ constexpr TorviStringTableEntry kStrings[] = {
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(0x09, 0x01), kStrings);
 
 namespace {
-
-std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
-
-// Runs `call` and reports whether it threw CInvalidArgException, disposing of it.
-template <typename Call>
-bool ThrowsInvalidArg(Call call) {
-  try {
-    call();
-  } catch (CInvalidArgException* error) {
-    error->Delete();
-    return true;
-  }
-  return false;
-}
 
 template <typename... Args>
 std::u16string Formatted(const char16_t* format, const Args&... args) {

@@ -8,22 +8,10 @@
 
 #include "mfc/mem_file.h"
 #include "mfc/simple_map.h"
+#include "test_checks.h"
 #include "test_classes.h"
 
 namespace {
-
-std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
-
-template <typename Call>
-bool ThrowsInvalidArg(Call call) {
-  try {
-    call();
-  } catch (CInvalidArgException* error) {
-    error->Delete();
-    return true;
-  }
-  return false;
-}
 
 // Stores `from` and loads the bytes into `to`; returns the bytes.
 std::vector<BYTE> RoundTrip(CObject& from, CObject& to) {

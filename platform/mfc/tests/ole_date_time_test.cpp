@@ -11,12 +11,11 @@
 #include "mfc/c_time.h"
 #include "mfc/exception.h"
 #include "mfc/ole_date_time_span.h"
+#include "test_checks.h"
 
 namespace {
 
 constexpr double kOneSecond = 1.0 / 86400.0;
-
-std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
 
 // Dates and times read and shown in English, in a zone eight hours east of UTC with no
 // daylight saving, whatever the machine is set to.

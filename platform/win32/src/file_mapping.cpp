@@ -65,34 +65,34 @@ std::uint64_t Combine(DWORD high, DWORD low) {
   return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
-HANDLE Fail(DWORD error) {
+HANDLE FailMapping(DWORD error) {
   SetLastError(error);
   return nullptr;
 }
 
 HANDLE CreateUnnamed(HANDLE file, bool writable, std::uint64_t size) {
   if (file == INVALID_HANDLE_VALUE) {
-    if (size == 0) return Fail(ERROR_INVALID_PARAMETER);
+    if (size == 0) return FailMapping(ERROR_INVALID_PARAMETER);
     const int fd = memfd_create("torvi-mapping", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(size)) != 0) {
       if (fd >= 0) close(fd);
-      return Fail(ERROR_NOT_ENOUGH_MEMORY);
+      return FailMapping(ERROR_NOT_ENOUGH_MEMORY);
     }
     return AddHandle(std::make_shared<MappingObject>(fd, size, true));
   }
   const int file_fd = FileDescriptorOf(file);
   if (file_fd < 0) return nullptr;
   struct stat st;
-  if (fstat(file_fd, &st) != 0) return Fail(ERROR_INVALID_HANDLE);
+  if (fstat(file_fd, &st) != 0) return FailMapping(ERROR_INVALID_HANDLE);
   if (size == 0) size = static_cast<std::uint64_t>(st.st_size);
-  if (size == 0) return Fail(ERROR_FILE_INVALID);
+  if (size == 0) return FailMapping(ERROR_FILE_INVALID);
   // A mapping larger than its file grows the file, as on Windows.
   if (size > static_cast<std::uint64_t>(st.st_size) &&
       (!writable || ftruncate(file_fd, static_cast<off_t>(size)) != 0)) {
-    return Fail(ERROR_ACCESS_DENIED);
+    return FailMapping(ERROR_ACCESS_DENIED);
   }
   const int fd = dup(file_fd);
-  if (fd < 0) return Fail(ERROR_TOO_MANY_OPEN_FILES);
+  if (fd < 0) return FailMapping(ERROR_TOO_MANY_OPEN_FILES);
   return AddHandle(std::make_shared<MappingObject>(fd, size, writable));
 }
 
@@ -108,11 +108,11 @@ HANDLE CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWO
     return handle;
   }
   // Named mappings are shared memory; a named mapping of a file is not needed here.
-  if (file != INVALID_HANDLE_VALUE) return Fail(ERROR_NOT_SUPPORTED);
+  if (file != INVALID_HANDLE_VALUE) return FailMapping(ERROR_NOT_SUPPORTED);
   bool existed = false;
   auto segment = NamedSegment::Open(NamedKind::kMapping, View(name), true, size, nullptr, &existed);
   if (!segment) return nullptr;
-  if (!existed && size == 0) return Fail(ERROR_INVALID_PARAMETER);
+  if (!existed && size == 0) return FailMapping(ERROR_INVALID_PARAMETER);
   HANDLE handle = AddHandle(std::make_shared<MappingObject>(std::move(segment), writable));
   SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return handle;

@@ -74,14 +74,14 @@ class PlayerSink : public win32::SoundSink {
   int playing_ = -1;
 };
 
-struct Sinks {
+struct SoundSinks {
   std::mutex lock;
   PlayerSink player;
   win32::SoundSink* current = &player;
 };
 
-Sinks& AllSinks() {
-  static auto* sinks = new Sinks;
+SoundSinks& AllSoundSinks() {
+  static auto* sinks = new SoundSinks;
   return *sinks;
 }
 
@@ -93,7 +93,7 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 BOOL PlaySoundW(LPCWSTR sound, HMODULE, DWORD flags) {
-  auto& sinks = AllSinks();
+  auto& sinks = AllSoundSinks();
   std::lock_guard guard(sinks.lock);
   if (!sound || (flags & SND_PURGE)) {
     sinks.current->Stop();
@@ -115,7 +115,7 @@ BOOL PlaySoundW(LPCWSTR sound, HMODULE, DWORD flags) {
 }
 
 void win32::SetSoundSinkForTesting(SoundSink* sink) {
-  auto& sinks = AllSinks();
+  auto& sinks = AllSoundSinks();
   std::lock_guard guard(sinks.lock);
   sinks.current->Stop();
   sinks.current = sink ? sink : &sinks.player;

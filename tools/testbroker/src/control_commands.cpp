@@ -120,7 +120,7 @@ std::string ClockError(ControlRequest& request) {
   return request.name + ": " + (on ? "the Clock query is answered with an error" : "the Clock query is answered");
 }
 
-std::string Clock(ControlRequest& request) {
+std::string SetClock(ControlRequest& request) {
   const std::string value = Trimmed(request.arguments);
   if (value == "real") {
     request.context.faults().clock_text.clear();
@@ -231,7 +231,7 @@ constexpr CommandEntry kCommands[] = {
      &SymbolsFaultCommand},
     {"clock-error", "on|off", "answer the \"Clock\" query with an error", &ClockError},
     {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm) or the real clock",
-     &Clock},
+     &SetClock},
     {"force-pin-answer", "0|9", "answer the next SSO_FORCE_CHANGE_PIN with that result (0: try again, 9: ended)",
      &ForcePinAnswer},
     {"rename-next-verification", "", "add RenameID 1 to the next SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY answer",

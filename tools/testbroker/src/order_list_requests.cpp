@@ -18,14 +18,15 @@ namespace testbroker {
 
 namespace {
 
-struct OrderTerms {
+// What a listed order row tells of its symbol's class.
+struct ListedSymbolTerms {
   std::string currency;
   int symbol_type = 0;
   int dec_in_premium = 0;
 };
 
-OrderTerms TermsOf(const SeedData& seed, const Order& order) {
-  OrderTerms terms;
+ListedSymbolTerms ListedSymbolTermsOf(const SeedData& seed, const Order& order) {
+  ListedSymbolTerms terms;
   const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
   const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
   if (symbol_class) {
@@ -57,7 +58,7 @@ std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account
 
 // One row of the working or filled list.
 void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
-  const OrderTerms terms = TermsOf(seed, order);
+  const ListedSymbolTerms terms = ListedSymbolTermsOf(seed, order);
   const bool filled = order.filled_qty > 0;
   AnswerElement& row = answer.AddChild();
   row.Set("OrderNo", order.order_no)
@@ -127,7 +128,7 @@ void SimpleOrderDetailList(TradeRequest& request) {
     return;
   }
   const SeedAccount* account = request.context.seed().FindAccount(order->account);
-  const OrderTerms terms = TermsOf(request.context.seed(), *order);
+  const ListedSymbolTerms terms = ListedSymbolTermsOf(request.context.seed(), *order);
   AnswerElement answer = List(request, 1);
   answer.AddChild()
       .Set("OrderNo", order->order_no)

@@ -11,6 +11,7 @@
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "testsupport/push_log_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/envelope_request_records.h"
 #include "torviapi/packed_fields_for_testing.h"
@@ -23,11 +24,6 @@
 
 namespace testbroker_test {
 namespace {
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
 
@@ -55,12 +51,12 @@ class AmendmentRequestsTest : public BrokerTest {
 
   std::string CreateOrder(const std::string& symbol, int qty, const std::string& price) {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
+    testsupport::PutText(order.AccountID, "A1");
     order.BuySell = testbroker::SIDE_BUY;
     order.Status = 1;
     order.Qty = qty;
-    Copy(order.Symbol, symbol);
-    Copy(order.Price, price);
+    testsupport::PutText(order.Symbol, symbol);
+    testsupport::PutText(order.Price, price);
     const ReplyView created = Wait(client_->api()->Req_client_order_requestcreate(&order));
     EXPECT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
     return created.answer.Get("OrderNo");
@@ -69,8 +65,8 @@ class AmendmentRequestsTest : public BrokerTest {
   ReplyView PreviewAmend(const std::string& order_no, int status, int from_qty, int to_qty,
                          const std::string& account = "A1") {
     ClientOrderPreviewamendField preview;
-    Copy(preview.AccountID, account);
-    Copy(preview.OrderNo, order_no);
+    testsupport::PutText(preview.AccountID, account);
+    testsupport::PutText(preview.OrderNo, order_no);
     preview.Status = status;
     preview.FromQty = from_qty;
     preview.ToQty = to_qty;
@@ -79,22 +75,22 @@ class AmendmentRequestsTest : public BrokerTest {
 
   ReplyView IsNull(const std::string& account) {
     tagACCOUNT_PHONEINPIN_ISNULL request;
-    Copy(request.AccountID, account);
+    testsupport::PutText(request.AccountID, account);
     return Wait(client_->api()->Req_account_phoneinpin_isnull(&request));
   }
 
   ReplyView PhoneInPin(const std::string& account, const std::string& pin) {
     AccountPhoneInPinVerifyField request;
-    Copy(request.AccountID, account);
-    Copy(request.PhoneInPin, pin);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.PhoneInPin, pin);
     return Wait(client_->api()->AccountPhoneInPinVerify(&request));
   }
 
   ReplyView Dealer(const std::string& account, const std::string& user, const std::string& password) {
     UserPinVerifyField request;
-    Copy(request.AccountID, account);
-    Copy(request.UserID, user);
-    Copy(request.Pin, password);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.UserID, user);
+    testsupport::PutText(request.Pin, password);
     return Wait(client_->api()->UserPinVerify(&request));
   }
 
@@ -159,16 +155,16 @@ TEST_F(AmendmentRequestsTest, TheDealerCheckPassesTheUserOfTheAccountWithItsOwnP
 
 TEST_F(AmendmentRequestsTest, ATriggerAmendmentKeepsAndPushesTheFieldsOfItsType) {
   tagTRIGGER_ORDER_REQUESTCREATE order;
-  Copy(order.AccountID, "A1");
+  testsupport::PutText(order.AccountID, "A1");
   order.TriggerType = 3;
-  Copy(order.TriggerPrice, "17100");
-  Copy(order.TriggerTolerPrice, "16900");
-  Copy(order.TriggerToler, "5");
+  testsupport::PutText(order.TriggerPrice, "17100");
+  testsupport::PutText(order.TriggerTolerPrice, "16900");
+  testsupport::PutText(order.TriggerToler, "5");
   order.BuySell = testbroker::SIDE_BUY;
   order.Status = 1;
   order.Qty = 2;
-  Copy(order.Symbol, "HSIF4");
-  Copy(order.Price, "18000");
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.Price, "18000");
   const ReplyView created = Wait(client_->api()->Req_trigger_order_requestcreate(&order));
   const std::string order_no = created.answer.Get("OrderNo");
   auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
@@ -179,13 +175,13 @@ TEST_F(AmendmentRequestsTest, ATriggerAmendmentKeepsAndPushesTheFieldsOfItsType)
   EXPECT_EQ(5, Value(added->TriggerToler));
 
   tagTRIGGER_ORDER_REQUESTAMEND amend;
-  Copy(amend.AccountID, "A1");
-  Copy(amend.OrderNo, order_no);
+  testsupport::PutText(amend.AccountID, "A1");
+  testsupport::PutText(amend.OrderNo, order_no);
   amend.TriggerType = 3;
   amend.Action = 7;
-  Copy(amend.Price, "18000");
-  Copy(amend.TriggerTolerPrice, "16800.5");
-  Copy(amend.TriggerToler, "7");
+  testsupport::PutText(amend.Price, "18000");
+  testsupport::PutText(amend.TriggerTolerPrice, "16800.5");
+  testsupport::PutText(amend.TriggerToler, "7");
   // Fields of other types go unheeded.
   amend.TriggerAskSpread = 9;
   ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
@@ -200,23 +196,23 @@ TEST_F(AmendmentRequestsTest, ATriggerAmendmentKeepsAndPushesTheFieldsOfItsType)
 
 TEST_F(AmendmentRequestsTest, ATimeToSendAndAPingPong2AmendmentPushTheirOwnFields) {
   tagTRIGGER_ORDER_REQUESTCREATE order;
-  Copy(order.AccountID, "A1");
+  testsupport::PutText(order.AccountID, "A1");
   order.TriggerType = 1;
-  Copy(order.TriggerTime, "20240315093000000");
+  testsupport::PutText(order.TriggerTime, "20240315093000000");
   order.BuySell = testbroker::SIDE_BUY;
   order.Status = 1;
   order.Qty = 1;
-  Copy(order.Symbol, "HSIF4");
-  Copy(order.Price, "18000");
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.Price, "18000");
   const std::string timed = Wait(client_->api()->Req_trigger_order_requestcreate(&order)).answer.Get("OrderNo");
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
   tagTRIGGER_ORDER_REQUESTAMEND amend;
-  Copy(amend.AccountID, "A1");
-  Copy(amend.OrderNo, timed);
+  testsupport::PutText(amend.AccountID, "A1");
+  testsupport::PutText(amend.OrderNo, timed);
   amend.TriggerType = 1;
   amend.Action = 7;
-  Copy(amend.Price, "18000");
-  Copy(amend.TriggerTime, "20240315101500000");
+  testsupport::PutText(amend.Price, "18000");
+  testsupport::PutText(amend.TriggerTime, "20240315101500000");
   ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
   auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(changed);
@@ -230,11 +226,11 @@ TEST_F(AmendmentRequestsTest, ATimeToSendAndAPingPong2AmendmentPushTheirOwnField
   const std::string pong = Wait(client_->api()->Req_trigger_order_requestcreate(&ping)).answer.Get("OrderNo");
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
   tagTRIGGER_ORDER_REQUESTAMEND spreads;
-  Copy(spreads.AccountID, "A1");
-  Copy(spreads.OrderNo, pong);
+  testsupport::PutText(spreads.AccountID, "A1");
+  testsupport::PutText(spreads.OrderNo, pong);
   spreads.TriggerType = 16;
   spreads.Action = 7;
-  Copy(spreads.Price, "18000");
+  testsupport::PutText(spreads.Price, "18000");
   spreads.TriggerAskSpread = 2;
   spreads.TriggerBidSpread = 6;
   spreads.TriggerAutoRegen = 4;
@@ -248,11 +244,11 @@ TEST_F(AmendmentRequestsTest, ATimeToSendAndAPingPong2AmendmentPushTheirOwnField
 
 TEST_F(AmendmentRequestsTest, AMarketMakingAmendmentPushesItsBidAndAsk) {
   tagMARKET_MAKING_REQUESTCREATE_FIELD order;
-  Copy(order.AccountID, "A1");
-  Copy(order.Symbol, "HSIF4");
-  Copy(order.BidPrice, "16990");
+  testsupport::PutText(order.AccountID, "A1");
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.BidPrice, "16990");
   order.BidQty = 3;
-  Copy(order.AskPrice, "17010");
+  testsupport::PutText(order.AskPrice, "17010");
   order.AskQty = 3;
   const std::string order_no = Wait(client_->api()->Req_market_making_requestcreate(&order)).answer.Get("OrderNo");
   auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
@@ -261,10 +257,10 @@ TEST_F(AmendmentRequestsTest, AMarketMakingAmendmentPushesItsBidAndAsk) {
   EXPECT_EQ(17010, Value(added->AskPrice));
 
   tagMARKET_MAKING_REQUESTAMEND_FIELD amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.BidPrice, "16985");
+  testsupport::PutText(amend.OrderNo, order_no);
+  testsupport::PutText(amend.BidPrice, "16985");
   amend.BidQty = 4;
-  Copy(amend.AskPrice, "17015");
+  testsupport::PutText(amend.AskPrice, "17015");
   amend.AskQty = 6;
   ASSERT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestamend(&amend)).answer.tag());
   auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);

@@ -21,7 +21,7 @@ namespace {
 using testsupport::Answered;
 using testsupport::ReplyOf;
 
-constexpr char kSymbol[] = "HSIF4";
+constexpr char kKLineSymbol[] = "HSIF4";
 
 std::tm LocalParts(std::time_t time) {
   std::tm parts{};
@@ -63,7 +63,7 @@ int WeekdaysBetween(std::uint32_t first, std::uint32_t last) {
 // A request record as the K-line API sends it, framed for a bare connection.
 std::string KLineFrame(std::size_t length) {
   _RVK_Request_KLine request{};
-  std::strcpy(request.Symbol, kSymbol);
+  std::strcpy(request.Symbol, kKLineSymbol);
   request.KType = RVK_KLINE_DAY;
   std::string bytes(reinterpret_cast<const char*>(&request), sizeof(request));
   bytes.resize(length, '\0');
@@ -106,10 +106,10 @@ class KLineTest : public MarketDataTest {
 
 TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
   StartKLine();
-  auto handle = Ask(kSymbol, RVK_KLINE_DAY, 20240101, 20240131);
+  auto handle = Ask(kKLineSymbol, RVK_KLINE_DAY, 20240101, 20240131);
   const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
   ASSERT_TRUE(reply);
-  EXPECT_EQ(kSymbol, KLineSymbolOf(reply->Header));
+  EXPECT_EQ(kKLineSymbol, KLineSymbolOf(reply->Header));
   EXPECT_EQ(RVK_KLINE_DAY, reply->Header.KType);
   EXPECT_EQ(Today(), reply->Header.BeginTradeDate) << "the trade date at offset 40";
   ASSERT_EQ(WeekdaysBetween(20240101, 20240131), reply->TotalItem);
@@ -127,7 +127,7 @@ TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
     previous = bar.Time;
   }
 
-  auto before_handle = Ask(kSymbol, RVK_KLINE_DAY, 20190101, 20191231);
+  auto before_handle = Ask(kKLineSymbol, RVK_KLINE_DAY, 20190101, 20191231);
   const KLineDataRsp* before_history = ReplyOf<KLineDataRsp>(before_handle);
   ASSERT_TRUE(before_history);
   EXPECT_EQ(0, before_history->TotalItem);
@@ -147,7 +147,7 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
   } kPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
   for (const auto& period : kPeriods) {
     SCOPED_TRACE(period.type);
-    auto handle = Ask(kSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
+    auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
     const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
     ASSERT_TRUE(reply);
     ASSERT_EQ(7 * 60 / period.minutes, reply->TotalItem);
@@ -164,13 +164,13 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
   for (int step = 0; step < 3; ++step) {
     for (const _RVK_KLineType type : {RVK_KLINE_TRADE_DAY_10, RVK_KLINE_TRADE_DAY_11}) {
       SCOPED_TRACE(type);
-      auto handle = Ask(kSymbol, type, 0, 0);
+      auto handle = Ask(kKLineSymbol, type, 0, 0);
       const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
       ASSERT_TRUE(reply);
       EXPECT_EQ(Today(), reply->Header.BeginTradeDate);
       ASSERT_EQ(7 * 60, reply->TotalItem);
       EXPECT_EQ(Today(), DateOf(LocalParts(reply->Items[0].Time)));
-      EXPECT_EQ(replay.Find(kSymbol)->last, reply->Items[reply->TotalItem - 1].Close) << "step " << step;
+      EXPECT_EQ(replay.Find(kKLineSymbol)->last, reply->Items[reply->TotalItem - 1].Close) << "step " << step;
     }
     server().StepPrices();
     replay.Step();
@@ -194,7 +194,7 @@ TEST_F(KLineTest, AWrongCodeIsRefusedAndARequestBeforeTheCheckOrOfAnotherLengthC
     ASSERT_TRUE(raw->SendBytes(KLineFrame(length)));
     EXPECT_TRUE(raw->WaitForClose());
   }
-  EXPECT_TRUE(ReplyOf<KLineDataRsp>(Ask(kSymbol, RVK_KLINE_DAY, 20240101, 20240105))) << "the others are served";
+  EXPECT_TRUE(ReplyOf<KLineDataRsp>(Ask(kKLineSymbol, RVK_KLINE_DAY, 20240101, 20240105))) << "the others are served";
 }
 
 TEST_F(KLineTest, AnUnansweredRequestLeavesTheConnectionServingInOrder) {
@@ -230,7 +230,7 @@ TEST_F(KLineTest, FaultyRepliesReachTheTerminalAsItReadsThem) {
     kline_.reset();
     trader_.reset();
     StartKLine(options);
-    auto handle = Ask(kSymbol, RVK_KLINE_DAY, 20240101, 20240131);
+    auto handle = Ask(kKLineSymbol, RVK_KLINE_DAY, 20240101, 20240131);
     const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
     ASSERT_TRUE(reply);
     EXPECT_EQ(fault.bars, reply->TotalItem);
@@ -252,7 +252,7 @@ TEST_F(KLineTest, AReplyOfKTypeEightIsDroppedAndTheRequestStaysPending) {
   handle->m_fnCallback = [&answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
     answered = true;
   };
-  handle->Request(kSymbol, RVK_KLINE_DAY, 20240101, 20240131);
+  handle->Request(kKLineSymbol, RVK_KLINE_DAY, 20240101, 20240131);
   StreamEvent packet;
   ASSERT_TRUE(kline_->WaitFor(StreamEvent::kStream, &packet));
   _RVK_Request_KLine header;

@@ -10,6 +10,7 @@
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "testsupport/push_log_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/market_making_requests.h"
@@ -20,11 +21,6 @@
 
 namespace testbroker_test {
 namespace {
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
 
@@ -48,38 +44,38 @@ class OrderEntryTest : public BrokerTest {
 
   ReplyView Preview(const std::string& symbol, int qty, double price, const std::string& account = "A1") {
     tagCLIENT_ORDER_PREVIEWCREATE preview;
-    Copy(preview.AccountID, account);
+    testsupport::PutText(preview.AccountID, account);
     preview.BuySell = 1;
     preview.Qty = qty;
-    Copy(preview.Symbol, symbol);
+    testsupport::PutText(preview.Symbol, symbol);
     preview.Price = price;
     return Wait(client_->api()->Req_client_order_previewcreate(&preview));
   }
 
   ReplyView Create(const std::string& account, int qty, int warning = 0) {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, account);
+    testsupport::PutText(order.AccountID, account);
     order.BuySell = testbroker::SIDE_BUY;
     order.Status = 1;
     order.Qty = qty;
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, "17000");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, "17000");
     order.Warning = warning;
     return Wait(client_->api()->Req_client_order_requestcreate(&order));
   }
 
   ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1") {
     tagTRIGGER_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, account);
+    testsupport::PutText(order.AccountID, account);
     order.TriggerType = 3;
-    Copy(order.TriggerPrice, "17100");
+    testsupport::PutText(order.TriggerPrice, "17100");
     order.BuySell = testbroker::SIDE_BUY;
     order.Status = 1;
     order.Qty = qty;
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, price);
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, price);
     order.Warning = warning;
     return Wait(client_->api()->Req_trigger_order_requestcreate(&order));
   }
@@ -146,8 +142,8 @@ TEST_F(OrderEntryTest, TheCreditCheckCommandSetsAndClearsAnAccountsRule) {
 TEST_F(OrderEntryTest, AQuantityAmendmentPassesTheCreditCheckToo) {
   const std::string order_no = Create("A2", 10).answer.Get("OrderNo");
   ClientOrderRequestAmendField amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.AccountID, "A2");
+  testsupport::PutText(amend.OrderNo, order_no);
+  testsupport::PutText(amend.AccountID, "A2");
   amend.Status = 1;
   amend.FromQty = 10;
   amend.ToQty = 60;
@@ -163,17 +159,17 @@ TEST_F(OrderEntryTest, ATriggerAmendmentPassesTheCreditCheckWithTheUsersRemark) 
   const std::string order_no = CreateTrigger(2, "18000", 0, "A2").answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty());
   tagTRIGGER_ORDER_REQUESTAMEND amend;
-  Copy(amend.AccountID, "A2");
-  Copy(amend.OrderNo, order_no);
+  testsupport::PutText(amend.AccountID, "A2");
+  testsupport::PutText(amend.OrderNo, order_no);
   amend.TriggerType = 3;
   amend.Action = 7;
-  Copy(amend.Price, "18000");
+  testsupport::PutText(amend.Price, "18000");
   amend.FromQty = 2;
   amend.ToQty = 60;
   amend.Warning = 3;
   EXPECT_EQ("46", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("ErrNo"))
       << "Warning 3 is what every trigger amendment carries";
-  Copy(amend.Comment, "hedge");
+  testsupport::PutText(amend.Comment, "hedge");
   EXPECT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
 }
 
@@ -188,11 +184,11 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   EXPECT_EQ(4, Value(added->Status));
 
   tagTRIGGER_ORDER_REQUESTAMEND amend;
-  Copy(amend.AccountID, "A1");
-  Copy(amend.OrderNo, order_no);
+  testsupport::PutText(amend.AccountID, "A1");
+  testsupport::PutText(amend.OrderNo, order_no);
   amend.TriggerType = 3;
   amend.Action = 7;
-  Copy(amend.Price, "18100");
+  testsupport::PutText(amend.Price, "18100");
   amend.FromQty = 2;
   amend.ToQty = 4;
   const ReplyView amended = Wait(client_->api()->Req_trigger_order_requestamend(&amend));
@@ -216,8 +212,8 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
 
   TriggerOrderRequestCancelField cancel;
-  Copy(cancel.AccountID, "A1");
-  Copy(cancel.OrderNo, order_no);
+  testsupport::PutText(cancel.AccountID, "A1");
+  testsupport::PutText(cancel.OrderNo, order_no);
   const ReplyView cancelled = Wait(client_->api()->Req_trigger_order_requestcancel(&cancel));
   EXPECT_EQ("5", cancelled.answer.Get("OrderStatus")) << cancelled.xml;
   EXPECT_EQ("1", cancelled.answer.Get("RetStatus"));
@@ -226,11 +222,11 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
 
 TEST_F(OrderEntryTest, AMarketMakingOrderIsAmendedAndCancelledByItsNumberAlone) {
   tagMARKET_MAKING_REQUESTCREATE_FIELD order;
-  Copy(order.AccountID, "A1");
-  Copy(order.Symbol, "HSIF4");
-  Copy(order.BidPrice, "16990");
+  testsupport::PutText(order.AccountID, "A1");
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.BidPrice, "16990");
   order.BidQty = 3;
-  Copy(order.AskPrice, "17010");
+  testsupport::PutText(order.AskPrice, "17010");
   order.AskQty = 3;
   const ReplyView created = Wait(client_->api()->Req_market_making_requestcreate(&order));
   const std::string order_no = created.answer.Get("OrderNo");
@@ -238,8 +234,8 @@ TEST_F(OrderEntryTest, AMarketMakingOrderIsAmendedAndCancelledByItsNumberAlone) 
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
 
   tagMARKET_MAKING_REQUESTAMEND_FIELD amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.BidPrice, "16980");
+  testsupport::PutText(amend.OrderNo, order_no);
+  testsupport::PutText(amend.BidPrice, "16980");
   amend.BidQty = 5;
   EXPECT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestamend(&amend)).answer.tag());
   auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
@@ -248,19 +244,19 @@ TEST_F(OrderEntryTest, AMarketMakingOrderIsAmendedAndCancelledByItsNumberAlone) 
   EXPECT_EQ(16980, Value(changed->Price));
 
   tagMARKET_MAKING_REQUESTCANCEL_FIELD cancel;
-  Copy(cancel.OrderNo, order_no);
+  testsupport::PutText(cancel.OrderNo, order_no);
   EXPECT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestcancel(&cancel)).answer.tag());
-  Copy(cancel.OrderNo, "TB99999999");
+  testsupport::PutText(cancel.OrderNo, "TB99999999");
   EXPECT_EQ("8103", Wait(client_->api()->Req_market_making_requestcancel(&cancel)).answer.Get("ErrNo"));
 }
 
 TEST_F(OrderEntryTest, ATradeIsBookedFilledWholeAtItsOwnPrice) {
   tagCLIENT_TRADE_REQUESTCREATE trade;
-  Copy(trade.AccountID, "A1");
+  testsupport::PutText(trade.AccountID, "A1");
   trade.BuySell = testbroker::SIDE_SELL;
-  Copy(trade.Symbol, "HSIF4");
+  testsupport::PutText(trade.Symbol, "HSIF4");
   trade.Qty = 3;
-  Copy(trade.Price, "12345");
+  testsupport::PutText(trade.Price, "12345");
   const ReplyView booked = Wait(client_->api()->Req_client_trade_requestcreate(&trade));
   EXPECT_EQ("8", booked.answer.Get("OrderStatus")) << booked.xml;
   EXPECT_EQ("1", booked.answer.Get("RetStatus"));
@@ -276,8 +272,8 @@ TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
   const std::string order_no = Create("A1", 2).answer.Get("OrderNo");
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
   ClientOrderRequestAmendField amend;
-  Copy(amend.OrderNo, order_no);
-  Copy(amend.AccountID, "A1");
+  testsupport::PutText(amend.OrderNo, order_no);
+  testsupport::PutText(amend.AccountID, "A1");
   amend.Status = 1;
   amend.FromQty = 2;
   amend.ToQty = 4;
@@ -285,8 +281,8 @@ TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
 
   ClientOrderAbortAmendField abort;
-  Copy(abort.AccountID, "A1");
-  Copy(abort.OrderNo, order_no);
+  testsupport::PutText(abort.AccountID, "A1");
+  testsupport::PutText(abort.OrderNo, order_no);
   abort.AmendSeqNo = 1;
   const ReplyView withdrawn = Wait(client_->api()->Req_client_order_abortamend(&abort));
   EXPECT_EQ("4", withdrawn.answer.Get("OrderStatus")) << withdrawn.xml;

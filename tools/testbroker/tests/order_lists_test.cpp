@@ -11,6 +11,7 @@
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "testsupport/push_log_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -21,11 +22,6 @@ namespace testbroker_test {
 namespace {
 
 using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 // The answer's tag and, for an error, its number; else the rows' values of `column`.
 std::string Outcome(const ReplyView& reply, const char* column) {
@@ -66,14 +62,14 @@ class OrderListsTest : public BrokerTest {
   std::string Create(const std::string& account, int buy_sell, int qty, double price, std::string* status = nullptr,
                      const std::string& request_by = kTrader) {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, account);
+    testsupport::PutText(order.AccountID, account);
     order.BuySell = buy_sell;
     order.Status = 1;
     order.Qty = qty;
-    Copy(order.Symbol, symbol_);
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, std::to_string(static_cast<int>(price)));
-    Copy(order.RequestBy, request_by);
+    testsupport::PutText(order.Symbol, symbol_);
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, std::to_string(static_cast<int>(price)));
+    testsupport::PutText(order.RequestBy, request_by);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
     if (status) *status = reply.answer.Get("OrderStatus");
@@ -82,11 +78,11 @@ class OrderListsTest : public BrokerTest {
 
   ReplyView Amend(const std::string& order_no, int to_qty, double to_price) {
     ClientOrderRequestAmendField amend;
-    Copy(amend.OrderNo, order_no);
-    Copy(amend.AccountID, "A1");
+    testsupport::PutText(amend.OrderNo, order_no);
+    testsupport::PutText(amend.AccountID, "A1");
     amend.Status = 3;
     amend.ToQty = to_qty;
-    Copy(amend.ToPrice, std::to_string(static_cast<int>(to_price)));
+    testsupport::PutText(amend.ToPrice, std::to_string(static_cast<int>(to_price)));
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &reply));
     return reply;
@@ -94,8 +90,8 @@ class OrderListsTest : public BrokerTest {
 
   ReplyView Cancel(const std::string& order_no) {
     ClientOrderRequestCancelField cancel;
-    Copy(cancel.OrderNo, order_no);
-    Copy(cancel.AccountID, "A1");
+    testsupport::PutText(cancel.OrderNo, order_no);
+    testsupport::PutText(cancel.AccountID, "A1");
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &reply));
     return reply;
@@ -108,8 +104,8 @@ class OrderListsTest : public BrokerTest {
 
   ReplyView Working(const std::string& account, const std::string& exchange = "") {
     tagCLIENT_ORDERS_LISTUNFILL request;
-    Copy(request.AccountID, account);
-    Copy(request.Exchange, exchange);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.Exchange, exchange);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orders_listunfill(&request), &reply));
     return reply;
@@ -117,8 +113,8 @@ class OrderListsTest : public BrokerTest {
 
   ReplyView Filled(const std::string& account, const std::string& exchange = "") {
     tagCLIENT_ORDERS_LISTFILL request;
-    Copy(request.AccountID, account);
-    Copy(request.Exchange, exchange);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.Exchange, exchange);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orders_listfill(&request), &reply));
     return reply;
@@ -126,7 +122,7 @@ class OrderListsTest : public BrokerTest {
 
   ReplyView Detail(const std::string& order_no) {
     tagSIMPLE_ORDER_DETAIL_LIST request;
-    Copy(request.OrderNo, order_no);
+    testsupport::PutText(request.OrderNo, order_no);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_simple_order_detail_list(&request), &reply));
     return reply;
@@ -200,7 +196,7 @@ TEST_F(OrderListsTest, TheTriggerListIsEmptyAndAnotherUsersAccountIsRefused) {
   Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   const auto triggers = [&](const char* account) {
     tagCLIENT_TRIGGER_ORDERS_LIST request;
-    Copy(request.AccountID, account);
+    testsupport::PutText(request.AccountID, account);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_trigger_orders_list(&request), &reply));
     return reply;
@@ -230,7 +226,7 @@ TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
   std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
   ASSERT_TRUE(second->LogOn("B1"));
   tagSIMPLE_ORDER_DETAIL_LIST request;
-  Copy(request.OrderNo, order_no);
+  testsupport::PutText(request.OrderNo, order_no);
   ReplyView refused;
   ASSERT_TRUE(second->WaitForReply(second->api()->Req_simple_order_detail_list(&request), &refused));
   EXPECT_EQ("error 8103", Outcome(refused, "OrderNo")) << "another user's order is unknown to them";
@@ -276,11 +272,11 @@ TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
   const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
   auto ack = [this](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
     ClientOrderUnFillRequestAckField request;
-    Copy(request.AccountID, account);
-    Copy(request.OrderNo, order_no);
-    Copy(request.RequestBy, kTrader);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.OrderNo, order_no);
+    testsupport::PutText(request.RequestBy, kTrader);
     request.AckStatus = 2;
-    Copy(request.Exchange, "HKF");
+    testsupport::PutText(request.Exchange, "HKF");
     ReplyView reply;
     EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_orderunfill_requestack(&request), &reply));
     return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("RetStatus");
@@ -299,10 +295,10 @@ TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   const std::string before = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   EXPECT_EQ("hold-order-lists: the order list answers are held", Command("hold-order-lists on"));
   tagCLIENT_ORDERS_LISTUNFILL working;
-  Copy(working.AccountID, "A1");
+  testsupport::PutText(working.AccountID, "A1");
   const int working_id = client_->api()->Req_client_orders_listunfill(&working);
   tagCLIENT_TRIGGER_ORDERS_LIST triggers;
-  Copy(triggers.AccountID, "A1");
+  testsupport::PutText(triggers.AccountID, "A1");
   const int triggers_id = client_->api()->Req_client_trigger_orders_list(&triggers);
   ASSERT_TRUE(log_.WaitForText("<CLIENT_TRIGGER_ORDERS_LIST "));
   const std::string after = Create("A1", testbroker::SIDE_BUY, 1, close_ - 200);

@@ -10,6 +10,7 @@
 #include "korvane/packet_option.h"
 #include "testbroker/broker_model.h"
 #include "testsupport/push_log_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -20,10 +21,7 @@ namespace {
 
 using Push = boost::shared_ptr<BasePushRespond>;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 class OrdersTest : public BrokerTest {
  protected:
@@ -50,14 +48,14 @@ class OrdersTest : public BrokerTest {
   // Sends the request and answers its reply.
   ReplyView Create(int buy_sell, int qty, const std::string& price, const std::string& account = "A1") {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, account);
+    PutText(order.AccountID, account);
     order.BuySell = buy_sell;
     order.Status = 1;
     order.Qty = qty;
-    Copy(order.Symbol, kSymbol);
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, price);
-    Copy(order.RequestBy, kTrader);
+    PutText(order.Symbol, kSymbol);
+    PutText(order.Exchange, "HKF");
+    PutText(order.Price, price);
+    PutText(order.RequestBy, kTrader);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
     return reply;
@@ -67,13 +65,13 @@ class OrdersTest : public BrokerTest {
   ReplyView Amend(const std::string& order_no, int from_qty, int to_qty, const std::string& from_price,
                   const std::string& to_price) {
     ClientOrderRequestAmendField amend;
-    Copy(amend.OrderNo, order_no);
-    Copy(amend.AccountID, "A1");
+    PutText(amend.OrderNo, order_no);
+    PutText(amend.AccountID, "A1");
     amend.Status = 3;
     amend.FromQty = from_qty;
     amend.ToQty = to_qty;
-    Copy(amend.FromPrice, from_price);
-    Copy(amend.ToPrice, to_price);
+    PutText(amend.FromPrice, from_price);
+    PutText(amend.ToPrice, to_price);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestamend(&amend), &reply));
     return reply;
@@ -128,8 +126,8 @@ TEST_F(OrdersTest, AnOrderIsCreatedAmendedAndCancelledWithAPushForEachStep) {
   EXPECT_EQ(1, Value(changed->AmendSeqNo));
 
   ClientOrderRequestCancelField cancel;
-  Copy(cancel.OrderNo, order_no);
-  Copy(cancel.AccountID, "A1");
+  PutText(cancel.OrderNo, order_no);
+  PutText(cancel.AccountID, "A1");
   ReplyView cancelled;
   ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcancel(&cancel), &cancelled));
   EXPECT_EQ("1", cancelled.answer.Get("RetStatus")) << cancelled.xml;

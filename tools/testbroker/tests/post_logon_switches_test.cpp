@@ -8,6 +8,7 @@
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/symbol_file.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/symbol_setting_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
@@ -17,18 +18,15 @@ namespace {
 
 using PostLogonSwitchesTest = BrokerTest;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 int UpdateDisplay(TradeClientForTesting& client, const std::string& order_no, const std::string& status) {
   _user_orders_showhide_update_t update;
-  Copy(update.UserID, kTrader);
-  Copy(update.AccountID, "A1");
+  PutText(update.UserID, kTrader);
+  PutText(update.AccountID, "A1");
   update.From = 1;
-  Copy(update.OrderNo, order_no);
-  Copy(update.StatusFlag, status);
+  PutText(update.OrderNo, order_no);
+  PutText(update.StatusFlag, status);
   return client.api()->Req_user_orders_showhide_update(&update);
 }
 
@@ -44,7 +42,7 @@ TEST_F(PostLogonSwitchesTest, TheDisplayListHoldsTheUsersOwnChoicesInOrderNumber
   EXPECT_EQ("ERROR", reply.answer.tag());
 
   _user_orders_showhide_list_t list;
-  Copy(list.UserID, kTrader);
+  PutText(list.UserID, kTrader);
   ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_user_orders_showhide_list(&list), &reply));
   ASSERT_EQ(2u, reply.answer.children().size());
   EXPECT_EQ("O1", reply.answer.children()[0].Get("OrderNo"));
@@ -61,7 +59,7 @@ TEST_F(PostLogonSwitchesTest, TheDisplayListHoldsTheUsersOwnChoicesInOrderNumber
 
 std::string AskClock(TradeClientForTesting& client, ReplyView* reply) {
   tagSYSTEM_SETTING_REQUESTQUERY query;
-  Copy(query.QueryName, "Clock");
+  PutText(query.QueryName, "Clock");
   if (!client.WaitForReply(client.api()->Req_system_setting_requestquery(&query), reply)) return "no answer";
   return reply->answer.tag() == "ERROR" ? "error" : reply->answer.Get("Clock");
 }

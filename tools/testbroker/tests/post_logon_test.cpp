@@ -12,6 +12,7 @@
 #include "broker_fixture_for_testing.h"
 #include "testbroker/symbol_file.h"
 #include "testsupport/handle_answer_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/api_handle_records.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -32,10 +33,7 @@ using PostLogonTest = BrokerTest;
 using testsupport::Answered;
 using testsupport::ReplyOf;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -81,20 +79,20 @@ TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
     const char* tag;
     std::function<int()> send;
   } kRequests[] = {
-      {"ACCOUNT_DETAILS_LIST", "ANSWERS", [&] { tagACCOUNT_DETAILS_LIST r; Copy(r.AccountID, "A1"); return api.Req_account_details_list(&r); }},
+      {"ACCOUNT_DETAILS_LIST", "ANSWERS", [&] { tagACCOUNT_DETAILS_LIST r; PutText(r.AccountID, "A1"); return api.Req_account_details_list(&r); }},
       {"SYMBOL_CLASS_ALLOW_LIST", "ANSWERS", [&] { return api.QuerySymbolClassAllowList(); }},
       {"LOAD_ALL_SYMBOLS_LIST", "ANSWER", [&] { load_all_symbols_list_field r; r.DateTime = -1; return api.Req_load_all_symbols_list(&r); }},
-      {"ACCOUNT_CURRENCY_LIST", "ANSWER", [&] { account_currency_list_field r; Copy(r.AccountID, "A1"); return api.Req_account_currency_list(&r); }},
+      {"ACCOUNT_CURRENCY_LIST", "ANSWER", [&] { account_currency_list_field r; PutText(r.AccountID, "A1"); return api.Req_account_currency_list(&r); }},
       {"CLIENT_NOTICE_LIST", "ANSWER", [&] { client_notice_list_field r; return api.Req_client_notice_list(&r); }},
-      {"USER_ORDERS_SHOWHIDE_LIST", "ANSWERS", [&] { _user_orders_showhide_list_t r; Copy(r.UserID, kTrader); return api.Req_user_orders_showhide_list(&r); }},
+      {"USER_ORDERS_SHOWHIDE_LIST", "ANSWERS", [&] { _user_orders_showhide_list_t r; PutText(r.UserID, kTrader); return api.Req_user_orders_showhide_list(&r); }},
       {"EXCHANGE_MARKET_LIST", "ANSWER", [&] { ExchangeMarketListField r; return api.QueryExchangeMarketList(&r); }},
-      {"EXCHANGE_SYMBOLUNDERLYING_LIST", "ANSWERS", [&] { EXCHANGE_SYMBOLUNDERLYING_LIST r; Copy(r.Exchange, "HKF"); return api.Req_exchange_symbolunderlying_list(&r); }},
+      {"EXCHANGE_SYMBOLUNDERLYING_LIST", "ANSWERS", [&] { EXCHANGE_SYMBOLUNDERLYING_LIST r; PutText(r.Exchange, "HKF"); return api.Req_exchange_symbolunderlying_list(&r); }},
       {"ERROR_CODE_LIST", "ANSWERS", [&] { tagERROR_CODE_LIST r; return api.Req_error_code_list(&r); }},
       {"SYSTEM_GENERAL_SETTINGS_LIST", "ANSWER", [&] { return api.Req_system_general_settings_list(); }},
       {"OTHERS_ORDER_COLOR_LIST", "ANSWERS", [&] { tagOTHERS_ORDER_COLOR_LIST r; return api.Req_others_order_color_list(&r); }},
       {"EXCHANGE_SYMBOLCLASS_LIST", "ANSWERS", [&] { tagEXCHANGE_SYMBOLCLASS_LIST r; return api.Req_exchange_symbolclass_list(&r); }},
       {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", "ANSWERS", [&] { tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL r; return api.Req_symbolclass_physicalsettle_listall(&r); }},
-      {"SYSTEM_SETTING_REQUESTQUERY", "ANSWER", [&] { tagSYSTEM_SETTING_REQUESTQUERY r; Copy(r.QueryName, "Clock"); return api.Req_system_setting_requestquery(&r); }},
+      {"SYSTEM_SETTING_REQUESTQUERY", "ANSWER", [&] { tagSYSTEM_SETTING_REQUESTQUERY r; PutText(r.QueryName, "Clock"); return api.Req_system_setting_requestquery(&r); }},
   };
   std::vector<int> references;
   for (const auto& request : kRequests) references.push_back(request.send());
@@ -194,7 +192,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   ASSERT_TRUE(client);
 
   auto details = CAPI_account_details_list::CreateInstance();
-  Copy(details->m_data.AccountID, "A1");
+  PutText(details->m_data.AccountID, "A1");
   const auto details_handle = Answered(details);
   const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
   ASSERT_TRUE(accounts);
@@ -241,7 +239,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   EXPECT_EQ(static_cast<int>(seed().classes.size()), Value(classes->TotalItem));
 
   auto notice = CAPI_client_notice_list::CreateInstance();
-  Copy(notice->m_data.AccountID, "A1");
+  PutText(notice->m_data.AccountID, "A1");
   const auto notice_handle = Answered(notice);
   const auto* notices = ReplyOf<tag_CLIENT_NOTICE_LIST_RSP>(notice_handle);
   ASSERT_TRUE(notices);
@@ -252,7 +250,7 @@ TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   tagACCOUNT_DETAILS_LIST request;
-  Copy(request.AccountID, "B1");
+  PutText(request.AccountID, "B1");
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_details_list(&request), &reply));
   EXPECT_EQ("ERROR", reply.answer.tag());
@@ -265,7 +263,7 @@ TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
   // The codes of a currency list's rows, or the error number of its refusal.
   const auto currencies = [&](const char* account) {
     account_currency_list_field request;
-    Copy(request.AccountID, account);
+    PutText(request.AccountID, account);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_currency_list(&request), &reply));
     if (reply.answer.tag() == "ERROR") return std::vector<std::string>{"error " + reply.answer.Get("ErrNo")};
@@ -280,7 +278,7 @@ TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
 
   const auto notices = [&](const char* account) {
     client_notice_list_field request;
-    Copy(request.AccountID, account);
+    PutText(request.AccountID, account);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_client_notice_list(&request), &reply));
     return reply.answer.Get("AccountID") + " " + reply.answer.Get("ExeNotReceive") + " " +

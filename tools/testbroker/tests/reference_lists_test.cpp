@@ -8,6 +8,7 @@
 #include <string>
 
 #include "broker_fixture_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/account_maintenance_requests.h"
 #include "torviapi/requests/account_setting_requests.h"
 #include "torviapi/requests/client_account_requests.h"
@@ -20,10 +21,7 @@ namespace {
 
 using ReferenceListsTest = BrokerTest;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 // The answer's tag and, for an error, its number; else the rows' values of `column`.
 std::string Outcome(const ReplyView& reply, const char* column) {
@@ -38,8 +36,8 @@ TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe)
   ASSERT_TRUE(client);
   const auto associated = [&](const char* ae, const char* account) {
     tagASSOCIATED_ACCOUNT_LIST request;
-    Copy(request.HandlingAE, ae);
-    Copy(request.AccountID, account);
+    PutText(request.HandlingAE, ae);
+    PutText(request.AccountID, account);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_ae_associated_account_list(&request), &reply));
     return Outcome(reply, "AccountID");
@@ -65,16 +63,16 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   };
   const auto search = [&](const char* ae, const char* text, int start, int total) {
     tagACCOUNT_SEARCH_LIST request;
-    Copy(request.HandlingAE, ae);
-    Copy(request.SearchName, text);
+    PutText(request.HandlingAE, ae);
+    PutText(request.SearchName, text);
     request.StartItem = start;
     request.TotalItem = total;
     return page_of(client->api()->Req_account_search_list(&request));
   };
   const auto by_short_key = [&](const char* key, int start, int total) {
     shortkey_search_account_list_t request;
-    Copy(request.UserID, "trader01");
-    Copy(request.ShortKey, key);
+    PutText(request.UserID, "trader01");
+    PutText(request.ShortKey, key);
     request.StartItem = start;
     request.TotalItem = total;
     return page_of(client->api()->Req_shortkey_search_account_list(&request));
@@ -119,8 +117,8 @@ TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIs
   ASSERT_TRUE(client);
   const auto details = [&](const char* symbol) {
     tagEXCHANGE_SYMBOLDETAILS_LIST request;
-    Copy(request.Symbol, symbol);
-    Copy(request.Exchange, "HKF");
+    PutText(request.Symbol, symbol);
+    PutText(request.Exchange, "HKF");
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_exchange_symboldetails_list(&request), &reply));
     return reply.answer;
@@ -153,7 +151,7 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
   ASSERT_TRUE(client);
   const auto user = [&](const char* user_id) {
     tagUSER_MASTER_LIST request;
-    Copy(request.UserID, user_id);
+    PutText(request.UserID, user_id);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_user_master_list(&request), &reply));
     return reply;
@@ -177,7 +175,7 @@ TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
   account_currency_list_field request;
-  Copy(request.AccountID, "A3");
+  PutText(request.AccountID, "A3");
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_currency_list(&request), &reply));
   EXPECT_EQ("ANSWER", reply.answer.tag());
@@ -193,8 +191,8 @@ TEST_F(ReferenceListsTest, TheAccountInformationRowCarriesAll39FieldsWithTheSeed
   ASSERT_TRUE(client);
   const auto information = [&](const char* account, const char* type) {
     tagACCOUNT_INFORMATION_LIST request;
-    Copy(request.AccountID, account);
-    Copy(request.AccountType, type);
+    PutText(request.AccountID, account);
+    PutText(request.AccountType, type);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_account_information_list(&request), &reply));
     return reply;

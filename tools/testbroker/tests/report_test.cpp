@@ -10,6 +10,7 @@
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
 #include "testbroker/report_desk.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/report_records.h"
 #include "win32/code_page.h"
@@ -19,10 +20,7 @@ namespace {
 
 using testsupport::WaitForFeedPush;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 class ReportTest : public MarketDataTest {
  protected:
@@ -49,7 +47,7 @@ class ReportTest : public MarketDataTest {
   std::string PdfRequest(ReportClient& client, int report_id) {
     report_param_t params[2] = {{1, "A1"}, {2, "20240201"}};
     _report_pdf_request_create_field_t field{};
-    Copy(field.CreatedBy, kTrader);
+    PutText(field.CreatedBy, kTrader);
     field.ReportID = report_id;
     field.TotalItem = 2;
     field.Params = params;
@@ -63,7 +61,7 @@ class ReportTest : public MarketDataTest {
   std::shared_ptr<_download_report_pdf_rsp_t> Download(const std::string& report_no,
                                                        std::shared_ptr<error_rsp>* error = nullptr) {
     _download_report_pdf_field_t field{};
-    Copy(field.ReportNo, report_no);
+    PutText(field.ReportNo, report_no);
     return report_->Reply<_download_report_pdf_rsp_t>(report_->api()->api_request_download_report_pdf(&field), error);
   }
 
@@ -198,9 +196,9 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
   CTorviReportApi& api = *report_->api();
   api.register_report_task_push(1);
   report_task_insert_field insert{};
-  Copy(insert.TaskName, "Weekly");
+  PutText(insert.TaskName, "Weekly");
   insert.TaskDateTime = 20240205;
-  Copy(insert.CreatedBy, kTrader);
+  PutText(insert.CreatedBy, kTrader);
   auto inserted = report_->Reply<report_task_insert_rsp>(api.api_request_report_task_insert(&insert));
   ASSERT_TRUE(inserted);
   EXPECT_EQ(1, inserted->Result);
@@ -219,7 +217,7 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
     SCOPED_TRACE(update.flags);
     report_task_update_field field{};
     field.TaskID = task;
-    Copy(field.TaskName, update.name);
+    PutText(field.TaskName, update.name);
     field.TaskDateTime = update.date_time;
     field.UpdateFlag = update.flags;
     auto updated = report_->Reply<report_task_update_rsp>(api.api_request_report_task_update(&field));
@@ -239,7 +237,7 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
   report_param_t params[2] = {{1, "A2"}, {4, "202402"}};
   generate_report_task_insert_field generate{};
   generate.TaskID = task;
-  Copy(generate.CreatedBy, kTrader);
+  PutText(generate.CreatedBy, kTrader);
   generate.ReportID = 201;
   generate.TotalItem = 2;
   generate.Params = params;

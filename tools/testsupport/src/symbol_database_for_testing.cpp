@@ -1,3 +1,4 @@
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@
 namespace testsupport {
 
 namespace {
-
-template <std::size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
 
 // A wide field of the packed record, written byte by byte.
 void PutWide(void* field, std::size_t bytes, const std::string& utf8) {
@@ -63,25 +58,25 @@ SymbolDatabaseForTesting::Record SymbolDatabaseForTesting::RecordOf(const testbr
   const testbroker::SeedClass& symbol_class = *seed.FindClass(symbol.symbol_class);
   const testbroker::SymbolTerms terms = testbroker::TermsOf(seed, symbol);
   Record record;
-  Put(record.Symbol, symbol.code);
-  Put(record.Class, symbol.symbol_class);
-  Put(record.Exchange, symbol.exchange);
-  Put(record.ATSCode, terms.ats_code);
+  PutText(record.Symbol, symbol.code);
+  PutText(record.Class, symbol.symbol_class);
+  PutText(record.Exchange, symbol.exchange);
+  PutText(record.ATSCode, terms.ats_code);
   record.StrikePrice = symbol.strike;
   record.ClosePrice = symbol.close;
-  Put(record.ExpiryDate, terms.expiry_date);
-  Put(record.CCY, symbol_class.currency);
-  Put(record.StatusFlag, terms.status_flag);
+  PutText(record.ExpiryDate, terms.expiry_date);
+  PutText(record.CCY, symbol_class.currency);
+  PutText(record.StatusFlag, terms.status_flag);
   record.ContractSize = symbol_class.contract_size;
   record.DecInPremium = symbol_class.dec_in_premium;
-  Put(record.Underlying, symbol.underlying);
+  PutText(record.Underlying, symbol.underlying);
   PutWide(record.CName, sizeof(record.CName), symbol.names.simplified);
   PutWide(record.Tname, sizeof(record.Tname), symbol.names.traditional);
-  Put(record.EName, symbol.names.english);
+  PutText(record.EName, symbol.names.english);
   record.TicksPerPoint = terms.ticks_per_point;
   record.TickSize = symbol.tick_size;
-  Put(record.Market, terms.market);
-  Put(record.ContractTradeDate, terms.contract_trade_date);
+  PutText(record.Market, terms.market);
+  PutText(record.ContractTradeDate, terms.contract_trade_date);
   record.DecInStrikePrice = terms.strike_decimals;
   record.TotalItem = 1;
   return record;

@@ -5,6 +5,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
@@ -14,12 +15,6 @@
 namespace account_testing {
 
 namespace {
-
-template <std::size_t N>
-void Put(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
 
 std::string Narrow(const CString& text) { return std::string(CW2A(text)); }
 
@@ -223,11 +218,11 @@ void DocumentHost::Pump() {
 
 Record OrderRecord(const char* order_no, int status, const char* symbol, const char* exchange) {
   Record record;
-  Put(record.OrderNo, order_no);
-  Put(record.AccountID, "A1");
-  Put(record.Symbol, symbol);
-  Put(record.Exchange, exchange);
-  Put(record.RequestBy, "trader01");
+  testsupport::PutText(record.OrderNo, order_no);
+  testsupport::PutText(record.AccountID, "A1");
+  testsupport::PutText(record.Symbol, symbol);
+  testsupport::PutText(record.Exchange, exchange);
+  testsupport::PutText(record.RequestBy, "trader01");
   record.Status = status;
   record.Qty = 10;
   record.LeavesQty = 10;
@@ -236,16 +231,30 @@ Record OrderRecord(const char* order_no, int status, const char* symbol, const c
   return record;
 }
 
+Record Trigger(Record record) {
+  record.TriggerOrder = 1;
+  return record;
+}
+
+Record MarketMaking(Record record, int bid_filled) {
+  record.MMOrder = 1;
+  record.BidQty = 5;
+  record.BidLeavesQty = 5 - bid_filled;
+  record.AskQty = 5;
+  record.AskLeavesQty = 5;
+  return record;
+}
+
 OrderRow Row(const Record& record) { return boost::make_shared<COrderItem>(record, true); }
 
 tagCLIENT_ORDER_PUSH_RSP Push(const char* order_no, int fill_type, int status, int remain, const char* symbol,
                               const char* exchange) {
   tagCLIENT_ORDER_PUSH_RSP push;
-  Put(push.OrderNo, order_no);
-  Put(push.AccountID, "A1");
-  Put(push.Symbol, symbol);
-  Put(push.Exchange, exchange);
-  Put(push.RequestBy, "trader01");
+  testsupport::PutText(push.OrderNo, order_no);
+  testsupport::PutText(push.AccountID, "A1");
+  testsupport::PutText(push.Symbol, symbol);
+  testsupport::PutText(push.Exchange, exchange);
+  testsupport::PutText(push.RequestBy, "trader01");
   push.FillType = fill_type;
   push.Status = status;
   push.Qty = 10;
@@ -264,7 +273,7 @@ tagCLIENT_ORDER_PUSH_RSP FillPush(const char* order_no, int status, int remain, 
   push.DealPrice = price;
   push.AveFillPrice = price;
   push.HasAveFillPrice = 1;
-  Put(push.FillExchangeTime, "20240105093015");
+  testsupport::PutText(push.FillExchangeTime, "20240105093015");
   return push;
 }
 

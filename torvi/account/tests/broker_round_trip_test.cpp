@@ -25,6 +25,7 @@
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -42,11 +43,6 @@ using Handle = CAccountDocument::Handle;
 using Closure = CAccountDocument::Closure;
 // Order number to "status leaves filled".
 using Book = std::map<std::string, std::string>;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 std::string StateOf(const Record& record) {
   return std::to_string(record.Status) + " " + std::to_string(record.LeavesQty) + " " + std::to_string(record.FillQty);
@@ -140,17 +136,17 @@ class BrokerRoundTripTest : public ::testing::Test {
     GetBroadcastManageInstance()->RegOrderShowHidePush(
         document, boost::bind(&CAccountDocument::Rtn_order_showhide_push, document, _1, _2));
     auto triggers = CAPI_client_trigger_orders_listField::CreateInstance();
-    Copy(triggers->GetData().AccountID, account);
+    testsupport::PutText(triggers->GetData().AccountID, account);
     triggers->m_pVistor = document;
     triggers->m_fnCallback = boost::bind(&CAccountDocument::API_trigger_orders_listfill_RSP, document, _1, _2);
     triggers->Request();
     auto filled = CAPI_client_orders_listfill_field::CreateInstance();
-    Copy(filled->GetData().AccountID, account);
+    testsupport::PutText(filled->GetData().AccountID, account);
     filled->m_pVistor = document;
     filled->m_fnCallback = boost::bind(&CAccountDocument::API_client_orders_listfill_RSP, document, _1, _2);
     filled->Request();
     auto working = CAPI_client_orders_listunfill_field::CreateInstance();
-    Copy(working->GetData().AccountID, account);
+    testsupport::PutText(working->GetData().AccountID, account);
     working->m_pVistor = document;
     working->m_fnCallback = boost::bind(&CAccountDocument::API_client_orders_listunfill_RSP, document, _1, _2);
     working->Request();
@@ -183,14 +179,14 @@ class BrokerRoundTripTest : public ::testing::Test {
   // it.
   std::string Enter(int buy_sell, int qty, int price, const std::string& account = "A1") {
     const Handle reply = Ask<CAPI_client_order_requestcreate_field>([&](tagCLIENT_ORDER_REQUESTCREATE& order) {
-      Copy(order.AccountID, account);
+      testsupport::PutText(order.AccountID, account);
       order.BuySell = buy_sell;
       order.Status = 1;
       order.Qty = qty;
-      Copy(order.Symbol, symbol_);
-      Copy(order.Exchange, "HKF");
-      Copy(order.Price, std::to_string(price));
-      Copy(order.RequestBy, testsupport::kTrader);
+      testsupport::PutText(order.Symbol, symbol_);
+      testsupport::PutText(order.Exchange, "HKF");
+      testsupport::PutText(order.Price, std::to_string(price));
+      testsupport::PutText(order.RequestBy, testsupport::kTrader);
     });
     const auto* created = reply ? dynamic_cast<const tagCLIENT_ORDER_REQUESTCREATE_RSP*>(reply->m_pAPIStruct) : nullptr;
     return created != nullptr ? std::string(created->OrderNo) : std::string();
@@ -198,29 +194,30 @@ class BrokerRoundTripTest : public ::testing::Test {
 
   void Amend(const std::string& order_no, int to_qty, int to_price) {
     Ask<CAPI_client_order_requestamendField>([&](ClientOrderRequestAmendField& amend) {
-      Copy(amend.OrderNo, order_no);
-      Copy(amend.AccountID, "A1");
+      testsupport::PutText(amend.OrderNo, order_no);
+      testsupport::PutText(amend.AccountID, "A1");
       amend.Status = 3;
       amend.ToQty = to_qty;
-      Copy(amend.ToPrice, std::to_string(to_price));
+      testsupport::PutText(amend.ToPrice, std::to_string(to_price));
     });
   }
 
   void Cancel(const std::string& order_no) {
     Ask<CAPI_client_order_requestcancelField>([&](ClientOrderRequestCancelField& cancel) {
-      Copy(cancel.OrderNo, order_no);
-      Copy(cancel.AccountID, "A1");
+      testsupport::PutText(cancel.OrderNo, order_no);
+      testsupport::PutText(cancel.AccountID, "A1");
     });
   }
 
   // The broker's lists of "A1" as they stand.
   Book BrokerWorking() {
     return BookOf(Ask<CAPI_client_orders_listunfill_field>(
-        [](tagCLIENT_ORDERS_LISTUNFILL& list) { Copy(list.AccountID, "A1"); }));
+        [](tagCLIENT_ORDERS_LISTUNFILL& list) { testsupport::PutText(list.AccountID, "A1"); }));
   }
   Book BrokerFilled() {
     return BookOf(
-        Ask<CAPI_client_orders_listfill_field>([](tagCLIENT_ORDERS_LISTFILL& list) { Copy(list.AccountID, "A1"); }));
+        Ask<CAPI_client_orders_listfill_field>(
+            [](tagCLIENT_ORDERS_LISTFILL& list) { testsupport::PutText(list.AccountID, "A1"); }));
   }
 
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
@@ -391,8 +388,8 @@ TEST_F(BrokerRoundTripTest, TheAccountInformationRowsReachTheClientInformationTa
   document().SetClientInfoViewPtr(&tab);
   CAccountDocument* document = &host_->document();
   auto request = CAPI_account_information_listField::CreateInstance();
-  Copy(request->GetData().AccountID, "A1");
-  Copy(request->GetData().AccountType, "GFIO");
+  testsupport::PutText(request->GetData().AccountID, "A1");
+  testsupport::PutText(request->GetData().AccountType, "GFIO");
   request->m_pVistor = document;
   request->m_fnCallback = boost::bind(&CAccountDocument::API_account_information_list_RSP, document, _1, 7, _2);
   request->Request();

@@ -30,20 +30,6 @@ Record WithFill(Record record, int filled) {
   return record;
 }
 
-Record Trigger(Record record) {
-  record.TriggerOrder = 1;
-  return record;
-}
-
-Record MarketMaking(Record record, int bid_filled = 0) {
-  record.MMOrder = 1;
-  record.BidQty = 5;
-  record.BidLeavesQty = 5 - bid_filled;
-  record.AskQty = 5;
-  record.AskLeavesQty = 5;
-  return record;
-}
-
 std::vector<StateCase> StateCases() {
   return {
       {"Working", 0, OrderRecord("W0", 4), {}, {"W0"}, {}, {}},

@@ -20,18 +20,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Record Trigger(Record record) {
-  record.TriggerOrder = 1;
-  return record;
-}
-
-Record MarketMaking(Record record) {
-  record.MMOrder = 1;
-  record.BidQty = record.AskQty = 5;
-  record.BidLeavesQty = record.AskLeavesQty = 5;
-  return record;
-}
-
 class OrderPushTest : public DocumentTest {
  protected:
   const COrderItem::Record& Live(const std::string& order_no) {

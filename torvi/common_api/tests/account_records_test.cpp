@@ -5,28 +5,26 @@
 #include <string>
 
 #include "common_api/account_cache.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/packed_fields.h"
 
 namespace {
 
-template <std::size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 AccountCache::AccountRecord Account(const std::string& id, const std::string& short_key, int type_flag = 1) {
   AccountCache::AccountRecord record;
-  Put(record.AccountID, id);
-  Put(record.ShortKey, short_key);
+  PutText(record.AccountID, id);
+  PutText(record.ShortKey, short_key);
   record.AccountTypeFlag = type_flag;
   return record;
 }
 
 AccountCache::InformationItem Information(const std::string& account_type) {
   AccountCache::InformationItem item;
-  Put(item.AccountType, account_type);
-  Put(item.AccountName, "Chan Tai Man");
-  Put(item.ShortKey, "CTM");
+  PutText(item.AccountType, account_type);
+  PutText(item.AccountName, "Chan Tai Man");
+  PutText(item.ShortKey, "CTM");
   return item;
 }
 
@@ -106,7 +104,7 @@ TEST(AccountRecordsTest, LimitsCompareWithTheAbsoluteValue) {
   AccountCache cache;
   AccountCache::UserMaster user;
   user.LotLimit = 5;
-  Put(user.Title, "12");
+  PutText(user.Title, "12");
   cache.SetUserMaster(&user);
   EXPECT_EQ(1, cache.CompareLotLimit(-5));
   EXPECT_EQ(0, cache.CompareLotLimit(6));
@@ -116,17 +114,17 @@ TEST(AccountRecordsTest, LimitsCompareWithTheAbsoluteValue) {
 TEST(AccountRecordsTest, RightsComeFromTheUsersTitleUpToItsFirstEmptyCode) {
   AccountCache cache;
   AccountCache::UserMaster user;
-  Put(user.Title, "T1");
+  PutText(user.Title, "T1");
   cache.SetUserMaster(&user);
   AccountCache::TitleMaster title;
-  Put(title.TitleID, "T1");
-  Put(title.Rights[0], "3");
-  Put(title.Rights[1], "17");
-  Put(title.Rights[3], "99");
+  PutText(title.TitleID, "T1");
+  PutText(title.Rights[0], "3");
+  PutText(title.Rights[1], "17");
+  PutText(title.Rights[3], "99");
   cache.AddTitleMaster(&title);
   AccountCache::TitleMaster duplicate;
-  Put(duplicate.TitleID, "T1");
-  Put(duplicate.Rights[0], "5");
+  PutText(duplicate.TitleID, "T1");
+  PutText(duplicate.Rights[0], "5");
   cache.AddTitleMaster(&duplicate);
   cache.UpdateRight();
   EXPECT_EQ(1, cache.HaveThisRight(3));

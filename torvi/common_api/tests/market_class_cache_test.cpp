@@ -8,32 +8,30 @@
 #include "common_api/comm_data.h"
 #include "common_api/market_class_cache.h"
 #include "config_store/config_data.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/packed_fields.h"
 
 namespace {
 
 using ClassItem = MarketClassCache::ClassItem;
 
-template <std::size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 ClassItem Class(const std::string& code, const std::string& exchange, const std::string& market,
                 const std::string& flags, const std::u16string& simplified = u"") {
   ClassItem item;
-  Put(item.Class, code);
-  Put(item.Exchange, exchange);
-  Put(item.Market, market);
-  Put(item.StatusFlag, flags);
+  PutText(item.Class, code);
+  PutText(item.Exchange, exchange);
+  PutText(item.Market, market);
+  PutText(item.StatusFlag, flags);
   std::memcpy(item.CDesc, simplified.c_str(), simplified.size() * sizeof(char16_t));
   return item;
 }
 
 MarketClassCache::AllowItem Allow(const std::string& market, const std::string& code, int type) {
   MarketClassCache::AllowItem item;
-  Put(item.Market, market);
-  Put(item.SymbolClass, code);
+  PutText(item.Market, market);
+  PutText(item.SymbolClass, code);
   item.SymbolType = type;
   return item;
 }
@@ -87,10 +85,10 @@ TEST(MarketClassCacheTest, HkfClassesAreAllowedAndOthersOnlyByTheirAllowItem) {
 TEST(MarketClassCacheTest, TablesKeepTheFirstItemOfAKeyAndTheTreeTheLatest) {
   MarketClassCache cache;
   MarketClassCache::MarketItem market;
-  Put(market.Market, "HKF");
-  Put(market.Exchange, "HKF");
+  PutText(market.Market, "HKF");
+  PutText(market.Exchange, "HKF");
   cache.AddExchangeMarket(&market);
-  Put(market.Exchange, "EO");
+  PutText(market.Exchange, "EO");
   cache.AddExchangeMarket(&market);
   EXPECT_EQ("EO", TextOf(cache.GetMarketitem("HKF")->Exchange)) << "a later market item replaces the first";
 
@@ -181,8 +179,8 @@ TEST(MarketClassCacheTest, SettleClassesAndClassNames) {
   EXPECT_EQ(CString(u" HSI (HSI)"), cache.GetSymbolClassModel().GetClassTreeItemNameV2(&hsi, true, true))
       << "no underlying of that name: an empty prefix";
   CCommData::UnderlyingItem underlying;
-  Put(underlying.Underlying, "ZZU");
-  Put(underlying.SymbolNo, "ZZU1");
+  PutText(underlying.Underlying, "ZZU");
+  PutText(underlying.SymbolNo, "ZZU1");
   CCommData::GetInstance()->AddUnderLying(&underlying);
   const ClassItem with_underlying = Class("ZZU", "HKF", "", "00001");
   EXPECT_EQ(CString(u"ZZU1 ZZU (ZZU)"), cache.GetSymbolClassModel().GetClassTreeItemName(&with_underlying, true));

@@ -13,7 +13,7 @@ namespace {
 
 using Record = COrderItem::Record;
 
-Record Item(int status) {
+Record OrderOfStatus(int status) {
   Record item;
   std::strcpy(item.OrderNo, "T1");
   std::strcpy(item.Symbol, "HSIZ4");
@@ -21,7 +21,7 @@ Record Item(int status) {
   return item;
 }
 
-CString Slot(const COrderItem& row, int slot) { return row.GetColumnTexts()[slot]; }
+CString SlotText(const COrderItem& row, int slot) { return row.GetColumnTexts()[slot]; }
 
 TEST(OrderItemTextsTest, TriggerConditionsByType) {
   const struct {
@@ -43,7 +43,7 @@ TEST(OrderItemTextsTest, TriggerConditionsByType) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
-    Record item = Item(24);
+    Record item = OrderOfStatus(24);
     item.TriggerOrder = 1;
     item.TriggerType = c.type;
     item.Side = c.side;
@@ -51,15 +51,15 @@ TEST(OrderItemTextsTest, TriggerConditionsByType) {
     item.TriggerToler = c.toler;
     item.TriggerPrice = c.trigger;
     item.TriggerStepValue = c.step;
-    EXPECT_EQ(CString(c.text), Slot(COrderItem(item, false), COrderItem::kTriggerSlot));
+    EXPECT_EQ(CString(c.text), SlotText(COrderItem(item, false), COrderItem::kTriggerSlot));
   }
-  Record timed = Item(24);
+  Record timed = OrderOfStatus(24);
   timed.TriggerOrder = 1;
   timed.TriggerType = 1;
   std::strcpy(timed.TriggerTime, "202401312359");
-  EXPECT_EQ(CString(u"T >= 2024-01-31 23:59"), Slot(COrderItem(timed, false), COrderItem::kTriggerSlot));
+  EXPECT_EQ(CString(u"T >= 2024-01-31 23:59"), SlotText(COrderItem(timed, false), COrderItem::kTriggerSlot));
   std::strcpy(timed.TriggerTime, "0");
-  EXPECT_EQ(CString(u"T >= "), Slot(COrderItem(timed, false), COrderItem::kTriggerSlot));
+  EXPECT_EQ(CString(u"T >= "), SlotText(COrderItem(timed, false), COrderItem::kTriggerSlot));
 }
 
 TEST(OrderItemTextsTest, FilledAndOutstandingQuantitiesByStatus) {
@@ -70,24 +70,24 @@ TEST(OrderItemTextsTest, FilledAndOutstandingQuantitiesByStatus) {
   } kCases[] = {{5, u"1,200", u"0"}, {6, u"1,200", u"0"}, {8, u"0", u"1,200"}, {24, u"700", u"400"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.status);
-    Record item = Item(c.status);
+    Record item = OrderOfStatus(c.status);
     item.Qty = 1200;
     item.LeavesQty = 700;
     item.SplitQty = 100;
     const COrderItem row(item, false);
-    EXPECT_EQ(CString(c.outstanding), Slot(row, 12));
-    EXPECT_EQ(CString(c.filled), Slot(row, 11));
-    EXPECT_EQ(CString(u"1,200"), Slot(row, 9));
+    EXPECT_EQ(CString(c.outstanding), SlotText(row, 12));
+    EXPECT_EQ(CString(c.filled), SlotText(row, 11));
+    EXPECT_EQ(CString(u"1,200"), SlotText(row, 9));
   }
-  Record legs = Item(4);
+  Record legs = OrderOfStatus(4);
   legs.MMOrder = 1;
   legs.BidQty = 10;
   legs.BidLeavesQty = 4;
   legs.AskQty = 5;
   legs.AskLeavesQty = 5;
   const COrderItem row(legs, false);
-  EXPECT_EQ(CString(u"4 | 5"), Slot(row, 12));
-  EXPECT_EQ(CString(u"6 | 0"), Slot(row, 11));
+  EXPECT_EQ(CString(u"4 | 5"), SlotText(row, 12));
+  EXPECT_EQ(CString(u"6 | 0"), SlotText(row, 11));
 }
 
 TEST(OrderItemTextsTest, StatusTextsByDisplayCode) {
@@ -109,7 +109,7 @@ TEST(OrderItemTextsTest, StatusTextsByDisplayCode) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
-    Record item = Item(c.status);
+    Record item = OrderOfStatus(c.status);
     item.FillCount = c.fill_count;
     COrderItem row(item, false);
     row.SetPendingAction(c.pending_action);
@@ -117,7 +117,7 @@ TEST(OrderItemTextsTest, StatusTextsByDisplayCode) {
     EXPECT_EQ(CString(c.text), row.GetStatusText());
   }
   // A part fill: one fill or several.
-  Record part = Item(24);
+  Record part = OrderOfStatus(24);
   part.Qty = 10;
   part.LeavesQty = 4;
   part.FillCount = 2;
@@ -127,35 +127,35 @@ TEST(OrderItemTextsTest, StatusTextsByDisplayCode) {
 }
 
 TEST(OrderItemTextsTest, FuturesOthersAndAmendmentTexts) {
-  Record future = Item(24);
+  Record future = OrderOfStatus(24);
   future.FuturesOptions = 1;
   future.OthersOrder = 5;
   const COrderItem row(future, false);
-  EXPECT_EQ(CString(u"-"), Slot(row, 6));
-  EXPECT_EQ(CString(u"-"), Slot(row, 7));
-  EXPECT_EQ(CString(), Slot(row, 33));
-  EXPECT_EQ(CString(u"No"), Slot(row, 38));
-  Record option = Item(24);
+  EXPECT_EQ(CString(u"-"), SlotText(row, 6));
+  EXPECT_EQ(CString(u"-"), SlotText(row, 7));
+  EXPECT_EQ(CString(), SlotText(row, 33));
+  EXPECT_EQ(CString(u"No"), SlotText(row, 38));
+  Record option = OrderOfStatus(24);
   option.FuturesOptions = 2;
   option.CallPut = 0;
   option.OthersOrder = 2;
   option.AmendSeqNo = 1;
   const COrderItem put(option, false);
-  EXPECT_EQ(CString(u"Put"), Slot(put, 6));
-  EXPECT_EQ(CString(u"ByLateTrade"), Slot(put, 33));
-  EXPECT_EQ(CString(u"Yes"), Slot(put, 38));
+  EXPECT_EQ(CString(u"Put"), SlotText(put, 6));
+  EXPECT_EQ(CString(u"ByLateTrade"), SlotText(put, 33));
+  EXPECT_EQ(CString(u"Yes"), SlotText(put, 38));
 }
 
 TEST(OrderItemTextsTest, AMarketMakingRowWithoutLegPricesShowsItsFillPrice) {
-  Record item = Item(4);
+  Record item = OrderOfStatus(4);
   item.MMOrder = 1;
   item.BidAveFillPrice = DBL_MAX;
   item.AskAveFillPrice = DBL_MAX;
   item.FillPrice = 101;
-  EXPECT_EQ(CString(u"101"), Slot(COrderItem(item, false), 10));
+  EXPECT_EQ(CString(u"101"), SlotText(COrderItem(item, false), 10));
   item.BidAveFillPrice = 100;
   item.AskAveFillPrice = 102;
-  EXPECT_EQ(CString(u"100 | 102"), Slot(COrderItem(item, false), 10));
+  EXPECT_EQ(CString(u"100 | 102"), SlotText(COrderItem(item, false), 10));
 }
 
 TEST(OrderItemTextsTest, NumberTexts) {

@@ -10,16 +10,14 @@
 #include "common_api/market_position_summary_list.h"
 #include "common_api/symbol_position_summary.h"
 #include "model_test_support.h"
+#include "testsupport/record_text_for_testing.h"
 
 namespace {
 
 using PositionItem = SymbolPositionDetail::PositionItem;
 using SummaryItem = SymbolPositionSummary::SummaryItem;
 
-template <std::size_t N>
-void Put(char (&field)[N], const char* text) {
-  std::strncpy(field, text, N - 1);
-}
+using testsupport::PutText;
 
 boost::shared_ptr<SymbolBidAskPrice> Price(const char* symbol, double bid, double ask) {
   boost::shared_ptr<SymbolBidAskPrice> price(new SymbolBidAskPrice());
@@ -31,7 +29,7 @@ boost::shared_ptr<SymbolBidAskPrice> Price(const char* symbol, double bid, doubl
 
 PositionItem Position(const char* symbol, int buy_sell, int qty, double price, double factor, int office = 1) {
   PositionItem item;
-  Put(item.Symbol, symbol);
+  PutText(item.Symbol, symbol);
   item.BuySell = buy_sell;
   item.Qty = qty;
   item.Price = price;
@@ -42,7 +40,7 @@ PositionItem Position(const char* symbol, int buy_sell, int qty, double price, d
 
 SummaryItem Summary(const char* symbol, int prev_net, int long_qty, int short_qty, double long_sum, double short_sum) {
   SummaryItem item;
-  Put(item.Symbol, symbol);
+  PutText(item.Symbol, symbol);
   item.PrevNet = prev_net;
   item.LongQty = long_qty;
   item.ShortQty = short_qty;
@@ -109,7 +107,7 @@ TEST(SymbolPositionDetailTest, FloatingProfitLossAtTheBidOrAsk) {
   EXPECT_FALSE(detail.IsStockOptionCall());
 
   tagSYMBOL_PROFITLOSS_BIDASK_RSP record;
-  Put(record.BroadcastSymbol, "HSIZ6");
+  PutText(record.BroadcastSymbol, "HSIZ6");
   record.BidPremium = DBL_MAX;
   record.AskPremium = 99;
   const SymbolBidAskPrice empty_bid(&record);

@@ -13,6 +13,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
 #include "logon_account_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "torviapi/packed_fields.h"
 #include "win32/code_page.h"
@@ -24,11 +25,7 @@ using Record = tagEXCHANGE_SYMBOLDETAILS_LIST_RSP;
 
 constexpr char16_t kAllMonths[] = u"111111111111";
 
-template <std::size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.str()); }
 
@@ -55,11 +52,11 @@ Record RowLike(const testsupport::SymbolDatabaseForTesting& database, const std:
                const std::string& symbol_class, const std::string& expiry, const std::string& english,
                const std::u16string& simplified, const std::u16string& traditional) {
   Record row = *database.Find("HSIF4");
-  Put(row.Symbol, code);
-  Put(row.Class, symbol_class);
-  Put(row.ExpiryDate, expiry);
-  Put(row.ContractTradeDate, expiry);
-  Put(row.EName, english);
+  PutText(row.Symbol, code);
+  PutText(row.Class, symbol_class);
+  PutText(row.ExpiryDate, expiry);
+  PutText(row.ContractTradeDate, expiry);
+  PutText(row.EName, english);
   std::memset(row.CName, 0, sizeof(row.CName));
   std::memcpy(row.CName, simplified.data(), simplified.size() * sizeof(char16_t));
   std::memset(row.Tname, 0, sizeof(row.Tname));
@@ -76,13 +73,13 @@ class SymbolDatabaseTest : public ::testing::Test {
     // A stock of another market whose class nobody lists: whether the broker's stock class is
     // allowed depends on what earlier tests of this process put in the data cache.
     Record unlisted = *database_.Find("00700");
-    Put(unlisted.Symbol, "ZZX1");
-    Put(unlisted.Class, "ZZX");
+    PutText(unlisted.Symbol, "ZZX1");
+    PutText(unlisted.Class, "ZZX");
     database_.Add(unlisted);
     // The NHK futures class is allowed for single contracts.
     SymbolClassAllowListRsp::_ItemDataStream allowed;
-    Put(allowed.Market, "NHK");
-    Put(allowed.SymbolClass, "NQ");
+    PutText(allowed.Market, "NHK");
+    PutText(allowed.SymbolClass, "NQ");
     allowed.SymbolType = SYMBOL_CLASS_ALLOW_PLAIN;
     CCommData::GetInstance()->AddClassLevel(&allowed);
   }

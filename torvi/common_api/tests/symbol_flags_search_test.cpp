@@ -16,6 +16,7 @@
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "config_store/config_data.h"
 #include "logon_account_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "torviapi/packed_fields.h"
 
@@ -23,11 +24,7 @@ namespace {
 
 using Record = SymbolCache::Record;
 
-template <std::size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text.c_str(), N - 1);
-}
+using testsupport::PutText;
 
 TEST(SymbolFlagsTest, TheFlagTestsReadTheirPositions) {
   using C = SymbolCache;
@@ -53,7 +50,7 @@ TEST(SymbolFlagsTest, TheFlagTestsReadTheirPositions) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.flags);
     char field[50] = {};
-    Put(field, c.flags);
+    PutText(field, c.flags);
     EXPECT_EQ(c.option, C::IsOption(field));
     EXPECT_EQ(c.spread, C::IsSpread(field));
     EXPECT_EQ(c.stock, C::IsStock(field));
@@ -90,8 +87,8 @@ class SymbolSearchTest : public ::testing::Test {
  protected:
   SymbolSearchTest() {
     Record tick = *database_.Find("HSIF4");
-    Put(tick.Symbol, "TICK0");
-    Put(tick.Class, "TCK");
+    PutText(tick.Symbol, "TICK0");
+    PutText(tick.Class, "TCK");
     tick.TickSize = 0;
     tick.DecInPremium = 3;
     database_.Add(tick);
@@ -113,9 +110,9 @@ class SymbolSearchTest : public ::testing::Test {
 
 TEST_F(SymbolSearchTest, TheSearchListOfAGlobalFuturesAccountHoldsItsAllowedNhkFuturesOnly) {
   SymbolClassAllowListRsp::_ItemDataStream allowed;
-  Put(allowed.Market, "NHK");
+  PutText(allowed.Market, "NHK");
   for (const char* symbol_class : {"NQ", "STK"}) {
-    Put(allowed.SymbolClass, symbol_class);
+    PutText(allowed.SymbolClass, symbol_class);
     allowed.SymbolType = SYMBOL_CLASS_ALLOW_PLAIN;
     CCommData::GetInstance()->AddClassLevel(&allowed);
   }
@@ -142,7 +139,7 @@ TEST_F(SymbolSearchTest, TheSearchFindsCodesInAnyCaseAndStopsSoonAfterItsLimit) 
   // Thousands of symbols, every one matching the empty text: the scan stops.
   SymbolCache many;
   std::vector<Record> records(20000, *database_.Find("HSIF4"));
-  for (std::size_t i = 0; i < records.size(); ++i) Put(records[i].Symbol, "SYM" + std::to_string(i));
+  for (std::size_t i = 0; i < records.size(); ++i) PutText(records[i].Symbol, "SYM" + std::to_string(i));
   many.LoadSymbolDetailIntoTempMap(records);
   // Each core's worker stops after its first find beyond the limit, however the machine
   // schedules them, so a few may arrive beside the one that passed the limit.
@@ -164,7 +161,7 @@ TEST_F(SymbolSearchTest, TheSearchFindsCodesInAnyCaseAndStopsSoonAfterItsLimit) 
 TEST_F(SymbolSearchTest, ScansAndEvictionsAtOnce) {
   SymbolCache many;
   std::vector<Record> records(5000, *database_.Find("HSIF4"));
-  for (std::size_t i = 0; i < records.size(); ++i) Put(records[i].Symbol, "SYM" + std::to_string(i));
+  for (std::size_t i = 0; i < records.size(); ++i) PutText(records[i].Symbol, "SYM" + std::to_string(i));
   many.LoadSymbolDetailIntoTempMap(records);
   std::atomic<bool> running{true};
   std::thread evictor([&] {
@@ -186,13 +183,13 @@ TEST_F(SymbolSearchTest, ScansAndEvictionsAtOnce) {
 
 TEST_F(SymbolSearchTest, UnderlyingsAndTheFutureUnderAnOption) {
   SymbolCache::UnderlyingItem item;
-  Put(item.Underlying, "HSI");
-  Put(item.SymbolNo, "1");
+  PutText(item.Underlying, "HSI");
+  PutText(item.SymbolNo, "1");
   item.DefaultValue = true;
   cache_.AddUnderLying(&item);
-  Put(item.SymbolNo, "2");
+  PutText(item.SymbolNo, "2");
   cache_.AddUnderLying(&item);
-  Put(item.Underlying, "lower");
+  PutText(item.Underlying, "lower");
   cache_.AddUnderLying(&item);
   ASSERT_NE(nullptr, cache_.GetUnderLyingDetail("hsi"));
   EXPECT_EQ("1", TextOf(cache_.GetUnderLyingDetail("hsi")->SymbolNo)) << "the first item of a name stays";
@@ -202,7 +199,7 @@ TEST_F(SymbolSearchTest, UnderlyingsAndTheFutureUnderAnOption) {
   EXPECT_EQ(nullptr, cache_.GetUnderlyingBySymbolNo("3"));
 
   Record future;
-  Put(future.Symbol, "untouched");
+  PutText(future.Symbol, "untouched");
   EXPECT_TRUE(cache_.GetUnderlyingSymbol("HKF", "HSI", "1000", "2024-02-15", future));
   EXPECT_EQ("HSIF4", TextOf(future.Symbol)) << "the month of the expiry, the day ignored";
   EXPECT_TRUE(cache_.GetUnderlyingSymbol("HKF", "HSI", "1", "20240327", future)) << "a short flag text passes";

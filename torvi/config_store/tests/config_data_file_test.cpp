@@ -16,10 +16,10 @@
 
 namespace {
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.str()); }
+std::string Utf8Text(const CString& text) { return win32::Utf16ToUtf8(text.str()); }
 
 template <std::size_t N>
-std::string Utf8(const WCHAR (&field)[N]) {
+std::string Utf8Text(const WCHAR (&field)[N]) {
   return win32::Utf16ToUtf8(std::u16string(field, wcsnlen(field, N)));
 }
 
@@ -73,23 +73,23 @@ std::vector<StoredField> AllStoredFields() {
       {"EnableEventAlertSound", [](C& c) { c.SetEnableEventAlertSound(9); },
        [](C& c) { return Num(c.GetEnableEventAlertSound()); }},
       {"FilledOrderSoundPath", [](C& c) { c.SetFilledOrderSoundPath(u"D:\\声音\\成交.wav"); },
-       [](C& c) { return Utf8(c.GetFilledOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetFilledOrderSoundPath()); }},
       {"QueueOrderSoundPath", [](C& c) { c.SetQueueOrderSoundPath(u"queue.wav"); },
-       [](C& c) { return Utf8(c.GetQueueOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetQueueOrderSoundPath()); }},
       {"CancelledOrderSoundPath", [](C& c) { c.SetCancelledOrderSoundPath(u"C:\\A&B\\<x>.wav"); },
-       [](C& c) { return Utf8(c.GetCancelledOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetCancelledOrderSoundPath()); }},
       {"ApprovalledOrderSoundPath", [](C& c) { c.SetApprovalledOrderSoundPath(u"批准.wav"); },
-       [](C& c) { return Utf8(c.GetApprovalledOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetApprovalledOrderSoundPath()); }},
       {"CreditNewOrderSoundPath", [](C& c) { c.SetCreditNewOrderSoundPath(u"credit.wav"); },
-       [](C& c) { return Utf8(c.GetCreditNewOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetCreditNewOrderSoundPath()); }},
       {"RejectOrderSoundPath", [](C& c) { c.SetRejectSoundPath(u"拒絕.wav"); },
-       [](C& c) { return Utf8(c.GetRejectOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetRejectOrderSoundPath()); }},
       {"AmendOrderSoundPath", [](C& c) { c.SetCreditAmendSoundPath(u"amend.wav"); },
-       [](C& c) { return Utf8(c.GetAmendOrderSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetAmendOrderSoundPath()); }},
       {"AlertPriceSoundPath", [](C& c) { c.SetAlertPriceSoundPath(u"alert \"q\" 'a'.wav"); },
-       [](C& c) { return Utf8(c.GetAlertPriceSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetAlertPriceSoundPath()); }},
       {"EventAlertSoundPath", [](C& c) { c.SetEventAlertSoundPath(u"event.wav"); },
-       [](C& c) { return Utf8(c.GetEventAlertSoundPath()); }},
+       [](C& c) { return Utf8Text(c.GetEventAlertSoundPath()); }},
       {"EventAlertDisplayTimeInterval", [](C& c) { c.SetEventAlertDisplayTimeInterval(2); },
        [](C& c) { return Num(c.GetEventAlertDisplayTimeInterval()); }},
       {"UnderlyingDataFeedDisplayTimeInerval",
@@ -97,33 +97,33 @@ std::vector<StoredField> AllStoredFields() {
        [](C& c) { return Num(c.GetUnderlyingDeatafeedDisplayTimeInterval()); }},
 
       {"SetQtySpreadValue", [](C& c) { Put(c.GetDefValInfo().SetQtySpreadValue, u"5"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetQtySpreadValue); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetQtySpreadValue); }},
       {"SetMinimumValue", [](C& c) { Put(c.GetDefValInfo().SetMinimumValue, u"2"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetMinimumValue); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetMinimumValue); }},
       {"SetMaximumValue", [](C& c) { Put(c.GetDefValInfo().SetMaximumValue, u"12345678"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetMaximumValue); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetMaximumValue); }},
       {"SetMaximumValueHKF", [](C& c) { Put(c.GetDefValInfo().SetMaximumValueHKF, u"300"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetMaximumValueHKF); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetMaximumValueHKF); }},
       {"SetMaximumValueNHK", [](C& c) { Put(c.GetDefValInfo().SetMaximumValueNHK, u"400"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetMaximumValueNHK); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetMaximumValueNHK); }},
       {"SetBuySubmit", [](C& c) { Put(c.GetDefValInfo().SetBuySubmit, u"38,1"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetBuySubmit); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetBuySubmit); }},
       {"SetSellSubmit", [](C& c) { Put(c.GetDefValInfo().SetSellSubmit, u"40,2"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetSellSubmit); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetSellSubmit); }},
       {"SetLateBuySubmit", [](C& c) { Put(c.GetDefValInfo().SetLateBuySubmit, u"33,4"); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetLateBuySubmit); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetLateBuySubmit); }},
       {"SetLateSellSubmit", [](C& c) { Put(c.GetDefValInfo().SetLateSellSubmit, u""); },
-       [](C& c) { return Utf8(c.GetDefValInfo().SetLateSellSubmit); }},
+       [](C& c) { return Utf8Text(c.GetDefValInfo().SetLateSellSubmit); }},
       {"SetCancelOrderNum", [](C& c) { c.SetCancellOrderEdit(u"112,2"); },
-       [](C& c) { return Utf8(c.GetCancellOrderEdit()); }},
+       [](C& c) { return Utf8Text(c.GetCancellOrderEdit()); }},
       {"SetInactiveOrder", [](C& c) { c.SetInactiveOrderEdit(u"113,0"); },
-       [](C& c) { return Utf8(c.GetInactiveOrderEdit()); }},
+       [](C& c) { return Utf8Text(c.GetInactiveOrderEdit()); }},
       {"SetAmendOrder", [](C& c) { c.SetAmendOrderEdit(u"114,1"); },
-       [](C& c) { return Utf8(c.GetAmendOrderEdit()); }},
+       [](C& c) { return Utf8Text(c.GetAmendOrderEdit()); }},
       {"SetReleaseOrder", [](C& c) { c.SetReleaseOrderEdit(u"115,4"); },
-       [](C& c) { return Utf8(c.GetReleaseOrderEdit()); }},
+       [](C& c) { return Utf8Text(c.GetReleaseOrderEdit()); }},
       {"SetAckOrder", [](C& c) { c.SetAckOrderEdit(u"116,0"); },
-       [](C& c) { return Utf8(c.GetAckOrderEdit()); }},
+       [](C& c) { return Utf8Text(c.GetAckOrderEdit()); }},
       {"SetOrderConficationNum", [](C& c) { c.SetOrderCom(1); },
        [](C& c) { return Num(c.GetOrderCom()); }},
       {"SetFillInformationNum", [](C& c) { c.SetFillCom(1); },
@@ -384,10 +384,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "<DefautlValue><SetMaximumValue>123456789</SetMaximumValue>"
                  "<SetBuySubmit>123456,789</SetBuySubmit></DefautlValue>",
                  [](CConfigData& c) {
-                   EXPECT_EQ(Utf8(c.GetDefValInfo().SetMaximumValue), "100");
+                   EXPECT_EQ(Utf8Text(c.GetDefValInfo().SetMaximumValue), "100");
                    EXPECT_EQ(c.GetMaxQtyStockOption(), 100);
                    EXPECT_EQ(c.GetMaxQty(), 100);
-                   EXPECT_EQ(Utf8(c.GetDefValInfo().SetBuySubmit), "0,0");
+                   EXPECT_EQ(Utf8Text(c.GetDefValInfo().SetBuySubmit), "0,0");
                  }},
         FileCase{"WhitespaceBetweenElementsIsIgnored",
                  "\r\n  <General>\r\n    <Language>2</Language>\r\n  </General>\r\n",
@@ -404,7 +404,7 @@ TEST_F(PreferenceFileTest, MissingStandardSwitchKeepsTheKeysOfBefore) {
   ASSERT_EQ(LoadDocument(data, "<DefautlValue><SetBuySubmit>40,0</SetBuySubmit></DefautlValue>"),
             1);
   EXPECT_EQ(HotKeyText(data.GetBuyVirtualKeyCode(), data.GetBuyModifiers()), "38,1");
-  EXPECT_EQ(Utf8(data.GetDefValInfo().SetBuySubmit), "40,0");
+  EXPECT_EQ(Utf8Text(data.GetDefValInfo().SetBuySubmit), "40,0");
 }
 
 TEST(PreferenceMissingFileTest, IsCreatedWithTheValuesInForce) {
@@ -534,18 +534,18 @@ TEST(PreferenceObjectTest, CopiesAreDeep) {
   Put(original.GetDefValInfo().SetMinimumValue, u"8");
   for (CConfigData* c : {&copy, &assigned}) {
     EXPECT_EQ(c->GetFilledOrderSoundPath(), u"a.wav");
-    EXPECT_EQ(Utf8(c->GetDefValInfo().SetMinimumValue), "7");
+    EXPECT_EQ(Utf8Text(c->GetDefValInfo().SetMinimumValue), "7");
   }
 }
 
 TEST(PreferenceRecordTest, DefaultsRecordLayoutAndTexts) {
   const sDefauleValueInfo info;
-  EXPECT_EQ(Utf8(info.SetQtySpreadValue), "1");
-  EXPECT_EQ(Utf8(info.SetMaximumValueNHK), "100");
-  EXPECT_EQ(Utf8(info.DigitText1) + Utf8(info.DigitText5), "57");
-  EXPECT_EQ(Utf8(info.SetLateSellSubmit), "0,0");
-  EXPECT_EQ(Utf8(info.ExpandText), "Expand");
-  EXPECT_EQ(Utf8(info.ShowHideText), "Hide");
+  EXPECT_EQ(Utf8Text(info.SetQtySpreadValue), "1");
+  EXPECT_EQ(Utf8Text(info.SetMaximumValueNHK), "100");
+  EXPECT_EQ(Utf8Text(info.DigitText1) + Utf8Text(info.DigitText5), "57");
+  EXPECT_EQ(Utf8Text(info.SetLateSellSubmit), "0,0");
+  EXPECT_EQ(Utf8Text(info.ExpandText), "Expand");
+  EXPECT_EQ(Utf8Text(info.ShowHideText), "Hide");
   // Fields are read by position: the last one starts 215 units in, and the unused tail of
   // every field is zero.
   const WCHAR* units = reinterpret_cast<const WCHAR*>(&info);
@@ -581,7 +581,7 @@ TEST(PreferenceRecordTest, SetDefaultValueInfoDerivesWithoutDefaultKeys) {
   EXPECT_EQ(HotKeyText(data.GetLateBuyVirtualKeyCode(), data.GetLateBuyModifiers()), "0,0");
   EXPECT_EQ(HotKeyText(data.GetCancellVirtualKeyCode(), data.GetCancellModifiers()), "0,0");
   EXPECT_EQ(HotKeyText(data.GetAmendVirtualKeyCode(), data.GetAmendModifiers()), "102,1");
-  EXPECT_EQ(Utf8(data.GetDefaultValueInfo().SetSellSubmit), "39,8");
+  EXPECT_EQ(Utf8Text(data.GetDefaultValueInfo().SetSellSubmit), "39,8");
 }
 
 }  // namespace

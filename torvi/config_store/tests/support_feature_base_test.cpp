@@ -10,7 +10,7 @@
 
 namespace {
 
-std::u16string ProgramFolder() {
+std::u16string ProgramFolderText() {
   std::u16string path(4096, u'\0');
   path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
   return path.substr(0, path.rfind(u'\\') + 1);
@@ -30,12 +30,12 @@ TEST(SupportFeatureBaseTest, CommonResourcePathSitsBesideTheProgramFolder) {
 
   CResMgr::GetInstance()->SwitchLang(0);
   EXPECT_FALSE(feature.GetCommonResPath(path));
-  EXPECT_EQ(std::u16string(path), ProgramFolder() + u"..\\\\\\");
+  EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\\\");
 
   ASSERT_TRUE(CResMgr::GetInstance()->LoadLangLib(
-      CString(ProgramFolder() + u"company_strings\\"), CString(), 1033));
+      CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
   EXPECT_FALSE(feature.GetCommonResPath(path));
-  EXPECT_EQ(std::u16string(path), ProgramFolder() + u"..\\\\Res\\");
+  EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\Res\\");
   CResMgr::GetInstance()->FreeLangDLL();
 }
 

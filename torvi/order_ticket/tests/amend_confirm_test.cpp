@@ -18,8 +18,6 @@ namespace {
 
 using namespace amendment_ids;
 
-constexpr int kMarginRow = 6;
-
 class AmendConfirmTest : public AmendmentBrokerTest {
  protected:
   // The seed's margin of a lot of `symbol_class`.
@@ -36,15 +34,15 @@ class AmendConfirmTest : public AmendmentBrokerTest {
   // The amendment of `row` to `to_qty` lots (and `to_price` when given).
   static ClientOrderRequestAmendField Amendment(const Row& row, int to_qty, const std::string& to_price = "") {
     ClientOrderRequestAmendField request;
-    CopyText(request.AccountID, "A1");
-    CopyText(request.OrderNo, FieldString(row->GetRecord().OrderNo));
-    CopyText(request.Exchange, "HKF");
+    testsupport::PutText(request.AccountID, "A1");
+    testsupport::PutText(request.OrderNo, FieldString(row->GetRecord().OrderNo));
+    testsupport::PutText(request.Exchange, "HKF");
     request.Status = to_price.empty() ? 1 : (to_qty == row->GetRecord().Qty ? 2 : 3);
     request.FromQty = row->GetRecord().Qty;
     request.ToQty = to_qty;
     if (!to_price.empty()) {
-      CopyText(request.FromPrice, "17000");
-      CopyText(request.ToPrice, to_price);
+      testsupport::PutText(request.FromPrice, "17000");
+      testsupport::PutText(request.ToPrice, to_price);
     }
     return request;
   }

@@ -82,10 +82,10 @@ AmendmentBrokerTest::Row AmendmentBrokerTest::RowOf(const tagCLIENT_ORDER_PUSH_R
 AmendmentBrokerTest::Row AmendmentBrokerTest::SendClientOrder(const std::string& symbol, int qty,
                                                               const std::string& price, int buy_sell) {
   tagCLIENT_ORDER_REQUESTCREATE order;
-  CopyText(order.AccountID, "A1");
-  CopyText(order.Symbol, symbol);
-  CopyText(order.Exchange, "HKF");
-  CopyText(order.Price, price);
+  testsupport::PutText(order.AccountID, "A1");
+  testsupport::PutText(order.Symbol, symbol);
+  testsupport::PutText(order.Exchange, "HKF");
+  testsupport::PutText(order.Price, price);
   order.BuySell = buy_sell;
   order.Status = 1;
   order.Qty = qty;

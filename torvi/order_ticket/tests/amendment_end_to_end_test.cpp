@@ -33,18 +33,11 @@
 namespace order_ticket_test {
 namespace {
 
+using testsupport::PutText;
+
 using namespace amendment_ids;
 
 constexpr auto kBuy = static_cast<korvane_common::BuySellType>(1);
-constexpr int kMarginRow = 6;
-
-void TypeInto(HWND dialog, int id, const std::u16string& text) {
-  HWND edit = ::GetDlgItem(dialog, id);
-  ASSERT_NE(nullptr, edit) << id;
-  ::SetFocus(edit);
-  ::SendMessageW(edit, EM_SETSEL, 0, -1);
-  win32::TypeTextForTesting(text);
-}
 
 // The value control of row `row` (from 1) of a property dialog of the shared controls.
 int ValueId(int row) {
@@ -59,10 +52,10 @@ class AmendmentEndToEndTest : public AmendmentBrokerTest {
   // A trigger order of A1 for HSIF4, buy, of `qty` at 17000, with the terms `terms` sets.
   Row SendTriggerOrder(int type, int qty, const std::function<void(tagTRIGGER_ORDER_REQUESTCREATE&)>& terms) {
     tagTRIGGER_ORDER_REQUESTCREATE order;
-    CopyText(order.AccountID, "A1");
-    CopyText(order.Symbol, "HSIF4");
-    CopyText(order.Exchange, "HKF");
-    CopyText(order.Price, "17000");
+    PutText(order.AccountID, "A1");
+    PutText(order.Symbol, "HSIF4");
+    PutText(order.Exchange, "HKF");
+    PutText(order.Price, "17000");
     order.TriggerType = type;
     order.BuySell = 1;
     order.Status = 1;
@@ -109,8 +102,8 @@ TEST_F(AmendmentEndToEndTest, AClientOrderIsAmendedThroughTheDialogTheConfirmati
   amendment.BuildClientOrderRequestAmend(&request, order.Price, order.Qty);
   EXPECT_EQ(3, request.Status) << "price and quantity";
   // The list names the order's account and exchange for the preview.
-  CopyText(request.AccountID, FieldString(order.AccountID));
-  CopyText(request.Exchange, FieldString(order.Exchange));
+  PutText(request.AccountID, FieldString(order.AccountID));
+  PutText(request.Exchange, FieldString(order.Exchange));
 
   CAmendConfirm confirm;
   confirm.m_strAccount = u"A1";
@@ -162,7 +155,7 @@ std::function<void(HWND, kit_testing::IdleSteps&)> Typing(std::vector<std::pair<
 
 TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAndTheOperator) {
   const TriggerCase cases[] = {
-      {"time to send", 1, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { CopyText(o.TriggerTime, "20240315093000000"); },
+      {"time to send", 1, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { PutText(o.TriggerTime, "20240315093000000"); },
        [](HWND dialog, kit_testing::IdleSteps& steps) {
          steps.Then([dialog] {
            win32::ClickForTesting(::GetDlgItem(dialog, ValueId(9)), POINT{3, 5});
@@ -174,9 +167,9 @@ TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAnd
        [](const tagCLIENT_ORDER_PUSH_RSP& p) { EXPECT_STREQ("20240315101500000", p.TriggerTime); }},
       {"OCO", 3,
        [](tagTRIGGER_ORDER_REQUESTCREATE& o) {
-         CopyText(o.TriggerPrice, "17100");
-         CopyText(o.TriggerTolerPrice, "16900");
-         CopyText(o.TriggerToler, "5");
+         PutText(o.TriggerPrice, "17100");
+         PutText(o.TriggerTolerPrice, "16900");
+         PutText(o.TriggerToler, "5");
        },
        Typing({{ValueId(8), u"16850"}, {ValueId(9), u"7"}}),
        [](const tagCLIENT_ORDER_PUSH_RSP& p) {
@@ -186,8 +179,8 @@ TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAnd
        }},
       {"enhanced stop", 8,
        [](tagTRIGGER_ORDER_REQUESTCREATE& o) {
-         CopyText(o.TriggerTolerPrice, "16900");
-         CopyText(o.TriggerToler, "5");
+         PutText(o.TriggerTolerPrice, "16900");
+         PutText(o.TriggerToler, "5");
        },
        Typing({{AmendEnhanceStopTriggerOrderDialog::kTolerancePriceEdit, u"16950"},
                {AmendEnhanceStopTriggerOrderDialog::kToleranceEdit, u"10"}}),
@@ -196,16 +189,16 @@ TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAnd
          EXPECT_EQ(16950, Value(p.TriggerTolerPrice));
          EXPECT_EQ(10, Value(p.TriggerToler));
        }},
-      {"stop limit", 11, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { CopyText(o.TriggerPrice, "17100"); },
+      {"stop limit", 11, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { PutText(o.TriggerPrice, "17100"); },
        Typing({{ValueId(4), u"17020"}, {ValueId(8), u"17150"}}),
        [](const tagCLIENT_ORDER_PUSH_RSP& p) {
          EXPECT_EQ(17020, Value(p.Price));
          EXPECT_EQ(17150, Value(p.TriggerPrice));
        }},
-      {"up trigger", 12, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { CopyText(o.TriggerPrice, "17100"); },
+      {"up trigger", 12, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { PutText(o.TriggerPrice, "17100"); },
        Typing({{ValueId(8), u"17200"}}),
        [](const tagCLIENT_ORDER_PUSH_RSP& p) { EXPECT_EQ(17200, Value(p.TriggerPrice)); }},
-      {"down trigger with fewer lots", 13, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { CopyText(o.TriggerPrice, "16900"); },
+      {"down trigger with fewer lots", 13, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { PutText(o.TriggerPrice, "16900"); },
        Typing({{ValueId(6), u"2"}, {ValueId(8), u"16800"}}),
        [](const tagCLIENT_ORDER_PUSH_RSP& p) {
          EXPECT_EQ(2, Value(p.Qty));
@@ -213,9 +206,9 @@ TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAnd
        }},
       {"bull and bear", 14,
        [](tagTRIGGER_ORDER_REQUESTCREATE& o) {
-         CopyText(o.TriggerTolerGain, "50");
-         CopyText(o.TriggerTolerLoss, "40");
-         CopyText(o.TriggerToler, "5");
+         PutText(o.TriggerTolerGain, "50");
+         PutText(o.TriggerTolerLoss, "40");
+         PutText(o.TriggerToler, "5");
        },
        Typing({{ValueId(8), u"60"}, {ValueId(9), u"30"}, {ValueId(10), u"6"}}),
        [](const tagCLIENT_ORDER_PUSH_RSP& p) {
@@ -223,7 +216,7 @@ TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAnd
          EXPECT_EQ(30, Value(p.TriggerTolerLoss));
          EXPECT_EQ(6, Value(p.TriggerToler));
        }},
-      {"ping-pong", 15, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { CopyText(o.TriggerTolerPrice, "30"); },
+      {"ping-pong", 15, [](tagTRIGGER_ORDER_REQUESTCREATE& o) { PutText(o.TriggerTolerPrice, "30"); },
        Typing({{ValueId(8), u"35"}}),
        [](const tagCLIENT_ORDER_PUSH_RSP& p) { EXPECT_EQ(35, Value(p.TriggerTolerPrice)); }},
       {"ping-pong 2", 16,
@@ -267,14 +260,14 @@ TEST_F(AmendmentEndToEndTest, ATriggerOrderOfEachTypeIsAmendedThroughTheProxyAnd
 
 TEST_F(AmendmentEndToEndTest, AMarketMakingOrderIsAmendedThroughTheProxyAndTheOperator) {
   tagMARKET_MAKING_REQUESTCREATE_FIELD create;
-  CopyText(create.AccountID, "A1");
-  CopyText(create.Symbol, "HSIF4");
-  CopyText(create.Exchange, "HKF");
+  PutText(create.AccountID, "A1");
+  PutText(create.Symbol, "HSIF4");
+  PutText(create.Exchange, "HKF");
   create.BuySell = 1;
   create.Status = 1;
-  CopyText(create.BidPrice, "16990");
+  PutText(create.BidPrice, "16990");
   create.BidQty = 3;
-  CopyText(create.AskPrice, "17010");
+  PutText(create.AskPrice, "17010");
   create.AskQty = 3;
   CAdvOrderObj::Instance().SendMarketMakingOrder(&create, nullptr);
   Push added = WaitForNewOrder("HSIF4");
@@ -287,8 +280,8 @@ TEST_F(AmendmentEndToEndTest, AMarketMakingOrderIsAmendedThroughTheProxyAndTheOp
   auto copy = boost::make_shared<COrderItem>(*row);
   copy->GetRecord().TriggerType = 99;
   tagMARKET_MAKING_REQUESTAMEND_FIELD request;
-  CopyText(request.Exchange, "HKF");
-  CopyText(request.OrderNo, order_no);
+  PutText(request.Exchange, "HKF");
+  PutText(request.OrderNo, order_no);
   AmendTriggerOrderDialogProxy proxy(&request);
   WithDialog(
       [](HWND dialog, kit_testing::IdleSteps& steps) {

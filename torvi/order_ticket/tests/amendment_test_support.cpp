@@ -27,10 +27,10 @@ void AddCachedAccount(const std::string& id, const std::string& english_name, co
   CCommData* cache = CCommData::GetInstance();
   if (cache->GetAccountDetail(id) == nullptr) {
     tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream account;
-    CopyText(account.AccountID, id);
-    CopyText(account.AccountName, english_name);
+    testsupport::PutText(account.AccountID, id);
+    testsupport::PutText(account.AccountName, english_name);
     chinese_name.copy(account.AccountChineseName, std::size(account.AccountChineseName) - 1);
-    CopyText(account.ShortKey, short_key);
+    testsupport::PutText(account.ShortKey, short_key);
     cache->AddSubAccount(&account);
   }
   // The list the pickers show is made from the cache's accounts.

@@ -12,18 +12,15 @@
 
 #include "common_api/order_row/order_item.h"
 #include "mfc/c_string.h"
+#include "testsupport/record_text_for_testing.h"
 #include "win32/types.h"
 
 namespace order_ticket_test {
 
 inline constexpr int kEnglishUi = 0;
 inline constexpr int kSimplifiedChineseUi = 2;
-
-template <std::size_t N>
-void CopyText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text.c_str(), N - 1);
-}
+// The confirmation dialog's row of the margin an amendment needs.
+inline constexpr int kMarginRow = 6;
 
 template <std::size_t N>
 std::string FieldString(const char (&field)[N]) {

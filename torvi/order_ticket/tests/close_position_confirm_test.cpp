@@ -37,13 +37,6 @@ void StepUp(HWND spin) {
   win32::ClickForTesting(spin, POINT{client.right / 2, client.bottom / 4});
 }
 
-void TypeInto(HWND dialog, int id, const std::u16string& text) {
-  HWND edit = ::GetDlgItem(dialog, id);
-  ::SetFocus(edit);
-  ::SendMessageW(edit, EM_SETSEL, 0, -1);
-  win32::TypeTextForTesting(text);
-}
-
 // The preference that makes the dialog start at No, for one test.
 class NoTPlus1ByDefault {
  public:

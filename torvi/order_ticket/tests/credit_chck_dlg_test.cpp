@@ -13,6 +13,7 @@
 #include "module/order_ticket_module.h"
 #include "order_ticket/credit_chck_dlg.h"
 #include "order_ticket_test_support.h"
+#include "testsupport/record_text_for_testing.h"
 #include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
@@ -22,11 +23,6 @@ namespace order_ticket_test {
 namespace {
 
 using namespace order_ticket_ids;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 std::u16string ItemText(HWND window, int id) {
   WCHAR text[1024] = {};
@@ -38,9 +34,9 @@ bool Visible(HWND window, int id) { return ::IsWindowVisible(::GetDlgItem(window
 
 tagCLIENT_ORDER_REQUESTCREATE ClientOrder() {
   tagCLIENT_ORDER_REQUESTCREATE order;
-  Copy(order.AccountID, "A2");
-  Copy(order.Symbol, "HSIF4");
-  Copy(order.Price, "17000");
+  testsupport::PutText(order.AccountID, "A2");
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.Price, "17000");
   order.BuySell = 1;
   order.Qty = 50;
   order.OV = 1;
@@ -209,9 +205,9 @@ TEST_F(CreditChckDlgTest, TheRowsOfBothFormsInEnglishAndChinese) {
     });
   }
   tagTRIGGER_ORDER_REQUESTCREATE trigger;
-  Copy(trigger.AccountID, "A2");
-  Copy(trigger.Symbol, "HSIF4");
-  Copy(trigger.Price, "17000");
+  testsupport::PutText(trigger.AccountID, "A2");
+  testsupport::PutText(trigger.Symbol, "HSIF4");
+  testsupport::PutText(trigger.Price, "17000");
   trigger.OI = 1;
   trigger.Status = 3;
   CCreditChckDlg dialog(nullptr, kMarginReasons, trigger, 0, 0, u"HKD");

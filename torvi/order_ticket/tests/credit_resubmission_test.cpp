@@ -15,6 +15,7 @@
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket_test_support.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
@@ -25,11 +26,6 @@ namespace order_ticket_test {
 namespace {
 
 using namespace order_ticket_ids;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 std::u16string Text(UINT id) { return std::u16string(order_ticket::LoadOrderTicketString(id).GetString()); }
 
@@ -59,10 +55,10 @@ class CreditResubmissionTest : public SignedOnTest {
 
   static tagCLIENT_ORDER_REQUESTCREATE Order() {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, "16000");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, "16000");
     order.BuySell = 1;
     order.Status = 1;
     order.Qty = 2;
@@ -72,11 +68,11 @@ class CreditResubmissionTest : public SignedOnTest {
 
   static tagTRIGGER_ORDER_REQUESTCREATE Trigger() {
     tagTRIGGER_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, "16000");
-    Copy(order.TriggerPrice, "16100");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, "16000");
+    testsupport::PutText(order.TriggerPrice, "16100");
     order.TriggerType = 12;
     order.BuySell = 1;
     order.Status = 1;

@@ -152,7 +152,7 @@ TEST(FacadeTest, TheExportsAnswerWithoutAHost) {
 }
 
 // Types into the child edit `id` of the window as a person would: a click into it, then keys.
-void TypeInto(HWND window, int id, const std::u16string& text) {
+void ClickAndTypeInto(HWND window, int id, const std::u16string& text) {
   HWND edit = ::GetDlgItem(window, id);
   ASSERT_NE(nullptr, edit) << id;
   RECT rect{};
@@ -174,13 +174,13 @@ TEST(FacadeTest, SelectSymbolHandsBackWhatTheSelectorEndsWithWithinItsRoom) {
   } kCases[] = {
       {"a symbol typed and confirmed",
        [](HWND selector) {
-         TypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"HSIF4");
+         ClickAndTypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"HSIF4");
          ClickButton(selector, CSelSymbol::IDC_OK);
        },
        1, u"HSIF4"},
       {"cancelled after typing",
        [](HWND selector) {
-         TypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"HSIF4");
+         ClickAndTypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"HSIF4");
          ClickButton(selector, CSelSymbol::IDC_CANCEL);
        },
        0, u"#"},

@@ -14,6 +14,7 @@
 #include "order_ticket/order_confirm_dlg.h"
 #include "order_ticket_test_support.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
@@ -23,11 +24,6 @@ namespace order_ticket_test {
 namespace {
 
 using namespace order_ticket_ids;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 // A window that keeps the margins it is given and counts the closes it is asked for.
 class PreviewWindow : public CWnd {
@@ -62,11 +58,11 @@ class MarginPreviewTest : public SignedOnTest {
   static tagCLIENT_ORDER_REQUESTCREATE Order(const std::string& symbol, const std::string& exchange,
                                              const std::string& price, int qty = 1) {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, symbol);
-    Copy(order.Exchange, exchange);
-    Copy(order.Price, price);
-    Copy(order.ExpiryDate, "20991231");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, symbol);
+    testsupport::PutText(order.Exchange, exchange);
+    testsupport::PutText(order.Price, price);
+    testsupport::PutText(order.ExpiryDate, "20991231");
     order.BuySell = 1;
     order.Status = 1;
     order.Qty = qty;
@@ -175,8 +171,8 @@ TEST_F(MarginPreviewTest, TheConfirmationShowsTheMarginTheBrokerAnswers) {
 TEST_F(MarginPreviewTest, AnOrderOfNhkIsPreviewedWithItsContractsTradeDate) {
   auto record = symbols_.Find("CME\\NQ\\2406");
   ASSERT_TRUE(record);
-  Copy(record->Symbol, "CME\\NQ\\2409");
-  Copy(record->ContractTradeDate, "20240920");
+  testsupport::PutText(record->Symbol, "CME\\NQ\\2409");
+  testsupport::PutText(record->ContractTradeDate, "20240920");
   symbols_.Add(*record);
   tagCLIENT_ORDER_REQUESTCREATE order = Order("CME\\NQ\\2409", "NHK", "17620.5");
   sender_.RequestMarginPreview(nullptr, &order, nullptr);

@@ -51,13 +51,6 @@ CRect WindowRect(HWND window) {
 }
 
 // Types over the edit's text, as a person tabbing to it.
-void TypeInto(HWND dialog, int id, const std::u16string& text) {
-  HWND edit = ::GetDlgItem(dialog, id);
-  ::SetFocus(edit);
-  ::SendMessageW(edit, EM_SETSEL, 0, -1);
-  win32::TypeTextForTesting(text);
-}
-
 class OrderAmendmentDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,7 +59,7 @@ class OrderAmendmentDlgTest : public ::testing::Test {
     win32::SetRegistryFileForTesting(registry_.Native("registry"));
     ForgetRect();
     CurrencyStore::CurrencyItem usd;
-    CopyText(usd.Currency, "USD");
+    testsupport::PutText(usd.Currency, "USD");
     std::u16string(u"US Dollar").copy(usd.EDesc, 9);
     CCommData::GetInstance()->AddCurrencyItem(&usd);
   }
@@ -146,7 +139,7 @@ TEST_F(OrderAmendmentDlgTest, ItShowsTheOrderWithNoPriceAsZeroAndAnUnknownCurren
       {"an unknown currency", 17000, "XYZ", u"17,000", u"HKD"},
   };
   CurrencyStore::CurrencyItem hkd;
-  CopyText(hkd.Currency, "HKD");
+  testsupport::PutText(hkd.Currency, "HKD");
   std::u16string(u"HK Dollar").copy(hkd.EDesc, 9);
   CCommData::GetInstance()->AddCurrencyItem(&hkd);
   for (const auto& each : cases) {

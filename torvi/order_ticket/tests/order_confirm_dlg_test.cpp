@@ -14,6 +14,7 @@
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "order_ticket_test_support.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "win32/dialog_message.h"
 #include "win32/listview.h"
@@ -26,19 +27,14 @@ namespace {
 
 using namespace order_ticket_ids;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
-
 std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
 
 tagCLIENT_ORDER_REQUESTCREATE ClientOrder(const std::string& symbol = "HSIF4", const std::string& price = "17000") {
   tagCLIENT_ORDER_REQUESTCREATE order;
-  Copy(order.AccountID, "A1");
-  Copy(order.Symbol, symbol);
-  Copy(order.Exchange, "HKF");
-  Copy(order.Price, price);
+  testsupport::PutText(order.AccountID, "A1");
+  testsupport::PutText(order.Symbol, symbol);
+  testsupport::PutText(order.Exchange, "HKF");
+  testsupport::PutText(order.Price, price);
   order.BuySell = 1;
   order.Qty = 2;
   order.Status = 1;
@@ -48,10 +44,10 @@ tagCLIENT_ORDER_REQUESTCREATE ClientOrder(const std::string& symbol = "HSIF4", c
 
 tagTRIGGER_ORDER_REQUESTCREATE TriggerOrder(int type, int buy_sell, const std::string& symbol = "HSIF4") {
   tagTRIGGER_ORDER_REQUESTCREATE order;
-  Copy(order.AccountID, "A1");
-  Copy(order.Symbol, symbol);
-  Copy(order.Exchange, "HKF");
-  Copy(order.Price, "17000");
+  testsupport::PutText(order.AccountID, "A1");
+  testsupport::PutText(order.Symbol, symbol);
+  testsupport::PutText(order.Exchange, "HKF");
+  testsupport::PutText(order.Price, "17000");
   order.TriggerType = type;
   order.BuySell = buy_sell;
   order.Qty = 1;
@@ -116,9 +112,9 @@ TEST_F(OrderConfirmDlgTest, ATriggerOrderOfAStockOptionShowsFourteenRowsAndTheMa
                                       std::pair{kSimplifiedChinese, "confirm_trigger_zh_CN"}}) {
     UiLanguage ui(language);
     tagTRIGGER_ORDER_REQUESTCREATE order = TriggerOrder(3, 1, "TCH300C4");
-    Copy(order.Price, "6.4");
-    Copy(order.TriggerTolerPrice, "6.5");
-    Copy(order.TriggerToler, "0.1");
+    testsupport::PutText(order.Price, "6.4");
+    testsupport::PutText(order.TriggerTolerPrice, "6.5");
+    testsupport::PutText(order.TriggerToler, "0.1");
     order.OI = 1;
     order.Status = 3;
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, 0, CString(u"12.5"));
@@ -191,15 +187,15 @@ TEST_F(OrderConfirmDlgTest, TheTriggerConditionsOfEveryKind) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "type " << c.type << " side " << c.buy_sell << " step " << c.step);
     tagTRIGGER_ORDER_REQUESTCREATE order = TriggerOrder(c.type, c.buy_sell);
-    Copy(order.TriggerTime, "202402281530");
-    Copy(order.TriggerPrice, "17200");
-    Copy(order.TriggerTolerPrice, "17100");
-    Copy(order.TriggerToler, "50");
+    testsupport::PutText(order.TriggerTime, "202402281530");
+    testsupport::PutText(order.TriggerPrice, "17200");
+    testsupport::PutText(order.TriggerTolerPrice, "17100");
+    testsupport::PutText(order.TriggerToler, "50");
     order.TriggerStepValue = c.step;
     if (c.type == 14) {
-      Copy(order.TriggerTolerGain, "100");
-      Copy(order.TriggerTolerLoss, "50");
-      Copy(order.TriggerToler, "10");
+      testsupport::PutText(order.TriggerTolerGain, "100");
+      testsupport::PutText(order.TriggerTolerLoss, "50");
+      testsupport::PutText(order.TriggerToler, "10");
     }
     order.TriggerAskSpread = 3;
     order.TriggerBidSpread = 2;
@@ -221,7 +217,7 @@ TEST_F(OrderConfirmDlgTest, BothColumnsTakeTheWiderWidthOfAtLeastAHundredPixels)
   const auto lay_out = [this](const std::string& account, int language) {
     UiLanguage ui(language);
     tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
-    Copy(order.AccountID, account);
+    testsupport::PutText(order.AccountID, account);
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     Layout layout;
     int& width = layout.width;
@@ -278,17 +274,17 @@ TEST_F(OrderConfirmDlgTest, AMarketMakerOrderWithoutAutoSettleLeavesTheSettleFig
   // A market maker's labels come from the language library alone.
   UiLanguage ui(kEnglish);
   tagMARKET_MAKING_REQUESTCREATE_FIELD order;
-  Copy(order.AccountID, "A1");
-  Copy(order.Symbol, "HSIF4");
-  Copy(order.BidPrice, "16990");
+  testsupport::PutText(order.AccountID, "A1");
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.BidPrice, "16990");
   order.BidQty = 3;
-  Copy(order.AskPrice, "17010");
+  testsupport::PutText(order.AskPrice, "17010");
   order.AskQty = 4;
   order.AutoSettle = 0;
-  Copy(order.Settle_Symbol, "HSIG4");
+  testsupport::PutText(order.Settle_Symbol, "HSIG4");
   order.Settle_Symbol_Src = 1;
   order.SettleSpread = 7;
-  Copy(order.Settle_Symbol_1, "HSIH4");
+  testsupport::PutText(order.Settle_Symbol_1, "HSIH4");
   order.Settle_Symbol_1_Src = 2;
   order.SettleSpread_1 = 8;
   order.SettleBoundSpread = 9;

@@ -22,6 +22,7 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket_test_support.h"
 #include "testsupport/handle_answer_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
@@ -42,11 +43,6 @@ namespace {
 
 using namespace order_ticket_ids;
 using Item = boost::shared_ptr<COrderItem>;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 std::u16string Text(UINT id) { return std::u16string(order_ticket::LoadOrderTicketString(id).GetString()); }
 
@@ -108,10 +104,10 @@ class OrderOperatorTest : public SignedOnTest {
   // A client order of A1 that waits on the broker (a buy below the market); its number.
   std::string PlaceOrder(int qty = 2) {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, "15000");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, "15000");
     order.BuySell = 1;
     order.Status = 1;
     order.Qty = qty;
@@ -123,11 +119,11 @@ class OrderOperatorTest : public SignedOnTest {
 
   std::string PlaceTrigger() {
     tagTRIGGER_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, "18000");
-    Copy(order.TriggerPrice, "18100");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, "18000");
+    testsupport::PutText(order.TriggerPrice, "18100");
     order.TriggerType = 3;
     order.BuySell = 1;
     order.Status = 1;
@@ -140,10 +136,10 @@ class OrderOperatorTest : public SignedOnTest {
 
   std::string PlaceMarketMaking() {
     tagMARKET_MAKING_REQUESTCREATE_FIELD order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.BidPrice, "15000");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.BidPrice, "15000");
     order.BidQty = 3;
     auto handle = testsupport::Answered(CAPI_market_making_requestcreate::CreateInstance(order));
     const auto* reply = testsupport::ReplyOf<tagMARKET_MAKING_REQUESTCREATE_RSP>(handle);
@@ -153,11 +149,11 @@ class OrderOperatorTest : public SignedOnTest {
   // The order list's row of an order of A1 with `status`.
   static Item Row(const std::string& order_no, int status, int others_order = 0) {
     COrderItem::Record record{};
-    Copy(record.OrderNo, order_no);
-    Copy(record.AccountID, "A1");
-    Copy(record.Exchange, "HKF");
-    Copy(record.Symbol, "HSIF4");
-    Copy(record.Currency, "HKD");
+    testsupport::PutText(record.OrderNo, order_no);
+    testsupport::PutText(record.AccountID, "A1");
+    testsupport::PutText(record.Exchange, "HKF");
+    testsupport::PutText(record.Symbol, "HSIF4");
+    testsupport::PutText(record.Currency, "HKD");
     record.BuySell = 1;
     record.Status = status;
     record.Qty = 2;
@@ -169,20 +165,20 @@ class OrderOperatorTest : public SignedOnTest {
   // A price amendment of the row's order to `price`.
   static ClientOrderRequestAmendField PriceAmendment(const std::string& order_no, const std::string& price) {
     ClientOrderRequestAmendField amend;
-    Copy(amend.OrderNo, order_no);
+    testsupport::PutText(amend.OrderNo, order_no);
     amend.Status = 2;
-    Copy(amend.FromPrice, "15000");
-    Copy(amend.ToPrice, price);
+    testsupport::PutText(amend.FromPrice, "15000");
+    testsupport::PutText(amend.ToPrice, price);
     return amend;
   }
 
   static ClientOrderRequestAmendField QuantityAmendment(const std::string& order_no, int to_qty) {
     ClientOrderRequestAmendField amend;
-    Copy(amend.OrderNo, order_no);
+    testsupport::PutText(amend.OrderNo, order_no);
     amend.Status = 1;
     amend.FromQty = 2;
     amend.ToQty = to_qty;
-    Copy(amend.ToPrice, "15000");
+    testsupport::PutText(amend.ToPrice, "15000");
     return amend;
   }
 
@@ -196,9 +192,9 @@ class OrderOperatorTest : public SignedOnTest {
   // refused.
   static bool BrokerCancelRefused(const std::string& order_no) {
     auto handle = CAPI_client_order_requestcancelField::CreateInstance();
-    Copy(handle->GetData().OrderNo, order_no);
-    Copy(handle->GetData().AccountID, "A1");
-    Copy(handle->GetData().Exchange, "HKF");
+    testsupport::PutText(handle->GetData().OrderNo, order_no);
+    testsupport::PutText(handle->GetData().AccountID, "A1");
+    testsupport::PutText(handle->GetData().Exchange, "HKF");
     auto answered = testsupport::Answered(handle);
     return answered && answered->m_pRspError != nullptr;
   }
@@ -350,7 +346,7 @@ TEST_F(OrderOperatorTest, AnOrderIsInactivatedAndReleasedByStatusAmendments) {
   for (const int to_status : {3, 1}) {
     SCOPED_TRACE(to_status);
     ClientOrderRequestAmendField amend;
-    Copy(amend.OrderNo, order_no);
+    testsupport::PutText(amend.OrderNo, order_no);
     amend.Status = 4;
     amend.FromStatus = row->GetRecord().Status;
     amend.ToStatus = to_status;
@@ -399,11 +395,11 @@ TEST_F(OrderOperatorTest, ATriggerOrderIsAmendedAndCancelledAsATriggerOrder) {
   row->GetRecord().TriggerOrder = 1;
   ASSERT_EQ(2, row->GetInerOrderState());
   tagTRIGGER_ORDER_REQUESTAMEND amend;
-  Copy(amend.OrderNo, order_no);
+  testsupport::PutText(amend.OrderNo, order_no);
   amend.Action = 7;
   amend.TriggerType = 3;
-  Copy(amend.Price, "18050");
-  Copy(amend.TriggerPrice, "18150");
+  testsupport::PutText(amend.Price, "18050");
+  testsupport::PutText(amend.TriggerPrice, "18150");
   MarkPending(row);
   EXPECT_EQ(1, operator_.AmendTriggerOrder(row, amend));
   EXPECT_EQ(1, amend.From);
@@ -437,7 +433,7 @@ TEST_F(OrderOperatorTest, AMarketMakingOrderIsAmendedAndCancelledAsOne) {
   row->GetRecord().MMOrder = 1;
   ASSERT_EQ(5, row->GetInerOrderState());
   tagMARKET_MAKING_REQUESTAMEND_FIELD amend;
-  Copy(amend.BidPrice, "15010");
+  testsupport::PutText(amend.BidPrice, "15010");
   amend.BidQty = 4;
   MarkPending(row);
   EXPECT_EQ(1, operator_.AmendMarketMakerOrder(row, amend));
@@ -542,11 +538,11 @@ TEST_F(OrderOperatorTest, AnAmendmentRefusedForCreditIsResentAsTheUserConfirms) 
     if (c.trigger) {
       row->GetRecord().TriggerOrder = 1;
       tagTRIGGER_ORDER_REQUESTAMEND amend;
-      Copy(amend.OrderNo, order_no);
+      testsupport::PutText(amend.OrderNo, order_no);
       amend.Action = 7;
       amend.TriggerType = 3;
-      Copy(amend.Price, "18000");
-      Copy(amend.TriggerPrice, "18100");
+      testsupport::PutText(amend.Price, "18000");
+      testsupport::PutText(amend.TriggerPrice, "18100");
       amend.FromQty = 2;
       amend.ToQty = 60;
       ASSERT_EQ(1, operator_.AmendTriggerOrder(row, amend));

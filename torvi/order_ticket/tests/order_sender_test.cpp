@@ -13,6 +13,7 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket_test_support.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/market_making_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
@@ -47,11 +48,6 @@ namespace {
 
 using namespace order_ticket_ids;
 
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
-
 class OrderSenderTest : public SignedOnTest {
  protected:
   void SetUp() override {
@@ -62,10 +58,10 @@ class OrderSenderTest : public SignedOnTest {
 
   static tagCLIENT_ORDER_REQUESTCREATE Order(int qty = 1, const std::string& price = "17000") {
     tagCLIENT_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, price);
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, price);
     order.BuySell = 1;
     order.Status = 1;
     order.Qty = qty;
@@ -74,11 +70,11 @@ class OrderSenderTest : public SignedOnTest {
 
   static tagTRIGGER_ORDER_REQUESTCREATE Trigger() {
     tagTRIGGER_ORDER_REQUESTCREATE order;
-    Copy(order.AccountID, "A1");
-    Copy(order.Symbol, "HSIF4");
-    Copy(order.Exchange, "HKF");
-    Copy(order.Price, "17000");
-    Copy(order.TriggerPrice, "17100");
+    testsupport::PutText(order.AccountID, "A1");
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, "17000");
+    testsupport::PutText(order.TriggerPrice, "17100");
     order.TriggerType = 12;
     order.BuySell = 1;
     order.Status = 1;
@@ -122,9 +118,9 @@ TEST_F(OrderSenderTest, EveryOrderTakesTheNextNumberWhateverItsKind) {
   tagCLIENT_ORDER_REQUESTCREATE order = Order();
   tagTRIGGER_ORDER_REQUESTCREATE trigger = Trigger();
   tagCLIENT_TRADE_REQUESTCREATE trade;
-  Copy(trade.AccountID, "A1");
-  Copy(trade.Symbol, "HSIF4");
-  Copy(trade.Price, "17000");
+  testsupport::PutText(trade.AccountID, "A1");
+  testsupport::PutText(trade.Symbol, "HSIF4");
+  testsupport::PutText(trade.Price, "17000");
   trade.BuySell = 1;
   trade.Qty = 1;
   EXPECT_EQ(0, sender_.SendOrder(&order, nullptr));
@@ -229,19 +225,19 @@ TEST_F(OrderSenderTest, AnotherServerErrorReachesTheUserAndThePaneHearsNothing) 
 
 TEST_F(OrderSenderTest, MarketMakingOrdersAndLateTrades) {
   tagMARKET_MAKING_REQUESTCREATE_FIELD quote;
-  Copy(quote.AccountID, "A1");
-  Copy(quote.Symbol, "HSIF4");
-  Copy(quote.BidPrice, "16990");
+  testsupport::PutText(quote.AccountID, "A1");
+  testsupport::PutText(quote.Symbol, "HSIF4");
+  testsupport::PutText(quote.BidPrice, "16990");
   quote.BidQty = 1;
-  Copy(quote.AskPrice, "17010");
+  testsupport::PutText(quote.AskPrice, "17010");
   quote.AskQty = 1;
   EXPECT_EQ(0, sender_.ConfirmAndSendMarketMaking(&quote, 0, {}, Window(), CString()));
   EXPECT_TRUE(testsupport::PumpUntil([&] { return Accepted() == 1; }));
 
   tagCLIENT_TRADE_REQUESTCREATE trade;
-  Copy(trade.AccountID, "A1");
-  Copy(trade.Symbol, "HSIF4");
-  Copy(trade.Price, "17000");
+  testsupport::PutText(trade.AccountID, "A1");
+  testsupport::PutText(trade.Symbol, "HSIF4");
+  testsupport::PutText(trade.Price, "17000");
   trade.BuySell = 2;
   trade.Qty = 1;
   EXPECT_EQ(0, sender_.ConfirmAndSendLateTrade(&trade, 1)) << "no late-trade dialog: nothing to confirm with";

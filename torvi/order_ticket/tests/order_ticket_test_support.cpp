@@ -22,11 +22,14 @@
 #include "torviapi/requests/trigger_split_requests.h"
 #include "win32/bitmap.h"
 #include "win32/brush.h"
+#include "win32/controls.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
 #include "win32/gdi_object.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi_testing.h"
+#include "win32/input.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
@@ -62,6 +65,14 @@ void ClickButton(HWND window, int id) {
   RECT rect{};
   ::GetClientRect(button, &rect);
   win32::ClickForTesting(button, POINT{(rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2});
+}
+
+void TypeInto(HWND dialog, int id, const std::u16string& text) {
+  HWND edit = ::GetDlgItem(dialog, id);
+  ASSERT_NE(nullptr, edit) << id;
+  ::SetFocus(edit);
+  ::SendMessageW(edit, EM_SETSEL, 0, -1);
+  win32::TypeTextForTesting(text);
 }
 
 void WritePng(HWND window, const std::string& name) {

@@ -36,6 +36,8 @@ std::vector<std::u16string> ChildTexts(HWND window, const char16_t* window_class
 std::u16string StaticTexts(HWND window);
 // Clicks the child button `id` as a person would.
 void ClickButton(HWND window, int id);
+// Focuses the dialog's edit `id`, selects its text and types `text` over it.
+void TypeInto(HWND dialog, int id, const std::u16string& text);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
 // Writes a PNG of four equal frames of `frames` colours, side by side or stacked, to `path`

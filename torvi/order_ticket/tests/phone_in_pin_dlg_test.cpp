@@ -30,13 +30,6 @@ using namespace amendment_ids;
 constexpr char16_t kA1PhoneInPin[] = u"8642";
 constexpr char kA1PhoneInPinDigest[] = "0912d0f15f1394268c66639e39b26215";
 
-void TypeInto(HWND dialog, int id, const std::u16string& text) {
-  HWND edit = ::GetDlgItem(dialog, id);
-  ::SetFocus(edit);
-  ::SendMessageW(edit, EM_SETSEL, 0, -1);
-  win32::TypeTextForTesting(text);
-}
-
 std::u16string Wide(const char* text) { return std::u16string(text, text + std::strlen(text)); }
 
 // For an account with a phone-in password: `step` once the account's answer has opened the

@@ -34,13 +34,6 @@ namespace {
 
 using namespace amendment_ids;
 
-void TypeInto(HWND dialog, int id, const std::u16string& text) {
-  HWND edit = ::GetDlgItem(dialog, id);
-  ::SetFocus(edit);
-  ::SendMessageW(edit, EM_SETSEL, 0, -1);
-  win32::TypeTextForTesting(text);
-}
-
 RECT WindowRect(HWND window) {
   RECT rect{};
   ::GetWindowRect(window, &rect);

@@ -25,19 +25,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Handles the queued messages as the framework's loop does, pre-translating each.
-void PumpWithPreTranslate() {
-  for (int round = 0; round < 3; ++round) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (AfxPreTranslateMessage(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    win32::PumpUntilIdleForTesting();
-  }
-}
-
 // The insert-symbol box's edit.
 constexpr int kInsertSymbolEdit = 2306;
 

@@ -28,7 +28,7 @@ namespace {
 
 using namespace quote_columns;
 
-constexpr UINT kGridId = 0xE902;
+constexpr UINT kTraitsGridId = 0xE902;
 
 void Pump() {
   for (int round = 0; round < 3; ++round) {
@@ -49,7 +49,7 @@ class CellTest : public kit_testing::UiTest {
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
     ASSERT_TRUE(host_.CreateHost(CSize(900, 300)));
     ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 60, 890, 290),
-                             &host_, kGridId));
+                             &host_, kTraitsGridId));
     grid_.SetExtendedStyle(grid_.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   }
   void TearDown() override {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr COLORREF kSide0 = RGB(153, 204, 255);
 constexpr COLORREF kSide1 = RGB(255, 192, 203);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kPriceBlue = RGB(0, 0, 255);
 constexpr UINT kPickListTemplate = 9005;
 
 bool PickListPreferred() { return CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0; }
@@ -73,7 +73,7 @@ void CGridColumnTraitPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMD
   COLORREF previousText = CLR_INVALID;
   if (current) {
     previousText = dc.SetTextColor(grid_traits::kWhite);
-    dc.FillSolidRect(&rect, kBlue);
+    dc.FillSolidRect(&rect, kPriceBlue);
   } else if (side == 0 || side == 1) {
     dc.FillSolidRect(&rect, side == 0 ? kSide0 : kSide1);
   }

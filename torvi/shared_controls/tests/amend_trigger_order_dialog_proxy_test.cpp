@@ -21,6 +21,7 @@
 #include "shared_controls/amend_trigger_order_dialog_proxy.h"
 #include "shared_controls_test_support.h"
 #include "testsupport/log_capture_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/requests/market_making_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
@@ -47,11 +48,6 @@ int ValueId(int row) {
 }
 
 template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
-
-template <std::size_t N>
 std::string Text(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
@@ -67,10 +63,10 @@ std::u16string ItemText(HWND dialog, int id) { return WindowText(::GetDlgItem(di
 // An order row of symbol HSIF4 (or one with `decimals`), account A1, number TB00000042.
 Order MakeOrder(int trigger_type, int buy_sell = 1, int decimals = 0) {
   COrderItem::Record record;
-  Copy(record.OrderNo, "TB00000042");
-  Copy(record.AccountID, "A1");
-  Copy(record.Exchange, "HKF");
-  Copy(record.Symbol, "HSIF4");
+  testsupport::PutText(record.OrderNo, "TB00000042");
+  testsupport::PutText(record.AccountID, "A1");
+  testsupport::PutText(record.Exchange, "HKF");
+  testsupport::PutText(record.Symbol, "HSIF4");
   record.BuySell = buy_sell;
   record.Qty = 3;
   record.Price = 17000;
@@ -78,10 +74,10 @@ Order MakeOrder(int trigger_type, int buy_sell = 1, int decimals = 0) {
   record.TriggerType = trigger_type;
   auto order = boost::make_shared<COrderItem>(record, false);
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
-  Copy(detail.Symbol, "HSIF4");
-  Copy(detail.Exchange, "HKF");
-  Copy(detail.CCY, "HKD");
-  Copy(detail.StatusFlag, "0000001");
+  testsupport::PutText(detail.Symbol, "HSIF4");
+  testsupport::PutText(detail.Exchange, "HKF");
+  testsupport::PutText(detail.CCY, "HKD");
+  testsupport::PutText(detail.StatusFlag, "0000001");
   detail.DecInPremium = decimals;
   detail.TicksPerPoint = 1;
   detail.TickSize = decimals == 0 ? 1 : 0;
@@ -252,7 +248,7 @@ TEST_F(AmendTriggerOrderDialogProxyTest, TheCommonRowsShowTheOrderAndALargeQuant
   Order order = MakeOrder(11);
   order->GetRecord().Qty = 12000;
   order->GetRecord().TriggerPrice = 17100;
-  Copy(order->GetRecord().Currency, "HKD");
+  testsupport::PutText(order->GetRecord().Currency, "HKD");
   tagTRIGGER_ORDER_REQUESTAMEND request;
   AmendTriggerOrderDialogProxy proxy(&request);
   std::vector<std::u16string> shown;
@@ -282,7 +278,7 @@ TEST_F(AmendTriggerOrderDialogProxyTest, TheCommonRowsShowTheOrderAndALargeQuant
 
 TEST_F(AmendTriggerOrderDialogProxyTest, ATimeToSendOrderKeepsItsDateAndTakesTheNewTime) {
   Order order = MakeOrder(1);
-  Copy(order->GetRecord().TriggerTime, "20240315093000000");
+  testsupport::PutText(order->GetRecord().TriggerTime, "20240315093000000");
   tagTRIGGER_ORDER_REQUESTAMEND request;
   AmendTriggerOrderDialogProxy proxy(&request);
   std::u16string time_shown;
@@ -326,7 +322,7 @@ TEST_F(AmendTriggerOrderDialogProxyTest, TheExchangeDateTimeTextsGoBothWays) {
 
 TEST_F(AmendTriggerOrderDialogProxyTest, ATriggerTimeOfAnotherLengthStartsNowAndKeepsTodaysDate) {
   Order order = MakeOrder(1);
-  Copy(order->GetRecord().TriggerTime, "0930");
+  testsupport::PutText(order->GetRecord().TriggerTime, "0930");
   tagTRIGGER_ORDER_REQUESTAMEND request;
   AmendTriggerOrderDialogProxy proxy(&request);
   Modals modals;
@@ -352,7 +348,7 @@ TEST_F(AmendTriggerOrderDialogProxyTest, ATriggerTimeThatIsNoDateAndTimeIsRefuse
   for (const char* bad : {"2024031509300X000", "2024031509x000", "20241315093000000"}) {
     SCOPED_TRACE(bad);
     Order order = MakeOrder(1);
-    Copy(order->GetRecord().TriggerTime, bad);
+    testsupport::PutText(order->GetRecord().TriggerTime, bad);
     tagTRIGGER_ORDER_REQUESTAMEND request;
     AmendTriggerOrderDialogProxy proxy(&request);
     Modals modals;
@@ -493,7 +489,7 @@ TEST_F(AmendTriggerOrderDialogProxyTest, AMarketMakingDialogFillsTheBidAndAskOnA
   order->GetRecord().AskPrice = 17010;
   order->GetRecord().AskQty = 4;
   tagMARKET_MAKING_REQUESTAMEND_FIELD request;
-  Copy(request.OrderNo, "TB00000042");
+  testsupport::PutText(request.OrderNo, "TB00000042");
   AmendTriggerOrderDialogProxy proxy(&request);
   Modals modals;
   modals.Then([](HWND dialog, kit_testing::IdleSteps& steps) {

@@ -21,7 +21,6 @@
 namespace shared_controls_test {
 namespace {
 
-using ClassItem = CSymbolTreeBuilder::ClassItem;
 
 // Categories by the flags of a class: futures 0, put 2, and 4, 5 and 6 (the stock side).
 struct ClassForTesting {
@@ -47,7 +46,7 @@ class SymbolTreeBuilderTest : public ControlTest {
       cache->AddExchangeMarket(&market);
     }
     for (const ClassForTesting& entry : kClasses) {
-      ClassItem item;
+      CSymbolTreeBuilder::ClassItem item;
       std::strcpy(item.Class, entry.code);
       std::strcpy(item.Exchange, "HKF");
       std::strcpy(item.Market, "HKF");
@@ -56,7 +55,7 @@ class SymbolTreeBuilderTest : public ControlTest {
       std::copy(description.begin(), description.end(), item.EDesc);
       cache->AddSymbolClass(&item);
     }
-    ClassItem nq;
+    CSymbolTreeBuilder::ClassItem nq;
     std::strcpy(nq.Class, "NQ");
     std::strcpy(nq.Exchange, "NHK");
     std::strcpy(nq.Market, "NHK");
@@ -181,7 +180,7 @@ TEST_F(SymbolTreeBuilderTest, OptionsGroupByExpiryWeeklyOnesByDay) {
 TEST_F(SymbolTreeBuilderTest, NhkOptionsGroupByContractTradeDate) {
   testsupport::TerminalEnvironmentForTesting environment;
   testsupport::SymbolDatabaseForTesting database;
-  ClassItem nqo;
+  CSymbolTreeBuilder::ClassItem nqo;
   std::strcpy(nqo.Class, "NQO");
   std::strcpy(nqo.Exchange, "NHK");
   std::strcpy(nqo.Market, "NHK");

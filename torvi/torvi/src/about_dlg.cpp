@@ -2,19 +2,12 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/res_mgr.h"
+#include "torvi/pane_table.h"
 #include "torvi/torvi_resource_ids.h"
 #include "win32/code_page.h"
 #include "win32/window.h"
 
-namespace {
-
-CString LanguageText(UINT id) {
-  WCHAR text[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, text);
-  return CString(text);
-}
-
-}  // namespace
+using torvi::LanguageText;
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 

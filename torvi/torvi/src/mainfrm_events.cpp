@@ -45,7 +45,7 @@ constexpr UINT kOptionsPriceText = 32894;
 
 bool Exists(const std::u16string& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+std::string FieldString(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -141,7 +141,7 @@ void CMainFrame::RegisterNewVersionPush() {
 
 void CMainFrame::OnNewVersionPush(const new_version_upgrade_push_rsp_t* record, boost::function<void()>* closure) {
   if (record == nullptr || closure == nullptr) return;
-  const std::string version = FieldText(record->Version, sizeof(record->Version));
+  const std::string version = FieldString(record->Version, sizeof(record->Version));
   const std::string known = win32::WideToMultiByte(std::u16string(g_strKnownVersion.Get().GetString()), CP_ACP);
   if (!IsNewerVersion(known, version)) return;
   if (!IsNewerVersion(CResMgr::GetInstance()->GetClientAPPVersionNo(), version)) return;

@@ -30,6 +30,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/message_pump_for_mfc.h"
 #include "torvi/module_hooks.h"
+#include "torvi/pane_table.h"
 #include "torvi/program_files.h"
 #include "torvi/start_up_files.h"
 #include "torvi/torvi_doc.h"
@@ -52,6 +53,8 @@ BOOL g_bExitWithoutAsking = FALSE;
 
 namespace {
 
+using torvi::LanguageText;
+
 constexpr char16_t kRootProfile[] = u"Software\\TORVICLIENTG";
 constexpr char16_t kDisclaimerValue[] = u"Disclaimer";
 constexpr char16_t kMaxRibbonValue[] = u"MaxRibbon";
@@ -69,12 +72,6 @@ const crash_kit::CustomClientInfo kCrashInfo = {kCrashEntries, std::size(kCrashE
 std::function<void(int)>& ProcessEndForTesting() {
   static std::function<void(int)> end;
   return end;
-}
-
-CString LanguageText(UINT id) {
-  WCHAR text[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, text);
-  return CString(text);
 }
 
 void InitProcessCommandLine(const base::CommandLine::StringVector& arguments) {

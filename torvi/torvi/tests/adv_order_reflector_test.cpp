@@ -12,6 +12,7 @@
 
 #include "common_api/comm_data.h"
 #include "order_ticket/adv_order_obj.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/module_hooks.h"
@@ -27,11 +28,6 @@ namespace torvi_test {
 namespace {
 
 using Row = tagCLIENT_ORDER_LISTHISTORY_RSP::_ItemDataStream;
-
-template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 // The rows handed to the account documents, with their accounts.
 struct TriggerRows {
@@ -58,11 +54,11 @@ class AdvOrderReflectorTest : public ::testing::Test {
   static tagTRIGGER_ORDER_REQUESTCREATE Trigger(int reference) {
     tagTRIGGER_ORDER_REQUESTCREATE request;
     request.Reference = reference;
-    Copy(request.AccountID, "A1");
-    Copy(request.Exchange, "HKF");
-    Copy(request.Symbol, "HSIF4");
-    Copy(request.Price, "1,234.5");
-    Copy(request.TriggerTime, "20240105093000");
+    testsupport::PutText(request.AccountID, "A1");
+    testsupport::PutText(request.Exchange, "HKF");
+    testsupport::PutText(request.Symbol, "HSIF4");
+    testsupport::PutText(request.Price, "1,234.5");
+    testsupport::PutText(request.TriggerTime, "20240105093000");
     std::u16string comment = u"止损 stop";
     std::copy(comment.begin(), comment.end(), request.Comment);
     request.BuySell = 2;
@@ -102,7 +98,7 @@ TEST_F(AdvOrderReflectorTest, ATriggerReplyBecomesARowOfItsAccountsTriggerList) 
   tagTRIGGER_ORDER_REQUESTCREATE request = Trigger(7001);
   EXPECT_EQ(0, reflector_.OnInsertTriggerOrder(&request));
   tagTRIGGER_ORDER_REQUESTCREATE_RSP reply;
-  Copy(reply.OrderNo, "T100");
+  testsupport::PutText(reply.OrderNo, "T100");
   reply.OrderStatus = 4;
   EXPECT_EQ(0, reflector_.OnInsertTriggerOrderRsp(&reply, 7001));
   ASSERT_EQ(std::vector<std::string>{"A1"}, added_.accounts);
@@ -130,7 +126,7 @@ TEST_F(AdvOrderReflectorTest, ATriggerReplyBecomesARowOfItsAccountsTriggerList) 
 
 TEST_F(AdvOrderReflectorTest, ATriggerReplyOfAnUnknownOrderOrWithoutAnOpenDocumentAddsNothing) {
   tagTRIGGER_ORDER_REQUESTCREATE_RSP reply;
-  Copy(reply.OrderNo, "T101");
+  testsupport::PutText(reply.OrderNo, "T101");
   EXPECT_EQ(0, reflector_.OnInsertTriggerOrderRsp(&reply, 7999));
   EXPECT_TRUE(added_.rows.empty());
 
@@ -165,7 +161,7 @@ TEST_F(AdvOrderReflectorTest, PriceTextsBecomeNumbers) {
                 {"", 0},             {"abc", 0},      {"12abc", 0}};
   for (const auto& c : kCases) {
     char field[21] = {};
-    Copy(field, c.text);
+    testsupport::PutText(field, c.text);
     EXPECT_DOUBLE_EQ(c.price, CAdvOrderReflector::PriceOfText(field, sizeof(field))) << c.text;
   }
   char full[4] = {'1', '2', '3', '4'};
@@ -180,21 +176,21 @@ TEST_F(AdvOrderReflectorTest, AClientOrdersReplyLeavesNoOrderItemBehind) {
   // An item under the number, as an earlier reply to the order left it.
   const auto file_item = [data](long reference, const std::string& order_no) {
     tagCLIENT_ORDER_REQUESTCREATE_RSP earlier;
-    Copy(earlier.OrderNo, order_no);
+    testsupport::PutText(earlier.OrderNo, order_no);
     tagCLIENT_ORDER_REQUESTCREATE_RSP* filed = &earlier;
     data->UpdateCreateOrder(filed, static_cast<unsigned long>(reference));
   };
   tagCLIENT_ORDER_REQUESTCREATE request;
   request.Reference = 7101;
-  Copy(request.AccountID, "A1");
-  Copy(request.Symbol, "HSIF4");
+  testsupport::PutText(request.AccountID, "A1");
+  testsupport::PutText(request.Symbol, "HSIF4");
   EXPECT_EQ(0, reflector_.OnInsertOrder(&request));
   EXPECT_NE(nullptr, data->GetCrateOrderByref(7101)) << "filed for the credit check";
   file_item(7101, "C0");
   ASSERT_NE(nullptr, take_item("C0")) << "the order can have items filed";
 
   tagCLIENT_ORDER_REQUESTCREATE_RSP reply;
-  Copy(reply.OrderNo, "C100");
+  testsupport::PutText(reply.OrderNo, "C100");
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7101));
   EXPECT_EQ(nullptr, take_item("C100"));
   EXPECT_NE(nullptr, data->GetCrateOrderByref(7101)) << "the created order stays";
@@ -205,7 +201,7 @@ TEST_F(AdvOrderReflectorTest, AClientOrdersReplyLeavesNoOrderItemBehind) {
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7101));
   EXPECT_EQ(nullptr, take_item("C100"));
   file_item(7101, "C101");
-  Copy(reply.OrderNo, "C101");
+  testsupport::PutText(reply.OrderNo, "C101");
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7999));
   EXPECT_EQ(nullptr, take_item("C101"));
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(nullptr, 7101));

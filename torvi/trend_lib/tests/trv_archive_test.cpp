@@ -16,20 +16,30 @@
 // buffer by a stored length before checking it shows up here.
 namespace {
 std::atomic<std::size_t> g_largestAllocation{0};
-}  // namespace
 
-void* operator new(std::size_t size) {
+void* WatchedAllocation(std::size_t size) {
   std::size_t seen = g_largestAllocation.load(std::memory_order_relaxed);
   while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size)) {
   }
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+// Every form the library allocates with is replaced, the nothrow ones too (the library asks
+// for them), so that no block is freed by another allocator than the one that gave it.
+void* operator new(std::size_t size) {
+  if (void* p = WatchedAllocation(size)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return WatchedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return WatchedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

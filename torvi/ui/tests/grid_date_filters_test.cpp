@@ -230,10 +230,6 @@ TEST_P(DateFiltersTest, ATimeFilterWaitsAtTheWholeDayAndADateTimeFilterComposesI
   EXPECT_THAT(ShownIds(), ElementsAre(2, 3, 4)) << "the before group's link resets the bound";
 }
 
-std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Asynchronous" : "Synchronous";
-}
-
 INSTANTIATE_TEST_SUITE_P(Strategies, DateFiltersTest, ::testing::Bool(), StrategyName);
 
 }  // namespace

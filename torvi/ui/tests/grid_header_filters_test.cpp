@@ -247,10 +247,6 @@ TEST_P(HeaderFiltersTest, ANoUiColumnIsNarrowedByCodeAndItsHeadingSorts) {
   EXPECT_EQ(grid_.GetSortLevels()[0].first, 1) << "the whole heading sorts";
 }
 
-std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Asynchronous" : "Synchronous";
-}
-
 INSTANTIATE_TEST_SUITE_P(Strategies, HeaderFiltersTest, ::testing::Bool(), StrategyName);
 
 }  // namespace

@@ -125,10 +125,6 @@ TEST_F(GridTest, AVirtualGridCutsItsTextsTo254Characters) {
   EXPECT_THROW(grid.OnLvnGetdispinfoListCtrl(&info.hdr, &result), boost::bad_function_call);
 }
 
-std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Asynchronous" : "Synchronous";
-}
-
 INSTANTIATE_TEST_SUITE_P(Strategies, TwoLevelHeaderTest, ::testing::Bool(), StrategyName);
 
 }  // namespace

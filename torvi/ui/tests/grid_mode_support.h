@@ -3,6 +3,8 @@
 // strategy, and readers of what the window shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,5 +72,10 @@ class GridModeTest : public GridTest, public ::testing::WithParamInterface<bool>
   base::WaitableEvent release_{base::WaitableEvent::ResetPolicy::AUTOMATIC,
                                base::WaitableEvent::InitialState::NOT_SIGNALED};
 };
+
+// The name of a test's strategy parameter: true builds the mode asynchronously.
+inline std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Asynchronous" : "Synchronous";
+}
 
 }  // namespace grid_test

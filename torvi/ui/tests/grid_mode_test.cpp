@@ -349,10 +349,6 @@ TEST_P(QueuedModeTest, ClosingTheGridWithQueuedModeTasksRunsNoneOfThem) {
   EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "neither the data nor the removal ran";
 }
 
-std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Asynchronous" : "Synchronous";
-}
-
 INSTANTIATE_TEST_SUITE_P(Strategies, ModeTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, RemovalTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, SynchronousStepsTest, ::testing::Values(false),

@@ -103,10 +103,6 @@ TEST_P(StateFilterTest, TheColumnSortsByStateValueNotByText) {
   EXPECT_EQ(ShownIds().front(), 1);
 }
 
-std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Asynchronous" : "Synchronous";
-}
-
 INSTANTIATE_TEST_SUITE_P(Strategies, StateFilterTest, ::testing::Bool(), StrategyName);
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace pane_test {
 namespace {
 
-constexpr UINT kPaneID = 41300;
+constexpr UINT kPopupPaneID = 41300;
 constexpr UINT kManagerID = 300;
 
 class FloatingPane : public CSimpleDockpane {
@@ -42,7 +42,7 @@ class PopupFramesTest : public FrameTest {
  protected:
   FloatingPane* Float(CRuntimeClass* frame_class, const CRect& where, MainFrame* frame = nullptr) {
     auto* pane = new FloatingPane;
-    if (!pane->Create(u"Quotes", frame != nullptr ? frame : frame_, CRect(0, 0, 240, 200), TRUE, kPaneID, kPaneStyle,
+    if (!pane->Create(u"Quotes", frame != nullptr ? frame : frame_, CRect(0, 0, 240, 200), TRUE, kPopupPaneID, kPaneStyle,
                       AFX_CBRS_REGULAR_TABS, kPaneBarStyle)) {
       return nullptr;
     }
@@ -235,7 +235,7 @@ TEST_F(PopupFramesTest, AStableSizeFrameTakesItsDialogsTemplateSizeUnlessTheTemp
     SCOPED_TRACE(std::string(c.frame_class->m_lpszClassName) + " " + std::to_string(c.template_id));
     auto* dialog = new EntryDialog(c.template_id);
     dialog->SetMiniFrameRTC(c.frame_class);
-    ASSERT_TRUE(dialog->Create(u"Order entry", frame_, kPaneStyle, kPaneID));
+    ASSERT_TRUE(dialog->Create(u"Order entry", frame_, kPaneStyle, kPopupPaneID));
     ASSERT_TRUE(dialog->FloatPane(CRect(100, 100, 400, 300)));
     CPaneFrameWnd* frame = dialog->GetParentMiniFrame();
     frame->SetWindowPos(nullptr, 120, 110, 520, 430, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -246,7 +246,7 @@ TEST_F(PopupFramesTest, AStableSizeFrameTakesItsDialogsTemplateSizeUnlessTheTemp
     ASSERT_NE(frame_, nullptr);
     auto* again = new EntryDialog(c.template_id);
     again->SetMiniFrameRTC(c.frame_class);
-    ASSERT_TRUE(again->Create(u"Order entry", frame_, kPaneStyle, kPaneID));
+    ASSERT_TRUE(again->Create(u"Order entry", frame_, kPaneStyle, kPopupPaneID));
     frame_->DockPane(again, AFX_IDW_DOCKBAR_LEFT);
     ASSERT_TRUE(frame_->GetDockingManager()->LoadState(nullptr, kManagerID));
     frame_->GetDockingManager()->SetDockState();

@@ -7,7 +7,7 @@
 namespace updater {
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 DWORD Attributes(const std::u16string& path) { return GetFileAttributesW(path.c_str()); }
 
@@ -77,7 +77,7 @@ bool DeleteFileIfPresent(const std::u16string& path) {
 
 bool MakeFolders(const std::u16string& folder) {
   std::u16string path = folder;
-  while (!path.empty() && IsSeparator(path.back())) path.pop_back();
+  while (!path.empty() && IsPathSeparator(path.back())) path.pop_back();
   if (path.empty()) return true;
   const DWORD attributes = Attributes(path);
   if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -93,7 +93,7 @@ bool MakeFolderOf(const std::u16string& file) {
 
 bool DeleteFolderTree(const std::u16string& folder) {
   std::u16string path = folder;
-  while (!path.empty() && IsSeparator(path.back())) path.pop_back();
+  while (!path.empty() && IsPathSeparator(path.back())) path.pop_back();
   const DWORD attributes = Attributes(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;

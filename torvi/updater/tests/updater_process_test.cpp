@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 
-bool WaitUntil(const std::function<bool()>& done, int seconds = 120) {
+bool WaitUntilWithin(const std::function<bool()>& done, int seconds = 120) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -154,24 +154,24 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   const pid_t updater = StartUpdater(broker.port());
   ASSERT_GT(updater, 0);
   EXPECT_EQ(terminal.Wait(), 0) << "the stand-in was asked to close and did";
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(WaitUntilWithin([&] {
     return !installation_.Exists("Bin/UpgradeTmp") && !installation_.Exists("Bin/ClientTorviUpdater.dat") &&
            installation_.Exists("Torvi.exe");
   }));
   HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowW(nullptr, u"TorviUpdate")) != nullptr; }));
+  ASSERT_TRUE(WaitUntilWithin([&] { return (dialog = FindWindowW(nullptr, u"TorviUpdate")) != nullptr; }));
   EXPECT_TRUE(PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(updater::kStartButton, BN_CLICKED), 0));
   EXPECT_EQ(WaitChild(updater), updater::kUpdateEndNormal) << "and clean under the address sanitizer";
 
   EXPECT_GT(log.Count("dropped after"), 0) << "the download was cut in the middle";
   EXPECT_EQ(log.Count("<- upgrade request 257"), 1) << "resumed, not started over";
   ExpectFileUpgradeInstalled(installation_, broker.catalogue());
-  ASSERT_TRUE(WaitUntil([&] { return fs::exists(restarted) && fs::exists(installation_.outside() + "/marolt"); }));
+  ASSERT_TRUE(WaitUntilWithin([&] { return fs::exists(restarted) && fs::exists(installation_.outside() + "/marolt"); }));
   // Nothing waits for "UpgradeAfter.bat": it may write after the programs started with it.
   const std::string pre_upgrade = "PreUpgrade.bat " + installation_.Native("Bin/UpgradeTmp/PreUpgrade.bat") + "\n";
   const std::string upgrade_after = "UpgradeAfter.bat " + installation_.Native("Bin/UpgradeAfter.bat") + "\n";
   std::string ran;
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(WaitUntilWithin([&] {
     ran = ReadText(batches);
     return ran.find(upgrade_after) != std::string::npos;
   }));
@@ -180,9 +180,9 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   EXPECT_EQ(ran.find("planted"), std::string::npos);
   // The terminal was started again: its window is there, and it closes as the first did.
   HWND again = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (again = FindWindowW(nullptr, u"__DAZAROVA__")) != nullptr; }));
+  ASSERT_TRUE(WaitUntilWithin([&] { return (again = FindWindowW(nullptr, u"__DAZAROVA__")) != nullptr; }));
   SendMessageW(again, WM_UPDATER_REQUEST_CLOSE, 0, 0);
-  EXPECT_TRUE(WaitUntil([&] { return FindWindowW(nullptr, u"__DAZAROVA__") == nullptr; }));
+  EXPECT_TRUE(WaitUntilWithin([&] { return FindWindowW(nullptr, u"__DAZAROVA__") == nullptr; }));
 }
 
 TEST_F(UpdaterProcessTest, ASecondUpdaterEndsTheFirstAndCarriesOnFromItsDownload) {
@@ -197,10 +197,10 @@ TEST_F(UpdaterProcessTest, ASecondUpdaterEndsTheFirstAndCarriesOnFromItsDownload
   };
 
   const pid_t first = StartUpdater(broker.port());
-  ASSERT_TRUE(WaitUntil([&] { return close_requests() == 1; })) << "the first updater waits for the terminal";
+  ASSERT_TRUE(WaitUntilWithin([&] { return close_requests() == 1; })) << "the first updater waits for the terminal";
   const pid_t second = StartUpdater(broker.port());
   EXPECT_EQ(WaitChild(first), updater::kUpdateEndReplaced);
-  ASSERT_TRUE(WaitUntil([&] { return close_requests() == 2; })) << "the second one asks the terminal in its turn";
+  ASSERT_TRUE(WaitUntilWithin([&] { return close_requests() == 2; })) << "the second one asks the terminal in its turn";
   EXPECT_EQ(log.Count("<- upgrade request 257"), 1) << "the second installs the first's download without a connection";
   updater::FileState state;
   ASSERT_TRUE(updater::ReadFileState(installation_.program_folder() + u"ClientTorviUpdater.dat", &state));

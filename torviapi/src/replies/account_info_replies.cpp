@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace account_info_replies {
 
 using InformationItem = tagACCOUNT_INFORMATION_LIST_RSP::_ItemDataStream;
 using AssociatedItem = tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream;
@@ -170,4 +171,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"ACCOUNT_TYPE_UPDATE", &SingleReplyParser<account_type_update_rsp, kTypeUpdate>},
 };
 
+}  // namespace account_info_replies
 }  // namespace

@@ -9,6 +9,7 @@
 #include "torviapi/api_helpers.h"
 
 namespace {
+namespace account_money_replies {
 
 using BankItem = tagtagACCOUNT_BANK_LIST_RSP::_ItemDataStream;
 using CommissionItem = tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream;
@@ -141,4 +142,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"HANDLEFUND_QUERY_CASHBALANCE", &SingleReplyParser<HandleFundQueryCashBalanceRsp, kCashBalance>},
 };
 
+}  // namespace account_money_replies
 }  // namespace

@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace account_pin_channel_replies {
 
 using MarketItem = ExchangeMarketListRsp::_ItemDataStream;
 using ServiceItem = ServiceTypeListRsp::_ItemDataStream;
@@ -82,4 +83,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"ACCOUNT_LOGIN_CHANNEL_DELETE", &SingleReplyParser<tagACCOUNT_LOGIN_CHANNEL_DELETE_RSP, kChannelDelete>},
 };
 
+}  // namespace account_pin_channel_replies
 }  // namespace

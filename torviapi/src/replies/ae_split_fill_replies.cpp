@@ -5,6 +5,7 @@
 #include "replies/split_fill_item_fields.h"
 
 namespace {
+namespace ae_split_fill_replies {
 
 const ReplyField kCreateFields[] = {REPLY_FIELD(tagAE_AUTHORIZE_REQUESTCREATE_RSP, RetStatus, kInt)};
 const ReplyField kHandleFields[] = {REPLY_FIELD(tagAE_AUTHORIZE_REQUESTHANDLE_RSP, RetStatus, kInt)};
@@ -23,4 +24,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"AE_MULTI_ASSOCIATED_ACCOUNT_UPDATE", &SingleReplyParser<tagAE_MULTI_ASSOCIATED_ACCOUNT_UPDATE_RSP, kUpdate>},
 };
 
+}  // namespace ae_split_fill_replies
 }  // namespace

@@ -5,6 +5,7 @@
 #include "replies/reply_section_lists.h"
 
 namespace {
+namespace audit_bank_notice_replies {
 
 using ActionItem = AuditTrailActionListRsp::_ItemDataStream;
 using AuditItem = AuditTrailListRsp::_ItemDataStream;
@@ -68,4 +69,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_ONLINE_UPDATE", &SingleReplyParser<tagCLIENT_ONLINE_UPDATE_RSP, kOnlineUpdate>},
 };
 
+}  // namespace audit_bank_notice_replies
 }  // namespace

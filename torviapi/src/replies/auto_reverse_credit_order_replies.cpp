@@ -5,6 +5,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace auto_reverse_credit_order_replies {
 
 using AutoReverse = tagCLIENT_AUTOREVERSE_LIST_RSP;
 using AutoReverseItem = AutoReverse::_ItemDataStream;
@@ -30,4 +31,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_CREDIT_ORDERS_LIST", &ListReplyParser<tagCLIENT_CREDIT_ORDERS_LIST_RSP, kCreditOrderList>},
 };
 
+}  // namespace auto_reverse_credit_order_replies
 }  // namespace

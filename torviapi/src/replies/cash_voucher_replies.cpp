@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace cash_voucher_replies {
 
 using MarkItem = tagCLIENT_CASHVOUCHER_MARKLIST_RSP::_ItemDataStream;
 using BalanceItem = tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream;
@@ -60,4 +61,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_CASHBALANCE_LIST", &ListReplyParser<tagCLIENT_CASHBALANCE_LIST_RSP, kBalanceList>},
 };
 
+}  // namespace cash_voucher_replies
 }  // namespace

@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace client_password_voucher_replies {
 
 using PasswordChange = tagCLIENT_PASSWORD_CHANGE_RSP;
 using ClientItem = tagCLIENTS_LIST_RSP::_ItemDataStream;
@@ -79,4 +80,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"COMMISSIONCLASS_LIST", &ListReplyParser<tagCOMMISSINOCLASS_LIST_RSP, kClassList>},
 };
 
+}  // namespace client_password_voucher_replies
 }  // namespace

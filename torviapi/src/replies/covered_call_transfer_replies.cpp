@@ -5,6 +5,7 @@
 #include "replies/reply_section_lists.h"
 
 namespace {
+namespace covered_call_transfer_replies {
 
 using QueryValue = tagCLIENT_COVERCALL_QUERYVALUE_RSP;
 using ValueItem = QueryValue::_ItemDataStream;
@@ -113,4 +114,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", &SingleReplyParser<client_instrumentvoucher_requesthandle_rsp, kVoucherHandle>},
 };
 
+}  // namespace covered_call_transfer_replies
 }  // namespace

@@ -5,6 +5,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace credit_order_approval_replies {
 
 using DetailItem = tagCREDIT_ORDERDETAILS_LIST_RSP::_ItemDataStream;
 using CreditOrderItem = tagCLIENT_CREDIT_ORDERS_LIST_RSP::_ItemDataStream;
@@ -37,4 +38,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CREDIT_ORDERS_HISTORY_LIST", &ListReplyParser<tagCLIENT_CREDIT_ORDERS_LIST_RSP, kHistoryList>},
 };
 
+}  // namespace credit_order_approval_replies
 }  // namespace

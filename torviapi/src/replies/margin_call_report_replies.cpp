@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace margin_call_report_replies {
 
 using ListAll = tagCLIENT_MARGINCALLREPORT_LISTALL_RSP;
 using ListDetail = tagCLIENT_MARGINCALLREPORT_LISTDETAIL_RSP;
@@ -82,4 +83,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_MARGINCALLREPORT_UPDATE", &SingleReplyParser<tagCLIENT_MARGINCALLREPORT_UPDATE_RSP, kUpdate>},
 };
 
+}  // namespace margin_call_report_replies
 }  // namespace

@@ -5,6 +5,7 @@
 #include "torviapi/api_helpers.h"
 
 namespace {
+namespace margin_query_replies {
 
 using MarginValue = ClientMarginQueryValueRsp;
 using MarginCall = tagCLIENT_MARGINCALL_QUERYVALUE_RSP;
@@ -137,4 +138,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_AUTOMARGINCUT_PREVIEW", &ListReplyParser<Cut, kCut>},
 };
 
+}  // namespace margin_query_replies
 }  // namespace

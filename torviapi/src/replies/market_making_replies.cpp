@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace market_making_replies {
 
 using ExchangeRequests = tagMARKET_MAKING_EXCHANGEREQ_LIST_RSP;
 using RequestHistory = tagMM_EXCHREQ_HISTORY_LIST_RSP;
@@ -82,4 +83,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"FAIRPRICE_TEMPLATE_LIST", &ListReplyParser<tagFAIRPRICE_TEMPLATE_LIST_RSP, kTemplates>},
 };
 
+}  // namespace market_making_replies
 }  // namespace

@@ -4,6 +4,7 @@
 #include "replies/reply_section_lists.h"
 
 namespace {
+namespace nested_position_replies {
 
 using AllPositions = tagCLIENT_ALLPOSITION_QUERYVALUE_RSP;
 using AllItem = AllPositions::_ItemDataStream;
@@ -116,4 +117,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_EXERCISEPOSITION_QUERYVALUE", &SectionListParser<Exercise, kExercise>},
 };
 
+}  // namespace nested_position_replies
 }  // namespace

@@ -8,6 +8,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace order_amendment_execution_replies {
 
 using Amendment = tagCLIENT_ORDER_LISTAMENDMENT_RSP::_ItemDataStream;
 using Execution = tagCLIENT_ORDER_LISTEXECUTIONS_RSP::_ItemDataStream;
@@ -97,4 +98,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_ORDER_LISTVALIDITIES", &ParseOrderEnquiryResult},
 };
 
+}  // namespace order_amendment_execution_replies
 }  // namespace

@@ -6,6 +6,7 @@
 #include "replies/split_fill_item_fields.h"
 
 namespace {
+namespace order_detail_split_replies {
 
 using DetailItem = tagSIMPLE_ORDER_DETAIL_LIST_RSP::_ItemDataStream;
 
@@ -117,4 +118,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"TRV_CLIENT_POSITION_FORCESETTLE", &SingleReplyParser<tag_TRV_CLIENT_POSITION_FORCESETTLE_RSP, kForceSettle>},
 };
 
+}  // namespace order_detail_split_replies
 }  // namespace

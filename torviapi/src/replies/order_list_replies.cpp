@@ -10,6 +10,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace order_list_replies {
 
 using Order = tagCLIENT_ORDER_LISTHISTORY_RSP;
 using Item = Order::_ItemDataStream;
@@ -193,4 +194,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"SUPER_TRIGGER_ORDERS_LIST", &ListReplyParser<Order, kSuperTrigger>},
 };
 
+}  // namespace order_list_replies
 }  // namespace

@@ -6,6 +6,7 @@
 #include "replies/symbol_case.h"
 
 namespace {
+namespace order_push_history_split_replies {
 
 using QuoteItem = tagCLIENT_ORDER_LISTMM_RSP::_ItemDataStream;
 using PushItem = _tagCLIENT_ORDER_PUSH_HISTORY_RSP::_ItemDataStream;
@@ -99,4 +100,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_ORDERFILL_SPLIT_LIST", &ListReplyParser<tagCLIENT_ORDERFILL_SPLIT_LIST_RSP, kSplitList>},
 };
 
+}  // namespace order_push_history_split_replies
 }  // namespace

@@ -7,6 +7,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace order_request_replies {
 
 using CancelAll = tag_CLIENT_ORDER_REQUESTCANCELALL_RSP;
 using PreviewCreate = tagCLIENT_ORDER_PREVIEWCREATE_RSP;
@@ -115,4 +116,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_TRADE_PREVIEWPORTFOLIO", &SingleReplyParser<Portfolio, kPortfolio>},
 };
 
+}  // namespace order_request_replies
 }  // namespace

@@ -7,6 +7,7 @@
 #include "torviapi/api_helpers.h"
 
 namespace {
+namespace position_value_replies {
 
 using Positions = client_position_queryvalue_rsp;
 using PositionItem = Positions::_ItemDataStream;
@@ -185,4 +186,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"COMPANY_POSITION_QUERYVALUE", &SectionListParser<Company, kCompany>},
 };
 
+}  // namespace position_value_replies
 }  // namespace

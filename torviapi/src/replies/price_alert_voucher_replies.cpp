@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace price_alert_voucher_replies {
 
 using AlertItem = tagPRICE_ALERT_LIST_RSP::_ItemDataStream;
 using VoucherItem = instrumentvoucher_list_rsp::_ItemDataStream;
@@ -72,4 +73,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"INSTRUMENTVOUCHER_HISTORY_LIST", &ListReplyParser<instrumentvoucher_history_list_rsp, kHistoryList>},
 };
 
+}  // namespace price_alert_voucher_replies
 }  // namespace

@@ -7,6 +7,9 @@
 //   const ReplyParserRegistration kBankInsertParser(
 //       "ACCOUNT_BANK_INSERT", &SingleReplyParser<tagACCOUNT_BANK_INSERT_RSP, kBankInsert>);
 //
+// A reply file keeps its tables in a namespace named after the file, inside its anonymous
+// one: a unity batch compiles several reply files as one, and their tables share names.
+//
 // Decode thread only, like every parser.
 #pragma once
 

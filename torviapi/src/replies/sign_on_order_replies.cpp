@@ -5,6 +5,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace sign_on_order_replies {
 
 using ShowHideItem = _user_orders_showhide_list_rsp_t::_ItemDataStream;
 
@@ -60,4 +61,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"USER_ORDERS_SHOWHIDE_UPDATE", &SingleReplyParser<_user_orders_showhide_update_rsp_t, kShowHideUpdate>},
 };
 
+}  // namespace sign_on_order_replies
 }  // namespace

@@ -15,6 +15,7 @@
 #include "win32/file.h"
 
 namespace {
+namespace symbol_reference_replies {
 
 using ClassItem = ExchangeSymbolClassListRsp::_ItemDataStream;
 using Details = tagEXCHANGE_SYMBOLDETAILS_LIST_RSP;
@@ -235,4 +236,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"LOAD_ALL_SYMBOLS_LIST", &ParseLoadAllSymbolsList},
 };
 
+}  // namespace symbol_reference_replies
 }  // namespace

@@ -13,6 +13,7 @@
 #include "torviapi/api_helpers.h"
 
 namespace {
+namespace symbol_system_replies {
 
 using ClearingItem = tagSYMBOL_CLEARINGTRADE_LIST_RSP::_ItemDataStream;
 using LastPriceItem = tagSYMBOL_UNDERLYING_LASTPRICE_LIST::_ItemDataStream;
@@ -199,4 +200,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"VOLATILITY_EXECUTE_RISKFILE", &SingleReplyParser<tagVOLATILITY_EXECUTE_RISKFILE_RSP, kExecuteRiskFile>},
 };
 
+}  // namespace symbol_system_replies
 }  // namespace

@@ -4,6 +4,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace system_user_replies {
 
 using Colors = tagOTHERS_ORDER_COLOR_LIST_RSP;
 using ErrorItem = tagERROR_CODE_LIST_RSP::_ItemDataStream;
@@ -82,4 +83,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"RESET_USERLOGON_FAILCOUNT", &SingleReplyParser<tagRESET_USERLOGON_FAILCOUNT_RSP, kResetFailCount>},
 };
 
+}  // namespace system_user_replies
 }  // namespace

@@ -6,6 +6,7 @@
 #include "replies/reply_parser_kit.h"
 
 namespace {
+namespace team_title_user_replies {
 
 using TeamItem = tagTEAM_LIST_RSP::_ItemDataStream;
 using MemberItem = tagTEAM_MEMBERS_LIST_RSP::_ItemDataStream;
@@ -211,4 +212,5 @@ const ReplyParserRegistration kRegistrations[] = {
     {"USER_AUTHORIZE_REQ_LIST", &ListReplyParser<tagUSER_AUTHORIZE_REQ_LIST_RSP, kAuthorizeRequests>},
 };
 
+}  // namespace team_title_user_replies
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(ExchangeMarketList, ExchangeMarketListField, kApi, "EXCHANGE_MARKET_LIST",
                       F(Exchange), F(Market));
 TORVI_REQUEST_BARE_MESSAGE(SymbolClassAllowList, kApi, "SYMBOL_CLASS_ALLOW_LIST");
@@ -29,7 +27,7 @@ TORVI_REQUEST_MESSAGE(BankDelete, AccountBankDeleteField, kApi, "ACCOUNT_BANK_DE
                       F(AccountID), F(BankID), F(BankAccountID), F(Currency), F(IsDefault));
 TORVI_REQUEST_MESSAGE(BankInsert, AccountBankInsertField, kApi, "ACCOUNT_BANK_INSERT",
                       F(AccountID), F(BankID), F(BankAccountID), F(Currency), F(IsDefault));
-TORVI_REQUEST_MESSAGE(BankList, tagACCOUNT_BANK_LIST, kApi, "ACCOUNT_BANK_LIST", F(AccountID));
+TORVI_REQUEST_MESSAGE(AccountBankList, tagACCOUNT_BANK_LIST, kApi, "ACCOUNT_BANK_LIST", F(AccountID));
 TORVI_REQUEST_MESSAGE(BankUpdate, AccountBankUpdateField, kApi, "ACCOUNT_BANK_UPDATE",
                       F(AccountID), F(OldBankID), F(OldBankAccountID), F(OldCurrency),
                       F(BankID).Bit(0), F(BankAccountID).Bit(1), F(Currency).Bit(2),
@@ -65,7 +63,7 @@ TORVI_TABLE_REQUEST(Req_account_associated_client_list, tagACCOUNT_ASSOCIATED_CL
 TORVI_TABLE_REQUEST(Req_account_associated_client_update, tagACCOUNT_ASSOCIATED_CLIENT_UPDATE, AssociatedClientUpdate)
 TORVI_TABLE_REQUEST(Req_account_bank_delete, AccountBankDeleteField, BankDelete)
 TORVI_TABLE_REQUEST(Req_account_bank_insert, AccountBankInsertField, BankInsert)
-TORVI_TABLE_REQUEST(Req_account_bank_list, tagACCOUNT_BANK_LIST, BankList)
+TORVI_TABLE_REQUEST(Req_account_bank_list, tagACCOUNT_BANK_LIST, AccountBankList)
 TORVI_TABLE_REQUEST(Req_account_bank_update, AccountBankUpdateField, BankUpdate)
 TORVI_TABLE_REQUEST(Req_account_commission_list, tagACCOUNT_COMMISSION_LIST, CommissionList)
 TORVI_TABLE_REQUEST(Req_account_commission_update, tagACCOUNT_COMMISSION_UPDATE, CommissionUpdate)
@@ -75,3 +73,5 @@ TORVI_TABLE_REQUEST(Req_account_covered_call_list, tagACCOUNT_COVERED_CALL_LIST,
 TORVI_TABLE_REQUEST(Req_account_currency_list, account_currency_list_field, CurrencyList)
 TORVI_TABLE_REQUEST(Req_account_details_list, tagACCOUNT_DETAILS_LIST, DetailsList)
 TORVI_TABLE_REQUEST(Req_account_information_list, tagACCOUNT_INFORMATION_LIST, InformationList)
+
+#include "requests/request_table_end.h"

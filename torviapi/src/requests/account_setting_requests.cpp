@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(InformationUpdate, tagACCOUNT_INFORMATION_UPDATE, kApi,
                       "ACCOUNT_INFORMATION_UPDATE",
                       F(AccountID), F(AccountType), F(AccountNature).Bit(2),
@@ -84,3 +82,5 @@ TORVI_TABLE_REQUEST(Req_account_signup, account_signup_field, SignUp)
 TORVI_TABLE_REQUEST(Req_account_stockholding_list, tagACCOUNT_STOCKHOLDING_LIST, StockHoldingList)
 TORVI_TABLE_REQUEST(Req_account_type_list, tagACCOUNT_TYPE_LIST, TypeList)
 TORVI_TABLE_REQUEST(Req_account_type_update, account_type_update_field, TypeUpdate)
+
+#include "requests/request_table_end.h"

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(AssociatedAccountList, tagASSOCIATED_ACCOUNT_LIST, kApi,
                       "ASSOCIATED_ACCOUNT_LIST", F(HandlingAE), F(AccountID));
 TORVI_REQUEST_MESSAGE(AuthorizeCreate, tagAE_AUTHORIZE_REQUESTCREATE, kApi,
@@ -69,3 +67,5 @@ TORVI_TABLE_REQUEST(Req_client_cashvoucher_list, ClientCashVoucherListField, Cas
 TORVI_TABLE_REQUEST(Req_client_cashvoucher_markexport, tagCLIENT_CASHVOUCHER_MARKEXPORT, CashVoucherMarkExport)
 TORVI_TABLE_REQUEST(Req_client_cashvoucher_marklist, tagCLIENT_CASHVOUCHER_MARKLIST, CashVoucherMarkList)
 TORVI_TABLE_REQUEST(Req_client_cashvoucher_resetexportcount, tagCLIENT_CASHVOUCHER_RESETEXPORTCOUNT, CashVoucherResetExportCount)
+
+#include "requests/request_table_end.h"

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 // The reset password travels scrambled with the constants the server shares (the settings
 // store's byte scramble), as lower-case hexadecimal: never as its plain text.
 std::string ScrambledPassword(const std::string& password) {
@@ -100,3 +98,5 @@ TORVI_TABLE_REQUEST(Req_clients_list, tagCLIENTS_LIST, ClientsList)
 TORVI_TABLE_REQUEST(Req_shortkey_search_account_list, shortkey_search_account_list_t, ShortKeySearchAccountList)
 TORVI_TABLE_REQUEST(Req_leader_associated_userid_list, tagLEADER_ASSOCIATED_USERID_LIST, LeaderAssociatedUserIdList)
 TORVI_TABLE_REQUEST(Req_handling_ae_list, tagHANDLING_AE_LIST, HandlingAeList)
+
+#include "requests/request_table_end.h"

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(AllPositionQueryValue, tagCLIENT_ALLPOSITION_QUERYVALUE, kApi,
                       "CLIENT_ALLPOSITION_QUERYVALUE", F(Exchange));
 TORVI_REQUEST_MESSAGE(AutoMarginCutPreview, tagCLIENT_AUTOMARGINCUT_PREVIEW, kApi,
@@ -76,3 +74,5 @@ TORVI_TABLE_REQUEST(Req_client_instrument_internal_queryavailable, tagCLIENT_INS
 TORVI_TABLE_REQUEST(Req_client_instrument_internal_transfer, tagCLIENT_INSTRUMENT_INTERNAL_TRANSFER, InstrumentInternalTransfer)
 TORVI_TABLE_REQUEST(Req_client_instrument_transfer_history_list, tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST, InstrumentTransferHistoryList)
 TORVI_TABLE_REQUEST(Req_client_instrumentvoucher_list, client_instrumentvoucher_list_field, InstrumentVoucherList)
+
+#include "requests/request_table_end.h"

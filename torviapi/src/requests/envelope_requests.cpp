@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_BARE_MESSAGE(LogoffMessage, kLogoffRequestType, nullptr);
 TORVI_REQUEST_MESSAGE(AccountExtListMessage, AccountExtListField, kApi, "ACCOUNT_EXT_LIST",
                       F(AccountID));
@@ -36,3 +34,5 @@ TORVI_TABLE_REQUEST(AccountExtList, AccountExtListField, AccountExtListMessage)
 TORVI_TABLE_REQUEST(AccountPhoneInPinVerify, AccountPhoneInPinVerifyField, PhoneInPinVerifyMessage)
 TORVI_TABLE_REQUEST(HandleFundQueryCashBalance, HandleFundQueryCashBalanceField,
                     CashBalanceQueryMessage)
+
+#include "requests/request_table_end.h"

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(MarginQueryValue, ClientMarginQueryValueField, kApi,
                       "CLIENT_MARGIN_QUERYVALUE",
                       F(AccountID), F(MarginAccountType), F(Currency), F(Exchange));
@@ -72,3 +70,5 @@ TORVI_TABLE_REQUEST(Req_client_notice_list, client_notice_list_field, NoticeList
 TORVI_TABLE_REQUEST(Req_client_notice_update, client_notice_update_field, NoticeUpdate)
 TORVI_TABLE_REQUEST(Req_client_online_query, tagCLIENT_ONLINE_QUERY, OnlineQuery)
 TORVI_TABLE_REQUEST(Req_client_online_update, tagCLIENT_ONLINE_UPDATE, OnlineUpdate)
+
+#include "requests/request_table_end.h"

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 using ::torviapi::requests::Decimal;
 using ::torviapi::requests::Text;
 
@@ -22,7 +20,7 @@ std::string SourceCode(int source) {
 // The settle block is sent empty unless automatic settlement is on.
 #define SETTLE(expression) VALUE(r.AutoSettle != 0 ? (expression) : std::string())
 
-TORVI_REQUEST_MESSAGE(RequestCreate, tagMARKET_MAKING_REQUESTCREATE_FIELD, kApi,
+TORVI_REQUEST_MESSAGE(MarketMakingCreate, tagMARKET_MAKING_REQUESTCREATE_FIELD, kApi,
                       "MARKET_MAKING_REQUESTCREATE",
                       F(AccountID), F(BuySell), F(Status), F(Symbol), F(BidPrice), F(BidQty),
                       F(AskPrice), F(AskQty), F(EServiceType), F(Comment), F(Exchange), F(OI), F(OV),
@@ -48,14 +46,14 @@ TORVI_REQUEST_MESSAGE(PreviewFairBidAsk, tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_FI
                       F(Symbol_3_Src).Value(VALUE(SourceCode(r.Symbol_3_Src))),
                       F(Adjustment).Format("%.15f"), F(BidSpread), F(AskSpread), F(BidSpread_1),
                       F(AskSpread_1), F(Threshold), F(MinFairBid), F(MaxFairAsk), F(Threshold_1));
-TORVI_REQUEST_MESSAGE(RequestAmend, tagMARKET_MAKING_REQUESTAMEND_FIELD, kApi,
+TORVI_REQUEST_MESSAGE(MarketMakingAmend, tagMARKET_MAKING_REQUESTAMEND_FIELD, kApi,
                       "MARKET_MAKING_REQUESTAMEND",
                       F(From), F(Exchange), F(OrderNo), F(Status),
                       F(FromStatus).When(WHEN(r.Status == 4)), F(ToStatus).When(WHEN(r.Status == 4)),
                       F(BidPrice).When(WHEN(r.Status != 4)), F(BidQty).When(WHEN(r.Status != 4)),
                       F(AskPrice).When(WHEN(r.Status != 4)), F(AskQty).When(WHEN(r.Status != 4)),
                       F(Comment), F(RequestBy), F(Warning), F(InputIPAddress));
-TORVI_REQUEST_MESSAGE(RequestCancel, tagMARKET_MAKING_REQUESTCANCEL_FIELD, kApi,
+TORVI_REQUEST_MESSAGE(MarketMakingCancel, tagMARKET_MAKING_REQUESTCANCEL_FIELD, kApi,
                       "MARKET_MAKING_REQUESTCANCEL", F(OrderNo), F(From), F(Exchange), F(RequestBy));
 TORVI_REQUEST_BARE_MESSAGE(ExchangeReqList, kApi, "MARKET_MAKING_EXCHANGEREQ_LIST");
 TORVI_REQUEST_MESSAGE(ExchReqHistoryList, tagMM_EXCHREQ_HISTORY_LIST, kApi, "MM_EXCHREQ_HISTORY_LIST",
@@ -70,13 +68,16 @@ TORVI_REQUEST_MESSAGE(FairPriceTemplateList, tagFAIRPRICE_TEMPLATE_LIST, kApi,
 
 }  // namespace
 
-TORVI_TABLE_REQUEST(Req_market_making_requestcreate, tagMARKET_MAKING_REQUESTCREATE_FIELD, RequestCreate)
+TORVI_TABLE_REQUEST(Req_market_making_requestcreate, tagMARKET_MAKING_REQUESTCREATE_FIELD, MarketMakingCreate)
 TORVI_TABLE_REQUEST(Req_market_making_preview_fair_bidask, tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_FIELD, PreviewFairBidAsk)
-TORVI_TABLE_REQUEST(Req_market_making_requestamend, tagMARKET_MAKING_REQUESTAMEND_FIELD, RequestAmend)
-TORVI_TABLE_REQUEST(Req_market_making_requestcancel, tagMARKET_MAKING_REQUESTCANCEL_FIELD, RequestCancel)
+TORVI_TABLE_REQUEST(Req_market_making_requestamend, tagMARKET_MAKING_REQUESTAMEND_FIELD, MarketMakingAmend)
+TORVI_TABLE_REQUEST(Req_market_making_requestcancel, tagMARKET_MAKING_REQUESTCANCEL_FIELD, MarketMakingCancel)
 TORVI_TABLE_REQUEST(Req_market_making_exchangereq_list, tagMARKET_MAKING_EXCHANGEREQ_LIST, ExchangeReqList)
 TORVI_TABLE_REQUEST(Req_mm_exchreq_history_list, tagMM_EXCHREQ_HISTORY_LIST, ExchReqHistoryList)
 TORVI_TABLE_REQUEST(Req_mm_pricefeed_listall, tagMM_PRICEFEED_LISTALL, PriceFeedListAll)
 TORVI_TABLE_REQUEST(Req_mm_strategy_listall, tagMM_STRATEGY_LISTALL_FIELD, StrategyListAll)
 TORVI_TABLE_REQUEST(Req_fairprice_load_parameter, tagFAIRPRICE_LOAD_PARAMETER, FairPriceLoadParameter)
 TORVI_TABLE_REQUEST(Req_fairprice_template_list, tagFAIRPRICE_TEMPLATE_LIST, FairPriceTemplateList)
+
+#undef SETTLE
+#include "requests/request_table_end.h"

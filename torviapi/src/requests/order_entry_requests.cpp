@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(RequestCreate, tagCLIENT_ORDER_REQUESTCREATE, kApi,
                       "CLIENT_ORDER_REQUESTCREATE",
                       F(AccountID), F(BuySell), F(Status), F(Symbol), F(Qty), F(Price), F(Comment),
@@ -71,3 +69,5 @@ TORVI_TABLE_REQUEST(Req_client_symbol_quoterequest, ClientSymbolQuoteRequestFiel
 TORVI_TABLE_REQUEST(Req_client_order_getrejreason, tagCLIENT_ORDER_GETREJREASON, GetRejReason)
 TORVI_TABLE_REQUEST(Req_client_order_listinstructions, tagCLIENT_ORDER_LISTINSTRUCTIONS, ListInstructions)
 TORVI_TABLE_REQUEST(Req_client_order_listvalidities, tagCLIENT_ORDER_LISTVALIDITIES, ListValidities)
+
+#include "requests/request_table_end.h"

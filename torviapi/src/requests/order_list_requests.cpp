@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(ListAmendment, tagCLIENT_ORDER_LISTAMENDMENT, kApi,
                       "CLIENT_ORDER_LISTAMENDMENT", F(OrderNo), F(HistoryOrdersFlag));
 TORVI_REQUEST_MESSAGE(ListExecutions, tagCLIENT_ORDER_LISTEXECUTIONS, kApi,
@@ -74,3 +72,5 @@ TORVI_TABLE_REQUEST(Req_client_orderunfill_requestack, ClientOrderUnFillRequestA
 TORVI_TABLE_REQUEST(Req_client_orderfill_requestsplit, tagCLIENT_ORDERFILL_REQUESTSPLIT, OrderFillRequestSplit)
 TORVI_TABLE_REQUEST(Req_client_trade_requestcreate, tagCLIENT_TRADE_REQUESTCREATE, TradeRequestCreate)
 TORVI_TABLE_REQUEST(Req_client_trade_requestamend, tagCLIENT_TRADE_REQUESTAMEND, TradeRequestAmend)
+
+#include "requests/request_table_end.h"

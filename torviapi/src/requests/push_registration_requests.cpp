@@ -98,3 +98,7 @@ TORVI_TABLE_REQUEST_INT(register_system_message_push, SystemMessage)
 TORVI_TABLE_REQUEST_INT(register_system_status_push, SystemStatus)
 TORVI_TABLE_REQUEST(register_user_status_push, tagUSER_STATUS_PUSH, UserStatus)
 TORVI_TABLE_REQUEST(register_voucher_push, tagVOUCHER_PUSH, Voucher)
+
+#undef ACTION
+#undef ACTION_UNCHANGED
+#include "requests/request_table_end.h"

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 using ::torviapi::requests::Decimal;
 
 TORVI_REQUEST_MESSAGE(ErrorCodeList, tagERROR_CODE_LIST, kApi, "ERROR_CODE_LIST",
@@ -49,3 +47,5 @@ TORVI_TABLE_REQUEST(Req_server_list, tagSERVER_LIST, ServerList)
 TORVI_TABLE_REQUEST_NO_ARGUMENT(Req_service_type_list, ServiceTypeList)
 TORVI_TABLE_REQUEST(Req_rights_settings_list, tagRIGHTS_SETTINGS_LIST, RightsSettingsList)
 TORVI_TABLE_REQUEST(Req_others_order_color_list, tagOTHERS_ORDER_COLOR_LIST, OthersOrderColorList)
+
+#include "requests/request_table_end.h"

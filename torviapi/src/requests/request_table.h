@@ -19,7 +19,8 @@
 // record whose caller left no terminator cannot make the writer read beyond the field; the
 // callers' bounded copies (SafeStrCopy) keep a text N at N - 1 characters. Wide texts are
 // converted to GBK.
-#pragma once
+#ifndef TORVIAPI_SRC_REQUESTS_REQUEST_TABLE_H_
+#define TORVIAPI_SRC_REQUESTS_REQUEST_TABLE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,10 @@
 #include <type_traits>
 
 #include "markup/markup.h"
+#include "torviapi/request_envelope.h"
+
+// The request type of the messages these tables describe.
+inline constexpr const char* kApi = kApiRequestType;
 
 namespace torviapi::requests {
 
@@ -213,7 +218,12 @@ void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* re
 
 }  // namespace torviapi::requests
 
+#endif  // TORVIAPI_SRC_REQUESTS_REQUEST_TABLE_H_
+
 // --- Table notation ------------------------------------------------------------------
+// The macros below are defined again at every inclusion, and a file that includes this
+// header ends with "requests/request_table_end.h", which takes F, LIST, WHEN and VALUE
+// away: sources compiled together in one unity batch then neither see them nor lose them.
 // Inside TORVI_REQUEST_MESSAGE / TORVI_REQUEST_ROWS, `R` is the record (or item) type:
 //   F(Field)                       the field, under its own name
 //   LIST(CountField, ItemsField, RowsId)

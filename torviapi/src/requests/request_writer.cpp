@@ -123,3 +123,5 @@ void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* re
 }
 
 }  // namespace torviapi::requests
+
+#include "requests/request_table_end.h"

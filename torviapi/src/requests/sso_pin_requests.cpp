@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 // The digest text the server compares the typed PIN against; the PIN itself never leaves.
 std::string PinDigest(const std::string& pin) {
   char digest[68] = {};
@@ -35,3 +33,5 @@ TORVI_TABLE_REQUEST(Req_sso_change_id, sso_change_id_field, ChangeLogonId)
 TORVI_TABLE_REQUEST(Req_sso_change_pin, sso_change_pin_field, ChangePin)
 TORVI_TABLE_REQUEST(Req_sso_request_change_pin, sso_request_change_pin_field, RequestChangePin)
 TORVI_TABLE_REQUEST(UserPinVerify, UserPinVerifyField, UserPinVerifyMessage)
+
+#include "requests/request_table_end.h"

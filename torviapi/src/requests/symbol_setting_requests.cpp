@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 TORVI_REQUEST_MESSAGE(ClearingTradeList, tagSYMBOL_CLEARINGTRADE_LIST, kApi,
                       "SYMBOL_CLEARINGTRADE_LIST", F(TradeDate));
 TORVI_REQUEST_MESSAGE(ContractSizeRequest, symbol_request_contract_size_field, kApi,
@@ -67,3 +65,5 @@ TORVI_TABLE_REQUEST(request_symbolclass_allowID_list, ts_symbolclass_allowID_lis
 TORVI_TABLE_REQUEST(request_traderouting_class_list, ts_TradeRouting_class_list_field_t, TradeRoutingClassList)
 TORVI_TABLE_REQUEST(request_client_position_queryvalue, client_position_queryvalue_field, PositionQueryValue)
 TORVI_TABLE_REQUEST(request_client_trade_previewportfolio, client_trade_previewportfolio_field, PreviewPortfolio)
+
+#include "requests/request_table_end.h"

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 // The password digest the server keeps: lower-case hexadecimal SHA-256 of the password's
 // bytes. The plain password never leaves the record.
 std::string PasswordDigest(const std::string& password) {
@@ -101,3 +99,5 @@ TORVI_TABLE_REQUEST(Req_user_master_insert, tagUSER_MASTER_INSERT, UserMasterIns
 TORVI_TABLE_REQUEST(Req_user_master_list, tagUSER_MASTER_LIST, UserMasterList)
 TORVI_TABLE_REQUEST(Req_user_master_update, tagUSER_MASTER_UPDATE, UserMasterUpdate)
 TORVI_TABLE_REQUEST(Req_user_multiteam_list, tagUSER_MULTITEAM_LIST, UserMultiTeamList)
+
+#include "requests/request_table_end.h"

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 using ::torviapi::requests::IsOneOf;
 
 // The trigger parameters of each kind, in the order the server reads them. A parameter that
@@ -96,3 +94,6 @@ TORVI_TABLE_REQUEST(Req_super_orders_listunfill, tagSUPER_ORDERS_LISTUNFILL, Sup
 TORVI_TABLE_REQUEST(Req_super_trigger_orders_list, tagSUPER_TRIGGER_ORDERS_LIST, SuperTriggerOrdersList)
 TORVI_TABLE_REQUEST(Req_user_orders_showhide_list, _user_orders_showhide_list_t, ShowHideList)
 TORVI_TABLE_REQUEST(Req_user_orders_showhide_update, _user_orders_showhide_update_t, ShowHideUpdate)
+
+#undef SUPER_ORDERS_ATTRIBUTES
+#include "requests/request_table_end.h"

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kApi = kApiRequestType;
-
 bool IsFundTransfer(int voucher_type) {
   return voucher_type == 11 || voucher_type == 12;
 }
@@ -91,3 +89,5 @@ TORVI_TABLE_REQUEST(Req_company_eopercentage_queryvalue, CompanyEopercentageQuer
 TORVI_TABLE_REQUEST(Req_company_eosymbolsummary_queryvalue, CompanyEoSymbolSummaryQueryValueField, CompanyEoSymbolSummaryQueryValue)
 TORVI_TABLE_REQUEST(Req_eossymbolprice_history_query, tag_EOSSYMBOLPRICE_HISTORY_QUERY, EosSymbolPriceHistoryQuery)
 TORVI_TABLE_REQUEST(Req_eossymbolprice_history_querytradedate, tag_EOSSYMBOLPRICE_HISTORY_QUERYTRADEDATE, EosSymbolPriceHistoryQueryTradeDate)
+
+#include "requests/request_table_end.h"

@@ -132,7 +132,8 @@ TEST_F(MdiSeamsTest, TheWindowsDialogListsActivatesAndClosesTheChildren) {
   orders_->OpenDocumentFile(nullptr);
   CMDIChildWnd* second = (orders_->OpenDocumentFile(nullptr), frame_->MDIGetActive());
   orders_->OpenDocumentFile(nullptr);
-  CMDIChildWnd* third = frame_->MDIGetActive();
+  // Closing a child deletes its object: the test keeps its window's handle.
+  const HWND third = frame_->MDIGetActive()->m_hWnd;
 
   std::vector<CString> listed;
   HWND chosen = nullptr;
@@ -162,7 +163,7 @@ TEST_F(MdiSeamsTest, TheWindowsDialogListsActivatesAndClosesTheChildren) {
   frame_->SendMessage(WM_COMMAND, kFrameCommand);
   ASSERT_EQ(listed.size(), 3u);
   EXPECT_EQ(listed[0], CString(u"Orders3")) << "the active child first";
-  EXPECT_FALSE(::IsWindow(third->m_hWnd)) << "closed from the dialog";
+  EXPECT_FALSE(::IsWindow(third)) << "closed from the dialog";
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(frame_->MDIGetActive()->m_hWnd, chosen) << "activated from the dialog";
   EXPECT_TRUE(::IsWindow(second->m_hWnd));

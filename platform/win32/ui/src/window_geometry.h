@@ -7,6 +7,9 @@
 
 namespace win32::internal {
 
+inline LONG Width(const RECT& r) { return r.right - r.left; }
+inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+
 // The client rectangle that the frame and scroll bars of these styles leave of `rect`.
 RECT ClientFromWindowRect(const RECT& rect, DWORD style, DWORD ex_style);
 // WM_GETMINMAXINFO's starting values for a window of these styles.

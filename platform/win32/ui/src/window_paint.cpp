@@ -14,6 +14,7 @@
 #include "win32/rect.h"
 #include "win32/region.h"
 #include "win32/window_paint.h"
+#include "window_geometry.h"
 #include "window_paint_state.h"
 #include "window_state.h"
 
@@ -36,8 +37,6 @@ std::unordered_map<HDC, OpenDC>& OpenDCsLocked() {
   return *dcs;
 }
 
-LONG Width(const RECT& r) { return r.right - r.left; }
-LONG Height(const RECT& r) { return r.bottom - r.top; }
 
 RECT ClientBounds(const Window* window) {
   return {0, 0, Width(window->client), Height(window->client)};

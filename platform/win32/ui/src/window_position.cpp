@@ -21,8 +21,6 @@ namespace {
 constexpr int kMinimizedX = -32000;
 constexpr int kMinimizedY = -32000;
 
-LONG Width(const RECT& r) { return r.right - r.left; }
-LONG Height(const RECT& r) { return r.bottom - r.top; }
 
 void ApplyZOrderLocked(Window* window, HWND insert_after) {
   auto& siblings = SiblingsLocked(window);

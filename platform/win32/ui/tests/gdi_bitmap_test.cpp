@@ -12,12 +12,12 @@ namespace {
 
 using win32_test::Canvas;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
+using gdi_colours::kWhite;
+using gdi_colours::kBlack;
+using gdi_colours::kRed;
+using gdi_colours::kGreen;
+using gdi_colours::kBlue;
+using gdi_colours::kMagenta;
 
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
   const HBRUSH brush = CreateSolidBrush(colour);

@@ -21,11 +21,11 @@ namespace {
 using win32_test::Canvas;
 using win32_test::TempFolder;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using gdi_colours::kWhite;
+using gdi_colours::kBlack;
+using gdi_colours::kRed;
+using gdi_colours::kGreen;
+using gdi_colours::kBlue;
 
 QByteArray Encode(const QImage& image, const char* format) {
   QByteArray bytes;
@@ -49,7 +49,7 @@ void Write(const std::string& path, const QByteArray& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
-std::u16string Wide(const std::string& path) {
+std::u16string WidePath(const std::string& path) {
   return std::u16string(path.begin(), path.end());
 }
 
@@ -97,7 +97,7 @@ TEST(GdiImageLoaderTest, LoadImageFromFilesMapsColoursAndSizes) {
   grey.setPixel(1, 0, 0xFF808080u);
   grey.setPixel(2, 0, 0xFF123456u);
   Write(folder.File("toolbar.bmp"), Encode(grey, "BMP"));
-  const std::u16string path = Wide(folder.File("toolbar.bmp"));
+  const std::u16string path = WidePath(folder.File("toolbar.bmp"));
   const HBITMAP mapped = static_cast<HBITMAP>(
       LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
   ASSERT_NE(mapped, nullptr);
@@ -112,7 +112,7 @@ TEST(GdiImageLoaderTest, LoadImageFromFilesMapsColoursAndSizes) {
   EXPECT_EQ(bm.bmWidth, 6);
   EXPECT_EQ(bm.bmHeight, 2);
   DeleteObject(scaled);
-  const std::u16string missing = Wide(folder.File("missing.png"));
+  const std::u16string missing = WidePath(folder.File("missing.png"));
   EXPECT_EQ(LoadImageW(nullptr, missing.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   // Without a resource layer there are no resources.
@@ -281,7 +281,7 @@ TEST(GdiplusTest, LoadsAndDrawsPictures) {
     for (int y = 0; y < 10; ++y) frames.setPixel(x, y, colours[x / 10]);
   frames.setPixel(15, 5, 0x00000000u);
   Write(folder.File("btn.png"), Encode(frames, "PNG"));
-  const std::u16string path = Wide(folder.File("btn.png"));
+  const std::u16string path = WidePath(folder.File("btn.png"));
 
   std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromFile(path.c_str()));
   ASSERT_EQ(image->GetLastStatus(), Gdiplus::Ok);
@@ -307,7 +307,7 @@ TEST(GdiplusTest, LoadsAndDrawsPictures) {
     EXPECT_EQ(canvas.pixel(29, 15), kWhite);
   }
 
-  const std::u16string missing = Wide(folder.File("nothing.png"));
+  const std::u16string missing = WidePath(folder.File("nothing.png"));
   std::unique_ptr<Gdiplus::Image> none(Gdiplus::Image::FromFile(missing.c_str()));
   EXPECT_EQ(none->GetLastStatus(), Gdiplus::FileNotFound);
   EXPECT_EQ(none->GetWidth(), 0u);

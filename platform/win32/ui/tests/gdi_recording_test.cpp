@@ -16,9 +16,9 @@ using win32_test::Canvas;
 using win32_test::Face;
 using win32_test::TempFolder;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using gdi_colours::kWhite;
+using gdi_colours::kRed;
+using gdi_colours::kBlue;
 
 // A small paint of the kind a grid cell makes.
 void PaintCell(HDC dc, HDC icon) {

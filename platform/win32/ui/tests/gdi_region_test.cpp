@@ -13,8 +13,8 @@ namespace {
 
 using win32_test::Canvas;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using gdi_colours::kWhite;
+using gdi_colours::kRed;
 
 TEST(GdiRegionTest, CombineModes) {
   const HRGN a = CreateRectRgn(0, 0, 10, 10);

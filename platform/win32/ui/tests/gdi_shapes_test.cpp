@@ -10,10 +10,10 @@ namespace {
 
 using win32_test::Canvas;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using gdi_colours::kWhite;
+using gdi_colours::kBlack;
+using gdi_colours::kRed;
+using gdi_colours::kBlue;
 
 // Selects an object for the scope and deletes it afterwards.
 class Selected {

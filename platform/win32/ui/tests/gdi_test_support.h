@@ -15,6 +15,18 @@
 #include "win32/gdi_object.h"
 #include "win32/gdi_testing.h"
 
+// The plain colours the GDI tests paint and read back.
+namespace gdi_colours {
+
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 255, 0);
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
+inline constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+}  // namespace gdi_colours
+
 namespace win32_test {
 
 // A memory DC with a white 32-bit bitmap selected.

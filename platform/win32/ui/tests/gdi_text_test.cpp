@@ -12,9 +12,9 @@ using win32_test::Canvas;
 using win32_test::Face;
 using win32_test::SelectedFont;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using gdi_colours::kWhite;
+using gdi_colours::kBlack;
+using gdi_colours::kRed;
 
 class GdiTextTest : public ::testing::Test {
  protected:

@@ -15,12 +15,6 @@ using win32::MessageSpyForTesting;
 
 class MessageQueueTest : public WindowTest {};
 
-// Blocks until a message from another thread waits for this one.
-void WaitForSentMessage() {
-  ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_SENDMESSAGE),
-            WAIT_OBJECT_0);
-}
-
 TEST_F(MessageQueueTest, SentThenPostedThenInputThenPaintThenTimer) {
   base::VirtualTimeForTesting clock;
   HWND window = MakeTopLevel();

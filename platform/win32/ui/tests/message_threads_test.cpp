@@ -17,11 +17,6 @@ constexpr UINT kModal = WM_USER + 2;
 
 class MessageThreadsTest : public WindowTest {};
 
-void WaitForSentMessage() {
-  ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_SENDMESSAGE),
-            WAIT_OBJECT_0);
-}
-
 TEST_F(MessageThreadsTest, SendFromWorkerBlocksUntilTheOwnerHandlesIt) {
   std::atomic<bool> handled{false};
   Handler handler = [&](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {

@@ -26,7 +26,7 @@ constexpr UINT kDouble = WM_USER + 10;       // sent: answers wparam * 2 + lpara
 constexpr UINT kQuitWith = WM_USER + 11;     // posted to the window: the child ends with wparam
 constexpr UINT kThreadQuit = WM_USER + 12;   // posted to the thread: the same
 
-std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+std::u16string WideText(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 // A child showing a hidden top-level window titled `title`, started in `session` (empty:
 // this process's), that writes one byte to a pipe once its window exists.
@@ -97,11 +97,11 @@ std::string UniqueTitle(const char* stem) {
 TEST(RemoteWindowsTest, AWindowOfAnotherProcessIsFoundSentToAndPostedTo) {
   const std::string title = UniqueTitle("remote-window");
   RemoteChild child(title);
-  const HWND window = FindWindowW(nullptr, Wide(title).c_str());
+  const HWND window = FindWindowW(nullptr, WideText(title).c_str());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(IsWindow(window));
-  EXPECT_EQ(FindWindowW(TestClass(), Wide(title).c_str()), window) << "class and title";
-  EXPECT_EQ(FindWindowW(PlainClass(), Wide(title).c_str()), nullptr) << "another class";
+  EXPECT_EQ(FindWindowW(TestClass(), WideText(title).c_str()), window) << "class and title";
+  EXPECT_EQ(FindWindowW(PlainClass(), WideText(title).c_str()), nullptr) << "another class";
 
   DWORD process = 0;
   const DWORD thread = GetWindowThreadProcessId(window, &process);
@@ -125,7 +125,7 @@ TEST(RemoteWindowsTest, AWindowOfAnotherProcessIsFoundSentToAndPostedTo) {
 TEST(RemoteWindowsTest, AThreadMessageReachesAThreadOfAnotherProcess) {
   const std::string title = UniqueTitle("remote-thread");
   RemoteChild child(title);
-  const HWND window = FindWindowW(nullptr, Wide(title).c_str());
+  const HWND window = FindWindowW(nullptr, WideText(title).c_str());
   ASSERT_NE(window, nullptr);
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   ASSERT_NE(thread, 0u);
@@ -138,8 +138,8 @@ TEST(RemoteWindowsTest, AThreadMessageReachesAThreadOfAnotherProcess) {
 TEST(RemoteWindowsTest, AnotherSessionsWindowsAndObjectsAreNotSeen) {
   const std::string title = UniqueTitle("remote-session");
   RemoteChild child(title, "elsewhere-" + std::to_string(getpid()));
-  EXPECT_EQ(FindWindowW(nullptr, Wide(title).c_str()), nullptr);
-  const std::u16string event_name = Wide("Global\\" + title);
+  EXPECT_EQ(FindWindowW(nullptr, WideText(title).c_str()), nullptr);
+  const std::u16string event_name = WideText("Global\\" + title);
   EXPECT_EQ(OpenEventW(SYNCHRONIZE, FALSE, event_name.c_str()), nullptr)
       << "the child's event lives in its own session";
 }
@@ -152,7 +152,7 @@ TEST(RemoteWindowsTest, AnotherSessionsWindowsAndObjectsAreNotSeen) {
 // message loop, and the child ends with the code a kQuitWith or kThreadQuit message carries.
 int RunRemoteWindowChild(int argc, char** argv) {
   if (argc < 5) return 120;
-  const std::u16string title = Wide(argv[2]);
+  const std::u16string title = WideText(argv[2]);
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, (u"Global\\" + title).c_str());
   Handler handler = [](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     if (message == kDouble) return static_cast<LRESULT>(wparam * 2 + lparam);

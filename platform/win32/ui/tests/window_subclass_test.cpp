@@ -14,12 +14,12 @@ using testing::ElementsAre;
 
 constexpr UINT kProbe = WM_USER + 40;
 
-std::vector<std::string>* g_calls = nullptr;
+std::vector<std::string>* g_subclass_calls = nullptr;
 WNDPROC g_original = nullptr;
 
 LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kProbe) {
-    g_calls->push_back("subclass");
+    g_subclass_calls->push_back("subclass");
     // A subclass may swallow a message: wParam 1 stops it here.
     if (wparam == 1) return 5;
     return CallWindowProcW(g_original, window, message, wparam, lparam) + 100;
@@ -31,7 +31,7 @@ class WindowSubclassTest : public WindowTest {};
 
 TEST_F(WindowSubclassTest, SubclassSeesMessagesBeforeTheOriginalProcedure) {
   std::vector<std::string> calls;
-  g_calls = &calls;
+  g_subclass_calls = &calls;
   Handler original = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (message == kProbe) {
       calls.push_back("original");

@@ -72,6 +72,11 @@ void SetHandler(HWND window, Handler* handler) {
   SetWindowLongPtrW(window, kHandlerSlot, reinterpret_cast<LONG_PTR>(handler));
 }
 
+void WaitForSentMessage() {
+  ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_SENDMESSAGE),
+            WAIT_OBJECT_0);
+}
+
 void WindowTest::TearDown() {
   std::vector<HWND> windows;
   EnumThreadWindows(GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&windows));

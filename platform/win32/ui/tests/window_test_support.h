@@ -42,6 +42,9 @@ HWND MakeChild(HWND parent, int id, RECT rect, Handler* handler = nullptr,
 // Replaces the handler of a window of the test classes.
 void SetHandler(HWND window, Handler* handler);
 
+// Blocks until a message from another thread waits for this one.
+void WaitForSentMessage();
+
 // Destroys the top-level windows of this thread, lets go of focus, capture and keys, and
 // empties the queue, so that one test's windows do not reach into the next.
 class WindowTest : public testing::Test {

@@ -8,17 +8,12 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/context/symbol_detail_provider.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/trade_push_records.h"
 
 namespace testsupport {
-
-template <std::size_t N>
-void PutText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text.c_str(), N - 1);
-}
 
 // A position of `symbol`: `long_qty` bought today at `price` with a profit/loss factor of 10
 // per point, as one summary item and one position item.

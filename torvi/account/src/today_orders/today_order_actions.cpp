@@ -6,6 +6,7 @@
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "logon_account.h"
 #include "module/account_strings.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
@@ -23,8 +24,6 @@ constexpr UINT kAllTitle = 1444;
 constexpr UINT kCancelAllText = 1445;
 constexpr UINT kInactiveAllText = 1446;
 constexpr UINT kReleaseAllText = 1455;
-
-const char* UserId() { return CCommData::GetInstance()->GetUserLogin().AccountID; }
 
 // The list codes of the selection notice, by splitter row.
 constexpr int kRowOfList[] = {-1, static_cast<int>(TodayOrderRow::kUnfilled), static_cast<int>(TodayOrderRow::kFilled),
@@ -184,7 +183,7 @@ void ChangeAll(const CAccountDocument::OrderVector& unfilled, const CAccountDocu
     request.FromStatus = status;
     request.ToStatus = to_status;
     request.From = 1;
-    account::StoreText(request.RequestBy, UserId());
+    account::StoreText(request.RequestBy, account::LogonAccountId());
     orders->AmendOrder(item, request);
   }
   for (const auto& item : triggers) {
@@ -208,7 +207,7 @@ void ChangeAll(const CAccountDocument::OrderVector& unfilled, const CAccountDocu
     request.Status = 4;
     request.FromStatus = item->GetRecord().Status;
     request.ToStatus = to_status;
-    account::StoreText(request.RequestBy, UserId());
+    account::StoreText(request.RequestBy, account::LogonAccountId());
     orders->AmendMarketMakerOrder(item, request);
   }
 }

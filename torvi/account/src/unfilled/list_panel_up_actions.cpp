@@ -14,6 +14,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
+#include "logon_account.h"
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/file.h"
@@ -39,10 +40,6 @@
 namespace {
 
 using namespace account::unfilled;  // NOLINT: the rules and texts of this list
-
-CString Text(UINT id) { return account::LoadAccountString(id); }
-
-const char* UserId() { return CCommData::GetInstance()->GetUserLogin().AccountID; }
 
 std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_ACP); }
 
@@ -271,7 +268,7 @@ void CListPanelUpView::SendStatusChange(const OrderRow& item, int to_status) {
   request.FromStatus = record.Status;
   request.ToStatus = to_status;
   request.From = 1;
-  account::StoreText(request.RequestBy, UserId());
+  account::StoreText(request.RequestBy, account::LogonAccountId());
   GetOrderOperator()->AmendOrder(item, request);
 }
 
@@ -370,7 +367,7 @@ void CListPanelUpView::SendUnfilledAck(OrderRow item) {
   ClientOrderUnFillRequestAckField& request = handle->GetData();
   account::StoreText(request.AccountID, CCommData::GetInstance()->GetCurAccountID());
   account::StoreText(request.OrderNo, Narrow(item->GetColumnTexts()[COrderItem::kOrderNoSlot]));
-  account::StoreText(request.RequestBy, UserId());
+  account::StoreText(request.RequestBy, account::LogonAccountId());
   request.AckStatus = 2;
   account::StoreText(request.Exchange,
                      CSymbolDetailDataBase::GetInstance()->GetExchange(item->GetColumnTexts()[COrderItem::kSymbolSlot]));
@@ -483,7 +480,7 @@ LRESULT CListPanelUpView::OnCellValuePicked(WPARAM text, LPARAM cell) {
   account::StoreText(request.AccountID, record.AccountID);
   account::StoreText(request.OrderNo, record.OrderNo);
   account::StoreText(request.Exchange, record.Exchange);
-  account::StoreText(request.RequestBy, UserId());
+  account::StoreText(request.RequestBy, account::LogonAccountId());
   if (column == kPriceColumn) {
     const double to_price = config->FractionToDouble(picked);
     account::StoreText(request.FromPrice, PriceField(record.Price, item->GetPriceDecimals()));

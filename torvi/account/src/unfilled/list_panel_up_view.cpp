@@ -52,8 +52,6 @@ static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == CListPanelUpView::kLas
 
 CListPanelUpView* ViewOf(void* owner) { return static_cast<CListPanelUpView*>(owner); }
 
-CString Text(UINT id) { return account::LoadAccountString(id); }
-
 korvane_common::BuySellType SideOf(const COrderItem& item) {
   return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
 }

@@ -1,7 +1,8 @@
-// The text numbers of the unfilled list and its actions.
+// The text numbers of the unfilled list and its actions, and their texts.
 #ifndef ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
 #define ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
 
+#include "module/account_strings.h"
 #include "win32/types.h"
 
 namespace account::unfilled {
@@ -28,6 +29,9 @@ inline constexpr UINT kBuyAndSellAfterSellText = 1488;
 inline constexpr UINT kAbortAmendItemText = 1505;
 inline constexpr UINT kHeadingsText = 11579;
 inline constexpr UINT kExportItemText = 11584;
+
+// Text `id` in the user's language.
+inline CString Text(UINT id) { return LoadAccountString(id); }
 
 }  // namespace account::unfilled
 

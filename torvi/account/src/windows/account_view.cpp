@@ -6,6 +6,7 @@
 #include "account/account_tab_pages.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "logon_account.h"
 #include "mfc/message_map.h"
 #include "module/account_module.h"
 #include "module/account_strings.h"
@@ -15,11 +16,6 @@
 namespace {
 
 constexpr unsigned kStockOptionsFlag = 2;
-
-std::string SignedOnAccount() {
-  const logon_rsp& logon = CCommData::GetInstance()->m_UserLogin;
-  return std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID)));
-}
 
 }  // namespace
 
@@ -39,7 +35,7 @@ int CAccountView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   account::ScopedAccountResources resources;
   GetTabControl().ModifyTabStyle(CMFCTabCtrl::STYLE_3D_VS2005);
   if (auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)) m_context = *context;
-  BuildTabs(SignedOnAccount());
+  BuildTabs(account::LogonAccountId());
   return 0;
 }
 

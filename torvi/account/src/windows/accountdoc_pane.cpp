@@ -12,6 +12,7 @@
 #include "account/account_window_messages.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
+#include "logon_account.h"
 #include "mfc/docking/pane_frame_wnd.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/message_map.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr UINT kClientAccountText = 41011;
 constexpr LPCWSTR kColumnStateValues[] = {u"bAccountTypeColl1", u"bAccountTypeColl2", u"bAccountTypeColl3"};
-
-std::string SignedOnAccount() {
-  const logon_rsp& logon = CCommData::GetInstance()->m_UserLogin;
-  return std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID)));
-}
 
 CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
 
@@ -109,7 +105,7 @@ int CAccountdocPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // The pane cannot exist without the client template (the program makes it first).
   CSingleDocTemplate* client = GetAccountDocTempForClient();
   auto* document = client != nullptr ? DYNAMIC_DOWNCAST(CAccountDocument, client->CreateNewDocument()) : nullptr;
-  if (document != nullptr) document->SetCurAccountID(SignedOnAccount());
+  if (document != nullptr) document->SetCurAccountID(account::LogonAccountId());
 
   auto* frame = new CAccountClientMainFrame;
   const LPCWSTR window_class = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
@@ -172,7 +168,7 @@ LRESULT CAccountdocPane::OnSetAccountDocPaneTitel(WPARAM wParam, LPARAM) {
 
 void CAccountdocPane::SetLang(int lang) {
   CSimpleDockpane::SetLang(lang);
-  PlaceCaption(Caption(SignedOnAccount()));
+  PlaceCaption(Caption(account::LogonAccountId()));
   ForEachDocument([lang](CDocument& document) {
     if (auto* account = DYNAMIC_DOWNCAST(CAccountDocument, &document)) account->UpdateMOStr();
     for (POSITION position = document.GetFirstViewPosition(); position != nullptr;) {

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstring>
 
+#include "balances/balance_amount_text.h"
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/format_amount_text.h"
@@ -11,11 +12,9 @@
 
 namespace {
 
-CStringW Amount(double value) { return FormatAmountText(value, 2, true, true); }
-
 CStringW Percent(double value) {
   CStringW text;
-  text.Format(u"%s%%", Amount(value));
+  text.Format(u"%s%%", BalanceAmountText(value));
   return text;
 }
 
@@ -91,22 +90,22 @@ void CAccountBalanceCollection::CalcTotalValueBeforePLUpdate() {
 }
 
 void CAccountBalanceCollection::CalcTotalsBeforeProfitLoss() {
-  total_open_balance_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetOpenBalance));
-  total_charges_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetCharges));
-  total_cash_io_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetCashIO));
-  total_initial_margin_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetInitialMargin));
+  total_open_balance_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetOpenBalance));
+  total_charges_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetCharges));
+  total_cash_io_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetCashIO));
+  total_initial_margin_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetInitialMargin));
   if (currency_count_ != 0) {
     double level = 0;
     for (const ItemPtr& item : items_) level = std::max(level, item->GetMarginLevel());
     margin_level_ = Percent(level * 100);
   }
-  total_maintain_margin_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetMaintainMargin));
-  total_credit_limit_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetCreditLimit));
+  total_maintain_margin_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetMaintainMargin));
+  total_credit_limit_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetCreditLimit));
   if (margin_type_ == 2) {
     const double total = TotalUSDCurrency(&CAccountBalanceItem::GetMaxMargin);
-    max_margin_ = total == DBL_MAX ? CStringW() : Amount(total) + u"(USD)";
+    max_margin_ = total == DBL_MAX ? CStringW() : BalanceAmountText(total) + u"(USD)";
   } else if (!items_.empty()) {
-    max_margin_ = Amount(items_.front()->GetEqtHKD_MaxMargin()) + u"(HKD)";
+    max_margin_ = BalanceAmountText(items_.front()->GetEqtHKD_MaxMargin()) + u"(HKD)";
   }
   max_margin_narrow_ = std::string(CW2A(max_margin_.GetString(), CP_THREAD_ACP));
   if (!items_.empty()) {
@@ -115,19 +114,19 @@ void CAccountBalanceCollection::CalcTotalsBeforeProfitLoss() {
   }
   double delta = 0;
   for (const ItemPtr& item : items_) delta += item->GetDelta();
-  delta_ = Amount(delta);
+  delta_ = BalanceAmountText(delta);
 }
 
 void CAccountBalanceCollection::CalcTotalsAfterProfitLoss() {
-  total_margin_call_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetMarginCall));
-  total_profit_loss_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetProfitLoss));
-  total_today_profit_loss_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetTodayProfitLoss));
-  total_option_value_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetOptionValue));
-  total_net_asset_value_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue));
-  total_net_asset_value_no_profit_loss_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue_NoProfitLoss));
+  total_margin_call_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetMarginCall));
+  total_profit_loss_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetProfitLoss));
+  total_today_profit_loss_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetTodayProfitLoss));
+  total_option_value_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetOptionValue));
+  total_net_asset_value_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue));
+  total_net_asset_value_no_profit_loss_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue_NoProfitLoss));
   CalcTotalUSDMarginPercent();
-  total_buying_power_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetBuyingPower));
-  total_contract_value_ = Amount(TotalUSDCurrency(&CAccountBalanceItem::GetContractValue));
+  total_buying_power_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetBuyingPower));
+  total_contract_value_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetContractValue));
 }
 
 void CAccountBalanceCollection::CalcTotalUSDMarginPercent() {

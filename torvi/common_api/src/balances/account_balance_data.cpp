@@ -3,17 +3,12 @@
 #include <cfloat>
 #include <cstring>
 
+#include "balances/balance_amount_text.h"
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/format_amount_text.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
-
-namespace {
-
-CStringW Amount(double value) { return FormatAmountText(value, 2, true, true); }
-
-}  // namespace
 
 void CAccountBalanceData::SetData(const tagCLIENT_MARGINVALUES_LIST_RSP* reply) {
   if (reply == nullptr || reply->Items == nullptr) return;
@@ -45,19 +40,19 @@ CStringW CAccountBalanceData::FormatAccountType(korvane_common::MarginAccountTyp
   }
 }
 
-CStringW CAccountBalanceData::GetOpenBalStr() const { return Amount(m_dOpenBal); }
-CStringW CAccountBalanceData::GetCashBalanceStr() const { return Amount(m_dCashBalance); }
-CStringW CAccountBalanceData::GetCashIOStr() const { return Amount(m_dCashIO); }
-CStringW CAccountBalanceData::GetBuyingPowerStr() const { return Amount(m_dBuyingPower); }
-CStringW CAccountBalanceData::GetChargesStr() const { return Amount(m_dCharges); }
-CStringW CAccountBalanceData::GetCreditLimitStr() const { return Amount(m_dCreditLimit); }
-CStringW CAccountBalanceData::GetInitialMarginStr() const { return Amount(m_dInitialMargin); }
-CStringW CAccountBalanceData::GetMaintainMarginStr() const { return Amount(m_dMaintainMargin); }
-CStringW CAccountBalanceData::GetMarginCallStr() const { return Amount(m_dMarginCall); }
-CStringW CAccountBalanceData::GetMaxMarginStr() const { return Amount(m_dMaxMargin); }
-CStringW CAccountBalanceData::GetNetAssertValueStr() const { return Amount(m_dNetAssetValue); }
-CStringW CAccountBalanceData::GetProfitLossStr() const { return Amount(m_dProfitLoss); }
-CStringW CAccountBalanceData::GetMarginLevelStr() const { return Amount(m_dMarginLevel); }
+CStringW CAccountBalanceData::GetOpenBalStr() const { return BalanceAmountText(m_dOpenBal); }
+CStringW CAccountBalanceData::GetCashBalanceStr() const { return BalanceAmountText(m_dCashBalance); }
+CStringW CAccountBalanceData::GetCashIOStr() const { return BalanceAmountText(m_dCashIO); }
+CStringW CAccountBalanceData::GetBuyingPowerStr() const { return BalanceAmountText(m_dBuyingPower); }
+CStringW CAccountBalanceData::GetChargesStr() const { return BalanceAmountText(m_dCharges); }
+CStringW CAccountBalanceData::GetCreditLimitStr() const { return BalanceAmountText(m_dCreditLimit); }
+CStringW CAccountBalanceData::GetInitialMarginStr() const { return BalanceAmountText(m_dInitialMargin); }
+CStringW CAccountBalanceData::GetMaintainMarginStr() const { return BalanceAmountText(m_dMaintainMargin); }
+CStringW CAccountBalanceData::GetMarginCallStr() const { return BalanceAmountText(m_dMarginCall); }
+CStringW CAccountBalanceData::GetMaxMarginStr() const { return BalanceAmountText(m_dMaxMargin); }
+CStringW CAccountBalanceData::GetNetAssertValueStr() const { return BalanceAmountText(m_dNetAssetValue); }
+CStringW CAccountBalanceData::GetProfitLossStr() const { return BalanceAmountText(m_dProfitLoss); }
+CStringW CAccountBalanceData::GetMarginLevelStr() const { return BalanceAmountText(m_dMarginLevel); }
 
 CStringW CAccountBalanceData::GetMarginLevelPercentStr() const {
   CStringW text;

@@ -1,15 +1,10 @@
 #include "common_api/account_balance_item.h"
 
+#include "balances/balance_amount_text.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/format_amount_text.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
-
-namespace {
-
-CStringW Amount(double value) { return FormatAmountText(value, 2, true, true); }
-
-}  // namespace
 
 void CAccountBalanceItem::SetAccountIDStr(const CStringW& id) {
   CCSAutoLock hold(&lock_);
@@ -71,32 +66,32 @@ void CAccountBalanceItem::FillFromMarginValuesPush(const tagCLIENT_MARGINVALUES_
 }
 
 void CAccountBalanceItem::FormatNumberToText() {
-  open_balance_text_ = Amount(balance_.GetOpenBalance());
-  charges_text_ = Amount(balance_.GetCharges());
-  cash_io_text_ = Amount(balance_.GetCashIO());
-  initial_margin_text_ = Amount(balance_.GetInitialMargin());
+  open_balance_text_ = BalanceAmountText(balance_.GetOpenBalance());
+  charges_text_ = BalanceAmountText(balance_.GetCharges());
+  cash_io_text_ = BalanceAmountText(balance_.GetCashIO());
+  initial_margin_text_ = BalanceAmountText(balance_.GetInitialMargin());
   // A plain percentage: no separators and no empty form.
   margin_level_text_.Format(u"%0.2f%%", balance_.GetMarginLevel() * 100);
-  maintain_margin_text_ = Amount(balance_.GetMaintainMargin());
-  credit_limit_text_ = Amount(balance_.GetCreditLimit());
-  today_profit_loss_text_ = Amount(balance_.GetTodayProfitLoss());
-  profit_loss_text_ = Amount(balance_.GetProfitLoss());
+  maintain_margin_text_ = BalanceAmountText(balance_.GetMaintainMargin());
+  credit_limit_text_ = BalanceAmountText(balance_.GetCreditLimit());
+  today_profit_loss_text_ = BalanceAmountText(balance_.GetTodayProfitLoss());
+  profit_loss_text_ = BalanceAmountText(balance_.GetProfitLoss());
   period_text_ = balance_.GetPreiod() == 1 ? u"Day Trade" : u"Overnight";
-  transaction_amount_text_ = Amount(balance_.GetTransactionAmount());
-  cash_balance_text_ = Amount(balance_.GetCashBalance());
-  contract_value_text_ = Amount(balance_.GetContractValue());
+  transaction_amount_text_ = BalanceAmountText(balance_.GetTransactionAmount());
+  cash_balance_text_ = BalanceAmountText(balance_.GetCashBalance());
+  contract_value_text_ = BalanceAmountText(balance_.GetContractValue());
 }
 
 void CAccountBalanceItem::UpdateTodayPL(double floating, double second) {
   CCSAutoLock hold(&lock_);
   balance_.UpdateTodayPL(floating, second);
-  today_profit_loss_text_ = Amount(balance_.GetTodayProfitLoss());
-  profit_loss_text_ = Amount(balance_.GetProfitLoss());
-  net_asset_value_text_ = Amount(balance_.GetNetAssetValue());
-  net_asset_value_no_profit_loss_text_ = Amount(balance_.GetNetAssetValue_NoProfitLoss());
-  if (balance_.GetInitialMargin() > 0) margin_percent_text_.Format(u"%s%%", Amount(balance_.GetMarginPercent()));
-  buying_power_text_ = Amount(balance_.GetBuyingPower());
-  margin_call_text_ = Amount(balance_.GetMarginCall());
+  today_profit_loss_text_ = BalanceAmountText(balance_.GetTodayProfitLoss());
+  profit_loss_text_ = BalanceAmountText(balance_.GetProfitLoss());
+  net_asset_value_text_ = BalanceAmountText(balance_.GetNetAssetValue());
+  net_asset_value_no_profit_loss_text_ = BalanceAmountText(balance_.GetNetAssetValue_NoProfitLoss());
+  if (balance_.GetInitialMargin() > 0) margin_percent_text_.Format(u"%s%%", BalanceAmountText(balance_.GetMarginPercent()));
+  buying_power_text_ = BalanceAmountText(balance_.GetBuyingPower());
+  margin_call_text_ = BalanceAmountText(balance_.GetMarginCall());
 }
 
 #define ACCOUNT_BALANCE_ITEM_FIGURE_GETTER(name, balance_getter) \

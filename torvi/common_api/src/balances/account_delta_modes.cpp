@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "broadcasts.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
@@ -9,8 +10,6 @@
 #include "torviapi/trade_push_records.h"
 
 namespace {
-
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
 std::string Narrow(const CStringW& text) { return std::string(CW2A(text.GetString(), CP_THREAD_ACP)); }
 

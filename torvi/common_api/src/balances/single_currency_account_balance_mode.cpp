@@ -1,5 +1,6 @@
 #include "common_api/single_currency_account_balance_mode.h"
 
+#include "broadcasts.h"
 #include "common_api/comm_data.h"
 #include "common_api/market_position_mode.h"
 #include "common_api/symbol_detail_from_db_provider.h"
@@ -13,12 +14,6 @@
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/requests/margin_notice_requests.h"
 #include "torviapi/trade_push_records.h"
-
-namespace {
-
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
-
-}  // namespace
 
 CSingleCurrencyAccountBalanceMode::CSingleCurrencyAccountBalanceMode(Mode mode, VistorProxy* visitor, Closing closing,
                                                                      bool ignoreBidAskPush)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "broadcasts.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_name.h"
 #include "mfc/string_conversion.h"
@@ -13,8 +14,6 @@
 #include "win32/message_queue.h"
 
 namespace {
-
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
 bool UsesSecondFeed(const char* exchange) {
   return CCommData::GetInstance()->GetPriceDepthType() == 1 && std::string(exchange) == "NHK";

@@ -9,6 +9,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "base/logging.h"
+#include "broadcasts.h"
 #include "comm_data/record_text.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
@@ -50,8 +51,6 @@ void NotifyLoginStatus(int state) {
   if (ILoginEvent* event = ILoginEvent::m_pEvent) event->NotifyLoginStatus(state);
 }
 
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
-
 HWND MainWindow() {
   CWnd* window = CCommData::GetInstance()->GetMainWnd();
   HWND handle = window ? window->GetSafeHwnd() : nullptr;
@@ -63,10 +62,7 @@ std::string AccountID() {
   return std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID)));
 }
 
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
+using common_api::FieldText;
 
 // The reply record of an answer without an error; an error answer is reported through the
 // API thread's catcher (CAPIException) and stores nothing.

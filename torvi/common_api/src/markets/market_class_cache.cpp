@@ -18,7 +18,7 @@ constexpr char kHkfMarket[] = "HKF";
 constexpr char16_t kAllMonths[] = u"111111111111";
 constexpr char16_t kNoMonth[] = u"000000000000";
 
-std::string Narrow(const WCHAR* text) { return text ? win32::WideToMultiByte(text, CP_ACP) : std::string(); }
+std::string AnsiText(const WCHAR* text) { return text ? win32::WideToMultiByte(text, CP_ACP) : std::string(); }
 
 eSymbol_Class_Allow_Type AllowType(bool a, bool b) {
   if (a) return b ? SYMBOL_CLASS_ALLOW_A_AND_B : SYMBOL_CLASS_ALLOW_A;
@@ -86,7 +86,7 @@ MarketClassCache::ClassItem* MarketClassCache::GetClassItemFromMarket(const Mark
 }
 
 MarketClassCache::ClassItem* MarketClassCache::GetMarketClassItem(const CString& symbol_class) {
-  const std::string code = Narrow(symbol_class.GetString());
+  const std::string code = AnsiText(symbol_class.GetString());
   std::shared_lock hold(tables_->lock);
   auto& classes = tables_->market_classes;
   if (const auto found = classes.find(MarketClassKey{kHkfMarket, code}); found != classes.end()) return &found->second;
@@ -152,7 +152,7 @@ MarketClassCache::AllowItem* MarketClassCache::GetClassLevelItem(const MarketCla
 
 MarketClassCache::AllowItem* MarketClassCache::GetClassLevelItem(const WCHAR* market, const WCHAR* symbol_class,
                                                                  eSymbol_Class_Allow_Type type) {
-  return GetClassLevelItem(MarketClasslevelKey{Narrow(market), Narrow(symbol_class), type});
+  return GetClassLevelItem(MarketClasslevelKey{AnsiText(market), AnsiText(symbol_class), type});
 }
 
 CString MarketClassCache::GetClassAllowFlag(const MarketClasslevelKey& key) {
@@ -162,7 +162,7 @@ CString MarketClassCache::GetClassAllowFlag(const MarketClasslevelKey& key) {
 
 CString MarketClassCache::GetClassAllowFlag(const WCHAR* market, const WCHAR* symbol_class,
                                             eSymbol_Class_Allow_Type type) {
-  return GetClassAllowFlag(MarketClasslevelKey{Narrow(market), Narrow(symbol_class), type});
+  return GetClassAllowFlag(MarketClasslevelKey{AnsiText(market), AnsiText(symbol_class), type});
 }
 
 bool MarketClassCache::HaveClassAllowRight(const std::string& market, const std::string& symbol_class,

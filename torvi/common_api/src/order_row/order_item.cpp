@@ -13,13 +13,10 @@
 
 namespace {
 
-// Order statuses the row tests.
-constexpr int kStatusQueue = 4;
-constexpr int kStatusCancelled = 5;
-constexpr int kStatusFilled = 8;
-constexpr int kStatusWorking = 24;
-
-bool IsFinished(int status) { return status >= kStatusCancelled && status <= kStatusFilled; }
+using common_api::order_row::IsFinished;
+using common_api::order_row::kStatusFilled;
+using common_api::order_row::kStatusQueue;
+using common_api::order_row::kStatusWorking;
 
 template <std::size_t N>
 void CopyText(char (&field)[N], const char* text, std::size_t width) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common_api/comm_data.h"
+#include "comm_data/record_text.h"
 #include "common_api/order_row/order_item.h"
 #include "order_row/order_item_text_rules.h"
 
@@ -21,10 +22,7 @@ void FillZero(Number& to, Number from) {
   if (to == 0) to = from;
 }
 
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
+using common_api::FieldText;
 
 }  // namespace
 

@@ -13,17 +13,7 @@ namespace {
 
 enum FillType { kStatusChange = 0, kFill = 1, kAmendment = 2, kFillAlso = 4, kSplit = 5, kFillAck = 6, kOrderAck = 7 };
 
-constexpr int kStatusQueue = 4;
-constexpr int kStatusCancelled = 5;
-constexpr int kStatusRejected = 6;
-constexpr int kStatusDeleted = 7;
-constexpr int kStatusFilled = 8;
-constexpr int kStatusAmending = 14;
-constexpr int kStatusWorking = 24;
-
 int MappedFrom(int from) { return from >= 1 && from <= 5 ? from : 0; }
-
-bool IsFinished(int status) { return status >= kStatusCancelled && status <= kStatusFilled; }
 
 }  // namespace
 

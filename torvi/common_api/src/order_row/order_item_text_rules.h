@@ -20,6 +20,17 @@ namespace common_api::order_row {
 
 inline constexpr double kMissingValue = DBL_MAX;
 
+// The order statuses the row's rules tell apart.
+inline constexpr int kStatusQueue = 4;
+inline constexpr int kStatusCancelled = 5;
+inline constexpr int kStatusRejected = 6;
+inline constexpr int kStatusDeleted = 7;
+inline constexpr int kStatusFilled = 8;
+inline constexpr int kStatusAmending = 14;
+inline constexpr int kStatusWorking = 24;
+
+inline bool IsFinished(int status) { return status >= kStatusCancelled && status <= kStatusFilled; }
+
 template <std::size_t N>
 inline CString Widen(const char (&field)[N]) {
   const std::string narrow(field, strnlen(field, N));

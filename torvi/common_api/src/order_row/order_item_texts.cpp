@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kStatusFilled = 8;
 constexpr UINT kFirstStatusText = 13199;
 constexpr UINT kMultiPriceFillText = 13257;
 constexpr UINT kMarketOrderText = 13328;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "comm_data/record_text.h"
 #include "config_store/config_data.h"
 #include "mfc/string_conversion.h"
 #include "texts/res_text.h"
@@ -10,10 +11,7 @@ namespace {
 
 constexpr UINT kUnknownCurrencyText = 13309;
 
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
+using common_api::FieldText;
 
 template <std::size_t N>
 void FillEmpty(WCHAR (&description)[N], const char* code) {

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "broadcasts.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/price_cache_profit_loss.h"
 
 namespace {
-
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
 // The record's TimeStamp as the run-time's 64-bit atoi reads it.
 std::int64_t StampOf(const tagSYMBOL_PROFITLOSS_BIDASK_RSP& record) {

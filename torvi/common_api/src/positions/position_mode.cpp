@@ -1,5 +1,6 @@
 #include "common_api/position_mode.h"
 
+#include "broadcasts.h"
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/broadcast_manage.h"
@@ -8,8 +9,6 @@
 #include "torviapi/trade_push_records.h"
 
 namespace {
-
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
 // The account type flags of an associated-account record.
 constexpr int kHongKongFutures = 1;

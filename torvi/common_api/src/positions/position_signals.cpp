@@ -5,7 +5,7 @@
 
 namespace {
 
-bool BySymbol(const boost::shared_ptr<const SymbolPositionSummary>& a,
+bool SummarySymbolOrder(const boost::shared_ptr<const SymbolPositionSummary>& a,
               const boost::shared_ptr<const SymbolPositionSummary>& b) {
   return a->get_symbol() < b->get_symbol();
 }
@@ -37,13 +37,13 @@ boost::signals2::connection PositionSignals::Connect(const std::string& key, con
 void PositionSignals::Invoke(const std::string& key, const SummarySet& summaries) {
   CCSAutoLock hold(&lock_);
   SummarySet sorted(summaries);
-  std::sort(sorted.begin(), sorted.end(), BySymbol);
+  std::sort(sorted.begin(), sorted.end(), SummarySymbolOrder);
   SummarySet& cached = cached_[key];
   if (cached.empty()) {
     cached = std::move(sorted);
   } else {
     SummarySet merged;
-    std::set_union(sorted.begin(), sorted.end(), cached.begin(), cached.end(), std::back_inserter(merged), BySymbol);
+    std::set_union(sorted.begin(), sorted.end(), cached.begin(), cached.end(), std::back_inserter(merged), SummarySymbolOrder);
     cached = std::move(merged);
   }
   auto signal = signals_.find(key);

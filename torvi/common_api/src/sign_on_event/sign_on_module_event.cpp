@@ -39,17 +39,17 @@ PostedState MessageOfState(int state, int fail_times) {
   }
 }
 
-std::u16string TextOf(const WCHAR* text) { return std::u16string(text); }
+std::u16string WideTextOf(const WCHAR* text) { return std::u16string(text); }
 
 unsigned PortOf(const WCHAR* text) { return static_cast<unsigned>(_wtoi(text)); }
 
 void SetServers(const sNetworkInfo& network) {
   CCommData* data = CCommData::GetInstance();
-  data->SetTradeSrvinfo(TextOf(network.MainIP), PortOf(network.MainPort));
-  data->SetDfSrvInfo(TextOf(network.DFIP), PortOf(network.DFPort));
-  data->SetMdSrvInfo(TextOf(network.MDIP), PortOf(network.MDPort));
+  data->SetTradeSrvinfo(WideTextOf(network.MainIP), PortOf(network.MainPort));
+  data->SetDfSrvInfo(WideTextOf(network.DFIP), PortOf(network.DFPort));
+  data->SetMdSrvInfo(WideTextOf(network.MDIP), PortOf(network.MDPort));
   // The report session talks to the market-data server, whatever the record's report entry.
-  data->SetRpSrvInfo(TextOf(network.MDIP), PortOf(network.MDPort));
+  data->SetRpSrvInfo(WideTextOf(network.MDIP), PortOf(network.MDPort));
 }
 
 }  // namespace
@@ -63,16 +63,16 @@ CSignOnModuleEvent::~CSignOnModuleEvent() = default;
 void CSignOnModuleEvent::StartLogon(sLoginParam param) {
   CCommData* data = CCommData::GetInstance();
   CCommData::LoginData& login = data->GetLogInitData();
-  login.user = TextOf(param.userName);
-  login.password = TextOf(param.password);
+  login.user = WideTextOf(param.userName);
+  login.password = WideTextOf(param.password);
   login.sso_flag = param.isRegistration != 0;
   if (param.isRegistration == 1) {
-    login.sso_text1 = TextOf(param.idNoDigits);
-    login.sso_text2 = TextOf(param.countryCode);
-    login.sso_text3 = TextOf(param.mobileNo);
+    login.sso_text1 = WideTextOf(param.idNoDigits);
+    login.sso_text2 = WideTextOf(param.countryCode);
+    login.sso_text3 = WideTextOf(param.mobileNo);
   }
   SetServers(param.networkInfo);
-  data->SetProxyServerInfo(TextOf(param.proxyInfo.IP), PortOf(param.proxyInfo.Port));
+  data->SetProxyServerInfo(WideTextOf(param.proxyInfo.IP), PortOf(param.proxyInfo.Port));
   data->SetProxyData(param.proxyInfo);
   {
     std::lock_guard<std::mutex> hold(lock_);

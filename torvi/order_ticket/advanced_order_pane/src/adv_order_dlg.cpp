@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstring>
 
+#include "adv_order_code_page.h"
 #include "adv_order_pane_ids.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
@@ -28,6 +29,9 @@ using namespace adv_order_ids;
 
 namespace {
 
+using adv_order_code_page::Narrow;
+using adv_order_code_page::Wide;
+
 // The pane's class is the one the host makes advanced panes of.
 const bool g_registered = [] {
   order_ticket::SetAdvOrderPaneClass(RUNTIME_CLASS(CADVOrderDlg));
@@ -42,10 +46,6 @@ constexpr LPCWSTR kZoomProfilePath = u"Workspace\\AdvOrderDlg\\";
 constexpr LPCWSTR kAccountPlaceholder = u"ACCOUNNT ID";
 // Above this control id a restored pane is a cover-call pane.
 constexpr UINT kLastPlainPaneId = 41549;
-
-std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_THREAD_ACP); }
-
-CString Wide(const char* text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
 
 // A name field of the packed detail record, copied out before use.
 template <std::size_t N>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "adv_order_code_page.h"
 #include "adv_order_pane_ids.h"
 #include "advanced_order_pane/adv_order_dlg.h"
 #include "common_api/comm_data.h"
@@ -25,9 +26,8 @@ using namespace adv_order_ids;
 
 namespace {
 
-std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_THREAD_ACP); }
-
-CString Wide(const char* text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
+using adv_order_code_page::Narrow;
+using adv_order_code_page::Wide;
 
 template <std::size_t N>
 void PutNarrow(char (&field)[N], const std::string& text) {

@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kPriceSpinRange = 1000000;
 constexpr int kUnlimitedQty = 10000;
-constexpr int kTitlePoints = 10;
+constexpr int kClosingTitlePoints = 10;
 constexpr int kTPlus1Yes = 0;
 
 constexpr UINT kLightStatics[] = {kCloseSideValue,   kCloseSymbolLabel, kCloseSymbol,     kCloseSideLabel,
@@ -143,7 +143,7 @@ BOOL CClosePositionConfirm::OnInitDialog() {
   m_brushDark.CreateSolidBrush(blue ? RGB(156, 183, 254) : RGB(255, 166, 166));
   {
     CClientDC dc(this);
-    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+    m_fontTitle.CreateFont(-MulDiv(kClosingTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
                            0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   }

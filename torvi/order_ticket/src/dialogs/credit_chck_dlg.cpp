@@ -6,6 +6,7 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "dialogs/dialog_support.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
@@ -34,6 +35,8 @@ using order_ticket::WideFieldText;
 
 namespace {
 
+using order_ticket::Wide;
+
 constexpr int kTitlePixels = 18;
 constexpr double kCellMargin = 1.2;
 constexpr int kListPoints = 85;
@@ -60,8 +63,6 @@ int DigitOfKey(WPARAM key) {
 }
 
 CString YesOr(bool yes, LPCWSTR no) { return yes ? CString(u"YES") : CString(no); }
-
-std::u16string Wide(const CString& text) { return std::u16string(text.GetString()); }
 
 bool IsCompanyWithFundTransfer() { return static_cast<int>(AfxGetCompanyType()) == kCompanyWithFundTransfer; }
 

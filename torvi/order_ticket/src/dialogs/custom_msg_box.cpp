@@ -14,7 +14,7 @@ using namespace order_ticket_ids;
 
 namespace {
 
-constexpr int kTitlePixels = 18;
+constexpr int kBoxTitlePixels = 18;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void CConfirmMsgBoxBase::SetLang(int) { CLangTextReload::ReloadButtons(this); }
 
 BOOL CConfirmMsgBoxBase::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_fontTitle.CreateFont(kTitlePixels, 0, 0, 0, FW_HEAVY, FALSE, FALSE, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+  m_fontTitle.CreateFont(kBoxTitlePixels, 0, 0, 0, FW_HEAVY, FALSE, FALSE, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, u"Arial");
   if (CWnd* title = GetDlgItem(m_nTitleID)) title->SetFont(&m_fontTitle);
   ShowTexts();

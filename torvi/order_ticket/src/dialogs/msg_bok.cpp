@@ -2,6 +2,7 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "dialogs/dialog_support.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "module/order_ticket_ids.h"
@@ -16,18 +17,11 @@ using namespace order_ticket_ids;
 
 namespace {
 
-constexpr int kTitlePixels = 18;
+using order_ticket::ChildRect;
+
+constexpr int kMessageTitlePixels = 18;
 // A body that measures nothing still gets room for one line.
 const CSize kEmptyBodyExtent(200, 16);
-
-CRect ChildRect(CWnd* parent, UINT id) {
-  CRect rect;
-  if (CWnd* child = parent->GetDlgItem(id)) {
-    child->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-  }
-  return rect;
-}
 
 }  // namespace
 
@@ -75,7 +69,7 @@ void CMsgBok::SetLang(int) {
 BOOL CMsgBok::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   OpenBoxes().AddTail(this);
-  m_fontTitle.CreateFont(kTitlePixels, 0, 0, 0, FW_HEAVY, FALSE, FALSE, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+  m_fontTitle.CreateFont(kMessageTitlePixels, 0, 0, 0, FW_HEAVY, FALSE, FALSE, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, u"Arial");
   if (CWnd* title = GetDlgItem(kMsgBokTitle)) title->SetFont(&m_fontTitle);
   if (CWnd* body = GetDlgItem(kMsgBokBody)) body->ModifyStyle(SS_LEFTNOWORDWRAP | SS_SIMPLE, 0);

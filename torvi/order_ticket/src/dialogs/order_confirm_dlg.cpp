@@ -5,6 +5,7 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "dialogs/dialog_support.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -35,8 +36,11 @@ using order_ticket::WideFieldText;
 
 namespace {
 
-constexpr double kCellMargin = 1.2;
-constexpr int kListPoints = 85;
+using order_ticket::ChildRect;
+using order_ticket::Wide;
+
+constexpr double kOrderCellMargin = 1.2;
+constexpr int kOrderListPoints = 85;
 constexpr int kTitlePoints = 10;
 constexpr int kWideGrowth = 60;
 constexpr int kTimeFormatGrowth = 40;
@@ -48,8 +52,6 @@ constexpr int kGoodTillDateValidity = 5;
 // The rows of the client-order labels that the rows of other modes line up with.
 constexpr int kConditionsRow = 11;
 constexpr int kOptionValueRow = 12;
-
-std::u16string Wide(const CString& text) { return std::u16string(text.GetString()); }
 
 double PriceOf(const char* field, std::size_t width) {
   return WStringToDoubleNoCommas(Wide(WideFieldText(field, width)));
@@ -82,15 +84,6 @@ CString SettleSourceName(int source) {
     default:
       return CString();
   }
-}
-
-CRect ChildRect(CWnd* parent, UINT id) {
-  CRect rect;
-  if (CWnd* child = parent->GetDlgItem(id)) {
-    child->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-  }
-  return rect;
 }
 
 void MoveChild(CWnd* parent, UINT id, int x, int y) {
@@ -212,9 +205,9 @@ BOOL COrderConfirmDlg::OnInitDialog() {
   }
   if (CWnd* title = GetDlgItem(kConfirmTitle)) title->SetFont(&m_fontTitle);
 
-  m_listCtrl.SetCellMargin(kCellMargin);
+  m_listCtrl.SetCellMargin(kOrderCellMargin);
   CFont font;
-  if (font.CreatePointFont(kListPoints, u"Arial")) {
+  if (font.CreatePointFont(kOrderListPoints, u"Arial")) {
     LOGFONTW logfont{};
     font.GetLogFont(&logfont);
     m_listCtrl.SetListFont(logfont);

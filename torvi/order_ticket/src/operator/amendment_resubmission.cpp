@@ -9,6 +9,7 @@
 #include "module/order_ticket_module.h"
 #include "order_ticket/credit_chck_dlg.h"
 #include "order_ticket/custom_msg_box.h"
+#include "operator/operator_requests.h"
 #include "order_ticket/order_operator.h"
 #include "sender/error_copy.h"
 #include "texts/text_fields.h"
@@ -19,6 +20,8 @@
 
 using order_ticket::CopyNarrowField;
 using order_ticket::FieldText;
+using order_ticket::kWarned;
+using order_ticket::TakeAccountAndExchange;
 using order_ticket::WideFieldText;
 
 namespace {
@@ -29,7 +32,6 @@ constexpr int kPriceAndQuantityCheck = 2;
 constexpr int kMarginCheck = 3;
 constexpr int kPositionLimitCheck = 4;
 constexpr int kWarnedAmendment = 7;
-constexpr int kWarned = 3;
 
 // The reconfirmations of the price and quantity checks; false when the user declined one.
 bool Reconfirm(const Rows& rows, bool& confirmed) {
@@ -79,12 +81,6 @@ void TakeItemFields(Display& display, const COrderItem& item) {
 
 void ParseReasons(const error_rsp& error, Rows& rows) {
   CCreditReasonFormat::GetInstance()->GetCreditReasonStr(order_ticket::ErrorDescription(error), rows);
-}
-
-template <typename Amendment>
-void TakeAccountAndExchange(Amendment& amendment, const COrderItem& item) {
-  CopyNarrowField(amendment.AccountID, FieldText(item.GetRecord().AccountID));
-  CopyNarrowField(amendment.Exchange, FieldText(item.GetRecord().Exchange));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "mfc/win_app.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
+#include "operator/operator_requests.h"
 #include "sender/error_copy.h"
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
@@ -26,12 +27,13 @@ using boost::placeholders::_1;
 using boost::placeholders::_2;
 using order_ticket::CopyNarrowField;
 using order_ticket::FieldText;
+using order_ticket::kWarned;
+using order_ticket::kCreditCheckWarning;
+using order_ticket::TakeAccountAndExchange;
 
 namespace {
 
-constexpr int kCreditCheckWarning = 46;
 constexpr int kFromClient = 1;
-constexpr int kWarned = 3;
 constexpr int kStatusQueued = 1;
 constexpr int kStatusCancelled = 5;
 constexpr int kStatusRejected = 6;
@@ -55,12 +57,6 @@ void Settle(COrderItem& item) {
 
 void SetClosure(COrderOperator::UiClosure* closure, COrderOperator::UiClosure function) {
   if (closure != nullptr) *closure = std::move(function);
-}
-
-template <typename Request>
-void TakeAccountAndExchange(Request& request, const COrderItem& item) {
-  CopyNarrowField(request.AccountID, FieldText(item.GetRecord().AccountID));
-  CopyNarrowField(request.Exchange, FieldText(item.GetRecord().Exchange));
 }
 
 }  // namespace

@@ -22,14 +22,15 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/dialog_message.h"
 
+using order_ticket::kCreditCheckWarning;
+using order_ticket::kCreditCheckRefusal;
+
 namespace {
 
 using namespace order_ticket_ids;
 using order_ticket::LoadOrderTicketString;
 using Rows = CCreditReasonFormat::ReasonArray;
 
-constexpr int kCreditCheckWarning = 46;
-constexpr int kCreditCheckRefusal = 51;
 constexpr int kPriceAndQuantityCheck = 2;
 constexpr int kMarginCheck = 3;
 constexpr int kPositionLimitCheck = 4;

@@ -1,5 +1,6 @@
 // The copy of a server error that a reply handler hands to a UI-thread closure: the handle
-// frees its own record when it goes, the closure may run later.
+// frees its own record when it goes, the closure may run later; and the numbers of the
+// server's credit-check errors.
 #ifndef ORDER_TICKET_SENDER_ERROR_COPY_H_
 #define ORDER_TICKET_SENDER_ERROR_COPY_H_
 
@@ -10,6 +11,10 @@
 struct error_rsp;
 
 namespace order_ticket {
+
+// The credit check warns (the user may send again, confirmed) or refuses.
+inline constexpr int kCreditCheckWarning = 46;
+inline constexpr int kCreditCheckRefusal = 51;
 
 // Reference, number and the 255 bytes of the description.
 boost::shared_ptr<const error_rsp> CopyError(const error_rsp& error);

@@ -25,10 +25,10 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-namespace {
+using order_ticket::kCreditCheckWarning;
+using order_ticket::kCreditCheckRefusal;
 
-constexpr int kCreditCheckWarning = 46;
-constexpr int kCreditCheckRefusal = 51;
+namespace {
 
 bool IsCreditCheckError(int error_no) { return error_no == kCreditCheckWarning || error_no == kCreditCheckRefusal; }
 

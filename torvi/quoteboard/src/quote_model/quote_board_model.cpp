@@ -7,6 +7,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "base/logging.h"
+#include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
 #include "common_api/position_mode.h"
 #include "quoteboard/quote_board_item.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kHighlightStepMs = 100;
 constexpr int kAtsParts = 7;
-
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
 std::string TextOf(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 
@@ -89,7 +88,7 @@ void CQuoteBoardModel::CallRowAdded(const Row& row) {
 void CQuoteBoardModel::Subscribe(const Row& row, const RegSymbolInfoWarp& key) {
   const auto callback = boost::bind(&CQuoteBoardModel::OnPricePush, this, row, boost::placeholders::_1,
                                     boost::placeholders::_2);
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   if (row->IsUnderlying()) {
     m_setUnderlyingKeys.insert(key);
     broadcasts->RegSymbolPriceInfoUnderlying(key, this, callback);
@@ -103,7 +102,7 @@ void CQuoteBoardModel::Subscribe(const Row& row, const RegSymbolInfoWarp& key) {
 void CQuoteBoardModel::Unsubscribe(const Row& row) {
   const QuoteRowData& data = row->GetData();
   const RegSymbolInfoWarp key(row->GetModelKey().c_str(), data.exchange);
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   if (row->IsUnderlying()) {
     m_setUnderlyingKeys.erase(key);
     broadcasts->UnRegSymbolPriceInfoUnderlying(key, this);
@@ -191,7 +190,7 @@ CQuoteBoardModel::Row CQuoteBoardModel::AddUnderlying(const std::string& code, i
   m_mapRows[row->GetModelKey()] = row;
   CallRowAdded(row);
   m_setUnderlyingKeys.insert(key);
-  Broadcasts()->RegSymbolPriceInfoUnderlying(
+  IBroadcastManage2::Manager()->RegSymbolPriceInfoUnderlying(
       key, this,
       boost::bind(&CQuoteBoardModel::OnPricePush, this, row, boost::placeholders::_1, boost::placeholders::_2));
   return row;
@@ -249,7 +248,7 @@ int CQuoteBoardModel::RemoveSymbol(const Row& row) {
 
 void CQuoteBoardModel::UnregisterAll() {
   CCSAutoLock hold(m_pLock);
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   const std::vector<RegSymbolInfoWarp> keys(m_setKeys.begin(), m_setKeys.end());
   m_setKeys.clear();
   if (!keys.empty()) {

@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "base/logging.h"
+#include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
@@ -51,10 +52,8 @@ constexpr COLORREF kEvenRowColor = 0xC6C4B7;
 
 enum Column { kLabel = 0, kSymbolColumn, kQtyColumn, kPriceColumn, kTimeColumn, kDealSourceColumn, kColumnCount };
 
-IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
-
 template <std::size_t N>
-std::string TextOf(const char (&field)[N]) {
+std::string FieldText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
@@ -70,7 +69,7 @@ CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(te
 std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_ACP); }
 
 template <std::size_t N>
-void CopyWide(WCHAR (&target)[N], const CString& text) {
+void CopyWideText(WCHAR (&target)[N], const CString& text) {
   const int length = std::min<int>(text.GetLength(), static_cast<int>(N) - 1);
   std::copy(text.GetString(), text.GetString() + length, target);
   target[length] = 0;
@@ -257,7 +256,7 @@ void CTickDataWnd::SplitSpreadSymbol(const std::string& symbol) {
   m_vecLegs.assign(2, std::string());
   const auto detail = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
   const std::size_t slash = symbol.find('/');
-  if (!detail || TextOf(detail->Exchange) != "HKF" || !SymbolCache::IsSpread(detail->StatusFlag) ||
+  if (!detail || FieldText(detail->Exchange) != "HKF" || !SymbolCache::IsSpread(detail->StatusFlag) ||
       slash == std::string::npos) {
     return;
   }
@@ -276,19 +275,23 @@ void CTickDataWnd::RegisterTicker() {
   SplitSpreadSymbol(m_strSymbol);
   const PushCallback callback = [this](const boost::shared_ptr<BasePushRespond>& push,
                                        boost::function<void()>* closure) { OnTickerPush(push, closure); };
+  IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   if (m_bSpread) {
-    for (const std::string& leg : m_vecLegs) Broadcasts()->RegisterSymbolTicker(RegSymbolInfoWarp(leg, true), this, callback);
+    for (const std::string& leg : m_vecLegs) {
+      broadcasts->RegisterSymbolTicker(RegSymbolInfoWarp(leg, true), this, callback);
+    }
   } else {
-    Broadcasts()->RegisterSymbolTicker(RegSymbolInfoWarp(m_strSymbol, true), this, callback);
+    broadcasts->RegisterSymbolTicker(RegSymbolInfoWarp(m_strSymbol, true), this, callback);
   }
 }
 
 void CTickDataWnd::UnRegisterTicker() {
   if (!m_strSymbol.empty()) {
+    IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
     if (m_bSpread) {
-      for (const std::string& leg : m_vecLegs) Broadcasts()->UnRegisterSymbolTicker(RegSymbolInfoWarp(leg, true), this);
+      for (const std::string& leg : m_vecLegs) broadcasts->UnRegisterSymbolTicker(RegSymbolInfoWarp(leg, true), this);
     } else {
-      Broadcasts()->UnRegisterSymbolTicker(RegSymbolInfoWarp(m_strSymbol, true), this);
+      broadcasts->UnRegisterSymbolTicker(RegSymbolInfoWarp(m_strSymbol, true), this);
     }
   }
   ResetTicks();
@@ -387,7 +390,7 @@ void CTickDataWnd::UpdateCaption() {
     joined.Format(u"%s -- %s", caption.GetString(), typed.GetString());
     caption = joined;
     if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(Narrow(typed).c_str())) {
-      caption += u"(" + Wide(TextOf(detail->EName)) + u")";
+      caption += u"(" + Wide(FieldText(detail->EName)) + u")";
     }
   }
   SetWindowText(caption);
@@ -406,7 +409,7 @@ bool CTickDataWnd::IsEntitled(const std::string& symbol) {
   // Without the account's record there is no entitlement to read: nothing passes.
   const AccountCache::AccountRecord* account = cache->GetAccountDetail(cache->GetUserLogin().AccountID);
   const int rights = account ? account->AccountTypeFlag : 0;
-  const std::string exchange = TextOf(detail->Exchange);
+  const std::string exchange = FieldText(detail->Exchange);
   switch (static_cast<int>(SymbolCache::judgeFutureOrOption(detail->StatusFlag))) {
     case 1:
       return (exchange == "NHK" && (rights & kNhkFuturesRight)) || (exchange == "HKF" && (rights & kHkfFuturesRight));
@@ -420,7 +423,7 @@ bool CTickDataWnd::IsEntitled(const std::string& symbol) {
 void CTickDataWnd::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure) {
   const auto* ticker = dynamic_cast<const tagSYMBOL_TICKER_RSP*>(push.get());
   if (ticker == nullptr || closure == nullptr || ticker->TotalItem <= 0) return;
-  const std::string symbol = TextOf(ticker->Symbol);
+  const std::string symbol = FieldText(ticker->Symbol);
   if (symbol.size() > kMaxSymbolLength) {
     LOG(WARNING) << "a ticker push of a symbol of " << symbol.size() << " characters is dropped";
     return;
@@ -431,7 +434,7 @@ void CTickDataWnd::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, 
                                  : m_strSymbol.empty() || EqualsIgnoringCase(symbol, m_strSymbol);
   if (!passes_symbol || !IsEntitled(symbol)) return;
   const auto detail = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
-  const std::string stamp = TextOf(ticker->TimeStamp);
+  const std::string stamp = FieldText(ticker->TimeStamp);
   const CString stamp_text = Wide(stamp);
   const COleDateTime time = StampTime(ReadStamp(stamp));
   const CString wide_symbol = Wide(symbol);
@@ -439,15 +442,15 @@ void CTickDataWnd::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, 
   for (int item = 0; item < ticker->TotalItem; ++item) {
     std::string deal_source;
     if (ticker->Items != nullptr) {
-      deal_source = TextOf(ticker->Items[item].DealSrc);
+      deal_source = FieldText(ticker->Items[item].DealSrc);
       if (deal_source.size() > kMaxDealSourceLength) {
         LOG(WARNING) << "a trade of " << symbol << " with the deal source " << deal_source << " is dropped";
         continue;
       }
     }
     auto row = boost::make_shared<sTickpaneData>();
-    CopyWide(row->symbol, wide_symbol);
-    CopyWide(row->dealSource, Wide(deal_source));
+    CopyWideText(row->symbol, wide_symbol);
+    CopyWideText(row->dealSource, Wide(deal_source));
     row->quantity = ticker->Volume;
     row->price = ticker->Price;
     row->timeText = stamp_text;

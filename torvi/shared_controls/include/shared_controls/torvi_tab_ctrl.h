@@ -31,14 +31,8 @@
 #include "mfc/gdi_objects.h"
 #include "mfc/mfc_button.h"
 #include "mfc/tab_ctrl_ex.h"
+#include "shared_controls/account_tab_messages.h"
 #include "shared_controls/search_account_edit_ex.h"
-
-inline constexpr UINT WM_ACCOUNT_TAB_ADD = WM_USER + 0x5056;
-inline constexpr UINT WM_ACCOUNT_TAB_TEXT = WM_USER + 0x5057;
-inline constexpr UINT WM_ACCOUNT_TAB_ACTIVATED = WM_USER + 0x5058;
-inline constexpr UINT WM_CHANGE_CLIENT_ACCOUNT = WM_USER + 0x5059;
-inline constexpr UINT WM_ACCOUNT_TAB_PHONE_IN = WM_USER + 0x5060;
-inline constexpr UINT WM_CLIENT_ID_CHANGE = WM_USER + 0x13FC;
 
 class CTorviTabCtrl : public CMFCTabCtrl {
   DECLARE_DYNAMIC(CTorviTabCtrl)

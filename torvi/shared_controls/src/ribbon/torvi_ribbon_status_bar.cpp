@@ -1,7 +1,7 @@
 #include "shared_controls/torvi_ribbon_status_bar.h"
 
-#include "config_store/res_mgr.h"
 #include "mfc/dc.h"
+#include "module/language_text.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "mfc/exception.h"
@@ -15,16 +15,12 @@ IMPLEMENT_DYNAMIC(CTorviMFCRibbonStatusBar, CMFCRibbonStatusBar)
 
 namespace {
 
+using shared_controls::LanguageText;
+
 constexpr UINT kCustomizeCaptionText = 44481;
 // An element's text longer than this is cut to one character less than it.
 constexpr int kLongestShownText = 50;
 constexpr int kMargin = 4;
-
-CString LoadText(UINT id) {
-  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, buffer);
-  return CString(buffer);
-}
 
 }  // namespace
 
@@ -92,7 +88,7 @@ void CTorviMFCRibbonStatusBar::RebuildContextMenu() {
       m_arCustomizeItems.Add(line);
     }
   };
-  auto* caption = new CMFCRibbonLabel(LoadText(kCustomizeCaptionText));
+  auto* caption = new CMFCRibbonLabel(LanguageText(kCustomizeCaptionText));
   caption->SetParentRibbonBar(this);
   m_arCustomizeItems.Add(caption);
   addLines(m_arElements, m_arElementLabels);

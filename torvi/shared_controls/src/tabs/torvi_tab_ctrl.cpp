@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common_api/comm_data.h"
-#include "config_store/res_mgr.h"
 #include "config_store/support_feature_base.h"
 #include "mfc/dc.h"
+#include "module/language_text.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "mfc/docking/base_pane.h"
@@ -33,6 +33,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
+using shared_controls::LanguageText;
+
 constexpr UINT kNewTabText = 44061;
 constexpr UINT kAccountTipText = 44063;
 constexpr UINT kErrorText = 44120;
@@ -42,12 +44,6 @@ constexpr UINT kClearText = 44348;
 constexpr UINT kPhoneInText = 44425;
 // The message box of the strip: type 1, modal.
 constexpr UINT kBoxType = 1;
-
-CString LoadText(UINT id) {
-  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, buffer);
-  return CString(buffer);
-}
 
 bool IsNewTabText(const CString& text) { return text.IsEmpty() || text == u"NEW 1"; }
 
@@ -72,14 +68,14 @@ int CTorviTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   constexpr DWORD kButton = WS_CHILD | WS_VISIBLE;
   if (m_pAddButton) m_pAddButton->Create(u"+", kButton, CRect(80, 0, 160, 40), this, IDC_ADD_BUTTON);
   if (m_pPhoneInButton) {
-    m_pPhoneInButton->Create(LoadText(kPhoneInText), kButton | WS_DISABLED, CRect(160, 0, 220, 40), this,
+    m_pPhoneInButton->Create(LanguageText(kPhoneInText), kButton | WS_DISABLED, CRect(160, 0, 220, 40), this,
                              IDC_PHONE_IN_BUTTON);
   }
-  if (m_pClearButton) m_pClearButton->Create(LoadText(kClearText), kButton, CRect(220, 0, 280, 40), this, IDC_CLEAR_BUTTON);
+  if (m_pClearButton) m_pClearButton->Create(LanguageText(kClearText), kButton, CRect(220, 0, 280, 40), this, IDC_CLEAR_BUTTON);
   if (m_pAccountEdit) {
     if (!m_pAccountEdit->Create(kButton | ES_UPPERCASE, CRect(100, 0, 220, 40), this, IDC_ACCOUNT_EDIT)) return -1;
     m_pAccountEdit->SetFont(160, u"Calibri");
-    m_pAccountEdit->SetGrayTipString(LoadText(kAccountTipText));
+    m_pAccountEdit->SetGrayTipString(LanguageText(kAccountTipText));
     m_pAccountEdit->EnableBrowseButton(TRUE);
   }
   return 0;
@@ -266,15 +262,15 @@ bool CTorviTabCtrl::EnablePhonin(bool enable) {
 
 void CTorviTabCtrl::OnLangChange() {
   if (m_pAccountEdit && m_pAccountEdit->m_hWnd != nullptr) {
-    m_pAccountEdit->SetGrayTipString(LoadText(kAccountTipText));
+    m_pAccountEdit->SetGrayTipString(LanguageText(kAccountTipText));
     m_pAccountEdit->SetLang();
   }
-  if (m_pClearButton && m_pClearButton->m_hWnd != nullptr) m_pClearButton->SetWindowText(LoadText(kClearText));
+  if (m_pClearButton && m_pClearButton->m_hWnd != nullptr) m_pClearButton->SetWindowText(LanguageText(kClearText));
   if (m_pPhoneInButton && m_pPhoneInButton->m_hWnd != nullptr) {
-    m_pPhoneInButton->SetWindowText(LoadText(kPhoneInText));
+    m_pPhoneInButton->SetWindowText(LanguageText(kPhoneInText));
   }
   CString label;
-  if (GetTabLabel(0, label) && label.Right(2) == u" 1") SetTabLabel(0, LoadText(kNewTabText));
+  if (GetTabLabel(0, label) && label.Right(2) == u" 1") SetTabLabel(0, LanguageText(kNewTabText));
 }
 
 void CTorviTabCtrl::OnCbnEditchangeUserList() {
@@ -304,7 +300,7 @@ void CTorviTabCtrl::OnAccountListDropped() { BringActiveToTop(); }
 void CTorviTabCtrl::OnBnClickedAddButton() {
   m_bSkipRefocus = 1;
   if (GetTabsNum() >= kMaxTabs) {
-    TrvMessageBox(this, LoadText(m_nMessageTextId), LoadText(kTabLimitText), nullptr, CSize(0, 0), kBoxType, TRUE);
+    TrvMessageBox(this, LanguageText(m_nMessageTextId), LanguageText(kTabLimitText), nullptr, CSize(0, 0), kBoxType, TRUE);
     return;
   }
   CString empty;
@@ -364,7 +360,7 @@ void CTorviTabCtrl::OnEnAccountIdChangeEdit() {
 }
 
 void CTorviTabCtrl::OnEnAccountIdDoesNotExist() {
-  TrvMessageBox(this, LoadText(kErrorText), LoadText(kNoSuchAccountText), nullptr, CSize(0, 0), kBoxType, TRUE);
+  TrvMessageBox(this, LanguageText(kErrorText), LanguageText(kNoSuchAccountText), nullptr, CSize(0, 0), kBoxType, TRUE);
   FocusAccountEdit();
 }
 

@@ -11,10 +11,12 @@
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
-#include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
+#include "module/language_text.h"
 
 namespace {
+
+using shared_controls::LanguageText;
 
 constexpr char kHkf[] = "HKF";
 // The narrow flag text a weekly-option test reads: at most this many bytes.
@@ -23,12 +25,6 @@ constexpr int kFlagBytes = 50;
 template <size_t N>
 std::string TextOf(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
-}
-
-CString LoadText(unsigned id) {
-  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, buffer);
-  return CString(buffer);
 }
 
 int Language() { return CConfigData::GetInstance()->GetLangue(); }
@@ -79,7 +75,7 @@ HTREEITEM CSymbolTreeBuilder::InsertById(unsigned id, HTREEITEM parent, etree_Le
   auto* level = Keep(new CTreeLevelByID);
   level->SetID(id);
   if (type != -1) level->SetType(type);
-  return Insert(LoadText(id), parent, TVI_LAST, level);
+  return Insert(LanguageText(id), parent, TVI_LAST, level);
 }
 
 void CSymbolTreeBuilder::Build() {
@@ -104,7 +100,7 @@ void CSymbolTreeBuilder::Build() {
       if (m_hHKFRoot == nullptr) {
         auto* level = Keep(new CTreeLevelByID);
         level->SetID(kHkfRootText);
-        m_hHKFRoot = Insert(LoadText(kHkfRootText), TVI_ROOT, TVI_LAST, level);
+        m_hHKFRoot = Insert(LanguageText(kHkfRootText), TVI_ROOT, TVI_LAST, level);
       }
       HTREEITEM index = nullptr;
       if (!(m_nHKFStockOptionRight != 0 && m_nHKFFuturesRight == 0)) index = InsertById(kIndexText, m_hHKFRoot);
@@ -124,7 +120,7 @@ void CSymbolTreeBuilder::Build() {
       auto* level = Keep(new CTreeLevelByID);
       level->SetID(kOtherMarketsRootText);
       level->SetType(-1);
-      m_hOtherRoot = Insert(LoadText(kOtherMarketsRootText), TVI_ROOT, TVI_LAST, level);
+      m_hOtherRoot = Insert(LanguageText(kOtherMarketsRootText), TVI_ROOT, TVI_LAST, level);
     }
     ExchangeMarketListRsp::_ItemDataStream* record = cache->GetMarketitem(market.code());
     CTreeLevle* level = nullptr;
@@ -165,7 +161,7 @@ void CSymbolTreeBuilder::FillMarket(Market& market, HTREEITEM indexParent, HTREE
         level->SetID(id);
         level->SetType(type);
         level->SetData(record);
-        Insert(LoadText(id), under, TVI_LAST, level, true);
+        Insert(LanguageText(id), under, TVI_LAST, level, true);
       };
       switch (category % 4) {
         case 0:

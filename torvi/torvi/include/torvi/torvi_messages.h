@@ -4,6 +4,7 @@
 #ifndef TORVI_TORVI_MESSAGES_H_
 #define TORVI_TORVI_MESSAGES_H_
 
+#include "shared_controls/account_tab_messages.h"
 #include "win32/types.h"
 
 // Posted by OnCreate when "LayoutWindows" is not 1: arrange the default layout.
@@ -86,8 +87,8 @@ inline constexpr UINT WM_FONT_CHANGED = 19034;
 inline constexpr UINT WM_PREFERENCES_APPLIED = 19035;
 // Passed on to the client account pane's account document window.
 inline constexpr UINT WM_CLIENT_ACCOUNT_NOTIFY = 21590;
-// wParam a CString* account (or null), lParam 1 to leave the order panes alone.
-inline constexpr UINT WM_CHANGE_CLIENT_ACCOUNT = 21593;
+// WM_CHANGE_CLIENT_ACCOUNT (21593, the account tab strip's): wParam a CString* account (or
+// null), lParam 1 to leave the order panes alone.
 
 // What the frame sends to panes: the language and font size (4425, 4426), a tick data
 // pane's symbol (4427, wParam the symbol as wide text), a new quote pane's kind (6137

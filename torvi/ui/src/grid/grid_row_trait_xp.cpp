@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsExplicitColor(COLORREF color) { return color <= 0xFFFFFFu; }
+bool IsExplicitXpColor(COLORREF color) { return color <= 0xFFFFFFu; }
 
 }  // namespace
 
@@ -23,11 +23,11 @@ void CGridRowTraitXP::PaintImageBackground(CGridListCtrlEx& owner, NMLVCUSTOMDRA
   if ((owner.GetExtendedStyle() & LVS_EX_TRACKSELECT) && owner.GetHotItem() == nRow) {
     background = GetSysColor(COLOR_HOTLIGHT);
   } else if (!selected) {
-    if (IsExplicitColor(pLVCD->clrTextBk)) background = pLVCD->clrTextBk;
+    if (IsExplicitXpColor(pLVCD->clrTextBk)) background = pLVCD->clrTextBk;
   } else if (!fullRow) {
     return;
   } else if (nRow == owner.GetFocusRow() && nCol == owner.GetFocusCell()) {
-    if (IsExplicitColor(pLVCD->clrTextBk)) background = pLVCD->clrTextBk;
+    if (IsExplicitXpColor(pLVCD->clrTextBk)) background = pLVCD->clrTextBk;
   } else if (CWnd::GetFocus() == &owner || owner.IsCellEditorOpen()) {
     background = GetSysColor(COLOR_HIGHLIGHT);
   } else if (owner.GetStyle() & LVS_SHOWSELALWAYS) {

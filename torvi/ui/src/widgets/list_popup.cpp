@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kRows = 5;
 constexpr int kValueColumn = 1;
-constexpr double kEpsilon = 1e-7;
+constexpr double kPopupPriceEpsilon = 1e-7;
 
-bool IsZero(double value) { return std::fabs(value) < kEpsilon; }
+bool IsZero(double value) { return std::fabs(value) < kPopupPriceEpsilon; }
 
 double ReadNumber(CString text) {
   text.Remove(u',');
@@ -211,13 +211,13 @@ void CListPopup::FillPrices(const CString& text) {
       break;
     }
     if (m_nPriceType == 1 &&
-        (std::trunc(value * scale + kEpsilon) < std::trunc(minimum * scale + kEpsilon) || value <= 0)) {
+        (std::trunc(value * scale + kPopupPriceEpsilon) < std::trunc(minimum * scale + kPopupPriceEpsilon) || value <= 0)) {
       AppendRow(0.0, true);
       break;
     }
     AppendRow(value, false);
   }
-  if (m_nPriceType != 1 && values[0] <= minimum + kEpsilon) m_bDownShown = FALSE;
+  if (m_nPriceType != 1 && values[0] <= minimum + kPopupPriceEpsilon) m_bDownShown = FALSE;
   m_List.SetColumnWidth(kValueColumn, LVSCW_AUTOSIZE);
   if (m_List.GetColumnWidth(kValueColumn) < 66) m_List.SetColumnWidth(kValueColumn, 66);
   LayoutControls(true);
@@ -234,7 +234,7 @@ void CListPopup::ShowButton(BOOL& shown, BOOL show, bool relayout) {
 void CListPopup::UpPrice() {
   const int count = GetRowCount();
   if (count == 0) return;
-  const double minimum = m_dTickPrice + kEpsilon;
+  const double minimum = m_dTickPrice + kPopupPriceEpsilon;
   const double top = RowNumber(0);
   const double bottom = RowNumber(count - 1);
   if (top <= minimum) m_bUpShown = TRUE;
@@ -250,11 +250,11 @@ void CListPopup::DownPrice() {
   const int count = GetRowCount();
   if (count == 0) return;
   const double top = RowNumber(0);
-  if (!m_bSwapSymbol && !(Step(top, -kRows) > kEpsilon)) return;
+  if (!m_bSwapSymbol && !(Step(top, -kRows) > kPopupPriceEpsilon)) return;
   m_List.SetRedraw(FALSE);
   for (int row = 0; row < count; ++row) SetRow(row, Step(top, -(row + 1)), false);
   m_List.SetRedraw(TRUE);
-  if (!m_bSwapSymbol && RowNumber(count - 1) <= m_dTickPrice + kEpsilon) {
+  if (!m_bSwapSymbol && RowNumber(count - 1) <= m_dTickPrice + kPopupPriceEpsilon) {
     m_bDownShown = FALSE;
     LayoutControls(true);
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kEpsilon = 1e-7;
+constexpr double kDeltaEpsilon = 1e-7;
 
 // The grid of one operation, from the held values (n decimal places, D ticks per point).
 struct Grid {
@@ -38,11 +38,11 @@ long long Truncated(double price) { return static_cast<long long>(std::trunc(pri
 // The whole part, taking a price just below its ceiling as the ceiling.
 long long NearWhole(double price) {
   const double ceiling = std::ceil(price);
-  return ceiling - price < kEpsilon ? static_cast<long long>(ceiling) : Truncated(price);
+  return ceiling - price < kDeltaEpsilon ? static_cast<long long>(ceiling) : Truncated(price);
 }
 
 bool AtWholePoint(double price) {
-  return std::fabs(price - static_cast<double>(NearWhole(price))) < kEpsilon || std::ceil(price) - price < kEpsilon;
+  return std::fabs(price - static_cast<double>(NearWhole(price))) < kDeltaEpsilon || std::ceil(price) - price < kDeltaEpsilon;
 }
 
 // The numerator the digits of `value` stand for, read as a person reads the number's
@@ -83,7 +83,7 @@ double SymbolPriceDelta::NextPrice() {
     const auto numerator = Numerator((m_price - static_cast<double>(whole) + m_tickSize) * static_cast<double>(grid.scale));
     if (!numerator) return m_price;
     m_price = *numerator < m_ticksPerPoint ? m_price + m_tickSize : static_cast<double>(whole + 1);
-  } else if (std::fabs(m_price) < kEpsilon) {
+  } else if (std::fabs(m_price) < kDeltaEpsilon) {
     m_price = m_tickSize;
   } else if (AtWholePoint(m_price)) {
     m_price = static_cast<double>(NearWhole(m_price) + 1) - (grid.wrap - m_tickSize);
@@ -120,7 +120,7 @@ double SymbolPriceDelta::GetValidPrice() {
   if (IsDecimal()) {
     const double scaled = m_price * scale;
     const double ceiling = std::ceil(scaled);
-    long long units = static_cast<long long>(ceiling - scaled < kEpsilon ? ceiling : scaled);
+    long long units = static_cast<long long>(ceiling - scaled < kDeltaEpsilon ? ceiling : scaled);
     if (grid.tickUnits != 0) units -= units % grid.tickUnits;
     m_price = grid.scale != 0 ? static_cast<double>(units) / scale : static_cast<double>(units);
     return m_price;

@@ -16,7 +16,7 @@ using namespace widget_ids;
 
 namespace {
 
-bool Valid(const COleDateTime& value) { return value.GetStatus() == COleDateTime::valid; }
+bool IsValidDate(const COleDateTime& value) { return value.GetStatus() == COleDateTime::valid; }
 
 bool ReadPicker(const CDateTimeCtrl& picker, COleDateTime& value) {
   return ::IsWindow(picker.m_hWnd) && picker.GetTime(value) != FALSE;
@@ -65,7 +65,7 @@ BOOL CGridDateRangeFilterDlg::OnInitDialog() {
 }
 
 void CGridDateRangeFilterDlg::OnRange(const COleDateTime& minimum, const COleDateTime& maximum) {
-  if (!Valid(minimum) || !Valid(maximum)) return;
+  if (!IsValidDate(minimum) || !IsValidDate(maximum)) return;
   m_Min = minimum;
   m_Max = maximum;
   ShowRange();
@@ -75,8 +75,8 @@ bool CGridDateRangeFilterDlg::IsNarrowed() const {
   COleDateTime after;
   COleDateTime before;
   if (!GetAfterDateTime(after) || !GetBeforeDateTime(before)) return false;
-  return (Valid(after) && Valid(m_Min) && after > m_Min) ||
-         (Valid(before) && Valid(m_Max) && before < m_Max);
+  return (IsValidDate(after) && IsValidDate(m_Min) && after > m_Min) ||
+         (IsValidDate(before) && IsValidDate(m_Max) && before < m_Max);
 }
 
 void CGridDateRangeFilterDlg::ReportAfter() {

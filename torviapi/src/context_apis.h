@@ -1,0 +1,12 @@
+// The API objects of the process's context delegate, which the request handles and the push
+// registrations send through.
+#pragma once
+
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/df_api.h"
+#include "torviapi/report_api.h"
+#include "torviapi/torvi_api.h"
+
+inline CTorviApi* TradeApi() { return ContextAPIDelegate::s_ptr->GetTorviApiPtr(); }
+inline CTorviDFApi* DataFeedApi() { return ContextAPIDelegate::s_ptr->GetDFApiPtr(); }
+inline CTorviReportApi* ReportApi() { return ContextAPIDelegate::s_ptr->GetReportApiPtr(); }
