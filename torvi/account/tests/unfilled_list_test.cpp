@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "account/account_depth_seam.h"
+#include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
+#include "account_windows_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "document_fixture.h"
@@ -183,6 +186,73 @@ TEST_F(UnfilledListTest, WithoutTheTradingRightNoMenuOpens) {
   Click(0, CListPanelUpView::kSymbolColumn, win32::MouseButtonForTesting::kRight);
   EXPECT_TRUE(responder.requests().empty());
   EXPECT_TRUE(view_->GetCurrentOrderNo().empty());
+}
+
+// Host services that write down each order pane they are asked for.
+class RecordingMaster : public account_windows_testing::StandInMaster {
+ public:
+  int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity) override {
+    calls.push_back(u"order " + std::u16string(account) + u" " + symbol + u" " + Number(price) + u" " + Number(quantity));
+    return 1;
+  }
+  int CreateAdvOrderDlg(int id, bool floating) override {
+    calls.push_back(u"plain " + Number(id) + (floating ? u" floating" : u" docked"));
+    return 1;
+  }
+  int CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask) override {
+    calls.push_back(u"market maker " + std::u16string(account) + u" " + symbol + u" " + Number(bid) + u" " + Number(ask));
+    return 1;
+  }
+  using StandInMaster::CreateAdvOrderDlg;
+
+  std::vector<std::u16string> calls;
+
+ private:
+  static std::u16string Number(double value) {
+    CString text;
+    text.Format(u"%g", value);
+    return text.GetString();
+  }
+};
+
+// A plain text column: a click there opens no editor.
+constexpr int kFilledQtyColumn = 17;
+
+TEST_F(UnfilledListTest, OrderNumberAndSymbolClicksOpenTheHostsOrderPaneAndTheDepthSeam) {
+  // Held, a market-maker order stays in the unfilled list.
+  Record market_maker = OrderRecord("M1", 2, "MMA4");
+  market_maker.MMOrder = 1;
+  market_maker.BidPrice = 99.5;
+  market_maker.AskPrice = 101.5;
+  Load({OrderRecord("Q1", 4), market_maker});
+  std::vector<std::u16string> depth;
+  AccountModule::SetAdvPriceDepthOpener([&](LPCWSTR symbol) { depth.push_back(symbol); });
+  IMaster* previous = AccountModule::GetMaster();
+
+  // Before the sign-on hands over the host's services a click opens nothing.
+  SetMasterACC(nullptr);
+  Click(RowOf("Q1"), CListPanelUpView::kOrderNoColumn);
+  RecordingMaster master;
+  SetMasterACC(&master);
+  Click(RowOf("Q1"), CListPanelUpView::kOrderNoColumn);
+  Click(RowOf("M1"), CListPanelUpView::kOrderNoColumn);
+  Click(RowOf("Q1"), kFilledQtyColumn);
+  EXPECT_EQ((std::vector<std::u16string>{u"order A1 FUTA4 100 -1", u"market maker A1 MMA4 99.5 101.5"}), master.calls)
+      << "only the order number opens the pane";
+
+  for (const int popups_off : {0, 1}) {
+    SCOPED_TRACE(popups_off);
+    CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(popups_off);
+    depth.clear();
+    Click(RowOf("M1"), CListPanelUpView::kSymbolColumn);
+    EXPECT_EQ(popups_off ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"MMA4"}, depth);
+  }
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
+  AccountModule::SetAdvPriceDepthOpener(nullptr);
+  Click(RowOf("M1"), CListPanelUpView::kSymbolColumn);
+  EXPECT_TRUE(depth.empty()) << "without the depth library the seam does nothing";
+  EXPECT_EQ(2u, master.calls.size()) << "nor does the host hear of it";
+  SetMasterACC(previous);
 }
 
 TEST_F(UnfilledListTest, CancelFromTheMenuAsksThenSends) {

@@ -27,6 +27,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
+#include "quote_board_test_support.h"
 #include "torvi_app_fixture.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -70,45 +71,10 @@ class QuoteBoardFrameTest : public TorviAppTest {
     return Frame() != nullptr;
   }
   CQuoteBoardDockPane* Pane(UINT id) { return dynamic_cast<CQuoteBoardDockPane*>(Frame()->FindPaneByID(id)); }
-  CQuoteBoardView* View(CQuoteBoardDockPane& pane, int tab) {
-    CMFCTabCtrl* tabs = pane.GetMainFrame()->FirstTabGroup();
-    auto* child = tabs && tab < tabs->GetTabsNum() ? dynamic_cast<CFrameWnd*>(tabs->GetTabWnd(tab)) : nullptr;
-    auto* document = child ? dynamic_cast<CQuoteBoardDocument*>(child->GetActiveDocument()) : nullptr;
-    return document ? document->GetQuoteBoardView() : nullptr;
-  }
-  CQuoteBoardFrame* Split(CQuoteBoardDockPane& pane, int tab) {
-    CQuoteBoardView* view = View(pane, tab);
-    return view ? dynamic_cast<CQuoteBoardFrame*>(view->GetFrame()->GetFrameWnd()) : nullptr;
-  }
-  std::vector<std::string> Symbols(CQuoteBoardDockPane& pane, int tab) {
-    std::vector<std::string> symbols;
-    CQuoteBoardList& grid = Split(pane, tab)->GetListPane()->GetGrid();
-    for (int row = 0; row < grid.GetItemCount(); ++row) {
-      symbols.push_back(win32::Utf16ToUtf8(grid.GetItemText(row, quote_columns::kSymbol).GetString()));
-    }
-    return symbols;
-  }
-  // The tree item showing `code`, its branches opened on the way as a person opens them.
-  HTREEITEM FindInTree(CSymbolTreeCtrl& tree, HTREEITEM item, const std::string& code) {
-    for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
-      const std::string text = win32::Utf16ToUtf8(tree.GetItemText(item).GetString());
-      if (text == code || text.rfind(code + " ", 0) == 0) return item;
-      tree.Expand(item, TVE_EXPAND);
-      if (HTREEITEM found = FindInTree(tree, tree.GetChildItem(item), code)) return found;
-    }
-    return nullptr;
-  }
-  void DoubleClickInTree(CSymbolTreeCtrl& tree, const std::string& code) {
-    HTREEITEM item = FindInTree(tree, tree.GetRootItem(), code);
-    ASSERT_NE(item, nullptr) << code;
-    tree.EnsureVisible(item);
-    win32::PumpUntilIdleForTesting();
-    CRect rect;
-    ASSERT_TRUE(tree.GetItemRect(item, &rect, TRUE));
-    // The label's start: a deep item's middle may lie beyond the narrow column.
-    win32::DoubleClickForTesting(tree.GetSafeHwnd(), CPoint(rect.left + 4, rect.CenterPoint().y));
-    win32::PumpUntilIdleForTesting();
-  }
+  CQuoteBoardView* View(CQuoteBoardDockPane& pane, int tab) { return QuoteTabView(pane, tab); }
+  CQuoteBoardFrame* Split(CQuoteBoardDockPane& pane, int tab) { return QuoteTabFrame(pane, tab); }
+  std::vector<std::string> Symbols(CQuoteBoardDockPane& pane, int tab) { return QuoteTabSymbols(pane, tab); }
+  void DoubleClickInTree(CSymbolTreeCtrl& tree, const std::string& code) { DoubleClickSymbolInTree(tree, code); }
 };
 
 TEST_F(QuoteBoardFrameTest, TheRibbonCommandOpensAQuotePaneWhoseTreeSymbolsShowLivePricesAndOrderFromTheMenu) {

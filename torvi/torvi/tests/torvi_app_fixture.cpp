@@ -49,12 +49,12 @@ CString ItemText(HWND dialog, int id) {
   return CString(text);
 }
 
-TorviAppTest::TorviAppTest() {
+TorviAppTest::TorviAppTest(Device device) {
   std::filesystem::create_directories(ProgramFolder());
   std::filesystem::create_directories(ConfigFolder());
   base::PathService::Override(base::DIR_EXE, base::FilePath(ProgramFolder()));
   config_store::SetConfigFolderForTesting(CString(win32::ToWindowsPath(ConfigFolder()).c_str()));
-  broker_.RegisterDevice(testsupport::kSecondTrader);
+  if (device == Device::kRegistered) broker_.RegisterDevice(testsupport::kSecondTrader);
   broker_.Start();
   RecordEveryHook();
   CTORVIApp::SetProcessEndForTesting([this](int code) { process_end_code_ = code; });
@@ -172,6 +172,10 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
         disclaimer_shown_ = ::IsWindowVisible(::GetDlgItem(dialog, kAcceptButton)) != FALSE;
         if (disclaimer_shown_) Click(dialog, kAcceptButton);
       });
+      if (answer == SignOnAnswer::kSignOn && sign_on_steps_) {
+        sign_on_steps_(dialog, *steps_driver_);
+        return win32::ModalReply::Drive();
+      }
       steps_driver_->Then([dialog, answer] {
         if (answer == SignOnAnswer::kExit) {
           Click(dialog, kExitButton);

@@ -46,7 +46,11 @@ class TorviAppTest : public ::testing::Test {
   // How the person answers the sign-on dialog.
   enum class SignOnAnswer { kSignOn, kExit };
 
-  TorviAppTest();
+  // Whether the installation knows the second trader's device; a fresh one registers it
+  // on the first sign-on.
+  enum class Device { kRegistered, kUnregistered };
+
+  explicit TorviAppTest(Device device = Device::kRegistered);
   ~TorviAppTest() override;
 
   // The installation's program folder: native, and as the program names it ("\" at the end).
@@ -91,6 +95,9 @@ class TorviAppTest : public ::testing::Test {
   INT_PTR box_answer_ = IDOK;
   // Answers the modal dialogs after the sign-on; unset, the test drives them.
   std::function<win32::ModalReply(const win32::ModalRequest&)> dialog_answer_;
+  // What the person does in the sign-on dialog after its disclaimer page, instead of typing
+  // the password and signing on; unset, they sign on.
+  std::function<void(HWND sign_on, kit_testing::IdleSteps& steps)> sign_on_steps_;
   // Whether the sign-on dialog opened on its disclaimer page.
   bool disclaimer_shown_ = false;
   std::optional<int> process_end_code_;

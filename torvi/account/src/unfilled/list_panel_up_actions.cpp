@@ -6,10 +6,13 @@
 
 #include <boost/bind/bind.hpp>
 
+#include "account/account_depth_seam.h"
+#include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
+#include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
 #include "logon_account.h"
 #include "config_store/config_data.h"
@@ -122,11 +125,32 @@ void CListPanelUpView::OnClickList(NMHDR* header, LRESULT* result) {
     return;
   }
   const OrderRow item = GetOrderItem(click->iItem);
-  // Opening the order panes needs the host's services, which this build's tab does not
-  // reach yet; the Show/Hide cell works on its own.
-  if (click->iSubItem == kShowHideColumn && item) {
+  if (click->iSubItem == kOrderNoColumn) {
+    OpenOrderPane(item);
+  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
+    AccountModule::CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
+  } else if (click->iSubItem == kShowHideColumn && item) {
     item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
     m_Grid.Invalidate();
+  }
+}
+
+void CListPanelUpView::OpenOrderPane(const OrderRow& item) {
+  // The host's services arrive with the sign-on; before that the click opens nothing.
+  IMaster* master = AccountModule::GetMaster();
+  CAccountDocument* document = Document();
+  if (master == nullptr) return;
+  if (!item || document == nullptr) {
+    master->CreateAdvOrderDlg(-1, true);
+    return;
+  }
+  const COrderItem::Record& record = item->GetRecord();
+  const CString account = account::WideOf(document->GetCurAccountID());
+  const CString symbol = account::WideOf(record.Symbol);
+  if (record.MMOrder != 0) {
+    master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
+  } else {
+    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "account/account_exports.h"
 #include "account/account_frame_panes.h"
 #include "account/account_frames.h"
+#include "account/account_tab_pages.h"
 #include "account/account_view.h"
 #include "account/account_window_messages.h"
 #include "common_api/comm_data.h"
@@ -129,6 +130,12 @@ int CAccountdocPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   client->InitialUpdateFrame(frame, document, TRUE);
   if (view != nullptr) frame->SetActiveView(view);
   frame->RecalcLayout();
+  // The position view starts the signed-on account's requests and pushes on its first
+  // update. Until the position page is built, the pane starts them itself, so that the
+  // today-order tab gets its lists and the account's pushes.
+  if (GetAccountTabPageClass(kPositionTabPage) == nullptr && !document->GetCurAccountID().empty()) {
+    document->ChangeSubClientID(document->GetCurAccountID(), 0);
+  }
   return 0;
 }
 

@@ -10,6 +10,10 @@
 // pop-up, the Price and O.Qty pick lists, a double click, and the tab's buttons and hot keys
 // (the selection forms). Confirmations are modal boxes; only the answer 1 goes on.
 //
+// A click on an order number opens the host's advanced order pane for the order (IMaster,
+// kept by SetMasterACC), and one on a symbol the depth library's advanced depth pane
+// (account_depth_seam.h), when the preferences let price clicks open panes.
+//
 // It tells the tab three parents up (view, splitter, frame, tab) of its selection by
 // posting 3035 with wParam 1, or 0 for a click on no row.
 //
@@ -168,6 +172,9 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   OrderRow CurrentOrder() const;
   std::vector<OrderRow> SelectedOrders() const;
   void PostToTab(WPARAM list);
+  // The Order No. click: the host's advanced order pane for the row's order (the
+  // market-maker form for a market-maker order), the plain pane for no row.
+  void OpenOrderPane(const OrderRow& item);
   // A modal confirmation with texts `title` and `text`; true for the answer 1.
   bool Confirm(UINT title, UINT text);
   void SendStatusChange(const OrderRow& item, int to_status);

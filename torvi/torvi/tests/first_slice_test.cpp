@@ -1,0 +1,468 @@
+// The first slice from end to end, as a person goes through it against the test broker on a
+// fresh installation: the disclaimer, the device's registration with the seed's SMS code and
+// the sign-on of trader02; the first start's account window, advanced order pane and quote
+// board; a future double-clicked in the quote board's tree and ordered from its Bid, the
+// confirmation showing the margin preview; the order in the unfilled list as the broker's
+// book has it; the whole frame in English and traditional Chinese; and the safe exit. Every
+// modal window is answered by the responder, every wait pumps until what it waits for holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/account_document.h"
+#include "account/accountdoc_pane.h"
+#include "account/unfilled/list_panel_up_view.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "kit_testing/idle_steps.h"
+#include "order_ticket/adv_order_pane.h"
+#include "order_ticket/order_confirm_dlg.h"
+#include "order_ticket/order_ticket.h"
+#include "quote_board_test_support.h"
+#include "quoteboard/market_list_pane_view.h"
+#include "quoteboard/quote_board_dock_pane.h"
+#include "quoteboard/quote_board_frames.h"
+#include "quoteboard/quote_board_item.h"
+#include "shared_controls/symbol_tree_ctrl.h"
+#include "testsupport/ink_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torvi/mainfrm.h"
+#include "torvi_app_fixture.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "win32/code_page.h"
+#include "win32/thread.h"
+#include "win32/timer.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+
+namespace torvi_test {
+namespace {
+
+using std::chrono::seconds;
+
+// The sign-on dialog's registration button, and the registration and SMS dialogs' controls.
+constexpr int kSignOnRegisterButton = 5232;
+constexpr int kRegistrationLogin = 5238;
+constexpr int kRegistrationPin = 5242;
+constexpr int kRegistrationIdDigits = 5240;
+constexpr int kRegistrationMobile = 5246;
+constexpr int kRegistrationRegister = 5232;
+constexpr int kSmsCodeEdit = 5226;
+// The text of the box that says the device is registered.
+constexpr UINT kRegisteredText = 5273;
+// The advanced order pane's BUY button and Confirm box, the order confirmation's confirm button and its
+// margin row.
+constexpr int kBuyButton = 2057;
+constexpr int kConfirmCheck = 3254;
+constexpr int kOrderConfirmButton = 2170;
+constexpr int kMarginRow = 10;
+// The language commands.
+constexpr UINT kEnglishCommand = 44352;
+constexpr UINT kTraditionalChineseCommand = 44354;
+// The quote board pane of the first start, and its menu's "Show Tree Selection".
+constexpr UINT kQuoteBoardPane = 41600;
+constexpr UINT kShowTreeCommand = 50002;
+// The second user of trader02's account, through whom the test reads the broker's book.
+constexpr char kBookReader[] = "partner02";
+constexpr char kAccount[] = "B1";
+constexpr char kFuture[] = "HSIF4";
+
+constexpr auto kGenerous = seconds(60);
+
+CString LanguageText(UINT id) {
+  WCHAR text[CResMgr::kResStringBufferChars] = {};
+  CResMgr::GetInstance()->LoadResString(id, text);
+  return CString(text);
+}
+
+// The shown top-level window of this thread with that caption; null when there is none.
+HWND ShownWindowCaptioned(const char16_t* caption) {
+  struct Search {
+    const char16_t* caption;
+    HWND found;
+  } search{caption, nullptr};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* wanted = reinterpret_cast<Search*>(context);
+        WCHAR text[64] = {};
+        ::GetWindowTextW(window, text, 64);
+        if (::IsWindowVisible(window) && std::u16string(text) == wanted->caption) wanted->found = window;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+double Number(const CString& text) {
+  std::u16string digits;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] != u',') digits.push_back(text[i]);
+  }
+  return digits.empty() ? 0 : std::stod(win32::Utf16ToUtf8(digits));
+}
+
+CString PriceText(double price, int decimals) {
+  CString text;
+  text.Format(u"%.*f", decimals, price);
+  return text;
+}
+
+// Clicks into an edit, deletes what it holds and types `text`.
+void TypeInto(HWND edit, const CString& text) {
+  RECT client{};
+  ::GetClientRect(edit, &client);
+  win32::ClickForTesting(edit, POINT{client.right / 2, client.bottom / 2});
+  win32::KeyPressForTesting(VK_END);
+  for (int i = ::GetWindowTextLengthW(edit); i > 0; --i) win32::KeyPressForTesting(VK_BACK);
+  win32::TypeTextForTesting(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())));
+  win32::PumpUntilIdleForTesting();
+}
+
+// The person's actions inside the modal windows of the signed-on frame, each once its
+// condition holds, from a thread timer of the modal loop. (The kit's idle steps wait while
+// any dialog of the thread is hidden, and the frame keeps hidden pop-ups for its events.)
+class ModalActions {
+ public:
+  ModalActions() = default;
+  ModalActions(const ModalActions&) = delete;
+  ModalActions& operator=(const ModalActions&) = delete;
+  ~ModalActions() {
+    if (timer_ != 0) ::KillTimer(nullptr, timer_);
+    Instance() = nullptr;
+  }
+
+  void When(std::function<bool()> ready, std::function<void()> act) {
+    pending_.push_back({std::move(ready), std::move(act), std::chrono::steady_clock::now() + kLimit});
+    Instance() = this;
+    if (timer_ == 0) timer_ = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ModalActions::OnTimer);
+  }
+  bool done() const { return pending_.empty(); }
+
+ private:
+  static constexpr auto kLimit = std::chrono::seconds(60);
+  struct Action {
+    std::function<bool()> ready;
+    std::function<void()> act;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  static ModalActions*& Instance() {
+    static ModalActions* instance = nullptr;
+    return instance;
+  }
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    if (ModalActions* self = Instance()) self->RunReady();
+  }
+  void RunReady() {
+    if (pending_.empty() || running_) return;
+    Action& next = pending_.front();
+    if (!next.ready()) {
+      if (std::chrono::steady_clock::now() < next.deadline) return;
+      ADD_FAILURE() << "a person's action waited in vain for its condition";
+    }
+    const std::function<void()> act = std::move(next.act);
+    pending_.erase(pending_.begin());
+    running_ = true;
+    act();
+    running_ = false;
+  }
+
+  std::vector<Action> pending_;
+  UINT_PTR timer_ = 0;
+  bool running_ = false;
+};
+
+class FirstSliceTest : public TorviAppTest {
+ protected:
+  FirstSliceTest() : TorviAppTest(Device::kUnregistered) {
+    hooks_ = ProgramModuleHooks();
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    // The book's reader signs on with a device of its own; the market moves only when the
+    // test steps it, so that an order at the ask stays at the ask.
+    broker_.RegisterDevice(kBookReader);
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    sign_on_steps_ = [this](HWND sign_on, kit_testing::IdleSteps& steps) { RegisterAndSignOn(sign_on, steps); };
+    dialog_answer_ = [this](const win32::ModalRequest& request) { return Answer(request); };
+  }
+
+  // The device's registration as the seed gives trader02's data, then the sign-on.
+  void RegisterAndSignOn(HWND sign_on, kit_testing::IdleSteps& steps) {
+    steps.Then([sign_on] { Click(sign_on, kSignOnRegisterButton); });
+    steps.ThenWhen([] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [this] {
+      HWND registration = ShownWindowCaptioned(u"Registration");
+      ::SetDlgItemTextW(registration, kRegistrationLogin, u"trader02");
+      ::SetDlgItemTextW(registration, kRegistrationPin, u"Second#2024");
+      ::SetDlgItemTextW(registration, kRegistrationIdDigits, u"765");
+      ::SetDlgItemTextW(registration, kRegistrationMobile, u"92345678");
+      registration_shown_ = true;
+      Click(registration, kRegistrationRegister);
+    });
+    steps.ThenWhen([] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; }, [this] {
+      HWND sms = ShownWindowCaptioned(u"SMS Verification");
+      ::SetDlgItemTextW(sms, kSmsCodeEdit, u"246801");
+      sms_shown_ = true;
+      Click(sms, IDOK);
+    });
+    steps.ThenWhen([this, sign_on] { return !boxes_.empty() && ::IsWindowEnabled(sign_on); }, [sign_on] {
+      ::SetDlgItemTextW(sign_on, kPasswordEdit, u"Second#2024");
+      Click(sign_on, kLoginButton);
+    });
+  }
+
+  // The person's answers after the sign-on: the order confirmation once it shows the margin,
+  // and the context menu's command.
+  win32::ModalReply Answer(const win32::ModalRequest& request) {
+    // The sign-on's companions (registration, SMS) are the sign-on steps' to drive.
+    if (Frame() == nullptr) return win32::ModalReply::Drive();
+    if (request.menu != nullptr) {
+      menus_.push_back(request.menu);
+      return win32::ModalReply::End(menu_choice_);
+    }
+    CWnd* window = CWnd::FromHandlePermanent(request.window);
+    HWND dialog = request.window;
+    if (auto* confirm = dynamic_cast<COrderConfirmDlg*>(window)) {
+      actions_.When(
+          [confirm, dialog] { return ::IsWindowVisible(dialog) && !confirm->GetRowValueText(kMarginRow).IsEmpty(); },
+          [this, confirm, dialog] {
+            margins_.push_back(confirm->GetRowValueText(kMarginRow));
+            Click(dialog, kOrderConfirmButton);
+          });
+      return win32::ModalReply::Drive();
+    }
+    WCHAR caption[128] = {};
+    ::GetWindowTextW(request.window, caption, 128);
+    ADD_FAILURE() << "an unexpected modal window: " << win32::Utf16ToUtf8(caption) << " "
+                  << (window ? typeid(*window).name() : "-");
+    return win32::ModalReply::End(IDCANCEL);
+  }
+
+  CQuoteBoardDockPane* QuotePane() {
+    return dynamic_cast<CQuoteBoardDockPane*>(Frame()->FindPaneByID(kQuoteBoardPane));
+  }
+  CQuoteBoardList& QuoteGrid() { return QuoteTabFrame(*QuotePane(), 0)->GetListPane()->GetGrid(); }
+  IAdvOrderPane* OrderPane() {
+    return dynamic_cast<IAdvOrderPane*>(AdvanceOrderModule::IOrderTicket::GetInstance()->GetLastDlg());
+  }
+  CAccountDocument* AccountDocument() {
+    auto* pane = DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetClientAccountPane());
+    return pane ? pane->GetAccountDocument() : nullptr;
+  }
+  CListPanelUpView* Unfilled() {
+    CAccountDocument* document = AccountDocument();
+    return document ? dynamic_cast<CListPanelUpView*>(document->GetUnFillView()) : nullptr;
+  }
+  CString UnfilledText(int row, int column) { return Unfilled()->GetGrid().GetItemText(row, column); }
+  // The unfilled list's row of the order; -1 when it is not listed.
+  int RowOf(const std::string& order_no) {
+    CGridListCtrlEx& grid = Unfilled()->GetGrid();
+    for (int row = 0; row < grid.GetItemCount(); ++row) {
+      if (win32::Utf16ToUtf8(grid.GetItemText(row, CListPanelUpView::kOrderNoColumn).GetString()) == order_no) return row;
+    }
+    return -1;
+  }
+  // The broker's book of the account's unfilled orders, as another user of the account
+  // lists it through the real session.
+  testsupport::ReplyView Book() {
+    if (!book_reader_) {
+      book_reader_ = broker_.Connect(kBookReader, testsupport::kSecondTraderPassword);
+      EXPECT_TRUE(book_reader_->LogOn(kAccount));
+    }
+    tagCLIENT_ORDERS_LISTUNFILL request{};
+    std::strcpy(request.AccountID, kAccount);
+    testsupport::ReplyView reply;
+    EXPECT_TRUE(book_reader_->WaitForReply(book_reader_->api()->Req_client_orders_listunfill(&request), &reply));
+    return reply;
+  }
+  // The book's row of the order; an empty element when the book has none.
+  testbroker::AnswerElement BookRow(const std::string& order_no) {
+    const testsupport::ReplyView book = Book();
+    for (const auto& row : book.answer.children()) {
+      if (row.Get("OrderNo") == order_no) return row;
+    }
+    return testbroker::AnswerElement();
+  }
+
+  // Double-clicks the quote board row's price cell of `column`, so that the advanced pane
+  // takes the symbol and the price; the price.
+  double OrderFromQuote(int column) {
+    CQuoteBoardList& grid = QuoteGrid();
+    const double price = Number(grid.GetItemText(0, column));
+    CRect cell;
+    EXPECT_TRUE(grid.GetCellRect(0, column, LVIR_BOUNDS, cell));
+    win32::DoubleClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint());
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return OrderPane() != nullptr && OrderPane()->GetSymbolText() == CString(u"HSIF4"); }, kGenerous))
+        << "the pane took the symbol";
+    return price;
+  }
+  // Types the quantity and the price into the advanced pane and clicks BUY; the responder
+  // confirms once the margin shows.
+  void Buy(int quantity, double price) {
+    CWnd& pane = OrderPane()->GetPaneWindow();
+    CString qty;
+    qty.Format(u"%d", quantity);
+    TypeInto(pane.GetDlgItem(IAdvOrderPane::kQtyEdit)->GetSafeHwnd(), qty);
+    TypeInto(pane.GetDlgItem(IAdvOrderPane::kPriceEdit)->GetSafeHwnd(),
+             PriceText(price, OrderPane()->GetPriceDecimals()));
+    const std::size_t confirmed = margins_.size();
+    // The person ticks the pane's Confirm box when it is not.
+    if (::IsDlgButtonChecked(pane.GetSafeHwnd(), kConfirmCheck) != BST_CHECKED) {
+      Click(pane.GetSafeHwnd(), kConfirmCheck);
+      win32::PumpUntilIdleForTesting();
+    }
+    EXPECT_EQ(static_cast<UINT>(BST_CHECKED), ::IsDlgButtonChecked(pane.GetSafeHwnd(), kConfirmCheck))
+        << "the pane asks for a confirmation";
+    Click(pane.GetSafeHwnd(), kBuyButton);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return margins_.size() > confirmed && actions_.done(); }, kGenerous))
+        << "the confirmation showed the margin and was confirmed; boxes: " << BoxTexts();
+  }
+  std::string BoxTexts() const {
+    std::string texts;
+    for (const std::u16string& box : boxes_) texts += "[" + win32::Utf16ToUtf8(box) + "] ";
+    return texts;
+  }
+  // The order number of the unfilled list's row that is not one of `known`; empty when
+  // none comes.
+  std::string NewOrder(const std::vector<std::string>& known) {
+    std::string found;
+    testsupport::PumpUntil(
+        [&] {
+          CGridListCtrlEx& grid = Unfilled()->GetGrid();
+          for (int row = 0; row < grid.GetItemCount(); ++row) {
+            const std::string order_no =
+                win32::Utf16ToUtf8(grid.GetItemText(row, CListPanelUpView::kOrderNoColumn).GetString());
+            if (std::find(known.begin(), known.end(), order_no) == known.end()) found = order_no;
+          }
+          return !found.empty();
+        },
+        kGenerous);
+    return found;
+  }
+  std::string FramePng(const char* language) {
+    const std::string path = ::testing::TempDir() + "first_slice_frame_" + language + ".png";
+    Frame()->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(Frame()->GetSafeHwnd(), path));
+    std::printf("The whole frame: %s\n", path.c_str());
+    return path;
+  }
+
+  ModalActions actions_;
+  std::unique_ptr<testsupport::TradeClientForTesting> book_reader_;
+  bool registration_shown_ = false;
+  bool sms_shown_ = false;
+  std::vector<CString> margins_;
+  std::vector<HMENU> menus_;
+  UINT menu_choice_ = 0;
+};
+
+TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsSafely) {
+  // 1. The disclaimer, the registration with the SMS code and the sign-on; the first start.
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(disclaimer_shown_);
+  EXPECT_TRUE(registration_shown_);
+  EXPECT_TRUE(sms_shown_);
+  ASSERT_FALSE(boxes_.empty());
+  EXPECT_EQ(std::u16string(LanguageText(kRegisteredText).GetString()), boxes_.front());
+  ASSERT_NE(nullptr, Frame());
+  EXPECT_EQ(std::string(kAccount), CCommData::GetInstance()->GetCurAccountID()) << "one account, no choice asked";
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return QuotePane() != nullptr && OrderPane() != nullptr && Unfilled() != nullptr; }, kGenerous))
+      << "the first start's account window, advanced order pane and quote board";
+  EXPECT_TRUE(Frame()->GetClientAccountPane()->IsVisible());
+  EXPECT_TRUE(::IsWindowVisible(OrderPane()->GetPaneWindow().GetSafeHwnd()));
+  EXPECT_TRUE(QuotePane()->IsVisible());
+  EXPECT_EQ(std::string(kAccount), AccountDocument()->GetCurAccountID());
+
+  // The person's preference: orders are confirmed before they go (a fresh
+  // profile sends them at once). The options sheet is not built yet, so the preference is
+  // set as the sheet would set it, and the frame tells its panes.
+  CConfigData::GetInstance()->SetCheckConfirm(false);
+  Frame()->OnCustomerSettingChange();
+
+  // 2. A future from the tree gets its prices; its Bid fills the pane; BUY five ticks under.
+  // The first start's arrangement is made for the whole screen: the person maximises the
+  // window to see all of it.
+  Frame()->ShowWindow(SW_MAXIMIZE);
+  win32::PumpUntilIdleForTesting();
+  CQuoteBoardFrame* quotes = QuoteTabFrame(*QuotePane(), 0);
+  ASSERT_NE(nullptr, quotes);
+  // The list's menu shows the market tree.
+  menu_choice_ = kShowTreeCommand;
+  {
+    CRect list;
+    QuoteGrid().GetClientRect(&list);
+    win32::ClickForTesting(QuoteGrid().GetSafeHwnd(), CPoint(list.Width() / 2, list.Height() / 2),
+                           win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  }
+  ASSERT_EQ(1u, menus_.size()) << "the quote menu";
+  menu_choice_ = 0;
+  DoubleClickSymbolInTree(*quotes->GetTreeCtrl(), kFuture);
+  ASSERT_EQ(std::vector<std::string>{kFuture}, QuoteTabSymbols(*QuotePane(), 0));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] {
+        CQuoteBoardList& grid = QuoteGrid();
+        return !grid.GetItemText(0, quote_columns::kBid).IsEmpty() && !grid.GetItemText(0, quote_columns::kAsk).IsEmpty() &&
+               !grid.GetItemText(0, quote_columns::kLast).IsEmpty();
+      },
+      kGenerous))
+      << "Bid, Ask and Last";
+  const double bid = OrderFromQuote(quote_columns::kBid);
+  ASSERT_GT(bid, 0);
+  EXPECT_DOUBLE_EQ(bid, OrderPane()->GetPrice()) << "the Bid filled the pane";
+  const double tick = OrderPane()->GetTickSize();
+  ASSERT_GT(tick, 0);
+  const double price = bid - 5 * tick;
+  Buy(2, price);
+  ASSERT_EQ(1u, margins_.size());
+  EXPECT_GT(Number(margins_[0]), 0) << "the margin preview";
+
+  // 3. The unfilled list shows the order as the broker's book has it.
+  const std::string order = NewOrder({});
+  ASSERT_FALSE(order.empty()) << "the order reached the unfilled list; the broker's book: " << Book().xml;
+  int row = -1;
+  EXPECT_TRUE(testsupport::PumpUntil(
+      [&] {
+        row = RowOf(order);
+        return row >= 0 && UnfilledText(row, CListPanelUpView::kStatusColumn) == CString(u"Queue");
+      },
+      kGenerous))
+      << win32::Utf16ToUtf8(UnfilledText(row, CListPanelUpView::kStatusColumn).GetString());
+  EXPECT_EQ(CString(u"Buy"), UnfilledText(row, CListPanelUpView::kBuySellColumn));
+  EXPECT_DOUBLE_EQ(price, Number(UnfilledText(row, CListPanelUpView::kPriceColumn)));
+  EXPECT_EQ(CString(u"2"), UnfilledText(row, CListPanelUpView::kQtyColumn));
+  testbroker::AnswerElement booked = BookRow(order);
+  EXPECT_EQ("4", booked.Get("Status")) << "queued";
+  EXPECT_EQ("1", booked.Get("BuySell"));
+  EXPECT_DOUBLE_EQ(price, std::stod(booked.Get("Price")));
+  EXPECT_EQ("2", booked.Get("OrderQty"));
+
+  // The whole frame in English and traditional Chinese, then the safe exit.
+  FramePng("en_US");
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(Frame()->GetSafeHwnd());
+  EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 1000);
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kTraditionalChineseCommand, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(1, CConfigData::GetInstance()->GetLangue());
+  FramePng("zh_TW");
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kEnglishCommand, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(0, CloseAndRun());
+  EndApplication();
+  EXPECT_EQ(process_end_code_, 0) << "the safe exit ended the process";
+}
+
+}  // namespace
+}  // namespace torvi_test
