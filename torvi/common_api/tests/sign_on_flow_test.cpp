@@ -26,6 +26,7 @@
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/shown_window_for_testing.h"
 #include "threads/sent_message_wait.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "ui/widgets/trv_message_box.h"
@@ -44,6 +45,7 @@ namespace {
 using kit_testing::IdleSteps;
 using testsupport::MakeClosure;
 using testsupport::PumpUntil;
+using testsupport::ShownWindowCaptioned;
 
 // The controls a person uses: the sign-on dialog's password, LOGIN (CANCEL while signing
 // in) and Exit, and the change-password dialog's user and three entries.
@@ -324,25 +326,6 @@ TEST_F(SignOnFlowTest, CancellingARunningSignOnDisconnectsGoesIdleAndDropsALateC
 
 // The sign-on companions against the broker: a device registration with its SMS code, a
 // password that the verification demands, and the choice among several accounts.
-
-// The shown top-level window of this thread with that caption; null when there is none.
-HWND ShownWindowCaptioned(const char16_t* caption) {
-  struct Search {
-    const char16_t* caption;
-    HWND found;
-  } search{caption, nullptr};
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND window, LPARAM context) -> BOOL {
-        auto* wanted = reinterpret_cast<Search*>(context);
-        WCHAR text[64] = {};
-        ::GetWindowTextW(window, text, 64);
-        if (::IsWindowVisible(window) && std::u16string(text) == wanted->caption) wanted->found = window;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 CString LangText(UINT id) {
   WCHAR text[256] = {};

@@ -33,6 +33,7 @@
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/shown_window_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi_app_fixture.h"
@@ -47,6 +48,7 @@ namespace torvi_test {
 namespace {
 
 using std::chrono::seconds;
+using testsupport::ShownWindowCaptioned;
 
 // The sign-on dialog's registration button, and the registration and SMS dialogs' controls.
 constexpr int kSignOnRegisterButton = 5232;
@@ -81,25 +83,6 @@ CString LanguageText(UINT id) {
   WCHAR text[CResMgr::kResStringBufferChars] = {};
   CResMgr::GetInstance()->LoadResString(id, text);
   return CString(text);
-}
-
-// The shown top-level window of this thread with that caption; null when there is none.
-HWND ShownWindowCaptioned(const char16_t* caption) {
-  struct Search {
-    const char16_t* caption;
-    HWND found;
-  } search{caption, nullptr};
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND window, LPARAM context) -> BOOL {
-        auto* wanted = reinterpret_cast<Search*>(context);
-        WCHAR text[64] = {};
-        ::GetWindowTextW(window, text, 64);
-        if (::IsWindowVisible(window) && std::u16string(text) == wanted->caption) wanted->found = window;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
 }
 
 double Number(const CString& text) {

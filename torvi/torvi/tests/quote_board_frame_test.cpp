@@ -43,16 +43,8 @@ constexpr UINT kOpenTickDataMessage = 3257;
 class QuoteBoardFrameTest : public TorviAppTest {
  protected:
   QuoteBoardFrameTest() {
+    UseProgramFrameHooks();
     const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.setup_main_frame_ui = program.setup_main_frame_ui;
-    hooks_.pre_load_state = program.pre_load_state;
-    hooks_.reshow_floating_panes = program.reshow_floating_panes;
-    hooks_.save_frame_state = program.save_frame_state;
-    hooks_.apply_application_look = program.apply_application_look;
-    hooks_.build_ribbon = program.build_ribbon;
-    hooks_.apply_ribbon_language = program.apply_ribbon_language;
-    hooks_.update_windows_menu = program.update_windows_menu;
-    hooks_.save_workspace_state = program.save_workspace_state;
     hooks_.bind_master_to_modules = program.bind_master_to_modules;
     hooks_.set_master_market = program.set_master_market;
     hooks_.show_quote_board_context_menu = program.show_quote_board_context_menu;

@@ -25,16 +25,7 @@ namespace torvi_test {
 class ShellFrameTest : public TorviAppTest {
  protected:
   ShellFrameTest() {
-    const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.setup_main_frame_ui = program.setup_main_frame_ui;
-    hooks_.pre_load_state = program.pre_load_state;
-    hooks_.reshow_floating_panes = program.reshow_floating_panes;
-    hooks_.save_frame_state = program.save_frame_state;
-    hooks_.apply_application_look = program.apply_application_look;
-    hooks_.build_ribbon = program.build_ribbon;
-    hooks_.apply_ribbon_language = program.apply_ribbon_language;
-    hooks_.update_windows_menu = program.update_windows_menu;
-    hooks_.save_workspace_state = program.save_workspace_state;
+    UseProgramFrameHooks();
     // The quote board and depth libraries' panes, as plain serializable RC panes.
     hooks_.panes.market_price.runtime_class = RUNTIME_CLASS(CRCDockablePane);
     hooks_.panes.adv_price_depth.runtime_class = RUNTIME_CLASS(CRCDockablePane);

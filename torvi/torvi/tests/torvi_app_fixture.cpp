@@ -268,4 +268,17 @@ std::optional<std::u16string> TorviAppTest::ProfileText(const char16_t* entry, c
   return std::u16string(value);
 }
 
+void TorviAppTest::UseProgramFrameHooks() {
+  const TorviModuleHooks program = ProgramModuleHooks();
+  hooks_.setup_main_frame_ui = program.setup_main_frame_ui;
+  hooks_.pre_load_state = program.pre_load_state;
+  hooks_.reshow_floating_panes = program.reshow_floating_panes;
+  hooks_.save_frame_state = program.save_frame_state;
+  hooks_.apply_application_look = program.apply_application_look;
+  hooks_.build_ribbon = program.build_ribbon;
+  hooks_.apply_ribbon_language = program.apply_ribbon_language;
+  hooks_.update_windows_menu = program.update_windows_menu;
+  hooks_.save_workspace_state = program.save_workspace_state;
+}
+
 }  // namespace torvi_test

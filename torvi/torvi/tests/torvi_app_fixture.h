@@ -74,6 +74,9 @@ class TorviAppTest : public ::testing::Test {
   // its destructor ends "the process" (process_end_code_).
   void EndApplication();
 
+  // Gives the frame the program's own hooks for its look, ribbon, menus and stored state.
+  void UseProgramFrameHooks();
+
   // A value of the program's own registry key, "Software\TORVICLIENTG".
   std::optional<DWORD> RootValue(const char16_t* name) const;
   // A value of the signed-on user's profile, in section "Workspace" or the part of it that
