@@ -109,7 +109,10 @@ struct Exits {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   fuzz::ScratchFolder();
-  static Exits* const exits = new Exits;
+  // The exits end with the process, before the libraries' statics made ahead of them; left
+  // alive to the end, the leak check at exit reported the items of the trade-date push that
+  // the broadcast manager still kept.
+  static Exits exits;
   CAPITraitManage* registry = CAPITraitManage::GetInstance();
   for (int reference = 0; reference < static_cast<int>(std::size(kFactories)); ++reference) {
     Handle handle = kFactories[reference]();
@@ -118,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     registry->AddAPIReq(reference, handle);
   }
   const std::string text(reinterpret_cast<const char*>(data), size);
-  exits->api.HandleReadXml(text);
-  exits->delegate.RunPosted();
+  exits.api.HandleReadXml(text);
+  exits.delegate.RunPosted();
   registry->RemvoeAllAPIReq();
   return 0;
 }
