@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/account_depth_seam.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_windows_test_support.h"
@@ -226,7 +226,7 @@ TEST_F(UnfilledListTest, OrderNumberAndSymbolClicksOpenTheHostsOrderPaneAndTheDe
   market_maker.AskPrice = 101.5;
   Load({OrderRecord("Q1", 4), market_maker});
   std::vector<std::u16string> depth;
-  AccountModule::SetAdvPriceDepthOpener([&](LPCWSTR symbol) { depth.push_back(symbol); });
+  SetAdvPriceDepthOpener([&](LPCWSTR symbol) { depth.push_back(symbol); });
   IMaster* previous = AccountModule::GetMaster();
 
   // Before the sign-on hands over the host's services a click opens nothing.
@@ -248,7 +248,7 @@ TEST_F(UnfilledListTest, OrderNumberAndSymbolClicksOpenTheHostsOrderPaneAndTheDe
     EXPECT_EQ(popups_off ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"MMA4"}, depth);
   }
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
-  AccountModule::SetAdvPriceDepthOpener(nullptr);
+  SetAdvPriceDepthOpener(nullptr);
   Click(RowOf("M1"), CListPanelUpView::kSymbolColumn);
   EXPECT_TRUE(depth.empty()) << "without the depth library the seam does nothing";
   EXPECT_EQ(2u, master.calls.size()) << "nor does the host hear of it";

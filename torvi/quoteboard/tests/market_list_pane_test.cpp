@@ -11,7 +11,7 @@
 #include "mfc/afxwin.h"
 #include "quote_board_windows_test_support.h"
 #include "quoteboard/quote_board_item.h"
-#include "quoteboard/quote_board_seams.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "ui/widgets/list_popup.h"
 #include "quoteboard/quote_board_tab_view.h"
 #include "quoteboard/quoteboard_exports.h"

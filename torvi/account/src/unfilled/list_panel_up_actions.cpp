@@ -6,7 +6,7 @@
 
 #include <boost/bind/bind.hpp>
 
-#include "account/account_depth_seam.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
@@ -128,7 +128,7 @@ void CListPanelUpView::OnClickList(NMHDR* header, LRESULT* result) {
   if (click->iSubItem == kOrderNoColumn) {
     OpenOrderPane(item);
   } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-    AccountModule::CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
+    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
   } else if (click->iSubItem == kShowHideColumn && item) {
     item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
     m_Grid.Invalidate();

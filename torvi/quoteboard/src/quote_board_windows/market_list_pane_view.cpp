@@ -15,7 +15,7 @@
 #include "quoteboard/edit_name_dlg.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quote_board_item.h"
-#include "quoteboard/quote_board_seams.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "quoteboard/quote_board_view.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/rename_group_header_dlg.h"

@@ -12,7 +12,7 @@
 //
 // A click on an order number opens the host's advanced order pane for the order (IMaster,
 // kept by SetMasterACC), and one on a symbol the depth library's advanced depth pane
-// (account_depth_seam.h), when the preferences let price clicks open panes.
+// (shared_controls/depth_pane_seam.h), when the preferences let price clicks open panes.
 //
 // It tells the tab three parents up (view, splitter, frame, tab) of its selection by
 // posting 3035 with wParam 1, or 0 for a click on no row.

@@ -1,4 +1,4 @@
-#include "quoteboard/quote_board_seams.h"
+#include "shared_controls/depth_pane_seam.h"
 
 #include <utility>
 
