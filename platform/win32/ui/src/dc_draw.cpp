@@ -185,6 +185,15 @@ int FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr) {
   return 1;
 }
 
+int win32::internal::FillRectWithColour(HDC hdc, const RECT& rect, COLORREF colour) {
+  DeviceContext* dc = FindDC(hdc);
+  if (dc == nullptr) return 0;
+  if (dc->recording()) dc->Record(Printf("FillRect(%s,%s)", RectText(rect).c_str(), ColourText(colour).c_str()));
+  const PixelTarget target = dc->Target();
+  FillSolidArea(target, PictureRect(*dc, target, rect), ToQRgb(colour));
+  return 1;
+}
+
 int FrameRect(HDC hdc, const RECT* lprc, HBRUSH hbr) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr || lprc == nullptr) return 0;

@@ -101,9 +101,33 @@ BrushPaint PaintFor(const DeviceContext& dc, const BrushObject* brush, const Pix
   return paint;
 }
 
+void FillSolidArea(const PixelTarget& target, const QRect& area, QRgb colour) {
+  if (!target.view.valid()) return;
+  if (!target.view.is32()) {
+    FillWithRop2(target, QRegion(area), SolidPaint(colour), R2_COPYPEN);
+    return;
+  }
+  colour |= 0xFF000000u;
+  auto fill = [&](const QRect& part) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      QRgb* row = target.view.row32(y);
+      std::fill(row + part.left(), row + part.right() + 1, colour);
+    }
+  };
+  if (target.clip.rectCount() == 1) {
+    fill(area.intersected(target.clip.boundingRect()));
+    return;
+  }
+  for (const QRect& clip : target.clip) fill(area.intersected(clip));
+}
+
 void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, int rop2) {
   if (rop2 == R2_NOP) return;
   if (rop2 == R2_COPYPEN && paint.kind == BrushPaint::Kind::kSolid && target.view.is32()) {
+    if (area.rectCount() == 1) {
+      FillSolidArea(target, area.boundingRect(), paint.colour);
+      return;
+    }
     const QRegion region = area.intersected(target.clip);
     for (const QRect& r : region)
       for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -173,6 +197,10 @@ bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
     to.x() > from.x() ? line.setRight(to.x() - 1) : line.setLeft(to.x() + 1);
   } else {
     to.y() > from.y() ? line.setBottom(to.y() - 1) : line.setTop(to.y() + 1);
+  }
+  if (rop2_ == R2_COPYPEN) {
+    FillSolidArea(target_, line, colour_);
+    return true;
   }
   for (const QRect& clip : target_.clip) {
     const QRect part = clip.intersected(line);

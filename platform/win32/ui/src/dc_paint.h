@@ -51,6 +51,11 @@ BrushPaint SolidPaint(QRgb colour);
 // Fills area (picture coordinates) within the clip: with the DC's ROP2 for shape
 // interiors, or with a ternary raster operation that reads the pattern and destination.
 void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, int rop2);
+// What FillWithRop2 does with a solid paint and R2_COPYPEN on one rectangle (picture
+// coordinates), without building regions: the lists and grids fill thousands of cells a paint.
+void FillSolidArea(const PixelTarget& target, const QRect& area, QRgb colour);
+// FillRect with a solid brush of `colour`, recorded as such, without making the brush.
+int FillRectWithColour(HDC hdc, const RECT& rect, COLORREF colour);
 void FillWithRop3(const PixelTarget& target, const QRegion& area, const BrushPaint& paint,
                   std::uint8_t rop3);
 

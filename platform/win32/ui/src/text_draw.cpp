@@ -63,6 +63,15 @@ std::string FormatText(UINT format) {
 // opaque rectangle and background, then the glyphs.
 BOOL ExtTextOutCore(DeviceContext* dc, int x, int y, UINT options, const RECT* rect, std::u16string_view text,
                     const INT* dx) {
+  // No text moves no current position: what is left is the opaque rectangle, which is how
+  // FillSolidRect fills.
+  if (text.empty()) {
+    if ((options & ETO_OPAQUE) && rect != nullptr) {
+      const PixelTarget target = dc->Target();
+      FillSolidArea(target, dc->ToDeviceRect(*rect).translated(target.offset), ToQRgb(dc->state.bk_color));
+    }
+    return TRUE;
+  }
   const FontFace& face = dc->face();
   const TEXTMETRICW& metrics = face.metrics();
   const PixelTarget target = dc->Target();
@@ -92,8 +101,7 @@ BOOL ExtTextOutCore(DeviceContext* dc, int x, int y, UINT options, const RECT* r
   const QRegion clip_rect = rect ? QRegion(dc->ToDeviceRect(*rect)) : QRegion();
   const QRegion* clip = (options & ETO_CLIPPED) && rect ? &clip_rect : nullptr;
   if ((options & ETO_OPAQUE) && rect != nullptr)
-    FillWithRop2(target, clip_rect.translated(target.offset), SolidPaint(ToQRgb(dc->state.bk_color)), R2_COPYPEN);
-  if (text.empty()) return TRUE;
+    FillSolidArea(target, dc->ToDeviceRect(*rect).translated(target.offset), ToQRgb(dc->state.bk_color));
 
   const QPoint device = dc->ToDevice(left, top);
   if (dc->state.bk_mode == OPAQUE) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../dc_paint.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -15,11 +16,7 @@
 
 namespace win32::internal {
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) { FillRectWithColour(dc, rect, colour); }
 
 int DrawControlText(HDC dc, HFONT font, std::u16string_view text, RECT rect, UINT format,
                     COLORREF colour) {
