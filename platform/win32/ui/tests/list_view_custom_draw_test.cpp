@@ -1,9 +1,13 @@
 // List view custom draw: the stages in order, and the answers the drawing honours.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "list_view_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc_draw.h"
+#include "win32/font.h"
 #include "win32/gdi_object.h"
 
 namespace win32_test {
@@ -22,6 +26,8 @@ struct Stage {
 };
 
 class ListViewCustomDrawTest : public ListViewTest {};
+
+std::array<LONG, 4> Edges(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 TEST_F(ListViewCustomDrawTest, StagesArriveInOrderAndAnswersAreHonoured) {
   std::vector<Stage> stages;
@@ -93,6 +99,66 @@ TEST_F(ListViewCustomDrawTest, StagesArriveInOrderAndAnswersAreHonoured) {
     for (int y = skipped.top; y < skipped.bottom; ++y) ink |= image.PixelAt(x, y) != GetSysColor(COLOR_WINDOW);
   }
   EXPECT_FALSE(ink);
+}
+
+// A paint reads the row height and the columns once for all its cells: what a cell's
+// custom draw asks must still be that paint's, after the font or a column width changed
+// between paints.
+TEST_F(ListViewCustomDrawTest, CellRectanglesAskedWhileDrawingFollowFontAndColumnChanges) {
+  HWND list = nullptr;
+  RECT drawn{};
+  RECT asked{};
+  on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    switch (draw->nmcd.dwDrawStage) {
+      case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+      case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+      case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        if (draw->nmcd.dwItemSpec == 2 && draw->iSubItem == 1) {
+          drawn = draw->nmcd.rc;
+          asked = SubItemRect(list, 2, 1);
+        }
+        return CDRF_DODEFAULT;
+      default:
+        return CDRF_DODEFAULT;
+    }
+  };
+  list = MakeList(0, 0, {10, 10, 310, 210});
+  AddColumns(list, {{u"A", 60}, {u"B", 70}, {u"C", 60}});
+  AddRows(list, 4, 3);
+  win32::RenderWindowToImageForTesting(list);
+  const RECT first = asked;
+  EXPECT_EQ(Edges(first), Edges(drawn));
+  EXPECT_EQ(first.left, 60);
+  EXPECT_EQ(first.right, 130);
+
+  LOGFONTW lf{};
+  lf.lfHeight = -30;
+  std::copy_n(u"Arial", 6, lf.lfFaceName);
+  const HFONT big = CreateFontIndirectW(&lf);
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
+  win32::RenderWindowToImageForTesting(list);
+  const RECT bigger = asked;
+  EXPECT_EQ(Edges(bigger), Edges(drawn));
+  const int old_height = first.bottom - first.top;
+  const int new_height = bigger.bottom - bigger.top;
+  EXPECT_GT(new_height, old_height + 10);
+  // Row 2 starts two of the new rows below row 0.
+  EXPECT_EQ(bigger.top - SubItemRect(list, 0, 1).top, 2 * new_height);
+
+  ListView_SetColumnWidth(list, 0, 100);
+  win32::RenderWindowToImageForTesting(list);
+  EXPECT_EQ(Edges(asked), Edges(drawn));
+  EXPECT_EQ(asked.left, 100);
+  EXPECT_EQ(asked.right, 170);
+  EXPECT_EQ(asked.top, bigger.top);
+  EXPECT_EQ(Edges(asked), Edges(SubItemRect(list, 2, 1)));
+
+  SendMessageW(list, WM_SETFONT, 0, FALSE);
+  DeleteObject(big);
 }
 
 }  // namespace

@@ -35,12 +35,14 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETFONT:
       Default(message, wparam, lparam);
+      ForgetPaintRowHeight();
       if (header_) SendMessageW(header_, WM_SETFONT, wparam, lparam);
       Relayout();
       if (lparam) Redraw();
       return 0;
     case WM_STYLECHANGED:
       if (wparam == static_cast<WPARAM>(GWL_STYLE)) {
+        ForgetPaintStyle();
         if (header_) {
           const DWORD hidden = (style() & LVS_NOCOLUMNHEADER) ? HDS_HIDDEN : 0;
           const auto header_style = static_cast<DWORD>(GetWindowLongW(header_, GWL_STYLE));
@@ -417,6 +419,7 @@ LRESULT ListView::SetImageList(int which, HIMAGELIST images) {
   if (which == LVSIL_STATE && !images && (ex_style_ & LVS_EX_CHECKBOXES)) {
     images_[which] = check_images_;
   }
+  ForgetPaintRowHeight();
   MarkBandsDirty();
   Relayout();
   Redraw();

@@ -95,7 +95,9 @@ class ListView : public Control {
   LRESULT SetImageList(int which, HIMAGELIST images);
   COLORREF Background() const;
   COLORREF TextColour() const;
-  bool owner_data() const { return (style() & LVS_OWNERDATA) != 0; }
+  bool owner_data() const { return (list_style() & LVS_OWNERDATA) != 0; }
+  // The style, read once for a paint: its cells ask for it many times each.
+  DWORD list_style() const { return paint_style_ ? *paint_style_ : style(); }
   bool has_focus() const;
   LRESULT NotifyParent(UINT code, NMHDR* header) { return Notify(code, header); }
 
@@ -155,9 +157,12 @@ class ListView : public Control {
   Column ColumnInfo(int index) const;
   LRESULT OnHeaderNotify(NMHDR* header, LPARAM lparam);
   std::vector<ColumnBox> Columns() const;
-  // A paint reads the columns once: its rows' custom draw asks for cell rectangles again
-  // and again, each a round of header messages otherwise. A column change forgets them.
+  // A paint reads the columns, the row height and the style once: its rows' custom draw asks for cell
+  // rectangles again and again, each a round of header messages and font metrics otherwise.
+  // A column, font or style change forgets them.
   void ForgetPaintColumns() { paint_columns_.reset(); }
+  void ForgetPaintRowHeight() { paint_row_height_.reset(); }
+  void ForgetPaintStyle() { paint_style_.reset(); }
   int TotalColumnWidth() const;
 
   // ---- list_view_groups.cpp ----
@@ -280,6 +285,8 @@ class ListView : public Control {
   int scroll_y_ = 0;
   int scroll_x_ = 0;
   std::optional<std::vector<ColumnBox>> paint_columns_;
+  std::optional<int> paint_row_height_;
+  std::optional<DWORD> paint_style_;
   bool updating_scroll_bars_ = false;
 
   TypeAhead type_ahead_;

@@ -86,6 +86,10 @@ std::vector<ListView::ColumnBox> ListView::Columns() const {
 
 int ListView::TotalColumnWidth() const {
   int total = 0;
+  if (paint_columns_) {
+    for (const ColumnBox& box : *paint_columns_) total += box.width;
+    return total;
+  }
   for (const ColumnBox& box : Columns()) total += box.width;
   return total;
 }

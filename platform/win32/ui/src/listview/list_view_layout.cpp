@@ -21,6 +21,7 @@ constexpr int kHorizontalLine = 20;
 }  // namespace
 
 int ListView::RowHeight() const {
+  if (paint_row_height_) return *paint_row_height_;
   int height = LineHeight(Font()) + 4;
   height = std::max(height, static_cast<int>(ImageSize(images_[LVSIL_SMALL]).cy) + 1);
   height = std::max(height, static_cast<int>(ImageSize(images_[LVSIL_STATE]).cy) + 1);
@@ -176,7 +177,8 @@ LRESULT ListView::SubItemRect(int item, RECT* rect) {
     *rect = code == LVIR_BOUNDS ? row : LabelPart(item, row, Columns(), code);
     return TRUE;
   }
-  for (const ColumnBox& box : Columns()) {
+  const std::vector<ColumnBox> read = paint_columns_ ? std::vector<ColumnBox>() : Columns();
+  for (const ColumnBox& box : paint_columns_ ? *paint_columns_ : read) {
     if (box.index != column) continue;
     RECT cell{box.left, row.top, box.right(), row.bottom};
     if (code == LVIR_ICON) {

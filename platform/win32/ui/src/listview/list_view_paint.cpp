@@ -75,9 +75,15 @@ void ListView::Paint(HDC dc, const RECT& update) {
     SelectObject(dc, Font());
     const std::vector<ColumnBox> columns = Columns();
     paint_columns_ = columns;
+    paint_row_height_ = RowHeight();
+    paint_style_ = style();
     const struct Forget {
       ListView* view;
-      ~Forget() { view->ForgetPaintColumns(); }
+      ~Forget() {
+        view->ForgetPaintColumns();
+        view->ForgetPaintRowHeight();
+        view->ForgetPaintStyle();
+      }
     } forget{this};
     if (count() == 0) {
       PaintEmpty(dc);
@@ -199,7 +205,7 @@ void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox
   if (!alive() || !valid(item)) return;
   const bool full_row = (ex_style_ & LVS_EX_FULLROWSELECT) != 0;
   const UINT item_state = draw->nmcd.uItemState;
-  const bool show_selection = (style() & LVS_SHOWSELALWAYS) || has_focus();
+  const bool show_selection = (list_style() & LVS_SHOWSELALWAYS) || has_focus();
   const bool highlighted = ((item_state & CDIS_SELECTED) && show_selection) ||
                            (item_state & CDIS_DROPHILITED);
   const bool highlight_here = highlighted && (full_row || first);
