@@ -436,11 +436,13 @@ BOOL CGridListCtrlEx::SelectRow(int nRow, BOOL bSelect) {
 }
 
 BOOL CGridListCtrlEx::GetCellRect(int nRow, int nCol, UINT nCode, CRect& rect) {
-  if (nRow < 0 || nCol < 0 || nCol >= GetColumnCount()) return FALSE;
+  // Traits ask for their cell's rectangle on every paint: the header is looked up once.
+  CHeaderCtrl* header = GetHeaderCtrl();
+  if (nRow < 0 || nCol < 0 || header == nullptr || nCol >= header->GetItemCount()) return FALSE;
   if (!GetSubItemRect(nRow, nCol, static_cast<int>(nCode), rect)) return FALSE;
   if (nCode == LVIR_BOUNDS) {
     CRect item;
-    GetHeaderCtrl()->GetItemRect(nCol, &item);
+    header->GetItemRect(nCol, &item);
     if (nCol == 0) {
       CRect label;
       GetSubItemRect(nRow, 0, LVIR_LABEL, label);
