@@ -295,9 +295,9 @@ FontFace::Glyph FontFace::Lookup(char32_t c) const {
 
 const FontFace::Glyph& FontFace::Cached(char32_t c) const {
   if (c < latin_.size()) {
-    if (!latin_known_[c]) {
+    if (!latin_known_[c].load(std::memory_order_relaxed)) {
       latin_[c] = Lookup(c);
-      latin_known_[c] = true;
+      latin_known_[c].store(true, std::memory_order_release);
     }
     return latin_[c];
   }
@@ -307,6 +307,7 @@ const FontFace::Glyph& FontFace::Cached(char32_t c) const {
 }
 
 FontFace::Glyph FontFace::GlyphFor(char32_t c) const {
+  if (c < latin_.size() && latin_known_[c].load(std::memory_order_acquire)) return latin_[c];
   std::lock_guard guard(lock_);
   return Cached(c);
 }

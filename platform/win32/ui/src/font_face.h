@@ -8,6 +8,7 @@
 #include <QtGui/QRawFont>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -70,8 +71,10 @@ class FontFace {
   int strikeout_thickness_ = 1;
 
   mutable std::mutex lock_;
+  // A Latin glyph is written once, under lock_, before its flag is set: a reader that sees
+  // the flag reads it without the lock (a page of cells draws thousands of them).
   mutable std::array<Glyph, 256> latin_{};
-  mutable std::array<bool, 256> latin_known_{};
+  mutable std::array<std::atomic<bool>, 256> latin_known_{};
   mutable std::unordered_map<char32_t, Glyph> others_;
 };
 
