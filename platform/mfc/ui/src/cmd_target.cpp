@@ -1,5 +1,8 @@
 #include "mfc/cmd_target.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "mfc/menu.h"
 #include "mfc/wnd.h"
 #include "win32/controls.h"
@@ -28,13 +31,43 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP_ENTRY* ent
   return nullptr;
 }
 
+namespace {
+
+// A window message (no code, no ID) finds its handler by walking the maps of the class and
+// its bases, most of them to the end without finding one, and a list's paint sends thousands.
+// The maps are static tables, so a thread keeps each answer by the class's map and the
+// message. Registered messages, whose numbers come at run time, and WM_NULL, which an entry
+// of one not yet registered reads as, are looked up every time.
+bool KeepsAnswer(const AFX_MSG_CALL& call) {
+  return call.nCode == 0 && call.nID == 0 && call.message != WM_NULL && call.message < 0xC000;
+}
+
+std::uint64_t AnswerKey(const AFX_MSGMAP* map, UINT message) {
+  return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(map)) << 16) | message;
+}
+
+}  // namespace
+
 BOOL CCmdTarget::DispatchMapMessage(AFX_MSG_CALL& call) {
-  for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
-       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
-    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(map->lpEntries, call.message, call.nCode, call.nID);
-    if (entry != nullptr) return entry->pfn(this, call);
+  const AFX_MSGMAP* const first = GetMessageMap();
+  auto find = [&]() -> const AFX_MSGMAP_ENTRY* {
+    for (const AFX_MSGMAP* map = first; map != nullptr; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+      if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(map->lpEntries, call.message, call.nCode, call.nID)) {
+        return entry;
+      }
+    }
+    return nullptr;
+  };
+  const AFX_MSGMAP_ENTRY* entry = nullptr;
+  if (KeepsAnswer(call)) {
+    thread_local std::unordered_map<std::uint64_t, const AFX_MSGMAP_ENTRY*> answers;
+    const auto [kept, added] = answers.try_emplace(AnswerKey(first, call.message), nullptr);
+    if (added) kept->second = find();
+    entry = kept->second;
+  } else {
+    entry = find();
   }
-  return FALSE;
+  return entry != nullptr ? entry->pfn(this, call) : FALSE;
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
