@@ -35,6 +35,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETFONT:
       Default(message, wparam, lparam);
+      font_ = reinterpret_cast<HFONT>(wparam);
       ForgetPaintRowHeight();
       if (header_) SendMessageW(header_, WM_SETFONT, wparam, lparam);
       Relayout();
@@ -438,6 +439,8 @@ bool ListView::has_focus() const {
   const HWND focus = GetFocus();
   return focus == window();
 }
+
+HFONT ListView::Font() const { return font_ != nullptr ? font_ : DefaultGuiFont(); }
 
 void RegisterListViewClass() {
   RegisterSystemClass(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS, nullptr, 0);

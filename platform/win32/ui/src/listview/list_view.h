@@ -99,6 +99,10 @@ class ListView : public Control {
   // The style, read once for a paint: its cells ask for it many times each.
   DWORD list_style() const { return paint_style_ ? *paint_style_ : style(); }
   bool has_focus() const;
+  // The font WM_SETFONT gave (the default GUI font without one), kept as the list keeps it
+  // on Windows: asking the window, through whatever subclasses it, costs each row written
+  // and each cell drawn a round of messages.
+  HFONT Font() const;
   LRESULT NotifyParent(UINT code, NMHDR* header) { return Notify(code, header); }
 
   // ---- list_view_items.cpp ----
@@ -262,6 +266,7 @@ class ListView : public Control {
   int content_height_ = 0;
   bool bands_dirty_ = true;
 
+  HFONT font_ = nullptr;
   HWND header_ = nullptr;
   HWND tooltip_ = nullptr;
   int header_height_ = 0;
