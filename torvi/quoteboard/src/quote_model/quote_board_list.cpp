@@ -108,9 +108,10 @@ void CQuoteBoardList::OnSetFocus(CWnd* pOldWnd) {
 
 int CQuoteBoardList::FindRowOf(const CQuoteBoardItem* item) {
   if (item == nullptr) return -1;
-  const int count = GetItemCount();
+  // A row past the end has no data, so the hint needs no count: each cell of a pass asks.
   const int hint = item->GetListIndex();
-  if (hint >= 0 && hint < count && GetItemData(hint) == reinterpret_cast<DWORD_PTR>(item)) return hint;
+  if (hint >= 0 && GetItemData(hint) == reinterpret_cast<DWORD_PTR>(item)) return hint;
+  const int count = GetItemCount();
   for (int row = 0; row < count; ++row) {
     if (GetItemData(row) == reinterpret_cast<DWORD_PTR>(item)) return row;
   }
