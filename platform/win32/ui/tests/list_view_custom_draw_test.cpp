@@ -161,5 +161,26 @@ TEST_F(ListViewCustomDrawTest, CellRectanglesAskedWhileDrawingFollowFontAndColum
   DeleteObject(big);
 }
 
+// The list keeps its style between messages: one changed after creation must still be what
+// the next paint and the next item message go by.
+TEST_F(ListViewCustomDrawTest, AStyleChangedAfterCreationIsWhatTheNextPaintUses) {
+  HWND list = MakeList(0, LVS_EX_FULLROWSELECT, {10, 10, 310, 110});
+  AddColumns(list, {{u"A", 60}, {u"B", 60}});
+  AddRows(list, 3, 2);
+  ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+  SetFocus(nullptr);
+  const RECT selected = SubItemRect(list, 1, 1);
+  const auto background = [&] {
+    return win32::RenderWindowToImageForTesting(list).PixelAt(selected.right - 3, selected.top + 2);
+  };
+  EXPECT_EQ(background(), GetSysColor(COLOR_WINDOW));
+
+  SetWindowLongW(list, GWL_STYLE, GetWindowLongW(list, GWL_STYLE) | LVS_SHOWSELALWAYS);
+  EXPECT_EQ(background(), GetSysColor(COLOR_BTNFACE));
+
+  SetWindowLongW(list, GWL_STYLE, GetWindowLongW(list, GWL_STYLE) & ~LVS_SHOWSELALWAYS);
+  EXPECT_EQ(background(), GetSysColor(COLOR_WINDOW));
+}
+
 }  // namespace
 }  // namespace win32_test

@@ -36,6 +36,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFONT:
       Default(message, wparam, lparam);
       font_ = reinterpret_cast<HFONT>(wparam);
+      measured_font_ = nullptr;
       ForgetPaintRowHeight();
       if (header_) SendMessageW(header_, WM_SETFONT, wparam, lparam);
       Relayout();
@@ -43,7 +44,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_STYLECHANGED:
       if (wparam == static_cast<WPARAM>(GWL_STYLE)) {
-        ForgetPaintStyle();
+        style_ = style();
         if (header_) {
           const DWORD hidden = (style() & LVS_NOCOLUMNHEADER) ? HDS_HIDDEN : 0;
           const auto header_style = static_cast<DWORD>(GetWindowLongW(header_, GWL_STYLE));
@@ -351,6 +352,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT ListView::OnCreate() {
+  style_ = style();
   DWORD header_style = WS_CHILD | HDS_HORZ | HDS_FULLDRAG;
   if (!(style() & LVS_NOSORTHEADER)) header_style |= HDS_BUTTONS;
   if (style() & LVS_NOCOLUMNHEADER) {

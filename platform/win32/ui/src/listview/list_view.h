@@ -96,8 +96,9 @@ class ListView : public Control {
   COLORREF Background() const;
   COLORREF TextColour() const;
   bool owner_data() const { return (list_style() & LVS_OWNERDATA) != 0; }
-  // The style, read once for a paint: its cells ask for it many times each.
-  DWORD list_style() const { return paint_style_ ? *paint_style_ : style(); }
+  // The style as WM_CREATE and WM_STYLECHANGED left it: every cell written or drawn asks
+  // for it several times, each a look-up of the window otherwise.
+  DWORD list_style() const { return style_ ? *style_ : style(); }
   bool has_focus() const;
   // The font WM_SETFONT gave (the default GUI font without one), kept as the list keeps it
   // on Windows: asking the window, through whatever subclasses it, costs each row written
@@ -161,12 +162,11 @@ class ListView : public Control {
   Column ColumnInfo(int index) const;
   LRESULT OnHeaderNotify(NMHDR* header, LPARAM lparam);
   std::vector<ColumnBox> Columns() const;
-  // A paint reads the columns, the row height and the style once: its rows' custom draw asks for cell
+  // A paint reads the columns and the row height once: its rows' custom draw asks for cell
   // rectangles again and again, each a round of header messages and font metrics otherwise.
-  // A column, font or style change forgets them.
+  // A column or font change forgets them.
   void ForgetPaintColumns() { paint_columns_.reset(); }
   void ForgetPaintRowHeight() { paint_row_height_.reset(); }
-  void ForgetPaintStyle() { paint_style_.reset(); }
   int TotalColumnWidth() const;
 
   // ---- list_view_groups.cpp ----
@@ -291,7 +291,10 @@ class ListView : public Control {
   int scroll_x_ = 0;
   std::optional<std::vector<ColumnBox>> paint_columns_;
   std::optional<int> paint_row_height_;
-  std::optional<DWORD> paint_style_;
+  std::optional<DWORD> style_;
+  // The line height of the font last measured (a font's metrics never change).
+  mutable HFONT measured_font_ = nullptr;
+  mutable int line_height_ = 0;
   bool updating_scroll_bars_ = false;
 
   TypeAhead type_ahead_;

@@ -22,7 +22,12 @@ constexpr int kHorizontalLine = 20;
 
 int ListView::RowHeight() const {
   if (paint_row_height_) return *paint_row_height_;
-  int height = LineHeight(Font()) + 4;
+  const HFONT font = Font();
+  if (font != measured_font_) {
+    line_height_ = LineHeight(font);
+    measured_font_ = font;
+  }
+  int height = line_height_ + 4;
   height = std::max(height, static_cast<int>(ImageSize(images_[LVSIL_SMALL]).cy) + 1);
   height = std::max(height, static_cast<int>(ImageSize(images_[LVSIL_STATE]).cy) + 1);
   return height;

@@ -76,13 +76,11 @@ void ListView::Paint(HDC dc, const RECT& update) {
     const std::vector<ColumnBox> columns = Columns();
     paint_columns_ = columns;
     paint_row_height_ = RowHeight();
-    paint_style_ = style();
     const struct Forget {
       ListView* view;
       ~Forget() {
         view->ForgetPaintColumns();
         view->ForgetPaintRowHeight();
-        view->ForgetPaintStyle();
       }
     } forget{this};
     if (count() == 0) {
