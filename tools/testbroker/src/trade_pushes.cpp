@@ -46,10 +46,18 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   const int action = event.kind == OrderEvent::kCreated     ? ORDER_PUSH_ADDED
                      : event.kind == OrderEvent::kCancelled ? ORDER_PUSH_REMOVED
                                                             : ORDER_PUSH_CHANGED;
-  const int fill_type = fill                                          ? FILL_TYPE_FILL
-                        : event.kind == OrderEvent::kAmendmentFailed ? FILL_TYPE_AMENDMENT
-                        : event.kind == OrderEvent::kIgnorable       ? FILL_TYPE_IGNORED
-                                                                     : FILL_TYPE_ORDER;
+  // What an amendment changed: 1 the quantity, 2 the price; 0 for a change of status only.
+  const int what = event.kind == OrderEvent::kAmendmentFailed
+                       ? event.what
+                       : (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
+  // An amendment's result, failed or taken, is its own kind of push; a change of status only
+  // is the order's status.
+  const bool amendment_result =
+      event.kind == OrderEvent::kAmendmentFailed || (event.kind == OrderEvent::kAmended && what != 0);
+  const int fill_type = fill                                    ? FILL_TYPE_FILL
+                        : amendment_result                      ? FILL_TYPE_AMENDMENT
+                        : event.kind == OrderEvent::kIgnorable ? FILL_TYPE_IGNORED
+                                                               : FILL_TYPE_ORDER;
   push.Set("RefNo", order.amend_seq)
       .Set("Action", action)
       .Set("BroadcastSymbol", order.account)
@@ -74,9 +82,6 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
       .Set("ReponseTime", TimeStampText());
   if (event.kind == OrderEvent::kAmended || event.kind == OrderEvent::kAmendmentPending ||
       event.kind == OrderEvent::kAmendmentFailed) {
-    const int what = event.kind == OrderEvent::kAmendmentFailed
-                         ? event.what
-                         : (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
     push.Set("ActionType", what)
         .Set("FromQty", event.from_qty)
         .Set("ToQty", event.to_qty)
@@ -86,6 +91,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   AddTermsToPush(push, order.terms);
   const std::string broker = context.seed().BrokerIdOf(order.request_by);
   if (!broker.empty()) push.Set("OthersOrder", 1).Set("BrokerID", broker);
+  if (amendment_result && event.kind == OrderEvent::kAmended) push.Set("AmendRetStatus", 1);
   if (event.kind == OrderEvent::kAmendmentFailed) {
     push.Set("AmendRetStatus", 0).Set("ErrNo", event.error_no).Set("ErrDesc", Gbk(event.error_text));
   }

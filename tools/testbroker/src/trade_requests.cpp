@@ -113,17 +113,21 @@ void UserOrdersShowHideList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// Kept for the signed-on user, whoever the record names.
+// Kept for the signed-on user, whoever the record names, and pushed to that user's sessions
+// that follow the choices, this one too.
 void UserOrdersShowHideUpdate(TradeRequest& request) {
   const std::string order_no = request.message.Get("OrderNo");
   if (order_no.empty()) {
     request.session.ReplyError(request.message, ERR_MALFORMED_REQUEST);
     return;
   }
-  request.context.order_display(request.session.logon_id())[order_no] = request.message.Get("StatusFlag");
+  const std::string login = request.session.logon_id();
+  const std::string status = request.message.Get("StatusFlag");
+  request.context.order_display(login)[order_no] = status;
   AnswerElement answer = Single(request);
   answer.Set("UserID", request.message.Get("UserID")).Set("OrderNo", order_no).Set("Result", 1);
   Answer(request, answer);
+  for (TradeSession* session : request.context.trade_sessions()) session->DeliverOrderDisplayChoice(login, order_no, status);
 }
 
 void ExchangeMarketList(TradeRequest& request) {

@@ -1,6 +1,7 @@
 #include "testbroker/trade_session.h"
 
 #include "base/logging.h"
+#include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/logon_keys.h"
 #include "testbroker/session_output.h"
@@ -180,6 +181,14 @@ void TradeSession::DeliverOrderEvent(const OrderEvent& event) {
     SendPush(OrderPushElement(context_, event));
   }
   if (event.kind == OrderEvent::kFilled) DeliverAccountUpdates(account);
+}
+
+void TradeSession::DeliverOrderDisplayChoice(const std::string& login, const std::string& order_no,
+                                             const std::string& status) {
+  if (logon_id() != login || RegistrationsFor("ORDER_SHOWHIDE_PUSH", "").empty()) return;
+  AnswerElement push("ANSWER", "ORDER_SHOWHIDE_PUSH");
+  push.Set("TimeStamp", TimeStampText()).Set("UserID", login).Set("OrderNo", order_no).Set("StatusFlag", status);
+  SendPush(push);
 }
 
 void TradeSession::DeliverAccountUpdates(const std::string& account) {

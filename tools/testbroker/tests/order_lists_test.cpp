@@ -362,6 +362,27 @@ TEST_F(OrderListsTest, AFailingAmendmentIsAnsweredThenPushedWithItsErrorAndChang
   EXPECT_EQ("4", Outcome(Detail(order_no), "OrderQty"));
 }
 
+TEST_F(OrderListsTest, AnAcceptedAmendmentIsPushedAsAnAmendmentResultWithWhatChanged) {
+  const std::string order_no = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  ASSERT_TRUE(NextPush());
+  const struct {
+    int to_qty;
+    double to_price;
+    int action;
+  } cases[] = {{2, close_ - 99, 2}, {1, close_ - 99, 1}, {3, close_ - 98, 3}};
+  for (const auto& c : cases) {
+    ASSERT_FALSE(Amend(order_no, c.to_qty, c.to_price).answer.Get("AmendSeqNo").empty());
+    auto amended = NextPush();
+    ASSERT_TRUE(amended) << c.action;
+    EXPECT_EQ(2, Value(amended->FillType)) << c.action;
+    EXPECT_EQ(1, Value(amended->AmendRetStatus)) << c.action;
+    EXPECT_EQ(c.action, Value(amended->ActionType));
+    EXPECT_EQ(c.to_qty, Value(amended->ToQty)) << c.action;
+    EXPECT_DOUBLE_EQ(c.to_price, Value(amended->ToPrice)) << c.action;
+    EXPECT_EQ(4, Value(amended->Status)) << c.action;
+  }
+}
+
 TEST_F(OrderListsTest, AnIgnoredPushCarriesFillType10AndFillsCarryTheirTime) {
   const std::string order_no = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
   ASSERT_TRUE(NextPush());

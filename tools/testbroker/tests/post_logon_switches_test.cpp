@@ -1,6 +1,6 @@
-// The broker's post-logon switches: the display choices a user keeps, the "Clock" answer
-// a test sets or refuses, and the symbol list cut short or broken off; by option and by
-// command.
+// The broker's post-logon switches: the display choices a user keeps and hears pushed, the
+// "Clock" answer a test sets or refuses, and the symbol list cut short or broken off; by
+// option and by command.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,10 +8,13 @@
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/symbol_file.h"
+#include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/symbol_setting_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/trade_push_records.h"
 
 namespace testbroker_test {
 namespace {
@@ -55,6 +58,25 @@ TEST_F(PostLogonSwitchesTest, TheDisplayListHoldsTheUsersOwnChoicesInOrderNumber
   ASSERT_TRUE(second);
   ASSERT_TRUE(second->WaitForReply(second->api()->Req_user_orders_showhide_list(&list), &reply));
   EXPECT_EQ("0", reply.answer.Get("TotalItem"));
+}
+
+TEST_F(PostLogonSwitchesTest, AChoiceIsPushedToTheUsersSessionsThatFollowTheChoices) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  testsupport::PushLogForTesting pushes;
+  int visitor = 0;
+  broadcast_.RegOrderShowHidePush(&visitor, pushes.Recorder());
+  ReplyView reply;
+  ASSERT_TRUE(trader->WaitForDocument("DFReqReply", "ORDER_SHOWHIDE_PUSH", &reply));
+  for (const auto& [order_no, status] : {std::pair{"O7", "0"}, std::pair{"O7", "1"}}) {
+    ASSERT_TRUE(trader->WaitForReply(UpdateDisplay(*trader, order_no, status), &reply));
+    auto push = pushes.Next<_order_showhide_push_t>(BT_ORDER_SHOWHIDE_PUSH);
+    ASSERT_TRUE(push) << status;
+    EXPECT_STREQ(kTrader, push->UserID);
+    EXPECT_STREQ(order_no, push->OrderNo);
+    EXPECT_STREQ(status, push->StatusFlag);
+  }
+  broadcast_.UnregisterVistorBroadcast(&visitor);
 }
 
 std::string AskClock(TradeClientForTesting& client, ReplyView* reply) {

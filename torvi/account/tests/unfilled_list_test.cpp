@@ -328,10 +328,10 @@ TEST_F(UnfilledListTest, PickingARemainingQuantitySendsTheWholeOrdersQuantity) {
   Load({part_filled});
   ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(IDOK); });
   // The cell names its row's order before its pick list opens; the list then sends the
-  // picked text.
+  // picked row's text.
   view_->SendMessage(WM_GRID_CELL_EDIT_BEGIN, 0, 0);
-  CString picked(u"5");
-  view_->SendMessage(WM_LIST_POPUP_PICKED, reinterpret_cast<WPARAM>(&picked),
+  const CString picked(u"5");
+  view_->SendMessage(WM_LIST_POPUP_PICKED, reinterpret_cast<WPARAM>(picked.GetString()),
                      MAKELPARAM(0, CListPanelUpView::kQtyColumn));
   DocumentHost::Pump();
   ASSERT_EQ(1u, responder.requests().size()) << "the amendment was confirmed";

@@ -3,8 +3,11 @@
 // the sign-on of trader02; the first start's account window, advanced order pane and quote
 // board; a future double-clicked in the quote board's tree and ordered from its Bid, the
 // confirmation showing the margin preview; the order in the unfilled list as the broker's
-// book has it; the whole frame in English and traditional Chinese; and the safe exit. Every
-// modal window is answered by the responder, every wait pumps until what it waits for holds.
+// book has it; its amendment through the Amend button's dialog and the O.Qty cell's pick
+// list; its cancel from the row's menu and the Ack key that hides it; an order at the ask
+// filled in two parts, announced by the fill pop-up and the frame's flashing, and a rejected
+// order; the whole frame in English and traditional Chinese; and the safe exit. Every modal
+// window is answered by the responder, every wait pumps until what it waits for holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +20,16 @@
 
 #include "account/account_document.h"
 #include "account/accountdoc_pane.h"
+#include "account/event_information_dlg.h"
+#include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/idle_steps.h"
 #include "order_ticket/adv_order_pane.h"
+#include "order_ticket/amend_confirm.h"
+#include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "order_ticket/order_ticket.h"
 #include "quote_board_test_support.h"
@@ -38,6 +45,8 @@
 #include "torvi/mainfrm.h"
 #include "torvi_app_fixture.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "ui/grid/traits/grid_column_trait_qty_cell.h"
+#include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
 #include "win32/thread.h"
 #include "win32/timer.h"
@@ -66,6 +75,20 @@ constexpr int kBuyButton = 2057;
 constexpr int kConfirmCheck = 3254;
 constexpr int kOrderConfirmButton = 2170;
 constexpr int kMarginRow = 10;
+// The amendment dialog's price edit and CONFIRM, and the amend confirmation's CONFIRM and
+// margin row.
+constexpr int kAmendPriceEdit = 2115;
+constexpr int kAmendSubmitButton = 2123;
+constexpr int kAmendConfirmButton = 2191;
+constexpr int kAmendMarginRow = 6;
+// The context menu's cancel of the row's order.
+constexpr UINT kCancelOrderCommand = 20000;
+constexpr UINT kCancelQuestionText = 1453;
+// The event pop-up's OK, the text announcing how many more wait, and the row of the fill's
+// quantity.
+constexpr int kEventOkButton = 11595;
+constexpr UINT kMoreEventsText = 13316;
+constexpr int kFilledQtyRow = 5;
 // The language commands.
 constexpr UINT kEnglishCommand = 44352;
 constexpr UINT kTraditionalChineseCommand = 44354;
@@ -203,8 +226,9 @@ class FirstSliceTest : public TorviAppTest {
     });
   }
 
-  // The person's answers after the sign-on: the order confirmation once it shows the margin,
-  // and the context menu's command.
+  // The person's answers after the sign-on: the order confirmation and the amend
+  // confirmation once they show the margin, the amendment dialog's new price, and the
+  // context menu's command.
   win32::ModalReply Answer(const win32::ModalRequest& request) {
     // The sign-on's companions (registration, SMS) are the sign-on steps' to drive.
     if (Frame() == nullptr) return win32::ModalReply::Drive();
@@ -220,6 +244,23 @@ class FirstSliceTest : public TorviAppTest {
           [this, confirm, dialog] {
             margins_.push_back(confirm->GetRowValueText(kMarginRow));
             Click(dialog, kOrderConfirmButton);
+          });
+      return win32::ModalReply::Drive();
+    }
+    if (dynamic_cast<COrderAmendmentDlg*>(window) != nullptr) {
+      actions_.When([dialog] { return ::IsWindowVisible(dialog) != FALSE; }, [this, dialog] {
+        ++amendment_dialogs_;
+        TypeInto(::GetDlgItem(dialog, kAmendPriceEdit), amended_price_);
+        Click(dialog, kAmendSubmitButton);
+      });
+      return win32::ModalReply::Drive();
+    }
+    if (auto* confirm = dynamic_cast<CAmendConfirm*>(window)) {
+      actions_.When(
+          [confirm, dialog] { return ::IsWindowVisible(dialog) && !confirm->GetRowValue(kAmendMarginRow).IsEmpty(); },
+          [this, confirm, dialog] {
+            amend_confirmations_.push_back(confirm->GetRowValue(kAmendMarginRow));
+            Click(dialog, kAmendConfirmButton);
           });
       return win32::ModalReply::Drive();
     }
@@ -245,6 +286,47 @@ class FirstSliceTest : public TorviAppTest {
     CAccountDocument* document = AccountDocument();
     return document ? dynamic_cast<CListPanelUpView*>(document->GetUnFillView()) : nullptr;
   }
+  CTodayOrderView* TodayTab() {
+    CAccountDocument* document = AccountDocument();
+    return document ? dynamic_cast<CTodayOrderView*>(document->GetTodayView()) : nullptr;
+  }
+  // Clicks the centre of the unfilled list's cell, with `button`.
+  void ClickUnfilledCell(int row, int column,
+                         win32::MouseButtonForTesting button = win32::MouseButtonForTesting::kLeft) {
+    CGridListCtrlEx& grid = Unfilled()->GetGrid();
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint(), button);
+    win32::PumpUntilIdleForTesting();
+  }
+  // The row of the order once its cells satisfy `holds`; -1 when they never do.
+  int RowWhen(const std::string& order_no, const std::function<bool(int row)>& holds) {
+    int row = -1;
+    testsupport::PumpUntil(
+        [&] {
+          row = RowOf(order_no);
+          return row >= 0 && holds(row);
+        },
+        kGenerous);
+    return row >= 0 && holds(row) ? row : -1;
+  }
+  // The broker's row of the order once `holds` is true of it.
+  testbroker::AnswerElement BookRowWhen(const std::string& order_no,
+                                        const std::function<bool(const testbroker::AnswerElement&)>& holds) {
+    testbroker::AnswerElement row;
+    testsupport::PumpUntil(
+        [&] {
+          row = BookRow(order_no);
+          return holds(row);
+        },
+        kGenerous);
+    return row;
+  }
+  CEventInformationDlg* EventPopup(CTodayOrderView::EventKind kind) { return TodayTab()->GetEventPopup(kind); }
+  bool PopupShown(CTodayOrderView::EventKind kind) {
+    CEventInformationDlg* popup = EventPopup(kind);
+    return popup != nullptr && popup->IsWindowVisible();
+  }
   CString UnfilledText(int row, int column) { return Unfilled()->GetGrid().GetItemText(row, column); }
   // The unfilled list's row of the order; -1 when it is not listed.
   int RowOf(const std::string& order_no) {
@@ -254,22 +336,30 @@ class FirstSliceTest : public TorviAppTest {
     }
     return -1;
   }
-  // The broker's book of the account's unfilled orders, as another user of the account
-  // lists it through the real session.
-  testsupport::ReplyView Book() {
+  // The broker's book of the account's unfilled orders, or of its filled ones, as another
+  // user of the account lists it through the real session.
+  enum class BookPart { kUnfilled, kFilled };
+  testsupport::ReplyView Book(BookPart part = BookPart::kUnfilled) {
     if (!book_reader_) {
       book_reader_ = broker_.Connect(kBookReader, testsupport::kSecondTraderPassword);
       EXPECT_TRUE(book_reader_->LogOn(kAccount));
     }
-    tagCLIENT_ORDERS_LISTUNFILL request{};
-    std::strcpy(request.AccountID, kAccount);
     testsupport::ReplyView reply;
-    EXPECT_TRUE(book_reader_->WaitForReply(book_reader_->api()->Req_client_orders_listunfill(&request), &reply));
+    CTorviApi* api = book_reader_->api();
+    if (part == BookPart::kFilled) {
+      tagCLIENT_ORDERS_LISTFILL request{};
+      std::strcpy(request.AccountID, kAccount);
+      EXPECT_TRUE(book_reader_->WaitForReply(api->Req_client_orders_listfill(&request), &reply));
+    } else {
+      tagCLIENT_ORDERS_LISTUNFILL request{};
+      std::strcpy(request.AccountID, kAccount);
+      EXPECT_TRUE(book_reader_->WaitForReply(api->Req_client_orders_listunfill(&request), &reply));
+    }
     return reply;
   }
   // The book's row of the order; an empty element when the book has none.
-  testbroker::AnswerElement BookRow(const std::string& order_no) {
-    const testsupport::ReplyView book = Book();
+  testbroker::AnswerElement BookRow(const std::string& order_no, BookPart part = BookPart::kUnfilled) {
+    const testsupport::ReplyView book = Book(part);
     for (const auto& row : book.answer.children()) {
       if (row.Get("OrderNo") == order_no) return row;
     }
@@ -308,7 +398,18 @@ class FirstSliceTest : public TorviAppTest {
         << "the pane asks for a confirmation";
     Click(pane.GetSafeHwnd(), kBuyButton);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return margins_.size() > confirmed && actions_.done(); }, kGenerous))
-        << "the confirmation showed the margin and was confirmed; boxes: " << BoxTexts();
+        << "the confirmation showed the margin and was confirmed; margins: " << margins_.size() << ", modal windows: "
+        << dialogs_.size() << ", boxes: " << BoxTexts();
+  }
+  // What the list and the broker's book show of the order, and the boxes, for a failure.
+  std::string Seen(const std::string& order_no) {
+    std::string seen = "the row:";
+    if (const int row = RowOf(order_no); row >= 0) {
+      for (int column : {CListPanelUpView::kStatusColumn, CListPanelUpView::kPriceColumn, CListPanelUpView::kQtyColumn}) {
+        seen += " " + win32::Utf16ToUtf8(UnfilledText(row, column).GetString());
+      }
+    }
+    return seen + "; the book: " + Book().xml + "; boxes: " + BoxTexts();
   }
   std::string BoxTexts() const {
     std::string texts;
@@ -346,6 +447,11 @@ class FirstSliceTest : public TorviAppTest {
   bool registration_shown_ = false;
   bool sms_shown_ = false;
   std::vector<CString> margins_;
+  // The amendment dialog's price as the person types it, the dialogs it showed, and the
+  // margins the amend confirmations showed.
+  CString amended_price_;
+  int amendment_dialogs_ = 0;
+  std::vector<CString> amend_confirmations_;
   std::vector<HMENU> menus_;
   UINT menu_choice_ = 0;
 };
@@ -431,6 +537,154 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   EXPECT_EQ("1", booked.Get("BuySell"));
   EXPECT_DOUBLE_EQ(price, std::stod(booked.Get("Price")));
   EXPECT_EQ("2", booked.Get("OrderQty"));
+
+  // 4. Amend: the row selected, the Amend button's dialog takes a price one tick higher.
+  // The dialog never raises a quantity, and the O.Qty cell's pick list offers what is below
+  // the order's quantity: for this order of 2 that is 1, picked and confirmed once the
+  // confirmation shows the margin.
+  const double amended = price + tick;
+  const int decimals = OrderPane()->GetPriceDecimals();
+  amended_price_ = PriceText(amended, decimals);
+  CTodayOrderView* tab = TodayTab();
+  ASSERT_NE(nullptr, tab);
+  ClickUnfilledCell(row, CListPanelUpView::kBuySellColumn);
+  CWnd* amend_button = tab->GetDlgItem(CTodayOrderView::kAmendButton);
+  ASSERT_NE(nullptr, amend_button);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return amend_button->IsWindowEnabled() != FALSE; }, kGenerous))
+      << "the selection enables Amend";
+  Click(tab->GetSafeHwnd(), CTodayOrderView::kAmendButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return amendment_dialogs_ == 1 && actions_.done(); }, kGenerous))
+      << "the amendment dialog showed and was confirmed";
+  row = RowWhen(order, [&](int r) { return Number(UnfilledText(r, CListPanelUpView::kPriceColumn)) == amended; });
+  ASSERT_GE(row, 0) << "the row shows the new price; " << Seen(order);
+  EXPECT_DOUBLE_EQ(amended, std::stod(BookRowWhen(order, [&](const testbroker::AnswerElement& booked) {
+                                        return std::stod(booked.Get("Price")) == amended;
+                                      }).Get("Price")));
+  ClickUnfilledCell(row, CListPanelUpView::kQtyColumn);
+  auto* qty_cell = dynamic_cast<CGridColumnTraitQtyCell*>(Unfilled()->GetGrid().GetColumnTrait(CListPanelUpView::kQtyColumn));
+  ASSERT_NE(nullptr, qty_cell);
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return qty_cell->GetPopup() != nullptr && qty_cell->GetPopup()->IsWindowVisible(); }, kGenerous))
+      << "the O.Qty cell's pick list";
+  CListPopup& picks = *qty_cell->GetPopup();
+  ASSERT_GE(picks.GetRowCount(), 1);
+  EXPECT_EQ(CString(u"1"), picks.GetRowText(0)) << "only less than the order's 2";
+  {
+    CRect pick;
+    ASSERT_TRUE(picks.GetList().GetItemRect(0, &pick, LVIR_BOUNDS));
+    win32::ClickForTesting(picks.GetList().GetSafeHwnd(), pick.CenterPoint());
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return amend_confirmations_.size() == 1 && actions_.done(); }, kGenerous))
+      << "the amend confirmation showed its margin and was confirmed";
+  row = RowWhen(order, [&](int r) {
+    return UnfilledText(r, CListPanelUpView::kQtyColumn) == CString(u"1") &&
+           Number(UnfilledText(r, CListPanelUpView::kPriceColumn)) == amended;
+  });
+  ASSERT_GE(row, 0) << "the row shows both changes; " << Seen(order);
+  booked = BookRowWhen(order, [](const testbroker::AnswerElement& b) { return b.Get("OrderQty") == "1"; });
+  EXPECT_EQ("1", booked.Get("OrderQty"));
+  EXPECT_DOUBLE_EQ(amended, std::stod(booked.Get("Price")));
+  EXPECT_EQ("4", booked.Get("Status"));
+
+  // 5. Cancel from the row's menu, the confirmation answered with 1. A finished order is
+  // hidden by its push, so the row leaves the list while the "Hidden" switch is off; with it
+  // on the row shows "Cancelled". Shown again by its Show/Hide cell, the Ack key hides it.
+  menu_choice_ = kCancelOrderCommand;
+  const std::size_t menus = menus_.size();
+  const std::size_t asked = boxes_.size();
+  box_answer_ = 1;
+  ClickUnfilledCell(row, CListPanelUpView::kBuySellColumn, win32::MouseButtonForTesting::kRight);
+  ASSERT_EQ(menus + 1, menus_.size()) << "the row's menu";
+  menu_choice_ = 0;
+  ASSERT_EQ(asked + 1, boxes_.size()) << "the cancel confirmation";
+  EXPECT_EQ(std::u16string(LanguageText(kCancelQuestionText).GetString()), boxes_.back());
+  EXPECT_EQ("5", BookRowWhen(order, [](const testbroker::AnswerElement& b) { return b.Get("Status") == "5"; }).Get("Status"));
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(order) < 0; }, kGenerous)) << "hidden by its push; " << Seen(order);
+  Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
+  row = RowWhen(order, [&](int r) {
+    return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Cancelled") &&
+           UnfilledText(r, CListPanelUpView::kShowHideColumn) == CString(u"Hidden");
+  });
+  ASSERT_GE(row, 0) << "the row shows Cancelled; " << Seen(order);
+  ClickUnfilledCell(row, CListPanelUpView::kShowHideColumn);
+  EXPECT_EQ(CString(u"Show"), UnfilledText(row, CListPanelUpView::kShowHideColumn));
+  Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
+  win32::PumpUntilIdleForTesting();
+  row = RowOf(order);
+  ASSERT_GE(row, 0) << "a shown cancelled order stays with the switch off";
+  ClickUnfilledCell(row, CListPanelUpView::kBuySellColumn);
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return tab->GetDlgItem(CTodayOrderView::kAckButton)->IsWindowEnabled() != FALSE; },
+                                     kGenerous))
+      << "the selection enables Ack";
+  win32::KeyPressForTesting(CConfigData::GetInstance()->GetAckVirtualKeyCode());
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(order) < 0; }, kGenerous)) << "the Ack key hid the row";
+
+  // 6. With the parts switch, an order of 2 at the ask fills one lot at entry and one at the
+  // market's next steps: the pop-up shows the first fill and announces one more, the frame
+  // flashes, and the row leaves the list.
+  ASSERT_EQ(0u, broker_.server().RunControlLine("fill-next-order-in-parts 1").find("fill-next-order-in-parts:"));
+  const int flashes = win32::FlashCountForTesting(Frame()->GetSafeHwnd());
+  const double ask = OrderFromQuote(quote_columns::kAsk);
+  Buy(2, ask);
+  const std::string filled = NewOrder({order});
+  ASSERT_FALSE(filled.empty()) << "the order reached the unfilled list";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return PopupShown(CTodayOrderView::kFilledEvent); }, kGenerous))
+      << "the first fill's pop-up";
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] {
+        if (EventPopup(CTodayOrderView::kFilledEvent)->GetQueuedCount() >= 2) return true;
+        broker_.server().StepPrices();
+        return false;
+      },
+      kGenerous))
+      << "the second fill";
+  CEventInformationDlg* fills = EventPopup(CTodayOrderView::kFilledEvent);
+  EXPECT_EQ(2, fills->GetQueuedCount());
+  EXPECT_EQ(CString(win32::Utf8ToUtf16(filled).c_str()), fills->GetRowValue(1));
+  EXPECT_EQ(CString(u"1"), fills->GetRowValue(kFilledQtyRow)) << "the first fill's one lot";
+  CString one_more;
+  one_more.Format(LanguageText(kMoreEventsText), 1);
+  EXPECT_EQ(one_more, ItemText(fills->GetSafeHwnd(), kEventOkButton));
+  EXPECT_GT(win32::FlashCountForTesting(Frame()->GetSafeHwnd()), flashes) << "the frame flashes";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(filled) < 0; }, kGenerous)) << "the filled order left the list";
+  booked = BookRow(filled, BookPart::kFilled);
+  EXPECT_EQ("8", booked.Get("Status")) << Book(BookPart::kFilled).xml;
+  EXPECT_EQ("2", booked.Get("FillQty"));
+
+  // The person reads both fills: OK shows the second, whose OK is plain, and hides the pop-up.
+  Click(fills->GetSafeHwnd(), kEventOkButton);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(1, fills->GetQueuedCount());
+  EXPECT_EQ(CString(u"1"), fills->GetRowValue(kFilledQtyRow)) << "the second fill's one lot";
+  EXPECT_EQ(LanguageText(kEventOkButton), ItemText(fills->GetSafeHwnd(), kEventOkButton));
+  Click(fills->GetSafeHwnd(), kEventOkButton);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(fills->IsWindowVisible());
+
+  // A rejected order: the broker's book holds its reason. Finished, the order is hidden at
+  // once; with the "Hidden" switch on its row says "Rejected".
+  constexpr char kReason[] = "Price out of range";
+  ASSERT_EQ(0u, broker_.server().RunControlLine(std::string("reject-next-order ") + kReason).find("reject-next-order:"));
+  // The pane let the symbol go with the last order: the Ask fills it again.
+  EXPECT_DOUBLE_EQ(ask, OrderFromQuote(quote_columns::kAsk)) << "the market stands still";
+  Buy(2, ask);
+  std::string rejected;
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] {
+        const testsupport::ReplyView book = Book();
+        for (const auto& b : book.answer.children()) {
+          if (b.Get("Status") == "6" && b.Get("RejectDesc") == kReason) rejected = b.Get("OrderNo");
+        }
+        return !rejected.empty();
+      },
+      kGenerous))
+      << "the broker rejected the order; " << Seen("-");
+  Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
+  EXPECT_GE(RowWhen(rejected, [&](int r) { return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Rejected"); }), 0)
+      << Seen(rejected);
+  Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_LT(RowOf(rejected), 0) << "hidden while the switch is off";
 
   // The whole frame in English and traditional Chinese, then the safe exit.
   FramePng("en_US");

@@ -183,12 +183,14 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
     Window* found = FindLocked(handle);
     if (!found) return false;
     const HWND root = RootLocked(found)->handle;
-    if (root != queue->active) {
+    // Also a click in a child of the active window asks: the parents learn of it on the way
+    // up (a frame makes the clicked view its active one), and activation stays as it is.
+    if (handle != queue->active) {
       lock.unlock();
       const LRESULT answer =
           SendMessageW(handle, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
                        MAKELPARAM(static_cast<WORD>(hit), message));
-      if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) Activate(root, true);
+      if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && root != queue->active) Activate(root, true);
       lock.lock();
       if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) return false;
     }

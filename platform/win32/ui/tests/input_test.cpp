@@ -138,6 +138,34 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
   EXPECT_EQ(GetFocus(), first);
 }
 
+TEST_F(InputTest, AClickInAChildOfTheActiveWindowAsksItsParentsAndKeepsTheActivation) {
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 200});
+  HWND panel = MakeChild(top, 1, {10, 10, 210, 160});
+  HWND child = MakeChild(panel, 2, {10, 10, 110, 60});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(GetActiveWindow(), top);
+  MessageSpyForTesting spy(top, true);
+  spy.KeepOnly({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
+  win32::ClickForTesting(child, {20, 20});
+  win32::PumpUntilIdleForTesting();
+  const auto messages = spy.messages();
+  ASSERT_EQ(messages.size(), 4u) << spy.Trace();
+  const HWND asked[] = {child, panel, top};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(messages[i].message, static_cast<UINT>(WM_MOUSEACTIVATE)) << spy.Trace();
+    EXPECT_EQ(messages[i].hwnd, asked[i]) << spy.Trace();
+    EXPECT_EQ(reinterpret_cast<HWND>(messages[i].wParam), top);
+  }
+  EXPECT_EQ(messages[3].hwnd, child);
+  EXPECT_EQ(messages[3].message, static_cast<UINT>(WM_LBUTTONDOWN));
+  EXPECT_EQ(GetActiveWindow(), top);
+  // The active window itself is not asked.
+  spy.Clear();
+  win32::ClickForTesting(top, {250, 20});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_LBUTTONDOWN)) << spy.Trace();
+}
+
 TEST_F(InputTest, FocusMovesWithKillThenSet) {
   HWND top = MakeTopLevel();
   HWND a = MakeChild(top, 1, {0, 0, 10, 10});

@@ -66,6 +66,9 @@ class TradeSession {
 
   // A change of an order; pushed when this session registered its account.
   void DeliverOrderEvent(const OrderEvent& event);
+  // A display choice that `login` made for an order; pushed when this session is that
+  // user's and registered for the choices.
+  void DeliverOrderDisplayChoice(const std::string& login, const std::string& order_no, const std::string& status);
 
   State state() const { return state_; }
   const std::string& session_code() const { return session_code_; }

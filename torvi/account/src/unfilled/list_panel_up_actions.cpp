@@ -459,7 +459,8 @@ LRESULT CListPanelUpView::OnCellValuePicked(WPARAM text, LPARAM cell) {
   const OrderRow item = CurrentOrder();
   CAccountDocument* document = Document();
   if (!item || document == nullptr || text == 0 || item->GetRecord().Status == 7) return 0;
-  const CString picked = *reinterpret_cast<const CString*>(text);
+  // The pick list sends the picked row's text itself, valid while the message lasts.
+  const CString picked(reinterpret_cast<LPCWSTR>(text));
   const int column = static_cast<short>(HIWORD(cell));
   if (column != kPriceColumn && column != kQtyColumn) return 0;
   const COrderItem::Record& record = item->GetRecord();
