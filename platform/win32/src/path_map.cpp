@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "case_fold.h"
@@ -62,17 +64,31 @@ std::vector<std::string> Normalise(const std::vector<std::string>& parts, bool a
   return out;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Folding keeps ASCII within ASCII and every other character outside it, so an ASCII name
+// equals only an ASCII entry of its length: compared byte by byte, with nothing converted
+// (a folder of hundreds of entries is read for each name that is spelt differently).
+bool AsciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return internal::FoldCase(static_cast<char16_t>(x)) == internal::FoldCase(static_cast<char16_t>(y));
+  });
+}
+
 // The entry of `folder` whose name equals `name` ignoring case; the first in name order
 // when several do, so that the answer never depends on the directory's order.
 std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return {};
-  const std::u16string wanted = internal::FoldCaseUtf8(name);
+  const bool ascii = IsAscii(name);
+  const std::u16string wanted = ascii ? std::u16string() : internal::FoldCaseUtf8(name);
   std::string best;
   while (dirent* entry = readdir(dir)) {
     std::string_view candidate(entry->d_name);
     if (candidate == "." || candidate == "..") continue;
-    if (internal::FoldCaseUtf8(candidate) != wanted) continue;
+    if (ascii ? !AsciiEqualsIgnoringCase(candidate, name) : internal::FoldCaseUtf8(candidate) != wanted) continue;
     if (best.empty() || candidate < best) best = candidate;
   }
   closedir(dir);

@@ -39,6 +39,22 @@ TEST_F(PathMapTest, ResolvesWindowsSpellingsOntoTheExistingFiles) {
   for (const auto& c : cases) EXPECT_EQ(Map(c.tail), expected) << c.why;
 }
 
+TEST_F(PathMapTest, NamesBeyondAsciiFoldAsWindowsFoldsThemAndNeverMeetAsciiNames) {
+  mkdir(temp_.Native("\xc3\x9c" "berblick").c_str(), 0755);  // Überblick
+  win32_test::WriteText(temp_.Native("\xc5\xbf" "tock"), "x");  // ſtock: the long s has no capital
+  const struct {
+    const char16_t* tail;
+    std::string expected;
+  } cases[] = {
+      {u"\\üBERBLICK", temp_.Native("\xc3\x9c" "berblick")},
+      {u"\\STOCK", temp_.Native("STOCK")},
+      {u"\\ſTOCK", temp_.Native("\xc5\xbf" "tock")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(win32::ToNativePath(win32::ToWindowsPath(temp_.path()) + c.tail), c.expected) << c.expected;
+  }
+}
+
 TEST_F(PathMapTest, KeepsTheSpellingOfNamesThatDoNotExistYet) {
   EXPECT_EQ(Map("\\config\\NewFolder\\New.TXT"), temp_.Native("Config/NewFolder/New.TXT"));
 }

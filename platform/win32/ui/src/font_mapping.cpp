@@ -7,6 +7,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "base/logging.h"
@@ -143,8 +145,15 @@ QStringList FontFolders() {
 }
 
 void LoadFontFiles() {
+  constexpr const char* kFamilies[] = {kSans, kSerif, kMono, kCalibri, kDejaVu, kCjkSc, kCjkTc};
+  // Where the platform's font database lists every family already (it reads fontconfig), it
+  // draws them from these very files: adding them again would cost every process a tenth of
+  // a second, most of it reading the character maps of the CJK collections.
+  if (std::all_of(std::begin(kFamilies), std::end(kFamilies),
+                  [](const char* family) { return QFontDatabase::hasFamily(family); }))
+    return;
   QSet<QString> files;
-  for (const char* family : {kSans, kSerif, kMono, kCalibri, kDejaVu, kCjkSc, kCjkTc})
+  for (const char* family : kFamilies)
     for (const QString& file : FontconfigFiles(family)) files.insert(file);
   QSet<QString> names;
   for (const QString& file : files) names.insert(QFileInfo(file).fileName());
@@ -163,7 +172,7 @@ void LoadFontFiles() {
   for (const QString& file : files)
     if (QFontDatabase::addApplicationFont(file) < 0)
       LOG(WARNING) << "font file not loaded: " << file.toStdString();
-  for (const char* family : {kSans, kSerif, kMono, kCalibri, kDejaVu, kCjkSc, kCjkTc})
+  for (const char* family : kFamilies)
     if (!QFontDatabase::hasFamily(family))
       LOG(WARNING) << "font family missing, text falls back to Qt's default: " << family;
 }

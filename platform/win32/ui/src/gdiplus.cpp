@@ -159,6 +159,13 @@ Status Bitmap::GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) cons
     const auto* over = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     auto* row = reinterpret_cast<QRgb*>(under.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
+      // An opaque pixel covers the background and a clear one leaves it, as the blend below
+      // would have them; most pixels of a picture are one or the other.
+      if (qAlpha(over[x]) == 255) {
+        row[x] = over[x];
+        continue;
+      }
+      if (over[x] == 0) continue;
       const int keep = 255 - qAlpha(over[x]);
       auto mix = [&](int s, int d) { return std::min(255, s + (d * keep + 127) / 255); };
       row[x] = qRgba(mix(qRed(over[x]), qRed(row[x])), mix(qGreen(over[x]), qGreen(row[x])),

@@ -269,6 +269,30 @@ TEST_F(GdiImageListTest, IconsAndAlphaImages) {
   ImageList_Destroy(wide);
 }
 
+TEST(GdiplusTest, AnHbitmapLaysEachPixelOverTheBackgroundByItsAlpha) {
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+  TempFolder folder;
+  Write(folder.File("red_and_clear.png"), Encode(RedAndClear(4, 2), "PNG"));
+  const Gdiplus::Bitmap bitmap(WidePath(folder.File("red_and_clear.png")).c_str());
+  HBITMAP flat = nullptr;
+  ASSERT_EQ(bitmap.GetHBITMAP(Gdiplus::Color(255, 255, 0), &flat), Gdiplus::Ok);
+  const struct {
+    int x, y;
+    COLORREF expected;
+    const char* why;
+  } cases[] = {
+      {0, 0, RGB(255, 0, 0), "opaque red"},
+      {3, 1, RGB(255, 255, 0), "clear: the background"},
+      // Premultiplied green 128 at alpha 128, over yellow: 128 + 255 * 127 / 255 and 255 * 127 / 255.
+      {1, 1, RGB(127, 255, 0), "half green"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(win32::GetBitmapPixelForTesting(flat, c.x, c.y), c.expected) << c.why;
+  DeleteObject(flat);
+  Gdiplus::GdiplusShutdown(token);
+}
+
 TEST(GdiplusTest, LoadsAndDrawsPictures) {
   ULONG_PTR token = 0;
   Gdiplus::GdiplusStartupInput input;

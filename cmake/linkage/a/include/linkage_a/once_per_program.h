@@ -1,0 +1,56 @@
+// Objects that exist once in a program however many libraries inline the code that reaches
+// them, and the probes each library answers them with.
+#pragma once
+
+#include <typeinfo>
+
+namespace linkage {
+
+// A singleton as the platform writes them: a function-local static of an inline function.
+class Registry {
+ public:
+  static Registry& Instance() {
+    static Registry registry;
+    return registry;
+  }
+  int entries = 0;
+};
+
+inline int& Counter() {
+  static int counter = 0;
+  return counter;
+}
+
+template <typename T>
+struct PerType {
+  static inline int value = 0;
+  static T& Local() {
+    static T local{};
+    return local;
+  }
+};
+
+// A class whose virtual functions are all inline: every library that uses it emits its
+// virtual table and type information.
+struct Shape {
+  virtual ~Shape() = default;
+  virtual int Corners() const { return 0; }
+};
+struct Square : Shape {
+  int Corners() const override { return 4; }
+};
+
+// What one library sees of the objects above.
+struct Seen {
+  const Registry* registry;
+  const int* counter;
+  const int* per_type_value;
+  const double* per_type_local;
+  const std::type_info* square_type;
+};
+
+}  // namespace linkage
+
+// What linkage_a sees, and a Square it makes (the caller deletes it).
+linkage::Seen SeenByLibraryA();
+linkage::Shape* SquareFromLibraryA();

@@ -1,0 +1,8 @@
+#include "linkage_b/seen_by_library_b.h"
+
+linkage::Seen SeenByLibraryB() {
+  return {&linkage::Registry::Instance(), &linkage::Counter(), &linkage::PerType<double>::value,
+          &linkage::PerType<double>::Local(), &typeid(linkage::Square)};
+}
+
+linkage::Shape* SquareFromLibraryB() { return new linkage::Square; }
