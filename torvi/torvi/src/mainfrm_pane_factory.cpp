@@ -408,9 +408,15 @@ BOOL CMainFrame::RestoreMDIPlacement(CObject* pane, bool account_pane_only) {
       window = dialog;
     }
   }
+  if (window == nullptr) {
+    const auto& saved = ModuleHooks().account_pane_saved_placement;
+    auto* account = DYNAMIC_DOWNCAST(CDockablePane, pane);
+    if (account != nullptr && saved && saved(*account, &placement)) window = account;
+  }
   if (window == nullptr) return FALSE;
   auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, window->GetParent());
   if (child == nullptr) return FALSE;
+  // A pane left minimised comes back where the person can see it.
   if (placement.showCmd == SW_SHOWMINIMIZED) placement.showCmd = SW_SHOW;
   placement.length = sizeof(placement);
   child->SetWindowPlacement(&placement);
@@ -424,6 +430,8 @@ BOOL CMainFrame::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
     dockable->SaveMDIPlacement();
   } else if (auto* dialog = DYNAMIC_DOWNCAST(CRCPaneDialog, pane)) {
     dialog->SaveMDIPlacement();
+  } else if (const auto& save = ModuleHooks().save_account_pane_placement; pane != nullptr && save) {
+    save(*pane);
   }
   return CMDIFrameWndEx::TabbedDocumentToControlBar(pMDIChildWnd);
 }

@@ -98,6 +98,17 @@ TorviModuleHooks ProgramModuleHooks() {
             auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane);
             return account != nullptr ? account->GetVisibleState() : 1;
           },
+      .account_pane_saved_placement =
+          [](CDockablePane& pane, WINDOWPLACEMENT* placement) {
+            auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane);
+            if (account == nullptr || !account->HasSaveMDIPlacement()) return false;
+            account->GetMDIPlacement(placement);
+            return true;
+          },
+      .save_account_pane_placement =
+          [](CDockablePane& pane) {
+            if (auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane)) account->SaveMDIPlacement();
+          },
       .save_order_state = [] { AdvanceOrderModule::IOrderTicket::GetInstance()->SaveState(); },
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },

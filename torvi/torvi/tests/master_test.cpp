@@ -13,6 +13,7 @@
 
 #include "common_api/comm_data.h"
 #include "order_ticket/order_ticket.h"
+#include "rights_for_testing.h"
 #include "torvi/master.h"
 #include "torvi/module_hooks.h"
 #include "win32/message_box.h"
@@ -20,25 +21,6 @@
 
 namespace torvi_test {
 namespace {
-
-// The user's title grants exactly `rights`; each call takes a title of its own, as titles
-// are kept by their first record.
-void GrantRights(std::initializer_list<int> rights) {
-  static int titles = 0;
-  char title[11];
-  std::snprintf(title, sizeof(title), "T%d", ++titles);
-  CCommData* data = CCommData::GetInstance();
-  AccountCache::UserMaster user;
-  std::strcpy(user.UserID, "trader01");
-  std::strcpy(user.Title, title);
-  data->SetUserMaster(&user);
-  AccountCache::TitleMaster granted;
-  std::strcpy(granted.TitleID, title);
-  int slot = 0;
-  for (int right : rights) std::snprintf(granted.Rights[slot++], sizeof(granted.Rights[0]), "%d", right);
-  data->AddTitleMaster(&granted);
-  data->UpdateRight();
-}
 
 // The order module's host: the kinds of the advanced panes it is asked for (it makes none).
 class KindRecordingHost : public AdvanceOrderModule::IAdvanceOrderReflector {

@@ -250,12 +250,33 @@ void FitSurfaceLocked(Window* window) {
   window->surface = std::move(surface);
 }
 
+// Whether a visible window of the same thread above `top` hides all of it: a plain
+// rectangle (no region, not layered or transparent) that holds its whole rectangle. Only the
+// thread that paints `top` can uncover it again, and it looks at its queue after doing so.
+bool CoveredLocked(const Window* top) {
+  for (HWND above : StateLocked().top_levels) {
+    if (above == top->handle) return false;
+    const Window* other = FindLocked(above);
+    if (!other || other->thread_id != top->thread_id || other->message_only || other->region) continue;
+    if (!(other->style & WS_VISIBLE) || other->minimized) continue;
+    if (other->ex_style & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) continue;
+    RECT joined{};
+    UnionRect(&joined, &other->rect, &top->rect);
+    if (EqualRect(&joined, &other->rect)) return true;
+  }
+  return false;
+}
+
 bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
   if (queue->paint_pending <= 0) return false;
   std::vector<Window*> order;
   for (HWND top : StateLocked().top_levels) {
     Window* window = FindLocked(top);
-    if (window && window->thread_id == queue->thread_id) CollectPaintOrderLocked(window, &order);
+    // A window that cannot be seen paints once it can, as a hidden one does when shown;
+    // painting on demand (UpdateWindow, a picture of it) still paints it at once.
+    if (window && window->thread_id == queue->thread_id && !CoveredLocked(window)) {
+      CollectPaintOrderLocked(window, &order);
+    }
   }
   for (Window* window : order) {
     if (window->thread_id != queue->thread_id || !NeedsPaint(window)) continue;

@@ -15,7 +15,10 @@ void InvalidateParentAreaLocked(Window* window, const RECT& rect_in_parent);
 void ValidateLocked(Window* window, const RECT* rect);
 // Sets or clears the window's paint state, keeping the thread's count right.
 void SetPaintStateLocked(Window* window, bool has_update, bool internal_paint);
-// Gives a top-level window a surface of its current size (keeping what it showed).
+// Gives a top-level window a surface of its current size (keeping what it showed). Done
+// when something paints into the window or reads its pixels, so that a window nobody
+// paints (hidden, covered) has none, and a window sized many times before it paints gets
+// one surface.
 void FitSurfaceLocked(Window* window);
 
 // Sends WM_PAINT to every window of the subtree with an update area, parents first;

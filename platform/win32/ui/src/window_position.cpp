@@ -408,7 +408,6 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
     if (new_client.left == old_client.left && new_client.top == old_client.top) {
       pos.flags |= SWP_NOCLIENTMOVE;
     }
-    if (top_level) FitSurfaceLocked(window);
     const bool redraw = !(pos.flags & SWP_NOREDRAW);
     if (was_visible && !visible_now) {
       ValidateLocked(window, nullptr);

@@ -1,5 +1,5 @@
-// Painting: WM_PAINT order, clipping to children, WM_SETREDRAW, and rendering a window
-// with a painted child to pixels and to a PNG.
+// Painting: WM_PAINT order, clipping to children, WM_SETREDRAW, a window hidden under
+// another, and rendering a window with a painted child to pixels and to a PNG.
 #include <QtGui/QImage>
 
 #include <gmock/gmock.h>
@@ -151,6 +151,53 @@ TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
   EXPECT_THAT(spy.ids(), ElementsAre(WM_PAINT));
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+}
+
+TEST_F(WindowPaintTest, AWindowThatAnotherHidesWholePaintsOnlyOnceItCanBeSeen) {
+  Handler below_painter = Painter(kGreen);
+  Handler cover_painter = Painter(kRed);
+  HWND below = MakeTopLevel(&below_painter, {100, 100, 300, 250}, WS_POPUP | WS_VISIBLE);
+  HWND cover = MakeTopLevel(&cover_painter, {90, 90, 310, 260}, WS_POPUP | WS_VISIBLE);
+  HWND partly = MakeTopLevel(&below_painter, {250, 100, 450, 250}, WS_POPUP | WS_VISIBLE);
+  SetWindowPos(partly, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+  MessageSpyForTesting spy;
+  spy.KeepOnly({WM_PAINT});
+  const auto painted = [&spy](HWND window) {
+    int count = 0;
+    for (const auto& m : spy.messages()) count += m.hwnd == window ? 1 : 0;
+    return count;
+  };
+  InvalidateRect(below, nullptr, TRUE);
+  InvalidateRect(partly, nullptr, TRUE);
+  InvalidateRect(cover, nullptr, TRUE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(painted(cover), 1);
+  EXPECT_EQ(painted(partly), 1) << "partly covered";
+  EXPECT_EQ(painted(below), 0) << "wholly covered";
+  RECT update{};
+  EXPECT_TRUE(GetUpdateRect(below, &update, FALSE)) << "still to be painted";
+
+  // A picture of it paints it at once, as UpdateWindow does.
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(below);
+  EXPECT_EQ(image.PixelAt(50, 50), kGreen);
+  EXPECT_EQ(painted(below), 1);
+
+  // Uncovered, it paints from the queue again; under a cover moved aside or hidden too.
+  for (const auto uncover : {+[](HWND w) { ShowWindow(w, SW_HIDE); },
+                             +[](HWND w) { SetWindowPos(w, nullptr, 400, 400, 0, 0,
+                                                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }}) {
+    ShowWindow(cover, SW_SHOWNOACTIVATE);
+    SetWindowPos(cover, nullptr, 90, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::PumpUntilIdleForTesting();
+    spy.Clear();
+    InvalidateRect(below, nullptr, TRUE);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(painted(below), 0);
+    uncover(cover);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(painted(below), 1);
+  }
 }
 
 TEST_F(WindowPaintTest, WindowRegionShapesHitTesting) {

@@ -38,6 +38,7 @@ class CWnd;
 class ClientMessageData;
 class IMaster;
 struct CRuntimeClass;
+struct WINDOWPLACEMENT;
 
 // A kind of pane of a pane library as the main frame knows it. Every member may stay empty.
 struct PaneClassHooks {
@@ -156,6 +157,11 @@ struct TorviModuleHooks {
   // pane's remembered visibility (0 hidden); null and 1 without the account library.
   std::function<CWnd*(CDockablePane& pane)> account_document_window;
   std::function<int(CDockablePane& pane)> account_pane_visible_state;
+  // The client account pane's MDI placement: the one it saved, when it has one, and taking
+  // its MDI child's placement now (it leaves MDI mode). Empty without the account library:
+  // the pane has none.
+  std::function<bool(CDockablePane& pane, WINDOWPLACEMENT* placement)> account_pane_saved_placement;
+  std::function<void(CDockablePane& pane)> save_account_pane_placement;
   // The account change of message 21593 for the depth library's panes
   // (ChangeClientAccountID).
   std::function<void(const CString& account)> change_depth_account;
