@@ -225,6 +225,14 @@ void AuthenticationClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& 
     NET_LOG(WARNING) << Prefix() << "invalid session_code!";
     return;
   }
+  // While a logon after a reconnect is under way every reply goes to the logon
+  // conversation, which would take the error answering a caller's document for the logon's
+  // own and end the session. Callers send once logged on, after a reconnect as before the
+  // first logon; the data feed's re-registration after the new logon sends theirs again.
+  if (state() != STATE_LOGGED_ON) {
+    NET_LOG(WARNING) << Prefix() << "not logged on, dropped: " << RedactXmlForLog(document->GetDoc());
+    return;
+  }
   document->SetChildAttrib("Session", session_code);
   const std::string xml = document->GetDoc();
   NET_LOG(INFO) << Prefix() << RedactXmlForLog(xml);

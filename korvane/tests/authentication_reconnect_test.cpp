@@ -90,6 +90,32 @@ TEST_F(AuthenticationReconnectTest, ALostConnectionIsMadeAgainAndTheWholeLogonRe
   EXPECT_EQ(kSessionCode, marker.session);
 }
 
+TEST_F(AuthenticationReconnectTest, ACallersDocumentDuringTheLogonAfterAReconnectStaysOutOfTheConversation) {
+  std::shared_ptr<TlsPeer> first = LogOn();
+  ASSERT_TRUE(first);
+  first->Drop();
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kError));
+
+  // The new session code is known and the logon is half-way when a caller sends: had the
+  // document gone out, the server's answer to it would have been taken for the logon's.
+  std::shared_ptr<TlsPeer> second = AcceptLogonRequest();
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(second->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()}}));
+  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><EARLY/></MESSAGE></TASK>");
+  char severity = 0;
+  EXPECT_TRUE(log_.WaitForMessage("not logged on, dropped: ", &severity));
+  EXPECT_EQ('W', severity);
+  ASSERT_TRUE(second->Play({{"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
+                            {"E_ACCOUNT_LIST", AccountList(1, "<ROW AccountID=\"A1\"/>")},
+                            {"E_ACCOUNT_LOGON", AccountLogon("1")}}));
+  ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
+
+  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><MARKER/></MESSAGE></TASK>");
+  ReceivedRequest next;
+  ASSERT_TRUE(second->ReceiveSkippingHeartBeats(&next));
+  EXPECT_EQ("MARKER", next.Name()) << "the early document was never sent";
+}
+
 TEST_F(AuthenticationReconnectTest, EachFailedAttemptIsReportedAndRetried) {
   std::shared_ptr<TlsPeer> peer = LogOn();
   ASSERT_TRUE(peer);

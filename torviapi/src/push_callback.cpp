@@ -4,10 +4,10 @@
 
 void DeliverPushRecord(const BroadcastSubscriber& subscriber,
                        const boost::shared_ptr<BasePushRespond>& record) {
-  if (subscriber.callback.empty() || !*subscriber.active)
+  if (subscriber.callback.empty())
     return;
   boost::function<void()> function;
-  subscriber.callback(record, &function);
+  subscriber.gate->CallIfOpen([&] { subscriber.callback(record, &function); });
   if (!function.empty())
     ContextAPIDelegate::s_ptr->InvokeFuncOnMainThread(record, function);
 }

@@ -23,11 +23,11 @@ void CBroadcastRefManage::AddSubscriber(void* visitor, const PushCallback& callb
   if (callback.empty())
     return;
   const auto listed = FindListed(m_vecSubscribers, visitor);
-  // The replay shares the flag of the entry the visitor has, or is about to have, so that
+  // The replay shares the gate of the entry the visitor has, or is about to have, so that
   // removing the entry withdraws the replay too.
   BroadcastSubscriber entry{visitor, callback};
   if (listed != m_vecSubscribers.end())
-    entry.active = listed->active;
+    entry.gate = listed->gate;
   // Even a visitor listed already gets the replay: it asked again because it wants the
   // present state.
   if (m_bKeepLast && !m_vecSubscribers.empty() && m_pLastRecord)
@@ -65,14 +65,14 @@ void CBroadcastRefManage::RemoveSubscriber(void* visitor) {
   const auto listed = FindListed(m_vecSubscribers, visitor);
   if (listed == m_vecSubscribers.end())
     return;
-  *listed->active = false;
+  listed->gate->Close();
   m_vecSubscribers.erase(listed);
   --m_nCount;
 }
 
 void CBroadcastRefManage::Clear() {
   for (BroadcastSubscriber& entry : m_vecSubscribers)
-    *entry.active = false;
+    entry.gate->Close();
   m_vecSubscribers.clear();
   m_nCount = 0;
 }

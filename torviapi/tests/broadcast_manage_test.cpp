@@ -4,6 +4,7 @@
 #include "torviapi/broadcast_manage.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 #include "test_context_delegate.h"
 #include "torviapi/broadcast_tasks.h"
 #include "torviapi/broadcast_type_ids.h"
+#include "torviapi/delivery_gate.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_info.h"
@@ -520,6 +522,64 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   second_.on_receive = nullptr;
   EXPECT_EQ(first_.count(), closed_at);
   EXPECT_GT(second_.count(), other_at);
+}
+
+TEST_F(BroadcastManageTest, ACloseWaitsForTheClosingPanesCallbackUnderWayOnADeliveryThread) {
+  // The pane's own callback holds a price delivery (DATA_FEED) while the pane closes from
+  // another thread. Were the close to end first, the pane could still be called after it.
+  base::WaitableEvent entered(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  std::atomic<bool> closed{false};
+  std::atomic<bool> called_after_close{false};
+  first_.on_receive = [&](const boost::shared_ptr<BasePushRespond>&) {
+    entered.Signal();
+    release.Wait();
+    called_after_close = called_after_close || closed;
+  };
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("HOLD", true), pane1_, first_.callback());
+  Settle();
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("HOLD", 1));
+  entered.Wait();
+
+  std::thread closer([&] {
+    CloseSafely(pane1_);
+    closed = true;
+  });
+  // Either the close has ended (wrongly) or it waits in the pane's gate.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!closed && DeliveryGate::WaitingClosesForTesting() == 0 &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(DeliveryGate::WaitingClosesForTesting(), 1);
+  release.Signal();
+  closer.join();
+  EXPECT_FALSE(called_after_close);
+
+  first_.on_receive = nullptr;
+  manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("HOLD", 2));
+  Settle();
+  EXPECT_EQ(first_.count(), 1u);
+}
+
+TEST_F(BroadcastManageTest, APaneThatLeavesFromItsOwnCallbackIsNotWaitedFor) {
+  // The removal runs on the delivery thread inside the pane's own call: it must neither
+  // wait for that call nor let a later push through.
+  first_.on_receive = [this](const boost::shared_ptr<BasePushRespond>&) {
+    manager_.UnregisterVistorBroadcast(pane1_);
+  };
+  manager_.RegClientOrderPush("SELF", pane1_, first_.callback());
+  manager_.RegClientOrderPush("SELF", pane2_, second_.callback());
+  Settle();
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("SELF"));
+  Settle();
+  first_.on_receive = nullptr;
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("SELF"));
+  Settle();
+  EXPECT_EQ(first_.count(), 1u);
+  EXPECT_EQ(second_.count(), 2u);
 }
 
 TEST_F(BroadcastManageTest, DeliveryHeldUpByAnEarlierSubscriberSkipsAPaneClosedMeanwhile) {

@@ -14,6 +14,7 @@
 #include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
 #include "loaded_module_test.h"
+#include "testsupport/record_text_for_testing.h"
 #include "thread_hold_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/broadcast_manage.h"
@@ -181,20 +182,23 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
 }
 
 TEST_F(SafeCloseTest, SafeExitDropsEveryHandleAndSubscriptionAndPosts3240Once) {
-  testbroker::BrokerOptions options;
-  options.reply_delay_ms = 100;
-  ASSERT_TRUE(SignOnTo(kStateComplete, options));
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  // The broker keeps the working-order list's answer until the chain has ended, so that it
+  // comes for a handle the chain dropped, however slowly the chain runs.
+  ASSERT_EQ("hold-order-lists: the order list answers are held", Control("hold-order-lists on"));
   std::atomic<int> calls{0};
-  const int asked_before = Received("<CLIENT_NOTICE_LIST");
-  auto handle = CAPI_client_notice_list::CreateInstance();
+  const int asked_before = Received("<CLIENT_ORDERS_LISTUNFILL");
+  auto handle = CAPI_client_orders_listunfill_field::CreateInstance();
+  testsupport::PutText(handle->GetData().AccountID, "A1");
   handle->m_pVistor = &pane_;
   handle->m_fnCallback = [&calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++calls; };
   handle->Request();
   // Sent and waiting for its answer.
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Received("<CLIENT_NOTICE_LIST") == asked_before + 1; }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Received("<CLIENT_ORDERS_LISTUNFILL") == asked_before + 1; }));
   SafeExitApp();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeExitDone) >= 1; }));
-  // The dropped handle's reply arrives and is handed to nobody: a later request's reply
+  Control("hold-order-lists off");
+  // The dropped handle's answer arrives and is handed to nobody: a later request's reply
   // comes after it.
   std::atomic<int> later{0};
   auto probe = CAPI_client_notice_list::CreateInstance();

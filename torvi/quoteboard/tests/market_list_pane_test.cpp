@@ -37,6 +37,10 @@ void TypeSymbol(HWND box, const char16_t* symbol) {
 
 class MarketListPaneTest : public QuoteBoardWindowsTest {
  protected:
+  // Prices stand still: a test that sets a row's prices must not see the broker's next step
+  // write over them.
+  MarketListPaneTest() { broker_options_.price_rate = 0; }
+
   void SetUp() override {
     QuoteBoardWindowsTest::SetUp();
     SetAdvPriceDepthOpener([this](LPCWSTR symbol) { depths_.push_back(win32::Utf16ToUtf8(symbol)); });
@@ -195,6 +199,8 @@ TEST_F(MarketListPaneTest, AGroupIsRenamedInPlaceAndKeepsItsRows) {
 TEST_F(MarketListPaneTest, ADoubleClickAsksForAnOrderAtThePriceOfItsColumn) {
   AddToTab(*pane_, 0, {"HSIF4"});
   QuoteRowData& data = Item(0)->GetData();
+  // The quotes that answer the row's registrations come first, or they would replace these.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return data.bid != 0 && data.ask != 0 && data.last != 0; }));
   data.bid = 17240;
   data.ask = 17260;
   data.last = DBL_MAX;

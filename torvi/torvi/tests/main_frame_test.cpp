@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -164,18 +165,25 @@ TEST_F(MainFrameTest, TheSessionsReportToTheFrameAndTheUpdatersRequestClosesItWi
   win32::MessageSpyForTesting spy(window);
   spy.KeepOnly({WM_UPDATER_CLOSE_REQUEST, kWmDataFeedConnected});
 
-  // The frame is the sessions' net-event window: a data feed connected again tells it.
+  // The frame is the sessions' net-event window: a data feed connected again tells it. The
+  // data feed comes back by itself, and may come back once more with the trade session's
+  // new logon, at any time from here on.
   broker_.server().DropConnections();
-  ASSERT_TRUE(PumpUntil([&] { return spy.ids(window).size() == 1; })) << spy.Trace();
+  ASSERT_TRUE(PumpUntil([&] { return !spy.ids(window).empty(); })) << spy.Trace();
   EXPECT_EQ(spy.messages()[0].message, kWmDataFeedConnected);
 
   // The updater asks through the hidden window; the frame closes without a question.
   ::SendMessageW(hidden, WM_UPDATER_CLOSE_REQUEST, 7, 9);
-  ASSERT_TRUE(PumpUntil([&] { return spy.messages().size() >= 2; }))
+  const auto close_request = [&]() -> std::optional<win32::SpiedMessage> {
+    for (const win32::SpiedMessage& message : spy.messages()) {
+      if (message.message == WM_UPDATER_CLOSE_REQUEST) return message;
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return close_request().has_value(); }))
       << spy.Trace() << ::testing::PrintToString(boxes_);
-  EXPECT_EQ(spy.messages()[1].message, WM_UPDATER_CLOSE_REQUEST);
-  EXPECT_EQ(spy.messages()[1].wParam, 7u);
-  EXPECT_EQ(spy.messages()[1].lParam, 9);
+  EXPECT_EQ(close_request()->wParam, 7u);
+  EXPECT_EQ(close_request()->lParam, 9);
   EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(window); }));
   EXPECT_THAT(boxes_, ::testing::IsEmpty());
   g_bExitWithoutAsking = FALSE;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/virtual_time_for_testing.h"
@@ -244,8 +245,13 @@ TEST_F(ShellFrameTest, AReconnectWaitThatRunsOutAfterSixtySecondsClosesWithoutAs
   ASSERT_EQ(1u, boxes_.size()) << "the time-out's box, and no exit question";
   EXPECT_NE(boxes_[0].find(u"The program will restart."), std::u16string::npos);
   EXPECT_TRUE(g_bForcedExit) << "a forced exit starts the program again";
-  // The safe exit's chain ends the frame.
-  for (int second = 0; second < 30 && ::IsWindow(window); ++second) pass(1);
+  // The safe exit's chain ends the frame. It runs on the process threads, however slowly a
+  // loaded machine runs them, and needs no time of the clock to pass.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (::IsWindow(window) && std::chrono::steady_clock::now() < deadline) {
+    win32::PumpUntilIdleForTesting();
+    std::this_thread::yield();
+  }
   EXPECT_FALSE(::IsWindow(window));
   g_bForcedExit = FALSE;
 }

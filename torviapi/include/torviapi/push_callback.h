@@ -5,11 +5,12 @@
 #ifndef TORVIAPI_PUSH_CALLBACK_H_
 #define TORVIAPI_PUSH_CALLBACK_H_
 
-#include <atomic>
 #include <memory>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
+
+#include "torviapi/delivery_gate.h"
 
 struct BasePushRespond;
 
@@ -21,13 +22,15 @@ struct BroadcastSubscriber {
   void* visitor = nullptr;
   PushCallback callback;
   // Shared by every copy of the entry, the copies in deliveries already under way included,
-  // and cleared when the entry leaves its list: a delivery that left its queue before the
-  // subscriber closed still must not call it afterwards.
-  std::shared_ptr<std::atomic<bool>> active = std::make_shared<std::atomic<bool>>(true);
+  // and closed when the entry leaves its list: a delivery that left its queue before the
+  // subscriber closed still must not call it afterwards, and the removal waits for a call
+  // under way.
+  std::shared_ptr<DeliveryGate> gate = std::make_shared<DeliveryGate>();
 };
 
-// Calls the subscriber's callback with `record` unless the subscriber has left its list,
-// then hands a closure it left to the UI thread through the delegate and waits for it. An
+// Calls the subscriber's callback with `record` inside its gate unless the subscriber has
+// left its list, then, outside the gate, hands a closure it left to the UI thread through
+// the delegate and waits for it (the UI thread is never waited for inside a gate). An
 // empty callback is skipped, so one bad subscriber cannot stop the delivery to the others.
 void DeliverPushRecord(const BroadcastSubscriber& subscriber,
                        const boost::shared_ptr<BasePushRespond>& record);

@@ -8,7 +8,8 @@
 //
 // No lock of its own: every operation runs under the broadcast manager's lock. Deliveries
 // and replays run later on their thread over their own copies and never touch the list;
-// each copied entry shares its "active" flag with the listed one, which removal clears.
+// each copied entry shares its gate with the listed one, which removal closes (waiting for
+// a call of that entry under way on a delivery thread).
 #ifndef TORVIAPI_SUBSCRIBER_LIST_H_
 #define TORVIAPI_SUBSCRIBER_LIST_H_
 
@@ -42,7 +43,8 @@ class CBroadcastRefManage {
   void PostTask(const boost::shared_ptr<CTask>& task);
 
   // Erases the first entry of `visitor` and lowers the count; nothing when not listed. The
-  // entry's deliveries and replay already queued or under way no longer call it.
+  // entry's deliveries and replay already queued or under way no longer call it, and a call
+  // of it under way on another thread has returned when this returns.
   void RemoveSubscriber(void* visitor);
   // Erases every entry, as RemoveSubscriber does each; the last record stays until the list
   // itself goes.

@@ -114,6 +114,12 @@ UITorviApiDelegate::~UITorviApiDelegate() {
         TorviProcessThread::DATA_FEED_TICKER, TorviProcessThread::DATA_FEED, TorviProcessThread::API}) {
     workers_[id].reset();
   }
+  // The queues are the process's and outlive this delegate: work still queued for its
+  // sessions and its broadcast manager must not run under a delegate made after it.
+  for (ITaskManage* queue : {GetReqTaskManageInstance(), GetAPITaskManageInstance(), GetDFTaskManageInstance(),
+                             GetDFTickerTaskManageInstance()}) {
+    queue->ClearAllTask();
+  }
   ui_thread_.reset();
   if (ContextAPIDelegate::s_ptr == this) ContextAPIDelegate::s_ptr = nullptr;
 }
