@@ -26,7 +26,9 @@ CSearchAccountEdit::CSearchAccountEdit(int autoFill) : m_AutoFill(autoFill) {}
 CSearchAccountEdit::~CSearchAccountEdit() {
   if (m_pPopupList != nullptr && ::IsWindow(m_pPopupList->GetSafeHwnd())) m_pPopupList->DestroyWindow();
   delete m_pPopupList;
-  if (m_pPopupFrame != nullptr && ::IsWindow(m_pPopupFrame->GetSafeHwnd())) {
+  // The frame is a pop-up owned by this edit's top-level window, and deletes itself when its
+  // window goes: that may have happened with the top-level window before this destructor.
+  if (m_pPopupFrame != nullptr && CWnd::FromHandlePermanent(m_hPopupFrame) == m_pPopupFrame) {
     m_pPopupFrame->DestroyWindow();
   }
 }
@@ -37,6 +39,7 @@ void CSearchAccountEdit::CreateSearchAccountWindow() {
   // A frame deletes itself when its window cannot be made.
   if (!frame->Create(this, 0, 0)) return;
   m_pPopupFrame = frame;
+  m_hPopupFrame = frame->GetSafeHwnd();
   auto* list = new CSearchAccountPopupList;
   if (!list->Create(frame, [this](bool found, const CString& id, const CString& name) {
         OnLookedUp(found, id, name);

@@ -334,11 +334,14 @@ LRESULT CADVOrderDlg::OnMdiSize(WPARAM, LPARAM) {
   if (!CConfigData::GetInstance()->IsMDIEnable() || !IsMDITabbed() || GetParent() == nullptr) return 0;
   CWnd* frame = GetParent();
   const CRect keep = ItemRect(kKeepPrice);
-  const CRect confirm = ItemRect(kConfirmCheck);
+  // The child ends 20 below the lowest of the lower row: Reset, BUY and SELL sit under the
+  // Confirm box, and a child that ended under the box would cut them off.
+  int bottom = ItemRect(kConfirmCheck).bottom;
+  for (UINT id : {kResetButton, kBuyButton, kSellButton}) bottom = std::max(bottom, ItemRect(id).bottom);
   CRect rect;
   frame->GetWindowRect(&rect);
   if (CWnd* parent = frame->GetParent()) parent->ScreenToClient(&rect);
-  CRect client_end(0, 0, keep.right + 10, confirm.bottom + 20);
+  CRect client_end(0, 0, keep.right + 10, bottom + 20);
   ClientToScreen(&client_end);
   frame->ScreenToClient(&client_end);
   CRect client;

@@ -77,4 +77,7 @@ class CSearchAccountEdit : public CMFCEditBrowseCtrl {
 
  private:
   virtual void HandlePopupFrameInactive() {}
+
+  // The drop-down frame's window, by which the destructor finds whether the frame still lives.
+  HWND m_hPopupFrame = nullptr;
 };
