@@ -56,15 +56,8 @@ IMPLEMENT_DYNCREATE(TodayStandIn, CView)
 class AccountHooksTest : public TorviAppTest {
  protected:
   AccountHooksTest() : pages_({{kTodayOrderTabPage, RUNTIME_CLASS(TodayStandIn)}}) {
-    const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.set_master_acc = program.set_master_acc;
-    hooks_.bind_master_to_modules = program.bind_master_to_modules;
-    hooks_.register_document_templates = program.register_document_templates;
-    hooks_.delete_account_templates = program.delete_account_templates;
-    hooks_.create_client_account_pane = program.create_client_account_pane;
-    hooks_.account_document_window = program.account_document_window;
-    hooks_.account_pane_visible_state = program.account_pane_visible_state;
-    hooks_.add_created_trigger_row = program.add_created_trigger_row;
+    UseProgramAccountHooks();
+    hooks_.add_created_trigger_row = ProgramModuleHooks().add_created_trigger_row;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     TodayStandIn::created().clear();

@@ -82,16 +82,9 @@ class MainFrameTest : public TorviAppTest {
 
   // The client account pane as its library makes it; `caption` gets the caption it was given.
   void MakeClientAccountPane(CString* caption = nullptr) {
-    hooks_.create_client_account_pane = [caption](CMainFrame& frame, const CString& text) -> CDockablePane* {
+    hooks_.create_client_account_pane = [caption](CMainFrame& frame, const CString& text) {
       if (caption != nullptr) *caption = text;
-      auto* pane = new CDockablePane;
-      if (!pane->Create(text, &frame, CRect(0, 0, 200, 700), TRUE, ID_SHOW_CLIENT_ACCOUNT,
-                        WS_CHILD | WS_VISIBLE | CBRS_LEFT)) {
-        delete pane;
-        return nullptr;
-      }
-      pane->EnableDocking(CBRS_ALIGN_ANY);
-      return pane;
+      return MakeStandInAccountPane(frame, text);
     };
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);

@@ -62,16 +62,7 @@ class MdiChildFramesTest : public ShellFrameTest {
 
   // The account library's client account pane, as the program makes it.
   void UseAccountLibrary() {
-    const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.set_master_acc = program.set_master_acc;
-    hooks_.bind_master_to_modules = program.bind_master_to_modules;
-    hooks_.register_document_templates = program.register_document_templates;
-    hooks_.delete_account_templates = program.delete_account_templates;
-    hooks_.create_client_account_pane = program.create_client_account_pane;
-    hooks_.account_document_window = program.account_document_window;
-    hooks_.account_pane_visible_state = program.account_pane_visible_state;
-    hooks_.account_pane_saved_placement = program.account_pane_saved_placement;
-    hooks_.save_account_pane_placement = program.save_account_pane_placement;
+    UseProgramAccountHooks();
     Rehook();
   }
 

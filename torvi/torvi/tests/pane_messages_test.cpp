@@ -91,15 +91,8 @@ class PaneMessagesTest : public ShellFrameTest {
     const TorviModuleHooks program = ProgramModuleHooks();
     hooks_.make_order_reflector = program.make_order_reflector;
     hooks_.create_pane_by_class = program.create_pane_by_class;
-    hooks_.create_client_account_pane = [](CMainFrame& frame, const CString& caption) -> CDockablePane* {
-      auto* pane = new CDockablePane;
-      if (!pane->Create(caption, &frame, CRect(0, 0, 300, 300), TRUE, ID_SHOW_CLIENT_ACCOUNT,
-                        WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI)) {
-        delete pane;
-        return nullptr;
-      }
-      pane->EnableDocking(CBRS_ALIGN_ANY);
-      return pane;
+    hooks_.create_client_account_pane = [](CMainFrame& frame, const CString& caption) {
+      return MakeStandInAccountPane(frame, caption, CSize(300, 300), CBRS_FLOAT_MULTI);
     };
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);

@@ -14,6 +14,7 @@
 #include "mfc/wnd.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "torvi/torvi_messages.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 #include "win32/path_map.h"
@@ -279,6 +280,31 @@ void TorviAppTest::UseProgramFrameHooks() {
   hooks_.apply_ribbon_language = program.apply_ribbon_language;
   hooks_.update_windows_menu = program.update_windows_menu;
   hooks_.save_workspace_state = program.save_workspace_state;
+}
+
+void TorviAppTest::UseProgramAccountHooks() {
+  const TorviModuleHooks program = ProgramModuleHooks();
+  hooks_.set_master_acc = program.set_master_acc;
+  hooks_.bind_master_to_modules = program.bind_master_to_modules;
+  hooks_.register_document_templates = program.register_document_templates;
+  hooks_.delete_account_templates = program.delete_account_templates;
+  hooks_.create_client_account_pane = program.create_client_account_pane;
+  hooks_.account_document_window = program.account_document_window;
+  hooks_.account_pane_visible_state = program.account_pane_visible_state;
+  hooks_.account_pane_saved_placement = program.account_pane_saved_placement;
+  hooks_.save_account_pane_placement = program.save_account_pane_placement;
+}
+
+CDockablePane* TorviAppTest::MakeStandInAccountPane(CMainFrame& frame, const CString& caption, CSize size,
+                                                    DWORD extra_style) {
+  auto* pane = new CDockablePane;
+  if (!pane->Create(caption, &frame, CRect(CPoint(0, 0), size), TRUE, ID_SHOW_CLIENT_ACCOUNT,
+                    WS_CHILD | WS_VISIBLE | CBRS_LEFT | extra_style)) {
+    delete pane;
+    return nullptr;
+  }
+  pane->EnableDocking(CBRS_ALIGN_ANY);
+  return pane;
 }
 
 }  // namespace torvi_test

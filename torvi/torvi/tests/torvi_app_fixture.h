@@ -26,6 +26,7 @@
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
 
+class CDockablePane;
 class CMainFrame;
 
 namespace torvi_test {
@@ -76,6 +77,13 @@ class TorviAppTest : public ::testing::Test {
 
   // Gives the frame the program's own hooks for its look, ribbon, menus and stored state.
   void UseProgramFrameHooks();
+  // Gives the frame the account library's client account pane, its document templates and
+  // the pane's state and placement, as the program does.
+  void UseProgramAccountHooks();
+  // A plain docking pane of `size` standing in for the account library's client account
+  // pane, with `extra_style` beside the child, visible and left-docking styles.
+  static CDockablePane* MakeStandInAccountPane(CMainFrame& frame, const CString& caption, CSize size = CSize(200, 700),
+                                               DWORD extra_style = 0);
 
   // A value of the program's own registry key, "Software\TORVICLIENTG".
   std::optional<DWORD> RootValue(const char16_t* name) const;

@@ -150,15 +150,8 @@ TEST_F(WindowsMenuTest, InMdiModeTheMenuAndTheWindowsDialogListActivateAndCloseT
 
 TEST_F(WindowsMenuTest, FloatingPanesAreListedWhileShownAboveTheAccountPaneAndTheDialogNeedsNoChild) {
   // A plain pane stands in for the account library's client account pane.
-  hooks_.create_client_account_pane = [](CMainFrame& frame, const CString& text) -> CDockablePane* {
-    auto* pane = new CDockablePane;
-    if (!pane->Create(text, &frame, CRect(0, 0, 200, 700), TRUE, ID_SHOW_CLIENT_ACCOUNT,
-                      WS_CHILD | WS_VISIBLE | CBRS_LEFT)) {
-      delete pane;
-      return nullptr;
-    }
-    pane->EnableDocking(CBRS_ALIGN_ANY);
-    return pane;
+  hooks_.create_client_account_pane = [](CMainFrame& frame, const CString& text) {
+    return MakeStandInAccountPane(frame, text);
   };
   scoped_hooks_.reset();
   scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
