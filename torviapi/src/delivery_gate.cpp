@@ -1,18 +1,12 @@
 #include "torviapi/delivery_gate.h"
 
+#include <atomic>
+
 namespace {
 
 std::atomic<int> g_waiting_closes{0};
 
 }  // namespace
-
-bool DeliveryGate::CallIfOpen(const boost::function<void()>& call) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  if (!open_)
-    return false;
-  call();
-  return true;
-}
 
 void DeliveryGate::Close() {
   std::unique_lock<std::recursive_mutex> hold(mutex_, std::try_to_lock);

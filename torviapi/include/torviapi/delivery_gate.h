@@ -8,10 +8,7 @@
 #ifndef TORVIAPI_DELIVERY_GATE_H_
 #define TORVIAPI_DELIVERY_GATE_H_
 
-#include <atomic>
 #include <mutex>
-
-#include <boost/function.hpp>
 
 class DeliveryGate {
  public:
@@ -20,10 +17,15 @@ class DeliveryGate {
   DeliveryGate& operator=(const DeliveryGate&) = delete;
 
   // Runs `call` unless the gate is closed; true when it ran.
-  bool CallIfOpen(const boost::function<void()>& call);
+  template <typename Call>
+  bool CallIfOpen(Call&& call) {
+    std::lock_guard<std::recursive_mutex> hold(mutex_);
+    if (!open_) return false;
+    call();
+    return true;
+  }
   // Closes the gate, first waiting for a call under way on another thread to return.
   void Close();
-  bool IsOpen() const { return open_; }
 
   // How many closes are waiting at this moment for a call under way, in the whole process:
   // lets a test see a close held up by a callback without timing it.
@@ -32,7 +34,8 @@ class DeliveryGate {
  private:
   // Recursive, so that a callback that removes its own entry closes the gate it is in.
   std::recursive_mutex mutex_;
-  std::atomic<bool> open_{true};
+  // Read and written under the mutex only.
+  bool open_ = true;
 };
 
 #endif  // TORVIAPI_DELIVERY_GATE_H_
