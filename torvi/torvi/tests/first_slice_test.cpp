@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/account_document.h"
@@ -24,6 +26,7 @@
 #include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "common_api/comm_data.h"
+#include "common_api/module_exports.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/idle_steps.h"
@@ -44,7 +47,9 @@
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi_app_fixture.h"
+#include "torviapi/broadcast_manage.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "torviapi/trade_push_records.h"
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
@@ -184,6 +189,40 @@ class ModalActions {
   std::vector<Action> pending_;
   UINT_PTR timer_ = 0;
   bool running_ = false;
+};
+
+// The show/hide choices the broker pushes back to the terminal's session. Registered after
+// the account document, so a choice is seen here once the document has applied it.
+class ShowHideEchoes {
+ public:
+  ShowHideEchoes() {
+    GetBroadcastManageInstance()->RegOrderShowHidePush(
+        this, [this](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>*) {
+          if (const auto* choice = dynamic_cast<const _order_showhide_push_t*>(push.get())) {
+            std::lock_guard<std::mutex> hold(lock_);
+            seen_.emplace_back(choice->OrderNo, choice->StatusFlag);
+          }
+        });
+  }
+  // Before the terminal exits; a test that stops early leaves it while the terminal runs.
+  ~ShowHideEchoes() { Stop(); }
+  void Stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    GetBroadcastManageInstance()->UnRegOrderShowHidePush(this);
+  }
+  ShowHideEchoes(const ShowHideEchoes&) = delete;
+  ShowHideEchoes& operator=(const ShowHideEchoes&) = delete;
+
+  bool Saw(const std::string& order_no, const std::string& flag) {
+    std::lock_guard<std::mutex> hold(lock_);
+    return std::find(seen_.begin(), seen_.end(), std::make_pair(order_no, flag)) != seen_.end();
+  }
+
+ private:
+  bool stopped_ = false;
+  std::mutex lock_;
+  std::vector<std::pair<std::string, std::string>> seen_;
 };
 
 class FirstSliceTest : public TorviAppTest {
@@ -589,6 +628,7 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   // 5. Cancel from the row's menu, the confirmation answered with 1. A finished order is
   // hidden by its push, so the row leaves the list while the "Hidden" switch is off; with it
   // on the row shows "Cancelled". Shown again by its Show/Hide cell, the Ack key hides it.
+  ShowHideEchoes echoes;
   menu_choice_ = kCancelOrderCommand;
   const std::size_t menus = menus_.size();
   const std::size_t asked = boxes_.size();
@@ -606,8 +646,15 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
            UnfilledText(r, CListPanelUpView::kShowHideColumn) == CString(u"Hidden");
   });
   ASSERT_GE(row, 0) << "the row shows Cancelled; " << Seen(order);
+  // The terminal told the broker that it hid the order, and the broker echoes the choice: a
+  // click before the echo came back would be undone by it.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return echoes.Saw(order, "0"); }, kGenerous)) << "the hiding's echo";
+  row = RowOf(order);
+  ASSERT_GE(row, 0);
   ClickUnfilledCell(row, CListPanelUpView::kShowHideColumn);
   EXPECT_EQ(CString(u"Show"), UnfilledText(row, CListPanelUpView::kShowHideColumn));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return echoes.Saw(order, "1"); }, kGenerous)) << "the showing's echo";
+  EXPECT_EQ(CString(u"Show"), UnfilledText(RowOf(order), CListPanelUpView::kShowHideColumn));
   Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
   win32::PumpUntilIdleForTesting();
   row = RowOf(order);
@@ -618,6 +665,7 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
       << "the selection enables Ack";
   win32::KeyPressForTesting(CConfigData::GetInstance()->GetAckVirtualKeyCode());
   EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(order) < 0; }, kGenerous)) << "the Ack key hid the row";
+  echoes.Stop();
 
   // 6. With the parts switch, an order of 2 at the ask fills one lot at entry and one at the
   // market's next steps: the pop-up shows the first fill and announces one more, the frame
