@@ -6,8 +6,9 @@
 // book has it; its amendment through the Amend button's dialog and the O.Qty cell's pick
 // list; its cancel from the row's menu and the Ack key that hides it; an order at the ask
 // filled in two parts, announced by the fill pop-up and the frame's flashing, and a rejected
-// order; the whole frame in English and traditional Chinese; and the safe exit. Every modal
-// window is answered by the responder, every wait pumps until what it waits for holds.
+// order announced by its pop-up with the broker's reason; the whole frame in English and
+// traditional Chinese; and the safe exit. Every modal window is answered by the responder,
+// every wait pumps until what it waits for holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +95,11 @@ constexpr UINT kCancelQuestionText = 1453;
 constexpr int kEventOkButton = 11595;
 constexpr UINT kMoreEventsText = 13316;
 constexpr int kFilledQtyRow = 5;
+// The rows every event pop-up shares, and the rejection's quantity and reason.
+constexpr int kEventAccountRow = 0;
+constexpr int kEventOrderNoRow = 1;
+constexpr int kRejectedQtyRow = 5;
+constexpr int kRejectedReasonRow = 6;
 // The language commands.
 constexpr UINT kEnglishCommand = 44352;
 constexpr UINT kTraditionalChineseCommand = 44354;
@@ -688,7 +694,7 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
       << "the second fill";
   CEventInformationDlg* fills = EventPopup(CTodayOrderView::kFilledEvent);
   EXPECT_EQ(2, fills->GetQueuedCount());
-  EXPECT_EQ(CString(win32::Utf8ToUtf16(filled).c_str()), fills->GetRowValue(1));
+  EXPECT_EQ(CString(win32::Utf8ToUtf16(filled).c_str()), fills->GetRowValue(kEventOrderNoRow));
   EXPECT_EQ(CString(u"1"), fills->GetRowValue(kFilledQtyRow)) << "the first fill's one lot";
   CString one_more;
   one_more.Format(LanguageText(kMoreEventsText), 1);
@@ -709,27 +715,37 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   win32::PumpUntilIdleForTesting();
   EXPECT_FALSE(fills->IsWindowVisible());
 
-  // A rejected order: the broker's book holds its reason. Finished, the order is hidden at
-  // once; with the "Hidden" switch on its row says "Rejected".
+  // A rejected order: the broker pushes its rejection with the reason, and the rejection's
+  // pop-up shows it; OK dismisses it. Finished, the order is hidden at once; with the
+  // "Hidden" switch on its row says "Rejected".
   constexpr char kReason[] = "Price out of range";
   ASSERT_EQ(0u, broker_.server().RunControlLine(std::string("reject-next-order ") + kReason).find("reject-next-order:"));
   // The pane let the symbol go with the last order: the Ask fills it again.
   EXPECT_DOUBLE_EQ(ask, OrderFromQuote(quote_columns::kAsk)) << "the market stands still";
   Buy(2, ask);
-  std::string rejected;
-  ASSERT_TRUE(testsupport::PumpUntil(
-      [&] {
-        const testsupport::ReplyView book = Book();
-        for (const auto& b : book.answer.children()) {
-          if (b.Get("Status") == "6" && b.Get("RejectDesc") == kReason) rejected = b.Get("OrderNo");
-        }
-        return !rejected.empty();
-      },
-      kGenerous))
-      << "the broker rejected the order; " << Seen("-");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return PopupShown(CTodayOrderView::kRejectedEvent); }, kGenerous))
+      << "the rejection's pop-up; " << Seen("-");
+  CEventInformationDlg* rejections = EventPopup(CTodayOrderView::kRejectedEvent);
+  EXPECT_EQ(1, rejections->GetQueuedCount());
+  const std::string rejected = win32::Utf16ToUtf8(rejections->GetRowValue(kEventOrderNoRow).GetString());
+  ASSERT_FALSE(rejected.empty());
+  EXPECT_EQ(CString(u"B1"), rejections->GetRowValue(kEventAccountRow));
+  EXPECT_EQ(CString(u"2"), rejections->GetRowValue(kRejectedQtyRow)) << "the whole order";
+  EXPECT_EQ(CString(kReason), rejections->GetRowValue(kRejectedReasonRow));
+  booked = BookRow(rejected);
+  EXPECT_EQ("6", booked.Get("Status")) << Book().xml;
+  EXPECT_EQ(kReason, booked.Get("RejectDesc"));
+  EXPECT_EQ(LanguageText(kEventOkButton), ItemText(rejections->GetSafeHwnd(), kEventOkButton)) << "nothing more waits";
+  Click(rejections->GetSafeHwnd(), kEventOkButton);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(rejections->IsWindowVisible()) << "OK dismissed the one rejection";
+  EXPECT_EQ(0, rejections->GetQueuedCount());
   Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
-  EXPECT_GE(RowWhen(rejected, [&](int r) { return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Rejected"); }), 0)
-      << Seen(rejected);
+  row = RowWhen(rejected, [&](int r) {
+    return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Rejected") &&
+           UnfilledText(r, CListPanelUpView::kShowHideColumn) == CString(u"Hidden");
+  });
+  EXPECT_GE(row, 0) << Seen(rejected);
   Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
   win32::PumpUntilIdleForTesting();
   EXPECT_LT(RowOf(rejected), 0) << "hidden while the switch is off";
