@@ -1,13 +1,13 @@
 // The first slice from end to end, as a person goes through it against the test broker on a
 // fresh installation: the disclaimer, the device's registration with the seed's SMS code and
-// the sign-on of trader02; the first start's account window, advanced order pane and quote
-// board; a future double-clicked in the quote board's tree and ordered from its Bid, the
-// confirmation showing the margin preview; the order in the unfilled list as the broker's
-// book has it; its amendment through the Amend button's dialog and the O.Qty cell's pick
-// list; its cancel from the row's menu and the Ack key that hides it; an order at the ask
-// filled in two parts, announced by the fill pop-up and the frame's flashing, and a rejected
-// order announced by its pop-up with the broker's reason; the whole frame in English and
-// traditional Chinese; and the safe exit. Every modal window is answered by the responder,
+// the sign-on of trader02; the first start's account window, advanced order pane (its BUY and
+// SELL faces the installation's pictures) and quote board; a future double-clicked in the
+// quote board's tree and ordered from its Bid, the confirmation showing the margin preview;
+// the order in the unfilled list as the broker's book has it; its amendment through the Amend
+// button's dialog and the O.Qty cell's pick list; its cancel from the row's menu and the Ack
+// key that hides it; an order at the ask filled in two parts, announced by the fill pop-up and
+// the frame's flashing, and a rejected order announced by its pop-up with the broker's reason;
+// the whole frame in English and traditional Chinese; and the safe exit. Every modal window is answered by the responder,
 // every wait pumps until what it waits for holds.
 #include <gtest/gtest.h>
 
@@ -54,6 +54,8 @@
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
+#include "win32/gdiplus.h"
+#include "win32/module.h"
 #include "win32/thread.h"
 #include "win32/timer.h"
 #include "win32/ui_test_hooks.h"
@@ -87,6 +89,10 @@ constexpr int kAmendPriceEdit = 2115;
 constexpr int kAmendSubmitButton = 2123;
 constexpr int kAmendConfirmButton = 2191;
 constexpr int kAmendMarginRow = 6;
+// The advanced order pane's SELL button, and the installation's pictures of its two faces.
+constexpr int kSellButton = 2058;
+constexpr char16_t kBuyFace[] = u"advorder_asks.png";
+constexpr char16_t kSellFace[] = u"Advorder_bids.png";
 // The context menu's cancel of the row's order.
 constexpr UINT kCancelOrderCommand = 20000;
 constexpr UINT kCancelQuestionText = 1453;
@@ -316,6 +322,35 @@ class FirstSliceTest : public TorviAppTest {
     return win32::ModalReply::End(IDCANCEL);
   }
 
+  // The advanced order pane's picture button `id` shows the normal frame of the
+  // installation's picture `file`, which the pane finds beside the program folder: points of
+  // the face left and right of its centred text are the picture's.
+  void ExpectFaceOfPicture(UINT id, const char16_t* file) {
+    WCHAR program[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+    CString path(program);
+    path = path.Left(path.ReverseFind(u'\\') + 1) + u"..\\CommonRes\\" + file;
+    const Gdiplus::Bitmap picture(path.GetString());
+    ASSERT_EQ(Gdiplus::Ok, picture.GetLastStatus()) << win32::Utf16ToUtf8(path.GetString());
+    const int frame_width = static_cast<int>(picture.GetWidth()) / 4;
+    const int middle = static_cast<int>(picture.GetHeight()) / 2;
+    // The window the pane stands in, as a person sees it.
+    HWND face = OrderPane()->GetPaneWindow().GetDlgItem(id)->GetSafeHwnd();
+    HWND root = ::GetAncestor(face, GA_ROOT);
+    CRect root_rect;
+    CRect button;
+    ::GetWindowRect(root, &root_rect);
+    ::GetWindowRect(face, &button);
+    button.OffsetRect(-root_rect.left, -root_rect.top);
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(root);
+    for (int x : {8, frame_width - 9}) {
+      Gdiplus::Color expected;
+      ASSERT_EQ(Gdiplus::Ok, picture.GetPixel(x, middle, &expected));
+      ASSERT_EQ(255, expected.GetA());
+      EXPECT_EQ(expected.ToCOLORREF(), image.PixelAt(button.left + x, button.top + middle))
+          << win32::Utf16ToUtf8(file) << " at " << x << "," << middle;
+    }
+  }
   CQuoteBoardDockPane* QuotePane() {
     return dynamic_cast<CQuoteBoardDockPane*>(Frame()->FindPaneByID(kQuoteBoardPane));
   }
@@ -530,6 +565,8 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   // window to see all of it.
   Frame()->ShowWindow(SW_MAXIMIZE);
   win32::PumpUntilIdleForTesting();
+  ExpectFaceOfPicture(kBuyButton, kBuyFace);
+  ExpectFaceOfPicture(kSellButton, kSellFace);
   CQuoteBoardFrame* quotes = QuoteTabFrame(*QuotePane(), 0);
   ASSERT_NE(nullptr, quotes);
   // The list's menu shows the market tree.
