@@ -56,6 +56,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
       event.kind == OrderEvent::kAmendmentFailed || (event.kind == OrderEvent::kAmended && what != 0);
   const int fill_type = fill                                    ? FILL_TYPE_FILL
                         : amendment_result                      ? FILL_TYPE_AMENDMENT
+                        : event.kind == OrderEvent::kRejected  ? FILL_TYPE_REJECTION
                         : event.kind == OrderEvent::kIgnorable ? FILL_TYPE_IGNORED
                                                                : FILL_TYPE_ORDER;
   push.Set("RefNo", order.amend_seq)
@@ -95,7 +96,10 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   if (event.kind == OrderEvent::kAmendmentFailed) {
     push.Set("AmendRetStatus", 0).Set("ErrNo", event.error_no).Set("ErrDesc", Gbk(event.error_text));
   }
-  if (event.kind == OrderEvent::kRejected) push.Set("ErrDesc", Gbk(event.error_text));
+  // The whole order is refused: from its quantity to none.
+  if (event.kind == OrderEvent::kRejected) {
+    push.Set("FromQty", order.qty).Set("ToQty", 0).Set("ErrDesc", Gbk(event.error_text));
+  }
   if (fill) {
     push.Set("TradeNo", event.trade_no)
         .Set("DealPrice", event.deal_price)

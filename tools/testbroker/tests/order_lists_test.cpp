@@ -10,6 +10,7 @@
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
+#include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -331,9 +332,10 @@ TEST_F(OrderListsTest, ARejectedOrderIsPushedAddedThenRejectedWithItsReason) {
   auto push = NextPush();
   ASSERT_TRUE(push);
   EXPECT_STREQ(rejected.c_str(), push->OrderNo);
-  EXPECT_EQ(0, Value(push->FillType));
+  EXPECT_EQ(testbroker::FILL_TYPE_REJECTION, Value(push->FillType)) << "a rejection, not an order change";
   EXPECT_EQ(6, Value(push->Status)) << "rejected, not filled though it crossed";
   EXPECT_STREQ("\xBC\xDB\xB8\xF1\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7", push->ErrDesc) << "in GBK";
+  EXPECT_EQ(1, Value(push->FromQty) - Value(push->ToQty)) << "the whole order refused";
   EXPECT_EQ(17u, std::strlen(push->ReponseTime)) << push->ReponseTime;
   const std::string next = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
   ASSERT_TRUE(NextPush());

@@ -1,13 +1,14 @@
 // The first slice from end to end, as a person goes through it against the test broker on a
 // fresh installation: the disclaimer, the device's registration with the seed's SMS code and
-// the sign-on of trader02; the first start's account window, advanced order pane and quote
-// board; a future double-clicked in the quote board's tree and ordered from its Bid, the
-// confirmation showing the margin preview; the order in the unfilled list as the broker's
-// book has it; its amendment through the Amend button's dialog and the O.Qty cell's pick
-// list; its cancel from the row's menu and the Ack key that hides it; an order at the ask
-// filled in two parts, announced by the fill pop-up and the frame's flashing, and a rejected
-// order; the whole frame in English and traditional Chinese; and the safe exit. Every modal
-// window is answered by the responder, every wait pumps until what it waits for holds.
+// the sign-on of trader02; the first start's account window, advanced order pane (its BUY and
+// SELL faces the installation's pictures) and quote board; a future double-clicked in the
+// quote board's tree and ordered from its Bid, the confirmation showing the margin preview;
+// the order in the unfilled list as the broker's book has it; its amendment through the Amend
+// button's dialog and the O.Qty cell's pick list; its cancel from the row's menu and the Ack
+// key that hides it; an order at the ask filled in two parts, announced by the fill pop-up and
+// the frame's flashing, and a rejected order announced by its pop-up with the broker's reason;
+// the whole frame in English and traditional Chinese; and the safe exit. Every modal window is answered by the responder,
+// every wait pumps until what it waits for holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,8 @@
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
+#include "win32/gdiplus.h"
+#include "win32/module.h"
 #include "win32/thread.h"
 #include "win32/timer.h"
 #include "win32/ui_test_hooks.h"
@@ -86,6 +89,10 @@ constexpr int kAmendPriceEdit = 2115;
 constexpr int kAmendSubmitButton = 2123;
 constexpr int kAmendConfirmButton = 2191;
 constexpr int kAmendMarginRow = 6;
+// The advanced order pane's SELL button, and the installation's pictures of its two faces.
+constexpr int kSellButton = 2058;
+constexpr char16_t kBuyFace[] = u"advorder_asks.png";
+constexpr char16_t kSellFace[] = u"Advorder_bids.png";
 // The context menu's cancel of the row's order.
 constexpr UINT kCancelOrderCommand = 20000;
 constexpr UINT kCancelQuestionText = 1453;
@@ -94,6 +101,11 @@ constexpr UINT kCancelQuestionText = 1453;
 constexpr int kEventOkButton = 11595;
 constexpr UINT kMoreEventsText = 13316;
 constexpr int kFilledQtyRow = 5;
+// The rows every event pop-up shares, and the rejection's quantity and reason.
+constexpr int kEventAccountRow = 0;
+constexpr int kEventOrderNoRow = 1;
+constexpr int kRejectedQtyRow = 5;
+constexpr int kRejectedReasonRow = 6;
 // The language commands.
 constexpr UINT kEnglishCommand = 44352;
 constexpr UINT kTraditionalChineseCommand = 44354;
@@ -310,6 +322,35 @@ class FirstSliceTest : public TorviAppTest {
     return win32::ModalReply::End(IDCANCEL);
   }
 
+  // The advanced order pane's picture button `id` shows the normal frame of the
+  // installation's picture `file`, which the pane finds beside the program folder: points of
+  // the face left and right of its centred text are the picture's.
+  void ExpectFaceOfPicture(UINT id, const char16_t* file) {
+    WCHAR program[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+    CString path(program);
+    path = path.Left(path.ReverseFind(u'\\') + 1) + u"..\\CommonRes\\" + file;
+    const Gdiplus::Bitmap picture(path.GetString());
+    ASSERT_EQ(Gdiplus::Ok, picture.GetLastStatus()) << win32::Utf16ToUtf8(path.GetString());
+    const int frame_width = static_cast<int>(picture.GetWidth()) / 4;
+    const int middle = static_cast<int>(picture.GetHeight()) / 2;
+    // The window the pane stands in, as a person sees it.
+    HWND face = OrderPane()->GetPaneWindow().GetDlgItem(id)->GetSafeHwnd();
+    HWND root = ::GetAncestor(face, GA_ROOT);
+    CRect root_rect;
+    CRect button;
+    ::GetWindowRect(root, &root_rect);
+    ::GetWindowRect(face, &button);
+    button.OffsetRect(-root_rect.left, -root_rect.top);
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(root);
+    for (int x : {8, frame_width - 9}) {
+      Gdiplus::Color expected;
+      ASSERT_EQ(Gdiplus::Ok, picture.GetPixel(x, middle, &expected));
+      ASSERT_EQ(255, expected.GetA());
+      EXPECT_EQ(expected.ToCOLORREF(), image.PixelAt(button.left + x, button.top + middle))
+          << win32::Utf16ToUtf8(file) << " at " << x << "," << middle;
+    }
+  }
   CQuoteBoardDockPane* QuotePane() {
     return dynamic_cast<CQuoteBoardDockPane*>(Frame()->FindPaneByID(kQuoteBoardPane));
   }
@@ -524,6 +565,8 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   // window to see all of it.
   Frame()->ShowWindow(SW_MAXIMIZE);
   win32::PumpUntilIdleForTesting();
+  ExpectFaceOfPicture(kBuyButton, kBuyFace);
+  ExpectFaceOfPicture(kSellButton, kSellFace);
   CQuoteBoardFrame* quotes = QuoteTabFrame(*QuotePane(), 0);
   ASSERT_NE(nullptr, quotes);
   // The list's menu shows the market tree.
@@ -688,7 +731,7 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
       << "the second fill";
   CEventInformationDlg* fills = EventPopup(CTodayOrderView::kFilledEvent);
   EXPECT_EQ(2, fills->GetQueuedCount());
-  EXPECT_EQ(CString(win32::Utf8ToUtf16(filled).c_str()), fills->GetRowValue(1));
+  EXPECT_EQ(CString(win32::Utf8ToUtf16(filled).c_str()), fills->GetRowValue(kEventOrderNoRow));
   EXPECT_EQ(CString(u"1"), fills->GetRowValue(kFilledQtyRow)) << "the first fill's one lot";
   CString one_more;
   one_more.Format(LanguageText(kMoreEventsText), 1);
@@ -709,27 +752,37 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   win32::PumpUntilIdleForTesting();
   EXPECT_FALSE(fills->IsWindowVisible());
 
-  // A rejected order: the broker's book holds its reason. Finished, the order is hidden at
-  // once; with the "Hidden" switch on its row says "Rejected".
+  // A rejected order: the broker pushes its rejection with the reason, and the rejection's
+  // pop-up shows it; OK dismisses it. Finished, the order is hidden at once; with the
+  // "Hidden" switch on its row says "Rejected".
   constexpr char kReason[] = "Price out of range";
   ASSERT_EQ(0u, broker_.server().RunControlLine(std::string("reject-next-order ") + kReason).find("reject-next-order:"));
   // The pane let the symbol go with the last order: the Ask fills it again.
   EXPECT_DOUBLE_EQ(ask, OrderFromQuote(quote_columns::kAsk)) << "the market stands still";
   Buy(2, ask);
-  std::string rejected;
-  ASSERT_TRUE(testsupport::PumpUntil(
-      [&] {
-        const testsupport::ReplyView book = Book();
-        for (const auto& b : book.answer.children()) {
-          if (b.Get("Status") == "6" && b.Get("RejectDesc") == kReason) rejected = b.Get("OrderNo");
-        }
-        return !rejected.empty();
-      },
-      kGenerous))
-      << "the broker rejected the order; " << Seen("-");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return PopupShown(CTodayOrderView::kRejectedEvent); }, kGenerous))
+      << "the rejection's pop-up; " << Seen("-");
+  CEventInformationDlg* rejections = EventPopup(CTodayOrderView::kRejectedEvent);
+  EXPECT_EQ(1, rejections->GetQueuedCount());
+  const std::string rejected = win32::Utf16ToUtf8(rejections->GetRowValue(kEventOrderNoRow).GetString());
+  ASSERT_FALSE(rejected.empty());
+  EXPECT_EQ(CString(u"B1"), rejections->GetRowValue(kEventAccountRow));
+  EXPECT_EQ(CString(u"2"), rejections->GetRowValue(kRejectedQtyRow)) << "the whole order";
+  EXPECT_EQ(CString(kReason), rejections->GetRowValue(kRejectedReasonRow));
+  booked = BookRow(rejected);
+  EXPECT_EQ("6", booked.Get("Status")) << Book().xml;
+  EXPECT_EQ(kReason, booked.Get("RejectDesc"));
+  EXPECT_EQ(LanguageText(kEventOkButton), ItemText(rejections->GetSafeHwnd(), kEventOkButton)) << "nothing more waits";
+  Click(rejections->GetSafeHwnd(), kEventOkButton);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(rejections->IsWindowVisible()) << "OK dismissed the one rejection";
+  EXPECT_EQ(0, rejections->GetQueuedCount());
   Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
-  EXPECT_GE(RowWhen(rejected, [&](int r) { return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Rejected"); }), 0)
-      << Seen(rejected);
+  row = RowWhen(rejected, [&](int r) {
+    return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Rejected") &&
+           UnfilledText(r, CListPanelUpView::kShowHideColumn) == CString(u"Hidden");
+  });
+  EXPECT_GE(row, 0) << Seen(rejected);
   Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
   win32::PumpUntilIdleForTesting();
   EXPECT_LT(RowOf(rejected), 0) << "hidden while the switch is off";

@@ -18,12 +18,15 @@ enum OrderPushAction : int {
   ORDER_PUSH_REMOVED = 3,
 };
 
-// What an order push's FillType says: an order change, a fill, an amendment's result, or
-// a push the terminal ignores.
+// What an order push's FillType says: an order change, a fill, an amendment's result, the
+// order's rejection, or a push the terminal ignores. A rejection is a kind of its own: the
+// terminal takes an order change's status before it compares old and new, so only a
+// rejection push makes it announce the rejection with the reason.
 enum OrderFillType : int {
   FILL_TYPE_ORDER = 0,
   FILL_TYPE_FILL = 1,
   FILL_TYPE_AMENDMENT = 2,
+  FILL_TYPE_REJECTION = 3,
   FILL_TYPE_IGNORED = 10,
 };
 

@@ -1,0 +1,132 @@
+// The installation's common pictures as the panes read them: PNG files that the GDI+ loader
+// takes pixel for pixel, and button faces of four frames, each a clear-cornered face on which
+// the button's white text stays readable, lighter under the mouse, darker pressed, grey as
+// the disabled look.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "common_res/button_faces.h"
+#include "common_res/picture.h"
+#include "win32/code_page.h"
+#include "win32/gdiplus.h"
+
+namespace common_res {
+
+void PrintTo(const CommonPicture& picture, std::ostream* out) { *out << picture.file_name; }
+
+namespace {
+
+class CommonPicturesTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // The picture written as a file and read back by the panes' loader.
+  std::unique_ptr<Gdiplus::Bitmap> Loaded(const Picture& picture, const std::string& name) {
+    std::filesystem::create_directories(folder_);
+    const std::string path = folder_ + name;
+    EXPECT_TRUE(WritePng(picture, path));
+    auto loaded = std::make_unique<Gdiplus::Bitmap>(win32::Utf8ToUtf16(path).c_str());
+    EXPECT_EQ(Gdiplus::Ok, loaded->GetLastStatus()) << path;
+    return loaded;
+  }
+
+  const std::string folder_ = ::testing::TempDir() + "common_res_" + std::to_string(::getpid()) + "/";
+};
+
+Gdiplus::Color PixelOf(const Gdiplus::Bitmap& bitmap, int x, int y) {
+  Gdiplus::Color colour;
+  EXPECT_EQ(Gdiplus::Ok, bitmap.GetPixel(x, y, &colour));
+  return colour;
+}
+
+// The relative luminance of an sRGB colour, and white's contrast on it.
+double Luminance(const Gdiplus::Color& colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.GetR()) + 0.7152 * linear(colour.GetG()) + 0.0722 * linear(colour.GetB());
+}
+double WhiteContrastOn(const Gdiplus::Color& colour) { return 1.05 / (Luminance(colour) + 0.05); }
+
+TEST_F(CommonPicturesTest, APictureIsReadBackPixelForPixel) {
+  Picture picture(3, 2);
+  picture.At(0, 0) = {255, 0, 0, 255};
+  picture.At(1, 0) = {0, 255, 0, 255};
+  picture.At(2, 0) = {0, 0, 255, 255};
+  picture.At(0, 1) = {12, 34, 56, 255};
+  picture.At(1, 1) = {200, 100, 50, 0};
+  picture.At(2, 1) = {250, 250, 250, 128};
+  const auto loaded = Loaded(picture, "pixels.png");
+  ASSERT_EQ(3u, loaded->GetWidth());
+  ASSERT_EQ(2u, loaded->GetHeight());
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rgba& written = picture.At(x, y);
+      const Gdiplus::Color read = PixelOf(*loaded, x, y);
+      EXPECT_EQ(written.a, read.GetA()) << x << "," << y;
+      if (written.a == 0) continue;
+      // The loader keeps premultiplied pixels: a half-clear one comes back within a step.
+      const int slack = written.a == 255 ? 0 : 2;
+      EXPECT_NEAR(written.r, read.GetR(), slack) << x << "," << y;
+      EXPECT_NEAR(written.g, read.GetG(), slack) << x << "," << y;
+      EXPECT_NEAR(written.b, read.GetB(), slack) << x << "," << y;
+    }
+  }
+}
+
+class ButtonFacesTest : public CommonPicturesTest, public ::testing::WithParamInterface<CommonPicture> {};
+
+TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsState) {
+  const CommonPicture& spec = GetParam();
+  const auto loaded = Loaded(ButtonFaces(spec.frame_width, spec.frame_height, spec.colour), spec.file_name);
+  ASSERT_EQ(static_cast<UINT>(4 * spec.frame_width), loaded->GetWidth()) << "four frames side by side";
+  ASSERT_EQ(static_cast<UINT>(spec.frame_height), loaded->GetHeight());
+
+  Gdiplus::Color centre[kButtonFrames];
+  for (int frame = 0; frame < kButtonFrames; ++frame) {
+    const int left = frame * spec.frame_width;
+    const int right = left + spec.frame_width - 1;
+    const int bottom = spec.frame_height - 1;
+    for (const auto& [x, y] : {std::pair{left, 0}, std::pair{right, 0}, std::pair{left, bottom}, std::pair{right, bottom}}) {
+      EXPECT_EQ(0, PixelOf(*loaded, x, y).GetA()) << "frame " << frame << " corner " << x << "," << y;
+    }
+    EXPECT_EQ(255, PixelOf(*loaded, left, spec.frame_height / 2).GetA()) << "frame " << frame << " reaches its edge";
+    centre[frame] = PixelOf(*loaded, left + spec.frame_width / 2, spec.frame_height / 2);
+    EXPECT_EQ(255, centre[frame].GetA());
+    // The button writes its text in white over every frame.
+    EXPECT_GE(WhiteContrastOn(centre[frame]), 4.5) << "frame " << frame;
+  }
+  EXPECT_GT(Luminance(centre[kHoverFrame]), Luminance(centre[kNormalFrame])) << "lighter under the mouse";
+  EXPECT_LT(Luminance(centre[kPressedFrame]), Luminance(centre[kNormalFrame])) << "darker pressed";
+  const Gdiplus::Color& grey = centre[kDisabledFrame];
+  EXPECT_TRUE(grey.GetR() == grey.GetG() && grey.GetG() == grey.GetB()) << "the disabled look is grey";
+  // The face keeps its colour's hue: its strongest channel is the colour's.
+  const auto strongest = [](int r, int g, int b) { return r >= g && r >= b ? 0 : g >= b ? 1 : 2; };
+  const Gdiplus::Color& face = centre[kNormalFrame];
+  EXPECT_EQ(strongest(spec.colour.r, spec.colour.g, spec.colour.b), strongest(face.GetR(), face.GetG(), face.GetB()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, ButtonFacesTest, ::testing::ValuesIn(CommonPictures()),
+                         [](const ::testing::TestParamInfo<CommonPicture>& info) {
+                           std::string name = info.param.file_name;
+                           name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }),
+                                      name.end());
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace common_res
