@@ -224,8 +224,7 @@ struct Tab {
   }
   // What the view's refresh thread does for its tab.
   void RefreshPass() {
-    model.RefreshFromPriceCaches();
-    grid.FlushCellTexts();
+    grid.WriteCellsAfter([this] { model.RefreshFromPriceCaches(); });
   }
 
   CQuoteBoardModel model;

@@ -1,7 +1,9 @@
 #include "win32/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -250,9 +252,39 @@ std::string PrintfConversion(const Conversion& conv, const char* length) {
   return result;
 }
 
+// std::to_chars writes what printf writes in the C locale for "%d", "%u" and "%.Nf" of a
+// finite value, without the C library's formatter: price texts are written by the thousand.
+// Flags that place signs, zeros or points, and whatever does not fit, go to snprintf.
+template <typename Char, typename Value>
+bool AppendPlainNumber(std::basic_string<Char>& out, const Conversion& conv, Value value) {
+  if (conv.plus || conv.space || conv.alternate || conv.zero) return false;
+  char digits[128];
+  std::to_chars_result written{};
+  if constexpr (std::is_same_v<Value, double>) {
+    if ((conv.conversion != 'f' && conv.conversion != 'F') || !std::isfinite(value)) return false;
+    written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed,
+                            conv.precision < 0 ? 6 : conv.precision);
+  } else if constexpr (std::is_integral_v<Value>) {
+    const char c = conv.conversion;
+    if ((c != 'd' && c != 'i' && c != 'u') || conv.precision >= 0) return false;
+    written = std::to_chars(std::begin(digits), std::end(digits), value);
+  } else {
+    return false;
+  }
+  if (written.ec != std::errc()) return false;
+  const std::size_t size = static_cast<std::size_t>(written.ptr - digits);
+  const std::size_t width = static_cast<std::size_t>(conv.width);
+  const std::size_t padding = width > size ? width - size : 0;
+  if (!conv.left) out.append(padding, static_cast<Char>(' '));
+  out.append(digits, written.ptr);
+  if (conv.left) out.append(padding, static_cast<Char>(' '));
+  return true;
+}
+
 template <typename Char, typename Value>
 bool AppendNumber(std::basic_string<Char>& out, const Conversion& conv, const char* length,
                   Value value) {
+  if (AppendPlainNumber(out, conv, value)) return true;
   const std::string printf_conversion = PrintfConversion(conv, length);
   char small[128];
   const int needed = std::snprintf(small, sizeof(small), printf_conversion.c_str(), value);

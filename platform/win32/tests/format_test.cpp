@@ -1,6 +1,11 @@
 #include "win32/format.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -71,6 +76,44 @@ TEST(FormatTest, WideFormatsFollowMicrosoftsRules) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
   }
+}
+
+// The C library's own text of one value, the reference for the forms the formatter writes itself.
+template <typename Value>
+std::string Printed(const char* format, Value value) {
+  char text[512];
+  std::snprintf(text, sizeof(text), format, value);
+  return text;
+}
+
+TEST(FormatTest, NumbersReadAsTheCLibraryWritesThem) {
+  // Ties at the last place round to even on the binary value; -0 keeps its sign; DBL_MAX does
+  // not fit the short buffer; infinities and NaN are the C library's.
+  const double doubles[] = {0.0,    -0.0,   0.125,  0.375,   2.5,     -2.5,     0.5,  1.005,
+                            19800., 99.05,  1e-7,   -1e-7,   1e15,    1e22,     1e300, DBL_MAX,
+                            -DBL_MAX, DBL_MIN, 123456789.987654321, 0.1 + 0.2, INFINITY, -INFINITY, NAN};
+  const char* double_forms[] = {"%f",   "%.0f", "%.1f",  "%.2f",   "%.3f",  "%.6f",  "%.15f",
+                                "%.17f", "%F",  "%12.3f", "%-12.2f", "%+.2f", "% .1f", "%#.0f", "%09.2f"};
+  for (const char* form : double_forms) {
+    for (const double value : doubles) EXPECT_EQ(Narrow(form, value), Printed(form, value)) << form << " " << value;
+  }
+  // Prices and quantities of every size at every precision the server sends.
+  std::mt19937_64 random(47);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-8, 12);
+  for (int i = 0; i < 4000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    const std::string form = "%." + std::to_string(i % 16) + "f";
+    ASSERT_EQ(Narrow(form.c_str(), value), Printed(form.c_str(), value)) << form << " " << value;
+  }
+  const int ints[] = {0, 1, -1, 42, INT_MAX, INT_MIN};
+  for (const char* form : {"%d", "%i", "%u", "%7d", "%-7d|", "%.3d", "%+d", "%05d", "%x"}) {
+    for (const int value : ints) EXPECT_EQ(Narrow(form, value), Printed(form, value)) << form << " " << value;
+  }
+  for (const long long value : {LLONG_MIN, LLONG_MAX, -9000000000LL}) {
+    EXPECT_EQ(Narrow("%lld|%llu", value, value), Printed("%lld", value) + "|" + Printed("%llu", value));
+  }
+  EXPECT_EQ(Wide(u"[%8.2f][%-6d][%.2f]", 1234.5, -7, 0.125), u"[ 1234.50][-7    ][0.12]");
 }
 
 TEST(FormatTest, NarrowFormatsSwapTheStringWidths) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "order_ticket/order_texts.h"
@@ -49,6 +52,28 @@ TEST(PriceTextTest, FormatsByDecimalsZeroRuleAndGrouping) {
   }
   EXPECT_EQ(u"1,234.50", FormatPriceText(1234.5, 2, true));
   EXPECT_EQ(u"", FormatPriceText(0, 2, false));
+}
+
+TEST(PriceTextTest, UngroupedTextsHoldTheDigitsPrintfWrites) {
+  const auto printed = [](double value, int decimals) {
+    char text[512];
+    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    return std::u16string(text, text + std::char_traits<char>::length(text));
+  };
+  // Ties at the last place round to even on the binary value.
+  for (const double value : {0.125, 0.375, 2.5, -2.5, 1.005, 99.05, 19800.0, -1234.5, 1e15, 1e22}) {
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+      EXPECT_EQ(printed(value, decimals), FormatPriceText(value, decimals, true, false)) << value << " " << decimals;
+    }
+  }
+  std::mt19937_64 random(47);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-6, 12);
+  for (int i = 0; i < 3000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    if (std::fabs(value) < 1e-7) continue;
+    ASSERT_EQ(printed(value, i % 16), FormatPriceText(value, i % 16, true, false)) << value << " " << i % 16;
+  }
 }
 
 TEST(PriceTextTest, ReadsTextsWithoutTheirGroupingCommas) {

@@ -57,6 +57,7 @@ QRect DeviceContext::DeviceArea() const {
 }
 
 PixelTarget DeviceContext::Target() const {
+  targeted = true;
   PixelTarget target;
   QRect area;
   if (kind == Kind::kMemory && bitmap() != nullptr) {

@@ -76,6 +76,9 @@ class DeviceContext {
   QRect system_clip;  // surface coordinates
   std::unique_ptr<QImage> owned_surface;
   bool owned_by_window_system = false;
+  // Set by the first call that reaches the DC's pixels: a window DC closed without it (one
+  // only measured with) leaves what its window shows as it was.
+  mutable bool targeted = false;
 
   // What GetDeviceCaps answers.
   int logpixels = kScreenDpi;

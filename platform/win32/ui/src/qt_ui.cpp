@@ -175,13 +175,20 @@ void SyncWindowWidget(HWND handle) {
   }
 }
 
-void RepaintWindowWidget(HWND window) {
+void RepaintWindowWidget(HWND window, const RECT* painted) {
   if (!OnAppThread()) return;
   std::shared_ptr<QImage> surface;
   WindowWidget* widget = WidgetOf(window, &surface);
   if (!widget) return;
+  // A surface made anew (the window was sized) is shown whole; otherwise only what changed
+  // is drawn again, so that a header or a cell painted does not copy the whole window.
+  const bool same_surface = widget->surface() == surface.get();
   widget->SetSurface(std::move(surface));
-  widget->update();
+  if (!same_surface || painted == nullptr) {
+    widget->update();
+  } else if (!IsRectEmpty(painted)) {
+    widget->update(QRect(painted->left, painted->top, painted->right - painted->left, painted->bottom - painted->top));
+  }
 }
 
 void DestroyWindowWidget(WindowWidget* widget) {

@@ -31,7 +31,9 @@ void WaitForQtEvents(int timeout_ms);
 // Brings the widget of a top-level window in line with the window: made when the window
 // shows on the UI thread, moved, sized, shown, hidden, repainted. Call without the lock.
 void SyncWindowWidget(HWND window);
-void RepaintWindowWidget(HWND window);
+// After a DC over the window's surface closed: `painted` is the part of the surface it
+// could have changed (empty: it drew nothing); null repaints the whole widget.
+void RepaintWindowWidget(HWND window, const RECT* painted = nullptr);
 // The widget of a window being destroyed; deleted here (UI thread).
 void DestroyWindowWidget(WindowWidget* widget);
 // Shows `cursor` over the window's widget.

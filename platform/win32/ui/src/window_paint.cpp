@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "dc.h"
 #include "dc_surface.h"
 #include "qt_ui.h"
 #include "queue.h"
@@ -156,8 +157,13 @@ bool CloseWindowDC(HDC dc) {
     surface = std::move(it->second.surface);
     dcs.erase(it);
   }
+  RECT painted{};
+  if (const DeviceContext* context = FindDC(dc); context && context->targeted) {
+    const QRect area = context->system_clip;
+    painted = {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+  }
   ReleaseSurfaceDC(dc);
-  if (root) RepaintWindowWidget(root);
+  if (root) RepaintWindowWidget(root, &painted);
   return true;
 }
 

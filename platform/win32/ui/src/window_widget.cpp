@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QGuiApplication>
@@ -42,10 +43,10 @@ WindowWidget::WindowWidget(HWND window) : QWidget(nullptr, Qt::Window | Qt::Fram
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void WindowWidget::paintEvent(QPaintEvent*) {
+void WindowWidget::paintEvent(QPaintEvent* event) {
   if (!surface_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, *surface_);
+  painter.drawImage(event->rect(), *surface_, event->rect());
 }
 
 void WindowWidget::Mouse(QMouseEvent* event, int kind, bool double_click) {

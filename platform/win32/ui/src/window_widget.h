@@ -17,6 +17,7 @@ class WindowWidget : public QWidget {
   explicit WindowWidget(HWND window);
 
   void SetSurface(std::shared_ptr<QImage> surface) { surface_ = std::move(surface); }
+  const QImage* surface() const { return surface_.get(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

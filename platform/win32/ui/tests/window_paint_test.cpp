@@ -1,6 +1,9 @@
 // Painting: WM_PAINT order, clipping to children, WM_SETREDRAW, a window hidden under
 // another, and rendering a window with a painted child to pixels and to a PNG.
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +17,7 @@
 #include "win32/pen.h"
 #include "win32/rect.h"
 #include "win32/region.h"
+#include "win32/text_draw.h"
 #include "win32/window_paint.h"
 #include "window_test_support.h"
 
@@ -83,6 +87,46 @@ TEST_F(WindowPaintTest, WindowWithPaintedChildRendersToPixelsAndPng) {
   EXPECT_EQ(saved.width(), 200);
   EXPECT_EQ(saved.pixel(71, 51) & 0xFFFFFF, 0xFF0000u);
   std::filesystem::remove_all(pattern);
+}
+
+// What the display shows of a top-level window: its widget as the screen holds it.
+QImage Shown(HWND top) {
+  RECT rect{};
+  GetWindowRect(top, &rect);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top)
+      .toImage();
+}
+
+TEST_F(WindowPaintTest, TheDisplayShowsEachPartPaintedIntoAChildAtItsPlace) {
+  Handler top_painter = Painter(kGreen);
+  HWND top = MakeTopLevel(&top_painter, {40, 40, 240, 190}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = MakeChild(top, 1, {50, 60, 150, 110});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(Shown(top).pixel(10, 20) & 0xFFFFFF, 0x008000u);
+
+  // A DC of the child filled in part, then one only measured with.
+  HDC dc = GetDC(child);
+  RECT part{10, 5, 30, 25};
+  HBRUSH red = CreateSolidBrush(kRed);
+  FillRect(dc, &part, red);
+  DeleteObject(red);
+  ReleaseDC(child, dc);
+  dc = GetDC(child);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, u"12.5", 4, &extent);
+  ReleaseDC(child, dc);
+  win32::PumpUntilIdleForTesting();
+
+  const QImage shown = Shown(top);
+  const win32::WindowImageForTesting drawn = win32::RenderWindowToImageForTesting(top);
+  EXPECT_EQ(shown.pixel(50 + 15, 60 + 10) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shown.pixel(50 + 35, 60 + 10) & 0xFFFFFF, 0xFFFFFFu) << "the child's own background";
+  EXPECT_EQ(shown.pixel(10, 20) & 0xFFFFFF, 0x008000u);
+  for (const POINT at : {POINT{65, 70}, POINT{85, 70}, POINT{10, 20}, POINT{160, 100}}) {
+    const QRgb pixel = shown.pixel(at.x, at.y);
+    EXPECT_EQ(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)), drawn.PixelAt(at.x, at.y)) << at.x << "," << at.y;
+  }
 }
 
 TEST_F(WindowPaintTest, ParentsPaintBeforeChildrenAndClipThemOut) {

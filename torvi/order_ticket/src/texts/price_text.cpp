@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "win32/tchar.h"
@@ -16,9 +18,15 @@ constexpr int kMostDecimals = 15;
 
 int ClampedDecimals(int decimals) { return std::clamp(decimals, 0, kMostDecimals); }
 
-// printf's "%.<decimals>f" of the value, as long as it needs to be.
+// printf's "%.<decimals>f" of the value in the C locale, as long as it needs to be:
+// std::to_chars writes the same digits without the C library's formatter.
 std::string Printed(double value, int decimals) {
   char text[64];
+  if (std::isfinite(value)) {
+    const std::to_chars_result written =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    if (written.ec == std::errc()) return std::string(text, written.ptr);
+  }
   const int length = std::snprintf(text, sizeof(text), "%.*f", decimals, value);
   if (length < static_cast<int>(sizeof(text))) return std::string(text, static_cast<std::size_t>(length));
   std::string grown(static_cast<std::size_t>(length) + 1, '\0');

@@ -68,6 +68,10 @@ class CQuoteBoardList : public CGetTargetList {
   // Any thread: writes what is queued, on the grid's thread; from another thread it waits
   // for that. Nothing without a window.
   void FlushCellTexts();
+  // Another thread: runs `pass`, whose cells (and any other thread's meanwhile) are written
+  // together when it ends, as FlushCellTexts writes them: a pass over a shown tab repaints
+  // its rows once, not once for each part the grid's thread happened to take.
+  void WriteCellsAfter(const boost::function<void()>& pass);
   // The cell texts written so far; for benchmarks and tests.
   long long GetWrittenCellCount() const { return m_nWrittenCells; }
 
@@ -92,6 +96,7 @@ class CQuoteBoardList : public CGetTargetList {
   std::mutex m_PendingLock;
   std::vector<PendingCell> m_vecPending;
   bool m_bFlushPosted = false;
+  int m_nPassesRunning = 0;
   long long m_nWrittenCells = 0;
 };
 

@@ -135,7 +135,7 @@ void CQuoteBoardList::QueueCellText(const Row& row, int column, const CString& t
   {
     std::lock_guard<std::mutex> hold(m_PendingLock);
     m_vecPending.push_back({row, column, text});
-    if (!own_thread && !m_bFlushPosted) post = m_bFlushPosted = true;
+    if (!own_thread && !m_bFlushPosted && m_nPassesRunning == 0) post = m_bFlushPosted = true;
   }
   if (own_thread) {
     OnFlushCellTexts(0, 0);
@@ -148,6 +148,25 @@ void CQuoteBoardList::FlushCellTexts() {
   const HWND window = GetSafeHwnd();
   if (window == nullptr) return;
   ::SendMessageW(window, kFlushCellTexts, 0, 0);
+}
+
+void CQuoteBoardList::WriteCellsAfter(const boost::function<void()>& pass) {
+  {
+    std::lock_guard<std::mutex> hold(m_PendingLock);
+    ++m_nPassesRunning;
+  }
+  // Also when the pass fails, so that no cell waits for a pass that has ended.
+  struct EndOfPass {
+    CQuoteBoardList* list;
+    ~EndOfPass() {
+      {
+        std::lock_guard<std::mutex> hold(list->m_PendingLock);
+        --list->m_nPassesRunning;
+      }
+      list->FlushCellTexts();
+    }
+  } end{this};
+  pass();
 }
 
 LRESULT CQuoteBoardList::OnFlushCellTexts(WPARAM, LPARAM) {

@@ -191,8 +191,7 @@ int CQuoteBoardView::RefreshFromPriceCaches() {
   CQuoteBoardDocument* document = GetQuoteDocument();
   CQuoteBoardList* grid = m_pGrid;
   if (document == nullptr || grid == nullptr) return 0;
-  document->GetModel().RefreshFromPriceCaches();
-  grid->FlushCellTexts();
+  grid->WriteCellsAfter([document] { document->GetModel().RefreshFromPriceCaches(); });
   return 1;
 }
 

@@ -1,0 +1,101 @@
+// The quote grid's cells from another thread: a refresh pass's cells are written together
+// once the pass ends, also when it fails, and cells outside a pass are written as they come.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <boost/make_shared.hpp>
+
+#include "kit_testing/ui_test_host.h"
+#include "quoteboard/quote_board_item.h"
+#include "quoteboard/quote_board_list.h"
+#include "win32/code_page.h"
+#include "win32/ui_test_hooks.h"
+
+namespace quote_test {
+namespace {
+
+constexpr UINT kGridId = 0xE903;
+
+// Serves this thread's messages until `done` holds; false after a generous deadline.
+bool PumpUntil(const std::function<bool()>& done) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    win32::PumpUntilIdleForTesting();
+  }
+  return true;
+}
+
+class QuoteListCellsTest : public kit_testing::UiTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host_.CreateHost(CSize(600, 200)));
+    ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 600, 200), &host_, kGridId));
+    grid_.InsertColumn(0, u"", LVCFMT_LEFT, 20);
+    grid_.InsertColumn(1, u"Bid", LVCFMT_LEFT, 80);
+    grid_.InsertItem(0, u"");
+    grid_.SetItemData(0, reinterpret_cast<DWORD_PTR>(row_.get()));
+    row_->SetListIndex(0);
+  }
+  void TearDown() override {
+    grid_.DestroyWindow();
+    kit_testing::UiTest::TearDown();
+  }
+  std::string Bid() { return win32::Utf16ToUtf8(grid_.GetItemText(0, 1).GetString()); }
+
+  kit_testing::TestHost host_;
+  CQuoteBoardList grid_;
+  CQuoteBoardList::Row row_ = boost::make_shared<CQuoteBoardItem>();
+};
+
+TEST_F(QuoteListCellsTest, APassesCellsWaitForItsEndWhileTheGridsThreadServesItsQueue) {
+  std::atomic<int> stage{0};
+  std::thread pass([&] {
+    grid_.WriteCellsAfter([&] {
+      grid_.QueueCellText(row_, 1, u"101.5");
+      stage = 1;
+      while (stage != 2) std::this_thread::yield();
+    });
+    stage = 3;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return stage == 1; }));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ("", Bid()) << "written while the pass still ran";
+  stage = 2;
+  ASSERT_TRUE(PumpUntil([&] { return stage == 3; }));
+  pass.join();
+  EXPECT_EQ("101.5", Bid());
+  EXPECT_EQ(1, grid_.GetWrittenCellCount());
+}
+
+TEST_F(QuoteListCellsTest, AFailedPassStillWritesItsCellsAndHoldsNoLaterOnes) {
+  std::atomic<bool> ended{false};
+  std::thread pass([&] {
+    try {
+      grid_.WriteCellsAfter([&] {
+        grid_.QueueCellText(row_, 1, u"99.5");
+        throw std::runtime_error("the pass fails");
+      });
+    } catch (const std::runtime_error&) {
+    }
+    ended = true;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return ended.load(); }));
+  pass.join();
+  EXPECT_EQ("99.5", Bid());
+
+  // A cell from another thread outside any pass is written without a flush.
+  std::thread later([&] { grid_.QueueCellText(row_, 1, u"99.6"); });
+  later.join();
+  EXPECT_TRUE(PumpUntil([&] { return Bid() == "99.6"; }));
+}
+
+}  // namespace
+}  // namespace quote_test
