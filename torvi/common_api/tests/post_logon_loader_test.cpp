@@ -1,7 +1,7 @@
 // The post-logon loader against the test broker, through the module's own trade session:
 // the cache it fills, the symbol database it keeps in step, the states it reports, the
 // server clock, the trade-date pushes, the broker's faults and an overlapping logon. Each
-// test runs in its own process, so the loader and the cache start empty.
+// test starts with an empty symbol database and no symbol details cached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
