@@ -30,6 +30,14 @@ CString ConfigFolder() {
   return folder;
 }
 
+CString InstallationFolder() {
+  CString config = ConfigFolderForTesting();
+  if (config.IsEmpty()) return config_store::ProgramFolder() + u"..\\";
+  config.Replace(u'/', u'\\');
+  config.TrimRight(u'\\');
+  return config_store::CutAtLastBackslash(config) + u"\\";
+}
+
 }  // namespace config_store_internal
 
 void config_store::SetConfigFolderForTesting(const CString& folder) {
