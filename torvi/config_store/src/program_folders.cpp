@@ -1,6 +1,7 @@
 #include "program_folders.h"
 
 #include "config_store/config_folder_for_testing.h"
+#include "config_store/installation_folder.h"
 #include "res_mgr_paths.h"
 
 namespace config_store_internal {
@@ -30,15 +31,15 @@ CString ConfigFolder() {
   return folder;
 }
 
-CString InstallationFolder() {
-  CString config = ConfigFolderForTesting();
-  if (config.IsEmpty()) return config_store::ProgramFolder() + u"..\\";
+}  // namespace config_store_internal
+
+CString config_store::InstallationFolder() {
+  CString config = config_store_internal::ConfigFolderForTesting();
+  if (config.IsEmpty()) return ProgramFolder() + u"..\\";
   config.Replace(u'/', u'\\');
   config.TrimRight(u'\\');
-  return config_store::CutAtLastBackslash(config) + u"\\";
+  return CutAtLastBackslash(config) + u"\\";
 }
-
-}  // namespace config_store_internal
 
 void config_store::SetConfigFolderForTesting(const CString& folder) {
   config_store_internal::ConfigFolderForTesting() = folder;

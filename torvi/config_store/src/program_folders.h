@@ -18,9 +18,4 @@ CString FolderBesideProgram(const CString& name);
 // folder a test set instead while there is one (config_store/config_folder_for_testing.h).
 CString ConfigFolder();
 
-// The folder the installation's folders sit in, ending in "\": the running program's folder
-// followed by "..\"; while a test has set the Config folder, the folder that holds it, so
-// that what the installation keeps beside Config is looked for in the test's own folder too.
-CString InstallationFolder();
-
 }  // namespace config_store_internal
