@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/bind/bind.hpp>
@@ -172,7 +173,8 @@ class BrokerRoundTripTest : public ::testing::Test {
     };
     handle->Request();
     EXPECT_TRUE(testsupport::PumpUntil([&] { return answer->done; }));
-    return answer->handle;
+    // Taken out, so that the handle's callback and the answer do not keep each other.
+    return std::move(answer->handle);
   }
 
   // Enters an order as the order entry would, and answers its number once the broker took

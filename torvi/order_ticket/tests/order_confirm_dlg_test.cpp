@@ -17,9 +17,11 @@
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "win32/dialog_message.h"
+#include "win32/hook.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
+#include "win32/thread.h"
 #include "win32/window_position.h"
 
 namespace order_ticket_test {
@@ -319,6 +321,40 @@ TEST_F(OrderConfirmDlgTest, ALanguageChangeRelabelsTheRowsThatAreLeft) {
     EXPECT_NE(u"Margin Requirement", Text(shown.GetRowLabel(10)));
     EXPECT_FALSE(shown.GetRowLabel(11).IsEmpty()) << "the date row keeps a label after the rows removed";
   });
+}
+
+// Watches the confirmation's end: a margin that arrives as it is destroyed, and what of it
+// is still queued for the window once the window proc has had WM_DESTROY.
+HWND g_ending_window = nullptr;
+int g_margins_left = -1;
+LRESULT CALLBACK WatchTheEnd(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code >= 0 && call->hwnd == g_ending_window) {
+    if (call->message == WM_DESTROY) {
+      ::PostMessageW(call->hwnd, WM_MARGIN_PREVIEW, reinterpret_cast<WPARAM>(new MarginPreviewResult{0, 5}), 0);
+    } else if (call->message == WM_NCDESTROY) {
+      g_margins_left = 0;
+      MSG message;
+      while (::PeekMessageW(&message, call->hwnd, WM_MARGIN_PREVIEW, WM_MARGIN_PREVIEW, PM_REMOVE)) {
+        ++g_margins_left;
+        delete reinterpret_cast<MarginPreviewResult*>(message.wParam);
+      }
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_F(OrderConfirmDlgTest, AConfirmationThatClosesAsItsMarginArrivesFreesTheMargin) {
+  // The margin's record belongs to whoever takes the message; one still queued when the
+  // window goes would be dropped with it and never freed.
+  tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder("HSIF4", "0");
+  COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
+  HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &WatchTheEnd, nullptr, ::GetCurrentThreadId());
+  ASSERT_NE(nullptr, hook);
+  Show(dialog, [](COrderConfirmDlg&, HWND window) { g_ending_window = window; });
+  ::UnhookWindowsHookEx(hook);
+  g_ending_window = nullptr;
+  EXPECT_EQ(0, g_margins_left);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/doc_template.h"
+#include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_cell_traits.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -269,8 +270,9 @@ void SafeCloseForTesting(const std::vector<void*>& visitors, const std::function
 void QuoteTabTest::CloseTab() {
   if (document_ == nullptr) return;
   std::vector<void*> visitors;
-  document_->GetVistor(visitors);
-  // As a host closes a tab: the work queued for the document and its model goes first.
+  // As a host closes a tab: the work queued for the document, its model and its views (the
+  // account edit's searches among them) goes first.
+  CollectQuoteTabVisitors(*document_, visitors);
   SafeCloseForTesting(visitors, [this] {
     if (view_ != nullptr && view_->GetSafeHwnd()) view_->DestroyWindow();
     delete document_;

@@ -62,6 +62,7 @@ class COrderConfirmDlg : public CDialog {
   void OnConfirm();
   void OnCancelButton();
   LRESULT OnMarginPreview(WPARAM wParam, LPARAM lParam);
+  void OnDestroy();
   void OnLButtonDown(UINT flags, CPoint point);
   LRESULT OnNcHitTest(CPoint point);
 

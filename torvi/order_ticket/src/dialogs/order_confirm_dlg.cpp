@@ -109,6 +109,7 @@ BEGIN_MESSAGE_MAP(COrderConfirmDlg, CDialog)
   ON_BN_CLICKED(kConfirmButton, &COrderConfirmDlg::OnConfirm)
   ON_BN_CLICKED(kConfirmCancelButton, &COrderConfirmDlg::OnCancelButton)
   ON_MESSAGE(WM_MARGIN_PREVIEW, &COrderConfirmDlg::OnMarginPreview)
+  ON_WM_DESTROY()
   ON_WM_LBUTTONDOWN()
   ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
@@ -536,6 +537,17 @@ LRESULT COrderConfirmDlg::OnMarginPreview(WPARAM wParam, LPARAM) {
                                .c_str());
   }
   return 0;
+}
+
+// A margin still queued would go with the window, its record never freed: stop waiting, then
+// free what came meanwhile.
+void COrderConfirmDlg::OnDestroy() {
+  if (m_pOwner != nullptr) m_pOwner->CancelMarginPreview(m_hWnd);
+  MSG message;
+  while (::PeekMessageW(&message, m_hWnd, WM_MARGIN_PREVIEW, WM_MARGIN_PREVIEW, PM_REMOVE)) {
+    delete reinterpret_cast<MarginPreviewResult*>(message.wParam);
+  }
+  CDialog::OnDestroy();
 }
 
 void COrderConfirmDlg::SetLang(int) {

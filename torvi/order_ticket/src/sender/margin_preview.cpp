@@ -126,10 +126,10 @@ void CAdvOrderObj::OnMarginPreviewRsp(const Handle& handle, HWND window, UiClosu
   }
   const auto* reply = dynamic_cast<const tagCLIENT_ORDER_PREVIEWCREATE_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
-  {
-    CCSAutoLock lock(&m_csPreview);
-    waiting = m_setPreviewWindows.erase(window) > 0;
-  }
+  // Posted under the lock: a confirmation that stops waiting as it closes finds the margin
+  // already in its queue, and frees it.
+  CCSAutoLock lock(&m_csPreview);
+  waiting = m_setPreviewWindows.erase(window) > 0;
   if (!waiting) {
     // Only the flag lets an answer through to a window that waits no more, once, and never
     // to one that is gone.

@@ -118,10 +118,10 @@ std::string Narrow(const CString& text, UINT code_page) { return win32::WideToMu
 
 double PriceOrZero(double price) { return price == DBL_MAX ? 0 : price; }
 
-// The remove button's picture: a small dark cross on the cell's background.
-CBitmap* MakeRemoveButtonBitmap() {
-  auto* bitmap = new CBitmap;
-  if (bitmap->LoadBitmap(kRemoveButtonImage)) return bitmap;
+// The remove button's picture: a small dark cross on the cell's background. The button
+// column copies it into its image list.
+void MakeRemoveButtonBitmap(CBitmap* bitmap) {
+  if (bitmap->LoadBitmap(kRemoveButtonImage)) return;
   CWindowDC screen(nullptr);
   CDC dc;
   dc.CreateCompatibleDC(&screen);
@@ -137,7 +137,6 @@ CBitmap* MakeRemoveButtonBitmap() {
   dc.LineTo(0, kSize - 1);
   dc.SelectObject(old_pen);
   dc.SelectObject(previous);
-  return bitmap;
 }
 
 }  // namespace
@@ -223,7 +222,9 @@ void CMarketListPaneView::BuildColumns() {
   m_Grid.SetDefaultRowTrait();
   m_Grid.InsertHiddenLabelColumn();
   auto* buttons = CGridColumnTraitMultiButton::CreateInstance();
-  buttons->AddButton(MakeRemoveButtonBitmap(), boost::shared_ptr<CGridColumnButtonCommand>(
+  CBitmap remove_picture;
+  MakeRemoveButtonBitmap(&remove_picture);
+  buttons->AddButton(&remove_picture, boost::shared_ptr<CGridColumnButtonCommand>(
                                                    new CQuoteBoardListCtrlRowCommand([this](int row) { RemoveRow(row); })));
   buttons->alwaysVisible = 1;
   m_Grid.InsertColumnTrait(kRemove, u"", LVCFMT_LEFT, kRemoveColumnWidth, kRemove, buttons);
