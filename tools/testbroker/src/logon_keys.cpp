@@ -79,8 +79,15 @@ Key ImportPublicKeyText(const std::string& text) {
 }  // namespace
 
 std::unique_ptr<OneTimeKeyPair> OneTimeKeyPair::Generate() {
-  EVP_PKEY* key = EVP_RSA_gen(2048);
-  if (!key) return nullptr;
+  // Of three primes: a peer sees the same 2048-bit public key, which OpenSSL makes in a
+  // quarter of the time of a key of two primes, and every logon conversation makes one.
+  Context context(EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr));
+  EVP_PKEY* key = nullptr;
+  if (!context || EVP_PKEY_keygen_init(context.get()) <= 0 ||
+      EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), 2048) <= 0 ||
+      EVP_PKEY_CTX_set_rsa_keygen_primes(context.get(), 3) <= 0 || EVP_PKEY_keygen(context.get(), &key) <= 0) {
+    return nullptr;
+  }
   std::unique_ptr<OneTimeKeyPair> pair(new OneTimeKeyPair(key));
   if (pair->public_key_text_.empty()) return nullptr;
   return pair;

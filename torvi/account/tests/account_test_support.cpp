@@ -74,6 +74,17 @@ LRESULT TodayView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATED_ORDER:
       created.push_back({*reinterpret_cast<OrderRow*>(wParam), static_cast<int>(lParam)});
       return 0;
+    case WM_DESTROY: {
+      // What is still queued is taken as if it had come, so that its records are freed.
+      MSG queued;
+      for (const UINT posted : {WM_ORDER_FILLED_INFO, WM_ORDER_TRIGGER_INFO, WM_ORDER_REJECTED_INFO, WM_ORDER_ERROR_INFO,
+                                WM_ORDER_MARKET_MAKER_INFO, WM_ORDER_HISTORY_ITEM}) {
+        while (::PeekMessageW(&queued, m_hWnd, posted, posted, PM_REMOVE)) {
+          WindowProc(queued.message, queued.wParam, queued.lParam);
+        }
+      }
+      return BaseView::WindowProc(message, wParam, lParam);
+    }
     default:
       return BaseView::WindowProc(message, wParam, lParam);
   }

@@ -20,8 +20,10 @@
 #include "document_fixture.h"
 #include "mfc/win_app.h"
 #include "testsupport/temp_folder_for_testing.h"
+#include "win32/hook.h"
 #include "win32/modal_responder.h"
 #include "win32/registry.h"
+#include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
@@ -101,6 +103,7 @@ class TodayOrderTabTest : public DocumentTest {
     DocumentHost::Pump();
   }
   void CloseTab() {
+    if (tab_ == nullptr) return;
     tab_->DestroyWindow();
     tab_ = nullptr;
     DocumentHost::Pump();
@@ -325,6 +328,24 @@ TEST_F(TodayOrderTabTest, PngInEnglishAndTraditionalChinese) {
 
 // Order events -------------------------------------------------------------------------------
 
+// Counts, and frees, the order events still queued for the watched tab as its window goes.
+HWND g_watched_tab = nullptr;
+int* g_events_left = nullptr;
+LRESULT CALLBACK CountEventsLeft(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code >= 0 && call->hwnd == g_watched_tab && call->message == WM_NCDESTROY) {
+    constexpr UINT kFirst = CTodayOrderView::kFilledEventMessage;
+    *g_events_left = 0;
+    MSG message;
+    while (::PeekMessageW(&message, call->hwnd, kFirst, kFirst + 4, PM_REMOVE)) {
+      ++*g_events_left;
+      if (message.message == kFirst) delete reinterpret_cast<FilledInfo*>(message.lParam);
+      if (message.message == kFirst + 1) delete reinterpret_cast<TriggerInfo*>(message.lParam);
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 class TodayOrderEventsTest : public TodayOrderTabTest {
  protected:
   TodayOrderEventsTest() {
@@ -332,7 +353,7 @@ class TodayOrderEventsTest : public TodayOrderTabTest {
     CCommData::GetInstance()->SetMainWnd(main_);
   }
   ~TodayOrderEventsTest() override {
-    // The pop-ups outlive their tab, as in the program; here they go with the test.
+    // A test may end while the pop-ups are still there; whatever it left goes with the test.
     for (HWND popup : popups_) {
       if (::IsWindow(popup)) ::DestroyWindow(popup);
     }
@@ -360,6 +381,14 @@ class TodayOrderEventsTest : public TodayOrderTabTest {
   }
   static bool Topmost(CWnd* window) { return (window->GetExStyle() & WS_EX_TOPMOST) != 0; }
   CEventInformationDlg* Popup(CTodayOrderView::EventKind kind) { return tab_->GetEventPopup(kind); }
+  void CloseTabWatching(HWND tab, int* left) {
+    g_watched_tab = tab;
+    g_events_left = left;
+    HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &CountEventsLeft, nullptr, ::GetCurrentThreadId());
+    CloseTab();
+    ::UnhookWindowsHookEx(hook);
+    g_watched_tab = nullptr;
+  }
 
   // A frame frees itself when its window goes.
   CFrameWnd* main_ = new CFrameWnd;
@@ -411,6 +440,23 @@ TEST_F(TodayOrderEventsTest, FillsForTheCommunicationWindowAreQueuedButNotShown)
   ASSERT_NE(nullptr, Popup(CTodayOrderView::kFilledEvent));
   EXPECT_EQ(1, Popup(CTodayOrderView::kFilledEvent)->GetQueuedCount());
   EXPECT_FALSE(Popup(CTodayOrderView::kFilledEvent)->IsWindowVisible());
+}
+
+TEST_F(TodayOrderEventsTest, TheTabTakesItsPopupsAndTheEventsStillQueuedWithIt) {
+  Post(kFilled, Fill(u"F1"));
+  Post(kFilled + 2, new RejectedInfo);
+  const HWND filled = Popup(CTodayOrderView::kFilledEvent)->GetSafeHwnd();
+  // A pop-up the person's desktop closed is no longer the tab's.
+  ::DestroyWindow(Popup(CTodayOrderView::kRejectedEvent)->GetSafeHwnd());
+  EXPECT_EQ(nullptr, Popup(CTodayOrderView::kRejectedEvent));
+  // Records posted but not yet taken when the tab goes are freed with it, not left queued.
+  tab_->PostMessage(kFilled, 0, reinterpret_cast<LPARAM>(Fill(u"F2")));
+  tab_->PostMessage(kFilled + 1, 0, reinterpret_cast<LPARAM>(new TriggerInfo));
+  const HWND tab = tab_->GetSafeHwnd();
+  int left = -1;
+  CloseTabWatching(tab, &left);
+  EXPECT_FALSE(::IsWindow(filled)) << "the pop-ups go with the tab";
+  EXPECT_EQ(0, left) << "events still queued when the tab's window went";
 }
 
 TEST_F(TodayOrderEventsTest, PopupPlacesAreKeptAsTheirKindsShareThem) {

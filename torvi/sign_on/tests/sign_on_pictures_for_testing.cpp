@@ -16,7 +16,6 @@
 namespace sign_on_test {
 namespace {
 
-// Two bands when `second` differs from `first`: the top half and the bottom half.
 void WritePicture(const std::string& path, int width, int height, COLORREF first, COLORREF second) {
   // A colour bitmap: one made for a fresh memory DC would be monochrome.
   const HDC display = ::GetDC(nullptr);
@@ -49,6 +48,11 @@ SignOnPicturesForTesting::SignOnPicturesForTesting() {
 }
 
 SignOnPicturesForTesting::~SignOnPicturesForTesting() { sign_on::SetCommonResPathForTesting(u""); }
+
+void SignOnPicturesForTesting::Write(const std::string& name, int width, int height, COLORREF first,
+                                     COLORREF second) const {
+  WritePicture(folder_.Native(name), width, height, first, second);
+}
 
 void SignOnPicturesForTesting::Remove(const std::string& name) const {
   std::error_code ignored;

@@ -27,6 +27,9 @@ class SignOnPicturesForTesting {
   ~SignOnPicturesForTesting();
 
   void Remove(const std::string& name) const;
+  // Writes the picture of that name afresh: two bands when `second` differs from `first`,
+  // the top half and the bottom half.
+  void Write(const std::string& name, int width, int height, COLORREF first, COLORREF second) const;
 
  private:
   testsupport::TempFolderForTesting folder_;

@@ -1,6 +1,6 @@
 // The sign-on skin over real controls: which kinds it takes, attaching and detaching, and
-// what its drawers leave on the window's pixels (tick, hover and pressed text, faces, and a
-// missing picture).
+// what its drawers leave on the window's pixels (tick, hover and pressed text, faces, a
+// missing picture, and a picture changed or taken from another folder).
 #include <gtest/gtest.h>
 
 #include "kit_testing/ui_test_host.h"
@@ -201,6 +201,29 @@ TEST_F(SkinTest, AMissingPictureLeavesTheOldPixelsAndTheTextIsStillDrawn) {
   EXPECT_EQ(0, CountOf(button, kFaceDown));
   EXPECT_GT(CountOf(button, kOld), 80 * 24 / 2);
   EXPECT_GT(CountOf(button, kWhite), 10);
+}
+
+TEST_F(SkinTest, ALabelDrawsThePictureItsFileHoldsAtEachPaint) {
+  const HWND label = Make(u"Static", 0, 0, {10, 10, 110, 34}, u"");
+  SkinControl(label, TRUE);
+  win32::PumpUntilIdleForTesting();
+  constexpr int kAll = 100 * 24;
+  EXPECT_EQ(kAll, CountOf(label, kLoginTop)) << "the top band of the picture under the label";
+  const auto repaint = [label] {
+    ::RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+    win32::PumpUntilIdleForTesting();
+  };
+  // A new picture put in the old one's place.
+  constexpr COLORREF kNewPicture = RGB(170, 30, 30);
+  pictures_.Write("login.png", 800, 600, kNewPicture, kNewPicture);
+  repaint();
+  EXPECT_EQ(kAll, CountOf(label, kNewPicture));
+  {
+    // Another folder's pictures (another broker's): its own login.png, in the first colours.
+    SignOnPicturesForTesting other;
+    repaint();
+    EXPECT_EQ(kAll, CountOf(label, kLoginTop));
+  }
 }
 
 }  // namespace

@@ -243,6 +243,11 @@ CMainFrame::~CMainFrame() {
   }
   if (m_hKeepAwakeEvent != nullptr) CloseHandle(m_hKeepAwakeEvent);
   if (m_hNoticeIcon != nullptr) DestroyIcon(m_hNoticeIcon);
+  // The pane's window went with the frame's; its object is the frame's to free.
+  if (m_pClientAccountPane != nullptr && m_pClientAccountPane->GetSafeHwnd() != nullptr) {
+    m_pClientAccountPane->DestroyWindow();
+  }
+  delete m_pClientAccountPane;
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {

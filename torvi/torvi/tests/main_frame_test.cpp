@@ -422,7 +422,14 @@ TEST_F(MainFrameTest, APanesRequestForTheAccountShowsTheAccountPaneOnlyWithItsRi
 TEST_F(MainFrameTest, APaneCommandIsCheckedWhileItsPaneIsVisibleAndActivationsAreEnabled) {
   ASSERT_TRUE(Start());
   constexpr UINT kPaneCommand = 32990;
-  auto* pane = new CDockablePane;
+  // Freed with its window, as the frame's own panes are.
+  struct Pane : CDockablePane {
+    void PostNcDestroy() override {
+      CDockablePane::PostNcDestroy();
+      delete this;
+    }
+  };
+  auto* pane = new Pane;
   ASSERT_TRUE(pane->Create(u"Orders", Frame(), CRect(0, 0, 200, 200), TRUE, kPaneCommand,
                            WS_CHILD | WS_VISIBLE | CBRS_LEFT));
   pane->EnableDocking(CBRS_ALIGN_ANY);

@@ -2,7 +2,8 @@
 
 linkage::Seen SeenByLibraryB() {
   return {&linkage::Registry::Instance(), &linkage::Counter(), &linkage::PerType<double>::value,
-          &linkage::PerType<double>::Local(), &typeid(linkage::Square)};
+          &linkage::PerType<double>::Local(), &typeid(linkage::Square), &linkage::Registry::LambdaLocal(),
+          &linkage::Registry::Slot<long>()};
 }
 
 linkage::Shape* SquareFromLibraryB() { return new linkage::Square; }

@@ -9,7 +9,8 @@ namespace {
 TEST(OncePerProgramTest, InlineFunctionsStaticsTypesAndTemplateMembersAreOneObjectInEveryLibrary) {
   const linkage::Seen own = {&linkage::Registry::Instance(), &linkage::Counter(),
                              &linkage::PerType<double>::value, &linkage::PerType<double>::Local(),
-                             &typeid(linkage::Square)};
+                             &typeid(linkage::Square), &linkage::Registry::LambdaLocal(),
+                             &linkage::Registry::Slot<long>()};
   const struct {
     const char* where;
     linkage::Seen seen;
@@ -21,11 +22,18 @@ TEST(OncePerProgramTest, InlineFunctionsStaticsTypesAndTemplateMembersAreOneObje
     EXPECT_EQ(view.seen.per_type_value, own.per_type_value);
     EXPECT_EQ(view.seen.per_type_local, own.per_type_local);
     EXPECT_EQ(view.seen.square_type, own.square_type);
+    EXPECT_EQ(view.seen.lambda_local, own.lambda_local);
+    EXPECT_EQ(view.seen.slot, own.slot);
   }
+  // One guard for the singleton's static: made once, whichever library reached it first.
+  EXPECT_EQ(linkage::RegistriesMade(), 1);
   // What the program writes, each library reads.
   linkage::Registry::Instance().entries = 3;
   EXPECT_EQ(SeenByLibraryA().registry->entries, 3);
   EXPECT_EQ(SeenByLibraryB().registry->entries, 3);
+  linkage::Registry::LambdaLocal() = 5;
+  EXPECT_EQ(*SeenByLibraryA().lambda_local, 5);
+  EXPECT_EQ(*SeenByLibraryB().lambda_local, 5);
 }
 
 TEST(OncePerProgramTest, ObjectsMadeInOneLibraryCastToTheirClassInAnother) {

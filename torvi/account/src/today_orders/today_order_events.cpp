@@ -27,13 +27,22 @@ CString EventPlacesPath() {
 
 }  // namespace
 
+CEventInformationDlg* CTodayOrderView::GetEventPopup(EventKind kind) const {
+  // Known by its window: the object is gone once the window is.
+  const HWND window = m_EventPopupWindows[kind];
+  if (window == nullptr || !::IsWindow(window)) return nullptr;
+  auto* popup = dynamic_cast<CEventInformationDlg*>(CWnd::FromHandlePermanent(window));
+  return popup == m_EventPopups[kind] ? popup : nullptr;
+}
+
 CEventInformationDlg* CTodayOrderView::EventPopup(EventKind kind) {
-  if (m_EventPopups[kind] != nullptr) return m_EventPopups[kind];
+  if (CEventInformationDlg* popup = GetEventPopup(kind)) return popup;
   auto* popup = new CEventInformationDlg(nullptr);
   if (!popup->Create(static_cast<CWnd*>(nullptr))) {
     delete popup;
     return nullptr;
   }
+  m_EventPopupWindows[kind] = popup->GetSafeHwnd();
   switch (kind) {
     case kFilledEvent: popup->IsTrigger(false); break;
     case kTriggerEvent: popup->IsTrigger(true); break;
@@ -57,8 +66,8 @@ void CTodayOrderView::RestoreEventPlace(bool trigger_place) {
   if (!store.Read(trigger_place ? u"TriggerEventRect" : u"OrderEventRect", place)) return;
   for (EventKind kind : {kTriggerEvent, kFilledEvent, kRejectedEvent}) {
     if (kind == kTriggerEvent && !trigger_place) continue;
-    CEventInformationDlg* popup = m_EventPopups[kind];
-    if (popup == nullptr || !::IsWindow(popup->GetSafeHwnd())) continue;
+    CEventInformationDlg* popup = GetEventPopup(kind);
+    if (popup == nullptr) continue;
     popup->MoveWindow(&place);
     return;
   }
@@ -74,11 +83,32 @@ void CTodayOrderView::SaveEventPlaces() {
     const char16_t* name;
   } places[] = {{kFilledEvent, u"OrderEventRect"}, {kTriggerEvent, u"TriggerEventRect"}, {kRejectedEvent, u"OrderEventRect"}};
   for (const auto& place : places) {
-    CEventInformationDlg* popup = m_EventPopups[place.kind];
-    if (popup == nullptr || !::IsWindow(popup->GetSafeHwnd())) continue;
+    CEventInformationDlg* popup = GetEventPopup(place.kind);
+    if (popup == nullptr) continue;
     CRect rect;
     popup->GetWindowRect(&rect);
     store.Write(place.name, rect);
+  }
+}
+
+void CTodayOrderView::DestroyEventPopups() {
+  for (int kind = 0; kind < kEventKinds; ++kind) {
+    if (CEventInformationDlg* popup = GetEventPopup(static_cast<EventKind>(kind))) popup->DestroyWindow();
+    m_EventPopups[kind] = nullptr;
+    m_EventPopupWindows[kind] = nullptr;
+  }
+}
+
+void CTodayOrderView::DropQueuedEvents() {
+  MSG message;
+  while (::PeekMessageW(&message, m_hWnd, kFilledEventMessage, kFilledEventMessage + 4, PM_REMOVE)) {
+    switch (message.message - kFilledEventMessage) {
+      case kFilledEvent: delete reinterpret_cast<FilledInfo*>(message.lParam); break;
+      case kTriggerEvent: delete reinterpret_cast<TriggerInfo*>(message.lParam); break;
+      case kRejectedEvent: delete reinterpret_cast<RejectedInfo*>(message.lParam); break;
+      case kErrorEvent: delete reinterpret_cast<ErrorInfo*>(message.lParam); break;
+      default: delete reinterpret_cast<MarketMakerInfo*>(message.lParam); break;
+    }
   }
 }
 
@@ -145,8 +175,6 @@ LRESULT CTodayOrderView::OnMarketMakerEvent(WPARAM, LPARAM record) {
 
 void CTodayOrderView::UpdateEventPriceFormat() {
   for (EventKind kind : {kFilledEvent, kTriggerEvent, kRejectedEvent, kMarketMakerEvent}) {
-    if (CEventInformationDlg* popup = m_EventPopups[kind]; popup != nullptr && ::IsWindow(popup->GetSafeHwnd())) {
-      popup->UpdatePriceShowType();
-    }
+    if (CEventInformationDlg* popup = GetEventPopup(kind)) popup->UpdatePriceShowType();
   }
 }

@@ -207,6 +207,8 @@ void CTodayOrderView::SaveSplitterPlace() {
 void CTodayOrderView::OnDestroy() {
   SaveSplitterPlace();
   SaveEventPlaces();
+  DestroyEventPopups();
+  DropQueuedEvents();
   if (CAccountDocument* document = Document()) document->ClearTodaorder();
   CBaseFormView::OnDestroy();
 }
@@ -442,8 +444,8 @@ void CTodayOrderView::OnFilterBarCommand() {
 void CTodayOrderView::SetLang(int language) {
   CBaseFormView::SetLang(language);
   if (CWnd* frame = GetParentFrame()) frame->SendMessage(WM_PANE_SETLANG, language, 0);
-  for (CEventInformationDlg* popup : m_EventPopups) {
-    if (popup != nullptr && ::IsWindow(popup->GetSafeHwnd())) popup->SetLang(language);
+  for (int kind = 0; kind < kEventKinds; ++kind) {
+    if (CEventInformationDlg* popup = GetEventPopup(static_cast<EventKind>(kind))) popup->SetLang(language);
   }
 }
 

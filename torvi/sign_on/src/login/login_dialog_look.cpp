@@ -12,6 +12,7 @@
 #include "module/sign_on_module_state.h"
 #include "sign_on_resource_ids.h"
 #include "skin/skin.h"
+#include "skin/skin_pictures.h"
 #include "win32/controls.h"
 #include "win32/gdiplus.h"
 #include "win32/region.h"
@@ -92,12 +93,10 @@ BOOL CLoginDlg::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
   Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-  Gdiplus::Image background(sign_on::SignOnPicturePath(u"login.png").c_str());
-  if (background.GetLastStatus() == Gdiplus::Ok)
-    graphics.DrawImage(&background, client.left, client.top, client.Width(), client.Height());
-  Gdiplus::Image close(sign_on::SignOnPicturePath(u"btn_closewindow.png").c_str());
-  if (close.GetLastStatus() == Gdiplus::Ok)
-    graphics.DrawImage(&close, client.Width() - 24, client.top + 10);
+  if (Gdiplus::Bitmap* background = sign_on::SignOnPicture(u"login.png"))
+    graphics.DrawImage(background, client.left, client.top, client.Width(), client.Height());
+  if (Gdiplus::Bitmap* close = sign_on::SignOnPicture(u"btn_closewindow.png"))
+    graphics.DrawImage(close, client.Width() - 24, client.top + 10);
   return TRUE;
 }
 
@@ -144,6 +143,8 @@ void CLoginDlg::OnDestroy() {
   for (int id : kSkinned) {
     if (CWnd* control = GetDlgItem(id)) sign_on::SkinControl(control->GetSafeHwnd(), FALSE);
   }
+  // The kept pictures are GDI+ objects: they go before GDI+ does.
+  sign_on::ForgetSignOnPictures();
   if (m_pLook && m_pLook->gdiplus != 0) Gdiplus::GdiplusShutdown(m_pLook->gdiplus);
   CDialog::OnDestroy();
   m_pLook.reset();
@@ -152,10 +153,10 @@ void CLoginDlg::OnDestroy() {
 CRect CLoginDlg::CloseButtonRect() const {
   CRect client;
   GetClientRect(&client);
-  Gdiplus::Image close(sign_on::SignOnPicturePath(u"btn_closewindow.png").c_str());
+  Gdiplus::Bitmap* close = sign_on::SignOnPicture(u"btn_closewindow.png");
   // Without its picture the close button is nowhere, and every point drags the dialog.
-  if (close.GetLastStatus() != Gdiplus::Ok) return CRect();
+  if (close == nullptr) return CRect();
   const int left = client.right - 24;
   const int top = client.top + 10;
-  return CRect(left, top, left + static_cast<int>(close.GetWidth()), top + static_cast<int>(close.GetHeight()));
+  return CRect(left, top, left + static_cast<int>(close->GetWidth()), top + static_cast<int>(close->GetHeight()));
 }

@@ -1,8 +1,7 @@
 #include "skin/skin_draw.h"
 
-#include <memory>
-
 #include "skin/skin.h"
+#include "skin/skin_pictures.h"
 #include "win32/bitmap.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
@@ -96,13 +95,6 @@ RECT ClientInWindow(HWND window) {
   return client;
 }
 
-std::unique_ptr<Gdiplus::Image> LoadPicture(const char16_t* name) {
-  const std::u16string path = SignOnPicturePath(name);
-  auto image = std::make_unique<Gdiplus::Image>(path.c_str());
-  if (image->GetLastStatus() != Gdiplus::Ok) return nullptr;
-  return image;
-}
-
 void DrawWindowText(HWND window, HDC dc, RECT rect, COLORREF color, UINT format) {
   WCHAR text[kTextChars] = {};
   const int length = ::GetWindowTextW(window, text, kTextChars - 1);
@@ -131,12 +123,12 @@ void DrawPushButton(HWND window, unsigned state, const SkinPaintBuffer& buffer) 
   const bool pressed = (state & kSkinPressed) != 0;
   {
     Gdiplus::Graphics graphics(buffer.dc());
-    if (auto background = LoadPicture(u"login.png")) {
-      graphics.DrawImage(background.get(), 0, 0, offset.x, offset.y, buffer.width(), buffer.height(),
+    if (Gdiplus::Bitmap* background = SignOnPicture(u"login.png")) {
+      graphics.DrawImage(background, 0, 0, offset.x, offset.y, buffer.width(), buffer.height(),
                          Gdiplus::UnitPixel);
     }
-    if (auto face = LoadPicture(pressed ? u"btn_submit_down.png" : u"btn_submit.png"))
-      graphics.DrawImage(face.get(), client.left, client.top);
+    if (Gdiplus::Bitmap* face = SignOnPicture(pressed ? u"btn_submit_down.png" : u"btn_submit.png"))
+      graphics.DrawImage(face, client.left, client.top);
   }
   RECT text = client;
   if (pressed) ::OffsetRect(&text, 1, 1);
@@ -147,9 +139,9 @@ void DrawPushButton(HWND window, unsigned state, const SkinPaintBuffer& buffer) 
 void DrawCheckBox(HWND window, unsigned state, const SkinPaintBuffer& buffer) {
   const POINT offset = OffsetInParent(window);
   const SIZE parent = ParentSize(window);
-  if (auto background = LoadPicture(u"login.png")) {
+  if (Gdiplus::Bitmap* background = SignOnPicture(u"login.png")) {
     Gdiplus::Graphics graphics(buffer.dc());
-    graphics.DrawImage(background.get(), -offset.x, -offset.y, parent.cx, parent.cy);
+    graphics.DrawImage(background, -offset.x, -offset.y, parent.cx, parent.cy);
   }
   const RECT client = ClientInWindow(window);
   const bool hot = (state & kSkinHot) != 0;
@@ -205,18 +197,13 @@ void DrawFrames(unsigned state, const SkinPaintBuffer& buffer, bool combo) {
 
 void DrawStatic(HWND window, unsigned state, const SkinPaintBuffer& buffer) {
   const POINT offset = OffsetInParent(window);
-  const Gdiplus::Bitmap pixels(SignOnPicturePath(u"login.png").c_str());
-  HBITMAP picture = nullptr;
-  if (pixels.GetLastStatus() == Gdiplus::Ok && pixels.GetHBITMAP(Gdiplus::Color(255, 255, 255), &picture) == Gdiplus::Ok) {
-    {
-      const HDC source = ::CreateCompatibleDC(buffer.dc());
-      const HGDIOBJ previous = ::SelectObject(source, picture);
-      ::TransparentBlt(buffer.dc(), 0, 0, buffer.width(), buffer.height(), source, offset.x, offset.y,
-                       buffer.width(), buffer.height(), kWhite);
-      ::SelectObject(source, previous);
-      ::DeleteDC(source);
-      ::DeleteObject(picture);
-    }
+  if (const HBITMAP picture = SignOnPictureOverWhite(u"login.png")) {
+    const HDC source = ::CreateCompatibleDC(buffer.dc());
+    const HGDIOBJ previous = ::SelectObject(source, picture);
+    ::TransparentBlt(buffer.dc(), 0, 0, buffer.width(), buffer.height(), source, offset.x, offset.y, buffer.width(),
+                     buffer.height(), kWhite);
+    ::SelectObject(source, previous);
+    ::DeleteDC(source);
   }
   DrawWindowText(window, buffer.dc(), ClientInWindow(window), (state & kSkinDisabled) != 0 ? kDisabledText : kWhite,
                  DT_SINGLELINE | DT_VCENTER | DT_LEFT);

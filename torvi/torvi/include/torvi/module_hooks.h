@@ -135,7 +135,8 @@ struct TorviModuleHooks {
   // it could not (the frame goes on without them).
   std::function<int(CMainFrame& frame)> build_ribbon;
   // OnCreate: the permanent client account pane, created on `frame` with `caption`; null
-  // when it cannot be made. The frame floats it and keeps the pointer.
+  // when it cannot be made. The frame floats it and owns it: it deletes the object once its
+  // own window has gone.
   std::function<CDockablePane*(CMainFrame& frame, const CString& caption)> create_client_account_pane;
   // OnCreate: opens the exchange clock when it was shown at the last exit.
   std::function<void(CMainFrame& frame)> open_exchange_clock;

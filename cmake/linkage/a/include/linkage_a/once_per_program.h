@@ -6,14 +6,36 @@
 
 namespace linkage {
 
-// A singleton as the platform writes them: a function-local static of an inline function.
+// How many Registry objects were ever made, counted out of line in linkage_a.
+int RegistriesMade();
+void CountRegistryMade();
+
+// A singleton as the platform writes them: a function-local static of an inline member
+// function, the kind -fvisibility-inlines-hidden hides; the static itself, and the guard
+// that makes it once, must stay shared.
 class Registry {
  public:
   static Registry& Instance() {
     static Registry registry;
     return registry;
   }
+  // A static inside a lambda inside an inline member function, and one in a member
+  // function template: each library that calls them emits its own hidden copy of the code.
+  static int& LambdaLocal() {
+    return [] () -> int& {
+      static int local = 0;
+      return local;
+    }();
+  }
+  template <typename T>
+  static T& Slot() {
+    static T slot{};
+    return slot;
+  }
   int entries = 0;
+
+ private:
+  Registry() { CountRegistryMade(); }
 };
 
 inline int& Counter() {
@@ -47,6 +69,8 @@ struct Seen {
   const int* per_type_value;
   const double* per_type_local;
   const std::type_info* square_type;
+  const int* lambda_local;
+  const long* slot;
 };
 
 }  // namespace linkage

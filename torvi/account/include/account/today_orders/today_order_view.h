@@ -79,9 +79,9 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   void UpdateEventPriceFormat();
 
   // The order event pop-ups, one per kind, made on the first event of the kind: filled,
-  // trigger, rejected, error, market-maker. Null before.
+  // trigger, rejected, error, market-maker. Null before, and once its window has gone.
   enum EventKind { kFilledEvent, kTriggerEvent, kRejectedEvent, kErrorEvent, kMarketMakerEvent, kEventKinds };
-  CEventInformationDlg* GetEventPopup(EventKind kind) const { return m_EventPopups[kind]; }
+  CEventInformationDlg* GetEventPopup(EventKind kind) const;
   // The order events the document posts, lParam the record the pop-up takes over.
   static constexpr UINT kFilledEventMessage = 1379;
 
@@ -158,6 +158,10 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   // pop-up that exists of the trigger (for a trigger place only), filled and rejected ones.
   void RestoreEventPlace(bool trigger_place);
   void SaveEventPlaces();
+  // The pop-ups delete themselves with their windows, whoever destroys them.
+  void DestroyEventPopups();
+  // Events posted but not yet taken would go with the window, their records never freed.
+  void DropQueuedEvents();
 
   std::array<CButton, 8> m_ActionButtons;
   CButton m_ModeButton;
@@ -172,6 +176,7 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   int m_nFilterBarShown = 1;
   CMenu m_ContextMenu;
   std::array<CEventInformationDlg*, kEventKinds> m_EventPopups = {};
+  std::array<HWND, kEventKinds> m_EventPopupWindows = {};
 };
 
 #endif  // ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
