@@ -38,6 +38,7 @@ void BrokerContext::Attach(TradeSession* session) { trade_sessions_.insert(sessi
 void BrokerContext::Detach(TradeSession* session) {
   trade_sessions_.erase(session);
   held_order_lists_.Forget(session);
+  held_answers_.Forget(session);
 }
 void BrokerContext::Attach(DataFeedSession* session) { data_feed_sessions_.insert(session); }
 void BrokerContext::Detach(DataFeedSession* session) { data_feed_sessions_.erase(session); }

@@ -27,6 +27,7 @@ bool ReadSwitch(ControlRequest& request, bool* on);
 
 // The order switches (order_switch_commands.cpp).
 std::string HoldOrderLists(ControlRequest& request);
+std::string HoldAnswers(ControlRequest& request);
 std::string FillListError(ControlRequest& request);
 std::string RejectNextOrder(ControlRequest& request);
 std::string FailNextAmendment(ControlRequest& request);

@@ -250,6 +250,10 @@ constexpr CommandEntry kCommands[] = {
      "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL and\n"
      "        CLIENT_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
      &HoldOrderLists},
+    {"hold-answers", "<step>...|off",
+     "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST),\n"
+     "        made when asked; off sends them in the order asked",
+     &HoldAnswers},
     {"fill-list-error", "<number>|off", "answer CLIENT_ORDERS_LISTFILL with that error number", &FillListError},
     {"reject-next-order", "<reason>", "book the next new order and reject it at once for the reason",
      &RejectNextOrder},

@@ -1,7 +1,8 @@
-// The control commands of the order switches: holding the order lists, a failing filled
-// list, the next order rejected or filled in parts, the next amendment failing, and a push
+// The control commands of the order switches: holding the order lists or the answers to
+// named requests, a failing filled list, the next order rejected or filled in parts, the next amendment failing, and a push
 // the terminal ignores.
 #include <charconv>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,26 @@ std::string HoldOrderLists(ControlRequest& request) {
   if (on) return request.name + ": the order list answers are held";
   request.context.held_order_lists().Release();
   return request.name + ": the held order list answers sent";
+}
+
+std::string HoldAnswers(ControlRequest& request) {
+  std::set<std::string> steps;
+  for (std::string step = TakeWord(&request.arguments); !step.empty(); step = TakeWord(&request.arguments)) {
+    steps.insert(step);
+  }
+  if (steps.empty() || (steps.size() > 1 && steps.count("off") != 0)) {
+    return Error(request, "expected the step names or off");
+  }
+  FaultSwitches& faults = request.context.faults();
+  if (steps.count("off") != 0) {
+    faults.held_answer_steps.clear();
+    request.context.held_answers().Release();
+    return request.name + ": the held answers sent";
+  }
+  faults.held_answer_steps = std::move(steps);
+  std::string names;
+  for (const std::string& step : faults.held_answer_steps) names += " " + step;
+  return request.name + ": the answers are held of" + names;
 }
 
 std::string FillListError(ControlRequest& request) {

@@ -1,5 +1,7 @@
 #include "testbroker/trade_session.h"
 
+#include <string_view>
+
 #include "base/logging.h"
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
@@ -143,6 +145,10 @@ bool TradeSession::OwnsAccount(const std::string& account) const {
 }
 
 void TradeSession::Reply(const IncomingMessage& message, const AnswerElement& answer, const char* type) {
+  if (std::string_view(type) == kApiReply && context_.faults().held_answer_steps.count(message.step) != 0) {
+    context_.held_answers().Hold(this, message, answer);
+    return;
+  }
   Send(ReplyDocument(type, session_code_, message.reference, answer));
 }
 

@@ -1,7 +1,7 @@
 // The order lists: an account's orders as the terminal's parsers read them, by exchange,
 // with cancelled, rejected and part-filled ones, the empty trigger list, one order's detail
-// (another user's order is unknown), and the order switches: held lists, a failing filled
-// list, a rejected order, a failing amendment, fills in parts and an ignored push.
+// (another user's order is unknown), and the order switches: held lists and held answers
+// of named requests, a failing filled list, a rejected order, a failing amendment, fills in parts and an ignored push.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,6 +15,8 @@
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
+#include "torviapi/requests/account_maintenance_requests.h"
+#include "torviapi/requests/margin_notice_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "torviapi/trade_push_records.h"
@@ -314,6 +316,34 @@ TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   EXPECT_EQ(before + " " + after, Outcome(Working("A1"), "OrderNo")) << "answered at once again";
 }
 
+TEST_F(OrderListsTest, HeldAnswersOfTheNamedStepsErrorsTooAreSentOnReleaseInTheOrderAsked) {
+  const char kNoticeAnswer[] = R"(API="CLIENT_NOTICE_LIST")";
+  const char kDetailsAnswer[] = R"(API="ACCOUNT_DETAILS_LIST")";
+  EXPECT_EQ("hold-answers: the answers are held of ACCOUNT_DETAILS_LIST CLIENT_NOTICE_LIST",
+            Command("hold-answers CLIENT_NOTICE_LIST ACCOUNT_DETAILS_LIST"));
+  client_notice_list_field notices{};
+  const int notices_id = client_->api()->Req_client_notice_list(&notices);
+  tagACCOUNT_DETAILS_LIST foreign{};
+  testsupport::PutText(foreign.AccountID, "B1");
+  const int foreign_id = client_->api()->Req_account_details_list(&foreign);
+  ASSERT_TRUE(log_.WaitForText("<ACCOUNT_DETAILS_LIST "));
+  EXPECT_EQ("ANSWERS", Working("A1").answer.tag()) << "another request is answered meanwhile";
+  EXPECT_EQ(std::string::npos, log_.Text().find(kNoticeAnswer)) << "nor sent before";
+  EXPECT_EQ(std::string::npos, log_.Text().find(kDetailsAnswer));
+
+  EXPECT_EQ("hold-answers: the held answers sent", Command("hold-answers off"));
+  ReplyView held;
+  ASSERT_TRUE(client_->WaitForReply(notices_id, &held));
+  EXPECT_EQ("ANSWER", held.answer.tag());
+  ASSERT_TRUE(client_->WaitForReply(foreign_id, &held));
+  EXPECT_EQ("error " + std::to_string(testbroker::ORDER_ERR_NOT_ALLOWED), Outcome(held, "AccountID")) << "another user's account";
+  EXPECT_LT(log_.Text().find(kNoticeAnswer), log_.Text().find(kDetailsAnswer));
+  tagACCOUNT_DETAILS_LIST own{};
+  testsupport::PutText(own.AccountID, "A1");
+  ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_account_details_list(&own), &held));
+  EXPECT_EQ("A1", Outcome(held, "AccountID")) << "answered at once again";
+}
+
 TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {
   Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
   EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));
@@ -407,6 +437,8 @@ TEST_F(OrderListsTest, AnIgnoredPushCarriesFillType10AndFillsCarryTheirTime) {
 TEST_F(OrderListsTest, TheSwitchCommandsRefuseWhatTheyCannotTake) {
   const std::vector<std::pair<std::string, std::string>> kCases = {
       {"hold-order-lists maybe", "error: hold-order-lists: expected on or off"},
+      {"hold-answers", "error: hold-answers: expected the step names or off"},
+      {"hold-answers CLIENT_NOTICE_LIST off", "error: hold-answers: expected the step names or off"},
       {"fill-list-error", "error: fill-list-error: expected an error number or off"},
       {"fill-list-error 0", "error: fill-list-error: expected an error number or off"},
       {"reject-next-order", "error: reject-next-order: expected the reason"},

@@ -52,11 +52,17 @@ class ScopedEnvironmentVariable {
 };
 
 // The symbol database in a folder of the test's own (TEMP points there while it lives),
-// empty and without a version. Other temporary files (the broker's certificates) stay in
-// the machine's folder.
+// empty and without a version, and the cache with none of the symbol details that tests run
+// before in the same process left in it. Other temporary files (the broker's certificates)
+// stay in the machine's folder.
 class EmptySymbolDatabase {
  public:
-  EmptySymbolDatabase() { CFileDataBase::GetInstance()->ReOpenSymbolsDetailsDBFile(); }
+  EmptySymbolDatabase() {
+    CFileDataBase::GetInstance()->ReOpenSymbolsDetailsDBFile();
+    SymbolCache::SymbolDetailMap cached;
+    CCommData::GetInstance()->SymbolContains(false, "", 1 << 20, false, cached);
+    for (const auto& [symbol, record] : cached) CCommData::GetInstance()->UpdateSymbolDetailCache(symbol.c_str());
+  }
 
  private:
   ScopedEnvironmentVariable temporary_files_{"TMPDIR", std::filesystem::temp_directory_path().string()};

@@ -1,7 +1,7 @@
 // The post-logon loader against the test broker, through the module's own trade session:
 // the cache it fills, the symbol database it keeps in step, the states it reports, the
 // server clock, the trade-date pushes, the broker's faults and an overlapping logon. Each
-// test runs in its own process, so the loader and the cache start empty.
+// test starts with an empty symbol database and no symbol details cached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,13 +197,17 @@ TEST_F(PostLogonLoaderTest, ABrokenSymbolListKeepsTheOldDatabaseOrFailsWithoutOn
 }
 
 TEST_F(PostLogonLoaderTest, AnOverlappingSecondLogonReportsOneCompletion) {
-  testbroker::BrokerOptions options;
-  // The first run's answers are still on their way when the second begins.
-  options.reply_delay_ms = 150;
-  broker_.Start(options);
+  broker_.Start();
   started_ = true;
-  ASSERT_TRUE(SignOnTo(kStateLoggedOn, options));
+  // The first run is still waiting for the titles, which it needs to complete, when the
+  // second begins: the broker keeps both runs' answers until the second has asked.
+  ASSERT_EQ("hold-answers: the answers are held of TITLE_MASTER_LIST", Control("hold-answers TITLE_MASTER_LIST"));
+  ASSERT_TRUE(SignOnTo(kStateLoggedOn));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Received("<TITLE_MASTER_LIST") == 1; }));
   CPostLogonLoader::GetInstance()->StartLoading();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Received("<TITLE_MASTER_LIST") == 2; }));
+  EXPECT_EQ(0, CountOf(kStateComplete));
+  ASSERT_EQ("hold-answers: the held answers sent", Control("hold-answers off"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return CountOf(kStateComplete) == 1; }));
   Settle();
   Settle();

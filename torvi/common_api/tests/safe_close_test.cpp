@@ -150,9 +150,14 @@ TEST_F(SafeCloseTest, AnEmptyListRunsNothing) {
 
 // Replies, pushes and look-ups that come for a closed pane while another is still served.
 TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
-  testbroker::BrokerOptions options;
-  options.reply_delay_ms = 100;
-  ASSERT_TRUE(SignOnTo(kStateComplete, options));
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  // The broker keeps its answers to the notice list and the account look-up until the pane
+  // has closed, so that they come for a closed pane however slowly the close runs.
+  ASSERT_EQ("hold-answers: the answers are held of ACCOUNT_DETAILS_LIST CLIENT_NOTICE_LIST",
+            Control("hold-answers CLIENT_NOTICE_LIST ACCOUNT_DETAILS_LIST"));
+  // The sign-on's own requests of both were answered before it completed.
+  const int noticed_before = Received("<CLIENT_NOTICE_LIST");
+  const int looked_up_before = Received("<ACCOUNT_DETAILS_LIST ");
   std::atomic<int> pane_calls{0};
   std::atomic<int> other_calls{0};
   const auto send = [](void* owner, std::atomic<int>* calls) {
@@ -169,16 +174,23 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
   subscribe(&other_pane_, &other_calls);
   CCommData::GetInstance()->FindAccountDetailFinal(&pane_, "A2", [&](void*) { ++pane_calls; return true; });
   send(&pane_, &pane_calls);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return Received("<CLIENT_NOTICE_LIST") == noticed_before + 1 &&
+           Received("<ACCOUNT_DETAILS_LIST ") == looked_up_before + 1;
+  }));
 
   std::atomic<int> closed{0};
   SafeCloseWindow(&pane_, Closing(&closed));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return closed == 1; }));
-  // After the closed pane's: a reply, a look-up's answer and a push for the other pane.
-  send(&other_pane_, &other_calls);
+  // After the closed pane's: a reply, an answer to the look-up both wait for and a push
+  // for the other pane.
   CCommData::GetInstance()->FindAccountDetailFinal(&other_pane_, "A2", [&](void*) { ++other_calls; return true; });
+  send(&other_pane_, &other_calls);
+  ASSERT_EQ("hold-answers: the held answers sent", Control("hold-answers off"));
   Control(R"(push-trade trader01 <ANSWER API="CLIENT_ORDER_PUSH" BroadcastSymbol="A1" AccountID="A1" OrderNo="SC1" Symbol="HSIZ4" Status="24"/>)");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return other_calls == 3; }));
   EXPECT_EQ(0, pane_calls);
+  EXPECT_EQ(looked_up_before + 1, Received("<ACCOUNT_DETAILS_LIST ")) << "the other pane waited for the same answer";
 }
 
 TEST_F(SafeCloseTest, SafeExitDropsEveryHandleAndSubscriptionAndPosts3240Once) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "broker_session_fixture.h"
@@ -151,12 +153,17 @@ TEST_F(TradeSessionTest, SignedOnElsewhereStopsReconnectingDropsSubscriptionsAnd
   ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::DATA_FEED, MakeClosure([] {})));
   EXPECT_EQ(1, delivered.load()) << "every subscription was dropped";
 
-  // A lost connection is final now: the session gives up at once, without trying again.
+  // A lost connection is final now: the trade session gives up at once, without trying
+  // again. (The data-feed and K-line sessions reconnect on their own, as after any drop,
+  // however soon a loaded machine lets them; the frame's close ends them.)
   testsupport::LogCaptureForTesting log;
   broker_.server().DropConnections();
   ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmReconnectTimeout) == 1; }));
   FlushUi();
-  EXPECT_EQ(0, Occurrences(log.Text(), " accepted")) << log.Text();
+  const std::string text = log.Text();
+  const std::regex trade_accepted(R"(\] trade#\d+ \S+ accepted)");
+  EXPECT_EQ(0, std::distance(std::sregex_iterator(text.begin(), text.end(), trade_accepted), std::sregex_iterator()))
+      << text;
 }
 
 TEST_F(TradeSessionTest, AForcedLogoutIsPostedToTheMainFrame) {

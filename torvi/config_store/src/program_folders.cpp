@@ -1,6 +1,7 @@
 #include "program_folders.h"
 
 #include "config_store/config_folder_for_testing.h"
+#include "config_store/installation_folder.h"
 #include "res_mgr_paths.h"
 
 namespace config_store_internal {
@@ -31,6 +32,14 @@ CString ConfigFolder() {
 }
 
 }  // namespace config_store_internal
+
+CString config_store::InstallationFolder() {
+  CString config = config_store_internal::ConfigFolderForTesting();
+  if (config.IsEmpty()) return ProgramFolder() + u"..\\";
+  config.Replace(u'/', u'\\');
+  config.TrimRight(u'\\');
+  return CutAtLastBackslash(config) + u"\\";
+}
 
 void config_store::SetConfigFolderForTesting(const CString& folder) {
   config_store_internal::ConfigFolderForTesting() = folder;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config_store/res_mgr.h"
-#include "res_mgr_paths.h"
+#include "config_store/installation_folder.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ bool CSupportFeatureBase::GetCommonResPath(WCHAR* path) {
   WCHAR company_folder[MAX_PATH] = {};
   CResMgr::GetInstance()->GetCompanyResPath(company_folder);
   CString result;
-  result.Format(u"%s\\%s\\", (config_store::ProgramFolder() + u"..\\").GetString(),
-                company_folder);
+  result.Format(u"%s\\%s\\", config_store::InstallationFolder().GetString(), company_folder);
   // A path that does not fit the caller's room is no path at all.
   if (result.GetLength() >= MAX_PATH) result.Empty();
   std::copy_n(result.GetString(), result.GetLength() + 1, path);

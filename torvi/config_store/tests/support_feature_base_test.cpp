@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config_store/config_folder_for_testing.h"
 #include "config_store/res_mgr.h"
 #include "win32/code_page.h"
 #include "win32/module.h"
@@ -36,6 +37,22 @@ TEST(SupportFeatureBaseTest, CommonResourcePathSitsBesideTheProgramFolder) {
       CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
   EXPECT_FALSE(feature.GetCommonResPath(path));
   EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\Res\\");
+  CResMgr::GetInstance()->FreeLangDLL();
+}
+
+TEST(SupportFeatureBaseTest, WhileATestSetsTheConfigFolderTheCommonResourcePathSitsBesideIt) {
+  CSupportFeatureBase feature;
+  WCHAR path[MAX_PATH] = {};
+  ASSERT_TRUE(CResMgr::GetInstance()->LoadLangLib(
+      CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
+  for (const char16_t* config : {u"/tmp/t1/install/Config", u"/tmp/t1/install/Config/", u"\\tmp\\t1\\install\\Config\\"}) {
+    config_store::SetConfigFolderForTesting(CString(config));
+    EXPECT_FALSE(feature.GetCommonResPath(path));
+    EXPECT_EQ(std::u16string(path), u"\\tmp\\t1\\install\\\\Res\\") << win32::Utf16ToUtf8(config);
+  }
+  config_store::SetConfigFolderForTesting(CString());
+  EXPECT_FALSE(feature.GetCommonResPath(path));
+  EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\Res\\") << "the program's own again";
   CResMgr::GetInstance()->FreeLangDLL();
 }
 

@@ -126,20 +126,23 @@ TEST_F(AmendConfirmTest, ANoChangeRefusalShowsNoChangeAndAnotherRefusalNothing) 
 
 TEST_F(AmendConfirmTest, ConfirmWhileThePreviewIsOnItsWayEndsWithOkAndTheLateAnswerNeverArrives) {
   SetRate("HSI", 1500);
-  testbroker::BrokerOptions options;
-  options.reply_delay_ms = 300;
-  SignOnWith(options);
+  SignOnWith(testbroker::BrokerOptions());
   Row row = SendClientOrder("HSIF4", 2, "17000");
   ASSERT_TRUE(row);
+  // The broker keeps the preview's answer until the confirmation has ended, however slowly
+  // the machine runs it.
+  ASSERT_EQ("hold-answers: the answers are held of CLIENT_ORDER_PREVIEWAMEND",
+            broker_.server().RunControlLine("hold-answers CLIENT_ORDER_PREVIEWAMEND"));
   ClientOrderRequestAmendField request = Amendment(row, 3);
   CAmendConfirm confirm;
   bool waiting = false;
   const INT_PTR result = Show(
-      confirm, request, [](CAmendConfirm&) { return true; },
+      confirm, request, [&](CAmendConfirm&) { return Sent("CLIENT_ORDER_PREVIEWAMEND") == 1; },
       [&](CAmendConfirm& dialog, HWND) { waiting = dialog.GetRowValue(kMarginRow).IsEmpty(); }, kAmendConfirmButton);
   EXPECT_TRUE(waiting) << "CONFIRM came before the answer";
   EXPECT_EQ(IDOK, result);
   ASSERT_TRUE(confirm.GetPreview());
+  ASSERT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
   // A request sent after the preview is answered after it: by then the preview's answer has
   // come and gone.
   std::atomic<int> probe_answers{0};

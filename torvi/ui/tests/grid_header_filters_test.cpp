@@ -41,13 +41,17 @@ class HeaderFiltersTest : public GridModeTest {
     grid_.GetHeaderCtrl()->GetItemRect(nCol, &item);
     return item;
   }
-  // Clicks `offset` pixels left of the heading's right edge.
-  void ClickHeadingAt(int nCol, int offset) {
+  // Clicks `offset` pixels left of the heading's right edge and returns the screen point
+  // clicked. The grid refits its columns a second after new rows, which a loaded machine
+  // can reach before the test looks, so what was clicked is kept rather than found again.
+  CPoint ClickHeadingAt(int nCol, int offset) {
     const CRect item = Heading(nCol);
-    win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd,
-                           CPoint(item.right - offset, item.CenterPoint().y));
+    CPoint at(item.right - offset, item.CenterPoint().y);
+    win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, at);
+    grid_.GetHeaderCtrl()->ClientToScreen(&at);
     win32::PumpUntilIdleForTesting();
     Settle();
+    return at;
   }
   // The popup that the last click opened, if it is shown.
   CHDFPopupFrame* ShownPopup() {
@@ -71,14 +75,13 @@ TEST_P(HeaderFiltersTest, OnlyTheRightmostTwentyPixelsOpenThePopupAtTheMouse) {
   ClickHeadingAt(kSymbol, 21);
   EXPECT_EQ(ShownPopup(), nullptr) << "21 pixels in: a sort";
   EXPECT_EQ(grid_.GetSortLevels()[0].first, kSymbol);
-  ClickHeadingAt(kSymbol, 20);
+  const CPoint mouse = ClickHeadingAt(kSymbol, 20);
   CHDFPopupFrame* popup = ShownPopup();
   ASSERT_NE(popup, nullptr);
+  grid_.SendMessage(WM_TIMER, CMultipurposeGridListCtrl::kDelayUpdateTimer);
   CRect window;
   popup->GetWindowRect(&window);
-  CPoint mouse(Heading(kSymbol).right - 20, Heading(kSymbol).CenterPoint().y);
-  grid_.GetHeaderCtrl()->ClientToScreen(&mouse);
-  EXPECT_EQ(window.TopLeft(), mouse);
+  EXPECT_EQ(window.TopLeft(), mouse) << "a refit of the columns leaves the popup where it opened";
   EXPECT_EQ(grid_.GetSortLevels()[0].second, true) << "the button does not sort";
 
   grid_.SetFocus();

@@ -47,6 +47,8 @@ class BrokerContext {
   OrderDisplayChoices& order_display(const std::string& login) { return order_display_[login]; }
   // The order list answers held while the switch holds them.
   HeldReplies& held_order_lists() { return held_order_lists_; }
+  // The answers held for the steps the hold-answers switch names.
+  HeldReplies& held_answers() { return held_answers_; }
 
   // A session code becomes known to the data-feed port when the logon of `login` completes
   // and stays so until its logoff.
@@ -87,6 +89,7 @@ class BrokerContext {
   std::map<std::string, std::string> admitted_codes_;
   std::map<std::string, OrderDisplayChoices> order_display_;
   HeldReplies held_order_lists_;
+  HeldReplies held_answers_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

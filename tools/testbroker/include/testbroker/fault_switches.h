@@ -4,6 +4,7 @@
 #define TESTBROKER_FAULT_SWITCHES_H_
 
 #include <atomic>
+#include <set>
 #include <string>
 
 #include "testbroker/broker_options.h"
@@ -30,6 +31,9 @@ struct FaultSwitches {
   std::atomic<int> next_force_pin_result{-1};
   // The answers of the three order lists are held until the switch goes off.
   bool hold_order_lists = false;
+  // The answers (errors included) to the requests of these step names are held until the
+  // switch goes off.
+  std::set<std::string> held_answer_steps;
   // CLIENT_ORDERS_LISTFILL is answered with this error number; 0 for none.
   int fill_list_error = 0;
   // One-shots for the next order booked: rejected at once for this reason (when not

@@ -23,7 +23,8 @@ class CSupportFeatureBase {
   virtual int GetCashVoucherApprovalRightsID();
   virtual int GetCashVoucherExportRightsID();
   // Writes the company's resource folder into `path` (MAX_PATH units): the program folder,
-  // "..\", then "\<company folder>\". True exactly when that path is empty, which the base
+  // "..\", then "\<company folder>\" (while a test has set the Config folder, the folder that
+  // holds it replaces the first two). True exactly when that path is empty, which the base
   // class only answers when the path would not fit (the buffer then holds an empty text).
   virtual bool GetCommonResPath(WCHAR* path);
 

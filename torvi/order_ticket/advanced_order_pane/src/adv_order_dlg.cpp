@@ -10,6 +10,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
+#include "config_store/installation_folder.h"
 #include "config_store/res_mgr.h"
 #include "config_store/support_feature_base.h"
 #include "mfc/data_exchange.h"
@@ -23,7 +24,6 @@
 #include "ui/panes/pane_messages.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-#include "win32/module.h"
 
 using namespace adv_order_ids;
 
@@ -696,10 +696,7 @@ void CADVOrderDlg::OnSymbolButton() {
 }
 
 CString CADVOrderDlg::ButtonImageFolder() const {
-  WCHAR program[MAX_PATH] = {};
-  ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-  CString folder(program);
-  return folder.Left(folder.ReverseFind(u'\\') + 1) + u"..\\CommonRes\\";
+  return config_store::InstallationFolder() + u"CommonRes\\";
 }
 
 // Host calls ---------------------------------------------------------------------------------

@@ -73,7 +73,7 @@ class CAdvOrderClientStrategy : public CStrategyAdvOrderBase {
   CPngButton& GetArrowButton(UINT id);
 
  protected:
-  // The program folder's "..\CommonRes\".
+  // The installation's "CommonRes\" (the program folder's "..\CommonRes\").
   virtual CString ArrowImageFolder() const;
 
  private:

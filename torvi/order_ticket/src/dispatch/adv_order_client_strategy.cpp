@@ -4,13 +4,13 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "config_store/installation_folder.h"
 #include "mfc/data_exchange.h"
 #include "mfc/wnd.h"
 #include "module/order_ticket_ids.h"
 #include "order_ticket/adv_order_pane.h"
 #include "ui/widgets/global_futures_price_edit.h"
 #include "ui/widgets/symbol_price_delta.h"
-#include "win32/module.h"
 
 namespace {
 
@@ -46,11 +46,7 @@ CPngButton& CAdvOrderClientStrategy::GetArrowButton(UINT id) {
 }
 
 CString CAdvOrderClientStrategy::ArrowImageFolder() const {
-  WCHAR program[MAX_PATH] = {};
-  ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-  CString folder(program);
-  folder = folder.Left(folder.ReverseFind(u'\\') + 1);
-  return folder + u"..\\CommonRes\\";
+  return config_store::InstallationFolder() + u"CommonRes\\";
 }
 
 int CAdvOrderClientStrategy::InitArrowButtons() {

@@ -167,7 +167,8 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   // contract size of the pane's option symbol asked for it.
   virtual double OptionValueOf(double price, int quantity);
   virtual void AskContractSize();
-  // Where BUY's and SELL's images are: the program folder's "..\CommonRes\".
+  // Where BUY's and SELL's images are: the installation's "CommonRes\" (the program folder's
+  // "..\CommonRes\").
   virtual CString ButtonImageFolder() const;
 
   void DoDataExchange(CDataExchange* pDX) override;
