@@ -1,6 +1,7 @@
 #include "win32/cursor.h"
 
 #include <array>
+#include <utility>
 
 #include "cursor_shapes.h"
 #include "win32/image_loader.h"

@@ -1,4 +1,5 @@
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <mutex>
 #include <unordered_map>

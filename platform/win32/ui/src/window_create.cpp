@@ -1,5 +1,6 @@
 // CreateWindowEx and DestroyWindow, with the messages Windows sends around them.
 #include <algorithm>
+#include <utility>
 
 #include "message_delivery.h"
 #include "qt_ui.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "../common_controls/common_control_classes.h"
 #include "../common_controls/control_helpers.h"
