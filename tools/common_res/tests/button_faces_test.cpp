@@ -91,21 +91,21 @@ TEST_F(CommonPicturesTest, APictureIsReadBackPixelForPixel) {
 class ButtonFacesTest : public CommonPicturesTest, public ::testing::WithParamInterface<CommonPicture> {};
 
 TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsState) {
-  const CommonPicture& spec = GetParam();
-  const auto loaded = Loaded(ButtonFaces(spec.frame_width, spec.frame_height, spec.colour), spec.file_name);
-  ASSERT_EQ(static_cast<UINT>(4 * spec.frame_width), loaded->GetWidth()) << "four frames side by side";
-  ASSERT_EQ(static_cast<UINT>(spec.frame_height), loaded->GetHeight());
+  const CommonPicture& picture = GetParam();
+  const auto loaded = Loaded(ButtonFaces(picture.frame_width, picture.frame_height, picture.colour), picture.file_name);
+  ASSERT_EQ(static_cast<UINT>(4 * picture.frame_width), loaded->GetWidth()) << "four frames side by side";
+  ASSERT_EQ(static_cast<UINT>(picture.frame_height), loaded->GetHeight());
 
   Gdiplus::Color centre[kButtonFrames];
   for (int frame = 0; frame < kButtonFrames; ++frame) {
-    const int left = frame * spec.frame_width;
-    const int right = left + spec.frame_width - 1;
-    const int bottom = spec.frame_height - 1;
+    const int left = frame * picture.frame_width;
+    const int right = left + picture.frame_width - 1;
+    const int bottom = picture.frame_height - 1;
     for (const auto& [x, y] : {std::pair{left, 0}, std::pair{right, 0}, std::pair{left, bottom}, std::pair{right, bottom}}) {
       EXPECT_EQ(0, PixelOf(*loaded, x, y).GetA()) << "frame " << frame << " corner " << x << "," << y;
     }
-    EXPECT_EQ(255, PixelOf(*loaded, left, spec.frame_height / 2).GetA()) << "frame " << frame << " reaches its edge";
-    centre[frame] = PixelOf(*loaded, left + spec.frame_width / 2, spec.frame_height / 2);
+    EXPECT_EQ(255, PixelOf(*loaded, left, picture.frame_height / 2).GetA()) << "frame " << frame << " reaches its edge";
+    centre[frame] = PixelOf(*loaded, left + picture.frame_width / 2, picture.frame_height / 2);
     EXPECT_EQ(255, centre[frame].GetA());
     // The button writes its text in white over every frame.
     EXPECT_GE(WhiteContrastOn(centre[frame]), 4.5) << "frame " << frame;
@@ -117,7 +117,7 @@ TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsSt
   // The face keeps its colour's hue: its strongest channel is the colour's.
   const auto strongest = [](int r, int g, int b) { return r >= g && r >= b ? 0 : g >= b ? 1 : 2; };
   const Gdiplus::Color& face = centre[kNormalFrame];
-  EXPECT_EQ(strongest(spec.colour.r, spec.colour.g, spec.colour.b), strongest(face.GetR(), face.GetG(), face.GetB()));
+  EXPECT_EQ(strongest(picture.colour.r, picture.colour.g, picture.colour.b), strongest(face.GetR(), face.GetG(), face.GetB()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Installation, ButtonFacesTest, ::testing::ValuesIn(CommonPictures()),
