@@ -9,10 +9,16 @@
 #                   [LINKS <public deps>...] [PRIVATE_LINKS <deps>...]
 #                   [PCH <headers>...] [DEFINES <defs>...])
 # torvi_add_program(<name> [DIR <folder>] [LINKS <deps>...] [PCH <headers>...])
-# torvi_add_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [PCH <headers>...])
+# torvi_add_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [PCH <headers>...]
+#                 [SHARDS <n>])
 #   Builds <library>_tests from tests/*.cpp. A suite with its own main() (a file named
-#   tests/main.cpp) links gmock; the others link gmock_main. Each test is labelled with its
-#   program's name (ctest -L korvane_tests).
+#   tests/main.cpp) links gmock; the others link gmock_main. The program's tests run in
+#   <n> processes (1 by default), each a CTest test named <library>_tests:<i>/<n> that runs
+#   every n-th test (GoogleTest's sharding); give a program one shard for about each eight
+#   seconds it runs, so that a few long programs do not end a parallel run alone. With
+#   TORVI_TEST_EACH_ALONE on, every test is a CTest test and a process of its own instead
+#   (ctest -R <Suite.Test>), which shows a test that leans on another's leftovers. Each
+#   test is labelled with its program's name (ctest -L korvane_tests).
 #
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
@@ -158,7 +164,7 @@ function(torvi_add_library name)
 endfunction()
 
 function(torvi_add_program name)
-  cmake_parse_arguments(ARG "" "DIR" "LINKS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;SHARDS" "LINKS;PCH" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
@@ -176,7 +182,7 @@ function(torvi_add_tests lib)
   if(NOT TORVI_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "LINKS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;SHARDS" "LINKS;PCH" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
@@ -198,11 +204,26 @@ function(torvi_add_tests lib)
     target_precompile_headers(${_exe} PRIVATE ${ARG_PCH})
   endif()
   _torvi_finish(${_exe})
-  # Tests are listed when ctest runs, not at build time, so a build never waits on them.
-  gtest_discover_tests(${_exe}
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe})
+  if(TORVI_TEST_EACH_ALONE)
+    # Tests are listed when ctest runs, not at build time, so a build never waits on them.
+    gtest_discover_tests(${_exe}
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe})
+    return()
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_shard RANGE ${_last})
+    math(EXPR _number "${_shard} + 1")
+    set(_test "${_exe}:${_number}/${ARG_SHARDS}")
+    add_test(NAME "${_test}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+    set_tests_properties("${_test}" PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}"
+      LABELS ${_exe})
+  endforeach()
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

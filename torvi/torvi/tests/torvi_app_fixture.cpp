@@ -11,12 +11,14 @@
 #include "config_store/config_data.h"
 #include "config_store/config_folder_for_testing.h"
 #include "config_store/res_mgr.h"
+#include "mfc/docking/dockable_pane.h"
 #include "mfc/wnd.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
+#include "win32/message_queue.h"
 #include "win32/path_map.h"
 #include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
@@ -211,7 +213,13 @@ int TorviAppTest::CloseAndRun() {
 void TorviAppTest::EndApplication() {
   // A frame that closed while the test pumped the loop ended no run: the program's end
   // comes as the run's would, and stops the module's threads before the module goes.
-  if (app_ && started_ && !run_ended_) app_->ExitInstance();
+  if (app_ && started_ && !run_ended_) {
+    app_->ExitInstance();
+    // The closed frame asked its thread to quit, and no run took the quit: the next start in
+    // this process would see its sign-on loop end at once.
+    MSG quit;
+    ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
   started_ = false;
   if (app_ && app_->m_pszProfileName != nullptr) profile_name_ = app_->m_pszProfileName;
   responder_.reset();
