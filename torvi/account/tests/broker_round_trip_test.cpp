@@ -91,7 +91,7 @@ class BrokerRoundTripTest : public ::testing::Test {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
     // A futures contract of the seed that trades on its own.
     for (const testbroker::SeedSymbol& symbol : broker_.seed().symbols) {
       const testbroker::SeedClass* symbol_class = broker_.seed().FindClass(symbol.symbol_class);

@@ -21,7 +21,7 @@ AmendmentBrokerTest::~AmendmentBrokerTest() {
 void AmendmentBrokerTest::SignOnWith(const testbroker::BrokerOptions& options, const char* account) {
   broker_.Start(options);
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-  ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
   GetBroadcastManageInstance()->RegClientOrderPush(
       "A1", &visitor_, [this](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>*) {
         auto order = boost::dynamic_pointer_cast<const tagCLIENT_ORDER_PUSH_RSP>(push);

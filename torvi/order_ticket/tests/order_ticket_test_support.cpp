@@ -235,15 +235,7 @@ SignedOnTest::~SignedOnTest() = default;
 void SignedOnTest::SignOn(const char* account) {
   broker_.Start();
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-  ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
-  // The post-logon loader goes on after the logon and registers pushes on its way; a test
-  // that ended before it finished would leave its registrations queued for the next
-  // module's threads.
-  static constexpr int kSignOnComplete = 8;
-  ASSERT_TRUE(testsupport::PumpUntil([this] {
-    const std::vector<int> states = module_->login_event().states();
-    return std::find(states.begin(), states.end(), kSignOnComplete) != states.end();
-  })) << "the post-logon loading never completed";
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
 }
 
 namespace {

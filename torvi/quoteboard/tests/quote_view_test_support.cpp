@@ -224,10 +224,10 @@ QuoteTabTest::~QuoteTabTest() {
 void QuoteTabTest::SignOn(const char* account, testbroker::BrokerOptions options) {
   broker_.Start(options);
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-  ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
-  // The underlyings' and the symbol classes' lists come after the sign-on has ended: the
-  // class list is answered behind the symbol import that ends it. The market tree is built
-  // from the classes.
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
+  // The underlyings' and the symbol classes' lists come after the loading has ended: the
+  // class list is answered behind the symbol import. The market tree is built from the
+  // classes.
   ASSERT_TRUE(testsupport::PumpUntil([] {
     CCommData* cache = CCommData::GetInstance();
     return cache->GetUnderLyingDetail("HSI") != nullptr && cache->GetMarketClassItem(CString(u"HSI")) != nullptr;

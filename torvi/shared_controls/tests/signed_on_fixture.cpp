@@ -12,9 +12,6 @@ namespace shared_controls_test {
 
 namespace {
 
-// The sign-on state once the post-logon lists are in.
-constexpr int kStateComplete = 8;
-
 HTREEITEM FirstChild(const CTreeCtrl& tree, HTREEITEM parent) {
   return parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent);
 }
@@ -81,9 +78,7 @@ void SignedOnControlTest::SetUp() {
   broker_.RegisterDevice(testsupport::kTrader);
   broker_.Start();
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-  ASSERT_TRUE(module_->SignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->login_event().HasState(kStateComplete); }))
-      << "the post-logon lists were loaded";
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
   // Every right: HKF futures and options, stock options, other markets.
   CCommData* cache = CCommData::GetInstance();
   AccountCache::AccountRecord account;

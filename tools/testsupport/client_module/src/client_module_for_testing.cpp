@@ -20,6 +20,7 @@ namespace testsupport {
 namespace {
 
 constexpr int kStateLoggedOn = 7;
+constexpr int kStateLoaded = 8;
 
 constexpr ServerConnectStatus::ServerType kSessionsAfterTheLogon[] = {ServerConnectStatus::SERVER_DATA_FEED,
                                                                      ServerConnectStatus::SERVER_MARKET_DATA};
@@ -131,6 +132,24 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
   if (current != expected)
     return ::testing::AssertionFailure() << "the logon completed with account \"" << current << "\", not " << expected;
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ClientModuleForTesting::SignOnAndLoad(const BrokerForTesting& broker,
+                                                                 const std::string& login, const std::string& password,
+                                                                 const std::string& account,
+                                                                 const std::string& current_account) {
+  const std::size_t before = login_event_.states().size();
+  ::testing::AssertionResult signed_on = SignOn(broker, login, password, account, current_account);
+  if (!signed_on) return signed_on;
+  const auto loaded = [&] {
+    const std::vector<int> states = login_event_.states();
+    return std::find(states.begin() + static_cast<std::ptrdiff_t>(before), states.end(), kStateLoaded) != states.end();
+  };
+  if (PumpUntil(loaded)) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << "the post-logon loading never completed; states:";
+  for (int seen : login_event_.states()) failure << " " << seen;
+  return failure;
 }
 
 }  // namespace testsupport

@@ -48,6 +48,15 @@ class ClientModuleForTesting {
   ::testing::AssertionResult SignOn(const BrokerForTesting& broker, const std::string& login,
                                     const std::string& password, const std::string& account,
                                     const std::string& current_account = "");
+  // SignOn, then the post-logon loading to its end (sign-on state 8): the symbol database
+  // imported and the reference lists the loading waits for cached. The loader goes on after
+  // SignOn on the module's threads, and until then it still rewrites the symbol database
+  // and registers pushes: a test that went on meanwhile would find symbols missing, and one
+  // that ended would leave the registrations queued for the next module's threads. Lists
+  // the loading does not wait for (the underlyings, the symbol classes) may come later.
+  ::testing::AssertionResult SignOnAndLoad(const BrokerForTesting& broker, const std::string& login,
+                                           const std::string& password, const std::string& account,
+                                           const std::string& current_account = "");
 
  private:
   base::MessageLoopForUI loop_;
