@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common_api/comm_data.h"
+#include "common_api/module_exports.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_windows_testing {
@@ -28,6 +29,13 @@ AccountWindowTest::AccountWindowTest(const char* account) {
 
 AccountWindowTest::~AccountWindowTest() {
   Pump();
+  // No thread serves the module's task queues here, and they outlive the test: what the
+  // windows queued on them (an account switch's safe-close chain) would run on the next
+  // test's module threads, against a document gone by then.
+  for (ITaskManage* queue : {GetReqTaskManageInstance(), GetAPITaskManageInstance(), GetDFTaskManageInstance(),
+                             GetDFTickerTaskManageInstance()}) {
+    queue->ClearAllTask();
+  }
   std::memset(CCommData::GetInstance()->m_UserLogin.AccountID, 0, sizeof(logon_rsp::AccountID));
 }
 

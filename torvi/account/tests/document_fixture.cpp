@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common_api/comm_data.h"
+#include "common_api/order_display_status.h"
 #include "config_store/config_data.h"
 
 namespace account_testing {
@@ -65,6 +66,8 @@ DocumentTest::DocumentTest()
 }
 
 DocumentTest::~DocumentTest() {
+  // The orders a test showed or hid stay so for the process otherwise.
+  COrderDisplayStatus::GetInstance()->ForgetForTesting();
   delegate_.reset();
   api_->Release();
 }

@@ -219,9 +219,12 @@ TEST_F(ClosePositionConfirmTest, ThePreviewIsAskedAsTheTerminalsOwnAndItsMarginS
 TEST_F(ClosePositionConfirmTest, ARefusedPreviewEndsTheDialogAsCancelledAndTellsTheMainWindow) {
   CClosePositionConfirm confirm;
   Fill(confirm, 2, true, true, u"MHIJ4");
+  // The preview leaves once the dialog shows, so that its refusal cannot end the dialog
+  // before it has shown.
+  RequestThreadGate gate;
   ModalScript script;
   // Nothing drives it: the refusal ends it.
-  script.Then([](HWND, kit_testing::IdleSteps&) {});
+  script.Then([&gate](HWND, kit_testing::IdleSteps&) { gate.Open(); });
   EXPECT_EQ(IDCANCEL, Run(confirm));
   EXPECT_EQ(8106, WaitForApiErrors(1));
 }

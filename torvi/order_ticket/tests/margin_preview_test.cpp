@@ -53,7 +53,6 @@ class PreviewWindow : public CWnd {
 class MarginPreviewTest : public SignedOnTest {
  protected:
   void SetUp() override { SignOn(); }
-  ~MarginPreviewTest() override { sender_.SetPreviewDeliveryFlag(0); }
 
   static tagCLIENT_ORDER_REQUESTCREATE Order(const std::string& symbol, const std::string& exchange,
                                              const std::string& price, int qty = 1) {

@@ -14,6 +14,7 @@
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "order_ticket/adv_order_obj.h"
 #include "torviapi/ctask.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
@@ -230,7 +231,10 @@ void RequestThreadGate::Open() {
 
 SignedOnTest::SignedOnTest() { broker_.RegisterDevice(testsupport::kTrader); }
 
-SignedOnTest::~SignedOnTest() = default;
+// An option's entry lets the next margin preview answer through to a window that waits no
+// more (the sender's delivery flag), and an answer that reached a waiting confirmation leaves
+// the flag up: the next test would see a late answer delivered.
+SignedOnTest::~SignedOnTest() { CAdvOrderObj::Instance().SetPreviewDeliveryFlag(0); }
 
 void SignedOnTest::SignOn(const char* account) {
   broker_.Start();

@@ -83,11 +83,15 @@ class RecordingWorkspaceState : public IWorkspaceStateHolder {
   std::vector<std::string> loads;
 };
 
-// The advanced pane's class, registered for the test's scope.
+// The advanced pane's class, registered for the test's scope; the one its library
+// registered comes back afterwards.
 class ScopedAdvOrderPaneClass {
  public:
   ScopedAdvOrderPaneClass() { order_ticket::SetAdvOrderPaneClass(RUNTIME_CLASS(CRCPaneDialog)); }
-  ~ScopedAdvOrderPaneClass() { order_ticket::SetAdvOrderPaneClass(nullptr); }
+  ~ScopedAdvOrderPaneClass() { order_ticket::SetAdvOrderPaneClass(previous_); }
+
+ private:
+  CRuntimeClass* const previous_ = order_ticket::GetAdvOrderPaneClass();
 };
 
 class ProductFeaturesTest : public ::testing::Test {

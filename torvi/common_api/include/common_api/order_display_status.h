@@ -36,6 +36,9 @@ class COrderDisplayStatus {
   // not yet known is only recorded when hidden or local; a shown one is then not sent.
   void SetDisplayStatus(const CString& order_no, const CString& account_id, const CString& request_by, int status,
                         bool local_only);
+  // Forgets every status, as Initalize does, and asks the server nothing: a test's choices
+  // end with it.
+  void ForgetForTesting();
 
  private:
   COrderDisplayStatus();

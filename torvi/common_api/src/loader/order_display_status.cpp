@@ -70,6 +70,11 @@ void COrderDisplayStatus::Initalize(boost::function<void()> done) {
   handle->Request();
 }
 
+void COrderDisplayStatus::ForgetForTesting() {
+  CCSAutoLock hold(&m_cs);
+  m_mapStatus.clear();
+}
+
 void COrderDisplayStatus::OnRsp_user_orders_showhide_list_field(const boost::shared_ptr<CAPITrait>& handle,
                                                                 boost::function<void()> done) {
   CCSAutoLock hold(&m_cs);
