@@ -72,8 +72,10 @@ class AccountPaneTest : public AccountWindowTest {
     host_->ShowWindow(SW_SHOW);
   }
   ~AccountPaneTest() override {
-    host_->DestroyWindow();
+    // The main window's end would post a quit, which the next test's first modal loop
+    // would take as its own.
     app_.m_pMainWnd = nullptr;
+    host_->DestroyWindow();
     Pump();
     DeleteAccountDocTempForClient();
     SetMasterACC(nullptr);

@@ -98,9 +98,11 @@ void QuoteBoardWindowsTest::TearDown() {
     CQuoteBoardDockPane* pane = panes_.back();
     ClosePane(pane);
   }
+  // The main window's end would post a quit, which the next test's first modal loop
+  // would take as its own.
+  app_.m_pMainWnd = nullptr;
   if (dock_frame_ && dock_frame_->GetSafeHwnd()) dock_frame_->DestroyWindow();
   dock_frame_ = nullptr;
-  app_.m_pMainWnd = nullptr;
   SetMasterMarket(nullptr);
   win32::PumpUntilIdleForTesting();
 }

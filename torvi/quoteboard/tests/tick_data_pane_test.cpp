@@ -120,9 +120,11 @@ class TickDataPaneTest : public QuoteTabTest {
   }
   void TearDown() override {
     ClosePane();
+    // The main window's end would post a quit, which the next test's first modal loop
+    // would take as its own.
+    app_.m_pMainWnd = nullptr;
     if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
     frame_ = nullptr;
-    app_.m_pMainWnd = nullptr;
     // The module's threads stop before the database goes.
     module_.reset();
     database_.reset();
