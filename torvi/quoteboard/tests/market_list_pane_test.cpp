@@ -10,6 +10,7 @@
 #include "config_store/config_data.h"
 #include "mfc/afxwin.h"
 #include "quote_board_windows_test_support.h"
+#include "quote_test_support.h"
 #include "quoteboard/quote_board_item.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "ui/widgets/list_popup.h"
@@ -199,11 +200,18 @@ TEST_F(MarketListPaneTest, AGroupIsRenamedInPlaceAndKeepsItsRows) {
 TEST_F(MarketListPaneTest, ADoubleClickAsksForAnOrderAtThePriceOfItsColumn) {
   AddToTab(*pane_, 0, {"HSIF4"});
   QuoteRowData& data = Item(0)->GetData();
-  // The quotes that answer the row's registrations come first, or they would replace these.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return data.bid != 0 && data.ask != 0 && data.last != 0; }));
-  data.bid = 17240;
-  data.ask = 17260;
-  data.last = DBL_MAX;
+  // The row's registrations are answered one by one, and an answer that comes late would
+  // replace prices written into the row: these are stamped after any the broker gives, and
+  // a row takes no older record.
+  constexpr long long kAfterTheBrokers = 99991231235959999;
+  Item(0)->UpdateBidAsk(BidAsk("HSIF4", kAfterTheBrokers, 17240, 1, 17260, 1));
+  PriceFields no_last;
+  no_last.last = DBL_MAX;
+  Item(0)->UpdatePriceInfo(Price("HSIF4", kAfterTheBrokers, no_last));
+  ASSERT_EQ(17240, data.bid);
+  ASSERT_EQ(17260, data.ask);
+  ASSERT_EQ(DBL_MAX, data.last);
   DoubleClickCell(0, quote_columns::kBid);
   DoubleClickCell(0, quote_columns::kAsk);
   DoubleClickCell(0, quote_columns::kVolume);

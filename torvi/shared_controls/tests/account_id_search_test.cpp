@@ -119,7 +119,13 @@ TEST_F(AccountIdSearchTest, ALookUpFindsAndCachesTheAesAccountOrTellsItIsNotTher
 TEST_F(AccountIdSearchTest, AfterTheSafeCloseOfItsOwnerNoReplyReachesTheSearch) {
   bool closed = false;
   ASSERT_TRUE(search_.Search(u"AB"));
-  SafeCloseWindow2({&search_}, [&] { closed = true; });
+  // A request the REQUEST thread had taken before the close began may still be answered
+  // while the close goes on; none may come after it has ended.
+  std::size_t pages_when_closed = 0;
+  SafeCloseWindow2({&search_}, [&] {
+    closed = true;
+    pages_when_closed = pages_.size();
+  });
   ASSERT_TRUE(testsupport::PumpUntil([&] { return closed; }));
   // Another owner's search, answered after the closed one's request in any case.
   CAccountIdSearch other;
@@ -127,7 +133,7 @@ TEST_F(AccountIdSearchTest, AfterTheSafeCloseOfItsOwnerNoReplyReachesTheSearch) 
   other.SetResultCallback([&](const std::vector<CAccountIdSearch::Account>&) { answered = true; });
   ASSERT_TRUE(other.Search(u"AB"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return answered; }));
-  EXPECT_TRUE(pages_.empty());
+  EXPECT_EQ(pages_when_closed, pages_.size());
 }
 
 }  // namespace
