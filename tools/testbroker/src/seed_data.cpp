@@ -339,8 +339,6 @@ bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error) {
   return true;
 }
 
-std::string DefaultSeedFile() { return TESTBROKER_DEFAULT_SEED_FILE; }
-
 std::string Sha256Hex(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
