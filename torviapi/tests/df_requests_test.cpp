@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "df_recording_spi_for_testing.h"
+#include "reference_id_for_testing.h"
 #include "request_test_support.h"
 #include "torviapi/df_api.h"
 #include "torviapi/df_requests.h"
@@ -31,6 +32,7 @@ class DFRequestsTest : public ::testing::Test {
   DFRequestsTest() : api_(CTorviDFApi::CreateTorviApi()) { api_->RegisterTorviSpi(&spi_); }
   ~DFRequestsTest() override { api_->Release(); }
 
+  ScopedReferenceIDForTesting reference_id_;
   RecordingDFSpi spi_;
   CTorviDFApi* api_;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reference_id_for_testing.h"
+
 namespace {
 
 // The first draw of a process can only be seen in a process of its own: the check runs in
@@ -50,11 +52,11 @@ TEST(CSingleReferenceIDTest, ConcurrentDrawsAreDistinctAndLeaveNoGap) {
 }
 
 TEST(CSingleReferenceIDTest, WrapsToTheMostNegativeNumberAfterTheLargest) {
+  const ScopedReferenceIDForTesting restore;
   CSingleReferenceID::SetLastReferenceIDForTesting(INT_MAX - 1);
   EXPECT_EQ(INT_MAX, CSingleReferenceID::GetReferenceID());
   EXPECT_EQ(INT_MIN, CSingleReferenceID::GetReferenceID());
   EXPECT_EQ(INT_MIN + 1, CSingleReferenceID::GetReferenceID());
-  CSingleReferenceID::SetLastReferenceIDForTesting(0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/logging.h"
 #include "crypt/digest.h"
 #include "recording_spi_for_testing.h"
+#include "reference_id_for_testing.h"
 #include "torviapi/envelope_request_records.h"
 #include "torviapi/reference_id.h"
 #include "torviapi/torvi_api.h"
@@ -32,6 +33,7 @@ class ApiRequestTest : public ::testing::Test {
   }
   void TearDown() override { api_->Release(); }
 
+  ScopedReferenceIDForTesting reference_id_;
   RecordingSpi spi_;
   CTorviApi* api_ = nullptr;
 };

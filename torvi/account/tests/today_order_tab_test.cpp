@@ -188,6 +188,26 @@ TEST_F(TodayOrderTabTest, AMarketTheAccountLacksHidesItsCheckAndShowsNoneOfItsOr
   EXPECT_TRUE(document().GetUnFilledList().empty());
 }
 
+TEST_F(TodayOrderTabTest, ALayoutBeforeTheAccountsDetailsArriveTurnsNoMarketOff) {
+  document().SetAccountDetailForTesting({});
+  tab_->SendMessage(CTodayOrderView::kLayout, 0, 0);
+  bool futures = false;
+  bool stock_options = false;
+  bool global = false;
+  tab_->GetPanelFlags(futures, stock_options, global);
+  EXPECT_TRUE(futures && stock_options && global);
+  EXPECT_EQ(1, document().AppendUnFilled2Vec(Row(OrderRecord("F1", 4))));
+
+  // The layout after the details turns off the markets the account does not trade.
+  TradeMarkets(2);
+  tab_->SendMessage(CTodayOrderView::kLayout, 0, 0);
+  tab_->GetPanelFlags(futures, stock_options, global);
+  EXPECT_FALSE(futures);
+  EXPECT_TRUE(stock_options);
+  EXPECT_FALSE(global);
+  EXPECT_EQ(0, document().AppendUnFilled2Vec(Row(OrderRecord("F2", 4))));
+}
+
 TEST_F(TodayOrderTabTest, TheSplitterPlaceIsKeptAcrossARestart) {
   splitter().SetRowInfo(static_cast<int>(TodayOrderRow::kUnfilled), 180, 0);
   splitter().RecalcLayout();

@@ -176,7 +176,11 @@ TEST(MarketClassCacheTest, SettleClassesAndClassNames) {
   preferences->SetLangue(1);
   EXPECT_EQ(CString(u"HSI (HSI)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false))
       << "traditional Chinese reads the empty GBDesc";
-  EXPECT_EQ(CString(u" HSI (HSI)"), cache.GetSymbolClassModel().GetClassTreeItemNameV2(&hsi, true, true))
+  // The underlyings are the process's, and a sign-on of an earlier test leaves the broker's
+  // (HSI among them) there: the classes with and without one are named as no broker's are.
+  const ClassItem without_underlying = Class("ZZN", "HKF", "", "00001");
+  EXPECT_EQ(CString(u" ZZN (ZZN)"),
+            cache.GetSymbolClassModel().GetClassTreeItemNameV2(&without_underlying, true, true))
       << "no underlying of that name: an empty prefix";
   CCommData::UnderlyingItem underlying;
   PutText(underlying.Underlying, "ZZU");

@@ -618,13 +618,11 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
 }
 
 void CMainFrame::BlinkNoticeIcon() {
-  // Which of the two icons the next blink shows, for the whole program.
-  static BOOL bright = TRUE;
   if (!m_bNoticeWaiting) {
     KillTimer(kNoticeBlinkTimer);
   } else {
-    SetNoticeIcon(bright ? kNoticeIcon : kNoticeIconDim);
-    bright = !bright;
+    SetNoticeIcon(m_bNoticeBright ? kNoticeIcon : kNoticeIconDim);
+    m_bNoticeBright = !m_bNoticeBright;
   }
   // The bar redraws the icon it holds.
   if (m_wndRibbonBar.GetSafeHwnd()) m_wndRibbonBar.Invalidate();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
+
+#include <boost/make_shared.hpp>
 
 #include "common_api/broadcast_manage2.h"
 #include "shell_frame_fixture.h"
@@ -14,6 +17,8 @@
 #include "torvi/message_dock_pane.h"
 #include "torvi/torvi_messages.h"
 #include "torviapi/broadcast_type_ids.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/ctask.h"
 
 namespace torvi_test {
 namespace {
@@ -30,7 +35,16 @@ class MessagePaneTest : public ShellFrameTest {
 
   CMessageDockPane* OpenPane() {
     Command(ID_SYSTEM_MESSAGE_PANE);
+    EXPECT_TRUE(SubscriptionsTaken());
     return DYNAMIC_DOWNCAST(CMessageDockPane, Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE));
+  }
+
+  // Whether the REQUEST thread, which takes the subscriptions in the order they were asked,
+  // has taken those asked so far: a push that comes sooner reaches no subscriber.
+  static bool SubscriptionsTaken() {
+    auto taken = std::make_shared<std::atomic<bool>>(false);
+    ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(boost::make_shared<Mark>(taken));
+    return testsupport::PumpUntil([&] { return taken->load(); });
   }
 
   // An exchange message (or quote message) push of the broker's data feed with `lines`,
@@ -58,6 +72,16 @@ class MessagePaneTest : public ShellFrameTest {
 
   std::atomic<int> delivered_{0};
   bool watching_ = false;
+
+ private:
+  class Mark : public CTask {
+   public:
+    explicit Mark(std::shared_ptr<std::atomic<bool>> done) : done_(std::move(done)) {}
+    void Run() override { *done_ = true; }
+
+   private:
+    std::shared_ptr<std::atomic<bool>> done_;
+  };
 };
 
 TEST_F(MessagePaneTest, ThePushedLinesShowWithTheirTimeAndQuoteMessagesOnlyOnceAskedFor) {
@@ -86,6 +110,7 @@ TEST_F(MessagePaneTest, ThePushedLinesShowWithTheirTimeAndQuoteMessagesOnlyOnceA
   win32::ClickForTesting(pane->GetEdit().GetSafeHwnd(), edit.CenterPoint(), win32::MouseButtonForTesting::kRight);
   win32::PumpUntilIdleForTesting();
   ASSERT_TRUE(pane->IsShowingQuoteMessages()) << "chosen in the pane's context menu";
+  ASSERT_TRUE(SubscriptionsTaken());
   ASSERT_EQ(PushLines("SYMBOL_EXCHANGE_QUOTE_MESSAGE", {"Q2"}), 1);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return TextOf(*pane).find(u"Q2") != std::u16string::npos; }));
   EXPECT_EQ(TextOf(*pane), u"09:30:15  A\r\n09:30:15  B\r\n09:30:15  C\r\n09:30:15  Q2\r\n");
@@ -96,6 +121,7 @@ TEST_F(MessagePaneTest, NothingReachesAClosedPaneAndTheNextPaneStartsEmpty) {
   CMessageDockPane* pane = OpenPane();
   ASSERT_NE(pane, nullptr);
   WatchDeliveries();
+  ASSERT_TRUE(SubscriptionsTaken());
   ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"A"}), 1);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !TextOf(*pane).empty(); }));
 

@@ -52,7 +52,10 @@ CString ItemText(HWND dialog, int id) {
   return CString(text);
 }
 
-TorviAppTest::TorviAppTest(Device device) {
+TorviAppTest::TorviAppTest(Device device) : preferences_before_(*CConfigData::GetInstance()) {
+  // The preferences are the process's: a start in a process of its own finds the defaults
+  // until it reads the installation's files and the profile.
+  *CConfigData::GetInstance() = CConfigData();
   std::filesystem::create_directories(ProgramFolder());
   std::filesystem::create_directories(ConfigFolder());
   base::PathService::Override(base::DIR_EXE, base::FilePath(ProgramFolder()));
@@ -80,6 +83,7 @@ TorviAppTest::~TorviAppTest() {
   base::PathService::RemoveOverride(base::DIR_EXE);
   g_bForcedExit = FALSE;
   g_bExitWithoutAsking = FALSE;
+  *CConfigData::GetInstance() = preferences_before_;
 }
 
 std::u16string TorviAppTest::WindowsProgramFolder() const {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "config_store/config_data.h"
 #include "kit_testing/idle_steps.h"
 #include "mfc/c_string.h"
 #include "testsupport/broker_for_testing.h"
@@ -119,6 +120,8 @@ class TorviAppTest : public ::testing::Test {
   HKEY OpenProfileKey(const char16_t* subsection) const;
   void RememberTraderAndNetwork();
 
+  // The preferences as the tests before this one left them, back at its end.
+  CConfigData preferences_before_;
   std::unique_ptr<kit_testing::IdleSteps> steps_driver_;
   std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
   int language_ = 0;

@@ -101,6 +101,9 @@ class CAccountDocument : public CDocument {
   unsigned GetAccTypeFlag() const { return static_cast<unsigned>(m_AccountDetail.AccountTypeFlag); }
   // The three bits of GetAccTypeFlag, each 0 or 1.
   void GetCurAccountIDType(int& futures, int& stock_options, int& global) const;
+  // Whether the account's details have arrived; until then the document knows none of its
+  // markets.
+  bool IsAccountDetailKnown() const { return m_AccountDetail.AccountID[0] != '\0'; }
   bool IsForFairPrice() const { return m_bFairPrice; }
   const BtnState& GetBtnState() const { return m_BtnState; }
   // Counts `status` in and `old_status` out; the same status twice, 1 or 9, is a new order,

@@ -241,7 +241,10 @@ void CTodayOrderView::LayOut() {
   int futures = 1;
   int stock_options = 1;
   int global = 1;
-  if (CAccountDocument* document = Document()) document->GetCurAccountIDType(futures, stock_options, global);
+  CAccountDocument* document = Document();
+  if (document != nullptr) document->GetCurAccountIDType(futures, stock_options, global);
+  // A layout can come before the account's details; the one after them settles the filters.
+  const bool markets_known = document == nullptr || document->IsAccountDetailKnown();
   const int shown = m_nFilterBarShown ? SW_SHOW : SW_HIDE;
   for (UINT id : kFilterBarIds) {
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(shown);
@@ -263,7 +266,7 @@ void CTodayOrderView::LayOut() {
   for (const auto& market : markets) {
     if (CWnd* check = GetDlgItem(market.id)) check->ShowWindow(m_nFilterBarShown && market.has ? SW_SHOW : SW_HIDE);
     // A market the account does not trade shows none of its orders.
-    if (!market.has && *market.filter == 1) *market.filter = 0;
+    if (markets_known && !market.has && *market.filter == 1) *market.filter = 0;
   }
   ShowMarketFilters();
 

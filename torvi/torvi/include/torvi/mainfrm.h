@@ -415,6 +415,8 @@ class CMainFrame : public CMDIFrameWndEx {
   boost::shared_ptr<ClientMessageData> m_pLastNotice;
   std::deque<boost::shared_ptr<ClientMessageData>> m_NoticeQueue;
   BOOL m_bNoticeWaiting = FALSE;
+  // Which of the two icons the next blink shows.
+  BOOL m_bNoticeBright = TRUE;
   HICON m_hNoticeIcon = nullptr;
   std::unique_ptr<CWndForNotifyUpgrade> m_pUpgradeWnd;
   HANDLE m_hKeepAwakeEvent = nullptr;

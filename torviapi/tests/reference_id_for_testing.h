@@ -1,0 +1,17 @@
+// Puts the process's reference counter back where a test found it. A test that sets the
+// counter would otherwise hand the tests after it numbers below the ones live requests hold,
+// or negative ones the request handles refuse.
+#pragma once
+
+#include "torviapi/reference_id.h"
+
+class ScopedReferenceIDForTesting {
+ public:
+  ScopedReferenceIDForTesting() : last_(CSingleReferenceID::GetReferenceID()) {}
+  ~ScopedReferenceIDForTesting() { CSingleReferenceID::SetLastReferenceIDForTesting(last_); }
+  ScopedReferenceIDForTesting(const ScopedReferenceIDForTesting&) = delete;
+  ScopedReferenceIDForTesting& operator=(const ScopedReferenceIDForTesting&) = delete;
+
+ private:
+  int last_;
+};
