@@ -220,9 +220,11 @@ function(torvi_add_tests lib)
     math(EXPR _number "${_shard} + 1")
     set(_test "${_exe}:${_number}/${ARG_SHARDS}")
     add_test(NAME "${_test}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+    # A fresh build folder has no run times yet: the shards of the long programs start
+    # first, so that no long one is left to run alone at the end.
     set_tests_properties("${_test}" PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}"
-      LABELS ${_exe})
+      LABELS ${_exe} COST ${ARG_SHARDS})
   endforeach()
 endfunction()
 
