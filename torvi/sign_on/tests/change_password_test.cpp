@@ -55,6 +55,12 @@ class SentXml : public testsupport::QuietSpiForTesting {
     }
     return found;
   }
+  // How many texts carry `part`.
+  std::size_t Count(const std::string& part) {
+    std::size_t count = 0;
+    for (const std::string& text : Texts()) count += text.find(part) != std::string::npos ? 1 : 0;
+    return count;
+  }
 
   void SendXml(const std::string& xml) override {
     std::lock_guard<std::mutex> hold(lock_);
@@ -144,6 +150,14 @@ class ChangePasswordTest : public SignOnTest {
     Answer(sent_.Last("<SSO_CHANGE_PIN"),
            "<ANSWER API=\"SSO_CHANGE_PIN\" Result=\"" + std::to_string(result) + "\"/>");
   }
+  // The key's answer, then the change's once the dialog has sent the change: the key reaches
+  // the dialog through the API's threads, and only then does the change go out.
+  void AnswerKeyThenChange(IdleSteps& steps, int result) {
+    const std::size_t changes = sent_.Count("<SSO_CHANGE_PIN");
+    steps.Then([this] { AnswerKey("1", OneTimeKey().public_text); });
+    steps.ThenWhen([this, changes] { return sent_.Count("<SSO_CHANGE_PIN") > changes; },
+                   [this, result] { AnswerChange(result); });
+  }
 
   base::MessageLoopForUI loop_;
   CTorviApi* api_;
@@ -231,8 +245,7 @@ TEST_F(ChangePasswordTest, WithoutANetworkAdapterTheKeyRequestGoesOutWithAnEmpty
 TEST_F(ChangePasswordTest, AnAcceptedChangeSendsBothDigestsUnderTheKeyAndEndsWithTheNewPassword) {
   ASSERT_FALSE(OneTimeKey().public_text.empty());
   EXPECT_EQ(IDOK, RunChange(kUser, kOld, kNew, kNew, [&](HWND, IdleSteps& steps) {
-    steps.Then([&] { AnswerKey("1", OneTimeKey().public_text); });
-    steps.Then([&] { AnswerChange(1); });
+    AnswerKeyThenChange(steps, 1);
     steps.ThenWhen([&] { return !boxes_.empty(); }, [] {});
   }));
   const std::string change = sent_.Last("<SSO_CHANGE_PIN");
@@ -256,8 +269,7 @@ TEST_F(ChangePasswordTest, ARefusedChangeShowsItsReasonAndOkWorksAgain) {
     boxes_.clear();
     bool ok_enabled = false;
     EXPECT_EQ(IDCANCEL, RunChange(kUser, kOld, kNew, kNew, [&](HWND window, IdleSteps& steps) {
-      steps.Then([&] { AnswerKey("1", OneTimeKey().public_text); });
-      steps.Then([&] { AnswerChange(test.result); });
+      AnswerKeyThenChange(steps, test.result);
       steps.ThenWhen([&] { return !boxes_.empty(); }, [&, window] {
         ok_enabled = Enabled(window, IDOK);
         Click(window, IDCANCEL);
