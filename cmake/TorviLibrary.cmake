@@ -164,7 +164,7 @@ function(torvi_add_library name)
 endfunction()
 
 function(torvi_add_program name)
-  cmake_parse_arguments(ARG "" "DIR;SHARDS" "LINKS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "LINKS;PCH" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
