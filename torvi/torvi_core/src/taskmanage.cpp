@@ -5,6 +5,29 @@
 #include "base/bind.h"
 #include "base/location.h"
 
+// What a posted run carries. It is destroyed once the run has executed or, when the post
+// failed or the thread's loop went away with the run still queued, without executing:
+// then the run is lost, and the next add makes up for it.
+class CTaskManage::PostedRun {
+ public:
+  explicit PostedRun(CTaskManage* queue) : queue_(queue) {}
+  PostedRun(const PostedRun&) = delete;
+  PostedRun& operator=(const PostedRun&) = delete;
+  ~PostedRun() {
+    if (!executed_)
+      ++queue_->lost_runs_;
+  }
+
+  void Execute() {
+    executed_ = true;
+    queue_->InvokeTask();
+  }
+
+ private:
+  CTaskManage* const queue_;
+  bool executed_ = false;
+};
+
 CTaskManage::CTaskManage(TorviProcessThread::ID id) : thread_id_(id) {}
 
 CTaskManage::~CTaskManage() {
@@ -70,7 +93,15 @@ void CTaskManage::InvokeTask() {
   }
 }
 
-// Called with lock_ held, so that the run is posted in the same order as the adds.
+// static
+void CTaskManage::RunPosted(PostedRun* run) { run->Execute(); }
+
+// Called with lock_ held, so that the runs are posted in the same order as the adds.
 void CTaskManage::PostRun(const tracked_objects::Location& location) {
-  TorviProcessThread::PostTask(thread_id_, location, base::Bind(&CTaskManage::InvokeTask, this));
+  const int runs = 1 + lost_runs_.exchange(0);
+  for (int i = 0; i < runs; ++i) {
+    TorviProcessThread::PostTask(
+        thread_id_, location,
+        base::Bind(&CTaskManage::RunPosted, base::Owned(new PostedRun(this))));
+  }
 }

@@ -167,7 +167,7 @@ TEST_F(TaskManageTest, RemoveTaskDropsOnlyTheOwnersTasksAndReleasesThemOutsideTh
   EXPECT_THAT(journal_.destroyed, ElementsAre("a1", "a2", "a3"));
   EXPECT_THAT(journal_.destroyed_under_lock, IsEmpty());
 
-  // Five runs were posted: two take B's tasks in order, three find the list empty.
+  // The runs take B's tasks in order.
   ReleaseThreadAndFlush();
   EXPECT_THAT(journal_.ran, ElementsAre("b1", "b2"));
 }
@@ -231,24 +231,25 @@ TEST_F(TaskManageTest, DestructorReleasesTheQueuedTasks) {
   EXPECT_THAT(journal_.ran, IsEmpty());
 }
 
-TEST(TaskManageWithoutLoopTest, TaskAddedBeforeTheThreadRunsWaitsForALaterRun) {
+TEST(TaskManageWithoutLoopTest, TaskAddedBeforeTheThreadRunsIsTakenByTheNextAddsRun) {
   Journal journal;
   TorviProcessThread request(TorviProcessThread::REQUEST);
   CTaskManage queue(TorviProcessThread::REQUEST);
-  // Its post fails: queued without a run of its own.
+  // Its post fails: queued without a run.
   queue.AddTaskInPack(boost::make_shared<RecordingTask>(&journal, "early", nullptr, nullptr));
 
   ASSERT_TRUE(request.Start());
-  queue.AddTaskInPack(boost::make_shared<RecordingTask>(&journal, "late", nullptr, nullptr));
   FlushThread(TorviProcessThread::REQUEST);
-  // The one run takes the oldest task; the queue now holds one task more than its runs.
-  EXPECT_THAT(journal.ran, ElementsAre("early"));
+  EXPECT_THAT(journal.ran, IsEmpty());
+  queue.AddTaskInPack(boost::make_shared<RecordingTask>(&journal, "late", nullptr, nullptr));
+  // Its add posts a run for the early task's lost one as well as its own.
+  FlushThread(TorviProcessThread::REQUEST);
+  EXPECT_THAT(journal.ran, ElementsAre("early", "late"));
 
   queue.AddTaskInPack(boost::make_shared<RecordingTask>(&journal, "last", nullptr, nullptr));
   FlushThread(TorviProcessThread::REQUEST);
-  EXPECT_THAT(journal.ran, ElementsAre("early", "late"));
+  EXPECT_THAT(journal.ran, ElementsAre("early", "late", "last"));
   request.Stop();
-  queue.ClearAllTask();
   EXPECT_THAT(journal.destroyed, ElementsAre("early", "late", "last"));
 }
 

@@ -1,8 +1,11 @@
 // Task queues: an ordered list of tasks that run one at a time on one process thread.
 //
 // Any thread may add a task at the back (AddTaskInPack) or the front (AddTaskInFront);
-// each add posts exactly one run to the queue's thread, and a run takes whatever task is
-// at the head when it executes. RemoveTask withdraws an owner's queued tasks before they
+// each add posts a run to the queue's thread, and a run takes whatever task is at the head
+// when it executes. A run that never executes (its post failed because the thread had no
+// loop, or the thread stopped with the run still queued) is counted, and the next add
+// posts a run for each of those besides its own, so that no task is left behind without
+// one once the thread runs again. RemoveTask withdraws an owner's queued tasks before they
 // run, which is how a closing pane makes sure none of its queued work outlives it.
 //
 // A posted run holds a plain pointer to its queue: the queue must outlive every run posted
@@ -13,6 +16,7 @@
 #ifndef TORVI_CORE_TASKMANAGE_H_
 #define TORVI_CORE_TASKMANAGE_H_
 
+#include <atomic>
 #include <list>
 
 #include <boost/shared_ptr.hpp>
@@ -40,8 +44,8 @@ class CTaskManage : public ITaskManage {
   // Drops the queued tasks. Runs already posted are not withdrawn (see above).
   ~CTaskManage() override;
 
-  // When the post fails (the thread has no loop), the task stays queued without a run of
-  // its own and is taken by a later run once it reaches the head.
+  // When the post fails (the thread has no loop), the task stays queued and is taken by
+  // the runs the next add posts.
   void AddTaskInPack(boost::shared_ptr<CTask> task) override;
   void AddTaskInFront(boost::shared_ptr<CTask> task) override;
   void RemoveTask(void* owner) override;
@@ -61,10 +65,15 @@ class CTaskManage : public ITaskManage {
   void Release() const {}
 
  private:
+  class PostedRun;
+  static void RunPosted(PostedRun* run);
   void PostRun(const tracked_objects::Location& location);
 
   base::Lock lock_;
   std::list<boost::shared_ptr<CTask>> tasks_;
+  // Runs posted or attempted that will never execute. Counted without the lock, since a
+  // stopping loop drops its runs while an add may hold the lock and post.
+  std::atomic<int> lost_runs_{0};
   const TorviProcessThread::ID thread_id_;
 };
 
