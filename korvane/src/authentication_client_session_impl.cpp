@@ -41,6 +41,7 @@ AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
       heartbeat_timer_(io_.context()),
       closing_timer_(io_.context()),
       retry_timer_(io_.context()),
+      connect_timer_(io_.context()),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this, this) {
   io_.Start();
@@ -125,6 +126,15 @@ void AuthenticationClientSessionImpl::DoConnect() {
   NET_LOG(INFO) << Prefix() << "DoConnect";
   state_.store(STATE_CONNECTING);
   stream_ = std::make_shared<Stream>(io_.context(), ssl_.context());
+  // A server that takes the connection but never answers, or never takes it, must not hold
+  // the attempt for ever: closing the stream fails the connect or handshake under way.
+  connect_timer_.expires_after(timings_.connect_timeout);
+  connect_timer_.async_wait([this, stream = stream_, attempt = attempt_](
+                                const boost::system::error_code& error) {
+    if (error || attempt != attempt_ || state() != STATE_CONNECTING) return;
+    NET_LOG(WARNING) << Prefix() << "Connect time-out";
+    CloseStream();
+  });
 
   // Another proxy type makes no attempt, and the state stays Connecting.
   StartSessionConnect(io_.context(), stream_->next_layer(), *configuration_, host, port,
@@ -160,6 +170,7 @@ void AuthenticationClientSessionImpl::OnConnect(const boost::system::error_code&
 
 void AuthenticationClientSessionImpl::OnHandshake(const boost::system::error_code& error) {
   if (state() != STATE_CONNECTING) return;
+  connect_timer_.cancel();
   if (error) {
     NET_LOG(WARNING) << Prefix() << "SSL Handshake Error:" << error.message();
     OnConnectionError();

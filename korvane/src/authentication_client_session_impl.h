@@ -201,6 +201,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   boost::asio::steady_timer heartbeat_timer_;
   boost::asio::steady_timer closing_timer_;
   boost::asio::steady_timer retry_timer_;
+  boost::asio::steady_timer connect_timer_;
   std::unique_ptr<boost::asio::steady_timer> reconnect_timeout_timer_;
   // Numbers the time-outs, so that a completion a cancel overtook is known as outdated.
   std::uint64_t reconnect_timeout_generation_ = 0;

@@ -43,6 +43,7 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
       socket_(std::make_shared<Socket>(io_.context())),
       heartbeat_timer_(io_.context()),
       reconnect_timer_(io_.context()),
+      connect_timer_(io_.context()),
       state_word_(Word(0, STATE_DISCONNECTED)),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
@@ -130,6 +131,15 @@ void TcpClientSessionImpl::DoConnect(const std::string& session_code) {
 
   SetState(STATE_CONNECTING);
   socket_ = std::make_shared<Socket>(io_.context());
+  // A server that never takes the connection must not hold the attempt for ever: closing
+  // the socket fails the connect under way.
+  connect_timer_.expires_after(timings_.connect_timeout);
+  connect_timer_.async_wait([this, socket = socket_, attempt = attempt_](
+                                const boost::system::error_code& error) {
+    if (error || attempt != attempt_ || state() != STATE_CONNECTING || socket != socket_) return;
+    NET_LOG(WARNING) << Prefix() << "Connect time-out";
+    CloseSocket();
+  });
 
   // Another proxy type makes no attempt, and the state stays Connecting.
   StartSessionConnect(io_.context(), *socket_, *configuration_, host_, port_,
@@ -140,6 +150,7 @@ void TcpClientSessionImpl::DoConnect(const std::string& session_code) {
 
 void TcpClientSessionImpl::OnConnect(const boost::system::error_code& error) {
   if (state() != STATE_CONNECTING) return;
+  connect_timer_.cancel();
   if (error) {
     NET_LOG(WARNING) << "Connect Error:" << error.message();
     OnConnectionError();

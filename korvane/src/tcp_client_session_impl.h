@@ -120,6 +120,7 @@ class TcpClientSessionImpl : private ChunkConsumer {
   std::shared_ptr<Socket> socket_;
   boost::asio::steady_timer heartbeat_timer_;
   boost::asio::steady_timer reconnect_timer_;
+  boost::asio::steady_timer connect_timer_;
   std::vector<Packet> in_flight_;
   std::vector<Packet> waiting_;
   bool writing_ = false;

@@ -7,6 +7,7 @@
 
 #include "authentication_session_fixture_for_testing.h"
 #include "korvane/net_errors.h"
+#include "stalled_listener_for_testing.h"
 
 namespace korvane_test {
 namespace {
@@ -129,6 +130,47 @@ TEST_F(AuthenticationReconnectTest, EachFailedAttemptIsReportedAndRetried) {
   EXPECT_EQ(0, delegate_.Count(Kind::kDisconnect)) << "within the reconnect time-out";
   session_.reset();
   EXPECT_EQ(1, delegate_.Count(Kind::kDisconnect));
+}
+
+// The broker takes the new connections but never answers their handshake: each attempt
+// ends at the connect time-out as a failed connection, and the next one follows.
+TEST_F(AuthenticationReconnectTest, AReconnectWhoseHandshakeIsNeverAnsweredFailsAtTheTimeOutAndIsRetried) {
+  timings_.connect_timeout = std::chrono::milliseconds(100);
+  korvane::net::SetSessionTimingsForTesting(timings_);
+  std::shared_ptr<TlsPeer> peer = LogOn();
+  ASSERT_TRUE(peer);
+  server_.HoldHandshakes();
+  peer->Drop();
+  Event lost;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kError, &lost));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, lost.code);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Event failed;
+    ASSERT_TRUE(delegate_.WaitFor(Kind::kError, &failed));
+    EXPECT_EQ(net::ERR_CONNECTION_FAILED, failed.code);
+  }
+  EXPECT_TRUE(server_.WaitForHeldConnections(2));
+  char severity = 0;
+  EXPECT_TRUE(log_.WaitForMessage("Connect time-out", &severity));
+  EXPECT_EQ('W', severity);
+  EXPECT_EQ(0, delegate_.Count(Kind::kDisconnect)) << "within the reconnect time-out";
+}
+
+// A server whose accept queue is full drops the SYN: the connect itself never completes.
+TEST_F(AuthenticationReconnectTest, AConnectThatIsNeverTakenFailsTheLogonAtTheTimeOut) {
+  timings_.connect_timeout = std::chrono::milliseconds(100);
+  korvane::net::SetSessionTimingsForTesting(timings_);
+  StalledListenerForTesting stalled(StalledListenerForTesting::Mode::kFullBacklog);
+  ASSERT_TRUE(stalled.ok());
+  AuthenticationClientSession session(&configuration_, &delegate_);
+  const std::string port = stalled.port();
+  session.Bind("127.0.0.1", port.c_str(), kLogin, kPassword, true, "", "", "");
+  session.Connect();
+  Event failed;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kLogon, &failed));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, failed.code);
+  EXPECT_TRUE(log_.WaitForMessage("Connect time-out"));
 }
 
 TEST_F(AuthenticationReconnectTest, AfterTheReconnectTimeOutTheNextFailureIsFinal) {

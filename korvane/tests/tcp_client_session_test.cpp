@@ -18,6 +18,7 @@
 #include "loopback_server_for_testing.h"
 #include "net_log_for_testing.h"
 #include "recording_delegate_for_testing.h"
+#include "stalled_listener_for_testing.h"
 #include "testbroker/socks5_proxy.h"
 #include "torviapi/reference_id.h"
 
@@ -245,6 +246,26 @@ TEST_F(TcpClientSessionTest, ANameThatDoesNotResolveIsAFailedConnection) {
   EXPECT_EQ('W', severity);
   // And it is tried again, like any failed connection.
   EXPECT_TRUE(delegate_->WaitFor(Kind::kError));
+}
+
+// A server whose accept queue is full drops the SYN, so the connect never completes on its
+// own: the attempt fails at the connect time-out and the session tries again.
+TEST_F(TcpClientSessionTest, AConnectThatIsNeverTakenFailsAtTheTimeOutAndIsRetried) {
+  timings_.connect_timeout = std::chrono::milliseconds(100);
+  korvane::net::SetSessionTimingsForTesting(timings_);
+  StalledListenerForTesting stalled(StalledListenerForTesting::Mode::kFullBacklog);
+  ASSERT_TRUE(stalled.ok());
+  Start(Role::kDataFeed, kXml, "127.0.0.1", stalled.port());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    RecordingDelegate::Event error;
+    ASSERT_TRUE(delegate_->WaitFor(Kind::kError, &error));
+    EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, error.code);
+  }
+  char severity = 0;
+  EXPECT_TRUE(log_.WaitForMessage("Connect time-out", &severity));
+  EXPECT_EQ('W', severity);
+  EXPECT_EQ(0, delegate_->Count(Kind::kConnect));
 }
 
 TEST_F(TcpClientSessionTest, ConnectsThroughASocks5Proxy) {

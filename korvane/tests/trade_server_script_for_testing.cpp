@@ -235,6 +235,7 @@ TradeServerForTesting::~TradeServerForTesting() {
   io_.Run([this] {
     boost::system::error_code ignored;
     acceptor_.close(ignored);
+    held_.clear();
     for (const auto& weak : peers_) {
       if (auto peer = weak.lock()) {
         peer->stream_.lowest_layer().close(ignored);
@@ -246,6 +247,16 @@ TradeServerForTesting::~TradeServerForTesting() {
 void TradeServerForTesting::StartAccept() {
   acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
     if (error) return;
+    if (holding_) {
+      held_.push_back(std::move(socket));
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        ++held_count_;
+      }
+      changed_.notify_all();
+      StartAccept();
+      return;
+    }
     auto peer = std::make_shared<TlsPeer>(TlsPeer::Stream(std::move(socket), context_));
     peers_.push_back(peer);
     peer->stream_.async_handshake(ssl::stream_base::server,
@@ -268,6 +279,15 @@ std::shared_ptr<TlsPeer> TradeServerForTesting::Accept() {
   std::shared_ptr<TlsPeer> peer = accepted_.front();
   accepted_.pop_front();
   return peer;
+}
+
+void TradeServerForTesting::HoldHandshakes() {
+  io_.Run([this] { holding_ = true; });
+}
+
+bool TradeServerForTesting::WaitForHeldConnections(std::size_t count) {
+  std::unique_lock<std::mutex> hold(lock_);
+  return changed_.wait_for(hold, kTimeout, [&] { return held_count_ >= count; });
 }
 
 void TradeServerForTesting::StopListening() {

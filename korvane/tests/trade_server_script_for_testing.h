@@ -111,6 +111,11 @@ class TradeServerForTesting {
   std::shared_ptr<TlsPeer> Accept();
   // Refuses every further connection.
   void StopListening();
+  // Connections taken from now on are kept open but never read: their TLS handshake is
+  // never answered.
+  void HoldHandshakes();
+  // Waits until `count` connections in all were held so; false when they do not come.
+  bool WaitForHeldConnections(std::size_t count);
 
  private:
   void StartAccept();
@@ -123,6 +128,9 @@ class TradeServerForTesting {
   std::condition_variable changed_;
   std::deque<std::shared_ptr<TlsPeer>> accepted_;
   std::vector<std::weak_ptr<TlsPeer>> peers_;
+  bool holding_ = false;
+  std::vector<boost::asio::ip::tcp::socket> held_;
+  std::size_t held_count_ = 0;
 };
 
 // Replies of the trade server.

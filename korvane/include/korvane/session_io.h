@@ -59,6 +59,9 @@ struct SessionTimings {
   std::chrono::milliseconds heartbeat_tick{5000};
   // The wait before a lost connection is tried again.
   std::chrono::milliseconds reconnect_delay{1000};
+  // How long a connection attempt may take: the TCP connect (through the proxy when one is
+  // set) and, for the TLS session, its handshake. Then the attempt counts as failed.
+  std::chrono::milliseconds connect_timeout{10000};
 };
 
 // The periods a session takes at its construction.
