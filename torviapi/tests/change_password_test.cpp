@@ -176,6 +176,60 @@ TEST_F(ChangePasswordTest, ASecondChangeWhileOneRunsIsRefused) {
   EXPECT_EQ(second.size(), 1u);
 }
 
+// The trade session's connection closes (or is made again) with either step unanswered: the
+// change ends in a failure answer, the old connection's late answers reach nobody, and the
+// next change is sent, not refused as busy.
+TEST_F(ChangePasswordTest, AChangeLeftUnansweredEndsWhenTheTradeSessionCloses) {
+  for (const bool challenged : {false, true}) {
+    SCOPED_TRACE(challenged ? "verify unanswered" : "change unanswered");
+    ContextAPISession* session = NewSession();
+    Received<Handle> lost;
+    Change(session, lost);
+    std::vector<SentRequest> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    SentRequest unanswered = sent[0];
+    if (challenged) {
+      ReplyTo(sent[0], kGoodChallenge);
+      std::vector<SentRequest> verify = Sent();
+      ASSERT_EQ(verify.size(), 1u);
+      unanswered = verify[0];
+    }
+    api()->OnTradeSessionClosed();
+    Settle();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost.threads[0], ui_thread());
+    EXPECT_EQ(ErrNoOf(lost.results[0]), kChangePasswordErrConnectionLost);
+    ReplyTo(unanswered, challenged ? "<ANSWER API=\"CLIENT_PASSWORD_CHGVERIFY\" Result=\"1\"/>"
+                                   : kGoodChallenge);
+    EXPECT_TRUE(Sent().empty()) << "a late challenge is not answered";
+    EXPECT_EQ(lost.size(), 1u);
+
+    Received<Handle> next;
+    Change(session, next);
+    std::vector<SentRequest> restarted = Sent();
+    ASSERT_EQ(restarted.size(), 1u);
+    EXPECT_EQ(restarted[0].message, "CLIENT_PASSWORD_CHANGE");
+    EXPECT_EQ(next.size(), 0u) << "not refused as busy";
+    AnswerError(restarted[0].reference);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(ErrNoOf(next.results[0]), 9001);
+  }
+}
+
+// A close of the trade session while no change runs changes nothing.
+TEST_F(ChangePasswordTest, ATradeSessionCloseWithoutAChangeAnswersNobody) {
+  ContextAPISession* session = NewSession();
+  api()->OnTradeSessionClosed();
+  Settle();
+  Received<Handle> got;
+  Change(session, got);
+  std::vector<SentRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(got.size(), 0u);
+  AnswerError(sent[0].reference);
+  EXPECT_EQ(got.size(), 1u);
+}
+
 // A transport of the test's own, to watch the model's state between the steps.
 class RecordingTransport : public ChangePasswordModel::Delegate {
  public:

@@ -25,6 +25,9 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/context/change_password_model.h"
+#include "torviapi/context/context_api.h"
+#include "torviapi/context/context_api_session.h"
 #include "threads/sent_message_wait.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/error_rsp.h"
@@ -55,6 +58,25 @@ class TradeSessionTest : public BrokerSessionTest {
  protected:
   CTorviSpiAPISingle& session() { return *module_->delegate()->trade_session_for_testing(); }
 };
+
+// The error numbers of the password changes' answers, on the UI thread.
+void CollectErrorNumber(std::vector<int>* into, const boost::shared_ptr<CAPITrait>& answer) {
+  into->push_back(answer && answer->m_pRspError ? answer->m_pRspError->ErrNo : 0);
+}
+
+// How many requests the broker received whose log entry holds `part`. Each entry begins a
+// line with "["; the broker's receipts hold " <- ".
+int ReceivedByBroker(const std::string& log_text, const std::string& part) {
+  const std::string text = "\n" + log_text;
+  int count = 0;
+  for (std::size_t start = text.find("\n["); start != std::string::npos;) {
+    const std::size_t end = text.find("\n[", start + 1);
+    const std::string entry = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (entry.find(" <- ") != std::string::npos && entry.find(part) != std::string::npos) ++count;
+    start = end;
+  }
+  return count;
+}
 
 TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithTheSessionCode) {
   Start();
@@ -164,6 +186,40 @@ TEST_F(TradeSessionTest, SignedOnElsewhereStopsReconnectingDropsSubscriptionsAnd
   const std::regex trade_accepted(R"(\] trade#\d+ \S+ accepted)");
   EXPECT_EQ(0, std::distance(std::sregex_iterator(text.begin(), text.end(), trade_accepted), std::sregex_iterator()))
       << text;
+}
+
+// A password change over the context API's request handles, its first answer held by the
+// broker, when the trade connection drops: the caller hears of the loss, and once the
+// session is back the next change goes out instead of being refused as busy.
+TEST_F(TradeSessionTest, AnUnansweredPasswordChangeEndsWhenTheConnectionDropsAndTheNextOneGoesOut) {
+  Start();
+  ASSERT_TRUE(SignOn());
+  testsupport::LogCaptureForTesting log;
+  ASSERT_EQ("hold-answers: the answers are held of CLIENT_PASSWORD_CHANGE",
+            broker_.server().RunControlLine("hold-answers CLIENT_PASSWORD_CHANGE"));
+  ContextAPISession caller;
+  std::vector<int> answers;
+  const auto change = [&] {
+    ContextAPI::Get()->ChangePassword(testsupport::kTrader, testsupport::kTraderPassword, "Changed#2025",
+                                      static_cast<korvane_common::TorviVersionType>(0), caller.AsWeakPtr(),
+                                      FROM_HERE, base::Bind(&CollectErrorNumber, &answers));
+  };
+  change();
+  ASSERT_TRUE(PumpUntil([&] { return ReceivedByBroker(log.Text(), "<CLIENT_PASSWORD_CHANGE") == 1; }));
+  broker_.server().DropConnections();
+  ASSERT_TRUE(PumpUntil([&] { return answers.size() == 1; })) << "the change was never answered";
+  EXPECT_EQ(kChangePasswordErrConnectionLost, answers[0]);
+
+  ASSERT_TRUE(PumpUntil([&] {
+    return StatusOf(status(), ServerConnectStatus::SERVER_TRADE) == ServerConnectStatus::STATUS_CONNECTED;
+  }));
+  change();
+  ASSERT_TRUE(PumpUntil([&] { return ReceivedByBroker(log.Text(), "<CLIENT_PASSWORD_CHANGE") == 2; }));
+  FlushUi();
+  ASSERT_EQ(1u, answers.size()) << "the second change was refused as busy";
+  EXPECT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
+  ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2; }));
+  EXPECT_NE(kChangePasswordErrBusy, answers[1]);
 }
 
 TEST_F(TradeSessionTest, AForcedLogoutIsPostedToTheMainFrame) {

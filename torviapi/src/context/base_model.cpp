@@ -5,6 +5,8 @@
 
 void BaseModel::OnSessionDisconnected(int) {}
 
+void BaseModel::OnTradeSessionClosed() {}
+
 void BaseModel::ForwardToContextThread(const boost::shared_ptr<TraitProxy>& proxy,
                                        const boost::shared_ptr<CAPITrait>& handle,
                                        boost::function<void()>*) {

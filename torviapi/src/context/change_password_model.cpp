@@ -165,6 +165,13 @@ void ChangePasswordModel::OnPasswordChangeVerified(const boost::shared_ptr<CAPIT
   EndExchange(handle);
 }
 
+void ChangePasswordModel::OnTradeSessionClosed() {
+  if (delegate_ || !running_)
+    return;
+  EndExchange(MakeErrorHandle(kChangePasswordErrConnectionLost,
+                              "The trade session closed before the change was answered"));
+}
+
 void ChangePasswordModel::EndExchange(const boost::shared_ptr<CAPITrait>& answer) {
   if (running_)
     Finish(answer);

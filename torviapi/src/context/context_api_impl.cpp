@@ -286,6 +286,15 @@ void ContextAPIImpl::ChangePassword(const std::string& user_id,
                       const auto& reply) { model.ChangePassword(*param, session_id, at, reply); });
 }
 
+void ContextAPIImpl::OnTradeSessionClosed() {
+  PostToContextThread(FROM_HERE, [this] {
+    if (shut_down_ || !models_)
+      return;
+    for (const auto& model : *models_)
+      model->OnTradeSessionClosed();
+  });
+}
+
 void ContextAPIImpl::DisconnectContextAPISession(int context_api_session_id) {
   PostToContextThread(FROM_HERE, [this, context_api_session_id] {
     if (shut_down_ || !models_)

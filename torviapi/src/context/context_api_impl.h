@@ -113,6 +113,7 @@ class ContextAPIImpl : public ContextAPI {
                       const Location& location,
                       const ChangePasswordCallback& callback) override;
   void DisconnectContextAPISession(int context_api_session_id) override;
+  void OnTradeSessionClosed() override;
 
  private:
   void PostToContextThread(const Location& location, std::function<void()> task);

@@ -19,6 +19,7 @@
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/broadcast_type_ids.h"
+#include "torviapi/context/context_api.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/logon_records.h"
@@ -234,13 +235,17 @@ void CTorviSpiAPISingle::HandleReadDocument(const std::string&, CMarkup& documen
 }
 
 void CTorviSpiAPISingle::HandleError(korvane::net::Error) {
-  if (Delivering())
-    PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_DISCONNECTED);
+  if (!Delivering()) return;
+  PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_DISCONNECTED);
+  // What the context thread's models sent over the lost connection gets no answer now.
+  ContextAPI::Get()->OnTradeSessionClosed();
 }
 
 void CTorviSpiAPISingle::HandleDisconnect(korvane::net::Error code) {
   ContextAPIDelegate* delegate = ContextAPIDelegate::s_ptr;
-  if (!Delivering() || code == korvane::net::OK || !delegate) return;
+  if (!Delivering()) return;
+  ContextAPI::Get()->OnTradeSessionClosed();
+  if (code == korvane::net::OK || !delegate) return;
   delegate->PostTaskToMainThread(
       FROM_HERE, base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
 }

@@ -37,6 +37,9 @@ class BaseModel {
 
   // A caller's session has gone; models that keep per-caller state drop it here.
   virtual void OnSessionDisconnected(int context_api_session_id);
+  // The trade session's connection has closed: answers to what was sent over it will not
+  // come. Models that wait for one end their wait here.
+  virtual void OnTradeSessionClosed();
 
   // The request-handle callback: hands the answered handle to the proxy.
   static void ForwardToContextThread(const boost::shared_ptr<TraitProxy>& proxy,

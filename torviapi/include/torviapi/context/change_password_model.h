@@ -84,6 +84,11 @@ class ChangePasswordModel : public BaseModel {
   // exchange runs.
   void EndExchange(const boost::shared_ptr<CAPITrait>& answer);
 
+  // Request handles only: an exchange still running ends with
+  // kChangePasswordErrConnectionLost, and its answers, should they come, are dropped. (A
+  // model with a delegate hears of its transport's close from the delegate.)
+  void OnTradeSessionClosed() override;
+
   // Whether either password is still held.
   bool HoldsPasswordsForTesting() const { return !old_password_.empty() || !new_password_.empty(); }
 

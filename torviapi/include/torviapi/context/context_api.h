@@ -182,6 +182,9 @@ class ContextAPI {
                               const ChangePasswordCallback& callback) = 0;
   // Tells every model that the session has gone; ignored after Shutdown.
   virtual void DisconnectContextAPISession(int context_api_session_id) = 0;
+  // Tells every model that the trade session's connection has closed (lost, or ended), so
+  // that what waits for an answer over it ends; ignored after Shutdown. Any thread.
+  virtual void OnTradeSessionClosed() = 0;
 
  protected:
   ContextAPI() = default;
