@@ -7,6 +7,7 @@
 
 #include "common_api/comm_data.h"
 #include "mfc/c_time.h"
+#include "order_ticket/adv_order_obj.h"
 #include "torvi/module_hooks.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
@@ -58,8 +59,8 @@ void CopyText(char (&to)[N], std::string_view text) {
 
 CAdvOrderReflector::CAdvOrderReflector(CMainFrame* owner) : m_pOwner(owner) { init(); }
 
-// The base unbinds the reflector from the order module.
-CAdvOrderReflector::~CAdvOrderReflector() = default;
+// Unbound while still whole: a reply being reflected on the API thread ends first.
+CAdvOrderReflector::~CAdvOrderReflector() { CAdvOrderObj::Instance().ForgetReflector(this); }
 
 int CAdvOrderReflector::WriteLog(LPCWSTR) { return 1; }
 

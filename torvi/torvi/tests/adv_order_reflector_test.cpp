@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -205,6 +208,75 @@ TEST_F(AdvOrderReflectorTest, AClientOrdersReplyLeavesNoOrderItemBehind) {
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(&reply, 7999));
   EXPECT_EQ(nullptr, take_item("C101"));
   EXPECT_EQ(0, reflector_.OnInsertOrderRsp(nullptr, 7101));
+}
+
+// A client order's reply is reflected on the API thread while the UI thread destroys the
+// reflector: the destruction waits until the reply has been reflected, and nothing reaches
+// the reflector once it is gone.
+TEST_F(AdvOrderReflectorTest, AReflectorDestroyedWhileAnotherThreadReflectsAReplyWaitsForIt) {
+  CAdvOrderObj& sender = CAdvOrderObj::Instance();
+  auto reflector = std::make_unique<CAdvOrderReflector>(nullptr);
+  ASSERT_EQ(reflector.get(), sender.GetReflector());
+  tagCLIENT_ORDER_REQUESTCREATE request;
+  request.Reference = 7201;
+  testsupport::PutText(request.AccountID, "A1");
+  reflector->OnInsertOrder(&request);
+
+  std::mutex events_lock;
+  std::vector<std::string> events;
+  const auto note = [&](const std::string& event) {
+    std::lock_guard<std::mutex> hold(events_lock);
+    events.push_back(event);
+  };
+  std::promise<void> entered;
+  std::promise<void> released;
+  std::shared_future<void> release = released.get_future().share();
+  std::thread api_thread([&] {
+    sender.WithReflector([&](AdvanceOrderModule::IAdvanceOrderReflector& bound) {
+      entered.set_value();
+      release.wait();
+      tagCLIENT_ORDER_REQUESTCREATE_RSP reply;
+      testsupport::PutText(reply.OrderNo, "C200");
+      bound.OnInsertOrderRsp(&reply, 7201);
+      note("reflected");
+    });
+  });
+  entered.get_future().wait();
+  // The destruction lets the reply go on only once it has to wait for it.
+  int waits = 0;
+  sender.SetUnbindWaitHookForTesting([&] {
+    ++waits;
+    released.set_value();
+  });
+  reflector.reset();
+  note("destroyed");
+  api_thread.join();
+  sender.SetUnbindWaitHookForTesting(nullptr);
+
+  EXPECT_EQ(1, waits);
+  EXPECT_EQ((std::vector<std::string>{"reflected", "destroyed"}), events);
+  EXPECT_EQ(nullptr, sender.GetReflector());
+  bool reached = false;
+  sender.WithReflector([&](AdvanceOrderModule::IAdvanceOrderReflector&) { reached = true; });
+  EXPECT_FALSE(reached);
+}
+
+// A reflector destroyed inside a call that reached it on the same thread does not wait for
+// that call, which is further up its own stack.
+TEST_F(AdvOrderReflectorTest, AReflectorDestroyedInsideItsOwnCallDoesNotWait) {
+  CAdvOrderObj& sender = CAdvOrderObj::Instance();
+  auto reflector = std::make_unique<CAdvOrderReflector>(nullptr);
+  int waits = 0;
+  sender.SetUnbindWaitHookForTesting([&] { ++waits; });
+  bool reached = false;
+  sender.WithReflector([&](AdvanceOrderModule::IAdvanceOrderReflector& bound) {
+    reached = &bound == reflector.get();
+    reflector.reset();
+  });
+  sender.SetUnbindWaitHookForTesting(nullptr);
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(0, waits);
+  EXPECT_EQ(nullptr, sender.GetReflector());
 }
 
 TEST_F(AdvOrderReflectorTest, WithoutAFrameNoPaneIsMade) {

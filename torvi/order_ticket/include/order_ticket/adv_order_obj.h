@@ -23,9 +23,15 @@
 #define ORDER_TICKET_ADV_ORDER_OBJ_H_
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -77,9 +83,18 @@ class CAdvOrderObj {
 
   // The host callback object; null until one is bound. Replaced by the next binding.
   virtual int SetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector);
+  // For the UI thread, where the reflector is made and destroyed; other threads reach it
+  // only through WithReflector.
   AdvanceOrderModule::IAdvanceOrderReflector* GetReflector() const { return m_pReflector.load(); }
-  // Unbinds `reflector` when it is the one bound (its destructor).
+  // Runs `call` with the bound reflector, when one is bound. Any thread: a reflector being
+  // destroyed on another thread meanwhile waits in ForgetReflector until `call` returns.
+  void WithReflector(const std::function<void(AdvanceOrderModule::IAdvanceOrderReflector&)>& call);
+  // Unbinds `reflector` when it is the one bound, then waits until the calls that reached it
+  // through WithReflector on other threads have returned. A reflector calls it first thing
+  // in its destructor, while it is still whole (the interface's destructor calls it again).
   void ForgetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector);
+  // Runs on the unbinding thread when ForgetReflector is about to wait for such a call.
+  void SetUnbindWaitHookForTesting(std::function<void()> hook);
   // Empties the pane list; 0.
   virtual int Exit();
 
@@ -226,6 +241,11 @@ class CAdvOrderObj {
   int m_nConfirmY = 0;
   AdvanceOrderModule::OrderPaneList m_listAdvDlg{10};
   std::atomic<AdvanceOrderModule::IAdvanceOrderReflector*> m_pReflector{nullptr};
+  // The calls through WithReflector under way: their thread and their reflector.
+  std::mutex m_reflectorCallsLock;
+  std::condition_variable m_reflectorCallEnded;
+  std::vector<std::pair<std::thread::id, AdvanceOrderModule::IAdvanceOrderReflector*>> m_reflectorCalls;
+  std::function<void()> m_unbindWaitHook;
   taguserInfo m_UserInfo;
   // A handle, not a pointer: a pane destroyed without telling the registry is never used.
   HWND m_hLastPane = nullptr;

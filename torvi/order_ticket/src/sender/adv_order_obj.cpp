@@ -2,6 +2,8 @@
 // confirmation's remembered position.
 #include "order_ticket/adv_order_obj.h"
 
+#include <algorithm>
+
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
@@ -23,13 +25,63 @@ CAdvOrderObj::CAdvOrderObj() = default;
 CAdvOrderObj::~CAdvOrderObj() = default;
 
 int CAdvOrderObj::SetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector) {
+  std::lock_guard<std::mutex> hold(m_reflectorCallsLock);
   m_pReflector.store(reflector);
   return 0;
 }
 
+void CAdvOrderObj::WithReflector(const std::function<void(AdvanceOrderModule::IAdvanceOrderReflector&)>& call) {
+  AdvanceOrderModule::IAdvanceOrderReflector* reflector = nullptr;
+  const std::thread::id self = std::this_thread::get_id();
+  {
+    // Taken and counted in one step, so that an unbinding either comes first (and there is
+    // nothing to call) or waits for this call.
+    std::lock_guard<std::mutex> hold(m_reflectorCallsLock);
+    reflector = m_pReflector.load();
+    if (reflector == nullptr) return;
+    m_reflectorCalls.emplace_back(self, reflector);
+  }
+  // Also when the call throws (a reflector's default pane operations do).
+  struct CallEnd {
+    CAdvOrderObj* sender;
+    std::pair<std::thread::id, AdvanceOrderModule::IAdvanceOrderReflector*> entry;
+    ~CallEnd() {
+      {
+        std::lock_guard<std::mutex> hold(sender->m_reflectorCallsLock);
+        auto& calls = sender->m_reflectorCalls;
+        calls.erase(std::find(calls.begin(), calls.end(), entry));
+      }
+      sender->m_reflectorCallEnded.notify_all();
+    }
+  } end{this, {self, reflector}};
+  call(*reflector);
+}
+
 void CAdvOrderObj::ForgetReflector(AdvanceOrderModule::IAdvanceOrderReflector* reflector) {
+  const std::thread::id self = std::this_thread::get_id();
+  std::unique_lock<std::mutex> hold(m_reflectorCallsLock);
   // Only the one bound: a host destroyed after another took its place unbinds nothing.
-  m_pReflector.compare_exchange_strong(reflector, nullptr);
+  AdvanceOrderModule::IAdvanceOrderReflector* bound = reflector;
+  m_pReflector.compare_exchange_strong(bound, nullptr);
+  // A call on this thread is the caller's own, further up its stack: waiting for it would
+  // never end.
+  const auto others_call_it = [&] {
+    return std::any_of(m_reflectorCalls.begin(), m_reflectorCalls.end(), [&](const auto& entry) {
+      return entry.second == reflector && entry.first != self;
+    });
+  };
+  if (!others_call_it()) return;
+  if (std::function<void()> hook = m_unbindWaitHook) {
+    hold.unlock();
+    hook();
+    hold.lock();
+  }
+  m_reflectorCallEnded.wait(hold, [&] { return !others_call_it(); });
+}
+
+void CAdvOrderObj::SetUnbindWaitHookForTesting(std::function<void()> hook) {
+  std::lock_guard<std::mutex> hold(m_reflectorCallsLock);
+  m_unbindWaitHook = std::move(hook);
 }
 
 int CAdvOrderObj::Exit() {

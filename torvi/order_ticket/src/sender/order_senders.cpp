@@ -50,7 +50,7 @@ int CAdvOrderObj::SendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, HWND window) 
   handle->m_fnCallback = boost::bind(&CAdvOrderObj::OnSendOrderRsp, this, _1, window, reference,
                                      static_cast<int>(record->CoverQty), _2);
   record->Reference = static_cast<int>(reference);
-  if (auto* reflector = GetReflector()) reflector->OnInsertOrder(record);
+  WithReflector([record](AdvanceOrderModule::IAdvanceOrderReflector& reflector) { reflector.OnInsertOrder(record); });
   handle->Request();
   return 0;
 }
@@ -61,7 +61,8 @@ int CAdvOrderObj::SendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, HWND 
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CAdvOrderObj::OnSendTriggerOrderRsp, this, _1, window, reference, _2);
   record->Reference = static_cast<int>(reference);
-  if (auto* reflector = GetReflector()) reflector->OnInsertTriggerOrder(record);
+  WithReflector(
+      [record](AdvanceOrderModule::IAdvanceOrderReflector& reflector) { reflector.OnInsertTriggerOrder(record); });
   handle->Request();
   return 1;
 }
@@ -83,7 +84,7 @@ int CAdvOrderObj::SendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record) {
   handle->m_fnCallback = boost::bind(&CAdvOrderObj::OnSendLateTradeRsp, this, _1, reference, _2);
   handle->Request();
   record->Reference = static_cast<int>(reference);
-  if (auto* reflector = GetReflector()) reflector->OnInsertLateTrade(record);
+  WithReflector([record](AdvanceOrderModule::IAdvanceOrderReflector& reflector) { reflector.OnInsertLateTrade(record); });
   return 1;
 }
 
@@ -101,7 +102,10 @@ void CAdvOrderObj::OnSendOrderRsp(const Handle& handle, HWND window, long refere
   }
   auto* reply = dynamic_cast<tagCLIENT_ORDER_REQUESTCREATE_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
-  if (auto* reflector = GetReflector()) reflector->OnInsertOrderRsp(reply, static_cast<unsigned long>(reference));
+  // The API thread: the reflector may be destroyed on the UI thread meanwhile.
+  WithReflector([reply, reference](AdvanceOrderModule::IAdvanceOrderReflector& reflector) {
+    reflector.OnInsertOrderRsp(reply, static_cast<unsigned long>(reference));
+  });
   TellWindowAccepted(window);
 }
 
@@ -121,7 +125,9 @@ void CAdvOrderObj::OnSendTriggerOrderRsp(const Handle& handle, HWND window, long
   // The host hears of a trigger order on its UI thread, where it keeps its order records.
   const auto kept = boost::make_shared<tagTRIGGER_ORDER_REQUESTCREATE_RSP>(*reply);
   *closure = [this, kept, reference] {
-    if (auto* reflector = GetReflector()) reflector->OnInsertTriggerOrderRsp(kept.get(), reference);
+    WithReflector([&kept, reference](AdvanceOrderModule::IAdvanceOrderReflector& reflector) {
+      reflector.OnInsertTriggerOrderRsp(kept.get(), reference);
+    });
   };
 }
 
