@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
@@ -44,13 +45,13 @@ class ReportTest : public MarketDataTest {
     return client.Reply<_report_orders_list_rsp_t>(client.api()->api_request_report_orders_list(&field));
   }
 
-  std::string PdfRequest(ReportClient& client, int report_id) {
-    report_param_t params[2] = {{1, "A1"}, {2, "20240201"}};
+  std::string PdfRequest(ReportClient& client, int report_id,
+                         std::vector<report_param_t> params = {{1, "A1"}, {2, "20240201"}}) {
     _report_pdf_request_create_field_t field{};
     PutText(field.CreatedBy, kTrader);
     field.ReportID = report_id;
-    field.TotalItem = 2;
-    field.Params = params;
+    field.TotalItem = static_cast<int>(params.size());
+    field.Params = params.data();
     auto reply = client.Reply<_report_pdf_request_create_rsp_t>(client.api()->report_pdf_request_create(&field));
     EXPECT_TRUE(reply);
     if (!reply) return std::string();
@@ -131,7 +132,7 @@ TEST_F(ReportTest, TheListsArriveWithTheirComboParametersAndTheOrdersListFilters
   }
   auto done = Orders(*report_, 101, testbroker::REPORT_DONE);
   ASSERT_TRUE(done && done->TotalItem == 1);
-  EXPECT_STREQ("AccountID=A1;TradeDate=20240131", done->Items[0].ParamValues);
+  EXPECT_STREQ("A1,20240131", done->Items[0].ParamValues);
   EXPECT_STREQ("R0001.pdf", done->Items[0].ReportPDFFileName);
 }
 
@@ -144,7 +145,7 @@ TEST_F(ReportTest, APdfOrderIsDoneAtTheNextStepAndPushedOnlyToTheRegisteredConne
   auto pending = Orders(*report_, 0, testbroker::REPORT_PENDING);
   ASSERT_TRUE(pending && pending->TotalItem == 1);
   EXPECT_EQ(number, pending->Items[0].ReportNo);
-  EXPECT_STREQ("AccountID=A1;TradeDate=20240201", pending->Items[0].ParamValues);
+  EXPECT_STREQ("A1,20240201", pending->Items[0].ParamValues);
 
   server().StepPrices();
   FeedEvent event;
@@ -170,6 +171,39 @@ TEST_F(ReportTest, APdfOrderIsDoneAtTheNextStepAndPushedOnlyToTheRegisteredConne
   EXPECT_EQ(1, done->TotalItem) << "done, though no longer pushed";
 }
 
+// The values as the terminal reads them: comma-joined in the order of the report's parameter
+// ids (REPORT_LIST's Parameters), whatever order the request gave them in.
+TEST_F(ReportTest, APrintsParameterValuesFollowTheReportsParameterOrder) {
+  StartReports();
+  report_->api()->register_report_push(1);
+  const struct {
+    int report_id;
+    std::vector<report_param_t> params;
+    const char* values;
+  } kCases[] = {
+      {102, {{1, "A1"}, {2, "20240201"}, {3, "NHK"}}, "A1,20240201,NHK"},
+      {102, {{3, "EO"}, {2, "20240202"}, {1, "A2"}}, "A2,20240202,EO"},
+      {102, {{3, "HKF"}, {1, "A3"}}, "A3,,HKF"},
+      {201, {{4, "202402"}, {2, "20240203"}, {1, "A1"}}, "A1,202402"},
+      {101, {}, ","},
+  };
+  std::size_t cursor = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.values);
+    const std::string number = PdfRequest(*report_, c.report_id, c.params);
+    ASSERT_FALSE(number.empty());
+    auto pending = Orders(*report_, c.report_id, testbroker::REPORT_PENDING);
+    ASSERT_TRUE(pending && pending->TotalItem == 1);
+    EXPECT_STREQ(c.values, pending->Items[0].ParamValues);
+    server().StepPrices();
+    FeedEvent event;
+    ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_PUSH, &event, &cursor));
+    auto push = std::static_pointer_cast<_report_push_rsp_t>(event.push);
+    EXPECT_EQ(number, push->ReportNo);
+    EXPECT_STREQ(c.values, push->ParamValues);
+  }
+}
+
 TEST_F(ReportTest, BothPdfsLandByteEqualWithProgress100) {
   StartReports();
   for (const std::string number : {"R0001", "R0002"}) {
@@ -187,7 +221,7 @@ TEST_F(ReportTest, BothPdfsLandByteEqualWithProgress100) {
   EXPECT_LE(small.size(), 102400u);
   EXPECT_GT(large.size(), 102400u);
   EXPECT_NE(std::string::npos, small.find("Daily Statement"));
-  EXPECT_NE(std::string::npos, small.find("AccountID=A1;TradeDate=20240131"));
+  EXPECT_NE(std::string::npos, small.find("% Parameters A1,20240131\n"));
   EXPECT_NE(std::string::npos, large.find("Monthly Statement"));
 }
 
@@ -251,14 +285,14 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
   EXPECT_EQ(201, listed->Items[0].ReportID);
   EXPECT_STREQ("Monthly Statement", listed->Items[0].ReportName);
   EXPECT_STREQ("Monthly Reports", listed->Items[0].ReportClassName);
-  EXPECT_STREQ("AccountID=A2;Month=202402", listed->Items[0].ParamValues);
+  EXPECT_STREQ("A2,202402", listed->Items[0].ParamValues);
 
   std::strcpy(params[1].Value, "202403");
   generate_report_task_update_field change{task, 201, 2, params};
   ASSERT_TRUE(report_->Reply<generate_report_task_update_rsp>(api.api_request_generate_report_task_update(&change)));
   listed = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
   ASSERT_TRUE(listed && listed->TotalItem == 1);
-  EXPECT_STREQ("AccountID=A2;Month=202403", listed->Items[0].ParamValues);
+  EXPECT_STREQ("A2,202403", listed->Items[0].ParamValues);
 
   report_task_delete_field remove{task};
   ASSERT_TRUE(report_->Reply<report_task_delete_rsp>(api.api_request_report_task_delete(&remove)));
