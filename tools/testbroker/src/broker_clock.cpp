@@ -25,7 +25,14 @@ std::tm LocalNow(int* milliseconds) {
 std::string TimeStampText() {
   const std::tm parts = LocalNow(nullptr);
   char text[32];
-  std::strftime(text, sizeof(text), "%Y%m%d %H:%M:%S", &parts);
+  std::strftime(text, sizeof(text), "%Y%m%d%H%M%S", &parts);
+  return text;
+}
+
+std::string TimeOfDayText() {
+  const std::tm parts = LocalNow(nullptr);
+  char text[32];
+  std::strftime(text, sizeof(text), "%H:%M:%S", &parts);
   return text;
 }
 

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "broker_fixture_for_testing.h"
+#include "date_time_texts_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
@@ -366,7 +368,7 @@ TEST_F(OrderListsTest, ARejectedOrderIsPushedAddedThenRejectedWithItsReason) {
   EXPECT_EQ(6, Value(push->Status)) << "rejected, not filled though it crossed";
   EXPECT_STREQ("\xBC\xDB\xB8\xF1\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7", push->ErrDesc) << "in GBK";
   EXPECT_EQ(1, Value(push->FromQty) - Value(push->ToQty)) << "the whole order refused";
-  EXPECT_EQ(17u, std::strlen(push->ReponseTime)) << push->ReponseTime;
+  EXPECT_EQ(14u, std::strlen(push->ReponseTime)) << push->ReponseTime;
   const std::string next = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
   ASSERT_TRUE(NextPush());
   EXPECT_EQ("4", Outcome(Detail(next), "Status")) << "one order only";
@@ -431,7 +433,59 @@ TEST_F(OrderListsTest, AnIgnoredPushCarriesFillType10AndFillsCarryTheirTime) {
   auto fill = NextPush();
   ASSERT_TRUE(fill);
   EXPECT_EQ(1, Value(fill->FillType));
-  EXPECT_EQ(17u, std::strlen(fill->FillExchangeTime)) << fill->FillExchangeTime;
+  EXPECT_EQ(14u, std::strlen(fill->FillExchangeTime)) << fill->FillExchangeTime;
+}
+
+// Every date-time of an order, in its pushes, its list rows and its detail, is the digit
+// form the terminal reads, and shows the moment it was written: its entry for the input and
+// order date-times, its fill for the fill times, the push's own for its stamps.
+TEST_F(OrderListsTest, AnOrdersDateTimesAreTheDigitFormOfWhenTheyHappened) {
+  const std::string before = ShownNow();
+  const std::string resting = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  const std::string crossing = Create("A1", testbroker::SIDE_BUY, 2, close_ + 100);
+  ASSERT_FALSE(resting.empty());
+  ASSERT_FALSE(crossing.empty());
+  std::vector<boost::shared_ptr<OrderPush>> pushes;
+  for (int n = 0; n < 3; ++n) {
+    pushes.push_back(NextPush());
+    ASSERT_TRUE(pushes.back()) << n;
+  }
+  const std::string after = ShownNow();
+  EXPECT_EQ(testbroker::FILL_TYPE_FILL, Value(pushes[2]->FillType)) << "the crossing order's fill";
+  for (const auto& push : pushes) {
+    SCOPED_TRACE(push->OrderNo);
+    EXPECT_TRUE(ShowsBetween(push->TimeStamp, before, after));
+    EXPECT_TRUE(ShowsBetween(push->InputDate, before, after));
+    EXPECT_TRUE(ShowsBetween(push->OrderDate, before, after));
+    EXPECT_STREQ(push->InputDate, push->OrderDate) << "the order's date-time is its entry's";
+    EXPECT_TRUE(ShowsBetween(push->ReponseTime, before, after));
+  }
+  EXPECT_TRUE(ShowsBetween(pushes[2]->FillExchangeTime, before, after));
+
+  const struct {
+    const char* list;
+    ReplyView reply;
+    std::string order_no;
+    bool filled;
+  } kRows[] = {
+      {"working", Working("A1"), resting, false},
+      {"filled", Filled("A1"), crossing, true},
+      {"detail", Detail(resting), resting, false},
+      {"detail", Detail(crossing), crossing, true},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(std::string(row.list) + " " + row.order_no);
+    ASSERT_EQ(1u, row.reply.answer.children().size()) << row.reply.xml;
+    const testbroker::AnswerElement& listed = row.reply.answer.children().front();
+    EXPECT_EQ(row.order_no, listed.Get("OrderNo"));
+    EXPECT_TRUE(ShowsBetween(listed.Get("InputDateTime"), before, after));
+    EXPECT_TRUE(ShowsBetween(listed.Get("OrderDateTime"), before, after));
+    if (row.filled) {
+      EXPECT_TRUE(ShowsBetween(listed.Get("ExeDateTime"), before, after));
+    } else {
+      EXPECT_EQ("", listed.Get("ExeDateTime"));
+    }
+  }
 }
 
 TEST_F(OrderListsTest, TheSwitchCommandsRefuseWhatTheyCannotTake) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "date_time_texts_for_testing.h"
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
 #include "testbroker/report_desk.h"
@@ -201,6 +202,56 @@ TEST_F(ReportTest, APrintsParameterValuesFollowTheReportsParameterOrder) {
     auto push = std::static_pointer_cast<_report_push_rsp_t>(event.push);
     EXPECT_EQ(number, push->ReportNo);
     EXPECT_STREQ(c.values, push->ParamValues);
+  }
+}
+
+// The prints' creation and request times, the report and task pushes' stamps and a task
+// report's request time are the digit form the terminal reads, and show when they happened.
+TEST_F(ReportTest, DateTimesAreTheDigitFormOfWhenTheyHappened) {
+  const std::string before = ShownNow();
+  StartReports();
+  CTorviReportApi& api = *report_->api();
+  api.register_report_push(1);
+  api.register_report_task_push(1);
+  const std::string number = PdfRequest(*report_, 101);
+  ASSERT_FALSE(number.empty());
+  server().StepPrices();
+  std::size_t cursor = 0;
+  FeedEvent event;
+  ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_PUSH, &event, &cursor));
+  const std::string report_stamp = std::static_pointer_cast<_report_push_rsp_t>(event.push)->TimeStamp;
+  report_task_insert_field insert{};
+  PutText(insert.TaskName, "Daily");
+  insert.TaskDateTime = 20240205;
+  PutText(insert.CreatedBy, kTrader);
+  auto inserted = report_->Reply<report_task_insert_rsp>(api.api_request_report_task_insert(&insert));
+  ASSERT_TRUE(inserted);
+  cursor = 0;
+  ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_TASK_PUSH, &event, &cursor));
+  const std::string task_stamp = std::static_pointer_cast<report_task_push_rsp>(event.push)->TimeStamp;
+  report_param_t params[1] = {{1, "A1"}};
+  generate_report_task_insert_field generate{};
+  generate.TaskID = inserted->TaskID;
+  PutText(generate.CreatedBy, kTrader);
+  generate.ReportID = 101;
+  generate.TotalItem = 1;
+  generate.Params = params;
+  ASSERT_TRUE(report_->Reply<generate_report_task_insert_rsp>(api.api_request_generate_report_task_insert(&generate)));
+  generate_report_task_list_field list_field{inserted->TaskID};
+  auto generated = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
+  auto orders = Orders(*report_, 0, 0);
+  const std::string after = ShownNow();
+
+  EXPECT_TRUE(ShowsBetween(report_stamp, before, after));
+  EXPECT_TRUE(ShowsBetween(task_stamp, before, after));
+  ASSERT_TRUE(generated && generated->TotalItem == 1);
+  EXPECT_TRUE(ShowsBetween(generated->Items[0].RequestDateTime, before, after));
+  ASSERT_TRUE(orders);
+  ASSERT_EQ(4, orders->TotalItem) << "the three first prints and the new one";
+  for (int n = 0; n < orders->TotalItem; ++n) {
+    SCOPED_TRACE(orders->Items[n].ReportNo);
+    EXPECT_TRUE(ShowsBetween(orders->Items[n].CreatedDateTime, before, after));
+    EXPECT_TRUE(ShowsBetween(orders->Items[n].RequestDateTime, before, after));
   }
 }
 

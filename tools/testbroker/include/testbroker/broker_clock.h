@@ -7,8 +7,11 @@
 
 namespace testbroker {
 
-// "YYYYMMDD HH:MM:SS": logon times, order times and push time stamps.
+// "YYYYMMDDhhmmss", the digit form the protocol carries date-times in: logon times, order
+// and fill times, report times and push time stamps.
 std::string TimeStampText();
+// "HH:MM:SS": the time of a tick.
+std::string TimeOfDayText();
 // "YYYYMMDDhhmmssmmm": the answer of the clock query.
 std::string ClockQueryText();
 // Whether `text` fits the clock answer's field as a test sets it: 1 to 17 characters, no
