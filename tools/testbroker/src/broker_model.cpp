@@ -62,6 +62,7 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.fill_part = request.fill_part;
   order.waits = request.waits;
   order.terms = request.terms;
+  order.entry = request.entry;
   Order& stored = orders_.emplace(order.order_no, order).first->second;
   *order_no = stored.order_no;
   OrderEvent created;

@@ -216,7 +216,7 @@ AnswerElement QuoteTick(DataFeedRequest& request) {
   AnswerElement answer("ANSWER", request.message.step);
   answer.Set("Symbol", request.message.Get("Symbol"));
   if (quote && quote->trades > 0) {
-    answer.AddChild().Set("EventTime", TimeStampText().substr(9)).Set("Price", quote->last)
+    answer.AddChild().Set("EventTime", TimeOfDayText()).Set("Price", quote->last)
         .Set("Volume", quote->last_qty);
   }
   return answer;

@@ -102,12 +102,20 @@ class BarPrices {
   std::uint64_t key_;
 };
 
-void AddDayBars(const BarPrices& prices, std::uint32_t date, int minutes, std::vector<KLineBar>* bars) {
-  const std::int64_t open = LocalMidnight(date) + kSessionOpenMinute * 60;
-  for (int minute = 0; minute < kSessionMinutes; minute += minutes) {
+std::int64_t SessionOpen(std::uint32_t date) { return LocalMidnight(date) + kSessionOpenMinute * 60; }
+
+// The day's bars of `minutes` that have begun by `now`.
+void AddDayBars(const BarPrices& prices, std::uint32_t date, int minutes, std::int64_t now,
+                std::vector<KLineBar>* bars) {
+  const std::int64_t open = SessionOpen(date);
+  for (int minute = 0; minute < kSessionMinutes && open + minute * 60 <= now; minute += minutes) {
     const std::int64_t start = open + minute * 60;
     bars->push_back(prices.Bar(start, start + minutes * 60));
   }
+}
+
+bool IsTodayType(int k_type) {
+  return std::find(std::begin(kTodayTypes), std::end(kTodayTypes), k_type) != std::end(kTodayTypes);
 }
 
 // The first of the last `count` trading days up to `today`.
@@ -120,12 +128,22 @@ std::uint32_t TradingDaysBack(std::uint32_t today, int count) {
 
 }  // namespace
 
-std::uint32_t TodayTradeDate() {
-  const std::time_t now = std::time(nullptr);
+std::uint32_t TradeDateOf(std::int64_t now) {
+  const std::time_t moment = static_cast<std::time_t>(now);
   std::tm parts{};
-  localtime_r(&now, &parts);
+  localtime_r(&moment, &parts);
   return static_cast<std::uint32_t>((parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday);
 }
+
+bool IsCalendarDate(std::uint32_t date) {
+  const unsigned year = date / 10000;
+  const unsigned month = date / 100 % 100;
+  const unsigned day = date % 100;
+  if (year == 0 || month < 1 || month > 12 || day < 1) return false;
+  return DateOf(DaysFromCivil(static_cast<int>(year), month, day)) == date;
+}
+
+bool TakesDateRange(int k_type) { return k_type == kDayType || KLinePeriodMinutes(k_type) > 0; }
 
 int KLinePeriodMinutes(int k_type) {
   for (const Period& period : kPeriods) {
@@ -135,8 +153,7 @@ int KLinePeriodMinutes(int k_type) {
 }
 
 bool IsServedKLineType(int k_type) {
-  return k_type == kDayType || KLinePeriodMinutes(k_type) > 0 ||
-         std::find(std::begin(kTodayTypes), std::end(kTodayTypes), k_type) != std::end(kTodayTypes);
+  return TakesDateRange(k_type) || IsTodayType(k_type);
 }
 
 std::vector<std::uint32_t> TradingDays(std::uint32_t first, std::uint32_t last) {
@@ -148,28 +165,33 @@ std::vector<std::uint32_t> TradingDays(std::uint32_t first, std::uint32_t last) 
 }
 
 std::vector<KLineBar> KLineBars(const Quote& quote, std::uint64_t random_seed, int k_type, std::uint32_t first,
-                                std::uint32_t last, std::uint32_t today) {
+                                std::uint32_t last, std::int64_t now) {
   std::vector<KLineBar> bars;
   const BarPrices prices(quote, random_seed);
-  if (std::find(std::begin(kTodayTypes), std::end(kTodayTypes), k_type) != std::end(kTodayTypes)) {
-    AddDayBars(prices, today, 1, &bars);
+  const std::uint32_t today = TradeDateOf(now);
+  if (IsTodayType(k_type)) {
+    if (!IsTradingDay(DaysOf(today))) return bars;
+    AddDayBars(prices, today, 1, now, &bars);
+    if (bars.empty()) return bars;
     KLineBar& closing = bars.back();
     closing.close = quote.last;
     prices.Finish(closing, closing.time);
     return bars;
   }
+  if (!TakesDateRange(k_type) || !IsCalendarDate(first) || !IsCalendarDate(last)) return bars;
+  // Today counts once its session has opened.
+  const std::uint32_t newest = now >= SessionOpen(today) ? today : DateOf(DaysOf(today) - 1);
   if (k_type == kDayType) {
-    for (std::uint32_t date : TradingDays(std::max(first, kDayHistoryFirstDate), std::min(last, today))) {
+    for (std::uint32_t date : TradingDays(std::max(first, kDayHistoryFirstDate), std::min(last, newest))) {
       const std::int64_t midnight = LocalMidnight(date);
       bars.push_back(prices.Bar(midnight, midnight + 86400));
     }
     return bars;
   }
   const int minutes = KLinePeriodMinutes(k_type);
-  if (minutes == 0) return bars;
-  const std::uint32_t span_first = TradingDaysBack(today, kIntradayHistoryDays);
-  for (std::uint32_t date : TradingDays(std::max(first, span_first), std::min(last, today))) {
-    AddDayBars(prices, date, minutes, &bars);
+  const std::uint32_t span_first = TradingDaysBack(newest, kIntradayHistoryDays);
+  for (std::uint32_t date : TradingDays(std::max(first, span_first), std::min(last, newest))) {
+    AddDayBars(prices, date, minutes, now, &bars);
   }
   return bars;
 }

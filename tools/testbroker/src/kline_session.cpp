@@ -1,6 +1,7 @@
 #include "testbroker/kline_session.h"
 
 #include "base/logging.h"
+#include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/kline_history.h"
 #include "testbroker/packed_bytes.h"
@@ -67,17 +68,24 @@ void KLineSession::OnStream(unsigned char option, const std::string& payload) {
 
 std::string KLineSession::Answer(const std::string& request) const {
   const KLineFault fault = context_.options().kline_fault;
-  const std::uint32_t today = TodayTradeDate();
+  const std::int64_t now = BrokerNow(context_.faults().clock_text);
   std::string packet = request.substr(0, kKLineRecordSize);
-  PutInt(packet, kTradeDateOffset, static_cast<std::int32_t>(today));
+  PutInt(packet, kTradeDateOffset, static_cast<std::int32_t>(TradeDateOf(now)));
   if (fault == KLineFault::kUnacceptedKType) PutInt(packet, kKTypeOffset, kUnacceptedKType);
   const std::string symbol = GetText(request, kSymbolOffset, kSymbolWidth);
   const Quote* quote = context_.model().prices().Find(symbol);
   const int k_type = GetInt(request, kKTypeOffset);
   if (!quote || fault == KLineFault::kHeaderOnly) return packet;
-  const std::vector<KLineBar> bars =
-      KLineBars(*quote, context_.options().random_seed, k_type, static_cast<std::uint32_t>(GetInt(request, kTradeDateOffset)),
-                static_cast<std::uint32_t>(GetInt(request, kLastDateOffset)), today);
+  const auto first = static_cast<std::uint32_t>(GetInt(request, kTradeDateOffset));
+  const auto last = static_cast<std::uint32_t>(GetInt(request, kLastDateOffset));
+  // The K-line answer has no error: a range that names no day gets the header alone, as a
+  // symbol that names no symbol does.
+  if (TakesDateRange(k_type) && (!IsCalendarDate(first) || !IsCalendarDate(last))) {
+    LOG(WARNING) << peer_ << " K-line " << symbol << " type " << k_type << " for " << first << " to " << last
+                 << ", not dates; the header only";
+    return packet;
+  }
+  const std::vector<KLineBar> bars = KLineBars(*quote, context_.options().random_seed, k_type, first, last, now);
   std::size_t at = packet.size();
   packet.resize(at + bars.size() * kKLineRecordSize, '\0');
   for (const KLineBar& bar : bars) {

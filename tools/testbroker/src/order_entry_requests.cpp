@@ -110,6 +110,7 @@ void TriggerOrderCreate(TradeRequest& request) {
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy"), true};
   order.terms = TriggerTermsOf(message);
+  order.entry = EntryFieldsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().CreateOrder(order, &order_no, &events);
@@ -164,6 +165,7 @@ void MarketMakingCreate(TradeRequest& request) {
                  message.GetInt(bids ? "BidQty" : "AskQty"), message.Get(bids ? "BidPrice" : "AskPrice"),
                  message.Get("RequestBy"), true};
   order.terms = MarketMakingTermsOf(message);
+  order.entry = EntryFieldsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().CreateOrder(order, &order_no, &events);
@@ -210,6 +212,7 @@ void TradeCreate(TradeRequest& request) {
   if (!OwnAccount(request, message.Get("AccountID"))) return;
   NewOrder trade{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
+  trade.entry = EntryFieldsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().RecordTrade(trade, &order_no, &events);

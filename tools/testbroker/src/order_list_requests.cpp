@@ -78,8 +78,6 @@ void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount&
       .Set("RequestBy", order.request_by)
       .Set("InputDateTime", order.input_time)
       .Set("OrderDateTime", order.input_time)
-      .Set("OV", 1)
-      .Set("From", 0)
       .Set("FillPrice", order.average_fill_price)
       .Set("FillQty", order.filled_qty)
       .Set("FillCount", order.fill_count)
@@ -90,6 +88,7 @@ void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount&
       .Set("DecInPremium", terms.dec_in_premium)
       // No order of the broker belongs to a strategy.
       .Set("StrategyID", "");
+  AddEntryFieldsToListRow(row, order.entry);
   const std::string broker = seed.BrokerIdOf(order.request_by);
   if (!broker.empty()) row.Set("OthersOrder", 1).Set("BrokerID", broker);
 }
@@ -130,8 +129,8 @@ void SimpleOrderDetailList(TradeRequest& request) {
   const SeedAccount* account = request.context.seed().FindAccount(order->account);
   const ListedSymbolTerms terms = ListedSymbolTermsOf(request.context.seed(), *order);
   AnswerElement answer = List(request, 1);
-  answer.AddChild()
-      .Set("OrderNo", order->order_no)
+  AnswerElement& row = answer.AddChild();
+  row.Set("OrderNo", order->order_no)
       .Set("AccountID", order->account)
       .Set("Exchange", order->exchange)
       .Set("Symbol", order->symbol)
@@ -145,14 +144,13 @@ void SimpleOrderDetailList(TradeRequest& request) {
       .Set("HandlingAE", account ? account->handling_ae : std::string())
       .Set("InputDateTime", order->input_time)
       .Set("OrderDateTime", order->input_time)
-      .Set("OV", 1)
       .Set("RequestBy", order->request_by)
-      .Set("From", 0)
       .Set("FuturesOptions", terms.symbol_type)
       .Set("FillQty", order->filled_qty)
       .Set("FillCount", order->fill_count)
       .Set("ExeDateTime", order->fill_time)
       .Set("RejectDesc", Gbk(order->reject_reason));
+  AddEntryFieldsToListRow(row, order->entry);
   Answer(request, answer);
 }
 

@@ -55,6 +55,8 @@ OrderTerms TriggerAmendmentTermsOf(const IncomingMessage& message, int trigger_t
 OrderTerms TriggerTermsOf(const IncomingMessage& message) {
   OrderTerms terms = TriggerFieldsOf(message, message.GetInt("TriggerType"), false);
   terms["TriggerType"] = std::to_string(message.GetInt("TriggerType"));
+  // Every type's creation may name what the order refers to.
+  if (message.Has("TriggerReference")) terms["TriggerReference"] = message.Get("TriggerReference");
   return terms;
 }
 

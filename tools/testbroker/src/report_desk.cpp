@@ -1,6 +1,8 @@
 #include "testbroker/report_desk.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "testbroker/broker_clock.h"
 #include "testbroker/reply_document.h"
@@ -43,11 +45,12 @@ ReportDesk::ReportDesk()
                {201, 2, "Monthly Statement", "1,4", 240000}} {
   const ReportParams daily = {{1, "A1"}, {2, "20240131"}};
   const ReportParams monthly = {{1, "A1"}, {4, "202401"}};
+  const ReportParams confirmation = {{1, "A1"}, {2, "20240131"}, {3, "HKF"}};
   const struct {
     int report_id;
     ReportParams params;
     int status;
-  } first_orders[] = {{101, daily, REPORT_DONE}, {201, monthly, REPORT_DONE}, {102, daily, REPORT_FAILED}};
+  } first_orders[] = {{101, daily, REPORT_DONE}, {201, monthly, REPORT_DONE}, {102, confirmation, REPORT_FAILED}};
   for (const auto& first : first_orders) {
     ReportOrder& order = orders_[AddOrder(first.report_id, "trader01", first.params)];
     order.status = first.status;
@@ -70,15 +73,24 @@ const ReportClass* ReportDesk::FindClass(int id) const {
   return nullptr;
 }
 
-std::string ReportDesk::ParamValues(const ReportParams& params) const {
-  std::string text;
-  for (const auto& [id, value] : params) {
-    std::string name = std::to_string(id);
-    for (const ReportSetting& setting : settings_) {
-      if (setting.id == id) name = setting.name;
+std::string ReportDesk::ParamValues(int report_id, const ReportParams& params) const {
+  const auto report = std::find_if(reports_.begin(), reports_.end(),
+                                   [report_id](const ReportDefinition& entry) { return entry.id == report_id; });
+  std::vector<std::string> values;
+  if (report != reports_.end()) {
+    std::stringstream ids(report->parameters);
+    for (std::string id; std::getline(ids, id, ',');) {
+      std::string value;
+      for (const auto& [given_id, given] : params) {
+        if (std::to_string(given_id) == id) value = given;
+      }
+      values.push_back(value);
     }
-    text += (text.empty() ? "" : ";") + name + "=" + value;
+  } else {
+    for (const auto& [id, value] : params) values.push_back(value);
   }
+  std::string text;
+  for (std::size_t n = 0; n < values.size(); ++n) text += (n ? "," : "") + values[n];
   return text;
 }
 
@@ -89,7 +101,7 @@ std::string ReportDesk::AddOrder(int report_id, const std::string& created_by, c
   order.report_id = report_id;
   order.created_by = created_by;
   order.created = order.requested = TimeStampText();
-  order.param_values = ParamValues(params);
+  order.param_values = ParamValues(report_id, params);
   order.print_id = "P" + std::to_string(number);
   orders_[order.report_no] = order;
   return order.report_no;

@@ -216,7 +216,7 @@ AnswerElement GenerateList(ReportRequest& request) {
     AddRow(list).Set("ReportID", task.report_id).Set("ReportName", report ? report->name : "")
         .Set("ReportClassID", report ? report->class_id : 0)
         .Set("ReportClassName", report_class ? report_class->name : "").Set("CreatedBy", task.created_by)
-        .Set("RequestDateTime", task.requested).Set("ParamValues", request.desk.ParamValues(task.params));
+        .Set("RequestDateTime", task.requested).Set("ParamValues", request.desk.ParamValues(task.report_id, task.params));
   }
   return list;
 }

@@ -69,9 +69,8 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
       .Set("OrderNo", order.order_no)
       .Set("Symbol", order.symbol)
       .Set("BuySell", order.buy_sell)
-      .Set("OV", 1)
       .Set("InputDate", order.input_time)
-      .Set("OrderDate", order.input_time.substr(0, 8))
+      .Set("OrderDate", order.input_time)
       .Set("Price", order.price)
       .Set("Qty", order.qty)
       .Set("RequestBy", order.request_by)
@@ -89,6 +88,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("FromPrice", event.from_price)
         .Set("ToPrice", event.to_price);
   }
+  AddEntryFieldsToPush(push, order.entry);
   AddTermsToPush(push, order.terms);
   const std::string broker = context.seed().BrokerIdOf(order.request_by);
   if (!broker.empty()) push.Set("OthersOrder", 1).Set("BrokerID", broker);

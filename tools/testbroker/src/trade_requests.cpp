@@ -261,6 +261,7 @@ void OrderCreate(TradeRequest& request) {
   }
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
+  order.entry = EntryFieldsOf(message);
   TakeNewOrderSwitches(request.context, &order);
   std::string order_no;
   std::vector<OrderEvent> events;

@@ -1,6 +1,6 @@
 // The market-data port's K-line side against the terminal's own TCP session, CTorviKLineApi
-// and K-line request handle: the session check, the bars of every K type, and the faults as
-// the terminal meets them.
+// and K-line request handle: the session check, the bars of every K type up to the broker's
+// clock (set by each test), dates that name no day, and the faults as the terminal meets them.
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -10,6 +10,7 @@
 #include "korvane/packet_codec.h"
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
+#include "testbroker/broker_clock.h"
 #include "testbroker/price_walk.h"
 #include "testsupport/handle_answer_for_testing.h"
 #include "torviapi/api_kline_request.h"
@@ -46,13 +47,10 @@ std::time_t Noon(std::uint32_t date) {
   return std::mktime(&parts);
 }
 
-std::uint32_t Today() { return DateOf(LocalParts(std::time(nullptr))); }
-
-std::uint32_t LatestWeekday() {
-  std::time_t day = std::time(nullptr);
-  while (!IsWeekday(LocalParts(day))) day -= 86400;
-  return DateOf(LocalParts(day));
-}
+// The broker's clock of the tests: Wednesday 31 January 2024, 11:25:30 local time, a trading
+// day two and a half hours into its session.
+constexpr char kClock[] = "20240131112530000";
+constexpr std::uint32_t kClockDate = 20240131;
 
 int WeekdaysBetween(std::uint32_t first, std::uint32_t last) {
   int count = 0;
@@ -76,6 +74,7 @@ std::string KLineFrame(std::size_t length) {
 class KLineTest : public MarketDataTest {
  protected:
   void StartKLine(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    if (options.clock_text.empty()) options.clock_text = kClock;
     SignOn(options);
     kline_ = std::make_unique<KLineClient>(market_data_port(), session_code_);
     ASSERT_TRUE(kline_->WaitFor(StreamEvent::kConnect));
@@ -111,7 +110,7 @@ TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(kKLineSymbol, KLineSymbolOf(reply->Header));
   EXPECT_EQ(RVK_KLINE_DAY, reply->Header.KType);
-  EXPECT_EQ(Today(), reply->Header.BeginTradeDate) << "the trade date at offset 40";
+  EXPECT_EQ(kClockDate, reply->Header.BeginTradeDate) << "the trade date at offset 40";
   ASSERT_EQ(WeekdaysBetween(20240101, 20240131), reply->TotalItem);
   std::int32_t previous = 0;
   for (int n = 0; n < reply->TotalItem; ++n) {
@@ -139,24 +138,28 @@ TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
 }
 
 TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) {
-  StartKLine();
-  const std::uint32_t day = LatestWeekday();
+  // After the session's close: today's bars are all there.
+  testbroker::BrokerOptions options;
+  options.clock_text = "20240131163000000";
+  StartKLine(options);
   const struct {
     int type;
     int minutes;
   } kPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
-  for (const auto& period : kPeriods) {
-    SCOPED_TRACE(period.type);
-    auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
-    const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
-    ASSERT_TRUE(reply);
-    ASSERT_EQ(7 * 60 / period.minutes, reply->TotalItem);
-    const std::tm first = LocalParts(reply->Items[0].Time);
-    EXPECT_EQ(day, DateOf(first));
-    EXPECT_EQ(9, first.tm_hour);
-    EXPECT_EQ(0, first.tm_min);
-    for (int n = 1; n < reply->TotalItem; ++n) {
-      ASSERT_EQ(period.minutes * 60, reply->Items[n].Time - reply->Items[n - 1].Time) << n;
+  for (const std::uint32_t day : {20240130u, kClockDate}) {
+    for (const auto& period : kPeriods) {
+      SCOPED_TRACE(std::to_string(day) + " type " + std::to_string(period.type));
+      auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
+      const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+      ASSERT_TRUE(reply);
+      ASSERT_EQ(7 * 60 / period.minutes, reply->TotalItem);
+      const std::tm first = LocalParts(reply->Items[0].Time);
+      EXPECT_EQ(day, DateOf(first));
+      EXPECT_EQ(9, first.tm_hour);
+      EXPECT_EQ(0, first.tm_min);
+      for (int n = 1; n < reply->TotalItem; ++n) {
+        ASSERT_EQ(period.minutes * 60, reply->Items[n].Time - reply->Items[n - 1].Time) << n;
+      }
     }
   }
 
@@ -167,13 +170,123 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
       auto handle = Ask(kKLineSymbol, type, 0, 0);
       const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
       ASSERT_TRUE(reply);
-      EXPECT_EQ(Today(), reply->Header.BeginTradeDate);
+      EXPECT_EQ(kClockDate, reply->Header.BeginTradeDate);
       ASSERT_EQ(7 * 60, reply->TotalItem);
-      EXPECT_EQ(Today(), DateOf(LocalParts(reply->Items[0].Time)));
+      EXPECT_EQ(kClockDate, DateOf(LocalParts(reply->Items[0].Time)));
       EXPECT_EQ(replay.Find(kKLineSymbol)->last, reply->Items[reply->TotalItem - 1].Close) << "step " << step;
     }
     server().StepPrices();
     replay.Step();
+  }
+}
+
+// Bars begun by the broker's clock and no later, on trading days only: during the session
+// today's end with the bar under way, before it and on a Saturday there are none of today's.
+TEST_F(KLineTest, BarsEndAtTheBrokersClockAndOnlyTradingDaysHaveThem) {
+  StartKLine();
+  constexpr char kBeforeOpen[] = "20240131085959000";
+  constexpr char kSaturday[] = "20240203112530000";
+  const struct {
+    const char* clock;
+    int type;
+    std::uint32_t from;
+    std::uint32_t to;
+    int bars;
+    // The last bar's start, yyyymmddhhmm; 0 for no bars.
+    std::uint64_t last_start;
+  } kCases[] = {
+      {kClock, RVK_KLINE_DAY, 20240129, 20240202, 3, 202401310000},
+      {kClock, 1, kClockDate, kClockDate, 146, 202401311125},
+      {kClock, 2, kClockDate, kClockDate, 49, 202401311124},
+      {kClock, 3, kClockDate, kClockDate, 30, 202401311125},
+      {kClock, 4, kClockDate, kClockDate, 10, 202401311115},
+      {kClock, 5, kClockDate, kClockDate, 5, 202401311100},
+      {kClock, 6, kClockDate, kClockDate, 3, 202401311100},
+      {kClock, 23, kClockDate, kClockDate, 15, 202401311120},
+      {kClock, 1, 20240130, 20240202, 420 + 146, 202401311125},
+      {kClock, RVK_KLINE_TRADE_DAY_10, 0, 0, 146, 202401311125},
+      {kClock, RVK_KLINE_TRADE_DAY_11, 0, 0, 146, 202401311125},
+      {kBeforeOpen, RVK_KLINE_DAY, 20240129, 20240131, 2, 202401300000},
+      {kBeforeOpen, 1, 20240130, 20240131, 420, 202401301559},
+      {kBeforeOpen, RVK_KLINE_TRADE_DAY_10, 0, 0, 0, 0},
+      {kSaturday, RVK_KLINE_DAY, 20240129, 20240203, 5, 202402020000},
+      {kSaturday, 1, 20240203, 20240203, 0, 0},
+      {kSaturday, 6, 20240201, 20240203, 14, 202402021500},
+      {kSaturday, RVK_KLINE_TRADE_DAY_10, 0, 0, 0, 0},
+      {kSaturday, RVK_KLINE_TRADE_DAY_11, 0, 0, 0, 0},
+  };
+  testbroker::PriceWalk walk(seed(), testbroker::BrokerOptions().random_seed);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.clock) + " type " + std::to_string(c.type) + " " + std::to_string(c.from) + "-" +
+                 std::to_string(c.to));
+    ASSERT_EQ(std::string("clock: the Clock query gives ") + c.clock,
+              server().RunControlLine(std::string("clock ") + c.clock));
+    auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(c.type), c.from, c.to);
+    const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(std::stoul(std::string(c.clock).substr(0, 8)), reply->Header.BeginTradeDate);
+    ASSERT_EQ(c.bars, reply->TotalItem);
+    if (c.bars == 0) continue;
+    const std::tm last = LocalParts(reply->Items[c.bars - 1].Time);
+    EXPECT_EQ(c.last_start, static_cast<std::uint64_t>(DateOf(last)) * 10000 + last.tm_hour * 100 + last.tm_min);
+    if (c.type == RVK_KLINE_TRADE_DAY_10 || c.type == RVK_KLINE_TRADE_DAY_11) {
+      EXPECT_EQ(walk.Find(kKLineSymbol)->last, reply->Items[c.bars - 1].Close) << "the bar under way is the walk's";
+    }
+  }
+}
+
+// The K-line answer has no error record: a range of dates that names no day of the calendar
+// gets the header alone, with the trade date of the broker's clock.
+TEST_F(KLineTest, DatesThatNameNoDayGetTheHeaderAlone) {
+  testbroker::BrokerOptions options;
+  options.clock_text = "20240301120000000";
+  StartKLine(options);
+  const struct {
+    int type;
+    std::uint32_t from;
+    std::uint32_t to;
+    int bars;
+  } kCases[] = {
+      {RVK_KLINE_DAY, 20241300, 20241301, 0},  {RVK_KLINE_DAY, 20240100, 20240131, 0},
+      {RVK_KLINE_DAY, 20240101, 20240132, 0},  {RVK_KLINE_DAY, 20230229, 20230301, 0},
+      {RVK_KLINE_DAY, 20240230, 20240301, 0},  {RVK_KLINE_DAY, 0, 20240301, 0},
+      {RVK_KLINE_DAY, 20240101, 4294967295u, 0}, {1, 20241300, 20241300, 0},
+      {1, 20240229, 20240230, 0},              {RVK_KLINE_DAY, 20240229, 20240229, 1},
+      {1, 20240229, 20240229, 420},            {RVK_KLINE_DAY, 20240301, 20240229, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " " + std::to_string(c.from) + "-" + std::to_string(c.to));
+    auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(c.type), c.from, c.to);
+    const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(kKLineSymbol, KLineSymbolOf(reply->Header));
+    EXPECT_EQ(c.type, reply->Header.KType);
+    EXPECT_EQ(20240301u, reply->Header.BeginTradeDate);
+    EXPECT_EQ(c.bars, reply->TotalItem);
+  }
+}
+
+// The clock a test or the command sets is the broker's when it names a moment; any other
+// text leaves the real clock's.
+TEST(BrokerClockTest, TheClockTextIsTheBrokersClockWhenItNamesAMoment) {
+  std::tm parts{};
+  parts.tm_year = 2024 - 1900;
+  parts.tm_mon = 0;
+  parts.tm_mday = 31;
+  parts.tm_hour = 11;
+  parts.tm_min = 25;
+  parts.tm_sec = 30;
+  parts.tm_isdst = -1;
+  const std::int64_t named = std::mktime(&parts);
+  EXPECT_EQ(named, testbroker::BrokerNow("20240131112530000"));
+  EXPECT_EQ(named, testbroker::BrokerNow("20240131112530"));
+  for (const char* text : {"", "1899", "20240231120000000", "20241301000000000", "20240131250000000",
+                           "2024013111253", "2024-01-31 11:25", "abcdefghijklmnopq"}) {
+    SCOPED_TRACE(text);
+    const std::int64_t before = std::time(nullptr);
+    const std::int64_t now = testbroker::BrokerNow(text);
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, static_cast<std::int64_t>(std::time(nullptr)));
   }
 }
 
@@ -199,6 +312,7 @@ TEST_F(KLineTest, AWrongCodeIsRefusedAndARequestBeforeTheCheckOrOfAnotherLengthC
 
 TEST_F(KLineTest, AnUnansweredRequestLeavesTheConnectionServingInOrder) {
   testbroker::BrokerOptions options;
+  options.clock_text = kClock;
   options.kline_fault = testbroker::KLineFault::kNoAnswer;
   SignOn(options);
   std::unique_ptr<RawConnection> raw = VerifiedRawConnection();

@@ -220,6 +220,52 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   EXPECT_EQ("8104", Wait(client_->api()->Req_trigger_order_requestcancel(&cancel)).answer.Get("ErrNo"));
 }
 
+// A trigger order's pushes echo what its request said of it besides the trigger (validity,
+// T+1, FIFO, channel, reference), after its amendments too.
+TEST_F(OrderEntryTest, ATriggerOrdersPushesEchoItsEntryFieldsAndReference) {
+  tagTRIGGER_ORDER_REQUESTCREATE order;
+  testsupport::PutText(order.AccountID, "A1");
+  order.TriggerType = 3;
+  testsupport::PutText(order.TriggerPrice, "17100");
+  testsupport::PutText(order.TriggerReference, "HSIF4 > 17100");
+  order.BuySell = testbroker::SIDE_BUY;
+  order.Status = 1;
+  order.Qty = 2;
+  testsupport::PutText(order.Symbol, "HSIF4");
+  testsupport::PutText(order.Exchange, "HKF");
+  testsupport::PutText(order.Price, "17000");
+  order.OV = 5;
+  order.FIFO = 1;
+  order.From = 5;
+  order.T_Plus_1 = 1;
+  const ReplyView created = Wait(client_->api()->Req_trigger_order_requestcreate(&order));
+  const std::string order_no = created.answer.Get("OrderNo");
+  ASSERT_FALSE(order_no.empty()) << created.xml;
+  auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+
+  tagTRIGGER_ORDER_REQUESTAMEND amend;
+  testsupport::PutText(amend.AccountID, "A1");
+  testsupport::PutText(amend.OrderNo, order_no);
+  amend.TriggerType = 3;
+  amend.Action = 7;
+  testsupport::PutText(amend.Price, "17010");
+  amend.FromQty = 2;
+  amend.ToQty = 2;
+  ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
+  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  for (const auto& push : {added, changed}) {
+    ASSERT_TRUE(push);
+    EXPECT_STREQ(order_no.c_str(), push->OrderNo);
+    EXPECT_EQ(5, Value(push->OV));
+    EXPECT_EQ(1, Value(push->FIFO));
+    EXPECT_EQ(5, Value(push->From));
+    EXPECT_EQ(1, Value(push->T_Plus_1));
+    EXPECT_STREQ("HSIF4 > 17100", push->TriggerReference);
+    EXPECT_EQ(1, Value(push->TriggerOrder));
+  }
+  EXPECT_EQ(17010, Value(changed->Price));
+}
+
 TEST_F(OrderEntryTest, AMarketMakingOrderIsAmendedAndCancelledByItsNumberAlone) {
   tagMARKET_MAKING_REQUESTCREATE_FIELD order;
   testsupport::PutText(order.AccountID, "A1");

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "broker_fixture_for_testing.h"
+#include "date_time_texts_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
@@ -366,7 +368,7 @@ TEST_F(OrderListsTest, ARejectedOrderIsPushedAddedThenRejectedWithItsReason) {
   EXPECT_EQ(6, Value(push->Status)) << "rejected, not filled though it crossed";
   EXPECT_STREQ("\xBC\xDB\xB8\xF1\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7", push->ErrDesc) << "in GBK";
   EXPECT_EQ(1, Value(push->FromQty) - Value(push->ToQty)) << "the whole order refused";
-  EXPECT_EQ(17u, std::strlen(push->ReponseTime)) << push->ReponseTime;
+  EXPECT_EQ(14u, std::strlen(push->ReponseTime)) << push->ReponseTime;
   const std::string next = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
   ASSERT_TRUE(NextPush());
   EXPECT_EQ("4", Outcome(Detail(next), "Status")) << "one order only";
@@ -431,7 +433,146 @@ TEST_F(OrderListsTest, AnIgnoredPushCarriesFillType10AndFillsCarryTheirTime) {
   auto fill = NextPush();
   ASSERT_TRUE(fill);
   EXPECT_EQ(1, Value(fill->FillType));
-  EXPECT_EQ(17u, std::strlen(fill->FillExchangeTime)) << fill->FillExchangeTime;
+  EXPECT_EQ(14u, std::strlen(fill->FillExchangeTime)) << fill->FillExchangeTime;
+}
+
+// Every date-time of an order, in its pushes, its list rows and its detail, is the digit
+// form the terminal reads, and shows the moment it was written: its entry for the input and
+// order date-times, its fill for the fill times, the push's own for its stamps.
+TEST_F(OrderListsTest, AnOrdersDateTimesAreTheDigitFormOfWhenTheyHappened) {
+  const std::string before = ShownNow();
+  const std::string resting = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  const std::string crossing = Create("A1", testbroker::SIDE_BUY, 2, close_ + 100);
+  ASSERT_FALSE(resting.empty());
+  ASSERT_FALSE(crossing.empty());
+  std::vector<boost::shared_ptr<OrderPush>> pushes;
+  for (int n = 0; n < 3; ++n) {
+    pushes.push_back(NextPush());
+    ASSERT_TRUE(pushes.back()) << n;
+  }
+  const std::string after = ShownNow();
+  EXPECT_EQ(testbroker::FILL_TYPE_FILL, Value(pushes[2]->FillType)) << "the crossing order's fill";
+  for (const auto& push : pushes) {
+    SCOPED_TRACE(push->OrderNo);
+    EXPECT_TRUE(ShowsBetween(push->TimeStamp, before, after));
+    EXPECT_TRUE(ShowsBetween(push->InputDate, before, after));
+    EXPECT_TRUE(ShowsBetween(push->OrderDate, before, after));
+    EXPECT_STREQ(push->InputDate, push->OrderDate) << "the order's date-time is its entry's";
+    EXPECT_TRUE(ShowsBetween(push->ReponseTime, before, after));
+  }
+  EXPECT_TRUE(ShowsBetween(pushes[2]->FillExchangeTime, before, after));
+
+  const struct {
+    const char* list;
+    ReplyView reply;
+    std::string order_no;
+    bool filled;
+  } kRows[] = {
+      {"working", Working("A1"), resting, false},
+      {"filled", Filled("A1"), crossing, true},
+      {"detail", Detail(resting), resting, false},
+      {"detail", Detail(crossing), crossing, true},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(std::string(row.list) + " " + row.order_no);
+    ASSERT_EQ(1u, row.reply.answer.children().size()) << row.reply.xml;
+    const testbroker::AnswerElement& listed = row.reply.answer.children().front();
+    EXPECT_EQ(row.order_no, listed.Get("OrderNo"));
+    EXPECT_TRUE(ShowsBetween(listed.Get("InputDateTime"), before, after));
+    EXPECT_TRUE(ShowsBetween(listed.Get("OrderDateTime"), before, after));
+    if (row.filled) {
+      EXPECT_TRUE(ShowsBetween(listed.Get("ExeDateTime"), before, after));
+    } else {
+      EXPECT_EQ("", listed.Get("ExeDateTime"));
+    }
+  }
+}
+
+// What the order request says of the order besides its account, symbol, side, price and
+// quantity comes back as it was sent, read by the terminal's push parser: in the order's
+// pushes, its row of the working or filled list and its detail.
+TEST_F(OrderListsTest, AnOrdersEntryFieldsComeBackAsTheRequestSentThem) {
+  const struct {
+    const char* name;
+    int ov;
+    const char* expiry_date;
+    int oi;
+    int fifo;
+    int open_close;
+    int client_info;
+    int from;
+    const char* comment;
+    int t_plus_1;
+    int cover_qty;
+    bool crosses;
+  } kCases[] = {
+      {"today, T+1", 3, "", 0, 0, 0, 0, 0, "", 1, 0, false},
+      {"to a date", 4, "20240215", 2, 1, 2, 3, 5, "hedge 7", 0, 1, false},
+      {"good till cancelled", 5, "", 1, 0, 1, 1, 1, "gtc", 1, 2, false},
+      {"fill and kill, filled", 1, "", 0, 1, 1, 0, 0, "at once", 1, 0, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    testsupport::PutText(order.AccountID, "A1");
+    order.BuySell = testbroker::SIDE_BUY;
+    order.Status = 1;
+    order.Qty = 1;
+    testsupport::PutText(order.Symbol, symbol_);
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, std::to_string(static_cast<int>(c.crosses ? close_ + 100 : close_ - 100)));
+    testsupport::PutText(order.RequestBy, kTrader);
+    order.OV = c.ov;
+    testsupport::PutText(order.ExpiryDate, c.expiry_date);
+    order.OI = c.oi;
+    order.FIFO = c.fifo;
+    order.OpenClose = c.open_close;
+    order.ClientInfo = c.client_info;
+    order.From = c.from;
+    for (std::size_t n = 0; c.comment[n] != '\0'; ++n) order.Comment[n] = static_cast<char16_t>(c.comment[n]);
+    order.T_Plus_1 = c.t_plus_1;
+    order.CoverQty = c.cover_qty;
+    ReplyView reply;
+    ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
+    const std::string order_no = reply.answer.Get("OrderNo");
+    ASSERT_FALSE(order_no.empty()) << reply.xml;
+
+    for (int n = 0; n < (c.crosses ? 2 : 1); ++n) {
+      auto push = NextPush();
+      ASSERT_TRUE(push);
+      EXPECT_STREQ(order_no.c_str(), push->OrderNo);
+      EXPECT_EQ(c.ov, Value(push->OV));
+      EXPECT_STREQ(c.expiry_date, push->ExpiryDate);
+      EXPECT_EQ(c.oi, Value(push->OI));
+      EXPECT_EQ(c.fifo, Value(push->FIFO));
+      EXPECT_EQ(c.open_close, Value(push->OpenClose));
+      EXPECT_EQ(c.client_info, Value(push->ClientInfo));
+      EXPECT_EQ(c.from, Value(push->From));
+      EXPECT_STREQ(c.comment, push->Comment);
+      EXPECT_EQ(c.t_plus_1, Value(push->T_Plus_1));
+      EXPECT_EQ(c.cover_qty, Value(push->CoverQty));
+    }
+
+    const ReplyView list = c.crosses ? Filled("A1") : Working("A1");
+    const ReplyView detail = Detail(order_no);
+    ASSERT_EQ(1u, detail.answer.children().size()) << detail.xml;
+    const testbroker::AnswerElement* listed = nullptr;
+    for (const auto& row : list.answer.children()) {
+      if (row.Get("OrderNo") == order_no) listed = &row;
+    }
+    ASSERT_NE(nullptr, listed) << list.xml;
+    for (const testbroker::AnswerElement* row : {listed, &detail.answer.children().front()}) {
+      EXPECT_EQ(std::to_string(c.ov), row->Get("OV"));
+      EXPECT_EQ(c.expiry_date, row->Get("ExpiryDate"));
+      EXPECT_EQ(std::to_string(c.fifo), row->Get("FIFO"));
+      EXPECT_EQ(std::to_string(c.open_close), row->Get("OpenClose"));
+      EXPECT_EQ(std::to_string(c.client_info), row->Get("ClientInfo"));
+      EXPECT_EQ(std::to_string(c.from), row->Get("From"));
+      EXPECT_EQ(c.comment, row->Get("Comment"));
+      EXPECT_EQ(std::to_string(c.t_plus_1), row->Get("T_Plus_1"));
+      EXPECT_EQ(std::to_string(c.cover_qty), row->Get("CoveredQty"));
+    }
+  }
 }
 
 TEST_F(OrderListsTest, TheSwitchCommandsRefuseWhatTheyCannotTake) {

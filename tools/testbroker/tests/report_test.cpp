@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "date_time_texts_for_testing.h"
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
 #include "testbroker/report_desk.h"
@@ -44,13 +46,13 @@ class ReportTest : public MarketDataTest {
     return client.Reply<_report_orders_list_rsp_t>(client.api()->api_request_report_orders_list(&field));
   }
 
-  std::string PdfRequest(ReportClient& client, int report_id) {
-    report_param_t params[2] = {{1, "A1"}, {2, "20240201"}};
+  std::string PdfRequest(ReportClient& client, int report_id,
+                         std::vector<report_param_t> params = {{1, "A1"}, {2, "20240201"}}) {
     _report_pdf_request_create_field_t field{};
     PutText(field.CreatedBy, kTrader);
     field.ReportID = report_id;
-    field.TotalItem = 2;
-    field.Params = params;
+    field.TotalItem = static_cast<int>(params.size());
+    field.Params = params.data();
     auto reply = client.Reply<_report_pdf_request_create_rsp_t>(client.api()->report_pdf_request_create(&field));
     EXPECT_TRUE(reply);
     if (!reply) return std::string();
@@ -131,7 +133,7 @@ TEST_F(ReportTest, TheListsArriveWithTheirComboParametersAndTheOrdersListFilters
   }
   auto done = Orders(*report_, 101, testbroker::REPORT_DONE);
   ASSERT_TRUE(done && done->TotalItem == 1);
-  EXPECT_STREQ("AccountID=A1;TradeDate=20240131", done->Items[0].ParamValues);
+  EXPECT_STREQ("A1,20240131", done->Items[0].ParamValues);
   EXPECT_STREQ("R0001.pdf", done->Items[0].ReportPDFFileName);
 }
 
@@ -144,7 +146,7 @@ TEST_F(ReportTest, APdfOrderIsDoneAtTheNextStepAndPushedOnlyToTheRegisteredConne
   auto pending = Orders(*report_, 0, testbroker::REPORT_PENDING);
   ASSERT_TRUE(pending && pending->TotalItem == 1);
   EXPECT_EQ(number, pending->Items[0].ReportNo);
-  EXPECT_STREQ("AccountID=A1;TradeDate=20240201", pending->Items[0].ParamValues);
+  EXPECT_STREQ("A1,20240201", pending->Items[0].ParamValues);
 
   server().StepPrices();
   FeedEvent event;
@@ -170,6 +172,89 @@ TEST_F(ReportTest, APdfOrderIsDoneAtTheNextStepAndPushedOnlyToTheRegisteredConne
   EXPECT_EQ(1, done->TotalItem) << "done, though no longer pushed";
 }
 
+// The values as the terminal reads them: comma-joined in the order of the report's parameter
+// ids (REPORT_LIST's Parameters), whatever order the request gave them in.
+TEST_F(ReportTest, APrintsParameterValuesFollowTheReportsParameterOrder) {
+  StartReports();
+  report_->api()->register_report_push(1);
+  const struct {
+    int report_id;
+    std::vector<report_param_t> params;
+    const char* values;
+  } kCases[] = {
+      {102, {{1, "A1"}, {2, "20240201"}, {3, "NHK"}}, "A1,20240201,NHK"},
+      {102, {{3, "EO"}, {2, "20240202"}, {1, "A2"}}, "A2,20240202,EO"},
+      {102, {{3, "HKF"}, {1, "A3"}}, "A3,,HKF"},
+      {201, {{4, "202402"}, {2, "20240203"}, {1, "A1"}}, "A1,202402"},
+      {101, {}, ","},
+  };
+  std::size_t cursor = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.values);
+    const std::string number = PdfRequest(*report_, c.report_id, c.params);
+    ASSERT_FALSE(number.empty());
+    auto pending = Orders(*report_, c.report_id, testbroker::REPORT_PENDING);
+    ASSERT_TRUE(pending && pending->TotalItem == 1);
+    EXPECT_STREQ(c.values, pending->Items[0].ParamValues);
+    server().StepPrices();
+    FeedEvent event;
+    ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_PUSH, &event, &cursor));
+    auto push = std::static_pointer_cast<_report_push_rsp_t>(event.push);
+    EXPECT_EQ(number, push->ReportNo);
+    EXPECT_STREQ(c.values, push->ParamValues);
+  }
+}
+
+// The prints' creation and request times, the report and task pushes' stamps and a task
+// report's request time are the digit form the terminal reads, and show when they happened.
+TEST_F(ReportTest, DateTimesAreTheDigitFormOfWhenTheyHappened) {
+  const std::string before = ShownNow();
+  StartReports();
+  CTorviReportApi& api = *report_->api();
+  api.register_report_push(1);
+  api.register_report_task_push(1);
+  const std::string number = PdfRequest(*report_, 101);
+  ASSERT_FALSE(number.empty());
+  server().StepPrices();
+  std::size_t cursor = 0;
+  FeedEvent event;
+  ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_PUSH, &event, &cursor));
+  const std::string report_stamp = std::static_pointer_cast<_report_push_rsp_t>(event.push)->TimeStamp;
+  report_task_insert_field insert{};
+  PutText(insert.TaskName, "Daily");
+  insert.TaskDateTime = 20240205;
+  PutText(insert.CreatedBy, kTrader);
+  auto inserted = report_->Reply<report_task_insert_rsp>(api.api_request_report_task_insert(&insert));
+  ASSERT_TRUE(inserted);
+  cursor = 0;
+  ASSERT_TRUE(WaitForFeedPush(report_->events(), BT_REPORT_TASK_PUSH, &event, &cursor));
+  const std::string task_stamp = std::static_pointer_cast<report_task_push_rsp>(event.push)->TimeStamp;
+  report_param_t params[1] = {{1, "A1"}};
+  generate_report_task_insert_field generate{};
+  generate.TaskID = inserted->TaskID;
+  PutText(generate.CreatedBy, kTrader);
+  generate.ReportID = 101;
+  generate.TotalItem = 1;
+  generate.Params = params;
+  ASSERT_TRUE(report_->Reply<generate_report_task_insert_rsp>(api.api_request_generate_report_task_insert(&generate)));
+  generate_report_task_list_field list_field{inserted->TaskID};
+  auto generated = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
+  auto orders = Orders(*report_, 0, 0);
+  const std::string after = ShownNow();
+
+  EXPECT_TRUE(ShowsBetween(report_stamp, before, after));
+  EXPECT_TRUE(ShowsBetween(task_stamp, before, after));
+  ASSERT_TRUE(generated && generated->TotalItem == 1);
+  EXPECT_TRUE(ShowsBetween(generated->Items[0].RequestDateTime, before, after));
+  ASSERT_TRUE(orders);
+  ASSERT_EQ(4, orders->TotalItem) << "the three first prints and the new one";
+  for (int n = 0; n < orders->TotalItem; ++n) {
+    SCOPED_TRACE(orders->Items[n].ReportNo);
+    EXPECT_TRUE(ShowsBetween(orders->Items[n].CreatedDateTime, before, after));
+    EXPECT_TRUE(ShowsBetween(orders->Items[n].RequestDateTime, before, after));
+  }
+}
+
 TEST_F(ReportTest, BothPdfsLandByteEqualWithProgress100) {
   StartReports();
   for (const std::string number : {"R0001", "R0002"}) {
@@ -187,7 +272,7 @@ TEST_F(ReportTest, BothPdfsLandByteEqualWithProgress100) {
   EXPECT_LE(small.size(), 102400u);
   EXPECT_GT(large.size(), 102400u);
   EXPECT_NE(std::string::npos, small.find("Daily Statement"));
-  EXPECT_NE(std::string::npos, small.find("AccountID=A1;TradeDate=20240131"));
+  EXPECT_NE(std::string::npos, small.find("% Parameters A1,20240131\n"));
   EXPECT_NE(std::string::npos, large.find("Monthly Statement"));
 }
 
@@ -251,14 +336,14 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
   EXPECT_EQ(201, listed->Items[0].ReportID);
   EXPECT_STREQ("Monthly Statement", listed->Items[0].ReportName);
   EXPECT_STREQ("Monthly Reports", listed->Items[0].ReportClassName);
-  EXPECT_STREQ("AccountID=A2;Month=202402", listed->Items[0].ParamValues);
+  EXPECT_STREQ("A2,202402", listed->Items[0].ParamValues);
 
   std::strcpy(params[1].Value, "202403");
   generate_report_task_update_field change{task, 201, 2, params};
   ASSERT_TRUE(report_->Reply<generate_report_task_update_rsp>(api.api_request_generate_report_task_update(&change)));
   listed = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
   ASSERT_TRUE(listed && listed->TotalItem == 1);
-  EXPECT_STREQ("AccountID=A2;Month=202403", listed->Items[0].ParamValues);
+  EXPECT_STREQ("A2,202403", listed->Items[0].ParamValues);
 
   report_task_delete_field remove{task};
   ASSERT_TRUE(report_->Reply<report_task_delete_rsp>(api.api_request_report_task_delete(&remove)));

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,12 @@ constexpr int kAmendPriceEdit = 2115;
 constexpr int kAmendSubmitButton = 2123;
 constexpr int kAmendConfirmButton = 2191;
 constexpr int kAmendMarginRow = 6;
+// The advanced order pane's T+1 box.
+constexpr int kTPlusOneCheck = 2347;
+// The unfilled list's T+1, Validity and Input Date Time columns.
+constexpr int kTPlusOneColumn = 10;
+constexpr int kValidityColumn = 18;
+constexpr int kInputTimeColumn = 20;
 // The advanced order pane's SELL button, and the installation's pictures of its two faces.
 constexpr int kSellButton = 2058;
 constexpr char16_t kBuyFace[] = u"advorder_asks.png";
@@ -133,6 +140,17 @@ double Number(const CString& text) {
     if (text[i] != u',') digits.push_back(text[i]);
   }
   return digits.empty() ? 0 : std::stod(win32::Utf16ToUtf8(digits));
+}
+
+// The real clock now, local time, as the servers write a date-time: YYYYMMDDhhmmss, which
+// orders as the moments do.
+std::string DigitsNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof(text), "%Y%m%d%H%M%S", &parts);
+  return text;
 }
 
 CString PriceText(double price, int decimals) {
@@ -518,8 +536,8 @@ class FirstSliceTest : public TorviAppTest {
         kGenerous);
     return found;
   }
-  std::string FramePng(const char* language) {
-    const std::string path = ::testing::TempDir() + "first_slice_frame_" + language + ".png";
+  std::string FramePng(const std::string& name) {
+    const std::string path = ::testing::TempDir() + "first_slice_frame_" + name + ".png";
     Frame()->RecalcLayout();
     win32::PumpUntilIdleForTesting();
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(Frame()->GetSafeHwnd(), path));
@@ -601,6 +619,15 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   const double tick = OrderPane()->GetTickSize();
   ASSERT_GT(tick, 0);
   const double price = bid - 5 * tick;
+  // The person asks for T+1; the validity stays the pane's first, TODAY.
+  {
+    HWND pane = OrderPane()->GetPaneWindow().GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(pane, kTPlusOneCheck))) << "a future of the futures exchange takes T+1";
+    if (::IsDlgButtonChecked(pane, kTPlusOneCheck) != BST_CHECKED) Click(pane, kTPlusOneCheck);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(static_cast<UINT>(BST_CHECKED), ::IsDlgButtonChecked(pane, kTPlusOneCheck));
+  }
+  const std::string not_before = DigitsNow();
   Buy(2, price);
   ASSERT_EQ(1u, margins_.size());
   EXPECT_GT(Number(margins_[0]), 0) << "the margin preview";
@@ -619,11 +646,32 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   EXPECT_EQ(CString(u"Buy"), UnfilledText(row, CListPanelUpView::kBuySellColumn));
   EXPECT_DOUBLE_EQ(price, Number(UnfilledText(row, CListPanelUpView::kPriceColumn)));
   EXPECT_EQ(CString(u"2"), UnfilledText(row, CListPanelUpView::kQtyColumn));
+  EXPECT_EQ(CString(u"TODAY"), UnfilledText(row, kValidityColumn));
+  EXPECT_EQ(CString(u"Yes"), UnfilledText(row, kTPlusOneColumn));
   testbroker::AnswerElement booked = BookRow(order);
+  const std::string not_after = DigitsNow();
   EXPECT_EQ("4", booked.Get("Status")) << "queued";
   EXPECT_EQ("1", booked.Get("BuySell"));
   EXPECT_DOUBLE_EQ(price, std::stod(booked.Get("Price")));
   EXPECT_EQ("2", booked.Get("OrderQty"));
+  EXPECT_EQ("3", booked.Get("OV")) << "sent as TODAY";
+  EXPECT_EQ("1", booked.Get("T_Plus_1"));
+  // Entered while the person pressed BUY, and shown as the terminal shows the servers' times.
+  const std::string entered = booked.Get("InputDateTime");
+  EXPECT_GE(entered, not_before);
+  EXPECT_LE(entered, not_after);
+  EXPECT_EQ(14u, entered.size()) << entered;
+  EXPECT_EQ(CConfigData::GetInstance()->SetFormatDateTime(win32::Utf8ToUtf16(entered).c_str()),
+            UnfilledText(row, kInputTimeColumn));
+  // The row as a person sees it, in English and in traditional Chinese.
+  FramePng("order_en_US");
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kTraditionalChineseCommand, 0);
+  win32::PumpUntilIdleForTesting();
+  FramePng("order_zh_TW");
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kEnglishCommand, 0);
+  win32::PumpUntilIdleForTesting();
+  row = RowOf(order);
+  ASSERT_GE(row, 0);
 
   // 4. Amend: the row selected, the Amend button's dialog takes a price one tick higher.
   // The dialog never raises a quantity, and the O.Qty cell's pick list offers what is below

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testbroker/order_entry_fields.h"
 #include "testbroker/order_terms.h"
 #include "testbroker/price_walk.h"
 #include "testbroker/seed_data.h"
@@ -69,6 +70,8 @@ struct Order {
   // pending amendment changes of them.
   OrderTerms terms;
   OrderTerms pending_terms;
+  // What its request said beyond the above, echoed by its pushes and list rows.
+  OrderEntryFields entry;
 };
 
 struct Position {
@@ -133,6 +136,7 @@ struct NewOrder {
   std::string reject_reason;
   // Fills in parts of this quantity; 0 for whole.
   int fill_part = 0;
+  OrderEntryFields entry;
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3

@@ -116,7 +116,7 @@ struct BrokerOptions {
   bool hold_amendments = false;
   // The first state of the post-logon switches: the symbol list's fault, an error answer
   // to the "Clock" query, and a fixed "Clock" text (17 digits, YYYYMMDDhhmmssmmm) in place
-  // of the real clock's.
+  // of the real clock's; a text that names a moment is also the K-line history's clock.
   SymbolsFault symbols_fault = SymbolsFault::kNone;
   bool clock_error = false;
   std::string clock_text;

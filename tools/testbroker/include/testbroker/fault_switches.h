@@ -24,7 +24,8 @@ struct FaultSwitches {
   SymbolsFault symbols_fault = SymbolsFault::kNone;
   // The "Clock" query is answered with an error.
   bool clock_error = false;
-  // The "Clock" query's answer; empty for the real clock's.
+  // The "Clock" query's answer; empty for the real clock's. When it names a moment it is the
+  // broker's clock for the K-line history (BrokerNow).
   std::string clock_text;
   // One-shot: the next SSO_FORCE_CHANGE_PIN is answered with this result (0 or 9) whatever
   // it carries; -1 for none.

@@ -1,13 +1,17 @@
 // The market-data server's bar history, a pure function of the price walk's seed, the
-// symbol and the time, so that every run serves the same bars:
+// symbol, the time and the broker's clock (`now`), so that every run serves the same bars:
 //   7          daily bars of the trading days (Monday to Friday) in [first, last] within the
-//              day history, from kDayHistoryFirstDate to today;
+//              day history, from kDayHistoryFirstDate to today, today's once its session has
+//              opened;
 //   1 to 6     1, 3, 5, 15, 30 and 60-minute bars, and 23 ten-minute bars, of the trading
-//              days in [first, last] within the last kIntradayHistoryDays trading days;
-//   10, 11     today's one-minute bars, whatever the dates; the last one closes at the
-//              price the data feed's walk stands at.
+//              days in [first, last] within the last kIntradayHistoryDays trading days up to
+//              today, today's up to the bar under way;
+//   10, 11     today's one-minute bars up to the one under way, whatever the dates, none on a
+//              day without trading; the last one closes at the price the data feed's walk
+//              stands at.
 // A trading day runs from 09:00 to 16:00, local time; a bar's time is its start, in seconds
-// since 1970. Any thread.
+// since 1970. The types that take a range serve nothing for a first or last date that is
+// not a date of the calendar (a month 13, a day 0, a 30 February). Any thread.
 #ifndef TESTBROKER_KLINE_HISTORY_H_
 #define TESTBROKER_KLINE_HISTORY_H_
 
@@ -33,15 +37,19 @@ struct KLineBar {
   std::uint32_t volume = 0;
 };
 
-// Today's local date, yyyymmdd: the trade date of every reply.
-std::uint32_t TodayTradeDate();
+// The local date of `now` (seconds since 1970), yyyymmdd: the trade date of every reply.
+std::uint32_t TradeDateOf(std::int64_t now);
+// Whether yyyymmdd names a day of the calendar.
+bool IsCalendarDate(std::uint32_t date);
+// Whether the K type's bars are asked for between a first and a last date.
+bool TakesDateRange(int k_type);
 // The bar length in minutes of an intraday K type; 0 for the others.
 int KLinePeriodMinutes(int k_type);
 bool IsServedKLineType(int k_type);
 
 // The bars of `k_type` for the quote's symbol, ascending; none for a type not served.
 std::vector<KLineBar> KLineBars(const Quote& quote, std::uint64_t random_seed, int k_type, std::uint32_t first,
-                                std::uint32_t last, std::uint32_t today);
+                                std::uint32_t last, std::int64_t now);
 
 // The trading days in [first, last], ascending.
 std::vector<std::uint32_t> TradingDays(std::uint32_t first, std::uint32_t last);

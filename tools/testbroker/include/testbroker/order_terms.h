@@ -16,7 +16,8 @@ namespace testbroker {
 
 using OrderTerms = std::map<std::string, std::string>;
 
-// A new trigger order's TriggerType and the fields of its type that the request carries.
+// A new trigger order's TriggerType, its TriggerReference and the fields of its type that the
+// request carries.
 OrderTerms TriggerTermsOf(const IncomingMessage& message);
 // The fields of trigger type `trigger_type` that an amendment carries with a value; an empty
 // one leaves the order's as it was.

@@ -113,8 +113,10 @@ class ReportDesk {
 
   ReportDefinition* FindReport(int id);
   const ReportClass* FindClass(int id) const;
-  // "Name=Value;..." of the parameters, by the settings' names.
-  std::string ParamValues(const ReportParams& params) const;
+  // The values of the parameters in the order of the report's own, joined by ",": the
+  // value given for each of its parameter ids, empty for one not given; values of ids the
+  // report does not take are left out. An unknown report's values stand as given.
+  std::string ParamValues(int report_id, const ReportParams& params) const;
 
   // A pending order of the report; its number.
   std::string AddOrder(int report_id, const std::string& created_by, const ReportParams& params);
