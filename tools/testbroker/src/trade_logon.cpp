@@ -167,6 +167,7 @@ struct LogonSteps {
     }
     SeedDevice device{Upper(RandomHex(8)), message.Get("UUID"), client_key, Utf8FromGbk(session.named_login_)};
     user.devices.push_back(device);
+    session.context().KeepDevices();
     answer.Set("Result", 1).Set("RegistrationID", device.registration_id).Set("ClientCode", user.client_code);
     session.state_ = State::kRegistered;
     session.Reply(message, answer);
