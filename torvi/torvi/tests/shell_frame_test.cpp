@@ -26,6 +26,7 @@
 #include "torvi/pane_table.h"
 #include "torvi/stored_pane_list.h"
 #include "torvi/torvi_messages.h"
+#include "torvi/torvi_rlabel.h"
 #include "torvi/workspace_state.h"
 #include "shell_frame_fixture.h"
 #include "torvi_app_fixture.h"
@@ -308,6 +309,43 @@ TEST_F(ShellFrameTest, LogOutAsksUnlessARunningPriceAlertAskedAndOnlyTheFirstAns
   EXPECT_EQ(2u, boxes_.size()) << "the close asked nothing more";
   EXPECT_TRUE(g_bForcedExit);
   g_bForcedExit = FALSE;
+}
+
+// The application menu's Exit has its handler, so it shows enabled, and closes the program as
+// the main window's close box does: it asks, and ends without starting the terminal again.
+TEST_F(ShellFrameTest, TheApplicationMenusExitAsksAsTheCloseBoxDoesAndEndsWithoutARestart) {
+  ASSERT_TRUE(StartAndSettle());
+  const HWND window = frame();
+  AFX_CMDHANDLERINFO handler{};
+  EXPECT_TRUE(Frame()->OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, &handler));
+  boxes_.clear();
+  box_answer_ = IDCANCEL;
+  Command(ID_APP_EXIT);
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_NE(boxes_[0].find(u"Are you sure to exit?"), std::u16string::npos);
+  EXPECT_TRUE(::IsWindow(window));
+
+  box_answer_ = IDOK;
+  Command(ID_APP_EXIT);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
+  EXPECT_EQ(2u, boxes_.size());
+  EXPECT_FALSE(g_bForcedExit) << "an exit, not a log-out";
+}
+
+// The ribbon's connection labels show a lost session as soon as it drops, long before the
+// reconnect gives up.
+TEST_F(ShellFrameTest, TheConnectionLabelsShowALostSessionAtOnce) {
+  ASSERT_TRUE(StartAndSettle());
+  const auto states = [this] {
+    std::vector<int> seen;
+    for (int kind = 0; kind < 2; ++kind) seen.push_back(Frame()->GetConnectionLabel(kind)->GetState());
+    return seen;
+  };
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{1, 1}; }));
+  broker_.Stop();
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{0, 0}; }))
+      << states()[0] << " " << states()[1];
+  EXPECT_TRUE(::IsWindow(frame())) << "the terminal waits for the reconnect";
 }
 
 TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePanesOfEitherMode) {
