@@ -333,20 +333,61 @@ TEST_F(ShellFrameTest, TheApplicationMenusExitAsksAsTheCloseBoxDoesAndEndsWithou
 }
 
 // The ribbon's connection labels show a lost session as soon as it drops, long before the
-// reconnect gives up.
-TEST_F(ShellFrameTest, TheConnectionLabelsShowALostSessionAtOnce) {
+// reconnect gives up: a green dot while connected, a red one once the broker is gone, beside
+// the labels' texts in the UI language. The ribbon's pictures are written as PNG files.
+class ConnectionLabelsTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConnectionLabelsTest, TheLabelsShowALostSessionAtOnce) {
+  const int language = GetParam();
+  UseLanguage(language);
   ASSERT_TRUE(StartAndSettle());
-  const auto states = [this] {
-    std::vector<int> seen;
-    for (int kind = 0; kind < 2; ++kind) seen.push_back(Frame()->GetConnectionLabel(kind)->GetState());
-    return seen;
+  CMainFrame* main = Frame();
+  const auto states = [main] {
+    return std::vector<int>{main->GetConnectionLabel(0)->GetState(), main->GetConnectionLabel(1)->GetState()};
   };
+  // Pixels of the label's rectangle in the ribbon's picture that are clearly red, or green.
+  const auto dots = [main](int kind, bool green) {
+    win32::PumpUntilIdleForTesting();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(main->GetRibbonBar().GetSafeHwnd());
+    const CRect rect = main->GetConnectionLabel(kind)->GetRect();
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) {
+        const COLORREF pixel = image.PixelAt(x, y);
+        if (pixel == CLR_INVALID) continue;
+        const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
+        count += green ? (g > 130 && r < 90 && b < 110) : (r > 170 && g < 90 && b < 90);
+      }
+    }
+    return count;
+  };
+  const std::string name = language == 0 ? "en_US" : "zh_CN";
   ASSERT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{1, 1}; }));
+  for (int kind = 0; kind < 2; ++kind) {
+    EXPECT_GT(dots(kind, true), 40) << kind;
+    EXPECT_EQ(0, dots(kind, false)) << kind;
+  }
+  const std::string connected = ::testing::TempDir() + "torvi_connection_labels_connected_" + name + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main->GetRibbonBar().GetSafeHwnd(), connected));
+  std::printf("Connected: %s\n", connected.c_str());
+
   broker_.Stop();
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{0, 0}; }))
-      << states()[0] << " " << states()[1];
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{0, 0}; }));
+  for (int kind = 0; kind < 2; ++kind) {
+    EXPECT_GT(dots(kind, false), 40) << kind;
+    EXPECT_EQ(0, dots(kind, true)) << kind;
+  }
+  EXPECT_EQ(CString(language == 0 ? u"Trade" : u"交易"), main->GetConnectionLabel(0)->GetStateText(0));
   EXPECT_TRUE(::IsWindow(frame())) << "the terminal waits for the reconnect";
+  const std::string lost = ::testing::TempDir() + "torvi_connection_labels_lost_" + name + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main->GetRibbonBar().GetSafeHwnd(), lost));
+  std::printf("Lost: %s\n", lost.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConnectionLabelsTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("English") : std::string("SimplifiedChinese");
+                         });
 
 TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePanesOfEitherMode) {
   ASSERT_TRUE(StartAndSettle());
