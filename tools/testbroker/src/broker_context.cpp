@@ -25,7 +25,9 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
   if (options.state_folder.empty()) return;
   std::error_code failure;
   std::filesystem::create_directories(options.state_folder, failure);
-  if (failure) throw std::runtime_error("cannot make the state folder " + options.state_folder + ": " + failure.message());
+  if (failure) {
+    throw std::runtime_error("cannot make the state folder " + options.state_folder + ": " + failure.message());
+  }
   std::string error;
   if (!LoadDeviceFile(DeviceFilePath(options.state_folder), &seed_, &error)) throw std::runtime_error(error);
 }

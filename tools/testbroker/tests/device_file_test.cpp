@@ -51,9 +51,14 @@ TEST_F(DeviceFileTest, ADeviceRegisteredWithOneBrokerSignsOnWithTheNextOnTheSame
   EXPECT_NE(std::string::npos, both.find("LogonID=\"trader02\"")) << both;
   EXPECT_NE(std::string::npos, both.find("LogonID=\"trader01\"")) << both;
   StartBroker(kept_);
-  for (const auto& [login, password] : {std::pair{"TRADER02", kSecondTraderPassword}, std::pair{kTrader, kTraderPassword}}) {
-    SCOPED_TRACE(login);
-    ASSERT_TRUE(Connect(login, password)->LogOn(login == std::string(kTrader) ? "A1" : "B1"));
+  const struct {
+    const char* login;
+    const char* password;
+    const char* account;
+  } kKept[] = {{"TRADER02", kSecondTraderPassword, "B1"}, {kTrader, kTraderPassword, "A1"}};
+  for (const auto& kept : kKept) {
+    SCOPED_TRACE(kept.login);
+    ASSERT_TRUE(Connect(kept.login, kept.password)->LogOn(kept.account));
   }
 
   // A broker without the folder never heard of it.

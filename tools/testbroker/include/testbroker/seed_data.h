@@ -259,8 +259,8 @@ bool SameLogin(const std::string& a, const std::string& b);
 // Reads and checks a seed text. False with `error` naming the first problem: text that is
 // not XML, a missing or malformed required attribute, a symbol of an unknown class, an
 // account's currency that is not listed, two users whose logins differ only in letter case,
-// a user's account that is not listed, a user's title that is not listed, or a credit rule's account or margin rate's class that is not
-// listed.
+// a user's account that is not listed, a user's title that is not listed, or a credit rule's
+// account or margin rate's class that is not listed.
 bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error);
 bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error);
 // The seed file of the source tree, which the program and the tests share.
