@@ -1,6 +1,12 @@
 #include "testbroker/broker_context.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "base/logging.h"
+#include "testbroker/device_file.h"
 
 #include "testbroker/data_feed_session.h"
 #include "testbroker/report_desk.h"
@@ -15,9 +21,26 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
       model_(seed, options.random_seed, options.hold_amendments),
       faults_(options),
       reports_(std::make_unique<ReportDesk>()),
-      upgrade_(std::make_unique<UpgradeCatalogue>(options)) {}
+      upgrade_(std::make_unique<UpgradeCatalogue>(options)) {
+  if (options.state_folder.empty()) return;
+  std::error_code failure;
+  std::filesystem::create_directories(options.state_folder, failure);
+  if (failure) {
+    throw std::runtime_error("cannot make the state folder " + options.state_folder + ": " + failure.message());
+  }
+  std::string error;
+  if (!LoadDeviceFile(DeviceFilePath(options.state_folder), &seed_, &error)) throw std::runtime_error(error);
+}
 
 BrokerContext::~BrokerContext() = default;
+
+void BrokerContext::KeepDevices() {
+  if (options_.state_folder.empty()) return;
+  std::string error;
+  if (!WriteDeviceFile(DeviceFilePath(options_.state_folder), seed_, &error)) {
+    LOG(ERROR) << "the registered devices are not kept: " << error;
+  }
+}
 
 void BrokerContext::AdmitSessionCode(const std::string& code, const std::string& login) {
   admitted_codes_[code] = login;

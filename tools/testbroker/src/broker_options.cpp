@@ -193,6 +193,10 @@ const std::vector<OptionEntry>& Entries() {
        Positive(&BrokerOptions::upgrade_chunk_bytes)},
       {"upgrade-batch-log", "make the upgrade's batch files scripts that log their runs to this file",
        Text(&BrokerOptions::upgrade_batch_log)},
+      {"state-folder", "keep the devices registered in this folder, for the next broker (default: none)",
+       Text(&BrokerOptions::state_folder)},
+      {"log-file", "write the log to this file instead of the standard error (errors go to both)",
+       Text(&BrokerOptions::log_file)},
   };
   return entries;
 }

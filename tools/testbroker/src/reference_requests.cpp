@@ -145,7 +145,7 @@ void UserMasterList(TradeRequest& request) {
   const std::string logon_id = request.session.logon_id();
   const std::string asked = Utf8FromGbk(request.message.Get("UserID"));
   const SeedUser* user = request.context.seed().FindUser(logon_id);
-  if (!user || (!asked.empty() && asked != logon_id)) {
+  if (!user || (!asked.empty() && !SameLogin(asked, logon_id))) {
     request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -95,7 +96,7 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
       user.accounts.push_back(child.Text("AccountID", true));
     } else if (xml.GetTagName() == "DEVICE") {
       user.devices.push_back(SeedDevice{child.Text("RegistrationID", true), child.Text("UUID", true),
-                                        child.Text("PublicKey", true)});
+                                        child.Text("PublicKey", true), child.Text("Login")});
     }
   }
   xml.OutOfElem();
@@ -234,6 +235,14 @@ bool CheckReferences(const SeedData& seed, std::string* error) {
       }
     }
   }
+  for (auto user = seed.users.begin(); user != seed.users.end(); ++user) {
+    for (auto other = seed.users.begin(); other != user; ++other) {
+      if (SameLogin(other->logon_id, user->logon_id)) {
+        *error = "the logins " + other->logon_id + " and " + user->logon_id + " name one user";
+        return false;
+      }
+    }
+  }
   for (const SeedUser& user : seed.users) {
     for (const std::string& account : user.accounts) {
       if (!seed.FindAccount(account)) {
@@ -297,12 +306,26 @@ const SeedMarginRate* SeedData::FindMarginRate(const std::string& symbol_class) 
   return FindByKey(margin_rates, symbol_class, &SeedMarginRate::symbol_class);
 }
 
+bool SameLogin(const std::string& a, const std::string& b) {
+  // Bytes of UTF-8's multi-byte characters are never ASCII letters, so folding byte by byte
+  // cannot make two other characters alike.
+  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 SeedUser* SeedData::FindUser(const std::string& logon_id) {
-  return FindByKey(users, logon_id, &SeedUser::logon_id);
+  for (SeedUser& user : users) {
+    if (SameLogin(user.logon_id, logon_id)) return &user;
+  }
+  return nullptr;
 }
 
 const SeedUser* SeedData::FindUser(const std::string& logon_id) const {
-  return FindByKey(users, logon_id, &SeedUser::logon_id);
+  for (const SeedUser& user : users) {
+    if (SameLogin(user.logon_id, logon_id)) return &user;
+  }
+  return nullptr;
 }
 
 std::string SeedData::BrokerIdOf(const std::string& logon_id) const {

@@ -18,7 +18,7 @@ bool Reaches(const PushTarget& target, const std::string& login, const std::stri
              const std::string& peer) {
   switch (target.kind) {
     case PushTarget::Kind::kLogin:
-      return !login.empty() && login == target.value;
+      return !login.empty() && SameLogin(login, target.value);
     case PushTarget::Kind::kSessionCode:
       return !session_code.empty() && session_code == target.value;
     case PushTarget::Kind::kConnection:

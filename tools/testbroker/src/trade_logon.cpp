@@ -109,6 +109,7 @@ struct LogonSteps {
       session.ReplyError(message, ERR_LOGON_EXCEPTION);
       return;
     }
+    session.named_login_ = message.Get("LogonID");
     if (!MakeOneTimeKey(session, message)) return;
     AnswerElement answer("ANSWER", message.step);
     answer.Set("OneTimeKey", session.one_time_key_->public_key_text());
@@ -119,9 +120,10 @@ struct LogonSteps {
   static void Register(TradeSession& session, const IncomingMessage& message) {
     SeedUser& user = *session.user_;
     std::string digest;
-    // The login travels as protocol text, and the pattern is made over those bytes.
-    const std::string logon_id = Gbk(user.logon_id);
-    if (message.Get("LogonID") != logon_id) {
+    // The login travels as protocol text, and the pattern is made over those bytes, in the
+    // letter case the terminal sent.
+    const std::string logon_id = message.Get("LogonID");
+    if (!SameLogin(Utf8FromGbk(logon_id), user.logon_id)) {
       session.ReplyError(message, ERR_LOGON_EXCEPTION);
       return;
     }
@@ -147,7 +149,7 @@ struct LogonSteps {
   // The answer of a verification step, renamed when the switch asks for it.
   static AnswerElement VerificationAnswer(TradeSession& session, const IncomingMessage& message) {
     AnswerElement answer("ANSWER", message.step);
-    answer.Set("LogonID", Gbk(session.user_->logon_id));
+    answer.Set("LogonID", session.named_login_);
     if (session.context().faults().rename_next_verification.exchange(false)) answer.Set("RenameID", 1);
     return answer;
   }
@@ -163,8 +165,9 @@ struct LogonSteps {
       session.Reply(message, answer);
       return;
     }
-    SeedDevice device{Upper(RandomHex(8)), message.Get("UUID"), client_key};
+    SeedDevice device{Upper(RandomHex(8)), message.Get("UUID"), client_key, Utf8FromGbk(session.named_login_)};
     user.devices.push_back(device);
+    session.context().KeepDevices();
     answer.Set("Result", 1).Set("RegistrationID", device.registration_id).Set("ClientCode", user.client_code);
     session.state_ = State::kRegistered;
     session.Reply(message, answer);
@@ -185,6 +188,7 @@ struct LogonSteps {
       return;
     }
     session.user_ = user;
+    session.named_login_ = Gbk(device->login.empty() ? user->logon_id : device->login);
     if (!MakeOneTimeKey(session, message)) return;
     session.challenge_ = RandomHex(16);
     AnswerElement answer("ANSWER", message.step);
@@ -234,7 +238,7 @@ struct LogonSteps {
     std::string digest;
     if (const int forced = session.context().faults().next_force_pin_result.exchange(-1); forced >= 0) {
       answer.Set("Result", forced);
-    } else if (message.Get("LogonID") != Gbk(user.logon_id) || !session.one_time_key_ ||
+    } else if (!SameLogin(Utf8FromGbk(message.Get("LogonID")), user.logon_id) || !session.one_time_key_ ||
         !session.one_time_key_->Decrypt(message.Get("PIN"), &digest)) {
       answer.Set("Result", 0);
     } else if (StoredPasswordHash(user.salt, digest) == user.password_hash) {

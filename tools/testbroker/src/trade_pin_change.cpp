@@ -19,7 +19,7 @@ namespace testbroker {
 struct PinChangeSteps {
   static bool OwnLogin(TradeRequest& request) {
     const SeedUser* user = request.session.user_;
-    return user != nullptr && request.message.Get("LogonID") == Gbk(user->logon_id);
+    return user != nullptr && SameLogin(Utf8FromGbk(request.message.Get("LogonID")), user->logon_id);
   }
 
   static void Answer(TradeRequest& request, int result, const std::string& key = std::string()) {

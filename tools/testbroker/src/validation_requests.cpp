@@ -5,7 +5,6 @@
 // fails answers Result 0, one that passes 1. The dealer's check passes only for a user who
 // holds the account or is its handling AE.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "testbroker/broker_context.h"
@@ -15,12 +14,6 @@
 namespace testbroker {
 
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 void AnswerResult(TradeRequest& request, const char* name, const std::string& value, int result) {
   AnswerElement answer = Single(request);
@@ -45,10 +38,7 @@ void PhoneInPinVerify(TradeRequest& request) {
 
 // The user the terminal names, in any letter case (the dealer's edit types upper case).
 const SeedUser* DealerNamed(SeedData& seed, const std::string& user_id) {
-  for (const SeedUser& user : seed.users) {
-    if (!user_id.empty() && SameIgnoringCase(Gbk(user.logon_id), user_id)) return &user;
-  }
-  return nullptr;
+  return user_id.empty() ? nullptr : seed.FindUser(Utf8FromGbk(user_id));
 }
 
 bool ActsFor(const SeedUser& user, const SeedAccount& account) {

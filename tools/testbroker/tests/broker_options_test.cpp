@@ -18,7 +18,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
                                   "--reject-logon=9906", "--malformed-frame-after=3", "--drop-data-feed-after=0.25",
                                   "--refuse-trade-connections=1", "--hold-amendments=1", "--control-file=/tmp/ctl",
                                   "--upgrade-chunk-bytes=100000", "--upgrade-batch-log=/tmp/batches.log",
-                                  "--symbols-fault=failed-transfer", "--clock-error=1", "--clock=20240131235959000"},
+                                  "--symbols-fault=failed-transfer", "--clock-error=1", "--clock=20240131235959000",
+                                  "--state-folder=/tmp/state", "--log-file=/tmp/broker.log"},
                                  &options, &error))
       << error;
   EXPECT_EQ(9001, options.trade_port);
@@ -42,6 +43,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_EQ(testbroker::SymbolsFault::kFailedTransfer, options.symbols_fault);
   EXPECT_TRUE(options.clock_error);
   EXPECT_EQ("20240131235959000", options.clock_text);
+  EXPECT_EQ("/tmp/state", options.state_folder);
+  EXPECT_EQ("/tmp/broker.log", options.log_file);
 }
 
 TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
@@ -54,6 +57,8 @@ TEST(BrokerOptionsTest, BadArgumentsAreRefusedWithTheirReason) {
       {"--price-rate=-1", "bad value for --price-rate"},
       {"--log-level=3", "bad value for --log-level"},
       {"--seed=", "bad value for --seed"},
+      {"--state-folder=", "bad value for --state-folder"},
+      {"--log-file=", "bad value for --log-file"},
       {"--symbols-fault=short", "bad value for --symbols-fault"},
       {"--clock=202401312359590001", "bad value for --clock"},
       {"--hold-amendments=yes", "bad value for --hold-amendments"},

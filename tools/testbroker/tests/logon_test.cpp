@@ -1,12 +1,14 @@
 // Logon against the broker with the terminal's own session: both branches of the
 // conversation, the password and lock errors with their numbers (the lock's with the
-// user's MaxFailCount), the first-logon user, the Latin-1 and Chinese logins, and the
-// faults that refuse a logon.
+// user's MaxFailCount), the first-logon user, the Latin-1 and Chinese logins, logins in the
+// terminal's letter case, and the faults that refuse a logon.
 #include <gtest/gtest.h>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/crypt_decrypt.h"
 #include "korvane/net_errors.h"
+#include "testsupport/record_text_for_testing.h"
+#include "torviapi/requests/sso_pin_requests.h"
 #include "torviapi/packed_fields_for_testing.h"
 
 namespace testbroker_test {
@@ -216,6 +218,36 @@ TEST_F(LogonTest, LatinAndChineseLoginsRegisterTheirDevicesAndSignOn) {
     ASSERT_TRUE(record.logon);
     EXPECT_EQ(testsupport::TerminalLogin(login.login), record.logon->LogonID);
     EXPECT_STREQ(login.account, record.logon->AccountID);
+  }
+}
+
+// The registration dialog upper-cases a login as it is typed. The broker takes the login in
+// any letter case and answers it as the terminal sent it, so that the terminal finds the
+// credentials it stored under that spelling with no rename; the device's later verification,
+// the logon and the PIN change's key go through with it.
+TEST_F(LogonTest, ALoginInTheTerminalsLetterCaseRegistersSignsOnAndMayChangeItsPin) {
+  StartBroker();
+  for (const char* login : {"TRADER02", "Trader02"}) {
+    SCOPED_TRACE(login);
+    SessionEvent registered;
+    ASSERT_TRUE(broker_.RegisterBySms(login, kSecondTraderPassword, &registered));
+    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << registered.text;
+    EXPECT_NE(std::string::npos, registered.text.find(std::string("LogonID=\"") + login + "\"")) << registered.text;
+    EXPECT_EQ(std::string::npos, registered.text.find("RenameID")) << registered.text;
+    EXPECT_EQ(seed().FindUser(kSecondTrader)->client_code, StoredCredential(login, "ClientCode"));
+    std::unique_ptr<TradeClientForTesting> client = Connect(login, kSecondTraderPassword);
+    ASSERT_TRUE(client->LogOn("B1"));
+    SessionEvent record;
+    ASSERT_TRUE(client->WaitForLogonRecord(&record));
+    ASSERT_TRUE(record.logon);
+    EXPECT_STREQ(login, record.logon->LogonID);
+    EXPECT_STREQ("B1", record.logon->AccountID);
+    sso_request_change_pin_field request{};
+    testsupport::PutText(request.LogonID, login);
+    ReplyView reply;
+    ASSERT_TRUE(client->WaitForReply(client->api()->Req_sso_request_change_pin(&request), &reply));
+    EXPECT_EQ("1", reply.answer.Get("Result"));
+    EXPECT_FALSE(reply.answer.Get("OneTimeKey").empty());
   }
 }
 

@@ -162,6 +162,7 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
   EXPECT_EQ("T01", own.answer.children()[0].Get("Title"));
   EXPECT_EQ("100000", own.answer.children()[0].Get("CashLimit"));
   EXPECT_EQ("T01", Outcome(user("trader01"), "Title"));
+  EXPECT_EQ("T01", Outcome(user("TRADER01"), "Title")) << "the login in the terminal's letter case";
   EXPECT_EQ("error 8003", Outcome(user("trader02"), "Title")) << "another user's record";
 
   tagTITLE_MASTER_LIST titles;

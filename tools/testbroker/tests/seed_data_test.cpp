@@ -2,6 +2,8 @@
 // logins its header documents, and a broken seed is refused with the first problem.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "testbroker/seed_data.h"
 
 namespace testbroker_test {
@@ -75,6 +77,10 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
       {"unknown class", "<BROKER><SYMBOLS><SYMBOL Code=\"S\" Class=\"NONE\" Exchange=\"HKF\"/></SYMBOLS></BROKER>",
        "names the unknown class NONE"},
       {"unknown account", "<BROKER>" + users + "</BROKER>", "names the unknown account X"},
+      {"logins alike but for their case",
+       "<BROKER><USERS><USER LogonID=\"ab1\" PasswordHash=\"h\" ClientCode=\"c\"/><USER LogonID=\"aB1\" "
+       "PasswordHash=\"h\" ClientCode=\"d\"/></USERS></BROKER>",
+       "the logins ab1 and aB1 name one user"},
       {"unknown currency",
        "<BROKER><CURRENCIES><CURRENCY Code=\"HKD\"/></CURRENCIES><ACCOUNTS><ACCOUNT AccountID=\"X\" "
        "Currency=\"HKD\"><CURRENCY Code=\"HKD\"/><CURRENCY Code=\"JPY\"/></ACCOUNT></ACCOUNTS></BROKER>",
@@ -141,7 +147,7 @@ TEST(SeedDataTest, ReadsTheDevicesAndFlagsOfAUserAndTheCurrenciesOfAnAccount) {
       "<CURRENCY Code=\"HKD\"/></ACCOUNT></ACCOUNTS><USERS>"
       "<USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\" Locked=\"1\" MaxFailCount=\"5\" FirstLogon=\"1\">"
       "<ACCOUNT AccountID=\"X\"/><DEVICE RegistrationID=\"R1\" UUID=\"U1\" PublicKey=\"K1\"/>"
-      "<DEVICE RegistrationID=\"R2\" UUID=\"U2\" PublicKey=\"K2\"/></USER></USERS></BROKER>",
+      "<DEVICE RegistrationID=\"R2\" UUID=\"U2\" PublicKey=\"K2\" Login=\"U\"/></USER></USERS></BROKER>",
       &seed, &error))
       << error;
   testbroker::SeedUser* user = seed.FindUser("u");
@@ -156,12 +162,43 @@ TEST(SeedDataTest, ReadsTheDevicesAndFlagsOfAUserAndTheCurrenciesOfAnAccount) {
   EXPECT_EQ("R2", user->devices[1].registration_id);
   EXPECT_EQ("U2", user->devices[1].uuid);
   EXPECT_EQ("K2", user->devices[1].public_key);
+  EXPECT_EQ("", user->devices[0].login) << "registered as the seed spells the login";
+  EXPECT_EQ("U", user->devices[1].login);
   EXPECT_EQ(std::vector<std::string>{"X"}, user->accounts);
   EXPECT_FALSE(testbroker::ParseSeedText(
       "<BROKER><USERS><USER LogonID=\"u\" PasswordHash=\"h\" ClientCode=\"c\"><DEVICE UUID=\"U\" "
       "PublicKey=\"K\"/></USER></USERS></BROKER>",
       &seed, &error));
   EXPECT_NE(std::string::npos, error.find("DEVICE/@RegistrationID is missing")) << error;
+}
+
+// The terminal upper-cases a login as it is typed: a user is found by the letters A to Z in
+// either case, and by every other character only as it is.
+TEST(SeedDataTest, AUserIsFoundByItsLoginInEitherLetterCase) {
+  SeedData seed;
+  std::string error;
+  ASSERT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed, &error)) << error;
+  const struct {
+    const char* asked;
+    const char* found;
+  } kCases[] = {
+      {"trader02", "trader02"}, {"TRADER02", "trader02"}, {"Trader02", "trader02"}, {"AE01", "ae01"},
+      {"MüLLER01", "müller01"}, {"王小明", "王小明"},     {"MÜLLER01", nullptr},    {"TRADER0", nullptr},
+      {"TRADER02 ", nullptr},   {"", nullptr},
+  };
+  for (const auto& probe : kCases) {
+    SCOPED_TRACE(probe.asked);
+    const testbroker::SeedUser* user = std::as_const(seed).FindUser(probe.asked);
+    if (probe.found == nullptr) {
+      EXPECT_EQ(nullptr, user);
+      EXPECT_EQ(nullptr, seed.FindUser(probe.asked));
+      continue;
+    }
+    ASSERT_NE(nullptr, user);
+    EXPECT_EQ(probe.found, user->logon_id);
+    EXPECT_EQ(user, seed.FindUser(probe.asked));
+  }
+  EXPECT_EQ("1002", seed.BrokerIdOf("PARTNER02")) << "an order's RequestBy as the terminal sends it";
 }
 
 }  // namespace

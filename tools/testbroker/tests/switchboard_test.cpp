@@ -194,6 +194,8 @@ TEST_F(SwitchboardTest, APushReachesEverySessionOfTheLoginOrTheOneSessionOrConne
   EXPECT_EQ(1, server().Push(BrokerPort::kTrade, PushTarget::SessionCode(session_code_), status(22)));
   EXPECT_EQ(1, server().Push(BrokerPort::kTrade, PushTarget::Connection("trade#1"), status(23)));
   EXPECT_EQ(0, server().Push(BrokerPort::kTrade, PushTarget::Login("nobody"), status(24)));
+  // The login as the terminal sends it, upper-cased.
+  EXPECT_EQ(2, server().Push(BrokerPort::kTrade, PushTarget::Login("TRADER01"), status(25)));
 
   // Each client's statuses, after a request whose reply follows anything pushed before.
   const auto statuses = [](TradeClientForTesting& client) {
@@ -207,8 +209,8 @@ TEST_F(SwitchboardTest, APushReachesEverySessionOfTheLoginOrTheOneSessionOrConne
     }
     return seen;
   };
-  EXPECT_EQ((std::vector<int>{21, 22, 23}), statuses(*client_));
-  EXPECT_EQ((std::vector<int>{21}), statuses(*second));
+  EXPECT_EQ((std::vector<int>{21, 22, 23, 25}), statuses(*client_));
+  EXPECT_EQ((std::vector<int>{21, 25}), statuses(*second));
   EXPECT_EQ((std::vector<int>{}), statuses(*other));
 }
 

@@ -1,6 +1,7 @@
 // The sign-on dialog's single-sign-on answers (message 2028) as one table: which boxes show,
 // which companion dialogs open, close or get an error line, when the session is dropped and
-// which login ID is remembered; with the answers' edge cases.
+// which login ID is remembered; with the answers' edge cases, and a registration whose logon
+// failed before any answer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,9 @@
 #include "sign_on/sign_on_messages.h"
 #include "sign_on/sms_dialog.h"
 #include "sign_on_test_support.h"
+#include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 
@@ -204,6 +207,69 @@ TEST_F(LogonAnswersTest, SeveralAccountsRunTheSelectionOverTheSignOnDialog) {
   };
   Run(Open::kNothing, "<ANSWER API=\"E_ACCOUNT_LIST\" TotalItem=\"2\"><I AccountID=\"A1\"/><I AccountID=\"A2\"/></ANSWER>",
       [&](HWND, CLoginDlg&) { EXPECT_EQ(1, selections); });
+}
+
+// A registration whose logon fails before the server answers it (the sign-on dialog's box
+// says why) keeps its buttons locked, as while it runs, until the person edits an entry;
+// Register then sends the entries again.
+TEST_F(LogonAnswersTest, ARegistrationWhoseLogonFailedIsSentAgainOnceAnEntryIsEdited) {
+  const std::pair<int, std::u16string_view> kTyped[] = {
+      {kRegLoginIdEdit, u"trader02"}, {kRegPinEdit, u"Second#2024"}, {kRegIdDigitsEdit, u"765"},
+      {kRegMobileEdit, u"923456789"}};
+  HWND registration = nullptr;
+  RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
+    steps.Then([dialog] { Click(dialog, kRegisterButton); });
+    steps.Then([&, dialog] {
+      ASSERT_NE(nullptr, LoginOf(dialog)->RegistrationDialog());
+      registration = LoginOf(dialog)->RegistrationDialog()->GetSafeHwnd();
+      for (const auto& [id, text] : kTyped) {
+        Click(registration, id);
+        win32::TypeTextForTesting(text);
+      }
+    });
+    steps.Then([&] { Click(registration, kRegRegisterButton); });
+    steps.Then([&] {
+      ASSERT_EQ(1u, events_.logons.size());
+      EXPECT_EQ(std::u16string(u"TRADER02"), std::u16string(events_.logons[0].userName));
+      // While the logon runs an edit changes nothing.
+      Click(registration, kRegMobileEdit);
+      win32::KeyPressForTesting(VK_END);
+      win32::KeyPressForTesting(VK_BACK);
+    });
+    steps.Then([&, dialog] {
+      EXPECT_EQ(CString(u"92345678"), ItemText(registration, kRegMobileEdit));
+      EXPECT_FALSE(Enabled(registration, kRegRegisterButton));
+      EXPECT_FALSE(Enabled(registration, kRegReentryButton));
+      ::PostMessageW(dialog, kWmLoginStatus, 0, 10);
+    });
+    steps.Then([&] {
+      ASSERT_EQ(1u, boxes_.size());
+      EXPECT_EQ(LoadSignOnString(kUnknownFailureText), boxes_[0].text);
+      EXPECT_FALSE(Enabled(registration, kRegRegisterButton)) << "until an entry is edited";
+      Click(registration, kRegRegisterButton);
+    });
+    steps.Then([&] {
+      EXPECT_EQ(1u, events_.logons.size()) << "a locked Register sends nothing";
+      // The box handed the activation back to the sign-on dialog; the person goes back to the
+      // registration's mobile number and takes off its last digit.
+      ::SetFocus(::GetDlgItem(registration, kRegMobileEdit));
+      win32::KeyPressForTesting(VK_END);
+      win32::KeyPressForTesting(VK_BACK);
+    });
+    steps.Then([&] {
+      EXPECT_EQ(CString(u"9234567"), ItemText(registration, kRegMobileEdit));
+      EXPECT_TRUE(Enabled(registration, kRegRegisterButton));
+      EXPECT_TRUE(Enabled(registration, kRegReentryButton));
+      Click(registration, kRegRegisterButton);
+    });
+    steps.Then([&, dialog] {
+      ASSERT_EQ(2u, events_.logons.size());
+      EXPECT_EQ(std::u16string(u"9234567"), std::u16string(events_.logons[1].mobileNo)) << "the entries as edited";
+      EXPECT_EQ(std::u16string(u"TRADER02"), std::u16string(events_.logons[1].userName));
+      EXPECT_FALSE(Enabled(registration, kRegRegisterButton));
+      ::SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+  });
 }
 
 }  // namespace

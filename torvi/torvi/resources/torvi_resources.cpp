@@ -1,5 +1,6 @@
 // The program's resource table: the About box, whose template also makes the hidden window
-// the updater finds the client by, and the Windows button's menu.
+// the updater finds the client by, the Windows button's menu and the connection labels'
+// state pictures.
 #include <iterator>
 
 #include "torvi/torvi_messages.h"
@@ -7,6 +8,7 @@
 #include "win32/menu.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
+#include "win32/image_loader.h"
 #include "win32/resource_table.h"
 #include "win32/window.h"
 
@@ -31,7 +33,15 @@ constexpr TorviMenuItem kWindowsMenuItems[] = {
 };
 constexpr TorviMenuResource kMenus[] = {{IDR_WINDOWS_MENU, kWindowsMenuItems, std::size(kWindowsMenuItems)}};
 
+#include "connection_label_pictures.inc"
+
+constexpr TorviImageResource kImages[] = {
+    {.type = IMAGE_ICON, .id = IDI_CONNECTION_OFF, .data = kNotConnectedPicture, .size = sizeof(kNotConnectedPicture)},
+    {.type = IMAGE_ICON, .id = IDI_CONNECTION_ON, .data = kConnectedPicture, .size = sizeof(kConnectedPicture)},
+    {.type = IMAGE_ICON, .id = IDI_CONNECTION_THIRD, .data = kThirdStatePicture, .size = sizeof(kThirdStatePicture)},
+};
+
 }  // namespace
 
 TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .menus = kMenus,
-                            .menuCount = std::size(kMenus));
+                            .menuCount = std::size(kMenus), .images = kImages, .imageCount = std::size(kImages));

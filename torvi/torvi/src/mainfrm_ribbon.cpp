@@ -51,7 +51,7 @@ const CSize kApplicationButtonSize(45, 45);
 // The panels' icons in the panel list.
 constexpr int kDefaultPanelIcon = 6;
 // The connection labels' state icons: not connected, connected, and a third state.
-constexpr UINT kLabelIcons[] = {30134, 30136, 30138};
+constexpr UINT kLabelIcons[] = {IDI_CONNECTION_OFF, IDI_CONNECTION_ON, IDI_CONNECTION_THIRD};
 // The black look draws the labels white.
 constexpr UINT kBlackLook = 30075;
 // The Layout button's menu per language, and the style button's.

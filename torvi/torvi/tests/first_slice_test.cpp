@@ -72,6 +72,7 @@ using testsupport::ShownWindowCaptioned;
 
 // The sign-on dialog's registration button, and the registration and SMS dialogs' controls.
 constexpr int kSignOnRegisterButton = 5232;
+constexpr int kSignOnLoginList = 8091;
 constexpr int kRegistrationLogin = 5238;
 constexpr int kRegistrationPin = 5242;
 constexpr int kRegistrationIdDigits = 5240;
@@ -284,21 +285,26 @@ class FirstSliceTest : public TorviAppTest {
     steps.Then([sign_on] { Click(sign_on, kSignOnRegisterButton); });
     steps.ThenWhen([] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [this] {
       HWND registration = ShownWindowCaptioned(u"Registration");
-      ::SetDlgItemTextW(registration, kRegistrationLogin, u"trader02");
-      ::SetDlgItemTextW(registration, kRegistrationPin, u"Second#2024");
-      ::SetDlgItemTextW(registration, kRegistrationIdDigits, u"765");
-      ::SetDlgItemTextW(registration, kRegistrationMobile, u"92345678");
+      // Typed as the README gives them: the login entry upper-cases the letters.
+      TypeInto(::GetDlgItem(registration, kRegistrationLogin), u"trader02");
+      TypeInto(::GetDlgItem(registration, kRegistrationPin), u"Second#2024");
+      TypeInto(::GetDlgItem(registration, kRegistrationIdDigits), u"765");
+      TypeInto(::GetDlgItem(registration, kRegistrationMobile), u"92345678");
       registration_shown_ = true;
       Click(registration, kRegistrationRegister);
     });
     steps.ThenWhen([] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; }, [this] {
       HWND sms = ShownWindowCaptioned(u"SMS Verification");
-      ::SetDlgItemTextW(sms, kSmsCodeEdit, u"246801");
+      TypeInto(::GetDlgItem(sms, kSmsCodeEdit), u"246801");
       sms_shown_ = true;
       Click(sms, IDOK);
     });
     steps.ThenWhen([this, sign_on] { return !boxes_.empty() && ::IsWindowEnabled(sign_on); }, [sign_on] {
-      ::SetDlgItemTextW(sign_on, kPasswordEdit, u"Second#2024");
+      // The registration remembered the login as it was typed.
+      WCHAR login[32] = {};
+      ::GetDlgItemTextW(sign_on, kSignOnLoginList, login, 32);
+      EXPECT_EQ(std::u16string(u"TRADER02"), std::u16string(login));
+      TypeInto(::GetDlgItem(sign_on, kPasswordEdit), u"Second#2024");
       Click(sign_on, kLoginButton);
     });
   }

@@ -26,6 +26,7 @@
 #include "torvi/pane_table.h"
 #include "torvi/stored_pane_list.h"
 #include "torvi/torvi_messages.h"
+#include "torvi/torvi_rlabel.h"
 #include "torvi/workspace_state.h"
 #include "shell_frame_fixture.h"
 #include "torvi_app_fixture.h"
@@ -309,6 +310,84 @@ TEST_F(ShellFrameTest, LogOutAsksUnlessARunningPriceAlertAskedAndOnlyTheFirstAns
   EXPECT_TRUE(g_bForcedExit);
   g_bForcedExit = FALSE;
 }
+
+// The application menu's Exit has its handler, so it shows enabled, and closes the program as
+// the main window's close box does: it asks, and ends without starting the terminal again.
+TEST_F(ShellFrameTest, TheApplicationMenusExitAsksAsTheCloseBoxDoesAndEndsWithoutARestart) {
+  ASSERT_TRUE(StartAndSettle());
+  const HWND window = frame();
+  AFX_CMDHANDLERINFO handler{};
+  EXPECT_TRUE(Frame()->OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, &handler));
+  boxes_.clear();
+  box_answer_ = IDCANCEL;
+  Command(ID_APP_EXIT);
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_NE(boxes_[0].find(u"Are you sure to exit?"), std::u16string::npos);
+  EXPECT_TRUE(::IsWindow(window));
+
+  box_answer_ = IDOK;
+  Command(ID_APP_EXIT);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(window); }));
+  EXPECT_EQ(2u, boxes_.size());
+  EXPECT_FALSE(g_bForcedExit) << "an exit, not a log-out";
+}
+
+// The ribbon's connection labels show a lost session as soon as it drops, long before the
+// reconnect gives up: a green dot while connected, a red one once the broker is gone, beside
+// the labels' texts in the UI language. The ribbon's pictures are written as PNG files.
+class ConnectionLabelsTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConnectionLabelsTest, TheLabelsShowALostSessionAtOnce) {
+  const int language = GetParam();
+  UseLanguage(language);
+  ASSERT_TRUE(StartAndSettle());
+  CMainFrame* main = Frame();
+  const auto states = [main] {
+    return std::vector<int>{main->GetConnectionLabel(0)->GetState(), main->GetConnectionLabel(1)->GetState()};
+  };
+  // Pixels of the label's rectangle in the ribbon's picture that are clearly red, or green.
+  const auto dots = [main](int kind, bool green) {
+    win32::PumpUntilIdleForTesting();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(main->GetRibbonBar().GetSafeHwnd());
+    const CRect rect = main->GetConnectionLabel(kind)->GetRect();
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) {
+        const COLORREF pixel = image.PixelAt(x, y);
+        if (pixel == CLR_INVALID) continue;
+        const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
+        count += green ? (g > 130 && r < 90 && b < 110) : (r > 170 && g < 90 && b < 90);
+      }
+    }
+    return count;
+  };
+  const std::string name = language == 0 ? "en_US" : "zh_CN";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{1, 1}; }));
+  for (int kind = 0; kind < 2; ++kind) {
+    EXPECT_GT(dots(kind, true), 40) << kind;
+    EXPECT_EQ(0, dots(kind, false)) << kind;
+  }
+  const std::string connected = ::testing::TempDir() + "torvi_connection_labels_connected_" + name + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main->GetRibbonBar().GetSafeHwnd(), connected));
+  std::printf("Connected: %s\n", connected.c_str());
+
+  broker_.Stop();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return states() == std::vector<int>{0, 0}; }));
+  for (int kind = 0; kind < 2; ++kind) {
+    EXPECT_GT(dots(kind, false), 40) << kind;
+    EXPECT_EQ(0, dots(kind, true)) << kind;
+  }
+  EXPECT_EQ(CString(language == 0 ? u"Trade" : u"交易"), main->GetConnectionLabel(0)->GetStateText(0));
+  EXPECT_TRUE(::IsWindow(frame())) << "the terminal waits for the reconnect";
+  const std::string lost = ::testing::TempDir() + "torvi_connection_labels_lost_" + name + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main->GetRibbonBar().GetSafeHwnd(), lost));
+  std::printf("Lost: %s\n", lost.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConnectionLabelsTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("English") : std::string("SimplifiedChinese");
+                         });
 
 TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePanesOfEitherMode) {
   ASSERT_TRUE(StartAndSettle());

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "mfc/framework_ids.h"
 #include "mfc/message_map.h"
 #include "mfc/wnd.h"
 #include "thread_state.h"
@@ -71,6 +72,10 @@ class ScopedKey {
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+  ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
 
 CWinThread::CWinThread() = default;
 
@@ -193,6 +198,10 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() { return CWinThread::ExitInstance(); }
+
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->GetSafeHwnd())) m_pMainWnd->SendMessage(WM_CLOSE);
+}
 
 BOOL CWinApp::OnIdle(LONG lCount) {
   if (lCount <= 0) {

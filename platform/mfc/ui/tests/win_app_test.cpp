@@ -96,6 +96,46 @@ TEST_F(WinAppTest, RunDispatchesThreadMessagesIdlesAndEndsWithTheMainWindow) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+// The main window that counts its close requests and, when `refuse` says so, stays.
+class ClosingWindow : public CWnd {
+ public:
+  int closes = 0;
+  bool refuse = false;
+
+ protected:
+  void OnClose() {
+    ++closes;
+    if (!refuse) DestroyWindow();
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClosingWindow, CWnd)
+  ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+// ID_APP_EXIT (the application menu's Exit) reaches the application, whatever window routes
+// it, and closes the main window as its close box does: the window may still refuse.
+TEST_F(WinAppTest, TheExitCommandClosesTheMainWindowAsItsCloseBoxDoes) {
+  TestApp app;
+  EXPECT_TRUE(app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr)) << "without a main window too";
+  for (const bool refuse : {true, false}) {
+    SCOPED_TRACE(refuse);
+    ClosingWindow main;
+    main.refuse = refuse;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    app.m_pMainWnd = &main;
+    AFX_CMDHANDLERINFO handler{};
+    EXPECT_TRUE(app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, &handler)) << "the command has a handler";
+    EXPECT_EQ(0, main.closes) << "only asked";
+    EXPECT_TRUE(app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(1, main.closes);
+    EXPECT_EQ(refuse, ::IsWindow(main.GetSafeHwnd()) != FALSE);
+    if (refuse) main.DestroyWindow();
+    app.m_pMainWnd = nullptr;
+  }
+}
+
 TEST_F(WinAppTest, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName) {
   TestApp app;
   MainWindow main;

@@ -29,7 +29,9 @@ class UpgradeCatalogue;
 
 class BrokerContext {
  public:
-  // Throws std::runtime_error when the upgrade signing key cannot be used.
+  // With a state folder in the options, the seed gains the devices kept there. Throws
+  // std::runtime_error when the upgrade signing key cannot be used, or the state folder or
+  // its device file cannot.
   BrokerContext(const SeedData& seed, const BrokerOptions& options);
   BrokerContext(const BrokerContext&) = delete;
   BrokerContext& operator=(const BrokerContext&) = delete;
@@ -49,6 +51,10 @@ class BrokerContext {
   HeldReplies& held_order_lists() { return held_order_lists_; }
   // The answers held for the steps the hold-answers switch names.
   HeldReplies& held_answers() { return held_answers_; }
+
+  // Writes the users' devices to the state folder, when the options name one; a failure is
+  // logged, the devices still known to this broker.
+  void KeepDevices();
 
   // A session code becomes known to the data-feed port when the logon of `login` completes
   // and stays so until its logoff.

@@ -1,6 +1,6 @@
 // What the broker is started with: its ports, its seed file and certificate, the price rate,
-// the log level, the control file and the fault injection switches. A plain value; parsing
-// keeps no state.
+// the log level and file, the control file, the state folder and the fault injection
+// switches. A plain value; parsing keeps no state.
 #ifndef TESTBROKER_BROKER_OPTIONS_H_
 #define TESTBROKER_BROKER_OPTIONS_H_
 
@@ -87,6 +87,13 @@ struct BrokerOptions {
   // A file whose appended lines the running broker takes as control commands (the same as
   // on its standard input); empty for none.
   std::string control_file;
+  // The folder where the broker keeps what must outlive it: the devices registered while it
+  // ran (device_file.h), which a broker started on the same folder knows again. Empty: the
+  // broker keeps them in memory only.
+  std::string state_folder;
+  // The program's log goes to this file (appended to) instead of the standard error; errors
+  // go to both. Empty: the standard error.
+  std::string log_file;
 
   // Fault injection. Zero switches a fault off.
   // Every connection is dropped this many seconds after it was accepted.

@@ -119,6 +119,9 @@ struct SeedDevice {
   std::string uuid;
   // The device's public key in the logon's text form.
   std::string public_key;
+  // The login as the device registered it, in the letter case the terminal sent; empty: as
+  // the seed spells it.
+  std::string login;
 };
 
 // A title of the broker's users and the rights it grants, as their numbers' texts.
@@ -241,6 +244,7 @@ struct SeedData {
   const SeedTitle* FindTitle(const std::string& id) const;
   SeedCreditRule* FindCreditRule(const std::string& account);
   const SeedMarginRate* FindMarginRate(const std::string& symbol_class) const;
+  // By login (UTF-8) in any letter case (SameLogin).
   SeedUser* FindUser(const std::string& logon_id);
   const SeedUser* FindUser(const std::string& logon_id) const;
   // The other broker of the user's orders (SeedUser::broker_id); empty for the broker's own
@@ -248,11 +252,15 @@ struct SeedData {
   std::string BrokerIdOf(const std::string& logon_id) const;
 };
 
+// Whether two logins (UTF-8) name one user: the letters A to Z match in either case, since
+// the terminal upper-cases a login as it is typed; every other character matches only itself.
+bool SameLogin(const std::string& a, const std::string& b);
+
 // Reads and checks a seed text. False with `error` naming the first problem: text that is
 // not XML, a missing or malformed required attribute, a symbol of an unknown class, an
-// account's currency that is not listed, a user's account that is not listed, a user's
-// title that is not listed, or a credit rule's account or margin rate's class that is not
-// listed.
+// account's currency that is not listed, two users whose logins differ only in letter case,
+// a user's account that is not listed, a user's title that is not listed, or a credit rule's
+// account or margin rate's class that is not listed.
 bool ParseSeedText(const std::string& text, SeedData* seed, std::string* error);
 bool LoadSeedFile(const std::string& path, SeedData* seed, std::string* error);
 // The seed file of the source tree, which the program and the tests share.

@@ -26,7 +26,7 @@ enum class BrokerPort { kTrade, kDataFeed };
 struct PushTarget {
   enum class Kind { kLogin, kSessionCode, kConnection };
 
-  // Every logged-on trade session of the login (as the seed spells it), or every data-feed
+  // Every logged-on trade session of the login (in any letter case), or every data-feed
   // session verified with the session code of such a logon.
   static PushTarget Login(std::string login) { return {Kind::kLogin, std::move(login)}; }
   // The trade session of that logon, or the data-feed sessions verified with it.

@@ -117,6 +117,10 @@ class TradeSession {
   std::string session_code_;
   // The user of the conversation, once named; null before.
   SeedUser* user_ = nullptr;
+  // The login as the terminal names it (protocol text): as it registered the device, or as
+  // the device was registered. The verification answers name it so, since the terminal keeps
+  // what it stored under that spelling.
+  std::string named_login_;
   std::string account_;
   std::unique_ptr<OneTimeKeyPair> one_time_key_;
   std::string challenge_;

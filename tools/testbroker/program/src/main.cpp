@@ -1,7 +1,8 @@
 // testbroker: the trade, data-feed, upgrade and market-data servers on 127.0.0.1, for the
 // terminal and its tests.
 // Runs in the foreground until SIGINT or SIGTERM, taking control commands from its standard
-// input (and from the control file, when given) and printing their answers.
+// input (and from the control file, when given) and printing their answers. Its log goes to
+// the standard error, or to the log file of --log-file.
 #include <signal.h>
 #include <unistd.h>
 
@@ -30,6 +31,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   logging::SetMinLogLevel(options.log_level);
+  if (!options.log_file.empty()) {
+    logging::LoggingSettings settings;
+    settings.logging_dest = logging::LOG_TO_FILE;
+    settings.log_file = options.log_file.c_str();
+    if (!logging::InitLogging(settings)) {
+      std::cerr << "testbroker: cannot write the log file " << options.log_file << "\n";
+      return 1;
+    }
+  }
 
   testbroker::SeedData seed;
   if (!testbroker::LoadSeedFile(options.seed_file, &seed, &error)) {
@@ -51,7 +61,9 @@ int main(int argc, char** argv) {
               << server.data_feed_port() << " (and upgrades), market-data port 127.0.0.1:" << server.market_data_port()
               << " (K-line and reports; upgrades " << (options.upgrade_signing_key.empty() ? "unsigned" : "signed")
               << "); " << seed.symbols.size() << " symbols, " << seed.users.size()
-              << " users. Control commands: type help. Ctrl-C stops it." << std::endl;
+              << " users" << (options.state_folder.empty() ? "" : "; devices kept in " + options.state_folder)
+              << (options.log_file.empty() ? "" : "; log in " + options.log_file)
+              << ". Control commands: type help. Ctrl-C stops it." << std::endl;
     auto input = testbroker::ControlLineReader::ReadStream(STDIN_FILENO, [&server](const std::string& line) {
       const std::string answer = server.RunControlLine(line);
       if (!answer.empty()) std::cout << answer << std::endl;

@@ -64,6 +64,7 @@ BOOL CRegistrationDlg::OnInitDialog() {
 void CRegistrationDlg::SetErrorMsg(CString text) { SetDlgItemText(kRegErrorLabel, text); }
 
 void CRegistrationDlg::ReleaseButtons() {
+  m_bReleaseOnEdit = false;
   GetDlgItem(kRegReentryButton)->EnableWindow(TRUE);
   GetDlgItem(kRegRegisterButton)->EnableWindow(TRUE);
 }
@@ -99,7 +100,10 @@ void CRegistrationDlg::OnBnClickedReentry() {
   GotoDlgCtrl(GetDlgItem(kRegLoginIdEdit));
 }
 
-void CRegistrationDlg::OnEntryChanged() { SetErrorMsg(u""); }
+void CRegistrationDlg::OnEntryChanged() {
+  SetErrorMsg(u"");
+  if (m_bReleaseOnEdit) ReleaseButtons();
+}
 
 HBRUSH CRegistrationDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   return sign_on::CompanionCtlColor(pDC, pWnd, kRegErrorLabel, CDialog::OnCtlColor(pDC, pWnd, nCtlColor));

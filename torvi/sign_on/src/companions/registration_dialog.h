@@ -1,7 +1,8 @@
 // CRegistrationDlg: registers this device for single sign-on, modeless over the sign-on
 // dialog. Register starts a logon in registration mode with the five entries; the server's
 // answers reach the sign-on dialog, which writes a refusal into this dialog and releases its
-// buttons, or closes it and goes on to the SMS code. Cancel drops the session and gives the
+// buttons, or closes it and goes on to the SMS code; after a logon that failed before any
+// such answer, an edit releases them. Cancel drops the session and gives the
 // sign-on dialog back (message 2030). On the UI thread.
 #ifndef SIGN_ON_COMPANIONS_REGISTRATION_DIALOG_H_
 #define SIGN_ON_COMPANIONS_REGISTRATION_DIALOG_H_
@@ -18,6 +19,9 @@ class CRegistrationDlg : public CDialog {
   void SetErrorMsg(CString text);
   // "Re-entry" and "Register" usable again.
   void ReleaseButtons();
+  // The registration's logon ended without an answer of its own (the sign-on dialog said
+  // why): the next edit of an entry makes "Re-entry" and "Register" usable again.
+  void ReleaseButtonsOnEdit() { m_bReleaseOnEdit = true; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -31,6 +35,7 @@ class CRegistrationDlg : public CDialog {
 
  private:
   sLoginParam m_Record{};
+  bool m_bReleaseOnEdit = false;
 };
 
 #endif  // SIGN_ON_COMPANIONS_REGISTRATION_DIALOG_H_

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "companions/registration_dialog.h"
 #include "login/login_dialog.h"
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
@@ -116,6 +117,9 @@ LRESULT CLoginDlg::OnLoginStatus(WPARAM wParam, LPARAM lParam) {
     case Then::kStay:
       break;
     case Then::kIdle:
+      // A registration whose logon failed before the server answered it may be corrected
+      // and sent again.
+      if (m_pRegistrationDlg != nullptr) m_pRegistrationDlg->ReleaseButtonsOnEdit();
       ShowIdleState();
       break;
     case Then::kEndOk:

@@ -31,6 +31,11 @@ inline constexpr unsigned IDS_LOGON_WARNING_CAPTION = 5275;
 inline constexpr unsigned IDB_TOOLBAR_IMAGES = 30061;
 inline constexpr unsigned IDB_TOOLBAR_IMAGES_HC = 30062;
 
+// The connection labels' state pictures: not connected, connected, and a third state.
+inline constexpr unsigned IDI_CONNECTION_OFF = 30134;
+inline constexpr unsigned IDI_CONNECTION_ON = 30136;
+inline constexpr unsigned IDI_CONNECTION_THIRD = 30138;
+
 // The Windows dialog's menu command and text.
 inline constexpr unsigned IDS_WINDOWS_MENU_TEXT = 30019;
 // The Windows button's menu: below the open panes, the line that opens the Windows dialog.

@@ -32,6 +32,7 @@
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
 #include "mfc/collection_helpers.h"
+#include "mfc/message_map.h"
 #include "mfc/geometry.h"
 #include "mfc/resource_handle.h"
 
@@ -134,6 +135,9 @@ class CWinApp : public CWinThread {
   virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
   void OnHelpFinder();
   void OnHelp();
+  // ID_APP_EXIT, which the application's map answers: the main window is closed as its
+  // close box closes it (WM_CLOSE), so that it may still ask or refuse.
+  void OnAppExit();
 
   // Document templates (mfc/doc_template.h): the application owns the templates added
   // to it and deletes them with its document manager.
@@ -151,6 +155,9 @@ class CWinApp : public CWinThread {
   void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
   CDocManager* m_pDocManager = nullptr;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 
  private:
   void SetOwnedText(LPCWSTR* member, const CString& text);
