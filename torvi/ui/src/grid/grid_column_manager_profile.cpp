@@ -130,15 +130,14 @@ void CGridColumnManagerProfile::LoadConfiguration(CGridListCtrlEx& owner,
   const int visibleCount = config.GetIntSetting(u"ColumnVisibleCount", 0);
   const int totalCount = config.GetIntSetting(u"ColumnTotalCount", 0);
   const int count = owner.GetColumnCount();
-  // A layout of fewer columns than the grid has is not this grid's yet: the grid stays as
-  // built.
+  // A layout of fewer columns than the grid has is ignored: the grid stays as built.
   if (count == 0 || count > totalCount) {
     m_ApplyingConfiguration = 0;
     return;
   }
   // One of more columns than the grid has, or that names more visible columns than it held,
-  // is damaged: reading it would cost a lookup for every count it claims. The section gets
-  // the layout as built instead.
+  // is damaged: reading it would cost a lookup for every count it claims. The section is
+  // rewritten with the default layout, which the grid then shows.
   if (totalCount > count || visibleCount < 0 || visibleCount > totalCount) {
     m_ApplyingConfiguration = 0;
     LOG(WARNING) << "column layout of " << count << " columns refused: it stores "
