@@ -18,13 +18,16 @@ using ClassItem = MarketClassCache::ClassItem;
 using testsupport::PutText;
 
 ClassItem Class(const std::string& code, const std::string& exchange, const std::string& market,
-                const std::string& flags, const std::u16string& simplified = u"") {
+                const std::string& flags, const std::u16string& traditional = u"",
+                const std::u16string& simplified = u"") {
   ClassItem item;
   PutText(item.Class, code);
   PutText(item.Exchange, exchange);
   PutText(item.Market, market);
   PutText(item.StatusFlag, flags);
-  std::memcpy(item.CDesc, simplified.c_str(), simplified.size() * sizeof(char16_t));
+  // As the broker sends them: the traditional text in CDesc, the simplified one in GBDesc.
+  std::memcpy(item.CDesc, traditional.c_str(), traditional.size() * sizeof(char16_t));
+  std::memcpy(item.GBDesc, simplified.c_str(), simplified.size() * sizeof(char16_t));
   return item;
 }
 
@@ -166,16 +169,20 @@ TEST(MarketClassCacheTest, SettleClassesAndClassNames) {
   EXPECT_FALSE(cache.CheckSymbolClass("HHI", "HHIO")) << "no settle class: only the same class";
   EXPECT_FALSE(cache.CheckSymbolClass("hsi", "HSIO"));
 
-  const ClassItem hsi = Class("HSI", "HKF", "", "00001", u"恒指");
+  const ClassItem hsi = Class("HSI", "HKF", "", "00001", u"恒生指數", u"恒生指数");
   CConfigData* preferences = CConfigData::GetInstance();
   const int language = preferences->GetLangue();
   preferences->SetLangue(0);
   EXPECT_EQ(CString(u"HSI (HSI)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false));
   preferences->SetLangue(2);
-  EXPECT_EQ(CString(u"HSI (恒指)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false));
+  EXPECT_EQ(CString(u"HSI (恒生指数)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false))
+      << "simplified Chinese reads GBDesc";
   preferences->SetLangue(1);
-  EXPECT_EQ(CString(u"HSI (HSI)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false))
-      << "traditional Chinese reads the empty GBDesc";
+  EXPECT_EQ(CString(u"HSI (恒生指數)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false))
+      << "traditional Chinese reads CDesc";
+  const ClassItem untranslated = Class("HHI", "HKF", "", "00001", u"", u"");
+  EXPECT_EQ(CString(u"HHI (HHI)"), cache.GetSymbolClassModel().GetClassTreeItemName(&untranslated, false))
+      << "an empty text gives the code";
   // The underlyings are the process's, and a sign-on of an earlier test leaves the broker's
   // (HSI among them) there: the classes with and without one are named as no broker's are.
   const ClassItem without_underlying = Class("ZZN", "HKF", "", "00001");

@@ -11,6 +11,7 @@
 #include <boost/make_shared.hpp>
 
 #include "config_store/res_mgr.h"
+#include "mfc/c_time.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
@@ -19,6 +20,7 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
+#include "win32/code_page.h"
 #include "win32/controls.h"
 #include "win32/window.h"
 
@@ -47,7 +49,11 @@ struct Case {
   std::vector<Answer> answers;
   // Parts of the resent request; none when nothing may be resent.
   std::vector<std::string> resent;
+  // A resent trigger order expires on the day it is resent.
+  bool expires_today = false;
 };
+
+std::string Today() { return win32::Utf16ToUtf8(CTime::GetCurrentTime().Format(u"%Y%m%d").GetString()); }
 
 class CreditResubmissionTest : public SignedOnTest {
  protected:
@@ -115,6 +121,7 @@ class CreditResubmissionTest : public SignedOnTest {
     const std::size_t answered_before = reflector_.answered().size() + reflector_.answered_triggers().size();
     ModalScript script;
     Script(script, c.answers);
+    const std::string today_before = Today();
     if (trigger) {
       tagTRIGGER_ORDER_REQUESTCREATE order = Trigger();
       sender_.SendTriggerOrder(&order, nullptr);
@@ -134,6 +141,13 @@ class CreditResubmissionTest : public SignedOnTest {
       })) << "the broker accepts what is resent";
       const std::string request = LastSent(api);
       for (const std::string& part : c.resent) EXPECT_NE(std::string::npos, request.find(part)) << part << "\n" << request;
+      if (c.expires_today) {
+        // Either side of a midnight the resending may have crossed.
+        const std::string before = "ExpiryDate=\"" + today_before + "\"";
+        const std::string after = "ExpiryDate=\"" + Today() + "\"";
+        EXPECT_TRUE(request.find(before) != std::string::npos || request.find(after) != std::string::npos)
+            << before << "\n" << request;
+      }
     }
     EXPECT_EQ(0, ApiErrors()) << "a credit refusal is no API error";
     broker_.server().RunControlLine("credit-check A1 off");
@@ -175,10 +189,16 @@ TEST_F(CreditResubmissionTest, ATriggerOrderRefusedForCredit) {
   const Case kCases[] = {
       {"46 with a staff order and a quantity check: the quantity's box only", 3, "46",
        "CID:9|CID:2,W:QTY,L:500,S:1,C:7", {{Answer::kConfirmBox, Text(kWarningText)}}, {"Warning=\"3\""}},
-      {"46 with a margin check: the dialog's remark as the comment", 3, "46", "CID:3,C:-25000,L:100000,M:150000",
-       {{Answer::kCreditDialog, u"", u"hedge", u""}}, {"Warning=\"3\"", "Comment=\"hedge\""}},
+      {"46 with a margin check: the dialog's remark as the comment, expiring today", 3, "46",
+       "CID:3,C:-25000,L:100000,M:150000",
+       {{Answer::kCreditDialog, u"", u"hedge", u""}}, {"Warning=\"3\"", "Comment=\"hedge\""}, true},
       {"51 with a margin check: told, not resent", 3, "51", "CID:3,C:-25000,L:100000,M:150000",
        {{Answer::kConfirmBox, u"Margin Shortfall"}}, {}},
+      {"51 with a position limit confirmed, then a margin check: the confirmation is discarded", 3, "51",
+       "CID:4,P:-7,Q:20|CID:3,C:-25000,L:100000,M:150000",
+       {{Answer::kCreditDialog, u"", u"cover", u""}, {Answer::kConfirmBox, u"Margin Shortfall"}}, {}},
+      {"51 with a position limit confirmed alone: resent, expiring today", 3, "51", "CID:4,P:-7,Q:20",
+       {{Answer::kCreditDialog, u"", u"cover", u""}}, {"Warning=\"3\"", "Comment=\"cover\""}, true},
   };
   for (const Case& c : kCases) Run(c, true);
 }

@@ -270,6 +270,48 @@ TEST_F(OrderAmendmentDlgTest, ATooLongOrderNumberWritesNothing) {
   EXPECT_EQ(0, request.ToQty);
 }
 
+TEST_F(OrderAmendmentDlgTest, ReturnInAnEditMovesOnAndReturnOnConfirmSendsTheAmendment) {
+  COrderAmendmentDlg dialog;
+  Init(dialog, 17000, 10);
+  int after_price = 0;
+  int after_qty = 0;
+  std::pair<DWORD, DWORD> qty_selection;
+  const INT_PTR result = Run(dialog, [&](HWND window, kit_testing::IdleSteps& steps) {
+    steps.Then([window] {
+      TypeInto(window, kAmendPriceEdit, u"17050");
+      win32::KeyPressForTesting(VK_RETURN);
+    });
+    steps.Then([&, window] {
+      after_price = ::GetDlgCtrlID(::GetFocus());
+      DWORD start = 0, end = 0;
+      ::SendMessageW(::GetDlgItem(window, kAmendQtyEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+      qty_selection = {start, end};
+      // The quantity's text is selected, so what is typed replaces it.
+      win32::TypeTextForTesting(u"4");
+      win32::KeyPressForTesting(VK_RETURN);
+    });
+    steps.Then([&] {
+      after_qty = ::GetDlgCtrlID(::GetFocus());
+      win32::KeyPressForTesting(VK_RETURN);
+    });
+    // Still open when Return did not confirm: closed, so that the test fails instead of
+    // waiting.
+    steps.Then([window] {
+      if (::IsWindowVisible(window)) ClickButton(window, kAmendCancel);
+    });
+  });
+  EXPECT_EQ(kAmendQtyEdit, after_price) << "Return in the price goes to the quantity";
+  EXPECT_EQ(std::make_pair(DWORD{0}, DWORD{2}), qty_selection);
+  EXPECT_EQ(kAmendConfirm, after_qty) << "Return in the quantity goes to CONFIRM";
+  ASSERT_EQ(IDOK, result) << "Return on CONFIRM confirms";
+  ClientOrderRequestAmendField request;
+  dialog.BuildClientOrderRequestAmend(&request, 17000, 10);
+  EXPECT_EQ(3, request.Status);
+  EXPECT_EQ(4, request.ToQty);
+  EXPECT_EQ("17050", FieldString(request.ToPrice));
+}
+
 TEST_F(OrderAmendmentDlgTest, TheDialogIsDrawnInEnglishAndSimplifiedChinese) {
   for (const auto& [language, name] : {std::pair{kEnglishUi, "en"}, std::pair{kSimplifiedChineseUi, "zh_CN"}}) {
     UiLanguage under(language);

@@ -18,6 +18,7 @@
 #include "testsupport/symbol_database_for_testing.h"
 #include "win32/dialog_message.h"
 #include "win32/hook.h"
+#include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
@@ -106,6 +107,45 @@ TEST_F(OrderConfirmDlgTest, AClientOrderOfAFuturesShowsTwelveRows) {
       EXPECT_TRUE(shown.GetRowValueText(10).IsEmpty()) << "the margin comes with the preview";
       EXPECT_FALSE(shown.GetRowValueText(11).IsEmpty()) << "the date and time";
     }, png));
+  }
+}
+
+TEST_F(OrderConfirmDlgTest, ReturnAwayFromTheButtonsMovesToConfirmAndReturnThereConfirms) {
+  const struct {
+    const char* what;
+    UINT start;  // the control the user clicked into first
+    std::vector<int> focus;  // the focused control after each Return but the last
+    INT_PTR result;
+  } cases[] = {
+      {"from the list", kConfirmList, {static_cast<int>(kConfirmButton)}, IDOK},
+      {"on CONFIRM", kConfirmButton, {}, IDOK},
+      {"on CANCEL", kConfirmCancelButton, {}, IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
+    COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
+    std::vector<int> focus;
+    ModalScript script;
+    script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+      steps.Then([&, window] {
+        ::SetFocus(::GetDlgItem(window, c.start));
+        win32::KeyPressForTesting(VK_RETURN);
+      });
+      for (std::size_t i = 0; i < c.focus.size(); ++i) {
+        steps.Then([&] {
+          focus.push_back(::GetDlgCtrlID(::GetFocus()));
+          win32::KeyPressForTesting(VK_RETURN);
+        });
+      }
+      // Still open when the last Return did not end it: closed with a code no case expects.
+      steps.Then([window] {
+        if (::IsWindowVisible(window)) ::EndDialog(window, 99);
+      });
+    });
+    order_ticket::ScopedOrderTicketResources resources;
+    EXPECT_EQ(c.result, dialog.DoModal());
+    EXPECT_EQ(c.focus, focus);
   }
 }
 

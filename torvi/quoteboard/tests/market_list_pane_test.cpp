@@ -143,6 +143,9 @@ TEST_F(MarketListPaneTest, RowsShowTheirReferenceDataAndAnUnderlyingShowsDashes)
   for (int column : {quote_list_columns::kStrike, quote_list_columns::kCallPut}) {
     EXPECT_EQ("-", Cell(2, column)) << "the underlying, column " << column;
   }
+  // The symbols' closing prices, from before any price record.
+  EXPECT_EQ("1030", Cell(0, quote_columns::kPreviousClose));
+  EXPECT_EQ("17250", Cell(1, quote_columns::kPreviousClose));
   EXPECT_EQ("HKF", Cell(1, quote_columns::kExchange));
   EXPECT_EQ("0", Cell(1, quote_columns::kPosition));
   EXPECT_EQ(2, Item(2)->GetListIndex());

@@ -174,6 +174,12 @@ TEST_F(QuoteLiveTest, PicturesOfALiveTab) {
   broker_.server().StepPrices();
   walk.Step();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return ShowsQuotes(walk); })) << Shown(walk);
+  for (const std::string& symbol : kSymbols) {
+    const int row = RowOf(symbol);
+    const std::string close = Cell(row, kPreviousClose);
+    EXPECT_FALSE(close.empty()) << symbol << ": P.Close, from which Chg is taken, shows";
+    EXPECT_NEAR(walk.Find(symbol)->previous_close, CellNumber(close), 1e-6) << symbol;
+  }
   grid().FitAllColumns(TRUE);
   grid().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   WritePng(host_.GetSafeHwnd(), "live_tab_en");

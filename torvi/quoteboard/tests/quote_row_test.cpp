@@ -129,6 +129,25 @@ TEST_F(QuoteRowTest, ChangeCellsCarryTheSizeOfTheChangeBehindBlanks) {
   EXPECT_NEAR(0.04, QuotePriceChange(99.05, 99.01, 100, 2), 1e-9);
 }
 
+TEST_F(QuoteRowTest, ThePreviousCloseIsWrittenByTheFirstRecordAndThenOnlyWhenItChanges) {
+  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail = Detail("HSIF4");
+  detail.ClosePrice = 98;
+  const auto row = Add(detail);
+  PriceFields fields;
+  fields.previous_close = 98;  // the feed agrees with the symbol database
+  row->UpdatePriceInfo(Price("HSIF4", 1, fields));
+  EXPECT_EQ(1, cells_.CountOf(kPreviousClose));
+  EXPECT_EQ("98", cells_.Cell("HSIF4", kPreviousClose));
+  EXPECT_EQ("   2", cells_.Cell("HSIF4", kChange)) << "the change beside it is taken from it";
+  fields.last = 101;
+  row->UpdatePriceInfo(Price("HSIF4", 2, fields));
+  EXPECT_EQ(1, cells_.CountOf(kPreviousClose)) << "an unchanged close is not sent again";
+  fields.previous_close = 97;
+  row->UpdatePriceInfo(Price("HSIF4", 3, fields));
+  EXPECT_EQ(2, cells_.CountOf(kPreviousClose));
+  EXPECT_EQ("97", cells_.Cell("HSIF4", kPreviousClose));
+}
+
 TEST_F(QuoteRowTest, PriceCellsOpenInterestPositionAndStatus) {
   const auto row = Add(Detail("HSIF4"));
   PriceFields fields;
@@ -140,7 +159,7 @@ TEST_F(QuoteRowTest, PriceCellsOpenInterestPositionAndStatus) {
   row->UpdatePriceInfo(Price("HSIF4", 1, fields));
   EXPECT_EQ("AO", cells_.Cell("HSIF4", kLast));
   EXPECT_EQ("", cells_.Cell("HSIF4", kHigh));
-  EXPECT_EQ("<none>", cells_.Cell("HSIF4", kPreviousClose)) << "equal to the detail's closing price";
+  EXPECT_EQ("", cells_.Cell("HSIF4", kPreviousClose)) << "the first record writes it, no close shows blank";
   EXPECT_EQ("12,345", cells_.Cell("HSIF4", kOpenInterest));
   fields.flags = 0;
   row->UpdatePriceInfo(Price("HSIF4", 2, fields));

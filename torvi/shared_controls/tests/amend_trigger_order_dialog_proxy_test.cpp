@@ -541,8 +541,15 @@ TEST_F(AmendTriggerOrderDialogProxyTest, AForcedMarketMakingDialogConfirmsAtOnce
   EXPECT_EQ("", Text(withdrawn.BidPrice));
 }
 
+// Its CONFIRM and CANCEL buttons in the language's own words, with their ink.
 TEST_F(AmendTriggerOrderDialogProxyTest, TheStopLimitDialogIsDrawnInEnglishAndSimplifiedChinese) {
-  for (const auto& [language, name] : {std::pair{kEnglish, "en"}, std::pair{kSimplifiedChinese, "zh_CN"}}) {
+  struct Language {
+    int language;
+    const char* name;
+    std::u16string confirm, cancel;
+  };
+  for (const auto& [language, name, confirm, cancel] :
+       {Language{kEnglish, "en", u"CONFIRM", u"CANCEL"}, Language{kSimplifiedChinese, "zh_CN", u"确认", u"取消"}}) {
     CResMgr::GetInstance()->SwitchLang(language);
     Order order = MakeOrder(11);
     order->GetRecord().TriggerPrice = 17100;
@@ -554,6 +561,20 @@ TEST_F(AmendTriggerOrderDialogProxyTest, TheStopLimitDialogIsDrawnInEnglishAndSi
         const std::string path = TempPng("amend_stop_limit_" + name);
         ASSERT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
         std::printf("stop-limit amend dialog: %s\n", path.c_str());
+        const auto image = win32::RenderWindowToImageForTesting(dialog);
+        CRect window;
+        ::GetWindowRect(dialog, &window);
+        for (const auto& [id, text] : {std::pair{IDOK, confirm}, std::pair{IDCANCEL, cancel}}) {
+          HWND button = ::GetDlgItem(dialog, id);
+          WCHAR shown[32] = {};
+          ::GetWindowTextW(button, shown, 32);
+          EXPECT_EQ(text, std::u16string(shown)) << name;
+          CRect face;
+          ::GetWindowRect(button, &face);
+          face.OffsetRect(-window.left, -window.top);
+          face.DeflateRect(3, 3);
+          EXPECT_GT(InkIn(image, face), 10) << name << " button " << id;
+        }
         Click(dialog, IDCANCEL);
       });
     });

@@ -201,9 +201,16 @@ TEST_F(SearchAccountPopupTest, AClosingOwnersPopupNeitherCommitsNorHearsALateRep
 }
 
 // The drop-down list of "AB" in English and traditional Chinese, written as PNG files for a
-// person to look at; its headings and rows show ink.
+// person to look at; its headings, rows and next-page button show ink, the button in the
+// language's own words.
 TEST_F(SearchAccountPopupTest, TheListOfMatchesInEnglishAndChinese) {
-  for (auto [language, name] : {std::pair{0, "en"}, std::pair{1, "zh_TW"}}) {
+  struct Language {
+    int language;
+    const char* name;
+    const char16_t* next;
+  };
+  for (auto [language, name, next] : {Language{0, "en", u"&Next >"}, Language{1, "zh_TW", u"下一頁(&N) >"},
+                                      Language{2, "zh_CN", u"下一页(&N) >"}}) {
     CConfigData::GetInstance()->SetLangue(language);
     CResMgr::GetInstance()->SwitchLang(language);
     edit_.SetLang();
@@ -220,6 +227,16 @@ TEST_F(SearchAccountPopupTest, TheListOfMatchesInEnglishAndChinese) {
     EXPECT_GT(InkIn(image, CRect(1, 1 + row.top, image.width - 1, 1 + row.bottom)), 20) << name;
     // Inside the first heading, clear of its frame.
     EXPECT_GT(InkIn(image, CRect(4, 4, 80, row.top - 2)), 10) << "headings " << name;
+    CWnd* button = edit_.popup()->GetDlgItem(IDC_SEARCH_ACCOUNT_NEXT);
+    CString text;
+    button->GetWindowText(text);
+    EXPECT_EQ(CString(next), text) << name;
+    CRect frame, face;
+    edit_.frame()->GetWindowRect(&frame);
+    button->GetWindowRect(&face);
+    face.OffsetRect(-frame.left, -frame.top);
+    face.DeflateRect(3, 3);
+    EXPECT_GT(InkIn(image, face), 10) << "the next-page button " << name;
   }
   CResMgr::GetInstance()->SwitchLang(0);
 }

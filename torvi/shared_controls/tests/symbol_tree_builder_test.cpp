@@ -5,6 +5,7 @@
 
 #include "config_store/res_mgr.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "tabbed_frame_fixture.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "win32/ui_test_hooks.h"
 
 namespace shared_controls_test {
 namespace {
@@ -43,6 +45,11 @@ class SymbolTreeBuilderTest : public ControlTest {
       std::strcpy(market.Market, code);
       std::u16string name = code == std::string("HKF") ? u"Futures Exchange" : u"Stock Exchange";
       std::copy(name.begin(), name.end(), market.EDesc);
+      // As the broker sends them: the traditional text in CDesc, the simplified one in GBDesc.
+      const std::u16string traditional = code == std::string("HKF") ? u"期貨交易所" : u"證券交易所";
+      const std::u16string simplified = code == std::string("HKF") ? u"期货交易所" : u"证券交易所";
+      std::copy(traditional.begin(), traditional.end(), market.CDesc);
+      std::copy(simplified.begin(), simplified.end(), market.GBDesc);
       cache->AddExchangeMarket(&market);
     }
     for (const ClassForTesting& entry : kClasses) {
@@ -51,8 +58,12 @@ class SymbolTreeBuilderTest : public ControlTest {
       std::strcpy(item.Exchange, "HKF");
       std::strcpy(item.Market, "HKF");
       std::strcpy(item.StatusFlag, entry.flags);
-      std::u16string description = u"Class " + std::u16string(entry.code, entry.code + std::strlen(entry.code));
+      const std::u16string code(entry.code, entry.code + std::strlen(entry.code));
+      std::u16string description = u"Class " + code;
       std::copy(description.begin(), description.end(), item.EDesc);
+      const std::u16string traditional = u"類別 " + code, simplified = u"类别 " + code;
+      std::copy(traditional.begin(), traditional.end(), item.CDesc);
+      std::copy(simplified.begin(), simplified.end(), item.GBDesc);
       cache->AddSymbolClass(&item);
     }
     CSymbolTreeBuilder::ClassItem nq;
@@ -154,6 +165,51 @@ TEST_F(SymbolTreeBuilderTest, ALanguageChangeRetextsTheItems) {
   }
   builder_->ApplyLanguage(0);
   EXPECT_EQ(Roots().front(), CString(u"HKF Market"));
+}
+
+// Every item's text, depth first.
+void CollectTexts(CTreeCtrl& tree, HTREEITEM parent, std::vector<std::pair<HTREEITEM, CString>>& out) {
+  for (HTREEITEM child = parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent); child != nullptr;
+       child = tree.GetNextSiblingItem(child)) {
+    out.emplace_back(child, tree.GetItemText(child));
+    CollectTexts(tree, child, out);
+  }
+}
+
+// The other market's name and the classes' descriptions in each Chinese from the field the
+// broker sends it in, drawn with their ink; the PNGs are for a person to look at.
+TEST_F(SymbolTreeBuilderTest, MarketsAndClassesAreDescribedInTheLanguagesOwnText) {
+  struct Language {
+    int language;
+    const char* name;
+    const char16_t* market;
+    const char16_t* index_class;
+  };
+  for (const Language& l : {Language{1, "zh_TW", u"證券交易所", u"(類別 HSI)"},
+                            Language{2, "zh_CN", u"证券交易所", u"(类别 HSI)"}}) {
+    SCOPED_TRACE(l.name);
+    UiLanguage chinese(l.language);
+    Build(0x7);
+    std::vector<std::pair<HTREEITEM, CString>> items;
+    CollectTexts(tree_, TVI_ROOT, items);
+    HTREEITEM market = nullptr;
+    bool described = false;
+    for (const auto& [item, text] : items) {
+      if (text == CString(l.market)) market = item;
+      if (text.Find(l.index_class) >= 0) described = true;
+    }
+    ASSERT_NE(market, nullptr) << "the other market";
+    EXPECT_TRUE(described) << "the index class's description";
+    tree_.Expand(tree_.GetParentItem(market), TVE_EXPAND);
+    tree_.EnsureVisible(market);
+    win32::PumpUntilIdleForTesting();
+    const std::string path = TempPng(std::string("symbol_tree_markets_") + l.name);
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(tree_.GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+    CRect rect;
+    ASSERT_TRUE(tree_.GetItemRect(market, &rect, TRUE));
+    EXPECT_GT(InkIn(win32::RenderWindowToImageForTesting(tree_.GetSafeHwnd()), rect), 20) << "the market's name";
+  }
 }
 
 TEST_F(SymbolTreeBuilderTest, OptionsGroupByExpiryWeeklyOnesByDay) {

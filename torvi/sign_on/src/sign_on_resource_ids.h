@@ -47,6 +47,7 @@ inline constexpr int kLoginNameCaption = 5005;
 inline constexpr int kOldPasswordCaption = 5006;
 inline constexpr int kNewPasswordCaption = 5007;
 inline constexpr int kConfirmPasswordCaption = 5008;
+inline constexpr int kPasswordRuleHint = 5009;
 inline constexpr int kLoginNameCombo = 5037;
 inline constexpr int kOldPasswordEdit = 5038;
 inline constexpr int kNewPasswordEdit = 5039;

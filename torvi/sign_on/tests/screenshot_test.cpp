@@ -65,6 +65,7 @@ class ScreenshotTest : public SignOnTest {
 TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAndChinese) {
   UseOneUserAndTwoNetworks();
   std::vector<int> label_ink;
+  std::vector<std::u16string> hints;
   for (const auto& [language, name] : {std::pair{0, "en"}, std::pair{2, "zh"}}) {
     SCOPED_TRACE(name);
     UseLanguage(language);
@@ -93,6 +94,7 @@ TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAn
 
 TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
   std::vector<int> label_ink;
+  std::vector<std::u16string> hints;
   for (const auto& [language, name] : {std::pair{0, "en"}, std::pair{2, "zh"}}) {
     SCOPED_TRACE(name);
     UseLanguage(language);
@@ -103,8 +105,11 @@ TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
         SetItemText(window, kOldPasswordEdit, u"old");
         Write(window, "change_password_" + name);
         label_ink.push_back(InkOf(window, kOldPasswordCaption));
-        for (int id : {kLoginNameCaption, kOldPasswordCaption, kNewPasswordCaption, kConfirmPasswordCaption, IDOK,
-                       IDCANCEL})
+        WCHAR hint[64] = {};
+        ::GetDlgItemTextW(window, kPasswordRuleHint, hint, 64);
+        hints.push_back(hint);
+        for (int id : {kLoginNameCaption, kOldPasswordCaption, kNewPasswordCaption, kConfirmPasswordCaption,
+                       kPasswordRuleHint, IDOK, IDCANCEL})
           EXPECT_GT(InkOf(window, id), 20) << id;
         Click(window, IDCANCEL);
       });
@@ -112,6 +117,8 @@ TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
   }
   ASSERT_EQ(2u, label_ink.size());
   EXPECT_NE(label_ink[0], label_ink[1]);
+  // The password rule under the fields is in the language's own words.
+  EXPECT_EQ((std::vector<std::u16string>{u"Over 6 characters or numbers.", u"6个以上字符或数字。"}), hints);
 }
 
 }  // namespace

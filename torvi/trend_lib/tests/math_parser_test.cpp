@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "trend_test_support.h"
@@ -86,12 +87,46 @@ TEST(MathParser, ExpressionsAndTheirErrors) {
       {u"-(2)", -2, 0},
       {u"-((2))", -2, 0},
       {u"-(1+2)*2", -6, 0},
+      // After a unary minus only a number, a variable, "(" or a function starts the operand:
+      // an unknown name is no call of the formula's last function.
+      {u"SQRT(4)+-FOO(9)", 0, 3},
+      {u"-FOO(9)", 0, 3},
+      {u"ABS(1)-price", 0, 3},
+      {u"SQRT(4)+-price", 0, 3},
+      {u"SQRT(4)+-ABS(9)", -7, 0},
+      {u"SQRT(4)+-VOL", -98, 0},
+      {u"--2", 0, 3},
+      {u"-#", 0, 3},
+      {u"-!", 0, 8},
+      // Results beyond the doubles are calculation errors.
+      {u"1E300*1E300", 0, 8},
+      {u"-1E300*1E300+1", 0, 8},
+      {u"1E9999", 0, 8},
+      {u"1E308*10-1E308*10", 0, 8},
+      {u"2^1100", 0, 8},
+      {u"EXP(710)", 0, 8},
+      {u"1E300/1E-300", 0, 8},
+      {u"EXP(709)", std::exp(709.0), 0},
   };
   for (const Case& c : cases) {
     int error = -1;
     const double result = Evaluate(CTrvString(c.text), &error);
     EXPECT_EQ(error, c.error) << trend_test::Utf8(CTrvString(c.text));
     EXPECT_NEAR(result, c.result, 1e-9) << trend_test::Utf8(CTrvString(c.text));
+  }
+}
+
+TEST(MathParser, AVariableThatIsNoNumberFailsTheCalculation) {
+  const struct {
+    double value;
+    const char16_t* text;
+  } cases[] = {{NAN, u"X+1"}, {INFINITY, u"X*0"}, {-INFINITY, u"X"}, {NAN, u"ABS(X)"}, {INFINITY, u"-X"}};
+  for (const auto& c : cases) {
+    CMathParser parser(c.text, 1);
+    parser.AddVar(c.value, u"X");
+    parser.Parse();
+    EXPECT_EQ(parser.GetErrorCode(), 8) << trend_test::Utf8(CTrvString(c.text));
+    EXPECT_EQ(parser.GetResult(), 0);
   }
 }
 

@@ -2,6 +2,7 @@
 // and the parameters, through the framework every one of them shares.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -20,18 +21,33 @@ struct RangeShape {
   bool macd = false;      // DIF, DEA and the histogram
 };
 
-std::vector<double> RangedValues(CTechnique& t, const RangeShape& shape, int i) {
+// The values the range of technique `id` is taken over from bar `first` to `last`, read as
+// a chart reads them (the first bar that computes from scratch, each later one from the one
+// before) on an object of their own, so that nothing the range's own pass kept is read
+// back. An output the library leaves unwritten is no value.
+std::vector<double> RangedValues(UINT id, CKData& k, const RangeShape& shape, int first, int last) {
+  std::unique_ptr<CTechnique> t(CTechnique::CreateTechnique(id, &k));
   std::vector<double> out;
-  if (!shape.days.empty()) {
-    for (int d : shape.days) {
-      if (const Values v = LibraryValues(t, 1, d, i)) out.push_back((*v)[0]);
+  const auto take = [&out](double v) {
+    if (!std::isnan(v)) out.push_back(v);
+  };
+  const std::vector<int> days = shape.days.empty() ? std::vector<int>{0} : shape.days;
+  for (int d : days) {
+    double carried[5];
+    std::fill(std::begin(carried), std::end(carried), std::nan(""));
+    bool computed = false;
+    for (int i = first; i <= last; ++i) {
+      const Values v = LibraryValues(*t, d > 0 ? 1 : shape.outputs, d, i, computed, carried);
+      if (!v) continue;
+      computed = true;
+      if (shape.macd) {
+        for (double x : {(*v)[2], (*v)[3], 2 * ((*v)[2] - (*v)[3])}) take(x);
+      } else {
+        for (double x : *v) take(x);
+      }
     }
-    return out;
   }
-  const Values v = LibraryValues(t, shape.outputs, 0, i);
-  if (!v) return out;
-  if (!shape.macd) return *v;
-  return {(*v)[2], (*v)[3], 2 * ((*v)[2] - (*v)[3])};
+  return out;
 }
 
 const std::map<UINT, RangeShape>& Shapes() {
@@ -80,15 +96,12 @@ TEST_P(EveryTechnique, TheRangeHoldsEveryValueItIsTakenOver) {
     t_->Clear();
     double lo = 0, hi = 0;
     ASSERT_TRUE(t_->GetMinMaxInfo(first, last, &lo, &hi));
-    int values = 0;
-    for (int i = first; i <= last; ++i) {
-      for (double v : RangedValues(*t_, Shapes().at(GetParam()), i)) {
-        ++values;
-        ASSERT_GE(v, lo - 1e-9 * std::max(1.0, std::fabs(lo))) << "bar " << i;
-        ASSERT_LE(v, hi + 1e-9 * std::max(1.0, std::fabs(hi))) << "bar " << i;
-      }
+    const std::vector<double> values = RangedValues(GetParam(), k_, Shapes().at(GetParam()), first, last);
+    for (double v : values) {
+      ASSERT_GE(v, lo - 1e-9 * std::max(1.0, std::fabs(lo))) << first << "-" << last;
+      ASSERT_LE(v, hi + 1e-9 * std::max(1.0, std::fabs(hi))) << first << "-" << last;
     }
-    EXPECT_GT(values, 0);
+    EXPECT_FALSE(values.empty());
   }
 }
 

@@ -86,7 +86,8 @@ Values Dmi(const Bars& b, int i) {
       hasBack = true;
     }
   }
-  return std::vector<double>{up, down, adx, hasBack ? (back + adx) / 2 : 0};
+  // Without the ADX of n bars back, ADXR is not written.
+  return std::vector<double>{up, down, adx, hasBack ? (back + adx) / 2 : std::nan("")};
 }
 
 Values Cci(const Bars& b, int i) {

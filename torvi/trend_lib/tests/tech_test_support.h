@@ -147,7 +147,9 @@ inline Values One(double v) { return std::vector<double>{v}; }
 // the day-count overload when days > 0.
 inline Values LibraryValues(CTechnique& t, int outputs, int days, int i, BOOL incremental = FALSE,
                             double* carried = nullptr) {
-  double local[5] = {};
+  // An output the library leaves unwritten reads as NaN, never as a plausible 0.
+  double local[5];
+  std::fill(std::begin(local), std::end(local), std::nan(""));
   double* v = carried != nullptr ? carried : local;
   BOOL ok = FALSE;
   if (days > 0) {
@@ -183,22 +185,33 @@ struct ReferenceCase {
 
 inline std::string PrintCase(const ::testing::TestParamInfo<ReferenceCase>& info) { return info.param.name; }
 
-// Every bar of the walk, from scratch on a fresh technique, agrees with the reference: the
-// same bars compute and the values match.
+// Every bar of the walk agrees with the reference, asked from scratch of a fresh technique
+// and of one that has answered every bar before (and so may answer from what it kept): the
+// same bars compute and the values match. A NaN of the reference is an output the library
+// leaves as it was.
 inline void ExpectMatchesReference(const ReferenceCase& c, const Bars& bars) {
   CKData k = ToKData(bars);
-  std::unique_ptr<CTechnique> t(c.make(&k));
+  std::unique_ptr<CTechnique> walked(c.make(&k));
   int computed = 0;
   for (int i = 0; i < static_cast<int>(bars.size()); ++i) {
     const Values want = c.reference(bars, i);
-    const Values got = c.library ? c.library(*t, i) : LibraryValues(*t, c.outputs, c.days, i);
-    ASSERT_EQ(want.has_value(), got.has_value()) << c.name << " at bar " << i;
-    if (!want) continue;
-    ++computed;
-    for (std::size_t j = 0; j < want->size(); ++j) {
-      EXPECT_NEAR((*got)[j], (*want)[j], 1e-7 * std::max(1.0, std::fabs((*want)[j])))
-          << c.name << " output " << j + 1 << " at bar " << i;
+    std::unique_ptr<CTechnique> fresh(c.make(&k));
+    for (CTechnique* t : {fresh.get(), walked.get()}) {
+      const char* how = t == fresh.get() ? " (fresh)" : " (after the bars before)";
+      const Values got = c.library ? c.library(*t, i) : LibraryValues(*t, c.outputs, c.days, i);
+      ASSERT_EQ(want.has_value(), got.has_value()) << c.name << " at bar " << i << how;
+      if (!want) continue;
+      for (std::size_t j = 0; j < want->size(); ++j) {
+        if (std::isnan((*want)[j])) {
+          EXPECT_TRUE(std::isnan((*got)[j])) << c.name << " output " << j + 1 << " at bar " << i << how
+                                             << " is written: " << (*got)[j];
+          continue;
+        }
+        EXPECT_NEAR((*got)[j], (*want)[j], 1e-7 * std::max(1.0, std::fabs((*want)[j])))
+            << c.name << " output " << j + 1 << " at bar " << i << how;
+      }
     }
+    if (want) ++computed;
   }
   EXPECT_GT(computed, 0) << c.name;
 }

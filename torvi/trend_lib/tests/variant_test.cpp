@@ -195,12 +195,15 @@ TEST_F(Variants, UserColumnsAreEvaluatedAndKeptInTheContainer) {
   EXPECT_TRUE(noValue);
   EXPECT_FALSE(AfxGetVariantValue(10000, noEarnings, &v, &container));
   EXPECT_FALSE(AfxGetVariantValue(10009, info, &v, &container));
-  // An expression that gives NaN sorts as one without a value.
-  column.SetExpressString(u"1E300*1E300*(现价-10)");
+  // An expression that overflows (for the stock whose close is not 10) sorts as one
+  // without a value.
+  column.SetExpressString(u"1E300*(1E300*(现价-10))");
   CStockInfo flat = Quoted();
   flat.m_fClose = 10;
-  EXPECT_EQ(AfxCompareVariantValue(10000, info, flat, nullptr), 1);
-  EXPECT_EQ(AfxCompareVariantValue(10000, flat, flat, nullptr), 0);
+  EXPECT_FALSE(AfxGetVariantValue(10000, info, &v, nullptr));
+  EXPECT_TRUE(AfxGetVariantValue(10000, flat, &v, nullptr));
+  EXPECT_EQ(AfxCompareVariantValue(10000, flat, info, nullptr), 1);
+  EXPECT_EQ(AfxCompareVariantValue(10000, info, info, nullptr), 0);
 }
 
 }  // namespace

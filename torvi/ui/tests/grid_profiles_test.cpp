@@ -2,6 +2,7 @@
 // own: switching, the profile-less layout, resetting, and stored layouts that do not fit.
 #include <gmock/gmock.h>
 
+#include "base/logging.h"
 #include "config_store/config_data.h"
 #include "grid_test_support.h"
 #include "ui/grid/grid_column_manager_profile.h"
@@ -16,6 +17,13 @@ using testing::ElementsAreArray;
 using win32::testing::ScopedModalResponder;
 
 const CString kView(u"list\\CTestList");
+
+// The warnings logged while a test runs.
+std::string g_warnings;
+bool KeepWarning(int severity, const char*, int, size_t start, const std::string& line) {
+  if (severity == logging::LOG_WARNING) g_warnings += line.substr(start);
+  return false;
+}
 
 class GridProfilesTest : public GridTest {
  protected:
@@ -199,6 +207,37 @@ TEST_F(GridProfilesTest, CorruptLayoutsLoadWithoutHarm) {
       EXPECT_GE(grid_.GetColumnWidth(nCol), 0);
       EXPECT_LT(grid_.GetColumnWidth(nCol), 10000);
     }
+  }
+}
+
+TEST_F(GridProfilesTest, ALayoutOfMoreColumnsThanTheGridHasIsRefusedAndReplacedByTheLayoutAsBuilt) {
+  struct Case {
+    const char16_t* total;
+    const char16_t* visible;
+  };
+  // Counts beyond the grid's five columns: each would be read one value at a time.
+  const Case cases[] = {{u"200000", u"2"}, {u"6", u"6"}, {u"5", u"9"}, {u"5", u"-3"},
+                        {u"2147483647", u"2147483647"}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    profile_->app().WriteProfileString(kView, nullptr, nullptr);
+    for (int nCol = 1; nCol <= 4; ++nCol) grid_.ShowColumn(nCol, TRUE);
+    Write(kView, u"ColumnTotalCount", c.total);
+    Write(kView, u"ColumnVisibleCount", c.visible);
+    Write(kView, u"ColumnData_0", u"3");
+    Write(kView, u"ColumnData_1", u"1");
+    g_warnings.clear();
+    logging::SetLogMessageHandler(&KeepWarning);
+    Setup({});
+    logging::SetLogMessageHandler(nullptr);
+    EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 2, 3, 4}));
+    // The section holds the layout as built, so the next start does not meet the counts.
+    EXPECT_EQ(Read(kView, u"ColumnTotalCount"), CString(u"5"));
+    EXPECT_EQ(Read(kView, u"ColumnVisibleCount"), CString(u"4"));
+    EXPECT_EQ(Read(kView, u"ColumnData_0"), CString(u"1"));
+    EXPECT_THAT(g_warnings, testing::HasSubstr("column layout of 5 columns refused"));
   }
 }
 

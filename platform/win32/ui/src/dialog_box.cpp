@@ -19,6 +19,7 @@
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "dialog_navigation.h"
 
 namespace {
 
@@ -398,6 +399,9 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
                    reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
+    case WM_NEXTDLGCTL:
+      win32::internal::MoveDialogFocus(dialog, wparam, lparam);
+      return 0;
     case DM_GETDEFID: {
       const int id = DefaultButtonId(dialog);
       return id != 0 ? MAKELRESULT(id, DC_HASDEFID) : 0;

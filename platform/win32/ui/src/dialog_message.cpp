@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialog_navigation.h"
 #include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -152,6 +153,20 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   const std::vector<HWND> group(first, last);
   return Step(group, control, previous != FALSE, CanTakeFocus);
 }
+
+namespace win32::internal {
+
+void MoveDialogFocus(HWND dialog, WPARAM wparam, LPARAM lparam) {
+  if (LOWORD(lparam) != 0) {
+    HWND control = reinterpret_cast<HWND>(wparam);
+    if (control != nullptr && IsChild(dialog, control)) FocusControl(control);
+    return;
+  }
+  HWND next = GetNextDlgTabItem(dialog, FocusedControl(dialog, ControlsOf(dialog)), wparam != 0);
+  if (next != nullptr) FocusControl(next);
+}
+
+}  // namespace win32::internal
 
 BOOL IsDialogMessageW(HWND dialog, LPMSG msg) {
   if (!msg || !dialog || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;

@@ -1,8 +1,11 @@
-// IsDialogMessage: Tab order, Enter and Escape, arrows in groups, WM_GETDLGCODE.
+// IsDialogMessage: Tab order, Enter and Escape, arrows in groups, WM_GETDLGCODE; the
+// dialog manager's WM_NEXTDLGCTL.
 #include <gmock/gmock.h>
 
 #include "win32/controls.h"
+#include "win32/dialog_box.h"
 #include "win32/dialog_message.h"
+#include "win32/resource_table.h"
 #include "window_test_support.h"
 
 namespace win32_test {
@@ -135,6 +138,95 @@ TEST_F(DialogMessageTest, ControlsThatWantKeysGetThem) {
   EXPECT_TRUE(commands_.empty());
   MSG outside{GetDesktopWindow(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
   EXPECT_FALSE(IsDialogMessageW(dialog_, &outside));
+}
+
+}  // namespace
+}  // namespace win32_test
+
+namespace win32_test {
+namespace {
+
+// The dialog manager's WM_NEXTDLGCTL, in a dialog made from a template: three edits (the
+// second disabled), a check box without a tab stop and a push button.
+constexpr int kFirst = 101, kDisabled = 102, kThird = 103, kNoStop = 104, kButton = 105;
+constexpr TorviDialogControl kNavigationControls[] = {
+    {TDK_EDITTEXT, kFirst, nullptr, 5, 5, 60, 12, ES_AUTOHSCROLL},
+    {TDK_EDITTEXT, kDisabled, nullptr, 5, 20, 60, 12, WS_DISABLED},
+    {TDK_EDITTEXT, kThird, nullptr, 5, 35, 60, 12, ES_AUTOHSCROLL},
+    {TDK_CHECKBOX, kNoStop, u"Check", 5, 50, 60, 12, 0, 0, nullptr, WS_TABSTOP},
+    {TDK_PUSHBUTTON, kButton, u"Go", 5, 65, 40, 14},
+};
+constexpr TorviDialogTemplate kNavigationDialog{
+    .style = WS_POPUP | WS_CAPTION | WS_VISIBLE, .cx = 80, .cy = 90, .caption = u"Navigation",
+    TORVI_RESOURCE_ITEMS(kNavigationControls)};
+
+INT_PTR CALLBACK PlainDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+class NextDialogControlTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    dialog_ = CreateDialogIndirectParamW(nullptr, &kNavigationDialog, nullptr, &PlainDialog, 0);
+    ASSERT_NE(dialog_, nullptr);
+    for (int id : {kFirst, kThird}) SetDlgItemTextW(dialog_, id, u"12.5");
+    win32::PumpUntilIdleForTesting();
+  }
+  void TearDown() override {
+    if (IsWindow(dialog_)) DestroyWindow(dialog_);
+    WindowTest::TearDown();
+  }
+  HWND Item(int id) { return GetDlgItem(dialog_, id); }
+  int FocusedId() { return GetFocus() ? GetDlgCtrlID(GetFocus()) : 0; }
+  // The selection of an edit as (start, end).
+  std::pair<DWORD, DWORD> Selection(int id) {
+    DWORD start = 0, end = 0;
+    SendMessageW(Item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+
+  HWND dialog_ = nullptr;
+};
+
+TEST_F(NextDialogControlTest, NextAndPreviousWalkTheTabStopsFromTheFocusedControl) {
+  struct Step {
+    WPARAM previous;
+    int expected;
+  };
+  // From the first edit: the disabled edit and the check box without a tab stop are passed
+  // over, and the walk wraps at both ends.
+  const Step steps[] = {{0, kThird}, {0, kButton}, {0, kFirst}, {1, kButton}, {1, kThird},
+                        {1, kFirst}};
+  SetFocus(Item(kFirst));
+  for (const Step& step : steps) {
+    const int from = FocusedId();
+    SendMessageW(dialog_, WM_NEXTDLGCTL, step.previous, FALSE);
+    EXPECT_EQ(FocusedId(), step.expected) << "from " << from << (step.previous ? " back" : "");
+  }
+  SetFocus(Item(kFirst));
+  SendMessageW(Item(kFirst), EM_SETSEL, 1, 1);
+  SendMessageW(dialog_, WM_NEXTDLGCTL, 0, FALSE);
+  EXPECT_EQ(Selection(kThird), std::make_pair(DWORD{0}, DWORD{4})) << "the edit reached is selected";
+}
+
+TEST_F(NextDialogControlTest, AGivenControlTakesTheFocusOnlyWhenItIsTheDialogs) {
+  SetFocus(Item(kButton));
+  SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kThird)), TRUE);
+  EXPECT_EQ(FocusedId(), kThird);
+  EXPECT_EQ(Selection(kThird), std::make_pair(DWORD{0}, DWORD{4}));
+  // Only the low word of lParam tells the forms apart.
+  SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kFirst)), MAKELPARAM(1, 7));
+  EXPECT_EQ(FocusedId(), kFirst);
+  SendMessageW(dialog_, WM_NEXTDLGCTL, 1, MAKELPARAM(0, 7));
+  EXPECT_EQ(FocusedId(), kButton) << "a high word alone is the previous form";
+
+  HWND outside = CreateDialogIndirectParamW(nullptr, &kNavigationDialog, nullptr, &PlainDialog, 0);
+  ASSERT_NE(outside, nullptr);
+  SetFocus(Item(kButton));
+  SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(outside, kFirst)), TRUE);
+  SendMessageW(dialog_, WM_NEXTDLGCTL, 0, TRUE);
+  EXPECT_EQ(GetFocus(), Item(kButton)) << "another dialog's control and no control are refused";
+  DestroyWindow(outside);
 }
 
 }  // namespace

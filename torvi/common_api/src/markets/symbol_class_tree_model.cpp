@@ -108,17 +108,16 @@ CString CSymbolClassTreeModel::GetClassTreeItemName(const Item* item, bool with_
   if (!item) return CString();
   const std::string code = TextOf(item->Class);
   const CString wide_code(code.c_str());
-  // Traditional Chinese shows GBDesc and simplified Chinese CDesc, the other way round from
-  // the currency texts: what the server puts in these two fields.
+  // The server sends the traditional text in CDesc and the simplified one in GBDesc.
   CString description;
   switch (CConfigData::GetInstance()->GetLangue()) {
     case 0:
       break;
     case 1:
-      description = CString(LoadPackedWideText(item->GBDesc, sizeof(item->GBDesc)));
+      description = CString(LoadPackedWideText(item->CDesc, sizeof(item->CDesc)));
       break;
     case 2:
-      description = CString(LoadPackedWideText(item->CDesc, sizeof(item->CDesc)));
+      description = CString(LoadPackedWideText(item->GBDesc, sizeof(item->GBDesc)));
       break;
     default:
       description = wide_code;

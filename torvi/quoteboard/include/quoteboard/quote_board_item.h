@@ -157,6 +157,8 @@ class CQuoteBoardItem : public boost::enable_shared_from_this<CQuoteBoardItem> {
   int m_nPosition = 0;
   std::atomic<CQuoteBoardModel*> m_pModel{nullptr};
   int64_t m_nPriceStamp = -1;
+  // Whether a price record has been applied yet.
+  bool m_bPriceApplied = false;
   int64_t m_nBidAskStamp = -1;
   std::string m_strModelKey;
 };

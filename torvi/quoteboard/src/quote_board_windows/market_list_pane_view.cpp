@@ -304,6 +304,10 @@ void CMarketListPaneView::AddRow(const boost::shared_ptr<CQuoteBoardItem>& row) 
                      option ? CCommData::GetInstance()->GetCallOrPutStr(
                                   static_cast<korvane_common::CallPutType>(data.callPut))
                             : CString(u"-"));
+  // The closing price of the symbol's reference data, until the first price record.
+  m_Grid.SetItemText(at, kPreviousClose,
+                     CString(Config()->DoubleToFraction(data.previousClose, data.ticksPerPoint, data.decimals,
+                                                        false).c_str()));
   CPositionMode& positions = QuoteBoardPositionMode();
   positions.RegByAccID(SignedOnUser());
   const CString position = CCommData::GetInstance()->GetCurAccountID().empty()

@@ -191,7 +191,9 @@ void CQuoteBoardItem::UpdatePriceInfo(const tagSYMBOL_PRICEINFO_PRICE_RSP& recor
   if (record.LowPrice != m_Data.low) NotifyCell(kLow, PriceText(record.LowPrice, false));
   if (record.Volume != m_Data.volume) NotifyCell(kVolume, FormatQuoteVolume(record.Volume));
   if (record.EquPrice != m_Data.equilibriumPrice) NotifyCell(kEquilibrium, PriceText(record.EquPrice, false));
-  if (record.PrevClosePrice != m_Data.previousClose) {
+  // The cell starts from the symbol's closing price; the first record writes it whatever it
+  // holds, later ones when it changes.
+  if (!m_bPriceApplied || record.PrevClosePrice != m_Data.previousClose) {
     NotifyCell(kPreviousClose, PriceText(record.PrevClosePrice, false));
   }
   if (record.OpenPrice != m_Data.open) NotifyCell(kOpen, PriceText(record.OpenPrice, false));
@@ -210,6 +212,7 @@ void CQuoteBoardItem::UpdatePriceInfo(const tagSYMBOL_PRICEINFO_PRICE_RSP& recor
   m_Data.volume = record.Volume;
   m_Data.equilibriumPrice = record.EquPrice;
   m_Data.previousClose = record.PrevClosePrice;
+  m_bPriceApplied = true;
   m_Data.openInterest = record.OpenBalance;
   m_Data.open = record.OpenPrice;
 }

@@ -32,10 +32,11 @@ int Language() { return CConfigData::GetInstance()->GetLangue(); }
 CString MarketName(ExchangeMarketListRsp::_ItemDataStream* market) {
   if (market == nullptr) return CString();
   switch (Language()) {
+    // Traditional texts travel in CDesc, simplified ones in GBDesc.
     case 1:
-      return CString(market->GBDesc);
-    case 2:
       return CString(market->CDesc);
+    case 2:
+      return CString(market->GBDesc);
     default:
       return CString(market->EDesc);
   }
@@ -215,10 +216,10 @@ void CSymbolTreeBuilder::AddUnderlying(ClassItem* record, HTREEITEM classItem) {
         text = name->Ename = record->EDesc;
         break;
       case 1:
-        text = name->Tname = record->GBDesc;
+        text = name->Tname = record->CDesc;
         break;
       case 2:
-        text = name->Cname = record->CDesc;
+        text = name->Cname = record->GBDesc;
         break;
       default:
         text = name->Tname = record->EDesc;

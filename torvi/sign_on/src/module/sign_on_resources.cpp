@@ -67,7 +67,7 @@ constexpr TorviDialogControl kChangePasswordControls[] = {
     {TDK_EDITTEXT, kNewPasswordEdit, nullptr, 84, 43, 108, 13, ES_PASSWORD | ES_AUTOHSCROLL},
     {TDK_LTEXT, kConfirmPasswordCaption, u"&Confirm Password:", 6, 63, 76, 10},
     {TDK_EDITTEXT, kConfirmPasswordEdit, nullptr, 84, 61, 108, 13, ES_PASSWORD | ES_AUTOHSCROLL},
-    {TDK_LTEXT, -1, u"Over 6 characters or numbers.", 76, 77, 118, 9},
+    {TDK_LTEXT, kPasswordRuleHint, u"Over 6 characters or numbers.", 76, 77, 118, 9},
     {TDK_DEFPUSHBUTTON, IDOK, u"OK", 45, 92, 50, 14},
     {TDK_PUSHBUTTON, IDCANCEL, u"Cancel", 105, 92, 50, 14},
 };

@@ -353,6 +353,12 @@ void CMathParser::Reduce(WORD rule) {
     default:
       break;
   }
+  // A value beyond the doubles (an overflow, or a variable or number that is none) is a
+  // calculation error, never a result.
+  if (!std::isfinite(value)) {
+    m_nErrorCode = 8;
+    return;
+  }
   m_nStackTop -= entries;
   const WORD state = GotoState(rule);
   token_rec_t& result = m_pStack[++m_nStackTop];
@@ -415,7 +421,10 @@ void CMathParser::Act(WORD state) {
       if (token == tokenNum) return Shift(10);
       // A bracketed operand of the unary minus is negated: -(2) is -2.
       if (token == tokenOParen) return Shift(9);
-      return Shift(11);
+      if (token == tokenFunc) return Shift(11);
+      // Neither a known name nor a function: the token cannot start the operand.
+      m_nErrorCode = token == tokenERR ? 8 : 3;
+      return;
     case 6:
       return Reduce(10);
     case 8:

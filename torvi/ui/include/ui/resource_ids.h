@@ -24,6 +24,9 @@ inline constexpr UINT kRemoveSortingText = 9070;
 inline constexpr UINT kMultipleChoiceText = 9079;
 inline constexpr UINT kOptionsText = 9080;
 inline constexpr UINT kConfirmText = 9081;
+// The property dialog's buttons.
+inline constexpr UINT kPropertyGridConfirmText = 9088;
+inline constexpr UINT kPropertyGridCancelText = 9089;
 inline constexpr UINT kCancelText = 9082;
 
 // The header filter dialogs and their controls.

@@ -1,5 +1,6 @@
 #include "ui/grid/grid_column_manager_profile.h"
 
+#include "base/logging.h"
 #include "config_store/config_data.h"
 #include "module/widget_module_handle.h"
 #include "ui/grid/config/grid_column_config_win_app.h"
@@ -129,10 +130,23 @@ void CGridColumnManagerProfile::LoadConfiguration(CGridListCtrlEx& owner,
   const int visibleCount = config.GetIntSetting(u"ColumnVisibleCount", 0);
   const int totalCount = config.GetIntSetting(u"ColumnTotalCount", 0);
   const int count = owner.GetColumnCount();
-  // A layout of fewer columns than the grid has, or one that names more visible columns
-  // than it held, is not this grid's.
-  if (count == 0 || count > totalCount || visibleCount < 0 || visibleCount > totalCount) {
+  // A layout of fewer columns than the grid has is ignored: the grid stays as built.
+  if (count == 0 || count > totalCount) {
     m_ApplyingConfiguration = 0;
+    return;
+  }
+  // One of more columns than the grid has, or that names more visible columns than it held,
+  // is damaged: reading it would cost a lookup for every count it claims. The section is
+  // rewritten with the default layout, which the grid then shows.
+  if (totalCount > count || visibleCount < 0 || visibleCount > totalCount) {
+    m_ApplyingConfiguration = 0;
+    LOG(WARNING) << "column layout of " << count << " columns refused: it stores "
+                 << visibleCount << " visible of " << totalCount << " columns";
+    if (&config == m_pColumnConfig.get() && !m_ResettingRefusedLayout) {
+      m_ResettingRefusedLayout = true;
+      ResetColumnsDefault(owner);
+      m_ResettingRefusedLayout = false;
+    }
     return;
   }
   std::vector<int> order(static_cast<size_t>(count));

@@ -32,6 +32,8 @@ constexpr TorviStringTableEntry kStrings[] = {
     {kOptionsText, u"Options:"},
     {kConfirmText, u"Confirm"},
     {kCancelText, u"Cancel"},
+    {kPropertyGridConfirmText, u"CONFIRM"},
+    {kPropertyGridCancelText, u"CANCEL"},
     {kSelectAllText, u"Select All"},
 };
 

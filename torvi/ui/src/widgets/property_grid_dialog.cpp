@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "mfc/message_map.h"
+#include "module/widget_module_handle.h"
+#include "ui/resource_ids.h"
 #include "ui/widgets/property_grid_property.h"
 #include "widgets/widget_resource_ids.h"
 
@@ -83,6 +85,9 @@ void PropertyGridDialog::InitTitle() {
 BOOL PropertyGridDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   InitTitle();
+  // The buttons' texts in the current language (their IDs are the shared OK and Cancel).
+  SetDlgItemText(IDOK, widget_module::LoadWidgetString(widget_ids::kPropertyGridConfirmText));
+  SetDlgItemText(IDCANCEL, widget_module::LoadWidgetString(widget_ids::kPropertyGridCancelText));
   const int top = ItemRect(kPropertyGridTopLine).bottom;
   CRect name(0, top, column_width_, top + row_height_);
   CRect value(name.right + 2, top, name.right + 2 + column_width_, top + row_height_);

@@ -24,7 +24,10 @@
 //
 // DefDlgProc: WM_CLOSE becomes WM_COMMAND(IDCANCEL, BN_CLICKED) (with the Cancel button
 // when there is one), DM_GETDEFID answers the default push button, DM_SETDEFID moves the
-// default (restyling the old and the new button), the background is COLOR_3DFACE, and the
+// default (restyling the old and the new button), WM_NEXTDLGCTL moves the focus (to the
+// next or previous tab stop after the focused control, wParam 0 or not, or with
+// LOWORD(lParam) non-zero to the dialog's control wParam names; an edit reached so has its
+// text selected), the background is COLOR_3DFACE, and the
 // dialog's font is deleted with it. Everything else goes to DefWindowProc.
 // On the dialog's thread.
 #pragma once

@@ -54,6 +54,8 @@ class CGridColumnManagerProfile : public CGridColumnManager {
 
   std::unique_ptr<CGridColumnConfigProfiles> m_pColumnConfig;
   int m_ApplyingConfiguration = 0;
+  // Set while a refused layout is replaced by the one captured as built.
+  bool m_ResettingRefusedLayout = false;
 
  private:
   // Places the stored columns from the right; answers the first position not filled.

@@ -1,0 +1,14 @@
+// The dialog manager's own focus moves, for DefDlgProc.
+#pragma once
+
+#include "win32/types.h"
+
+namespace win32::internal {
+
+// WM_NEXTDLGCTL: with LOWORD(lparam) zero, the focus goes to the next tab stop after the
+// focused control (wparam zero) or the previous one (wparam non-zero); otherwise to the
+// control whose handle wparam carries, when it is one of the dialog's. An edit-like
+// control that gets the focus so has its text selected.
+void MoveDialogFocus(HWND dialog, WPARAM wparam, LPARAM lparam);
+
+}  // namespace win32::internal
