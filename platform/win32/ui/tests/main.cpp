@@ -15,10 +15,16 @@
 namespace win32_test {
 // The other process of the cross-process window tests (remote_windows_test.cpp).
 int RunRemoteWindowChild(int argc, char** argv);
+// The other process of the runtime folder test (runtime_folder_test.cpp), which starts Qt
+// itself.
+int RunRuntimeFolderChild(int argc, char** argv);
 }
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (argc > 1 && std::strcmp(argv[1], "--w32ui-runtime-child") == 0) {
+    return win32_test::RunRuntimeFolderChild(argc, argv);
+  }
   const bool child = argc > 1 && std::strcmp(argv[1], "--w32ui-child") == 0;
   // A child shares its parent's temporary folder.
   std::optional<test_main::TestTempFolder> temp;
