@@ -12,7 +12,9 @@
 # torvi_add_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [PCH <headers>...]
 #                 [SHARDS <n>])
 #   Builds <library>_tests from tests/*.cpp. A suite with its own main() (a file named
-#   tests/main.cpp) links gmock; the others link gmock_main. The program's tests run in
+#   tests/main.cpp) links gmock and calls test_main::RunTests or keeps a TestTempFolder
+#   (tools/test_main) itself; the others take test_main's main, which gives the program a
+#   temporary folder of its own around the tests. The program's tests run in
 #   <n> processes (1 by default), each a CTest test named <library>_tests:<i>/<n> that runs
 #   every n-th test (GoogleTest's sharding); give a program one shard for about each eight
 #   seconds it runs, so that a few long programs do not end a parallel run alone. With
@@ -193,12 +195,7 @@ function(torvi_add_tests lib)
   set(_exe ${lib}_tests)
   add_executable(${_exe} ${_srcs})
   target_include_directories(${_exe} PRIVATE "${ARG_DIR}/tests" "${ARG_DIR}/src")
-  if(EXISTS "${ARG_DIR}/tests/main.cpp")
-    set(_gtest GTest::gmock)
-  else()
-    set(_gtest GTest::gmock_main)
-  endif()
-  target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINKS} ${_gtest} Threads::Threads)
+  target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINKS} test_main GTest::gmock Threads::Threads)
   _torvi_test_code(${_exe})
   if(ARG_PCH)
     target_precompile_headers(${_exe} PRIVATE ${ARG_PCH})

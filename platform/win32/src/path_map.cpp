@@ -178,7 +178,7 @@ std::string TempFolder() {
     std::string folder = EnvFolder(name);
     if (!folder.empty() && IsDirectory(folder)) return folder;
   }
-  return "/tmp";
+  return PrivateUserFolder();
 }
 
 }  // namespace win32

@@ -19,10 +19,9 @@ TEST(EnvironmentTest, TempIsTheRealVariableWhenSetAndTheTempFolderOtherwise) {
   ASSERT_TRUE(SetEnvironmentVariableW(u"TEMP", u"C:\\Users\\me\\Temp"));
   EXPECT_EQ(Get(u"TEMP"), u"C:\\Users\\me\\Temp");
   ASSERT_TRUE(SetEnvironmentVariableW(u"TEMP", nullptr));
-  setenv("TMP", temp.path().c_str(), 1);
+  win32_test::ScopedVariable tmp("TMP", temp.path().c_str());
   EXPECT_EQ(Get(u"TEMP"), temp.Windows("").substr(0, temp.Windows("").size() - 1))
       << "Windows always has a TEMP";
-  unsetenv("TMP");
 }
 
 TEST(EnvironmentTest, BufferRulesAndMissingVariables) {

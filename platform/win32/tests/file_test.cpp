@@ -241,9 +241,11 @@ TEST_F(FileTest, CurrentDirectoryTempPathAndFullPaths) {
   EXPECT_EQ(ReadText(N("Work/relative.txt")), "here") << "relative paths use the current folder";
   ASSERT_TRUE(SetCurrentDirectoryW(saved));
 
-  setenv("TMP", temp_.path().c_str(), 1);
-  const DWORD temp_length = GetTempPathW(1024, buffer);
-  unsetenv("TMP");
+  DWORD temp_length = 0;
+  {
+    win32_test::ScopedVariable tmp("TMP", temp_.path().c_str());
+    temp_length = GetTempPathW(1024, buffer);
+  }
   EXPECT_EQ(std::u16string(buffer, temp_length), W("")) << "the folder with a final \\";
 }
 

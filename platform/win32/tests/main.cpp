@@ -3,11 +3,14 @@
 // (0: as expected; see each mode).
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "test_main/test_temp_folder.h"
 #include "win32/file_mapping.h"
+#include "win32/path_map.h"
 #include "win32/registry.h"
 #include "win32/sync.h"
 #include "win32/thread.h"
@@ -72,6 +75,31 @@ int TouchRegistry(const char* file) {
   return static_cast<int>(parent);
 }
 
+// Runs as user `uid` with the private folders in `base` and none of the temporary folder's
+// variables set, as a process of that user started without them: expects the temporary
+// folder to be the user's private folder in `base` and to hold "SymbolsDetails.db" with
+// `text` (writing it when it is not there). 20: the file holds another text; 21: the
+// temporary folder is another folder.
+int UsePrivateTemp(const char* base, const char* uid, const char* text) {
+  for (const char* name : {"TMP", "TEMP", "XDG_RUNTIME_DIR", "TMPDIR"}) unsetenv(name);
+  win32::SetPrivateFolderUserForTesting(base, static_cast<unsigned>(std::strtoul(uid, nullptr, 10)));
+  const std::string folder = win32::TempFolder();
+  if (folder != std::string(base) + "/torvi-" + uid) return 21;
+  const std::string file = folder + "/SymbolsDetails.db";
+  std::string found;
+  if (FILE* in = std::fopen(file.c_str(), "rb")) {
+    char buffer[64];
+    found.assign(buffer, std::fread(buffer, 1, sizeof buffer, in));
+    std::fclose(in);
+    return found == text ? 0 : 20;
+  }
+  FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return 22;
+  std::fputs(text, out);
+  std::fclose(out);
+  return 0;
+}
+
 int RunChildMode(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[2] : "";
   const char* first = argc > 3 ? argv[3] : "";
@@ -81,6 +109,7 @@ int RunChildMode(int argc, char** argv) {
   if (mode == "abandon-mutex") return TakeMutexAndDie(first);
   if (mode == "write-mapping") return WriteMapping(first, second);
   if (mode == "touch-registry") return TouchRegistry(first);
+  if (mode == "private-temp") return UsePrivateTemp(first, second, argc > 5 ? argv[5] : "");
   if (mode == "exit") return std::atoi(first);
   if (mode == "sleep") {
     Sleep(static_cast<DWORD>(std::atoi(first)));
@@ -93,6 +122,5 @@ int RunChildMode(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--w32sys-child") == 0) return RunChildMode(argc, argv);
-  testing::InitGoogleMock(&argc, argv);
-  return RUN_ALL_TESTS();
+  return test_main::RunTests(argc, argv);
 }

@@ -81,9 +81,8 @@ TEST(PathMap, FoldersFollowTheEnvironment) {
   setenv("XDG_CONFIG_HOME", temp.path().c_str(), 1);
   EXPECT_EQ(win32::UserConfigFolder(), temp.path());
   unsetenv("XDG_CONFIG_HOME");
-  setenv("TMP", temp.path().c_str(), 1);
+  win32_test::ScopedVariable tmp("TMP", temp.path().c_str());
   EXPECT_EQ(win32::TempFolder(), temp.path());
-  unsetenv("TMP");
 }
 
 }  // namespace

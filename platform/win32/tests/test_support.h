@@ -35,6 +35,33 @@ bool Exists(const std::string& native_path);
 // A name no other test process uses.
 std::string UniqueName(const std::string& stem);
 
+// Sets an environment variable (unsets it for a null value) until the end of the scope,
+// which puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (saved_) {
+      setenv(name_.c_str(), saved_->c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> saved_;
+};
+
 // Sets TZ for one test; the C library reads it again on tzset.
 class ScopedTimeZone {
  public:

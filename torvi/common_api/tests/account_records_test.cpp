@@ -138,4 +138,47 @@ TEST(AccountRecordsTest, RightsComeFromTheUsersTitleUpToItsFirstEmptyCode) {
   EXPECT_EQ(0, cache.HaveThisRight(3)) << "without its title the user has no right";
 }
 
+TEST(AccountRecordsTest, ANewSignOnForgetsTheAccountsAndRightsOfTheUserBefore) {
+  AccountCache cache;
+  const AccountCache::AccountRecord account = Account("B1", "LSM");
+  cache.AddSubAccount(&account);
+  cache.GenerateAccountArry();
+  AccountCache::UserMaster user;
+  PutText(user.Title, "T2");
+  user.CashLimit = 20000;
+  cache.SetUserMaster(&user);
+  AccountCache::TitleMaster title;
+  PutText(title.TitleID, "T2");
+  PutText(title.Rights[0], "17");
+  cache.AddTitleMaster(&title);
+  cache.UpdateRight();
+  cache.SetCurSelAccountID("B1");
+  cache.SaveCurLoginAccountID("B1");
+  cache.SetAccVlidated("B1", true);
+  cache.AddHandlingAE("AE02");
+  ASSERT_EQ(1, cache.HaveThisRight(17));
+
+  cache.ClearAccountData();
+  EXPECT_EQ(nullptr, cache.GetAccountDetail("B1"));
+  EXPECT_TRUE(cache.GetShortKeyIndex().empty());
+  EXPECT_EQ(0, cache.GetAccountArry().GetSize());
+  EXPECT_EQ(0, cache.HaveThisRight(17));
+  EXPECT_EQ(nullptr, cache.GetTitleMaster("T2"));
+  EXPECT_EQ(0, cache.CompareCashLimit(1)) << "the user master's limits went with it";
+  EXPECT_EQ("", cache.GetCurSelAccountID());
+  EXPECT_EQ("", cache.GetCurLoginAccountID());
+  EXPECT_FALSE(cache.GetAccVlidated("B1"));
+  EXPECT_EQ(0, cache.FindHandlingAE("AE02"));
+
+  // The next user's title of the same ID is taken, not the one before.
+  AccountCache::TitleMaster next;
+  PutText(next.TitleID, "T2");
+  PutText(next.Rights[0], "3");
+  cache.SetUserMaster(&user);
+  cache.AddTitleMaster(&next);
+  cache.UpdateRight();
+  EXPECT_EQ(1, cache.HaveThisRight(3));
+  EXPECT_EQ(0, cache.HaveThisRight(17));
+}
+
 }  // namespace

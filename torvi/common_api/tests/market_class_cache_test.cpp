@@ -85,6 +85,20 @@ TEST(MarketClassCacheTest, HkfClassesAreAllowedAndOthersOnlyByTheirAllowItem) {
   EXPECT_FALSE(cache.HaveClassAllowRight(nullptr));
 }
 
+TEST(MarketClassCacheTest, ANewSignOnsAllowListReplacesTheOneBefore) {
+  MarketClassCache cache;
+  const auto first = Allow("CME", "NQ", SYMBOL_CLASS_ALLOW_PLAIN);
+  cache.AddClassLevel(&first);
+  cache.ClearClassLevels();
+  EXPECT_FALSE(cache.HaveClassAllowRight("CME", "NQ", "00001")) << "the earlier user's right is gone";
+  EXPECT_EQ(nullptr, cache.GetClassLevelItem(u"CME", u"NQ", SYMBOL_CLASS_ALLOW_PLAIN));
+  EXPECT_TRUE(cache.HaveClassAllowRight("HKF", "HSI", "00001")) << "HKF needs no allow item";
+  const auto second = Allow("CME", "ES", SYMBOL_CLASS_ALLOW_PLAIN);
+  cache.AddClassLevel(&second);
+  EXPECT_TRUE(cache.HaveClassAllowRight("CME", "ES", "00001"));
+  EXPECT_FALSE(cache.HaveClassAllowRight("CME", "NQ", "00001"));
+}
+
 TEST(MarketClassCacheTest, TablesKeepTheFirstItemOfAKeyAndTheTreeTheLatest) {
   MarketClassCache cache;
   MarketClassCache::MarketItem market;

@@ -47,6 +47,24 @@ TEST(ServerConnectStatusTest, EveryChangeFiresAlsoWhenTheStatusStaysTheSame) {
   EXPECT_EQ(fed, listener.heard[2]);
 }
 
+TEST(ServerConnectStatusTest, AllDisconnectedFiresOnceForEachConnectedEntryAndNotForTheOthers) {
+  Status status;
+  Listener listener;
+  boost::signals2::scoped_connection connection =
+      status.RegisterStatusCallback([&listener](Status* s) { listener(s); });
+  status.SetAllDisconnected();
+  EXPECT_EQ(1u, listener.heard.size()) << "nothing was connected";
+
+  status.SetServerStatus(Status::SERVER_TRADE, Status::STATUS_CONNECTED);
+  status.SetServerStatus(Status::SERVER_MARKET_DATA, Status::STATUS_CONNECTED);
+  listener.heard.clear();
+  status.SetAllDisconnected();
+  const Status::ServerStatus C = Status::STATUS_CONNECTED;
+  const Status::ServerStatus D = Status::STATUS_DISCONNECTED;
+  using Heard = std::vector<std::vector<Status::ServerStatus>>;
+  EXPECT_EQ((Heard{{D, D, C}, {D, D, D}}), listener.heard);
+}
+
 TEST(ServerConnectStatusTest, AReleasedConnectionHearsNothing) {
   Status status;
   Listener kept;

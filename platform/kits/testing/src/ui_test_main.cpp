@@ -7,10 +7,15 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "test_main/test_temp_folder.h"
+#include "win32/path_map.h"
+
 namespace kit_testing {
 
 int RunUiTests(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  test_main::TestTempFolder temp;
+  win32::EnsureUserRuntimeFolder();
   QApplication app(argc, argv);
   // Qt takes the C locale from the environment.
   std::setlocale(LC_NUMERIC, "C");

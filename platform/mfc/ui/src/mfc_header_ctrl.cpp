@@ -141,8 +141,16 @@ void CMFCHeaderCtrl::OnPaint() {
   CPaintDC paint(this);
   CRect client;
   GetClientRect(&client);
-  CMemDC memory(&paint, &client);
-  CDC* pDC = &memory.GetDC();
+  if (client.IsRectEmpty()) return;
+  if (m_bmpPaint.GetSafeHandle() == nullptr || m_sizePaint != client.Size()) {
+    m_bmpPaint.DeleteObject();
+    if (!m_bmpPaint.CreateCompatibleBitmap(&paint, client.Width(), client.Height())) return;
+    m_sizePaint = client.Size();
+  }
+  CDC memory;
+  if (!memory.CreateCompatibleDC(&paint)) return;
+  CBitmap* old_bitmap = memory.SelectObject(&m_bmpPaint);
+  CDC* pDC = &memory;
   OnFillBackground(pDC);
   CFont* old = SelectFont(pDC);
   const int count = GetItemCount();
@@ -158,6 +166,8 @@ void CMFCHeaderCtrl::OnPaint() {
   }
   if (right < client.right) OnDrawItem(pDC, -1, CRect(right, client.top, client.right, client.bottom), FALSE, FALSE);
   pDC->SelectObject(old);
+  paint.BitBlt(client.left, client.top, client.Width(), client.Height(), &memory, client.left, client.top, SRCCOPY);
+  memory.SelectObject(old_bitmap);
 }
 
 BOOL CMFCHeaderCtrl::OnEraseBkgnd(CDC*) { return TRUE; }

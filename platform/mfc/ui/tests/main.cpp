@@ -7,8 +7,13 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "test_main/test_temp_folder.h"
+#include "win32/path_map.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  test_main::TestTempFolder temp;
+  win32::EnsureUserRuntimeFolder();
   QApplication app(argc, argv);
   // Qt takes the C locale from the environment; the system's number formatting relies on
   // the "C" conventions.

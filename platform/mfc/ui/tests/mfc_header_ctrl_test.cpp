@@ -7,6 +7,7 @@
 
 #include "mfc/mfc_header_ctrl.h"
 #include "mfc/visual_manager.h"
+#include "win32/gdi_testing.h"
 #include "mfc_test_support.h"
 
 namespace mfc_test {
@@ -96,6 +97,32 @@ TEST_F(MFCHeaderCtrlTest, ItemsPaintInTheirOrderThenTheRestWithArrowsOnSortedCol
   }
   EXPECT_GT(arrowPixels, 10);
   EXPECT_EQ(image.PixelAt(300, 12), CMFCVisualManager::GetInstance()->GetLookColors().clrBarFace);
+}
+
+TEST_F(MFCHeaderCtrlTest, PaintsDrawInOneKeptBitmapMadeAgainOnlyForANewSize) {
+  Paint();
+  const win32::WindowImageForTesting first = win32::RenderWindowToImageForTesting(header.GetSafeHwnd());
+  const std::size_t made = win32::GetBitmapsMadeForTesting();
+  for (int paint = 0; paint < 5; ++paint) Paint();
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), made) << "a paint of the same size makes no bitmap";
+  const win32::WindowImageForTesting again = win32::RenderWindowToImageForTesting(header.GetSafeHwnd());
+  EXPECT_EQ(again.pixels, first.pixels) << "the kept bitmap paints what a fresh one painted";
+
+  // The kept bitmap is drawn over whole: a change shows, and going back shows the first again.
+  header.SetSortColumn(1, TRUE);
+  Paint();
+  EXPECT_NE(win32::RenderWindowToImageForTesting(header.GetSafeHwnd()).pixels, first.pixels);
+  header.RemoveAllSortColumns();
+  Paint();
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(header.GetSafeHwnd()).pixels, first.pixels);
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), made);
+
+  header.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOMOVE);
+  Paint();
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), made + 1) << "a new size makes one bitmap";
+  const win32::WindowImageForTesting narrow = win32::RenderWindowToImageForTesting(header.GetSafeHwnd());
+  EXPECT_EQ(narrow.width, 300);
+  EXPECT_EQ(narrow.PixelAt(290, 12), CMFCVisualManager::GetInstance()->GetLookColors().clrBarFace);
 }
 
 }  // namespace

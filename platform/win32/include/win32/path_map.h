@@ -32,7 +32,28 @@ std::u16string ToWindowsPath(std::string_view native_path);
 std::string UserConfigFolder();
 // $XDG_RUNTIME_DIR when set, else the temporary folder.
 std::string UserRuntimeFolder();
-// The per-user temporary folder: $TMP, $TEMP, $XDG_RUNTIME_DIR, $TMPDIR, then /tmp.
+// The per-user temporary folder: $TMP, $TEMP, $XDG_RUNTIME_DIR, $TMPDIR, then the user's
+// private folder.
 std::string TempFolder();
+
+// The user's private folder in the machine's shared temporary folder, "/tmp/torvi-<uid>".
+// A missing one is made with mode 0700. One that is there is used only when it is a folder
+// (not a link) that the user owns and nobody else may enter: anything else under that name
+// (another user's folder, a folder open to others, a file, a link) may have been planted
+// by another user, so it is refused with an error in the log, left as it is, and the
+// process uses a fresh private folder of its own instead ("/tmp/torvi-<uid>-XXXXXX",
+// made once a process), whose files no later run finds. Empty only when not even that can
+// be made. Thread-safe.
+std::string PrivateUserFolder();
+
+// Sets $XDG_RUNTIME_DIR to the user's private folder when it is not set, since the window
+// system's library wants a runtime folder that only the user can enter; call it before that
+// library starts. Answers the runtime folder ($XDG_RUNTIME_DIR as it then is).
+std::string EnsureUserRuntimeFolder();
+
+// Tests: the folder the private folder is made in (instead of /tmp) and the user ID it is
+// named for and must be owned by (instead of the process's). An empty `base` restores
+// the real ones.
+void SetPrivateFolderUserForTesting(const std::string& base, unsigned uid);
 
 }  // namespace win32

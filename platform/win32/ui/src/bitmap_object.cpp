@@ -1,8 +1,18 @@
 #include "bitmap_object.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace win32::internal {
+namespace {
+
+std::atomic<std::size_t> g_bitmaps_made{0};
+
+}  // namespace
+
+BitmapObject::BitmapObject() : GdiObject(kKind) { g_bitmaps_made.fetch_add(1, std::memory_order_relaxed); }
+
+std::size_t BitmapsMade() { return g_bitmaps_made.load(std::memory_order_relaxed); }
 
 BitmapObject::~BitmapObject() {
   // The image may wrap dib_bits; let it go first.

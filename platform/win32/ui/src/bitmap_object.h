@@ -3,6 +3,7 @@
 
 #include <QtGui/QImage>
 
+#include <cstddef>
 #include <vector>
 
 #include "gdi_object.h"
@@ -16,7 +17,7 @@ namespace win32::internal {
 // first row is the picture's last one.
 struct BitmapObject : GdiObject {
   static constexpr GdiKind kKind = GdiKind::kBitmap;
-  BitmapObject() : GdiObject(kKind) {}
+  BitmapObject();
   ~BitmapObject() override;
 
   QImage image;
@@ -38,6 +39,9 @@ std::shared_ptr<BitmapObject> MakeColourBitmap(int width, int height, QRgb fill)
 std::shared_ptr<BitmapObject> MakeMonoBitmap(int width, int height);
 
 bool Is32BitFormat(QImage::Format format);
+
+// How many bitmaps the process has made (GetBitmapsMadeForTesting).
+std::size_t BitmapsMade();
 
 // Picture pixels of an image (a bitmap's, or a window surface), with the orientation of
 // bottom-up DIBs hidden: (x, y) is always top-down. Writes go to the image's memory

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/logging.h"
+#include "win32/path_map.h"
 
 namespace win32::internal {
 
@@ -25,6 +26,8 @@ bool EnsureGuiApplication() {
   if (QCoreApplication::instance() == nullptr) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
       setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt wants a runtime folder only the user may enter, and warns on every start without.
+    win32::EnsureUserRuntimeFolder();
     StartKeepingCLocale([] {
       static int argc = 1;
       static char name[] = "torvi";

@@ -31,6 +31,8 @@ bool PixelOf(HBITMAP handle, int x, int y, QRgb* pixel) {
 
 }  // namespace
 
+std::size_t win32::GetBitmapsMadeForTesting() { return BitmapsMade(); }
+
 COLORREF win32::GetBitmapPixelForTesting(HBITMAP bitmap, int x, int y) {
   QRgb pixel;
   return PixelOf(bitmap, x, y, &pixel) ? ToColorRef(pixel) : CLR_INVALID;

@@ -300,4 +300,31 @@ TEST(GdiBitmapTest, MonochromeAndPalettePicturesTakeTheNearestColour) {
   DeleteObject(palette);
 }
 
+TEST(GdiBitmapTest, TheCountOfBitmapsMadeGrowsByOneABitmapOfAnyKindAndNotByDrawing) {
+  HDC memory = CreateCompatibleDC(nullptr);
+  const std::size_t before = win32::GetBitmapsMadeForTesting();
+  HBITMAP compatible = CreateCompatibleBitmap(memory, 40, 20);
+  ASSERT_NE(compatible, nullptr);
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), before + 1);
+  {
+    Dib dib(3, 2, 32, true);
+    ASSERT_NE(dib.bitmap, nullptr);
+    EXPECT_EQ(win32::GetBitmapsMadeForTesting(), before + 2);
+  }
+  HBITMAP mono = CreateBitmap(8, 8, 1, 1, nullptr);
+  ASSERT_NE(mono, nullptr);
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), before + 3);
+  {
+    Over from(compatible);
+    Over to(mono);
+    Fill(from.dc(), 0, 0, 40, 20, kRed);
+    BitBlt(to.dc(), 0, 0, 8, 8, from.dc(), 0, 0, SRCCOPY);
+  }
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), before + 3) << "drawing and copying make none";
+  DeleteObject(mono);
+  DeleteObject(compatible);
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), before + 3) << "a count of bitmaps made, not of live ones";
+  DeleteDC(memory);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "list_view_test_support.h"
+#include "win32/gdi_testing.h"
 #include "win32/header_control.h"
 #include "win32/owner_draw.h"
 
@@ -154,6 +155,23 @@ TEST_F(HeaderControlTest, CustomDrawStagesAndOwnerDrawnItems) {
   Header_SetItem(list_header, 1, &item);
   win32::RenderWindowToImageForTesting(list);
   EXPECT_THAT(drawn, ElementsAre(1u));
+}
+
+TEST_F(HeaderControlTest, RepaintingMakesNoBitmap) {
+  HWND header = MakeHeader();
+  HDITEMW item{};
+  item.mask = HDI_FORMAT;
+  item.fmt = HDF_STRING | HDF_SORTUP;
+  Header_SetItem(header, 0, &item);
+  const win32::WindowImageForTesting first = win32::RenderWindowToImageForTesting(header);
+  const std::size_t made = win32::GetBitmapsMadeForTesting();
+  for (int paint = 0; paint < 5; ++paint) {
+    InvalidateRect(header, nullptr, TRUE);
+    win32::RenderWindowToImageForTesting(header);
+  }
+  EXPECT_EQ(win32::GetBitmapsMadeForTesting(), made);
+  InvalidateRect(header, nullptr, TRUE);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(header).pixels, first.pixels);
 }
 
 TEST_F(HeaderControlTest, AListWithoutColumnHeaderStartsItsRowsAtTheTop) {

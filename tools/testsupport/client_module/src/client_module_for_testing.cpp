@@ -99,12 +99,7 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
                                                           const std::string& current_account) {
   SetSignOn(broker, login, password);
   CCommData::GetInstance()->SetCurAccountID("");
-  // A logon drops the sessions of the one before without marking them disconnected: after an
-  // earlier sign-on of this module the status would show the old ones connected.
   ServerConnectStatus& status = *delegate()->GetServerConnectStatus();
-  for (ServerConnectStatus::ServerType type : kSessionsAfterTheLogon) {
-    if (Connected(status, type)) status.SetServerStatus(type, ServerConnectStatus::STATUS_DISCONNECTED);
-  }
   ::testing::AssertionResult logged_on = LogOnTo(kStateLoggedOn, account);
   if (!logged_on) return logged_on;
   // The data-feed and K-line sessions connect after the trade logon, and every data-feed

@@ -17,8 +17,8 @@
 // from the user master and title records; before those have arrived no right is granted.
 //
 // Threads: every operation may be called from any thread. Records are replaced in place, so
-// a pointer from GetAccountDetail stays valid, but its content may change on the next
-// update of that account.
+// a pointer from GetAccountDetail stays valid until a new sign-on (ClearAccountData), but
+// its content may change on the next update of that account.
 #ifndef COMMON_API_ACCOUNT_CACHE_H_
 #define COMMON_API_ACCOUNT_CACHE_H_
 
@@ -78,6 +78,13 @@ class AccountCache {
   // "FIO" 0, "EO" 1, "GFIO" 2 (exact), -1 otherwise; and back, empty for another value.
   korvane_common::MarketMarginAccountType GetAccountType(const CString& text) const;
   CString GetAccountTypeStr(korvane_common::MarketMarginAccountType type) const;
+
+  // A new sign-on: forgets the accounts, their currencies, the current, selected, login and
+  // validated accounts, the handling AEs, the user master, the titles, the right settings
+  // and the rights, all of which the next sign-on lists for its own user. Look-ups still
+  // waiting stay; their answers come from the new sign-on. Pointers from GetAccountDetail
+  // and the account array are no longer valid afterwards.
+  void ClearAccountData();
 
   // Look-ups ----------------------------------------------------------------------------
   // An empty account ID, or one too long for the request, is refused: false, and the

@@ -111,6 +111,10 @@ class CCommData : public AccountCache,
   // After a logon, by the post-logon loader: subscribes the exchange status push. Always
   // true.
   bool init();
+  // When a logon starts, once the sessions of the one before are gone: forgets what that
+  // sign-on's user was given (AccountCache::ClearAccountData, the class allow list, the
+  // current account), so that no account or right of another user shows.
+  void ClearSignOnData();
 
   // The main frame; null until the main program has created it.
   CWnd* GetMainWnd() const { return m_pMainWnd.load(); }

@@ -4,7 +4,8 @@
 //
 // The post-logon loader adds the items of its replies; pane libraries, the symbol database
 // queries and the symbol trees read them. Entries are never removed, so item pointers handed
-// out stay valid as long as the cache. A market item is replaced by a later one of the same
+// out stay valid as long as the cache; only the allow list, which is the user's, goes when a
+// new sign-on starts (ClearClassLevels). A market item is replaced by a later one of the same
 // market; the market-class table, the class map and the allow list keep the first item of a
 // key; a class's category slot in the tree takes the latest.
 //
@@ -67,6 +68,8 @@ class MarketClassCache {
   AllowItem* GetClassLevelItem(const MarketClasslevelKey& key);
   AllowItem* GetClassLevelItem(const WCHAR* market, const WCHAR* symbol_class, eSymbol_Class_Allow_Type type);
   CString GetClassAllowFlag(const MarketClasslevelKey& key);
+  // A new sign-on: forgets the allow list, which the next sign-on lists for its own user.
+  void ClearClassLevels();
   CString GetClassAllowFlag(const WCHAR* market, const WCHAR* symbol_class, eSymbol_Class_Allow_Type type);
   bool HaveClassAllowRight(const std::string& market, const std::string& symbol_class, std::string_view status_flag);
   bool HaveClassAllowRight(const ClassItem* item);

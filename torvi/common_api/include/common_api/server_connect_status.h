@@ -41,6 +41,10 @@ class ServerConnectStatus {
   // Sets the entry of `type` and fires the signal, also when the status did not change.
   void SetServerStatus(ServerType type, ServerStatus status);
 
+  // Sets every connected entry disconnected, firing the signal for each: the sessions of an
+  // earlier sign-on are gone once a new one starts.
+  void SetAllDisconnected();
+
   // Calls `callback` at once, so that the listener shows the current state, then on every
   // change for as long as the returned connection is kept; releasing it ends the listening.
   boost::signals2::scoped_connection RegisterStatusCallback(const StatusCallback& callback);
@@ -58,5 +62,7 @@ class ServerConnectStatus {
 // From any thread: posts SetServerStatus of the delegate's status list to the UI thread.
 void PostServerStatusChange(ServerConnectStatus::ServerType type,
                             ServerConnectStatus::ServerStatus status);
+// From any thread: posts SetAllDisconnected of the delegate's status list to the UI thread.
+void PostAllServersDisconnected();
 
 #endif  // COMMON_API_SERVER_CONNECT_STATUS_H_

@@ -142,6 +142,31 @@ AccountCache::AccountRecord* AccountCache::GetAccountDetail(const std::string& a
   return found == lookups_->accounts.end() ? nullptr : &found->second;
 }
 
+void AccountCache::ClearAccountData() {
+  {
+    std::lock_guard hold(lookups_->accounts_lock);
+    account_array_.RemoveAll();
+    lookups_->short_keys.clear();
+    lookups_->accounts.clear();
+  }
+  {
+    std::lock_guard hold(lookups_->currency_lock);
+    lookups_->currencies.clear();
+  }
+  {
+    std::lock_guard hold(users_->lock);
+    users_->user = UserMaster();
+    users_->titles.clear();
+    users_->right_settings.clear();
+    users_->rights.clear();
+  }
+  selected_account_id_.clear();
+  login_account_id_.clear();
+  validated_account_id_.clear();
+  validated_ = false;
+  handling_aes_.clear();
+}
+
 CString AccountCache::GetAccountName(const std::string& account_id) {
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);

@@ -21,6 +21,12 @@ bool CCommData::init() {
   return true;
 }
 
+void CCommData::ClearSignOnData() {
+  ClearAccountData();
+  ClearClassLevels();
+  SetCurAccountID("");
+}
+
 void CCommData::GetLogindata(std::u16string& user, std::u16string& password) const {
   user = m_LoginData.user;
   password = m_LoginData.password;

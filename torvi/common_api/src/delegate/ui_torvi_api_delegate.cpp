@@ -180,6 +180,10 @@ void UITorviApiDelegate::DoLogon() {
   data_feed_session_->ShutdownSocket();
   kline_session_->ShutdownSocket();
   report_session_->ShutdownSocket();
+  // The sessions of an earlier sign-on report nothing more: they no longer show connected,
+  // and what the cache learned for their user goes before this logon learns its own.
+  PostAllServersDisconnected();
+  CCommData::GetInstance()->ClearSignOnData();
   trade_session_->RequestLogin();
 }
 

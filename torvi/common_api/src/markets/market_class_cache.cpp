@@ -134,6 +134,11 @@ eSymbol_Class_Allow_Type MarketClassCache::JudgeAllowSymboleType(std::string_vie
   return AllowType(FlagIsOne(head, 1), FlagIsOne(head, 2));
 }
 
+void MarketClassCache::ClearClassLevels() {
+  std::unique_lock hold(tables_->lock);
+  tables_->class_levels.clear();
+}
+
 void MarketClassCache::AddClassLevel(const AllowItem* item) {
   if (!item) return;
   std::string market = TextOf(item->Market);

@@ -28,6 +28,12 @@ void ServerConnectStatus::SetServerStatus(ServerType type, ServerStatus status) 
   (*status_changed_)(this);
 }
 
+void ServerConnectStatus::SetAllDisconnected() {
+  for (std::size_t at = 0; at < server_status_list_.size(); ++at) {
+    if (server_status_list_[at].status == STATUS_CONNECTED) SetServerStatus(server_status_list_[at].type, STATUS_DISCONNECTED);
+  }
+}
+
 boost::signals2::scoped_connection ServerConnectStatus::RegisterStatusCallback(
     const StatusCallback& callback) {
   callback(this);
@@ -43,4 +49,11 @@ void PostServerStatusChange(ServerConnectStatus::ServerType type,
   delegate->PostTaskToMainThread(FROM_HERE, base::Bind(&ServerConnectStatus::SetServerStatus,
                                                        base::Unretained(delegate->GetServerConnectStatus()),
                                                        type, status));
+}
+
+void PostAllServersDisconnected() {
+  auto* delegate = static_cast<UITorviApiDelegate*>(ContextAPIDelegate::s_ptr);
+  if (!delegate) return;
+  delegate->PostTaskToMainThread(
+      FROM_HERE, base::Bind(&ServerConnectStatus::SetAllDisconnected, base::Unretained(delegate->GetServerConnectStatus())));
 }

@@ -9,6 +9,7 @@
 #include "config_store/config_data.h"
 #include "order_ticket_test_support.h"
 #include "pane_test_support.h"
+#include "testsupport/symbol_database_for_testing.h"
 
 namespace pane_test {
 namespace {
@@ -18,6 +19,8 @@ using Validities = std::vector<int>;
 
 class RulesTest : public PaneTest {
  protected:
+  // A typed symbol is looked up in the symbol database, which holds the seed's symbols.
+  testsupport::SymbolDatabaseForTesting symbols_;
   Validities OfferedValidities() const {
     CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(kValidityCombo));
     Validities offered;

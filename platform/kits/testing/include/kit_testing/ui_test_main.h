@@ -1,6 +1,7 @@
 // The main of the kits' window tests: one Qt application for the whole test program, as the
-// terminal has one, headless unless the environment says otherwise, and the "C" number
-// conventions the system's formatting relies on. Answers what RUN_ALL_TESTS answers.
+// terminal has one, headless unless the environment says otherwise, with a private runtime
+// folder, and the "C" number conventions the system's formatting relies on; the program's
+// own temporary folder (test_main::TestTempFolder) around it all. Answers what RUN_ALL_TESTS answers.
 #pragma once
 
 namespace kit_testing {

@@ -5,11 +5,13 @@
 // one sorted column at a time unless multiple sort is on. Painting fills the background
 // (OnFillBackground), then draws each item in its order (OnDrawItem with its index, and
 // whether it is pressed or under the mouse) and last the area right of the items
-// (OnDrawItem with -1). The default item drawing frames the item, draws the sort arrow
+// (OnDrawItem with -1), all in a bitmap the header keeps from paint to paint (made again
+// only when the header's size changes) and then copied to the screen. The default item drawing frames the item, draws the sort arrow
 // (OnDrawSortArrow, m_bAscending telling its direction), the item's image and its text.
 // Clicks and tracking are the header control's own. UI thread.
 #pragma once
 
+#include "mfc/gdi_objects.h"
 #include "mfc/header_ctrl.h"
 #include "mfc/map.h"
 
@@ -55,4 +57,9 @@ class CMFCHeaderCtrl : public CHeaderCtrl {
   BOOL m_bIsMousePressed = FALSE;
   BOOL m_bTracked = FALSE;
   int m_nHighlightedItem = -1;
+
+ private:
+  // What OnPaint draws in before the screen, kept between paints.
+  CBitmap m_bmpPaint;
+  CSize m_sizePaint;
 };

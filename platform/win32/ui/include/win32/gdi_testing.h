@@ -2,6 +2,7 @@
 // save it as a PNG file for a look when a test fails.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "win32/gdi.h"
@@ -21,6 +22,10 @@ COLORREF GetSurfacePixelForTesting(HDC dc, int x, int y);
 // Whether text is drawn from the glyphs' kept ink where it can be (the default), or always
 // through a painter as Qt draws it; a test compares the two.
 void SetGlyphInkKeptForTesting(bool kept);
+
+// How many bitmaps (of every kind: compatible, DIB sections, loaded pictures) the process
+// has made so far; a test compares two counts around drawing that should make none.
+std::size_t GetBitmapsMadeForTesting();
 
 // Writes the bitmap, or the DC's whole surface, as an opaque PNG at the UTF-8 path.
 bool SaveBitmapToPngForTesting(HBITMAP bitmap, const std::string& path);

@@ -1,0 +1,33 @@
+// A test program's own temporary folder: made fresh (mode 0700) in the temporary folder the
+// program was started with, it becomes $TMP and $TMPDIR, so that every file the system and
+// the tests put in "the temporary folder" (the symbol database, the logs, the tests' own
+// folders) is the program's alone, and two test programs running at once, or two runs of
+// one program, never share a file by name. The end puts the environment back and removes
+// the folder with everything in it. Children the program starts inherit the folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace test_main {
+
+class TestTempFolder {
+ public:
+  TestTempFolder();
+  ~TestTempFolder();
+  TestTempFolder(const TestTempFolder&) = delete;
+  TestTempFolder& operator=(const TestTempFolder&) = delete;
+
+  // Empty when no folder could be made (the program then keeps the one it had).
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::optional<std::string> saved_tmp_;
+  std::optional<std::string> saved_tmpdir_;
+};
+
+// The main of a test program: the program's temporary folder around GoogleTest's run.
+int RunTests(int argc, char** argv);
+
+}  // namespace test_main

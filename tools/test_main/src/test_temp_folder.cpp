@@ -1,0 +1,69 @@
+#include "test_main/test_temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "win32/path_map.h"
+
+namespace test_main {
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+  if (const char* value = std::getenv(name)) return std::string(value);
+  return std::nullopt;
+}
+
+void Restore(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+// Tests leave read-only files and folders behind; they must not keep the folder.
+void RemoveAll(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto it = fs::recursive_directory_iterator(folder, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error)) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    }
+  }
+  fs::remove_all(folder, error);
+}
+
+}  // namespace
+
+TestTempFolder::TestTempFolder()
+    : saved_tmp_(Variable("TMP")), saved_tmpdir_(Variable("TMPDIR")) {
+  std::string pattern = win32::TempFolder() + "/torvi-tests-XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    std::perror("mkdtemp of the test program's temporary folder");
+    return;
+  }
+  path_ = pattern;
+  setenv("TMP", path_.c_str(), 1);
+  setenv("TMPDIR", path_.c_str(), 1);
+}
+
+TestTempFolder::~TestTempFolder() {
+  if (path_.empty()) return;
+  Restore("TMP", saved_tmp_);
+  Restore("TMPDIR", saved_tmpdir_);
+  RemoveAll(path_);
+}
+
+int RunTests(int argc, char** argv) {
+  TestTempFolder folder;
+  testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace test_main
