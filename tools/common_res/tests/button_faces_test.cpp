@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common_res/button_faces.h"
 #include "common_res/picture.h"
@@ -92,7 +93,7 @@ class ButtonFacesTest : public CommonPicturesTest, public ::testing::WithParamIn
 
 TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsState) {
   const CommonPicture& picture = GetParam();
-  const auto loaded = Loaded(ButtonFaces(picture.frame_width, picture.frame_height, picture.colour), picture.file_name);
+  const auto loaded = Loaded(DrawCommonPicture(picture), picture.file_name);
   ASSERT_EQ(static_cast<UINT>(4 * picture.frame_width), loaded->GetWidth()) << "four frames side by side";
   ASSERT_EQ(static_cast<UINT>(picture.frame_height), loaded->GetHeight());
 
@@ -120,7 +121,122 @@ TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsSt
   EXPECT_EQ(strongest(picture.colour.r, picture.colour.g, picture.colour.b), strongest(face.GetR(), face.GetG(), face.GetB()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Installation, ButtonFacesTest, ::testing::ValuesIn(CommonPictures()),
+// The order panes' faces among the installation's pictures.
+std::vector<CommonPicture> OrderButtonFaces() {
+  std::vector<CommonPicture> faces;
+  for (const CommonPicture& picture : CommonPictures()) {
+    if (picture.kind == PictureKind::kButtonFaces) faces.push_back(picture);
+  }
+  return faces;
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, ButtonFacesTest, ::testing::ValuesIn(OrderButtonFaces()),
+                         [](const ::testing::TestParamInfo<CommonPicture>& info) {
+                           std::string name = info.param.file_name;
+                           name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }),
+                                      name.end());
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace common_res
+
+namespace common_res {
+namespace {
+
+// The folder the build drew: CommonRes beside the program folder, as the panes find it.
+std::string InstalledFolder() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "CommonRes").string() + "/";
+}
+
+class InstalledPictureTest : public ::testing::TestWithParam<CommonPicture> {};
+
+// Every picture the sign-on skin and the panes read is in the folder, at the size its loader
+// takes (a frame a quarter of a four-frame picture's width), and dark enough wherever a white
+// text is drawn on it; the step arrows and the close button show their mark.
+TEST_P(InstalledPictureTest, IsThereAtItsLoadersSizeAndReadableUnderItsText) {
+  const CommonPicture& picture = GetParam();
+  const std::string path = InstalledFolder() + picture.file_name;
+  ASSERT_TRUE(std::filesystem::exists(path)) << path;
+  Gdiplus::Bitmap loaded(win32::Utf8ToUtf16(path).c_str());
+  ASSERT_EQ(Gdiplus::Ok, loaded.GetLastStatus()) << path;
+  const int frames = FramesOf(picture.kind);
+  ASSERT_EQ(static_cast<UINT>(frames * picture.frame_width), loaded.GetWidth());
+  ASSERT_EQ(static_cast<UINT>(picture.frame_height), loaded.GetHeight());
+  const auto pixel = [&](int x, int y) {
+    Gdiplus::Color colour;
+    EXPECT_EQ(Gdiplus::Ok, loaded.GetPixel(x, y, &colour));
+    return colour;
+  };
+  switch (picture.kind) {
+    case PictureKind::kBackground:
+    case PictureKind::kFlatFace:
+      // White labels, buttons' texts and check boxes lie anywhere on these.
+      for (int y = 0; y < picture.frame_height; y += 3) {
+        for (int x = 0; x < picture.frame_width; x += 5) {
+          const Gdiplus::Color colour = pixel(x, y);
+          ASSERT_EQ(255, colour.GetA()) << x << "," << y;
+          ASSERT_GE(WhiteContrastOn(colour), 4.5) << x << "," << y;
+        }
+      }
+      break;
+    case PictureKind::kArrowUp:
+    case PictureKind::kArrowDown: {
+      // A dark mark on a light face in the normal, hover and pressed frames, its point at the
+      // top for up and at the bottom for down; the disabled mark is faint.
+      const bool up = picture.kind == PictureKind::kArrowUp;
+      for (int frame = 0; frame < kButtonFrames; ++frame) {
+        const int left = frame * picture.frame_width;
+        const int centre = left + picture.frame_width / 2;
+        int first = -1;
+        int last = -1;
+        int widest_row = -1;
+        int widest = 0;
+        for (int y = 1; y < picture.frame_height - 1; ++y) {
+          int width = 0;
+          for (int x = left + 1; x < left + picture.frame_width - 1; ++x) {
+            if (Luminance(pixel(x, y)) + 0.05 < (Luminance(pixel(left + 1, picture.frame_height / 2)) + 0.05) / 1.5)
+              ++width;
+          }
+          if (width == 0) continue;
+          if (first < 0) first = y;
+          last = y;
+          if (width > widest) {
+            widest = width;
+            widest_row = y;
+          }
+        }
+        const double face = Luminance(pixel(left + 2, 2));
+        const double mark = Luminance(pixel(centre, picture.frame_height / 2));
+        if (frame == kDisabledFrame) {
+          EXPECT_LT((face + 0.05) / (mark + 0.05), 3.0) << "a faint mark";
+          continue;
+        }
+        ASSERT_GE(first, 0) << "frame " << frame << " shows its arrow";
+        EXPECT_GE((face + 0.05) / (mark + 0.05), 4.5) << "frame " << frame;
+        EXPECT_EQ(up ? last : first, widest_row) << "frame " << frame << ": the base is the widest row";
+      }
+      break;
+    }
+    case PictureKind::kCloseButton: {
+      // A white cross on a darker face.
+      const int side = picture.frame_width;
+      EXPECT_GE(WhiteContrastOn(pixel(side / 2, 1)), 3.0) << "the face";
+      const Gdiplus::Color middle = pixel(side / 2, side / 2);
+      EXPECT_TRUE(middle.GetR() == 255 && middle.GetG() == 255 && middle.GetB() == 255) << "the cross's middle";
+      EXPECT_EQ(255, pixel(3, 3).GetR());
+      break;
+    }
+    case PictureKind::kButtonFaces:
+      for (int frame = 0; frame < kButtonFrames; ++frame) {
+        const int centre = frame * picture.frame_width + picture.frame_width / 2;
+        EXPECT_GE(WhiteContrastOn(pixel(centre, picture.frame_height / 2)), 4.5) << "frame " << frame;
+      }
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, InstalledPictureTest, ::testing::ValuesIn(CommonPictures()),
                          [](const ::testing::TestParamInfo<CommonPicture>& info) {
                            std::string name = info.param.file_name;
                            name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }),

@@ -99,8 +99,8 @@ TEST(ResMgrTest, CompanyTextsComeFromTheLanguageLibrary) {
   shipped.SwitchLang(0);
   EXPECT_EQ(shipped.GetCompanyType(), 0);
   WCHAR folder[100] = u"untouched";
-  EXPECT_TRUE(shipped.GetCompanyResPath(folder));
-  EXPECT_EQ(std::u16string(folder), u"");
+  EXPECT_FALSE(shipped.GetCompanyResPath(folder));
+  EXPECT_EQ(std::u16string(folder), u"CommonRes") << "the installation's pictures beside the program folder";
 
   CResMgr company;
   ASSERT_TRUE(company.LoadLangLib(ProgramFolder() + u"company_strings\\", CString(), 1033));

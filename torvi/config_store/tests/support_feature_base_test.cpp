@@ -31,7 +31,7 @@ TEST(SupportFeatureBaseTest, CommonResourcePathSitsBesideTheProgramFolder) {
 
   CResMgr::GetInstance()->SwitchLang(0);
   EXPECT_FALSE(feature.GetCommonResPath(path));
-  EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\\\");
+  EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\CommonRes\\");
 
   ASSERT_TRUE(CResMgr::GetInstance()->LoadLangLib(
       CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));

@@ -1,6 +1,6 @@
 // The PNG button: its size from the picture's frames, the frame it shows for the mouse and
 // the button state, its text moving while pressed, the parent's background under it, and a
-// double click taken as two clicks.
+// double click taken as two clicks; without its picture a plain face.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "testsupport/temp_folder_for_testing.h"
 #include "win32/controls.h"
 #include "win32/path_map.h"
+#include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -105,10 +106,29 @@ TEST_F(PngButtonTest, TheFrameFollowsTheMouseAndThePressAndTheTextMovesWhilePres
   EXPECT_EQ(kFrames[0], Shown());
 }
 
-TEST_F(PngButtonTest, WithoutAPictureTheParentsBackgroundShows) {
+// A missing picture is a plain push button, never the white text on the parent's background.
+TEST_F(PngButtonTest, WithoutAPictureAPlainFaceShowsTheTextInTheButtonTextColour) {
   EXPECT_FALSE(button_.LoadPngImage(CString(u"C:\\no\\such.png"), FALSE));
+  button_.SetTextAndColor(u"BUY", RGB(255, 255, 255));
   host_.RedrawWindow();
-  EXPECT_EQ(kBackground, Shown());
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(button_.m_hWnd);
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  EXPECT_EQ(face, image.PixelAt(image.width / 2, 3)) << "the face, not the parent's background";
+  int text = 0;
+  int white = 0;
+  for (int y = 3; y < image.height - 3; ++y) {
+    for (int x = 3; x < image.width - 3; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (pixel == ::GetSysColor(COLOR_BTNTEXT)) ++text;
+      if (pixel == RGB(255, 255, 255)) ++white;
+    }
+  }
+  EXPECT_GT(text, 10) << "the text in the button text colour";
+  EXPECT_EQ(0, white) << "no white text on the light face";
+  // Pressed, the face is sunk and the text moves.
+  button_.SendMessage(BM_SETSTATE, TRUE, 0);
+  const win32::WindowImageForTesting pressed = win32::RenderWindowToImageForTesting(button_.m_hWnd);
+  EXPECT_NE(image.PixelAt(1, 1), pressed.PixelAt(1, 1)) << "the edge turns";
 }
 
 TEST_F(PngButtonTest, ADoubleClickIsTwoClicks) {

@@ -113,6 +113,25 @@ TEST_F(QuoteModelTest, ARestoredTabAddsItsRowsAndSubscribesThemOnce) {
   EXPECT_EQ(2, model_.GetRowCount()) << "the rows stay";
 }
 
+// A stored list that names a symbol twice, or one the tab holds already, gives one row a
+// symbol, and every row shown is one the refresh reads.
+TEST_F(QuoteModelTest, ARestoredTabHoldsEachSymbolOnceAndEveryRowIsRefreshed) {
+  for (const char* code : {"RESTOREDC", "RESTOREDD"}) PlantDetail(Detail(code));
+  PlantUnderlying("QBZ", "HKF", 0);
+  ASSERT_TRUE(model_.AddSymbol(Detail("RESTOREDC"), -2));
+  model_.AddSymbols({{"RESTOREDC", false, 0},
+                     {"RESTOREDD", false, 0},
+                     {"RESTOREDD", false, 1},
+                     {"QBZ", true, 1},
+                     {"QBZ", true, 1}});
+  ASSERT_EQ(3u, cells_.added().size()) << "RESTOREDC, then RESTOREDD and QBZ once each";
+  EXPECT_EQ(3, model_.GetRowCount());
+  for (const auto& row : cells_.added()) EXPECT_EQ(row, model_.FindRow(row->GetModelKey())) << row->GetModelKey();
+  EXPECT_EQ(3, model_.RefreshFromPriceCaches()) << "every row shown is read";
+  EXPECT_EQ(2, Live("RegSymbolPriceInfoPrice"));
+  EXPECT_EQ(1, Live("RegSymbolPriceInfoUnderlying"));
+}
+
 TEST_F(QuoteModelTest, PositionsReachOnlyTheRowsTheyName) {
   for (int i = 0; i < 20; ++i) model_.AddSymbol(Detail("S" + std::to_string(i)), -2);
   CQuoteBoardModel::Positions positions{{"S3", 5}, {"S17", -2}, {"ELSEWHERE", 9}};

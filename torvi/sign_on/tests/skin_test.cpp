@@ -1,11 +1,12 @@
 // The sign-on skin over real controls: which kinds it takes, attaching and detaching, and
 // what its drawers leave on the window's pixels (tick, hover and pressed text, faces, a
-// missing picture, and a picture changed or taken from another folder).
+// missing picture drawn plain, and a picture changed or taken from another folder).
 #include <gtest/gtest.h>
 
 #include "kit_testing/ui_test_host.h"
 #include "sign_on_pictures_for_testing.h"
 #include "skin/skin.h"
+#include "skin/skin_pictures.h"
 #include "win32/brush.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -185,22 +186,38 @@ TEST_F(SkinTest, APressedButtonShowsTheDownFaceAndItsTextOnePixelLower) {
   EXPECT_EQ(0, CountOf(button, kFaceDown));
 }
 
-TEST_F(SkinTest, AMissingPictureLeavesTheOldPixelsAndTheTextIsStillDrawn) {
+// A missing picture is drawn plain: what the window showed before goes, and the white text
+// lies on a dark face; a label and a check box get the plain background.
+TEST_F(SkinTest, AMissingPictureIsDrawnPlainUnderTheWhiteText) {
   const HWND button = Make(u"Button", BS_PUSHBUTTON, 0, {10, 10, 90, 34}, u"LOGIN");
-  SkinControl(button, TRUE);
+  const HWND label = Make(u"Static", 0, 0, {10, 40, 110, 64}, u"NAME");
+  const HWND box = Make(u"Button", BS_AUTOCHECKBOX, 0, {10, 70, 110, 94}, u"SAVE");
+  for (HWND window : {button, label, box}) SkinControl(window, TRUE);
   win32::PumpUntilIdleForTesting();
   for (const char* name : {"login.png", "btn_submit.png", "btn_submit_down.png"}) pictures_.Remove(name);
   constexpr COLORREF kOld = RGB(1, 2, 3);
-  const HDC dc = ::GetWindowDC(button);
-  const HBRUSH brush = ::CreateSolidBrush(kOld);
-  const RECT all{0, 0, 80, 24};
-  ::FillRect(dc, &all, brush);
-  ::DeleteObject(brush);
-  ::ReleaseDC(button, dc);
+  for (HWND window : {button, label, box}) {
+    const HDC dc = ::GetWindowDC(window);
+    const HBRUSH brush = ::CreateSolidBrush(kOld);
+    const RECT all{0, 0, 100, 24};
+    ::FillRect(dc, &all, brush);
+    ::DeleteObject(brush);
+    ::ReleaseDC(window, dc);
+  }
   ::SendMessageW(button, BM_SETSTATE, TRUE, 0);
   EXPECT_EQ(0, CountOf(button, kFaceDown));
-  EXPECT_GT(CountOf(button, kOld), 80 * 24 / 2);
+  EXPECT_EQ(0, CountOf(button, kOld));
+  EXPECT_GT(CountOf(button, sign_on::kPlainPressedFace), 80 * 24 / 2);
   EXPECT_GT(CountOf(button, kWhite), 10);
+  ::SendMessageW(button, BM_SETSTATE, FALSE, 0);
+  EXPECT_GT(CountOf(button, sign_on::kPlainFace), 80 * 24 / 2);
+  for (HWND window : {label, box}) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(0, CountOf(window, kOld));
+    EXPECT_GT(CountOf(window, sign_on::kPlainBackground), 100 * 24 / 2);
+    EXPECT_GT(CountOf(window, kWhite), 10);
+  }
 }
 
 TEST_F(SkinTest, ALabelDrawsThePictureItsFileHoldsAtEachPaint) {

@@ -1,6 +1,6 @@
 // The program's resource table: the About box, whose template also makes the hidden window
-// the updater finds the client by, the Windows button's menu and the connection labels'
-// state pictures.
+// the updater finds the client by, the Windows button's menu, the ribbon's drop-down
+// menus and the connection labels' state pictures.
 #include <iterator>
 
 #include "torvi/torvi_messages.h"
@@ -31,7 +31,56 @@ constexpr TorviMenuItem kWindowsMenuItems[] = {
     {0, MF_POPUP, 0, u"Windows"},
     {1, MF_STRING, ID_WINDOWS_BUTTON, u"Windows"},
 };
-constexpr TorviMenuResource kMenus[] = {{IDR_WINDOWS_MENU, kWindowsMenuItems, std::size(kWindowsMenuItems)}};
+// The ribbon's drop-down buttons: Price Depth, Ticker and, per language, Layout. A line
+// whose pane or command is missing shows disabled, and so does a button none of whose
+// lines is there.
+constexpr TorviMenuItem kPriceDepthMenuItems[] = {
+    {0, MF_POPUP, 0, u"Price Depth"},
+    {1, MF_STRING, 32887, u"5 &Level Price Depth"},
+    {1, MF_STRING, 32892, u"Long Price &Depth"},
+    {1, MF_STRING, 30545, u"&Advanced Price Depth"},
+    {1, MF_STRING, 44795, u"Depth Order"},
+};
+constexpr TorviMenuItem kTickerMenuItems[] = {
+    {0, MF_POPUP, 0, u"Ticker"},
+    {1, MF_STRING, 32896, u"Ticker &Data"},
+    {1, MF_STRING, 44006, u"Ticker &View"},
+};
+constexpr TorviMenuItem kLayoutMenuItems[] = {
+    {0, MF_POPUP, 0, u"Layout"},
+    {1, MF_STRING, 44448, u"Save Layout"},
+    {1, MF_STRING, 44449, u"Load Layout"},
+    {1, MF_POPUP, 0, u"Default Layout"},
+    {2, MF_STRING, 44437, u"Futures View"},
+    {2, MF_STRING, 44438, u"Options View"},
+    {2, MF_STRING, 44439, u"Global View"},
+};
+constexpr TorviMenuItem kTraditionalLayoutMenuItems[] = {
+    {0, MF_POPUP, 0, u"版面"},
+    {1, MF_STRING, 44448, u"儲存版面"},
+    {1, MF_STRING, 44449, u"載入版面"},
+    {1, MF_POPUP, 0, u"預設版面"},
+    {2, MF_STRING, 44437, u"期貨版面"},
+    {2, MF_STRING, 44438, u"期權版面"},
+    {2, MF_STRING, 44439, u"環球版面"},
+};
+constexpr TorviMenuItem kSimplifiedLayoutMenuItems[] = {
+    {0, MF_POPUP, 0, u"布局"},
+    {1, MF_STRING, 44448, u"保存布局"},
+    {1, MF_STRING, 44449, u"载入布局"},
+    {1, MF_POPUP, 0, u"默认布局"},
+    {2, MF_STRING, 44437, u"期货布局"},
+    {2, MF_STRING, 44438, u"期权布局"},
+    {2, MF_STRING, 44439, u"环球布局"},
+};
+constexpr TorviMenuResource kMenus[] = {
+    {IDR_WINDOWS_MENU, kWindowsMenuItems, std::size(kWindowsMenuItems)},
+    {30120, kPriceDepthMenuItems, std::size(kPriceDepthMenuItems)},
+    {30112, kTickerMenuItems, std::size(kTickerMenuItems)},
+    {44436, kLayoutMenuItems, std::size(kLayoutMenuItems)},
+    {44677, kTraditionalLayoutMenuItems, std::size(kTraditionalLayoutMenuItems)},
+    {44676, kSimplifiedLayoutMenuItems, std::size(kSimplifiedLayoutMenuItems)},
+};
 
 #include "connection_label_pictures.inc"
 

@@ -16,7 +16,9 @@
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/docking_manager.h"
 #include "mfc/mdi_ex.h"
+#include "mfc/ribbon/ribbon_button.h"
 #include "mfc/toolbar.h"
+#include "order_ticket/order_pane_roles.h"
 #include "torvi/account_information.h"
 #include "torvi/client_message_data.h"
 #include "torvi/module_hooks.h"
@@ -32,6 +34,7 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 #include "win32/gdi_icon.h"
+#include "win32/menu.h"
 #include "win32/message_box.h"
 #include "win32/sync.h"
 #include "win32/system_metrics.h"
@@ -359,11 +362,42 @@ void CMainFrame::OnDestroy() {
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   // A command whose library is missing has no handler: its element is disabled and
-  // choosing it (by a key or an old menu) does nothing.
+  // choosing it (by a key or an old menu) does nothing. A button that only opens its menu
+  // is disabled while nothing on the menu is available.
+  const bool update = nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && pHandlerInfo == nullptr && pExtra != nullptr;
+  if (update) {
+    if (const CMFCRibbonButton* button = MenuOnlyButton(nID)) {
+      static_cast<CCmdUI*>(pExtra)->Enable(HasAvailableCommand(button->GetMenu()));
+      return TRUE;
+    }
+  }
   if ((nCode == CN_COMMAND || nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) && IsCommandUnavailable(nID)) {
+    if (update) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
     return FALSE;
   }
   return CMDIFrameWndEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+const CMFCRibbonButton* CMainFrame::MenuOnlyButton(UINT id) {
+  if (id == 0 || m_wndRibbonBar.GetSafeHwnd() == nullptr) return nullptr;
+  const auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, m_wndRibbonBar.FindByID(id, FALSE));
+  if (button == nullptr || button->GetMenu() == nullptr || button->IsDefaultCommand()) return nullptr;
+  return button;
+}
+
+bool CMainFrame::HasAvailableCommand(HMENU menu) {
+  const int count = ::GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    if (HMENU sub = ::GetSubMenu(menu, i)) {
+      if (HasAvailableCommand(sub)) return true;
+      continue;
+    }
+    const UINT id = ::GetMenuItemID(menu, i);
+    if (id == 0 || id == static_cast<UINT>(-1) || IsCommandUnavailable(id)) continue;
+    AFX_CMDHANDLERINFO info{nullptr, nullptr};
+    if (CMDIFrameWndEx::OnCmdMsg(id, CN_COMMAND, nullptr, &info)) return true;
+  }
+  return false;
 }
 
 bool CMainFrame::IsCommandUnavailable(UINT id) {
@@ -385,6 +419,9 @@ bool CMainFrame::IsCommandUnavailable(UINT id) {
       return !IsAvailable(panes.ladder_order);
     case 44006:
       return !IsAvailable(panes.tick_chart);
+    case 32139:
+      // The quick order pane's library registers its class with the order module.
+      return order_ticket::GetQuickOrderPaneClass() == nullptr;
     case ID_OPEN_USER_MASTER:
       return !CCommData::GetInstance()->HaveThisRight(3) && !IsAvailable(panes.user_master_detail);
     default:

@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(RibbonHost, CFrameWndEx)
   ON_COMMAND_RANGE(kOpenCommand, kGridCommand, &RibbonHost::OnCommandRange)
   ON_UPDATE_COMMAND_UI(kCmdSound, &RibbonHost::OnUpdateSound)
   ON_UPDATE_COMMAND_UI(kCmdOrders, &RibbonHost::OnUpdateOrders)
+  ON_UPDATE_COMMAND_UI(kCmdDepth, &RibbonHost::OnUpdateDepth)
   ON_UPDATE_COMMAND_UI_RANGE(kCmdQuotes, kCmdDepthLong, &RibbonHost::OnUpdateEnabled)
 END_MESSAGE_MAP()
 

@@ -34,6 +34,7 @@ class RibbonHost : public CFrameWndEx {
   // The state the update handlers report.
   bool soundOn = false;
   bool ordersEnabled = true;
+  bool depthEnabled = true;
   std::vector<UINT> commands;
 
   CMFCRibbonBar ribbon;
@@ -43,6 +44,7 @@ class RibbonHost : public CFrameWndEx {
   void OnCommandRange(UINT nID) { commands.push_back(nID); }
   void OnUpdateSound(CCmdUI* pCmdUI) { pCmdUI->SetCheck(soundOn); }
   void OnUpdateOrders(CCmdUI* pCmdUI) { pCmdUI->Enable(ordersEnabled); }
+  void OnUpdateDepth(CCmdUI* pCmdUI) { pCmdUI->Enable(depthEnabled); }
   void OnUpdateEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
   DECLARE_MESSAGE_MAP()
 };

@@ -17,6 +17,9 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 // A panel whose name can change after creation, made through its run-time class.
+// Nothing of the host handles it.
+constexpr UINT kCmdUnhandledMenu = 41900;
+
 class RenamablePanel : public CMFCRibbonPanel {
   DECLARE_DYNCREATE(RenamablePanel)
 
@@ -186,6 +189,27 @@ TEST_F(RibbonTest, ADropDownButtonsMenuReturnsTheChosenCommand) {
   EXPECT_EQ(MenuCommandOf(depth->GetMenu(), u"First"), kRecentCommand);
 }
 
+// A button that only opens its menu is never disabled for want of a handler, but its ID's
+// update handler disables and enables it.
+TEST_F(RibbonTest, AMenuButtonFollowsItsUpdateHandlerAndStaysEnabledWithoutOne) {
+  auto* tools = new CMFCRibbonButton(kCmdUnhandledMenu, u"Tools");
+  tools->SetMenu(kMainMenu, FALSE);
+  account->Add(tools);
+  host.ribbon.RecalcLayout();
+  host.depthEnabled = false;
+  IdleUpdate();
+  EXPECT_TRUE(depth->IsDisabled());
+  EXPECT_FALSE(tools->IsDisabled()) << "no handler of any kind";
+  ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(0); });
+  ClickElement(host.ribbon, depth);
+  EXPECT_TRUE(responder.requests().empty()) << "a disabled menu button opens no menu";
+  host.depthEnabled = true;
+  IdleUpdate();
+  EXPECT_FALSE(depth->IsDisabled());
+  ClickElement(host.ribbon, depth);
+  EXPECT_EQ(1u, responder.requests().size());
+}
+
 TEST_F(RibbonTest, MenuLinesWithoutAHandlerAreDisabledAndCannotBeChosen) {
   host.ribbon.SetActiveCategory(view);
   UINT grayed = 0;
@@ -272,6 +296,29 @@ TEST_F(RibbonTest, QuickAccessButtonsGoWithTheElementsTheyStandFor) {
   EXPECT_EQ(host.ribbon.GetQuickAccessElements()[0]->GetID(), kCmdLogin);
   EXPECT_EQ(host.ribbon.GetActiveCategory(), host.ribbon.GetCategory(0));
   EXPECT_FALSE(host.ribbon.RemoveCategory(5));
+}
+
+// A quick-access button without a picture shows its text: it is as wide as the text, and
+// the next button and the tabs start after it.
+TEST_F(RibbonTest, AQuickAccessButtonWithoutAPictureIsWideEnoughForItsText) {
+  CList<UINT, UINT> quick;
+  quick.AddTail(kCmdLogin);
+  quick.AddTail(kCmdExit);
+  host.ribbon.SetQuickAccessCommands(quick, TRUE);
+  host.ribbon.RecalcLayout();
+  const CMFCRibbonElementArray& elements = host.ribbon.GetQuickAccessElements();
+  ASSERT_EQ(elements.GetSize(), 2);
+  CClientDC dc(&host.ribbon);
+  CFont* font = host.ribbon.GetFont();
+  CFont* previous = font != nullptr ? dc.SelectObject(font) : nullptr;
+  for (INT_PTR i = 0; i < elements.GetSize(); ++i) {
+    CString text = elements[i]->GetText();
+    text.Remove(u'&');
+    EXPECT_GT(elements[i]->GetRect().Width(), dc.GetTextExtent(text).cx) << CStringA(text).GetString();
+  }
+  if (previous != nullptr) dc.SelectObject(previous);
+  EXPECT_LE(elements[0]->GetRect().right, elements[1]->GetRect().left);
+  EXPECT_LE(elements[1]->GetRect().right, host.ribbon.GetCategory(0)->GetTabRect().left);
 }
 
 TEST_F(RibbonTest, QuickAccessAndTabRowButtonsIssueTheirCommands) {

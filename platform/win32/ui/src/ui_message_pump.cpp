@@ -77,6 +77,9 @@ void MessagePumpForUI::Run(Delegate* delegate) {
     more = delegate->DoIdleWork();
     if (state.should_quit) break;
     if (more) continue;
+    more = OnIdle();
+    if (state.should_quit) break;
+    if (more) continue;
     WaitMessage();
   }
 }
@@ -101,6 +104,8 @@ void MessagePumpForUI::WillQueueImmediateTask() {
 }
 
 bool MessagePumpForUI::PreTranslate(MSG*) { return false; }
+
+bool MessagePumpForUI::OnIdle() { return false; }
 
 bool MessagePumpForUI::ProcessNextMessage() {
   MSG msg;

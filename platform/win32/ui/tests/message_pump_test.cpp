@@ -1,7 +1,8 @@
 // The UI pump: tasks and messages in one loop, in posting order, with the nested-task
-// rule and the pre-translation hook.
+// rule, the pre-translation hook and the idle hook.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -91,6 +92,43 @@ TEST_F(MessagePumpTest, PreTranslateSeesEveryMessageAndMayKeepIt) {
   EXPECT_THAT(events_, ElementsAre("m1", "m3"));
   // The pump's own work messages are not offered.
   EXPECT_THAT(raw->offered, ElementsAre(kRecord, kRecord, kRecord));
+}
+
+class IdlePump : public win32::MessagePumpForUI {
+ public:
+  std::function<bool()> on_idle;
+
+ protected:
+  bool OnIdle() override { return on_idle ? on_idle() : false; }
+};
+
+TEST_F(MessagePumpTest, OnIdleRunsOnceTheQueueIsDryAndAgainAfterNewWork) {
+  auto pump = std::make_unique<IdlePump>();
+  IdlePump* raw = pump.get();
+  base::MessageLoopForUI loop(std::move(pump));
+  HWND window = MakeTopLevel(&recorder_);
+  base::RunLoop settle;
+  settle.RunUntilIdle();
+  events_.clear();
+  base::RunLoop run_loop;
+  int idles = 0;
+  raw->on_idle = [&] {
+    Record("idle");
+    if (++idles == 1) {
+      // Work the idle time posts is done before the next idle.
+      PostMessageW(window, kRecord, 3, 0);
+      loop.PostTask(FROM_HERE, Task("t1"));
+      return false;
+    }
+    if (idles == 2) return true;  // looks again before it waits: nothing came, so idle again
+    run_loop.Quit();
+    return false;
+  };
+  PostMessageW(window, kRecord, 1, 0);
+  loop.PostTask(FROM_HERE, Task("t0"));
+  PostMessageW(window, kRecord, 2, 0);
+  run_loop.Run();
+  EXPECT_THAT(events_, ElementsAre("m1", "t0", "m2", "idle", "m3", "t1", "idle", "idle"));
 }
 
 // The task that opens a modal loop of its own: a plain GetMessage loop, as a dialog runs.

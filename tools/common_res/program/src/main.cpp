@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
   }
   for (const common_res::CommonPicture& picture : common_res::CommonPictures()) {
     const std::filesystem::path path = folder / picture.file_name;
-    if (!common_res::WritePng(common_res::ButtonFaces(picture.frame_width, picture.frame_height, picture.colour),
-                              path.string())) {
+    if (!common_res::WritePng(common_res::DrawCommonPicture(picture), path.string())) {
       std::fprintf(stderr, "make_common_res: cannot write %s\n", path.c_str());
       return 1;
     }

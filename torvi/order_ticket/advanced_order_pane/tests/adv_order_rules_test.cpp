@@ -175,5 +175,47 @@ TEST_F(RulesTest, AnHkfFuturesPriceDoesNotStepBelowZero) {
   EXPECT_EQ(1, pane_->GetPrice());
 }
 
+// The Confirm box starts from the preference a person set ("Default Check Confirm": Yes
+// stores false) and follows its changes; a fresh profile's preference leaves it unticked, so
+// BUY sends at once until it is ticked. With order confirmation off the box is locked.
+TEST_F(RulesTest, TheConfirmBoxStartsFromTheConfirmPreferenceAndFollowsItsChanges) {
+  struct Case {
+    const char* what;
+    bool check_confirm;
+    int order_com;
+    UINT ticked;
+    bool enabled;
+  };
+  const bool fresh_profile = CConfigData().IsCheckConfirm();
+  const Case cases[] = {
+      {"a fresh profile", fresh_profile, 0, BST_UNCHECKED, true},
+      {"confirm by default", false, 0, BST_CHECKED, true},
+      {"send at once by default", true, 0, BST_UNCHECKED, true},
+  };
+  EXPECT_TRUE(fresh_profile) << "the preferences' default";
+  CConfigData* config = CConfigData::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    config->SetCheckConfirm(c.check_confirm ? 1 : 0);
+    config->SetOrderCom(c.order_com);
+    ASSERT_TRUE(MakePane());
+    EXPECT_EQ(c.ticked, ::IsDlgButtonChecked(pane_->GetSafeHwnd(), kConfirmCheck));
+    EXPECT_EQ(c.enabled, ::IsWindowEnabled(::GetDlgItem(pane_->GetSafeHwnd(), kConfirmCheck)) != FALSE);
+    // The person changes the preference while the pane is open.
+    config->SetCheckConfirm(c.check_confirm ? 0 : 1);
+    pane_->OnCustomerSettingChange();
+    EXPECT_EQ(c.ticked == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED,
+              ::IsDlgButtonChecked(pane_->GetSafeHwnd(), kConfirmCheck));
+    pane_->DestroyWindow();
+    pane_ = nullptr;
+  }
+  // Order confirmation turned off locks the box where it stands.
+  config->SetCheckConfirm(0);
+  config->SetOrderCom(1);
+  ASSERT_TRUE(MakePane());
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(pane_->GetSafeHwnd(), kConfirmCheck)));
+  config->SetOrderCom(0);
+}
+
 }  // namespace
 }  // namespace pane_test

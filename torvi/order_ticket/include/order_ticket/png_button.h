@@ -25,8 +25,8 @@ class CPngButton : public CButton {
   ~CPngButton() override;
 
   // Loads the picture (any earlier one is released) and makes the button one frame large
-  // where it stands. FALSE when the file holds no picture: the button then draws only the
-  // background and its text.
+  // where it stands. FALSE when the file holds no picture, which goes to the log: the button
+  // then draws a plain push-button face with its text in the system's button text colour.
   BOOL LoadPngImage(const CString& path, BOOL vertical);
   // The text is the window text, read at each draw; this sets it, its colour, and turns the
   // text on.
@@ -54,6 +54,8 @@ class CPngButton : public CButton {
   // Copies the parent's pixels under the button onto `dc`.
   void DrawParentBackground(CDC& dc);
   void DrawText(CDC& dc, const CRect& item, UINT state);
+  // The face without a picture: a system push button, pressed while selected.
+  void DrawPlainFace(CDC& dc, const CRect& item, UINT state);
 
   std::unique_ptr<Gdiplus::Image> m_pImage;
   // Only while a draw is under way.

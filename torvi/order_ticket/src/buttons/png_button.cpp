@@ -1,9 +1,12 @@
 #include "order_ticket/png_button.h"
 
+#include "base/logging.h"
+#include "win32/code_page.h"
 #include "win32/cursor.h"
 #include "win32/gdiplus.h"
 #include "win32/input.h"
 #include "win32/owner_draw.h"
+#include "win32/system_metrics.h"
 #include "win32/text_draw.h"
 
 IMPLEMENT_DYNCREATE(CPngButton, CButton)
@@ -28,7 +31,11 @@ BOOL CPngButton::LoadPngImage(const CString& path, BOOL vertical) {
   m_strImagePath = path;
   m_bVertical = vertical ? 1 : 0;
   auto image = std::make_unique<Gdiplus::Image>(path.GetString());
-  if (image->GetLastStatus() != Gdiplus::Ok) return FALSE;
+  if (image->GetLastStatus() != Gdiplus::Ok) {
+    LOG(WARNING) << "The button picture " << win32::Utf16ToUtf8(path.GetString())
+                 << " is missing or is no picture: the button is drawn plain";
+    return FALSE;
+  }
   m_pImage = std::move(image);
   m_nImageWidth = static_cast<int>(m_pImage->GetWidth());
   m_nImageHeight = static_cast<int>(m_pImage->GetHeight());
@@ -70,11 +77,12 @@ void CPngButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   DrawParentBackground(*dc);
   Gdiplus::Graphics graphics(lpDrawItemStruct->hDC);
   m_pGraphics = &graphics;
+  const UINT state = lpDrawItemStruct->itemState;
   if (m_pImage == nullptr) {
     m_pGraphics = nullptr;
+    DrawPlainFace(*dc, CRect(lpDrawItemStruct->rcItem), state);
     return;
   }
-  const UINT state = lpDrawItemStruct->itemState;
   int frame = kNormalFrame;
   if (m_bDisabledLook == 1) {
     frame = kDisabledFrame;
@@ -89,6 +97,18 @@ void CPngButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
                          Gdiplus::UnitPixel);
   m_pGraphics = nullptr;
   DrawText(*dc, CRect(lpDrawItemStruct->rcItem), state);
+}
+
+void CPngButton::DrawPlainFace(CDC& dc, const CRect& item, UINT state) {
+  CRect face = item;
+  dc.FillSolidRect(&face, ::GetSysColor(COLOR_BTNFACE));
+  dc.DrawEdge(&face, (state & ODS_SELECTED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  // The picture's text colour is for the picture: on the plain face the text is the
+  // system's button text.
+  const COLORREF text = m_crText;
+  m_crText = ::GetSysColor(COLOR_BTNTEXT);
+  DrawText(dc, item, state);
+  m_crText = text;
 }
 
 void CPngButton::DrawText(CDC& dc, const CRect& item, UINT state) {

@@ -72,7 +72,7 @@ class CQuoteBoardModel {
   Row AddSymbol(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& detail, int group);
   Row AddSymbolByCode(const std::string& code, int group);
   Row AddClassSymbol(const MarketClassCache::ClassItem& item, int group);
-  // Many rows at once (a restored tab); holds no check for rows present already.
+  // Many rows at once (a restored tab); a symbol held already or named twice is added once.
   void AddSymbols(const std::vector<SymbolEntry>& entries);
   // Files prepared rows and subscribes them; the row-added callback is not called.
   void AddRows(const std::vector<Row>& rows);

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include <boost/bind/bind.hpp>
 
@@ -207,6 +209,7 @@ CQuoteBoardModel::Row CQuoteBoardModel::AddClassSymbol(const MarketClassCache::C
 void CQuoteBoardModel::AddSymbols(const std::vector<SymbolEntry>& entries) {
   CCSAutoLock hold(m_pLock);
   std::vector<Row> rows;
+  std::set<std::string> taken;
   for (const SymbolEntry& entry : entries) {
     Row row;
     if (entry.underlying) {
@@ -216,6 +219,10 @@ void CQuoteBoardModel::AddSymbols(const std::vector<SymbolEntry>& entries) {
       row = BuildSymbolRow(*detail, entry.group);
     }
     if (!row) continue;
+    if (row->GetModelKey().empty()) row->SetModelKey(row->GetData().symbol);
+    // A symbol the tab holds already, or one a stored list names twice, would be a second
+    // row that no refresh reaches: the model files one row a symbol.
+    if (m_mapRows.count(row->GetModelKey()) || !taken.insert(row->GetModelKey()).second) continue;
     CallRowAdded(row);
     rows.push_back(row);
   }

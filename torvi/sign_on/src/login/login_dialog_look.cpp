@@ -93,8 +93,13 @@ BOOL CLoginDlg::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
   Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-  if (Gdiplus::Bitmap* background = sign_on::SignOnPicture(u"login.png"))
+  // Without its picture the background is plain, never left as it was: what the disclaimer
+  // showed would stay under the sign-on fields, and the white texts would be lost on white.
+  if (Gdiplus::Bitmap* background = sign_on::SignOnPicture(u"login.png")) {
     graphics.DrawImage(background, client.left, client.top, client.Width(), client.Height());
+  } else {
+    pDC->FillSolidRect(&client, sign_on::kPlainBackground);
+  }
   if (Gdiplus::Bitmap* close = sign_on::SignOnPicture(u"btn_closewindow.png"))
     graphics.DrawImage(close, client.Width() - 24, client.top + 10);
   return TRUE;

@@ -126,9 +126,14 @@ void DrawPushButton(HWND window, unsigned state, const SkinPaintBuffer& buffer) 
     if (Gdiplus::Bitmap* background = SignOnPicture(u"login.png")) {
       graphics.DrawImage(background, 0, 0, offset.x, offset.y, buffer.width(), buffer.height(),
                          Gdiplus::UnitPixel);
+    } else {
+      FillIn(buffer.dc(), RECT{0, 0, buffer.width(), buffer.height()}, kPlainBackground);
     }
-    if (Gdiplus::Bitmap* face = SignOnPicture(pressed ? u"btn_submit_down.png" : u"btn_submit.png"))
+    if (Gdiplus::Bitmap* face = SignOnPicture(pressed ? u"btn_submit_down.png" : u"btn_submit.png")) {
       graphics.DrawImage(face, client.left, client.top);
+    } else {
+      FillIn(buffer.dc(), client, pressed ? kPlainPressedFace : kPlainFace);
+    }
   }
   RECT text = client;
   if (pressed) ::OffsetRect(&text, 1, 1);
@@ -142,6 +147,8 @@ void DrawCheckBox(HWND window, unsigned state, const SkinPaintBuffer& buffer) {
   if (Gdiplus::Bitmap* background = SignOnPicture(u"login.png")) {
     Gdiplus::Graphics graphics(buffer.dc());
     graphics.DrawImage(background, -offset.x, -offset.y, parent.cx, parent.cy);
+  } else {
+    FillIn(buffer.dc(), RECT{0, 0, buffer.width(), buffer.height()}, kPlainBackground);
   }
   const RECT client = ClientInWindow(window);
   const bool hot = (state & kSkinHot) != 0;
@@ -204,6 +211,8 @@ void DrawStatic(HWND window, unsigned state, const SkinPaintBuffer& buffer) {
                      buffer.height(), kWhite);
     ::SelectObject(source, previous);
     ::DeleteDC(source);
+  } else {
+    FillIn(buffer.dc(), RECT{0, 0, buffer.width(), buffer.height()}, kPlainBackground);
   }
   DrawWindowText(window, buffer.dc(), ClientInWindow(window), (state & kSkinDisabled) != 0 ? kDisabledText : kWhite,
                  DT_SINGLELINE | DT_VCENTER | DT_LEFT);

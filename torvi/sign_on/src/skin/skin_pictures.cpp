@@ -2,9 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "base/logging.h"
+
 #include "skin/skin.h"
+#include "win32/code_page.h"
 #include "win32/file.h"
 #include "win32/gdi_object.h"
 
@@ -33,6 +37,18 @@ std::map<std::u16string, std::unique_ptr<KeptPicture>>& Kept() {
   return *kept;
 }
 
+// The names already written to the log as missing.
+std::set<std::u16string>& Missing() {
+  static auto* missing = new std::set<std::u16string>;
+  return *missing;
+}
+
+void NoteMissing(const char16_t* file_name, const std::u16string& path) {
+  if (!Missing().insert(file_name).second) return;
+  LOG(WARNING) << "The sign-on picture " << win32::Utf16ToUtf8(path)
+               << " is missing or is no picture: its part is drawn plain";
+}
+
 // The whole file; false when it cannot be read.
 bool ReadWholeFile(const std::u16string& path, std::string* bytes) {
   const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -58,6 +74,7 @@ KeptPicture* Find(const char16_t* file_name) {
   std::string bytes;
   if (!ReadWholeFile(path, &bytes)) {
     kept.erase(file_name);
+    NoteMissing(file_name, path);
     return nullptr;
   }
   std::unique_ptr<KeptPicture>& entry = kept[file_name];
@@ -67,7 +84,11 @@ KeptPicture* Find(const char16_t* file_name) {
     entry->bytes = std::move(bytes);
     entry->picture = std::make_unique<Gdiplus::Bitmap>(path.c_str());
   }
-  if (entry->picture->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  if (entry->picture->GetLastStatus() != Gdiplus::Ok) {
+    NoteMissing(file_name, path);
+    return nullptr;
+  }
+  Missing().erase(file_name);
   return entry.get();
 }
 
@@ -88,6 +109,9 @@ HBITMAP SignOnPictureOverWhite(const char16_t* file_name) {
   return kept->over_white;
 }
 
-void ForgetSignOnPictures() { Kept().clear(); }
+void ForgetSignOnPictures() {
+  Kept().clear();
+  Missing().clear();
+}
 
 }  // namespace sign_on

@@ -6,6 +6,10 @@
 // next draw, and a file gone draws nothing. The pictures are GDI+ objects: they are kept
 // until ForgetSignOnPictures, which the sign-on dialog calls before it shuts GDI+ down. On the
 // UI thread only, as the skin is.
+//
+// A picture that is missing or is no picture is written to the log once (until
+// ForgetSignOnPictures), and its part is drawn plain: the background and the button faces in
+// the dark colours below, on which the white texts stay readable.
 #ifndef SIGN_ON_SKIN_SKIN_PICTURES_H_
 #define SIGN_ON_SKIN_SKIN_PICTURES_H_
 
@@ -13,6 +17,11 @@
 #include "win32/types.h"
 
 namespace sign_on {
+
+// What stands for "login.png" and for a button face when the picture is missing.
+inline constexpr COLORREF kPlainBackground = RGB(24, 48, 88);
+inline constexpr COLORREF kPlainFace = RGB(150, 30, 40);
+inline constexpr COLORREF kPlainPressedFace = RGB(100, 18, 26);
 
 // The picture of that name in the sign-on picture folder (SignOnPicturePath); null when the
 // file is missing or is no picture. Owned by the cache; valid until the next call for the

@@ -350,6 +350,10 @@ class CMainFrame : public CMDIFrameWndEx {
   void SetNoticeIcon(UINT icon);
   // Whether a command's handler is missing (see OnCmdMsg).
   bool IsCommandUnavailable(UINT id);
+  // The ribbon's button of the ID that only opens its menu, or null.
+  const CMFCRibbonButton* MenuOnlyButton(UINT id);
+  // Whether a command of the menu (or of its sub-menus) is available and handled.
+  bool HasAvailableCommand(HMENU menu);
 
   // Ribbon parts.
   void LoadRibbonImages();

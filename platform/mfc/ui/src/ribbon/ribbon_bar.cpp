@@ -361,8 +361,10 @@ void CMFCRibbonBar::LayoutTabRow(CDC* pDC, const CRect& rectClient) {
     x += width + ribbon::kPanelMargin;
   }
   for (INT_PTR i = 0; i < m_arQATElements.GetSize(); ++i) {
-    m_arQATElements[i]->SetRect(CRect(x, 1, x + kQuickAccessButtonWidth, ribbon::kTabRowHeight - 1));
-    x += kQuickAccessButtonWidth;
+    // A button with its picture is as wide as the picture; one without shows its text whole.
+    const int width = std::max<int>(kQuickAccessButtonWidth, m_arQATElements[i]->GetCompactSize(pDC).cx);
+    m_arQATElements[i]->SetRect(CRect(x, 1, x + width, ribbon::kTabRowHeight - 1));
+    x += width;
   }
   x += ribbon::kPanelMargin * 2;
   for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {

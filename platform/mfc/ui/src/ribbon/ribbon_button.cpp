@@ -257,8 +257,9 @@ void CMFCRibbonButton::OnShowPopupMenu() {
 
 void CMFCRibbonButton::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget,
                                      BOOL bDisableIfNoHndler) {
-  // A button whose only job is to open its menu has no handler to ask.
-  if (HasMenu() && !m_bIsDefaultCommand) return;
+  // A button whose only job is to open its menu has no command handler, so it is not
+  // disabled for the lack of one; an update handler of its ID still enables or disables it.
+  if (HasMenu() && !m_bIsDefaultCommand) bDisableIfNoHndler = FALSE;
   CMFCRibbonBaseElement::OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
 }
 

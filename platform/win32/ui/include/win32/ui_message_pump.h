@@ -11,7 +11,9 @@
 // again for the loops outside it.
 //
 // Every message except the pump's own is first offered to PreTranslate; a message it
-// answers true for is neither translated nor dispatched.
+// answers true for is neither translated nor dispatched. Each time the thread's queue runs
+// dry (no message, no task due, no idle work of the loop left), OnIdle runs once before the
+// pump waits: a framework's idle-time work (the state of its command elements) goes there.
 //
 // Linking this library makes it the pump of every base::MessageLoopForUI (installed with
 // MessageLoop::InitMessagePumpForUIFactory); a derived pump is given to MessageLoopForUI's
@@ -43,6 +45,9 @@ class MessagePumpForUI : public base::MessagePump {
  protected:
   // True when the message was handled and must not be dispatched.
   virtual bool PreTranslate(MSG* msg);
+  // The queue ran dry and the pump is about to wait; true when the pump is to look again
+  // before it waits (the idle work posted or sent something). Nothing by default.
+  virtual bool OnIdle();
 
  private:
   struct RunState;
