@@ -115,8 +115,15 @@ endfunction()
 # Test code (test programs and the libraries only they link, which link GoogleTest) carries
 # line tables only: backtraces keep their functions, files and lines, and the build half its
 # time, since GoogleTest's and GMock's templates make most of the debug information.
+#
+# In the clang build of the suite and the fuzz targets (TORVI_FUZZ) test code is not
+# optimised and carries none of libFuzzer's coverage, which nothing fuzzes: its batches, the
+# largest of the tree, then compile in less than half the time. The code under test keeps both.
 function(_torvi_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+  if(TORVI_FUZZ)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 function(_torvi_sources out dir)

@@ -171,7 +171,8 @@ TEST_F(ModuleTest, ProcAddressesComeFromTheModuleItself) {
   } missing[] = {
       {library_, "no_such_function"},
       {library_, "strlen"},                // the C library's, not the module's
-      {GetModuleHandle(nullptr), "strlen"},
+      // One no sanitizer's runtime, linked into the program, defines as its own.
+      {GetModuleHandle(nullptr), "getpid"},
       {library_, reinterpret_cast<const char*>(std::uintptr_t{5})},  // an ordinal
   };
   for (const auto& c : missing) {

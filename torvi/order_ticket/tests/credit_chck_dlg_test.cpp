@@ -188,8 +188,11 @@ TEST_F(CreditChckDlgTest, FundTransferAsksTheMainWindowForAFundTransferPane) {
 }
 
 TEST_F(CreditChckDlgTest, TheRowsOfBothFormsInEnglishAndChinese) {
-  for (const auto& [language, png] : {std::pair{kEnglish, "credit_check_en"},
-                                      std::pair{kSimplifiedChinese, "credit_check_zh_CN"}}) {
+  // Variables, not structured bindings: the lambdas below capture them.
+  for (const auto& row : {std::pair{kEnglish, "credit_check_en"},
+                          std::pair{kSimplifiedChinese, "credit_check_zh_CN"}}) {
+    const auto language = row.first;
+    const char* const png = row.second;
     UiLanguage ui(language);
     tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
     CCreditChckDlg dialog(nullptr, kMarginReasons, order, 0, 20, u"HKD");

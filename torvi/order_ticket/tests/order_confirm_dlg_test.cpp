@@ -86,8 +86,11 @@ class OrderConfirmDlgTest : public ::testing::Test {
 };
 
 TEST_F(OrderConfirmDlgTest, AClientOrderOfAFuturesShowsTwelveRows) {
-  for (const auto& [language, png] : {std::pair{kEnglish, "confirm_client_en"},
-                                      std::pair{kSimplifiedChinese, "confirm_client_zh_CN"}}) {
+  // Variables, not structured bindings: the lambdas below capture them.
+  for (const auto& row : {std::pair{kEnglish, "confirm_client_en"},
+                          std::pair{kSimplifiedChinese, "confirm_client_zh_CN"}}) {
+    const auto language = row.first;
+    const char* const png = row.second;
     UiLanguage ui(language);
     tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
@@ -150,8 +153,11 @@ TEST_F(OrderConfirmDlgTest, ReturnAwayFromTheButtonsMovesToConfirmAndReturnThere
 }
 
 TEST_F(OrderConfirmDlgTest, ATriggerOrderOfAStockOptionShowsFourteenRowsAndTheMarginWhenItArrives) {
-  for (const auto& [language, png] : {std::pair{kEnglish, "confirm_trigger_en"},
-                                      std::pair{kSimplifiedChinese, "confirm_trigger_zh_CN"}}) {
+  // Variables, not structured bindings: the lambdas below capture them.
+  for (const auto& row : {std::pair{kEnglish, "confirm_trigger_en"},
+                          std::pair{kSimplifiedChinese, "confirm_trigger_zh_CN"}}) {
+    const auto language = row.first;
+    const char* const png = row.second;
     UiLanguage ui(language);
     tagTRIGGER_ORDER_REQUESTCREATE order = TriggerOrder(3, 1, "TCH300C4");
     testsupport::PutText(order.Price, "6.4");

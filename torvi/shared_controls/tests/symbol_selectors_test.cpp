@@ -202,8 +202,11 @@ TEST_F(SymbolSelectorsTest, TheBarsSymbolButtonPutsThePickedSymbolInItsEdit) {
 }
 
 TEST_F(SymbolSelectorsTest, TheSelectorAndTheBarDrawInEnglishAndChinese) {
-  for (auto [language, name, futures] :
-       {std::tuple{0, "en", "FUTURES"}, std::tuple{2, "zh_CN", "期货"}}) {
+  // Variables, not structured bindings: the lambdas below capture them.
+  for (const auto& row : {std::tuple{0, "en", "FUTURES"}, std::tuple{2, "zh_CN", "期货"}}) {
+    const int language = std::get<0>(row);
+    const char* const name = std::get<1>(row);
+    const char* const futures = std::get<2>(row);
     SCOPED_TRACE(name);
     UiLanguage ui(language);
     const std::string root = language == 0 ? "HKF Market" : "期货交易所";

@@ -283,8 +283,11 @@ TEST_F(ChangePasswordTest, ARefusedChangeShowsItsReasonAndOkWorksAgain) {
 }
 
 TEST_F(ChangePasswordTest, ARefusedKeyOrOneThatDoesNotImportFailsHereAndSendsNoChange) {
-  for (const auto& [result, key] : {std::pair<std::string, std::string>{"0", OneTimeKey().public_text},
-                                    std::pair<std::string, std::string>{"1", "not a key"}}) {
+  // Variables, not structured bindings: the lambdas below capture them.
+  for (const auto& row : {std::pair<std::string, std::string>{"0", OneTimeKey().public_text},
+                          std::pair<std::string, std::string>{"1", "not a key"}}) {
+    const std::string& result = row.first;
+    const std::string& key = row.second;
     SCOPED_TRACE(key);
     boxes_.clear();
     bool ok_enabled = false;

@@ -100,7 +100,10 @@ TEST_F(CompanionScreenshotTest, TheSkinnedSignOnDialogOverItsPictures) {
 }
 
 TEST_F(CompanionScreenshotTest, TheCompanionDialogsInEnglishAndChinese) {
-  for (const auto& [language, name] : {std::pair{0, std::string("en")}, std::pair{2, std::string("zh")}}) {
+  // Variables, not structured bindings: the lambdas below capture them.
+  for (const auto& row : {std::pair{0, std::string("en")}, std::pair{2, std::string("zh")}}) {
+    const int language = row.first;
+    const std::string& name = row.second;
     SCOPED_TRACE(name);
     UseLanguage(language);
     {

@@ -74,6 +74,17 @@ const char16_t kPipe[] = u"\\\\.\\pipe\\TorviCrashServices\\CrashReportServer";
 
 bool RecordCompletion(const char*, void*, bool) { return true; }
 
+}  // namespace
+
+// The handler hands a signal on to the one it replaced, as it must; under the address
+// sanitizer that is the sanitizer's own, which reports the crash and exits instead of dying
+// of its signal, which these tests check. This program leaves the crash signals to its code.
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:handle_sigbus=0:handle_sigill=0:handle_sigfpe=0:handle_abort=0";
+}
+
+namespace {
+
 void Install(const std::u16string& folder, crash_kit::FilterCallback filter = nullptr) {
   // Leaked on purpose: the child crashes while it is installed.
   new crash_kit::CrashHandler(folder, filter, RecordCompletion, nullptr, crash_kit::HANDLER_ALL,

@@ -177,7 +177,9 @@ TEST_F(MdiSeamsTest, TheWindowsDialogRendersInEnglishAndChinese) {
   ASSERT_NE(chinese, nullptr);
   HINSTANCE frames = AfxGetResourceHandle();
   std::vector<CString> captions;
-  for (auto [module, name] : {std::pair{frames, "en"}, std::pair{static_cast<HINSTANCE>(chinese), "zh"}}) {
+  for (const auto& [module, binding] : {std::pair{frames, "en"}, std::pair{static_cast<HINSTANCE>(chinese), "zh"}}) {
+    // A lambda captures a variable, not a structured binding, in every compiler of the tree.
+    const char* name = binding;
     AfxSetResourceHandle(module);
     CMFCWindowsManagerDialog dialog(frame_, TRUE);
     AfxSetResourceHandle(frames);

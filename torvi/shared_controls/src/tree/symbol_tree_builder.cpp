@@ -157,7 +157,7 @@ void CSymbolTreeBuilder::FillMarket(Market& market, HTREEITEM indexParent, HTREE
       HTREEITEM& options = stockSide ? m_hStockOptions : m_hIndexOptions;
       const bool futuresRight = !hkf || m_nHKFFuturesRight != 0;
       const bool stockOptionRight = !hkf || m_nHKFStockOptionRight != 0;
-      const auto category_item = [&](unsigned id, HTREEITEM under, etree_Level_Type type) {
+      const auto category_item = [&, &record = record](unsigned id, HTREEITEM under, etree_Level_Type type) {
         auto* level = Keep(new CClassTypeLevle);
         level->SetID(id);
         level->SetType(type);

@@ -127,7 +127,9 @@ class CMFCVisualManagerOffice2007 : public CMFCVisualManagerOffice2003 {
   DECLARE_DYNCREATE(CMFCVisualManagerOffice2007)
 
  public:
-  enum Style {
+  // Of a fixed type, so that a value read from outside, which SetStyle refuses, is a value
+  // of the type rather than one it cannot hold.
+  enum Style : int {
     Office2007_LunaBlue = 0,
     Office2007_ObsidianBlack = 1,
     Office2007_Aqua = 2,
