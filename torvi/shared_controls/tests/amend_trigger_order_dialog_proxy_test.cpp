@@ -556,8 +556,9 @@ TEST_F(AmendTriggerOrderDialogProxyTest, TheStopLimitDialogIsDrawnInEnglishAndSi
     tagTRIGGER_ORDER_REQUESTAMEND request;
     AmendTriggerOrderDialogProxy proxy(&request);
     Modals modals;
-    modals.Then([&, name = std::string(name)](HWND dialog, kit_testing::IdleSteps& steps) {
-      steps.Then([&, dialog, name] {
+    modals.Then([&, name = std::string(name), confirm = std::u16string(confirm), cancel = std::u16string(cancel)](
+                    HWND dialog, kit_testing::IdleSteps& steps) {
+      steps.Then([&, dialog, name, confirm, cancel] {
         const std::string path = TempPng("amend_stop_limit_" + name);
         ASSERT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
         std::printf("stop-limit amend dialog: %s\n", path.c_str());
