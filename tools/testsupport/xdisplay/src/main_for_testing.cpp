@@ -1,0 +1,34 @@
+// The main of a test program of what a person sees: an Xvfb of its own, the xcb platform
+// on it, and one Qt application for the whole program, as the terminal has one. Without
+// an X server the program fails; it never passes by skipping.
+#include <QtWidgets/QApplication>
+
+#include <gmock/gmock.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "testsupport/x_display_for_testing.h"
+
+int main(int argc, char** argv) {
+  testsupport::XvfbForTesting server;
+  if (server.display_name().empty()) {
+    std::fprintf(stderr, "FAILED: no X server for the tests of what a person sees: %s\n",
+                 server.error().c_str());
+    return 1;
+  }
+  testsupport::SetTestDisplayName(server.display_name());
+  setenv("DISPLAY", server.display_name().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  int result = 1;
+  {
+    QApplication app(argc, argv);
+    // Qt takes the C locale from the environment; the system's number formatting relies on
+    // the "C" conventions.
+    std::setlocale(LC_NUMERIC, "C");
+    testing::InitGoogleMock(&argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  return result;
+}
