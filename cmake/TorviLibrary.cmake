@@ -21,6 +21,12 @@
 #   TORVI_TEST_EACH_ALONE on, every test is a CTest test and a process of its own instead
 #   (ctest -R <Suite.Test>), which shows a test that leans on another's leftovers. Each
 #   test is labelled with its program's name (ctest -L korvane_tests).
+# torvi_add_xdisplay_tests(<library> [DIR <folder>] [LINKS <extra deps>...])
+#   Builds <library>_xdisplay_tests from xdisplay_tests/*.cpp: tests of what a person sees,
+#   on an X server of the program's own (Xvfb) with the xcb platform, input through the
+#   server and pixels read from its screen (testsupport/x_display_for_testing.h, whose
+#   library gives the program its main). One CTest test, labelled xdisplay and with the
+#   program's name (ctest -L xdisplay).
 #
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
@@ -230,6 +236,30 @@ function(torvi_add_tests lib)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}"
       LABELS ${_exe} COST ${ARG_SHARDS})
   endforeach()
+endfunction()
+
+function(torvi_add_xdisplay_tests lib)
+  if(NOT TORVI_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  _torvi_sources(_srcs "${ARG_DIR}/xdisplay_tests")
+  if(NOT _srcs)
+    return()
+  endif()
+  set(_exe ${lib}_xdisplay_tests)
+  add_executable(${_exe} ${_srcs})
+  target_include_directories(${_exe} PRIVATE "${ARG_DIR}/xdisplay_tests" "${ARG_DIR}/src")
+  target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINKS} testsupport_xdisplay GTest::gmock
+    Threads::Threads)
+  _torvi_test_code(${_exe})
+  _torvi_finish(${_exe})
+  add_test(NAME "${_exe}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  set_tests_properties("${_exe}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb"
+    LABELS "xdisplay;${_exe}")
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

@@ -1,5 +1,7 @@
 #include "mfc/wnd.h"
 
+#include <algorithm>
+
 #include "base/logging.h"
 #include "mfc/dc.h"
 #include "mfc/menu.h"
@@ -652,7 +654,15 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   GetWindowRect(&window);
   CPoint place(area.left + (area.Width() - window.Width()) / 2,
                area.top + (area.Height() - window.Height()) / 2);
-  if (child) ::ScreenToClient(::GetParent(m_hWnd), &place);
+  if (child) {
+    ::ScreenToClient(::GetParent(m_hWnd), &place);
+  } else {
+    // A pop-up stays inside the work area, its caption first.
+    CRect work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    place.x = std::max<LONG>(std::min<LONG>(place.x, work.right - window.Width()), work.left);
+    place.y = std::max<LONG>(std::min<LONG>(place.y, work.bottom - window.Height()), work.top);
+  }
   SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

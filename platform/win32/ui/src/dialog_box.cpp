@@ -1,5 +1,6 @@
 #include "win32/dialog_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -260,9 +261,16 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   window = RECT{place.x, place.y, place.x + window.right - window.left,
                 place.y + window.bottom - window.top};
   if ((style & WS_CHILD) == 0) {
-    const POINT origin = PopupOrigin(OwnerOf(parent), window, style);
-    window = RECT{origin.x, origin.y, origin.x + window.right - window.left,
-                  origin.y + window.bottom - window.top};
+    POINT origin = PopupOrigin(OwnerOf(parent), window, style);
+    // The whole dialog inside the work area, its caption first, as the dialog manager
+    // places it: centred over a tall owner it would start above the screen.
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    origin.x = std::max<LONG>(std::min<LONG>(origin.x, work.right - width), work.left);
+    origin.y = std::max<LONG>(std::min<LONG>(origin.y, work.bottom - height), work.top);
+    window = RECT{origin.x, origin.y, origin.x + width, origin.y + height};
   }
 
   t_pending_procedure = procedure;

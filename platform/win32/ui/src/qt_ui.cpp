@@ -7,9 +7,12 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 #include "cursor_shapes.h"
 #include "gdi_app.h"
@@ -86,6 +89,34 @@ WindowWidget* WidgetOf(HWND window, std::shared_ptr<QImage>* surface) {
   if (!found) return nullptr;
   if (surface) *surface = found->surface;
   return found->widget;
+}
+
+// The display stacks the widgets as the window system orders their windows: a window
+// above another on the display is the one that takes the clicks there, and one that the
+// window system believes covered (and so leaves unpainted) is covered on the display too.
+// Only when the order of the shown windows changed, bottom first.
+void RestackWidgetsLocked(std::vector<std::pair<HWND, WindowWidget*>>* order) {
+  for (HWND top : StateLocked().top_levels) {
+    Window* window = FindLocked(top);
+    if (window && window->widget && (window->style & WS_VISIBLE) && !window->minimized) {
+      order->emplace_back(top, window->widget);
+    }
+  }
+}
+
+void RestackWidgets() {
+  static std::vector<HWND> applied;
+  std::vector<std::pair<HWND, WindowWidget*>> order;
+  {
+    UiGuard lock(UiLock());
+    RestackWidgetsLocked(&order);
+  }
+  std::vector<HWND> handles;
+  for (const auto& [handle, widget] : order) handles.push_back(handle);
+  if (handles == applied) return;
+  applied = std::move(handles);
+  SyncScope scope;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) it->second->raise();
 }
 
 }  // namespace
@@ -173,6 +204,7 @@ void SyncWindowWidget(HWND handle) {
   } else {
     widget->hide();
   }
+  RestackWidgets();
 }
 
 void RepaintWindowWidget(HWND window, const RECT* painted) {
@@ -200,12 +232,23 @@ void ShowCursorOverWidget(HWND window, HCURSOR cursor) {
   if (WindowWidget* widget = WidgetOf(window, nullptr)) widget->setCursor(QCursor(ShapeOf(cursor)));
 }
 
+bool DisplayWorkArea(RECT* area) {
+  if (!OnAppThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  const QRect shown = screen->availableGeometry();
+  *area = RECT{shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
+  return true;
+}
+
 void ActivateWindowWidget(HWND window) {
   if (!OnAppThread() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   WindowWidget* widget = WidgetOf(window, nullptr);
   if (!widget) return;
   SyncScope scope;
-  widget->activateWindow();
+  widget->RequestActivation();
 }
 
 }  // namespace win32::internal

@@ -42,6 +42,10 @@ void ShowCursorOverWidget(HWND window, HCURSOR cursor);
 // display agrees.
 void ActivateWindowWidget(HWND window);
 
+// The part of the display's primary screen that windows may take (the screen without
+// its panels), when a real display shows the windows; false offscreen.
+bool DisplayWorkArea(RECT* area);
+
 // The messages by which the display's own changes to a top-level window (moved or sized
 // by the user, activated) and SetForegroundWindow from another thread reach the window
 // through its queue; DefWindowProc acts on them.

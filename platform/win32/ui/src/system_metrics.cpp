@@ -8,6 +8,8 @@
 #include "dc_surface.h"
 #include "gdi_object.h"
 #include "gdi_screen.h"
+#include "qt_ui.h"
+#include "win32/rect.h"
 #include "win32/gdi_object.h"
 #include "window_state.h"
 
@@ -235,7 +237,13 @@ HBRUSH GetSysColorBrush(int index) {
 BOOL SystemParametersInfoW(UINT action, UINT, PVOID pvparam, UINT) {
   if (action == SPI_GETWORKAREA) {
     if (!pvparam) return FALSE;
-    *static_cast<RECT*>(pvparam) = {0, 0, kScreenWidth, kScreenHeight - kTaskBarHeight};
+    RECT work{0, 0, kScreenWidth, kScreenHeight - kTaskBarHeight};
+    // On a real display smaller than the fixed screen, only what it shows can be worked in:
+    // pop-ups placed inside the work area are then inside the display too.
+    RECT shown{};
+    RECT both{};
+    if (DisplayWorkArea(&shown) && IntersectRect(&both, &work, &shown)) work = both;
+    *static_cast<RECT*>(pvparam) = work;
     return TRUE;
   }
   if (action == SPI_GETNONCLIENTMETRICS) {

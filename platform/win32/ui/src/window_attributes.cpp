@@ -221,7 +221,20 @@ HWND GetWindow(HWND handle, UINT command) {
   if (!window) return nullptr;
   if (command == GW_OWNER) return window->owner;
   if (command == GW_CHILD) return window->children.empty() ? nullptr : window->children.front();
-  if (command == GW_ENABLEDPOPUP) return nullptr;
+  if (command == GW_ENABLEDPOPUP) {
+    // The topmost shown, enabled pop-up the window owns, directly or through another
+    // pop-up of its own (a dialog's message box); the window itself when it owns none.
+    for (HWND other : state.top_levels) {
+      Window* popup = FindLocked(other);
+      if (!popup || other == handle || !(popup->style & WS_VISIBLE) || (popup->style & WS_DISABLED)) {
+        continue;
+      }
+      for (Window* owner = FindLocked(popup->owner); owner; owner = FindLocked(owner->owner)) {
+        if (owner->handle == handle) return other;
+      }
+    }
+    return handle;
+  }
   const auto& siblings = SiblingsLocked(window);
   auto it = std::find(siblings.begin(), siblings.end(), handle);
   if (it == siblings.end()) return nullptr;

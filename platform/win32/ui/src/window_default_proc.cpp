@@ -282,7 +282,20 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
                    static_cast<short>(HIWORD(wparam)), LOWORD(lparam), HIWORD(lparam),
                    SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (message == DisplayActivateMessage()) {
-      SetActiveWindow(handle);
+      // A disabled window (the owner of a modal dialog or message box) is not activated:
+      // as a click on it would, the activation goes to the enabled pop-up it owns, and the
+      // display is told again, so that a late activation of the owner never takes the
+      // keyboard from the dialog.
+      HWND target = IsWindowEnabled(handle) ? handle : GetWindow(handle, GW_ENABLEDPOPUP);
+      if (target && target != handle) {
+        if (GetActiveWindow() == target) {
+          ActivateWindowWidget(target);
+        } else {
+          SetActiveWindow(target);
+        }
+      } else if (IsWindowEnabled(handle)) {
+        SetActiveWindow(handle);
+      }
     }
     return 0;
   }

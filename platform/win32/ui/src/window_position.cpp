@@ -22,6 +22,32 @@ constexpr int kMinimizedX = -32000;
 constexpr int kMinimizedY = -32000;
 
 
+bool OwnedByLocked(const Window* window, HWND owner) {
+  for (const Window* w = FindLocked(window->owner); w; w = FindLocked(w->owner)) {
+    if (w->handle == owner) return true;
+  }
+  return false;
+}
+
+// The windows `window` owns (and theirs) stay just above it, in their own order, as the
+// system keeps them: an owner brought to the top never hides its pop-ups. Topmost ones
+// stay among the topmost.
+void KeepOwnedAboveLocked(Window* window) {
+  auto& siblings = StateLocked().top_levels;
+  std::vector<HWND> owned;
+  for (HWND other : siblings) {
+    const Window* w = FindLocked(other);
+    if (w && (w->ex_style & WS_EX_TOPMOST) == (window->ex_style & WS_EX_TOPMOST) &&
+        OwnedByLocked(w, window->handle)) {
+      owned.push_back(other);
+    }
+  }
+  if (owned.empty()) return;
+  for (HWND other : owned) std::erase(siblings, other);
+  auto it = std::find(siblings.begin(), siblings.end(), window->handle);
+  siblings.insert(it, owned.begin(), owned.end());
+}
+
 void ApplyZOrderLocked(Window* window, HWND insert_after) {
   auto& siblings = SiblingsLocked(window);
   std::erase(siblings, window->handle);
@@ -52,6 +78,7 @@ void ApplyZOrderLocked(Window* window, HWND insert_after) {
     auto it = std::find(siblings.begin(), siblings.end(), insert_after);
     siblings.insert(it == siblings.end() ? siblings.begin() : std::next(it), window->handle);
   }
+  if (top_level) KeepOwnedAboveLocked(window);
 }
 
 HWND NextActiveAfterHideLocked(const Window* hidden) {

@@ -9,6 +9,8 @@
 #include <QtGui/QWheelEvent>
 #include <QtGui/QGuiApplication>
 
+#include <utility>
+
 #include "input_injection.h"
 #include "input_keys.h"
 #include "qt_ui.h"
@@ -154,7 +156,17 @@ void WindowWidget::changeEvent(QEvent* event) {
   // Offscreen runs activate every widget they show; the window system's own activation
   // is the one that counts there.
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-  if (isActiveWindow()) PostMessageW(window_, DisplayActivateMessage(), 0, 0);
+  if (!isActiveWindow()) return;
+  // The echo of the window system's own request comes late, perhaps once the window system
+  // has activated another window: acting on it would take the activation back.
+  if (std::exchange(activation_requested_, false)) return;
+  PostMessageW(window_, DisplayActivateMessage(), 0, 0);
+}
+
+void WindowWidget::RequestActivation() {
+  // A widget the display holds active already hears of no change.
+  activation_requested_ = !isActiveWindow();
+  activateWindow();
 }
 
 bool WindowWidget::focusNextPrevChild(bool) {

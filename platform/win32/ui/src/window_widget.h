@@ -18,6 +18,9 @@ class WindowWidget : public QWidget {
 
   void SetSurface(std::shared_ptr<QImage> surface) { surface_ = std::move(surface); }
   const QImage* surface() const { return surface_.get(); }
+  // The window system activated the window and asks the display to follow: the display's
+  // report of that activation is its echo, not a change of its own.
+  void RequestActivation();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +46,7 @@ class WindowWidget : public QWidget {
 
   HWND window_;
   std::shared_ptr<QImage> surface_;
+  bool activation_requested_ = false;
 };
 
 // Set while the window system moves, sizes, shows or hides widgets itself, so that the

@@ -138,6 +138,46 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
   EXPECT_EQ(GetFocus(), first);
 }
 
+// The display's own activation of a window (the X server focused its widget) arrives
+// through the window's queue, perhaps late: a disabled owner of a modal pop-up never takes
+// the activation (nor the keyboard) from the pop-up; an enabled window takes it.
+TEST_F(InputTest, TheDisplaysActivationOfADisabledOwnerGoesToItsEnabledPopup) {
+  const UINT display_activate = RegisterWindowMessageW(u"TorviDisplayActivate");
+  HWND owner = MakeTopLevel(nullptr, {0, 0, 400, 300});
+  HWND other = MakeTopLevel(nullptr, {500, 0, 700, 200});
+  HWND dialog = MakeWindow(TestClass(), WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, {50, 50, 250, 200},
+                           owner, 0, nullptr);
+  HWND edit = MakeChild(dialog, 7, {10, 10, 100, 30});
+  EnableWindow(owner, FALSE);
+  SetActiveWindow(dialog);
+  SetFocus(edit);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(GetWindow(owner, GW_ENABLEDPOPUP), dialog);
+  EXPECT_EQ(GetWindow(other, GW_ENABLEDPOPUP), other) << "a window owning no pop-up is itself";
+
+  PostMessageW(owner, display_activate, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(GetFocus(), edit);
+
+  // Another window took the activation; the display then activates the disabled owner.
+  SetActiveWindow(other);
+  PostMessageW(owner, display_activate, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_TRUE(GetFocus() == dialog || IsChild(dialog, GetFocus())) << "the keyboard is the pop-up's";
+
+  // Once the modal pop-up has gone, the owner is enabled and takes the display's activation.
+  DestroyWindow(dialog);
+  EnableWindow(owner, TRUE);
+  SetActiveWindow(other);
+  PostMessageW(owner, display_activate, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(GetActiveWindow(), owner);
+  EXPECT_EQ(GetWindow(owner, GW_ENABLEDPOPUP), owner);
+}
+
 TEST_F(InputTest, AClickInAChildOfTheActiveWindowAsksItsParentsAndKeepsTheActivation) {
   HWND top = MakeTopLevel(nullptr, {0, 0, 300, 200});
   HWND panel = MakeChild(top, 1, {10, 10, 210, 160});

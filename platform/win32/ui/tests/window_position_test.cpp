@@ -177,6 +177,37 @@ TEST_F(WindowPositionTest, ZOrderFollowsSetWindowPos) {
   EXPECT_EQ(GetWindow(floating, GW_HWNDNEXT), later);
 }
 
+// An owner brought to the top keeps the windows it owns (and theirs) just above it, in
+// their order; a window it does not own stays where the move leaves it.
+TEST_F(WindowPositionTest, AnOwnerBroughtToTheTopStaysBelowItsPopups) {
+  HWND frame = MakeTopLevel(nullptr, {0, 0, 800, 600}, WS_OVERLAPPEDWINDOW);
+  HWND pane = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {10, 10, 200, 200}, frame, 0, nullptr);
+  HWND box = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {20, 20, 100, 100}, pane, 0, nullptr);
+  HWND stranger = MakeTopLevel(nullptr, {300, 300, 500, 500}, WS_POPUP | WS_VISIBLE);
+  struct Case {
+    const char* how;
+    void (*raise)(HWND);
+  };
+  const Case cases[] = {
+      {"shown", [](HWND w) { ShowWindow(w, SW_SHOW); }},
+      {"HWND_TOP", [](HWND w) { SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+      {"activated", [](HWND w) { SetActiveWindow(w); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SetActiveWindow(stranger);
+    ASSERT_EQ(GetTopWindow(nullptr), stranger);
+    c.raise(frame);
+    EXPECT_EQ(GetTopWindow(nullptr), box);
+    EXPECT_EQ(GetWindow(box, GW_HWNDNEXT), pane);
+    EXPECT_EQ(GetWindow(pane, GW_HWNDNEXT), frame);
+    EXPECT_EQ(GetWindow(frame, GW_HWNDNEXT), stranger);
+  }
+  // A window the frame does not own still comes over all of them.
+  SetWindowPos(stranger, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(GetTopWindow(nullptr), stranger);
+}
+
 TEST_F(WindowPositionTest, EnableWindowReportsAndNotifies) {
   std::vector<WPARAM> enables;
   Handler watch = [&](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {

@@ -47,11 +47,11 @@ class MenuWindow : public Control {
     if (flags & TPM_CENTERALIGN) corner.x -= size.cx / 2;
     if (flags & TPM_BOTTOMALIGN) corner.y -= size.cy;
     if (flags & TPM_VCENTERALIGN) corner.y -= size.cy / 2;
-    // Kept on the screen, as a menu never opens off it.
-    const int screen_w = GetSystemMetrics(SM_CXSCREEN);
-    const int screen_h = GetSystemMetrics(SM_CYSCREEN);
-    corner.x = std::clamp<LONG>(corner.x, 0, std::max<LONG>(0, screen_w - size.cx));
-    corner.y = std::clamp<LONG>(corner.y, 0, std::max<LONG>(0, screen_h - size.cy));
+    // Kept inside the work area, as a menu never opens off it nor under the panels.
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    corner.x = std::clamp<LONG>(corner.x, work.left, std::max<LONG>(work.left, work.right - size.cx));
+    corner.y = std::clamp<LONG>(corner.y, work.top, std::max<LONG>(work.top, work.bottom - size.cy));
     SetWindowPos(window(), HWND_TOPMOST, corner.x, corner.y, size.cx, size.cy,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }

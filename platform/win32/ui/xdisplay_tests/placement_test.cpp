@@ -1,0 +1,193 @@
+// Pop-ups on a real X server smaller than the window system's own screen: a menu opened
+// at the screen's corner and a dialog centred over an owner that reaches above the screen
+// both show whole inside what the display shows, and a person can use them there.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+#include <thread>
+
+#include "testsupport/x_display_for_testing.h"
+#include "win32/brush.h"
+#include "win32/dialog_box.h"
+#include "win32/dialog_message.h"
+#include "win32/menu.h"
+#include "win32/message_queue.h"
+#include "win32/resource_table.h"
+#include "win32/system_metrics.h"
+#include "win32/window.h"
+#include "win32/window_paint.h"
+#include "win32/window_position.h"
+
+namespace win32_xdisplay_test {
+namespace {
+
+using testsupport::XScreenForTesting;
+using testsupport::XShownWindow;
+
+constexpr char16_t kOwnerClass[] = u"PlacementOwnerForXDisplay";
+
+std::uint32_t ScreenColour(COLORREF colour) {
+  return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+bool Inside(const XShownWindow& window, int width, int height) {
+  return window.x >= 0 && window.y >= 0 && window.x + window.width <= width &&
+         window.y + window.height <= height;
+}
+
+class PlacementTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    static const ATOM atom = [] {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof(wc);
+      wc.lpfnWndProc = &DefWindowProcW;
+      wc.lpszClassName = kOwnerClass;
+      wc.hbrBackground = CreateSolidBrush(RGB(20, 20, 90));
+      return RegisterClassExW(&wc);
+    }();
+    ASSERT_NE(atom, 0);
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_LT(screen_.height(), GetSystemMetrics(SM_CYSCREEN))
+        << "the display must be smaller than the window system's screen";
+  }
+
+  void TearDown() override {
+    if (IsWindow(owner_)) DestroyWindow(owner_);
+    Pump();
+  }
+
+  static void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  HWND MakeOwner(RECT rect) {
+    owner_ = CreateWindowExW(0, kOwnerClass, u"Quotes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left,
+                             rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
+                             nullptr, nullptr, nullptr);
+    return owner_;
+  }
+
+  XScreenForTesting screen_;
+  HWND owner_ = nullptr;
+};
+
+TEST_F(PlacementTest, AMenuOpenedAtTheScreensCornerShowsWholeOnTheDisplayAndIsChosenByAClick) {
+  const int width = screen_.width();
+  const int height = screen_.height();
+  HWND owner = MakeOwner({0, 0, width, height});
+  ASSERT_NE(owner, nullptr);
+  UpdateWindow(owner);
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, 41, u"Show Tree Selection");
+  AppendMenuW(menu, MF_STRING, 42, u"Delete Row");
+  AppendMenuW(menu, MF_STRING, 43, u"Column Setting");
+
+  // Right-clicks a few pixels from each edge and corner of the display.
+  const POINT corners[] = {{width - 5, height - 5}, {5, height - 3}, {width - 2, 10}};
+  for (const POINT& at : corners) {
+    SCOPED_TRACE(testing::Message() << "opened at " << at.x << "," << at.y);
+    std::set<unsigned long> before;
+    for (const XShownWindow& w : screen_.MappedWindows()) before.insert(w.id);
+    std::thread driver([&] {
+      XScreenForTesting screen;
+      XShownWindow shown;
+      const bool seen = screen.WaitForWindow(
+          [&](const XShownWindow& w) {
+            if (before.count(w.id)) return false;
+            const testsupport::XScreenImage image = screen.Capture(w.x, w.y, w.width, w.height);
+            return image.Count(ScreenColour(GetSysColor(COLOR_MENU))) * 3 > w.width * w.height;
+          },
+          &shown);
+      if (!seen) {
+        ADD_FAILURE() << "the menu never showed on the display";
+        // A click away from it ends the menu, so that the test fails instead of waiting.
+        screen.Click(width / 2, height / 2);
+        return;
+      }
+      EXPECT_TRUE(Inside(shown, width, height))
+          << "the menu at " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
+          << " runs off the " << width << "x" << height << " display";
+      // The second row, as a person clicks it.
+      screen.Click(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    });
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+    driver.join();
+    EXPECT_EQ(chosen, 42);
+  }
+  DestroyMenu(menu);
+}
+
+constexpr TorviDialogControl kAmendControls[] = {
+    {TDK_LTEXT, 1000, u"Price", 10, 12, 40, 10, 0, 0, nullptr, 0},
+    {TDK_DEFPUSHBUTTON, IDOK, u"CONFIRM", 20, 40, 50, 14, 0, 0, nullptr, 0},
+};
+constexpr TorviDialogTemplate kCentredTemplate{
+    .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_CENTER,
+    .cx = 150, .cy = 64, .caption = u"Amend Order", .fontName = u"MS Shell Dlg", .pointSize = 8,
+    .controls = kAmendControls, .controlCount = std::size(kAmendControls)};
+constexpr TorviDialogTemplate kPlacedTemplate{
+    .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME, .x = 600, .y = 560,
+    .cx = 150, .cy = 64, .caption = u"Amend Order", .fontName = u"MS Shell Dlg", .pointSize = 8,
+    .controls = kAmendControls, .controlCount = std::size(kAmendControls)};
+
+INT_PTR CALLBACK QuietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+TEST_F(PlacementTest, ADialogThatWouldStartOffTheDisplayShowsWholeWithItsCaption) {
+  struct Case {
+    const char* what;
+    RECT owner;
+    const TorviDialogTemplate* dialog;
+  };
+  const int width = screen_.width();
+  const int height = screen_.height();
+  const Case cases[] = {
+      // Centred over an owner that reaches far above the display.
+      {"centred over a tall owner", {100, -900, 900, 300}, &kCentredTemplate},
+      // Placed by its template below and right of the display's end.
+      {"placed past the corner", {width - 300, height - 200, width + 300, height + 300}, &kPlacedTemplate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND owner = MakeOwner(c.owner);
+    ASSERT_NE(owner, nullptr);
+    HWND dialog = CreateDialogIndirectParamW(nullptr, c.dialog, owner, &QuietProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    XShownWindow shown;
+    ASSERT_TRUE(screen_.WaitForWindow(
+        [&](const XShownWindow& w) {
+          Pump();
+          return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left;
+        },
+        &shown));
+    EXPECT_TRUE(Inside(shown, width, height))
+        << "the dialog at " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    // Its caption and its face are on the display: the face colour under the caption.
+    const std::uint32_t face = ScreenColour(GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(screen_.WaitUntil([&] {
+      Pump();
+      const testsupport::XScreenImage image = screen_.Capture(shown.x, shown.y, shown.width, shown.height);
+      const int caption = GetSystemMetrics(SM_CYCAPTION);
+      int face_below = 0;
+      int face_in_caption = 0;
+      for (int x = 0; x < image.width; ++x) {
+        face_in_caption += image.At(x, caption / 2 + 2) == face;
+        face_below += image.At(x, std::min(image.height - 1, caption + 8)) == face;
+      }
+      return face_below > image.width / 2 && face_in_caption < image.width / 2;
+    })) << "no caption over the dialog's face on the display";
+    DestroyWindow(dialog);
+    DestroyWindow(owner);
+    Pump();
+  }
+}
+
+}  // namespace
+}  // namespace win32_xdisplay_test

@@ -1,0 +1,114 @@
+// What a person sees and does, through an X server: an Xvfb of the test program's own (on
+// a display number the server picks itself, no window manager), and a connection to it
+// that finds the mapped top-level windows, reads the screen's pixels (the server's, not a
+// window's own rendering), and clicks and types through the XTest extension. A connection
+// belongs to one thread; a test drives the screen from a thread of its own while the UI
+// thread sits in its loops. Waits poll the server up to generous limits, never a fixed pause.
+#ifndef TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+#define TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace testsupport {
+
+inline constexpr std::chrono::milliseconds kScreenWaitLimit{60000};
+
+// An Xvfb started for this process and stopped with the object. Without Xvfb (or when it
+// does not start) `display_name()` is empty and `error()` says why.
+class XvfbForTesting {
+ public:
+  explicit XvfbForTesting(int width = 1280, int height = 1024);
+  ~XvfbForTesting();
+  XvfbForTesting(const XvfbForTesting&) = delete;
+  XvfbForTesting& operator=(const XvfbForTesting&) = delete;
+
+  const std::string& display_name() const { return display_name_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_name_;
+  std::string error_;
+};
+
+// The display the program's tests run on (the xdisplay test main starts it and sets it).
+const std::string& TestDisplayName();
+void SetTestDisplayName(const std::string& name);
+
+// A mapped top-level window of the screen (a child of the root window), in screen
+// coordinates.
+struct XShownWindow {
+  unsigned long id = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < x + width && py < y + height;
+  }
+};
+
+// A rectangle of the screen, 0xRRGGBB per pixel, row by row.
+struct XScreenImage {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int px, int py) const { return pixels[static_cast<size_t>(py) * width + px]; }
+  // How many pixels are `colour`.
+  int Count(std::uint32_t colour) const;
+  // Written as a PNG for a person to look at; false when it could not be written.
+  bool SavePng(const std::string& path) const;
+};
+
+class XScreenForTesting {
+ public:
+  explicit XScreenForTesting(const std::string& display_name = TestDisplayName());
+  ~XScreenForTesting();
+  XScreenForTesting(const XScreenForTesting&) = delete;
+  XScreenForTesting& operator=(const XScreenForTesting&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+  int width() const;
+  int height() const;
+
+  // The mapped top-level windows, bottom of the stack first.
+  std::vector<XShownWindow> MappedWindows();
+  // The topmost mapped window that `match` accepts; false when none did by `limit`.
+  bool WaitForWindow(const std::function<bool(const XShownWindow&)>& match, XShownWindow* found,
+                     std::chrono::milliseconds limit = kScreenWaitLimit);
+  // True once `condition` holds, asked again each few milliseconds; false after `limit`.
+  bool WaitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = kScreenWaitLimit);
+
+  // The screen's pixels, as the server holds them.
+  XScreenImage Capture(int x, int y, int width, int height);
+  std::uint32_t Pixel(int x, int y);
+
+  // Input through the server, as a person's: the pointer moves there first.
+  void MoveTo(int x, int y);
+  void Click(int x, int y, unsigned button = 1);
+  void DoubleClick(int x, int y);
+  // One key by its X name ("Return", "Escape", "Tab", "a"), pressed and released.
+  void PressKey(const std::string& key_name);
+  // Text of printable ASCII characters, key by key (Shift where a character needs it).
+  void TypeText(const std::string& text);
+  // Waits until the server has handled what this connection sent.
+  void Sync();
+
+ private:
+  _XDisplay* display_ = nullptr;
+};
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
