@@ -24,7 +24,7 @@ using ReferenceListsTest = BrokerTest;
 using testsupport::PutText;
 
 // The answer's tag and, for an error, its number; else the rows' values of `column`.
-std::string Outcome(const ReplyView& reply, const char* column) {
+std::string ListedValues(const ReplyView& reply, const char* column) {
   if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
   std::string values;
   for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
@@ -40,7 +40,7 @@ TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe)
     PutText(request.AccountID, account);
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_ae_associated_account_list(&request), &reply));
-    return Outcome(reply, "AccountID");
+    return ListedValues(reply, "AccountID");
   };
   EXPECT_EQ("A2", associated("AE01", "A2"));
   EXPECT_EQ("error 8003", associated("AE02", "A2")) << "another AE's";
@@ -58,7 +58,7 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   const auto page_of = [&](int request_id) {
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(request_id, &reply));
-    return Page{Outcome(reply, "AccountID"), reply.answer.Get("StartItem"),
+    return Page{ListedValues(reply, "AccountID"), reply.answer.Get("StartItem"),
                 reply.answer.Get("TableTotalItem")};
   };
   const auto search = [&](const char* ae, const char* text, int start, int total) {
@@ -109,7 +109,7 @@ TEST_F(ReferenceListsTest, ClassesCarryTheFlagsOfTheirSymbolsAndOptionClassesCom
 
   ReplyView allowed;
   ASSERT_TRUE(client->WaitForReply(client->api()->QuerySymbolClassAllowList(), &allowed));
-  EXPECT_EQ("1 1 1 2 2 1 1 1", Outcome(allowed, "SymbolType")) << "the allow types of the class flags";
+  EXPECT_EQ("1 1 1 2 2 1 1 1", ListedValues(allowed, "SymbolType")) << "the allow types of the class flags";
 }
 
 TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {
@@ -161,15 +161,15 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
   EXPECT_EQ("trader01", own.answer.children()[0].Get("UserID"));
   EXPECT_EQ("T01", own.answer.children()[0].Get("Title"));
   EXPECT_EQ("100000", own.answer.children()[0].Get("CashLimit"));
-  EXPECT_EQ("T01", Outcome(user("trader01"), "Title"));
-  EXPECT_EQ("T01", Outcome(user("TRADER01"), "Title")) << "the login in the terminal's letter case";
-  EXPECT_EQ("error 8003", Outcome(user("trader02"), "Title")) << "another user's record";
+  EXPECT_EQ("T01", ListedValues(user("trader01"), "Title"));
+  EXPECT_EQ("T01", ListedValues(user("TRADER01"), "Title")) << "the login in the terminal's letter case";
+  EXPECT_EQ("error 8003", ListedValues(user("trader02"), "Title")) << "another user's record";
 
   tagTITLE_MASTER_LIST titles;
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_title_master_list(&titles), &reply));
-  EXPECT_EQ("T01 T02", Outcome(reply, "TitleID"));
-  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17", Outcome(reply, "Rights"));
+  EXPECT_EQ("T01 T02", ListedValues(reply, "TitleID"));
+  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17", ListedValues(reply, "Rights"));
 }
 
 TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {
@@ -209,7 +209,7 @@ TEST_F(ReferenceListsTest, TheAccountInformationRowCarriesAll39FieldsWithTheSeed
   EXPECT_EQ("0", row.Get("PingPongType"));
   EXPECT_EQ("1", row.Get("AccountNature")) << "a default";
   EXPECT_EQ("0", information("A1", "FIO").answer.children().front().Get("MMOrderType")) << "a type without rows";
-  EXPECT_EQ("error 8003", Outcome(information("B1", "FIO"), "AccountID")) << "another user's account";
+  EXPECT_EQ("error 8003", ListedValues(information("B1", "FIO"), "AccountID")) << "another user's account";
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ int LeftOverPixels(HWND dialog, const win32::WindowImageForTesting& image) {
   return left_over;
 }
 
-std::string Write(HWND dialog, const std::string& name) {
+std::string WritePicture(HWND dialog, const std::string& name) {
   const std::string path = testing::TempDir() + "sign_on_window_" + name + "_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
@@ -134,7 +134,7 @@ class SignOnWindowPicturesTest : public SignOnTest, public ::testing::WithParamI
   void ExpectReadable(const std::string& name) {
     RunSignOn(1, [&, name](HWND dialog, IdleSteps& steps) {
       steps.Then([&, dialog, name] {
-        Write(dialog, "disclaimer_" + name);
+        WritePicture(dialog, "disclaimer_" + name);
         const auto image = win32::RenderWindowToImageForTesting(dialog);
         for (int id : {kAcceptButton, kRejectButton}) {
           const Legibility seen = LegibilityOf(dialog, id, image);
@@ -144,7 +144,7 @@ class SignOnWindowPicturesTest : public SignOnTest, public ::testing::WithParamI
         win32::KeyPressForTesting(VK_RETURN);
       });
       steps.Then([&, dialog, name] {
-        Write(dialog, "fields_" + name);
+        WritePicture(dialog, "fields_" + name);
         const auto image = win32::RenderWindowToImageForTesting(dialog);
         for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kSaveNetworkCheck, kLoginButton,
                        kExitButton, kRegisterButton}) {
