@@ -4,10 +4,7 @@
 // forward again from the board's menu.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
+#include <algorithm>
 
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/pane_frame_wnd.h"
@@ -20,74 +17,19 @@
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_view.h"
 #include "quote_board_test_support.h"
+#include "terminal_on_screen.h"
 #include "testsupport/pump_for_testing.h"
-#include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
-#include "torvi_app_fixture.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
 namespace {
 
-// The program's hidden window and named objects go by the session's name: this program's own.
-const bool kOwnSession = [] {
-  setenv("TORVI_SESSION", ("torvi-xdisplay-tests-" + std::to_string(getpid())).c_str(), 1);
-  return true;
-}();
-
-constexpr UINT kAdvancedOrderCommand = 32885;
-constexpr UINT kDefaultQuotePane = 41600;
-constexpr UINT kResetButton = 3304;
-constexpr UINT kPriceEdit = 2041;
-constexpr UINT kQtyEdit = 2043;
 // The quote menu's "Advanced Order".
 constexpr UINT kQuoteMenuAdvancedOrder = 50000;
-constexpr COLORREF kPaneFace = RGB(195, 193, 193);
 
-std::uint32_t ScreenColourOf(COLORREF colour) {
-  return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-}
-
-int DifferingPixels(const testsupport::XScreenImage& a, const testsupport::XScreenImage& b) {
-  if (a.pixels.size() != b.pixels.size()) return static_cast<int>(std::max(a.pixels.size(), b.pixels.size()));
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
-  return differing;
-}
-
-class PaneOverQuoteBoardTest : public TorviAppTest {
- protected:
-  PaneOverQuoteBoardTest() {
-    UseProgramFrameHooks();
-    const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.bind_master_to_modules = program.bind_master_to_modules;
-    hooks_.set_master_market = program.set_master_market;
-    hooks_.show_quote_board_context_menu = program.show_quote_board_context_menu;
-    hooks_.make_order_reflector = program.make_order_reflector;
-    hooks_.create_pane_by_class = program.create_pane_by_class;
-    hooks_.panes.market_price = program.panes.market_price;
-    scoped_hooks_.reset();
-    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    CConfigData::GetInstance()->SetUIStyle(0);
-  }
-
-  // Pumps the UI thread a good while, so that what the board's refresh posted is painted.
-  void Settle() {
-    int rounds = 0;
-    screen_.WaitUntil([&] {
-      win32::PumpUntilIdleForTesting();
-      screen_.Sync();
-      return ++rounds > 20;
-    });
-  }
-
-  testsupport::XScreenImage Shot(const CRect& rect) {
-    return screen_.Capture(rect.left, rect.top, rect.Width(), rect.Height());
-  }
-
-  testsupport::XScreenForTesting screen_;
-};
+using PaneOverQuoteBoardTest = TerminalOnScreenTest;
 
 TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
   ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();

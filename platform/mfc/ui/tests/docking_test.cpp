@@ -105,6 +105,76 @@ TEST_F(DockingPaneTest, APaneFloatsAtTheRectangleGivenAndKeepsItAsItsRecentFloat
   EXPECT_EQ(orders->GetParent(), frame_);
 }
 
+TEST_F(DockingPaneTest, ADoubleClickOnAFloatingCaptionDocksOnlyAPaneThatWasDocked) {
+  struct Case {
+    const char* how;
+    int dock_bar;  // 0: the pane floats from the start
+    bool docks_back;
+  };
+  const Case cases[] = {
+      {"docked on the right, then floated", AFX_IDW_DOCKBAR_RIGHT, true},
+      {"docked at the top, then floated", AFX_IDW_DOCKBAR_TOP, true},
+      {"floating from the start", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    OrdersPane* orders = MakePane(41100, u"Orders");
+    ASSERT_NE(orders, nullptr);
+    if (c.dock_bar != 0) frame_->DockPane(orders, c.dock_bar);
+    const DWORD docked_side = orders->GetCurrentAlignment();
+    ASSERT_TRUE(orders->FloatPane(CRect(300, 200, 620, 480)));
+    CPaneFrameWnd* floating = orders->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    const CRect client_area = ChildRect(frame_->m_hWndMDIClient);
+    CRect window;
+    floating->GetWindowRect(&window);
+    const CPoint caption(window.left + 30, window.top + 4);
+    ASSERT_EQ(floating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+
+    floating->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+    if (c.docks_back) {
+      EXPECT_TRUE(orders->IsDocked());
+      EXPECT_EQ(orders->GetCurrentAlignment(), docked_side);
+      EXPECT_EQ(orders->GetParent(), frame_);
+      EXPECT_EQ(frame_->GetDockingManager()->GetMiniFrames().GetCount(), 0) << "the floating frame went";
+    } else {
+      EXPECT_TRUE(orders->IsFloating());
+      EXPECT_EQ(orders->GetParentMiniFrame(), floating);
+      CRect after;
+      floating->GetWindowRect(&after);
+      EXPECT_EQ(after, window) << "the floating frame moved or was sized";
+      EXPECT_EQ(ChildRect(frame_->m_hWndMDIClient), client_area) << "the frame's layout changed";
+      EXPECT_EQ(frame_->GetDockingManager()->FindPaneByID(41100, FALSE), nullptr) << "the pane was docked";
+    }
+    orders->DestroyWindow();
+  }
+}
+
+TEST_F(DockingPaneTest, ADoubleClickOnADockedCaptionFloatsThatPaneWhereItFloatedLast) {
+  OrdersPane* orders = MakePane(41100, u"Orders");
+  OrdersPane* trades = MakePane(41101, u"Trades");
+  frame_->DockPane(orders, AFX_IDW_DOCKBAR_LEFT);
+  frame_->DockPane(trades, AFX_IDW_DOCKBAR_BOTTOM);
+  ASSERT_TRUE(orders->FloatPane(CRect(300, 200, 620, 480)));
+  ASSERT_TRUE(orders->DockToFrameWindow(CBRS_ALIGN_LEFT));
+  const CRect trades_before = InFrame(trades);
+  CRect window;
+  orders->GetWindowRect(&window);
+  const CPoint caption(window.left + 30, window.top + orders->GetCaptionHeight() / 2);
+  ASSERT_EQ(orders->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+
+  orders->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+  ASSERT_TRUE(orders->IsFloating());
+  CRect floating;
+  orders->GetParentMiniFrame()->GetWindowRect(&floating);
+  EXPECT_EQ(floating, CRect(300, 200, 620, 480));
+  // The other pane keeps its side; the strip the floated pane left is given back.
+  EXPECT_TRUE(trades->IsDocked());
+  EXPECT_EQ(trades->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_BOTTOM));
+  EXPECT_EQ(InFrame(trades).bottom, trades_before.bottom);
+  EXPECT_EQ(ChildRect(frame_->m_hWndMDIClient).left, 0);
+}
+
 TEST_F(DockingPaneTest, PanesAttachedToEachOtherShareATabbedPaneInTheirPlace) {
   OrdersPane* orders = MakePane(41100, u"Orders");
   OrdersPane* trades = MakePane(41101, u"Trades");

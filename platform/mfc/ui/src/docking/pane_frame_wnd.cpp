@@ -200,7 +200,10 @@ void CPaneFrameWnd::OnClose() {
 
 void CPaneFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint) {
   auto* pane = DYNAMIC_DOWNCAST(CDockablePane, GetPane());
-  if (nHitTest != HTCAPTION || pane == nullptr || !pane->CanBeDocked(nullptr)) {
+  // Only a pane that was docked has a place to go back to; one that floated from the start
+  // stays where it is, and its caption does what a window's caption does.
+  if (nHitTest != HTCAPTION || pane == nullptr || !pane->CanBeDocked(nullptr) ||
+      pane->m_recentDockInfo.m_rectRecentDocked.IsRectEmpty()) {
     Default();
     return;
   }

@@ -11,7 +11,8 @@
 // Closing (WM_CLOSE) asks the dock site frame (OnCloseMiniFrame); when it agrees the
 // panes are hidden and the frame with them. RemovePane takes a pane out (destroying it
 // with bDestroy, else handing it back to the dock site hidden); a frame left without panes
-// goes. A double click on the caption docks the pane where it was docked last.
+// goes. A double click on the caption docks the pane where it was docked last; a pane that
+// has never been docked stays floating, and the caption's default handling applies.
 //
 // The archive record (the docking manager's saved state, and the base of the records of
 // derived classes): the window rectangle (four LONGs, screen coordinates), the style

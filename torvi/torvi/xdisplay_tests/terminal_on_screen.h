@@ -1,0 +1,38 @@
+// The signed-on terminal on the program's own X server, with the program's frame, quote
+// board and order module hooks, fed by the test broker in the process; and what a person
+// sees of it.
+#ifndef TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+#define TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+
+#include <cstdint>
+
+#include "testsupport/x_display_for_testing.h"
+#include "torvi_app_fixture.h"
+
+namespace torvi_test {
+
+inline constexpr UINT kAdvancedOrderCommand = 32885;
+inline constexpr UINT kDefaultQuotePane = 41600;
+inline constexpr UINT kResetButton = 3304;
+inline constexpr UINT kPriceEdit = 2041;
+inline constexpr UINT kQtyEdit = 2043;
+// The advanced order pane's face.
+inline constexpr COLORREF kPaneFace = RGB(195, 193, 193);
+
+std::uint32_t ScreenColourOf(COLORREF colour);
+int DifferingPixels(const testsupport::XScreenImage& a, const testsupport::XScreenImage& b);
+
+class TerminalOnScreenTest : public TorviAppTest {
+ protected:
+  TerminalOnScreenTest();
+
+  // Pumps the UI thread a good while, so that what was posted or refreshed is painted.
+  void Settle();
+  testsupport::XScreenImage Shot(const CRect& rect);
+
+  testsupport::XScreenForTesting screen_;
+};
+
+}  // namespace torvi_test
+
+#endif  // TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
