@@ -1,7 +1,7 @@
 // The signed-on terminal on a real X server, fed by the test broker in the process: an order
-// pane over the quote board keeps its pixels while the board's prices arrive and the board
-// repaints its rows beside and under it, also once the board was clicked and the pane brought
-// forward again from the board's menu.
+// pane opened from the ribbon shows over the quote board with its fields painted, and keeps
+// its pixels while the board's prices arrive and the board repaints its rows beside and under
+// it, also once the board was clicked and the pane brought forward again from its menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +75,16 @@ TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
     });
   };
   ASSERT_TRUE(pane_shown()) << "the new pane shows over the board";
+  // Its fields are painted the first time it shows: the edits' white insides.
+  for (UINT id : {kSymbolEdit, kPriceEdit, kQtyEdit}) {
+    CRect edit;
+    pane->GetDlgItem(id)->GetWindowRect(&edit);
+    const CPoint middle = edit.CenterPoint();
+    EXPECT_TRUE(screen_.WaitUntil([&] {
+      win32::PumpUntilIdleForTesting();
+      return screen_.Pixel(middle.x, middle.y) == ScreenColourOf(RGB(255, 255, 255));
+    })) << "edit " << id << " is not painted";
+  }
 
   // The person clicks the board beside the pane: the board comes forward over it.
   CRect grid_client;

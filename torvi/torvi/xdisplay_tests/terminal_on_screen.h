@@ -14,6 +14,7 @@ namespace torvi_test {
 inline constexpr UINT kAdvancedOrderCommand = 32885;
 inline constexpr UINT kDefaultQuotePane = 41600;
 inline constexpr UINT kResetButton = 3304;
+inline constexpr UINT kSymbolEdit = 2035;
 inline constexpr UINT kPriceEdit = 2041;
 inline constexpr UINT kQtyEdit = 2043;
 // The advanced order pane's face.
