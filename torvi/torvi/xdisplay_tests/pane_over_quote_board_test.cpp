@@ -18,6 +18,8 @@
 #include "quoteboard/quote_board_view.h"
 #include "quote_board_test_support.h"
 #include "terminal_on_screen.h"
+#include "testbroker/broker_options.h"
+#include "testbroker/price_walk.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "win32/modal_responder.h"
@@ -133,10 +135,18 @@ TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
   const testsupport::XScreenImage pane_before = Shot(over);
   const testsupport::XScreenImage row_before = Shot(beside);
   bool row_repainted = false;
+  testbroker::PriceWalk walk(broker_.seed(), testbroker::BrokerOptions().random_seed);
   for (int step = 0; step < 8; ++step) {
     SCOPED_TRACE(step);
     const CString last = grid.GetItemText(0, quote_columns::kLast);
-    broker_.server().StepPrices();
+    // Steps of the market until the first row's symbol has moved: the walk beside the
+    // broker's, on the same seed, tells which step moves it.
+    const double walked = walk.Find("HSIF4")->last;
+    for (int tries = 0; tries < 50 && walk.Find("HSIF4")->last == walked; ++tries) {
+      broker_.server().StepPrices();
+      walk.Step();
+    }
+    ASSERT_NE(walk.Find("HSIF4")->last, walked) << "the market never moved the first row's symbol";
     ASSERT_TRUE(testsupport::PumpUntil([&] { return grid.GetItemText(0, quote_columns::kLast) != last; }))
         << "a price push reaches the first row";
     Settle();
