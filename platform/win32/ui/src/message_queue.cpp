@@ -10,6 +10,7 @@
 #include "remote_broker.h"
 #include "text_convert.h"
 #include "win32/message_queue.h"
+#include "win32/owned_post.h"
 #include "win32/sync.h"
 #include "win32/time_ticks.h"
 #include "window_state.h"

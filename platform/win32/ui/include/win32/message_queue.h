@@ -85,15 +85,6 @@ DWORD InSendMessageEx(LPVOID reserved);
 
 // A null window posts a thread message to the calling thread.
 BOOL PostMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-// Not of Win32: posts a message that carries a heap object its receiver frees, and frees
-// it with `discard` (given the message as posted) when the message can never arrive: the
-// window is not one of this process's (then the call fails), or is destroyed, or its
-// thread ends, with the message still queued. Once the message is taken from the queue
-// (GetMessage, or PeekMessage with PM_REMOVE) the object is the taker's. `discard` runs
-// on the posting thread for a failed post and on the window's thread otherwise, without
-// the window system's lock. win32/owned_post.h wraps it for a std::unique_ptr.
-using POSTDISCARDPROC = void (*)(UINT message, WPARAM wparam, LPARAM lparam);
-BOOL PostOwnedMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, POSTDISCARDPROC discard);
 // Fails with ERROR_INVALID_THREAD_ID when the thread has no message queue yet.
 BOOL PostThreadMessageW(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam);
 void PostQuitMessage(int exit_code);

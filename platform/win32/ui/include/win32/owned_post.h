@@ -1,11 +1,21 @@
-// Posting a heap object to a window whose handler takes it over and deletes it: the object
-// is deleted here instead when the message can never arrive (PostOwnedMessageW). The
-// handler casts the parameter back to T* and deletes it, as it would for a plain post.
+// Posting a heap object to a window whose handler takes it over and deletes it, with the
+// object freed by the window system instead when the message can never arrive.
 #pragma once
 
 #include <memory>
 
-#include "win32/message_queue.h"
+#include "win32/types.h"
+
+// Not of Win32: posts a message that carries a heap object its receiver frees, and frees
+// it with `discard` (given the message as posted) when the message can never arrive: the
+// window is not one of this process's (then the call fails), or is destroyed, or its
+// thread ends, with the message still queued. Once the message is taken from the queue
+// (GetMessage, or PeekMessage with PM_REMOVE) the object is the taker's. `discard` runs
+// on the posting thread for a failed post and on the window's thread otherwise, without
+// the window system's lock. The templates below wrap it for a std::unique_ptr: the handler
+// casts the parameter back to T* and deletes it, as it would for a plain post.
+using POSTDISCARDPROC = void (*)(UINT message, WPARAM wparam, LPARAM lparam);
+BOOL PostOwnedMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, POSTDISCARDPROC discard);
 
 namespace win32 {
 
