@@ -167,6 +167,18 @@ size_t CAPITraitManage::GetPendingCountForTesting() {
   return m_mapAPIReq.size();
 }
 
+size_t CAPITraitManage::GetPendingCountForTesting(void* visitor) {
+  base::AutoLock hold(m_lock);
+  return std::count_if(m_mapAPIReq.begin(), m_mapAPIReq.end(),
+                       [visitor](const auto& entry) { return entry.second->GetVistorPtr() == visitor; });
+}
+
+size_t CAPITraitManage::GetDeliveryCountForTesting(void* visitor) {
+  base::AutoLock hold(m_lock);
+  return std::count_if(m_mapDelivery.begin(), m_mapDelivery.end(),
+                       [visitor](const auto& entry) { return entry.second == visitor; });
+}
+
 void CAPITraitManage::BeginSend() {
   base::AutoLock hold(m_lock);
   ++m_nSendsUnderWay;

@@ -308,13 +308,19 @@ TEST_F(RequestRoadTest, RegistryKeysByReferenceAlone) {
   first.reset();
   EXPECT_TRUE(first_weak.expired());
   EXPECT_EQ(registry()->GetPendingCountForTesting(), 1u);
+  EXPECT_EQ(registry()->GetPendingCountForTesting(&first_pane), 0u);
+  EXPECT_EQ(registry()->GetPendingCountForTesting(&second_pane), 1u);
   registry()->RemoveAPIReq(&first_pane);
   EXPECT_EQ(registry()->GetPendingCountForTesting(), 0u);
 
   // A reply and an error together are matched by the reply's reference, and both stored.
   registry()->AddAPIReq(500, second);
   registry()->OnRspAPIHelper(new TestReply(500, 1), new TestError(501, 2));
+  EXPECT_EQ(registry()->GetPendingCountForTesting(&second_pane), 0u);
+  EXPECT_EQ(registry()->GetDeliveryCountForTesting(&second_pane), 1u) << "matched, not run yet";
+  EXPECT_EQ(registry()->GetDeliveryCountForTesting(&first_pane), 0u);
   delegate().FlushRoad();
+  EXPECT_EQ(registry()->GetDeliveryCountForTesting(&second_pane), 0u);
   ASSERT_THAT(second_pane.deliveries(), SizeIs(1));
   EXPECT_TRUE(second_pane.deliveries()[0].had_reply);
   EXPECT_TRUE(second_pane.deliveries()[0].had_error);

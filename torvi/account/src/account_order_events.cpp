@@ -1,6 +1,7 @@
 // The order events of the today-order tab's pop-up: built from a row and the push that
 // changed it, and posted to the tab, which owns each record from then on.
 #include <memory>
+#include <utility>
 
 #include "account/account_document.h"
 #include "account/order_event_records.h"
@@ -11,6 +12,7 @@
 #include "mfc/wnd.h"
 #include "torviapi/packed_fields.h"
 #include "win32/message_queue.h"
+#include "win32/owned_post.h"
 
 namespace {
 
@@ -52,7 +54,8 @@ void CAccountDocument::PostEvent(UINT message, Record* record) {
   std::unique_ptr<Record> owned(record);
   CWnd* today = TodayWindow();
   const HWND window = today != nullptr ? today->GetSafeHwnd() : nullptr;
-  if (window != nullptr && ::PostMessage(window, message, 0, reinterpret_cast<LPARAM>(owned.get()))) owned.release();
+  // The window frees the record; one destroyed before it takes it leaves that to the post.
+  if (window != nullptr) win32::PostOwnedLParam(window, message, 0, std::move(owned));
 }
 
 void CAccountDocument::RaiseOrderEvents(int result, const OrderRow& row, const tagCLIENT_ORDER_PUSH_RSP& push) {

@@ -16,6 +16,7 @@
 #include "mfc/wnd.h"
 #include "torviapi/packed_fields.h"
 #include "win32/message_queue.h"
+#include "win32/owned_post.h"
 #include "torviapi/replies/order_detail_split_replies.h"
 
 using account::IsHandle;
@@ -88,8 +89,7 @@ void CAccountDocument::API_client_order_listhistory_RSP(const Handle& handle) {
   const auto* reply = ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(handle);
   if (reply == nullptr || reply->TotalItem <= 0 || reply->Items == nullptr) return;
   for (int i = 0; i < reply->TotalItem; ++i) {
-    auto copy = std::make_unique<COrderItem::Record>(reply->Items[i]);
-    if (::PostMessage(today, WM_ORDER_HISTORY_ITEM, 0, reinterpret_cast<LPARAM>(copy.get()))) copy.release();
+    win32::PostOwnedLParam(today, WM_ORDER_HISTORY_ITEM, 0, std::make_unique<COrderItem::Record>(reply->Items[i]));
   }
 }
 

@@ -57,6 +57,9 @@ class TodayView : public BaseView, public ITodayOrderView, public HookCounts {
   bool futures = true;
   bool stock_options = true;
   bool global = true;
+  // Whether what is still queued for the window is taken as it is destroyed; a test of
+  // what frees the records of a window destroyed before they arrive turns it off.
+  bool take_queued_on_destroy = true;
   int sub_pane_updates = 0;
   std::vector<CSettingsStore*> loaded;
   std::vector<CSettingsStore*> saved;

@@ -8,6 +8,7 @@
 
 #include "config_store/config_data.h"
 #include "document_fixture.h"
+#include "win32/message_queue.h"
 
 namespace account_testing {
 namespace {
@@ -96,6 +97,28 @@ TEST_F(OrderEventTest, ARejectionOfTheUsersOwnOrderIsShownWithItsReason) {
   EXPECT_EQ(CString(u"Price out of range"), info.reason);
   EXPECT_EQ(TimeText(u"20240105100000"), info.time);
   EXPECT_EQ(CString(u"trader01"), info.requested_by);
+}
+
+TEST_F(OrderEventTest, EventsQueuedForATodayTabDestroyedBeforeTheyArriveAreFreedWithIt) {
+  // Under the leak checker a record left behind fails the test.
+  tagCLIENT_ORDER_PUSH_RSP error = Push("W1", 2, 4);
+  error.ErrNo = 8105;
+  error.ActionType = 1;
+  host_.today->take_queued_on_destroy = false;
+  Deliver(FillPush("W1", 4, 6, 4, 101.5));
+  Deliver(error);
+  Deliver(Push("G1", 0, 7, 10, kGlobalFuture, "NHK"));
+  MSG queued;
+  ASSERT_TRUE(::PeekMessageW(&queued, host_.today->m_hWnd, WM_ORDER_FILLED_INFO, WM_ORDER_FILLED_INFO, PM_NOREMOVE));
+  ASSERT_TRUE(host_.today->DestroyWindow());
+  host_.today = nullptr;
+  DocumentHost::Pump();
+  // With the tab gone the events go nowhere.
+  Deliver(FillPush("W1", 8, 0, 6, 102));
+  DocumentHost::Pump();
+  for (const UINT message : {WM_ORDER_FILLED_INFO, WM_ORDER_ERROR_INFO, WM_ORDER_REJECTED_INFO}) {
+    EXPECT_FALSE(::PeekMessageW(&queued, nullptr, message, message, PM_NOREMOVE)) << message;
+  }
 }
 
 TEST_F(OrderEventTest, ARejectionOfAnotherUsersOrderIsNotShown) {

@@ -10,6 +10,7 @@
 
 #include "common_api/comm_data.h"
 #include "document_fixture.h"
+#include "win32/message_queue.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
@@ -269,6 +270,26 @@ TEST_F(OrderPushTest, TheOrderHistoryGoesToTheTodayTabOneOrderAPost) {
   ASSERT_EQ(2u, host_.today->history.size());
   EXPECT_EQ("H1", TextOf(host_.today->history[0]->OrderNo));
   EXPECT_EQ("H2", TextOf(host_.today->history[1]->OrderNo));
+}
+
+TEST_F(OrderPushTest, HistoryQueuedForATodayTabDestroyedBeforeItArrivesIsFreedWithIt) {
+  // Under the leak checker a record left behind fails the test.
+  auto history_of = [](const char* first, const char* second) {
+    auto* reply = new tagCLIENT_ORDER_LISTHISTORY_RSP;
+    reply->TotalItem = 2;
+    reply->Items = new Record[2]{OrderRecord(first, 8), OrderRecord(second, 5)};
+    return reply;
+  };
+  host_.today->take_queued_on_destroy = false;
+  document().API_client_order_listhistory_RSP(Replied<CAPI_client_order_listhistory_field>(history_of("H1", "H2")));
+  MSG queued;
+  ASSERT_TRUE(::PeekMessageW(&queued, host_.today->m_hWnd, WM_ORDER_HISTORY_ITEM, WM_ORDER_HISTORY_ITEM, PM_NOREMOVE));
+  ASSERT_TRUE(host_.today->DestroyWindow());
+  host_.today = nullptr;
+  // The tab's window is gone before these are posted.
+  document().API_client_order_listhistory_RSP(Replied<CAPI_client_order_listhistory_field>(history_of("H3", "H4")));
+  DocumentHost::Pump();
+  EXPECT_FALSE(::PeekMessageW(&queued, nullptr, WM_ORDER_HISTORY_ITEM, WM_ORDER_HISTORY_ITEM, PM_NOREMOVE));
 }
 
 TEST_F(OrderPushTest, WithoutATodayTabTheOrderHistoryIsDroppedErrorsToo) {

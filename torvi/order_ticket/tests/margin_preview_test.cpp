@@ -3,6 +3,7 @@
 // preview as the broker answers it in the confirmation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -130,6 +131,24 @@ TEST_F(MarginPreviewTest, AnAnswerForAWindowThatWaitsNoMoreIsDroppedUnlessTheFla
   ASSERT_TRUE(EarlierAnswersHandled());
   EXPECT_FALSE(::IsWindow(gone));
   EXPECT_EQ(1u, flagged.results.size());
+}
+
+TEST_F(MarginPreviewTest, AnAnswerQueuedForAWindowDestroyedBeforeItArrivesIsFreed) {
+  // Under the leak checker an answer left behind fails the test.
+  auto waiting = std::make_unique<PreviewWindow>();
+  const HWND window = waiting->GetSafeHwnd();
+  tagCLIENT_ORDER_REQUESTCREATE order = Order("HSIF4", "HKF", "17000");
+  ASSERT_EQ(0, sender_.RequestMarginPreview(window, &order, nullptr));
+  // The answer is posted on the API thread: wait, without handling it, until it is queued.
+  const auto limit = static_cast<DWORD>(std::chrono::milliseconds(testsupport::kWaitLimit).count());
+  MSG queued;
+  while (!::PeekMessageW(&queued, window, WM_MARGIN_PREVIEW, WM_MARGIN_PREVIEW, PM_NOREMOVE)) {
+    ASSERT_NE(static_cast<DWORD>(WAIT_TIMEOUT), ::MsgWaitForMultipleObjects(0, nullptr, FALSE, limit, QS_POSTMESSAGE));
+  }
+  waiting.reset();
+  EXPECT_FALSE(::IsWindow(window));
+  ASSERT_TRUE(EarlierAnswersHandled());
+  EXPECT_FALSE(::PeekMessageW(&queued, window, WM_MARGIN_PREVIEW, WM_MARGIN_PREVIEW, PM_NOREMOVE));
 }
 
 TEST_F(MarginPreviewTest, ARefusalClosesTheWindowStillWaitingAndTheUserSeesTheError) {

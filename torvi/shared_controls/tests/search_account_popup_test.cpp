@@ -26,6 +26,7 @@
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/ctask.h"
 #include "testsupport/terminal_environment_for_testing.h"
@@ -176,18 +177,44 @@ class ApiThreadHeld {
   bool done_ = false;
 };
 
+// Waits until the REQUEST thread has run everything queued on it so far: the sends queued
+// before, and a safe close's first step, which goes to the front of that queue.
+bool RequestThreadPassed() {
+  class Marker : public CTask {
+   public:
+    explicit Marker(std::shared_ptr<std::atomic<bool>> ran) : ran_(std::move(ran)) {}
+    void Run() override { *ran_ = true; }
+
+   private:
+    std::shared_ptr<std::atomic<bool>> ran_;
+  };
+  auto ran = std::make_shared<std::atomic<bool>>(false);
+  ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(boost::make_shared<Marker>(ran));
+  return testsupport::PumpUntil([&] { return ran->load(); });
+}
+
 TEST_F(SearchAccountPopupTest, AClosingOwnersPopupNeitherCommitsNorHearsALateReply) {
   ApiThreadHeld held;
   Type(u"AB");
-  // The broker has answered; the reply waits behind the held API thread.
+  // The searches have gone out and been answered; their deliveries wait behind the held
+  // API thread.
+  void* search = &edit_.popup()->Search();
+  ASSERT_TRUE(RequestThreadPassed());
+  CAPITraitManage* registry = CAPITraitManage::GetInstance();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return registry->GetPendingCountForTesting(search) == 0; }));
+  ASSERT_GT(registry->GetDeliveryCountForTesting(search), 0u);
   ASSERT_TRUE(log_.WaitForText("TableTotalItem=\"12\""));
   std::vector<void*> visitors;
   edit_.OnOnwerWindowsClose(visitors);
-  ASSERT_EQ(std::vector<void*>{&edit_.popup()->Search()}, visitors);
+  ASSERT_EQ(std::vector<void*>{search}, visitors);
   bool closed = false;
   SafeCloseWindow2(visitors, [&] { closed = true; });
+  // The API thread goes on only once the close has queued its step at the front of the
+  // API queue, ahead of the waiting deliveries (the close starts on the REQUEST thread).
+  ASSERT_TRUE(RequestThreadPassed());
   held.Release();
   ASSERT_TRUE(PumpFor([&] { return closed; }));
+  EXPECT_EQ(0u, registry->GetDeliveryCountForTesting(search)) << "withdrawn";
   host_.SetFocus();
   // Another owner's search is answered after the closed one's in any case.
   CAccountIdSearch other;

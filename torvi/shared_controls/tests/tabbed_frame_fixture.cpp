@@ -7,6 +7,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/document.h"
 #include "mfc/view.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 
 namespace shared_controls_test {
@@ -87,6 +88,15 @@ void TabbedFrameTest::TearDown() {
   CCommData::GetInstance()->SetMainWnd(nullptr);
   if (main_.m_hWnd != nullptr) main_.DestroyWindow();
   ControlTest::TearDown();
+}
+
+int TabbedFrameTest::WatchQueuedText() {
+  MSG queued;
+  if (frame_ == nullptr ||
+      !::PeekMessageW(&queued, frame_->m_hWnd, WM_ACCOUNT_TAB_TEXT, WM_ACCOUNT_TAB_TEXT, PM_NOREMOVE)) {
+    return -1;
+  }
+  return deletions_.Watch(reinterpret_cast<const void*>(queued.wParam));
 }
 
 void TabbedFrameTest::OpenFrame(int value) {

@@ -84,6 +84,10 @@ class TabbedFrameTest : public ControlTest {
   std::vector<CString> TakeTexts();
   // For each account text posted to the frame since it opened, how often it has been freed.
   std::vector<int> FreesOfPostedTexts() const;
+  // Watches the first account text still waiting in the frame's queue (-1: none waits);
+  // DeletesOf tells how often it has been freed since.
+  int WatchQueuedText();
+  int DeletesOf(int watched) const { return deletions_.DeletesOf(watched); }
 
   CWinAppEx app_;
   RecordingFrame* frame_ = nullptr;

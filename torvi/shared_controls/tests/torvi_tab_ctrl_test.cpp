@@ -227,6 +227,26 @@ TEST_F(TorviTabCtrlTest, ADerivedFrameThatTakesTheAccountTextFreesItAndTheFrameD
   EXPECT_THAT(FreesOfPostedTexts(), Each(1));
 }
 
+TEST_F(TorviTabCtrlTest, AFrameDestroyedWithItsAccountTextQueuedFreesTheText) {
+  OpenFrame(0);
+  OpenChild();
+  CTorviTabCtrl* strip = FirstGroup();
+  ASSERT_NE(strip, nullptr);
+  Pump();
+  TakeTexts();
+  ASSERT_TRUE(strip->SetCurAccount(u"A2"));
+  const int queued = WatchQueuedText();
+  ASSERT_GE(queued, 0) << "the text waits in the frame's queue";
+  EXPECT_EQ(0, DeletesOf(queued));
+  frame_->DestroyWindow();  // the frame deletes itself
+  frame_ = nullptr;
+  app_.m_pMainWnd = nullptr;
+  EXPECT_EQ(1, DeletesOf(queued));
+  Pump();
+  EXPECT_EQ(1, DeletesOf(queued));
+  EXPECT_TRUE(TakeTexts().empty()) << "it never arrived";
+}
+
 TEST_F(TorviTabCtrlTest, AStripWithoutAnOwningFramePostsNoAccountText) {
   win32::MessageSpyForTesting spy;
   spy.KeepOnly({WM_ACCOUNT_TAB_TEXT});

@@ -79,8 +79,11 @@ class CAPITraitManage {
   // API thread, by the delivery task: true, once, when delivery `id` is still wanted.
   bool TakeDelivery(uint64_t id);
 
-  // For tests: the number of handles pending.
+  // For tests: the number of handles pending, of all visitors or of one; and the number of
+  // a visitor's matched deliveries that have not run (nor been withdrawn) yet.
   size_t GetPendingCountForTesting();
+  size_t GetPendingCountForTesting(void* visitor);
+  size_t GetDeliveryCountForTesting(void* visitor);
 
  private:
   struct HeldAnswer;

@@ -10,6 +10,7 @@
 #include "remote_broker.h"
 #include "text_convert.h"
 #include "win32/message_queue.h"
+#include "win32/owned_post.h"
 #include "win32/sync.h"
 #include "win32/time_ticks.h"
 #include "window_state.h"
@@ -166,6 +167,13 @@ bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter,
 
   if (wants(QS_POSTMESSAGE) && TakeFrom(queue->posted, filter, first, last, remove, out)) {
     if (remove) {
+      // Taken: its payload is the taker's now.
+      const MSG& taken = *out;
+      auto owned = std::find_if(queue->owned_posts.begin(), queue->owned_posts.end(), [&taken](const OwnedPost& post) {
+        return post.msg.hwnd == taken.hwnd && post.msg.message == taken.message &&
+               post.msg.wParam == taken.wParam && post.msg.lParam == taken.lParam;
+      });
+      if (owned != queue->owned_posts.end()) queue->owned_posts.erase(owned);
       NoteTakenLocked(queue, *out);
       if (!out->hwnd) {
         lock.unlock();
@@ -263,6 +271,22 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   }
   PostLocked(queue, MSG{window, message, wparam, lparam, 0, {}});
   return TRUE;
+}
+
+BOOL PostOwnedMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, POSTDISCARDPROC discard) {
+  {
+    UiGuard lock(UiLock());
+    Window* target = window && window != HWND_BROADCAST ? FindLocked(window) : nullptr;
+    ThreadQueue* queue = target ? QueueLocked(target->thread_id) : nullptr;
+    if (queue) {
+      PostLocked(queue, MSG{window, message, wparam, lparam, 0, {}});
+      queue->owned_posts.push_back(OwnedPost{queue->posted.back(), discard});
+      return TRUE;
+    }
+  }
+  if (discard) discard(message, wparam, lparam);
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return FALSE;
 }
 
 BOOL PostThreadMessageW(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -84,13 +84,14 @@ void FreeWindowTree(HWND handle) {
   WindowWidget* widget = nullptr;
   HRGN region = nullptr;
   HMENU menu = nullptr;
+  std::vector<OwnedPost> discarded;
   {
     UiGuard lock(UiLock());
     Window* window = FindLocked(handle);
     if (!window) return;
     menu = std::exchange(window->menu, nullptr);
     UnlinkLocked(window);
-    ForgetWindowInQueuesLocked(window);
+    ForgetWindowInQueuesLocked(window, &discarded);
     for (auto& [key, other] : StateLocked().windows) {
       if (other->owner == handle) other->owner = nullptr;
     }
@@ -100,6 +101,9 @@ void FreeWindowTree(HWND handle) {
     window->window_class->window_count--;
     StateLocked().windows.erase(reinterpret_cast<std::uintptr_t>(handle));
   }
+  // What the window was posted and never took is freed now that it can never arrive.
+  for (const OwnedPost& post : discarded)
+    if (post.discard) post.discard(post.msg.message, post.msg.wParam, post.msg.lParam);
   if (region) DeleteObject(region);
   if (menu) DestroyMenu(menu);
   if (widget) DestroyWindowWidget(widget);

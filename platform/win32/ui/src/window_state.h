@@ -165,11 +165,20 @@ struct Timer {
   bool one_shot = false;
 };
 
+// A posted message whose payload the receiver frees, with what frees it instead when the
+// message leaves the queue without being taken (PostOwnedMessageW).
+struct OwnedPost {
+  MSG msg;
+  void (*discard)(UINT message, WPARAM wparam, LPARAM lparam) = nullptr;
+};
+
 struct ThreadQueue {
   DWORD thread_id = 0;
   std::condition_variable changed;
   std::deque<std::shared_ptr<SentMessage>> sent;
   std::deque<MSG> posted;
+  // The posted messages of `posted` that own a payload.
+  std::vector<OwnedPost> owned_posts;
   std::deque<RawInput> raw_input;
   // Input routed while a filter kept it from being taken.
   std::deque<MSG> routed_input;
@@ -260,7 +269,8 @@ void CollectPaintOrderLocked(Window* window, std::vector<Window*>* out);
 
 // The thread's count of windows in paint state changed; keeps QS_PAINT right.
 void MarkPaintPendingLocked(Window* window);
-// Drops the window's pending messages, timers, focus and capture references.
-void ForgetWindowInQueuesLocked(Window* window);
+// Drops the window's pending messages, timers, focus and capture references. The owned
+// posts among the messages go to `discarded`, for the caller to discard after the lock.
+void ForgetWindowInQueuesLocked(Window* window, std::vector<OwnedPost>* discarded);
 
 }  // namespace win32::internal

@@ -234,11 +234,16 @@ void MarkPaintPendingLocked(Window* window) {
   if (ThreadQueue* queue = QueueLocked(window->thread_id)) WakeQueueLocked(queue, QS_PAINT);
 }
 
-void ForgetWindowInQueuesLocked(Window* window) {
+void ForgetWindowInQueuesLocked(Window* window, std::vector<OwnedPost>* discarded) {
   ThreadQueue* queue = QueueLocked(window->thread_id);
   if (!queue) return;
   const HWND handle = window->handle;
   std::erase_if(queue->posted, [handle](const MSG& msg) { return msg.hwnd == handle; });
+  std::erase_if(queue->owned_posts, [handle, discarded](const OwnedPost& post) {
+    if (post.msg.hwnd != handle) return false;
+    discarded->push_back(post);
+    return true;
+  });
   std::erase_if(queue->routed_input, [handle](const MSG& msg) { return msg.hwnd == handle; });
   KillTimersOfWindowLocked(queue, handle);
   if (queue->focus == handle) queue->focus = nullptr;

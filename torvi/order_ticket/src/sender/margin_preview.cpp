@@ -1,5 +1,8 @@
 // The margin preview of an order on show in a confirmation: the request from the order's
 // record, and the answer delivered to the window that is still waiting for it.
+#include <memory>
+#include <utility>
+
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
@@ -15,6 +18,7 @@
 #include "torviapi/requests/trigger_split_requests.h"
 #include "win32/dialog_message.h"
 #include "win32/message_queue.h"
+#include "win32/owned_post.h"
 #include "win32/window.h"
 
 using boost::placeholders::_1;
@@ -136,6 +140,8 @@ void CAdvOrderObj::OnMarginPreviewRsp(const Handle& handle, HWND window, UiClosu
     if (m_nPreviewDelivery.exchange(0) == 0 || !::IsWindow(window)) return;
   }
   m_nPreviewDelivery.store(0);
-  auto* result = new MarginPreviewResult{reply->TransactionAmount, reply->MarginPercent * reply->ClientMargin};
-  if (!::PostMessageW(window, WM_MARGIN_PREVIEW, reinterpret_cast<WPARAM>(result), 0)) delete result;
+  // A confirmation destroyed with the margin still queued leaves freeing it to the post.
+  auto result = std::make_unique<MarginPreviewResult>(
+      MarginPreviewResult{reply->TransactionAmount, reply->MarginPercent * reply->ClientMargin});
+  win32::PostOwnedWParam(window, WM_MARGIN_PREVIEW, std::move(result));
 }

@@ -1,5 +1,6 @@
 #include "shared_controls/torvi_tab_ctrl.h"
 
+#include <memory>
 #include <string>
 
 #include "common_api/comm_data.h"
@@ -8,6 +9,7 @@
 #include "module/language_text.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/owned_post.h"
 #include "mfc/docking/base_pane.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/mdi_ex.h"
@@ -178,8 +180,8 @@ void CTorviTabCtrl::SendToFrame(UINT message, WPARAM wParam, LPARAM lParam) {
 void CTorviTabCtrl::PostAccountText() {
   CWnd* frame = OwningFrame();
   if (frame == nullptr) return;
-  auto* text = new CString(m_strAccountIdText);
-  if (!frame->PostMessage(WM_ACCOUNT_TAB_TEXT, reinterpret_cast<WPARAM>(text), 0)) delete text;
+  // The frame frees the text; a frame destroyed before it takes it leaves that to the post.
+  win32::PostOwnedWParam(frame->GetSafeHwnd(), WM_ACCOUNT_TAB_TEXT, std::make_unique<CString>(m_strAccountIdText));
 }
 
 // From the name to the strip's end: a name is as wide as it is, and a fixed box would leave
