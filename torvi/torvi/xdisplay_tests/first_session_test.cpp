@@ -288,9 +288,6 @@ class FirstSessionOnScreenTest : public TorviAppTest {
           topmost->height != height) {
         return false;
       }
-      const win32::WindowImageForTesting own =
-          Read<win32::WindowImageForTesting>([&] { return win32::RenderWindowToImageForTesting(window); });
-      if (own.width != width || own.height != height) return false;
       // The part of the window inside the screen.
       const int left = std::max<int>(0, rect.left);
       const int top = std::max<int>(0, rect.top);
@@ -299,6 +296,12 @@ class FirstSessionOnScreenTest : public TorviAppTest {
       if (right <= left || bottom <= top) return false;
       on_screen = screen().Capture(left, top, right - left, bottom - top);
       if (on_screen.width != right - left || on_screen.height != bottom - top) return false;
+      // Painted on the screen by the terminal itself before the window's own picture is
+      // asked for, which paints it: a window mapped but never painted is one colour.
+      if (on_screen.Count(on_screen.pixels.front()) == static_cast<int>(on_screen.pixels.size())) return false;
+      const win32::WindowImageForTesting own =
+          Read<win32::WindowImageForTesting>([&] { return win32::RenderWindowToImageForTesting(window); });
+      if (own.width != width || own.height != height) return false;
       int same = 0;
       for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
