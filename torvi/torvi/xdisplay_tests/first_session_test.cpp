@@ -100,16 +100,26 @@ std::string Narrow(const CString& text) {
   return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
 }
 
-// Work the person's thread hands to the UI thread, run there by a thread timer, which every
-// loop of the thread (the modal ones too) fires.
+// Work the person's thread hands to the UI thread, run there by a message posted to a
+// message-only window, which every loop of the thread (the modal ones too) dispatches.
+// Between calls nothing wakes the UI thread, as nothing does while a person only looks.
 class UiCalls {
  public:
   UiCalls() {
+    static const ATOM atom = [] {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof(wc);
+      wc.lpfnWndProc = &UiCalls::WindowProc;
+      wc.lpszClassName = kClass;
+      return ::RegisterClassExW(&wc);
+    }();
+    EXPECT_NE(0, atom);
     Instance() = this;
-    timer_ = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &UiCalls::OnTimer);
+    window_ = ::CreateWindowExW(0, kClass, u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    EXPECT_NE(nullptr, window_);
   }
   ~UiCalls() {
-    ::KillTimer(nullptr, timer_);
+    ::DestroyWindow(window_);
     Instance() = nullptr;
   }
   UiCalls(const UiCalls&) = delete;
@@ -124,6 +134,7 @@ class UiCalls {
       std::lock_guard<std::mutex> hold(lock_);
       calls_.push_back(call);
     }
+    ::PostMessageW(window_, kRunCalls, 0, 0);
     std::unique_lock<std::mutex> hold(lock_);
     if (!done_.wait_for(hold, minutes(2), [&] { return call->done; })) {
       std::fprintf(stderr, "FATAL: the UI thread ran nothing for two minutes: it hangs\n");
@@ -146,8 +157,14 @@ class UiCalls {
     static UiCalls* instance = nullptr;
     return instance;
   }
-  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-    if (UiCalls* self = Instance()) self->RunWaiting();
+  static constexpr char16_t kClass[] = u"FirstSessionUiCalls";
+  static constexpr UINT kRunCalls = WM_APP + 1;
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == kRunCalls) {
+      if (UiCalls* self = Instance()) self->RunWaiting();
+      return 0;
+    }
+    return ::DefWindowProcW(window, message, wparam, lparam);
   }
   void RunWaiting() {
     for (;;) {
@@ -167,7 +184,7 @@ class UiCalls {
     }
   }
 
-  UINT_PTR timer_ = 0;
+  HWND window_ = nullptr;
   std::mutex lock_;
   std::condition_variable done_;
   std::deque<std::shared_ptr<Call>> calls_;
@@ -270,6 +287,37 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     bool matched = false;
     int last_share = 0;
     XScreenImage on_screen;
+    rect = Read<RECT>([&] {
+      RECT r{};
+      ::GetWindowRect(window, &r);
+      return r;
+    });
+    // What a person sees, asking the terminal nothing: its window mapped where it is, and
+    // painted (a window mapped but never painted is one colour).
+    const bool painted = screen().WaitUntil([&] {
+      const int width = rect.right - rect.left;
+      const int height = rect.bottom - rect.top;
+      if (width <= 0 || height <= 0) return false;
+      const XShownWindow* topmost = nullptr;
+      const std::vector<XShownWindow> shown = screen().MappedWindows();
+      for (const XShownWindow& w : shown) {
+        if (w.Contains(rect.left + width / 2, rect.top + height / 2)) topmost = &w;
+      }
+      if (topmost == nullptr || topmost->x != rect.left || topmost->y != rect.top) return false;
+      const int left = std::max<int>(0, rect.left);
+      const int top = std::max<int>(0, rect.top);
+      const int right = std::min<int>(screen().width(), rect.right);
+      const int bottom = std::min<int>(screen().height(), rect.bottom);
+      if (right <= left || bottom <= top) return false;
+      on_screen = screen().Capture(left, top, right - left, bottom - top);
+      return !on_screen.pixels.empty() &&
+             on_screen.Count(on_screen.pixels.front()) != static_cast<int>(on_screen.pixels.size());
+    });
+    if (!painted) {
+      if (!on_screen.pixels.empty()) on_screen.SavePng(::testing::TempDir() + "first_session_" + what + ".png");
+      ADD_FAILURE() << what << " is not painted on the screen at " << rect.left << "," << rect.top;
+      return false;
+    }
     const bool seen = screen().WaitUntil([&] {
       rect = Read<RECT>([&] {
         RECT r{};
