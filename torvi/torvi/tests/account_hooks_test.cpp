@@ -18,7 +18,7 @@
 #include "common_api/comm_data.h"
 #include "mfc/view.h"
 #include "torvi/mainfrm.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {

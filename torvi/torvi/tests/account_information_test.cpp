@@ -11,7 +11,7 @@
 #include "common_api/comm_data.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 
 namespace torvi_test {
 namespace {

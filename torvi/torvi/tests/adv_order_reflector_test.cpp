@@ -19,7 +19,7 @@
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/module_hooks.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
 #include "torviapi/requests/order_entry_requests.h"

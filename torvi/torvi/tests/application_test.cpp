@@ -17,7 +17,7 @@
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torvi/mainfrm.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "win32/registry.h"
 #include "win32/window.h"

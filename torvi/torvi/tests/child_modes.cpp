@@ -12,7 +12,7 @@
 #include "korvane/net_logging.h"
 #include "torvi/debug_logging.h"
 #include "torvi/mainfrm.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 
 namespace torvi_test {
 

@@ -50,7 +50,7 @@
 #include "testsupport/shown_window_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "torviapi/trade_push_records.h"

@@ -28,7 +28,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/wnd_for_notify_upgrade.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "ui/widget_module.h"
 #include "torvi/torvi_resource_ids.h"
 #include "win32/code_page.h"

@@ -28,7 +28,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "quote_board_test_support.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"

@@ -13,7 +13,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/message_queue.h"

@@ -29,7 +29,7 @@
 #include "torvi/torvi_rlabel.h"
 #include "torvi/workspace_state.h"
 #include "shell_frame_fixture.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "ui/panes/rc_dockable_pane.h"
 #include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"

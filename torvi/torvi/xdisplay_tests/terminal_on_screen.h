@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "testsupport/x_display_for_testing.h"
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 
 namespace torvi_test {
 

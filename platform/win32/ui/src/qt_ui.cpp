@@ -243,6 +243,17 @@ bool DisplayWorkArea(RECT* area) {
   return true;
 }
 
+bool DisplayScreenSize(SIZE* size) {
+  if (!OnAppThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  const QRect shown = screen->geometry();
+  *size = SIZE{shown.width(), shown.height()};
+  return true;
+}
+
 void ActivateWindowWidget(HWND window) {
   if (!OnAppThread() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   WindowWidget* widget = WidgetOf(window, nullptr);

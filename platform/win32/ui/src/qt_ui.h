@@ -45,6 +45,9 @@ void ActivateWindowWidget(HWND window);
 // The part of the display's primary screen that windows may take (the screen without
 // its panels), when a real display shows the windows; false offscreen.
 bool DisplayWorkArea(RECT* area);
+// The size of the display's primary screen, when a real display shows the windows; false
+// offscreen.
+bool DisplayScreenSize(SIZE* size);
 
 // The messages by which the display's own changes to a top-level window (moved or sized
 // by the user, activated) and SetForegroundWindow from another thread reach the window

@@ -1,5 +1,6 @@
 #include "win32/system_metrics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -212,6 +213,15 @@ HBRUSH MakeSysColorBrush(COLORREF colour) {
 }  // namespace
 
 int GetSystemMetrics(int index) {
+  // The screen's size is what a real display shows where that is smaller than the window
+  // system's own screen, so that windows laid out over the whole screen stay on the display.
+  if (index == SM_CXSCREEN || index == SM_CYSCREEN) {
+    const bool across = index == SM_CXSCREEN;
+    const int own = across ? kScreenWidth : kScreenHeight;
+    SIZE shown{};
+    if (DisplayScreenSize(&shown)) return std::min<int>(own, across ? shown.cx : shown.cy);
+    return own;
+  }
   for (const Metric& metric : kMetrics) {
     if (metric.index == index) return metric.value;
   }

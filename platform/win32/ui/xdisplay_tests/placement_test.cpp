@@ -49,8 +49,8 @@ class PlacementTest : public testing::Test {
     }();
     ASSERT_NE(atom, 0);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
-    ASSERT_LT(screen_.height(), GetSystemMetrics(SM_CYSCREEN))
-        << "the display must be smaller than the window system's screen";
+    // The window system's own screen, which offscreen runs have, is 1920 by 1080.
+    ASSERT_LT(screen_.height(), 1080) << "the display must be smaller than the window system's screen";
   }
 
   void TearDown() override {
@@ -187,6 +187,28 @@ TEST_F(PlacementTest, ADialogThatWouldStartOffTheDisplayShowsWholeWithItsCaption
     DestroyWindow(owner);
     Pump();
   }
+}
+
+TEST_F(PlacementTest, AWindowLaidOutAgainstTheScreensRightAndBottomShowsWholeOnTheDisplay) {
+  // The screen's size is the display's, as the terminal's first arrangement reads it.
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(screen_.width(), width);
+  EXPECT_EQ(screen_.height(), height);
+  owner_ = CreateWindowExW(0, kOwnerClass, u"", WS_POPUP | WS_VISIBLE, width - 300, height - 200, 300, 200,
+                           nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner_, nullptr);
+  XShownWindow shown;
+  ASSERT_TRUE(screen_.WaitForWindow(
+      [&](const XShownWindow& w) {
+        Pump();
+        return w.width == 300 && w.height == 200;
+      },
+      &shown));
+  EXPECT_TRUE(Inside(shown, screen_.width(), screen_.height()))
+      << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+  EXPECT_EQ(screen_.width() - 300, shown.x);
+  EXPECT_EQ(screen_.height() - 200, shown.y);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // the modal responder answers as the person would. Every module hook records its call in
 // `steps_`; ShellExecute only records. The end of the process is recorded instead of
 // ending the test.
-#ifndef TORVI_TESTS_TORVI_APP_FIXTURE_H_
-#define TORVI_TESTS_TORVI_APP_FIXTURE_H_
+#ifndef TESTSUPPORT_TORVI_APP_FIXTURE_H_
+#define TESTSUPPORT_TORVI_APP_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,10 @@ class TorviAppTest : public ::testing::Test {
   // What the person does in the sign-on dialog after its disclaimer page, instead of typing
   // the password and signing on; unset, they sign on.
   std::function<void(HWND sign_on, kit_testing::IdleSteps& steps)> sign_on_steps_;
+  // Set, a person at the screen answers every modal window through the display's input:
+  // the responder lets each loop run and only records its window in `dialogs_` (boxes too,
+  // their texts in `boxes_`).
+  bool person_at_screen_ = false;
   // Whether the sign-on dialog opened on its disclaimer page.
   bool disclaimer_shown_ = false;
   std::optional<int> process_end_code_;
@@ -133,4 +137,4 @@ class TorviAppTest : public ::testing::Test {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_TORVI_APP_FIXTURE_H_
+#endif  // TESTSUPPORT_TORVI_APP_FIXTURE_H_

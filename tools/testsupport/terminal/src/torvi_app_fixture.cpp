@@ -1,4 +1,4 @@
-#include "torvi_app_fixture.h"
+#include "testsupport/torvi_app_fixture.h"
 
 #include <filesystem>
 
@@ -162,6 +162,15 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
   dialogs_.clear();
   steps_driver_ = std::make_unique<kit_testing::IdleSteps>();
   responder_ = std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& r) {
+    if (person_at_screen_) {
+      if (r.window != nullptr) dialogs_.push_back(r.window);
+      if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(r.window)) != nullptr) {
+        boxes_.push_back(std::u16string(ItemText(r.window, kTrvBoxText).GetString()));
+      } else if (r.kind == win32::ModalKind::kMessageBox) {
+        boxes_.push_back(r.text);
+      }
+      return win32::ModalReply::Drive();
+    }
     if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(r.window)) != nullptr) {
       boxes_.push_back(std::u16string(ItemText(r.window, kTrvBoxText).GetString()));
       return win32::ModalReply::End(box_answer_);
