@@ -50,6 +50,7 @@
 #include "testsupport/shown_window_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "testsupport/first_session_controls.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/requests/order_list_requests.h"
@@ -67,37 +68,19 @@
 namespace torvi_test {
 namespace {
 
+using namespace testsupport::first_session;
+
 using std::chrono::seconds;
 using testsupport::ShownWindowCaptioned;
 
-// The sign-on dialog's registration button, and the registration and SMS dialogs' controls.
-constexpr int kSignOnRegisterButton = 5232;
+// The sign-on dialog's list of logins.
 constexpr int kSignOnLoginList = 8091;
-constexpr int kRegistrationLogin = 5238;
-constexpr int kRegistrationPin = 5242;
-constexpr int kRegistrationIdDigits = 5240;
-constexpr int kRegistrationMobile = 5246;
-constexpr int kRegistrationRegister = 5232;
-constexpr int kSmsCodeEdit = 5226;
-// The text of the box that says the device is registered.
-constexpr UINT kRegisteredText = 5273;
-// The advanced order pane's BUY button and Confirm box, the order confirmation's confirm button and its
-// margin row.
-constexpr int kBuyButton = 2057;
-constexpr int kConfirmCheck = 3254;
-constexpr int kOrderConfirmButton = 2170;
-constexpr int kMarginRow = 10;
-// The amendment dialog's price edit and CONFIRM, and the amend confirmation's CONFIRM and
-// margin row.
-constexpr int kAmendPriceEdit = 2115;
-constexpr int kAmendSubmitButton = 2123;
-constexpr int kAmendConfirmButton = 2191;
+// The amend confirmation's margin row.
 constexpr int kAmendMarginRow = 6;
 // The advanced order pane's T+1 box.
 constexpr int kTPlusOneCheck = 2347;
-// The unfilled list's T+1, Validity and Input Date Time columns.
+// The unfilled list's T+1 and Input Date Time columns.
 constexpr int kTPlusOneColumn = 10;
-constexpr int kValidityColumn = 18;
 constexpr int kInputTimeColumn = 20;
 // The advanced order pane's SELL button, and the installation's pictures of its two faces.
 constexpr int kSellButton = 2058;
@@ -125,7 +108,6 @@ constexpr UINT kShowTreeCommand = 50002;
 // The second user of trader02's account, through whom the test reads the broker's book.
 constexpr char kBookReader[] = "partner02";
 constexpr char kAccount[] = "B1";
-constexpr char kFuture[] = "HSIF4";
 
 constexpr auto kGenerous = seconds(60);
 

@@ -40,6 +40,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/shown_window_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
+#include "testsupport/first_session_controls.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
@@ -52,35 +53,16 @@
 namespace torvi_xdisplay_test {
 namespace {
 
+using namespace testsupport::first_session;
+
 using std::chrono::minutes;
 using testsupport::XScreenForTesting;
 using testsupport::XScreenImage;
 using testsupport::XShownWindow;
 using torvi_test::TorviAppTest;
 
-// The sign-on dialog's registration button, and the registration and SMS dialogs' controls.
-constexpr int kSignOnRegisterButton = 5232;
-constexpr int kRegistrationLogin = 5238;
-constexpr int kRegistrationPin = 5242;
-constexpr int kRegistrationIdDigits = 5240;
-constexpr int kRegistrationMobile = 5246;
-constexpr int kRegistrationRegister = 5232;
-constexpr int kSmsCodeEdit = 5226;
-constexpr UINT kRegisteredText = 5273;
-// The advanced order pane's symbol edit, BUY and Confirm box; the order confirmation's
-// confirm button and margin row.
+// The advanced order pane's symbol edit.
 constexpr int kSymbolEdit = 2035;
-constexpr int kBuyButton = 2057;
-constexpr int kConfirmCheck = 3254;
-constexpr int kOrderConfirmButton = 2170;
-constexpr int kMarginRow = 10;
-// The amendment dialog's price edit and CONFIRM, the amend confirmation's CONFIRM.
-constexpr int kAmendPriceEdit = 2115;
-constexpr int kAmendSubmitButton = 2123;
-constexpr int kAmendConfirmButton = 2191;
-constexpr int kValidityColumn = 18;
-
-constexpr char kFuture[] = "HSIF4";
 // Under the seed's close of 17250, so the order waits in the queue.
 constexpr int kPrice = 17000;
 
