@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gdi_screen.h"
 #include "win32/rect.h"
 #include "win32/system_metrics.h"
 #include "win32/window_position.h"
@@ -16,7 +15,9 @@ char g_monitor_object;
 
 HMONITOR TheMonitor() { return reinterpret_cast<HMONITOR>(&g_monitor_object); }
 
-constexpr RECT kScreen{0, 0, kScreenWidth, kScreenHeight};
+// The monitor is the screen as the screen's metrics give it: on a real display smaller than
+// the window system's own screen, what that display shows.
+RECT Screen() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 HMONITOR Pick(bool on_screen, DWORD flags) {
   if (on_screen || flags != MONITOR_DEFAULTTONULL) return TheMonitor();
@@ -26,13 +27,15 @@ HMONITOR Pick(bool on_screen, DWORD flags) {
 }  // namespace
 
 HMONITOR MonitorFromPoint(POINT point, DWORD flags) {
-  return Pick(PtInRect(&kScreen, point) != FALSE, flags);
+  const RECT screen = Screen();
+  return Pick(PtInRect(&screen, point) != FALSE, flags);
 }
 
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags) {
   if (!rect) return Pick(false, flags);
   RECT overlap{};
-  return Pick(IntersectRect(&overlap, rect, &kScreen) != FALSE, flags);
+  const RECT screen = Screen();
+  return Pick(IntersectRect(&overlap, rect, &screen) != FALSE, flags);
 }
 
 HMONITOR MonitorFromWindow(HWND window, DWORD flags) {
@@ -47,7 +50,7 @@ BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  info->rcMonitor = kScreen;
+  info->rcMonitor = Screen();
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &info->rcWork, 0);
   info->dwFlags = MONITORINFOF_PRIMARY;
   if (info->cbSize == sizeof(MONITORINFOEXW)) {
@@ -60,8 +63,9 @@ BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) {
 
 BOOL EnumDisplayMonitors(HDC, const RECT* clip, MONITORENUMPROC callback, LPARAM data) {
   if (!callback) return FALSE;
-  RECT area = kScreen;
-  if (clip && !IntersectRect(&area, clip, &kScreen)) return TRUE;
+  const RECT screen = Screen();
+  RECT area = screen;
+  if (clip && !IntersectRect(&area, clip, &screen)) return TRUE;
   callback(TheMonitor(), nullptr, &area, data);
   return TRUE;
 }

@@ -13,6 +13,7 @@
 #include "win32/dialog_message.h"
 #include "win32/menu.h"
 #include "win32/message_queue.h"
+#include "win32/monitor.h"
 #include "win32/resource_table.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
@@ -209,6 +210,35 @@ TEST_F(PlacementTest, AWindowLaidOutAgainstTheScreensRightAndBottomShowsWholeOnT
       << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
   EXPECT_EQ(screen_.width() - 300, shown.x);
   EXPECT_EQ(screen_.height() - 200, shown.y);
+}
+
+TEST_F(PlacementTest, TheMonitorAndADialogCentredWithoutAnOwnerAreTheDisplays) {
+  const int width = screen_.width();
+  const int height = screen_.height();
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info));
+  EXPECT_EQ(0, info.rcMonitor.left);
+  EXPECT_EQ(0, info.rcMonitor.top);
+  EXPECT_EQ(width, info.rcMonitor.right);
+  EXPECT_EQ(height, info.rcMonitor.bottom);
+  EXPECT_EQ(nullptr, MonitorFromPoint(POINT{width + 10, 10}, MONITOR_DEFAULTTONULL)) << "past the display";
+  // As the sign-on dialog shows: centred on the display, not on the window system's screen.
+  HWND dialog = CreateDialogIndirectParamW(nullptr, &kCentredTemplate, nullptr, &QuietProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  RECT rect{};
+  GetWindowRect(dialog, &rect);
+  XShownWindow shown;
+  ASSERT_TRUE(screen_.WaitForWindow(
+      [&](const XShownWindow& w) {
+        Pump();
+        return w.width == rect.right - rect.left && w.height == rect.bottom - rect.top;
+      },
+      &shown));
+  EXPECT_NEAR(width / 2, shown.x + shown.width / 2, 1);
+  EXPECT_NEAR(height / 2, shown.y + shown.height / 2, 1);
+  DestroyWindow(dialog);
+  Pump();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The one fixed monitor: 1920 x 1080 pixels at (0, 0), its work area 1920 x 1040 (the task
-// bar takes the bottom 40 pixels). Every window and point maps to it, except with
-// MONITOR_DEFAULTTONULL for what lies outside it. Any thread.
+// The one monitor: the screen at (0, 0), 1920 x 1080 pixels, or on a real display that shows
+// less, what it shows (SM_CXSCREEN, SM_CYSCREEN); its work area is the screen less the task
+// bar's bottom 40 pixels, within what the display shows. Every window and point maps to it,
+// except with MONITOR_DEFAULTTONULL for what lies outside it. Any thread.
 #pragma once
 
 #include "win32/types.h"
