@@ -17,29 +17,31 @@ OrderEntryFields EntryFieldsOf(const IncomingMessage& message) {
   return fields;
 }
 
-void AddEntryFieldsToPush(AnswerElement& push, const OrderEntryFields& fields) {
-  push.Set("ClientInfo", fields.client_info)
+namespace {
+
+// The fields both forms carry; they differ in the covered quantity's name and in the
+// instruction, which only the push carries.
+void AddCommonEntryFields(AnswerElement& element, const OrderEntryFields& fields) {
+  element.Set("ClientInfo", fields.client_info)
       .Set("OpenClose", fields.open_close)
       .Set("OV", fields.ov)
-      .Set("OI", fields.oi)
       .Set("FIFO", fields.fifo)
       .Set("From", fields.from)
       .Set("ExpiryDate", fields.expiry_date)
       .Set("Comment", fields.comment)
-      .Set("T_Plus_1", fields.t_plus_1)
-      .Set("CoverQty", fields.cover_qty);
+      .Set("T_Plus_1", fields.t_plus_1);
+}
+
+}  // namespace
+
+void AddEntryFieldsToPush(AnswerElement& push, const OrderEntryFields& fields) {
+  AddCommonEntryFields(push, fields);
+  push.Set("OI", fields.oi).Set("CoverQty", fields.cover_qty);
 }
 
 void AddEntryFieldsToListRow(AnswerElement& row, const OrderEntryFields& fields) {
-  row.Set("Comment", fields.comment)
-      .Set("ExpiryDate", fields.expiry_date)
-      .Set("OV", fields.ov)
-      .Set("FIFO", fields.fifo)
-      .Set("OpenClose", fields.open_close)
-      .Set("From", fields.from)
-      .Set("ClientInfo", fields.client_info)
-      .Set("T_Plus_1", fields.t_plus_1)
-      .Set("CoveredQty", fields.cover_qty);
+  AddCommonEntryFields(row, fields);
+  row.Set("CoveredQty", fields.cover_qty);
 }
 
 }  // namespace testbroker

@@ -232,11 +232,20 @@ void ShowCursorOverWidget(HWND window, HCURSOR cursor) {
   if (WindowWidget* widget = WidgetOf(window, nullptr)) widget->setCursor(QCursor(ShapeOf(cursor)));
 }
 
-bool DisplayWorkArea(RECT* area) {
-  if (!OnAppThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+namespace {
+
+// The primary screen of a real display; none offscreen or off the application's thread.
+const QScreen* RealDisplayScreen() {
+  if (!OnAppThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
   const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return nullptr;
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+bool DisplayWorkArea(RECT* area) {
+  const QScreen* screen = RealDisplayScreen();
   if (!screen) return false;
   const QRect shown = screen->availableGeometry();
   *area = RECT{shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
@@ -244,10 +253,7 @@ bool DisplayWorkArea(RECT* area) {
 }
 
 bool DisplayScreenSize(SIZE* size) {
-  if (!OnAppThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-  const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = RealDisplayScreen();
   if (!screen) return false;
   const QRect shown = screen->geometry();
   *size = SIZE{shown.width(), shown.height()};
