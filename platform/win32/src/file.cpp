@@ -45,26 +45,46 @@ HANDLE Fail(DWORD error) {
   return INVALID_HANDLE_VALUE;
 }
 
+// FILE_FLAG_OPEN_REPARSE_POINT: a link as the last component is refused, not followed.
+int NoFollow(DWORD flags) { return (flags & FILE_FLAG_OPEN_REPARSE_POINT) ? O_NOFOLLOW : 0; }
+
 // Opens an existing file, honouring the read-only attribute for writers.
 int OpenExisting(const std::string& path, DWORD access, DWORD flags, bool truncate) {
   struct stat st;
-  if (!StatPath(path, &st)) return -1;
+  if (NoFollow(flags)) {
+    if (lstat(path.c_str(), &st) != 0) return -1;
+    if (S_ISLNK(st.st_mode)) {
+      errno = ELOOP;
+      return -1;
+    }
+  } else if (!StatPath(path, &st)) {
+    return -1;
+  }
   if (S_ISDIR(st.st_mode)) {
     if (!(flags & FILE_FLAG_BACKUP_SEMANTICS)) {
       errno = EACCES;
       return -1;
     }
-    return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | NoFollow(flags));
   }
   if ((WantsWrite(access) || truncate) && IsReadOnly(st)) {
     errno = EACCES;
     return -1;
   }
-  return open(path.c_str(), OpenFlags(access) | (truncate ? O_TRUNC : 0) | O_CLOEXEC);
+  return open(path.c_str(), OpenFlags(access) | (truncate ? O_TRUNC : 0) | O_CLOEXEC | NoFollow(flags));
+}
+
+bool IsProgramName(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string extension = path.substr(path.size() - 4);
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return extension == ".exe";
 }
 
 int CreateNew(const std::string& path, DWORD access, DWORD flags) {
-  const mode_t mode = (flags & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+  // A program made on Windows runs by its name: here it may be executed as well.
+  const mode_t writable = IsProgramName(path) ? 0777 : 0666;
+  const mode_t mode = (flags & FILE_ATTRIBUTE_READONLY) ? (writable & 0555) : writable;
   // The creating handle may write even when the new file starts read-only, as on Windows.
   return open(path.c_str(), OpenFlags(access) | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
@@ -206,6 +226,7 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD, LPSECURITY_AT
       return Fail(ERROR_INVALID_PARAMETER);
   }
   if (fd < 0) {
+    if (errno == ELOOP && NoFollow(flags_and_attributes)) return Fail(ERROR_CANT_RESOLVE_FILENAME);
     FailFromErrno(path);
     return INVALID_HANDLE_VALUE;
   }
@@ -418,6 +439,14 @@ BOOL RemoveDirectoryW(LPCWSTR path) {
   const std::string native = win32::ToNativePath(View(path));
   struct stat st;
   if (lstat(native.c_str(), &st) != 0) return FailFromErrno(native);
+  if (S_ISLNK(st.st_mode)) {
+    struct stat target;
+    if (!StatPath(native, &target) || !S_ISDIR(target.st_mode)) {
+      SetLastError(ERROR_DIRECTORY);
+      return FALSE;
+    }
+    return unlink(native.c_str()) == 0 ? TRUE : FailFromErrno(native);
+  }
   if (!S_ISDIR(st.st_mode)) {
     SetLastError(ERROR_DIRECTORY);
     return FALSE;
@@ -429,10 +458,11 @@ DWORD GetFileAttributesW(LPCWSTR file_name) {
   const std::string path = win32::ToNativePath(View(file_name));
   struct stat st;
   if (!StatPath(path, &st)) {
+    if (lstat(path.c_str(), &st) == 0) return FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_ARCHIVE;
     FailFromErrno(path);
     return INVALID_FILE_ATTRIBUTES;
   }
-  return AttributesFromStat(st);
+  return AttributesFromStat(st) | LinkAttribute(path);
 }
 
 BOOL GetFileAttributesExW(LPCWSTR file_name, GET_FILEEX_INFO_LEVELS level, LPVOID information) {
@@ -444,7 +474,7 @@ BOOL GetFileAttributesExW(LPCWSTR file_name, GET_FILEEX_INFO_LEVELS level, LPVOI
   struct stat st;
   if (!StatPath(path, &st)) return FailFromErrno(path);
   auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
-  data->dwFileAttributes = AttributesFromStat(st);
+  data->dwFileAttributes = AttributesFromStat(st) | LinkAttribute(path);
   data->ftCreationTime = ToFileTime(st.st_mtim);
   data->ftLastAccessTime = ToFileTime(st.st_atim);
   data->ftLastWriteTime = ToFileTime(st.st_mtim);

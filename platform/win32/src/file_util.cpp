@@ -93,6 +93,11 @@ DWORD AttributesFromStat(const struct stat& st) {
   return attributes;
 }
 
+DWORD LinkAttribute(const std::string& native_path) {
+  struct stat st;
+  return lstat(native_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? FILE_ATTRIBUTE_REPARSE_POINT : 0;
+}
+
 int RemoveTree(const std::string& native_path) {
   const std::string parent = ParentFolder(native_path);
   const size_t slash = native_path.find_last_of('/');

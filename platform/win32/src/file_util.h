@@ -18,6 +18,8 @@ BOOL FailFromErrno(const std::string& native_path);
 
 FILETIME ToFileTime(const timespec& time);
 DWORD AttributesFromStat(const struct stat& st);
+// FILE_ATTRIBUTE_REPARSE_POINT when `native_path` itself is a link, else 0.
+DWORD LinkAttribute(const std::string& native_path);
 // Windows' read-only attribute: no write bit for the owner.
 inline bool IsReadOnly(const struct stat& st) {
   return (st.st_mode & S_IWUSR) == 0;

@@ -40,7 +40,7 @@ WIN32_FIND_DATAW FindData(const std::u16string& name, const std::string& native_
   WIN32_FIND_DATAW data{};
   struct stat st;
   if (stat(native_path.c_str(), &st) == 0 || lstat(native_path.c_str(), &st) == 0) {
-    data.dwFileAttributes = AttributesFromStat(st);
+    data.dwFileAttributes = AttributesFromStat(st) | LinkAttribute(native_path);
     data.ftCreationTime = ToFileTime(st.st_mtim);
     data.ftLastAccessTime = ToFileTime(st.st_atim);
     data.ftLastWriteTime = ToFileTime(st.st_mtim);

@@ -164,6 +164,67 @@ TEST_F(FileTest, FoldersAndAttributes) {
   EXPECT_TRUE(RemoveDirectoryW(W("sub").c_str()));
 }
 
+TEST_F(FileTest, LinksAreMarkedRemovedThemselvesAndNotFollowedWhenAsked) {
+  mkdir(N("Target").c_str(), 0755);
+  WriteText(N("Target/kept.txt"), "kept");
+  ASSERT_EQ(symlink(N("Target").c_str(), N("FolderLink").c_str()), 0);
+  ASSERT_EQ(symlink(N("Target/kept.txt").c_str(), N("FileLink").c_str()), 0);
+  ASSERT_EQ(symlink(N("nowhere").c_str(), N("Dangling").c_str()), 0);
+  EXPECT_EQ(GetFileAttributesW(W("FolderLink").c_str()), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+  EXPECT_EQ(GetFileAttributesW(W("filelink").c_str()), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT);
+  EXPECT_EQ(GetFileAttributesW(W("Dangling").c_str()), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT);
+  EXPECT_EQ(GetFileAttributesW(W("Target").c_str()), FILE_ATTRIBUTE_DIRECTORY);
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW(W("folderlink").c_str(), &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+  FindClose(find);
+
+  // Opening through a link as the last component fails when asked not to follow, for
+  // every disposition; without the flag the link is followed.
+  for (const DWORD disposition : {OPEN_EXISTING, OPEN_ALWAYS, CREATE_ALWAYS, TRUNCATE_EXISTING}) {
+    SCOPED_TRACE(disposition);
+    for (const char* name : {"FileLink", "Dangling"}) {
+      EXPECT_EQ(CreateFileW(W(name).c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr),
+                INVALID_HANDLE_VALUE);
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANT_RESOLVE_FILENAME));
+    }
+  }
+  EXPECT_EQ(ReadText(N("Target/kept.txt")), "kept");
+  EXPECT_FALSE(Exists(N("nowhere")));
+  HANDLE through = CreateFileW(W("FolderLink\\kept.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  ASSERT_NE(through, INVALID_HANDLE_VALUE) << "only the last component is checked";
+  WCHAR final_path[MAX_PATH];
+  const DWORD length = GetFinalPathNameByHandleW(through, final_path, MAX_PATH, FILE_NAME_NORMALIZED);
+  EXPECT_EQ(std::u16string(final_path, length), W("Target\\kept.txt")) << "the link is resolved";
+  EXPECT_EQ(GetFinalPathNameByHandleW(through, final_path, 3, FILE_NAME_NORMALIZED), length + 1)
+      << "a short buffer answers the size needed";
+  CloseHandle(through);
+  EXPECT_EQ(GetFinalPathNameByHandleW(nullptr, final_path, MAX_PATH, FILE_NAME_NORMALIZED), 0u);
+
+  // A link to a folder goes by RemoveDirectory, a link to a file by DeleteFile; what they
+  // point at stays.
+  EXPECT_FALSE(RemoveDirectoryW(W("FileLink").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
+  EXPECT_TRUE(RemoveDirectoryW(W("FolderLink").c_str()));
+  EXPECT_TRUE(DeleteFileW(W("FileLink").c_str()));
+  EXPECT_FALSE(Exists(N("FolderLink")));
+  EXPECT_EQ(ReadText(N("Target/kept.txt")), "kept");
+}
+
+TEST_F(FileTest, AProgramIsCreatedRunnable) {
+  for (const char* name : {"Tool.exe", "Other.EXE", "notes.txt"}) {
+    HANDLE file = CreateFileW(W(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    struct stat st;
+    ASSERT_EQ(stat(N(name).c_str(), &st), 0);
+    EXPECT_EQ((st.st_mode & S_IXUSR) != 0, std::string(name) != "notes.txt") << name;
+  }
+}
+
 TEST_F(FileTest, ListsFoldersInNameOrderWithWindowsPatterns) {
   for (const char* name : {"b.TXT", "a.txt", "C.dat", "noext", "z.txt.bak"}) WriteText(N(name), "");
   mkdir(N("Dir").c_str(), 0755);

@@ -31,6 +31,9 @@
 #define FILE_ATTRIBUTE_ARCHIVE 0x00000020u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
 #define FILE_ATTRIBUTE_TEMPORARY 0x00000100u
+// A symbolic link: set beside the attributes of what it points at (FILE_ATTRIBUTE_DIRECTORY
+// for a link to a folder), as Windows marks links.
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400u
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
 
 #define FILE_FLAG_WRITE_THROUGH 0x80000000u
@@ -39,6 +42,11 @@
 #define FILE_FLAG_RANDOM_ACCESS 0x10000000u
 #define FILE_FLAG_SEQUENTIAL_SCAN 0x08000000u
 #define FILE_FLAG_BACKUP_SEMANTICS 0x02000000u
+// The last component of the name is not followed when it is a link: opening or creating a
+// file through a link fails with ERROR_CANT_RESOLVE_FILENAME.
+#define FILE_FLAG_OPEN_REPARSE_POINT 0x00200000u
+
+#define FILE_NAME_NORMALIZED 0x0u
 
 #define FILE_BEGIN 0u
 #define FILE_CURRENT 1u
@@ -127,8 +135,11 @@ BOOL MoveFileW(LPCWSTR existing, LPCWSTR target);
 BOOL MoveFileExW(LPCWSTR existing, LPCWSTR target, DWORD flags);
 BOOL DeleteFileW(LPCWSTR file_name);
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
+// A link to a folder is removed itself; what it points at stays.
 BOOL RemoveDirectoryW(LPCWSTR path);
 
+// A link answers the attributes of what it points at with FILE_ATTRIBUTE_REPARSE_POINT;
+// a link to nothing answers FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_ARCHIVE.
 DWORD GetFileAttributesW(LPCWSTR file_name);
 BOOL GetFileAttributesExW(LPCWSTR file_name, GET_FILEEX_INFO_LEVELS level, LPVOID information);
 // Only FILE_ATTRIBUTE_READONLY has an effect; the other bits are accepted.
@@ -147,6 +158,10 @@ DWORD GetCurrentDirectoryW(DWORD buffer_length, LPWSTR buffer);
 BOOL SetCurrentDirectoryW(LPCWSTR path);
 // The per-user temporary folder (win32::TempFolder), ending in "\".
 DWORD GetTempPathW(DWORD buffer_length, LPWSTR buffer);
+// The path of the open file or folder as the disk has it, every link on the way resolved;
+// the length copied without the terminator, or the size needed when the buffer is short,
+// 0 on failure. Only FILE_NAME_NORMALIZED is known.
+DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR buffer, DWORD buffer_length, DWORD flags);
 // Resolves a path against the current directory by text, without asking the disk.
 DWORD GetFullPathNameW(LPCWSTR file_name, DWORD buffer_length, LPWSTR buffer, LPWSTR* file_part);
 
