@@ -117,6 +117,7 @@ constexpr FaultName<UpgradeFault> kUpgradeFaults[] = {
     {"bad-names", UpgradeFault::kBadNames},
     {"file-differs", UpgradeFault::kFileDiffers},
     {"bad-signature", UpgradeFault::kBadSignature},
+    {"downgrade", UpgradeFault::kDowngrade},
 };
 
 Setter Switch(bool BrokerOptions::*field) {
@@ -171,7 +172,7 @@ const std::vector<OptionEntry>& Entries() {
        Choice(&BrokerOptions::report_fault, kReportFaults)},
       {"upgrade-fault",
        "none, no-upgrade, long-chunk, unlisted-chunk, interleaved-chunks, count-beyond-body, empty-list, "
-       "bad-names, file-differs or bad-signature",
+       "bad-names, file-differs, bad-signature or downgrade",
        Choice(&BrokerOptions::upgrade_fault, kUpgradeFaults)},
       {"upgrade-drop-after-bytes", "drop an upgrade connection after this many data bytes",
        NonNegative(&BrokerOptions::upgrade_drop_after_bytes)},
@@ -191,7 +192,7 @@ const std::vector<OptionEntry>& Entries() {
        Text(&BrokerOptions::control_file)},
       {"upgrade-chunk-bytes", "the largest chunk of an item over 102400 bytes (default 65536)",
        Positive(&BrokerOptions::upgrade_chunk_bytes)},
-      {"upgrade-batch-log", "make the upgrade's batch files scripts that log their runs to this file",
+      {"upgrade-batch-log", "make the upgrade's batch files and program scripts that log their runs to this file",
        Text(&BrokerOptions::upgrade_batch_log)},
       {"state-folder", "keep the devices registered in this folder, for the next broker (default: none)",
        Text(&BrokerOptions::state_folder)},

@@ -20,12 +20,17 @@ struct FileItem {
   std::size_t size;
 };
 
-// Above, at and below the 102400-byte chunking limit, and an empty file.
+// Above, at and below the 102400-byte chunking limit, and an empty file; named, as the
+// installation root holds them, where the terminal lives: its program and the batch file
+// the restart runs are in the program folder "Bin", beside its library. "PreUpgrade.bat"
+// runs from the download folder and is never installed.
 constexpr FileItem kFiles[] = {
-    {"Torvi.exe", 300000},        {"Bin\\torviapi.dll", 102401}, {"CommonRes\\logo.png", 102400},
+    {"Bin\\Torvi.exe", 300000},   {"Bin\\torviapi.dll", 102401}, {"CommonRes\\logo.png", 102400},
     {"Media\\alert.wav", 5000},   {"Config\\empty.cfg", 0},      {"PreUpgrade.bat", 120},
-    {"UpgradeAfter.bat", 96},
+    {"Bin\\UpgradeAfter.bat", 96},
 };
+
+constexpr char kProgramFolder[] = "Bin\\";
 
 // What the bad-names fault adds: names that leave the installation, and spellings of the
 // updater's own program, which it must never replace.
@@ -101,12 +106,16 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
       {"PackageInfo.txt", "Torvi " + std::string(kUpgradeVersion) + "\n"}};
   for (const FileItem& file : kFiles) {
     const std::string name = file.name;
-    const std::string content = name.ends_with(".bat") && !options.upgrade_batch_log.empty()
-                                    ? BatchScript(name, options.upgrade_batch_log)
-                                    : Content(seed, file.name, file.size);
+    const bool batch = name.ends_with(".bat");
+    // With the batch log, what runs after an upgrade says so: the batch files and the
+    // terminal's program are scripts.
+    const bool logs = !options.upgrade_batch_log.empty() && (batch || name.ends_with(".exe"));
+    const std::string content = logs ? BatchScript(name, options.upgrade_batch_log) : Content(seed, file.name, file.size);
     files_.push_back({file.name, kUpgradeVersion, content});
-    if (name.ends_with(".bat")) {
-      packages_.push_back({name, kUpgradeVersion, content});
+    if (batch) {
+      // A side package is named below the program folder, where package mode installs it.
+      const std::string side = name.starts_with(kProgramFolder) ? name.substr(sizeof(kProgramFolder) - 1) : name;
+      packages_.push_back({side, kUpgradeVersion, logs ? BatchScript(side, options.upgrade_batch_log) : content});
     } else {
       std::string entry = name;
       for (char& c : entry) c = c == '\\' ? '/' : c;

@@ -84,8 +84,9 @@ void UpgradeSession::OnDecompressPacket(const char* data, unsigned int length) {
 
 void UpgradeSession::OnQuery(int type, const std::string& body) {
   const std::string client = GetText(body, 0, kUpgradeVersionWidth);
-  const bool offer = context_.options().upgrade_fault != UpgradeFault::kNoUpgrade &&
-                     IsOlderVersion(client, kUpgradeVersion);
+  const UpgradeFault fault = context_.options().upgrade_fault;
+  const bool offer = fault == UpgradeFault::kDowngrade ||
+                     (fault != UpgradeFault::kNoUpgrade && IsOlderVersion(client, kUpgradeVersion));
   std::string answer(4 + kUpgradeVersionWidth, '\0');
   PutInt(answer, 0, offer ? 1 : 0);
   if (offer) PutText(answer, 4, kUpgradeVersionWidth, kUpgradeVersion);

@@ -254,7 +254,7 @@ TEST_F(UpgradeTest, PackageModeListsTheMainPackageLastAndResumesFromTheBytesHeld
   ASSERT_EQ(ZR_OK, GetZipItem(zip, -1, &entry));
   EXPECT_GT(entry.index, 2);
   ASSERT_EQ(ZR_OK, GetZipItem(zip, 1, &entry));
-  EXPECT_EQ(u"Torvi.exe", std::u16string(entry.name));
+  EXPECT_EQ(u"Bin/Torvi.exe", std::u16string(entry.name));
   CloseZip(zip);
 }
 
@@ -288,6 +288,14 @@ TEST_F(UpgradeTest, EveryFaultSwitchActs) {
        [&](UpgradeClient& client) {
          EXPECT_EQ(0, testbroker::GetInt(Ask(client, testbroker::UPGRADE_QUERY, UpgradeClient::VersionBody("1.0")).body, 0));
        }},
+      {"a downgrade", UpgradeFault::kDowngrade,
+       [&](UpgradeClient& client) {
+         for (int type : {testbroker::UPGRADE_QUERY, testbroker::UPGRADE_PACKAGE_QUERY}) {
+           const UpgradeEvent reply = Ask(client, type, UpgradeClient::VersionBody("9.9.9"));
+           EXPECT_EQ(1, testbroker::GetInt(reply.body, 0)) << "offered to a newer client";
+           EXPECT_EQ("2.1.0", testbroker::GetText(reply.body, 4, testbroker::kUpgradeVersionWidth));
+         }
+       }},
       {"long chunk", UpgradeFault::kLongChunk,
        [&](UpgradeClient& client) {
          const std::vector<UpgradeChunk> chunks = fetch_one(client, "Media\\alert.wav");
@@ -305,11 +313,11 @@ TEST_F(UpgradeTest, EveryFaultSwitchActs) {
        }},
       {"interleaved chunks", UpgradeFault::kInterleavedChunks,
        [&](UpgradeClient& client) {
-         const std::vector<UpgradeChunk> chunks = fetch_one(client, "Torvi.exe");
+         const std::vector<UpgradeChunk> chunks = fetch_one(client, "Bin\\Torvi.exe");
          ASSERT_GE(chunks.size(), 3u);
-         EXPECT_EQ("Torvi.exe", chunks[0].name);
+         EXPECT_EQ("Bin\\Torvi.exe", chunks[0].name);
          EXPECT_EQ("Bin\\torviapi.dll", chunks[1].name);
-         EXPECT_EQ("Torvi.exe", chunks[2].name);
+         EXPECT_EQ("Bin\\Torvi.exe", chunks[2].name);
        }},
       {"count beyond the body", UpgradeFault::kCountBeyondBody,
        [&](UpgradeClient& client) {
@@ -344,8 +352,8 @@ TEST_F(UpgradeTest, EveryFaultSwitchActs) {
          for (const UpgradeManifestFile& file : read.files) {
            if (file.name == "Media\\alert.wav") {
              EXPECT_NE(file.sha256, Sha256Text(served));
-           } else if (file.name == "Torvi.exe") {
-             EXPECT_EQ(file.sha256, Sha256Text(Joined(fetch_one(client, "Torvi.exe"))));
+           } else if (file.name == "Bin\\Torvi.exe") {
+             EXPECT_EQ(file.sha256, Sha256Text(Joined(fetch_one(client, "Bin\\Torvi.exe"))));
            }
          }
        }},
@@ -371,7 +379,7 @@ TEST_F(UpgradeTest, ADropAfterSoManyDataBytesEndsTheConnection) {
   StartBroker(options);
   std::unique_ptr<UpgradeClient> client = Open();
   std::size_t from = client->events().size();
-  ASSERT_TRUE(client->Request(testbroker::UPGRADE_FILE_DATA, UpgradeClient::FileBody("Torvi.exe", "2.1.0")));
+  ASSERT_TRUE(client->Request(testbroker::UPGRADE_FILE_DATA, UpgradeClient::FileBody("Bin\\Torvi.exe", "2.1.0")));
   UpgradeEvent closed;
   std::size_t close_at = from;
   ASSERT_TRUE(client->WaitFor(UpgradeEvent::kClose, &closed, &close_at));

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "base/logging.h"
 #include "updater/updater_files.h"
 #include "updater/updater_messages.h"
 #include "updater/upgrade_names.h"
+#include "updater/upgrade_verification.h"
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
 #include "win32/time_ticks.h"
@@ -14,7 +16,18 @@
 namespace updater {
 namespace {
 
+// Without a data byte for this long, the server counts as unreachable.
 constexpr DWORD kRetryWindowMs = 60000;
+constexpr DWORD kFirstRetryPauseMs = 1000;
+constexpr DWORD kLongestRetryPauseMs = 30000;
+// A file of the file mode lost part-way is asked for whole this many times more.
+constexpr int kWholeFileRetries = 3;
+
+// A quarter more or less, so that updaters that lost one server do not come back at once.
+DWORD Jittered(DWORD pause) {
+  static thread_local std::minstd_rand random(std::random_device{}());
+  return std::uniform_int_distribution<DWORD>(pause - pause / 4, pause + pause / 4)(random);
+}
 
 const UpgradeRecord* FindRecord(const std::vector<UpgradeRecord>& records, const UpgradeRecord& wanted) {
   for (const UpgradeRecord& record : records) {
@@ -50,6 +63,9 @@ const char* UpdateEndName(unsigned end) {
     case kUpdateEndTerminalStayed: return "the terminal did not close";
     case kUpdateEndDownloadFailed: return "the download cannot be written or opened";
     case kUpdateEndNothingListed: return "the upgrade server listed nothing";
+    case kUpdateEndNotNewer: return "the release offered is not newer than the installed version";
+    case kUpdateEndConnectionBroken:
+      return "the connection to the upgrade server broke off again and again before a file was complete";
   }
   return "unknown end";
 }
@@ -57,8 +73,10 @@ const char* UpdateEndName(unsigned end) {
 CUpdateVision::CUpdateVision(const Options& options)
     : options_(options),
       cancel_event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      wake_event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       queue_(std::make_unique<UpdateTaskQueue>()) {
   CHECK(cancel_event_);
+  CHECK(wake_event_);
   DCHECK(options_.client_version.size() <= kMaxVersionLength);
 }
 
@@ -70,13 +88,14 @@ CUpdateVision::~CUpdateVision() {
   queue_.reset();
   for (auto& [name, open] : open_) CloseFile(&open);
   if (pre_upgrade_batch_) CloseHandle(pre_upgrade_batch_);
+  CloseHandle(wake_event_);
   CloseHandle(cancel_event_);
 }
 
 void CUpdateVision::RunReceived(void* self, void* bytes) {
   auto* engine = static_cast<CUpdateVision*>(self);
   auto* received = static_cast<std::string*>(bytes);
-  if (!engine->stop_ &&
+  if (!engine->stop_ && !engine->halted_ &&
       !engine->AsyncDecompressPacket(received->data(), static_cast<unsigned int>(received->size()))) {
     LOG(ERROR) << "the upgrade server sent a frame that does not decode";
     engine->FailDownload(kUpdateEndProtocol);
@@ -155,6 +174,8 @@ std::string CUpdateVision::new_version() const {
 // Start-up.
 
 bool CUpdateVision::ReadResumeState() {
+  // What an interrupted installation left is undone before anything else is read.
+  recovery_failed_ = !RollBackInterruptedInstallation();
   std::lock_guard guard(state_lock_);
   if (options_.package_mode) {
     ReadPackageState(StateFile(), &package_);
@@ -184,29 +205,17 @@ bool CUpdateVision::Connect() {
 // Notifications of the network library's thread.
 
 void CUpdateVision::OnConnectError(int error) {
-  if (!retrying_) {
-    retrying_ = true;
-    first_failure_tick_ = GetTickCount();
-  } else if (GetTickCount() - first_failure_tick_ >= kRetryWindowMs) {
-    LOG(ERROR) << "no connection to the upgrade server " << options_.host << ":" << options_.port
-               << " for 60 seconds (error " << error << ")";
-    PostTask<&CUpdateVision::GiveUp>();
-    return;
-  }
-  Trace("connect");
-  AsyncConnect(options_.host.c_str(), options_.port);
+  LOG(WARNING) << "cannot connect to the upgrade server " << options_.host << ":" << options_.port << " (error "
+               << error << ")";
+  PostTask<&CUpdateVision::Reconnect>();
 }
 
-void CUpdateVision::OnConnect() {
-  retrying_ = false;
-  PostTask<&CUpdateVision::FirstRequest>();
-}
+void CUpdateVision::OnConnect() { PostTask<&CUpdateVision::FirstRequest>(); }
 
 void CUpdateVision::OnClose(int) {
   if (download_finished_ || stop_) return;
   PostTask<&CUpdateVision::ConnectionLost>();
-  Trace("connect");
-  AsyncConnect(options_.host.c_str(), options_.port);
+  PostTask<&CUpdateVision::Reconnect>();
 }
 
 void CUpdateVision::OnReceive(const char* data, unsigned int length) {
@@ -265,6 +274,30 @@ void CUpdateVision::FirstRequest() {
   }
 }
 
+void CUpdateVision::Reconnect() {
+  if (stop_ || download_finished_) return;
+  const DWORD now = GetTickCount();
+  if (!retrying_) {
+    retrying_ = true;
+    first_failure_tick_ = now;
+    retry_delay_ms_ = kFirstRetryPauseMs;
+  } else if (now - first_failure_tick_ >= kRetryWindowMs) {
+    LOG(ERROR) << "nothing came from the upgrade server " << options_.host << ":" << options_.port
+               << " for 60 seconds";
+    return GiveUp();
+  }
+  const DWORD pause = Jittered(retry_delay_ms_);
+  retry_delay_ms_ = std::min(retry_delay_ms_ * 2, kLongestRetryPauseMs);
+  const DWORD resume = now + pause;
+  Trace("pause " + std::to_string(pause));
+  // The worker has nothing else to do meanwhile: no connection, no replies.
+  const DWORD left = static_cast<int>(resume - GetTickCount()) > 0 ? resume - GetTickCount() : 0;
+  const HANDLE waits[2] = {cancel_event_, wake_event_};
+  if (WaitForMultipleObjects(2, waits, FALSE, left) != WAIT_TIMEOUT || stop_ || download_finished_) return;
+  Trace("connect");
+  AsyncConnect(options_.host.c_str(), options_.port);
+}
+
 void CUpdateVision::GiveUp() {
   if (options_.package_mode) {
     WritePackageState(StateFile(), package_);
@@ -313,6 +346,15 @@ void CUpdateVision::OnQueryReply(int type, std::string_view body) {
     return;
   }
   if (!GetField(body, 4, kVersionWidth, &text)) return FailDownload(kUpdateEndProtocol);
+  if (type == UPGRADE_QUERY && !IsNewerVersion(options_.client_version, text)) {
+    // The installation's own version decides, not what the query carried on its way.
+    LOG(ERROR) << "the upgrade server offers version " << text << ", which is not newer than the installed "
+               << options_.client_version << ": nothing is downloaded";
+    stop_ = true;
+    AsyncDisconnect();
+    PostQuit(kUpdateEndNotNewer);
+    return;
+  }
   if (type == PACKAGE_QUERY) {
     SendRequest(PACKAGE_LIST, VersionBody(text), std::string());
     return;
@@ -374,6 +416,7 @@ void CUpdateVision::FailDownload(unsigned end) {
 
 void CUpdateVision::PostDownloadCancel() {
   stop_ = true;
+  SetEvent(wake_event_);
   PostTask<&CUpdateVision::CancelDownload>();
 }
 
@@ -385,10 +428,16 @@ void CUpdateVision::CancelDownload() {
 }
 
 void CUpdateVision::ConnectionLost() {
-  if (download_finished_) return;
+  if (download_finished_ || stop_) return;
   // The next connection's bytes begin a stream of their own.
   DiscardKept();
   CloseOpenFiles();
+  for (const auto& [name, retries] : whole_file_retries_) {
+    if (retries <= kWholeFileRetries) continue;
+    LOG(ERROR) << "the connection to the upgrade server broke off " << retries << " times before " << name
+               << " was complete";
+    return FailDownload(kUpdateEndConnectionBroken);
+  }
 }
 
 void CUpdateVision::CloseOpenFiles() {
@@ -396,6 +445,7 @@ void CUpdateVision::CloseOpenFiles() {
     CloseFile(&open);
     // A file of the file mode is fetched whole again; a package goes on from its bytes.
     if (!options_.package_mode) {
+      ++whole_file_retries_[name];
       received_ -= open.copied;
       std::u16string path;
       if (ResolveUpgradeName(DownloadFolder(), name, &path)) DeleteFileIfPresent(path);

@@ -29,8 +29,9 @@ bool SamePackage(const PackageRecord& record, const UpgradeRecord& listed) {
 }
 
 HANDLE CreateForWriting(const std::u16string& path, DWORD disposition) {
+  // Never through a link planted as the download's own name.
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                            nullptr, disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   return file == INVALID_HANDLE_VALUE ? nullptr : file;
 }
 
@@ -117,6 +118,7 @@ void CUpdateVision::OnFileChunk(const UpgradeChunk& chunk) {
   if (chunk.length > 0) std::memcpy(open->second.view + copied, chunk.data, chunk.length);
   open->second.copied += chunk.length;
   received_ += chunk.length;
+  retrying_ = false;
   Trace("chunk " + chunk.name + " " + std::to_string(chunk.end));
   if (chunk.end == chunk.size) {
     CloseFile(&open->second);
@@ -157,6 +159,14 @@ void CUpdateVision::OnPackageList(std::uint32_t count, std::string_view body) {
   if (!ReadList(count, body, &records)) return;
   const UpgradeRecord main = records.back();
   records.pop_back();
+  if (!SamePackage(package_.main_installed, main) && !IsNewerVersion(options_.client_version, main.version)) {
+    LOG(ERROR) << "the upgrade server offers the package " << main.name << " of version " << main.version
+               << ", which is not newer than the installed " << options_.client_version << ": nothing is downloaded";
+    stop_ = true;
+    AsyncDisconnect();
+    PostQuit(kUpdateEndNotNewer);
+    return;
+  }
   side_total_ = side_received_ = main_received_ = main_remaining_ = 0;
   side_files_to_install_.clear();
   files_to_install_.clear();
@@ -303,6 +313,7 @@ void CUpdateVision::OnMainPackageChunk(const UpgradeChunk& chunk) {
   }
   if (!AppendChunk(chunk, download.received)) return FailDownload(kUpdateEndDownloadFailed);
   SetStep(1);
+  retrying_ = false;
   download.received += chunk.length;
   main_received_ += chunk.length;
   Trace("chunk " + chunk.name + " " + std::to_string(chunk.end));
@@ -335,6 +346,7 @@ void CUpdateVision::OnSidePackageChunk(const UpgradeChunk& chunk) {
     return FailDownload(kUpdateEndProtocol);
   }
   if (!AppendChunk(chunk, side->received)) return FailDownload(kUpdateEndDownloadFailed);
+  retrying_ = false;
   side->received += chunk.length;
   side_received_ += chunk.length;
   Trace("chunk " + chunk.name + " " + std::to_string(chunk.end));

@@ -14,6 +14,7 @@
 #include "win32/message_queue.h"
 #include "win32/process.h"
 #include "win32/shell.h"
+#include "win32/tchar.h"
 #include "win32/window.h"
 #include "zip/unzip.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr char kHandshakeEvent[] = "Global\\{73AEC73B-9EAB-447e-A9D6-0F0E0E7E0DEE}";
 constexpr char kPreUpgrade[] = "PreUpgrade.bat";
+constexpr char16_t kProgramFolderName[] = u"Bin";
+// Unpacked there before each entry is copied into place.
+constexpr char16_t kUnpackFolder[] = u"Unpacked\\";
 
 void DropMatching(std::vector<std::string>* names, bool (*match)(const std::string&)) {
   names->erase(std::remove_if(names->begin(), names->end(), match), names->end());
@@ -40,7 +44,7 @@ void CUpdateVision::PostInstall() {
   PostTask<&CUpdateVision::StepStart>();
 }
 
-bool CUpdateVision::Verified() {
+unsigned CUpdateVision::Verify() {
   std::vector<std::string> names;
   std::vector<std::string> installed;
   std::string version = new_version();
@@ -54,10 +58,48 @@ bool CUpdateVision::Verified() {
     for (const UpgradeRecord& record : downloaded_) names.push_back(record.name);
   }
   const Verification verification = VerifyDownload(options_.program_folder + u"UpgradeTrust.pem",
-                                                    DownloadFolder(), version, names, installed);
-  if (verification == Verification::kTrusted) return true;
-  LOG(ERROR) << "the download of version " << version << " is refused: " << VerificationName(verification);
+                                                    DownloadFolder(), version, names, installed, &digests_);
+  if (verification != Verification::kTrusted) {
+    LOG(ERROR) << "the download of version " << version << " is refused: " << VerificationName(verification);
+    return kUpdateEndRefused;
+  }
+  // The signed manifest names the version: one not newer than the installation is an
+  // older release offered again, whatever the query said on its way.
+  if (!IsNewerVersion(options_.client_version, version)) {
+    LOG(ERROR) << "the download of version " << version << " is refused: it is not newer than the installed "
+               << options_.client_version;
+    return kUpdateEndNotNewer;
+  }
+  return kUpdateEndNormal;
+}
+
+bool CUpdateVision::MatchesManifest(const std::string& name, const std::u16string& path) const {
+  for (const auto& [listed, digest] : digests_) {
+    if (SameUpgradeName(listed, name)) return FileMatches(path, digest);
+  }
   return false;
+}
+
+bool CUpdateVision::InstallTarget(const std::string& name, bool side, std::u16string* path) const {
+  if (!options_.package_mode) return ResolveUpgradeName(InstallBase(), name, path);
+  if (side) return ResolveUpgradeName(options_.program_folder, name, path);
+  // The package names the program folder's own files "Bin/...": they belong in it, not in
+  // a folder "Bin" below it.
+  std::u16string normalised;
+  if (!NormaliseUpgradeName(name, &normalised)) return false;
+  const std::size_t slash = normalised.find(u'\\');
+  if (slash != std::u16string::npos && _wcsicmp(normalised.substr(0, slash).c_str(), kProgramFolderName) == 0) {
+    return ResolveUpgradeName(options_.program_folder, name.substr(name.find_first_of("\\/") + 1), path);
+  }
+  return ResolveUpgradeName(options_.program_folder, name, path);
+}
+
+bool CUpdateVision::HaltBeforeCopy() {
+  if (copies_++ != halt_after_copies_) return false;
+  halted_ = true;
+  Trace("halted");
+  PostQuit(kUpdateEndInstallFailed);
+  return true;
 }
 
 bool CUpdateVision::CloseTerminal() {
@@ -92,12 +134,18 @@ bool CUpdateVision::CloseTerminal() {
 
 void CUpdateVision::StepStart() {
   if (!WaitUntilGo()) return;
-  if (!Verified()) {
+  if (recovery_failed_) {
+    LOG(ERROR) << "an interrupted installation could not be rolled back; nothing is installed";
+    SetStep(0);
+    PostQuit(kUpdateEndInstallFailed);
+    return;
+  }
+  if (const unsigned refused = Verify(); refused != kUpdateEndNormal) {
     // Nothing of a download that does not check out is kept, installed or run.
     DeleteFolderTree(DownloadFolder());
     DeleteFileIfPresent(StateFile());
     SetStep(0);
-    PostQuit(kUpdateEndRefused);
+    PostQuit(refused);
     return;
   }
   // A stop asked for meanwhile is the rollback's to finish: nothing more is run.
@@ -105,7 +153,18 @@ void CUpdateVision::StepStart() {
   const std::vector<std::string>& batches = options_.package_mode ? side_files_to_install_ : files_to_install_;
   const auto batch = std::find_if(batches.begin(), batches.end(), IsPreUpgrade);
   std::u16string path;
-  if (batch != batches.end() && ResolveUpgradeName(DownloadFolder(), *batch, &path)) RunPreUpgradeBatch(path);
+  if (batch != batches.end() && ResolveUpgradeName(DownloadFolder(), *batch, &path)) {
+    // The wait for the terminal may have been long: the batch is checked again as it runs.
+    if (!MatchesManifest(*batch, path)) {
+      LOG(ERROR) << "the pre-upgrade batch file changed since the download was checked; nothing is installed";
+      DeleteFolderTree(DownloadFolder());
+      DeleteFileIfPresent(StateFile());
+      SetStep(0);
+      PostQuit(kUpdateEndRefused);
+      return;
+    }
+    RunPreUpgradeBatch(path);
+  }
   DropNeverInstalled();
   if (!BackupFiles()) return UndoInstallation(Undo::kKeepDownload);
   SetStep(2);
@@ -153,22 +212,37 @@ bool CUpdateVision::BackupFiles() {
   std::vector<std::u16string> targets;
   for (const std::string& name : side_files_to_install_) {
     std::u16string path;
-    if (!ResolveUpgradeName(options_.program_folder, name, &path)) return false;
-    targets.push_back(path);
-  }
-  for (const std::string& name : files_to_install_) {
-    std::u16string path;
-    if (!ResolveUpgradeName(InstallBase(), name, &path)) {
+    if (!InstallTarget(name, true, &path)) {
       LOG(ERROR) << "refused to install " << name;
       return false;
     }
     targets.push_back(path);
   }
+  for (const std::string& name : files_to_install_) {
+    std::u16string path;
+    if (!InstallTarget(name, false, &path)) {
+      LOG(ERROR) << "refused to install " << name;
+      return false;
+    }
+    targets.push_back(path);
+  }
+  // Backups left by an earlier installation go first, so that every backup the journal
+  // finds is one of this installation.
+  for (const std::u16string& target : targets) {
+    if (!DeleteFileIfPresent(target + u".bak")) {
+      LOG(ERROR) << "cannot delete the old backup of " << win32::Utf16ToUtf8(target);
+      return false;
+    }
+  }
+  if (!WriteJournal(targets)) {
+    LOG(ERROR) << "cannot write the installation journal";
+    return false;
+  }
   for (const std::u16string& target : targets) {
     if (!FileExists(target)) continue;
     const std::u16string backup = target + u".bak";
     // A file that cannot be replaced must not be half replaced.
-    if (IsReadOnlyFile(target) || !DeleteFileIfPresent(backup) || !MoveFileW(target.c_str(), backup.c_str())) {
+    if (IsReadOnlyFile(target) || !MoveFileW(target.c_str(), backup.c_str())) {
       LOG(ERROR) << "cannot back up " << win32::Utf16ToUtf8(target);
       return false;
     }
@@ -179,19 +253,28 @@ bool CUpdateVision::BackupFiles() {
 
 void CUpdateVision::StepCopy() {
   if (!WaitUntilGo() || cancel_) return;
-  if (!CopyNewFiles()) return UndoInstallation(Undo::kKeepDownload);
+  if (!CopyNewFiles()) {
+    if (halted_) return;
+    return UndoInstallation(Undo::kKeepDownload);
+  }
   SetStep(3);
   PostTask<&CUpdateVision::StepConfirm>();
 }
 
 bool CUpdateVision::CopyNewFiles() {
+  copies_ = 0;
   if (options_.package_mode && !UnpackPackage()) return false;
   const std::vector<std::string>& names = options_.package_mode ? side_files_to_install_ : files_to_install_;
-  const std::u16string base = options_.package_mode ? options_.program_folder : InstallBase();
   for (const std::string& name : names) {
     std::u16string source, target;
-    if (!ResolveUpgradeName(DownloadFolder(), name, &source) || !ResolveUpgradeName(base, name, &target) ||
-        !MakeFolderOf(target) || !CopyFileW(source.c_str(), target.c_str(), FALSE)) {
+    // Each file is read once, checked against its manifest line again and written from
+    // that one reading: what was checked is what is installed.
+    const auto digest = std::find_if(digests_.begin(), digests_.end(),
+                                     [&](const auto& line) { return SameUpgradeName(line.first, name); });
+    if (HaltBeforeCopy()) return false;
+    if (digest == digests_.end() || !ResolveUpgradeName(DownloadFolder(), name, &source) ||
+        !InstallTarget(name, options_.package_mode, &target) || !MakeFolderOf(target) ||
+        !CopyCheckedFile(source, target, &digest->second)) {
       LOG(ERROR) << "cannot install " << name;
       return false;
     }
@@ -201,20 +284,25 @@ bool CUpdateVision::CopyNewFiles() {
 }
 
 bool CUpdateVision::UnpackPackage() {
+  const std::string& package = package_.main_installing.name;
   std::u16string archive_path;
   HZIP archive = nullptr;
-  if (ResolveUpgradeName(DownloadFolder(), package_.main_installing.name, &archive_path)) {
-    archive = OpenZip(archive_path.c_str(), nullptr);
+  if (!ResolveUpgradeName(DownloadFolder(), package, &archive_path) || !MatchesManifest(package, archive_path)) {
+    LOG(ERROR) << "the package " << package << " changed since the download was checked";
+    return false;
   }
+  archive = OpenZip(archive_path.c_str(), nullptr);
   if (!archive) {
-    LOG(ERROR) << "the package " << package_.main_installing.name << " cannot be opened";
+    LOG(ERROR) << "the package " << package << " cannot be opened";
     return false;
   }
   ZIPENTRY entry{};
   GetZipItem(archive, -1, &entry);
   const int count = entry.index;
-  // Below the program folder by its full path, never through the current folder.
-  bool unpacked = SetUnzipBaseDir(archive, options_.program_folder.c_str()) == ZR_OK;
+  // Each entry is unpacked below the download folder by its full path, never through the
+  // current folder, and then copied into place as the other files are.
+  const std::u16string staging = DownloadFolder() + kUnpackFolder;
+  bool unpacked = MakeFolders(staging) && SetUnzipBaseDir(archive, staging.c_str()) == ZR_OK;
   for (int index = 1; unpacked && index < count; ++index) {
     if (GetZipItem(archive, index, &entry) != ZR_OK) {
       unpacked = false;
@@ -222,9 +310,14 @@ bool CUpdateVision::UnpackPackage() {
     }
     const std::string name = win32::WideToMultiByte(entry.name, 936);
     if (std::find(files_to_install_.begin(), files_to_install_.end(), name) == files_to_install_.end()) continue;
-    std::u16string target, relative;
-    unpacked = ResolveUpgradeName(options_.program_folder, name, &target) && NormaliseUpgradeName(name, &relative) &&
-               UnzipItem(archive, index, relative.c_str()) == ZR_OK;
+    if (HaltBeforeCopy()) {
+      unpacked = false;
+      break;
+    }
+    std::u16string target, relative, staged;
+    unpacked = InstallTarget(name, false, &target) && NormaliseUpgradeName(name, &relative) &&
+               ResolveUpgradeName(staging, name, &staged) && UnzipItem(archive, index, relative.c_str()) == ZR_OK &&
+               MakeFolderOf(target) && CopyCheckedFile(staged, target, nullptr);
     if (unpacked) {
       installed_.push_back(target);
     } else {
@@ -243,6 +336,8 @@ void CUpdateVision::StepConfirm() {
 
 void CUpdateVision::StepRemoveBackups() {
   if (!WaitUntilGo() || cancel_) return;
+  // Every new file is in place: from here on the installation stands.
+  DeleteJournal();
   for (const std::u16string& target : backups_) {
     // The new file is in place; a backup that stays behind harms nothing.
     if (!DeleteFileIfPresent(target + u".bak")) {
@@ -272,7 +367,8 @@ void CUpdateVision::FinishInstallation() {
   package_.main_installed = package_.main_installing;
   package_.main_installing = PackageRecord();
   WritePackageState(StateFile(), package_);
-  DeleteFolderTree(options_.program_folder + u"bin");
+  // Nothing is unpacked into a folder "bin" of the program folder: its "Bin/" entries are
+  // the program folder's own files, and nothing else there is the updater's to delete.
   DeleteDownloadFolder();
 }
 
@@ -304,6 +400,7 @@ void CUpdateVision::UndoInstallation(Undo undo) {
   }
   RemoveInstalledFiles();
   RestoreBackups();
+  DeleteJournal();
   if (undo == Undo::kKeepDownload) {
     SaveState(2);
     PostQuit(kUpdateEndInstallFailed);
@@ -340,15 +437,27 @@ void CUpdateVision::RunFromProgramFolder(const std::u16string& name, int show) {
   ShellExecuteW(nullptr, u"open", path.c_str(), nullptr, options_.program_folder.c_str(), show);
 }
 
-void CUpdateVision::Restart() {
+void CUpdateVision::RunAfterBatch() {
+  const char* name = options_.package_mode ? "UpgradeAfter.bat" : "Bin\\UpgradeAfter.bat";
+  const std::u16string path = options_.program_folder + u"UpgradeAfter.bat";
+  const bool brought = std::any_of(digests_.begin(), digests_.end(),
+                                   [&](const auto& line) { return SameUpgradeName(line.first, name); });
+  if (brought && !MatchesManifest(name, path)) {
+    LOG(ERROR) << "UpgradeAfter.bat changed since the download was checked; it is not run";
+    return;
+  }
   RunFromProgramFolder(u"UpgradeAfter.bat", SW_HIDE);
+}
+
+void CUpdateVision::Restart() {
+  RunAfterBatch();
   RunFromProgramFolder(u"Torvi.exe", SW_SHOW);
   RunFromProgramFolder(u"Marolt.exe", SW_SHOW);
   PostQuit(kUpdateEndNormal);
 }
 
 void CUpdateVision::CloseWithoutStart() {
-  RunFromProgramFolder(u"UpgradeAfter.bat", SW_HIDE);
+  RunAfterBatch();
   PostQuit(kUpdateEndNormal);
 }
 

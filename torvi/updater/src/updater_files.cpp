@@ -91,11 +91,18 @@ bool MakeFolderOf(const std::u16string& file) {
   return slash == std::u16string::npos || MakeFolders(file.substr(0, slash + 1));
 }
 
+// A link is removed itself, never followed: what it points at is no part of the tree.
+bool DeleteLink(const std::u16string& path, DWORD attributes) {
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(path.c_str()) != FALSE
+                                                 : DeleteFileW(path.c_str()) != FALSE;
+}
+
 bool DeleteFolderTree(const std::u16string& folder) {
   std::u16string path = folder;
   while (!path.empty() && IsPathSeparator(path.back())) path.pop_back();
   const DWORD attributes = Attributes(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return DeleteLink(path, attributes);
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
   bool deleted = true;
   WIN32_FIND_DATAW found;
@@ -105,7 +112,9 @@ bool DeleteFolderTree(const std::u16string& folder) {
       const std::u16string name = found.cFileName;
       if (name == u"." || name == u"..") continue;
       const std::u16string child = path + u"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        deleted = DeleteLink(child, found.dwFileAttributes) && deleted;
+      } else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         deleted = DeleteFolderTree(child) && deleted;
       } else {
         if (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
@@ -117,6 +126,33 @@ bool DeleteFolderTree(const std::u16string& folder) {
     FindClose(find);
   }
   return RemoveDirectoryW(path.c_str()) && deleted;
+}
+
+bool WriteNewFile(const std::u16string& path, const std::string& bytes) {
+  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file.valid()) return false;
+  DWORD written = 0;
+  return bytes.empty() ||
+         (WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+          written == bytes.size() && FlushFileBuffers(file.get()));
+}
+
+bool CopyCheckedFile(const std::u16string& source, const std::u16string& target, const std::string* sha256) {
+  std::string bytes;
+  if (!ReadWholeFile(source, &bytes)) return false;
+  if (sha256) {
+    char hex[65];
+    Sha256(bytes.data(), bytes.size(), hex);
+    if (*sha256 != hex) return false;
+  }
+  return WriteNewFile(target, bytes);
+}
+
+bool FileMatches(const std::u16string& path, const std::string& sha256) {
+  std::string digest;
+  std::uint64_t size = 0;
+  return Sha256OfFile(path, &digest, &size) && digest == sha256;
 }
 
 bool Sha256OfFile(const std::u16string& path, std::string* digest, std::uint64_t* size) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win32/code_page.h"
+#include "win32/file.h"
 #include "win32/path_map.h"
 #include "win32/tchar.h"
 
@@ -41,6 +42,42 @@ bool Widen(const std::string& name, std::u16string* wide) {
                              static_cast<int>(name.size()), wide->data(), length) == length;
 }
 
+// The native path that `path` (a Windows path) reaches on the disk: its deepest existing
+// folder or file with every link on the way resolved, then the rest as written. False when
+// a link on the way leads nowhere or the path cannot be resolved.
+bool ResolvedNative(std::u16string path, std::string* native) {
+  while (!path.empty() && IsSeparator(path.back())) path.pop_back();
+  std::u16string rest;
+  while (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const std::size_t slash = path.find_last_of(u"\\/");
+    if (slash == std::u16string::npos || slash == 0) return false;
+    rest = u'\\' + path.substr(slash + 1) + rest;
+    path.erase(slash);
+  }
+  HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  std::u16string final_path(MAX_PATH, u'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, final_path.data(), static_cast<DWORD>(final_path.size()),
+                                           FILE_NAME_NORMALIZED);
+  if (length >= final_path.size()) {
+    final_path.resize(length);
+    length = GetFinalPathNameByHandleW(handle, final_path.data(), static_cast<DWORD>(final_path.size()),
+                                       FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= final_path.size()) return false;
+  final_path.resize(length);
+  *native = win32::ToNativePath(final_path + rest);
+  return true;
+}
+
+bool IsBelow(const std::string& native, std::string native_base) {
+  while (native_base.size() > 1 && native_base.back() == '/') native_base.pop_back();
+  return native.size() > native_base.size() + 1 && native.compare(0, native_base.size(), native_base) == 0 &&
+         native[native_base.size()] == '/';
+}
+
 }  // namespace
 
 bool NormaliseUpgradeName(const std::string& name, std::u16string* normalised) {
@@ -72,11 +109,10 @@ bool ResolveUpgradeName(const std::u16string& base, const std::string& name, std
   }
   const std::u16string joined = base + normalised;
   // The disk decides the spelling of existing folders; the result must still lie below.
-  std::string native_base = win32::ToNativePath(base);
-  while (native_base.size() > 1 && native_base.back() == '/') native_base.pop_back();
-  const std::string native = win32::ToNativePath(joined);
-  if (native.size() <= native_base.size() + 1 || native.compare(0, native_base.size(), native_base) != 0 ||
-      native[native_base.size()] != '/') {
+  if (!IsBelow(win32::ToNativePath(joined), win32::ToNativePath(base))) return false;
+  // And so do its links: none on the way may lead out of the base.
+  std::string real_base, real;
+  if (!ResolvedNative(base, &real_base) || !ResolvedNative(joined, &real) || !IsBelow(real, real_base)) {
     return false;
   }
   *path = joined;

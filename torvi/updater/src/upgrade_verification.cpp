@@ -1,6 +1,7 @@
 #include "updater/upgrade_verification.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -28,7 +29,8 @@ bool IsManifestFile(const std::string& name) {
 
 Verification VerifyDownload(const std::u16string& trust_file, const std::u16string& download_folder,
                             const std::string& version, const std::vector<std::string>& names,
-                            const std::vector<std::string>& installed) {
+                            const std::vector<std::string>& installed,
+                            std::map<std::string, std::string>* digests) {
   std::string trust, manifest_text, signature;
   if (!ReadWholeFile(trust_file, &trust)) return Verification::kNoTrustFile;
   if (!ReadWholeFile(download_folder + u"UpgradeManifest.txt", &manifest_text) ||
@@ -62,7 +64,27 @@ Verification VerifyDownload(const std::u16string& trust_file, const std::u16stri
       return Verification::kItemMismatch;
     }
   }
+  if (digests) {
+    digests->clear();
+    for (const auto& [name, line] : lines) (*digests)[name] = line->sha256;
+  }
   return Verification::kTrusted;
+}
+
+bool IsNewerVersion(const std::string& installed, const std::string& offered) {
+  auto parts = [](const std::string& version) {
+    std::vector<unsigned long> numbers;
+    std::size_t at = 0;
+    while (at <= version.size()) {
+      const std::size_t dot = std::min(version.find('.', at), version.size());
+      numbers.push_back(std::strtoul(version.substr(at, dot - at).c_str(), nullptr, 10));
+      at = dot + 1;
+    }
+    // "2.1" and "2.1.0" are one version.
+    while (numbers.size() > 1 && numbers.back() == 0) numbers.pop_back();
+    return numbers;
+  };
+  return parts(installed) < parts(offered);
 }
 
 }  // namespace updater

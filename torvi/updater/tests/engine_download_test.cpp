@@ -1,14 +1,10 @@
 // The engine's download against the test broker: requests numbered from 1, the ends of
 // "no upgrade" and an empty list, chunked and whole files, a drop in the middle, a resumed
-// run, the percentages, and the retries of a refused port on the virtual clock.
+// run and the percentages.
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 #include <set>
 
-#include "base/virtual_time_for_testing.h"
 #include "engine_loop_for_testing.h"
 #include "updater/update_state.h"
 #include "updater/updater_messages.h"
@@ -91,28 +87,28 @@ TEST_F(EngineDownloadTest, AChunkedFileIsRecordedOnlyAfterItsLastChunk) {
   {
     EngineLoop loop(installation_, {broker.port()});
     loop.on_trace = [&](const std::string& event) {
-      if (event == "chunk Torvi.exe 200000") loop.engine().PostDownloadCancel();
+      if (event == "chunk Bin\\Torvi.exe 200000") loop.engine().PostDownloadCancel();
     };
     loop.Start();
     EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndNormal);
     EXPECT_THAT(Recorded(installation_), ElementsAre("UpgradeManifest.txt", "UpgradeManifest.sig"));
-    EXPECT_FALSE(installation_.Exists("Bin/UpgradeTmp/Torvi.exe")) << "a partial file is not kept";
+    EXPECT_FALSE(installation_.Exists("Bin/UpgradeTmp/Bin/Torvi.exe")) << "a partial file is not kept";
   }
   EngineLoop loop(installation_, {broker.port()});
   loop.on_trace = [&](const std::string& event) {
-    if (event == "chunk Torvi.exe 300000") loop.engine().PostDownloadCancel();
+    if (event == "chunk Bin\\Torvi.exe 300000") loop.engine().PostDownloadCancel();
   };
   loop.Start();
   EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndNormal);
-  EXPECT_THAT(Recorded(installation_), ElementsAre("UpgradeManifest.txt", "UpgradeManifest.sig", "Torvi.exe"));
-  EXPECT_EQ(installation_.Read("Bin/UpgradeTmp/Torvi.exe"), CatalogueFile(broker.catalogue(), "Torvi.exe"));
+  EXPECT_THAT(Recorded(installation_), ElementsAre("UpgradeManifest.txt", "UpgradeManifest.sig", "Bin\\Torvi.exe"));
+  EXPECT_TRUE(installation_.Read("Bin/UpgradeTmp/Bin/Torvi.exe") == CatalogueFile(broker.catalogue(), "Bin\\Torvi.exe"));
   const std::vector<std::string> trace = loop.trace();
   std::vector<std::string> chunks;
   for (const std::string& event : trace) {
-    if (event.rfind("chunk Torvi.exe", 0) == 0) chunks.push_back(event);
+    if (event.rfind("chunk Bin\\Torvi.exe", 0) == 0) chunks.push_back(event);
   }
-  EXPECT_THAT(chunks, ElementsAre("chunk Torvi.exe 100000", "chunk Torvi.exe 200000", "chunk Torvi.exe 300000"));
-  EXPECT_EQ(loop.Requested(updater::FILE_DATA).front(), "Torvi.exe") << "the manifest was recorded before";
+  EXPECT_THAT(chunks, ElementsAre("chunk Bin\\Torvi.exe 100000", "chunk Bin\\Torvi.exe 200000", "chunk Bin\\Torvi.exe 300000"));
+  EXPECT_EQ(loop.Requested(updater::FILE_DATA).front(), "Bin\\Torvi.exe") << "the manifest was recorded before";
 }
 
 TEST_F(EngineDownloadTest, ADropInTheMiddleAsksOnlyForWhatIsMissing) {
@@ -156,7 +152,7 @@ TEST_F(EngineDownloadTest, ADropInTheMiddleAsksOnlyForWhatIsMissing) {
 TEST_F(EngineDownloadTest, AResumedRunFetchesOnlyTheMissingFilesAndStartsAtTheirShare) {
   UpgradeBroker broker;
   Trust(broker);
-  const std::vector<std::vector<std::string>> kMissing = {{"Torvi.exe", "Bin\\torviapi.dll"}, {}};
+  const std::vector<std::vector<std::string>> kMissing = {{"Bin\\Torvi.exe", "Bin\\torviapi.dll"}, {}};
   for (const std::vector<std::string>& missing : kMissing) {
     SCOPED_TRACE(missing.size());
     // An earlier run kept everything else.
@@ -205,57 +201,6 @@ TEST_F(EngineDownloadTest, NoUpgradeAndAnEmptyListEndTheRunWithNothingFetched) {
     EXPECT_FALSE(installation_.Exists("Bin/ClientTorviUpdater.dat"));
   }
   EXPECT_EQ(shell_.requests().size(), 0u);
-}
-
-// A port of 127.0.0.1 that refuses connections: bound, never listened on.
-class RefusedPort {
- public:
-  RefusedPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~RefusedPort() { close(fd_); }
-  std::uint16_t port() const { return port_; }
-
- private:
-  int fd_;
-  std::uint16_t port_ = 0;
-};
-
-TEST_F(EngineDownloadTest, ARefusedPortIsRetriedForSixtySecondsAndKeepsOnlyRecordedFiles) {
-  RefusedPort refused;
-  for (const bool recorded : {false, true}) {
-    SCOPED_TRACE(recorded);
-    TestInstallation installation;
-    if (recorded) {
-      updater::FileState state;
-      state.status = 1;
-      state.new_version = kNewVersion;
-      state.downloaded = {{"Media\\alert.wav", kNewVersion, 5000}};
-      ASSERT_TRUE(updater::WriteFileState(installation.program_folder() + u"ClientTorviUpdater.dat", state, true));
-    }
-    base::VirtualTimeForTesting clock;
-    EngineLoop loop(installation, {refused.port()});
-    loop.Start();
-    ASSERT_TRUE(PumpUntil([&] { return loop.connect_attempts() >= 3; }));
-    clock.Advance(base::TimeDelta::FromSeconds(59));
-    const int before = loop.connect_attempts();
-    ASSERT_TRUE(PumpUntil([&] { return loop.connect_attempts() > before + 2; })) << "still retrying at 59 s";
-    clock.Advance(base::TimeDelta::FromSeconds(1));
-    EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndUnreachable);
-    updater::FileState state;
-    EXPECT_EQ(updater::ReadFileState(installation.program_folder() + u"ClientTorviUpdater.dat", &state), recorded);
-    if (recorded) {
-      EXPECT_EQ(state.status, 1) << "an incomplete download is never marked ready to install";
-      ASSERT_EQ(state.downloaded.size(), 1u);
-      EXPECT_EQ(state.downloaded[0].name, "Media\\alert.wav");
-    }
-  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_P(EngineFaultsTest, EndsAsDecidedAndWritesNothingOutside) {
   EXPECT_EQ(installation.Outside(), std::vector<std::string>());
   EXPECT_EQ(loop.completed(), item.installed);
   if (item.installed) {
-    EXPECT_TRUE(installation.Exists("Torvi.exe"));
+    EXPECT_TRUE(installation.Exists("Bin/Torvi.exe"));
     EXPECT_FALSE(installation.Exists("Bin/Unlisted.dll")) << "a chunk of no listed file is dropped";
     return;
   }

@@ -4,6 +4,8 @@
 // out of the program folder rolled back.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine_loop_for_testing.h"
 #include "testbroker/symbol_file.h"
 #include "updater/update_state.h"
@@ -43,9 +45,21 @@ TEST(EnginePackageTest, TheMainPackageResumesFromTheBytesHeldAndIsUnpackedBelowT
     EXPECT_TRUE(std::is_sorted(held.begin(), held.end()));
     EXPECT_EQ(std::adjacent_find(held.begin(), held.end()), held.end()) << "each resume goes on from more bytes";
   }
-  EXPECT_EQ(installation.Read("Bin/Torvi.exe"), CatalogueFile(broker.catalogue(), "Torvi.exe"));
-  EXPECT_EQ(installation.Read("Bin/Media/alert.wav"), CatalogueFile(broker.catalogue(), "Media\\alert.wav"));
-  EXPECT_EQ(installation.Read("Bin/Config/empty.cfg"), "");
+  // Every entry of the package, below the program folder: its "Bin/" entries in it.
+  int entries = 0;
+  for (const testbroker::UpgradeItem& item : broker.catalogue().files()) {
+    std::string relative = item.name;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (relative.ends_with(".bat") || relative.rfind("UpgradeManifest.", 0) == 0) continue;
+    if (relative.rfind("Bin/", 0) != 0) relative = "Bin/" + relative;
+    SCOPED_TRACE(relative);
+    ++entries;
+    EXPECT_TRUE(installation.Exists(relative));
+    EXPECT_TRUE(installation.Read(relative) == item.content);
+  }
+  EXPECT_EQ(entries, 5);
+  EXPECT_TRUE(installation.Exists("Bin/torviapi.dll"));
+  EXPECT_FALSE(installation.Exists("Bin/Bin")) << "the program folder's own files are not one folder deeper";
   EXPECT_EQ(installation.Read("Bin/UpgradeAfter.bat"), broker.catalogue().FindPackage("UpgradeAfter.bat")->content);
   EXPECT_FALSE(installation.Exists("Bin/PreUpgrade.bat"));
   EXPECT_FALSE(installation.Exists("Bin/UpgradeTmpPackage"));

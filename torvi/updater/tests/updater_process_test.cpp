@@ -2,8 +2,8 @@
 // temporary installation whose root holds "Bin", beside the terminal stand-in and the test
 // broker of this process. The end to end run (a drop in the middle of the download, the
 // stand-in closed, the files installed, the start button pressed from this process, both
-// batch files run by /bin/sh, the stand-in started again), and a second updater that ends
-// the first and carries on from the download it left.
+// batch files run by /bin/sh and the upgraded program started from the program folder),
+// and a second updater that ends the first and carries on from the download it left.
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
@@ -134,17 +134,15 @@ class UpdaterProcessTest : public testing::Test {
 
 TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   const std::string batches = installation_.outside() + "/batches.log";
-  const std::string restarted = installation_.outside() + "/restarted";
   testbroker::BrokerOptions options;
-  options.upgrade_drop_after_bytes = 350000;
+  options.upgrade_drop_after_bytes = 150000;
+  // The upgrade's batch files and program are scripts that log their runs.
   options.upgrade_batch_log = batches;
   UpgradeBroker broker(options);
   installation_.Write("Bin/UpgradeTrust.pem", broker.trust_pem());
-  // The installed terminal's programs and its batch file.
-  WriteScript(installation_.Native("Bin/UpgradeAfter.bat"),
-              "printf '%s %s\\n' 'UpgradeAfter.bat' \"$0\" >> " + Quoted(batches) + "\n");
-  WriteScript(installation_.Native("Bin/Torvi"), "exec " + Quoted(fs::read_symlink("/proc/self/exe").string()) +
-                                                     " --updater-child stand-in " + Quoted(restarted) + " yielding\n");
+  // The installed terminal's programs and its batch file, which the upgrade replaces.
+  WriteScript(installation_.Native("Bin/UpgradeAfter.bat"), "echo old-after >> " + Quoted(batches) + "\n");
+  WriteScript(installation_.Native("Bin/Torvi.exe"), "echo old-program >> " + Quoted(batches) + "\n");
   WriteScript(installation_.Native("Bin/Marolt"), "echo started > " + Quoted(installation_.outside() + "/marolt") + "\n");
   // A batch file where the current folder would find one.
   WriteScript(working_ + "/PreUpgrade.bat", "echo planted >> " + Quoted(batches) + "\n");
@@ -154,9 +152,10 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   const pid_t updater = StartUpdater(broker.port());
   ASSERT_GT(updater, 0);
   EXPECT_EQ(terminal.Wait(), 0) << "the stand-in was asked to close and did";
+  const std::string program = CatalogueFile(broker.catalogue(), "Bin\\Torvi.exe");
   ASSERT_TRUE(WaitUntilWithin([&] {
     return !installation_.Exists("Bin/UpgradeTmp") && !installation_.Exists("Bin/ClientTorviUpdater.dat") &&
-           installation_.Exists("Torvi.exe");
+           installation_.Read("Bin/Torvi.exe") == program;
   }));
   HWND dialog = nullptr;
   ASSERT_TRUE(WaitUntilWithin([&] { return (dialog = FindWindowW(nullptr, u"TorviUpdate")) != nullptr; }));
@@ -166,23 +165,27 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   EXPECT_GT(log.Count("dropped after"), 0) << "the download was cut in the middle";
   EXPECT_EQ(log.Count("<- upgrade request 257"), 1) << "resumed, not started over";
   ExpectFileUpgradeInstalled(installation_, broker.catalogue());
-  ASSERT_TRUE(WaitUntilWithin([&] { return fs::exists(restarted) && fs::exists(installation_.outside() + "/marolt"); }));
+  ASSERT_TRUE(WaitUntilWithin([&] { return fs::exists(installation_.outside() + "/marolt"); }));
+  // What ran after the upgrade is the upgrade's own, from the program folder: the log
+  // lines are those of the served scripts, and their files hold the served bytes.
   // Nothing waits for "UpgradeAfter.bat": it may write after the programs started with it.
   const std::string pre_upgrade = "PreUpgrade.bat " + installation_.Native("Bin/UpgradeTmp/PreUpgrade.bat") + "\n";
-  const std::string upgrade_after = "UpgradeAfter.bat " + installation_.Native("Bin/UpgradeAfter.bat") + "\n";
+  const std::string upgrade_after = "Bin\\UpgradeAfter.bat " + installation_.Native("Bin/UpgradeAfter.bat") + "\n";
+  const std::string restarted = "Bin\\Torvi.exe " + installation_.Native("Bin/Torvi.exe") + "\n";
   std::string ran;
   EXPECT_TRUE(WaitUntilWithin([&] {
     ran = ReadText(batches);
-    return ran.find(upgrade_after) != std::string::npos;
+    return ran.find(upgrade_after) != std::string::npos && ran.find(restarted) != std::string::npos;
   }));
   EXPECT_THAT(ran, HasSubstr(pre_upgrade)) << "it ended before its download folder went";
   EXPECT_THAT(ran, HasSubstr(upgrade_after));
+  EXPECT_THAT(ran, HasSubstr(restarted));
   EXPECT_EQ(ran.find("planted"), std::string::npos);
-  // The terminal was started again: its window is there, and it closes as the first did.
-  HWND again = nullptr;
-  ASSERT_TRUE(WaitUntilWithin([&] { return (again = FindWindowW(nullptr, u"__DAZAROVA__")) != nullptr; }));
-  SendMessageW(again, WM_UPDATER_REQUEST_CLOSE, 0, 0);
-  EXPECT_TRUE(WaitUntilWithin([&] { return FindWindowW(nullptr, u"__DAZAROVA__") == nullptr; }));
+  EXPECT_EQ(ran.find("old-"), std::string::npos) << ran;
+  EXPECT_TRUE(installation_.Read("Bin/UpgradeAfter.bat") == CatalogueFile(broker.catalogue(), "Bin\\UpgradeAfter.bat"));
+  EXPECT_TRUE(installation_.Read("Bin/Torvi.exe") == program);
+  EXPECT_FALSE(installation_.Exists("Torvi.exe")) << "nothing of the terminal lands in the installation root";
+  EXPECT_FALSE(installation_.Exists("UpgradeAfter.bat"));
 }
 
 TEST_F(UpdaterProcessTest, ASecondUpdaterEndsTheFirstAndCarriesOnFromItsDownload) {

@@ -57,6 +57,9 @@ enum class UpgradeFault {
   kFileDiffers,
   // A manifest signature that does not verify.
   kBadSignature,
+  // The release is offered to every client, also to one of a newer version, as a party on
+  // the path that rewrites the client's version in the query would have it offered.
+  kDowngrade,
 };
 
 // How the symbol list of LOAD_ALL_SYMBOLS_LIST goes wrong when it is sent.

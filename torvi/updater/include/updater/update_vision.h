@@ -11,7 +11,15 @@
 //   - the main thread calls the public operations below and receives the WM_UPD_*
 //     messages (updater_messages.h) posted to it.
 // File mode puts the files of the upgrade below the installation root (the parent of the
-// program folder); package mode unpacks the package below the program folder.
+// program folder); package mode unpacks the package below the program folder, its "Bin/"
+// entries into the program folder itself.
+//
+// A lost connection, or one that cannot be made, is tried again after a pause that doubles
+// from 1 to 30 seconds; 60 seconds without a data byte end the run, and so does a file
+// asked for whole a fourth time (the file mode cannot resume a file). An installation keeps
+// a journal of the files it replaces and adds ("ClientTorviInstall.jnl") from before its
+// first rename until the new files are all in place; a run that finds one rolls that
+// installation back from its backups before anything else.
 #pragma once
 
 #include <atomic>
@@ -86,12 +94,17 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   void Quit();
 
   // Each request sent ("request <type> <number> <name>", package requests with the bytes
-  // held after the name), connection attempt ("connect"), chunk written ("chunk <name>
+  // held after the name), connection attempt ("connect"), pause before one ("pause <ms>",
+  // the pause measured from the moment before the event), chunk written ("chunk <name>
   // <end offset>") or dropped ("dropped <name>"), installation step reached ("step <n>")
   // and the wait for the terminal ("waiting for the terminal"), on the thread where it
   // happens; set before the engine starts.
   using TraceForTesting = std::function<void(const std::string& event)>;
   void SetTraceForTesting(TraceForTesting trace);
+  // The installation stops dead once `copies` files are in place, as a process killed there
+  // would: nothing more runs, nothing is undone, and WM_UPD_QUIT says
+  // kUpdateEndInstallFailed. Set before the engine starts.
+  void SetHaltAfterCopiesForTesting(int copies) { halt_after_copies_ = copies; }
 
  protected:
   // CAsyncClientSocket:
@@ -135,6 +148,9 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
 
   // Connection and protocol (update_vision.cpp).
   void FirstRequest();
+  // After a failed or lost connection: the next attempt once its pause has passed, or the
+  // end of the run.
+  void Reconnect();
   void GiveUp();
   void SendRequest(int type, const std::string& body, const std::string& name);
   void SendFileData(const UpgradeRecord& record);
@@ -175,7 +191,16 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   void StepRemoveBackups();
   void StepFinish();
   void FinishInstallation();
-  bool Verified();
+  // kUpdateEndNormal when the download checks out against its signed manifest and is newer
+  // than the installation; the manifest's digests are kept for the copies.
+  unsigned Verify();
+  // Whether the file at `path` still has the SHA-256 the manifest gives `name`.
+  bool MatchesManifest(const std::string& name, const std::u16string& path) const;
+  // Where an item is installed: below the installation root (file mode), a side package in
+  // the program folder, a package entry below the program folder ("Bin/" entries in it).
+  bool InstallTarget(const std::string& name, bool side, std::u16string* path) const;
+  // Before each copy; true when the test's halt has come.
+  bool HaltBeforeCopy();
   // The terminal is asked to close; false when the installation must not go on.
   bool CloseTerminal();
   // Started hidden, and not waited for: the installation goes on beside it.
@@ -194,15 +219,24 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   void Restart();
   void CloseWithoutStart();
   void RunFromProgramFolder(const std::u16string& name, int show);
+  // "UpgradeAfter.bat", unless the upgrade brought one and it changed since it was checked.
+  void RunAfterBatch();
+
+  // The installation journal (update_vision_journal.cpp).
+  std::u16string JournalFile() const;
+  bool WriteJournal(const std::vector<std::u16string>& targets);
+  void DeleteJournal();
+  // Undoes what an interrupted installation's journal lists; false when it cannot.
+  bool RollBackInterruptedInstallation();
 
   const Options options_;
   const HANDLE cancel_event_;
   TraceForTesting trace_;
 
-  // Net thread.
-  bool retrying_ = false;
-  DWORD first_failure_tick_ = 0;
+  // Ends the pause before a reconnect when the user stops the download.
+  const HANDLE wake_event_;
   std::mutex send_lock_;
+  int halt_after_copies_ = -1;
 
   // Shared between the threads.
   std::atomic<bool> download_finished_{false};
@@ -214,11 +248,23 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   std::atomic<int> install_step_{1};
   std::atomic<int> quit_end_{-1};
   std::atomic<std::uint32_t> request_counter_{0};
+  std::atomic<bool> halted_{false};
   mutable std::mutex state_lock_;
   int status_ = 0;
   std::string new_version_;
 
   // Worker.
+  // Since the last data byte: whether a connection failed or was lost, when the first was,
+  // and the pause before the next attempt.
+  bool retrying_ = false;
+  DWORD first_failure_tick_ = 0;
+  DWORD retry_delay_ms_ = 0;
+  // How often each file of the file mode was lost part-way and asked for whole again.
+  std::map<std::string, int> whole_file_retries_;
+  // The signed manifest's SHA-256 of each item, once the download checked out.
+  std::map<std::string, std::string> digests_;
+  bool recovery_failed_ = false;
+  int copies_ = 0;
   std::vector<UpgradeRecord> to_download_;
   std::vector<UpgradeRecord> downloaded_;
   std::vector<std::string> files_to_install_;
@@ -244,7 +290,8 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
 
 template <void (CUpdateVision::*Method)()>
 void CUpdateVision::RunTask(void* self, void*) {
-  (static_cast<CUpdateVision*>(self)->*Method)();
+  auto* engine = static_cast<CUpdateVision*>(self);
+  if (!engine->halted_) (engine->*Method)();
 }
 
 template <void (CUpdateVision::*Method)()>

@@ -21,8 +21,16 @@ bool DeleteFileIfPresent(const std::u16string& path);
 bool MakeFolders(const std::u16string& folder);
 // Makes the folders on the way to a file.
 bool MakeFolderOf(const std::u16string& file);
-// Deletes a folder with everything in it; an absent folder counts as deleted.
+// Deletes a folder with everything in it; an absent folder counts as deleted. A link, the
+// folder itself or anything below it, is removed itself and never followed.
 bool DeleteFolderTree(const std::u16string& folder);
+// Replaces the file with `bytes`, never writing through a link as the file's own name.
+bool WriteNewFile(const std::u16string& path, const std::string& bytes);
+// Copies `source` to `target` as WriteNewFile writes, from one read of the source whose
+// SHA-256 (64 lower-case hexadecimal digits) must be `sha256` when one is given.
+bool CopyCheckedFile(const std::u16string& source, const std::u16string& target, const std::string* sha256);
+// Whether the file's SHA-256 is `sha256`.
+bool FileMatches(const std::u16string& path, const std::string& sha256);
 // 64 lower-case hexadecimal digits of the file's SHA-256; false when it cannot be read.
 bool Sha256OfFile(const std::u16string& path, std::string* digest, std::uint64_t* size);
 

@@ -31,7 +31,7 @@ enum UpdateEnd : unsigned {
   kUpdateEndNormal = 0,
   // A newer updater took over.
   kUpdateEndReplaced = 1,
-  // The server could not be reached for 60 seconds.
+  // The server could not be reached, or brought nothing new, for 60 seconds.
   kUpdateEndUnreachable = 2,
   // A reply broke the protocol: a list, chunk, name or version that does not fit.
   kUpdateEndProtocol = 3,
@@ -45,6 +45,10 @@ enum UpdateEnd : unsigned {
   kUpdateEndDownloadFailed = 7,
   // The server announced an upgrade and listed nothing.
   kUpdateEndNothingListed = 8,
+  // The release offered, or its signed manifest, is not newer than the installed version.
+  kUpdateEndNotNewer = 9,
+  // The connection broke off again and again before a file was complete.
+  kUpdateEndConnectionBroken = 10,
 };
 
 // Text for the log.

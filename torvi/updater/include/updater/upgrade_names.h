@@ -6,7 +6,9 @@
 // has an empty, "." or ".." folder (or one of dots and blanks only), names a device (CON,
 // PRN, AUX, NUL, COM1-9, LPT1-9, with any extension), or is longer than 254 characters.
 // The trailing dots and blanks of each folder are dropped, as Windows drops them. The path
-// is the base followed by the folders joined with "\", and it must stay below the base.
+// is the base followed by the folders joined with "\", and it must stay below the base,
+// also as the disk resolves it: no link among its existing folders, or the file itself, may
+// lead out of the base or lead nowhere.
 // Thread-safe.
 #pragma once
 

@@ -9,6 +9,7 @@
 // folder must match its line.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,14 @@ bool IsManifestFile(const std::string& name);
 // downloaded into `download_folder` (a Windows path ending in "\") against the manifest
 // there, signed by the key of `trust_file`, for `version`. A line of an item in `installed`
 // (installed by an earlier upgrade and not downloaded again) needs no item.
+// Trusted, `digests` (when given) receives each line's SHA-256 by its name.
 Verification VerifyDownload(const std::u16string& trust_file, const std::u16string& download_folder,
                             const std::string& version, const std::vector<std::string>& names,
-                            const std::vector<std::string>& installed = {});
+                            const std::vector<std::string>& installed = {},
+                            std::map<std::string, std::string>* digests = nullptr);
+
+// Whether the dotted version `offered` is newer than `installed`, number by number
+// ("2.0.9" < "2.1.0" < "2.1.0.1" < "10.0"); a part that is not a number counts as 0.
+bool IsNewerVersion(const std::string& installed, const std::string& offered);
 
 }  // namespace updater
