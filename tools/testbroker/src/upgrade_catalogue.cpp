@@ -110,7 +110,8 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
     // With the batch log, what runs after an upgrade says so: the batch files and the
     // terminal's program are scripts.
     const bool logs = !options.upgrade_batch_log.empty() && (batch || name.ends_with(".exe"));
-    const std::string content = logs ? BatchScript(name, options.upgrade_batch_log) : Content(seed, file.name, file.size);
+    const std::string content =
+        logs ? BatchScript(name, options.upgrade_batch_log) : Content(seed, file.name, file.size);
     files_.push_back({file.name, kUpgradeVersion, content});
     if (batch) {
       // A side package is named below the program folder, where package mode installs it.

@@ -25,6 +25,19 @@ constexpr char16_t kStopDownloadQuestion[] =
 constexpr char16_t kStopInstallQuestion[] =
     u"System installation process is not \ncompleted.are you sure to load the \nold version now?";
 
+// What the dialog tells the person watching an upgrade that ended without it.
+const char16_t* EndText(unsigned end) {
+  switch (end) {
+    case kUpdateEndNotNewer:
+      return u"The upgrade offered is not newer than the installed version.\nNothing was installed.";
+    case kUpdateEndUnreachable:
+      return u"The upgrade server cannot be reached.\nThe download goes on the next time.";
+    case kUpdateEndConnectionBroken:
+      return u"The connection to the upgrade server keeps breaking off.\nThe download goes on the next time.";
+  }
+  return nullptr;
+}
+
 CUpdateVision& Engine() { return *UpdaterSettings::Instance().engine; }
 
 CUpdateVision::TraceForTesting& EngineTrace() {
@@ -147,6 +160,9 @@ bool CTorviUpdaterApp::OnThreadMessage(const MSG& msg) {
       exit_code_ = static_cast<int>(msg.wParam);
       if (exit_code_ != kUpdateEndNormal) LOG(ERROR) << "the updater ends: " << UpdateEndName(msg.wParam);
       Engine().Quit();
+      if (const char16_t* text = EndText(static_cast<unsigned>(msg.wParam)); text && dialog_) {
+        dialog_->MessageBox(text, u"TorviUpdater", MB_ICONERROR | MB_OK);
+      }
       CloseProgress();
       return false;
     case WM_UPD_INSTALL:

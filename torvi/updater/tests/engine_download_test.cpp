@@ -101,13 +101,15 @@ TEST_F(EngineDownloadTest, AChunkedFileIsRecordedOnlyAfterItsLastChunk) {
   loop.Start();
   EXPECT_EQ(loop.RunUntilQuit(), updater::kUpdateEndNormal);
   EXPECT_THAT(Recorded(installation_), ElementsAre("UpgradeManifest.txt", "UpgradeManifest.sig", "Bin\\Torvi.exe"));
-  EXPECT_TRUE(installation_.Read("Bin/UpgradeTmp/Bin/Torvi.exe") == CatalogueFile(broker.catalogue(), "Bin\\Torvi.exe"));
+  EXPECT_TRUE(installation_.Read("Bin/UpgradeTmp/Bin/Torvi.exe") ==
+              CatalogueFile(broker.catalogue(), "Bin\\Torvi.exe"));
   const std::vector<std::string> trace = loop.trace();
   std::vector<std::string> chunks;
   for (const std::string& event : trace) {
     if (event.rfind("chunk Bin\\Torvi.exe", 0) == 0) chunks.push_back(event);
   }
-  EXPECT_THAT(chunks, ElementsAre("chunk Bin\\Torvi.exe 100000", "chunk Bin\\Torvi.exe 200000", "chunk Bin\\Torvi.exe 300000"));
+  EXPECT_THAT(chunks, ElementsAre("chunk Bin\\Torvi.exe 100000", "chunk Bin\\Torvi.exe 200000",
+                                  "chunk Bin\\Torvi.exe 300000"));
   EXPECT_EQ(loop.Requested(updater::FILE_DATA).front(), "Bin\\Torvi.exe") << "the manifest was recorded before";
 }
 

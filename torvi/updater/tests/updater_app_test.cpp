@@ -2,7 +2,8 @@
 // dialog's questions (a modal responder), and the clicks of another thread on its buttons.
 // No lets the held worker go on; Yes stops the download with its state kept, or rolls the
 // installation back; the completed dialog's close button starts nothing; a second request
-// to show the dialog only raises it.
+// to show the dialog only raises it; a run that ends refused or without its server says why
+// over the dialog before it closes.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -179,6 +180,41 @@ TEST_F(UpdaterAppTest, YesDuringTheInstallationRollsItBack) {
   EXPECT_FALSE(installation_.Exists("Torvi.exe.bak"));
   EXPECT_FALSE(installation_.Exists("Config/new.cfg"));
   EXPECT_FALSE(installation_.Exists("Bin/UpgradeTmp"));
+}
+
+TEST_F(UpdaterAppTest, ARefusedOlderReleaseIsExplainedBeforeTheDialogCloses) {
+  installation_.Write("Torvi.exe", "installed program");
+  PlantSignedDownload(installation_, {{"Torvi.exe", "older program"}});
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
+    EXPECT_NE(Dialog(), nullptr) << "asked over the dialog";
+    return win32::ModalReply::End(IDOK);
+  });
+  // Installed as 9.9.9: the download of 2.1.0 an earlier run left is older.
+  const int code = Run("127.0.0.1;1;9.9.9;", [] {});
+  EXPECT_EQ(code, updater::kUpdateEndNotNewer);
+  ASSERT_EQ(responder.requests().size(), 1u);
+  EXPECT_EQ(responder.requests()[0].text,
+            u"The upgrade offered is not newer than the installed version.\nNothing was installed.");
+  EXPECT_EQ(installation_.Read("Torvi.exe"), "installed program");
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(UpdaterAppTest, ADownloadTheConnectionKeepsBreakingIsExplainedBeforeTheDialogCloses) {
+  testbroker::BrokerOptions options;
+  options.upgrade_drop_after_bytes = 150000;
+  options.upgrade_chunk_bytes = 20000;
+  UpgradeBroker broker(options);
+  installation_.Write("Bin/UpgradeTrust.pem", broker.trust_pem());
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
+    EXPECT_NE(Dialog(), nullptr) << "asked over the dialog";
+    return win32::ModalReply::End(IDOK);
+  });
+  const int code = Run(CommandLine(broker.port()), [] {});
+  EXPECT_EQ(code, updater::kUpdateEndConnectionBroken);
+  ASSERT_EQ(responder.requests().size(), 1u);
+  EXPECT_EQ(responder.requests()[0].text,
+            u"The connection to the upgrade server keeps breaking off.\nThe download goes on the next time.");
+  EXPECT_EQ(Dialog(), nullptr);
 }
 
 }  // namespace
