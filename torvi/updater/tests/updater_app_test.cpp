@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "updater/progress_dlg.h"
@@ -185,8 +186,11 @@ TEST_F(UpdaterAppTest, YesDuringTheInstallationRollsItBack) {
 TEST_F(UpdaterAppTest, ARefusedOlderReleaseIsExplainedBeforeTheDialogCloses) {
   installation_.Write("Torvi.exe", "installed program");
   PlantSignedDownload(installation_, {{"Torvi.exe", "older program"}});
-  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
     EXPECT_NE(Dialog(), nullptr) << "asked over the dialog";
+    const std::string path = testing::TempDir() + "updater_not_newer.png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window, path));
+    std::printf("the refusal over the dialog: %s\n", path.c_str());
     return win32::ModalReply::End(IDOK);
   });
   // Installed as 9.9.9: the download of 2.1.0 an earlier run left is older.
