@@ -62,7 +62,7 @@ bool ReadWholeFile(const std::u16string& path, std::string* bytes) {
 
 bool WriteWholeFile(const std::u16string& path, const std::string& bytes) {
   ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file.valid()) return false;
   DWORD written = 0;
   return bytes.empty() ||

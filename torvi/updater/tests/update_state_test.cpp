@@ -1,7 +1,11 @@
-// The two state files: what is written, what is read back, and what counts as absent.
+// The two state files: what is written, what is read back, what counts as absent, and that
+// a link planted as one is not written through.
 #include "updater/update_state.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "updater_test_support.h"
 
@@ -17,6 +21,26 @@ class UpdateStateTest : public testing::Test {
   std::u16string Path(const char16_t* name) const { return installation_.program_folder() + name; }
   TestInstallation installation_;
 };
+
+TEST_F(UpdateStateTest, AStateFileThatIsALinkIsNotWrittenThrough) {
+  const std::string outside = installation_.outside() + "/kept.txt";
+  FILE* kept = std::fopen(outside.c_str(), "w");
+  ASSERT_NE(kept, nullptr);
+  std::fputs("kept", kept);
+  std::fclose(kept);
+  installation_.Write("Bin/UpgradeTrust.pem", "");
+  for (const char* name : {"Bin/ClientTorviUpdater.dat", "Bin/ClientTorviPackageUpgrade.dat"}) {
+    ASSERT_EQ(symlink(outside.c_str(), installation_.Native(name).c_str()), 0);
+  }
+  FileState state;
+  state.status = 1;
+  state.new_version = "2.1.0";
+  EXPECT_FALSE(updater::WriteFileState(Path(u"ClientTorviUpdater.dat"), state, true));
+  PackageState package;
+  package.main_download = {"TorviPackage-2.1.0.zip", "2.1.0", 100, 10};
+  EXPECT_FALSE(updater::WritePackageState(Path(u"ClientTorviPackageUpgrade.dat"), package));
+  EXPECT_EQ(installation_.Read("../kept.txt"), "kept");
+}
 
 TEST_F(UpdateStateTest, TheFileStateKeepsStatusVersionAndEveryDownloadedFile) {
   FileState state;

@@ -13,7 +13,7 @@ bool IsReadOnlyFile(const std::u16string& path);
 bool GetFileLength(const std::u16string& path, std::uint64_t* length);
 // The whole file; false when it cannot be read.
 bool ReadWholeFile(const std::u16string& path, std::string* bytes);
-// Replaces the file with `bytes`.
+// Replaces the file with `bytes`; a link as the file's own name is never written through.
 bool WriteWholeFile(const std::u16string& path, const std::string& bytes);
 // A file that is absent counts as deleted.
 bool DeleteFileIfPresent(const std::u16string& path);
