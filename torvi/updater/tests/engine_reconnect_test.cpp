@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "base/virtual_time_for_testing.h"
@@ -75,6 +77,17 @@ class ClosingPeer {
   std::thread thread_;
 };
 
+// Waits until `done` answers true, without taking this thread's messages: WM_UPD_QUIT is
+// left for the loop.
+bool WaitFor(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 // Lets each pause the engine announces pass on the virtual clock, until WM_UPD_QUIT is
 // posted; answers the pauses in milliseconds.
 std::vector<int> PassPauses(EngineLoop& loop, base::VirtualTimeForTesting& clock) {
@@ -89,7 +102,7 @@ std::vector<int> PassPauses(EngineLoop& loop, base::VirtualTimeForTesting& clock
   unsigned end = 0;
   while (passed.size() < 100) {
     std::vector<int> seen;
-    if (!PumpUntil([&] { return loop.engine().quit_posted(&end) || (seen = pauses()).size() > passed.size(); })) {
+    if (!WaitFor([&] { return loop.engine().quit_posted(&end) || (seen = pauses()).size() > passed.size(); })) {
       ADD_FAILURE() << "neither a pause nor the end came";
       break;
     }
