@@ -1,0 +1,72 @@
+#include "split_test_support.h"
+
+#include <cstdio>
+
+#include "common_api/comm_data.h"
+#include "mfc/wnd.h"
+#include "torviapi/api_exception.h"
+#include "win32/window.h"
+
+namespace split_test {
+
+ScopedSymbol::ScopedSymbol(const std::string& symbol, const char* exchange, int decimals) : symbol_(symbol) {
+  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
+  Put(record.Symbol, symbol.c_str());
+  Put(record.Exchange, exchange);
+  record.DecInPremium = decimals;
+  CCommData::GetInstance()->AddToSymbolDetailTempMap(symbol, &record);
+}
+
+ScopedSymbol::~ScopedSymbol() { CCommData::GetInstance()->UpdateSymbolDetailCache(symbol_.c_str()); }
+
+namespace {
+
+bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
+  boost::function<void()> closure;
+  bool thrown = false;
+  try {
+    handle->m_fnCallback(handle, &closure);
+  } catch (CAPIException* error) {
+    thrown = true;
+    error->Delete();
+  }
+  if (closure) closure();
+  return thrown;
+}
+
+}  // namespace
+
+bool Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply) {
+  handle->SetAPIStructPtr(reply);
+  return Deliver(handle);
+}
+
+bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo) {
+  auto* error = new error_rsp;
+  error->ErrNo = errNo;
+  handle->SetRspErrorPtr(error);
+  return Deliver(handle);
+}
+
+std::vector<CString> WindowTexts(HWND window) {
+  std::vector<CString> texts;
+  CWnd* wnd = CWnd::FromHandle(window);
+  if (wnd == nullptr) return texts;
+  CString text;
+  wnd->GetWindowText(text);
+  texts.push_back(text);
+  for (CWnd* child = wnd->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    child->GetWindowText(text);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+bool HasText(const std::vector<CString>& texts, const char16_t* text) {
+  for (const CString& each : texts) {
+    if (each == text) return true;
+  }
+  return false;
+}
+
+}  // namespace split_test

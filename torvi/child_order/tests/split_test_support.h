@@ -1,0 +1,70 @@
+// What the split library's tests share: symbols in the data cache, request handles caught
+// instead of sent and answered by hand, and the texts of a box the responder saw.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "mfc/c_string.h"
+#include "torviapi/api_trait.h"
+#include "torviapi/error_rsp.h"
+#include "win32/types.h"
+
+namespace split_test {
+
+// Puts the symbol in the data cache with its exchange and price decimals for the test's
+// scope, and takes it out after.
+class ScopedSymbol {
+ public:
+  ScopedSymbol(const std::string& symbol, const char* exchange, int decimals);
+  ~ScopedSymbol();
+
+ private:
+  std::string symbol_;
+};
+
+// The handles an object sent, in order.
+class CaughtHandles {
+ public:
+  boost::function<void(const boost::shared_ptr<CAPITrait>&)> Sender() {
+    return [this](const boost::shared_ptr<CAPITrait>& handle) { handles_.push_back(handle); };
+  }
+  int count() const { return static_cast<int>(handles_.size()); }
+  const boost::shared_ptr<CAPITrait>& at(int i) const { return handles_.at(static_cast<size_t>(i)); }
+  const boost::shared_ptr<CAPITrait>& last() const { return handles_.back(); }
+  template <class Handle>
+  boost::shared_ptr<Handle> As(int i) const {
+    return boost::dynamic_pointer_cast<Handle>(at(i));
+  }
+  void clear() { handles_.clear(); }
+
+ private:
+  std::vector<boost::shared_ptr<CAPITrait>> handles_;
+};
+
+// Gives the handle its reply (owned by the handle from here) and calls its callback as the
+// API thread does; the closure it leaves runs at once, as the UI thread would run it.
+// Answers whether the callback threw an API error.
+bool Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply);
+bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo);
+
+// Every text of the window and its children, in order.
+std::vector<CString> WindowTexts(HWND window);
+// Whether one of the texts equals `text`.
+bool HasText(const std::vector<CString>& texts, const char16_t* text);
+
+template <class Item>
+Item* MakeItems(int count) {
+  return new Item[static_cast<size_t>(count)]();
+}
+
+// Copies a narrow text into a fixed field.
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+  std::snprintf(field, N, "%s", text);
+}
+
+}  // namespace split_test
