@@ -70,3 +70,33 @@ bool HasText(const std::vector<CString>& texts, const char16_t* text) {
 }
 
 }  // namespace split_test
+
+#include "torviapi/api_trait_manage.h"
+#include "torviapi/torvi_api.h"
+
+namespace split_test {
+
+WireForTesting::WireForTesting() : api_(CTorviApi::CreateTorviApi()) { api_->RegisterTorviSpi(this); }
+
+WireForTesting::~WireForTesting() {
+  CAPITraitManage::GetInstance()->RemvoeAllAPIReq();
+  api_->Release();
+}
+
+void WireForTesting::SendXml(const std::string& xml) {
+  std::lock_guard<std::mutex> hold(lock_);
+  sent_.push_back(xml);
+}
+
+int WireForTesting::Sent(const std::vector<std::string>& parts) const {
+  std::lock_guard<std::mutex> hold(lock_);
+  int count = 0;
+  for (const std::string& text : sent_) {
+    bool all = true;
+    for (const std::string& part : parts) all = all && text.find(part) != std::string::npos;
+    count += all ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace split_test

@@ -2,7 +2,9 @@
 // instead of sent and answered by hand, and the texts of a box the responder saw.
 #pragma once
 
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,5 +68,41 @@ template <size_t N>
 void Put(char (&field)[N], const char* text) {
   std::snprintf(field, N, "%s", text);
 }
+
+}  // namespace split_test
+
+#include "torviapi/torvi_spi.h"
+
+class CTorviApi;
+
+namespace split_test {
+
+// The trade API of a test delegate, whose sent message texts a test reads: a handle run
+// through TaskRequest on the calling thread writes its message here.
+class WireForTesting : public CTorviSpi {
+ public:
+  WireForTesting();
+  ~WireForTesting();
+  CTorviApi* api() const { return api_; }
+  // The texts sent so far that hold every part.
+  int Sent(const std::vector<std::string>& parts) const;
+  std::string Last() const { return sent_.empty() ? std::string() : sent_.back(); }
+
+  void OnRtn_system_status_push(system_status_push_rsp*) override {}
+  void OnRtn_ae_status_push(ae_status_push_rsp*) override {}
+  void OnRsp_Logon(const std::string&, logon_rsp*, error_rsp*) override {}
+  void OnRsp_Logoff(logoff_rsp*, error_rsp*) override {}
+  void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) override {}
+  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override {}
+  void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP*, error_rsp*) override {}
+  void SendXml(const std::string& xml) override;
+  void OnRsp_HandleError(korvane::net::Error) override {}
+  void Disconnect() override {}
+
+ private:
+  CTorviApi* api_;
+  mutable std::mutex lock_;
+  std::vector<std::string> sent_;
+};
 
 }  // namespace split_test

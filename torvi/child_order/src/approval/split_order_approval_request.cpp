@@ -87,6 +87,7 @@ CSplitOrderApprovalRequest::~CSplitOrderApprovalRequest() {
     std::lock_guard<std::mutex> hold(m_pLife->lock);
     m_pLife->alive = false;
   }
+  CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
   m_ListHandler.clear();
   m_PushHandler.clear();
   m_HandleErrorHandler.clear();
