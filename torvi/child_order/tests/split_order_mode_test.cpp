@@ -6,6 +6,7 @@
 
 #include "child_order/split_order_mode.h"
 #include "common_api/comm_data.h"
+#include "split_reply_records.h"
 #include "split_test_support.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -24,70 +25,11 @@ using win32::testing::ScopedModalResponder;
 
 using Arrangement = SplitOrder::CArrangement;
 
-tagSIMPLE_ORDER_DETAIL_LIST_RSP* DetailReply(int count, const char* symbol = "HSIH4") {
-  auto* reply = new tagSIMPLE_ORDER_DETAIL_LIST_RSP;
-  reply->TotalItem = count;
-  reply->Items = split_test::MakeItems<tagSIMPLE_ORDER_DETAIL_LIST_RSP::_ItemDataStream>(count);
-  for (int i = 0; i < count; ++i) {
-    auto& item = reply->Items[i];
-    Put(item.OrderNo, "ORD1");
-    Put(item.AccountID, "B1");
-    Put(item.Symbol, symbol);
-    Put(item.OrderDateTime, "20240315093000");
-    Put(item.InputDateTime, "20240315092959");
-    item.Side = 1;
-    item.Price = 12345.5;
-    item.OrderQty = 10;
-    item.LeavesQty = 4;
-    item.FuturesOptions = 1;
-  }
-  return reply;
-}
-
-struct Fill {
-  const char* trade;
-  int qty;
-  double price;
-};
-
-tagCLIENT_ORDER_LISTEXECUTIONS_RSP* FillReply(const std::vector<Fill>& fills) {
-  auto* reply = new tagCLIENT_ORDER_LISTEXECUTIONS_RSP;
-  reply->TotalItem = static_cast<int>(fills.size());
-  reply->Items = split_test::MakeItems<tagCLIENT_ORDER_LISTEXECUTIONS_RSP::_ItemDataStream>(reply->TotalItem);
-  for (size_t i = 0; i < fills.size(); ++i) {
-    auto& item = reply->Items[i];
-    Put(item.OrderNo, "ORD1");
-    Put(item.TradeNo, fills[i].trade);
-    Put(item.FillSymbol, "HSIH4");
-    Put(item.FillDateTime, "20240315093100");
-    item.FillQty = fills[i].qty;
-    item.FillPrice = fills[i].price;
-    item.DealNo = 40 + static_cast<int>(i);
-    item.ExchangeSeqNo = 70 + static_cast<int>(i);
-    item.BuySell = 1;
-  }
-  return reply;
-}
-
-struct Split {
-  int seq;
-  int status;
-  const char* account;
-  int qty;
-};
-
-tagCLIENT_ORDERFILL_SPLIT_LIST_RSP* ArrangementReply(const std::vector<Split>& splits) {
-  auto* reply = new tagCLIENT_ORDERFILL_SPLIT_LIST_RSP;
-  reply->TotalItem = static_cast<int>(splits.size());
-  reply->Items = split_test::MakeItems<tagCLIENT_ORDERFILL_SPLIT_LIST_RSP::_ItemDataStream>(reply->TotalItem);
-  for (size_t i = 0; i < splits.size(); ++i) {
-    reply->Items[i].SeqNo = splits[i].seq;
-    reply->Items[i].SplitStatus = splits[i].status;
-    Put(reply->Items[i].ToAccountID, splits[i].account);
-    reply->Items[i].SplitQty = splits[i].qty;
-  }
-  return reply;
-}
+using split_test::ArrangementReply;
+using split_test::DetailReply;
+using split_test::Fill;
+using split_test::FillReply;
+using split_test::Split;
 
 class SplitOrderModeTest : public ::testing::Test {
  protected:

@@ -1,10 +1,15 @@
 #include "split_test_support.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "common_api/comm_data.h"
 #include "mfc/wnd.h"
 #include "torviapi/api_exception.h"
+#include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
 namespace split_test {
@@ -46,6 +51,16 @@ bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo) {
   error->ErrNo = errNo;
   handle->SetRspErrorPtr(error);
   return Deliver(handle);
+}
+
+void WritePicture(HWND window, const std::string& name) {
+  const std::string file = "split_" + name + "_" + std::to_string(getpid()) + ".png";
+  const std::string path = testing::TempDir() + file;
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + file));
+  }
 }
 
 std::vector<CString> WindowTexts(HWND window) {

@@ -15,6 +15,10 @@
 #include "mfc/gdi_objects.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
+// The headings of columns 1, 2, ... from a "|"-separated text; the loop stops after the
+// first empty part, which also goes to its column; an empty text changes nothing.
+void ApplySplitListHeadings(CGridListCtrlEx& list, const CString& text);
+
 class CSplitOrderPane : public CDialog {
   DECLARE_DYNAMIC(CSplitOrderPane)
 

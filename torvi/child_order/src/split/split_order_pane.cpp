@@ -74,9 +74,9 @@ CGridHeaderCtrlTrait* HeadingTrait(COLORREF back, int fontHeight) {
   return trait;
 }
 
-// The headings of columns 1, 2, ... from a "|"-separated text; the loop stops after the
-// first empty part, which also goes to its column; an empty text changes nothing.
-void ApplyHeadings(CGridListCtrlEx& list, const CString& text) {
+}  // namespace
+
+void ApplySplitListHeadings(CGridListCtrlEx& list, const CString& text) {
   if (text.IsEmpty()) return;
   int start = 0;
   for (int column = 1; column < list.GetColumnCount(); ++column) {
@@ -89,6 +89,8 @@ void ApplyHeadings(CGridListCtrlEx& list, const CString& text) {
     start = last ? text.GetLength() + 1 : end + 1;
   }
 }
+
+namespace {
 
 void CopyCellText(NMLVDISPINFOW* info, const CString& text) {
   const int room = std::min(info->item.cchTextMax, kCellTextChars);
@@ -221,9 +223,9 @@ void CSplitOrderPane::SetLang() {
       child->SetWindowText(LoadResText(static_cast<UINT>(child->GetDlgCtrlID())));
     }
   }
-  ApplyHeadings(m_listOrderDetail, LoadResText(kHeaderHeadingsText));
-  ApplyHeadings(m_listFillRecords, LoadResText(kFillHeadingsText));
-  ApplyHeadings(m_listArrangements, LoadResText(kArrangementHeadingsText));
+  ApplySplitListHeadings(m_listOrderDetail, LoadResText(kHeaderHeadingsText));
+  ApplySplitListHeadings(m_listFillRecords, LoadResText(kFillHeadingsText));
+  ApplySplitListHeadings(m_listArrangements, LoadResText(kArrangementHeadingsText));
 }
 
 void CSplitOrderPane::FitAllColumns() {
