@@ -10,6 +10,7 @@
 #include "mfc/wnd.h"
 #include "torviapi/api_exception.h"
 #include "win32/ui_test_hooks.h"
+#include "win32/code_page.h"
 #include "win32/window.h"
 
 namespace split_test {
@@ -76,6 +77,8 @@ std::vector<CString> WindowTexts(HWND window) {
   }
   return texts;
 }
+
+std::string Utf8(std::u16string_view text) { return win32::Utf16ToUtf8(text); }
 
 bool HasText(const std::vector<CString>& texts, const char16_t* text) {
   for (const CString& each : texts) {

@@ -59,6 +59,7 @@ void WritePicture(HWND window, const std::string& name);
 
 // Every text of the window and its children, in order.
 std::vector<CString> WindowTexts(HWND window);
+std::string Utf8(std::u16string_view text);
 // Whether one of the texts equals `text`.
 bool HasText(const std::vector<CString>& texts, const char16_t* text);
 
