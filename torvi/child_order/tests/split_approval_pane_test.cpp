@@ -133,6 +133,8 @@ class SplitApprovalPaneTest : public kit_testing::UiTest {
     delegate_->FlushRoad();
     Settle();
     frame_->DestroyWindow();
+    // A pane is its host's to delete once its window is gone.
+    delete pane_;
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);

@@ -25,7 +25,7 @@
 #include "child_order/split_order_approval_item.h"
 #include "mfc/ole_date_time.h"
 
-class BasePushRespond;
+struct BasePushRespond;
 class CAPITrait;
 
 class CSplitOrderApprovalRequest {
