@@ -33,7 +33,7 @@ using split_test::Split;
 
 class SplitOrderModeTest : public ::testing::Test {
  protected:
-  SplitOrderModeTest() : symbol_("HSIH4", "HKFE", 0) {
+  SplitOrderModeTest() : symbol_("ZZSPLIT", "HKFE", 0) {
     mode_.SetSenderForTesting(sent_.Sender());
     mode_.SetOrderDetailFunc([this](boost::shared_ptr<SplitOrder::COrderDetail>) { ++details_; });
     mode_.SetFillRecordsFunc([this](boost::shared_ptr<SplitOrder::CFillRecords>) { ++fills_; });
@@ -84,7 +84,7 @@ TEST(SplitOrderRecordsTest, StatusTextsAndPriceTexts) {
 }
 
 TEST_F(SplitOrderModeTest, TheDetailAndTheFillsArriveWithTheSymbolsDecimals) {
-  split_test::ScopedSymbol decimals("HSIH4", "HKFE", 1);
+  split_test::ScopedSymbol decimals("ZZSPLIT", "HKFE", 1);
   Load(10, 23456.26, {});
   ASSERT_TRUE(mode_.GetOrderDetail());
   EXPECT_EQ(mode_.GetOrderDetail()->m_strOrderNo, CString(u"ORD1"));
@@ -198,7 +198,7 @@ TEST_F(SplitOrderModeTest, ASymbolAbsentFromTheDatabaseShowsInvalidSymbolAndSend
   Load(10, 12, {});
   Enter(3);
   // The symbol leaves the database after the order was shown.
-  CCommData::GetInstance()->UpdateSymbolDetailCache("HSIH4");
+  CCommData::GetInstance()->UpdateSymbolDetailCache("ZZSPLIT");
   std::vector<CString> seen;
   ScopedModalResponder responder([&seen](const ModalRequest& request) {
     seen = split_test::WindowTexts(request.window);

@@ -120,7 +120,7 @@ class SplitOrderPaneTest : public kit_testing::UiTest {
 
   void Write(const std::string& name) { split_test::WritePicture(pane_->GetSafeHwnd(), name); }
 
-  split_test::ScopedSymbol symbol_{"HSIH4", "HKFE", 1};
+  split_test::ScopedSymbol symbol_{"ZZSPLIT", "HKFE", 1};
   split_test::CaughtHandles sent_;
   std::unique_ptr<CSplitOrderPane> pane_;
 };

@@ -30,7 +30,7 @@ tagCLIENT_ORDER_LISTEXECUTIONS_RSP* FillReply(const std::vector<Fill>& fills) {
     auto& item = reply->Items[i];
     Put(item.OrderNo, "ORD1");
     Put(item.TradeNo, fills[i].trade);
-    Put(item.FillSymbol, "HSIH4");
+    Put(item.FillSymbol, "ZZSPLIT");
     Put(item.FillDateTime, "20240315093100");
     item.FillQty = fills[i].qty;
     item.FillPrice = fills[i].price;

@@ -24,7 +24,7 @@ struct Split {
   int qty;
 };
 
-tagSIMPLE_ORDER_DETAIL_LIST_RSP* DetailReply(int count, const char* order = "ORD1", const char* symbol = "HSIH4");
+tagSIMPLE_ORDER_DETAIL_LIST_RSP* DetailReply(int count, const char* order = "ORD1", const char* symbol = "ZZSPLIT");
 tagCLIENT_ORDER_LISTEXECUTIONS_RSP* FillReply(const std::vector<Fill>& fills);
 tagCLIENT_ORDERFILL_SPLIT_LIST_RSP* ArrangementReply(const std::vector<Split>& splits);
 
