@@ -161,5 +161,20 @@ TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSpl
   }()), "x")) << "a client is not the handling AE";
 }
 
+TEST_F(SplitRequestsTest, TheNextAnswerOfANamedStepFailsOnceAndChangesNothing) {
+  const std::string order_no = FilledInParts();
+  const std::string first = Fills(order_no).answer.children()[0].Get("TradeNo");
+  EXPECT_EQ("fail-next-answer: the next CLIENT_ORDERFILL_REQUESTSPLIT is answered with error 8888",
+            server().RunControlLine("fail-next-answer CLIENT_ORDERFILL_REQUESTSPLIT 8888"));
+  EXPECT_EQ("error 8888", Column(Split(order_no, first, {{"A2", 1}}), "SeqNo"));
+  EXPECT_EQ("", Column(Splits(order_no, first), "SeqNo")) << "nothing kept";
+  EXPECT_EQ("1", Split(order_no, first, {{"A2", 1}}).answer.Get("RetStatus")) << "once";
+  for (const char* line : {"fail-next-answer", "fail-next-answer STEP", "fail-next-answer STEP x"}) {
+    EXPECT_EQ(std::string("error: fail-next-answer: expected a step name and an error number"),
+              server().RunControlLine(line))
+        << line;
+  }
+}
+
 }  // namespace
 }  // namespace testbroker_test

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "child_order/child_order_module.h"
 #include "child_order/split_order_approval_pane.h"
 #include "child_order/split_order_pane.h"
+#include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -253,6 +255,22 @@ TEST_F(SplitBrokerRoundTripTest, AClientSplitsAFillAndTheAeApprovesOneSplitAndRe
   }));
   EXPECT_EQ(list.GetItemText(rowOf(u"AB02"), 3), CString(u"Waiting"));
   EXPECT_EQ(list.GetItemText(rowOf(u"AB01"), 1), CString()) << "no buttons once handled";
+
+  // A refused approval gives the row its buttons back, and the main frame the error.
+  ASSERT_EQ("fail-next-answer: the next SPLIT_ORDER_REQUESTHANDLE is answered with error 8104",
+            broker_.server().RunControlLine("fail-next-answer SPLIT_ORDER_REQUESTHANDLE 8104"));
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(IDOK); });
+    ClickCell(list, rowOf(u"AB02"), 1);
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return list.GetItemText(rowOf(u"AB02"), 1) == u"APPROVE"; }));
+  // The main frame is told the broker's error number, whose text it shows.
+  const testsupport::WindowMessageForTesting error{kWmApiError, 8104, 0};
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const auto& messages = module_->main_window().messages();
+    return std::find(messages.begin(), messages.end(), error) != messages.end();
+  }));
+  EXPECT_EQ(list.GetItemText(rowOf(u"AB02"), 3), CString(u"Waiting"));
   list.SetItemState(-1, 0, LVIS_SELECTED);
   {
     win32::ScopedGdiTraceForTesting trace;
