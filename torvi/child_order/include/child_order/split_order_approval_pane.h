@@ -3,7 +3,8 @@
 // for the waiting list when it starts and after a reconnect, follows the split pushes, sends
 // a confirmed approval or rejection and shows each new status when its push arrives. A host
 // creates it by its run-time class and closes it through the safe close with the owner
-// pointers GetVistors collects.
+// pointers GetVistors collects; the pane does not delete itself, its host deletes it once
+// its window is gone.
 //
 // The rows live in an asynchronous grid mode: the lists, pushes and status changes that
 // arrive on any thread are handed to it, and it shows them on the UI thread. Window work is
