@@ -239,6 +239,17 @@ const Order* BrokerModel::FindOrder(const std::string& order_no) const {
   return found == orders_.end() ? nullptr : &found->second;
 }
 
+Order* BrokerModel::FindOrderToSplit(const std::string& order_no) {
+  auto found = orders_.find(order_no);
+  return found == orders_.end() ? nullptr : &found->second;
+}
+
+int OrderFill::SplitQty() const {
+  int qty = 0;
+  for (const SplitArrangement& split : splits) qty += split.status == 2 ? 0 : split.qty;
+  return qty;
+}
+
 std::vector<const Order*> BrokerModel::OrdersOf(const std::string& account) const {
   std::vector<const Order*> found;
   for (const auto& [number, order] : orders_) {
@@ -273,6 +284,14 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
     order.status = ORDER_QUEUE;
   }
   order.fill_time = TimeStampText();
+  OrderFill fill;
+  fill.trade_no = order.order_no + "-" + std::to_string(order.fill_count);
+  fill.deal_no = order.fill_count;
+  fill.exchange_seq = 100 + order.fill_count;
+  fill.price = price;
+  fill.qty = qty;
+  fill.time = order.fill_time;
+  order.fills.push_back(fill);
 
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];

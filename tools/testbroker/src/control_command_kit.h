@@ -31,6 +31,7 @@ std::string HoldAnswers(ControlRequest& request);
 std::string FillListError(ControlRequest& request);
 std::string RejectNextOrder(ControlRequest& request);
 std::string FailNextAmendment(ControlRequest& request);
+std::string FailNextAnswer(ControlRequest& request);
 std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
 

@@ -260,6 +260,8 @@ constexpr CommandEntry kCommands[] = {
     {"fail-next-amendment", "<number>",
      "accept the next amendment, then push its failure with that error number, the order unchanged",
      &FailNextAmendment},
+    {"fail-next-answer", "<step> <number>", "answer the next request of the step with that error number",
+     &FailNextAnswer},
     {"fill-next-order-in-parts", "<n>",
      "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
     {"push-ignored-order", "<order-no>",

@@ -77,6 +77,14 @@ std::string FailNextAmendment(ControlRequest& request) {
   return request.name + ": the next amendment fails with error " + std::to_string(error);
 }
 
+std::string FailNextAnswer(ControlRequest& request) {
+  const std::string step = TakeWord(&request.arguments);
+  int error = 0;
+  if (step.empty() || !ReadPositive(request, &error)) return Error(request, "expected a step name and an error number");
+  request.context.faults().next_answer_errors[step] = error;
+  return request.name + ": the next " + step + " is answered with error " + std::to_string(error);
+}
+
 std::string FillNextOrderInParts(ControlRequest& request) {
   int part = 0;
   if (!ReadPositive(request, &part)) return Error(request, "expected a quantity");

@@ -32,6 +32,10 @@ RequestHandler FindMarginRequestHandler(const std::string& name);
 // The order lists and one order's detail (order_list_requests.cpp); null for another message.
 RequestHandler FindOrderListRequestHandler(const std::string& name);
 
+// The split requests: an order's fills, a fill's splits, the split request and the AE's
+// list and handling of it (split_requests.cpp); null for another message.
+RequestHandler FindSplitRequestHandler(const std::string& name);
+
 // The order switches (order_request_switches.cpp): the next order's rejection and part
 // size, given up once an order is booked; and the next amendment's failure, true when the
 // request was answered so.

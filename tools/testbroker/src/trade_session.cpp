@@ -76,6 +76,13 @@ void TradeSession::OnRequest(const IncomingMessage& message) {
     ReplyError(message, ERR_UNKNOWN_REQUEST);
     return;
   }
+  auto& failing = context_.faults().next_answer_errors;
+  if (const auto failed = failing.find(message.step); failed != failing.end()) {
+    const int error = failed->second;
+    failing.erase(failed);
+    ReplyError(message, error);
+    return;
+  }
   TradeRequest request{message, context_, *this};
   handler(request);
 }

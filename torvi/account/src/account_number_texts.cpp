@@ -1,8 +1,6 @@
 #include "account/account_number_texts.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cstdio>
 #include <string>
 
 #include "win32/tchar.h"
@@ -20,41 +18,6 @@ std::string GroupThousands(std::string digits) {
 std::u16string Widen(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 }  // namespace
-
-std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool show_zero,
-                                  bool separators) {
-  out.clear();
-  if (value == DBL_MAX) return out;
-  const bool about_zero = value > -1e-7 && value < 1e-7;
-  if (about_zero && !show_zero) return out;
-  if (about_zero) value = 0;
-  decimals = std::clamp(decimals, 0, 15);
-  const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.erase(0, 1);
-  // A loss too small to show at these decimals reads as zero, never as a gain: only a text
-  // of nothing but zeros loses its sign.
-  const bool all_zero = text.find_first_not_of("0.") == std::string::npos;
-  if (separators) {
-    const std::size_t point = text.find('.');
-    const std::size_t whole = point == std::string::npos ? text.size() : point;
-    text = GroupThousands(text.substr(0, whole)) + text.substr(whole);
-  }
-  if (negative && !all_zero) text.insert(0, "-");
-  out = Widen(text);
-  return out;
-}
-
-std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool flag) {
-  return FormatDoubleString(out, value, decimals, flag, flag);
-}
-
-std::u16string FormatDoubleString(double value, int decimals, bool show_zero, bool separators) {
-  std::u16string out;
-  return FormatDoubleString(out, value, decimals, show_zero, separators);
-}
 
 std::u16string FormatQtyString(int quantity, bool show_zero) {
   if (quantity == 0) return show_zero ? u"0" : u"";

@@ -252,6 +252,53 @@ TEST_P(ModeTest, AddingToAnEmptyOrMissingContainerShowsNothing) {
   EXPECT_THAT(ShownIds(), ElementsAre(3));
 }
 
+// A row found by its match is changed in place and placed again by the levels in use; an
+// update that answers false shows nothing new; a row no row matches is inserted only by
+// InsertOrUpdateItem, where the insert condition allows it.
+TEST_P(ModeTest, UpdatingAMatchedRowPlacesItAgainAndAnUnmatchedOneIsInsertedWhereAllowed) {
+  Build();
+  const auto orders = boost::make_shared<Orders>(SampleOrders());
+  mode_->SetData(orders);
+  Settle();
+  Sort({{kQty, false}});
+  const std::vector<int> sorted = ShownIds();
+  const auto idIs = [](int id) { return boost::function<bool(OrderPtr)>([id](OrderPtr row) { return row->id == id; }); };
+  const auto setQty = [](int qty, bool answer) {
+    return boost::function<bool(OrderPtr)>([qty, answer](OrderPtr row) {
+      row->qty = qty;
+      return answer;
+    });
+  };
+
+  mode_->UpdateItem(idIs(1), setQty(5000, true));
+  Settle();
+  ASSERT_FALSE(ShownIds().empty());
+  EXPECT_EQ(ShownIds().front(), 1) << "the largest quantity now, sorted first";
+
+  mode_->UpdateItem(idIs(99), setQty(1, true));
+  mode_->InsertOrUpdateItem(MakeOrder(7, u"Buy", 1), idIs(7), [](OrderPtr) { return false; }, setQty(1, true));
+  Settle();
+  EXPECT_EQ(ShownIds().size(), sorted.size()) << "nothing matched, nothing inserted";
+
+  mode_->InsertOrUpdateItem(MakeOrder(8, u"Buy", 6000), idIs(8), {}, setQty(1, true));
+  Settle();
+  EXPECT_EQ(ShownIds().front(), 8) << "inserted in its sorted place";
+  EXPECT_EQ(grid_.GetItemCount(), static_cast<int>(sorted.size()) + 1);
+
+  mode_->InsertOrUpdateItem(MakeOrder(8, u"Buy", 1), idIs(8), {}, setQty(7000, true));
+  Settle();
+  EXPECT_EQ(grid_.GetItemCount(), static_cast<int>(sorted.size()) + 1) << "the second time it is updated";
+  EXPECT_EQ(orders->size(), sorted.size() + 1);
+}
+
+TEST_P(ModeTest, InsertingIntoAModeWithoutRowsGivesItAContainer) {
+  Build();
+  mode_->UpdateItem([](OrderPtr) { return true; }, [](OrderPtr) { return true; });
+  mode_->InsertOrUpdateItem(MakeOrder(4, u"Sell", 10), [](OrderPtr) { return true; }, {}, {});
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(4));
+}
+
 TEST_P(ModeTest, RemovingAPositionErasesThatRowOfTheContainerAndAPositionOutsideItNothing) {
   BuildWithTypeFilter();
   const auto orders = boost::make_shared<Orders>(SampleOrders());

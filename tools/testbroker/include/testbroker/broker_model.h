@@ -37,6 +37,32 @@ enum BuySell : int {
   SIDE_SELL = 2,
 };
 
+// One split of a fill to another account: 3 waiting for the handling AE, 1 approved, 2
+// rejected.
+struct SplitArrangement {
+  int seq = 0;
+  std::string to_account;
+  int qty = 0;
+  int status = 3;
+  std::string requested_by;
+  std::string request_time;
+  std::string handled_by;
+  std::string handled_time;
+};
+
+// One fill of an order, with the splits asked of it.
+struct OrderFill {
+  std::string trade_no;
+  int deal_no = 0;
+  int exchange_seq = 0;
+  double price = 0;
+  int qty = 0;
+  std::string time;
+  std::vector<SplitArrangement> splits;
+  // The quantity split off by the splits that are not rejected.
+  int SplitQty() const;
+};
+
 struct Order {
   std::string order_no;
   std::string account;
@@ -58,6 +84,9 @@ struct Order {
   int ack_status = 0;
   // When the order last filled; empty before.
   std::string fill_time;
+  // Its fills, in order; the splits of the order are numbered across them.
+  std::vector<OrderFill> fills;
+  int last_split_seq = 0;
   // Why the order was rejected.
   std::string reject_reason;
   // A trigger or market-making order waits for its condition: the market never fills it.
@@ -180,6 +209,8 @@ class BrokerModel {
   const PriceWalk& prices() const { return prices_; }
   const AccountBook* FindAccount(const std::string& id) const;
   const Order* FindOrder(const std::string& order_no) const;
+  // The same order, for the split requests to change its fills' splits.
+  Order* FindOrderToSplit(const std::string& order_no);
   // The account's orders, in order of entry.
   std::vector<const Order*> OrdersOf(const std::string& account) const;
   const SeedData& seed() const { return seed_; }

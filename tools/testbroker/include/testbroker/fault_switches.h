@@ -4,6 +4,7 @@
 #define TESTBROKER_FAULT_SWITCHES_H_
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <string>
 
@@ -43,6 +44,9 @@ struct FaultSwitches {
   int next_fill_part = 0;
   // One-shot: the next amendment fails with this error number (when not 0).
   int next_amendment_error = 0;
+  // One-shots by step name: the next request of the step is answered with this error
+  // number, and changes nothing.
+  std::map<std::string, int> next_answer_errors;
   // One-shot: the next verification answer (SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY)
   // says the login was renamed (RenameID 1).
   std::atomic<bool> rename_next_verification{false};

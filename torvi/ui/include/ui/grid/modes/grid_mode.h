@@ -170,6 +170,20 @@ class CGridMode : public CGridParentMode {
   void RemoveItem(int position) {
     GetProcessStrategy().fireUpdateValueIf([this, position] { OnItemErased(position); });
   }
+  // The first row of the container that `match` holds for is handed to `update`; when that
+  // answers true, the rows are filtered, sorted and shown again. No match changes nothing.
+  // Where the strategy runs the mode's work.
+  void UpdateItem(boost::function<bool(Row)> match, boost::function<bool(Row)> update) {
+    GetProcessStrategy().fireUpdateValueIf([this, match, update] { OnUpdateItem(match, update); });
+  }
+  // As UpdateItem when a row matches; otherwise `row` joins the container (an empty one made
+  // when there is none) when `insertIf` is empty or answers true, and is shown in its
+  // filtered and sorted place.
+  void InsertOrUpdateItem(Row row, boost::function<bool(Row)> match, boost::function<bool(Row)> insertIf,
+                          boost::function<bool(Row)> update) {
+    GetProcessStrategy().fireUpdateValueIf(
+        [this, row, match, insertIf, update] { OnInsertOrUpdateItem(row, match, insertIf, update); });
+  }
   // The shown row, or an empty pointer. UI thread.
   Row GetItemAt(int nRow) const {
     if (nRow < 0 || nRow >= static_cast<int>(m_ShownRows.size())) return Row();
@@ -211,6 +225,29 @@ class CGridMode : public CGridParentMode {
     m_ShownRows.insert(m_ShownRows.end(), m_pData->begin() + static_cast<std::ptrdiff_t>(m_ShownRows.size()),
                        m_pData->end());
     GetProcessStrategy().fireGridUIDataChange([this] { OnShownRowsChanged(); });
+  }
+
+  // Whether a row matched.
+  bool OnUpdateItem(const boost::function<bool(Row)>& match, const boost::function<bool(Row)>& update) {
+    if (!m_pData || !match) return false;
+    const auto found = std::find_if(m_pData->begin(), m_pData->end(), [&match](const Row& row) { return match(row); });
+    if (found == m_pData->end()) return false;
+    if (update && update(*found)) {
+      LearnRows(found, found + 1);
+      FilterItems();
+      SortItems();
+      UpdateListItems();
+    }
+    return true;
+  }
+
+  void OnInsertOrUpdateItem(const Row& row, const boost::function<bool(Row)>& match,
+                            const boost::function<bool(Row)>& insertIf, const boost::function<bool(Row)>& update) {
+    if (OnUpdateItem(match, update) || !row) return;
+    if (insertIf && !insertIf(row)) return;
+    if (!m_pData) m_pData = boost::make_shared<T>();
+    m_pData->push_back(row);
+    OnLastItemAdded();
   }
 
   void OnItemErased(int position) {
