@@ -26,6 +26,7 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_test_support.h"
+#include "testsupport/ink_for_testing.h"
 #include "torviapi/packed_fields.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/ui_test_hooks.h"
@@ -292,9 +293,12 @@ TEST_F(PaneTest, TheWorkingListHasTwentyFiveHeadingsAndShowsTheBook) {
   COrderQueryUnFilledView* working = View().GetUnFilledView();
   ASSERT_NE(nullptr, working);
   CMultipurposeGridListCtrl& grid = working->GetGrid();
-  EXPECT_EQ(u"Order No.", Text(grid.GetColumnHeading(1)));
-  EXPECT_EQ(u"Ack Time", Text(grid.GetColumnHeading(25)));
-  for (int column : {26, 27, 28}) EXPECT_EQ(u"", Text(grid.GetColumnHeading(column))) << column;
+  // The 25 headings head the columns they name; the buy and sell columns take the side texts.
+  const std::vector<std::pair<int, std::u16string>> headings = {
+      {1, u"Order No."}, {8, u"Buy/Sell"},  {9, u"Buy"},         {10, u"Sell"},     {11, u"C/P"},
+      {13, u"Price"},    {14, u"O.Qty"},    {15, u"F.Qty"},      {20, u"T+1"},      {21, u"Order Time"},
+      {24, u"Others"},   {25, u""},         {26, u"Show/Hide"},  {28, u"Ack Time"}};
+  for (const auto& [column, heading] : headings) EXPECT_EQ(heading, Text(grid.GetColumnHeading(column))) << column;
   LoadBook({OrderRecord("W1", 4), OrderRecord("W2", 3)});
   Settle();
   EXPECT_EQ(2, grid.GetItemCount());
@@ -396,11 +400,33 @@ TEST_F(PaneTest, PicturesOfThePaneInEnglishAndSimplifiedChinese) {
   sell.BuySell = 2;
   LoadBook({OrderRecord("W1", 4), sell, OrderRecord("C1", 5)});
   Settle();
+  CMultipurposeGridListCtrl& grid = View().GetUnFilledView()->GetGrid();
   for (int language : {0, 2}) {
     UseLanguage(language);
     pane_->SendMessage(WM_PANE_SETLANG, language, 0);
     Settle();
     WritePng(language == 0 ? "pane_en" : "pane_zh_CN");
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(host_->GetSafeHwnd());
+    CRect host;
+    host_->GetWindowRect(&host);
+    // The picture is the host's whole window.
+    const auto in_image = [&host](CRect rect) {
+      rect.OffsetRect(-host.left, -host.top);
+      return rect;
+    };
+    const auto ink_of = [&image, &in_image](CWnd* window) {
+      CRect rect;
+      window->GetWindowRect(&rect);
+      return testsupport::InkInForTesting(image, in_image(rect));
+    };
+    EXPECT_GT(ink_of(View().GetDlgItem(COrderQueryView::kByMeCheck)), 20) << language;
+    EXPECT_GT(ink_of(View().GetDlgItem(COrderQueryView::kGlobalFuturesCheck)), 20) << language;
+    for (int row = 0; row < 2; ++row) {
+      CRect cell;
+      grid.GetCellRect(row, COrderQueryUnFilledView::kPriceColumn, LVIR_BOUNDS, cell);
+      grid.ClientToScreen(&cell);
+      EXPECT_GT(testsupport::InkInForTesting(image, in_image(cell)), 5) << "the price of row " << row;
+    }
   }
 }
 

@@ -39,6 +39,15 @@ constexpr int kFormats[] = {LVCFMT_LEFT,  LVCFMT_CENTER, LVCFMT_CENTER, LVCFMT_L
                             LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_LEFT,
                             LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT};
 
+// The token of string 7056 that heads column n: the text lists the columns but the buy and
+// sell texts (9, 10) and the empty column (25), and names the order date before T+1.
+// -1: no token of its own (9 and 10 take the side texts).
+constexpr int kHeadingToken[] = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  -1, -1, 8,  9,  10, 11,
+                                 12, 13, 14, 15, 16, 18, 17, 19, 20, 21, -1, 22, 23, 24};
+static_assert(sizeof(kHeadingToken) / sizeof(kHeadingToken[0]) == COrderQueryUnFilledView::kLastColumn + 1);
+constexpr UINT kBuyText = 1483;
+constexpr UINT kSellText = 1487;
+
 COrderQueryUnFilledView* ViewOf(void* view) { return static_cast<COrderQueryUnFilledView*>(view); }
 
 korvane_common::BuySellType SideOf(const COrderItem& item) {
@@ -55,6 +64,13 @@ CString Token(const CString& text, int index) {
     start = end + 1;
   }
   return CString();
+}
+
+CString Heading(const CString& headings, int column) {
+  if (column == 9) return order_query::LoadOrderQueryString(kBuyText);
+  if (column == 10) return order_query::LoadOrderQueryString(kSellText);
+  const int token = kHeadingToken[column];
+  return token < 0 ? CString() : Token(headings, token);
 }
 
 }  // namespace
@@ -205,7 +221,7 @@ void COrderQueryUnFilledView::InitColumns() {
           header = type_filter();
           break;
       }
-      m_Grid.InsertColumnTrait(column, Token(headings, column - 1), kFormats[column], 100, column - 1, trait, header,
+      m_Grid.InsertColumnTrait(column, Heading(headings, column), kFormats[column], 100, column - 1, trait, header,
                                sorter);
     }
     SetHeadings();
@@ -227,7 +243,7 @@ void COrderQueryUnFilledView::InitColumns() {
 void COrderQueryUnFilledView::SetHeadings() {
   const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
   if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
-  for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Token(headings, column - 1));
+  for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Heading(headings, column));
 }
 
 void COrderQueryUnFilledView::SetLang(int language) {
