@@ -1,6 +1,7 @@
 // The owner and market filters, the sorting of the maps' orders into the four lists, on
 // the UI thread or as a task on the API thread, and the hand-over of new lists to the grid
 // modes.
+#include <cstring>
 #include <set>
 
 #include <boost/bind/bind.hpp>
@@ -16,6 +17,12 @@ namespace {
 
 // Channels 0 and 3 are an AE's own entries; every other one is a client's.
 bool EnteredByAE(int from) { return from == 0 || from == 3; }
+
+// A record's text field equals `text`, byte for byte, never reading past the field.
+template <std::size_t N>
+bool FieldIs(const char (&field)[N], const std::string& text) {
+  return text.size() < N && std::memcmp(field, text.data(), text.size()) == 0 && field[text.size()] == '\0';
+}
 
 // The rebuild on the API thread: the lists are made there and handed to the UI thread.
 class COrderQueryClassOrderTask : public CTask {
@@ -87,11 +94,19 @@ void COrderQueryDocument::ClassOrder(int by_me, int by_other_ae, int by_my_clien
   working->clear();
   trigger->clear();
   market_maker->clear();
+  // NeedAddOrder on the record's fields, the user read once.
+  const bool leader = m_bLeader;
+  const std::string user = UserID();
   const auto passes = [&](const OrderRow& item) {
     if (!item || IsNeedShow(item, hk_futures, stock_options, global_futures) == 0) return false;
+    if (!leader) return true;
     const COrderItem::Record& record = item->GetRecord();
-    return NeedAddOrder(TextOf(record.HandlingAE), TextOf(record.RequestBy), by_me, by_other_ae, by_my_clients,
-                        by_other_clients, record.From) != 0;
+    if (EnteredByAE(record.From)) {
+      const bool mine = FieldIs(record.RequestBy, user);
+      return (by_me != 0 && mine) || (by_other_ae != 0 && !mine);
+    }
+    const bool mine = FieldIs(record.HandlingAE, user);
+    return (by_my_clients != 0 && mine) || (by_other_clients != 0 && !mine);
   };
   // An order number is listed once in the filled list: the today map's item, which the
   // pushes update, before a fill record of the same order.
