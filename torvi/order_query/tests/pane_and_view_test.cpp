@@ -26,6 +26,9 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_test_support.h"
+#include "shared_controls/order_cell_messages.h"
+#include "ui/widgets/list_popup.h"
+#include "win32/modal_responder.h"
 #include "testsupport/ink_for_testing.h"
 #include "torviapi/packed_fields.h"
 #include "ui/panes/pane_messages.h"
@@ -392,6 +395,97 @@ TEST_F(PaneTest, TheAcknowledgementNamesTheOrdersOwnAccountAndHidesTheRowThrough
   EXPECT_EQ(0, Book().GetTodayMap().at("C1")->GetShowFlag()) << "the row itself, not only the copy";
   EXPECT_EQ(0, Book().GetUnFilledGridMode()->GetItemCount()) << "hidden, so filtered out while Hidden is clear";
   CCommData::GetInstance()->SetCurAccountID("");
+}
+
+class WorkingListActionTest : public PaneTest {
+ protected:
+  void SetUp() override {
+    Open();
+    working_list_ = View().GetUnFilledView();
+  }
+  int Amendments(const std::vector<std::string>& parts) {
+    std::vector<std::string> all{"<CLIENT_ORDER_REQUESTAMEND "};
+    all.insert(all.end(), parts.begin(), parts.end());
+    return Sent(all);
+  }
+  int Cancels(const char* order_no) {
+    return Sent({"<CLIENT_ORDER_REQUESTCANCEL ", std::string("OrderNo=\"") + order_no + "\""});
+  }
+  OrderRow Current(const char* order_no) {
+    for (int row = 0; row < Book().GetUnFilledGridMode()->GetItemCount(); ++row) {
+      OrderRow item = working_list_->GetItemAtRow(row);
+      if (TextOf(item->GetRecord().OrderNo) == order_no) {
+        working_list_->SetCurrentItem(item);
+        return item;
+      }
+    }
+    ADD_FAILURE() << order_no << " is not listed";
+    return OrderRow();
+  }
+
+  COrderQueryUnFilledView* working_list_ = nullptr;
+};
+
+TEST_F(WorkingListActionTest, ReleaseInactivateAndCancelReachTheOperatorAndLeaveAnotherUsersOrder) {
+  Record others = OrderRecord("X1", 4);
+  others.OthersOrder = 1;
+  LoadBook({OrderRecord("I1", 3), OrderRecord("Q1", 4), others, OrderRecord("K1", 15)});
+  Settle();
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::End(IDOK); });
+  Current("I1");
+  working_list_->ReleaseOrders(true);
+  Current("Q1");
+  working_list_->InactiveOrders(true);
+  working_list_->CancelOrders(true);
+  Current("X1");
+  working_list_->InactiveOrders(true);
+  working_list_->CancelOrders(true);
+  working_list_->AmendOrders(true);
+  Current("K1");
+  working_list_->CancelOrders(true);
+  Settle();
+  EXPECT_EQ(3u, responder.requests().size()) << "no question for another user's or a cancelling order";
+  EXPECT_EQ(1, Amendments({"OrderNo=\"I1\"", "Status=\"4\"", "FromStatus=\"3\"", "ToStatus=\"1\""}));
+  EXPECT_EQ(1, Amendments({"OrderNo=\"Q1\"", "Status=\"4\"", "FromStatus=\"4\"", "ToStatus=\"3\""}));
+  EXPECT_EQ(1, Cancels("Q1"));
+  EXPECT_EQ(0, Amendments({"OrderNo=\"X1\""}));
+  EXPECT_EQ(0, Cancels("X1"));
+  EXPECT_EQ(0, Cancels("K1"));
+}
+
+TEST_F(WorkingListActionTest, ThePopUpsCancelMarksTheListedRowPending) {
+  LoadBook({OrderRecord("Q1", 4)});
+  Settle();
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::End(1); });
+  working_list_->SendMessage(WM_GRID_CELL_EDIT_BEGIN, 0, 0);
+  working_list_->SendMessage(WM_ORDER_CELL_CHOICE, 1, MAKELPARAM(0, COrderQueryUnFilledView::kStatusColumn));
+  Settle();
+  EXPECT_EQ(1, Cancels("Q1"));
+  EXPECT_EQ(1, Book().GetUnFilledGridMode()->GetItemAt(0)->GetPendingAction()) << "the row shows the pending cancel";
+  double trigger = 0;
+  EXPECT_EQ(102, COrderQueryUnFilledView::GetStatusValue(0, COrderQueryUnFilledView::kStatusColumn, trigger,
+                                                          working_list_));
+}
+
+TEST_F(WorkingListActionTest, AnInPlaceQuantityIsTheNewOutstandingQuantityAndTheConfirmationPreferenceSkipsTheDialog) {
+  Record part = OrderRecord("P1", 4);
+  part.Qty = 50;
+  part.LeavesQty = 30;
+  LoadBook({part});
+  Settle();
+  CConfigData::GetInstance()->SetCheckConfirm(1);
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::End(IDOK); });
+  working_list_->SendMessage(WM_GRID_CELL_EDIT_BEGIN, 0, 0);
+  const CString picked(u"10");
+  working_list_->SendMessage(WM_LIST_POPUP_PICKED, reinterpret_cast<WPARAM>(picked.GetString()),
+                             MAKELPARAM(0, COrderQueryUnFilledView::kQtyColumn));
+  Settle();
+  CConfigData::GetInstance()->SetCheckConfirm(0);
+  EXPECT_TRUE(responder.requests().empty()) << "sent without the confirmation";
+  EXPECT_EQ(1, Amendments({"OrderNo=\"P1\"", "Status=\"1\"", "FromQty=\"50\"", "ToQty=\"30\""}));
 }
 
 TEST_F(PaneTest, PicturesOfThePaneInEnglishAndSimplifiedChinese) {
