@@ -488,6 +488,34 @@ TEST_F(WorkingListActionTest, AnInPlaceQuantityIsTheNewOutstandingQuantityAndThe
   EXPECT_EQ(1, Amendments({"OrderNo=\"P1\"", "Status=\"1\"", "FromQty=\"50\"", "ToQty=\"30\""}));
 }
 
+TEST_F(WorkingListActionTest, ClicksTellTheFormOfTheSelectionAndTheShowHideCellFlipsAFinishedOrder) {
+  LoadBook({OrderRecord("C1", 5), OrderRecord("Q1", 4)});
+  Settle();
+  win32::MessageSpyForTesting spy(View().GetSafeHwnd());
+  spy.KeepOnly({COrderQueryView::kSelectionNotice});
+  const auto click = [this](int row, int column) {
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
+    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
+    notice.hdr.code = NM_CLICK;
+    notice.iItem = row;
+    notice.iSubItem = column;
+    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+    Settle();
+  };
+  click(-1, 3);
+  working_list_->GetGrid().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  Settle();
+  std::vector<std::pair<WPARAM, LPARAM>> notices;
+  for (const win32::SpiedMessage& message : spy.messages()) notices.emplace_back(message.wParam, message.lParam);
+  EXPECT_THAT(notices, ElementsAre(std::make_pair(WPARAM{0}, LPARAM{0}), std::make_pair(WPARAM{1}, LPARAM{0})));
+  ASSERT_EQ("C1", TextOf(Book().GetUnFilledGridMode()->GetItemAt(0)->GetRecord().OrderNo));
+  click(1, COrderQueryUnFilledView::kShowHideColumn);
+  EXPECT_EQ(1, Book().GetTodayMap().at("Q1")->GetShowFlag()) << "a queued order is not hidden";
+  click(0, COrderQueryUnFilledView::kShowHideColumn);
+  EXPECT_EQ(0, Book().GetTodayMap().at("C1")->GetShowFlag()) << "a cancelled one is";
+}
+
 TEST_F(PaneTest, PicturesOfThePaneInEnglishAndSimplifiedChinese) {
   Open();
   Record sell = OrderRecord("W2", 3, "AE02", 1);
