@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "account/event_information_dlg.h"
@@ -64,6 +65,23 @@ void UseLanguage(int language) {
   CConfigData::GetInstance()->SetLangue(language);
   CResMgr::GetInstance()->SwitchLang(language);
 }
+
+// A window that runs a function when it takes a posted message: the look at a menu while its
+// loop runs.
+class LookingWindow : public CWnd {
+ public:
+  static constexpr UINT kLook = WM_APP + 9;
+  std::function<void()> look;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kLook && look) {
+      look();
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
 
 class PaneTest : public OrderQueryTest {
  protected:
@@ -514,6 +532,46 @@ TEST_F(WorkingListActionTest, ClicksTellTheFormOfTheSelectionAndTheShowHideCellF
   EXPECT_EQ(1, Book().GetTodayMap().at("Q1")->GetShowFlag()) << "a queued order is not hidden";
   click(0, COrderQueryUnFilledView::kShowHideColumn);
   EXPECT_EQ(0, Book().GetTodayMap().at("C1")->GetShowFlag()) << "a cancelled one is";
+}
+
+TEST_F(WorkingListActionTest, PicturesOfTheContextMenuInEnglishAndSimplifiedChinese) {
+  LoadBook({OrderRecord("Q1", 4)});
+  Settle();
+  LookingWindow looker;
+  ASSERT_TRUE(looker.CreateEx(0, AfxRegisterWndClass(0), u"look", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    int gutter_ink = 0;
+    int text_ink = 0;
+    looker.look = [&] {
+      HWND menu = FindWindowW(u"#32768", nullptr);
+      if (menu != nullptr) {
+        const std::string path = testing::TempDir() + "order_query_menu_" + (language == 0 ? "en" : "zh_CN") + "_" +
+                                 std::to_string(getpid()) + ".png";
+        EXPECT_TRUE(win32::RenderWindowToPngForTesting(menu, path));
+        std::printf("%s\n", path.c_str());
+        const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(menu);
+        gutter_ink = testsupport::InkInForTesting(image, CRect(0, 0, 22, image.height));
+        text_ink = testsupport::InkInForTesting(image, CRect(22, 0, image.width, image.height));
+      }
+      win32::KeyPressForTesting(VK_ESCAPE);
+    };
+    win32::testing::ScopedModalResponder responder([&looker](const win32::ModalRequest&) {
+      looker.PostMessage(LookingWindow::kLook, 0, 0);
+      return win32::ModalReply::Drive();
+    });
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
+    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
+    notice.hdr.code = NM_RCLICK;
+    notice.iItem = 0;
+    notice.iSubItem = 1;
+    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+    Settle();
+    EXPECT_GT(gutter_ink, 100) << "the items' pictures, language " << language;
+    EXPECT_GT(text_ink, 300) << "the items' texts, language " << language;
+  }
+  looker.DestroyWindow();
 }
 
 TEST_F(PaneTest, PicturesOfThePaneInEnglishAndSimplifiedChinese) {

@@ -18,12 +18,14 @@
 #ifndef ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
 #define ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
 
+#include <array>
 #include <tuple>
 #include <vector>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "mfc/gdi_objects.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_view_roles.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
@@ -150,9 +152,14 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
                        const boost::function<void(const OrderRow&)>& act);
   void FocusGrid();
 
+  // The menu's pictures, drawn at creation: cancel, amend, release, inactivate, acknowledge,
+  // details, and the three per-symbol kinds.
+  void MakeMenuPictures();
+
   CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
   OrderRow m_pCurrentItem;
+  std::array<CBitmap, 9> m_MenuPictures;
 };
 
 #endif  // ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_

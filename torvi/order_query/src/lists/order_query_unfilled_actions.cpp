@@ -1,4 +1,5 @@
 // The working orders list's clicks, context menu and order actions.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -74,7 +75,68 @@ bool InactivatesBySymbol(const COrderItem& item) {
   return !order_query::IsOthersOrder(item) && StatusIn(item.GetRecord().Status, {1, 4});
 }
 
+// The pictures' colours (0xRRGGBB) and marks, in the order of m_MenuPictures.
+enum class Mark { kCross, kBar, kArrow, kPause, kTick, kDots };
+struct MenuPicture {
+  uint32_t colour;
+  Mark mark;
+};
+constexpr MenuPicture kMenuPictures[] = {
+    {0xD03030, Mark::kCross}, {0x3070D0, Mark::kBar},   {0x30A050, Mark::kArrow},
+    {0xE09020, Mark::kPause}, {0x707070, Mark::kTick},  {0x5060A0, Mark::kDots},
+    {0x902020, Mark::kCross}, {0x207040, Mark::kArrow}, {0xA06010, Mark::kPause},
+};
+// Which picture each command shows; -1 none.
+int PictureOf(UINT command) {
+  switch (command) {
+    case COrderQueryUnFilledView::kCancelCommand: return 0;
+    case COrderQueryUnFilledView::kAmendCommand: return 1;
+    case COrderQueryUnFilledView::kReleaseCommand: return 2;
+    case COrderQueryUnFilledView::kInactiveCommand: return 3;
+    case COrderQueryUnFilledView::kAckCommand: return 4;
+    case COrderQueryUnFilledView::kDetailsCommand: return 5;
+    case COrderQueryUnFilledView::kCancelSymbolSideCommand:
+    case COrderQueryUnFilledView::kCancelSymbolCommand: return 6;
+    case COrderQueryUnFilledView::kReleaseSymbolSideCommand:
+    case COrderQueryUnFilledView::kReleaseSymbolCommand: return 7;
+    case COrderQueryUnFilledView::kInactiveSymbolSideCommand:
+    case COrderQueryUnFilledView::kInactiveSymbolCommand: return 8;
+    default: return -1;
+  }
+}
+
+bool MarkCovers(Mark mark, int x, int y) {
+  switch (mark) {
+    case Mark::kCross: return (x == y || x == 12 - y) && x >= 3 && x <= 9;
+    case Mark::kBar: return y >= 5 && y <= 7 && x >= 3 && x <= 9;
+    case Mark::kArrow: return (y == 6 && x >= 3 && x <= 9) || (x >= 6 && x <= 9 && (y - 6 == 9 - x || 6 - y == 9 - x));
+    case Mark::kPause: return (x == 4 || x == 5 || x == 7 || x == 8) && y >= 3 && y <= 9;
+    case Mark::kTick: return (x >= 3 && x <= 5 && y == x + 3) || (x >= 5 && x <= 9 && y == 13 - x);
+    case Mark::kDots: return y == 6 && (x == 3 || x == 6 || x == 9);
+  }
+  return false;
+}
+
 }  // namespace
+
+void COrderQueryUnFilledView::MakeMenuPictures() {
+  constexpr int kSize = 13;
+  for (std::size_t i = 0; i < m_MenuPictures.size(); ++i) {
+    std::array<uint32_t, kSize * kSize> pixels{};
+    const MenuPicture& picture = kMenuPictures[i];
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+        uint32_t colour = picture.colour;
+        if (edge) colour = (picture.colour >> 1) & 0x7F7F7F;
+        if (!edge && MarkCovers(picture.mark, x, y)) colour = 0xFFFFFF;
+        pixels[static_cast<std::size_t>(y * kSize + x)] = 0xFF000000u | colour;
+      }
+    }
+    m_MenuPictures[i].DeleteObject();
+    m_MenuPictures[i].CreateBitmap(kSize, kSize, 1, 32, pixels.data());
+  }
+}
 
 void COrderQueryUnFilledView::PostToForm(WPARAM list) {
   // View, splitter, frame, form.
@@ -188,6 +250,12 @@ void COrderQueryUnFilledView::BuildContextMenu(CMenu& menu) {
   if (status == 14 || status == 15) {
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, kAbortAmendCommand, Load(kAbortAmendItem));
+  }
+  for (UINT command = kCancelCommand; command < kAbortAmendCommand; ++command) {
+    const int picture = PictureOf(command);
+    if (picture < 0 || m_MenuPictures[static_cast<std::size_t>(picture)].GetSafeHandle() == nullptr) continue;
+    const CBitmap* bitmap = &m_MenuPictures[static_cast<std::size_t>(picture)];
+    menu.SetMenuItemBitmaps(command, MF_BYCOMMAND, bitmap, bitmap);
   }
   const unsigned greyed = order_query::GreyedMenuItems(*item);
   for (unsigned bit = 0; bit < 5; ++bit) {

@@ -136,6 +136,7 @@ int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
   }
+  MakeMenuPictures();
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
