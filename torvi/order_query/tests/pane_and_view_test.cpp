@@ -27,10 +27,13 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_test_support.h"
+#include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/order_cell_messages.h"
+#include "shared_controls/today_order_list_popup.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/modal_responder.h"
 #include "testsupport/ink_for_testing.h"
+#include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/ui_test_hooks.h"
@@ -572,6 +575,35 @@ TEST_F(WorkingListActionTest, PicturesOfTheContextMenuInEnglishAndSimplifiedChin
     EXPECT_GT(text_ink, 300) << "the items' texts, language " << language;
   }
   looker.DestroyWindow();
+}
+
+TEST_F(WorkingListActionTest, PicturesOfTheStatusPopUpOfAQueuedOrder) {
+  LoadBook({OrderRecord("Q1", 4)});
+  Settle();
+  CMultipurposeGridListCtrl& grid = working_list_->GetGrid();
+  auto* status = dynamic_cast<CGridColumnTraitStatusCell*>(grid.GetColumnTrait(COrderQueryUnFilledView::kStatusColumn));
+  ASSERT_NE(nullptr, status);
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    pane_->SendMessage(WM_PANE_SETLANG, language, 0);
+    Settle();
+    CRect cell;
+    grid.GetCellRect(0, COrderQueryUnFilledView::kStatusColumn, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint());
+    Settle();
+    CTodayOrderListPopup* popup = status->GetPopup();
+    ASSERT_NE(nullptr, popup);
+    ASSERT_TRUE(popup->IsWindowVisible());
+    EXPECT_EQ("Q1", TextOf(working_list_->GetCurrentItem()->GetRecord().OrderNo)) << "the opening names the row";
+    const std::string path = testing::TempDir() + "order_query_status_popup_" + (language == 0 ? "en" : "zh_CN") + "_" +
+                             std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(popup->GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+    const auto image = win32::RenderWindowToImageForTesting(popup->GetSafeHwnd());
+    EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 20);
+    popup->ShowWindow(SW_HIDE);
+    Settle();
+  }
 }
 
 TEST_F(PaneTest, PicturesOfThePaneInEnglishAndSimplifiedChinese) {
