@@ -5,6 +5,8 @@
 #include "account/account_document.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "order_query/order_query_dock_pane.h"
+#include "order_query/order_query_exports.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "quoteboard/quote_board_dock_pane.h"
@@ -67,13 +69,16 @@ TorviModuleHooks ProgramModuleHooks() {
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
       .set_master_acc = [](IMaster* master) { SetMasterACC(master); },
       .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
+      .set_master_order_query = [](IMaster* master) { SetMasterOrderQuery(master); },
       .show_quote_board_context_menu = &ShowQuoteMenu,
       .show_option_price_context_menu = &ShowOptionMenu,
       // The account library's client template is the library's own; the program only reads it.
       .register_document_templates =
-          [](CWinApp&) {
+          [](CWinApp& app) {
             InitAccountDLL();
             InitAccountDocTempForClient();
+            InitOrderQueryDLL();
+            app.AddDocTemplate(InitOrderQuerytDocTemp());
           },
       .delete_account_templates = &DeleteAccountDocTempForClient,
       .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },
@@ -114,7 +119,8 @@ TorviModuleHooks ProgramModuleHooks() {
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
       .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
-                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
+                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)},
+                .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

@@ -150,6 +150,30 @@ TEST_P(RemovalTest, RemovingWithoutAMatchHandsNothingToTheWindow) {
       << "the first in the data's order, which the sort changed; the rest keep their places";
 }
 
+TEST_P(RemovalTest, UpdateOrAddChangesEveryMatchAddsOnlyWhenAskedAndRemoveAllTakesEveryMatch) {
+  Build();
+  SetOrders(SampleOrders());
+  const auto same_id = [](OrderPtr row, OrderPtr item) { return row->id == item->id; };
+  const auto take_qty = [](OrderPtr row, OrderPtr item) {
+    row->qty = item->qty;
+    return 1;
+  };
+  const auto always = [](OrderPtr) { return true; };
+  const auto never = [](OrderPtr) { return false; };
+  mode_->UpdateOrAddItem(MakeOrder(3, u"Buy", 77), same_id, take_qty, always);
+  mode_->UpdateOrAddItem(MakeOrder(8, u"Buy", 5), same_id, take_qty, never);
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "a match is updated in place; no match without add";
+  EXPECT_EQ(mode_->GetItemAt(2)->qty, 77);
+  mode_->UpdateOrAddItem(MakeOrder(8, u"Sell", 5), same_id, take_qty, always);
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5, 8));
+  mode_->RemoveItemsIf([](OrderPtr order) { return order->side == u"Sell"; });
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(2, 4, 5));
+  EXPECT_EQ(counting_->removed, 1) << "one removal pass";
+}
+
 TEST_P(ModeTest, AColumnWithoutAFilterFiltersNothingAndClearedSortingShowsTheNewOrder) {
   Build();
   SetOrders(SampleOrders());

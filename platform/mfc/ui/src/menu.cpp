@@ -1,5 +1,6 @@
 #include "mfc/menu.h"
 
+#include "mfc/gdi_objects.h"
 #include "mfc/resources.h"
 #include "mfc/wnd.h"
 #include "thread_state.h"
@@ -57,6 +58,14 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMen
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
   return static_cast<UINT>(::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck));
+}
+
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
+                               const CBitmap* pBmpChecked) {
+  const auto handle = [](const CBitmap* bitmap) {
+    return bitmap != nullptr ? static_cast<HBITMAP>(bitmap->GetSafeHandle()) : nullptr;
+  };
+  return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags, handle(pBmpUnchecked), handle(pBmpChecked));
 }
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {

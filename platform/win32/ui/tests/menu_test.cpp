@@ -6,7 +6,13 @@
 
 #include "control_test_support.h"
 #include "controls/control_drawing.h"
+#include "win32/bitmap.h"
+#include "win32/brush.h"
+#include "win32/dc.h"
+#include "win32/dc_draw.h"
 #include "win32/gdi_object.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
 #include "win32/modal_responder.h"
 
 namespace win32_test {
@@ -218,6 +224,52 @@ TEST_F(MenuTest, MouseChoosesAndAPressOutsideDismisses) {
     return ModalReply::Drive();
   });
   EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, origin.x, origin.y, parent_, nullptr), 0);
+}
+
+TEST_F(MenuTest, AnItemsCheckMarkPicturesAreDrawnInItsGutter) {
+  // A 12 x 12 picture of one colour, plainly not the menu's own.
+  HDC screen = GetDC(nullptr);
+  HBITMAP picture = CreateCompatibleBitmap(screen, 12, 12);
+  HDC paint = CreateCompatibleDC(screen);
+  HGDIOBJ previous = SelectObject(paint, picture);
+  RECT whole{0, 0, 12, 12};
+  HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
+  FillRect(paint, &whole, red);
+  SelectObject(paint, previous);
+  DeleteDC(paint);
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(SetMenuItemBitmaps(menu_, kBuy, MF_BYCOMMAND, picture, picture));
+  EXPECT_TRUE(SetMenuItemBitmaps(menu_, 1, MF_BYPOSITION, nullptr, picture));
+  EXPECT_FALSE(SetMenuItemBitmaps(menu_, 999, MF_BYCOMMAND, picture, picture));
+  COLORREF unchecked_with_picture = CLR_INVALID;
+  COLORREF unchecked_without = CLR_INVALID;
+  const POINT origin{300, 300};
+  // Looked at from a message that the menu's loop handles while the menu is open.
+  constexpr UINT kLook = WM_APP + 7;
+  Handler previous_handler = on_message_;
+  on_message_ = [&](HWND w, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+    if (message != kLook) return previous_handler(w, message, wparam, lparam);
+    HWND level = FindWindowW(u"#32768", nullptr);
+    if (level != nullptr) {
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(level);
+      RECT place;
+      GetWindowRect(level, &place);
+      // The middle of the gutter, left of the labels.
+      unchecked_with_picture = image.PixelAt(12, Row(origin, 0).y - place.top);
+      unchecked_without = image.PixelAt(12, Row(origin, 1).y - place.top);
+    }
+    win32::KeyPressForTesting(VK_ESCAPE);
+    return 0;
+  };
+  ScopedModalResponder responder([this](const win32::ModalRequest&) {
+    PostMessageW(parent_, kLook, 0, 0);
+    return ModalReply::Drive();
+  });
+  TrackPopupMenuEx(menu_, TPM_RETURNCMD, origin.x, origin.y, parent_, nullptr);
+  EXPECT_EQ(RGB(200, 0, 0), unchecked_with_picture) << "the unchecked picture of Buy";
+  EXPECT_NE(RGB(200, 0, 0), unchecked_without) << "Sell shows its picture only when checked";
+  DeleteObject(red);
+  DeleteObject(picture);
 }
 
 }  // namespace

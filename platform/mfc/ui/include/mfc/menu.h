@@ -8,6 +8,7 @@
 #include "mfc/object.h"
 #include "win32/menu.h"
 
+class CBitmap;
 class CWnd;
 
 class CMenu : public CObject {
@@ -41,6 +42,9 @@ class CMenu : public CObject {
   BOOL DeleteMenu(UINT nPosition, UINT nFlags);
   UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
   UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+  // The pictures of the item's check-mark place, unchecked and checked; the bitmaps stay
+  // the caller's.
+  BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked);
   BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT nFlags);
   UINT GetMenuState(UINT nID, UINT nFlags) const;
   int GetMenuItemCount() const;

@@ -134,6 +134,9 @@ BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 // UINT) when there is no such item.
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+// The pictures drawn in the item's check-mark place while it is unchecked and checked (null:
+// none while unchecked, the check mark while checked). The menu does not own them.
+BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked);
 // Checks `check` with a radio mark and unchecks the other items from `first` to `last`.
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 // The item's MF_ flags; for a sub-menu the item count in the high byte of the low word.

@@ -283,6 +283,17 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
   return previous;
 }
 
+BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked) {
+  bool found = false;
+  WithItem(menu, position, ByPosition(flags), [&](MenuTable&, Place& place) {
+    MenuItem& item = place.menu->items[place.index];
+    item.unchecked_bitmap = unchecked;
+    item.checked_bitmap = checked;
+    found = true;
+  });
+  return found ? TRUE : FALSE;
+}
+
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
   MenuTable& table = Table();
   std::lock_guard<std::recursive_mutex> guard(table.lock);

@@ -8,7 +8,10 @@
 #include "../controls/control.h"
 #include "../controls/control_drawing.h"
 #include "menu_table.h"
+#include "win32/bitmap.h"
+#include "win32/dc.h"
 #include "win32/dc_draw.h"
+#include "win32/gdi_object.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/modal_loop.h"
@@ -165,7 +168,10 @@ class MenuWindow : public Control {
     const COLORREF colour = !item.enabled() ? GetSysColor(COLOR_GRAYTEXT)
                             : lit           ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                                             : GetSysColor(COLOR_MENUTEXT);
-    if (item.state & MFS_CHECKED) {
+    const HBITMAP picture = (item.state & MFS_CHECKED) ? item.checked_bitmap : item.unchecked_bitmap;
+    if (picture != nullptr) {
+      DrawMarkPicture(dc, picture, row);
+    } else if (item.state & MFS_CHECKED) {
       RECT mark{row.left + 4, row.top + (row.bottom - row.top - kGlyphSize) / 2, 0, 0};
       if (item.type & MFT_RADIOCHECK) {
         DrawRadioButton(dc, mark, true, false, item.enabled());
@@ -181,6 +187,20 @@ class MenuWindow : public Control {
       DrawArrow(dc, {row.right - kArrowRoom, row.top, row.right, row.bottom},
                 ArrowDirection::kRight, colour);
     }
+  }
+
+  // An item's own check-mark picture, centred in the gutter and clipped to it.
+  static void DrawMarkPicture(HDC dc, HBITMAP picture, const RECT& row) {
+    BITMAP info{};
+    if (GetObjectW(picture, sizeof(info), &info) == 0) return;
+    const int width = std::min<int>(info.bmWidth, kGutter - 2);
+    const int height = std::min<int>(info.bmHeight, row.bottom - row.top);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(source, picture);
+    BitBlt(dc, row.left + (kGutter - width) / 2, row.top + (row.bottom - row.top - height) / 2, width, height, source,
+           0, 0, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
   }
 
   HMENU menu_ = nullptr;

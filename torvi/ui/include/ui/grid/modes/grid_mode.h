@@ -141,6 +141,20 @@ class CGridMode : public CGridParentMode {
   virtual void RemoveItemIf(boost::function<bool(Row)> predicate) {
     GetProcessStrategy().fireUpdateValueIf([this, predicate] { RemoveFirstMatch(predicate); });
   }
+  // Every row that `same` matches with `item` is given to `update` (row, item); when none
+  // matches and `add` accepts the item, the item is appended. Then the rows are filtered,
+  // sorted and shown again. Where the strategy runs the mode's work, after the work queued
+  // before; an empty `add` adds nothing.
+  void UpdateOrAddItem(Row item, boost::function<bool(Row, Row)> same, boost::function<int(Row, Row)> update,
+                       boost::function<bool(Row)> add) {
+    GetProcessStrategy().fireUpdateValueIf(
+        [this, item, same, update, add] { OnUpdateOrAdd(item, same, update, add); });
+  }
+  // Removes every row the predicate accepts, then filters, sorts and shows the rest. Where
+  // the strategy runs the mode's work.
+  void RemoveItemsIf(boost::function<bool(Row)> predicate) {
+    GetProcessStrategy().fireUpdateValueIf([this, predicate] { RemoveAllMatches(predicate); });
+  }
   // The pane's text of the cell, or an empty text without a getter.
   virtual CString GetItemText(Row row, int nCol) {
     return m_TextGetter ? m_TextGetter(row, nCol) : CString();
@@ -392,6 +406,40 @@ class CGridMode : public CGridParentMode {
     m_pData->erase(found);
     OnItemRemoved();
     if (index < m_nVisible) --m_nVisible;
+    UpdateListItems();
+  }
+
+  void OnUpdateOrAdd(const Row& item, const boost::function<bool(Row, Row)>& same,
+                     const boost::function<int(Row, Row)>& update, const boost::function<bool(Row)>& add) {
+    if (!item || !same) return;
+    bool found = false;
+    if (m_pData) {
+      for (const Row& row : *m_pData) {
+        if (!same(row, item)) continue;
+        found = true;
+        if (update) update(row, item);
+      }
+    }
+    if (!found) {
+      if (!add || !add(item)) return;
+      if (!m_pData) m_pData = boost::make_shared<T>();
+      m_pData->push_back(item);
+      LearnRows(m_pData->end() - 1, m_pData->end());
+    }
+    FilterItems();
+    SortItems();
+    UpdateListItems();
+  }
+
+  void RemoveAllMatches(const boost::function<bool(Row)>& predicate) {
+    if (!m_pData || m_pData->empty() || !predicate) return;
+    const size_t before = m_pData->size();
+    m_pData->erase(std::remove_if(m_pData->begin(), m_pData->end(), [&predicate](const Row& row) { return predicate(row); }),
+                   m_pData->end());
+    if (m_pData->size() == before) return;
+    OnItemRemoved();
+    FilterItems();
+    SortItems();
     UpdateListItems();
   }
 

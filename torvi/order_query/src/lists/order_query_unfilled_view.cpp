@@ -1,0 +1,338 @@
+#include "order_query/order_query_unfilled_view.h"
+
+#include <boost/bind/bind.hpp>
+
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "lists/order_query_rules.h"
+#include "module/order_query_module.h"
+#include "shared_controls/grid_column_trait_order_choice_cells.h"
+#include "shared_controls/grid_column_trait_price_cell.h"
+#include "shared_controls/order_cell_messages.h"
+#include "ui/grid/filters/grid_date_time_ex_filter.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/filters/grid_state_filter.h"
+#include "ui/grid/grid_column_trait_text.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/grid/traits/grid_column_trait_order_cells.h"
+#include "ui/grid/traits/grid_column_trait_qty_cell.h"
+#include "ui/grid/traits/grid_column_trait_trading_cells.h"
+#include "ui/widgets/list_popup.h"
+
+namespace {
+
+using order_query::StatusIn;
+
+constexpr COLORREF kOddRowColour = 15263713;
+constexpr COLORREF kEvenRowColour = 13026487;
+constexpr UINT kHeadingsText = 7056;
+constexpr int kHiddenColumns[] = {9, 10, 17, 23, 25};
+// Column n's text is the row's text number kTextSlot[n]; -1: made by GetItemText itself.
+constexpr int kTextSlot[] = {0,  0,  -1, 29, 30, 2,  3,  4,  -1, -1, -1, 6,  7,  8, 12,
+                             11, 13, 26, 31, 24, 25, -1, 17, -1, 33, -1, 18, 39, 40};
+static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryUnFilledView::kLastColumn + 1);
+constexpr int kFormats[] = {LVCFMT_LEFT,  LVCFMT_CENTER, LVCFMT_CENTER, LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_CENTER,
+                            LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_LEFT,
+                            LVCFMT_RIGHT, LVCFMT_RIGHT,  LVCFMT_RIGHT,  LVCFMT_RIGHT, LVCFMT_LEFT,  LVCFMT_LEFT,
+                            LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_LEFT,
+                            LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT};
+
+// The token of string 7056 that heads column n: the text lists the columns but the buy and
+// sell texts (9, 10) and the empty column (25), and names the order date before T+1.
+// -1: no token of its own (9 and 10 take the side texts).
+constexpr int kHeadingToken[] = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  -1, -1, 8,  9,  10, 11,
+                                 12, 13, 14, 15, 16, 18, 17, 19, 20, 21, -1, 22, 23, 24};
+static_assert(sizeof(kHeadingToken) / sizeof(kHeadingToken[0]) == COrderQueryUnFilledView::kLastColumn + 1);
+constexpr UINT kBuyText = 1483;
+constexpr UINT kSellText = 1487;
+
+COrderQueryUnFilledView* ViewOf(void* view) { return static_cast<COrderQueryUnFilledView*>(view); }
+
+korvane_common::BuySellType SideOf(const COrderItem& item) {
+  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
+}
+
+// The `index`th "|"-separated token of `text`; empty past the last.
+CString Token(const CString& text, int index) {
+  int start = 0;
+  for (int token = 0; start <= text.GetLength(); ++token) {
+    int end = text.Find(u'|', start);
+    if (end < 0) end = text.GetLength();
+    if (token == index) return text.Mid(start, end - start);
+    start = end + 1;
+  }
+  return CString();
+}
+
+CString Heading(const CString& headings, int column) {
+  if (column == 9) return order_query::LoadOrderQueryString(kBuyText);
+  if (column == 10) return order_query::LoadOrderQueryString(kSellText);
+  const int token = kHeadingToken[column];
+  return token < 0 ? CString() : Token(headings, token);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(COrderQueryUnFilledView, CBaseView)
+
+BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, CBaseView)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnItemChanged)
+  ON_NOTIFY(NM_CLICK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnClickList)
+  ON_NOTIFY(NM_DBLCLK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnDblClickList)
+  ON_NOTIFY(NM_RCLICK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnRClickList)
+  ON_COMMAND_RANGE(COrderQueryUnFilledView::kCancelCommand, COrderQueryUnFilledView::kAbortAmendCommand,
+                   &COrderQueryUnFilledView::OnMenuCommand)
+  ON_MESSAGE(WM_GRID_CELL_EDIT_BEGIN, &COrderQueryUnFilledView::OnCellEditBegin)
+  ON_MESSAGE(WM_ORDER_CELL_CHOICE, &COrderQueryUnFilledView::OnStatusPopupChoice)
+  ON_MESSAGE(WM_LIST_POPUP_PICKED, &COrderQueryUnFilledView::OnCellAmend)
+  ON_PANE_LANG_MESSAGE()
+  ON_PANE_FONT_MESSAGE()
+END_MESSAGE_MAP()
+
+COrderQueryUnFilledView::COrderQueryUnFilledView() = default;
+COrderQueryUnFilledView::~COrderQueryUnFilledView() = default;
+
+COrderQueryDocument* COrderQueryUnFilledView::Document() const {
+  return dynamic_cast<COrderQueryDocument*>(m_pDocument);
+}
+
+COrderQueryDocument::OrderGridMode* COrderQueryUnFilledView::Mode() const {
+  COrderQueryDocument* document = Document();
+  return document ? document->GetUnFilledGridMode() : nullptr;
+}
+
+COrderQueryUnFilledView::OrderRow COrderQueryUnFilledView::GetItemAtRow(int row) const {
+  COrderQueryDocument::OrderGridMode* mode = Mode();
+  const OrderRow shown = mode ? mode->GetItemAt(row) : OrderRow();
+  return shown ? shown->Clone() : OrderRow();
+}
+
+COrderQueryUnFilledView::OrderRow COrderQueryUnFilledView::GetNextSelectedItem(int& pos) const {
+  pos = ::IsWindow(m_Grid.GetSafeHwnd()) ? m_Grid.GetNextItem(pos, LVNI_SELECTED) : -1;
+  return GetItemAtRow(pos);
+}
+
+std::vector<COrderQueryUnFilledView::OrderRow> COrderQueryUnFilledView::SelectedItems() const {
+  std::vector<OrderRow> items;
+  int pos = -1;
+  for (;;) {
+    OrderRow item = GetNextSelectedItem(pos);
+    if (pos < 0) break;
+    if (item) items.push_back(item);
+  }
+  return items;
+}
+
+// Creation and columns ---------------------------------------------------------------------
+
+int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
+  if (CBaseView::OnCreate(create) == -1) return -1;
+  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
+  {
+    order_query::ScopedOrderQueryResources resources;
+    InitColumns();
+  }
+  MakeMenuPictures();
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  return 0;
+}
+
+void COrderQueryUnFilledView::OnSize(UINT type, int cx, int cy) {
+  CBaseView::OnSize(type, cx, cy);
+  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
+}
+
+void COrderQueryUnFilledView::InitColumns() {
+  COrderQueryDocument::OrderGridMode* mode = Mode();
+  if (mode == nullptr) return;
+  m_Grid.SetMode(mode);
+  m_Grid.SetMultiColumnsSorter();
+  m_Grid.SetCellMargin(1.2);
+  m_Grid.InsertHiddenLabelColumn();
+  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  if (!headings.IsEmpty()) {
+    auto side = [this](int row, int column, double& value) { return GetSideColor(row, column, value); };
+    auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
+    using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
+    using StateFilter = CGridHeaderCtrlTraitStateFilter<COrderItem, COrderItem::InerOrderStateType>;
+    for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
+      CGridColumnTrait* trait = nullptr;
+      CGridHeaderCtrlTrait* header = nullptr;
+      CGridSorter* sorter = nullptr;
+      switch (column) {
+        case kOrderNoColumn:
+          trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
+          break;
+        case kStatusColumn:
+          trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusValue, &IsOthersOrderRow, 1);
+          header = StateFilter::CreateInstance(
+              [](boost::shared_ptr<COrderItem> item) { return item->GetDisplayStatusCode(); },
+              [](boost::shared_ptr<COrderItem> item) { return item->GetStatusText(); });
+          break;
+        case kSymbolColumn:
+          trait = CGridColumnTraitSymbolCell::CreateInstance();
+          header = type_filter();
+          break;
+        case kSideColumn: case 9: case 10:
+          trait = CGridColumnTraitColorBSText::CreateInstance(side);
+          header = type_filter();
+          break;
+        case 11:
+          trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutColor);
+          break;
+        case 12:
+          trait = new CGridColumnTraitText;
+          sorter = CGridSorterPrice::CreateInstance();
+          break;
+        case kPriceColumn:
+          trait = CGridColumnTraitPriceCell::CreateInstance(this, &GetPriceQtyValue, &GetPriceFormat, &IsOthersOrderRow,
+                                                            1, 0);
+          sorter = CGridSorterPrice::CreateInstance();
+          break;
+        case kQtyColumn:
+          trait = CGridColumnTraitQtyCell::CreateInstance(this, &GetPriceQtyValue, &IsOthersOrderRow, 1, 0);
+          sorter = CGridSorterQty::CreateInstance();
+          break;
+        case 15:
+          sorter = CGridSorterQty::CreateInstance();
+          break;
+        case 4:
+          trait = new CGridColumnTraitText;
+          break;
+        case 18: case 23: case 25: case 27: case kLastColumn:
+          break;
+        case 21:
+          trait = new CGridColumnTraitText;
+          header = CGridHeaderCtrlTraitDateFilter::CreateInstance(
+              new DateCreator([](boost::shared_ptr<COrderItem> item) { return item->GetOrderDateValue(); }));
+          break;
+        case kShowHideColumn:
+          trait = CGridColumnTraitShowHideCell::CreateInstance(this, &GetShowHideValue);
+          m_pShowHideFilter = CGridHeaderCtrlTraitNoneUIFilter::CreateInstance(
+              &m_Grid, kShowHideColumn, GridTypeList{{CString(u"Show"), 1}, {CString(u"Hidden"), 0}});
+          header = m_pShowHideFilter;
+          break;
+        default:  // 3, 6, 7, 16, 17, 19, 20, 22, 24: text with a type filter
+          trait = new CGridColumnTraitText;
+          header = type_filter();
+          break;
+      }
+      m_Grid.InsertColumnTrait(column, Heading(headings, column), kFormats[column], 100, column - 1, trait, header,
+                               sorter);
+    }
+    SetHeadings();
+    m_Grid.FitAllColumns(TRUE);
+    for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
+    m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  }
+  mode->SetGetItemTextFunc([this](OrderRow item, int column) {
+    CString text;
+    GetItemText(item, column, text);
+    return text;
+  });
+  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryUnFilledList"));
+  profiles->AddColumnProfile(u"Default");
+  profiles->AddColumnProfile(u"Special");
+  m_Grid.SetupColumnConfig(profiles);
+}
+
+void COrderQueryUnFilledView::SetHeadings() {
+  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
+  for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Heading(headings, column));
+}
+
+void COrderQueryUnFilledView::SetLang(int language) {
+  CBaseView::SetLang(language);
+  SetHeadings();
+  m_Grid.OnLangChange();
+}
+
+void COrderQueryUnFilledView::SetFont(int size) {
+  m_Grid.CreateViewListFont(size);
+  m_Grid.FitAllColumns(FALSE);
+}
+
+void COrderQueryUnFilledView::OnCustomerSettingChange() {
+  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
+}
+
+void COrderQueryUnFilledView::SetShowHideCheck(int show_entry, int check) {
+  if (m_pShowHideFilter != nullptr) m_pShowHideFilter->SetCheck(show_entry != 0 ? 0 : 1, check);
+}
+
+// Texts and cell values ----------------------------------------------------------------------------
+
+void COrderQueryUnFilledView::GetItemText(OrderRow item, int column, CString& text) const {
+  if (!item || column < 0 || column > kLastColumn || column == 25) return;
+  CCommData* data = CCommData::GetInstance();
+  switch (column) {
+    case kStatusColumn: text = item->GetStatusText(); return;
+    case kSideColumn: text = data->GetBuyOrSellStr(SideOf(*item)); return;
+    case 9: text = data->GetBuyStr(SideOf(*item)); return;
+    case 10: text = data->GetSellStr(SideOf(*item)); return;
+    case 21: text = item->GetOrderDateText(); return;
+    case 23: text = data->GetFromStr(static_cast<korvane_common::InputChannelType>(item->GetRecord().From)); return;
+    default: text = item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])]; return;
+  }
+}
+
+int COrderQueryUnFilledView::GetOrderNoValue(const int& row, void* view) {
+  if (view == nullptr) return -1;
+  const OrderRow item = ViewOf(view)->GetItemAtRow(row);
+  return item ? item->GetRecord().OthersOrder : -1;
+}
+
+std::tuple<char, char, char> COrderQueryUnFilledView::GetOrderNoColor(const int& row, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  return CCommData::GetInstance()->GetOthersOrderColor(item ? std::string(item->GetRecord().BrokerID) : std::string());
+}
+
+int COrderQueryUnFilledView::GetStatusValue(int row, int, double& value, void* view) {
+  if (view == nullptr) return -1;
+  const OrderRow item = ViewOf(view)->GetItemAtRow(row);
+  if (!item) return -1;
+  return order_query::StatusValue(*item, value);
+}
+
+bool COrderQueryUnFilledView::IsOthersOrderRow(const int& row, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  return item && item->GetRecord().OthersOrder == 1;
+}
+
+int COrderQueryUnFilledView::GetCallPutColor(int row, int, double&, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  if (!item) return -1;
+  return item->GetRecord().CallPut == 1 ? 1 : 0;
+}
+
+int COrderQueryUnFilledView::GetPriceQtyValue(int row, int column, double& value, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  if (!item) return -1;
+  return order_query::PriceQtyValue(*item, column, value);
+}
+
+void COrderQueryUnFilledView::GetPriceFormat(void* view, const int& row, int& decimals, int& ticks_per_point,
+                                             double& tick_size) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  decimals = item ? item->GetPriceDecimals() : 2;
+  ticks_per_point = item ? item->GetTicksPerPoint() : 100;
+  tick_size = item ? item->GetTickSize() : 1.0;
+}
+
+int COrderQueryUnFilledView::GetShowHideValue(int row, int, double&, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  if (!item || !StatusIn(item->GetRecord().Status, {5, 6, 7, 8})) return -1;
+  return item->GetShowFlag() ? 0 : 1;
+}
+
+int COrderQueryUnFilledView::GetSideColor(int row, int, double&) {
+  const OrderRow item = GetItemAtRow(row);
+  if (!item) return -1;
+  return item->GetRecord().BuySell == 1 ? 0 : 1;
+}

@@ -1,0 +1,49 @@
+// The order enquiry library's own resources: its English texts and the form view's
+// template, found by number like the program's.
+#include <iterator>
+
+#include "win32/controls.h"
+#include "win32/resource_table.h"
+#include "win32/string_table.h"
+#include "win32/window.h"
+
+namespace {
+
+constexpr TorviStringTableEntry kStrings[] = {
+#include "module/order_query_texts.inc"
+};
+
+// The form view (template 7000): the filter boxes with their two separators on the first
+// row, the action buttons on the second, the hidden mode button last.
+constexpr TorviDialogControl kOrderQueryControls[] = {
+    {TDK_CHECKBOX, 7003, u"By &Me", 8, 3, 36, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CHECKBOX, 7005, u"By &Other AE", 49, 3, 62, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CHECKBOX, 7007, u"By My &Clients", 115, 3, 60, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CHECKBOX, 4030, u"By Other Clients", 178, 3, 66, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CONTROL, 7081, nullptr, 247, 2, 1, 16, SS_ETCHEDVERT, 0, u"Static"},
+    {TDK_CHECKBOX, 7080, u"HKF FUTURES", 254, 3, 65, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CHECKBOX, 7079, u"HKF STK OPTIONS", 323, 3, 79, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CHECKBOX, 7085, u"GLOBAL FUTURES", 406, 3, 79, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CONTROL, 7082, nullptr, 488, 2, 1, 16, SS_ETCHEDVERT, 0, u"Static"},
+    {TDK_CHECKBOX, 7070, u"&Show", 494, 3, 35, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_CHECKBOX, 7072, u"&Hidden", 534, 3, 36, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7011, u"Cancel", 3, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7009, u"Amend", 62, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7013, u"Release", 121, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7015, u"Inactive", 180, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7062, u"ACK", 239, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7017, u"Delete All", 298, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7019, u"Inactive All", 357, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7025, u"Release All", 416, 31, 50, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7021, u"Normal", 475, 31, 50, 14, 0},
+};
+
+constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 7000, .style = WS_CHILD, .cx = 573, .cy = 52, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kOrderQueryControls)},
+};
+
+}  // namespace
+
+TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs));
