@@ -5,6 +5,8 @@
 #include "account/account_document.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "depth_ladder/depth_ladder_exports.h"
+#include "depth_ladder/ladder_order_dock_pane.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "quoteboard/quote_board_dock_pane.h"
@@ -67,6 +69,7 @@ TorviModuleHooks ProgramModuleHooks() {
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
       .set_master_acc = [](IMaster* master) { SetMasterACC(master); },
       .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
+      .set_master_depth = [](IMaster* master) { SetMasterDepth(master); },
       .show_quote_board_context_menu = &ShowQuoteMenu,
       .show_option_price_context_menu = &ShowOptionMenu,
       // The account library's client template is the library's own; the program only reads it.
@@ -114,7 +117,14 @@ TorviModuleHooks ProgramModuleHooks() {
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
       .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
-                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)}},
+                .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)},
+                .ladder_order = {.runtime_class = RUNTIME_CLASS(CLadderOrderDockPane),
+                                 .set_text =
+                                     [](CWnd& pane, const CString& symbol) {
+                                       if (auto* ladder = DYNAMIC_DOWNCAST(CLadderOrderDockPane, &pane)) {
+                                         ladder->SetSymbol(symbol.GetString());
+                                       }
+                                     }}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

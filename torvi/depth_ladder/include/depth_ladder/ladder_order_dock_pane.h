@@ -107,6 +107,8 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void Update_UIRefresh(bool from_worker);
   // The workers' threads are running.
   bool AreWorkersRunning() const;
+  // The library's one position model, which every ladder follows.
+  static CPositionMode& PositionModel();
 
   int m_nOrderQty = 0;
   int m_nTPlus1 = 0;

@@ -83,10 +83,10 @@ BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
   ON_CBN_EDITCHANGE(kSymbolCombo, &CLadderOrderDockPane::OnEditChangeComboSymbol)
   ON_EN_SETFOCUS(kQtyEdit, &CLadderOrderDockPane::OnEnSetfocusQtyEdit)
   ON_EN_KILLFOCUS(kQtyEdit, &CLadderOrderDockPane::OnEnKillfocusQtyEdit)
-  ON_BN_CLICKED(kHigh, &CLadderOrderDockPane::OnBnClickedButtonHigh)
-  ON_BN_CLICKED(kLow, &CLadderOrderDockPane::OnBnClickedButtonLow)
-  ON_BN_CLICKED(kOpen, &CLadderOrderDockPane::OnBnClickedButtonOpen)
-  ON_BN_CLICKED(kPClose, &CLadderOrderDockPane::OnBnClickedButtonPClose)
+  ON_BN_CLICKED(kHighButton, &CLadderOrderDockPane::OnBnClickedButtonHigh)
+  ON_BN_CLICKED(kLowButton, &CLadderOrderDockPane::OnBnClickedButtonLow)
+  ON_BN_CLICKED(kOpenButton, &CLadderOrderDockPane::OnBnClickedButtonOpen)
+  ON_BN_CLICKED(kPCloseButton, &CLadderOrderDockPane::OnBnClickedButtonPClose)
   ON_BN_CLICKED(kCenterButton, &CLadderOrderDockPane::OnBnClickedButtonCenter)
   ON_BN_CLICKED(kCenterCheck, &CLadderOrderDockPane::OnClickCheckCenter)
   ON_BN_CLICKED(kFreeze, &CLadderOrderDockPane::OnClickCheckFreeze)
@@ -163,7 +163,7 @@ void CLadderOrderDockPane::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, kTPlus1, m_nTPlus1);
   DDX_Check(pDX, kConfirm, m_nConfirm);
   DDX_Check(pDX, kCenterCheck, m_nCenter);
-  DDX_Check(pDX, kBullBear, m_nBullBear);
+  DDX_Check(pDX, kBullBearCheck, m_nBullBear);
   DDX_Check(pDX, kFreeze, m_nFreeze);
 }
 
@@ -190,7 +190,7 @@ LRESULT CLadderOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) 
                   boost::placeholders::_2));
   depth_ladder::PositionModel().RegByAccID(m_strPushAccount);
   if (CCommData::GetInstance()->GetBullBearType() == 0) {
-    if (CWnd* box = GetDlgItem(kBullBear)) box->EnableWindow(FALSE);
+    if (CWnd* box = GetDlgItem(kBullBearCheck)) box->EnableWindow(FALSE);
   }
   // Cancelling from the ladder and its settings dialog come with its gestures.
   for (UINT id : {kCancelBid, kCancelAll, kCancelAsk, kSetting}) {
@@ -304,6 +304,8 @@ void CLadderOrderDockPane::Update_UIRefresh(bool) {
   if (GetSafeHwnd() != nullptr) SendMessage(kWmRefreshList, 0, 0);
   m_pMarket->TakeDirty();
 }
+
+CPositionMode& CLadderOrderDockPane::PositionModel() { return depth_ladder::PositionModel(); }
 
 bool CLadderOrderDockPane::AreWorkersRunning() const {
   return m_pPriceWorker->IsRunning() && m_pRefreshWorker->IsRunning();

@@ -100,7 +100,8 @@ void CLadderOrderDockPane::DoSetLang() {
   }
   if (GetSafeHwnd() != nullptr) {
     SetPushButtonText();
-    SetPositionText(std::string());
+    // The label in the new language, with the position still shown.
+    SetPositionText(m_strSymbol);
   }
 }
 
@@ -202,13 +203,14 @@ void CLadderOrderDockPane::ListCtrLayout() {
 void CLadderOrderDockPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
   if (m_pList->GetSafeHwnd() == nullptr) return;
-  m_pList->MoveWindow(0, 80, cx, cy - 148);
+  // The list ends above the price buttons, which would otherwise cover its last rows.
+  m_pList->MoveWindow(0, 80, cx, cy - 178);
   struct Place {
     UINT id;
     int x, dy, w;
   } const places[] = {{kCancelBid, 34, 63, 65}, {kCancelAll, 114, 63, 88}, {kCancelAsk, 220, 63, 65},
-                      {kHigh, 34, 93, 40},      {kLow, 82, 93, 40},        {kPClose, 130, 93, 60},
-                      {kOpen, 198, 93, 40},     {kCenterButton, 244, 93, 41}};
+                      {kHighButton, 34, 93, 40}, {kLowButton, 82, 93, 40},  {kPCloseButton, 130, 93, 60},
+                      {kOpenButton, 198, 93, 40},     {kCenterButton, 244, 93, 41}};
   for (const Place& place : places) {
     if (CWnd* control = GetDlgItem(place.id)) control->MoveWindow(place.x, cy - place.dy, place.w, 27);
   }
