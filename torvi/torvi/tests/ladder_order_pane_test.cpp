@@ -12,6 +12,8 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "depth_ladder/symbol_subscriber.h"
+#include "testbroker/broker_options.h"
 #include "depth_ladder/ladder_market_data.h"
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
@@ -161,6 +163,40 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
     if (open->GetSafeHwnd() != nullptr) open->DestroyWindow();
   }
   broker_.server().RunControlLine("credit-check B1 off");
+}
+
+// Symbol changes while the broker streams prices and the list and details replies are still
+// on their way, then a close through the safe-close chain: what arrives late reaches no
+// freed pane (the sanitizers' build sees any that would).
+TEST_F(LadderOrderPaneTest, ManySymbolChangesAndACloseWhileRepliesAreInFlight) {
+  testbroker::BrokerOptions options;
+  options.price_rate = 50;
+  broker_.Start(options);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  ladder_ = OpenLadder();
+  ASSERT_NE(ladder_, nullptr);
+  const char16_t* symbols[] = {u"HSIF4", u"HSIG4", u"MHIF4", u"CME\\NQ\\2403"};
+  for (int i = 0; i < 50; ++i) {
+    ladder_->SetSymbol(symbols[i % 4]);
+    if (i % 5 == 0) win32::PumpUntilIdleForTesting();
+  }
+  EXPECT_EQ(ladder_->GetSymbol(), "HSIG4");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return ladder_->Column().Data()->rows.size() == 3001u; }))
+      << "the last symbol's column is built";
+  EXPECT_EQ(ladder_->Column().FindRow(17265), 1500) << "around its close";
+  EXPECT_EQ(ladder_->Subscriber().GetSymbol(), "HSIG4");
+  EXPECT_EQ(ladder_->Column().FindRow(17250), 1515) << "on its own grid";
+  ladder_->SetSymbol(u"HSIF4");
+  CLadderOrderDockPane* closing = ladder_;
+  ladder_ = nullptr;
+  Frame()->ClosePane(closing->GetParent(), closing);
+  // Prices keep streaming and replies keep coming for a while.
+  testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+  for (UINT id = torvi::kLadderOrderPanes.first_id; id <= torvi::kLadderOrderPanes.last_id; ++id) {
+    EXPECT_EQ(dynamic_cast<CLadderOrderDockPane*>(Frame()->FindPaneByID(id)), nullptr) << id;
+  }
 }
 
 }  // namespace
