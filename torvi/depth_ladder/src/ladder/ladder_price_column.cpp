@@ -76,16 +76,16 @@ bool LadderPriceColumn::CreateDataForPriceCol(double centre, int decimals) {
   const int ticks = ticks_per_point_.load();
   const double tick = tick_size_.load();
   auto store = [&data](int row, int markers, double price) {
-    auto found = data->rows.find(row);
-    if (found == data->rows.end()) {
-      data->rows.emplace(row, PriceRowItem(markers, price));
-    } else {
-      found->second.markers.store(markers);
-      found->second.ask_qty.store(0);
-      found->second.bid_qty.store(0);
-      found->second.price.store(price);
+    const auto item = data->rows.emplace(row, PriceRowItem(markers, price));
+    if (!item.second) {
+      item.first->second.markers.store(markers);
+      item.first->second.ask_qty.store(0);
+      item.first->second.bid_qty.store(0);
+      item.first->second.price.store(price);
     }
-    data->row_of_price[price].store(row);
+    // Of two rows that show one price, the one written last keeps it.
+    const auto key = data->row_of_price.emplace(price, row);
+    if (!key.second) key.first->second.store(row);
   };
   SymbolPriceDelta up(cut, ticks, tick, places);
   store(LadderSymbolData::kCentreRow, kMarkerPrevClose, ParseNarrowPrice(up.GetPriceText()));
