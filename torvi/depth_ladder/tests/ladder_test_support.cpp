@@ -35,6 +35,8 @@ LadderEnvironment::LadderEnvironment()
 LadderEnvironment::~LadderEnvironment() {
   // The orders a test showed or hid stay so for the process otherwise.
   COrderDisplayStatus::GetInstance()->ForgetForTesting();
+  // What the test sent is sent before the threads stop.
+  delegate_->FlushRoad();
   delegate_.reset();
   api_->Release();
 }

@@ -31,11 +31,11 @@ int KindBit(int trigger_type) {
   return 0;
 }
 
-std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+std::string BookField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 int SideOf(const COrderItem::Record& record) { return record.Side != 0 ? record.Side : record.BuySell; }
 
-std::u16string QtyText(int qty) {
+std::u16string BookQtyText(int qty) {
   if (qty == 0) return std::u16string();
   const std::string digits = std::to_string(qty);
   return std::u16string(digits.begin(), digits.end());
@@ -83,7 +83,7 @@ std::vector<LadderOrderBook::Record> LadderOrderBook::SelectUnFilledOrders(const
   if (reply == nullptr || reply->TotalItem < 1 || reply->Items == nullptr || symbol.empty()) return items;
   for (int i = 0; i < reply->TotalItem; ++i) {
     const Record& item = reply->Items[i];
-    if (FieldText(item.Symbol, sizeof(item.Symbol)) != symbol) continue;
+    if (BookField(item.Symbol, sizeof(item.Symbol)) != symbol) continue;
     if (item.LeavesQty <= 0) continue;
     items.push_back(item);
     Record& kept = items.back();
@@ -97,7 +97,7 @@ void LadderOrderBook::SaveUnFilledOrderList(const std::shared_ptr<LadderSymbolDa
                                             const std::vector<Record>& items) {
   if (data == nullptr || data != column_.Data()) return;
   for (const Record& item : items) {
-    const std::string order_no = FieldText(item.OrderNo, sizeof(item.OrderNo));
+    const std::string order_no = BookField(item.OrderNo, sizeof(item.OrderNo));
     COrderItem order(item, true);
     auto found = data->working_orders.find(order_no);
     if (found == data->working_orders.end()) {
@@ -120,14 +120,14 @@ void LadderOrderBook::HandleClientOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push
   const std::string symbol = GetSymbol();
   if (push == nullptr || symbol.empty() || push->FillType == 10) return;
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  const std::string order_no = FieldText(push->OrderNo, sizeof(push->OrderNo));
+  const std::string order_no = BookField(push->OrderNo, sizeof(push->OrderNo));
   const auto found = data->working_orders.find(order_no);
   if (found != data->working_orders.end()) {
     found->second.UpdateByOrderPush(push);
     UpdateOrderQtyInMap();
     return;
   }
-  if (FieldText(push->Symbol, sizeof(push->Symbol)) != symbol) return;
+  if (BookField(push->Symbol, sizeof(push->Symbol)) != symbol) return;
   COrderItem order;
   order.SetByOrderPush(push);
   data->working_orders.emplace(order_no, order);
@@ -141,7 +141,7 @@ void LadderOrderBook::UpdateOrderQtyInMap() {
   for (const auto& [order_no, order] : data->working_orders) {
     const Record& record = order.GetRecord();
     if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
-    if (symbol.empty() || FieldText(record.Symbol, sizeof(record.Symbol)) != symbol) continue;
+    if (symbol.empty() || BookField(record.Symbol, sizeof(record.Symbol)) != symbol) continue;
     if (SideOf(record) == 1) {
       AddToBidOrderQtyMap(record.Price, record.LeavesQty, record.TriggerType);
     } else {
@@ -185,13 +185,13 @@ void LadderOrderBook::RefreshOrderQtyToUI() {
 std::u16string LadderOrderBook::GetBidOrderQtyFromMap(double price) const {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
   const auto found = data->order_qty.find(price);
-  return found == data->order_qty.end() ? std::u16string() : QtyText(found->second.bid_qty);
+  return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.bid_qty);
 }
 
 std::u16string LadderOrderBook::GetAskOrderQtyFromMap(double price) const {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
   const auto found = data->order_qty.find(price);
-  return found == data->order_qty.end() ? std::u16string() : QtyText(found->second.ask_qty);
+  return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.ask_qty);
 }
 
 std::u16string LadderOrderBook::GetBidOrderQtyFromMap(const std::u16string& price_text) const {

@@ -40,7 +40,7 @@ void CopyWide(char16_t (&field)[N], const char16_t* text) {
   field[i] = 0;
 }
 
-std::u16string Widen(const std::string& text) { return win32::MultiByteToWide(text, CP_ACP); }
+std::u16string EntryWide(const std::string& text) { return win32::MultiByteToWide(text, CP_ACP); }
 
 int ParseLeadingInt(const std::u16string& text) {
   std::string narrow;
@@ -68,7 +68,7 @@ bool FillCommon(const LadderOrderContext& context, Record& record, int side, int
   CopyWide(record.Comment, kComment);
   record.FIFO = 1;
   record.From = 1;
-  record.ClientInfo = data->GetClientInfoType(Widen(context.symbol).c_str(), Widen(account).c_str());
+  record.ClientInfo = data->GetClientInfoType(EntryWide(context.symbol).c_str(), EntryWide(account).c_str());
   record.OI = 2;
   record.OV = ov;
   const std::string expiry = LadderOrderEntry::GetOrderRequestExpiryDate(context.symbol, ov);

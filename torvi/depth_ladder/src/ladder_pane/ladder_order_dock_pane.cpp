@@ -42,8 +42,8 @@ using depth_ladder::LoadLadderString;
 
 namespace {
 
-CString Widen(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
-std::string Narrow(const CString& text) {
+CString PaneWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
+std::string PaneNarrow(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
 }
 
@@ -224,14 +224,14 @@ void CLadderOrderDockPane::SetSettings(const LadderSettings& settings) {
 void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
   if (symbol_text == nullptr || symbol_text[0] == 0) return;
   const CString symbol_wide(symbol_text);
-  m_strSymbol = Narrow(symbol_wide);
+  m_strSymbol = PaneNarrow(symbol_wide);
   CString title = symbol_wide;
   if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(m_strSymbol.c_str())) {
     m_bHasDetails = true;
     m_bHKF = std::strncmp(details->Exchange, "HKF", sizeof(details->Exchange)) == 0;
     m_pColumn->SetSymbolParameters(details->DecInPremium, details->TicksPerPoint, details->TickSize);
     const std::string english(details->EName, strnlen(details->EName, sizeof(details->EName)));
-    title = symbol_wide + u"(" + Widen(english) + u")" + u" -- " + LoadLadderString(kPaneName);
+    title = symbol_wide + u"(" + PaneWide(english) + u")" + u" -- " + LoadLadderString(kPaneName);
   } else {
     // Without details the grid and the exchange are unknown: nothing is traded until a later
     // load finds them.
@@ -385,7 +385,7 @@ void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
           BoundKChartRequest request{1, {}};
           // The key always ends within the record.
           std::strncpy(request.key, m_strBindKey.c_str(), sizeof(request.key) - 1);
-          const CString symbol = Widen(m_strSymbol);
+          const CString symbol = PaneWide(m_strSymbol);
           main->SendMessage(kWmBoundKChart, reinterpret_cast<WPARAM>(symbol.GetString()),
                             reinterpret_cast<LPARAM>(&request));
         }
@@ -451,11 +451,11 @@ void CLadderOrderDockPane::OnCloseupComboSymbol() {
   m_ComboSymbol.GetWindowText(text);
   text.Trim();
   if (text.IsEmpty()) {
-    m_ComboSymbol.SetWindowText(Widen(m_strSymbol));
+    m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));
     return;
   }
   m_ComboSymbol.SetFocus();
-  if (CCommData::GetInstance()->GetSymboldetailDB(Narrow(text).c_str())) SetSymbol(text.GetString());
+  if (CCommData::GetInstance()->GetSymboldetailDB(PaneNarrow(text).c_str())) SetSymbol(text.GetString());
 }
 
 void CLadderOrderDockPane::OnEnSetfocusSymbolEdit() { m_bSymbolEditFocus.store(true); }
@@ -464,7 +464,7 @@ void CLadderOrderDockPane::OnEnKillfocusSymbolEdit() {
   m_bSymbolEditFocus.store(false);
   CString text;
   m_ComboSymbol.GetWindowText(text);
-  if (text.IsEmpty()) m_ComboSymbol.SetWindowText(Widen(m_strSymbol));
+  if (text.IsEmpty()) m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));
 }
 
 void CLadderOrderDockPane::OnEnSetfocusQtyEdit() { m_bQtyEditFocus.store(true); }
@@ -622,8 +622,8 @@ void CLadderOrderDockPane::ShowOrderTicket(double price, bool skip, int, int, in
   if (skip) return;
   IMaster* master = DepthLadderModule::GetMaster();
   if (master == nullptr) return;
-  const CString account = Widen(CCommData::GetInstance()->GetCurAccountID());
-  const CString symbol = Widen(m_strSymbol);
+  const CString account = PaneWide(CCommData::GetInstance()->GetCurAccountID());
+  const CString symbol = PaneWide(m_strSymbol);
   master->CreateAdvOrderDlg_Binding(account.GetString(), symbol.GetString(), price, m_strBindKey);
 }
 
@@ -646,9 +646,9 @@ void CLadderOrderDockPane::SetLang(int language) {
   const std::string current = GetCurrentSymbol();
   CString title = LoadLadderString(kPaneName);
   if (!current.empty()) {
-    title = Widen(current) + u" -- " + title;
+    title = PaneWide(current) + u" -- " + title;
     if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(current.c_str())) {
-      title += u"(" + Widen(std::string(details->EName, strnlen(details->EName, sizeof(details->EName)))) + u")";
+      title += u"(" + PaneWide(std::string(details->EName, strnlen(details->EName, sizeof(details->EName)))) + u")";
     }
   }
   SetTitle(title);
@@ -673,10 +673,10 @@ BOOL CLadderOrderDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT u
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, FALSE);
   if (registry.CreateKey(GetSectionStr(lpszProfileName, nIndex, uiID))) {
-    registry.Write(u"SymbolHistory", Widen(m_pSubscriber->GetSymbol()).GetString());
+    registry.Write(u"SymbolHistory", PaneWide(m_pSubscriber->GetSymbol()).GetString());
     const LadderSettings settings = GetSettings();
     if (settings.BindAdvOrder != 0 || settings.BindAdvKChart != 0) {
-      registry.Write(u"SeedDialogBind", Widen(m_strBindKey).GetString());
+      registry.Write(u"SeedDialogBind", PaneWide(m_strBindKey).GetString());
     }
   }
   return CRCPaneDialog::SaveState(lpszProfileName, nIndex, uiID);
@@ -687,7 +687,7 @@ BOOL CLadderOrderDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT u
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
     CString bind;
-    if (registry.Read(u"SeedDialogBind", bind) && !bind.IsEmpty()) m_strBindKey = Narrow(bind);
+    if (registry.Read(u"SeedDialogBind", bind) && !bind.IsEmpty()) m_strBindKey = PaneNarrow(bind);
     m_nRestoreDelay = 2000;
     CString symbol;
     if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {

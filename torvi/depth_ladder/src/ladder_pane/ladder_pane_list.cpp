@@ -36,7 +36,7 @@ constexpr ColumnSpec kColumnSpecs[kColumns] = {
     {u"", LVCFMT_CENTER, 10},
 };
 
-CString QtyText(int qty) {
+CString DepthQtyText(int qty) {
   CString text;
   if (qty != 0) text.Format(u"%d", qty);
   return text;
@@ -123,9 +123,9 @@ CString CLadderOrderDockPane::GetCellText(int list_row, int column) const {
     case 8:
       return CString(m_pBook->GetAskOrderQtyFromMap(price).c_str());
     case 4:
-      return QtyText(item->bid_qty.load());
+      return DepthQtyText(item->bid_qty.load());
     case 6:
-      return QtyText(item->ask_qty.load());
+      return DepthQtyText(item->ask_qty.load());
     case 5: {
       char buffer[400];
       std::snprintf(buffer, sizeof(buffer), "%0.*f", m_pColumn->GetDecimals() < 0 ? 0 : m_pColumn->GetDecimals(),

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+std::string SubscriberField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 void DoNothing(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {}
 
@@ -25,11 +25,11 @@ void IgnoreReply(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) 
 
 CSymbolSubscriber::SymbolValues ValuesOf(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& details) {
   CSymbolSubscriber::SymbolValues values;
-  values.symbol = FieldText(details.Symbol, sizeof(details.Symbol));
+  values.symbol = SubscriberField(details.Symbol, sizeof(details.Symbol));
   values.decimals = details.DecInPremium;
   values.ticks_per_point = details.TicksPerPoint;
   values.tick_size = details.TickSize;
-  values.ats_code = FieldText(details.ATSCode, sizeof(details.ATSCode));
+  values.ats_code = SubscriberField(details.ATSCode, sizeof(details.ATSCode));
   return values;
 }
 
@@ -191,7 +191,7 @@ void CSymbolSubscriber::RequestQuote(int qty) {
 
 void CSymbolSubscriber::UpdatePriceDepth(const boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP>& record) {
   if (!record) return;
-  const std::string symbol = FieldText(record->BroadcastSymbol, sizeof(record->BroadcastSymbol));
+  const std::string symbol = SubscriberField(record->BroadcastSymbol, sizeof(record->BroadcastSymbol));
   const auto details = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
   if (!details) return;
   auto data = boost::shared_ptr<CPriceDepth_Data>(new CPriceDepth_Data);
