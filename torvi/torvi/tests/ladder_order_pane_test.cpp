@@ -69,6 +69,16 @@ class LadderOrderPaneTest : public TorviAppTest {
     return nullptr;
   }
 
+  // The ladder's filed orders of one side and validity, as the broker's pushes gave them.
+  std::vector<COrderItem::Record> Orders(int side, int ov) {
+    std::vector<COrderItem::Record> found;
+    for (const auto& [number, order] : ladder_->Column().Data()->working_orders) {
+      const COrderItem::Record& record = order.GetRecord();
+      if (record.Side == side && record.OV == ov) found.push_back(record);
+    }
+    return found;
+  }
+
   CString Position() {
     CString text;
     ladder_->GetDlgItemText(8184, text);
@@ -135,6 +145,18 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
   EXPECT_EQ(confirmations_, 1);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Position().Find(u"1") >= 0; }));
 
+  // What the broker took from the request: the ladder's order fields.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !Orders(1, 3).empty(); }));
+  const COrderItem::Record buy = Orders(1, 3).back();
+  EXPECT_STREQ(buy.Symbol, "HSIF4");
+  EXPECT_STREQ(buy.Exchange, "HKF");
+  EXPECT_STREQ(buy.AccountID, "B1");
+  EXPECT_EQ(buy.Qty, 1);
+  EXPECT_EQ(buy.OrdType, 2) << "OI";
+  EXPECT_EQ(buy.OpenClose, 1);
+  EXPECT_EQ(buy.FIFO, 1);
+  EXPECT_EQ(buy.T_Plus_1, 0);
+
   // Market Close All sells the position back.
   ladder_->SendMessage(WM_COMMAND, MAKEWPARAM(8183, BN_CLICKED),
                        reinterpret_cast<LPARAM>(ladder_->GetDlgItem(8183)->GetSafeHwnd()));
@@ -143,6 +165,8 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
     const CString text = Position();
     return text.GetLength() > 0 && text[text.GetLength() - 1] == u'0' && text.Find(u"10") < 0;
   }));
+
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !Orders(2, 1).empty(); })) << "a sell FAK";
 
   // A credit refusal shows the broker's text.
   broker_.server().RunControlLine("credit-check B1 1 51 CID:3,C:-25000,L:100000,M:150000");
