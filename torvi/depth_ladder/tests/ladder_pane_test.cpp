@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 
@@ -256,14 +257,30 @@ TEST_F(LadderPaneTest, FreezeShowsAWindowOfRowsAroundTheMarket) {
   LoadMarket("2000");
   EXPECT_EQ(pane_->Column().GetMidRow(), (ListRowOf(17249) + ListRowOf(17251)) / 2);
   EXPECT_EQ(pane_->GetCellText(20, 5), CString(u"17250 C")) << "the list's centre row shows the mid row";
+  // With freeze on the price buttons leave the window where it is.
+  const int top = pane_->GetList()->GetTopIndex();
+  for (UINT button : {8155u, 8156u, 8157u, 8158u, 8159u}) {
+    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(button)->GetSafeHwnd()));
+    EXPECT_EQ(pane_->GetList()->GetTopIndex(), top) << button;
+  }
 }
 
 TEST_F(LadderPaneTest, ClosingStopsTheWorkersBeforeTheRegistrationsGo) {
   pane_->SetSymbol(u"HSIF4");
   LoadMarket("3000");
   EXPECT_EQ(environment_.delegate().broadcasts.LiveCount("RegClientOrderPush"), 1);
+  std::vector<void*> visitors;
+  pane_->GetVistors(visitors);
+  EXPECT_EQ(visitors.size(), 3u);
+  EXPECT_EQ(visitors.back(), static_cast<void*>(pane_)) << "the pane owns its requests and its order push";
+  // Another account meanwhile: the push registered is the one withdrawn.
+  CCommData::GetInstance()->SetCurAccountID("B2");
   pane_->DestroyWindow();
   pane_ = nullptr;
+  CCommData::GetInstance()->SetCurAccountID("B1");
+  EXPECT_EQ(environment_.Registrations("UnRegClientOrderPush").size(), 1u);
+  EXPECT_NE(environment_.Registrations("UnRegClientOrderPush")[0].find("B1"), std::string::npos);
   EXPECT_EQ(environment_.delegate().broadcasts.LiveCount("RegClientOrderPush"), 0);
   EXPECT_EQ(environment_.delegate().broadcasts.LiveCount("RegSymbolPriceDepth"), 0);
 }
