@@ -242,6 +242,7 @@ void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
                                               boost::placeholders::_1));
   m_pSubscriber->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdatePriceDepth, m_pMarket.get(),
                                                boost::placeholders::_1));
+  // The settings the server keeps for the symbol are not asked for yet: the defaults hold.
   OnClearAll();
   m_pBook->SetSymbol(m_strSymbol);
   m_pBook->RequestUnFilledOrderList(this);
