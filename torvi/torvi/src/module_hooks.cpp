@@ -5,6 +5,8 @@
 #include "account/account_document.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "depth_ladder/depth_ladder_exports.h"
+#include "depth_ladder/ladder_order_dock_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
 #include "order_ticket/order_ticket.h"
@@ -69,6 +71,7 @@ TorviModuleHooks ProgramModuleHooks() {
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
       .set_master_acc = [](IMaster* master) { SetMasterACC(master); },
       .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
+      .set_master_depth = [](IMaster* master) { SetMasterDepth(master); },
       .set_master_order_query = [](IMaster* master) { SetMasterOrderQuery(master); },
       .show_quote_board_context_menu = &ShowQuoteMenu,
       .show_option_price_context_menu = &ShowOptionMenu,
@@ -120,6 +123,13 @@ TorviModuleHooks ProgramModuleHooks() {
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
       .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
                 .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)},
+                .ladder_order = {.runtime_class = RUNTIME_CLASS(CLadderOrderDockPane),
+                                 .set_text =
+                                     [](CWnd& pane, const CString& symbol) {
+                                       if (auto* ladder = DYNAMIC_DOWNCAST(CLadderOrderDockPane, &pane)) {
+                                         ladder->SetSymbol(symbol.GetString());
+                                       }
+                                     }},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {

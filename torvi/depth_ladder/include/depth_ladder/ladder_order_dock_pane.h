@@ -1,0 +1,188 @@
+// CLadderOrderDockPane: the price ladder — one symbol as a fixed column of 3001 prices with
+// the depth of the market and the user's working orders on the row of their price, from
+// which the user trades. The host creates it from its run-time class and calls SetSymbol.
+// The pane owns its price column, order book, market data, order entry and two workers
+// (price update and refresh); it keeps its symbol and bind key in the application's
+// profile ("%sLadderOrderPane-%d").
+//
+// The gestures on the list (click, drag, double click, hot keys), the Cancel buttons and the
+// server-stored settings are seams still: clicks and drops do nothing, Cancel and Setting
+// are disabled, and the settings keep their defaults.
+//
+// Threads: the handlers on the UI thread; the workers touch the pane only through the
+// column, the market data and sent or posted messages. Closing signals both workers, joins
+// them while serving what they send, and only then withdraws the registrations.
+#ifndef DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
+#define DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "depth_ladder/ladder_settings.h"
+#include "mfc/c_string.h"
+#include "shared_controls/combo_box_ext.h"
+#include "ui/panes/rc_pane_dialog.h"
+
+class CLadderOrderList;
+class CLongPriceDepthMode;
+class CPositionMode;
+class CSymbolSubscriber;
+class LadderMarketData;
+class LadderOrderBook;
+class LadderOrderEntry;
+class LadderPriceColumn;
+class LadderWorker;
+struct LadderOrderContext;
+struct NMHDR;
+
+class CLadderOrderDockPane : public CRCPaneDialog {
+  DECLARE_DYNCREATE(CLadderOrderDockPane)
+
+ public:
+  enum PriceMarkerType { kPrevClose = 1, kOpen = 2, kHigh = 4, kLow = 8 };
+  enum TriggerTypeEnum { kStopLimit = 1, kBullBear = 2 };
+
+  CLadderOrderDockPane();
+  ~CLadderOrderDockPane() override;
+
+  UINT GetDlgTemplateID() const override { return 8143; }
+  // Loads a symbol: clears everything, asks for its working orders and subscribes it.
+  void SetSymbol(LPCWSTR symbol);
+  void OnClearAll();
+
+  void GetVistors(std::vector<void*>& visitors) override;
+  void SetLang(int language) override;
+  void OnCustomerSettingChange() override {}
+  CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
+  BOOL SaveState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
+  BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
+
+  // Centring and scrolling.
+  void OnBnClickedButtonCenter();
+  void MoveToCenter(bool force);
+  void ScrollToPosInListCtrl(double price);
+  void ScrollToPosInListCtrl(double first, double second);
+  void ScrollToListCtrlCenter();
+  // The price shown on a list row (its markers dropped); false when it has none.
+  bool GetSelectedPriceFromListCtrl(int list_row, double& price, CString& text);
+
+  // The list's cell texts and the price cell's side: 0 bid, 1 ask, -1 neither.
+  CString GetCellText(int list_row, int column) const;
+  int GetPriceBidAskType(int list_row) const;
+  static int PriceCellCallBack(int list_row, int column, double& price, void* pane);
+  static int ColorBackgroundCellCallBack(const int& list_row, void* pane);
+  // Repaints one column row (any thread).
+  void UpdateCell(int row);
+  void ListCtrLayout();
+  void SetPositionText(const std::string& symbol);
+  // The symbol the shown depth belongs to.
+  std::string GetCurrentSymbol() const;
+
+  // Market buttons (order entry).
+  void OnClickedMarketBuy();
+  void OnClickedMarketSell();
+  void OnClickedMarketCloseAll();
+  // Fills the host's bound advanced order dialog with a price; nothing with `skip` or
+  // without the host's services.
+  void ShowOrderTicket(double price, bool skip, int, int, int);
+
+  // For the pane's owners and tests.
+  const std::string& GetSymbol() const { return m_strSymbol; }
+  const std::string& GetBindKey() const { return m_strBindKey; }
+  LadderPriceColumn& Column() { return *m_pColumn; }
+  LadderOrderBook& Book() { return *m_pBook; }
+  LadderMarketData& Market() { return *m_pMarket; }
+  LadderOrderEntry& Entry() { return *m_pEntry; }
+  CSymbolSubscriber& Subscriber() { return *m_pSubscriber; }
+  CLadderOrderList* GetList() const { return m_pList; }
+  LadderSettings GetSettings() const;
+  void SetSettings(const LadderSettings& settings);
+  // One pass of each worker, as their threads run them.
+  void Update_Item();
+  void Update_UIRefresh(bool from_worker);
+  // The workers' threads are running.
+  bool AreWorkersRunning() const;
+  // The library's one position model, which every ladder follows.
+  static CPositionMode& PositionModel();
+
+  int m_nOrderQty = 0;
+  int m_nTPlus1 = 0;
+  int m_nConfirm = 1;
+  int m_nCenter = 1;
+  int m_nBullBear = 0;
+  int m_nFreeze = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  LRESULT OnInitDialogMessage(WPARAM wParam, LPARAM lParam);
+  void OnSize(UINT nType, int cx, int cy);
+  void OnTimer(UINT_PTR nIDEvent);
+  void OnNcDestroy();
+  void OnSetFocus(CWnd* pOldWnd);
+  void OnLvnGetdispinfoList1(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnClickedSymbol();
+  void OnSelComboSymbol();
+  void OnCloseupComboSymbol();
+  void OnEnSetfocusSymbolEdit();
+  void OnEnKillfocusSymbolEdit();
+  void OnEditChangeComboSymbol() {}
+  void OnEnSetfocusQtyEdit();
+  void OnEnKillfocusQtyEdit();
+  void OnBnClickedButtonHigh();
+  void OnBnClickedButtonLow();
+  void OnBnClickedButtonOpen();
+  void OnBnClickedButtonPClose();
+  void OnClickCheckCenter();
+  void OnClickCheckFreeze();
+  void OnSetNewFreezeLimit();
+  LRESULT OnColumnBuilt(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRefreshList(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRepaintRow(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPositionChanged(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void InitListCtrl();
+  void InitComboSymbol();
+  void DoSetLang();
+  void SetPushButtonText();
+  void SetTitle(const CString& title);
+  void FocusList();
+  LadderOrderContext OrderContext() const;
+  void EnsureVisibleAround(int row);
+
+  CLadderOrderList* m_pList;
+  CSymbolSubscriber* m_pSubscriber;
+  CLongPriceDepthMode* m_pLongDepth;
+  std::unique_ptr<LadderPriceColumn> m_pColumn;
+  std::unique_ptr<LadderOrderBook> m_pBook;
+  std::unique_ptr<LadderMarketData> m_pMarket;
+  std::unique_ptr<LadderOrderEntry> m_pEntry;
+  std::unique_ptr<LadderWorker> m_pPriceWorker;
+  std::unique_ptr<LadderWorker> m_pRefreshWorker;
+  CComboBoxExt m_ComboSymbol;
+  std::string m_strSymbol;
+  // The symbol's details were found when it was loaded.
+  bool m_bHasDetails = false;
+  bool m_bHKF = false;
+  mutable std::mutex m_SettingsLock;
+  LadderSettings m_Settings;
+  bool m_bLayoutSwitch = false;
+  bool m_bFirstSize = false;
+  bool m_bSecondSize = false;
+  int m_nRestoreDelay = 0;
+  std::atomic<bool> m_bSymbolEditFocus{false};
+  std::atomic<bool> m_bQtyEditFocus{false};
+  std::string m_strBindKey;
+  // The account whose order push is registered.
+  std::string m_strPushAccount;
+  DWORD m_dwUiThread = 0;
+};
+
+#endif  // DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_

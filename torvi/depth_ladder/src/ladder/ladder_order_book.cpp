@@ -1,0 +1,219 @@
+#include "depth_ladder/ladder_order_book.h"
+
+#include <cstring>
+#include <string>
+
+#include <boost/bind/bind.hpp>
+#include <boost/pointer_cast.hpp>
+
+#include "common_api/comm_data.h"
+#include "torviapi/api_exception.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/replies/order_list_replies.h"
+#include "torviapi/trade_push_records.h"
+
+namespace {
+
+// Final and parked states never count.
+bool IsCountedStatus(int status) {
+  switch (status) {
+    case 8: case 5: case 6: case 7: case 15: case 3: case 2:
+      return false;
+    default:
+      return true;
+  }
+}
+
+int KindBit(int trigger_type) {
+  if (trigger_type == 11) return 1;
+  if (trigger_type == 14) return 2;
+  return 0;
+}
+
+std::string BookField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+int SideOf(const COrderItem::Record& record) { return record.Side != 0 ? record.Side : record.BuySell; }
+
+std::u16string BookQtyText(int qty) {
+  if (qty == 0) return std::u16string();
+  const std::string digits = std::to_string(qty);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+void LadderOrderBook::SetSymbol(const std::string& symbol) {
+  std::lock_guard<std::mutex> hold(symbol_lock_);
+  symbol_ = symbol;
+}
+
+std::string LadderOrderBook::GetSymbol() const {
+  std::lock_guard<std::mutex> hold(symbol_lock_);
+  return symbol_;
+}
+
+void LadderOrderBook::RequestUnFilledOrderList(void* visitor) {
+  auto request = CAPI_client_orders_listunfill_field::CreateInstance();
+  tagCLIENT_ORDERS_LISTUNFILL& record = request->GetData();
+  std::memset(static_cast<void*>(&record), 0, sizeof(record));
+  const std::string& account = CCommData::GetInstance()->GetCurAccountID();
+  std::strncpy(record.AccountID, account.c_str(), sizeof(record.AccountID) - 1);
+  request->m_pVistor = visitor;
+  request->m_fnCallback = boost::bind(&LadderOrderBook::API_client_orders_listunfill_RSP, this,
+                                      boost::placeholders::_1, boost::placeholders::_2, column_.Data(), GetSymbol());
+  request->Request();
+}
+
+void LadderOrderBook::API_client_orders_listunfill_RSP(const boost::shared_ptr<CAPITrait>& handle,
+                                                       boost::function<void()>* out,
+                                                       std::shared_ptr<LadderSymbolData> data, std::string symbol) {
+  if (!boost::dynamic_pointer_cast<CAPI_client_orders_listunfill_field>(handle)) return;
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  const auto* reply = dynamic_cast<const tagCLIENT_ORDER_LISTHISTORY_RSP*>(handle->m_pAPIStruct);
+  if (reply == nullptr || out == nullptr) return;
+  std::vector<Record> items = SelectUnFilledOrders(reply, symbol, CCommData::GetInstance()->GetCurAccountID());
+  *out = [this, data = std::move(data), items = std::move(items)] { SaveUnFilledOrderList(data, items); };
+}
+
+std::vector<LadderOrderBook::Record> LadderOrderBook::SelectUnFilledOrders(const tagCLIENT_ORDER_LISTHISTORY_RSP* reply,
+                                                                           const std::string& symbol,
+                                                                           const std::string& account) {
+  std::vector<Record> items;
+  if (reply == nullptr || reply->TotalItem < 1 || reply->Items == nullptr || symbol.empty()) return items;
+  for (int i = 0; i < reply->TotalItem; ++i) {
+    const Record& item = reply->Items[i];
+    if (BookField(item.Symbol, sizeof(item.Symbol)) != symbol) continue;
+    if (item.LeavesQty <= 0) continue;
+    items.push_back(item);
+    Record& kept = items.back();
+    std::memset(kept.AccountID, 0, sizeof(kept.AccountID));
+    std::strncpy(kept.AccountID, account.c_str(), sizeof(kept.AccountID) - 1);
+  }
+  return items;
+}
+
+void LadderOrderBook::SaveUnFilledOrderList(const std::shared_ptr<LadderSymbolData>& data,
+                                            const std::vector<Record>& items) {
+  if (data == nullptr || data != column_.Data()) return;
+  for (const Record& item : items) {
+    const std::string order_no = BookField(item.OrderNo, sizeof(item.OrderNo));
+    COrderItem order(item, true);
+    auto found = data->working_orders.find(order_no);
+    if (found == data->working_orders.end()) {
+      data->working_orders.emplace(order_no, order);
+    } else {
+      found->second = order;
+    }
+  }
+  UpdateOrderQtyInMap();
+}
+
+void LadderOrderBook::RtnClient_Order_Push(const boost::shared_ptr<BasePushRespond>& push,
+                                           boost::function<void()>* out) {
+  const auto order_push = boost::dynamic_pointer_cast<tagCLIENT_ORDER_PUSH_RSP>(push);
+  if (!order_push || out == nullptr) return;
+  *out = [this, order_push] { HandleClientOrderPush(order_push.get()); };
+}
+
+void LadderOrderBook::HandleClientOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push) {
+  const std::string symbol = GetSymbol();
+  if (push == nullptr || symbol.empty() || push->FillType == 10) return;
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const std::string order_no = BookField(push->OrderNo, sizeof(push->OrderNo));
+  const auto found = data->working_orders.find(order_no);
+  if (found != data->working_orders.end()) {
+    found->second.UpdateByOrderPush(push);
+    UpdateOrderQtyInMap();
+    return;
+  }
+  if (BookField(push->Symbol, sizeof(push->Symbol)) != symbol) return;
+  COrderItem order;
+  order.SetByOrderPush(push);
+  data->working_orders.emplace(order_no, order);
+  UpdateOrderQtyInMap();
+}
+
+void LadderOrderBook::UpdateOrderQtyInMap() {
+  ResetOrderQtyInMap();
+  const std::string symbol = GetSymbol();
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  for (const auto& [order_no, order] : data->working_orders) {
+    const Record& record = order.GetRecord();
+    if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
+    if (symbol.empty() || BookField(record.Symbol, sizeof(record.Symbol)) != symbol) continue;
+    if (SideOf(record) == 1) {
+      AddToBidOrderQtyMap(record.Price, record.LeavesQty, record.TriggerType);
+    } else {
+      AddToAskOrderQtyMap(record.Price, record.LeavesQty, record.TriggerType);
+    }
+  }
+  RefreshOrderQtyToUI();
+}
+
+void LadderOrderBook::ResetOrderQtyInMap() {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  // The kind bits are counted again with the quantities, so a price is marked only while a
+  // trigger order is counted there.
+  for (auto& [price, item] : data->order_qty) item = LadderOrderQtyItem{};
+}
+
+void LadderOrderBook::AddToBidOrderQtyMap(double price, int qty, int trigger_type) {
+  AddToBidAskOrderQtyMap(true, price, qty, trigger_type);
+}
+
+void LadderOrderBook::AddToAskOrderQtyMap(double price, int qty, int trigger_type) {
+  AddToBidAskOrderQtyMap(false, price, qty, trigger_type);
+}
+
+void LadderOrderBook::AddToBidAskOrderQtyMap(bool bid, double price, int qty, int trigger_type) {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  LadderOrderQtyItem& item = data->order_qty[price];
+  (bid ? item.bid_qty : item.ask_qty) += qty;
+  item.kind |= KindBit(trigger_type);
+}
+
+void LadderOrderBook::RefreshOrderQtyToUI() {
+  if (!column_.repaint_row) return;
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  for (const auto& [price, item] : data->order_qty) {
+    const auto row = data->row_of_price.find(price);
+    if (row != data->row_of_price.end()) column_.repaint_row(row->second.load());
+  }
+}
+
+std::u16string LadderOrderBook::GetBidOrderQtyFromMap(double price) const {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const auto found = data->order_qty.find(price);
+  return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.bid_qty);
+}
+
+std::u16string LadderOrderBook::GetAskOrderQtyFromMap(double price) const {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const auto found = data->order_qty.find(price);
+  return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.ask_qty);
+}
+
+std::u16string LadderOrderBook::GetBidOrderQtyFromMap(const std::u16string& price_text) const {
+  return GetBidOrderQtyFromMap(ParseLadderPriceText(price_text));
+}
+
+std::u16string LadderOrderBook::GetAskOrderQtyFromMap(const std::u16string& price_text) const {
+  return GetAskOrderQtyFromMap(ParseLadderPriceText(price_text));
+}
+
+int LadderOrderBook::SetBackgroundColor(int row) const {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const auto item = data->rows.find(row);
+  if (item == data->rows.end()) return -1;
+  const auto found = data->order_qty.find(item->second.price.load());
+  if (found == data->order_qty.end()) return -1;
+  const LadderOrderQtyItem& qty = found->second;
+  return (qty.kind & 1) != 0 && (qty.bid_qty > 0 || qty.ask_qty > 0) ? 1 : -1;
+}
+
+const COrderItem* LadderOrderBook::FindOrder(const std::string& order_no) const {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const auto found = data->working_orders.find(order_no);
+  return found == data->working_orders.end() ? nullptr : &found->second;
+}

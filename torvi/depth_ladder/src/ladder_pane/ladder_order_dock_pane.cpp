@@ -1,0 +1,703 @@
+#include "depth_ladder/ladder_order_dock_pane.h"
+
+#include <cfloat>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+#include <boost/bind/bind.hpp>
+
+#include "base/logging.h"
+#include "common_api/broadcast_manage2.h"
+#include "common_api/comm_data.h"
+#include "common_api/i_master.h"
+#include "common_api/position_mode.h"
+#include "common_api/symbol_detail_database.h"
+#include "config_store/config_data.h"
+#include "depth_ladder/depth_ladder_exports.h"
+#include "depth_ladder/depth_records.h"
+#include "depth_ladder/ladder_market_data.h"
+#include "depth_ladder/ladder_order_book.h"
+#include "depth_ladder/ladder_order_entry.h"
+#include "depth_ladder/ladder_order_list.h"
+#include "depth_ladder/ladder_price_column.h"
+#include "depth_ladder/ladder_worker.h"
+#include "depth_ladder/long_price_depth_mode.h"
+#include "depth_ladder/symbol_subscriber.h"
+#include "ladder_pane/ladder_pane_ids.h"
+#include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
+#include "mfc/settings_store.h"
+#include "module/depth_ladder_strings.h"
+#include "order_ticket/order_ticket_exports.h"
+#include "order_ticket/price_text.h"
+#include "shared_controls/sel_symbol.h"
+#include "ui/panes/popup_frames.h"
+#include "win32/code_page.h"
+#include "win32/thread.h"
+#include "win32/time_ticks.h"
+
+using namespace ladder_ids;
+using depth_ladder::LoadLadderString;
+
+namespace {
+
+CString PaneWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
+std::string PaneNarrow(const CString& text) {
+  return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
+}
+
+// The date and a tick count as plain numbers, without separators.
+std::string MakeBindKey() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return std::to_string(utc.tm_year + 1900) + std::to_string(utc.tm_mon + 1) + std::to_string(utc.tm_mday) +
+         std::to_string(GetTickCount64());
+}
+
+// The host's record of message 3259.
+struct BoundKChartRequest {
+  int chart_type;
+  char key[100];
+};
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CLadderOrderDockPane, CRCPaneDialog)
+
+BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
+  ON_MESSAGE(WM_INITDIALOG, &CLadderOrderDockPane::OnInitDialogMessage)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_TIMER()
+  ON_WM_NCDESTROY()
+  ON_WM_SETFOCUS()
+  ON_NOTIFY(LVN_GETDISPINFOW, kList, &CLadderOrderDockPane::OnLvnGetdispinfoList1)
+  ON_BN_CLICKED(kSymbolButton, &CLadderOrderDockPane::OnClickedSymbol)
+  ON_CBN_SELENDOK(kSymbolCombo, &CLadderOrderDockPane::OnSelComboSymbol)
+  ON_CBN_CLOSEUP(kSymbolCombo, &CLadderOrderDockPane::OnCloseupComboSymbol)
+  ON_CBN_SETFOCUS(kSymbolCombo, &CLadderOrderDockPane::OnEnSetfocusSymbolEdit)
+  ON_CBN_KILLFOCUS(kSymbolCombo, &CLadderOrderDockPane::OnEnKillfocusSymbolEdit)
+  ON_CBN_SELENDCANCEL(kSymbolCombo, &CLadderOrderDockPane::OnEnKillfocusSymbolEdit)
+  ON_CBN_EDITCHANGE(kSymbolCombo, &CLadderOrderDockPane::OnEditChangeComboSymbol)
+  ON_EN_SETFOCUS(kQtyEdit, &CLadderOrderDockPane::OnEnSetfocusQtyEdit)
+  ON_EN_KILLFOCUS(kQtyEdit, &CLadderOrderDockPane::OnEnKillfocusQtyEdit)
+  ON_BN_CLICKED(kHighButton, &CLadderOrderDockPane::OnBnClickedButtonHigh)
+  ON_BN_CLICKED(kLowButton, &CLadderOrderDockPane::OnBnClickedButtonLow)
+  ON_BN_CLICKED(kOpenButton, &CLadderOrderDockPane::OnBnClickedButtonOpen)
+  ON_BN_CLICKED(kPCloseButton, &CLadderOrderDockPane::OnBnClickedButtonPClose)
+  ON_BN_CLICKED(kCenterButton, &CLadderOrderDockPane::OnBnClickedButtonCenter)
+  ON_BN_CLICKED(kCenterCheck, &CLadderOrderDockPane::OnClickCheckCenter)
+  ON_BN_CLICKED(kFreeze, &CLadderOrderDockPane::OnClickCheckFreeze)
+  ON_BN_CLICKED(kMarketBuy, &CLadderOrderDockPane::OnClickedMarketBuy)
+  ON_BN_CLICKED(kMarketSell, &CLadderOrderDockPane::OnClickedMarketSell)
+  ON_BN_CLICKED(kMarketCloseAll, &CLadderOrderDockPane::OnClickedMarketCloseAll)
+  ON_MESSAGE(kWmColumnBuilt, &CLadderOrderDockPane::OnColumnBuilt)
+  ON_MESSAGE(kWmRefreshList, &CLadderOrderDockPane::OnRefreshList)
+  ON_MESSAGE(kWmRepaintRow, &CLadderOrderDockPane::OnRepaintRow)
+  ON_MESSAGE(kWmPositionChanged, &CLadderOrderDockPane::OnPositionChanged)
+END_MESSAGE_MAP()
+
+CLadderOrderDockPane::CLadderOrderDockPane()
+    : m_pList(new CLadderOrderList),
+      m_pSubscriber(new CSymbolSubscriber),
+      m_pLongDepth(new CLongPriceDepthMode),
+      m_pColumn(std::make_unique<LadderPriceColumn>()),
+      m_strBindKey(MakeBindKey()) {
+  m_pBook = std::make_unique<LadderOrderBook>(*m_pColumn);
+  m_pMarket = std::make_unique<LadderMarketData>(*m_pColumn, *m_pSubscriber);
+  m_pEntry = std::make_unique<LadderOrderEntry>(*m_pColumn, *m_pMarket);
+  m_pEntry->visitor = this;
+  m_pEntry->confirm_order = [this](tagCLIENT_ORDER_REQUESTCREATE* record) {
+    CRect rect;
+    GetWindowRect(&rect);
+    return OrderConfirmDlg(record, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2) != 0;
+  };
+  m_pEntry->confirm_trigger_order = [this](tagTRIGGER_ORDER_REQUESTCREATE* record) {
+    CRect rect;
+    GetWindowRect(&rect);
+    return TriggerOrderConfirmDlg(record, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2) != 0;
+  };
+  m_pColumn->on_built = [this] {
+    m_pMarket->UpdateIndividualListOnUI();
+    if (GetSafeHwnd() != nullptr) PostMessage(kWmColumnBuilt, 0, 0);
+  };
+  m_pColumn->repaint_row = [this](int row) { UpdateCell(row); };
+  m_pPriceWorker = std::make_unique<LadderWorker>("price-update", [this] { Update_Item(); });
+  m_pRefreshWorker = std::make_unique<LadderWorker>("refresh", [this] { Update_UIRefresh(true); });
+  // The position model calls back on its thread; the text is made on the UI thread.
+  depth_ladder::PositionModel().AddCallBackUpdatePos(this, [this](CPositionMode::Positions& positions) {
+    if (!m_strSymbol.empty() && !positions.empty() && GetSafeHwnd() != nullptr) PostMessage(kWmPositionChanged, 0, 0);
+  });
+}
+
+CLadderOrderDockPane::~CLadderOrderDockPane() {
+  depth_ladder::PositionModel().RemoveCallBackUpdatePos(this);
+  m_pPriceWorker.reset();
+  m_pRefreshWorker.reset();
+  m_pEntry.reset();
+  m_pMarket.reset();
+  m_pBook.reset();
+  m_pColumn.reset();
+  delete m_pLongDepth;
+  delete m_pSubscriber;
+  delete m_pList;
+}
+
+int CLadderOrderDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
+  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionV2FrameWnd));
+  CRect rect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
+             lpCreateStruct->y + lpCreateStruct->cy);
+  if (CWnd* parent = GetParent()) parent->ClientToScreen(&rect);
+  if (!rect.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = rect;
+  return 0;
+}
+
+void CLadderOrderDockPane::DoDataExchange(CDataExchange* pDX) {
+  CRCPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kList, *m_pList);
+  DDX_Control(pDX, kSymbolCombo, m_ComboSymbol);
+  DDX_Text(pDX, kQtyEdit, m_nOrderQty);
+  DDX_Check(pDX, kTPlus1, m_nTPlus1);
+  DDX_Check(pDX, kConfirm, m_nConfirm);
+  DDX_Check(pDX, kCenterCheck, m_nCenter);
+  DDX_Check(pDX, kBullBearCheck, m_nBullBear);
+  DDX_Check(pDX, kFreeze, m_nFreeze);
+}
+
+LRESULT CLadderOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
+  CRCPaneDialog::HandleInitDialog(wParam, lParam);
+  m_dwUiThread = GetCurrentThreadId();
+  UpdateData(FALSE);
+  SendDlgItemMessage(kQtySpin, UDM_SETRANGE32, 0, 999);
+  for (UINT id : {kQtyButton1, kQtyButton1 + 1, kQtyButton1 + 2, kQtyButton4}) AddExceptIDForLang(id);
+  AddExceptIDForLang(kPositionEdit);
+  SetPushButtonText();
+  InitListCtrl();
+  OnClearAll();
+  InitComboSymbol();
+  m_pSubscriber->SetUpdateCallback(boost::bind(&LadderMarketData::OnPriceInfoUpdate, m_pMarket.get(),
+                                               boost::placeholders::_1));
+  m_pPriceWorker->Start();
+  m_pRefreshWorker->Start();
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  m_strPushAccount = CCommData::GetInstance()->GetCurAccountID();
+  IBroadcastManage2::Manager()->RegClientOrderPush(
+      m_strPushAccount, this,
+      boost::bind(&LadderOrderBook::RtnClient_Order_Push, m_pBook.get(), boost::placeholders::_1,
+                  boost::placeholders::_2));
+  depth_ladder::PositionModel().RegByAccID(m_strPushAccount);
+  if (CCommData::GetInstance()->GetBullBearType() == 0) {
+    if (CWnd* box = GetDlgItem(kBullBearCheck)) box->EnableWindow(FALSE);
+  }
+  // Cancelling from the ladder and its settings dialog come with its gestures.
+  for (UINT id : {kCancelBid, kCancelAll, kCancelAsk, kSetting}) {
+    if (CWnd* button = GetDlgItem(id)) button->EnableWindow(FALSE);
+  }
+  return TRUE;
+}
+
+void CLadderOrderDockPane::InitComboSymbol() {
+  if (m_ComboSymbol.GetSafeHwnd() == nullptr) return;
+  m_ComboSymbol.SendMessage(CB_RESETCONTENT, 0, 0);
+  m_ComboSymbol.SetMaxSymbolListCount(20);
+  m_ComboSymbol.FilterOutOptions(true);
+  m_ComboSymbol.SetMode(1);
+}
+
+LadderSettings CLadderOrderDockPane::GetSettings() const {
+  std::lock_guard<std::mutex> hold(m_SettingsLock);
+  return m_Settings;
+}
+
+void CLadderOrderDockPane::SetSettings(const LadderSettings& settings) {
+  {
+    std::lock_guard<std::mutex> hold(m_SettingsLock);
+    m_Settings = settings;
+  }
+  m_pColumn->SetFreezeLimit(settings.FreezeLimit);
+  if (GetSafeHwnd() != nullptr) SetPushButtonText();
+}
+
+void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
+  if (symbol_text == nullptr || symbol_text[0] == 0) return;
+  const CString symbol_wide(symbol_text);
+  m_strSymbol = PaneNarrow(symbol_wide);
+  CString title = symbol_wide;
+  if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(m_strSymbol.c_str())) {
+    m_bHasDetails = true;
+    m_bHKF = std::strncmp(details->Exchange, "HKF", sizeof(details->Exchange)) == 0;
+    m_pColumn->SetSymbolParameters(details->DecInPremium, details->TicksPerPoint, details->TickSize);
+    const std::string english(details->EName, strnlen(details->EName, sizeof(details->EName)));
+    title = symbol_wide + u"(" + PaneWide(english) + u")" + u" -- " + LoadLadderString(kPaneName);
+  } else {
+    // Without details the grid and the exchange are unknown: nothing is traded until a later
+    // load finds them.
+    m_bHasDetails = false;
+  }
+  m_pMarket->SetHKF(m_bHKF);
+  m_pLongDepth->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdateLPriceDepth, m_pMarket.get(),
+                                              boost::placeholders::_1));
+  m_pSubscriber->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdatePriceDepth, m_pMarket.get(),
+                                               boost::placeholders::_1));
+  // The settings the server keeps for the symbol are not asked for yet: the defaults hold.
+  OnClearAll();
+  m_pBook->SetSymbol(m_strSymbol);
+  m_pBook->RequestUnFilledOrderList(this);
+  m_pSubscriber->SetSymbol(m_strSymbol);
+  m_pMarket->SetLongDepthSymbol(m_strSymbol);
+  m_pLongDepth->SetSymbol(m_strSymbol);
+  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(m_pColumn->GetListItemCount(), LVSICF_NOINVALIDATEALL);
+  SetTitle(title);
+  SetWindowText(title);
+  m_ComboSymbol.SetWindowText(symbol_wide);
+  SetPositionText(m_strSymbol);
+  if (CWnd* frame = CCommData::GetInstance()->GetMainWnd()) {
+    if (frame->GetSafeHwnd() != nullptr) frame->SendMessage(kWmMainFrameMenu, kOpenedWindowsMenu, 0);
+  }
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnClearAll() {
+  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(0, LVSICF_NOINVALIDATEALL);
+  m_pSubscriber->UnRegSymbol();
+  m_pLongDepth->Clear();
+  m_pMarket->Clear();
+  SetTitle(CString());
+  m_pColumn->Clear();
+  m_pColumn->SetStopping(false);
+  SetPositionText(std::string());
+}
+
+void CLadderOrderDockPane::SetTitle(const CString& title) {
+  if (GetSafeHwnd() == nullptr) return;
+  CWnd* parent = GetParent();
+  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
+    parent->SetWindowText(title);
+  } else {
+    SetWindowText(title);
+  }
+}
+
+void CLadderOrderDockPane::FocusList() {
+  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetFocus();
+}
+
+std::string CLadderOrderDockPane::GetCurrentSymbol() const { return m_pMarket->GetCurrentSymbol(); }
+
+void CLadderOrderDockPane::GetVistors(std::vector<void*>& visitors) {
+  visitors.push_back(m_pSubscriber);
+  visitors.push_back(m_pLongDepth);
+  // The pane owns its list request, its order push and its orders' requests.
+  visitors.push_back(this);
+}
+
+// Workers ------------------------------------------------------------------------------------
+
+void CLadderOrderDockPane::Update_Item() { m_pMarket->Update_Item(); }
+
+void CLadderOrderDockPane::Update_UIRefresh(bool) {
+  if (m_pColumn->IsStopping() || !m_pMarket->IsDirty()) return;
+  m_pMarket->UpdateIndividualListOnUI();
+  // The list's own work runs on the UI thread while this thread waits.
+  if (GetSafeHwnd() != nullptr) SendMessage(kWmRefreshList, 0, 0);
+  m_pMarket->TakeDirty();
+}
+
+CPositionMode& CLadderOrderDockPane::PositionModel() { return depth_ladder::PositionModel(); }
+
+bool CLadderOrderDockPane::AreWorkersRunning() const {
+  return m_pPriceWorker->IsRunning() && m_pRefreshWorker->IsRunning();
+}
+
+LRESULT CLadderOrderDockPane::OnRefreshList(WPARAM, LPARAM) {
+  if (m_pColumn->IsStopping() || m_pList->GetSafeHwnd() == nullptr) return 0;
+  m_pList->FitAllColumns(FALSE);
+  m_pList->Invalidate(FALSE);
+  if (m_nCenter != 0) OnBnClickedButtonCenter();
+  return 0;
+}
+
+LRESULT CLadderOrderDockPane::OnColumnBuilt(WPARAM, LPARAM) {
+  if (m_pColumn->IsStopping()) return 0;
+  SetTimer(kDirtyTimer, 500, nullptr);
+  SetTimer(kCentreTimer, 1000 + m_nRestoreDelay, nullptr);
+  if (m_pList->GetSafeHwnd() != nullptr) m_pList->Invalidate(FALSE);
+  return 0;
+}
+
+LRESULT CLadderOrderDockPane::OnRepaintRow(WPARAM wParam, LPARAM) {
+  UpdateCell(static_cast<int>(wParam));
+  return 0;
+}
+
+LRESULT CLadderOrderDockPane::OnPositionChanged(WPARAM, LPARAM) {
+  if (!m_strSymbol.empty()) SetPositionText(m_strSymbol);
+  return 0;
+}
+
+void CLadderOrderDockPane::UpdateCell(int row) {
+  if (m_pColumn->IsStopping() || GetSafeHwnd() == nullptr) return;
+  if (GetCurrentThreadId() != m_dwUiThread) {
+    PostMessage(kWmRepaintRow, static_cast<WPARAM>(row), 0);
+    return;
+  }
+  if (m_pList->GetSafeHwnd() == nullptr) return;
+  // A row shows at its own place, or shifted by the freeze window.
+  int list_row = row;
+  if (m_pColumn->IsFreeze() && m_pColumn->GetMidRow() >= 0) {
+    list_row = row - m_pColumn->GetMidRow() + m_pColumn->GetFreezeLimit();
+  }
+  if (list_row >= 0 && list_row < m_pList->GetItemCount()) m_pList->InvalidateRow(list_row);
+}
+
+void CLadderOrderDockPane::SetPositionText(const std::string& symbol) {
+  CString text = LoadLadderString(kPositionLabel);
+  if (!symbol.empty()) {
+    text += CString(FormatIntegerToString(depth_ladder::PositionModel().GetPositionValue(symbol.c_str()), true).c_str());
+  }
+  if (GetSafeHwnd() != nullptr) SetDlgItemText(kPositionEdit, text);
+}
+
+// Timers and closing ---------------------------------------------------------------------------
+
+void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case kCentreTimer: {
+      KillTimer(kCentreTimer);
+      if (!m_pList->IsButtonHeld()) {
+        ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
+        if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load()) FocusList();
+      }
+      m_bLayoutSwitch = true;
+      ListCtrLayout();
+      const LadderSettings settings = GetSettings();
+      if (settings.BindAdvOrder != 0) {
+        ShowOrderTicket(m_pMarket->GetLast(), false, settings.StopLimitTriggerPrice, m_nOrderQty,
+                        settings.StopLimitToler);
+      }
+      m_nRestoreDelay = 0;
+      if (settings.BindAdvKChart != 0) {
+        CWinThread* thread = AfxGetThread();
+        CWnd* main = thread != nullptr ? thread->GetMainWnd() : nullptr;
+        if (main != nullptr && main->GetSafeHwnd() != nullptr) {
+          BoundKChartRequest request{1, {}};
+          // The key always ends within the record.
+          std::strncpy(request.key, m_strBindKey.c_str(), sizeof(request.key) - 1);
+          const CString symbol = PaneWide(m_strSymbol);
+          main->SendMessage(kWmBoundKChart, reinterpret_cast<WPARAM>(symbol.GetString()),
+                            reinterpret_cast<LPARAM>(&request));
+        }
+      }
+      break;
+    }
+    case kDirtyTimer:
+      m_pMarket->SetDirty();
+      KillTimer(kDirtyTimer);
+      break;
+    case kFreezeLimitTimer:
+      KillTimer(kFreezeLimitTimer);
+      OnSetNewFreezeLimit();
+      break;
+    default:
+      break;
+  }
+}
+
+void CLadderOrderDockPane::OnNcDestroy() {
+  try {
+    m_pRefreshWorker->Signal();
+    m_pColumn->SetStopping(true);
+    m_pPriceWorker->Signal();
+    // The refresh pass may be waiting for this thread: the joins serve what it sends.
+    m_pRefreshWorker->Join();
+    m_pPriceWorker->Join();
+    IBroadcastManage2::Manager()->UnRegClientOrderPush(m_strPushAccount, this);
+    m_pSubscriber->UnRegSymbol();
+    m_pLongDepth->Clear();
+  } catch (...) {
+    LOG(WARNING) << "The ladder's closing steps failed";
+  }
+  CPane::OnNcDestroy();
+}
+
+// Symbol controls -------------------------------------------------------------------------------
+
+void CLadderOrderDockPane::OnClickedSymbol() {
+  UpdateData(TRUE);
+  CRect rect;
+  if (CWnd* button = GetDlgItem(kSymbolButton)) button->GetWindowRect(&rect);
+  CSelSymbol dialog(this, CPoint(rect.right, rect.bottom));
+  if (dialog.DoModal() == IDOK) {
+    CString symbol = dialog.GetSymbolStr();
+    symbol.Trim();
+    SetSymbol(symbol.GetString());
+  }
+}
+
+void CLadderOrderDockPane::OnSelComboSymbol() {
+  const int selected = m_ComboSymbol.GetCurSel();
+  if (selected < 0) return;
+  CString symbol;
+  m_ComboSymbol.GetLBText(selected, symbol);
+  symbol.Trim();
+  m_ComboSymbol.SetFocus();
+  SetSymbol(symbol.GetString());
+}
+
+void CLadderOrderDockPane::OnCloseupComboSymbol() {
+  CString text;
+  m_ComboSymbol.GetWindowText(text);
+  text.Trim();
+  if (text.IsEmpty()) {
+    m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));
+    return;
+  }
+  m_ComboSymbol.SetFocus();
+  if (CCommData::GetInstance()->GetSymboldetailDB(PaneNarrow(text).c_str())) SetSymbol(text.GetString());
+}
+
+void CLadderOrderDockPane::OnEnSetfocusSymbolEdit() { m_bSymbolEditFocus.store(true); }
+
+void CLadderOrderDockPane::OnEnKillfocusSymbolEdit() {
+  m_bSymbolEditFocus.store(false);
+  CString text;
+  m_ComboSymbol.GetWindowText(text);
+  if (text.IsEmpty()) m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));
+}
+
+void CLadderOrderDockPane::OnEnSetfocusQtyEdit() { m_bQtyEditFocus.store(true); }
+void CLadderOrderDockPane::OnEnKillfocusQtyEdit() { m_bQtyEditFocus.store(false); }
+
+void CLadderOrderDockPane::OnSetFocus(CWnd* pOldWnd) {
+  CRCPaneDialog::OnSetFocus(pOldWnd);
+  FocusList();
+}
+
+// Prices and centring -----------------------------------------------------------------------------
+
+void CLadderOrderDockPane::OnBnClickedButtonHigh() {
+  ScrollToPosInListCtrl(m_pMarket->GetHigh());
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonLow() {
+  ScrollToPosInListCtrl(m_pMarket->GetLow());
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonOpen() {
+  ScrollToPosInListCtrl(m_pMarket->GetOpen());
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonPClose() {
+  ScrollToPosInListCtrl(m_pMarket->GetPrevClose());
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonCenter() {
+  if (m_pColumn->IsFreeze() || m_pList->IsButtonHeld()) return;
+  ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
+  if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load()) FocusList();
+}
+
+void CLadderOrderDockPane::MoveToCenter(bool force) {
+  if ((m_pColumn->IsFreeze() && !force) || m_pList->IsButtonHeld()) return;
+  ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
+  if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load()) FocusList();
+}
+
+void CLadderOrderDockPane::OnClickCheckCenter() {
+  UpdateData(TRUE);
+  FocusList();
+}
+
+void CLadderOrderDockPane::EnsureVisibleAround(int row) {
+  if (m_pList->GetSafeHwnd() == nullptr) return;
+  const int per_page = m_pList->GetCountPerPage();
+  const int last = m_pList->GetItemCount() - 1;
+  auto clamp = [last](int value) { return value < 0 ? 0 : (value > last ? last : value); };
+  if (last < 0) return;
+  m_pList->EnsureVisible(clamp(row - per_page / 2), FALSE);
+  m_pList->EnsureVisible(clamp(row + per_page / 2), FALSE);
+}
+
+void CLadderOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
+  if (m_pColumn->IsFreeze()) {
+    ScrollToListCtrlCenter();
+    return;
+  }
+  const int first_row = first == DBL_MAX ? -1 : m_pColumn->FindRow(first);
+  const int second_row = second == DBL_MAX ? -1 : m_pColumn->FindRow(second);
+  if (first_row >= 0 && second_row >= 0) {
+    EnsureVisibleAround((first_row + second_row) / 2);
+  } else if (first_row >= 0) {
+    ScrollToPosInListCtrl(first);
+  } else if (second_row >= 0) {
+    ScrollToPosInListCtrl(second);
+  } else {
+    ScrollToListCtrlCenter();
+  }
+}
+
+void CLadderOrderDockPane::ScrollToPosInListCtrl(double price) {
+  if (m_pColumn->IsFreeze()) return;
+  const int row = m_pColumn->FindRow(price);
+  if (row >= 0) {
+    EnsureVisibleAround(row);
+  } else {
+    ScrollToListCtrlCenter();
+  }
+}
+
+void CLadderOrderDockPane::ScrollToListCtrlCenter() {
+  EnsureVisibleAround(m_pColumn->IsFreeze() ? m_pColumn->GetFreezeLimit() : LadderSymbolData::kCentreRow);
+}
+
+bool CLadderOrderDockPane::GetSelectedPriceFromListCtrl(int list_row, double& price, CString& text) {
+  if (list_row < 0) return false;
+  text = GetCellText(list_row, 5);
+  price = DBL_MAX;
+  if (!text.IsEmpty()) {
+    const int blank = text.Find(u' ');
+    const CString bare = blank >= 0 ? text.Left(blank) : text;
+    if (!bare.IsEmpty()) text = bare;
+    price = ParseLadderPriceText(std::u16string(text.GetString()));
+  }
+  return price != DBL_MAX;
+}
+
+void CLadderOrderDockPane::OnClickCheckFreeze() {
+  m_nFreeze = m_nFreeze != 0 ? 0 : 1;
+  CheckDlgButton(kFreeze, m_nFreeze);
+  m_pColumn->SetFreeze(m_nFreeze != 0);
+  CString text;
+  m_ComboSymbol.GetWindowText(text);
+  text.Trim();
+  SetSymbol(text.GetString());
+}
+
+void CLadderOrderDockPane::OnSetNewFreezeLimit() {
+  if (!m_pColumn->IsFreeze()) return;
+  CString text;
+  m_ComboSymbol.GetWindowText(text);
+  text.Trim();
+  SetSymbol(text.GetString());
+}
+
+// Orders ------------------------------------------------------------------------------------------
+
+LadderOrderContext CLadderOrderDockPane::OrderContext() const {
+  LadderOrderContext context;
+  context.symbol = m_strSymbol;
+  context.has_details = m_bHasDetails;
+  context.hkf = m_bHKF;
+  context.t_plus_1 = m_nTPlus1;
+  context.confirm = m_nConfirm;
+  context.settings = GetSettings();
+  return context;
+}
+
+void CLadderOrderDockPane::OnClickedMarketBuy() {
+  UpdateData(TRUE);
+  m_pEntry->MarketBuy(OrderContext(), m_nOrderQty);
+}
+
+void CLadderOrderDockPane::OnClickedMarketSell() {
+  UpdateData(TRUE);
+  m_pEntry->MarketSell(OrderContext(), m_nOrderQty);
+}
+
+void CLadderOrderDockPane::OnClickedMarketCloseAll() {
+  UpdateData(TRUE);
+  CString position;
+  GetDlgItemText(kPositionEdit, position);
+  m_pEntry->MarketCloseAll(OrderContext(), m_nOrderQty, std::u16string(position.GetString()),
+                           std::u16string(LoadLadderString(kPositionLabel).GetString()));
+}
+
+void CLadderOrderDockPane::ShowOrderTicket(double price, bool skip, int, int, int) {
+  if (skip) return;
+  IMaster* master = DepthLadderModule::GetMaster();
+  if (master == nullptr) return;
+  const CString account = PaneWide(CCommData::GetInstance()->GetCurAccountID());
+  const CString symbol = PaneWide(m_strSymbol);
+  master->CreateAdvOrderDlg_Binding(account.GetString(), symbol.GetString(), price, m_strBindKey);
+}
+
+// Language and state ------------------------------------------------------------------------------
+
+void CLadderOrderDockPane::SetPushButtonText() {
+  const LadderSettings settings = GetSettings();
+  const int steps[4] = {settings.QtyButton1, settings.QtyButton2, settings.QtyButton3, settings.QtyButton4};
+  for (int i = 0; i < 4; ++i) {
+    CString caption;
+    caption.Format(u"%d", steps[i]);
+    SetDlgItemText(kQtyButton1 + static_cast<UINT>(i), caption);
+  }
+}
+
+void CLadderOrderDockPane::SetLang(int language) {
+  CRCPaneDialog::SetLang(language);
+  DoSetLang();
+  if (m_pList->GetSafeHwnd() != nullptr) m_pList->FitAllColumns(TRUE);
+  const std::string current = GetCurrentSymbol();
+  CString title = LoadLadderString(kPaneName);
+  if (!current.empty()) {
+    title = PaneWide(current) + u" -- " + title;
+    if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(current.c_str())) {
+      title += u"(" + PaneWide(std::string(details->EName, strnlen(details->EName, sizeof(details->EName)))) + u")";
+    }
+  }
+  SetTitle(title);
+  m_bLayoutSwitch = true;
+  ListCtrLayout();
+}
+
+CString CLadderOrderDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
+  CString section;
+  if (nIndex == -1) {
+    section.Format(u"%sLadderOrderPane-%d", path.GetString(),
+                   uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID));
+  } else {
+    section.Format(u"%sLadderOrderPane-%d%x", path.GetString(),
+                   uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID), nIndex);
+  }
+  return section;
+}
+
+BOOL CLadderOrderDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  CSettingsStoreSP store;
+  CSettingsStore& registry = store.Create(FALSE, FALSE);
+  if (registry.CreateKey(GetSectionStr(lpszProfileName, nIndex, uiID))) {
+    registry.Write(u"SymbolHistory", PaneWide(m_pSubscriber->GetSymbol()).GetString());
+    const LadderSettings settings = GetSettings();
+    if (settings.BindAdvOrder != 0 || settings.BindAdvKChart != 0) {
+      registry.Write(u"SeedDialogBind", PaneWide(m_strBindKey).GetString());
+    }
+  }
+  return CRCPaneDialog::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+BOOL CLadderOrderDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  CSettingsStoreSP store;
+  CSettingsStore& registry = store.Create(FALSE, TRUE);
+  if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
+    CString bind;
+    if (registry.Read(u"SeedDialogBind", bind) && !bind.IsEmpty()) m_strBindKey = PaneNarrow(bind);
+    m_nRestoreDelay = 2000;
+    CString symbol;
+    if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
+      CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
+      if (!symbol.IsEmpty()) {
+        SetSymbol(symbol.GetString());
+        m_ComboSymbol.SetWindowText(symbol);
+      }
+    }
+  }
+  return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
+}

@@ -1,0 +1,53 @@
+#include "ladder_test_support.h"
+
+#include "common_api/comm_data.h"
+#include "common_api/order_display_status.h"
+
+namespace ladder_testing {
+
+std::vector<std::string> SentRequests::Texts() {
+  std::lock_guard hold(lock_);
+  return texts_;
+}
+
+std::vector<std::string> SentRequests::Matching(const std::vector<std::string>& parts) {
+  std::vector<std::string> found;
+  for (const std::string& text : Texts()) {
+    bool all = true;
+    for (const std::string& part : parts) all = all && text.find(part) != std::string::npos;
+    if (all) found.push_back(text);
+  }
+  return found;
+}
+
+void SentRequests::SendXml(const std::string& xml) {
+  std::lock_guard hold(lock_);
+  texts_.push_back(xml);
+}
+
+LadderEnvironment::LadderEnvironment()
+    : api_(CTorviApi::CreateTorviApi()), delegate_(std::make_unique<testsupport::RecordingDelegateForTesting>()) {
+  api_->RegisterTorviSpi(&sent_);
+  delegate_->set_api_objects(api_, nullptr, nullptr);
+  CCommData::GetInstance()->SetCurAccountID("B1");
+}
+
+LadderEnvironment::~LadderEnvironment() {
+  // The orders a test showed or hid stay so for the process otherwise.
+  COrderDisplayStatus::GetInstance()->ForgetForTesting();
+  // What the test sent is sent before the threads stop.
+  delegate_->FlushRoad();
+  delegate_.reset();
+  api_->Release();
+}
+
+std::vector<std::string> LadderEnvironment::Sent(const std::vector<std::string>& parts) {
+  delegate_->Flush(TorviProcessThread::REQUEST);
+  return sent_.Matching(parts);
+}
+
+std::vector<std::string> LadderEnvironment::Registrations(const std::string& prefix) {
+  return delegate_->broadcasts.CallsOf(prefix);
+}
+
+}  // namespace ladder_testing

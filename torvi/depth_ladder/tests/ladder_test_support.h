@@ -1,0 +1,54 @@
+// What the depth library's tests share: the terminal's environment with the seed's symbol
+// database, a trade API whose requests are kept as texts, and a context delegate over real
+// process threads whose broadcast manager records the registrations.
+#ifndef DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
+#define DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "testsupport/quiet_spi_for_testing.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/symbol_database_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/torvi_api.h"
+
+namespace ladder_testing {
+
+// The trade API's transport: the requests' texts.
+class SentRequests : public testsupport::QuietSpiForTesting {
+ public:
+  std::vector<std::string> Texts();
+  // The texts that hold every one of `parts`.
+  std::vector<std::string> Matching(const std::vector<std::string>& parts);
+  void SendXml(const std::string& xml) override;
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> texts_;
+};
+
+class LadderEnvironment {
+ public:
+  LadderEnvironment();
+  ~LadderEnvironment();
+
+  // The requests sent once the request thread has sent what it was given.
+  std::vector<std::string> Sent(const std::vector<std::string>& parts);
+  std::vector<std::string> Registrations(const std::string& prefix);
+  testsupport::RecordingDelegateForTesting& delegate() { return *delegate_; }
+  testsupport::SymbolDatabaseForTesting& symbols() { return symbols_; }
+
+ private:
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::SymbolDatabaseForTesting symbols_;
+  SentRequests sent_;
+  CTorviApi* api_;
+  std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
+};
+
+}  // namespace ladder_testing
+
+#endif  // DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
