@@ -14,6 +14,7 @@
 #ifndef ACCOUNT_PROPERTY_VALUE_CELLS_H_
 #define ACCOUNT_PROPERTY_VALUE_CELLS_H_
 
+#include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
 #include "ui/grid/grid_column_trait_text.h"
 
