@@ -39,9 +39,9 @@ void CellsTest::TearDown() {
 }
 
 void CellsTest::Build(CGridListCtrlEx& grid, int columns, int width, const std::vector<std::vector<CString>>& rows,
-                      const std::vector<DWORD>& data) {
+                      const std::vector<DWORD>& data, UINT id) {
   if (grid.GetSafeHwnd() == nullptr) {
-    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 680, 460), &host_, kGridId));
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 680, 460), &host_, id));
     grid.InsertHiddenLabelColumn();
     for (int i = 0; i < columns; ++i) {
       const int nCol = grid.GetColumnCount();
@@ -138,6 +138,18 @@ std::vector<win32::SpiedMessage> CellsTest::HostMessages(UINT message) const {
     if (spied.message == message) found.push_back(spied);
   }
   return found;
+}
+
+void CellsTest::PumpWithPreTranslate() {
+  for (int round = 0; round < 3; ++round) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateMessage(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    win32::PumpUntilIdleForTesting();
+  }
 }
 
 }  // namespace account_cells_testing

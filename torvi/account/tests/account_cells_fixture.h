@@ -44,7 +44,7 @@ class CellsTest : public kit_testing::UiTest {
   // `columns` text columns after the hidden label column, `width` pixels each, and rows of
   // texts (one a column) with their item data.
   void Build(CGridListCtrlEx& grid, int columns, int width, const std::vector<std::vector<CString>>& rows,
-             const std::vector<DWORD>& data = {});
+             const std::vector<DWORD>& data = {}, UINT id = kGridId);
   // Runs the trait's custom draw for the cell at `stage` on the recording DC; answers the
   // result. The draw record starts with the list's colours (black on white).
   LRESULT Draw(CGridColumnTrait& trait, int nRow, int nCol, DWORD stage = kPrePaint, UINT itemState = 0);
@@ -66,6 +66,9 @@ class CellsTest : public kit_testing::UiTest {
   CPoint CellCentre(int nRow, int nCol) { return Cell(nRow, nCol).CenterPoint(); }
   // The messages posted or sent to the host with that number.
   std::vector<win32::SpiedMessage> HostMessages(UINT message) const;
+  // Pumps as the program's loop does, with the windows' own pre-translation (editors end on
+  // Enter and Escape there).
+  static void PumpWithPreTranslate();
 
   kit_testing::TestHost host_;
   CGridTorviList grid_;
