@@ -274,7 +274,9 @@ LRESULT CAccountAEMainFrame::OnAccountTabChanged(WPARAM, LPARAM) {
   CAccountDocument* document = ActiveAccountDocument();
   if (document == nullptr) return 0;
   const std::string account = document->GetCurAccountID();
-  document->ChangeSubClientID(account, 0);
+  // A new tab has no account to show again, and its switch would title it with the empty
+  // ID, taking its "NEW n" label.
+  if (!account.empty()) document->ChangeSubClientID(account, 0);
   if (CTorviTabCtrl* tabs = GetFirstMDITabCtrl()) {
     tabs->SetCurAccount(account::WideOf(account));
     SendCaption(ResourceText(kClientAccountText));
