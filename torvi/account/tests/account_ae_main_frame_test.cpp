@@ -3,6 +3,7 @@
 // the front, margin-cut notices, a stale look-up answer, clearing, and the phone-in rule.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "account/account_ae_main_frame.h"
@@ -15,6 +16,7 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "win32/owned_post.h"
+#include "testsupport/ink_for_testing.h"
 #include "win32/ui_test_hooks.h"
 
 namespace {
@@ -268,6 +270,26 @@ TEST_F(AccountAEMainFrameTest, TheFirstTabsPlaceholderFollowsTheLanguageAndOther
   tabs->GetTabLabel(0, shown);
   EXPECT_EQ(shown, CString(u"NEW 2"));
   CConfigData::GetInstance()->SetLangue(0);
+}
+
+TEST_F(AccountAEMainFrameTest, PngOfTheFrameWithTwoTabsInEnglishAndSimplifiedChinese) {
+  AddTab();
+  Type(u"A1");
+  for (const auto& [language, name] : {std::pair{0, "en_US"}, std::pair{2, "zh_CN"}}) {
+    account_testing::UseLanguage(language);
+    frame_->GetFirstMDITabCtrl()->OnLangChange();
+    frame_->RedrawWindow();
+    Pump();
+    const std::string path = testing::TempDir() + "ae_account_frame_" + name + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(frame_->m_hWnd, path));
+    std::printf("AE account frame: %s\n", path.c_str());
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(frame_->m_hWnd);
+    CRect strip;
+    frame_->GetFirstMDITabCtrl()->GetWindowRect(&strip);
+    frame_->ScreenToClient(&strip);
+    EXPECT_GT(testsupport::InkInForTesting(image, strip), 0) << "the strip's tabs and controls are drawn";
+  }
+  EXPECT_EQ(frame_->GetAccountTabCount(), 2);
 }
 
 }  // namespace
