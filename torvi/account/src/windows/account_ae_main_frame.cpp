@@ -347,8 +347,7 @@ CWnd* CreateAccountFrame(CWnd* parent) {
   if (parent != nullptr) parent->GetClientRect(&rect);
   if (!frame->CreateEx(0, windowClass, u"", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect,
                        parent, 0, nullptr)) {
-    delete frame;
-    return nullptr;
+    return nullptr;  // a frame that failed to be made has freed itself
   }
   frame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
