@@ -154,6 +154,9 @@ TEST_F(AeFrameBrokerTest, TypedAccountsSwitchOrFindTheirTabsAndAnAccountNobodyHo
   win32::PumpUntilIdleForTesting();
   ASSERT_EQ(frame_->GetAccountTabCount(), 2);
   EXPECT_EQ(AccountOf(1), "") << "the new tab shows no account yet";
+  CString label;
+  frame_->GetFirstMDITabCtrl()->GetTabLabel(1, label);
+  EXPECT_EQ(label, CString(u"NEW 2"));
   ASSERT_EQ(ActiveTab(), 1);
   TypeAccount(u"12000002");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return AccountOf(1) == "12000002"; }));

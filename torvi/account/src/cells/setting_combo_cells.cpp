@@ -22,11 +22,6 @@ constexpr UINT kAlternativeTypeText = 11817;
 constexpr int kStoragePerItem = 32;
 constexpr int kEditLeftMargin = 4;
 
-CString ResourceText(UINT id) {
-  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, buffer);
-  return CString(buffer);
-}
 
 // The header item's alignment of a column, as LVCFMT_ flags.
 int ColumnFormat(CGridListCtrlEx& owner, int nCol) {
@@ -212,7 +207,7 @@ CWnd* CGridColumnTraitTypeCombo::OnEditBegin(CGridListCtrlEx& owner, int nRow, i
       choices = &m_Row1;
       break;
     case 2:
-      choices = owner.GetItemText(2, 1) == ResourceText(kAlternativeTypeText) ? &m_Row2Alt : &m_Row2;
+      choices = owner.GetItemText(2, 1) == account::LoadAccountString(kAlternativeTypeText) ? &m_Row2Alt : &m_Row2;
       break;
     case 3:
     case 4:

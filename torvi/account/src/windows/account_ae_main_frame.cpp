@@ -11,7 +11,6 @@
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "config_store/res_mgr.h"
 #include "mfc/message_map.h"
 #include "module/account_module.h"
 #include "module/account_strings.h"
@@ -30,11 +29,6 @@ constexpr UINT kNewTabText = 44062;
 constexpr int kPositionTab = 1;
 constexpr char16_t kFirstNewTab[] = u"NEW 1";
 
-CString ResourceText(UINT id) {
-  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, buffer);
-  return CString(buffer);
-}
 
 std::string NarrowOf(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 
@@ -189,7 +183,7 @@ bool CAccountAEMainFrame::OpenAccountTab(std::string account) {
   } else {
     const int count = GetAccountTabCount();
     CString title;
-    title.Format(ResourceText(kNewTabText), count);
+    title.Format(account::LoadAccountString(kNewTabText), count);
     document->SetTabIndex(count);
     document->SetTitle(title);
     frame->OnUpdateFrameTitle(TRUE);
@@ -223,7 +217,7 @@ bool CAccountAEMainFrame::ActivateAccountTab(std::string account) {
 LRESULT CAccountAEMainFrame::OnNewAccountTab(WPARAM wParam, LPARAM) {
   const CString text = wParam != 0 ? *reinterpret_cast<const CString*>(wParam) : CString();
   OpenAccountTab(NarrowOf(text));
-  SendCaption(ResourceText(kClientAccountText));
+  SendCaption(account::LoadAccountString(kClientAccountText));
   ResetFirstTabLabel();
   return 0;
 }
@@ -279,7 +273,7 @@ LRESULT CAccountAEMainFrame::OnAccountTabChanged(WPARAM, LPARAM) {
   if (!account.empty()) document->ChangeSubClientID(account, 0);
   if (CTorviTabCtrl* tabs = GetFirstMDITabCtrl()) {
     tabs->SetCurAccount(account::WideOf(account));
-    SendCaption(ResourceText(kClientAccountText));
+    SendCaption(account::LoadAccountString(kClientAccountText));
     tabs->EnablePhonin(IsPhoneInAccount(account));
   }
   return 0;
@@ -312,7 +306,7 @@ LRESULT CAccountAEMainFrame::OnClearAccountTabs(WPARAM wParam, LPARAM) {
   }
   (void)wParam;
   if (CWnd* main = MainFrame()) main->SendMessage(WM_CHANGE_CLIENT_ACCOUNT, 0, static_cast<LPARAM>(-1));
-  SendCaption(ResourceText(kClientAccountText));
+  SendCaption(account::LoadAccountString(kClientAccountText));
   return 0;
 }
 
