@@ -33,6 +33,12 @@ namespace {
 // The account of the request when its AE handles it; the request is refused otherwise, as
 // it is for an account of another user.
 void AssociatedAccountList(TradeRequest& request) {
+  // An account nobody holds is no error: the list is empty.
+  const std::string id = request.message.Get("AccountID");
+  if (!id.empty() && request.context.seed().FindAccount(id) == nullptr) {
+    Answer(request, List(request, 0));
+    return;
+  }
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   if (account->handling_ae != request.message.Get("HandlingAE")) {

@@ -45,6 +45,7 @@ TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe)
   EXPECT_EQ("A2", associated("AE01", "A2"));
   EXPECT_EQ("error 8003", associated("AE02", "A2")) << "another AE's";
   EXPECT_EQ("error 8003", associated("AE01", "B1")) << "another user's";
+  EXPECT_EQ("", associated("AE01", "B9")) << "an account nobody holds: an empty list";
 }
 
 TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts) {

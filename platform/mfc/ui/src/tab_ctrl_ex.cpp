@@ -211,10 +211,20 @@ BOOL CMFCBaseTabCtrl::SetActiveTab(int iTab) {
     ShowActiveWindow();
     return TRUE;
   }
-  if (!FireChangingActiveTab(iTab)) return FALSE;
+  if (m_bEnableActivate && !FireChangingActiveTab(iTab)) return FALSE;
   m_iActiveTab = iTab;
   RecalcLayout();
-  FireChangeActiveTab(iTab);
+  if (m_bEnableActivate) {
+    FireChangeActiveTab(iTab);
+  } else if (m_bIsMDITab) {
+    // The client area activates an MDI tab's child on the change notice; without it the
+    // child is activated here.
+    HWND child = m_arTabs[static_cast<size_t>(iTab)]->m_hWndTab;
+    HWND client = child != nullptr ? ::GetParent(child) : nullptr;
+    if (client != nullptr && reinterpret_cast<HWND>(::SendMessageW(client, WM_MDIGETACTIVE, 0, 0)) != child) {
+      ::SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    }
+  }
   return TRUE;
 }
 

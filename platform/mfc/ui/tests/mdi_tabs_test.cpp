@@ -98,6 +98,21 @@ TEST_F(MdiTabsTest, OneStripShowsATabPerChildAndATabClickActivatesItsChild) {
   EXPECT_EQ(first->GetStyle() & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
 }
 
+TEST_F(MdiTabsTest, WithActivationOffAnMdiTabMadeActiveStillActivatesItsChild) {
+  CMDIChildWndEx* first = Open();
+  frame_->EnableMDITabs(TRUE, FALSE, CMFCTabCtrl::LOCATION_TOP, TRUE);
+  CMDIChildWndEx* second = Open();
+  CMFCTabCtrl& tabs = frame_->GetMDITabs();
+  ASSERT_EQ(frame_->MDIGetActive(), second);
+  tabs.EnableActivate(FALSE);
+  EXPECT_TRUE(tabs.SetActiveTab(0));
+  EXPECT_EQ(frame_->MDIGetActive(), first);
+  EXPECT_EQ(tabs.GetActiveTab(), 0);
+  tabs.EnableActivate(TRUE);
+  EXPECT_TRUE(tabs.SetActiveTab(1));
+  EXPECT_EQ(frame_->MDIGetActive(), second);
+}
+
 TEST_F(MdiTabsTest, GroupsAreMadeFromTheActiveTabAndTabsMoveBetweenThem) {
   frame_->EnableMDITabbedGroups(TRUE, CMDITabInfo());
   CMDIChildWndEx* first = Open();

@@ -110,6 +110,23 @@ TEST_F(TabCtrlTest, TabWindowsLiveInTheControlAndOnlyTheActiveOneShowsInTheWindo
   EXPECT_LE(area.bottom, bottom_row.top);
 }
 
+TEST_F(TabCtrlTest, WithActivationOffATabIsMadeActiveWithoutNoticesToTheParent) {
+  ASSERT_THAT(host_.changes, ::testing::ElementsAre(0));
+  EXPECT_TRUE(tabs_.IsActivateEnabled());
+  tabs_.EnableActivate(FALSE);
+  host_.refuse = 2;
+  EXPECT_TRUE(tabs_.SetActiveTab(2)) << "nobody is asked, so nobody refuses";
+  EXPECT_EQ(tabs_.GetActiveTab(), 2);
+  EXPECT_EQ(tabs_.GetActiveWnd(), &sheets_[2]);
+  EXPECT_TRUE(sheets_[2].IsWindowVisible());
+  EXPECT_FALSE(sheets_[0].IsWindowVisible());
+  EXPECT_THAT(host_.changes, ::testing::ElementsAre(0));
+  tabs_.EnableActivate(TRUE);
+  host_.refuse = -1;
+  EXPECT_TRUE(tabs_.SetActiveTab(1));
+  EXPECT_THAT(host_.changes, ::testing::ElementsAre(0, 1));
+}
+
 TEST_F(TabCtrlTest, RemovingTabsActivatesANeighbourDestroysTheirWindowsAndHidesASingleTabRow) {
   tabs_.SetActiveTab(1);
   CWnd* detached = tabs_.DetachTab(1);

@@ -17,16 +17,19 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/account_texts.inc"
 #include "module/account_windows_texts.inc"
 #include "module/today_orders_texts.inc"
+#include "module/account_controls_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
 #include "event_popup/event_popup_dialog.inc"
 #include "today_orders/today_order_template.inc"
+#include "popups/client_info_popup_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
     {.id = 1008, .style = WS_CHILD, .cx = 484, .cy = 45, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kTodayOrderControls)},
+    CLIENT_INFO_POPUP_DIALOG_TEMPLATES,
 };
 
 constexpr TorviImageResource kImages[] = {

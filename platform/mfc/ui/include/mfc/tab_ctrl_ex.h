@@ -84,6 +84,10 @@ class CMFCBaseTabCtrl : public CWnd {
   int GetActiveTab() const { return m_iActiveTab; }
   CWnd* GetActiveWnd() const;
   virtual BOOL SetActiveTab(int iTab);
+  // While off, SetActiveTab still makes the tab and its window active but tells the parent
+  // nothing (neither the changing nor the change notice); on by default.
+  void EnableActivate(BOOL bEnable = TRUE) { m_bEnableActivate = bEnable; }
+  BOOL IsActivateEnabled() const { return m_bEnableActivate; }
   CWnd* GetTabWnd(int iTab) const;
   // The handle the tab's window had when it was added (null for no such tab).
   HWND GetTabHwnd(int iTab) const;
@@ -205,6 +209,7 @@ class CMFCBaseTabCtrl : public CWnd {
   BOOL m_bAutoDestroyWindow = TRUE;
   BOOL m_bIsMDITab = FALSE;
   BOOL m_bIsActiveInGroup = TRUE;
+  BOOL m_bEnableActivate = TRUE;
   BOOL m_bDraggingTab = FALSE;
   BOOL m_bDraggedOut = FALSE;
   std::vector<COLORREF> m_arAutoColors;
