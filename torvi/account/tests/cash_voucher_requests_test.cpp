@@ -102,14 +102,17 @@ TEST_F(CashVoucherModeTest, RequestsCarryTheirFields) {
 
 TEST_F(CashVoucherModeTest, TheVoucherListKeepsTheMarketsTheLogonAccountTrades) {
   auto handle = Replied<CAPI_cashvoucher_list_field>(ListReply<tagCLIENT_CASHVOUCHER_LIST_RSP>(Mixed()));
-  // Above the cash limit and status 4 alike: this list does not filter by the limit.
-  mode_.RequestAllVouchers(1);
   EXPECT_EQ(0, Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); }));
   ASSERT_EQ(1u, lists_.size());
   EXPECT_EQ((std::vector<std::string>{"F1", "G1", "C1"}), NumbersOf(lists_[0]));
   TradeMarkets(2);
   Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
   EXPECT_EQ((std::vector<std::string>{"E1"}), NumbersOf(lists_[1]));
+  // The approval list's switch: above the cash limit and status 4 stay out.
+  TradeMarkets(7);
+  mode_.RequestAllVouchers(1);
+  Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
+  EXPECT_EQ((std::vector<std::string>{"F1", "E1"}), NumbersOf(lists_[2]));
 }
 
 TEST_F(CashVoucherModeTest, TheCashLimitSwitchFiltersTheHistoryAndTheMarkList) {

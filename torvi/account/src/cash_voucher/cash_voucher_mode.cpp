@@ -104,6 +104,8 @@ void CCashVoucherMode::OnCashVoucherListReply(const Handle& handle, Closure* clo
     if (!TradesMarketOf(TextOf(item.AccountType), gfio, fio, eo)) continue;
     auto voucher = boost::make_shared<CCashVoucherItem>();
     voucher->SetFromListItem(item);
+    // The approval list asks with the switch on: what the AE may not decide stays out.
+    if (m_nCashLimitFilter != 0 && !voucher->IsWithinCashLimit()) continue;
     vouchers->push_back(voucher);
   }
   Deliver(m_fnListData, vouchers, closure);
