@@ -123,6 +123,16 @@ CString FormatDateTimeByType(const WCHAR* digits, unsigned type) {
 }
 
 COleDateTime ParseDateTimeDigits(const WCHAR* digits) {
+  // Parts that name a real moment read as the conversion of their form 0 would read them,
+  // without the text; anything else takes the conversion's own road and its failures.
+  if (digits != nullptr && !LeadingNumberIsZero(digits)) {
+    const Parts p = ReadParts(digits);
+    if (p.year >= 100 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= 31 &&
+        p.hour >= 0 && p.hour <= 23 && p.minute >= 0 && p.minute <= 59 && p.second >= 0 && p.second <= 59) {
+      COleDateTime date;
+      if (date.SetDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second) == 0) return date;
+    }
+  }
   const CString text = FormatDateTimeByType(digits, 0);
   COleDateTime date;
   date.ParseDateTime(text.GetString(), 0, LANG_USER_DEFAULT);

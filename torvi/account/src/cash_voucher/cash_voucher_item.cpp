@@ -20,11 +20,16 @@ CString Narrow(const char (&field)[N]) {
   return account::WideOf(field);
 }
 
-// A date field of the wire, read through its display form 0.
+// A date field of the wire, read through its display form 0. The digits are ASCII, which
+// widens byte by byte; any other text goes through the code page.
 template <std::size_t N>
 COleDateTime DateOf(const char (&field)[N]) {
-  const CString digits = account::WideOf(field);
-  return ParseDateTimeDigits(digits.GetString());
+  char16_t wide[N + 1] = {};
+  for (std::size_t i = 0; i < N && field[i] != 0; ++i) {
+    if (static_cast<unsigned char>(field[i]) >= 0x80) return ParseDateTimeDigits(account::WideOf(field).GetString());
+    wide[i] = static_cast<char16_t>(field[i]);
+  }
+  return ParseDateTimeDigits(wide);
 }
 
 int MarketOf(const std::string& code) {
