@@ -13,6 +13,7 @@
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_grid_mode.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
+#include "cash_voucher_fixture.h"
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
 #include "mfc/string_conversion.h"
@@ -32,11 +33,9 @@ using Vouchers = boost::shared_ptr<CCashVoucherContain>;
 using Voucher = boost::shared_ptr<CCashVoucherItem>;
 using Strings = std::vector<std::string>;
 
-std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
-
-Strings NumbersOf(const CCashVoucherContain& vouchers) {
+Strings SortedNumbers(const CCashVoucherContain& vouchers) {
   Strings numbers;
-  for (const Voucher& voucher : vouchers) numbers.push_back(Utf8(voucher->GetVoucherNo()));
+  for (const Voucher& voucher : vouchers) numbers.push_back(Utf8Of(voucher->GetVoucherNo()));
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
@@ -96,7 +95,7 @@ class CashVoucherBrokerTest : public ::testing::Test {
 
   Voucher RowOf(const std::string& voucher_no) {
     for (int row = 0; row < grid_mode_->GetItemCount(); ++row) {
-      if (Utf8(grid_mode_->GetItemAt(row)->GetVoucherNo()) == voucher_no) return grid_mode_->GetItemAt(row);
+      if (Utf8Of(grid_mode_->GetItemAt(row)->GetVoucherNo()) == voucher_no) return grid_mode_->GetItemAt(row);
     }
     return nullptr;
   }
@@ -108,7 +107,7 @@ class CashVoucherBrokerTest : public ::testing::Test {
 
   Strings Shown() {
     Strings numbers;
-    for (int row = 0; row < grid_mode_->GetItemCount(); ++row) numbers.push_back(Utf8(grid_mode_->GetItemAt(row)->GetVoucherNo()));
+    for (int row = 0; row < grid_mode_->GetItemCount(); ++row) numbers.push_back(Utf8Of(grid_mode_->GetItemAt(row)->GetVoucherNo()));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
   }
@@ -135,7 +134,7 @@ TEST_F(CashVoucherBrokerTest, AnApprovalIsSentMarkedAndTurnedApprovedByItsPush) 
   cmd_->HandleVoucher(RowOf("CV0001"), true);
   EXPECT_EQ(10, StatusOf("CV0001"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusOf("CV0001") == 2; }));
-  EXPECT_EQ("AE01", Utf8(RowOf("CV0001")->GetApprovalUser()));
+  EXPECT_EQ("AE01", Utf8Of(RowOf("CV0001")->GetApprovalUser()));
   EXPECT_EQ(0, Errors());
   // A decision on a voucher no longer pending is refused by the broker and the row stays.
   cmd_->HandleVoucher(RowOf("CV0008"), true);
@@ -170,7 +169,7 @@ TEST_F(CashVoucherBrokerTest, ACreatedVoucherArrivesOnceWithTheNameLookedUp) {
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf("CV1001") != nullptr; }));
   ASSERT_EQ(1u, pushed_.size());
   EXPECT_EQ(1, StatusOf("CV1001"));
-  EXPECT_EQ("Abdul Khan", Utf8(RowOf("CV1001")->GetAccountName()));
+  EXPECT_EQ("Abdul Khan", Utf8Of(RowOf("CV1001")->GetAccountName()));
   // One above the limit never comes.
   Command("create-voucher AB07 FIO 2 150000");
   Command("create-voucher AB08 EO 2 10");
@@ -209,7 +208,7 @@ TEST_F(CashVoucherBrokerTest, TheHistoryListsTodaysApprovalWhoseCancelIsTaken) {
   cmd_->GetRequester()->RequestHistoryList(testsupport::kAeId, today, today);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return lists_ > reloaded; }));
   ASSERT_EQ((Strings{"CV0003"}), Shown());
-  EXPECT_EQ("Cancelled", Utf8(RowOf("CV0003")->GetStatusText()));
+  EXPECT_EQ("Cancelled", Utf8Of(RowOf("CV0003")->GetStatusText()));
 }
 
 TEST_F(CashVoucherBrokerTest, ExportMarksAndResetsAreKeptByTheBroker) {
@@ -220,7 +219,7 @@ TEST_F(CashVoucherBrokerTest, ExportMarksAndResetsAreKeptByTheBroker) {
     EXPECT_TRUE(testsupport::PumpUntil([&] { return marks_.size() > before; }));
     std::vector<std::string> rows;
     for (const Voucher& voucher : *marks_.back()) {
-      rows.push_back(Utf8(voucher->GetVoucherNo()) + " " + Utf8(voucher->GetExportMark()) + " " +
+      rows.push_back(Utf8Of(voucher->GetVoucherNo()) + " " + Utf8Of(voucher->GetExportMark()) + " " +
                      std::to_string(voucher->GetExportCount()));
     }
     return rows;
@@ -288,10 +287,10 @@ TEST_F(CashVoucherBrokerTest, AClientCommandHearsItsAccountsDecisions) {
   client.SetVoucherListHandler([&lists](Vouchers vouchers) { lists.push_back(vouchers); });
   client.RequestCashVoucherList("AB01", CString(), CString());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !lists.empty(); }));
-  EXPECT_EQ((Strings{"CV0001"}), NumbersOf(*lists[0]));
+  EXPECT_EQ((Strings{"CV0001"}), SortedNumbers(*lists[0]));
   cmd_->HandleVoucher(RowOf("CV0001"), false);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !breakdown.vouchers.empty(); }));
-  EXPECT_EQ("CV0001", Utf8(breakdown.vouchers[0]->GetVoucherNo()));
+  EXPECT_EQ("CV0001", Utf8Of(breakdown.vouchers[0]->GetVoucherNo()));
   EXPECT_EQ(3, breakdown.vouchers[0]->GetStatus());
   std::vector<void*> visitors;
   client.GetVistors(visitors);

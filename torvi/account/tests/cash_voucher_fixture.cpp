@@ -1,10 +1,13 @@
 #include "cash_voucher_fixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
+#include "mfc/string_conversion.h"
 
 namespace account_testing {
 
@@ -16,10 +19,10 @@ void Put(char (&field)[N], const char* text) {
   std::strncpy(field, text, N - 1);
 }
 
-template <std::size_t N>
-void PutWide(char16_t (&field)[N], const char16_t* text) {
-  std::memset(&field, 0, sizeof(field));
-  for (std::size_t i = 0; i + 1 < N && text[i] != 0; ++i) field[i] = text[i];
+// The field may sit off its type's alignment in a packed record: it is written as bytes.
+void PutWide(void* field, std::size_t size, const std::u16string& text) {
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), std::min(size - sizeof(char16_t), text.size() * sizeof(char16_t)));
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ CashVoucherItem VoucherListItem(const char* no, const char* account, const char*
   Put(item.InputUserID, "ae01");
   Put(item.VoucherDate, "20240102093005");
   Put(item.InputDateTime, "20240102093005");
-  PutWide(item.Remark, u"by phone");
+  PutWide(&item.Remark, sizeof(item.Remark), u"by phone");
   item.VoucherSrc = 1;
   return item;
 }
@@ -70,7 +73,7 @@ VoucherPushRsp VoucherPush(const char* no, const char* account, int voucher_type
   push.VoucherStatus = status;
   Put(push.TimeStamp, "20240105101112");
   Put(push.VoucherDate, "20240102093005");
-  PutWide(push.Remark, u"by phone");
+  PutWide(&push.Remark, sizeof(push.Remark), u"by phone");
   return push;
 }
 
@@ -90,6 +93,8 @@ ClientVoucherPushRsp ClientVoucherPush(const char* no, const char* account, int 
   Put(push.InputDateTime, "20240102080000");
   return push;
 }
+
+std::string Utf8Of(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
 
 boost::shared_ptr<CCashVoucherItem> VoucherOf(const CashVoucherItem& item) {
   auto voucher = boost::make_shared<CCashVoucherItem>();

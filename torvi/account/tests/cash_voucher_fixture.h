@@ -28,6 +28,8 @@ CCashVoucherItem::MarkListItem MarkListItem(const char* no, const char* type, in
 VoucherPushRsp VoucherPush(const char* no, const char* account, int voucher_type, double amount, int status);
 ClientVoucherPushRsp ClientVoucherPush(const char* no, const char* account, int voucher_type, double amount,
                                        int status);
+// A text as UTF-8, for comparisons.
+std::string Utf8Of(const CString& text);
 // The voucher of a list item.
 boost::shared_ptr<CCashVoucherItem> VoucherOf(const CashVoucherItem& item);
 

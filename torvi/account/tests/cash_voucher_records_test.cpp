@@ -19,9 +19,7 @@
 namespace account_testing {
 namespace {
 
-std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
-
-std::string Shown(const char16_t* digits, unsigned type) { return Utf8(FormatDateTimeByType(digits, type)); }
+std::string Shown(const char16_t* digits, unsigned type) { return Utf8Of(FormatDateTimeByType(digits, type)); }
 
 TEST(CashVoucherDateTexts, FourteenDigitsInEveryForm) {
   struct Case {
@@ -65,7 +63,7 @@ TEST(CashVoucherDateTexts, DigitsReadAsDates) {
   }
   // Days and hours that do not exist.
   for (const char16_t* wrong : {u"20241302000000", u"20240230000000", u"20240102250000"}) {
-    EXPECT_EQ(COleDateTime::invalid, ParseDateTimeDigits(wrong).GetStatus()) << Utf8(CString(wrong));
+    EXPECT_EQ(COleDateTime::invalid, ParseDateTimeDigits(wrong).GetStatus()) << Utf8Of(CString(wrong));
   }
 }
 
@@ -77,34 +75,34 @@ TEST_F(CashVoucherItemTest, AListItemFillsTheVoucher) {
   std::strcpy(item.ApprovalDateTime, "20240103101010");
   item.Archive = 1;
   const auto voucher = VoucherOf(item);
-  EXPECT_EQ("V1", Utf8(voucher->GetVoucherNo()));
-  EXPECT_EQ("a1", Utf8(voucher->GetAccountID()));
-  EXPECT_EQ("Alpha Ltd", Utf8(voucher->GetAccountName()));
-  EXPECT_EQ("HKD", Utf8(voucher->GetCurrency()));
-  EXPECT_EQ("by phone", Utf8(voucher->GetRemark()));
-  EXPECT_EQ("ae01", Utf8(voucher->GetRequestBy()));
-  EXPECT_EQ("sup1", Utf8(voucher->GetApprovalUser()));
+  EXPECT_EQ("V1", Utf8Of(voucher->GetVoucherNo()));
+  EXPECT_EQ("a1", Utf8Of(voucher->GetAccountID()));
+  EXPECT_EQ("Alpha Ltd", Utf8Of(voucher->GetAccountName()));
+  EXPECT_EQ("HKD", Utf8Of(voucher->GetCurrency()));
+  EXPECT_EQ("by phone", Utf8Of(voucher->GetRemark()));
+  EXPECT_EQ("ae01", Utf8Of(voucher->GetRequestBy()));
+  EXPECT_EQ("sup1", Utf8Of(voucher->GetApprovalUser()));
   EXPECT_EQ(COleDateTime(2024, 1, 3, 10, 10, 10), voucher->GetApprovalDateTime());
   EXPECT_EQ(COleDateTime(2024, 1, 2, 9, 30, 5), voucher->GetVoucherDate());
-  EXPECT_EQ("HK Futures", Utf8(voucher->GetAccountTypeText()));
+  EXPECT_EQ("HK Futures", Utf8Of(voucher->GetAccountTypeText()));
   EXPECT_EQ(0, voucher->GetFromAccountType());
-  EXPECT_EQ("Bank", Utf8(voucher->GetDetails()));
-  EXPECT_EQ("Deposit", Utf8(voucher->GetVoucherTypeText()));
-  EXPECT_EQ("Pending", Utf8(voucher->GetStatusText()));
-  EXPECT_EQ("1,234.50", Utf8(voucher->GetSignedAmountText()));
-  EXPECT_EQ("1,234.50", Utf8(voucher->GetDepositText()));
-  EXPECT_EQ("", Utf8(voucher->GetWithdrawalText()));
-  EXPECT_EQ("X", Utf8(voucher->GetHistoryMark()));
+  EXPECT_EQ("Bank", Utf8Of(voucher->GetDetails()));
+  EXPECT_EQ("Deposit", Utf8Of(voucher->GetVoucherTypeText()));
+  EXPECT_EQ("Pending", Utf8Of(voucher->GetStatusText()));
+  EXPECT_EQ("1,234.50", Utf8Of(voucher->GetSignedAmountText()));
+  EXPECT_EQ("1,234.50", Utf8Of(voucher->GetDepositText()));
+  EXPECT_EQ("", Utf8Of(voucher->GetWithdrawalText()));
+  EXPECT_EQ("X", Utf8Of(voucher->GetHistoryMark()));
 }
 
 TEST_F(CashVoucherItemTest, ATransferShowsBothAccountTypesAndBothAmounts) {
   CashVoucherItem item = VoucherListItem("V3", "A1", "FIO", 3, 200, 1);
   std::strcpy(item.ToAccountType, "EO");
   const auto voucher = VoucherOf(item);
-  EXPECT_EQ("HK Futures->Stock Options", Utf8(voucher->GetDetails()));
-  EXPECT_EQ("200.00", Utf8(voucher->GetDepositText()));
-  EXPECT_EQ("200.00", Utf8(voucher->GetWithdrawalText()));
-  EXPECT_EQ("-200.00", Utf8(voucher->GetSignedAmountText()));
+  EXPECT_EQ("HK Futures->Stock Options", Utf8Of(voucher->GetDetails()));
+  EXPECT_EQ("200.00", Utf8Of(voucher->GetDepositText()));
+  EXPECT_EQ("200.00", Utf8Of(voucher->GetWithdrawalText()));
+  EXPECT_EQ("-200.00", Utf8Of(voucher->GetSignedAmountText()));
   EXPECT_EQ(1, voucher->GetToAccountType());
 }
 
@@ -118,7 +116,7 @@ TEST_F(CashVoucherItemTest, TypesMarketsRequestersAndTexts) {
                         Case{"FI", 3, ""}, Case{"XYZ", 3, ""}}) {
     const auto voucher = VoucherOf(VoucherListItem("V", "A1", c.type, 2, 10, 1));
     EXPECT_EQ(c.market, voucher->GetFromAccountType()) << c.type;
-    EXPECT_EQ(c.type_text, Utf8(voucher->GetAccountTypeText())) << c.type;
+    EXPECT_EQ(c.type_text, Utf8Of(voucher->GetAccountTypeText())) << c.type;
   }
   struct Requester {
     int flag;
@@ -127,7 +125,7 @@ TEST_F(CashVoucherItemTest, TypesMarketsRequestersAndTexts) {
   for (const Requester& r : {Requester{0, "ae01"}, Requester{1, "A1"}, Requester{2, ""}}) {
     CashVoucherItem item = VoucherListItem("V", "A1", "FIO", 1, 10, 1);
     item.RequestByFlag = r.flag;
-    EXPECT_EQ(r.request_by, Utf8(VoucherOf(item)->GetRequestBy())) << r.flag;
+    EXPECT_EQ(r.request_by, Utf8Of(VoucherOf(item)->GetRequestBy())) << r.flag;
   }
   struct Status {
     int status;
@@ -136,30 +134,30 @@ TEST_F(CashVoucherItemTest, TypesMarketsRequestersAndTexts) {
   for (const Status& s : {Status{1, "Pending"}, Status{12, "Pending"}, Status{2, "Approved"}, Status{3, "Rejected"},
                           Status{4, "Cancelled"}, Status{5, "Cancelled"}, Status{6, "Completed"}, Status{10, ""},
                           Status{0, ""}}) {
-    EXPECT_EQ(s.text, Utf8(VoucherOf(VoucherListItem("V", "A1", "FIO", 1, 10, s.status))->GetStatusText()))
+    EXPECT_EQ(s.text, Utf8Of(VoucherOf(VoucherListItem("V", "A1", "FIO", 1, 10, s.status))->GetStatusText()))
         << s.status;
   }
   // Only a deposit counts as money in.
   for (int type : {2, 3, 11, 12}) EXPECT_EQ(-10.0, VoucherOf(VoucherListItem("V", "A1", "FIO", type, 10, 1))->GetSignedAmount());
   EXPECT_EQ(10.0, VoucherOf(VoucherListItem("V", "A1", "FIO", 1, 10, 1))->GetSignedAmount());
-  EXPECT_EQ("10.00", Utf8(VoucherOf(VoucherListItem("V", "A1", "FIO", 11, 10, 1))->GetDepositText()));
-  EXPECT_EQ("10.00", Utf8(VoucherOf(VoucherListItem("V", "A1", "FIO", 12, 10, 1))->GetWithdrawalText()));
+  EXPECT_EQ("10.00", Utf8Of(VoucherOf(VoucherListItem("V", "A1", "FIO", 11, 10, 1))->GetDepositText()));
+  EXPECT_EQ("10.00", Utf8Of(VoucherOf(VoucherListItem("V", "A1", "FIO", 12, 10, 1))->GetWithdrawalText()));
 }
 
 TEST_F(CashVoucherItemTest, MarkListFieldsAndCounts) {
   CCashVoucherItem zero;
   zero.SetFromMarkListItem(MarkListItem("M0", "FIO", 0, 0));
-  EXPECT_EQ("", Utf8(zero.GetExportCountText()));
-  EXPECT_EQ(" ", Utf8(zero.GetExportMark()));
+  EXPECT_EQ("", Utf8Of(zero.GetExportCountText()));
+  EXPECT_EQ(" ", Utf8Of(zero.GetExportMark()));
   CCashVoucherItem twelve;
   twelve.SetFromMarkListItem(MarkListItem("M1", "FIO", 12, 1));
-  EXPECT_EQ("12", Utf8(twelve.GetExportCountText()));
-  EXPECT_EQ("X", Utf8(twelve.GetExportMark()));
-  EXPECT_EQ("EXT1", Utf8(twelve.GetExternalVoucherNo()));
+  EXPECT_EQ("12", Utf8Of(twelve.GetExportCountText()));
+  EXPECT_EQ("X", Utf8Of(twelve.GetExportMark()));
+  EXPECT_EQ("EXT1", Utf8Of(twelve.GetExternalVoucherNo()));
   twelve.SetMarkedForExport(0);
-  EXPECT_EQ(" ", Utf8(twelve.GetExportMark()));
+  EXPECT_EQ(" ", Utf8Of(twelve.GetExportMark()));
   // The history's items carry no archive flag.
-  EXPECT_EQ(" ", Utf8(VoucherOf(VoucherListItem("H", "A1", "FIO", 1, 10, 2))->GetHistoryMark()));
+  EXPECT_EQ(" ", Utf8Of(VoucherOf(VoucherListItem("H", "A1", "FIO", 1, 10, 2))->GetHistoryMark()));
 }
 
 TEST_F(CashVoucherItemTest, TheCashLimitCoversTheAmountButNeverStatus4) {
@@ -199,18 +197,18 @@ TEST_F(CashVoucherItemTest, UpdateTakesTheServersStateAndKeepsTheRowsOwnTexts) {
   std::strcpy(pushed_item.ApprovalUserID, "sup1");
   auto pushed = VoucherOf(pushed_item);
   EXPECT_EQ(1, row->Update(pushed));
-  EXPECT_EQ("A2", Utf8(row->GetAccountID()));
-  EXPECT_EQ("Global Futures", Utf8(row->GetAccountTypeText()));
+  EXPECT_EQ("A2", Utf8Of(row->GetAccountID()));
+  EXPECT_EQ("Global Futures", Utf8Of(row->GetAccountTypeText()));
   EXPECT_EQ(2, row->GetStatus());
   EXPECT_EQ(2, row->GetVoucherType());
   EXPECT_EQ(99.0, row->GetAmount());
-  EXPECT_EQ("sup1", Utf8(row->GetApprovalUser()));
-  EXPECT_EQ("V", Utf8(row->GetVoucherNo()));
-  EXPECT_EQ("HKD", Utf8(row->GetCurrency()));
+  EXPECT_EQ("sup1", Utf8Of(row->GetApprovalUser()));
+  EXPECT_EQ("V", Utf8Of(row->GetVoucherNo()));
+  EXPECT_EQ("HKD", Utf8Of(row->GetCurrency()));
   EXPECT_EQ(3, row->GetExportCount());
   // The clone is a copy of its own.
   EXPECT_EQ(1, clone->GetStatus());
-  EXPECT_EQ("A1", Utf8(clone->GetAccountID()));
+  EXPECT_EQ("A1", Utf8Of(clone->GetAccountID()));
 }
 
 TEST_F(CashVoucherItemTest, PushesTakeTheirDatesAndNamesAsEachCarriesThem) {
@@ -219,20 +217,20 @@ TEST_F(CashVoucherItemTest, PushesTakeTheirDatesAndNamesAsEachCarriesThem) {
   from_voucher_push.SetFromVoucherPush(push);
   EXPECT_EQ(COleDateTime(2024, 1, 5, 10, 11, 12), from_voucher_push.GetVoucherDate());
   EXPECT_EQ(COleDateTime(2024, 1, 2, 9, 30, 5), from_voucher_push.GetInputDateTime());
-  EXPECT_EQ("Alpha Ltd", Utf8(from_voucher_push.GetAccountName()));
-  EXPECT_EQ("by phone", Utf8(from_voucher_push.GetRemark()));
+  EXPECT_EQ("Alpha Ltd", Utf8Of(from_voucher_push.GetAccountName()));
+  EXPECT_EQ("by phone", Utf8Of(from_voucher_push.GetRemark()));
   EXPECT_EQ(0, from_voucher_push.GetFillType());
   std::u16string decision = u"too late";
   std::memcpy(&push.AppRejRemark, decision.c_str(), (decision.size() + 1) * sizeof(char16_t));
   from_voucher_push.SetFromVoucherPush(push);
-  EXPECT_EQ("too late", Utf8(from_voucher_push.GetRemark()));
+  EXPECT_EQ("too late", Utf8Of(from_voucher_push.GetRemark()));
 
   CCashVoucherItem from_client_push;
   from_client_push.SetFromClientVoucherPush(ClientVoucherPush("P2", "B9", 1, 100, 1));
   EXPECT_EQ(COleDateTime(2024, 1, 2, 9, 30, 5), from_client_push.GetVoucherDate());
   EXPECT_EQ(COleDateTime(2024, 1, 2, 8, 0, 0), from_client_push.GetInputDateTime());
   EXPECT_EQ(7, from_client_push.GetFillType());
-  EXPECT_EQ("", Utf8(from_client_push.GetAccountName()));
+  EXPECT_EQ("", Utf8Of(from_client_push.GetAccountName()));
 }
 
 // A host of the colouring: its rows by index.

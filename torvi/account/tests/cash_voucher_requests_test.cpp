@@ -30,11 +30,9 @@ using Vouchers = boost::shared_ptr<CCashVoucherContain>;
 using Voucher = boost::shared_ptr<CCashVoucherItem>;
 using Closure = CCashVoucherMode::Closure;
 
-std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
-
-std::vector<std::string> NumbersOf(const Vouchers& vouchers) {
+std::vector<std::string> VoucherNumbers(const Vouchers& vouchers) {
   std::vector<std::string> numbers;
-  for (const Voucher& voucher : *vouchers) numbers.push_back(Utf8(voucher->GetVoucherNo()));
+  for (const Voucher& voucher : *vouchers) numbers.push_back(Utf8Of(voucher->GetVoucherNo()));
   return numbers;
 }
 
@@ -104,36 +102,36 @@ TEST_F(CashVoucherModeTest, TheVoucherListKeepsTheMarketsTheLogonAccountTrades) 
   auto handle = Replied<CAPI_cashvoucher_list_field>(ListReply<tagCLIENT_CASHVOUCHER_LIST_RSP>(Mixed()));
   EXPECT_EQ(0, Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); }));
   ASSERT_EQ(1u, lists_.size());
-  EXPECT_EQ((std::vector<std::string>{"F1", "G1", "C1"}), NumbersOf(lists_[0]));
+  EXPECT_EQ((std::vector<std::string>{"F1", "G1", "C1"}), VoucherNumbers(lists_[0]));
   TradeMarkets(2);
   Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
-  EXPECT_EQ((std::vector<std::string>{"E1"}), NumbersOf(lists_[1]));
+  EXPECT_EQ((std::vector<std::string>{"E1"}), VoucherNumbers(lists_[1]));
   // The approval list's switch: above the cash limit and status 4 stay out.
   TradeMarkets(7);
   mode_.RequestAllVouchers(1);
   Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
-  EXPECT_EQ((std::vector<std::string>{"F1", "E1"}), NumbersOf(lists_[2]));
+  EXPECT_EQ((std::vector<std::string>{"F1", "E1"}), VoucherNumbers(lists_[2]));
 }
 
 TEST_F(CashVoucherModeTest, TheCashLimitSwitchFiltersTheHistoryAndTheMarkList) {
   auto history = Replied<CAPI_cashvoucher_history_list>(ListReply<tagCASHVOUCHER_HISTORY_LIST_RSP>(Mixed()));
   Delivered([&](Closure* c) { mode_.OnHistoryListReply(history, c); });
   ASSERT_EQ(1u, lists_.size());
-  EXPECT_EQ((std::vector<std::string>{"F1", "E1", "G1", "C1", "X1"}), NumbersOf(lists_[0]));
+  EXPECT_EQ((std::vector<std::string>{"F1", "E1", "G1", "C1", "X1"}), VoucherNumbers(lists_[0]));
   mode_.RequestAllVouchers(0);
   EXPECT_EQ(0, mode_.GetCashLimitFilter());
   mode_.RequestAllVouchers(1);
   mode_.RequestAllVouchers(0);
   EXPECT_EQ(1, mode_.GetCashLimitFilter());
   Delivered([&](Closure* c) { mode_.OnHistoryListReply(history, c); });
-  EXPECT_EQ((std::vector<std::string>{"F1", "E1", "X1"}), NumbersOf(lists_[1]));
+  EXPECT_EQ((std::vector<std::string>{"F1", "E1", "X1"}), VoucherNumbers(lists_[1]));
 
   std::vector<CCashVoucherItem::MarkListItem> marks = {MarkListItem("M1", "FIO", 0, 0), MarkListItem("M2", "FIO", 2, 1)};
   marks[1].Amount = 6000;
   auto mark_list = Replied<CAPI_client_cashvoucher_marklist>(ListReply<tagCLIENT_CASHVOUCHER_MARKLIST_RSP>(marks));
   Delivered([&](Closure* c) { mode_.OnMarkListReply(mark_list, c); });
   ASSERT_EQ(1u, mark_lists_.size());
-  EXPECT_EQ((std::vector<std::string>{"M1"}), NumbersOf(mark_lists_[0]));
+  EXPECT_EQ((std::vector<std::string>{"M1"}), VoucherNumbers(mark_lists_[0]));
   EXPECT_EQ(2u, lists_.size());
 }
 
@@ -155,7 +153,7 @@ TEST_F(CashVoucherModeTest, AVoucherPushAboveTheCashLimitIsNeverDelivered) {
   EXPECT_TRUE(pushed_.empty());
   Delivered([&](Closure* c) { mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P3", "A1", 2, 10, 1)), c); });
   ASSERT_EQ(1u, pushed_.size());
-  EXPECT_EQ("Alpha Ltd", Utf8(pushed_[0]->GetAccountName()));
+  EXPECT_EQ("Alpha Ltd", Utf8Of(pushed_[0]->GetAccountName()));
   // The client's own push knows no cash limit.
   Delivered([&](Closure* c) {
     mode_.HandleClientVoucherPush(boost::make_shared<ClientVoucherPushRsp>(ClientVoucherPush("P4", "A1", 2, 9000, 1)), c);
@@ -193,7 +191,7 @@ TEST_F(CashVoucherModeTest, AnUnknownAccountsVoucherWaitsForItsNameAndComesEvenW
     }
     EXPECT_EQ(c.error, Delivered([&](Closure* closure) { mode_.OnAccountDetailsReply(handle, voucher, closure); }));
     ASSERT_EQ(1u, pushed_.size()) << c.accounts << " " << c.error;
-    EXPECT_EQ(c.name, Utf8(pushed_[0]->GetAccountName()));
+    EXPECT_EQ(c.name, Utf8Of(pushed_[0]->GetAccountName()));
   }
   // The one account found joined the cache: its next voucher needs no look-up.
   Delivered([&](Closure* c) { mode_.HandleVoucherPush(push, c); });
@@ -281,13 +279,13 @@ TEST_F(CashVoucherCmdTest, APushReplacesItsRowAndANewVoucherJoins) {
   auto approved = VoucherOf(VoucherListItem("V1", "A1", "FIO", 1, 100, 2));
   grid_mode_.PutVoucher(approved);
   EXPECT_EQ(2, Row(0)->GetStatus());
-  EXPECT_EQ("Alpha Ltd", Utf8(Row(0)->GetAccountName()));
+  EXPECT_EQ("Alpha Ltd", Utf8Of(Row(0)->GetAccountName()));
   grid_mode_.PutVoucher(VoucherOf(VoucherListItem("N1", "A1", "FIO", 1, 100, 1)));
   EXPECT_EQ(6, grid_mode_.GetItemCount());
-  EXPECT_EQ("N1", Utf8(Row(5)->GetVoucherNo()));
+  EXPECT_EQ("N1", Utf8Of(Row(5)->GetVoucherNo()));
 }
 
-class BreakdownRecorder : public ICashBalanceBreakdownView {
+class BreakdownSpy : public ICashBalanceBreakdownView {
  public:
   void ChangeAccount(int type, const std::string& account) override { changes.push_back(std::to_string(type) + " " + account); }
   void OnCashVoucherUpdate(boost::shared_ptr<CCashVoucherItem> voucher) override { vouchers.push_back(voucher); }
@@ -297,7 +295,7 @@ class BreakdownRecorder : public ICashBalanceBreakdownView {
 
 TEST_F(CashVoucherCmdTest, TheClientsCommandForwardsListsAndPushesOfItsAccount) {
   CClientCashVoucherCmd client;
-  BreakdownRecorder breakdown;
+  BreakdownSpy breakdown;
   client.SetBreakdownView(&breakdown);
   client.NotifyBreakdownView(1, "A1");
   EXPECT_EQ(std::vector<std::string>{"1 A1"}, breakdown.changes);
@@ -310,7 +308,7 @@ TEST_F(CashVoucherCmdTest, TheClientsCommandForwardsListsAndPushesOfItsAccount) 
   auto push = boost::make_shared<ClientVoucherPushRsp>(ClientVoucherPush("P1", "A1", 1, 100, 2));
   EXPECT_EQ(1, delegate_->broadcasts.Deliver("RegistClientVoucherPush", "A1", push));
   ASSERT_EQ(1u, breakdown.vouchers.size());
-  EXPECT_EQ("P1", Utf8(breakdown.vouchers[0]->GetVoucherNo()));
+  EXPECT_EQ("P1", Utf8Of(breakdown.vouchers[0]->GetVoucherNo()));
   std::vector<void*> visitors;
   client.GetVistors(visitors);
   EXPECT_EQ((std::vector<void*>{&client, client.GetRequester()}), visitors);

@@ -22,11 +22,9 @@ using boost::placeholders::_2;
 
 namespace {
 
-std::string NarrowOf(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
-
 // The exchange a decision names: the Hong Kong exchange for its futures and stock options,
 // the global one for global futures.
-const char* ExchangeOf(const std::string& account_type) {
+const char* DecisionExchangeOf(const std::string& account_type) {
   if (account_type == "FIO" || account_type == "EO") return "HKF";
   if (account_type == "GFIO") return "NHK";
   return "";
@@ -60,8 +58,8 @@ void CCashVoucherCmd::ConfirmHandleVoucher(CGridListCtrlEx* list, int row, bool 
 void CCashVoucherCmd::HandleVoucher(Voucher voucher, bool approve) {
   if (!voucher) return;
   ClientVoucherRequestHandleField field;
-  account::StoreText(field.AccountID, NarrowOf(voucher->GetAccountID()));
-  account::StoreText(field.VoucherNo, NarrowOf(voucher->GetVoucherNo()));
+  account::StoreText(field.AccountID, account::VoucherWireText(voucher->GetAccountID()));
+  account::StoreText(field.VoucherNo, account::VoucherWireText(voucher->GetVoucherNo()));
   field.VoucherType = voucher->GetVoucherType();
   account::StoreText(field.RequestBy, TextOf(CCommData::GetInstance()->GetUserLogin().AccountID));
   field.From = 0;
@@ -69,7 +67,7 @@ void CCashVoucherCmd::HandleVoucher(Voucher voucher, bool approve) {
   const CString& remark = voucher->GetRemark();
   const int length = std::min(remark.GetLength(), static_cast<int>(sizeof(field.Remark) / sizeof(char16_t)) - 1);
   std::memcpy(&field.Remark, remark.GetString(), static_cast<std::size_t>(length) * sizeof(char16_t));
-  account::StoreText(field.Exchange, ExchangeOf(voucher->GetAccountType()));
+  account::StoreText(field.Exchange, DecisionExchangeOf(voucher->GetAccountType()));
   auto handle = CAPI_cashvoucher_request::CreateInstance(field);
   const Closure restore = boost::bind(&CCashVoucherCmd::RestoreVoucherStatus, this, voucher);
   handle->m_pVistor = this;

@@ -16,14 +16,14 @@
 namespace {
 
 template <std::size_t N>
-CString Narrow(const char (&field)[N]) {
+CString VoucherText(const char (&field)[N]) {
   return account::WideOf(field);
 }
 
 // A date field of the wire, read through its display form 0. The digits are ASCII, which
 // widens byte by byte; any other text goes through the code page.
 template <std::size_t N>
-COleDateTime DateOf(const char (&field)[N]) {
+COleDateTime VoucherDateOf(const char (&field)[N]) {
   char16_t wide[N + 1] = {};
   for (std::size_t i = 0; i < N && field[i] != 0; ++i) {
     if (static_cast<unsigned char>(field[i]) >= 0x80) return ParseDateTimeDigits(account::WideOf(field).GetString());
@@ -32,19 +32,19 @@ COleDateTime DateOf(const char (&field)[N]) {
   return ParseDateTimeDigits(wide);
 }
 
-int MarketOf(const std::string& code) {
+int VoucherMarketOf(const std::string& code) {
   if (code == "FIO") return 0;
   if (code == "EO") return 1;
   if (code == "GFIO") return 2;
   return 3;
 }
 
-CString AmountText(double amount) { return CString(FormatDoubleString(amount, 2, true, true)); }
+CString VoucherAmountText(double amount) { return CString(FormatDoubleString(amount, 2, true, true)); }
 
 }  // namespace
 
-int CCashVoucherItem::GetFromAccountType() const { return MarketOf(m_strFromAccountType); }
-int CCashVoucherItem::GetToAccountType() const { return MarketOf(m_strToAccountType); }
+int CCashVoucherItem::GetFromAccountType() const { return VoucherMarketOf(m_strFromAccountType); }
+int CCashVoucherItem::GetToAccountType() const { return VoucherMarketOf(m_strToAccountType); }
 CString CCashVoucherItem::GetAccountTypeText() const { return AccountTypeText(m_strFromAccountType); }
 
 CString CCashVoucherItem::GetStatusText() const {
@@ -76,15 +76,15 @@ CString CCashVoucherItem::GetVoucherSourceText() const {
 
 double CCashVoucherItem::GetSignedAmount() const { return m_nVoucherType == 1 ? m_dAmount : -m_dAmount; }
 
-CString CCashVoucherItem::GetSignedAmountText() const { return AmountText(GetSignedAmount()); }
+CString CCashVoucherItem::GetSignedAmountText() const { return VoucherAmountText(GetSignedAmount()); }
 
 CString CCashVoucherItem::GetDepositText() const {
-  if (m_nVoucherType == 1 || m_nVoucherType == 3 || m_nVoucherType == 11) return AmountText(m_dAmount);
+  if (m_nVoucherType == 1 || m_nVoucherType == 3 || m_nVoucherType == 11) return VoucherAmountText(m_dAmount);
   return CString();
 }
 
 CString CCashVoucherItem::GetWithdrawalText() const {
-  if (m_nVoucherType == 2 || m_nVoucherType == 3 || m_nVoucherType == 12) return AmountText(m_dAmount);
+  if (m_nVoucherType == 2 || m_nVoucherType == 3 || m_nVoucherType == 12) return VoucherAmountText(m_dAmount);
   return CString();
 }
 
@@ -147,18 +147,18 @@ void CCashVoucherItem::SetAccountTypes(const std::string& from, const std::strin
 // What the list, the history and the mark list share.
 template <class Item>
 void CCashVoucherItem::TakeListFields(const Item& item) {
-  m_strAccountID = Narrow(item.AccountID);
-  m_strAccountName = Narrow(item.AccountName);
+  m_strAccountID = VoucherText(item.AccountID);
+  m_strAccountName = VoucherText(item.AccountName);
   SetAccountTypes(TextOf(item.AccountType), TextOf(item.ToAccountType));
-  m_strCurrency = Narrow(item.Currency);
+  m_strCurrency = VoucherText(item.Currency);
   m_strRemark = CString(LoadPackedWideText(&item.Remark, sizeof(item.Remark)));
-  m_strApprovalUser = Narrow(item.ApprovalUserID);
-  m_ApprovalDateTime = DateOf(item.ApprovalDateTime);
+  m_strApprovalUser = VoucherText(item.ApprovalUserID);
+  m_ApprovalDateTime = VoucherDateOf(item.ApprovalDateTime);
   const int request_by_flag = item.RequestByFlag;
   if (request_by_flag == 0) {
-    m_strRequestBy = Narrow(item.InputUserID);
+    m_strRequestBy = VoucherText(item.InputUserID);
   } else if (request_by_flag == 1) {
-    m_strRequestBy = Narrow(item.AccountID);
+    m_strRequestBy = VoucherText(item.AccountID);
   } else {
     m_strRequestBy.Empty();
   }
@@ -172,11 +172,11 @@ void CCashVoucherItem::TakeListFields(const Item& item) {
   } else {
     m_strDetails = cache->GetVoucherSrcStr(source);
   }
-  m_VoucherDate = DateOf(item.VoucherDate);
-  m_InputDateTime = DateOf(item.InputDateTime);
+  m_VoucherDate = VoucherDateOf(item.VoucherDate);
+  m_InputDateTime = VoucherDateOf(item.InputDateTime);
   m_dAmount = item.Amount;
   m_nStatus = item.Status;
-  m_strVoucherNo = Narrow(item.VoucherNo);
+  m_strVoucherNo = VoucherText(item.VoucherNo);
 }
 
 void CCashVoucherItem::SetFromListItem(const CashVoucherItem& item) {
@@ -188,24 +188,24 @@ void CCashVoucherItem::SetFromMarkListItem(const MarkListItem& item) {
   TakeListFields(item);
   m_nExportCount = item.ExportCount;
   m_nMarkExport = item.MarkExport;
-  m_strExternalVoucherNo = Narrow(item.ExternalVoucherNo);
+  m_strExternalVoucherNo = VoucherText(item.ExternalVoucherNo);
 }
 
 // What both pushes share.
 template <class Push>
 void CCashVoucherItem::TakePushFields(const Push& push) {
-  m_strAccountID = Narrow(push.AccountID);
+  m_strAccountID = VoucherText(push.AccountID);
   m_strAccountName = CCommData::GetInstance()->GetAccountName(TextOf(push.AccountID));
   SetAccountTypes(TextOf(push.AccountType), TextOf(push.ToAccountType));
-  m_strCurrency = Narrow(push.Currency);
-  m_strRequestBy = Narrow(push.RequestBy);
-  m_strApprovalUser = Narrow(push.ApprovalUserID);
-  m_strVoucherNo = Narrow(push.VoucherNo);
+  m_strCurrency = VoucherText(push.Currency);
+  m_strRequestBy = VoucherText(push.RequestBy);
+  m_strApprovalUser = VoucherText(push.ApprovalUserID);
+  m_strVoucherNo = VoucherText(push.VoucherNo);
   m_nStatus = push.VoucherStatus;
   m_nVoucherType = push.VoucherType;
   m_nVoucherSrc = push.VoucherSrc;
   m_dAmount = push.Amount;
-  m_ApprovalDateTime = DateOf(push.ApprovalDateTime);
+  m_ApprovalDateTime = VoucherDateOf(push.ApprovalDateTime);
   CCommData* cache = CCommData::GetInstance();
   const auto source = static_cast<korvane_common::VoucherSrcType>(m_nVoucherSrc);
   if (m_nVoucherType == 3) {
@@ -220,8 +220,8 @@ void CCashVoucherItem::SetFromClientVoucherPush(const ClientVoucherPushRsp& push
   TakePushFields(push);
   m_strRemark = CString(LoadPackedWideText(&push.Remark, sizeof(push.Remark)));
   m_nFillType = push.FillType;
-  m_VoucherDate = DateOf(push.VoucherDate);
-  m_InputDateTime = DateOf(push.InputDateTime);
+  m_VoucherDate = VoucherDateOf(push.VoucherDate);
+  m_InputDateTime = VoucherDateOf(push.InputDateTime);
 }
 
 void CCashVoucherItem::SetFromVoucherPush(const VoucherPushRsp& push) {
@@ -229,6 +229,6 @@ void CCashVoucherItem::SetFromVoucherPush(const VoucherPushRsp& push) {
   const CString decision(LoadPackedWideText(&push.AppRejRemark, sizeof(push.AppRejRemark)));
   m_strRemark = !decision.IsEmpty() ? decision : CString(LoadPackedWideText(&push.Remark, sizeof(push.Remark)));
   m_nFillType = 0;
-  m_VoucherDate = DateOf(push.TimeStamp);
-  m_InputDateTime = DateOf(push.VoucherDate);
+  m_VoucherDate = VoucherDateOf(push.TimeStamp);
+  m_InputDateTime = VoucherDateOf(push.VoucherDate);
 }

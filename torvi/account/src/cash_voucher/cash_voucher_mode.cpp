@@ -5,6 +5,7 @@
 
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
+#include "cash_voucher/cash_voucher_texts.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_exports.h"
 #include "mfc/string_conversion.h"
@@ -18,8 +19,6 @@ using boost::placeholders::_1;
 using boost::placeholders::_2;
 
 namespace {
-
-std::string NarrowOf(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 
 // Whether the signed-on account trades the market of the voucher's account type.
 bool TradesMarketOf(const std::string& type, int gfio, int fio, int eo) {
@@ -43,8 +42,8 @@ void CCashVoucherMode::RequestAccountVouchers(const std::string& account, const 
   ClientCashVoucherListField record;
   account::StoreText(record.AccountID, account);
   if (!from.IsEmpty() && !to.IsEmpty()) {
-    account::StoreText(record.VoucherDateFrom, NarrowOf(from));
-    account::StoreText(record.VoucherDateTo, NarrowOf(to));
+    account::StoreText(record.VoucherDateFrom, account::VoucherWireText(from));
+    account::StoreText(record.VoucherDateTo, account::VoucherWireText(to));
   }
   auto handle = CAPI_cashvoucher_list_field::CreateInstance(record);
   handle->m_pVistor = this;
@@ -56,7 +55,7 @@ void CCashVoucherMode::RequestHistoryList(const std::string& request_by, const C
                                           const COleDateTime& to) {
   auto handle = CAPI_cashvoucher_history_list::CreateInstance();
   handle->SetRequestBy(request_by);
-  handle->SetDateTimeRange(NarrowOf(from.Format(u"%Y-%m-%d")), NarrowOf(to.Format(u"%Y-%m-%d")));
+  handle->SetDateTimeRange(account::VoucherWireText(from.Format(u"%Y-%m-%d")), account::VoucherWireText(to.Format(u"%Y-%m-%d")));
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CCashVoucherMode::OnHistoryListReply, this, _1, _2);
   handle->Request();
@@ -161,7 +160,7 @@ void CCashVoucherMode::HandleClientVoucherPush(const PushRecord& push, Closure* 
 void CCashVoucherMode::HandlePushedVoucher(boost::shared_ptr<CCashVoucherItem> voucher, Closure* closure) {
   if (voucher->GetAccountName().IsEmpty()) {
     auto handle = CAPI_account_details_list::CreateInstance();
-    account::StoreText(handle->GetData().AccountID, NarrowOf(voucher->GetAccountID()));
+    account::StoreText(handle->GetData().AccountID, account::VoucherWireText(voucher->GetAccountID()));
     handle->m_pVistor = this;
     handle->m_fnCallback = boost::bind(&CCashVoucherMode::OnAccountDetailsReply, this, _1, voucher, _2);
     handle->Request();

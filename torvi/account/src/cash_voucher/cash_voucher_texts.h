@@ -2,6 +2,10 @@
 #ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
 #define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
 
+#include <string>
+
+#include "mfc/c_string.h"
+#include "mfc/string_conversion.h"
 #include "win32/types.h"
 
 namespace account {
@@ -18,6 +22,9 @@ inline constexpr UINT kRejectedText = 13353;
 inline constexpr UINT kPendingText = 13354;
 inline constexpr UINT kCancelledText = 13355;
 inline constexpr UINT kCompletedText = 13356;
+
+// A text for the wire, in the ANSI code page.
+inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 
 }  // namespace account
 
