@@ -183,9 +183,12 @@ TEST_F(CashVoucherBrokerTest, TheHistoryListsTodaysApprovalWhoseCancelIsTaken) {
   LoadApprovals();
   cmd_->HandleVoucher(RowOf("CV0003"), true);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusOf("CV0003") == 2; }));
-  const COleDateTime today = COleDateTime::GetCurrentTime();
+  // The days around today, so that a decision made as the day turns is in the range.
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const COleDateTime from = now - COleDateTimeSpan(1, 0, 0, 0);
+  const COleDateTime to = now + COleDateTimeSpan(1, 0, 0, 0);
   const int before = lists_;
-  cmd_->GetRequester()->RequestHistoryList(testsupport::kAeId, today, today);
+  cmd_->GetRequester()->RequestHistoryList(testsupport::kAeId, from, to);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return lists_ > before; }));
   EXPECT_EQ((Strings{"CV0003"}), Shown());
   // The cancel of an approved voucher goes out as status 5.
@@ -205,7 +208,7 @@ TEST_F(CashVoucherBrokerTest, TheHistoryListsTodaysApprovalWhoseCancelIsTaken) {
   handle->Request();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return answered && StatusOf("CV0003") == 5; }));
   const int reloaded = lists_;
-  cmd_->GetRequester()->RequestHistoryList(testsupport::kAeId, today, today);
+  cmd_->GetRequester()->RequestHistoryList(testsupport::kAeId, from, to);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return lists_ > reloaded; }));
   ASSERT_EQ((Strings{"CV0003"}), Shown());
   EXPECT_EQ("Cancelled", Utf8Of(RowOf("CV0003")->GetStatusText()));
