@@ -22,6 +22,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/api_handle_record.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/cash_voucher_replies.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -246,7 +247,9 @@ TEST_F(CashVoucherBrokerTest, ExportMarksAndResetsAreKeptByTheBroker) {
   };
   auto mark = CAPI_client_cashvoucher_markexport::CreateInstance();
   testsupport::PutText(mark->GetData().AccountType, "FIO");
-  auto* rows = new VoucherMarkItem[1];
+  // The rows become the handle's, which frees them as it allocates rows (with free).
+  auto* rows = static_cast<VoucherMarkItem*>(AllocateHandleRows(sizeof(VoucherMarkItem)));
+  *rows = VoucherMarkItem{};
   testsupport::PutText(rows[0].VoucherNo, "CV0006");
   rows[0].Mark = 1;
   mark->GetData().VoucherCount = 1;
@@ -261,7 +264,9 @@ TEST_F(CashVoucherBrokerTest, ExportMarksAndResetsAreKeptByTheBroker) {
   for (const char* market : {"FIO", "EO"}) {
     auto reset = CAPI_client_cashvoucher_resetexportcount::CreateInstance();
     testsupport::PutText(reset->GetData().AccountType, market);
-    auto* numbers = new VoucherNoItem[2];
+    auto* numbers = static_cast<VoucherNoItem*>(AllocateHandleRows(2 * sizeof(VoucherNoItem)));
+    numbers[0] = VoucherNoItem{};
+    numbers[1] = VoucherNoItem{};
     testsupport::PutText(numbers[0].VoucherNo, "CV0006");
     testsupport::PutText(numbers[1].VoucherNo, "CV0007");
     reset->GetData().VoucherCount = 2;
