@@ -165,12 +165,14 @@ TEST_F(CashVoucherBrokerTest, ARefusedRejectionReturnsToPendingWithTheBrokersErr
 TEST_F(CashVoucherBrokerTest, ACreatedVoucherArrivesOnceWithTheNameLookedUp) {
   cmd_->GetRequester()->RegisterVoucherPush();
   LoadApprovals();
-  const std::string created = Command("create-voucher AB07 FIO 1 1500");
+  // The sign-on cached none of the account's details: the push waits for their look-up.
+  ASSERT_TRUE(CCommData::GetInstance()->GetAccountName("12000002").IsEmpty());
+  const std::string created = Command("create-voucher 12000002 FIO 1 1500");
   ASSERT_EQ("create-voucher: CV1001 pending and pushed", created);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf("CV1001") != nullptr; }));
   ASSERT_EQ(1u, pushed_.size());
   EXPECT_EQ(1, StatusOf("CV1001"));
-  EXPECT_EQ("Abdul Khan", Utf8Of(RowOf("CV1001")->GetAccountName()));
+  EXPECT_EQ("Kwok Wai Ling", Utf8Of(RowOf("CV1001")->GetAccountName()));
   // One above the limit never comes.
   Command("create-voucher AB07 FIO 2 150000");
   Command("create-voucher AB08 EO 2 10");
