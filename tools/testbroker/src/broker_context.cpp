@@ -8,6 +8,7 @@
 #include "base/logging.h"
 #include "testbroker/device_file.h"
 
+#include "testbroker/cash_voucher_book.h"
 #include "testbroker/data_feed_session.h"
 #include "testbroker/report_desk.h"
 #include "testbroker/trade_session.h"
@@ -21,6 +22,7 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
       model_(seed, options.random_seed, options.hold_amendments),
       faults_(options),
       reports_(std::make_unique<ReportDesk>()),
+      cash_vouchers_(std::make_unique<CashVoucherBook>(seed.cash_vouchers)),
       upgrade_(std::make_unique<UpgradeCatalogue>(options)) {
   if (options.state_folder.empty()) return;
   std::error_code failure;

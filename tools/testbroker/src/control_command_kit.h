@@ -35,6 +35,10 @@ std::string FailNextAnswer(ControlRequest& request);
 std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
 
+// The cash voucher switches (cash_voucher_requests.cpp).
+std::string FailNextVoucherDecision(ControlRequest& request);
+std::string CreateVoucher(ControlRequest& request);
+
 }  // namespace testbroker
 
 #endif  // TESTBROKER_CONTROL_COMMAND_KIT_H_

@@ -267,6 +267,13 @@ constexpr CommandEntry kCommands[] = {
     {"push-ignored-order", "<order-no>",
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},
+    {"fail-next-voucher-decision", "<number>",
+     "refuse the next cash voucher decision (CLIENT_VOUCHER_REQUESTHANDLE, HANDLEFUND_TRANSFER_HANDLE)\n"
+     "        with that error number, the voucher unchanged",
+     &FailNextVoucherDecision},
+    {"create-voucher", "<account> <FIO|EO|GFIO> <voucher-type> <amount>",
+     "make a pending cash voucher of the account and push it (VOUCHER_PUSH, CLIENT_VOUCHER_PUSH)",
+     &CreateVoucher},
     {"help", "", "list these commands", &Help},
 };
 

@@ -218,6 +218,30 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     ElementReader read(element, error);
     seed->margin_rates.push_back({read.Text("Class", true), read.Real("ClientMargin", 0), read.Real("MarginPercent", 0)});
   });
+  ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedCashVoucher voucher;
+    voucher.voucher_no = read.Text("VoucherNo", true);
+    voucher.account = read.Text("AccountID", true);
+    voucher.account_type = read.Text("AccountType", true);
+    voucher.to_account_type = read.Text("ToAccountType");
+    voucher.currency = read.Text("Currency");
+    voucher.voucher_type = read.Int("VoucherType", 1);
+    voucher.amount = read.Real("Amount", 0);
+    voucher.status = read.Int("Status", 1);
+    voucher.input_user = read.Text("InputUserID");
+    voucher.input_time = read.Text("InputDateTime");
+    voucher.voucher_date = read.Text("VoucherDate");
+    voucher.approval_user = read.Text("ApprovalUserID");
+    voucher.approval_time = read.Text("ApprovalDateTime");
+    voucher.remark = read.Text("Remark");
+    voucher.request_by_flag = read.Int("RequestByFlag", 0);
+    voucher.source = read.Int("VoucherSrc", 1);
+    voucher.export_count = read.Int("ExportCount", 0);
+    voucher.mark_export = read.Int("MarkExport", 0);
+    voucher.external_no = read.Text("ExternalVoucherNo");
+    seed->cash_vouchers.push_back(voucher);
+  });
 }
 
 bool CheckReferences(const SeedData& seed, std::string* error) {

@@ -56,6 +56,9 @@ RequestHandler FindValidationRequestHandler(const std::string& name);
 RequestHandler FindQuoteRequestHandler(const std::string& name);
 // A symbol class's contract size (symbol_class_requests.cpp); null for another message.
 RequestHandler FindSymbolClassRequestHandler(const std::string& name);
+// The cash voucher lists, decisions and export marks and the handling AEs
+// (cash_voucher_requests.cpp); null for another message.
+RequestHandler FindCashVoucherRequestHandler(const std::string& name);
 
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),

@@ -381,6 +381,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler symbol_class = FindSymbolClassRequestHandler(name)) return symbol_class;
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
+  if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;
   return FindReferenceRequestHandler(name);
 }
 

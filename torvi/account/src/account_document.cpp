@@ -6,6 +6,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account_document_fair_values.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
@@ -65,7 +66,9 @@ BEGIN_MESSAGE_MAP(CAccountDocument, CDocument)
 END_MESSAGE_MAP()
 
 CAccountDocument::CAccountDocument()
-    : m_pFairValues(std::make_unique<FairValues>()), m_LastMMRefresh(base::TimeTicks::Now()) {
+    : m_pFairValues(std::make_unique<FairValues>()),
+      m_pClientCashVoucherCmd(std::make_unique<CClientCashVoucherCmd>()),
+      m_LastMMRefresh(base::TimeTicks::Now()) {
   for (OrderList& list : m_Lists) {
     list.rows = boost::make_shared<OrderVector>();
     list.mode = std::make_unique<OrderGridMode>(new CGridTaskSynProcessStrategy);

@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "account/account_document.h"
+#include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
@@ -81,7 +82,10 @@ void CAccountDocument::AppendVistors(std::vector<void*>& visitors, bool with_pos
   }
 }
 
-void CAccountDocument::GetVistors(std::vector<void*>& visitors) { AppendVistors(visitors, true); }
+void CAccountDocument::GetVistors(std::vector<void*>& visitors) {
+  AppendVistors(visitors, true);
+  m_pClientCashVoucherCmd->GetVistors(visitors);
+}
 
 void CAccountDocument::GetVistors_For_FairPrice(std::vector<void*>& visitors) { AppendVistors(visitors, false); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -61,7 +62,11 @@ TEST_F(AccountSwitchTest, TheOwnersAreTheDocumentTheOrderOperatorThePositionsThe
                                        host_.today,       host_.trigger,          host_.working,
                                        host_.filled,      host_.market_maker,     positions_,
                                        &owners_->owner,   plain_};
-  EXPECT_EQ(expected, visitors);
+  // The cash balance tab's command and its requester come last.
+  std::vector<void*> with_vouchers = expected;
+  with_vouchers.push_back(document().GetClientCashVoucherCmd());
+  with_vouchers.push_back(document().GetClientCashVoucherCmd()->GetRequester());
+  EXPECT_EQ(with_vouchers, visitors);
   std::vector<void*> fair_price;
   document().GetVistors_For_FairPrice(fair_price);
   std::vector<void*> without_positions = expected;

@@ -22,6 +22,7 @@
 
 namespace testbroker {
 
+class CashVoucherBook;
 class DataFeedSession;
 class ReportDesk;
 class TradeSession;
@@ -41,6 +42,7 @@ class BrokerContext {
   BrokerModel& model() { return model_; }
   const BrokerOptions& options() const { return options_; }
   ReportDesk& reports() { return *reports_; }
+  CashVoucherBook& cash_vouchers() { return *cash_vouchers_; }
   const UpgradeCatalogue& upgrade() const { return *upgrade_; }
   FaultSwitches& faults() { return faults_; }
   PriceStamps& price_stamps() { return price_stamps_; }
@@ -99,6 +101,7 @@ class BrokerContext {
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;
+  std::unique_ptr<CashVoucherBook> cash_vouchers_;
   std::unique_ptr<const UpgradeCatalogue> upgrade_;
 };
 

@@ -215,6 +215,30 @@ struct SeedMarginRate {
   double margin_percent = 0;
 };
 
+// A cash voucher of the seed, as the voucher lists carry it. Dates are the protocol's digit
+// texts (YYYYMMDDhhmmss).
+struct SeedCashVoucher {
+  std::string voucher_no;
+  std::string account;
+  std::string account_type;
+  std::string to_account_type;
+  std::string currency;
+  int voucher_type = 0;
+  double amount = 0;
+  int status = 0;
+  std::string input_user;
+  std::string input_time;
+  std::string voucher_date;
+  std::string approval_user;
+  std::string approval_time;
+  std::string remark;
+  int request_by_flag = 0;
+  int source = 0;
+  int export_count = 0;
+  int mark_export = 0;
+  std::string external_no;
+};
+
 struct SeedData {
   std::vector<SeedExchange> exchanges;
   std::vector<SeedCurrency> currencies;
@@ -235,6 +259,7 @@ struct SeedData {
   // The symbol whose margin previews are refused, and with which error.
   std::string margin_error_symbol;
   int margin_error = 0;
+  std::vector<SeedCashVoucher> cash_vouchers;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

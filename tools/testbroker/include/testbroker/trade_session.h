@@ -81,6 +81,11 @@ class TradeSession {
   bool OwnsAccount(const std::string& account) const;
   // One push element in this session's push envelope.
   void SendPush(const AnswerElement& push);
+  // Whether the logged-on session registered for the push `name` of `account` (empty for a
+  // push without an account).
+  bool IsRegisteredFor(const std::string& name, const std::string& account) const {
+    return !RegistrationsFor(name, account).empty();
+  }
 
   // For the tables of trade_logon.cpp and trade_requests.cpp.
   BrokerContext& context() { return context_; }

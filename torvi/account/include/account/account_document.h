@@ -43,6 +43,7 @@
 #include "ui/grid/modes/grid_mode.h"
 
 class CAPITrait;
+class CClientCashVoucherCmd;
 class CFrameWnd;
 class CSettingsStore;
 class CTabView;
@@ -280,8 +281,11 @@ class CAccountDocument : public CDocument {
   void InitRegAndReq();
   // Stops the work of every view, and with `clear` empties their data.
   void UnRegAndReq(int clear);
-  // The owners whose pending work a safe close of the document drops.
+  // The owners whose pending work a safe close of the document drops, the cash voucher
+  // command's among them.
   void GetVistors(std::vector<void*>& visitors);
+  // The command of the account's cash balance tab; the document owns it.
+  CClientCashVoucherCmd* GetClientCashVoucherCmd() { return m_pClientCashVoucherCmd.get(); }
   // The same without the position tab's owners.
   void GetVistors_For_FairPrice(std::vector<void*>& visitors);
   // Shows `account_id`: the old account's work is dropped on every thread, then the views
@@ -429,6 +433,7 @@ class CAccountDocument : public CDocument {
   ServiceTypeMap m_mapServiceType;
   std::array<OrderList, kListKinds> m_Lists;
   std::unique_ptr<FairValues> m_pFairValues;
+  std::unique_ptr<CClientCashVoucherCmd> m_pClientCashVoucherCmd;
   int m_nTabIndex = 0;
   int m_nLastPushRef = 0;
   int m_nSymbolAnswerCount = 0;

@@ -18,6 +18,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/account_windows_texts.inc"
 #include "module/today_orders_texts.inc"
 #include "module/account_controls_texts.inc"
+#include "module/cash_voucher_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"

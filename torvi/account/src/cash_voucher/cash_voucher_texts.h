@@ -1,0 +1,31 @@
+// The text numbers of the cash voucher screens.
+#ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
+#define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
+
+#include <string>
+
+#include "mfc/c_string.h"
+#include "mfc/string_conversion.h"
+#include "win32/types.h"
+
+namespace account {
+
+inline constexpr UINT kApproveConfirmTitleText = 1434;
+inline constexpr UINT kApproveConfirmText = 1435;
+inline constexpr UINT kRejectConfirmTitleText = 1436;
+inline constexpr UINT kRejectConfirmText = 1437;
+inline constexpr UINT kHkFuturesText = 1462;
+inline constexpr UINT kStockOptionsText = 1463;
+inline constexpr UINT kGlobalFuturesText = 1464;
+inline constexpr UINT kApprovedText = 13352;
+inline constexpr UINT kRejectedText = 13353;
+inline constexpr UINT kPendingText = 13354;
+inline constexpr UINT kCancelledText = 13355;
+inline constexpr UINT kCompletedText = 13356;
+
+// A text for the wire, in the ANSI code page.
+inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
+
+}  // namespace account
+
+#endif  // ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_

@@ -1,0 +1,56 @@
+// What the cash voucher tests share: vouchers as the list replies and pushes carry them, and
+// a fixture whose trade API keeps the requests it is given and whose broadcast manager
+// records the registrations, with the signed-on user's cash limit and markets set.
+#ifndef ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
+#define ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "account/cash_voucher/cash_voucher_item.h"
+#include "document_fixture.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/trade_push_records.h"
+
+namespace account_testing {
+
+// A list item: voucher `no` of account `account` ("AccountType" `type`), voucher type
+// `voucher_type`, `amount`, status `status`, entered by "ae01" on 2024-01-02 09:30:05.
+CashVoucherItem VoucherListItem(const char* no, const char* account, const char* type, int voucher_type,
+                                double amount, int status);
+CCashVoucherItem::MarkListItem MarkListItem(const char* no, const char* type, int export_count, int mark);
+VoucherPushRsp VoucherPush(const char* no, const char* account, int voucher_type, double amount, int status);
+ClientVoucherPushRsp ClientVoucherPush(const char* no, const char* account, int voucher_type, double amount,
+                                       int status);
+// A text as UTF-8, for comparisons.
+std::string Utf8Of(const CString& text);
+// The voucher of a list item.
+boost::shared_ptr<CCashVoucherItem> VoucherOf(const CashVoucherItem& item);
+
+class CashVoucherTest : public ::testing::Test {
+ protected:
+  // The user's cash limit is 5000; the logon account "ae01" trades the futures and the
+  // global futures, not the stock options; the account "A1" is cached as "Alpha Ltd".
+  CashVoucherTest();
+  ~CashVoucherTest() override;
+
+  // The markets of the logon account: 4 global futures, 1 futures, 2 stock options.
+  void TradeMarkets(int flags);
+  void SetCashLimit(double limit);
+  int Sent(const std::vector<std::string>& parts);
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  SentRequests sent_;
+  CTorviApi* api_;
+  std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
+};
+
+}  // namespace account_testing
+
+#endif  // ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
