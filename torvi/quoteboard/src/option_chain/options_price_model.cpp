@@ -101,7 +101,13 @@ void OptionsPriceModel::ReportUnderlying(const Record& clone) {
   CallLocked(underlying_lock_, on_underlying_updated_, closing_, clone);
 }
 
-void OptionsPriceModel::ReportRowsBuilt(const Rows& rows) { CallLocked(rows_built_lock_, on_rows_built_, closing_, rows); }
+void OptionsPriceModel::ReportRowsBuilt(const Rows& rows) {
+  // The owner keeps what it is given; the rows themselves go on changing here.
+  Rows clones;
+  clones.reserve(rows.size());
+  for (const auto& row : rows) clones.push_back(row->Clone());
+  CallLocked(rows_built_lock_, on_rows_built_, closing_, clones);
+}
 
 void OptionsPriceModel::ReportRowsUpdated(const Rows& rows) {
   CallLocked(rows_updated_lock_, on_rows_updated_, closing_, rows);
