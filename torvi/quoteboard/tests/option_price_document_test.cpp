@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <deque>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -19,12 +22,15 @@
 #include "quote_test_support.h"
 #include "quoteboard/option_chain_roles.h"
 #include "quoteboard/option_price_document.h"
+#include "quoteboard/option_price_poll.h"
 #include "quoteboard/options_price_model.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "testsupport/position_records_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/df_push_records.h"
+#include "torviapi/price_cache_bid_ask.h"
+#include "torviapi/price_cache_info.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 
@@ -118,7 +124,10 @@ class OptionPriceDocumentTest : public kit_testing::UiTest {
     SetMasterMarket(&master_);
     host_.CreateHost(CSize(400, 300));
     document_.m_bAutoDelete = FALSE;
-    document_.SetPoster([this](boost::function<void()> work) { posted_.push_back(work); });
+    document_.SetPoster([this](boost::function<void()> work) {
+      std::lock_guard<std::mutex> hold(posted_lock_);
+      posted_.push_back(work);
+    });
     document_.SetModelMaker([this](void* visitor) {
       auto model = OptionsPriceModel::Create(visitor, provider_);
       model->SetRequestSender(sent_.Sender());
@@ -140,9 +149,14 @@ class OptionPriceDocumentTest : public kit_testing::UiTest {
   }
   // Runs what was posted to the UI thread.
   void RunPosted() {
-    while (!posted_.empty()) {
-      auto work = posted_.front();
-      posted_.pop_front();
+    while (true) {
+      boost::function<void()> work;
+      {
+        std::lock_guard<std::mutex> hold(posted_lock_);
+        if (posted_.empty()) return;
+        work = posted_.front();
+        posted_.pop_front();
+      }
       work();
     }
   }
@@ -165,6 +179,7 @@ class OptionPriceDocumentTest : public kit_testing::UiTest {
   FakePriceView* price_ = nullptr;
   FakeListView* list_ = nullptr;
   FakeFrame frame_;
+  std::mutex posted_lock_;
   std::deque<boost::function<void()>> posted_;
 };
 
@@ -353,6 +368,82 @@ TEST(OptionPriceDocumentTexts, DatesShowWithDashes) {
     EXPECT_EQ(c.stored == "MAR24" ? "MAR24" : c.stored, COptionPriceDocument::StripDashes(CString(
                                                              win32::Utf8ToUtf16(c.shown).c_str())));
   }
+}
+
+// The price poll --------------------------------------------------------------------------------
+
+void CachePrice(const std::string& symbol, long long stamp, double last) {
+  quote_test::PriceFields fields;
+  fields.last = last;
+  CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(
+      boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price(symbol, stamp, fields)));
+}
+
+void CacheBidAsk(const std::string& symbol, long long stamp, double bid) {
+  CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(
+      boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>(quote_test::BidAsk(symbol, stamp, bid, 1, bid + 1, 1)));
+}
+
+TEST_F(OptionPriceDocumentTest, APassDeliversOnlyWhatChanged) {
+  PlantClass("HKF", "QDP", "1010", u"QDP");
+  provider_->chain = {Series("QDPC1", 100), Series("QDPP1", 100, {.put = true}), Series("QDPC2", 200)};
+  ChooseChain("QDP", "1010");
+  COptionPricePoll poll(&document_);
+  CachePrice("QDPC1", 1000, 5);
+  CacheBidAsk("QDPP1", 1000, 2);
+  EXPECT_EQ(0, poll.RunPass()) << "only the active tab polls";
+  document_.SetPollingEnabled(true);
+  EXPECT_EQ(2, poll.RunPass());
+  EXPECT_EQ("5.00", document_.RowAt(0).get<1>()->GetLastText());
+  EXPECT_EQ("2.00", document_.RowAt(0).get<2>()->GetBidText());
+  EXPECT_EQ(0, poll.RunPass()) << "unchanged stamps deliver nothing";
+  CachePrice("QDPC1", 999, 6);
+  EXPECT_EQ(0, poll.RunPass()) << "an older stamp neither";
+  CachePrice("QDPC1", 1001, 7);
+  EXPECT_EQ(1, poll.RunPass());
+  EXPECT_EQ("7.00", document_.RowAt(0).get<1>()->GetLastText());
+  poll.ResetPriceStamps();
+  EXPECT_EQ(2, poll.RunPass()) << "after a reset everything again";
+  poll.SetReselect(true);
+  poll.ResetPriceStamps();
+  EXPECT_EQ(0, poll.RunPass()) << "the rows wait while the date is chosen again";
+}
+
+TEST_F(OptionPriceDocumentTest, ARowWithoutASymbolEndsThePass) {
+  PlantClass("HKF", "QDQ", "1010", u"QDQ");
+  provider_->chain = {Series("QDQC1", 100), Series("", 200, {.put = true}), Series("QDQC3", 300)};
+  ChooseChain("QDQ", "1010");
+  ASSERT_EQ(3, document_.GetRowCount());
+  document_.SetPollingEnabled(true);
+  CachePrice("QDQC1", 5, 1);
+  CachePrice("QDQC3", 5, 3);
+  COptionPricePoll poll(&document_);
+  EXPECT_EQ(1, poll.RunPass());
+  EXPECT_EQ("", document_.RowAt(2).get<1>()->GetLastText()) << "the later row waits";
+}
+
+TEST_F(OptionPriceDocumentTest, ThePollThreadRunsUntilItIsJoined) {
+  PlantClass("HKF", "QDR", "1010", u"QDR");
+  provider_->chain = {Series("QDRC1", 100)};
+  ChooseChain("QDR", "1010");
+  document_.SetPollingEnabled(true);
+  CacheBidAsk("QDRC1", 7, 4);
+  COptionPricePoll poll(&document_);
+  poll.Start();
+  // The worker's first pass comes after its first 500 ms wait.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (document_.RowAt(0).get<1>()->GetBidText() != "4.00" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ("4.00", document_.RowAt(0).get<1>()->GetBidText());
+  poll.Stop();
+  EXPECT_FALSE(poll.IsStarted());
+  const int passes = poll.GetPassCount();
+  document_.CloseModel();
+  CacheBidAsk("QDRC1", 8, 5);
+  EXPECT_EQ(0, poll.RunPass()) << "a closed model takes nothing";
+  EXPECT_EQ(passes + 1, poll.GetPassCount()) << "no pass of the ended thread";
+  EXPECT_EQ("4.00", document_.RowAt(0).get<1>()->GetBidText());
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ class COptionPriceDocument : public CDocument {
   // Clones of a row that holds both a call and a put; `pair` unchanged otherwise.
   void GetRowPair(int index, boost::shared_ptr<OptionChainPair>* pair) const;
   int GetRowCount() const;
+  // Every row, copied under the rows lock.
+  std::vector<OptionChainPair> CopyRows() const;
   CString GetPositionText(const std::string& symbol) const;
 
   void SetAccount(const std::string& account);

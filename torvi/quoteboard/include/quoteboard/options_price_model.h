@@ -88,6 +88,8 @@ class OptionsPriceModel {
   static bool FindAtmIn(const Series& series, double price, double* strike, int* position);
   double GetUnderlyingPrice() const;
   std::string GetMarket() const;
+  // The code the underlying is followed by; empty until it is known.
+  std::string GetUnderlyingSymbol() const;
   std::string GetCallStatKey() const;
   std::string GetPutStatKey() const;
   int GetAtmHalfWidth() const { return atm_half_width_.load(); }

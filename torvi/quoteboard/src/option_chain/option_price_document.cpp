@@ -295,6 +295,11 @@ void COptionPriceDocument::GetRowPair(int index, boost::shared_ptr<OptionChainPa
   pair->reset(new OptionChainPair(row.get<0>(), row.get<1>()->Clone(), row.get<2>()->Clone()));
 }
 
+std::vector<OptionChainPair> COptionPriceDocument::CopyRows() const {
+  std::lock_guard<std::recursive_mutex> hold(m_RowsLock);
+  return m_vecRows;
+}
+
 int COptionPriceDocument::GetRowCount() const {
   std::lock_guard<std::recursive_mutex> hold(m_RowsLock);
   return static_cast<int>(m_vecRows.size());

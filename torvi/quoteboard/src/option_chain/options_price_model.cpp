@@ -414,6 +414,11 @@ std::string OptionsPriceModel::GetMarket() const {
   return market_;
 }
 
+std::string OptionsPriceModel::GetUnderlyingSymbol() const {
+  std::lock_guard<std::mutex> hold(texts_lock_);
+  return underlying_symbol_;
+}
+
 std::string OptionsPriceModel::GetCallStatKey() const {
   std::lock_guard<std::mutex> hold(texts_lock_);
   return symbol_class_.empty() || month_.empty() ? std::string() : symbol_class_ + month_ + "C";
