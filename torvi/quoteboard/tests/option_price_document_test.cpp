@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -444,6 +445,77 @@ TEST_F(OptionPriceDocumentTest, ThePollThreadRunsUntilItIsJoined) {
   EXPECT_EQ(0, poll.RunPass()) << "a closed model takes nothing";
   EXPECT_EQ(passes + 1, poll.GetPassCount()) << "no pass of the ended thread";
   EXPECT_EQ("4.00", document_.RowAt(0).get<1>()->GetBidText());
+}
+
+// Threads ----------------------------------------------------------------------------------------
+
+TEST_F(OptionPriceDocumentTest, AChainIsFedFromEveryThreadWhileTheUiReloadsAndReadsIt) {
+  PlantClass("HKF", "QDT", "0000", u"QDT");
+  std::vector<double> strikes;
+  for (int i = 1; i <= 20; ++i) strikes.push_back(100.0 * i);
+  SeriesFields fields;
+  fields.symbol_class = "QDT";
+  provider_->chain = Chain(strikes, fields);
+  ChooseChain("QDT", "0000");
+  document_.SetPollingEnabled(true);
+  COptionPricePoll poll(&document_);
+
+  std::atomic<bool> done{false};
+  // The price caches move, as the data feed's delivery leaves them.
+  std::thread feed([&] {
+    for (long long stamp = 1; !done.load(); ++stamp) {
+      for (const double strike : strikes) {
+        const std::string name = std::to_string(static_cast<int>(strike));
+        CachePrice("C" + name, stamp, strike / 100 + stamp % 7);
+        CacheBidAsk("P" + name, stamp, strike / 100 + stamp % 5);
+      }
+      auto push = boost::make_shared<tagSYMBOL_PRICEINFO_UNDERLYING_RSP>();
+      PutText(push->BroadcastSymbol, "QDT");
+      push->LastPrice = 1000 + stamp % 50;
+      delegate_.broadcasts.Deliver("RegSymbolPriceInfoUnderlying", "QDT", push);
+    }
+  });
+  // The poll, as its thread runs it.
+  std::thread poller([&] {
+    while (!done.load()) poll.RunPass();
+  });
+  // Statistics replies, as the API thread delivers them.
+  std::thread api([&] {
+    while (!done.load()) {
+      const auto stats = sent_.Of<CAPI_client_symbol_queryoptionsstat>();
+      if (stats.empty()) continue;
+      auto reply = new tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP;
+      reply->CallCount = 1;
+      reply->Calls = new tagCLIENT_SYMBOL_OPTIONS_STAT_ROW[1];
+      PutText(reply->Calls[0].Symbol, "C500");
+      reply->Calls[0].Delta = 0.5;
+      Answer(stats.back(), reply);
+    }
+  });
+  int texts = 0;
+  for (int round = 0; round < 200; ++round) {
+    for (int row = 0; row < document_.GetRowCount(); ++row) {
+      const OptionChainPair pair = document_.RowAt(row);
+      if (pair.get<1>()) texts += static_cast<int>(pair.get<1>()->GetLastText().size());
+      if (pair.get<2>()) texts += static_cast<int>(pair.get<2>()->GetBidText().size());
+    }
+    RunPosted();
+    if (round % 50 == 49) {
+      bool changed = false;
+      document_.ChangeDate(u"2024-03", false, &changed, true);
+      EXPECT_TRUE(changed);
+    }
+    if (round % 20 == 10) document_.RenewStat();
+  }
+  done.store(true);
+  feed.join();
+  poller.join();
+  api.join();
+  document_.CloseModel();
+  RunPosted();
+  EXPECT_EQ(20, document_.GetRowCount());
+  EXPECT_GT(texts, 0) << "the rows took the cached prices";
+  EXPECT_FALSE(list_->underlyings.empty());
 }
 
 }  // namespace
