@@ -186,14 +186,14 @@ TEST(OptionPriceTest, AnUnsetLastCountsAsAboveZero) {
   EXPECT_EQ(0, option.GetLastUpdate(tick));
 }
 
-TEST(OptionPriceTest, ACloneOwnsItsDetailAndTexts) {
+TEST(OptionPriceTest, ACloneOwnsItsTexts) {
   OptionPrice option = Call();
   option.InitFromSymbol(option.GetDetail(), true, 0.5, std::sqrt(0.5));
   option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6));
   const auto clone = option.Clone();
   option.UpdateByBidAsk(quote_test::BidAsk("C20000", 2, 1, 1, 2, 2));
   EXPECT_EQ("12.30", clone->GetBidText());
-  EXPECT_NE(option.GetDetail().get(), clone->GetDetail().get());
+  EXPECT_EQ(option.GetDetail().get(), clone->GetDetail().get()) << "the detail never changes: it is shared";
   EXPECT_EQ("C20000", clone->GetSymbolText());
   EXPECT_DOUBLE_EQ(0.5, clone->GetYearsToExpiry());
   EXPECT_DOUBLE_EQ(std::sqrt(0.5), clone->GetSqrtYearsToExpiry());

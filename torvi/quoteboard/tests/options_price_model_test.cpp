@@ -325,6 +325,21 @@ TEST_F(OptionsPriceModelTest, ThePollingThreadsRecordsReachTheRows) {
   EXPECT_EQ("1.250", updated_[2][0]->GetVegaText());
   EXPECT_EQ("1.50", updated_[2][0]->GetBidText()) << "the row kept its bid";
 
+  // A pass's batch: one report for all its series, each series once with both its records.
+  std::vector<OptionsPriceModel::SeriesRecords> batch(3);
+  batch[0].price = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("C200", 5));
+  batch[0].bidask = boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>(quote_test::BidAsk("C200", 5, 3, 1, 4, 1));
+  batch[1].bidask = boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>(quote_test::BidAsk("ELSEWHERE", 5, 3, 1, 4, 1));
+  batch[2].price = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("P100", 5));
+  model->ApplySeriesRecords(batch);
+  ASSERT_EQ(4u, updated_.size());
+  ASSERT_EQ(2u, updated_[3].size());
+  EXPECT_EQ("3.00", updated_[3][0]->GetBidText());
+  EXPECT_EQ("100.00", updated_[3][0]->GetLastText());
+  EXPECT_EQ("P100", updated_[3][1]->GetSymbolText());
+  model->ApplySeriesRecords({});
+  EXPECT_EQ(4u, updated_.size()) << "an empty batch reports nothing";
+
   model->ApplyUnderlyingPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("QMPF", 3)));
   ASSERT_EQ(3u, underlyings_.size()) << "its detail first, then its price";
   EXPECT_EQ("100.0", underlyings_[2]->GetLastText());

@@ -63,7 +63,7 @@ class OptionPrice {
   void UpdateByPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>& record);
   void UpdateByOptionsStat(const tagCLIENT_SYMBOL_OPTIONS_STAT_ROW& item);
   void RebuildIvQuotes();
-  // A deep copy, with a copy of the detail.
+  // A copy of every field; the detail, which nobody changes, is shared.
   boost::shared_ptr<OptionPrice> Clone() const;
 
   bool IsActive() const;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -145,6 +146,8 @@ class COptionPriceDocument : public CDocument {
   std::vector<boost::shared_ptr<const SymbolPositionSummary>> m_vecPositions;
   mutable std::recursive_mutex m_RowsLock;
   std::vector<OptionChainPair> m_vecRows;
+  // The place of each strike text's row.
+  std::unordered_map<std::string, std::size_t> m_mapRowIndex;
   mutable std::recursive_mutex m_ModelLock;
   bool m_bPollingEnabled = false;
   bool m_bAtmMode = true;

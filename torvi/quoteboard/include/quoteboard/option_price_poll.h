@@ -19,9 +19,13 @@
 #include <string>
 #include <unordered_map>
 
+#include <boost/shared_ptr.hpp>
+
 #include "win32/types.h"
 
 class COptionPriceDocument;
+struct tagSYMBOL_PRICEINFO_BIDASK_RSP;
+struct tagSYMBOL_PRICEINFO_PRICE_RSP;
 
 class COptionPricePoll {
  public:
@@ -58,7 +62,11 @@ class COptionPricePoll {
 
   static unsigned __stdcall ThreadProc(void* poll);
   void Loop();
-  int PollSymbol(class OptionsPriceModel& model, const std::string& symbol, bool underlying);
+  // The underlying's changed records, handed to the model; how many.
+  int PollUnderlying(class OptionsPriceModel& model, const std::string& symbol);
+  // A series' changed records into `records` (both empty when none changed); how many.
+  int ReadSeries(const std::string& symbol, boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>* price,
+                 boost::shared_ptr<const tagSYMBOL_PRICEINFO_BIDASK_RSP>* bidask);
 
   COptionPriceDocument* m_pDocument;
   StampMap m_Prices;

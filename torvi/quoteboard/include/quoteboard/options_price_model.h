@@ -20,6 +20,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -100,6 +101,13 @@ class OptionsPriceModel {
   void ApplyOptionsStat(const tagCLIENT_SYMBOL_OPTIONS_STAT_RSP& record);
   void ApplyBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record);
   void ApplyPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>& record);
+  // The changed records of many series at once: each series' row takes its price and bid/ask
+  // record (either may be empty) and is reported once, all in one rows-updated call.
+  struct SeriesRecords {
+    boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP> price;
+    boost::shared_ptr<const tagSYMBOL_PRICEINFO_BIDASK_RSP> bidask;
+  };
+  void ApplySeriesRecords(const std::vector<SeriesRecords>& records);
   void ApplyUnderlyingBidAsk(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_BIDASK_RSP>& record);
   void ApplyUnderlyingPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>& record);
 
@@ -118,6 +126,9 @@ class OptionsPriceModel {
   void LoadUnderlying(const std::string& market, const std::string& symbol_class, const std::string& month,
                       const std::string& class_flags);
   void BuildRows(const Series& series, Rows* rows) const;
+  // Under the rows lock: the row of a series' symbol (the first of it), or an empty pointer.
+  const boost::shared_ptr<OptionPrice>& RowOf(const std::string& symbol) const;
+  void IndexRows();
   void RegisterPushes(const Series& series);
   void RegisterOptionsStatPushes();
   void TrimToAtmWindow(double price);
@@ -170,6 +181,7 @@ class OptionsPriceModel {
   // Guards rows_.
   mutable std::recursive_mutex rows_lock_;
   Rows rows_;
+  std::unordered_map<std::string, std::size_t> row_index_;
 
   // Guards the chain's texts, the underlying's code and kind, the series and what is
   // subscribed; taken after rows_lock_ and never around a callback.

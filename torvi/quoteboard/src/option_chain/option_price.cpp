@@ -187,11 +187,8 @@ void OptionPrice::RebuildIvQuotes() {
   bid_iv_quote_text_ = quote(bid_text_, bid_iv_text_);
 }
 
-boost::shared_ptr<OptionPrice> OptionPrice::Clone() const {
-  boost::shared_ptr<OptionPrice> copy(new OptionPrice(*this));
-  if (detail_) copy->detail_.reset(new SymbolDetail(*detail_));
-  return copy;
-}
+// The detail is shared: it is never changed once made, so no reader can see it move.
+boost::shared_ptr<OptionPrice> OptionPrice::Clone() const { return boost::shared_ptr<OptionPrice>(new OptionPrice(*this)); }
 
 bool OptionPrice::IsActive() const { return detail_ && detail_->IsActive(); }
 bool OptionPrice::IsOptionCall() const { return detail_ && detail_->IsOptionCall(); }

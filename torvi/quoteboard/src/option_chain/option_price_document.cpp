@@ -272,12 +272,14 @@ void COptionPriceDocument::AddOrUpdateRow(const boost::shared_ptr<OptionPrice>& 
   const bool put = option->IsOptionPut();
   if (!call && !put) return;
   const std::string& strike = option->GetStrikeText();
-  for (OptionChainPair& row : m_vecRows) {
-    if (row.get<0>() != strike) continue;
+  const auto found = m_mapRowIndex.find(strike);
+  if (found != m_mapRowIndex.end()) {
+    OptionChainPair& row = m_vecRows[found->second];
     // A new row in its place: a reader's copy keeps the old one whole.
     row = call ? OptionChainPair(strike, option, row.get<2>()) : OptionChainPair(strike, row.get<1>(), option);
     return;
   }
+  m_mapRowIndex.emplace(strike, m_vecRows.size());
   m_vecRows.push_back(call ? OptionChainPair(strike, option, nullptr) : OptionChainPair(strike, nullptr, option));
 }
 
@@ -326,6 +328,7 @@ void COptionPriceDocument::OnRowsBuilt(const std::vector<boost::shared_ptr<Optio
   {
     std::lock_guard<std::recursive_mutex> hold(m_RowsLock);
     m_vecRows.clear();
+    m_mapRowIndex.clear();
     for (const auto& row : rows) AddOrUpdateRow(row);
     count = static_cast<int>(m_vecRows.size());
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -95,29 +96,31 @@ void COptionPricePoll::ResetPriceStamps() {
   m_Stats.Clear();
 }
 
-int COptionPricePoll::PollSymbol(OptionsPriceModel& model, const std::string& symbol, bool underlying) {
-  int delivered = 0;
-  boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> price;
-  CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol, price);
-  if (price && m_Prices.Advance(symbol, StampOf(price->TimeStamp))) {
-    if (underlying) {
-      model.ApplyUnderlyingPrice(price);
-    } else {
-      model.ApplyPrice(price);
-    }
-    ++delivered;
+int COptionPricePoll::ReadSeries(const std::string& symbol, boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>* price,
+                                 boost::shared_ptr<const tagSYMBOL_PRICEINFO_BIDASK_RSP>* bidask) {
+  int read = 0;
+  boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> last;
+  CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol, last);
+  if (last && m_Prices.Advance(symbol, StampOf(last->TimeStamp))) {
+    *price = last;
+    ++read;
   }
-  boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> bidask;
-  CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr(symbol, bidask);
-  if (bidask && m_BidAsks.Advance(symbol, StampOf(bidask->TimeStamp))) {
-    if (underlying) {
-      model.ApplyUnderlyingBidAsk(bidask);
-    } else {
-      model.ApplyBidAsk(*bidask);
-    }
-    ++delivered;
+  boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> quote;
+  CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr(symbol, quote);
+  if (quote && m_BidAsks.Advance(symbol, StampOf(quote->TimeStamp))) {
+    *bidask = quote;
+    ++read;
   }
-  return delivered;
+  return read;
+}
+
+int COptionPricePoll::PollUnderlying(OptionsPriceModel& model, const std::string& symbol) {
+  boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP> price;
+  boost::shared_ptr<const tagSYMBOL_PRICEINFO_BIDASK_RSP> bidask;
+  const int read = ReadSeries(symbol, &price, &bidask);
+  if (price) model.ApplyUnderlyingPrice(price);
+  if (bidask) model.ApplyUnderlyingBidAsk(bidask);
+  return read;
 }
 
 int COptionPricePoll::RunPass() {
@@ -127,7 +130,7 @@ int COptionPricePoll::RunPass() {
   if (!model || model->IsClosing()) return 0;
   int delivered = 0;
   const std::string underlying = model->GetUnderlyingSymbol();
-  if (!underlying.empty()) delivered += PollSymbol(*model, underlying, true);
+  if (!underlying.empty()) delivered += PollUnderlying(*model, underlying);
   for (const std::string& key : {model->GetCallStatKey(), model->GetPutStatKey()}) {
     if (key.empty()) continue;
     boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> stat;
@@ -138,15 +141,26 @@ int COptionPricePoll::RunPass() {
     }
   }
   if (m_bReselect.load()) return delivered;
-  // A copy of the rows: the document's lock is not held while the model takes its own.
+  // A copy of the rows: the document's lock is not held while the model takes its own. The
+  // rows' records go to the model in one batch, each series reported once.
+  std::vector<OptionsPriceModel::SeriesRecords> batch;
+  bool ended = false;
   for (const OptionChainPair& row : m_pDocument->CopyRows()) {
-    if (!m_bRunning.load()) break;
+    if (!m_bRunning.load() || ended) break;
     for (const boost::shared_ptr<OptionPrice>& option : {row.get<2>(), row.get<1>()}) {
       if (!option) continue;
       const std::string& symbol = option->GetSymbolText();
-      if (symbol.empty()) return delivered;
-      delivered += PollSymbol(*model, symbol, false);
+      if (symbol.empty()) {
+        ended = true;
+        break;
+      }
+      OptionsPriceModel::SeriesRecords records;
+      const int read = ReadSeries(symbol, &records.price, &records.bidask);
+      if (read == 0) continue;
+      delivered += read;
+      batch.push_back(std::move(records));
     }
   }
+  model->ApplySeriesRecords(batch);
   return delivered;
 }

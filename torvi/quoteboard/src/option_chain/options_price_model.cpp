@@ -148,6 +148,7 @@ void OptionsPriceModel::Load(const std::string& market, const std::string& symbo
   {
     std::lock_guard<std::recursive_mutex> hold(rows_lock_);
     BuildRows(series, &rows_);
+    IndexRows();
     if (!closing_.load()) ReportRowsBuilt(rows_);
   }
   if (closing_.load()) return;
@@ -201,6 +202,18 @@ void OptionsPriceModel::LoadUnderlying(const std::string& market, const std::str
   if (!CCommData::GetInstance()->GetSettleSymbolClass(symbol_class).empty()) {
     SubscribeUnderlying(PushKind::kEas, key, pushed);
   }
+}
+
+const boost::shared_ptr<OptionPrice>& OptionsPriceModel::RowOf(const std::string& symbol) const {
+  static const boost::shared_ptr<OptionPrice> kNone;
+  if (symbol.empty()) return kNone;
+  const auto found = row_index_.find(symbol);
+  return found == row_index_.end() ? kNone : rows_[found->second];
+}
+
+void OptionsPriceModel::IndexRows() {
+  row_index_.clear();
+  for (std::size_t i = 0; i < rows_.size(); ++i) row_index_.emplace(rows_[i]->GetSymbolText(), i);
 }
 
 void OptionsPriceModel::BuildRows(const Series& series, Rows* rows) const {
@@ -334,6 +347,7 @@ void OptionsPriceModel::Refresh() {
   {
     std::lock_guard<std::recursive_mutex> hold(rows_lock_);
     BuildRows(series, &rows_);
+    IndexRows();
     if (!closing_.load()) ReportRowsBuilt(rows_);
   }
   if (closing_.load()) return;
@@ -651,11 +665,9 @@ void OptionsPriceModel::UpdateRowsByStat(const tagCLIENT_SYMBOL_OPTIONS_STAT_ROW
   for (int i = 0; i < count; ++i) {
     const std::string symbol = FieldText(items[i].Symbol);
     if (symbol.empty()) continue;
-    for (const auto& row : rows_) {
-      if (row->GetSymbolText() != symbol) continue;
+    if (const auto& row = RowOf(symbol)) {
       row->UpdateByOptionsStat(items[i]);
       changed.push_back(row->Clone());
-      break;
     }
   }
   if (!changed.empty()) ReportRowsUpdated(changed);
@@ -670,11 +682,9 @@ void OptionsPriceModel::ApplyBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record
   if (closing_.load()) return;
   const std::string symbol = FieldText(record.BroadcastSymbol);
   std::lock_guard<std::recursive_mutex> hold(rows_lock_);
-  for (const auto& row : rows_) {
-    if (row->GetSymbolText() != symbol) continue;
+  if (const auto& row = RowOf(symbol)) {
     row->UpdateByBidAsk(record);
     ReportRowsUpdated(Rows{row->Clone()});
-    return;
   }
 }
 
@@ -682,12 +692,28 @@ void OptionsPriceModel::ApplyPrice(const boost::shared_ptr<const tagSYMBOL_PRICE
   if (closing_.load() || !record) return;
   const std::string symbol = FieldText(record->BroadcastSymbol);
   std::lock_guard<std::recursive_mutex> hold(rows_lock_);
-  for (const auto& row : rows_) {
-    if (row->GetSymbolText() != symbol) continue;
+  if (const auto& row = RowOf(symbol)) {
     row->UpdateByPrice(record);
     ReportRowsUpdated(Rows{row->Clone()});
-    return;
   }
+}
+
+void OptionsPriceModel::ApplySeriesRecords(const std::vector<SeriesRecords>& records) {
+  if (closing_.load() || records.empty()) return;
+  std::lock_guard<std::recursive_mutex> hold(rows_lock_);
+  Rows changed;
+  changed.reserve(records.size());
+  for (const SeriesRecords& series : records) {
+    const std::string symbol = series.price    ? FieldText(series.price->BroadcastSymbol)
+                               : series.bidask ? FieldText(series.bidask->BroadcastSymbol)
+                                               : std::string();
+    const auto& row = RowOf(symbol);
+    if (!row) continue;
+    if (series.price) row->UpdateByPrice(series.price);
+    if (series.bidask) row->UpdateByBidAsk(*series.bidask);
+    changed.push_back(row->Clone());
+  }
+  if (!changed.empty()) ReportRowsUpdated(changed);
 }
 
 bool OptionsPriceModel::EnsureUnderlyingDetail() {
