@@ -71,6 +71,14 @@ class IOptionTreeViewRole {
   virtual void SetDates(HTREEITEM item, const std::vector<CString>& dates) = 0;
 };
 
+// The price view's toggle of the class tree.
+class IOptionTreeToggle {
+ public:
+  virtual ~IOptionTreeToggle() = default;
+  virtual bool IsTreeShown() = 0;
+  virtual void ShowTree(bool show) = 0;
+};
+
 // The frame whose tabs hold the chains.
 class IOptionChainFrame {
  public:

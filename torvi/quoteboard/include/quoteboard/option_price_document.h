@@ -96,6 +96,9 @@ class COptionPriceDocument : public CDocument {
   void LoadState(CSettingsStore& store);
   void SaveState(CSettingsStore& store);
   void ForwardToPriceView(int show, BYTE reset);
+  // Scrolls the list to the strike at the money of the model's underlying price, or centres
+  // it when there is no price.
+  void ScrollToAtm();
   // The current model; empty before the first load.
   boost::shared_ptr<OptionsPriceModel> GetModel() const;
 
@@ -125,7 +128,6 @@ class COptionPriceDocument : public CDocument {
   void OnUnderlyingUpdated(const boost::shared_ptr<UnderlyingOptionPrice>& underlying);
   void ShowContractSize(int size);
   void OnWaitForUnderlying();
-  void ScrollToAtm();
   void OnEas(const boost::shared_ptr<BasePushRespond>& record);
   void OnPositions(const std::vector<boost::shared_ptr<const SymbolPositionSummary>>& positions);
 
