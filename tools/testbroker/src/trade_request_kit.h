@@ -52,6 +52,8 @@ RequestHandler FindValidationRequestHandler(const std::string& name);
 RequestHandler FindQuoteRequestHandler(const std::string& name);
 // A symbol class's contract size (symbol_class_requests.cpp); null for another message.
 RequestHandler FindSymbolClassRequestHandler(const std::string& name);
+// The future an option chain follows (option_underlying_requests.cpp); null for another.
+RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),
