@@ -24,17 +24,17 @@ namespace {
 
 using namespace option_test;
 
-constexpr UINT kGridId = 6073;
-constexpr UINT kPickedPrice = 3624;
+constexpr UINT kHeadGridId = 6073;
+constexpr UINT kHeadPickedPrice = 3624;
 
 // The grid's parent, which the pick-lists answer.
-class PickHost : public kit_testing::TestHost {
+class HeadPickHost : public kit_testing::TestHost {
  public:
   std::vector<std::pair<std::u16string, LPARAM>> picks;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kPickedPrice) picks.emplace_back(reinterpret_cast<LPCWSTR>(wParam), lParam);
+    if (message == kHeadPickedPrice) picks.emplace_back(reinterpret_cast<LPCWSTR>(wParam), lParam);
     return kit_testing::TestHost::WindowProc(message, wParam, lParam);
   }
 };
@@ -46,9 +46,9 @@ class MultiHeadCtrlTest : public kit_testing::UiTest {
     // The stored value 0 turns the pick-lists on.
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
     ASSERT_TRUE(host_.CreateHost(CSize(1400, 300)));
-    ASSERT_TRUE(plain_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 200, 400, 290), &host_, kGridId + 1));
+    ASSERT_TRUE(plain_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 200, 400, 290), &host_, kHeadGridId + 1));
     plain_.InsertColumn(0, u"A", LVCFMT_LEFT, 40);
-    ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 1390, 190), &host_, kGridId));
+    ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 1390, 190), &host_, kHeadGridId));
     ASSERT_TRUE(header_.SubclassWindow(grid_.GetHeaderCtrl()->GetSafeHwnd()));
     header_.m_vecItemTexts.push_back(CString());
     for (int column = 0; column < 32; ++column) {
@@ -103,7 +103,7 @@ class MultiHeadCtrlTest : public kit_testing::UiTest {
   }
 
   int saved_setting_ = 0;
-  PickHost host_;
+  HeadPickHost host_;
   CListCtrl plain_;
   CListCtrl grid_;
   CMultiHeadCtrl header_;

@@ -17,9 +17,9 @@ namespace {
 
 using namespace option_test;
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string CellsUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
-boost::shared_ptr<OptionPrice> Priced(const std::string& symbol, bool put, double bid, double ask, double last) {
+boost::shared_ptr<OptionPrice> PricedSeries(const std::string& symbol, bool put, double bid, double ask, double last) {
   auto option = boost::make_shared<OptionPrice>();
   option->SetSymbolDetail(Series(symbol, 100, {.put = put}));
   option->UpdateByBidAsk(quote_test::BidAsk(symbol, 1, bid, 3, ask, 4));
@@ -34,7 +34,7 @@ boost::shared_ptr<OptionPrice> Priced(const std::string& symbol, bool put, doubl
 }
 
 TEST(OptionChainCellsTest, EachColumnShowsItsSidesField) {
-  const OptionChainPair row("100.00", Priced("C1", false, 1.5, 1.75, 1.6), Priced("P1", true, 2.5, 2.75, 2.6));
+  const OptionChainPair row("100.00", PricedSeries("C1", false, 1.5, 1.75, 1.6), PricedSeries("P1", true, 2.5, 2.75, 2.6));
   const auto position = [](const std::string& symbol) { return CString(symbol == "P1" ? u"-2" : u"5"); };
   struct Case {
     int column;
@@ -50,22 +50,22 @@ TEST(OptionChainCellsTest, EachColumnShowsItsSidesField) {
       {30, false, "0"},         {31, false, "-2"},      {0, false, ""},        {32, false, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.text, Utf8(option_chain::CellText(row, c.column, c.greeks, position))) << "column " << c.column;
+    EXPECT_EQ(c.text, CellsUtf8(option_chain::CellText(row, c.column, c.greeks, position))) << "column " << c.column;
   }
-  const OptionChainPair call_only("200.00", Priced("C2", false, 1, 2, 3), nullptr);
-  EXPECT_EQ("", Utf8(option_chain::CellText(call_only, 18, false, position)));
-  EXPECT_EQ("200.00", Utf8(option_chain::CellText(call_only, 16, false, position)));
+  const OptionChainPair call_only("200.00", PricedSeries("C2", false, 1, 2, 3), nullptr);
+  EXPECT_EQ("", CellsUtf8(option_chain::CellText(call_only, 18, false, position)));
+  EXPECT_EQ("200.00", CellsUtf8(option_chain::CellText(call_only, 16, false, position)));
   int greek_columns = 0;
   for (int column = 0; column < option_chain::kColumnCount; ++column) greek_columns += option_chain::IsGreekColumn(column);
   EXPECT_EQ(8, greek_columns);
 }
 
 TEST(OptionChainCellsTest, ADoubleClickTakesThePriceOfItsColumn) {
-  const auto put = Priced("P1", true, 2.5, 2.75, 2.6);
+  const auto put = PricedSeries("P1", true, 2.5, 2.75, 2.6);
   EXPECT_DOUBLE_EQ(2.5, option_chain::ClickedPrice(*put, 18));
   EXPECT_DOUBLE_EQ(2.75, option_chain::ClickedPrice(*put, 20));
   EXPECT_DOUBLE_EQ(2.6, option_chain::ClickedPrice(*put, 25));
-  const auto no_bid = Priced("P2", true, 0, 2.75, 0);
+  const auto no_bid = PricedSeries("P2", true, 0, 2.75, 0);
   EXPECT_EQ(0, option_chain::ClickedPrice(*no_bid, 17)) << "a missing bid gives 0";
   EXPECT_EQ(0, option_chain::ClickedPrice(*no_bid, 21));
   EXPECT_FALSE(option_chain::IsPutClickColumn(15));

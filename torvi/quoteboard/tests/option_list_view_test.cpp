@@ -36,9 +36,9 @@ namespace {
 using namespace option_test;
 using testsupport::PutText;
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string ViewUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
-class AnyFrame : public IOptionChainFrame {
+class ViewFrame : public IOptionChainFrame {
  public:
   bool HasOtherChain(const COptionPriceDocument*, const std::string&, const std::string&, const std::string&) override {
     return false;
@@ -111,7 +111,7 @@ class OptionListViewTest : public kit_testing::UiTest {
   quote_test::RecordingMaster master_;
   kit_testing::TestHost host_;
   COptionPriceDocument document_;
-  AnyFrame frame_;
+  ViewFrame frame_;
   COptionListView* view_ = nullptr;
   std::vector<boost::function<void()>> posted_;
 };
@@ -121,12 +121,12 @@ TEST_F(OptionListViewTest, TheRowsShowCallsAndPutsBesideTheirStrike) {
   COptionPriceList& list = view_->GetList();
   ASSERT_EQ(3, list.GetItemCount());
   EXPECT_EQ(32, list.GetColumnCount());
-  EXPECT_EQ("100.00", Utf8(list.GetItemText(0, 16)));
-  EXPECT_EQ("1.50", Utf8(list.GetItemText(0, 13)));
-  EXPECT_EQ("1.75", Utf8(list.GetItemText(0, 14)));
-  EXPECT_EQ("1.60", Utf8(list.GetItemText(0, 11)));
-  EXPECT_EQ("", Utf8(list.GetItemText(1, 18))) << "no put at 200";
-  EXPECT_EQ("2.75", Utf8(list.GetItemText(2, 19)));
+  EXPECT_EQ("100.00", ViewUtf8(list.GetItemText(0, 16)));
+  EXPECT_EQ("1.50", ViewUtf8(list.GetItemText(0, 13)));
+  EXPECT_EQ("1.75", ViewUtf8(list.GetItemText(0, 14)));
+  EXPECT_EQ("1.60", ViewUtf8(list.GetItemText(0, 11)));
+  EXPECT_EQ("", ViewUtf8(list.GetItemText(1, 18))) << "no put at 200";
+  EXPECT_EQ("2.75", ViewUtf8(list.GetItemText(2, 19)));
   EXPECT_FALSE(list.IsColumnVisible(3)) << "the Greeks start hidden";
   EXPECT_EQ(3, list.GetHeader().GetGroupCount());
   const OptionChainRow row = view_->GetOptionPriceAt(1);
@@ -151,7 +151,7 @@ TEST_F(OptionListViewTest, TheGreeksAddEightColumnsToTheExport) {
   EXPECT_TRUE(view_->IsAdvMode());
   EXPECT_TRUE(view_->GetList().IsColumnVisible(3));
   EXPECT_EQ(31, fields_of_first_row());
-  EXPECT_EQ("1.50(0.0%)", Utf8(view_->GetList().GetItemText(0, 13))) << "bid with its volatility";
+  EXPECT_EQ("1.50(0.0%)", ViewUtf8(view_->GetList().GetItemText(0, 13))) << "bid with its volatility";
 
 }
 

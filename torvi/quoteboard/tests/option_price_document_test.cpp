@@ -40,9 +40,9 @@ namespace {
 using namespace option_test;
 using testsupport::PutText;
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string DocUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
-class FakePriceView : public CView, public IOptionPriceViewRole {
+class DocPriceView : public CView, public IOptionPriceViewRole {
  public:
   void ResetPriceStamps() override { ++stamp_resets; }
   CString GetAccountText() override { return u"B1"; }
@@ -52,11 +52,11 @@ class FakePriceView : public CView, public IOptionPriceViewRole {
   bool IsConfirmOn() override { return true; }
   bool IsTPlusOne() override { return false; }
   void SetClassItem(const MarketClassCache::ClassItem* item, const std::vector<CString>&) override { class_item = item; }
-  void SetClassText(const CString& text, int mode) override { class_texts.push_back(Utf8(text) + "/" + std::to_string(mode)); }
+  void SetClassText(const CString& text, int mode) override { class_texts.push_back(DocUtf8(text) + "/" + std::to_string(mode)); }
   bool IsAtmChecked() override { return atm; }
   void SetAtmChecked(bool checked) override { atm = checked; }
   void StartUnderlyingWait(UINT ms) override { waits.push_back(ms); }
-  void ShowContractSize(const CString& text) override { contract_size = Utf8(text); }
+  void ShowContractSize(const CString& text) override { contract_size = DocUtf8(text); }
   void ShowOptionTypeSelector(int, BYTE) override {}
   void SaveState(CSettingsStore& store) override { store.Write(u"Qty", 3); }
   void LoadState(CSettingsStore&) override { ++loads; }
@@ -72,7 +72,7 @@ class FakePriceView : public CView, public IOptionPriceViewRole {
   void OnDraw(CDC*) override {}
 };
 
-class FakeListView : public CView, public IOptionListViewRole {
+class DocListView : public CView, public IOptionListViewRole {
  public:
   void ClearList() override { ++clears; }
   void SetRowCount(int count) override { rows = count; }
@@ -98,7 +98,7 @@ class FakeListView : public CView, public IOptionListViewRole {
 };
 
 // Another tab shows the chain of this date.
-class FakeFrame : public IOptionChainFrame {
+class DocFrame : public IOptionChainFrame {
  public:
   bool HasOtherChain(const COptionPriceDocument*, const std::string&, const std::string&,
                      const std::string& date) override {
@@ -107,7 +107,7 @@ class FakeFrame : public IOptionChainFrame {
   std::string taken_date;
 };
 
-void PlantClass(const std::string& market, const std::string& code, const std::string& flags,
+void PlantDocClass(const std::string& market, const std::string& code, const std::string& flags,
                 const std::u16string& english) {
   MarketClassCache::ClassItem item;
   PutText(item.Class, code);
@@ -136,9 +136,9 @@ class OptionPriceDocumentTest : public kit_testing::UiTest {
     });
     CCreateContext context;
     context.m_pCurrentDoc = &document_;
-    price_ = new FakePriceView;
+    price_ = new DocPriceView;
     price_->Create(nullptr, u"", WS_CHILD, CRect(0, 0, 10, 10), &host_, 1, &context);
-    list_ = new FakeListView;
+    list_ = new DocListView;
     list_->Create(nullptr, u"", WS_CHILD, CRect(0, 0, 10, 10), &host_, 2, &context);
     document_.SetFrame(&frame_);
   }
@@ -177,15 +177,15 @@ class OptionPriceDocumentTest : public kit_testing::UiTest {
   quote_test::RecordingMaster master_;
   kit_testing::TestHost host_;
   COptionPriceDocument document_;
-  FakePriceView* price_ = nullptr;
-  FakeListView* list_ = nullptr;
-  FakeFrame frame_;
+  DocPriceView* price_ = nullptr;
+  DocListView* list_ = nullptr;
+  DocFrame frame_;
   std::mutex posted_lock_;
   std::deque<boost::function<void()>> posted_;
 };
 
 TEST_F(OptionPriceDocumentTest, CallsAndPutsPairByStrikeText) {
-  PlantClass("HKF", "QDA", "1010", u"QDA CALL Index");
+  PlantDocClass("HKF", "QDA", "1010", u"QDA CALL Index");
   provider_->chain = {Series("P100", 100, {.put = true}), Series("C100", 100), Series("C100B", 100.001),
                       Series("C200", 200), Series("X", 300, {.active = false})};
   ChooseChain("QDA", "1010");
@@ -206,7 +206,7 @@ TEST_F(OptionPriceDocumentTest, CallsAndPutsPairByStrikeText) {
   document_.GetRowPair(0, &pair);
   ASSERT_TRUE(pair);
   EXPECT_NE(first.get<1>().get(), pair->get<1>().get()) << "clones";
-  EXPECT_EQ("QDA  Index 2024-03", Utf8(document_.GetTitle())) << "CALL taken out of the name";
+  EXPECT_EQ("QDA  Index 2024-03", DocUtf8(document_.GetTitle())) << "CALL taken out of the name";
   EXPECT_EQ("QDA", document_.GetPaneClass());
 
   // A later record replaces the row's member; a copy taken before keeps the old one.
@@ -219,7 +219,7 @@ TEST_F(OptionPriceDocumentTest, CallsAndPutsPairByStrikeText) {
 }
 
 TEST_F(OptionPriceDocumentTest, AChainAnotherTabShowsIsRefused) {
-  PlantClass("HKF", "QDB", "1010", u"QDB");
+  PlantDocClass("HKF", "QDB", "1010", u"QDB");
   provider_->chain = Chain({100});
   ChooseChain("QDB", "1010");
   frame_.taken_date = "202404";
@@ -236,7 +236,7 @@ TEST_F(OptionPriceDocumentTest, AChainAnotherTabShowsIsRefused) {
 }
 
 TEST_F(OptionPriceDocumentTest, ATypedTextFindsItsClass) {
-  PlantClass("HKF", "QDC", "1110", u"QDC Stock");
+  PlantDocClass("HKF", "QDC", "1110", u"QDC Stock");
   SymbolCache::UnderlyingItem underlying;
   PutText(underlying.Exchange, "HKF");
   PutText(underlying.Underlying, "QDC");
@@ -246,7 +246,7 @@ TEST_F(OptionPriceDocumentTest, ATypedTextFindsItsClass) {
 
   CString text = u" 5 ";
   document_.SelectBySymbolText(text);
-  EXPECT_EQ("QDC", Utf8(text));
+  EXPECT_EQ("QDC", DocUtf8(text));
   EXPECT_EQ("QDC", document_.GetClassText());
   ASSERT_FALSE(price_->class_texts.empty());
   EXPECT_EQ("QDC/1", price_->class_texts.back());
@@ -262,7 +262,7 @@ TEST_F(OptionPriceDocumentTest, ATypedTextFindsItsClass) {
 }
 
 TEST_F(OptionPriceDocumentTest, WorkFromOtherThreadsReachesTheViewsOnTheUiThread) {
-  PlantClass("HKF", "QDD", "0100", u"QDD Index");
+  PlantDocClass("HKF", "QDD", "0100", u"QDD Index");
   provider_->chain = Chain({100, 200, 300});
   const auto* item = CCommData::GetInstance()->GetClassItem("HKF", "QDD", CLASS_CATEGORY_STOCK_FUTURES);
   ASSERT_NE(nullptr, item);
@@ -308,7 +308,7 @@ TEST_F(OptionPriceDocumentTest, OrdersGoToTheHostServices) {
 }
 
 TEST_F(OptionPriceDocumentTest, TheStateComesBackWithItsDate) {
-  PlantClass("HKF", "QDE", "1010", u"QDE");
+  PlantDocClass("HKF", "QDE", "1010", u"QDE");
   provider_->chain = Chain({100});
   // The registry file is the user's: a key of this process alone, removed at the end.
   CString root;
@@ -350,7 +350,7 @@ TEST_F(OptionPriceDocumentTest, TheStateComesBackWithItsDate) {
   in.Read(u"OFType", type);
   in.Read(u"ATM", atm);
   in.Read(u"Qty", qty);
-  EXPECT_EQ("2024-03", Utf8(date));
+  EXPECT_EQ("2024-03", DocUtf8(date));
   EXPECT_EQ(1, type);
   EXPECT_EQ(0, atm);
   EXPECT_EQ(3, qty) << "the views save their own keys";
@@ -365,7 +365,7 @@ TEST(OptionPriceDocumentTexts, DatesShowWithDashes) {
   };
   for (const Case& c : std::vector<Case>{{"202403", "2024-03"}, {"20240328", "2024-03-28"}, {"2024", "2024"},
                                          {"MAR24", "MAR24"}, {"", ""}}) {
-    EXPECT_EQ(c.shown, Utf8(COptionPriceDocument::FormatDateText(c.stored))) << c.stored;
+    EXPECT_EQ(c.shown, DocUtf8(COptionPriceDocument::FormatDateText(c.stored))) << c.stored;
     EXPECT_EQ(c.stored == "MAR24" ? "MAR24" : c.stored, COptionPriceDocument::StripDashes(CString(
                                                              win32::Utf8ToUtf16(c.shown).c_str())));
   }
@@ -373,34 +373,34 @@ TEST(OptionPriceDocumentTexts, DatesShowWithDashes) {
 
 // The price poll --------------------------------------------------------------------------------
 
-void CachePrice(const std::string& symbol, long long stamp, double last) {
+void CacheDocPrice(const std::string& symbol, long long stamp, double last) {
   quote_test::PriceFields fields;
   fields.last = last;
   CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(
       boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price(symbol, stamp, fields)));
 }
 
-void CacheBidAsk(const std::string& symbol, long long stamp, double bid) {
+void CacheDocBidAsk(const std::string& symbol, long long stamp, double bid) {
   CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(
       boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>(quote_test::BidAsk(symbol, stamp, bid, 1, bid + 1, 1)));
 }
 
 TEST_F(OptionPriceDocumentTest, APassDeliversOnlyWhatChanged) {
-  PlantClass("HKF", "QDP", "1010", u"QDP");
+  PlantDocClass("HKF", "QDP", "1010", u"QDP");
   provider_->chain = {Series("QDPC1", 100), Series("QDPP1", 100, {.put = true}), Series("QDPC2", 200)};
   ChooseChain("QDP", "1010");
   COptionPricePoll poll(&document_);
-  CachePrice("QDPC1", 1000, 5);
-  CacheBidAsk("QDPP1", 1000, 2);
+  CacheDocPrice("QDPC1", 1000, 5);
+  CacheDocBidAsk("QDPP1", 1000, 2);
   EXPECT_EQ(0, poll.RunPass()) << "only the active tab polls";
   document_.SetPollingEnabled(true);
   EXPECT_EQ(2, poll.RunPass());
   EXPECT_EQ("5.00", document_.RowAt(0).get<1>()->GetLastText());
   EXPECT_EQ("2.00", document_.RowAt(0).get<2>()->GetBidText());
   EXPECT_EQ(0, poll.RunPass()) << "unchanged stamps deliver nothing";
-  CachePrice("QDPC1", 999, 6);
+  CacheDocPrice("QDPC1", 999, 6);
   EXPECT_EQ(0, poll.RunPass()) << "an older stamp neither";
-  CachePrice("QDPC1", 1001, 7);
+  CacheDocPrice("QDPC1", 1001, 7);
   EXPECT_EQ(1, poll.RunPass());
   EXPECT_EQ("7.00", document_.RowAt(0).get<1>()->GetLastText());
   poll.ResetPriceStamps();
@@ -411,24 +411,24 @@ TEST_F(OptionPriceDocumentTest, APassDeliversOnlyWhatChanged) {
 }
 
 TEST_F(OptionPriceDocumentTest, ARowWithoutASymbolEndsThePass) {
-  PlantClass("HKF", "QDQ", "1010", u"QDQ");
+  PlantDocClass("HKF", "QDQ", "1010", u"QDQ");
   provider_->chain = {Series("QDQC1", 100), Series("", 200, {.put = true}), Series("QDQC3", 300)};
   ChooseChain("QDQ", "1010");
   ASSERT_EQ(3, document_.GetRowCount());
   document_.SetPollingEnabled(true);
-  CachePrice("QDQC1", 5, 1);
-  CachePrice("QDQC3", 5, 3);
+  CacheDocPrice("QDQC1", 5, 1);
+  CacheDocPrice("QDQC3", 5, 3);
   COptionPricePoll poll(&document_);
   EXPECT_EQ(1, poll.RunPass());
   EXPECT_EQ("", document_.RowAt(2).get<1>()->GetLastText()) << "the later row waits";
 }
 
 TEST_F(OptionPriceDocumentTest, ThePollThreadRunsUntilItIsJoined) {
-  PlantClass("HKF", "QDR", "1010", u"QDR");
+  PlantDocClass("HKF", "QDR", "1010", u"QDR");
   provider_->chain = {Series("QDRC1", 100)};
   ChooseChain("QDR", "1010");
   document_.SetPollingEnabled(true);
-  CacheBidAsk("QDRC1", 7, 4);
+  CacheDocBidAsk("QDRC1", 7, 4);
   COptionPricePoll poll(&document_);
   poll.Start();
   // The worker's first pass comes after its first 500 ms wait.
@@ -441,7 +441,7 @@ TEST_F(OptionPriceDocumentTest, ThePollThreadRunsUntilItIsJoined) {
   EXPECT_FALSE(poll.IsStarted());
   const int passes = poll.GetPassCount();
   document_.CloseModel();
-  CacheBidAsk("QDRC1", 8, 5);
+  CacheDocBidAsk("QDRC1", 8, 5);
   EXPECT_EQ(0, poll.RunPass()) << "a closed model takes nothing";
   EXPECT_EQ(passes + 1, poll.GetPassCount()) << "no pass of the ended thread";
   EXPECT_EQ("4.00", document_.RowAt(0).get<1>()->GetBidText());
@@ -450,7 +450,7 @@ TEST_F(OptionPriceDocumentTest, ThePollThreadRunsUntilItIsJoined) {
 // Threads ----------------------------------------------------------------------------------------
 
 TEST_F(OptionPriceDocumentTest, AChainIsFedFromEveryThreadWhileTheUiReloadsAndReadsIt) {
-  PlantClass("HKF", "QDT", "0000", u"QDT");
+  PlantDocClass("HKF", "QDT", "0000", u"QDT");
   std::vector<double> strikes;
   for (int i = 1; i <= 20; ++i) strikes.push_back(100.0 * i);
   SeriesFields fields;
@@ -466,8 +466,8 @@ TEST_F(OptionPriceDocumentTest, AChainIsFedFromEveryThreadWhileTheUiReloadsAndRe
     for (long long stamp = 1; !done.load(); ++stamp) {
       for (const double strike : strikes) {
         const std::string name = std::to_string(static_cast<int>(strike));
-        CachePrice("C" + name, stamp, strike / 100 + stamp % 7);
-        CacheBidAsk("P" + name, stamp, strike / 100 + stamp % 5);
+        CacheDocPrice("C" + name, stamp, strike / 100 + stamp % 7);
+        CacheDocBidAsk("P" + name, stamp, strike / 100 + stamp % 5);
       }
       auto push = boost::make_shared<tagSYMBOL_PRICEINFO_UNDERLYING_RSP>();
       PutText(push->BroadcastSymbol, "QDT");

@@ -19,7 +19,7 @@ namespace {
 
 using namespace option_test;
 
-tagCLIENT_SYMBOL_OPTIONS_STAT_ROW Stat(double bid_iv, double ask_iv, double vega = 0, double theta = 0, double gamma = 0,
+tagCLIENT_SYMBOL_OPTIONS_STAT_ROW StatRow(double bid_iv, double ask_iv, double vega = 0, double theta = 0, double gamma = 0,
                                        double delta = 0) {
   tagCLIENT_SYMBOL_OPTIONS_STAT_ROW row;
   row.B_ImpVol = bid_iv;
@@ -31,43 +31,43 @@ tagCLIENT_SYMBOL_OPTIONS_STAT_ROW Stat(double bid_iv, double ask_iv, double vega
   return row;
 }
 
-boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP> PricePush(const quote_test::PriceFields& fields) {
+boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP> SeriesPricePush(const quote_test::PriceFields& fields) {
   return boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("C20000", 1, fields));
 }
 
-OptionPrice Call() {
+OptionPrice CallAt20000() {
   OptionPrice option;
   option.SetSymbolDetail(Series("C20000", 20000));
   return option;
 }
 
-struct TextCase {
+struct RecordTextCase {
   const char* name;
   std::function<std::string()> text;
   std::string expected;
 };
 
 TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
-  const std::vector<TextCase> cases = {
+  const std::vector<RecordTextCase> cases = {
       {"an AO ask before any volatility",
        [] {
-         OptionPrice option = Call();
+         OptionPrice option = CallAt20000();
          option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6, OptionPrice::kAskAO));
          return option.GetAskText() + " " + option.GetAskIvQuoteText();
        },
        "AO AO(0.0%)"},
       {"an AO ask once its volatility came",
        [] {
-         OptionPrice option = Call();
+         OptionPrice option = CallAt20000();
          option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6, OptionPrice::kAskAO));
-         option.UpdateByOptionsStat(Stat(0, 0.125));
+         option.UpdateByOptionsStat(StatRow(0, 0.125));
          return option.GetAskIvQuoteText();
        },
        "AO(12.50%)"},
       {"a bid with its volatility", [] {
-         OptionPrice option = Call();
+         OptionPrice option = CallAt20000();
          option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6));
-         option.UpdateByOptionsStat(Stat(0.2, 0.21));
+         option.UpdateByOptionsStat(StatRow(0.2, 0.21));
          return option.GetBidIvQuoteText() + " " + option.GetBidQtyText() + " " + option.GetAskIvText();
        },
        "12.30(20.00%) 5 21.00"},
@@ -76,15 +76,15 @@ TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
          quote_test::PriceFields fields;
          fields.volume = 0;
          fields.low = 99;
-         OptionPrice option = Call();
-         option.UpdateByPrice(PricePush(fields));
+         OptionPrice option = CallAt20000();
+         option.UpdateByPrice(SeriesPricePush(fields));
          return "[" + option.GetLowText() + "][" + option.GetVolumeText() + "][" + option.GetHighText() + "]";
        },
        "[][][101.00]"},
       {"greeks of 0 are empty",
        [] {
-         OptionPrice option = Call();
-         option.UpdateByOptionsStat(Stat(0, 0, 0.5, 0, 0.01234, -0.25));
+         OptionPrice option = CallAt20000();
+         option.UpdateByOptionsStat(StatRow(0, 0, 0.5, 0, 0.01234, -0.25));
          return "[" + option.GetVegaText() + "][" + option.GetThetaText() + "][" + option.GetGammaText() + "][" +
                 option.GetDeltaText() + "]";
        },
@@ -93,15 +93,15 @@ TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
        [] {
          OptionPrice zero;
          zero.SetSymbolDetail(Series("C0", 0));
-         return Call().GetStrikeText() + "|" + zero.GetStrikeText();
+         return CallAt20000().GetStrikeText() + "|" + zero.GetStrikeText();
        },
        "20000.00|0.00"},
       {"open interest of 0 shows 0",
        [] {
          quote_test::PriceFields fields;
          fields.open_balance = 0;
-         OptionPrice option = Call();
-         option.UpdateByPrice(PricePush(fields));
+         OptionPrice option = CallAt20000();
+         option.UpdateByPrice(SeriesPricePush(fields));
          return option.GetOpenInterestText();
        },
        "0"},
@@ -109,8 +109,8 @@ TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
        [] {
          quote_test::PriceFields fields;
          fields.open_balance = DBL_MAX;
-         OptionPrice option = Call();
-         option.UpdateByPrice(PricePush(fields));
+         OptionPrice option = CallAt20000();
+         option.UpdateByPrice(SeriesPricePush(fields));
          return "[" + option.GetOpenInterestText() + "]";
        },
        "[]"},
@@ -133,17 +133,17 @@ TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
       {"an AO last", [] {
          quote_test::PriceFields fields;
          fields.flags = kAOLastPrice;
-         OptionPrice option = Call();
-         option.UpdateByPrice(PricePush(fields));
+         OptionPrice option = CallAt20000();
+         option.UpdateByPrice(SeriesPricePush(fields));
          return option.GetLastText() + " " + std::to_string(option.GetLastPrice());
        },
        "AO 0.000000"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(c.expected, c.text()) << c.name;
+  for (const RecordTextCase& c : cases) EXPECT_EQ(c.expected, c.text()) << c.name;
 }
 
 TEST(OptionPriceTest, AnAoAskKeepsThePreviousPrice) {
-  OptionPrice option = Call();
+  OptionPrice option = CallAt20000();
   option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6));
   option.UpdateByBidAsk(quote_test::BidAsk("C20000", 2, 12.3, 5, 0, 6, OptionPrice::kAskAO));
   EXPECT_DOUBLE_EQ(12.4, option.GetAsk());
@@ -158,15 +158,15 @@ TEST(OptionPriceTest, AnAoAskKeepsThePreviousPrice) {
 TEST(OptionPriceTest, AnUnsetLastCountsAsAboveZero) {
   quote_test::PriceFields fields;
   fields.last = 10;
-  OptionPrice option = Call();
-  option.UpdateByPrice(PricePush(fields));
+  OptionPrice option = CallAt20000();
+  option.UpdateByPrice(SeriesPricePush(fields));
   UnderlyingOptionPrice underlying;
-  underlying.UpdateByPrice(PricePush(fields));
+  underlying.UpdateByPrice(SeriesPricePush(fields));
   ASSERT_DOUBLE_EQ(10, option.GetLastPrice());
 
   fields.last = DBL_MAX;
-  option.UpdateByPrice(PricePush(fields));
-  underlying.UpdateByPrice(PricePush(fields));
+  option.UpdateByPrice(SeriesPricePush(fields));
+  underlying.UpdateByPrice(SeriesPricePush(fields));
   DWORD tick = 0;
   EXPECT_EQ(1, option.GetLastUpdate(tick)) << "up against the stored price";
   EXPECT_EQ("", option.GetLastText());
@@ -177,17 +177,17 @@ TEST(OptionPriceTest, AnUnsetLastCountsAsAboveZero) {
   EXPECT_EQ(u"", std::u16string(underlying.GetLastTextWide().GetString()));
 
   fields.last = 9;
-  option.UpdateByPrice(PricePush(fields));
+  option.UpdateByPrice(SeriesPricePush(fields));
   EXPECT_EQ(0, option.GetLastUpdate(tick)) << "no direction against a stored 0";
   fields.last = 8;
-  option.UpdateByPrice(PricePush(fields));
+  option.UpdateByPrice(SeriesPricePush(fields));
   EXPECT_EQ(2, option.GetLastUpdate(tick));
   option.ClearLastUpdate();
   EXPECT_EQ(0, option.GetLastUpdate(tick));
 }
 
 TEST(OptionPriceTest, ACloneOwnsItsTexts) {
-  OptionPrice option = Call();
+  OptionPrice option = CallAt20000();
   option.InitFromSymbol(option.GetDetail(), true, 0.5, std::sqrt(0.5));
   option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6));
   const auto clone = option.Clone();

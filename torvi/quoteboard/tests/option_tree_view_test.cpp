@@ -21,9 +21,9 @@ namespace {
 
 using testsupport::PutText;
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string TreeUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
-void PlantClass(const std::string& market, const std::string& code, const std::string& flags) {
+void PlantTreeClass(const std::string& market, const std::string& code, const std::string& flags) {
   MarketClassCache::ClassItem item;
   PutText(item.Class, code);
   PutText(item.Exchange, market);
@@ -32,7 +32,7 @@ void PlantClass(const std::string& market, const std::string& code, const std::s
   CCommData::GetInstance()->AddSymbolClass(&item);
 }
 
-class AnyFrame : public IOptionChainFrame {
+class TreeFrame : public IOptionChainFrame {
  public:
   bool HasOtherChain(const COptionPriceDocument*, const std::string&, const std::string&, const std::string&) override {
     return false;
@@ -42,9 +42,9 @@ class AnyFrame : public IOptionChainFrame {
 class OptionTreeViewTest : public kit_testing::UiTest {
  protected:
   static void SetUpTestSuite() {
-    PlantClass("HKF", "QTA", "1010");  // an index call class
-    PlantClass("HKF", "QTS", "1110");  // a stock option class
-    PlantClass("QTM", "QTN", "1010");  // another market's class, no month allowed
+    PlantTreeClass("HKF", "QTA", "1010");  // an index call class
+    PlantTreeClass("HKF", "QTS", "1110");  // a stock option class
+    PlantTreeClass("QTM", "QTN", "1010");  // another market's class, no month allowed
   }
   void SetUp() override {
     provider_ = option_test::FakeProvider::Create();
@@ -83,13 +83,13 @@ class OptionTreeViewTest : public kit_testing::UiTest {
   static std::vector<std::string> Children(CTreeCtrl& tree, HTREEITEM parent) {
     std::vector<std::string> texts;
     for (HTREEITEM child = parent ? tree.GetChildItem(parent) : nullptr; child; child = tree.GetNextSiblingItem(child)) {
-      texts.push_back(Utf8(tree.GetItemText(child)));
+      texts.push_back(TreeUtf8(tree.GetItemText(child)));
     }
     return texts;
   }
   static HTREEITEM Find(CTreeCtrl& tree, HTREEITEM parent, const std::string& part) {
     for (HTREEITEM child = parent ? tree.GetChildItem(parent) : nullptr; child; child = tree.GetNextSiblingItem(child)) {
-      if (Utf8(tree.GetItemText(child)).find(part) != std::string::npos) return child;
+      if (TreeUtf8(tree.GetItemText(child)).find(part) != std::string::npos) return child;
     }
     return nullptr;
   }
@@ -98,7 +98,7 @@ class OptionTreeViewTest : public kit_testing::UiTest {
   boost::shared_ptr<option_test::FakeProvider> provider_;
   kit_testing::TestHost host_;
   COptionPriceDocument document_;
-  AnyFrame frame_;
+  TreeFrame frame_;
 };
 
 TEST_F(OptionTreeViewTest, AllPrivilegesShowIndexStockAndTheAllowedClasses) {
@@ -107,7 +107,7 @@ TEST_F(OptionTreeViewTest, AllPrivilegesShowIndexStockAndTheAllowedClasses) {
   CTreeCtrl& tree = view->GetTreeCtrl();
   ASSERT_NE(nullptr, view->GetIndexItem());
   ASSERT_NE(nullptr, view->GetStockItem());
-  EXPECT_EQ("INDEX", Utf8(tree.GetItemText(view->GetIndexItem())));
+  EXPECT_EQ("INDEX", TreeUtf8(tree.GetItemText(view->GetIndexItem())));
   EXPECT_NE(nullptr, Find(tree, view->GetIndexItem(), "QTA"));
   EXPECT_EQ(nullptr, Find(tree, view->GetIndexItem(), "QTS")) << "a stock class is no index class";
   EXPECT_NE(nullptr, Find(tree, view->GetStockItem(), "QTS"));

@@ -29,13 +29,13 @@ using testsupport::PutText;
 // Flag texts of the classes, whose category is read from them (positions from 1: option,
 // stock, call, -, spread; a fifth "0" would mark a class not offered). An option class that
 // is no stock's follows a future.
-constexpr const char* kIndexCallFlags = "1010";     // category 1, on a future
-constexpr const char* kStockCategory4 = "0100";     // category 4
-constexpr const char* kStockOptionFlags = "1110";   // category 5
-constexpr const char* kSymbolOptionFlags = "1000";  // category 0, on a future
-constexpr const char* kClassFlags = "0000";         // category 0, followed as a class
+constexpr const char* kModelIndexCallFlags = "1010";     // category 1, on a future
+constexpr const char* kModelStockCategory4 = "0100";     // category 4
+constexpr const char* kModelStockOptionFlags = "1110";   // category 5
+constexpr const char* kModelSymbolOptionFlags = "1000";  // category 0, on a future
+constexpr const char* kModelClassFlags = "0000";         // category 0, followed as a class
 
-void PlantClass(const std::string& market, const std::string& code, const std::string& flags, int decimals = 0) {
+void PlantModelClass(const std::string& market, const std::string& code, const std::string& flags, int decimals = 0) {
   MarketClassCache::ClassItem item;
   PutText(item.Class, code);
   PutText(item.Exchange, market);
@@ -45,7 +45,7 @@ void PlantClass(const std::string& market, const std::string& code, const std::s
   CCommData::GetInstance()->AddSymbolClass(&item);
 }
 
-std::vector<double> Strikes(double from, double step, int count) {
+std::vector<double> StrikesFrom(double from, double step, int count) {
   std::vector<double> strikes;
   for (int i = 0; i < count; ++i) strikes.push_back(from + step * i);
   return strikes;
@@ -106,10 +106,10 @@ TEST_F(OptionsPriceModelTest, ALoadSendsTheRequestsItsChainNeeds) {
     std::size_t contract_size, index_price, futures, stats;
   };
   const std::vector<Case> cases = {
-      {"an HKF stock option class", "HKF", "QMA", kStockOptionFlags, "HKF", 1, 1, 0, 1},
-      {"an HKF class of category 4", "HKF", "QMB", kStockCategory4, "HKF", 0, 1, 0, 1},
-      {"an NHK class", "NHK", "QMN", kIndexCallFlags, "NHK", 0, 0, 1, 1},
-      {"a class code of 51 characters", "HKF", std::string(51, 'Q'), kStockOptionFlags, "HKF", 0, 0, 0, 0},
+      {"an HKF stock option class", "HKF", "QMA", kModelStockOptionFlags, "HKF", 1, 1, 0, 1},
+      {"an HKF class of category 4", "HKF", "QMB", kModelStockCategory4, "HKF", 0, 1, 0, 1},
+      {"an NHK class", "NHK", "QMN", kModelIndexCallFlags, "NHK", 0, 0, 1, 1},
+      {"a class code of 51 characters", "HKF", std::string(51, 'Q'), kModelStockOptionFlags, "HKF", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SentRequests sent;
@@ -139,7 +139,7 @@ TEST_F(OptionsPriceModelTest, TheOptionStatisticsAreSubscribedOnlyInAdvancedMode
     auto model = MakeModel(false, adv);
     model->SetRequestSender(sent.Sender());
     const int before = Count("RegSymboOptionStatPush");
-    model->Load("HKF", "QMS", "202403", kIndexCallFlags);
+    model->Load("HKF", "QMS", "202403", kModelIndexCallFlags);
     const auto stats = sent.Of<CAPI_client_symbol_queryoptionsstat>();
     ASSERT_EQ(1u, stats.size());
     EXPECT_EQ(adv ? 1 : 0, stats[0]->m_data.AdvMode);
@@ -155,7 +155,7 @@ TEST_F(OptionsPriceModelTest, RowsCarryTheTimeToExpiryOfTheFirstSeries) {
   base::VirtualTimeForTesting clock(base::Time::FromLocalExploded(first));
   provider_->chain = Chain({100, 200});
   auto model = MakeModel();
-  model->Load("HKF", "QMT", "202403", kIndexCallFlags);
+  model->Load("HKF", "QMT", "202403", kModelIndexCallFlags);
   ASSERT_EQ(1u, built_.size());
   ASSERT_EQ(4u, built_[0].size());
   EXPECT_DOUBLE_EQ(27.0 / 365, built_[0][3]->GetYearsToExpiry());
@@ -167,11 +167,11 @@ TEST_F(OptionsPriceModelTest, RowsCarryTheTimeToExpiryOfTheFirstSeries) {
 
 TEST_F(OptionsPriceModelTest, RefreshKeepsTheWindowAroundTheAtTheMoneyStrike) {
   // 100 strikes of a call and a put each; a price between the 50th and 51st strike.
-  provider_->chain = Chain(Strikes(1000, 100, 100));
+  provider_->chain = Chain(StrikesFrom(1000, 100, 100));
   const auto all = provider_->chain;
-  PlantClass("HKF", "QMW", kStockCategory4);
+  PlantModelClass("HKF", "QMW", kModelStockCategory4);
   auto model = MakeModel(true);
-  model->Load("HKF", "QMW", "202403", kStockCategory4);
+  model->Load("HKF", "QMW", "202403", kModelStockCategory4);
   EXPECT_EQ(1, waits_) << "waits for the underlying";
   EXPECT_TRUE(built_.empty());
   ASSERT_EQ(1u, sent_.Of<CAPI_client_symbol_queryprice_field>().size());
@@ -202,12 +202,12 @@ TEST_F(OptionsPriceModelTest, RefreshKeepsTheWindowAroundTheAtTheMoneyStrike) {
 }
 
 TEST_F(OptionsPriceModelTest, AnUnsetOrZeroPriceLeavesTheSeriesWhole) {
-  provider_->chain = Chain(Strikes(1000, 100, 30));
+  provider_->chain = Chain(StrikesFrom(1000, 100, 30));
   for (const double price : {0.0, DBL_MAX}) {
     SentRequests sent;
     auto model = MakeModel(true);
     model->SetRequestSender(sent.Sender());
-    model->Load("HKF", "QMZ", "202403", kStockCategory4);
+    model->Load("HKF", "QMZ", "202403", kModelStockCategory4);
     ASSERT_EQ(1u, sent.Of<CAPI_client_symbol_queryprice_field>().size());
     auto index = new tagCLIENT_SYMBOL_QUERYPRICE_RSP;
     index->LastPrice = price;
@@ -222,7 +222,7 @@ TEST_F(OptionsPriceModelTest, AnUnsetOrZeroPriceLeavesTheSeriesWhole) {
 }
 
 TEST_F(OptionsPriceModelTest, FindAtmRescalesAndGivesUp) {
-  const auto chain = Chain(Strikes(20000, 1000, 11));
+  const auto chain = Chain(StrikesFrom(20000, 1000, 11));
   double strike = 0;
   int position = 0;
   ASSERT_TRUE(OptionsPriceModel::FindAtmIn(chain, 2450, &strike, &position)) << "found as 24 500";
@@ -238,7 +238,7 @@ TEST_F(OptionsPriceModelTest, FindAtmRescalesAndGivesUp) {
 TEST_F(OptionsPriceModelTest, AWideUnderlyingWidensTheWindow) {
   provider_->chain = Chain({100, 200});
   auto model = MakeModel(true);
-  model->Load("HKF", "QMX", "202403", kStockCategory4);
+  model->Load("HKF", "QMX", "202403", kModelStockCategory4);
   EXPECT_EQ(OptionsPriceModel::kHalfWidth, model->GetAtmHalfWidth());
   auto index = new tagCLIENT_SYMBOL_QUERYPRICE_RSP;
   PutText(index->Symbol, "MINI S&P 500");
@@ -250,9 +250,9 @@ TEST_F(OptionsPriceModelTest, AWideUnderlyingWidensTheWindow) {
 
 TEST_F(OptionsPriceModelTest, RepliesUpdateTheRowsUntilClose) {
   provider_->chain = Chain({100, 200});
-  PlantClass("HKF", "QMR", kStockOptionFlags);
+  PlantModelClass("HKF", "QMR", kModelStockOptionFlags);
   auto model = MakeModel();
-  model->Load("HKF", "QMR", "202403", kStockOptionFlags);
+  model->Load("HKF", "QMR", "202403", kModelStockOptionFlags);
   const auto stat = sent_.Of<CAPI_client_symbol_queryoptionsstat>();
   ASSERT_EQ(1u, stat.size());
 
@@ -301,7 +301,7 @@ TEST_F(OptionsPriceModelTest, ThePollingThreadsRecordsReachTheRows) {
   provider_->symbols["QMPF"] = Underlying("QMPF", "HKF", 1);
   provider_->underlying = provider_->symbols["QMPF"];
   auto model = MakeModel();
-  model->Load("HKF", "QMP", "202403", kSymbolOptionFlags);
+  model->Load("HKF", "QMP", "202403", kModelSymbolOptionFlags);
   ASSERT_EQ(1u, underlyings_.size()) << "the underlying's detail is reported at once";
   EXPECT_EQ("QMPF", underlyings_[0]->GetSymbol());
 
@@ -352,9 +352,9 @@ TEST_F(OptionsPriceModelTest, ThePollingThreadsRecordsReachTheRows) {
 
 TEST_F(OptionsPriceModelTest, TheUnderlyingsPushesGiveTheAtTheMoneyPrice) {
   provider_->chain = Chain({100, 200});
-  PlantClass("HKF", "QMU", kClassFlags, 1);
+  PlantModelClass("HKF", "QMU", kModelClassFlags, 1);
   auto model = MakeModel(true);
-  model->Load("HKF", "QMU", "202403", kClassFlags);
+  model->Load("HKF", "QMU", "202403", kModelClassFlags);
   ASSERT_EQ(1u, underlyings_.size());
   EXPECT_EQ("QMU", underlyings_[0]->GetSymbol());
   auto push = boost::make_shared<tagSYMBOL_PRICEINFO_UNDERLYING_RSP>();
@@ -377,9 +377,9 @@ TEST_F(OptionsPriceModelTest, AfterCloseEveryRegistrationHasItsUnregistration) {
     bool settle;
   };
   const std::vector<Case> cases = {
-      {"an option on a future with a settle class", "HKF", "QMC", kSymbolOptionFlags, true},
-      {"an index class", "HKF", "QMD", kStockCategory4, false},
-      {"an NHK class whose future arrives", "NHK", "QME", kClassFlags, false},
+      {"an option on a future with a settle class", "HKF", "QMC", kModelSymbolOptionFlags, true},
+      {"an index class", "HKF", "QMD", kModelStockCategory4, false},
+      {"an NHK class whose future arrives", "NHK", "QME", kModelClassFlags, false},
   };
   for (const Case& c : cases) {
     SentRequests sent;
@@ -387,7 +387,7 @@ TEST_F(OptionsPriceModelTest, AfterCloseEveryRegistrationHasItsUnregistration) {
     fields.exchange = c.market;
     provider_->chain = Chain({100, 200}, fields);
     provider_->underlying = Underlying(c.symbol_class + "F", c.market);
-    PlantClass(c.market, c.symbol_class, c.flags);
+    PlantModelClass(c.market, c.symbol_class, c.flags);
     if (c.settle) CCommData::GetInstance()->AddSettleSymbolClass(c.symbol_class, c.symbol_class + "S");
     auto model = MakeModel(false, true);
     model->SetRequestSender(sent.Sender());

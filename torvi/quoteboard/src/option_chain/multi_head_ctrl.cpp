@@ -35,27 +35,27 @@ namespace {
 
 using namespace multi_head;
 
-constexpr UINT kPickListTemplate = 9005;
+constexpr UINT kHeadPickListTemplate = 9005;
 constexpr UINT kRefreshIcon = 6828;
 constexpr UINT kRefreshPressedIcon = 6827;
 constexpr int kStripItems = 16;
-constexpr UINT kCellText = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+constexpr UINT kStripCellText = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
 
-CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
+CString HeadWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
 
-bool PickListSetting() { return CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0; }
+bool HeadPickListSetting() { return CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0; }
 
 // The part of a code after its last back slash.
-std::string ShownSymbol(const std::string& symbol) {
+std::string StripSymbol(const std::string& symbol) {
   const std::size_t slash = symbol.rfind('\\');
   return slash == std::string::npos ? symbol : symbol.substr(slash + 1);
 }
 
-void Plain(CDC* dc, const CRect& rect, const CString& text) {
+void PlainStripCell(CDC* dc, const CRect& rect, const CString& text) {
   dc->FillSolidRect(rect, kStripGrey);
   CRect inner = rect;
   inner.right -= 5;
-  dc->DrawText(text, inner, DT_RIGHT | kCellText);
+  dc->DrawText(text, inner, DT_RIGHT | kStripCellText);
 }
 
 }  // namespace
@@ -221,7 +221,7 @@ void CMultiHeadCtrl::DrawGroups(CDC* dc, const CRect& band) {
     CMFCVisualManager::GetInstance()->OnDrawHeaderCtrlBorder(this, dc, rect, FALSE, FALSE);
     CRect text = rect;
     text.DeflateRect(5, 0);
-    dc->DrawText(group.caption, text, DT_CENTER | kCellText);
+    dc->DrawText(group.caption, text, DT_CENTER | kStripCellText);
     widest = std::max<int>(widest, rect.right);
   }
   if (!m_mapGroups.empty() && widest < band.right) {
@@ -247,7 +247,7 @@ void CMultiHeadCtrl::DrawHeadings(CDC* dc, const CRect& band) {
     if (item < static_cast<int>(m_vecItemTexts.size()) && !m_vecItemTexts[item].IsEmpty()) {
       CRect text = rect;
       text.DeflateRect(5, 0);
-      dc->DrawText(m_vecItemTexts[item], text, DT_CENTER | kCellText);
+      dc->DrawText(m_vecItemTexts[item], text, DT_CENTER | kStripCellText);
     }
     right = std::max<int>(right, rect.right);
   }
@@ -286,7 +286,7 @@ void CMultiHeadCtrl::DrawStrip(CDC* dc, const CRect& band) {
       dc->SetTextColor(RGB(0, 0, 0));
       CRect inner = right_part;
       inner.left += 5;
-      dc->DrawText(text, inner, DT_LEFT | kCellText);
+      dc->DrawText(text, inner, DT_LEFT | kStripCellText);
     }
   }
   if (end < band.right) {
@@ -314,12 +314,12 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
       case 0:
         break;
       case 1:
-        Plain(dc, rect, m_pDocument ? m_pDocument->GetPositionText(underlying->GetSymbol()) : CString());
+        PlainStripCell(dc, rect, m_pDocument ? m_pDocument->GetPositionText(underlying->GetSymbol()) : CString());
         break;
-      case 2: Plain(dc, rect, Wide(underlying->GetOpenInterestText())); break;
-      case 7: Plain(dc, rect, Wide(underlying->GetVolumeText())); break;
-      case 8: Plain(dc, rect, Wide(underlying->GetLowText())); break;
-      case 9: Plain(dc, rect, Wide(underlying->GetHighText())); break;
+      case 2: PlainStripCell(dc, rect, HeadWide(underlying->GetOpenInterestText())); break;
+      case 7: PlainStripCell(dc, rect, HeadWide(underlying->GetVolumeText())); break;
+      case 8: PlainStripCell(dc, rect, HeadWide(underlying->GetLowText())); break;
+      case 9: PlainStripCell(dc, rect, HeadWide(underlying->GetHighText())); break;
       case 10:
         if (m_bStockMode && underlying->IsStock() && !underlying->GetLastText().empty()) {
           dc->FillSolidRect(rect, kStripGrey);
@@ -328,7 +328,7 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
           if (pressed) m_bIconPressed.store(false);
           if (icon != nullptr) DrawIconEx(dc->GetSafeHdc(), rect.right - 19, rect.top + 3, icon, 16, 16, 0, nullptr, DI_NORMAL);
         } else {
-          Plain(dc, rect, Wide(underlying->GetPrevCloseText()));
+          PlainStripCell(dc, rect, HeadWide(underlying->GetPrevCloseText()));
         }
         break;
       case 11: {
@@ -343,8 +343,8 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
         if (m_bStockMode && underlying->IsStock()) {
           if (m_bRefreshLast.exchange(false)) m_strLastSnapshot = last;
           dc->FillSolidRect(rect, RGB(255, 255, 255));
-          dc->DrawText(m_strLastSnapshot, inner, DT_RIGHT | kCellText);
-        } else if (PickListSetting()) {
+          dc->DrawText(m_strLastSnapshot, inner, DT_RIGHT | kStripCellText);
+        } else if (HeadPickListSetting()) {
           COLORREF fill = RGB(255, 255, 255);
           DWORD tick = 0;
           const int mark = underlying->GetLastUpdate(tick);
@@ -355,29 +355,29 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
             m_pUnderlying->ClearLastUpdate();
           }
           dc->FillSolidRect(rect, fill);
-          dc->DrawText(last, inner, DT_RIGHT | kCellText);
+          dc->DrawText(last, inner, DT_RIGHT | kStripCellText);
           grid_traits::Draw3DFrame(*dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark);
         } else {
-          Plain(dc, rect, last);
+          PlainStripCell(dc, rect, last);
         }
         break;
       }
-      case 12: Plain(dc, rect, Wide(underlying->GetBidQtyText())); break;
+      case 12: PlainStripCell(dc, rect, HeadWide(underlying->GetBidQtyText())); break;
       case 13:
       case 14: {
         const bool ask = item == 14;
-        const CString text = Wide(ask ? underlying->GetAskText() : underlying->GetBidText());
+        const CString text = HeadWide(ask ? underlying->GetAskText() : underlying->GetBidText());
         if (text.IsEmpty()) {
           dc->FillSolidRect(rect, kStripGrey);
           break;
         }
         CRect inner = rect;
         inner.right -= 5;
-        if (PickListSetting()) {
+        if (HeadPickListSetting()) {
           const bool pushed = item == m_nPushedItem;
           dc->FillSolidRect(rect, pushed ? quote_cells::kPushedFill : ask ? quote_cells::kAskFill : quote_cells::kBidFill);
           dc->SetTextColor(pushed ? RGB(255, 255, 255) : RGB(0, 0, 0));
-          dc->DrawText(text, inner, DT_RIGHT | kCellText);
+          dc->DrawText(text, inner, DT_RIGHT | kStripCellText);
           if (pushed) {
             grid_traits::Draw3DFrame(*dc, rect, grid_traits::kFrameDark, grid_traits::kFrameLight);
           } else {
@@ -386,24 +386,24 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
         } else {
           dc->FillSolidRect(rect, kStripGrey);
           dc->SetTextColor(ask ? quote_cells::kPlainAskText : quote_cells::kPlainBidText);
-          dc->DrawText(text, inner, DT_RIGHT | kCellText);
+          dc->DrawText(text, inner, DT_RIGHT | kStripCellText);
         }
         break;
       }
-      case 15: Plain(dc, rect, Wide(underlying->GetAskQtyText())); break;
+      case 15: PlainStripCell(dc, rect, HeadWide(underlying->GetAskQtyText())); break;
       case kStripItems: {
-        const std::string symbol = ShownSymbol(underlying->GetSymbol());
+        const std::string symbol = StripSymbol(underlying->GetSymbol());
         if (symbol.empty()) {
           dc->FillSolidRect(rect, kEmptySymbolCell);
           break;
         }
         dc->FillSolidRect(rect, kSymbolCell);
         dc->SetTextColor(RGB(0, 0, 0));
-        dc->DrawText(Wide(symbol), rect, DT_CENTER | kCellText);
+        dc->DrawText(HeadWide(symbol), rect, DT_CENTER | kStripCellText);
         grid_traits::Draw3DFrame(*dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark);
         break;
       }
-      default: Plain(dc, rect, CString()); break;
+      default: PlainStripCell(dc, rect, CString()); break;
     }
   }
   CPen divider;
@@ -425,7 +425,7 @@ void CMultiHeadCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
   }
   CRect client;
   GetClientRect(&client);
-  if (point.y <= client.Height() * 2 / 3 || !PickListSetting()) {
+  if (point.y <= client.Height() * 2 / 3 || !HeadPickListSetting()) {
     CMFCHeaderCtrl::OnLButtonDown(nFlags, point);
     return;
   }
@@ -442,7 +442,7 @@ void CMultiHeadCtrl::OpenPickList(int item) {
   InvalidateRect(&strip, TRUE);
   if (!m_pPickList) {
     auto made = std::make_unique<CListPopup>();
-    if (!made->Create(kPickListTemplate, nullptr)) return;
+    if (!made->Create(kHeadPickListTemplate, nullptr)) return;
     made->SetParentPtr(::GetParent(GetSafeHwnd()));
     m_pPickList = std::move(made);
   }
@@ -456,7 +456,7 @@ void CMultiHeadCtrl::OpenPickList(int item) {
   list.SetTickPrice(m_pUnderlying->GetTickSizeWhole());
   list.SetCell(-1, item);
   list.SetColors(ask ? quote_cells::kBidFill : quote_cells::kAskFill);
-  list.SetValueType(Wide(text), 0);
+  list.SetValueType(HeadWide(text), 0);
   CRect window;
   list.GetWindowRect(&window);
   CRect cell = strip;

@@ -14,7 +14,7 @@ const char16_t kHeadings[] =
 
 namespace {
 
-CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
+CString CellWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
 
 // The text of a side's field by its place, counted from the strike outwards on the put side.
 std::string SideText(const OptionPrice& option, int distance, bool greeks) {
@@ -44,7 +44,7 @@ bool IsPutCellColumn(int column) { return column > kStrikeColumn; }
 bool IsPutClickColumn(int column) { return column > 15; }
 
 CString CellText(const OptionChainPair& row, int column, bool greeks, const PositionText& position) {
-  if (column == kStrikeColumn) return Wide(row.get<0>());
+  if (column == kStrikeColumn) return CellWide(row.get<0>());
   if (column < 1 || column >= kColumnCount) return CString();
   const boost::shared_ptr<OptionPrice>& option = IsPutCellColumn(column) ? row.get<2>() : row.get<1>();
   if (!option) return CString();
@@ -52,7 +52,7 @@ CString CellText(const OptionChainPair& row, int column, bool greeks, const Posi
   // The put's fields run rightwards from the strike; the call's mirror them, except that its
   // bid and ask keep their order next to the strike (12 BQty, 13 Bid, 14 Ask, 15 AQty).
   static const int kCallField[16] = {0, 0, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 1, 2, 3, 4};
-  return Wide(SideText(*option, IsPutCellColumn(column) ? column - kStrikeColumn : kCallField[column], greeks));
+  return CellWide(SideText(*option, IsPutCellColumn(column) ? column - kStrikeColumn : kCallField[column], greeks));
 }
 
 double ClickedPrice(const OptionPrice& option, int column) {

@@ -26,28 +26,28 @@ IMPLEMENT_DYNCREATE(COptionListView, CBaseFormView)
 
 namespace {
 
-constexpr UINT kFirstMenuCommand = 50000;
-constexpr UINT kLastMenuCommand = 50025;
-constexpr UINT kPickedPrice = WM_USER + 0xA28;
-constexpr UINT kFitColumnsMessage = WM_USER + 0x6C;
+constexpr UINT kChainFirstCommand = 50000;
+constexpr UINT kChainLastCommand = 50025;
+constexpr UINT kChainPickedPrice = WM_USER + 0xA28;
+constexpr UINT kChainFitColumns = WM_USER + 0x6C;
 // Posted by RequestRedraw from another thread: the timer is set on the view's own.
-constexpr UINT kStartRedrawTimer = WM_APP + 0x2E11;
-constexpr UINT kPriceDepthMessage = 3424;
-constexpr UINT kTickDataMessage = 3257;
-constexpr UINT kTickChartMessage = 3255;
-constexpr UINT kKChartMessage = 3256;
-constexpr UINT kSecondKChartMessage = 3258;
-constexpr LPARAM kKChartPeriods[] = {1, 2, 3, 23, 4, 5, 6, 7};
-constexpr UINT kGreekHeadingsText = 6806;
-constexpr UINT kScrollRetryMs = 2000;
-constexpr int kMaxScrollRetries = 10;
-constexpr COLORREF kOddRow = RGB(225, 231, 232);
-constexpr COLORREF kEvenRow = RGB(183, 196, 198);
-constexpr int kGreekColumns[] = {3, 4, 5, 6, 29, 28, 27, 26};
+constexpr UINT kChainStartRedrawTimer = WM_APP + 0x2E11;
+constexpr UINT kChainPriceDepth = 3424;
+constexpr UINT kChainTickData = 3257;
+constexpr UINT kChainTickChart = 3255;
+constexpr UINT kChainKChart = 3256;
+constexpr UINT kChainSecondKChart = 3258;
+constexpr LPARAM kChainKChartPeriods[] = {1, 2, 3, 23, 4, 5, 6, 7};
+constexpr UINT kChainGreekHeadings = 6806;
+constexpr UINT kChainScrollRetryMs = 2000;
+constexpr int kChainMaxScrollRetries = 10;
+constexpr COLORREF kChainOddRow = RGB(225, 231, 232);
+constexpr COLORREF kChainEvenRow = RGB(183, 196, 198);
+constexpr int kChainGreekColumns[] = {3, 4, 5, 6, 29, 28, 27, 26};
 
-CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
+CString ViewWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
 
-CGridColumnTraitText* TraitFor(int column, IOptionPriceRows* rows) {
+CGridColumnTraitText* ChainTraitFor(int column, IOptionPriceRows* rows) {
   const auto side = [rows](auto* trait, bool quantity) {
     trait->SetOptionListView(rows);
     if (quantity) trait->SetQuantityColumn(1);
@@ -79,7 +79,7 @@ CGridColumnTraitText* TraitFor(int column, IOptionPriceRows* rows) {
                      : new CGridColumnTraitOpStrikeRightCell;
 }
 
-std::vector<CString> Headings(const CString& text) {
+std::vector<CString> ChainHeadings(const CString& text) {
   std::vector<CString> parts;
   const std::u16string all(text.GetString());
   std::size_t start = 0;
@@ -100,11 +100,11 @@ BEGIN_MESSAGE_MAP(COptionListView, CBaseFormView)
   ON_NOTIFY(LVN_ITEMCHANGED, COptionListView::kGridId, &COptionListView::OnItemChanged)
   ON_NOTIFY(NM_RCLICK, COptionListView::kGridId, &COptionListView::OnRightClick)
   ON_NOTIFY(NM_DBLCLK, COptionListView::kGridId, &COptionListView::OnDoubleClick)
-  ON_COMMAND_RANGE(kFirstMenuCommand, kLastMenuCommand, &COptionListView::OnMenuCommand)
-  ON_MESSAGE(kPickedPrice, &COptionListView::OnPickedPrice)
+  ON_COMMAND_RANGE(kChainFirstCommand, kChainLastCommand, &COptionListView::OnMenuCommand)
+  ON_MESSAGE(kChainPickedPrice, &COptionListView::OnPickedPrice)
   ON_MESSAGE(multi_head::kUnderlyingOrder, &COptionListView::OnUnderlyingOrder)
-  ON_MESSAGE(kStartRedrawTimer, &COptionListView::OnStartRedrawTimer)
-  ON_MESSAGE(kFitColumnsMessage, &COptionListView::OnFitColumns)
+  ON_MESSAGE(kChainStartRedrawTimer, &COptionListView::OnStartRedrawTimer)
+  ON_MESSAGE(kChainFitColumns, &COptionListView::OnFitColumns)
 END_MESSAGE_MAP()
 
 COptionListView::COptionListView() : CBaseFormView(IDD) {}
@@ -151,24 +151,24 @@ void COptionListView::OnInitialUpdate() {
 void COptionListView::BuildColumns() {
   m_List.SetCellMargin(1.2);
   m_List.InsertHiddenLabelColumn();
-  const std::vector<CString> headings = Headings(quoteboard::LoadQuoteBoardString(6073));
+  const std::vector<CString> headings = ChainHeadings(quoteboard::LoadQuoteBoardString(6073));
   if (headings.size() >= 31) {
     m_List.AddColumnGroup(0, u"CALL OPTIONS");
     for (int column = 1; column <= 15; ++column) {
-      m_List.AddGroupColumn(0, headings[column - 1], LVCFMT_RIGHT, 100, TraitFor(column, this));
+      m_List.AddGroupColumn(0, headings[column - 1], LVCFMT_RIGHT, 100, ChainTraitFor(column, this));
     }
     m_List.AddColumnGroup(1, u"CENT");
-    m_List.AddGroupColumn(1, headings[15], LVCFMT_CENTER, 100, TraitFor(16, this));
+    m_List.AddGroupColumn(1, headings[15], LVCFMT_CENTER, 100, ChainTraitFor(16, this));
     m_List.AddColumnGroup(2, u"PUT OPTIONS");
     for (int column = 17; column <= 31; ++column) {
-      m_List.AddGroupColumn(2, headings[column - 1], LVCFMT_RIGHT, 100, TraitFor(column, this));
+      m_List.AddGroupColumn(2, headings[column - 1], LVCFMT_RIGHT, 100, ChainTraitFor(column, this));
     }
   }
-  m_List.SetRowColor(kOddRow, kEvenRow);
+  m_List.SetRowColor(kChainOddRow, kChainEvenRow);
 }
 
 void COptionListView::ShowGreekColumns(bool show) {
-  for (const int column : kGreekColumns) {
+  for (const int column : kChainGreekColumns) {
     m_List.ShowColumn(column, show ? TRUE : FALSE);
     if (show && m_List.GetColumnWidth(column) == 0) m_List.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
   }
@@ -221,11 +221,11 @@ void COptionListView::SetEas(const boost::shared_ptr<BasePushRespond>& record) {
   if (const auto& underlying = m_List.GetHeader().m_pUnderlying) priced = *underlying;
   std::string text;
   priced.UpdateByEAS(eas, &text);
-  m_List.GetHeader().SetEasText(Wide(text));
+  m_List.GetHeader().SetEasText(ViewWide(text));
 }
 
 void COptionListView::RequestRedraw() {
-  if (!m_bTimerOn.exchange(true) && GetSafeHwnd() != nullptr) ::PostMessageW(GetSafeHwnd(), kStartRedrawTimer, 0, 0);
+  if (!m_bTimerOn.exchange(true) && GetSafeHwnd() != nullptr) ::PostMessageW(GetSafeHwnd(), kChainStartRedrawTimer, 0, 0);
   m_nPendingRedraws.fetch_add(1);
 }
 
@@ -279,9 +279,9 @@ bool COptionListView::ScrollToStrike(double price) {
   const int found = option_chain::FindAtmRow(strikes, price);
   int per_page = m_List.GetCountPerPage();
   if (per_page / 2 == 0) {
-    if (m_nScrollRetries.load() < kMaxScrollRetries) {
+    if (m_nScrollRetries.load() < kChainMaxScrollRetries) {
       m_nScrollRetries.fetch_add(1);
-      SetTimer(kScrollRetryTimer, kScrollRetryMs, nullptr);
+      SetTimer(kScrollRetryTimer, kChainScrollRetryMs, nullptr);
       return false;
     }
     per_page = 20;
@@ -343,7 +343,7 @@ void COptionListView::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult) {
   }
   const OptionChainPair row = document->RowAt(change->iItem);
   const auto& option = m_nFocusColumn > option_chain::kStrikeColumn ? row.get<2>() : row.get<1>();
-  if (option) m_List.SetSelectedSymbol(Wide(option->GetSymbolText()));
+  if (option) m_List.SetSelectedSymbol(ViewWide(option->GetSymbolText()));
 }
 
 void COptionListView::OnRightClick(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -428,7 +428,7 @@ void COptionListView::OnMenuCommand(UINT id) {
   bool dropped = false;
   const boost::shared_ptr<OptionPrice> option = SelectedOption(m_nClickedColumn, &dropped);
   if (dropped) return;
-  const CString symbol = option ? Wide(option->GetSymbolText()) : CString();
+  const CString symbol = option ? ViewWide(option->GetSymbolText()) : CString();
   const double last = option && !option->IsLastBlank() ? option->GetLastPrice() : 0;
   COptionPriceDocument* document = GetOptionDocument();
   if (id == 50000) {
@@ -436,23 +436,23 @@ void COptionListView::OnMenuCommand(UINT id) {
   } else if (id == 50002) {
     if (m_pTreeToggle != nullptr) m_pTreeToggle->ShowTree(!m_pTreeToggle->IsTreeShown());
   } else if (id == 50004) {
-    SendToMainWindow(kPriceDepthMessage, symbol, 0);
+    SendToMainWindow(kChainPriceDepth, symbol, 0);
   } else if (id == 50005) {
     POSITION position = m_List.GetFirstSelectedItemPosition();
     while (position != nullptr && document != nullptr) {
       const OptionChainPair pair = document->RowAt(m_List.GetNextSelectedItem(position));
       const auto& side = m_nFocusColumn > 15 ? pair.get<2>() : pair.get<1>();
       if (!side) break;
-      CreateAdvPriceDepth(Wide(side->GetSymbolText()).GetString());
+      CreateAdvPriceDepth(ViewWide(side->GetSymbolText()).GetString());
     }
   } else if (id == 50006) {
-    SendToMainWindow(kTickDataMessage, symbol, 0);
+    SendToMainWindow(kChainTickData, symbol, 0);
   } else if (id == 50007) {
-    SendToMainWindow(kTickChartMessage, symbol, 0);
+    SendToMainWindow(kChainTickChart, symbol, 0);
   } else if (id >= 50008 && id <= 50014) {
-    SendToMainWindow(kKChartMessage, symbol, kKChartPeriods[id - 50008]);
+    SendToMainWindow(kChainKChart, symbol, kChainKChartPeriods[id - 50008]);
   } else if (id >= 50016 && id <= 50023) {
-    SendToMainWindow(kSecondKChartMessage, symbol, kKChartPeriods[id - 50016]);
+    SendToMainWindow(kChainSecondKChart, symbol, kChainKChartPeriods[id - 50016]);
   } else if (id == 50024) {
     ShowGreeks(!m_List.IsColumnVisible(3));
   } else if (id == 50025) {
@@ -464,7 +464,7 @@ void COptionListView::OnMenuCommand(UINT id) {
 
 CString COptionListView::BuildExportText() {
   return option_chain::ExportText(
-      quoteboard::LoadQuoteBoardString(kGreekHeadingsText),
+      quoteboard::LoadQuoteBoardString(kChainGreekHeadings),
       [this](int column) { return column < m_List.GetColumnCount() && m_List.IsColumnVisible(column) != FALSE; },
       m_List.GetItemCount(), [this](int row, int column) { return m_List.GetItemText(row, column); });
 }

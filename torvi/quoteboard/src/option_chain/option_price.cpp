@@ -18,11 +18,11 @@ namespace option_price {
 
 namespace {
 
-constexpr double kZeroBand = 1e-7;
-constexpr int kMaxDecimals = 15;
+constexpr double kPriceZeroBand = 1e-7;
+constexpr int kPriceMaxDecimals = 15;
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
-long DaysFromCivil(long year, unsigned month, unsigned day) {
+long CivilDays(long year, unsigned month, unsigned day) {
   year -= month <= 2 ? 1 : 0;
   const long era = (year >= 0 ? year : year - 399) / 400;
   const unsigned year_of_era = static_cast<unsigned>(year - era * 400);
@@ -31,19 +31,19 @@ long DaysFromCivil(long year, unsigned month, unsigned day) {
   return era * 146097 + static_cast<long>(day_of_era) - 719468;
 }
 
-bool AllDigits(const std::string& text) {
+bool ExpiryDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
 std::string FormatPrice(double value, int decimals, bool show_zero) {
-  if (value == DBL_MAX || (value > -kZeroBand && value < kZeroBand)) {
+  if (value == DBL_MAX || (value > -kPriceZeroBand && value < kPriceZeroBand)) {
     if (!show_zero) return std::string();
     value = 0;
   }
   if (!std::isfinite(value)) return std::string();
-  const int places = std::clamp(decimals, 0, kMaxDecimals);
+  const int places = std::clamp(decimals, 0, kPriceMaxDecimals);
   char text[512];
   const int length = std::snprintf(text, sizeof(text), "%.*f", places, value);
   if (length < 0) return std::string();
@@ -54,7 +54,7 @@ std::string FormatQuantity(long long value) { return value == 0 ? std::string() 
 
 bool DaysToExpiry(const std::string& expiry, long* days) {
   const std::string date = expiry.substr(0, 8);
-  if (date.size() != 8 || !AllDigits(date)) return false;
+  if (date.size() != 8 || !ExpiryDigits(date)) return false;
   const long year = std::atol(date.substr(0, 4).c_str());
   const unsigned month = static_cast<unsigned>(std::atoi(date.substr(4, 2).c_str()));
   const unsigned day = static_cast<unsigned>(std::atoi(date.substr(6, 2).c_str()));
@@ -62,9 +62,9 @@ bool DaysToExpiry(const std::string& expiry, long* days) {
   const __time64_t now = _time64(nullptr);
   struct tm local = {};
   if (_localtime64_s(&local, &now) != 0) return false;
-  const long today = DaysFromCivil(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
+  const long today = CivilDays(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
                                    static_cast<unsigned>(local.tm_mday));
-  *days = DaysFromCivil(year, month, day) - today;
+  *days = CivilDays(year, month, day) - today;
   return true;
 }
 
@@ -76,7 +76,7 @@ using option_price::FormatQuantity;
 namespace {
 
 // The open interest: the number truncated; negative (also the unset marker) gives nothing.
-std::string OpenInterestText(double open_balance) {
+std::string OpenInterestOf(double open_balance) {
   if (!std::isfinite(open_balance) || open_balance >= static_cast<double>(INT_MAX) + 1.0 ||
       open_balance <= static_cast<double>(INT_MIN)) {
     return std::string();
@@ -85,7 +85,7 @@ std::string OpenInterestText(double open_balance) {
   return whole < 0 ? std::string() : std::to_string(whole);
 }
 
-int DirectionOf(double stored, double incoming) {
+int LastDirectionOf(double stored, double incoming) {
   if (stored == 0) return 0;
   if (stored < incoming) return 1;
   if (stored > incoming) return 2;
@@ -149,7 +149,7 @@ void OptionPrice::UpdateByBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record) {
 void OptionPrice::UpdateByPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>& record) {
   if (!record) return;
   const int decimals = GetDecimals();
-  open_interest_text_ = OpenInterestText(record->OpenBalance);
+  open_interest_text_ = OpenInterestOf(record->OpenBalance);
   volume_text_ = FormatQuantity(record->Volume);
   low_text_ = record->Volume > 0 ? FormatPrice(record->LowPrice, decimals) : std::string();
   high_text_ = record->HighPrice > 0 ? FormatPrice(record->HighPrice, decimals) : std::string();
@@ -158,7 +158,7 @@ void OptionPrice::UpdateByPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINF
     last_text_ = "AO";
   } else if (record->LastPrice > 0) {
     last_update_tick_ = GetTickCount();
-    last_direction_ = DirectionOf(last_price_, record->LastPrice);
+    last_direction_ = LastDirectionOf(last_price_, record->LastPrice);
     last_text_ = FormatPrice(record->LastPrice, decimals);
     last_price_ = last_text_.empty() ? 0 : record->LastPrice;
   } else {
@@ -249,7 +249,7 @@ void UnderlyingOptionPrice::UpdateByBidAsk(const boost::shared_ptr<const tagSYMB
 
 void UnderlyingOptionPrice::UpdateByPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>& record) {
   if (!record) return;
-  open_interest_text_ = OpenInterestText(record->OpenBalance);
+  open_interest_text_ = OpenInterestOf(record->OpenBalance);
   volume_text_ = FormatQuantity(record->Volume);
   low_text_ = record->Volume > 0 ? FormatPrice(record->LowPrice, price_decimals_) : std::string();
   high_text_ = record->HighPrice > 0 ? FormatPrice(record->HighPrice, price_decimals_) : std::string();
@@ -258,7 +258,7 @@ void UnderlyingOptionPrice::UpdateByPrice(const boost::shared_ptr<const tagSYMBO
     last_text_ = "AO";
   } else if (record->LastPrice > 0) {
     last_update_tick_ = GetTickCount();
-    last_direction_ = DirectionOf(last_price_, record->LastPrice);
+    last_direction_ = LastDirectionOf(last_price_, record->LastPrice);
     last_text_ = FormatPrice(record->LastPrice, price_decimals_);
     if (!last_text_.empty()) last_price_ = record->LastPrice;
   } else {

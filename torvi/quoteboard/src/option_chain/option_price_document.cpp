@@ -36,29 +36,29 @@ constexpr WPARAM kWindowTitleChanged = 3137;
 constexpr UINT kUnderlyingWaitMs = 1500;
 
 template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
+std::string DocFieldText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
 template <std::size_t N>
-CString WideField(const WCHAR (&field)[N]) {
+CString DocWideField(const WCHAR (&field)[N]) {
   std::size_t length = 0;
   while (length < N && field[length] != 0) ++length;
   return CString(std::u16string(field, length).c_str());
 }
 
-CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
+CString DocWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
 
-void RunClosure(const boost::function<void()>& work) { work(); }
+void RunPostedWork(const boost::function<void()>& work) { work(); }
 
 // A whole number with "," between every three digits.
-CString GroupedWhole(int value) {
+CString GroupedContractSize(int value) {
   std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return Wide(value < 0 ? "-" + digits : digits);
+  return DocWide(value < 0 ? "-" + digits : digits);
 }
 
-void RemoveAll(CString& text, const CString& part) {
+void RemoveEvery(CString& text, const CString& part) {
   std::u16string value(text.GetString());
   const std::u16string cut(part.GetString());
   for (std::size_t at = value.find(cut); at != std::u16string::npos; at = value.find(cut)) value.erase(at, cut.size());
@@ -83,7 +83,7 @@ COptionPriceDocument::~COptionPriceDocument() {
 
 namespace {
 template <class Role>
-Role* FindRole(const CDocument& document) {
+Role* FindViewRole(const CDocument& document) {
   POSITION position = document.GetFirstViewPosition();
   while (position != nullptr) {
     if (auto* role = dynamic_cast<Role*>(document.GetNextView(position))) return role;
@@ -92,9 +92,9 @@ Role* FindRole(const CDocument& document) {
 }
 }  // namespace
 
-IOptionPriceViewRole* COptionPriceDocument::PriceView() const { return FindRole<IOptionPriceViewRole>(*this); }
-IOptionListViewRole* COptionPriceDocument::ListView() const { return FindRole<IOptionListViewRole>(*this); }
-IOptionTreeViewRole* COptionPriceDocument::TreeView() const { return FindRole<IOptionTreeViewRole>(*this); }
+IOptionPriceViewRole* COptionPriceDocument::PriceView() const { return FindViewRole<IOptionPriceViewRole>(*this); }
+IOptionListViewRole* COptionPriceDocument::ListView() const { return FindViewRole<IOptionListViewRole>(*this); }
+IOptionTreeViewRole* COptionPriceDocument::TreeView() const { return FindViewRole<IOptionTreeViewRole>(*this); }
 
 void COptionPriceDocument::Post(boost::function<void()> work) {
   const std::weak_ptr<int> alive = m_pAlive;
@@ -104,7 +104,7 @@ void COptionPriceDocument::Post(boost::function<void()> work) {
   if (m_fnPoster) {
     m_fnPoster(guarded);
   } else if (ContextAPIDelegate::s_ptr != nullptr) {
-    ContextAPIDelegate::s_ptr->PostTaskToMainThread(FROM_HERE, base::Bind(&RunClosure, guarded));
+    ContextAPIDelegate::s_ptr->PostTaskToMainThread(FROM_HERE, base::Bind(&RunPostedWork, guarded));
   }
 }
 
@@ -117,9 +117,9 @@ void COptionPriceDocument::ShowMessage(UINT text_id) {
 void COptionPriceDocument::SelectClass(const MarketClassCache::ClassItem* item, const CString& title) {
   if (item == nullptr) return;
   const std::string market = MarketClassCache::GetMarketFromClassItem(item);
-  const std::string symbol_class = FieldText(item->Class);
+  const std::string symbol_class = DocFieldText(item->Class);
   const std::string date = StripDashes(title);
-  const std::string flags = FieldText(item->StatusFlag);
+  const std::string flags = DocFieldText(item->StatusFlag);
   if (market == m_strMarket && symbol_class == m_strSymbolClass && date == m_strDate && flags == m_strClassFlags &&
       item == m_pClassItem) {
     return;
@@ -161,7 +161,7 @@ void COptionPriceDocument::SelectBySymbolText(CString& text) {
     std::string number = typed;
     if (number.size() < 5) number.insert(0, 5 - number.size(), '0');
     if (const auto* underlying = cache->GetUnderlyingBySymbolNo(number)) {
-      found = cache->GetClassItem(FieldText(underlying->Exchange), FieldText(underlying->Underlying),
+      found = cache->GetClassItem(DocFieldText(underlying->Exchange), DocFieldText(underlying->Underlying),
                                   CLASS_CATEGORY_STOCK_OPTIONS_CALL);
     }
   }
@@ -171,7 +171,7 @@ void COptionPriceDocument::SelectBySymbolText(CString& text) {
     return;
   }
   SelectClass(found, CString());
-  text = Wide(FieldText(found->Class));
+  text = DocWide(DocFieldText(found->Class));
   if (IOptionPriceViewRole* view = PriceView()) view->SetClassText(text, has_letter ? 0 : 1);
 }
 
@@ -368,7 +368,7 @@ void COptionPriceDocument::OnUnderlyingUpdated(const boost::shared_ptr<Underlyin
 
 void COptionPriceDocument::ShowContractSize(int size) {
   Post([this, size] {
-    m_strContractSize = GroupedWhole(size);
+    m_strContractSize = GroupedContractSize(size);
     if (IOptionPriceViewRole* view = PriceView()) view->ShowContractSize(m_strContractSize);
   });
 }
@@ -400,7 +400,7 @@ CString COptionPriceDocument::GetPositionText(const std::string& symbol) const {
   if (symbol.empty()) return CString();
   std::lock_guard<std::recursive_mutex> hold(m_RowsLock);
   for (const auto& position : m_vecPositions) {
-    if (position && position->get_symbol() == symbol) return Wide(std::to_string(position->get_net_qty()));
+    if (position && position->get_symbol() == symbol) return DocWide(std::to_string(position->get_net_qty()));
   }
   return CString();
 }
@@ -447,10 +447,10 @@ bool COptionPriceDocument::IsPollingEnabled() const {
 void COptionPriceDocument::OpenOrder(const std::string& symbol, double price, int decimals, int side) {
   IMaster* master = GetMaster();
   if (master == nullptr) return;
-  const CString code = Wide(symbol);
+  const CString code = DocWide(symbol);
   if (!m_strAccount.empty()) {
     IOptionPriceViewRole* view = PriceView();
-    master->EnterOrder(Wide(m_strAccount).GetString(), code.GetString(), view != nullptr && view->IsTPlusOne() ? 1 : 0,
+    master->EnterOrder(DocWide(m_strAccount).GetString(), code.GetString(), view != nullptr && view->IsTPlusOne() ? 1 : 0,
                        price, view != nullptr ? view->GetQty() : 0u, side, view != nullptr && view->IsConfirmOn() ? 1 : 0,
                        decimals, m_strContractSize);
   } else {
@@ -463,7 +463,7 @@ void COptionPriceDocument::OpenOrderDialog(const std::string& symbol, double pri
   IOptionPriceViewRole* view = PriceView();
   if (master == nullptr) return;
   const CString account = view != nullptr ? view->GetAccountText() : CString();
-  master->CreateAdvOrderDlg(account.GetString(), Wide(symbol).GetString(), price, -1);
+  master->CreateAdvOrderDlg(account.GetString(), DocWide(symbol).GetString(), price, -1);
   if (view != nullptr) view->ResetQtyToMin();
 }
 
@@ -471,10 +471,10 @@ void COptionPriceDocument::FillDates(const MarketClassCache::ClassItem* item, st
   if (item == nullptr || dates == nullptr) return;
   CCommData* cache = CCommData::GetInstance();
   const std::string market = MarketClassCache::GetMarketFromClassItem(item);
-  const std::string flags = FieldText(item->StatusFlag);
-  const CString allow = cache->GetClassAllowFlag(Wide(market).GetString(), Wide(FieldText(item->Class)).GetString(),
+  const std::string flags = DocFieldText(item->StatusFlag);
+  const CString allow = cache->GetClassAllowFlag(DocWide(market).GetString(), DocWide(DocFieldText(item->Class)).GetString(),
                                                  MarketClassCache::JudgeAllowClassType(flags));
-  CSymbolDetailDataBase::GetInstance()->GetOptionsDate(market, FieldText(item->Class), flags, allow, *dates);
+  CSymbolDetailDataBase::GetInstance()->GetOptionsDate(market, DocFieldText(item->Class), flags, allow, *dates);
 }
 
 void COptionPriceDocument::FillTreeDates(HTREEITEM tree_item, const MarketClassCache::ClassItem* item) {
@@ -505,7 +505,7 @@ CString COptionPriceDocument::FormatDateText(const std::string& date) {
     if (shown.size() == 8) shown.insert(6, "-");
     if (shown.size() > 4) shown.insert(4, "-");
   }
-  return Wide(shown);
+  return DocWide(shown);
 }
 
 std::string COptionPriceDocument::StripDashes(const CString& date) {
@@ -519,12 +519,12 @@ void COptionPriceDocument::UpdateTitle() {
   if (m_pClassItem == nullptr) return;
   CString name;
   switch (CConfigData::GetInstance()->GetLangue()) {
-    case 2: name = WideField(m_pClassItem->CDesc); break;
-    case 1: name = WideField(m_pClassItem->GBDesc); break;
-    default: name = WideField(m_pClassItem->EDesc); break;
+    case 2: name = DocWideField(m_pClassItem->CDesc); break;
+    case 1: name = DocWideField(m_pClassItem->GBDesc); break;
+    default: name = DocWideField(m_pClassItem->EDesc); break;
   }
-  RemoveAll(name, u"CALL");
-  RemoveAll(name, u"PUT");
+  RemoveEvery(name, u"CALL");
+  RemoveEvery(name, u"PUT");
   SetTitle(name + u" " + FormatDateText(m_strDate));
   m_strPaneClass = m_strSymbolClass;
   if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr) {
@@ -534,8 +534,8 @@ void COptionPriceDocument::UpdateTitle() {
 
 void COptionPriceDocument::SaveState(CSettingsStore& store) {
   store.Write(u"Title", GetTitle().GetString());
-  store.Write(u"Market", Wide(m_strMarket).GetString());
-  store.Write(u"Class", Wide(m_strSymbolClass).GetString());
+  store.Write(u"Market", DocWide(m_strMarket).GetString());
+  store.Write(u"Class", DocWide(m_strSymbolClass).GetString());
   store.Write(u"Date", FormatDateText(m_strDate).GetString());
   store.Write(u"OFType", static_cast<int>(MarketClassCache::JudgeClassType(m_strClassFlags)));
   store.Write(u"ATM", m_bAtmMode ? 1 : 0);
@@ -558,7 +558,7 @@ void COptionPriceDocument::LoadState(CSettingsStore& store) {
       CCommData::GetInstance()->GetClassItem(m_strMarket, m_strSymbolClass, static_cast<eClassCategoryType>(type));
   if (item == nullptr) return;
   m_pClassItem = item;
-  m_strClassFlags = FieldText(item->StatusFlag);
+  m_strClassFlags = DocFieldText(item->StatusFlag);
   IOptionPriceViewRole* view = PriceView();
   if (view != nullptr) view->LoadState(store);
   int atm = 0;

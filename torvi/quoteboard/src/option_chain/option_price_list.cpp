@@ -5,6 +5,7 @@
 
 #include "config_store/config_data.h"
 #include "mfc/dc.h"
+#include "ui/grid/grid_column_trait.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/option_price.h"
 #include "win32/code_page.h"
@@ -17,15 +18,15 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kGroupTitles[] = {6121, 6122, 6123};
-constexpr UINT kHeadingsText = 6073;
-constexpr UINT kGreekHeadingsText = 6806;
-constexpr int kSampledColumns = 31;
+constexpr UINT kListGroupTitles[] = {6121, 6122, 6123};
+constexpr UINT kListHeadingsText = 6073;
+constexpr UINT kListGreekHeadingsText = 6806;
+constexpr int kListSampledColumns = 31;
 
-CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
+CString ListWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
 
 // The "|"-separated parts of a text up to the first empty one.
-std::vector<CString> Parts(const CString& text) {
+std::vector<CString> HeadingParts(const CString& text) {
   std::vector<CString> parts;
   const std::u16string all(text.GetString());
   std::size_t start = 0;
@@ -41,22 +42,22 @@ std::vector<CString> Parts(const CString& text) {
 }
 
 // The sample text of a column from the underlying's record.
-CString SampleOf(const UnderlyingOptionPrice& underlying, int column) {
+CString UnderlyingSample(const UnderlyingOptionPrice& underlying, int column) {
   switch (column) {
-    case 2: return Wide(underlying.GetOpenInterestText());
-    case 7: return Wide(underlying.GetVolumeText());
-    case 8: return Wide(underlying.GetLowText());
-    case 9: return Wide(underlying.GetHighText());
-    case 10: return Wide(underlying.GetPrevCloseText());
+    case 2: return ListWide(underlying.GetOpenInterestText());
+    case 7: return ListWide(underlying.GetVolumeText());
+    case 8: return ListWide(underlying.GetLowText());
+    case 9: return ListWide(underlying.GetHighText());
+    case 10: return ListWide(underlying.GetPrevCloseText());
     case 11: return underlying.GetLastTextWide();
-    case 12: return Wide(underlying.GetBidQtyText());
-    case 13: return Wide(underlying.GetBidText());
-    case 14: return Wide(underlying.GetAskText());
-    case 15: return Wide(underlying.GetAskQtyText());
+    case 12: return ListWide(underlying.GetBidQtyText());
+    case 13: return ListWide(underlying.GetBidText());
+    case 14: return ListWide(underlying.GetAskText());
+    case 15: return ListWide(underlying.GetAskQtyText());
     case 16: {
       const std::string& symbol = underlying.GetSymbol();
       const std::size_t slash = symbol.rfind('\\');
-      return Wide(slash == std::string::npos ? symbol : symbol.substr(slash + 1));
+      return ListWide(slash == std::string::npos ? symbol : symbol.substr(slash + 1));
     }
     default: return CString();
   }
@@ -116,9 +117,9 @@ int COptionPriceList::GetAppliedWidth(int column) const {
 
 void COptionPriceList::ReloadHeadings() {
   m_Header.m_vecItemTexts.assign(1, CString());
-  for (int group = 0; group < 3; ++group) m_Header.SetGroupText(group, quoteboard::LoadQuoteBoardString(kGroupTitles[group]));
-  const UINT headings = m_Header.GetGroupFlag() != 0 ? kGreekHeadingsText : kHeadingsText;
-  for (const CString& part : Parts(quoteboard::LoadQuoteBoardString(headings))) m_Header.m_vecItemTexts.push_back(part);
+  for (int group = 0; group < 3; ++group) m_Header.SetGroupText(group, quoteboard::LoadQuoteBoardString(kListGroupTitles[group]));
+  const UINT headings = m_Header.GetGroupFlag() != 0 ? kListGreekHeadingsText : kListHeadingsText;
+  for (const CString& part : HeadingParts(quoteboard::LoadQuoteBoardString(headings))) m_Header.m_vecItemTexts.push_back(part);
 }
 
 void COptionPriceList::FitHeadingText(CDC& dc, int column, const CString& sample) {
@@ -149,10 +150,10 @@ void COptionPriceList::FitColumns(BOOL force) {
   {
     CClientDC dc(this);
     if (m_Header.m_pUnderlying) {
-      for (int column = 1; column <= kSampledColumns; ++column) FitHeadingText(dc, column, SampleOf(*m_Header.m_pUnderlying, column));
+      for (int column = 1; column <= kListSampledColumns; ++column) FitHeadingText(dc, column, UnderlyingSample(*m_Header.m_pUnderlying, column));
     } else {
       ReloadHeadings();
-      for (int column = 1; column <= kSampledColumns; ++column) FitHeadingText(dc, column, CString());
+      for (int column = 1; column <= kListSampledColumns; ++column) FitHeadingText(dc, column, CString());
     }
   }
   FitColumnWidths(force);

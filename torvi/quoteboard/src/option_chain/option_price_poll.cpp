@@ -21,7 +21,7 @@
 namespace {
 
 template <std::size_t N>
-int64_t StampOf(const char (&field)[N]) {
+int64_t PollStampOf(const char (&field)[N]) {
   const std::string text(field, strnlen(field, N));
   return std::strtoll(text.c_str(), nullptr, 10);
 }
@@ -101,13 +101,13 @@ int COptionPricePoll::ReadSeries(const std::string& symbol, boost::shared_ptr<co
   int read = 0;
   boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> last;
   CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol, last);
-  if (last && m_Prices.Advance(symbol, StampOf(last->TimeStamp))) {
+  if (last && m_Prices.Advance(symbol, PollStampOf(last->TimeStamp))) {
     *price = last;
     ++read;
   }
   boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> quote;
   CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr(symbol, quote);
-  if (quote && m_BidAsks.Advance(symbol, StampOf(quote->TimeStamp))) {
+  if (quote && m_BidAsks.Advance(symbol, PollStampOf(quote->TimeStamp))) {
     *bidask = quote;
     ++read;
   }
@@ -135,7 +135,7 @@ int COptionPricePoll::RunPass() {
     if (key.empty()) continue;
     boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> stat;
     CSymbolPriceOptionsStat::GetInstance()->GetOptionsStatPtr(key, stat);
-    if (stat && m_Stats.Advance(key, StampOf(stat->TimeStamp))) {
+    if (stat && m_Stats.Advance(key, PollStampOf(stat->TimeStamp))) {
       model->ApplyOptionsStat(*stat);
       ++delivered;
     }

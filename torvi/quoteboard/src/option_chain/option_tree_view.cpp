@@ -23,26 +23,26 @@ constexpr UINT kOtherMarketsText = 13306;
 constexpr UINT kIndexText = 6726;
 constexpr UINT kStockText = 6727;
 
-CString Text(UINT id, const char16_t* fallback) {
+CString TreeText(UINT id, const char16_t* fallback) {
   const CString text = quoteboard::LoadQuoteBoardString(id);
   return text.IsEmpty() ? CString(fallback) : text;
 }
 
 template <std::size_t N>
-CString WideField(const WCHAR (&field)[N]) {
+CString TreeWideField(const WCHAR (&field)[N]) {
   std::size_t length = 0;
   while (length < N && field[length] != 0) ++length;
   return CString(std::u16string(field, length).c_str());
 }
 
 template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
+std::string TreeFieldText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
-CString MarketName(const MarketClassCache::MarketItem& item, int language) {
-  CString name = language == 1 ? WideField(item.GBDesc) : language == 2 ? WideField(item.CDesc) : WideField(item.EDesc);
-  if (name.IsEmpty()) name = CString(win32::MultiByteToWide(FieldText(item.Market), CP_ACP).c_str());
+CString TreeMarketName(const MarketClassCache::MarketItem& item, int language) {
+  CString name = language == 1 ? TreeWideField(item.GBDesc) : language == 2 ? TreeWideField(item.CDesc) : TreeWideField(item.EDesc);
+  if (name.IsEmpty()) name = CString(win32::MultiByteToWide(TreeFieldText(item.Market), CP_ACP).c_str());
   return name;
 }
 
@@ -73,7 +73,7 @@ void COptionTreeView::Build() {
   m_hOtherMarkets = m_hFuturesRoot = m_hIndex = m_hStock = nullptr;
   m_vecMarkets.clear();
   CCommData* cache = CCommData::GetInstance();
-  const std::string user = FieldText(cache->GetUserLogin().AccountID);
+  const std::string user = TreeFieldText(cache->GetUserLogin().AccountID);
   if (cache->GetAccountDetail(user) != nullptr) {
     int other = m_bOtherMarkets ? 4 : 0;
     int index = m_bIndexOptions ? 1 : 0;
@@ -86,14 +86,14 @@ void COptionTreeView::Build() {
   CSymbolClassTreeModel& model = cache->GetSymbolClassModel();
   const bool expand = CConfigData::GetInstance()->IsTreeExpand() != 0;
   if (m_bIndexOptions || m_bStockOptions) {
-    m_hFuturesRoot = tree.InsertItem(Text(kFuturesRootText, u"Futures Exchange"), TVI_ROOT, TVI_LAST);
+    m_hFuturesRoot = tree.InsertItem(TreeText(kFuturesRootText, u"Futures Exchange"), TVI_ROOT, TVI_LAST);
     tree.SetItemData(m_hFuturesRoot, 0);
     if (m_bIndexOptions) {
-      m_hIndex = tree.InsertItem(Text(kIndexText, u"INDEX"), m_hFuturesRoot, TVI_LAST);
+      m_hIndex = tree.InsertItem(TreeText(kIndexText, u"INDEX"), m_hFuturesRoot, TVI_LAST);
       tree.SetItemData(m_hIndex, 0);
     }
     if (m_bStockOptions) {
-      m_hStock = tree.InsertItem(Text(kStockText, u"STOCK"), m_hFuturesRoot, TVI_LAST);
+      m_hStock = tree.InsertItem(TreeText(kStockText, u"STOCK"), m_hFuturesRoot, TVI_LAST);
       tree.SetItemData(m_hStock, 0);
     }
     if (Market* hkf = model.GetMarket("HKF")) {
@@ -111,7 +111,7 @@ void COptionTreeView::Build() {
     for (auto& [code, market] : model.GetData()) {
       if (code == "HKF") continue;
       if (m_hOtherMarkets == nullptr) {
-        m_hOtherMarkets = tree.InsertItem(Text(kOtherMarketsText, u"Other Markets"), TVI_ROOT, TVI_LAST);
+        m_hOtherMarkets = tree.InsertItem(TreeText(kOtherMarketsText, u"Other Markets"), TVI_ROOT, TVI_LAST);
         tree.SetItemData(m_hOtherMarkets, 0);
       }
       InsertMarket(code, market);
@@ -132,8 +132,8 @@ void COptionTreeView::InsertClass(HTREEITEM group, SymbolClass& symbol_class, in
   const std::string market = MarketClassCache::GetMarketFromClassItem(item);
   const CString allow = cache->GetClassAllowFlag(
       CString(win32::MultiByteToWide(market, CP_ACP).c_str()).GetString(),
-      CString(win32::MultiByteToWide(FieldText(item->Class), CP_ACP).c_str()).GetString(),
-      MarketClassCache::JudgeAllowClassType(FieldText(item->StatusFlag)));
+      CString(win32::MultiByteToWide(TreeFieldText(item->Class), CP_ACP).c_str()).GetString(),
+      MarketClassCache::JudgeAllowClassType(TreeFieldText(item->StatusFlag)));
   if (allow == u"000000000000") return;
   CTreeCtrl& tree = GetTreeCtrl();
   TVINSERTSTRUCTW insert{};
@@ -150,7 +150,7 @@ void COptionTreeView::InsertClass(HTREEITEM group, SymbolClass& symbol_class, in
 void COptionTreeView::InsertMarket(const std::string& market, Market& classes) {
   CTreeCtrl& tree = GetTreeCtrl();
   MarketClassCache::MarketItem* item = CCommData::GetInstance()->GetMarketitem(market);
-  const CString text = item != nullptr ? MarketName(*item, CConfigData::GetInstance()->GetLangue())
+  const CString text = item != nullptr ? TreeMarketName(*item, CConfigData::GetInstance()->GetLangue())
                                        : CString(win32::MultiByteToWide(market, CP_ACP).c_str());
   HTREEITEM node = tree.InsertItem(text, m_hOtherMarkets, TVI_LAST);
   tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(item));
@@ -247,19 +247,19 @@ void COptionTreeView::SetLang(int language) {
       }
     }
   };
-  if (m_hFuturesRoot) tree.SetItemText(m_hFuturesRoot, Text(kFuturesRootText, u"Futures Exchange"));
+  if (m_hFuturesRoot) tree.SetItemText(m_hFuturesRoot, TreeText(kFuturesRootText, u"Futures Exchange"));
   if (m_hIndex) {
-    tree.SetItemText(m_hIndex, Text(kIndexText, u"INDEX"));
+    tree.SetItemText(m_hIndex, TreeText(kIndexText, u"INDEX"));
     relabel_classes(m_hIndex, 0);
   }
   if (m_hStock) {
-    tree.SetItemText(m_hStock, Text(kStockText, u"STOCK"));
+    tree.SetItemText(m_hStock, TreeText(kStockText, u"STOCK"));
     relabel_classes(m_hStock, 1);
   }
-  if (m_hOtherMarkets) tree.SetItemText(m_hOtherMarkets, Text(kOtherMarketsText, u"Other Markets"));
+  if (m_hOtherMarkets) tree.SetItemText(m_hOtherMarkets, TreeText(kOtherMarketsText, u"Other Markets"));
   for (HTREEITEM market : m_vecMarkets) {
     const auto* item = reinterpret_cast<const MarketClassCache::MarketItem*>(tree.GetItemData(market));
-    if (item != nullptr) tree.SetItemText(market, MarketName(*item, language));
+    if (item != nullptr) tree.SetItemText(market, TreeMarketName(*item, language));
     relabel_classes(market, 0);
   }
 }

@@ -23,12 +23,12 @@
 namespace {
 
 // The longest number of times FindAtm rescales a price before it gives up.
-constexpr int kMaxRescales = 20;
+constexpr int kAtmMaxRescales = 20;
 
 // Copies `text` into a request field; false, the field untouched, when it does not fit (the
 // API reads a field up to its first zero byte or its end).
 template <std::size_t N>
-bool PutField(char (&field)[N], const std::string& text) {
+bool PutRequestField(char (&field)[N], const std::string& text) {
   if (text.size() > N) return false;
   std::memset(field, 0, N);
   std::memcpy(field, text.data(), text.size());
@@ -36,26 +36,26 @@ bool PutField(char (&field)[N], const std::string& text) {
 }
 
 template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
+std::string ModelFieldText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
-IBroadcastManage* Broadcasts() {
+IBroadcastManage* OptionBroadcasts() {
   return ContextAPIDelegate::s_ptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
 }
 
-void IgnorePush(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {}
+void IgnoreOptionPush(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {}
 
-int CategoryOf(const std::string& flags) { return MarketClassCache::JudgeClassType(flags); }
+int ClassCategoryOf(const std::string& flags) { return MarketClassCache::JudgeClassType(flags); }
 bool IsIndexCategory(int category) { return category >= 4 && category <= 7; }
 
 // A usable underlying price: neither unset nor zero.
-bool IsPrice(double price) { return price != 0 && price != DBL_MAX; }
+bool IsUsablePrice(double price) { return price != 0 && price != DBL_MAX; }
 
 // The callbacks are called through a copy taken under their lock, so that Close may clear
 // the member while a call runs.
 template <class Callback, class... Args>
-void CallLocked(std::recursive_mutex& lock, const Callback& member, const std::atomic<bool>& closing, Args&&... args) {
+void CallUnderLock(std::recursive_mutex& lock, const Callback& member, const std::atomic<bool>& closing, Args&&... args) {
   std::lock_guard<std::recursive_mutex> hold(lock);
   if (closing.load() || !member) return;
   const Callback call = member;
@@ -98,7 +98,7 @@ OPTIONS_MODEL_SETTER(SetOnEas, EasCallback, on_eas_, eas_lock_)
 void OptionsPriceModel::SetRequestSender(RequestSender sender) { sender_ = std::move(sender); }
 
 void OptionsPriceModel::ReportUnderlying(const Record& clone) {
-  CallLocked(underlying_lock_, on_underlying_updated_, closing_, clone);
+  CallUnderLock(underlying_lock_, on_underlying_updated_, closing_, clone);
 }
 
 void OptionsPriceModel::ReportRowsBuilt(const Rows& rows) {
@@ -106,11 +106,11 @@ void OptionsPriceModel::ReportRowsBuilt(const Rows& rows) {
   Rows clones;
   clones.reserve(rows.size());
   for (const auto& row : rows) clones.push_back(row->Clone());
-  CallLocked(rows_built_lock_, on_rows_built_, closing_, clones);
+  CallUnderLock(rows_built_lock_, on_rows_built_, closing_, clones);
 }
 
 void OptionsPriceModel::ReportRowsUpdated(const Rows& rows) {
-  CallLocked(rows_updated_lock_, on_rows_updated_, closing_, rows);
+  CallUnderLock(rows_updated_lock_, on_rows_updated_, closing_, rows);
 }
 
 // Loading -------------------------------------------------------------------------------------
@@ -125,7 +125,7 @@ void OptionsPriceModel::Load(const std::string& market, const std::string& symbo
     class_flags_ = class_flags;
   }
   LoadUnderlying(market, symbol_class, month, class_flags);
-  const int category = CategoryOf(class_flags);
+  const int category = ClassCategoryOf(class_flags);
   if (market == "HKF" && (category == CLASS_CATEGORY_STOCK_OPTIONS_CALL || category == CLASS_CATEGORY_STOCK_OPTIONS_PUT)) {
     SendContractSize();
   }
@@ -142,7 +142,7 @@ void OptionsPriceModel::Load(const std::string& market, const std::string& symbo
     if (exchange == "NHK") SendUnderlyingFutures(exchange, series.front());
   }
   if (atm_mode_.load()) {
-    CallLocked(wait_lock_, on_wait_for_underlying_, closing_);
+    CallUnderLock(wait_lock_, on_wait_for_underlying_, closing_);
     return;
   }
   {
@@ -159,7 +159,7 @@ void OptionsPriceModel::Load(const std::string& market, const std::string& symbo
 void OptionsPriceModel::LoadUnderlying(const std::string& market, const std::string& symbol_class,
                                        const std::string& month, const std::string& class_flags) {
   const Record pushed(new UnderlyingOptionPrice);
-  const int category = CategoryOf(class_flags);
+  const int category = ClassCategoryOf(class_flags);
   std::string code;
   if (class_flags.size() >= 2 && class_flags[0] == '1' && class_flags[1] == '0') {
     const auto detail = provider_->GetSymbolClassUnderlyingSymbolDetail(market, symbol_class, month, class_flags);
@@ -236,7 +236,7 @@ void OptionsPriceModel::BuildRows(const Series& series, Rows* rows) const {
 // Subscriptions -------------------------------------------------------------------------------
 
 bool OptionsPriceModel::SubscribeUnderlying(PushKind kind, const RegSymbolInfoWarp& key, const Record& pushed) {
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = OptionBroadcasts();
   if (broadcasts == nullptr || closing_.load()) return false;
   const boost::weak_ptr<OptionsPriceModel> weak = weak_self_;
   const auto bound = [weak, pushed](void (OptionsPriceModel::*handler)(const Record&, const boost::shared_ptr<BasePushRespond>&,
@@ -250,7 +250,7 @@ bool OptionsPriceModel::SubscribeUnderlying(PushKind kind, const RegSymbolInfoWa
       broadcasts->RegSymbolPriceInfoPrice(key, visitor_, bound(&OptionsPriceModel::OnUnderlyingPricePush));
       break;
     case PushKind::kBidAsk:
-      broadcasts->RegSymbolPriceInfoBidask(key, visitor_, &IgnorePush);
+      broadcasts->RegSymbolPriceInfoBidask(key, visitor_, &IgnoreOptionPush);
       break;
     case PushKind::kUnderlying:
       broadcasts->RegSymbolPriceInfoUnderlying(key, visitor_, bound(&OptionsPriceModel::OnUnderlyingPush));
@@ -283,7 +283,7 @@ bool OptionsPriceModel::SubscribeUnderlying(PushKind kind, const RegSymbolInfoWa
 }
 
 void OptionsPriceModel::RegisterPushes(const Series& series) {
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = OptionBroadcasts();
   if (broadcasts == nullptr || closing_.load()) return;
   std::vector<RegSymbolInfoWarp> keys;
   {
@@ -294,8 +294,8 @@ void OptionsPriceModel::RegisterPushes(const Series& series) {
     }
   }
   if (!keys.empty()) {
-    broadcasts->RegSymbolPriceInfoPrice(keys, visitor_, &IgnorePush);
-    broadcasts->RegSymbolPriceInfoBidask(keys, visitor_, &IgnorePush);
+    broadcasts->RegSymbolPriceInfoPrice(keys, visitor_, &IgnoreOptionPush);
+    broadcasts->RegSymbolPriceInfoBidask(keys, visitor_, &IgnoreOptionPush);
     bool late = false;
     {
       std::lock_guard<std::mutex> hold(texts_lock_);
@@ -312,7 +312,7 @@ void OptionsPriceModel::RegisterPushes(const Series& series) {
 }
 
 void OptionsPriceModel::RegisterOptionsStatPushes() {
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = OptionBroadcasts();
   if (broadcasts == nullptr || closing_.load()) return;
   std::string symbol_class, exchange, month, market;
   {
@@ -325,8 +325,8 @@ void OptionsPriceModel::RegisterOptionsStatPushes() {
     market = market_;
   }
   // Close withdraws both sides whether or not they were registered.
-  broadcasts->RegSymboOptionStatPush(symbol_class, exchange, month, market, "C", visitor_, &IgnorePush);
-  broadcasts->RegSymboOptionStatPush(symbol_class, exchange, month, market, "P", visitor_, &IgnorePush);
+  broadcasts->RegSymboOptionStatPush(symbol_class, exchange, month, market, "C", visitor_, &IgnoreOptionPush);
+  broadcasts->RegSymboOptionStatPush(symbol_class, exchange, month, market, "P", visitor_, &IgnoreOptionPush);
   if (closing_.load()) {
     // Close may have withdrawn both before they were registered: withdraw them again.
     broadcasts->UnRegSymboOptionStatPush(symbol_class, market, month, "C", visitor_);
@@ -383,7 +383,7 @@ bool OptionsPriceModel::FindAtmIn(const Series& series, double price, double* st
         return true;
       }
     }
-    if (round == kMaxRescales) return false;
+    if (round == kAtmMaxRescales) return false;
     while (probe < last) probe *= 10;
     probe /= 10;
   }
@@ -468,8 +468,8 @@ void OptionsPriceModel::SendOptionsStat() {
     if (series_.empty()) return;
     const std::string& exchange = series_.front()->exchange();
     if (exchange.empty() || symbol_class_.empty() || month_.empty() || market_.empty()) return;
-    if (!PutField(request.Exchange, exchange) || !PutField(request.SymbolClass, symbol_class_) ||
-        !PutField(request.Month, month_) || !PutField(request.Market, market_)) {
+    if (!PutRequestField(request.Exchange, exchange) || !PutRequestField(request.SymbolClass, symbol_class_) ||
+        !PutRequestField(request.Month, month_) || !PutRequestField(request.Market, market_)) {
       return;
     }
   }
@@ -482,7 +482,7 @@ void OptionsPriceModel::SendContractSize() {
   symbol_request_contract_size_field& request = handle->GetData();
   {
     std::lock_guard<std::mutex> hold(texts_lock_);
-    if (!PutField(request.Exchange, market_) || !PutField(request.SymbolClass, symbol_class_)) return;
+    if (!PutRequestField(request.Exchange, market_) || !PutRequestField(request.SymbolClass, symbol_class_)) return;
   }
   request.Action = 1;
   Send(handle, &OptionsPriceModel::OnContractSizeReply);
@@ -493,7 +493,7 @@ void OptionsPriceModel::SendIndexPrice(const std::string& exchange) {
   {
     std::lock_guard<std::mutex> hold(texts_lock_);
     is_index_class_ = true;
-    if (!PutField(query.Symbol, symbol_class_) || !PutField(query.Exchange, exchange)) return;
+    if (!PutRequestField(query.Symbol, symbol_class_) || !PutRequestField(query.Exchange, exchange)) return;
   }
   query.QueryType = 11;
   auto handle = CAPI_client_symbol_queryprice_field::CreateInstance();
@@ -506,8 +506,8 @@ void OptionsPriceModel::SendUnderlyingFutures(const std::string& exchange,
   tagSYMBOL_OPTIONS_UNDERLYINGFUTURES request;
   {
     std::lock_guard<std::mutex> hold(texts_lock_);
-    if (!PutField(request.Exchange, exchange) || !PutField(request.Market, market_) ||
-        !PutField(request.SymbolClass, symbol_class_) || !PutField(request.Month, month_)) {
+    if (!PutRequestField(request.Exchange, exchange) || !PutRequestField(request.Market, market_) ||
+        !PutRequestField(request.SymbolClass, symbol_class_) || !PutRequestField(request.Month, month_)) {
       return;
     }
   }
@@ -543,7 +543,7 @@ void OptionsPriceModel::OnContractSizeReply(const Handle& handle, Closure*) {
   const double size = reply->ContractSize;
   // No value, or none an int holds.
   if (!std::isfinite(size) || size == DBL_MAX || size < INT_MIN || size > INT_MAX) return;
-  CallLocked(contract_size_lock_, on_contract_size_, closing_, static_cast<int>(size));
+  CallUnderLock(contract_size_lock_, on_contract_size_, closing_, static_cast<int>(size));
 }
 
 void OptionsPriceModel::OnIndexPriceReply(const Handle& handle, Closure* closure) {
@@ -551,12 +551,12 @@ void OptionsPriceModel::OnIndexPriceReply(const Handle& handle, Closure* closure
   const auto* reply = dynamic_cast<const tagCLIENT_SYMBOL_QUERYPRICE_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
   underlying_price_.store(reply->LastPrice);
-  CheckWideWindow(FieldText(reply->Symbol));
+  CheckWideWindow(ModelFieldText(reply->Symbol));
   if (atm_mode_.load() || closure == nullptr) return;
   const boost::weak_ptr<OptionsPriceModel> weak = weak_self_;
   *closure = [weak] {
     const auto self = weak.lock();
-    if (self) CallLocked(self->underlying_price_lock_, self->on_underlying_price_, self->closing_);
+    if (self) CallUnderLock(self->underlying_price_lock_, self->on_underlying_price_, self->closing_);
   };
 }
 
@@ -565,7 +565,7 @@ void OptionsPriceModel::OnUnderlyingFuturesReply(const Handle& handle,
   if (closing_.load() || handle->m_pRspError != nullptr) return;
   const auto* reply = dynamic_cast<const tagSYMBOL_OPTIONS_UNDERLYINGFUTURES_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
-  const std::string symbol = FieldText(reply->Symbols);
+  const std::string symbol = ModelFieldText(reply->Symbols);
   if (symbol.empty()) return;
   underlying_price_.store(reply->Last);
   CheckWideWindow(symbol);
@@ -594,7 +594,7 @@ OptionsPriceModel::Closure OptionsPriceModel::UnderlyingClosure(const Record& cl
 
 void OptionsPriceModel::TakeUnderlyingPrice(const UnderlyingOptionPrice& record) {
   double price = record.GetLastPrice();
-  if (!IsPrice(price)) price = record.GetPrevCloseValue();
+  if (!IsUsablePrice(price)) price = record.GetPrevCloseValue();
   std::string symbol;
   bool index = false;
   {
@@ -641,7 +641,7 @@ void OptionsPriceModel::OnUnderlyingPricePush(const Record& pushed, const boost:
   record.AOFlags = price->AOFlags & kAOLastPrice;
   pushed->UpdateByUnderlying(record);
   double last = pushed->GetLastPrice();
-  if (!IsPrice(last)) last = pushed->GetPrevCloseValue();
+  if (!IsUsablePrice(last)) last = pushed->GetPrevCloseValue();
   underlying_price_.store(last);
   std::string symbol;
   {
@@ -653,7 +653,7 @@ void OptionsPriceModel::OnUnderlyingPricePush(const Record& pushed, const boost:
 
 void OptionsPriceModel::OnEasPush(const boost::shared_ptr<BasePushRespond>& push, Closure*) {
   if (closing_.load() || !push) return;
-  CallLocked(eas_lock_, on_eas_, closing_, push);
+  CallUnderLock(eas_lock_, on_eas_, closing_, push);
 }
 
 // The polling thread ---------------------------------------------------------------------------
@@ -663,7 +663,7 @@ void OptionsPriceModel::UpdateRowsByStat(const tagCLIENT_SYMBOL_OPTIONS_STAT_ROW
   std::lock_guard<std::recursive_mutex> hold(rows_lock_);
   Rows changed;
   for (int i = 0; i < count; ++i) {
-    const std::string symbol = FieldText(items[i].Symbol);
+    const std::string symbol = ModelFieldText(items[i].Symbol);
     if (symbol.empty()) continue;
     if (const auto& row = RowOf(symbol)) {
       row->UpdateByOptionsStat(items[i]);
@@ -680,7 +680,7 @@ void OptionsPriceModel::ApplyOptionsStat(const tagCLIENT_SYMBOL_OPTIONS_STAT_RSP
 
 void OptionsPriceModel::ApplyBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record) {
   if (closing_.load()) return;
-  const std::string symbol = FieldText(record.BroadcastSymbol);
+  const std::string symbol = ModelFieldText(record.BroadcastSymbol);
   std::lock_guard<std::recursive_mutex> hold(rows_lock_);
   if (const auto& row = RowOf(symbol)) {
     row->UpdateByBidAsk(record);
@@ -690,7 +690,7 @@ void OptionsPriceModel::ApplyBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record
 
 void OptionsPriceModel::ApplyPrice(const boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>& record) {
   if (closing_.load() || !record) return;
-  const std::string symbol = FieldText(record->BroadcastSymbol);
+  const std::string symbol = ModelFieldText(record->BroadcastSymbol);
   std::lock_guard<std::recursive_mutex> hold(rows_lock_);
   if (const auto& row = RowOf(symbol)) {
     row->UpdateByPrice(record);
@@ -704,8 +704,8 @@ void OptionsPriceModel::ApplySeriesRecords(const std::vector<SeriesRecords>& rec
   Rows changed;
   changed.reserve(records.size());
   for (const SeriesRecords& series : records) {
-    const std::string symbol = series.price    ? FieldText(series.price->BroadcastSymbol)
-                               : series.bidask ? FieldText(series.bidask->BroadcastSymbol)
+    const std::string symbol = series.price    ? ModelFieldText(series.price->BroadcastSymbol)
+                               : series.bidask ? ModelFieldText(series.bidask->BroadcastSymbol)
                                                : std::string();
     const auto& row = RowOf(symbol);
     if (!row) continue;
@@ -794,7 +794,7 @@ void OptionsPriceModel::Close() {
     market = market_;
     month = month_;
   }
-  IBroadcastManage* broadcasts = Broadcasts();
+  IBroadcastManage* broadcasts = OptionBroadcasts();
   if (broadcasts == nullptr) return;
   // The underlying's kinds in the order they are withdrawn: its own push, the bid/ask, then
   // the equilibrium price.
