@@ -225,8 +225,10 @@ void COptionListView::SetEas(const boost::shared_ptr<BasePushRespond>& record) {
 }
 
 void COptionListView::RequestRedraw() {
-  if (!m_bTimerOn.exchange(true) && GetSafeHwnd() != nullptr) ::PostMessageW(GetSafeHwnd(), kChainStartRedrawTimer, 0, 0);
   m_nPendingRedraws.fetch_add(1);
+  if (m_bTimerOn.exchange(true)) return;
+  // Without a window yet there is no timer to start: the next request tries again.
+  if (GetSafeHwnd() == nullptr || !::PostMessageW(GetSafeHwnd(), kChainStartRedrawTimer, 0, 0)) m_bTimerOn.store(false);
 }
 
 LRESULT COptionListView::OnStartRedrawTimer(WPARAM, LPARAM) {
