@@ -6,6 +6,7 @@
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/reply_document.h"
+#include "testbroker/option_statistics.h"
 #include "testbroker/session_output.h"
 #include "testbroker/session_verification.h"
 #include "testbroker/ticker_pushes.h"
@@ -185,6 +186,14 @@ AnswerElement UnknownSymbol(DataFeedRequest& request) {
 }
 
 AnswerElement QueryPrice(DataFeedRequest& request) {
+  // Type 11 asks an index's price by a class code.
+  if (request.message.Get("QueryType") == "11") {
+    const SeedUnderlying* index = IndexOfClass(request.context.seed(), request.message.Get("Symbol"));
+    if (!index) return UnknownSymbol(request);
+    AnswerElement answer("ANSWER", request.message.step);
+    answer.Set("Symbol", index->code).Set("LastPrice", index->price).Set("AskPremium", "").Set("BidPremium", "");
+    return answer;
+  }
   const Quote* quote = request.context.model().prices().Find(request.message.Get("Symbol"));
   if (!quote) return UnknownSymbol(request);
   AnswerElement answer("ANSWER", request.message.step);
@@ -231,12 +240,16 @@ AnswerElement QueryOptionsStat(DataFeedRequest& request) {
   AnswerElement& calls = answer.AddChild("CALL");
   calls.Set("DecInStrikePrice", 0);
   AnswerElement& puts = answer.AddChild("PUT");
+  int call_place = 0;
+  int put_place = 0;
   for (const SeedSymbol& symbol : request.context.seed().symbols) {
     // A month's chain holds its monthly contracts; a weekly one is of its own day.
     if (symbol.symbol_class != symbol_class || symbol.call_put.empty() || symbol.weekly || symbol.expiry.size() < 7)
       continue;
     if (symbol.expiry.substr(0, 4) + symbol.expiry.substr(5, 2) != month) continue;
-    (symbol.call_put == "C" ? calls : puts).AddChild().Set("Symbol", symbol.code).Set("StrikePrice", symbol.strike);
+    const bool call = symbol.call_put == "C";
+    AnswerElement& item = (call ? calls : puts).AddChild().Set("Symbol", symbol.code).Set("StrikePrice", symbol.strike);
+    SetOptionStatistics(item, symbol, call ? call_place++ : put_place++);
   }
   return answer;
 }

@@ -59,6 +59,8 @@ RequestHandler FindSymbolClassRequestHandler(const std::string& name);
 // The cash voucher lists, decisions and export marks and the handling AEs
 // (cash_voucher_requests.cpp); null for another message.
 RequestHandler FindCashVoucherRequestHandler(const std::string& name);
+// The future an option chain follows (option_underlying_requests.cpp); null for another.
+RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),

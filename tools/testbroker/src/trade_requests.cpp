@@ -379,6 +379,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
   if (RequestHandler quote = FindQuoteRequestHandler(name)) return quote;
   if (RequestHandler symbol_class = FindSymbolClassRequestHandler(name)) return symbol_class;
+  if (RequestHandler underlying = FindOptionUnderlyingRequestHandler(name)) return underlying;
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;

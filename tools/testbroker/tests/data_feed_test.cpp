@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "broker_fixture_for_testing.h"
+#include "testbroker/option_statistics.h"
 #include "testbroker/price_walk.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/df_push_records.h"
@@ -46,9 +47,11 @@ class DataFeedTest : public BrokerTest {
 
   // The reply to a price query, made after everything before it: the broker answers in
   // order, so whatever it pushed before has arrived when this returns.
-  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClientForTesting& feed, const char* symbol) {
+  std::shared_ptr<tagCLIENT_SYMBOL_QUERYPRICE_RSP> QueryPrice(DataFeedClientForTesting& feed, const char* symbol,
+                                                              int type = 0) {
     tagCLIENT_SYMBOL_QUERYPRICE query;
     std::strncpy(query.Symbol, symbol, sizeof(query.Symbol) - 1);
+    query.QueryType = type;
     FeedEvent reply;
     if (!feed.WaitForReply(feed.api()->Req_client_symbol_queryprice(&query), &reply)) return nullptr;
     last_error_ = reply.error;
@@ -82,6 +85,16 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
   ASSERT_TRUE(last_error_);
   EXPECT_EQ(8101, Value(last_error_->ErrNo));
 
+  // Type 11 names an index by a class code: the class's own index or its series' one.
+  for (const char* code : {"HSI", "HHI"}) {
+    auto index = QueryPrice(*feed, code, 11);
+    ASSERT_TRUE(index) << code;
+    const testbroker::SeedUnderlying* seeded = testbroker::IndexOfClass(seed(), code);
+    ASSERT_NE(nullptr, seeded);
+    EXPECT_EQ(seeded->price, Value(index->LastPrice)) << code;
+  }
+  EXPECT_FALSE(QueryPrice(*feed, "NO-SUCH-CLASS", 11));
+
   tagCLIENT_SYMBOL_ORDERDEPTH depth_query;
   std::strncpy(depth_query.Symbol, kSymbol, sizeof(depth_query.Symbol) - 1);
   FeedEvent reply;
@@ -102,6 +115,20 @@ TEST_F(DataFeedTest, VerifiesTheTradeSessionCodeAndAnswersThePriceRequests) {
   EXPECT_EQ(9, Value(options->CallCount));
   EXPECT_EQ(9, Value(options->PutCount));
   EXPECT_EQ(16400, Value(options->Calls[0].StrikePrice));
+  // Each series carries its statistics; the chain's first call is not priced yet.
+  for (const double number : {Value(options->Calls[0].B_ImpVol), Value(options->Calls[0].A_ImpVol),
+                              Value(options->Calls[0].Vega), Value(options->Calls[0].Delta)}) {
+    EXPECT_EQ(0, number);
+  }
+  const testbroker::SeedSymbol* put = seed().FindSymbol(options->Puts[1].Symbol);
+  ASSERT_NE(nullptr, put);
+  const testbroker::OptionStatistics expected = testbroker::StatisticsOf(*put, 1);
+  EXPECT_NEAR(expected.ask_iv, Value(options->Puts[1].A_ImpVol), 1e-9);
+  EXPECT_NEAR(expected.bid_iv, Value(options->Puts[1].B_ImpVol), 1e-9);
+  EXPECT_NEAR(expected.gamma, Value(options->Puts[1].Gamma), 1e-9);
+  EXPECT_NEAR(expected.theta, Value(options->Puts[1].Theta), 1e-9);
+  EXPECT_LT(Value(options->Puts[1].Delta), 0) << "a put's delta";
+  EXPECT_GT(Value(options->Calls[1].Delta), 0);
 }
 
 TEST_F(DataFeedTest, PricesStreamToARegisteredSubscriberAndStopAfterTheWithdrawal) {

@@ -36,6 +36,7 @@
 
 #include "mfc/c_string.h"
 #include "mfc/geometry.h"
+#include "quoteboard/option_price.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "win32/types.h"
 
@@ -77,23 +78,6 @@ class CCellSelectionHider {
 
  private:
   UINT m_nHidden = 0;
-};
-
-// One side of a chain row: what the option chain issue's rows give the cells.
-class OptionPrice {
- public:
-  virtual ~OptionPrice() = default;
-  virtual double GetBid() const = 0;
-  virtual double GetAsk() const = 0;
-  virtual bool IsBidBlank() const = 0;
-  virtual bool IsAskBlank() const = 0;
-  virtual bool IsLastBlank() const = 0;
-  // The last price's direction mark (0 none, 1 up, 2 down) and its tick count.
-  virtual int GetLastUpdate(DWORD& stamp) const = 0;
-  virtual void ClearLastUpdate() = 0;
-  virtual int GetDecimals() const = 0;
-  virtual int GetTicksPerPoint() const = 0;
-  virtual double GetTickSize() const = 0;
 };
 
 // A chain row: its call and its put, either missing.

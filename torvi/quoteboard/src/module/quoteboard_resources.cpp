@@ -5,6 +5,7 @@
 #include "market_tree/market_tree_template.h"
 #include "module/quoteboard_ids.h"
 #include "name_dialogs/name_dialog_templates.h"
+#include "option_chain/option_chain_template.h"
 #include "quote_board_windows/market_list_template.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -49,6 +50,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     quoteboard_templates::kMarketTreeTemplate,
     quoteboard_templates::kEditNameTemplate,
     quoteboard_templates::kRenameGroupHeaderTemplate,
+    quoteboard_templates::kOptionChainTemplate,
 };
 
 }  // namespace
