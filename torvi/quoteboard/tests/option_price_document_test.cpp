@@ -493,7 +493,10 @@ TEST_F(OptionPriceDocumentTest, AChainIsFedFromEveryThreadWhileTheUiReloadsAndRe
     }
   });
   int texts = 0;
-  for (int round = 0; round < 200; ++round) {
+  // Two hundred rounds at the least, and on until the rows have read a cached price: on a
+  // loaded machine the feed and the poll may not have run before the UI's rounds end.
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (int round = 0; round < 200 || (texts == 0 && std::chrono::steady_clock::now() < patience); ++round) {
     for (int row = 0; row < document_.GetRowCount(); ++row) {
       const OptionChainPair pair = document_.RowAt(row);
       if (pair.get<1>()) texts += static_cast<int>(pair.get<1>()->GetLastText().size());
