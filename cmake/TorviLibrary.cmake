@@ -262,8 +262,10 @@ function(torvi_add_xdisplay_tests lib)
     return()
   endif()
   add_test(NAME "${_exe}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  # One process runs all of the program's tests, as long as a long program's shard or
+  # longer: without run times yet it starts with those, not last.
   set_tests_properties("${_exe}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb"
-    LABELS "xdisplay;${_exe}")
+    LABELS "xdisplay;${_exe}" COST 4)
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

@@ -148,6 +148,25 @@ TEST_F(TlsContextTest, RequiresTls12VerifiesThePeerAndNeverCompresses) {
   EXPECT_FALSE(korvane::net::BindSslToServer(nullptr, "localhost"));
 }
 
+TEST_F(TlsContextTest, EveryContextHoldsTheSystemsDefaultRootsAndItsOwnCaOnly) {
+  // What OpenSSL's own default paths load into a store of their own.
+  X509_STORE* reference = X509_STORE_new();
+  ASSERT_TRUE(reference);
+  ASSERT_EQ(1, X509_STORE_set_default_paths(reference));
+  const int system_roots = sk_X509_OBJECT_num(X509_STORE_get0_objects(reference));
+  X509_STORE_free(reference);
+
+  const auto held = [](korvane::net::SslContext& context) {
+    return sk_X509_OBJECT_num(X509_STORE_get0_objects(SSL_CTX_get_cert_store(context.context().native_handle())));
+  };
+  korvane::net::SslContext first(std::string{});
+  korvane::net::SslContext with_ca(ca_file_);
+  korvane::net::SslContext again(std::string{});
+  EXPECT_EQ(system_roots, held(first));
+  EXPECT_EQ(system_roots + 1, held(with_ca));
+  EXPECT_EQ(system_roots, held(again));
+}
+
 TEST_F(TlsContextTest, AnUnreadableCaFileFailsTheConstruction) {
   try {
     korvane::net::SslContext context(folder_.Native("missing.pem"));

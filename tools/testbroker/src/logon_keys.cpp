@@ -5,7 +5,10 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <mutex>
 #include <vector>
+
+#include "testbroker/broker_options.h"
 
 namespace testbroker {
 
@@ -91,6 +94,17 @@ std::unique_ptr<OneTimeKeyPair> OneTimeKeyPair::Generate() {
   std::unique_ptr<OneTimeKeyPair> pair(new OneTimeKeyPair(key));
   if (pair->public_key_text_.empty()) return nullptr;
   return pair;
+}
+
+std::shared_ptr<const OneTimeKeyPair> OneTimeKeyFor(const BrokerOptions& options) {
+  if (!options.reuse_one_time_key) return OneTimeKeyPair::Generate();
+  // Made once, and kept to the process's end (never freed after OpenSSL's own clean-up); a
+  // failure is tried again at the next ask.
+  static std::mutex lock;
+  static auto* const shared = new std::shared_ptr<const OneTimeKeyPair>;
+  std::lock_guard hold(lock);
+  if (!*shared) *shared = OneTimeKeyPair::Generate();
+  return *shared;
 }
 
 OneTimeKeyPair::OneTimeKeyPair(EVP_PKEY* key) : key_(key), public_key_text_(PublicKeyText(key)) {}

@@ -65,7 +65,7 @@ struct LogonSteps {
 
   // Makes the conversation's one-time key; false (and the error answered) when it cannot.
   static bool MakeOneTimeKey(TradeSession& session, const IncomingMessage& message) {
-    session.one_time_key_ = OneTimeKeyPair::Generate();
+    session.one_time_key_ = OneTimeKeyFor(session.context().options());
     if (session.one_time_key_) return true;
     LOG(ERROR) << session.peer() << " cannot make a one-time key";
     session.ReplyError(message, ERR_LOGON_EXCEPTION);

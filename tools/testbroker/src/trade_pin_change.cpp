@@ -32,7 +32,7 @@ struct PinChangeSteps {
   static void RequestChangePin(TradeRequest& request) {
     TradeSession& session = request.session;
     session.one_time_key_.reset();
-    if (OwnLogin(request)) session.one_time_key_ = OneTimeKeyPair::Generate();
+    if (OwnLogin(request)) session.one_time_key_ = OneTimeKeyFor(request.session.context().options());
     if (!session.one_time_key_) {
       Answer(request, 0);
       return;
@@ -42,7 +42,7 @@ struct PinChangeSteps {
 
   static void ChangePin(TradeRequest& request) {
     TradeSession& session = request.session;
-    const std::unique_ptr<OneTimeKeyPair> key = std::move(session.one_time_key_);
+    const std::shared_ptr<const OneTimeKeyPair> key = std::move(session.one_time_key_);
     std::string old_digest;
     std::string new_digest;
     if (!key || !OwnLogin(request) || !key->Decrypt(request.message.Get("PIN"), &new_digest)) {

@@ -4,9 +4,12 @@
 #include <openssl/pem.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 #include "testbroker/seed_data.h"
 #include "testbroker/symbol_file.h"
@@ -42,13 +45,25 @@ constexpr const char* kBadNames[] = {
 // The file whose served bytes the file-differs fault changes.
 constexpr char kDifferingFile[] = "Media\\alert.wav";
 
-std::string Content(std::uint64_t seed, const std::string& name, std::size_t size) {
+std::string MakeContent(std::uint64_t seed, const std::string& name, std::size_t size) {
   std::seed_seq sequence(name.begin(), name.end());
   std::mt19937_64 engine(sequence);
   engine.discard(seed % 1024);
   std::string bytes(size, '\0');
   for (char& byte : bytes) byte = static_cast<char>(engine() & 0xFF);
   return bytes;
+}
+
+// A file's bytes follow from the seed, its name and its size alone; each is made once per
+// process, since a process (a test program) starts many brokers.
+std::string Content(std::uint64_t seed, const std::string& name, std::size_t size) {
+  static std::mutex lock;
+  static auto* const made = new std::map<std::tuple<std::uint64_t, std::string, std::size_t>, std::string>;
+  const auto key = std::make_tuple(seed, name, size);
+  std::lock_guard hold(lock);
+  auto found = made->find(key);
+  if (found == made->end()) found = made->emplace(key, MakeContent(seed, name, size)).first;
+  return found->second;
 }
 
 // A batch file that logs that it ran: its name and the path /bin/sh was given.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "korvane/crypt_decrypt.h"
+#include "testbroker/broker_options.h"
 #include "testbroker/logon_keys.h"
 
 namespace testbroker_test {
@@ -61,6 +62,25 @@ TEST(LogonKeysTest, AKeyOpensNoCipherMadeForAnotherKey) {
   std::string opened;
   EXPECT_FALSE(first->Decrypt(cipher, &opened) && opened == "digest");
   ASSERT_TRUE(second->Decrypt(cipher, &opened));
+  EXPECT_EQ("digest", opened);
+}
+
+TEST(LogonKeysTest, AConversationsKeyIsFreshUnlessTheOptionsReuseTheProcesssOne) {
+  testbroker::BrokerOptions fresh;
+  const std::shared_ptr<const OneTimeKeyPair> first = testbroker::OneTimeKeyFor(fresh);
+  const std::shared_ptr<const OneTimeKeyPair> second = testbroker::OneTimeKeyFor(fresh);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->public_key_text(), second->public_key_text());
+
+  testbroker::BrokerOptions reused;
+  reused.reuse_one_time_key = true;
+  const std::shared_ptr<const OneTimeKeyPair> kept = testbroker::OneTimeKeyFor(reused);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept, testbroker::OneTimeKeyFor(reused));
+  EXPECT_NE(first->public_key_text(), kept->public_key_text());
+  EXPECT_NE(kept, testbroker::OneTimeKeyFor(fresh));
+  std::string opened;
+  ASSERT_TRUE(kept->Decrypt(EncryptedByTheTerminal(kept->public_key_text(), "digest"), &opened));
   EXPECT_EQ("digest", opened);
 }
 

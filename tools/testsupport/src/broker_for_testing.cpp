@@ -56,6 +56,7 @@ void BrokerForTesting::Start(testbroker::BrokerOptions options) {
   options.market_data_port = 0;
   options.certificate_file = BrokerCertificatesForTesting().chain;
   options.key_file = BrokerCertificatesForTesting().key;
+  options.reuse_one_time_key = true;
   server_ = std::make_unique<testbroker::BrokerServer>(seed_, options);
   server_->Start();
 }

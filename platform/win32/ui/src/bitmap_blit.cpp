@@ -39,12 +39,15 @@ QRgb BlendPixel(QRgb s, QRgb d, int constant_alpha, bool per_pixel) {
 QImage CopyOut(const BlitSource& source, const QRect& rect) {
   QImage copy(rect.size(), QImage::Format_ARGB32_Premultiplied);
   copy.fill(0);
-  for (int y = 0; y < rect.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
-    for (int x = 0; x < rect.width(); ++x) {
-      const QPoint p(rect.left() + x, rect.top() + y);
-      if (source.bounds.contains(p)) row[x] = source.view.get(p.x(), p.y());
+  // What lies outside the source stays clear; a 32-bit source's rows are copied whole.
+  const QRect inside = rect.intersected(source.bounds);
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(copy.scanLine(y - rect.top())) + (inside.left() - rect.left());
+    if (source.view.is32()) {
+      std::memcpy(row, source.view.row32(y) + inside.left(), static_cast<size_t>(inside.width()) * sizeof(QRgb));
+      continue;
     }
+    for (int x = inside.left(); x <= inside.right(); ++x) row[x - inside.left()] = source.view.get(x, y);
   }
   return copy;
 }

@@ -256,6 +256,62 @@ TEST(GdiBitmapTest, CopiesKeepAlphaAndOverlapsScroll) {
   DeleteObject(brush);
 }
 
+// Copies within one picture and smooth stretches read their source through a copy of the
+// part they take: from every kind of source, rows in their order and nothing from outside.
+TEST(GdiBitmapTest, CopiesWithinAPictureAndSmoothStretchesTakeTheRightPartOfTheirSource) {
+  for (const int bits : {32, 8}) {
+    for (const bool top_down : {true, false}) {
+      SCOPED_TRACE(testing::Message() << bits << " bits, " << (top_down ? "top-down" : "bottom-up"));
+      // An 8-bit picture's table holds the colours drawn.
+      struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[256];
+      } info{};
+      info.header.biSize = sizeof(BITMAPINFOHEADER);
+      info.header.biWidth = 4;
+      info.header.biHeight = top_down ? -3 : 3;
+      info.header.biPlanes = 1;
+      info.header.biBitCount = static_cast<WORD>(bits);
+      for (const COLORREF colour : {kWhite, kRed, kGreen, kBlue}) {
+        info.colours[info.header.biClrUsed++] = {GetBValue(colour), GetGValue(colour), GetRValue(colour), 0};
+      }
+      void* pixels = nullptr;
+      const HBITMAP bitmap =
+          CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pixels, nullptr, 0);
+      ASSERT_TRUE(bitmap);
+      Over over(bitmap);
+      Fill(over.dc(), 0, 0, 4, 3, kWhite);
+      Fill(over.dc(), 1, 1, 2, 2, kRed);
+      Fill(over.dc(), 2, 1, 3, 2, kGreen);
+      Fill(over.dc(), 1, 2, 2, 3, kBlue);
+      // Rows 1 and 2 from column 1 on, one to the left and one up.
+      ASSERT_TRUE(BitBlt(over.dc(), 0, 0, 2, 2, over.dc(), 1, 1, SRCCOPY));
+      EXPECT_EQ(GetPixel(over.dc(), 0, 0), kRed);
+      EXPECT_EQ(GetPixel(over.dc(), 1, 0), kGreen);
+      EXPECT_EQ(GetPixel(over.dc(), 0, 1), kBlue);
+      EXPECT_EQ(GetPixel(over.dc(), 1, 1), kWhite);
+
+      // A halftone stretch of a part that runs past the right edge draws what the same
+      // stretch of a plain copy of the picture draws.
+      Canvas plain(4, 3);
+      ASSERT_TRUE(BitBlt(plain.dc(), 0, 0, 4, 3, over.dc(), 0, 0, SRCCOPY));
+      Canvas stretched(8, 4);
+      Canvas expected(8, 4);
+      SetStretchBltMode(stretched.dc(), HALFTONE);
+      SetStretchBltMode(expected.dc(), HALFTONE);
+      ASSERT_TRUE(StretchBlt(stretched.dc(), 0, 0, 8, 4, over.dc(), 1, 0, 4, 2, SRCCOPY));
+      ASSERT_TRUE(StretchBlt(expected.dc(), 0, 0, 8, 4, plain.dc(), 1, 0, 4, 2, SRCCOPY));
+      int differing = 0;
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) differing += stretched.pixel(x, y) != expected.pixel(x, y);
+      }
+      EXPECT_EQ(0, differing);
+      EXPECT_NE(expected.pixel(0, 0), expected.pixel(0, 3));
+      DeleteObject(bitmap);
+    }
+  }
+}
+
 TEST(GdiBitmapTest, MonochromeAndPalettePicturesTakeTheNearestColour) {
   // Text drawn into a monochrome bitmap, as a mask is made from a label.
   const HBITMAP mono = CreateBitmap(40, 16, 1, 1, nullptr);

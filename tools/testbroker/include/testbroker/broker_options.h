@@ -98,6 +98,11 @@ struct BrokerOptions {
   // go to both. Empty: the standard error.
   std::string log_file;
 
+  // Every logon conversation is given the one one-time key the process made first, not a
+  // fresh one: for brokers in a test's process, whose many logons each spend most of their
+  // time making a 2048-bit key that protects no real password.
+  bool reuse_one_time_key = false;
+
   // Fault injection. Zero switches a fault off.
   // Every connection is dropped this many seconds after it was accepted.
   double drop_after_seconds = 0;

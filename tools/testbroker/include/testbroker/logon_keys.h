@@ -18,6 +18,8 @@ typedef struct evp_pkey_st EVP_PKEY;
 
 namespace testbroker {
 
+struct BrokerOptions;
+
 // A 2048-bit key pair made for one logon conversation; its private half never leaves it.
 class OneTimeKeyPair {
  public:
@@ -37,6 +39,10 @@ class OneTimeKeyPair {
   EVP_PKEY* key_;
   std::string public_key_text_;
 };
+
+// The key of a new logon conversation: a fresh one, or, when `options` reuse one-time keys,
+// the one key this process made at the first ask. Null when the key cannot be made.
+std::shared_ptr<const OneTimeKeyPair> OneTimeKeyFor(const BrokerOptions& options);
 
 // `plain` encrypted under a public key text; empty when the text is not a usable public key
 // or `plain` is too long for one block.

@@ -127,7 +127,7 @@ class TradeSession {
   // what it stored under that spelling.
   std::string named_login_;
   std::string account_;
-  std::unique_ptr<OneTimeKeyPair> one_time_key_;
+  std::shared_ptr<const OneTimeKeyPair> one_time_key_;
   std::string challenge_;
   std::vector<Registration> registrations_;
 };

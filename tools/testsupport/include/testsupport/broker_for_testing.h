@@ -1,7 +1,8 @@
 // The test broker in the test's own process: the seed of the source tree (which a test may
 // change before Start), throw-away certificates made once per process, and ephemeral ports
 // of 127.0.0.1. The terminal's sessions trust its CA while this lives. The price walk steps
-// only when asked (server().StepPrices()) unless the options say otherwise.
+// only when asked (server().StepPrices()) unless the options say otherwise. Every logon
+// conversation gets the process's one one-time key (BrokerOptions::reuse_one_time_key).
 //
 // Logins are given as the seed spells them (UTF-8); the terminal's side gets them as it holds
 // them, in code page 936 (TerminalLogin).
@@ -60,9 +61,9 @@ class BrokerForTesting {
 
   testbroker::SeedData& seed() { return seed_; }
 
-  // Starts a broker on the seed as it stands; ports and certificate files are this helper's,
-  // whatever `options` says. A broker started before is stopped first, so a test can
-  // restart it.
+  // Starts a broker on the seed as it stands; ports, certificate files and one-time keys
+  // are this helper's, whatever `options` says. A broker started before is stopped first,
+  // so a test can restart it.
   void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions());
   void Stop();
   // Between Start and Stop.
