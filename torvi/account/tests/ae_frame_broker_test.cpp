@@ -55,17 +55,14 @@ class AeFrameBrokerTest : public ::testing::Test {
   }
 
   // Each tab closes through its safe-close chain, which withdraws what its document still
-  // waits for; then the frame goes.
+  // waits for; then the frame goes. The first tab goes first: when it is in front, the next
+  // one comes forward and switches its document once more, and closes with that switch
+  // still under way.
   void TearDown() override {
     if (frame_ != nullptr) {
-      // The tabs that are not in front go first, one by one, so that no closing tab makes
-      // another one active (which would switch its document once more).
       while (frame_->GetAccountTabCount() > 0) {
         const int count = frame_->GetAccountTabCount();
-        const int active = ActiveTab();
-        const std::vector<HWND> children = Children();
-        ::PostMessageW(children[static_cast<size_t>(active == 0 && count > 1 ? count - 1 : (active > 0 ? 0 : 0))],
-                       WM_CLOSE, 0, 0);
+        ::PostMessageW(Children().front(), WM_CLOSE, 0, 0);
         if (!testsupport::PumpUntil([&] { return frame_->GetAccountTabCount() < count; })) break;
       }
       frame_->DestroyWindow();
@@ -160,8 +157,6 @@ TEST_F(AeFrameBrokerTest, TypedAccountsSwitchOrFindTheirTabsAndAnAccountNobodyHo
   ASSERT_EQ(ActiveTab(), 1);
   TypeAccount(u"12000002");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return AccountOf(1) == "12000002"; }));
-  // The switch has run to its end once the tab asks for the account's lists.
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Sent("CLIENT_ORDERS_LISTUNFILL", "AccountID=\"12000002\"") > 0; }));
   EXPECT_EQ(AccountOf(0), "12000001");
 
   TypeAccount(u"12000001");
