@@ -27,6 +27,8 @@ namespace {
 // The title of a document without an account, by UI language.
 constexpr const char16_t* kNoAccountTitles[] = {u"NEW 1", u"標籤 1", u"标签 1"};
 constexpr char kNoAccountID[] = "NEW 1";
+// The tab that shows a margin-cut notice: OPEN POSITION.
+constexpr int kMarginCutTab = 1;
 
 }  // namespace
 
@@ -89,12 +91,14 @@ void CAccountDocument::GetVistors(std::vector<void*>& visitors) {
 
 void CAccountDocument::GetVistors_For_FairPrice(std::vector<void*>& visitors) { AppendVistors(visitors, false); }
 
-void CAccountDocument::ChangeSubClientID(std::string account_id, int n) {
+void CAccountDocument::ChangeSubClientID(std::string account_id, int show_positions) {
   m_nFilledRequested = 1;
   m_nAccountSelected = 1;
   std::vector<void*> visitors;
   GetVistors(visitors);
-  SafeCloseWindow2(visitors, boost::bind(&CAccountDocument::OnRequestAgain, this, n));
+  SafeCloseWindow2(visitors, [document = m_WeakFactory.GetWeakPtr(), show_positions] {
+    if (document) document->OnRequestAgain(show_positions);
+  });
   // The chain drops the old account's work; the ID changes without waiting for it.
   StoreAccountID(std::move(account_id));
   if (IPositionMainView* positions = GetPosMainView()) positions->EnableControls(FALSE);
@@ -103,10 +107,13 @@ void CAccountDocument::ChangeSubClientID(std::string account_id, int n) {
   }
 }
 
-void CAccountDocument::OnRequestAgain(int) {
+void CAccountDocument::OnRequestAgain(int show_positions) {
   UnRegAndReq(1);
   const std::string account_id = GetCurAccountID();
   SetTitle(account::WideOf(account_id));
+  // A switch to an account with a margin-cut notice waiting shows its open positions, which
+  // take the notice.
+  if (show_positions == 1) SetActiveTabView(kMarginCutTab);
   CCommData::GetInstance()->FindAccountDetailFinal(this, account_id,
                                                    boost::bind(&CAccountDocument::OnRequestAccDetail, this, _1));
 }
@@ -121,7 +128,9 @@ bool CAccountDocument::OnRequestAccDetail(void* record) {
 bool CAccountDocument::ClearAllReqAndData() {
   std::vector<void*> visitors;
   GetVistors(visitors);
-  SafeCloseWindow2(visitors, boost::bind(&CAccountDocument::OnNULL, this));
+  SafeCloseWindow2(visitors, [document = m_WeakFactory.GetWeakPtr()] {
+    if (document) document->OnNULL();
+  });
   return true;
 }
 

@@ -191,6 +191,14 @@ TEST_F(AccountAEMainFrameTest, AStaleAnswerIsIgnoredAndAMissingDetailChangesNoth
   EXPECT_THAT(TabAccounts(), ElementsAre("A1"));
 }
 
+TEST_F(AccountAEMainFrameTest, AnAccountTheCacheDoesNotHoldChangesNothingWithNoModuleToAsk) {
+  AddTab();
+  main_.accounts.clear();
+  for (const char16_t* account : {u"ZZ9", u"ZZ9", u"A1"}) Type(account);
+  EXPECT_THAT(TabAccounts(), ElementsAre("AE01", "A1")) << "only the cached A1 is shown";
+  EXPECT_THAT(main_.accounts, ElementsAre(CString(u"A1")));
+}
+
 TEST_F(AccountAEMainFrameTest, AMarginCutForTheTypedAccountStaysQueuedAndOneForAnotherIsDropped) {
   Queue("A2");
   Type(u"A2");

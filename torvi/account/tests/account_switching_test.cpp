@@ -3,22 +3,56 @@
 // account's details are known, the document without an account, and the fair-price mode.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account_test_support.h"
 #include "common_api/comm_data.h"
+#include "common_api/module_messages.h"
 #include "config_store/config_data.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/ctask.h"
 
 namespace account_testing {
 namespace {
+
+// Holds the REQUEST thread, where a safe-close chain starts and ends, while it lives.
+class RequestThreadHeld {
+ public:
+  RequestThreadHeld() {
+    ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(boost::make_shared<Gate>(released_.get_future().share(), running_));
+    EXPECT_TRUE(testsupport::PumpUntil([this] { return running_->load(); }));
+  }
+  ~RequestThreadHeld() { released_.set_value(); }
+
+ private:
+  class Gate : public CTask {
+   public:
+    Gate(std::shared_future<void> released, std::shared_ptr<std::atomic<bool>> running)
+        : released_(std::move(released)), running_(std::move(running)) {}
+    void Run() override {
+      *running_ = true;
+      released_.wait();
+    }
+
+   private:
+    std::shared_future<void> released_;
+    std::shared_ptr<std::atomic<bool>> running_;
+  };
+  std::promise<void> released_;
+  std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
+};
 
 class AccountSwitchTest : public ::testing::Test {
  protected:
@@ -102,6 +136,46 @@ TEST_F(AccountSwitchTest, TheIdChangesAtOnceAndTheTitleWhenTheChainEnds) {
   EXPECT_EQ(CString(u"A1"), document().GetTitle());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return host_.today->init == 1; }));
   EXPECT_EQ(CString(u"B1"), document().GetTitle());
+}
+
+// A tab's close can overtake the switch or the clear its document started: their chains end
+// after the document is gone, and must not reach it.
+TEST_F(AccountSwitchTest, ASwitchOrClearEndingAfterItsDocumentIsGoneDoesNothing) {
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "clear" : "switch");
+    const int ends = module_.main_window().CountOf(kWmSafeCloseDone);
+    {
+      auto closing = std::make_unique<DocumentHost>();
+      closing->AddTodayTab();
+      closing->document().SetMainFrame(&closing->frame());
+      RequestThreadHeld held;
+      if (clear) {
+        closing->document().ClearAllReqAndData();
+      } else {
+        closing->document().ChangeSubClientID("A1", 0);
+      }
+      closing.reset();
+    }
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return module_.main_window().CountOf(kWmSafeCloseDone) == ends + 1; }));
+  }
+  ASSERT_TRUE(SwitchTo("B1", 1)) << "another document still switches";
+  EXPECT_EQ("B1", document().GetCurAccountID());
+}
+
+// The account executive's frame switches with the flag when a margin-cut notice waits for
+// the typed account: the open-position tab takes it once the old account's work is gone.
+TEST_F(AccountSwitchTest, ASwitchToShowPositionsHandsTheAccountsMarginCutToThePositionTab) {
+  CCommData::GetInstance()->AddMarginCut({"A1", 1, 2, 3, u"cut"});
+  ASSERT_TRUE(SwitchTo("B1", 1));
+  OrderStore::StructMarginCut left;
+  ASSERT_TRUE(CCommData::GetInstance()->GetMarginCut(left)) << "a plain switch leaves the notice queued";
+  CCommData::GetInstance()->AddMarginCut(left);
+  EXPECT_TRUE(positions_->margin_cuts.empty());
+
+  document().ChangeSubClientID("A1", 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return host_.today->init == 2; }));
+  EXPECT_EQ(std::vector<std::string>{"1,2,3,cut"}, positions_->margin_cuts);
+  EXPECT_FALSE(CCommData::GetInstance()->GetMarginCut(left)) << "taken by the position tab";
 }
 
 TEST_F(AccountSwitchTest, AnAccountWhoseDetailsNeverComeLeavesTheViewsEmptyAndIdle) {

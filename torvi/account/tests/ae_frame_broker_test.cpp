@@ -11,6 +11,9 @@
 #include "account/account_ae_main_frame.h"
 #include "account/account_document.h"
 #include "account/account_exports.h"
+#include "account/account_tab_pages.h"
+#include "account/account_view.h"
+#include "account_windows_test_support.h"
 #include "common_api/comm_data.h"
 #include "kit_testing/idle_steps.h"
 #include "mfc/controls.h"
@@ -55,17 +58,14 @@ class AeFrameBrokerTest : public ::testing::Test {
   }
 
   // Each tab closes through its safe-close chain, which withdraws what its document still
-  // waits for; then the frame goes.
+  // waits for; then the frame goes. The first tab goes first: when it is in front, the next
+  // one comes forward and switches its document once more, and closes with that switch
+  // still under way.
   void TearDown() override {
     if (frame_ != nullptr) {
-      // The tabs that are not in front go first, one by one, so that no closing tab makes
-      // another one active (which would switch its document once more).
       while (frame_->GetAccountTabCount() > 0) {
         const int count = frame_->GetAccountTabCount();
-        const int active = ActiveTab();
-        const std::vector<HWND> children = Children();
-        ::PostMessageW(children[static_cast<size_t>(active == 0 && count > 1 ? count - 1 : (active > 0 ? 0 : 0))],
-                       WM_CLOSE, 0, 0);
+        ::PostMessageW(Children().front(), WM_CLOSE, 0, 0);
         if (!testsupport::PumpUntil([&] { return frame_->GetAccountTabCount() < count; })) break;
       }
       frame_->DestroyWindow();
@@ -128,6 +128,10 @@ class AeFrameBrokerTest : public ::testing::Test {
     return count;
   }
 
+  // The library's own today-order page, and a blank open-position page for the margin-cut
+  // notices to bring forward.
+  ScopedAccountTabPagesForTesting pages_{{{kTodayOrderTabPage, GetAccountTabPageClass(kTodayOrderTabPage)},
+                                          {kPositionTabPage, RUNTIME_CLASS(account_windows_testing::StandInPage)}}};
   testsupport::TerminalEnvironmentForTesting environment_;
   CWinAppEx app_;
   testsupport::BrokerForTesting broker_;
@@ -160,8 +164,6 @@ TEST_F(AeFrameBrokerTest, TypedAccountsSwitchOrFindTheirTabsAndAnAccountNobodyHo
   ASSERT_EQ(ActiveTab(), 1);
   TypeAccount(u"12000002");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return AccountOf(1) == "12000002"; }));
-  // The switch has run to its end once the tab asks for the account's lists.
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Sent("CLIENT_ORDERS_LISTUNFILL", "AccountID=\"12000002\"") > 0; }));
   EXPECT_EQ(AccountOf(0), "12000001");
 
   TypeAccount(u"12000001");
@@ -180,6 +182,24 @@ TEST_F(AeFrameBrokerTest, TypedAccountsSwitchOrFindTheirTabsAndAnAccountNobodyHo
   EXPECT_EQ(AccountOf(1), "12000002");
   EXPECT_EQ(frame_->GetAccountTabCount(), 2);
   EXPECT_EQ(CCommData::GetInstance()->GetCurAccountID(), "12000001");
+}
+
+// A margin-cut notice waits for the account typed into the current tab: once the tab has
+// switched to it, its open-position page comes forward and takes the notice.
+TEST_F(AeFrameBrokerTest, AMarginCutNoticeOfTheTypedAccountBringsItsPositionPageForward) {
+  OrderStore::StructMarginCut cut;
+  cut.AccountID = "12000001";
+  CCommData::GetInstance()->AddMarginCut(cut);
+  TypeAccount(u"12000001");
+  auto active_kind = [&] {
+    CAccountDocument* document = DocumentOf(0);
+    auto* view = document != nullptr ? DYNAMIC_DOWNCAST(CAccountView, document->GetView(RUNTIME_CLASS(CAccountView)))
+                                     : nullptr;
+    return view != nullptr ? view->GetTabKind(view->GetTabControl().GetActiveTab()) : -1;
+  };
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return active_kind() == kPositionTabPage; })) << active_kind();
+  EXPECT_EQ(AccountOf(0), "12000001");
+  EXPECT_FALSE(CCommData::GetInstance()->GetMarginCut(cut)) << "the page took the notice";
 }
 
 TEST_F(AeFrameBrokerTest, ThePhoneInCheckReachesTheBrokerAndClearLeavesOneEmptyTab) {

@@ -3,11 +3,15 @@
 // currency lists that let the next look-up ask again; and the rights of the user's title.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "signed_on_module_test.h"
 #include "testsupport/handle_answer_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/context_api_delegate.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/team_user_requests.h"
 
@@ -121,6 +125,41 @@ TEST_F(AccountLookupTest, CurrencyLookUpsShareARequestAndAnErrorOrAnEmptyListLet
     return Received({"ACCOUNT_CURRENCY_LIST", "B1"}) == 2 && Received({"ACCOUNT_CURRENCY_LIST", "A3"}) == 2;
   }));
   EXPECT_EQ(4u, callbacks_.size());
+}
+
+// With no client module (a window shown in a test of its own) nothing can be sent: a
+// look-up the cache cannot answer fails at once, logged, and the next one tries again
+// rather than wait for an answer that cannot come; a cached account is still answered.
+TEST(AccountLookupWithoutModuleTest, AnUncachedLookUpFailsLoggedAndLeavesNothingWaiting) {
+  ContextAPIDelegate* const registered = std::exchange(ContextAPIDelegate::s_ptr, nullptr);
+  AccountCache accounts;
+  int owner = 0;
+  int called = 0;
+  const LookupCallback count = [&](void*) { return ++called > 0; };
+  {
+    testsupport::LogCaptureForTesting log;
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_FALSE(accounts.FindAccountDetailFinal(&owner, "A9", count));
+      EXPECT_FALSE(accounts.FindAccountDetailFinalWithAE(&owner, "AE01", "A9", count));
+      EXPECT_FALSE(accounts.FindAccIDCCYsFinal(&owner, "A9", count));
+    }
+    const std::string text = log.Text();
+    int failures = 0;
+    for (std::size_t at = text.find("cannot be asked for"); at != std::string::npos;
+         at = text.find("cannot be asked for", at + 1)) {
+      ++failures;
+    }
+    EXPECT_EQ(6, failures) << text;
+    EXPECT_NE(std::string::npos, text.find("the detail of account A9"));
+    EXPECT_NE(std::string::npos, text.find("the currencies of account A9"));
+  }
+  EXPECT_EQ(0, called);
+  AccountCache::AccountRecord record;
+  std::strcpy(record.AccountID, "A9");
+  accounts.AddSubAccount(&record);
+  EXPECT_TRUE(accounts.FindAccountDetailFinal(&owner, "A9", count));
+  EXPECT_EQ(1, called);
+  ContextAPIDelegate::s_ptr = registered;
 }
 
 // The rights of the user's title, from the user master and title lists as the loader will

@@ -35,6 +35,7 @@
 #include "account/account_view_roles.h"
 #include "account/client_info_view_deleg.h"
 #include "base/time.h"
+#include "base/weak_ptr.h"
 #include "common_api/order_row/order_item.h"
 #include "mfc/document.h"
 #include "torviapi/replies/account_info_replies.h"
@@ -289,10 +290,11 @@ class CAccountDocument : public CDocument {
   // The same without the position tab's owners.
   void GetVistors_For_FairPrice(std::vector<void*>& visitors);
   // Shows `account_id`: the old account's work is dropped on every thread, then the views
-  // start over with the new one.
-  void ChangeSubClientID(std::string account_id, int unused);
+  // start over with the new one; with `show_positions` 1 on the open-position tab, which
+  // takes the account's pending margin-cut notice.
+  void ChangeSubClientID(std::string account_id, int show_positions);
   // The end of that chain, on the UI thread.
-  void OnRequestAgain(int unused);
+  void OnRequestAgain(int show_positions);
   // Shows no account ("NEW 1"); always true.
   bool ClearAllReqAndData();
   void OnNULL();
@@ -456,6 +458,10 @@ class CAccountDocument : public CDocument {
   // comes after it.
   base::TimeTicks m_LastMMRefresh;
   int m_nMMRefreshIntervalMs = 1000;
+  // The ends of the safe-close chains this document starts (a switch, a clear) may come
+  // after a closing tab has freed it: they reach it through these, and find nothing then.
+  // Last, so that they die first.
+  base::WeakPtrFactory<CAccountDocument> m_WeakFactory{this};
 };
 
 #endif  // ACCOUNT_ACCOUNT_DOCUMENT_H_

@@ -9,11 +9,13 @@
 #include <boost/make_shared.hpp>
 
 #include "accounts/lookup_waiters.h"
+#include "base/logging.h"
 #include "comm_data/record_text.h"
 #include "common_api/comm_data.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
+#include "torviapi/context_api_delegate.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/account_maintenance_requests.h"
@@ -30,6 +32,15 @@ using common_api::TakeWaiters;
 constexpr std::size_t kMaxAccountIdLength = 30;
 
 bool IsAskableId(const std::string& id) { return !id.empty() && id.size() <= kMaxAccountIdLength; }
+
+// Requests go out through the client module's delegate and its REQUEST thread; without them
+// (a window shown with no module behind it) a look-up the cache cannot answer fails here,
+// logged, and nothing is sent.
+bool CanAsk(const char* what, const std::string& account_id) {
+  if (ContextAPIDelegate::Get() != nullptr) return true;
+  LOG(ERROR) << "No request thread: the " << what << " of account " << account_id << " cannot be asked for";
+  return false;
+}
 
 bool SameLetters(const std::string& text, const char* other) {
   if (text.size() != std::strlen(other)) return false;
@@ -231,6 +242,11 @@ bool AccountCache::FindAccountDetailFinalWithAE(void* owner, std::string handlin
 }
 
 void AccountCache::AskAccountDetail(const std::string& handling_ae, const std::string& account_id) {
+  if (!CanAsk("detail", account_id)) {
+    // The waiters are dropped, so that a later look-up asks again.
+    SetAccountDetail(nullptr, account_id);
+    return;
+  }
   boost::shared_ptr<CAPITrait> handle;
   if (handling_ae.empty()) {
     auto details = CAPI_account_details_list::CreateInstance();
@@ -307,6 +323,10 @@ bool AccountCache::FindAccIDCCYsFinal(void* owner, std::string account_id, Looku
 }
 
 void AccountCache::AskCurrencies(const std::string& account_id) {
+  if (!CanAsk("currencies", account_id)) {
+    DropCurrencyLookups(account_id);
+    return;
+  }
   auto handle = CAPI_account_currency_list::CreateInstance();
   handle->SetData(account_id, std::string());
   handle->m_pVistor = this;
