@@ -1,9 +1,15 @@
 // A sign-on from end to end against the test broker, through the module's sign-on events
 // object: a good sign-on with its three secondary sessions, a demanded password change run
-// by the sign-on dialog and the change-password dialog as a person answers them, and a
-// cancelled sign-on. The post-logon loader is not built: the tests report its completion
+// by the sign-on dialog and the change-password dialog as a person answers them, a
+// cancelled sign-on, and what refused ones say (wrong passwords up to the lock, an unknown
+// login, a server that refuses the connection). The post-logon loader is not built: the tests report its completion
 // (state 8) from the API thread, as it will.
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -548,8 +554,19 @@ TEST_F(SignOnFlowTest, AnUnknownLoginIsNamedAsSuchInItsRegistration) {
 TEST_F(SignOnFlowTest, AServerThatDoesNotAnswerIsAFailureToConnectToTheNetworkOfTheAttempt) {
   StartSignOn();
   RememberUserAndNetwork(u"trader02");
-  // Nothing listens on the remembered ports any more.
-  broker_.Stop();
+  // The trade port of the remembered network is one this test holds without listening on
+  // it, so that every connection to it is refused.
+  const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(held, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(0, ::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(0, ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length));
+  sNetworkInfo network = BrokerNetwork();
+  wcscpy_s(network.MainPort, win32::Utf8ToUtf16(std::to_string(ntohs(address.sin_port))).c_str());
+  events_->SaveNetWorkInfo(&network);
   CString password_after;
   const int result = RunSignOn([&](IdleSteps& steps) {
     steps.Then([&] {
@@ -564,6 +581,7 @@ TEST_F(SignOnFlowTest, AServerThatDoesNotAnswerIsAFailureToConnectToTheNetworkOf
   EXPECT_EQ(0, result);
   EXPECT_EQ(std::vector<CString>{LangText(5077) + u" - Local"}, boxes_);
   EXPECT_TRUE(password_after.IsEmpty()) << "back to idle";
+  ::close(held);
 }
 
 }  // namespace
