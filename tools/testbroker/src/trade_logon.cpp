@@ -72,12 +72,14 @@ struct LogonSteps {
     return false;
   }
 
-  // The refusal of a logon step; a refusal for a locked account says how many wrong
-  // passwords lock it, which the terminal shows.
+  // The refusal of a logon step; a refusal for a locked account, or for the wrong password
+  // that locks it, says how many wrong passwords lock it, which the terminal shows.
   static void Refuse(TradeSession& session, const IncomingMessage& message, int error_number) {
     AnswerElement refusal =
         ErrorElement(message.step, error_number, ErrorDescription(session.context(), error_number));
-    if (error_number == ERR_ACCOUNT_LOCKED) refusal.Set("MaxFailCount", session.user_->max_fail_count);
+    if (error_number == ERR_ACCOUNT_LOCKED || error_number == ERR_PASSWORD_NOW_LOCKED) {
+      refusal.Set("MaxFailCount", session.user_->max_fail_count);
+    }
     session.Reply(message, refusal);
   }
 
@@ -106,7 +108,8 @@ struct LogonSteps {
   static void RequestRegistration(TradeSession& session, const IncomingMessage& message) {
     session.user_ = session.context().seed().FindUser(Utf8FromGbk(message.Get("LogonID")));
     if (!session.user_) {
-      session.ReplyError(message, ERR_LOGON_EXCEPTION);
+      // The terminal tells the user that the login does not exist.
+      session.ReplyError(message, ERR_LOGON_CODE);
       return;
     }
     session.named_login_ = message.Get("LogonID");

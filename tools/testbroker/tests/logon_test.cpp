@@ -1,7 +1,8 @@
 // Logon against the broker with the terminal's own session: both branches of the
-// conversation, the password and lock errors with their numbers (the lock's with the
-// user's MaxFailCount), the first-logon user, the Latin-1 and Chinese logins, logins in the
-// terminal's letter case, and the faults that refuse a logon.
+// conversation, the unknown login, the password and lock errors with their numbers (the
+// lock's and the locking password's with the user's MaxFailCount), the first-logon user,
+// the Latin-1 and Chinese logins, logins in the terminal's letter case, and the faults that
+// refuse a logon.
 #include <gtest/gtest.h>
 
 #include "broker_fixture_for_testing.h"
@@ -125,6 +126,17 @@ TEST_F(LogonTest, AnUnregisteredDeviceAndAnInjectedRejectionAreRefused) {
   }
 }
 
+TEST_F(LogonTest, ARegistrationForAnUnknownLoginIsRefusedAsAnUnknownLogin) {
+  StartBroker();
+  const testbroker::SeedUser& user = *seed().FindUser(kTrader);
+  TradeClientForTesting client(trade_port(), SignOn::Registration("nobody07", kTraderPassword, user.IdDigits(),
+                                                      user.mobile_country_code, user.mobile_number));
+  SessionEvent refused;
+  ASSERT_TRUE(client.WaitForRefusal(&refused));
+  EXPECT_EQ(net::ERR_AUTHENTICATION_LOGON_CODE, refused.code) << refused.text;
+  EXPECT_NE(std::string::npos, refused.text.find("ErrNo=\"9901\"")) << refused.text;
+}
+
 // The API's record of the client's refused logon.
 std::shared_ptr<error_rsp> Refusal(TradeClientForTesting& client) {
   SessionEvent record;
@@ -144,7 +156,8 @@ TEST_F(LogonTest, ALockedAccountsRefusalCarriesTheUsersMaxFailCount) {
     const auto refusal = Refusal(*client);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(attempt < allowed ? 9904 : 9907, Value(refusal->ErrNo));
-    EXPECT_EQ(0, Value(refusal->MaxFailCount)) << "only a lock's refusal says";
+    // The wrong password that locks the account says after how many it did.
+    EXPECT_EQ(attempt < allowed ? 0 : allowed, Value(refusal->MaxFailCount)) << "only a lock's refusal says";
   }
   const struct {
     const char* login;

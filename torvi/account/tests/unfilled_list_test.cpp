@@ -20,6 +20,7 @@
 #include "shared_controls/order_cell_messages.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "ui/grid/filters/grid_type_filter.h"
+#include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/type_filter_task_creator.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/menu.h"
@@ -443,6 +444,50 @@ TEST_F(UnfilledListTest, PngInEnglishAndTraditionalChinese) {
     EXPECT_GT(std::filesystem::file_size(path), 0u);
   }
   EXPECT_EQ(CString(u"訂單編號"), view_->GetGrid().GetColumnHeading(CListPanelUpView::kOrderNoColumn));
+  UseLanguage(0);
+}
+
+// The order numbers, in the heavy font their cells draw them in, read whole: the column is
+// wide enough for the widest with the cell's frame, and its ink reaches the end of the
+// number. In English and both Chinese languages, whose headings differ in width.
+TEST_F(UnfilledListTest, TheOrderNumbersReadWholeInTheirHeavyFont) {
+  Load({OrderRecord("2026121900001234", 4), OrderRecord("2026121900000077", 6)});
+  for (int language : {0, 1, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    view_->SetLang(language);
+    view_->GetGrid().FitAllColumns(TRUE);
+    DocumentHost::Pump();
+    const std::string path = testing::TempDir() + "unfilled_order_numbers_" + std::to_string(language) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), path));
+    std::printf("Order numbers: %s\n", path.c_str());
+
+    CGridListCtrlEx& grid = view_->GetGrid();
+    LOGFONTW heavy{};
+    auto* trait = dynamic_cast<CGridColumnTraitText*>(grid.GetColumnTrait(CListPanelUpView::kOrderNoColumn));
+    ASSERT_NE(trait, nullptr);
+    ASSERT_TRUE(trait->UpdateFont(grid, 0, CListPanelUpView::kOrderNoColumn, heavy));
+    CFont font;
+    font.CreateFontIndirect(&heavy);
+    CClientDC dc(&grid);
+    CFont* previous = dc.SelectObject(&font);
+    const int number = dc.GetTextExtent(CString(u"2026121900001234")).cx;
+    dc.SelectObject(previous);
+    CRect cell;
+    grid.GetCellRect(0, CListPanelUpView::kOrderNoColumn, LVIR_BOUNDS, cell);
+    EXPECT_GE(cell.Width(), number + 8) << "the number and the cell's frame and margins";
+
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(grid.GetSafeHwnd());
+    // Dark pixels of the number (black on the cell's lilac) in its last character's place.
+    int ink = 0;
+    for (int y = cell.top + 2; y < cell.bottom - 2; ++y) {
+      for (int x = cell.left + number - 6; x < cell.left + number + 2 && x < cell.right - 2; ++x) {
+        const COLORREF pixel = image.PixelAt(x, y);
+        ink += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200;
+      }
+    }
+    EXPECT_GT(ink, 5) << "the number's last digit is drawn";
+  }
   UseLanguage(0);
 }
 

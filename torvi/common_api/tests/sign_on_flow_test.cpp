@@ -1,9 +1,15 @@
 // A sign-on from end to end against the test broker, through the module's sign-on events
 // object: a good sign-on with its three secondary sessions, a demanded password change run
-// by the sign-on dialog and the change-password dialog as a person answers them, and a
-// cancelled sign-on. The post-logon loader is not built: the tests report its completion
+// by the sign-on dialog and the change-password dialog as a person answers them, a
+// cancelled sign-on, and what refused ones say (wrong passwords up to the lock, an unknown
+// login, a server that refuses the connection). The post-logon loader is not built: the tests report its completion
 // (state 8) from the API thread, as it will.
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -494,6 +500,88 @@ TEST_F(SignOnFlowTest, SeveralAccountsAreChosenInTheSelectionAndCancelGoesIdle) 
     EXPECT_EQ(1, result);
     EXPECT_EQ(row < 0 ? "A1" : "A2", CCommData::GetInstance()->GetCurAccountID());
   }
+}
+
+// What a refused sign-on says: the server's error number, or the connection's failure,
+// picks the text.
+
+TEST_F(SignOnFlowTest, WrongPasswordsSaySoAndTheOneThatLocksTheAccountEndsTheSignOn) {
+  StartSignOn();
+  RememberUserAndNetwork(u"trader02");
+  CString idle_button;
+  const auto attempt = [&](IdleSteps& steps, std::size_t boxes_before) {
+    steps.ThenWhen([&, boxes_before] { return boxes_.size() == boxes_before && ::IsWindowEnabled(SignOnDialog()) &&
+                                              ItemText(SignOnDialog(), kLoginButton) == idle_button; },
+                   [&] {
+                     ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Wrong#2024");
+                     Click(SignOnDialog(), kLoginButton);
+                   });
+  };
+  // The seed locks trader02 at the third wrong password.
+  const int result = RunSignOn([&](IdleSteps& steps) {
+    steps.Then([&] { idle_button = ItemText(SignOnDialog(), kLoginButton); });
+    for (std::size_t before = 0; before < 3; ++before) attempt(steps, before);
+  });
+  EXPECT_EQ(0, result) << "the terminal closes after the locking password";
+  CString locked_text;
+  locked_text.Format(LangText(5081), 3);
+  const std::vector<CString> expected = {LangText(5079), LangText(5079), LangText(5079) + u"\n" + locked_text};
+  EXPECT_EQ(expected, boxes_);
+}
+
+TEST_F(SignOnFlowTest, AnUnknownLoginIsNamedAsSuchInItsRegistration) {
+  StartSignOn();
+  RememberUserAndNetwork(u"trader02");
+  const int result = RunSignOn([&](IdleSteps& steps) {
+    steps.Then([&] { Click(SignOnDialog(), 5232); });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [&] {
+      HWND registration = ShownWindowCaptioned(u"Registration");
+      ::SetDlgItemTextW(registration, 5238, u"nobody07");
+      ::SetDlgItemTextW(registration, 5242, u"Second#2024");
+      ::SetDlgItemTextW(registration, 5240, u"765");
+      ::SetDlgItemTextW(registration, 5246, u"92345678");
+      Click(registration, 5232);
+    });
+    steps.ThenWhen([&] { return !boxes_.empty(); },
+                   [&] { ::PostMessageW(ShownWindowCaptioned(u"Registration"), WM_COMMAND, IDCANCEL, 0); });
+    steps.ThenWhen([&] { return ::IsWindowEnabled(SignOnDialog()) != FALSE; },
+                   [&] { Click(SignOnDialog(), kExitButton); });
+  });
+  EXPECT_EQ(0, result);
+  EXPECT_EQ(std::vector<CString>{LangText(5078)}, boxes_);
+}
+
+TEST_F(SignOnFlowTest, AServerThatDoesNotAnswerIsAFailureToConnectToTheNetworkOfTheAttempt) {
+  StartSignOn();
+  RememberUserAndNetwork(u"trader02");
+  // The trade port of the remembered network is one this test holds without listening on
+  // it, so that every connection to it is refused.
+  const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(held, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(0, ::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(0, ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length));
+  sNetworkInfo network = BrokerNetwork();
+  wcscpy_s(network.MainPort, win32::Utf8ToUtf16(std::to_string(ntohs(address.sin_port))).c_str());
+  events_->SaveNetWorkInfo(&network);
+  CString password_after;
+  const int result = RunSignOn([&](IdleSteps& steps) {
+    steps.Then([&] {
+      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
+      Click(SignOnDialog(), kLoginButton);
+    });
+    steps.ThenWhen([&] { return !boxes_.empty() && ::IsWindowEnabled(SignOnDialog()); }, [&] {
+      password_after = ItemText(SignOnDialog(), kPasswordEdit);
+      Click(SignOnDialog(), kExitButton);
+    });
+  });
+  EXPECT_EQ(0, result);
+  EXPECT_EQ(std::vector<CString>{LangText(5077) + u" - Local"}, boxes_);
+  EXPECT_TRUE(password_after.IsEmpty()) << "back to idle";
+  ::close(held);
 }
 
 }  // namespace

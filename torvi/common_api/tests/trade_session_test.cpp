@@ -115,7 +115,7 @@ TEST_F(TradeSessionTest, ARefusedLogonShowsTheStateOfItsNumber) {
     int error;
     int state;
     int fail_times;  // -1: not passed
-  } kCases[] = {{9903, 6, 3}, {9904, 5, -1}, {9907, 10, -1}, {9155, 18, -1}, {9912, 22, -1}, {12345, 10, -1}};
+  } kCases[] = {{9903, 6, 3}, {9904, 5, -1}, {9907, 15, 3}, {9155, 18, -1}, {9912, 22, -1}, {12345, 10, -1}};
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.error);
     module_.reset();

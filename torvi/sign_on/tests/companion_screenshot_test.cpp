@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -19,6 +20,7 @@
 #include "kit_testing/ui_test_host.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/sms_dialog.h"
+#include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
 #include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
@@ -155,6 +157,78 @@ TEST_F(CompanionScreenshotTest, TheCompanionDialogsInEnglishAndChinese) {
             Click(window, IDCANCEL);
           });
         });
+  }
+}
+
+// Whether `text` reads whole in the static control `id` as it draws it (word-wrapped, in its
+// font): the wrapped lines fit its client area, and on the screenshot the last of them
+// carries ink and the text's ink reaches its full width.
+void ExpectTextReadsWhole(HWND dialog, int id, const CString& text) {
+  HWND label = ::GetDlgItem(dialog, id);
+  RECT client{};
+  ::GetClientRect(label, &client);
+  HDC dc = ::GetDC(label);
+  HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT needed{0, 0, client.right, 0};
+  ::DrawTextW(dc, text.GetString(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc, &metrics);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(label, dc);
+  EXPECT_LE(needed.bottom, client.bottom) << "the wrapped lines fit the label's height";
+  EXPECT_LE(needed.right, client.right);
+
+  RECT window{};
+  ::GetWindowRect(dialog, &window);
+  POINT origin{0, 0};
+  ::ClientToScreen(label, &origin);
+  const CPoint at(origin.x - window.left, origin.y - window.top);
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
+  int last_line_ink = 0;
+  int rightmost = -1;
+  for (int y = 0; y < std::min<LONG>(needed.bottom, client.bottom); ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      const COLORREF pixel = image.PixelAt(at.x + x, at.y + y);
+      if (pixel == GetSysColor(COLOR_3DFACE) || pixel == GetSysColor(COLOR_WINDOW)) continue;
+      if (y >= needed.bottom - metrics.tmHeight) ++last_line_ink;
+      rightmost = std::max(rightmost, x);
+    }
+  }
+  EXPECT_GT(last_line_ink, 10) << "the last line is drawn";
+  EXPECT_GE(rightmost, needed.right - metrics.tmMaxCharWidth) << "to the end of the text";
+}
+
+CString SignOnText(UINT id) { return sign_on::LoadSignOnString(id); }
+
+TEST_F(CompanionScreenshotTest, TheCompanionsErrorTextsReadWholeInEveryLanguage) {
+  for (const auto& row : {std::pair{0, std::string("en")}, std::pair{1, std::string("zh_TW")},
+                          std::pair{2, std::string("zh_CN")}}) {
+    SCOPED_TRACE(row.second);
+    UseLanguage(row.first);
+    kit_testing::TestHost host;
+    ASSERT_TRUE(host.CreateHost(CSize(700, 500)));
+    const auto check = [&](auto& dialog, UINT id, int label, std::initializer_list<UINT> texts, const std::string& name) {
+      {
+        sign_on::ScopedSignOnModuleState resources;
+        ASSERT_TRUE(dialog.Create(id, &host));
+      }
+      dialog.ShowWindow(SW_SHOW);
+      for (UINT text : texts) {
+        SCOPED_TRACE(text);
+        dialog.SetErrorMsg(SignOnText(text));
+        win32::PumpUntilIdleForTesting();
+        ExpectTextReadsWhole(dialog.GetSafeHwnd(), label, SignOnText(text));
+      }
+      Write(dialog.GetSafeHwnd(), name + "_error_" + row.second);
+      dialog.DestroyWindow();
+    };
+    CSMSDlg sms(nullptr);
+    check(sms, kSmsDialog, kSmsErrorLabel, {kSmsCodeRefusedText}, "sms");
+    CRegistrationDlg registration(nullptr);
+    check(registration, kRegistrationDialog, kRegErrorLabel, {kRegistrationRefusedText}, "registration");
+    CSSOChangePwdDlg password(nullptr);
+    check(password, kSsoPasswordDialog, kSsoErrorLabel, {kChangeFailedText, kChangeRefused8Text, kConfirmationDiffersText},
+          "sso_password");
   }
 }
 

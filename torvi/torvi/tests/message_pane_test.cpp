@@ -1,9 +1,11 @@
 // The system message pane fed by the broker's exchange message pushes through the real
 // data-feed session: each line with the push's time, the quote messages only once the
-// person asks for them in the pane's menu, and nothing for a pane that has closed.
+// person asks for them in the pane's menu, nothing for a pane that has closed, and the pane
+// as it looks, empty and with its lines.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -13,12 +15,14 @@
 #include "shell_frame_fixture.h"
 #include "testbroker/broker_server.h"
 #include "testbroker/switchboard.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/message_dock_pane.h"
 #include "torvi/torvi_messages.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/ctask.h"
+#include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
 namespace {
@@ -142,6 +146,49 @@ TEST_F(MessagePaneTest, NothingReachesAClosedPaneAndTheNextPaneStartsEmpty) {
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !TextOf(*next).empty(); }));
   EXPECT_EQ(TextOf(*next), u"09:30:15  Y\r\n");
 }
+
+class MessagePaneLookTest : public MessagePaneTest, public ::testing::WithParamInterface<int> {};
+
+// The floating pane as a person sees it, empty and then with two lines: its caption, then the
+// lines from the top of the pane down. Written as PNG files to look at.
+TEST_P(MessagePaneLookTest, ThePaneShowsItsCaptionAndItsLinesFromTheTop) {
+  const int language = GetParam();
+  UseLanguage(language);
+  ASSERT_TRUE(StartAndSettle());
+  CMessageDockPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  win32::PumpUntilIdleForTesting();
+  HWND floating = ::GetAncestor(pane->GetSafeHwnd(), GA_ROOT);
+  CRect window;
+  ::GetWindowRect(floating, &window);
+  CRect edit;
+  pane->GetEdit().GetWindowRect(&edit);
+  edit.OffsetRect(-window.left, -window.top);
+  ASSERT_GT(edit.Height(), 40) << "the edit fills the pane";
+  const std::string name = std::string("torvi_system_message_") + (language == 0 ? "en_US" : "zh_CN");
+  // Two lines' height at the top of the edit, where the first lines show.
+  const CRect first_lines(edit.left, edit.top, edit.right, edit.top + 30);
+
+  const win32::WindowImageForTesting empty = win32::RenderWindowToImageForTesting(floating);
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(floating, ::testing::TempDir() + name + "_empty.png"));
+  EXPECT_GT(testsupport::InkInForTesting(empty, CRect(0, 0, window.Width(), edit.top)), 20) << "the caption";
+  EXPECT_EQ(testsupport::InkInForTesting(empty, edit), 0) << "nothing in the empty list";
+  EXPECT_EQ(empty.PixelAt(edit.CenterPoint().x, edit.CenterPoint().y), ::GetSysColor(COLOR_WINDOW));
+
+  ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"HKEX: trading resumes at 13:00", "SSE: market closed"}), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return TextOf(*pane).find(u"SSE") != std::u16string::npos; }));
+  win32::PumpUntilIdleForTesting();
+  const std::string path = ::testing::TempDir() + name + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(floating, path));
+  std::printf("System message pane: %s\n", path.c_str());
+  const win32::WindowImageForTesting shown = win32::RenderWindowToImageForTesting(floating);
+  EXPECT_GT(testsupport::InkInForTesting(shown, first_lines), 200) << "the lines show at the top, not scrolled away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessagePaneLookTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("English") : std::string("SimplifiedChinese");
+                         });
 
 }  // namespace
 }  // namespace torvi_test

@@ -100,6 +100,23 @@ TEST_F(RibbonScreenshotTest, AFrameWithRibbonAndStatusBarRenders) {
   const CRect status = ChildRect(host.status.GetSafeHwnd());
   EXPECT_EQ(image.PixelAt(origin.x + 300, origin.y + status.top + 3), colours.clrStatusBar);
   EXPECT_TRUE(static_cast<CMFCRibbonCheckBox*>(host.ribbon.FindByID(kCmdSound))->IsChecked());
+  // The quick-access button is wide enough for its picture and its text, and the text, after
+  // the picture, reaches the end of the button: dark pixels in the last quarter of it.
+  const CRect button = host.ribbon.GetQuickAccessElements()[0]->GetRect();
+  {
+    CClientDC dc(&host.ribbon);
+    CFont* previous = dc.SelectObject(host.ribbon.GetFont());
+    EXPECT_GT(button.Width(), 16 + dc.GetTextExtent(CString(u"Client Account")).cx);
+    dc.SelectObject(previous);
+  }
+  int ink = 0;
+  for (int y = button.top; y < button.bottom; ++y) {
+    for (int x = button.right - button.Width() / 4; x < button.right - 2; ++x) {
+      const COLORREF pixel = image.PixelAt(origin.x + x, origin.y + y);
+      ink += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 330;
+    }
+  }
+  EXPECT_GT(ink, 10) << "the quick-access text is drawn whole";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 
+#include <errno.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <mutex>
@@ -20,6 +22,15 @@ void StartKeepingCLocale(void (*start)()) {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+namespace {
+
+std::string ProgramName() {
+  const char* name = program_invocation_short_name;
+  return name != nullptr && *name != '\0' ? std::string(name) : std::string("torvi");
+}
+
+}  // namespace
+
 bool EnsureGuiApplication() {
   static std::mutex lock;
   std::lock_guard guard(lock);
@@ -29,9 +40,11 @@ bool EnsureGuiApplication() {
     // Qt wants a runtime folder only the user may enter, and warns on every start without.
     win32::EnsureUserRuntimeFolder();
     StartKeepingCLocale([] {
+      // The program's own name is the application's, and with it its windows' class on the
+      // display (WM_CLASS), which task bars and window switchers group them by.
+      static std::string name = ProgramName();
       static int argc = 1;
-      static char name[] = "torvi";
-      static char* argv[] = {name, nullptr};
+      static char* argv[] = {name.data(), nullptr};
       new QApplication(argc, argv);
     });
   }

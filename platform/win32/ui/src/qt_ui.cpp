@@ -6,6 +6,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -16,6 +18,7 @@
 
 #include "cursor_shapes.h"
 #include "gdi_app.h"
+#include "gdi_icon_object.h"
 #include "window_state.h"
 #include "window_widget.h"
 
@@ -119,6 +122,39 @@ void RestackWidgets() {
   for (auto it = order.rbegin(); it != order.rend(); ++it) it->second->raise();
 }
 
+// The window's text and the icon it shows: its own big or small icon, else its class's.
+struct WidgetLabels {
+  std::u16string title;
+  HICON icon = nullptr;
+};
+
+bool LabelsOf(HWND handle, WidgetLabels* labels) {
+  UiGuard lock(UiLock());
+  Window* window = FindLocked(handle);
+  if (!window || window->parent || window->message_only) return false;
+  labels->title = window->text;
+  labels->icon = window->big_icon ? window->big_icon : window->small_icon;
+  if (!labels->icon && window->window_class) {
+    labels->icon = window->window_class->icon ? window->window_class->icon : window->window_class->small_icon;
+  }
+  return true;
+}
+
+void ApplyLabels(WindowWidget* widget, const WidgetLabels& labels) {
+  const QString title = QString::fromUtf16(labels.title.data(), static_cast<qsizetype>(labels.title.size()));
+  if (widget->windowTitle() != title) widget->setWindowTitle(title);
+  if (labels.icon == widget->shown_icon()) return;
+  widget->set_shown_icon(labels.icon);
+  const std::shared_ptr<const IconObject> icon = labels.icon ? FindIcon(labels.icon) : nullptr;
+  if (!icon || icon->picture.isNull()) {
+    widget->setWindowIcon(QIcon());
+    return;
+  }
+  const QIcon shown(QPixmap::fromImage(icon->picture));
+  widget->setWindowIcon(shown);
+  if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(shown);
+}
+
 }  // namespace
 
 bool IsSyncingWidget() { return t_syncing_widget; }
@@ -194,6 +230,8 @@ void SyncWindowWidget(HWND handle) {
   }
   if (!OnAppThread()) return;
   SyncScope scope;
+  WidgetLabels labels;
+  if (LabelsOf(handle, &labels)) ApplyLabels(widget, labels);
   widget->SetSurface(std::move(surface));
   widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
   widget->setGeometry(rect.left, rect.top, std::max<LONG>(rect.right - rect.left, 1),
@@ -205,6 +243,15 @@ void SyncWindowWidget(HWND handle) {
     widget->hide();
   }
   RestackWidgets();
+}
+
+void SyncWindowWidgetLabels(HWND window) {
+  if (!OnAppThread()) return;
+  WindowWidget* widget = WidgetOf(window, nullptr);
+  WidgetLabels labels;
+  if (!widget || !LabelsOf(window, &labels)) return;
+  SyncScope scope;
+  ApplyLabels(widget, labels);
 }
 
 void RepaintWindowWidget(HWND window, const RECT* painted) {

@@ -31,6 +31,11 @@ void WaitForQtEvents(int timeout_ms);
 // Brings the widget of a top-level window in line with the window: made when the window
 // shows on the UI thread, moved, sized, shown, hidden, repainted. Call without the lock.
 void SyncWindowWidget(HWND window);
+// Brings the widget's title and icon on the display in line with the window's text and
+// icon (its own, else its class's); the first icon shown becomes the application's, which
+// the display gives the windows that have none. SetWindowText calls it; the widget takes
+// the labels when it is made, too. Call without the lock.
+void SyncWindowWidgetLabels(HWND window);
 // After a DC over the window's surface closed: `painted` is the part of the surface it
 // could have changed (empty: it drew nothing); null repaints the whole widget.
 void RepaintWindowWidget(HWND window, const RECT* painted = nullptr);

@@ -334,6 +334,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
         return 0;
       });
       RepaintCaption(handle);
+      SyncWindowWidgetLabels(handle);
       return TRUE;
     case WM_GETTEXT:
       return WithWindow(handle, [wparam, lparam](Window* w) {

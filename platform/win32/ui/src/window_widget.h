@@ -18,6 +18,9 @@ class WindowWidget : public QWidget {
 
   void SetSurface(std::shared_ptr<QImage> surface) { surface_ = std::move(surface); }
   const QImage* surface() const { return surface_.get(); }
+  // The window's icon the widget shows (null: none).
+  HICON shown_icon() const { return shown_icon_; }
+  void set_shown_icon(HICON icon) { shown_icon_ = icon; }
   // The window system activated the window and asks the display to follow: the display's
   // report of that activation is its echo, not a change of its own.
   void RequestActivation();
@@ -46,6 +49,7 @@ class WindowWidget : public QWidget {
 
   HWND window_;
   std::shared_ptr<QImage> surface_;
+  HICON shown_icon_ = nullptr;
   bool activation_requested_ = false;
 };
 

@@ -254,6 +254,31 @@ TEST_F(EditTest, FocusAndMultiLineMessages) {
   EXPECT_THAT(CodesFrom(91), ElementsAre(EN_UPDATE, EN_CHANGE, EN_SETFOCUS));
 }
 
+TEST_F(EditTest, ScrollingToTheBottomShowsTheLastPage) {
+  // The edit is 50 pixels high: a few lines show at once.
+  HWND edit = MakeEdit(ES_MULTILINE | WS_VSCROLL, 92);
+  const struct {
+    const char16_t* text;
+    int first_line;  // after SB_BOTTOM; -1: a later line, short of the empty last one
+  } kCases[] = {{u"a\r\nb\r\n", 0}, {u"", 0}, {u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n", -1}};
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(std::u16string(test.text).size());
+    SetWindowTextW(edit, test.text);
+    SendMessageW(edit, WM_VSCROLL, SB_BOTTOM, 0);
+    const int first = static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+    const int lines = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+    if (test.first_line >= 0) {
+      EXPECT_EQ(first, test.first_line) << "everything fits";
+    } else {
+      EXPECT_GT(first, 0);
+      EXPECT_LT(first, lines - 1) << "the last lines show, not the empty last one alone";
+    }
+    // The last line with text is drawn.
+    const std::vector<std::string> drawn = TextsDrawn(edit);
+    if (lines > 1) EXPECT_THAT(drawn, Contains(HasSubstr(lines > 3 ? "'10'" : "'b'")));
+  }
+}
+
 class RichEditTest : public EditTest {};
 
 TEST_F(RichEditTest, RunsKeepTheirColourAndWeight) {

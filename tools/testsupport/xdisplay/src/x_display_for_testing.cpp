@@ -191,6 +191,53 @@ bool XScreenForTesting::WaitForWindow(const std::function<bool(const XShownWindo
       limit);
 }
 
+namespace {
+
+// The property's bytes (8-bit formats) or items, read whole; false when it is unset.
+bool ReadProperty(Display* display, Window window, const std::string& name, std::string* bytes,
+                  unsigned long* items) {
+  const Atom atom = XInternAtom(display, name.c_str(), True);
+  if (atom == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, atom, 0, 1L << 24, False, AnyPropertyType, &type, &format, &count,
+                         &left, &data) != Success) {
+    return false;
+  }
+  const bool set = type != None;
+  if (set && format == 8 && bytes) bytes->assign(reinterpret_cast<const char*>(data), count);
+  if (items) *items = set ? count : 0;
+  if (data) XFree(data);
+  return set;
+}
+
+}  // namespace
+
+std::string XScreenForTesting::TextProperty(unsigned long window, const std::string& name) {
+  std::string text;
+  if (display_) ReadProperty(display_, window, name, &text, nullptr);
+  return text;
+}
+
+std::string XScreenForTesting::WindowClass(unsigned long window) {
+  if (!display_) return std::string();
+  XClassHint hint{};
+  if (!XGetClassHint(display_, window, &hint)) return std::string();
+  std::string text = std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return text;
+}
+
+unsigned long XScreenForTesting::PropertyItems(unsigned long window, const std::string& name) {
+  unsigned long items = 0;
+  if (display_) ReadProperty(display_, window, name, nullptr, &items);
+  return items;
+}
+
 XScreenImage XScreenForTesting::Capture(int x, int y, int width, int height) {
   XScreenImage image;
   if (!display_) return image;

@@ -270,7 +270,7 @@ void CTorviSpiAPISingle::OnLogonRefused(error_rsp* error) {
                                                                                      : kChangeFailed);
     return;
   }
-  if (refusal->ErrNo == common_api::kLogonErrorAccountLocked) event->SetLogonFailTimes(refusal->MaxFailCount);
+  if (common_api::LogonErrorNamesFailCount(refusal->ErrNo)) event->SetLogonFailTimes(refusal->MaxFailCount);
   event->NotifyLoginStatus(common_api::SignOnStateOfLogonError(refusal->ErrNo));
 }
 

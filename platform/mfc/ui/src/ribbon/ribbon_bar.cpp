@@ -361,7 +361,7 @@ void CMFCRibbonBar::LayoutTabRow(CDC* pDC, const CRect& rectClient) {
     x += width + ribbon::kPanelMargin;
   }
   for (INT_PTR i = 0; i < m_arQATElements.GetSize(); ++i) {
-    // A button with its picture is as wide as the picture; one without shows its text whole.
+    // Each button shows its text whole, after its picture when it has one.
     const int width = std::max<int>(kQuickAccessButtonWidth, m_arQATElements[i]->GetCompactSize(pDC).cx);
     m_arQATElements[i]->SetRect(CRect(x, 1, x + width, ribbon::kTabRowHeight - 1));
     x += width;

@@ -172,7 +172,11 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* pDC) {
 
 CSize CMFCRibbonButton::GetCompactSize(CDC* pDC) {
   if (IsLargeMode()) return GetRegularSize(pDC);
-  const int image = HasImage(FALSE) ? ribbon::kSmallImage : ribbon::MeasureLabel(pDC, m_strText).cx;
+  int image = HasImage(FALSE) ? ribbon::kSmallImage : ribbon::MeasureLabel(pDC, m_strText).cx;
+  // On the quick access toolbar the text follows the picture, whole.
+  if (IsQuickAccessMode() && HasImage(FALSE) && !m_strText.IsEmpty()) {
+    image += m_szMargin.cx + ribbon::MeasureLabel(pDC, m_strText).cx;
+  }
   return CSize(image + 2 * m_szMargin.cx + (HasMenu() ? ribbon::kMenuArrowWidth : 0),
                ribbon::kSmallRowHeight);
 }

@@ -570,7 +570,13 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case SB_LINEUP: first_line_ = std::max(0, first_line_ - 1); break;
         case SB_LINEDOWN: first_line_ = std::min(last, first_line_ + 1); break;
         case SB_TOP: first_line_ = 0; break;
-        case SB_BOTTOM: first_line_ = last; break;
+        case SB_BOTTOM: {
+          // The last page: the last line at the bottom, not alone at the top.
+          const RECT area = FormatRect();
+          const int visible = std::max(1, (area.bottom - area.top) / std::max(1, line_height()));
+          first_line_ = std::max(0, text_.LineCount() - visible);
+          break;
+        }
         case SB_THUMBPOSITION:
         case SB_THUMBTRACK: first_line_ = std::clamp<int>(HIWORD(wparam), 0, last); break;
         default: break;

@@ -94,6 +94,13 @@ class XScreenForTesting {
   XScreenImage Capture(int x, int y, int width, int height);
   std::uint32_t Pixel(int x, int y);
 
+  // What the window tells the window manager, read from the server: a text property
+  // ("_NET_WM_NAME", "WM_NAME"; its bytes, empty when unset), its WM_CLASS as
+  // "instance/class", and how many items a property holds (0 when unset).
+  std::string TextProperty(unsigned long window, const std::string& name);
+  std::string WindowClass(unsigned long window);
+  unsigned long PropertyItems(unsigned long window, const std::string& name);
+
   // Input through the server, as a person's: the pointer moves there first.
   void MoveTo(int x, int y);
   void Click(int x, int y, unsigned button = 1);

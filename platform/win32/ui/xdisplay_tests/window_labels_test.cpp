@@ -1,0 +1,150 @@
+// Top-level windows on a real X server as a task bar and a window switcher list them: each
+// with its own text as its title (_NET_WM_NAME and WM_NAME, following SetWindowText), the
+// program's name as its class (WM_CLASS), and an icon (_NET_WM_ICON): its class's, or, for
+// a window with none, the application's.
+#include <gmock/gmock.h>
+
+#include <errno.h>
+
+#include <string>
+
+#include "testsupport/x_display_for_testing.h"
+#include "win32/bitmap.h"
+#include "win32/brush.h"
+#include "win32/dc.h"
+#include "win32/dc_draw.h"
+#include "win32/gdi_icon.h"
+#include "win32/gdi_object.h"
+#include "win32/message_queue.h"
+#include "win32/window.h"
+#include "win32/window_position.h"
+
+namespace win32_xdisplay_test {
+namespace {
+
+using testsupport::XScreenForTesting;
+using testsupport::XShownWindow;
+
+constexpr char16_t kIconClass[] = u"LabelsWithIconForXDisplay";
+constexpr char16_t kPlainClass[] = u"LabelsPlainForXDisplay";
+
+// A square icon of one colour.
+HICON SolidIcon(int size, COLORREF colour) {
+  HDC memory = CreateCompatibleDC(nullptr);
+  HBITMAP image = CreateBitmap(size, size, 1, 32, nullptr);
+  HGDIOBJ old = SelectObject(memory, image);
+  RECT all{0, 0, size, size};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(memory, &all, brush);
+  DeleteObject(brush);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+  ICONINFO info{TRUE, 0, 0, mask, image};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(image);
+  return icon;
+}
+
+ATOM Register(const char16_t* name, HICON icon) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = &DefWindowProcW;
+  wc.lpszClassName = name;
+  wc.hIcon = icon;
+  wc.hbrBackground = CreateSolidBrush(RGB(30, 90, 30));
+  return RegisterClassExW(&wc);
+}
+
+class WindowLabelsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool registered =
+        Register(kIconClass, SolidIcon(32, RGB(200, 40, 40))) != 0 && Register(kPlainClass, nullptr) != 0;
+    ASSERT_TRUE(registered);
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  }
+
+  void TearDown() override {
+    for (HWND window : windows_) {
+      if (IsWindow(window)) DestroyWindow(window);
+    }
+    Pump();
+  }
+
+  static void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  HWND Make(const char16_t* window_class, const char16_t* text, int x, DWORD style = WS_OVERLAPPEDWINDOW) {
+    HWND window = CreateWindowExW(0, window_class, text, style | WS_VISIBLE, x, 60, 220, 140, nullptr, nullptr,
+                                  nullptr, nullptr);
+    windows_.push_back(window);
+    return window;
+  }
+
+  // The X window that shows `window`, found by its place on the screen.
+  unsigned long Shown(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    XShownWindow found;
+    const bool shown = screen_.WaitForWindow(
+        [&](const XShownWindow& w) {
+          Pump();
+          return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left;
+        },
+        &found);
+    EXPECT_TRUE(shown) << "no X window at the window's place";
+    return shown ? found.id : 0;
+  }
+
+  // Waits, pumping the UI thread, until the X window's property reads `expected`.
+  bool TitleBecomes(unsigned long id, const std::string& name, const std::string& expected) {
+    return screen_.WaitUntil([&] {
+      Pump();
+      return screen_.TextProperty(id, name) == expected;
+    });
+  }
+
+  XScreenForTesting screen_;
+  std::vector<HWND> windows_;
+};
+
+TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnIcon) {
+  HWND quotes = Make(kIconClass, u"Quotes", 40);
+  HWND orders = Make(kPlainClass, u"\u8ba2\u5355 Orders", 300, WS_POPUP | WS_CAPTION);
+  const unsigned long quotes_id = Shown(quotes);
+  const unsigned long orders_id = Shown(orders);
+  ASSERT_NE(quotes_id, 0u);
+  ASSERT_NE(orders_id, 0u);
+  ASSERT_NE(quotes_id, orders_id);
+
+  EXPECT_TRUE(TitleBecomes(quotes_id, "_NET_WM_NAME", "Quotes")) << screen_.TextProperty(quotes_id, "_NET_WM_NAME");
+  EXPECT_TRUE(TitleBecomes(orders_id, "_NET_WM_NAME", "\xe8\xae\xa2\xe5\x8d\x95 Orders"))
+      << screen_.TextProperty(orders_id, "_NET_WM_NAME");
+  EXPECT_TRUE(TitleBecomes(quotes_id, "WM_NAME", "Quotes"));
+
+  // The title follows the window's text.
+  SetWindowTextW(quotes, u"Quotes - HSI");
+  EXPECT_TRUE(TitleBecomes(quotes_id, "_NET_WM_NAME", "Quotes - HSI"))
+      << screen_.TextProperty(quotes_id, "_NET_WM_NAME");
+
+  const std::string program = program_invocation_short_name;
+  for (unsigned long id : {quotes_id, orders_id}) {
+    EXPECT_EQ(screen_.WindowClass(id), program + "/" + program);
+    // The class's icon, and for the window whose class has none the application's: width,
+    // height and the pixels of at least one size.
+    EXPECT_TRUE(screen_.WaitUntil([&] {
+      Pump();
+      return screen_.PropertyItems(id, "_NET_WM_ICON") > 2;
+    })) << "an icon for window " << id;
+  }
+}
+
+}  // namespace
+}  // namespace win32_xdisplay_test
