@@ -22,6 +22,7 @@
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/ctask.h"
+#include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
