@@ -459,6 +459,21 @@ void CLadderOrderDockPane::OnCloseupComboSymbol() {
   if (CCommData::GetInstance()->GetSymboldetailDB(PaneNarrow(text).c_str())) SetSymbol(text.GetString());
 }
 
+BOOL CLadderOrderDockPane::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_ComboSymbol.GetSafeHwnd() != nullptr) {
+    // The typing happens in the box's own edit, a child of the box.
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && (focus == m_ComboSymbol.GetSafeHwnd() || ::GetParent(focus) == m_ComboSymbol.GetSafeHwnd())) {
+      CString text;
+      m_ComboSymbol.GetWindowText(text);
+      text.Trim();
+      SetSymbol(text.GetString());
+      return TRUE;
+    }
+  }
+  return CRCPaneDialog::PreTranslateMessage(pMsg);
+}
+
 void CLadderOrderDockPane::OnEnSetfocusSymbolEdit() { m_bSymbolEditFocus.store(true); }
 
 void CLadderOrderDockPane::OnEnKillfocusSymbolEdit() {
