@@ -214,7 +214,8 @@ TEST_F(ComboBoxTest, TheInnerEditIsReachableAndTyped) {
 }
 
 // The focus entering and leaving a combo, its inner edit's or its own, is one
-// CBN_SETFOCUS and one CBN_KILLFOCUS; moving between the combo and its edit is neither.
+// CBN_SETFOCUS and one CBN_KILLFOCUS; moving between the combo and its edit is neither; an
+// open list closes when the focus leaves.
 TEST_F(ComboBoxTest, FocusInAndOutIsReportedOnceWhetherTheEditOrTheComboHoldsIt) {
   for (DWORD kind : {static_cast<DWORD>(CBS_DROPDOWN), static_cast<DWORD>(CBS_DROPDOWNLIST)}) {
     SCOPED_TRACE(kind);
@@ -242,6 +243,19 @@ TEST_F(ComboBoxTest, FocusInAndOutIsReportedOnceWhetherTheEditOrTheComboHoldsIt)
     SetFocus(nullptr);
     Pump();
     EXPECT_THAT(CodesFrom(30), ElementsAre(CBN_SETFOCUS, CBN_KILLFOCUS)) << "the focus left for none";
+    // An open list closes when the focus leaves.
+    SetFocus(combo);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    commands_.clear();
+    SetFocus(other);
+    Pump();
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(IsWindowVisible(Info(combo).hwndList));
+    const std::vector<int> codes = CodesFrom(30);
+    EXPECT_THAT(codes, testing::Contains(CBN_CLOSEUP));
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), CBN_KILLFOCUS);
     DestroyWindow(other);
     DestroyWindow(combo);
   }
