@@ -1,5 +1,5 @@
 // The ladder's symbol box as a person uses it: typing loads nothing, Enter loads the typed
-// text, a pick from the list loads that symbol, closing the list loads typed text only when
+// text once (over an open list too), a pick from the list loads that symbol, closing the list loads typed text only when
 // it is a known symbol, an emptied box gets the loaded symbol back, and while the box is
 // being typed in the centring leaves the focus there.
 #include <gtest/gtest.h>
@@ -123,6 +123,22 @@ TEST_F(LadderSymbolBoxTest, EnterInTheBoxLoadsTheTypedTextTrimmed) {
   }
 }
 
+TEST_F(LadderSymbolBoxTest, EnterOverTheOpenListLoadsTheTypedTextOnce) {
+  CComboBox* box = static_cast<CComboBox*>(Box());
+  box->AddString(u"HHIF4");
+  box->AddString(u"MHIF4");
+  TypeIntoBox(u"MHIF4");
+  Press(VK_F4);
+  ASSERT_TRUE(BoxDropped());
+  const size_t requests = OrderListRequests().size();
+  Press(VK_RETURN);
+  EXPECT_FALSE(BoxDropped());
+  EXPECT_EQ(pane_->GetSymbol(), "MHIF4");
+  EXPECT_EQ(BoxText(), "MHIF4");
+  EXPECT_EQ(OrderListRequests().size(), requests + 1) << "loaded once";
+  EXPECT_TRUE(FocusOnList());
+}
+
 TEST_F(LadderSymbolBoxTest, EnterElsewhereDoesNotLoadTheBoxText) {
   TypeIntoBox(u"NOSUCH9");
   Press(VK_ESCAPE);
@@ -190,11 +206,19 @@ TEST_F(LadderSymbolBoxTest, AnEmptiedBoxGetsTheSymbolBack) {
 
 TEST_F(LadderSymbolBoxTest, WhileTypingTheCentringLeavesTheFocusInTheBox) {
   TypeIntoBox(u"HH");
-  Press(VK_ESCAPE);
   ASSERT_TRUE(FocusInBox());
   pane_->OnBnClickedButtonCenter();
   Pump();
   EXPECT_TRUE(FocusInBox()) << "the refresh's centring while the user types";
+  Press(VK_F4);
+  Press(VK_ESCAPE);
+  ASSERT_FALSE(BoxDropped());
+  pane_->OnBnClickedButtonCenter();
+  Pump();
+  EXPECT_TRUE(FocusInBox()) << "nor after the list closed without a pick";
+  win32::TypeTextForTesting(u"I");
+  Pump();
+  EXPECT_EQ(BoxText(), "HHI") << "the typing goes on in the box";
 
   win32::ClickForTesting(pane_->GetDlgItem(kQtyEdit)->GetSafeHwnd(), POINT{5, 5});
   Pump();

@@ -134,6 +134,7 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void OnCloseupComboSymbol();
   void OnEnSetfocusSymbolEdit();
   void OnEnKillfocusSymbolEdit();
+  void OnSelEndCancelComboSymbol();
   void OnEditChangeComboSymbol() {}
   void OnEnSetfocusQtyEdit();
   void OnEnKillfocusQtyEdit();
@@ -182,6 +183,8 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   int m_nRestoreDelay = 0;
   std::atomic<bool> m_bSymbolEditFocus{false};
   std::atomic<bool> m_bQtyEditFocus{false};
+  // Enter in the symbol box is loading its text.
+  bool m_bLoadingTypedSymbol = false;
   std::string m_strBindKey;
   // The account whose order push is registered.
   std::string m_strPushAccount;

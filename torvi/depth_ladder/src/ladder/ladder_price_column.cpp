@@ -47,8 +47,8 @@ class ShownPrice {
         const double whole = std::trunc(scaled);
         const double fraction = std::fabs(scaled - whole);
         if (std::fabs(fraction - 0.5) > kHalfUnitMargin) {
-          // A negative value that prints as "-0.00" keeps the sign of its zero, as the text
-          // reads back.
+          // trunc keeps the sign of a zero: a negative value printed "-0.00" gives -0.0, as
+          // its text reads back.
           const double units = fraction < 0.5 ? whole : whole + (scaled < 0 ? -1.0 : 1.0);
           return units / scale_;
         }
