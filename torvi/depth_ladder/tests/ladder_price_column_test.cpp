@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <set>
+#include <string>
 #include <vector>
+
+#include "ui/widgets/symbol_price_delta.h"
 
 namespace {
 
@@ -122,6 +126,67 @@ TEST_F(LadderPriceColumnTest, FineTicksShareATextAndTheLastRowWrittenKeepsIt) {
   int largest = 1503;
   while (largest < 3000 && PriceOf(largest + 1) == below) ++largest;
   EXPECT_EQ(column_.FindRow(below), largest);
+}
+
+// Every row keeps the very number its printed text reads back as: the column stepped tick by
+// tick from the cut centre, each price printed with the symbol's places and parsed.
+TEST_F(LadderPriceColumnTest, EveryRowKeepsTheNumberItsTextReadsBackAs) {
+  struct Case {
+    int places;
+    int ticks_per_point;
+    double tick;
+    double centre;
+    int decimals;
+  } const cases[] = {
+      {2, 0, 0.01, 100, 2},          // the common grid
+      {0, 0, 1, 17250, 0},           // whole points
+      {1, 0, 0.05, 100, 1},          // a tick finer than the places: every other step ends on a half
+      {3, 0, 0.0005, 1.2345, 4},     // the same, three places
+      {2, 0, 0.01, 2, 2},            // through 0 to negative prices: the step to 0 prints "-0.00"
+      {4, 0, 0, 1.2345, 4},          // no tick: one unit of the last place
+      {2, 0, 0.25, -7.5, 2},         // a negative centre
+      {2, 32, 0.01, 99.31, 2},       // 32nds in their decimal-coded form
+      {2, 0, 0.01, 2e10, 2},         // beyond what the places hold exactly in a double
+      {17, 0, 0.5, 1, 1},            // more places than a double holds
+  };
+  auto bits_equal = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.places << " places, " << c.ticks_per_point << " ticks per point, tick "
+                                    << c.tick << ", centre " << c.centre);
+    column_.Clear();
+    column_.SetSymbolParameters(c.places, c.ticks_per_point, c.tick);
+    ASSERT_TRUE(column_.CreateDataForPriceCol(c.centre, c.decimals));
+    std::vector<double> expected(LadderSymbolData::kRowCount);
+    const double cut = CutToPlaces(c.centre, c.decimals);
+    auto read_back = [](const SymbolPriceDelta& delta) {
+      const std::string text = delta.GetPriceText();
+      return ParseLadderPriceText(std::u16string(text.begin(), text.end()));
+    };
+    SymbolPriceDelta up(cut, c.ticks_per_point, c.tick, c.places);
+    expected[LadderSymbolData::kCentreRow] = read_back(up);
+    for (int row = LadderSymbolData::kCentreRow - 1; row >= 0; --row) {
+      up.NextPrice();
+      expected[row] = read_back(up);
+    }
+    SymbolPriceDelta down(cut, c.ticks_per_point, c.tick, c.places);
+    for (int row = LadderSymbolData::kCentreRow + 1; row < LadderSymbolData::kRowCount; ++row) {
+      down.PrevPrice();
+      expected[row] = read_back(down);
+    }
+    int wrong = 0;
+    for (int row = 0; row < LadderSymbolData::kRowCount && wrong < 5; ++row) {
+      if (!bits_equal(PriceOf(row), expected[row])) {
+        ADD_FAILURE() << "row " << row << " keeps " << PriceOf(row) << ", its text reads " << expected[row];
+        ++wrong;
+        continue;
+      }
+      const int found = column_.FindRow(expected[row]);
+      if (found < 0 || !bits_equal(PriceOf(found), expected[row])) {
+        ADD_FAILURE() << "row " << row << "'s price " << expected[row] << " finds row " << found;
+        ++wrong;
+      }
+    }
+  }
 }
 
 TEST_F(LadderPriceColumnTest, FreezeWindowFollowsTheMarket) {

@@ -213,6 +213,54 @@ TEST_F(ComboBoxTest, TheInnerEditIsReachableAndTyped) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_EDITUPDATE), 0);
 }
 
+// The focus entering and leaving a combo, its inner edit's or its own, is one
+// CBN_SETFOCUS and one CBN_KILLFOCUS; moving between the combo and its edit is neither; an
+// open list closes when the focus leaves.
+TEST_F(ComboBoxTest, FocusInAndOutIsReportedOnceWhetherTheEditOrTheComboHoldsIt) {
+  for (DWORD kind : {static_cast<DWORD>(CBS_DROPDOWN), static_cast<DWORD>(CBS_DROPDOWNLIST)}) {
+    SCOPED_TRACE(kind);
+    HWND combo = MakeCombo(kind, 30);
+    HWND other = Make(u"EDIT", u"", WS_BORDER, {10, 250, 160, 280}, 31);
+    win32::ClickForTesting(other, {5, 5});
+    Pump();
+    commands_.clear();
+    SetFocus(combo);
+    Pump();
+    const COMBOBOXINFO info = Info(combo);
+    if (info.hwndItem != nullptr) {
+      EXPECT_EQ(GetFocus(), info.hwndItem);
+      SetFocus(combo);
+      Pump();
+    }
+    EXPECT_THAT(CodesFrom(30), ElementsAre(CBN_SETFOCUS));
+    commands_.clear();
+    win32::ClickForTesting(other, {5, 5});
+    Pump();
+    EXPECT_EQ(GetFocus(), other);
+    EXPECT_THAT(CodesFrom(30), ElementsAre(CBN_KILLFOCUS)) << "the focus left for another control";
+    commands_.clear();
+    SetFocus(combo);
+    SetFocus(nullptr);
+    Pump();
+    EXPECT_THAT(CodesFrom(30), ElementsAre(CBN_SETFOCUS, CBN_KILLFOCUS)) << "the focus left for none";
+    // An open list closes when the focus leaves.
+    SetFocus(combo);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    commands_.clear();
+    SetFocus(other);
+    Pump();
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(IsWindowVisible(Info(combo).hwndList));
+    const std::vector<int> codes = CodesFrom(30);
+    EXPECT_THAT(codes, testing::Contains(CBN_CLOSEUP));
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), CBN_KILLFOCUS);
+    DestroyWindow(other);
+    DestroyWindow(combo);
+  }
+}
+
 TEST_F(ComboBoxTest, SimpleComboShowsItsListAsAChild) {
   HWND combo = MakeCombo(CBS_SIMPLE);
   const COMBOBOXINFO info = Info(combo);

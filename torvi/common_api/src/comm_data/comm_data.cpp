@@ -8,11 +8,12 @@ CCommData* CCommData::m_pCommData = nullptr;
 
 CCommData* CCommData::GetInstance() {
   static CCommData instance;
-  m_pCommData = &instance;
   return &instance;
 }
 
-CCommData::CCommData() = default;
+// The pointer is written once, inside the guarded first construction: later calls, on any
+// thread, only read.
+CCommData::CCommData() { m_pCommData = this; }
 
 CCommData::~CCommData() { m_pCommData = nullptr; }
 

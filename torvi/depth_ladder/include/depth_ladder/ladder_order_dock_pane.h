@@ -6,8 +6,9 @@
 // profile ("%sLadderOrderPane-%d").
 //
 // The gestures on the list (click, drag, double click, hot keys), the Cancel buttons and the
-// server-stored settings are seams still: clicks and drops do nothing, Cancel and Setting
-// are disabled, and the settings keep their defaults.
+// server-stored settings are seams still: clicks and drops do nothing, of the keys only
+// Enter in the symbol box is handled, Cancel and Setting are disabled, and the settings
+// keep their defaults.
 //
 // Threads: the handlers on the UI thread; the workers touch the pane only through the
 // column, the market data and sent or posted messages. Closing signals both workers, joins
@@ -61,6 +62,8 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
   BOOL SaveState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
+  // Enter in the symbol box loads the typed symbol; every other key goes on as usual.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   // Centring and scrolling.
   void OnBnClickedButtonCenter();
@@ -131,6 +134,7 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void OnCloseupComboSymbol();
   void OnEnSetfocusSymbolEdit();
   void OnEnKillfocusSymbolEdit();
+  void OnSelEndCancelComboSymbol();
   void OnEditChangeComboSymbol() {}
   void OnEnSetfocusQtyEdit();
   void OnEnKillfocusQtyEdit();
@@ -179,6 +183,8 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   int m_nRestoreDelay = 0;
   std::atomic<bool> m_bSymbolEditFocus{false};
   std::atomic<bool> m_bQtyEditFocus{false};
+  // Enter in the symbol box is loading its text.
+  bool m_bLoadingTypedSymbol = false;
   std::string m_strBindKey;
   // The account whose order push is registered.
   std::string m_strPushAccount;

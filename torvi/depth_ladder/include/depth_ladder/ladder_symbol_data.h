@@ -11,6 +11,7 @@
 #define DEPTH_LADDER_LADDER_SYMBOL_DATA_H_
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -52,8 +53,12 @@ struct LadderSymbolData {
   static constexpr int kRowCount = 3001;
   static constexpr int kCentreRow = 1500;
 
-  concurrency::concurrent_unordered_map<int, PriceRowItem> rows{60000};
-  concurrency::concurrent_unordered_map<double, std::atomic<int>> row_of_price{60000};
+  // Sized for one column: a bucket for every two rows, so that a build initialises few
+  // buckets and the maps never grow past their load factor.
+  static constexpr size_t kColumnBuckets = kRowCount / 2;
+
+  concurrency::concurrent_unordered_map<int, PriceRowItem> rows{kColumnBuckets};
+  concurrency::concurrent_unordered_map<double, std::atomic<int>> row_of_price{kColumnBuckets};
   concurrency::concurrent_unordered_map<std::string, int64_t> depth_stamps{5000};
   concurrency::concurrent_unordered_map<std::string, int64_t> price_stamps{5000};
   concurrency::concurrent_queue<int> depth_rows;

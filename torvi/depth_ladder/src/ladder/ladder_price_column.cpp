@@ -24,6 +24,71 @@ double ParseNarrowPrice(const std::string& text) {
   return std::strtod(digits.c_str(), nullptr);
 }
 
+// The price a row shows and keeps: its stepped value printed with the symbol's places and
+// read back, computed without the text where the digits are certain. Below 10^12 units of
+// the last place, the scaled value is off by less than 10^-4 of a unit, so away from a
+// half unit the printed digits are the scaled value rounded; that whole number and the
+// scale are exact in a double, and their quotient, rounded once, is the number the text
+// reads back as. Near a half unit (a tick finer than the places) and for any other value
+// the text itself decides.
+class ShownPrice {
+ public:
+  ShownPrice(int ticks_per_point, double tick_size, int places)
+      : ticks_per_point_(ticks_per_point), tick_size_(tick_size), places_(places) {
+    if (places >= 0 && places <= kMaxExactPlaces) {
+      for (int place = 0; place < places; ++place) scale_ *= 10.0;
+    }
+  }
+
+  double Of(double value) const {
+    if (places_ >= 0 && places_ <= kMaxExactPlaces) {
+      const double scaled = value * scale_;
+      if (std::fabs(scaled) < kMaxExactUnits) {
+        const double whole = std::trunc(scaled);
+        const double fraction = std::fabs(scaled - whole);
+        if (std::fabs(fraction - 0.5) > kHalfUnitMargin) {
+          // trunc keeps the sign of a zero: a negative value printed "-0.00" gives -0.0, as
+          // its text reads back.
+          const double units = fraction < 0.5 ? whole : whole + (scaled < 0 ? -1.0 : 1.0);
+          return units / scale_;
+        }
+      }
+    }
+    return ParseNarrowPrice(SymbolPriceDelta(value, ticks_per_point_, tick_size_, places_).GetPriceText());
+  }
+
+ private:
+  static constexpr int kMaxExactPlaces = 15;
+  static constexpr double kMaxExactUnits = 1e12;
+  static constexpr double kHalfUnitMargin = 1e-3;
+
+  int ticks_per_point_;
+  double tick_size_;
+  int places_;
+  double scale_ = 1.0;
+};
+
+// The stepper of one side of the column: a decimal grid adds its step as SymbolPriceDelta
+// does, without working its grid out again on every step; a fraction grid steps through it.
+class ColumnWalk {
+ public:
+  ColumnWalk(double start, int ticks_per_point, double tick_size, int places)
+      : delta_(start, ticks_per_point, tick_size, places),
+        decimal_(SymbolPriceDelta::IsDecimalTickPerPoint(ticks_per_point)),
+        step_((ticks_per_point != 0 || tick_size != 0.0) ? tick_size : std::pow(0.1, places)),
+        value_(start) {}
+
+  double Up() { return value_ = decimal_ ? value_ + step_ : delta_.NextPrice(); }
+  double Down() { return value_ = decimal_ ? value_ - step_ : delta_.PrevPrice(); }
+  double Value() const { return value_; }
+
+ private:
+  SymbolPriceDelta delta_;
+  bool decimal_;
+  double step_;
+  double value_;
+};
+
 }  // namespace
 
 double ParseLadderPriceText(const std::u16string& text) {
@@ -87,16 +152,13 @@ bool LadderPriceColumn::CreateDataForPriceCol(double centre, int decimals) {
     const auto key = data->row_of_price.emplace(price, row);
     if (!key.second) key.first->second.store(row);
   };
-  SymbolPriceDelta up(cut, ticks, tick, places);
-  store(LadderSymbolData::kCentreRow, kMarkerPrevClose, ParseNarrowPrice(up.GetPriceText()));
-  for (int row = LadderSymbolData::kCentreRow - 1; row >= 0; --row) {
-    up.NextPrice();
-    store(row, 0, ParseNarrowPrice(up.GetPriceText()));
-  }
-  SymbolPriceDelta down(cut, ticks, tick, places);
+  const ShownPrice shown(ticks, tick, places);
+  ColumnWalk up(cut, ticks, tick, places);
+  store(LadderSymbolData::kCentreRow, kMarkerPrevClose, shown.Of(up.Value()));
+  for (int row = LadderSymbolData::kCentreRow - 1; row >= 0; --row) store(row, 0, shown.Of(up.Up()));
+  ColumnWalk down(cut, ticks, tick, places);
   for (int row = LadderSymbolData::kCentreRow + 1; row < LadderSymbolData::kRowCount; ++row) {
-    down.PrevPrice();
-    store(row, 0, ParseNarrowPrice(down.GetPriceText()));
+    store(row, 0, shown.Of(down.Down()));
   }
   if (on_built) on_built();
   return true;

@@ -79,7 +79,7 @@ BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
   ON_CBN_CLOSEUP(kSymbolCombo, &CLadderOrderDockPane::OnCloseupComboSymbol)
   ON_CBN_SETFOCUS(kSymbolCombo, &CLadderOrderDockPane::OnEnSetfocusSymbolEdit)
   ON_CBN_KILLFOCUS(kSymbolCombo, &CLadderOrderDockPane::OnEnKillfocusSymbolEdit)
-  ON_CBN_SELENDCANCEL(kSymbolCombo, &CLadderOrderDockPane::OnEnKillfocusSymbolEdit)
+  ON_CBN_SELENDCANCEL(kSymbolCombo, &CLadderOrderDockPane::OnSelEndCancelComboSymbol)
   ON_CBN_EDITCHANGE(kSymbolCombo, &CLadderOrderDockPane::OnEditChangeComboSymbol)
   ON_EN_SETFOCUS(kQtyEdit, &CLadderOrderDockPane::OnEnSetfocusQtyEdit)
   ON_EN_KILLFOCUS(kQtyEdit, &CLadderOrderDockPane::OnEnKillfocusQtyEdit)
@@ -448,6 +448,7 @@ void CLadderOrderDockPane::OnSelComboSymbol() {
 }
 
 void CLadderOrderDockPane::OnCloseupComboSymbol() {
+  if (m_bLoadingTypedSymbol) return;
   CString text;
   m_ComboSymbol.GetWindowText(text);
   text.Trim();
@@ -459,10 +460,36 @@ void CLadderOrderDockPane::OnCloseupComboSymbol() {
   if (CCommData::GetInstance()->GetSymboldetailDB(PaneNarrow(text).c_str())) SetSymbol(text.GetString());
 }
 
+BOOL CLadderOrderDockPane::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_ComboSymbol.GetSafeHwnd() != nullptr) {
+    // The typing happens in the box's own edit, a child of the box.
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && (focus == m_ComboSymbol.GetSafeHwnd() || ::GetParent(focus) == m_ComboSymbol.GetSafeHwnd())) {
+      CString text;
+      m_ComboSymbol.GetWindowText(text);
+      text.Trim();
+      // The open list closes here, or when the loaded ladder takes the focus: its close-up
+      // must not load the text a second time.
+      m_bLoadingTypedSymbol = true;
+      if (m_ComboSymbol.GetDroppedState()) m_ComboSymbol.ShowDropDown(FALSE);
+      SetSymbol(text.GetString());
+      m_bLoadingTypedSymbol = false;
+      return TRUE;
+    }
+  }
+  return CRCPaneDialog::PreTranslateMessage(pMsg);
+}
+
 void CLadderOrderDockPane::OnEnSetfocusSymbolEdit() { m_bSymbolEditFocus.store(true); }
 
 void CLadderOrderDockPane::OnEnKillfocusSymbolEdit() {
   m_bSymbolEditFocus.store(false);
+  OnSelEndCancelComboSymbol();
+}
+
+// The list closed without a pick: the focus stays in the box, and so does the typing, which
+// the centring must not take away.
+void CLadderOrderDockPane::OnSelEndCancelComboSymbol() {
   CString text;
   m_ComboSymbol.GetWindowText(text);
   if (text.IsEmpty()) m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));

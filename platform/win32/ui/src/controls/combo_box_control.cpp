@@ -259,14 +259,19 @@ class ComboBoxControl : public Control, public ListOwner {
         break;
       }
       case EN_UPDATE: Command(CBN_EDITUPDATE); break;
-      case EN_SETFOCUS: OnFocus(true); break;
-      case EN_KILLFOCUS: OnFocus(false); break;
+      case EN_SETFOCUS: OnFocus(true, GetFocus()); break;
+      case EN_KILLFOCUS: {
+        auto* e = ControlOf<EditControl>(edit_);
+        OnFocus(false, e != nullptr ? e->FocusGoingTo() : GetFocus());
+        break;
+      }
       default: break;
     }
   }
 
-  void OnFocus(bool gained) {
-    HWND focus = GetFocus();
+  // `focus`: the window that has the focus, or, when it is being lost, the one it goes to
+  // (WM_KILLFOCUS comes while the focus is still here).
+  void OnFocus(bool gained, HWND focus) {
     const bool inside = focus == window() || (focus && IsChild(window(), focus));
     if (gained) {
       if (focused_) return;
@@ -429,9 +434,9 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         SetFocus(edit_);
         return 0;
       }
-      OnFocus(true);
+      OnFocus(true, GetFocus());
       return 0;
-    case WM_KILLFOCUS: OnFocus(false); return 0;
+    case WM_KILLFOCUS: OnFocus(false, reinterpret_cast<HWND>(wparam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};

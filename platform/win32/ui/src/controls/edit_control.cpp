@@ -552,7 +552,9 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_KILLFOCUS:
       focused_ = false;
       Redraw();
+      focus_going_to_ = reinterpret_cast<HWND>(wparam);
       Command(EN_KILLFOCUS);
+      focus_going_to_ = nullptr;
       return 0;
     case WM_SETFONT:
       Default(message, wparam, lparam);

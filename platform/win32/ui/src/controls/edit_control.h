@@ -19,6 +19,8 @@ class EditControl : public Control {
   // The edit of a combo box hands the combo its list keys (arrows, pages, F4, Enter,
   // Escape, Alt+arrows).
   void SetCombo(HWND combo) { combo_ = combo; }
+  // While EN_KILLFOCUS is reported: the window the focus goes to (null for none).
+  HWND FocusGoingTo() const { return focus_going_to_; }
 
  protected:
   // A change the user made (typing, cut, paste, undo, EM_REPLACESEL): EN_UPDATE, then
@@ -91,6 +93,7 @@ class EditControl : public Control {
   int scroll_x_ = 0;
   int first_line_ = 0;
   HWND combo_ = nullptr;
+  HWND focus_going_to_ = nullptr;
 };
 
 }  // namespace win32::internal
