@@ -10,13 +10,12 @@
 #include "account/cash_voucher/cash_voucher_grid_mode.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
 #include "account/cash_voucher/cash_voucher_status_strategy.h"
+#include "cash_voucher/cash_voucher_columns.h"
 #include "cash_voucher/cash_voucher_texts.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -31,8 +30,7 @@ using boost::placeholders::_1;
 namespace {
 
 using Voucher = boost::shared_ptr<CCashVoucherItem>;
-using ButtonCell = CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>>;
-using AmountCell = CGridColumnTrait3DStringCell<CGridColumnTraitPressed3DCell>;
+using ApprovalButtonCell = CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>>;
 
 enum ApprovalColumn {
   kApproveColumn = 1,
@@ -72,36 +70,15 @@ constexpr ApprovalColumnSpec kApprovalColumns[kApprovalColumnEnd - 1] = {
     {u"Remark", LVCFMT_LEFT, -1},      {u"CCY", LVCFMT_LEFT, -1},
 };
 
-LOGFONTW ApprovalButtonFont() {
-  LOGFONTW font{};
-  font.lfHeight = 14;
-  font.lfWeight = 900;
-  std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-  return font;
-}
-
 CGridColumnTrait* ApprovalButton(CCashVoucherCmd* command, int approve) {
-  auto* trait = ButtonCell::CreateInstance();
+  auto* trait = ApprovalButtonCell::CreateInstance();
   trait->SetCommand(boost::make_shared<CCashVoucherHandleGridColumnButtonCommand>(approve, command));
   trait->alwaysVisible = 1;
   trait->resizable = 0;
-  LOGFONTW font = ApprovalButtonFont();
+  LOGFONTW font = account::CashVoucherHeavyFont();
   trait->SetFont(&font);
   trait->SetRowColor(RGB(0, 0, 0), approve != 0 ? RGB(153, 204, 0) : RGB(255, 89, 89));
   return trait;
-}
-
-CGridColumnTrait* ApprovalAmount(COLORREF back) {
-  auto* trait = AmountCell::CreateInstance();
-  trait->SetRowColor(RGB(0, 0, 0), back);
-  return trait;
-}
-
-CGridHeaderCtrlTrait* ApprovalDateFilter(const COleDateTime& (CCashVoucherItem::*getter)() const, bool with_time) {
-  auto* creator = new CGridHeaderTraitDateTimeExTaskCreator<CCashVoucherItem>(
-      [getter](Voucher voucher) { return voucher ? ((*voucher).*getter)() : COleDateTime(); });
-  if (with_time) return CGridHeaderCtrlTraitDateTimeFilter::CreateInstance(creator);
-  return CGridHeaderCtrlTraitDateFilter::CreateInstance(creator);
 }
 
 // The approval list's status texts and button captions, by status.
@@ -233,7 +210,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
         break;
       case kStatusColumn: {
         auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
-        LOGFONTW font = ApprovalButtonFont();
+        LOGFONTW font = account::CashVoucherHeavyFont();
         cell->SetFont(&font);
         trait = cell;
         break;
@@ -244,11 +221,11 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       case kWithdrawalColumn:
-        trait = ApprovalAmount(RGB(255, 192, 203));
+        trait = account::CashVoucherAmountCell(RGB(255, 192, 203));
         sorter = CGridSorterPrice::CreateInstance();
         break;
       case kDepositColumn:
-        trait = ApprovalAmount(RGB(153, 204, 255));
+        trait = account::CashVoucherAmountCell(RGB(153, 204, 255));
         sorter = CGridSorterPrice::CreateInstance();
         break;
       case kRequestByColumn:
@@ -258,10 +235,10 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
         break;
       case kDateColumn:
         trait = new CGridColumnTraitText;
-        header = ApprovalDateFilter(&CCashVoucherItem::GetVoucherDate, false);
+        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
         break;
       case kApprovedAtColumn:
-        header = ApprovalDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
+        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
         break;
       default:
         break;
@@ -353,16 +330,8 @@ void CAeCashVoucherApprovalPane::SetLang(int /*lang*/) {
 }
 
 void CAeCashVoucherApprovalPane::DoSetLang() {
-  const CString text = account::LoadAccountString(account::kApprovalHeadingsText);
-  if (text.IsEmpty()) return;
-  int position = 0;
-  for (int column = kApproveColumn; column < kApprovalColumnEnd; ++column) {
-    CString token = text.Tokenize(u"|", position);
-    // A blank item names a heading that is empty.
-    if (token == u" ") token.Empty();
-    m_wndList.SetColumnHeading(column, token);
-    if (position < 0) break;
-  }
+  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kApprovalHeadingsText),
+                                  kApprovalColumnEnd - 1);
 }
 
 void CAeCashVoucherApprovalPane::SetFont(int size) {
