@@ -120,38 +120,13 @@ class CashVoucherApprovalPaneTest : public CashVoucherTest {
     win32::SetRegistryFileForTesting("");
     std::remove(registry_.c_str());
     UseLanguage(0);
-    // What the pane left behind (pop-ups, the list's helpers) would take the next test's clicks.
-    std::vector<HWND> windows;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-          reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    for (HWND window : windows) {
-      if (IsWindow(window)) DestroyWindow(window);
-    }
-    ReleaseCapture();
-    SetFocus(nullptr);
-    win32::PumpUntilIdleForTesting();
+    DestroyThreadWindows();
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
   CCashVoucherMode& requester() { return *pane_->GetCommandForTesting().GetRequester(); }
 
-  // Until the GRID queue ran what was queued before and the window took its rows.
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
-        nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
+  void Settle() { SettleCashVoucherGrid(); }
 
   // The list reply as the delivery runs it: the closure after the call.
   void AnswerList(const std::vector<CashVoucherItem>& items) {
@@ -197,15 +172,7 @@ class CashVoucherApprovalPaneTest : public CashVoucherTest {
     delegate_->broadcasts.Deliver("RegVoucherPush", "", boost::make_shared<VoucherPushRsp>(record));
     Settle();
   }
-  void WritePng(const std::string& name) {
-    const std::string path = ::testing::TempDir() + "account_cash_voucher_" + name + "_" + std::to_string(getpid()) + ".png";
-    ASSERT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), path));
-    std::printf("%s: %s\n", name.c_str(), path.c_str());
-    // Kept where the developer asks, to be looked at.
-    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), std::string(kept) + "/cash_voucher_" + name + ".png"));
-    }
-  }
+  void WritePng(const std::string& name) { WriteCashVoucherPng(frame_->GetSafeHwnd(), name); }
 
   std::string registry_;
   SoundCounter sounds_;

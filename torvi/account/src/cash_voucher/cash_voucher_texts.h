@@ -28,10 +28,16 @@ inline constexpr UINT kRejectCaptionText = 13229;
 inline constexpr UINT kHandlingCaptionText = 13230;
 inline constexpr UINT kApprovalHeadingsText = 1388;
 inline constexpr UINT kApprovalPaneTitleText = 1456;
+inline constexpr UINT kHistoryHeadingsText = 1390;
+inline constexpr UINT kHistoryPaneTitleText = 1457;
+inline constexpr UINT kExportCsvItemText = 11584;
+inline constexpr UINT kCancelVoucherItemText = 11590;
 
 // The approval pane's template and its list.
 inline constexpr UINT kApprovalPaneTemplate = 1065;
 inline constexpr UINT kApprovalListControl = 1236;
+// The history pane's template.
+inline constexpr UINT kHistoryPaneTemplate = 1187;
 
 // A text for the wire, in the ANSI code page.
 inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
