@@ -1,6 +1,7 @@
-// The AE's cash voucher approval pane against the test broker, signed on as the AE ae01
-// through the client module: the list the broker keeps fills it, and an approval clicked and
-// confirmed goes out, shows its row as sent and turns approved with the broker's push.
+// The AE's cash voucher approval and history panes against the test broker, signed on as the
+// AE ae01 through the client module: the list the broker keeps fills the approval pane, an
+// approval clicked and confirmed goes out and turns approved with the broker's push, and the
+// history lists today's approval, whose cancel the broker takes before the list comes again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
+#include "account/cash_voucher/ae_cash_voucher_history_pane.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "cash_voucher_fixture.h"
 #include "common_api/safe_close.h"
@@ -19,13 +21,16 @@
 #include "torvi_core/torvi_process_thread.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
+#include "win32/menu.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
 
+using win32::ModalKind;
 using win32::ModalReply;
+using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 class CashVoucherPaneBrokerTest : public ::testing::Test {
@@ -54,12 +59,14 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
     if (pane_ != nullptr) {
       std::vector<void*> visitors;
       pane_->GetVistors(visitors);
+      if (history_ != nullptr) history_->GetVistors(visitors);
       bool closed = false;
       SafeCloseWindow2(visitors, [&closed] { closed = true; });
       EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
     }
     if (frame_ != nullptr) frame_->DestroyWindow();
     delete pane_;
+    delete history_;
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
@@ -91,7 +98,18 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
   std::unique_ptr<TorviProcessThread> grid_thread_;
   CFrameWndEx* frame_ = nullptr;
   CAeCashVoucherApprovalPane* pane_ = nullptr;
+  CAeCashVoucherHistoryPane* history_ = nullptr;
 };
+
+// Clicks the approve cell of the voucher and confirms.
+void Approve(CAeCashVoucherApprovalPane& pane, int row) {
+  ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(IDOK)}));
+  CRect cell;
+  ASSERT_TRUE(pane.GetListForTesting().GetCellRect(row, 1, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(pane.GetListForTesting().GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(1u, responder.requests().size());
+}
 
 TEST_F(CashVoucherPaneBrokerTest, TheApprovalTabListsThePendingVouchersAndAnApprovalTurnsApproved) {
   // CV0005 is above ae01's cash limit and CV0009 cancelled: the pane never shows them.
@@ -101,20 +119,56 @@ TEST_F(CashVoucherPaneBrokerTest, TheApprovalTabListsThePendingVouchersAndAnAppr
   ASSERT_EQ("APPROVE", Cell("CV0001", 1));
   // What the sign-on reported before the pane came stays apart.
   const int errors = module_->main_window().CountOf(19033);
-  {
-    ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(IDOK)}));
-    CRect cell;
-    ASSERT_TRUE(list().GetCellRect(RowOf("CV0001"), 1, LVIR_BOUNDS, cell));
-    win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint());
-    win32::PumpUntilIdleForTesting();
-    EXPECT_EQ(1u, responder.requests().size());
-  }
+  Approve(*pane_, RowOf("CV0001"));
   // Marked as sent until the broker's push, which turns it approved and takes its buttons.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Cell("CV0001", 4) == "Approved"; }));
   EXPECT_EQ("", Cell("CV0001", 1));
   EXPECT_EQ("", Cell("CV0001", 2));
   EXPECT_EQ("AE01", Cell("CV0001", 12));
   EXPECT_EQ(errors, module_->main_window().CountOf(19033));
+}
+
+TEST_F(CashVoucherPaneBrokerTest, TheHistoryListsTodaysApprovalWhoseCancelIsTakenAndTheListComesAgain) {
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return list().GetItemCount() == 8; }));
+  Approve(*pane_, RowOf("CV0003"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Cell("CV0003", 4) == "Approved"; }));
+  // The history takes the approval pane's place, as its tab would.
+  pane_->ShowWindow(SW_HIDE);
+  history_ = new CAeCashVoucherHistoryPane;
+  ASSERT_TRUE(history_->Create(u"CASH VOUCHER HISTORY", frame_, WS_CHILD | WS_VISIBLE, 1187));
+  history_->SetWindowPos(nullptr, 0, 0, 1280, 300, SWP_NOZORDER);
+  win32::PumpUntilIdleForTesting();
+  // The days around today, so that a decision made as the day turns is in the range.
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  static_cast<CDateTimeCtrl*>(history_->GetDlgItem(CAeCashVoucherHistoryPane::kFromPicker))
+      ->SetTime(now - COleDateTimeSpan(1, 0, 0, 0));
+  static_cast<CDateTimeCtrl*>(history_->GetDlgItem(CAeCashVoucherHistoryPane::kToPicker))
+      ->SetTime(now + COleDateTimeSpan(1, 0, 0, 0));
+  history_->GetDlgItem(CAeCashVoucherHistoryPane::kRequestByEdit)->SetWindowText(u"AE01");
+  CMultipurposeGridListCtrl& history = history_->GetListForTesting();
+  const auto press = [&] {
+    HWND button = history_->GetDlgItem(CAeCashVoucherHistoryPane::kRequestButton)->GetSafeHwnd();
+    win32::ClickForTesting(button, POINT{5, 5});
+    win32::PumpUntilIdleForTesting();
+  };
+  press();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return history.GetItemCount() == 1; }));
+  EXPECT_EQ("CV0003", Utf8Of(history.GetItemText(0, 14)));
+  EXPECT_EQ("Approved", Utf8Of(history.GetItemText(0, 1)));
+  {
+    ScopedModalResponder responder([](const ModalRequest& request) {
+      if (request.kind == ModalKind::kPopupMenu) return ModalReply::End(CAeCashVoucherHistoryPane::kCancelVoucherCommand);
+      return ModalReply::End(IDOK);
+    });
+    CRect cell;
+    ASSERT_TRUE(history.GetCellRect(0, 2, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(history.GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(2u, responder.requests().size());
+  }
+  // The broker took the cancel (5) and the pane asked for the list again, which shows it.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Utf8Of(history.GetItemText(0, 1)) == "Cancelled"; }));
+  EXPECT_EQ(1, history.GetItemCount());
 }
 
 }  // namespace
