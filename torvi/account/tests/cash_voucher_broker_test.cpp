@@ -50,12 +50,6 @@ class CashVoucherBrokerTest : public ::testing::Test {
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId));
-    // The voucher list keeps the markets of the logon's own account record, which for an AE
-    // is its ID; the sign-on caches no record of it, so the test gives it all three markets.
-    AccountCache::AccountRecord ae;
-    testsupport::PutText(ae.AccountID, testsupport::kAeId);
-    ae.AccountTypeFlag = 7;
-    CCommData::GetInstance()->AddSubAccount(&ae);
     grid_mode_ = std::make_unique<CCashVoucherGridMode>(new CGridTaskSynProcessStrategy);
     cmd_ = std::make_unique<CCashVoucherCmd>();
     cmd_->SetGridMode(grid_mode_.get());

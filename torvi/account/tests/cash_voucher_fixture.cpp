@@ -1,12 +1,23 @@
 #include "cash_voucher_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
+#include "win32/message_queue.h"
+#include "win32/thread.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
 #include "mfc/string_conversion.h"
 
 namespace account_testing {
@@ -100,6 +111,44 @@ boost::shared_ptr<CCashVoucherItem> VoucherOf(const CashVoucherItem& item) {
   auto voucher = boost::make_shared<CCashVoucherItem>();
   voucher->SetFromListItem(item);
   return voucher;
+}
+
+void SettleCashVoucherGrid() {
+  bool done = false;
+  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
+      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
+  for (;;) {
+    win32::PumpUntilIdleForTesting();
+    if (done) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
+}
+
+void DestroyThreadWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  for (HWND window : windows) {
+    if (IsWindow(window)) DestroyWindow(window);
+  }
+  ReleaseCapture();
+  SetFocus(nullptr);
+  win32::PumpUntilIdleForTesting();
+}
+
+void WriteCashVoucherPng(HWND window, const std::string& name) {
+  const std::string path = ::testing::TempDir() + "account_cash_voucher_" + name + "_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/cash_voucher_" + name + ".png"));
+  }
 }
 
 CashVoucherTest::CashVoucherTest()

@@ -33,6 +33,14 @@ std::string Utf8Of(const CString& text);
 // The voucher of a list item.
 boost::shared_ptr<CCashVoucherItem> VoucherOf(const CashVoucherItem& item);
 
+// Until the GRID queue ran what was queued before and the window took its rows.
+void SettleCashVoucherGrid();
+// Destroys what a pane left behind on the thread (pop-ups, the list's helpers), which would
+// take a later test's clicks, and clears capture and focus.
+void DestroyThreadWindows();
+// A picture of the window in the test's temporary folder, and in $TORVI_TEST_PICTURES when set.
+void WriteCashVoucherPng(HWND window, const std::string& name);
+
 class CashVoucherTest : public ::testing::Test {
  protected:
   // The user's cash limit is 5000; the logon account "ae01" trades the futures and the

@@ -111,6 +111,14 @@ TEST_F(CashVoucherModeTest, TheVoucherListKeepsTheMarketsTheLogonAccountTrades) 
   mode_.RequestAllVouchers(1);
   Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
   EXPECT_EQ((std::vector<std::string>{"F1", "E1"}), VoucherNumbers(lists_[2]));
+  // An AE's logon names no cached account: every known market of its accounts is listed.
+  CCommData::GetInstance()->ClearAccountData();
+  SetCashLimit(5000);
+  Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
+  EXPECT_EQ((std::vector<std::string>{"F1", "E1"}), VoucherNumbers(lists_[3]));
+  SetCashLimit(10000);
+  Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(handle, c); });
+  EXPECT_EQ((std::vector<std::string>{"F1", "E1", "G1"}), VoucherNumbers(lists_[4]));
 }
 
 TEST_F(CashVoucherModeTest, TheCashLimitSwitchFiltersTheHistoryAndTheMarkList) {

@@ -15,9 +15,9 @@ void CCashVoucherGridMode::ChangeVoucher(const CString& voucher_no, Change chang
   GetProcessStrategy().fireUpdateValueIf([this, voucher_no, change] { ChangeNow(voucher_no, change); });
 }
 
-void CCashVoucherGridMode::PutVoucher(boost::shared_ptr<CCashVoucherItem> voucher) {
+void CCashVoucherGridMode::PutVoucher(boost::shared_ptr<CCashVoucherItem> voucher, MayAppend may_append) {
   if (!voucher) return;
-  GetProcessStrategy().fireUpdateValueIf([this, voucher] { PutNow(voucher); });
+  GetProcessStrategy().fireUpdateValueIf([this, voucher, may_append] { PutNow(voucher, may_append); });
 }
 
 void CCashVoucherGridMode::ChangeNow(const CString& voucher_no, const Change& change) {
@@ -32,7 +32,7 @@ void CCashVoucherGridMode::ChangeNow(const CString& voucher_no, const Change& ch
   }
 }
 
-void CCashVoucherGridMode::PutNow(const boost::shared_ptr<CCashVoucherItem>& voucher) {
+void CCashVoucherGridMode::PutNow(const boost::shared_ptr<CCashVoucherItem>& voucher, const MayAppend& may_append) {
   if (!m_pVouchers) m_pVouchers = boost::make_shared<CCashVoucherContain>();
   for (auto& row : *m_pVouchers) {
     if (!row || row->GetVoucherNo().Compare(voucher->GetVoucherNo().GetString()) != 0) continue;
@@ -42,6 +42,7 @@ void CCashVoucherGridMode::PutNow(const boost::shared_ptr<CCashVoucherItem>& vou
     OnDataChanged(m_pVouchers);
     return;
   }
+  if (may_append && !may_append(voucher)) return;
   m_pVouchers->push_back(voucher);
   OnDataChanged(m_pVouchers);
 }

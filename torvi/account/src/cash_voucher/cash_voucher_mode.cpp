@@ -94,9 +94,12 @@ void CCashVoucherMode::OnCashVoucherListReply(const Handle& handle, Closure* clo
   const auto* reply = account::ReplyOf<tagCLIENT_CASHVOUCHER_LIST_RSP>(handle);
   if (reply == nullptr) return;
   auto vouchers = boost::make_shared<CCashVoucherContain>();
-  int gfio = 0;
-  int fio = 0;
-  int eo = 0;
+  // A client's logon is its trading account, whose markets limit what it is shown. An AE's
+  // logon is its own ID, which names no account record: the server lists only its accounts'
+  // vouchers, of every market, so an uncached logon keeps all three.
+  int gfio = 4;
+  int fio = 1;
+  int eo = 2;
   CCommData::GetInstance()->SetCurrentAccountPrivileges(gfio, fio, eo);
   for (int i = 0; reply->Items != nullptr && i < reply->TotalItem; ++i) {
     const CashVoucherItem& item = reply->Items[i];

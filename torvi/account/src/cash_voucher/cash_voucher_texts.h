@@ -22,6 +22,22 @@ inline constexpr UINT kRejectedText = 13353;
 inline constexpr UINT kPendingText = 13354;
 inline constexpr UINT kCancelledText = 13355;
 inline constexpr UINT kCompletedText = 13356;
+inline constexpr UINT kHandlingText = 13357;
+inline constexpr UINT kApproveCaptionText = 13228;
+inline constexpr UINT kRejectCaptionText = 13229;
+inline constexpr UINT kHandlingCaptionText = 13230;
+inline constexpr UINT kApprovalHeadingsText = 1388;
+inline constexpr UINT kApprovalPaneTitleText = 1456;
+inline constexpr UINT kHistoryHeadingsText = 1390;
+inline constexpr UINT kHistoryPaneTitleText = 1457;
+inline constexpr UINT kExportCsvItemText = 11584;
+inline constexpr UINT kCancelVoucherItemText = 11590;
+
+// The approval pane's template and its list.
+inline constexpr UINT kApprovalPaneTemplate = 1065;
+inline constexpr UINT kApprovalListControl = 1236;
+// The history pane's template.
+inline constexpr UINT kHistoryPaneTemplate = 1187;
 
 // A text for the wire, in the ANSI code page.
 inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }

@@ -25,12 +25,18 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "event_popup/event_popup_dialog.inc"
 #include "today_orders/today_order_template.inc"
 #include "popups/client_info_popup_templates.inc"
+#include "cash_voucher/ae_cash_voucher_approval_template.inc"
+#include "cash_voucher/ae_cash_voucher_history_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
     {.id = 1008, .style = WS_CHILD, .cx = 484, .cy = 45, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kTodayOrderControls)},
     CLIENT_INFO_POPUP_DIALOG_TEMPLATES,
+    {.id = 1065, .style = WS_CHILD, .cx = 412, .cy = 192, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kCashVoucherApprovalControls)},
+    {.id = 1187, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kCashVoucherHistoryControls)},
 };
 
 constexpr TorviImageResource kImages[] = {

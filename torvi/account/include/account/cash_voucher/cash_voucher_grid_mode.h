@@ -25,12 +25,14 @@ class CCashVoucherGridMode : public CAsynGridMode<CCashVoucherContain> {
   // did not take.
   void ChangeVoucher(const CString& voucher_no, Change change);
   // A pushed voucher: it replaces the row of its number in place (Update on a clone of it);
-  // a new number is added at the end.
-  void PutVoucher(boost::shared_ptr<CCashVoucherItem> voucher);
+  // a new number is added at the end when `may_append` (asked where the mode's work runs)
+  // allows it or is empty.
+  using MayAppend = boost::function<bool(boost::shared_ptr<CCashVoucherItem>)>;
+  void PutVoucher(boost::shared_ptr<CCashVoucherItem> voucher, MayAppend may_append = {});
 
  private:
   void ChangeNow(const CString& voucher_no, const Change& change);
-  void PutNow(const boost::shared_ptr<CCashVoucherItem>& voucher);
+  void PutNow(const boost::shared_ptr<CCashVoucherItem>& voucher, const MayAppend& may_append);
 
   // Touched only where the mode's work runs.
   boost::shared_ptr<CCashVoucherContain> m_pVouchers;

@@ -1,0 +1,96 @@
+// CAeCashVoucherHistoryPane: the AE's cash voucher history, one tab of the AE's cash voucher
+// tab pane. REQUEST lists the vouchers approved or rejected between the two dates, of one
+// requester when one is named; it stays disabled until the list arrives or ten seconds have
+// passed. A row's context menu saves the list as a CSV file or cancels an approved voucher,
+// after which the list is asked for again.
+//
+// The rows live in an asynchronous grid mode; window work is on the UI thread, the cancel's
+// reply on the API thread. The tab pane hands GetVistors to the safe close before the pane
+// goes; the pane does not delete itself, its owner deletes it.
+#ifndef ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
+#define ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
+
+#include <vector>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "account/cash_voucher/cash_voucher_item.h"
+#include "mfc/common_controls.h"
+#include "mfc/docking/pane_dialog.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+
+class CAPITrait;
+class CCashVoucherGridMode;
+class CCashVoucherMode;
+
+class CAeCashVoucherHistoryPane : public CPaneDialog {
+  DECLARE_DYNCREATE(CAeCashVoucherHistoryPane)
+
+ public:
+  using Voucher = boost::shared_ptr<CCashVoucherItem>;
+
+  enum : UINT {
+    kFromPicker = 1172,
+    kToPicker = 1176,
+    kRequestByEdit = 1220,
+    kRequestButton = 1204,
+    kHistoryList = 1076,
+    kExportCsvCommand = 11583,
+    kCancelVoucherCommand = 11198,
+  };
+
+  CAeCashVoucherHistoryPane();
+  ~CAeCashVoucherHistoryPane() override;
+
+  BOOL Create(LPCWSTR title, CWnd* parent, UINT style, UINT id);
+  using CPaneDialog::Create;
+
+  void SetLang(int lang);
+  void SetFont(int size);
+  using CPaneDialog::SetFont;
+  void OnCustomerSettingChange();
+  // The list, the voucher mode and the pane, which owns its cancel requests.
+  void GetVistors(std::vector<void*>& visitors);
+
+  Voucher GetCashVoucherAt(int row) const;
+  void GetListItemText(Voucher voucher, int column, CString& text);
+  void OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers);
+  // API thread: an error is reported; a success asks for the list again.
+  void OnCancelReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  // The list's CSV: the title line, the headings of columns 1 to 13 and a line per row.
+  CString BuildCsvText();
+
+  CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
+  CCashVoucherMode& GetVoucherModeForTesting() { return *m_pVoucherMode; }
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnSize(UINT nType, int cx, int cy);
+  void OnTimer(UINT_PTR nIDEvent);
+  LRESULT OnSetFontSize(WPARAM wParam, LPARAM lParam);
+  void OnRequest();
+  void OnExportCsv();
+  void OnCancelVoucher();
+  void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
+  void InitGrid();
+  void DoSetLang();
+  void SetBusy(int busy);
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CMultipurposeGridListCtrl m_wndList;
+  CCashVoucherGridMode* m_pGridMode;
+  CCashVoucherMode* m_pVoucherMode;
+  CDateTimeCtrl m_FromPicker;
+  CDateTimeCtrl m_ToPicker;
+  CString m_strRequestBy;
+  int m_nBusy = 0;
+  int m_nCountdown = 0;
+  int m_nClickedRow = -1;
+};
+
+#endif  // ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_

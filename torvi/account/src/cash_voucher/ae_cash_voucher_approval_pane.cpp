@@ -1,0 +1,354 @@
+#include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
+
+#include <string>
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+#include "account/cash_voucher/cash_voucher_cells.h"
+#include "account/cash_voucher/cash_voucher_cmd.h"
+#include "account/cash_voucher/cash_voucher_grid_mode.h"
+#include "account/cash_voucher/cash_voucher_mode.h"
+#include "account/cash_voucher/cash_voucher_status_strategy.h"
+#include "cash_voucher/cash_voucher_columns.h"
+#include "cash_voucher/cash_voucher_texts.h"
+#include "config_store/config_data.h"
+#include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
+#include "module/account_strings.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/grid_task_process_strategy.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/panes/pane_messages.h"
+#include "ui/panes/popup_frames.h"
+#include "win32/gdi.h"
+#include "win32/listview.h"
+
+using boost::placeholders::_1;
+
+namespace {
+
+using Voucher = boost::shared_ptr<CCashVoucherItem>;
+using ApprovalButtonCell = CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>>;
+
+enum ApprovalColumn {
+  kApproveColumn = 1,
+  kRejectColumn,
+  kVoucherNoColumn,
+  kStatusColumn,
+  kAccountIdColumn,
+  kAccountNameColumn,
+  kAccountTypeColumn,
+  kWithdrawalColumn,
+  kDepositColumn,
+  kRequestByColumn,
+  kDateColumn,
+  kApprovedByColumn,
+  kApprovedAtColumn,
+  kDetailsColumn,
+  kRemarkColumn,
+  kCurrencyColumn,
+  kApprovalColumnEnd
+};
+
+struct ApprovalColumnSpec {
+  const char16_t* heading;
+  int format;
+  int width;
+};
+
+// The built-in headings, formats and widths of columns 1 to 16.
+constexpr ApprovalColumnSpec kApprovalColumns[kApprovalColumnEnd - 1] = {
+    {u"", LVCFMT_CENTER, 70},          {u"", LVCFMT_CENTER, 70},
+    {u"VoucherNo", LVCFMT_LEFT, -1},   {u"Status", LVCFMT_LEFT, 80},
+    {u"Account ID", LVCFMT_LEFT, -1},  {u"Account Name", LVCFMT_LEFT, -1},
+    {u"Account Type", LVCFMT_LEFT, -1}, {u"Withdrawal", LVCFMT_RIGHT, -1},
+    {u"Deposit", LVCFMT_RIGHT, -1},    {u"RequestBy", LVCFMT_LEFT, -1},
+    {u"Date", LVCFMT_LEFT, -1},        {u"App/Rej By", LVCFMT_LEFT, -1},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"Details", LVCFMT_LEFT, -1},
+    {u"Remark", LVCFMT_LEFT, -1},      {u"CCY", LVCFMT_LEFT, -1},
+};
+
+CGridColumnTrait* ApprovalButton(CCashVoucherCmd* command, int approve) {
+  auto* trait = ApprovalButtonCell::CreateInstance();
+  trait->SetCommand(boost::make_shared<CCashVoucherHandleGridColumnButtonCommand>(approve, command));
+  trait->alwaysVisible = 1;
+  trait->resizable = 0;
+  LOGFONTW font = account::CashVoucherHeavyFont();
+  trait->SetFont(&font);
+  trait->SetRowColor(RGB(0, 0, 0), approve != 0 ? RGB(153, 204, 0) : RGB(255, 89, 89));
+  return trait;
+}
+
+// The approval list's status texts and button captions, by status.
+CString ApprovalStatusText(const CCashVoucherItem& voucher) {
+  switch (voucher.GetStatus()) {
+    case 1:
+    case 12:
+      return account::LoadAccountString(account::kPendingText);
+    case 2:
+      return account::LoadAccountString(account::kApprovedText);
+    case 3:
+      return account::LoadAccountString(account::kRejectedText);
+    case 4:
+      return account::LoadAccountString(account::kCancelledText);
+    case 6:
+      return account::LoadAccountString(account::kCompletedText);
+    case 10:
+      return account::LoadAccountString(account::kHandlingText);
+    default:
+      return CString();
+  }
+}
+
+CString ApprovalCaption(const CCashVoucherItem& voucher, bool approve) {
+  const int status = voucher.GetStatus();
+  if (status == 1 || status == 6) {
+    return account::LoadAccountString(approve ? account::kApproveCaptionText : account::kRejectCaptionText);
+  }
+  if (status == 10 && voucher.GetPendingAction() == (approve ? 1 : 2)) {
+    return account::LoadAccountString(account::kHandlingCaptionText);
+  }
+  return CString();
+}
+
+}  // namespace
+
+void CCashVoucherHandleGridColumnButtonCommand::Execute(CGridListCtrlEx& grid, int row) {
+  if (m_pCommand != nullptr) m_pCommand->ConfirmHandleVoucher(&grid, row, m_nApprove != 0);
+}
+
+IMPLEMENT_DYNCREATE(CAeCashVoucherApprovalPane, CPaneDialog)
+
+BEGIN_MESSAGE_MAP(CAeCashVoucherApprovalPane, CPaneDialog)
+  ON_MESSAGE(WM_INITDIALOG, &CAeCashVoucherApprovalPane::HandleInitDialog)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherApprovalPane::OnSetLang)
+END_MESSAGE_MAP()
+
+CAeCashVoucherApprovalPane::CAeCashVoucherApprovalPane()
+    : m_pCommand(new CCashVoucherCmd),
+      m_pVoucherMode(m_pCommand->GetRequester()),
+      m_pGridMode(new CCashVoucherGridMode(new CGridTaskAsynProcessStrategy)) {}
+
+CAeCashVoucherApprovalPane::~CAeCashVoucherApprovalPane() {
+  delete m_pGridMode;
+  delete m_pCommand;
+}
+
+BOOL CAeCashVoucherApprovalPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
+  return CPaneDialog::Create(title, parent, FALSE, account::kApprovalPaneTemplate, style, id);
+}
+
+void CAeCashVoucherApprovalPane::DoDataExchange(CDataExchange* pDX) {
+  CPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, account::kApprovalListControl, m_wndList);
+}
+
+int CAeCashVoucherApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
+  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
+  return 0;
+}
+
+void CAeCashVoucherApprovalPane::OnSize(UINT nType, int cx, int cy) {
+  CPaneDialog::OnSize(nType, cx, cy);
+  if (m_wndList.GetSafeHwnd() == nullptr) return;
+  CRect list;
+  m_wndList.GetWindowRect(&list);
+  ScreenToClient(&list);
+  CRect client;
+  GetClientRect(&client);
+  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CAeCashVoucherApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
+  CPaneDialog::HandleInitDialog(wParam, lParam);
+  m_pCommand->SetGridMode(m_pGridMode);
+  InitCashApproval();
+  m_pVoucherMode->SetPushHandler(boost::bind(&CAeCashVoucherApprovalPane::OnCashVoucherPushUpdate, this, _1));
+  m_pVoucherMode->SetListDataHandler(boost::bind(&CAeCashVoucherApprovalPane::OnUpdateListData, this, _1));
+  m_pVoucherMode->RequestAllVouchers(1);
+  m_pVoucherMode->RegisterVoucherPush();
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  m_wndList.FitAllColumns(FALSE);
+  m_wndList.FitAllColumns(TRUE);
+  return 1;
+}
+
+void CAeCashVoucherApprovalPane::InitCashApproval() {
+  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMultiColumnsSorter();
+  m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) {
+    CString text;
+    GetListItemText(voucher, column, text);
+    return text;
+  });
+  m_pGridMode->SetItemMatchFunc([](Voucher kept, Voucher shown) {
+    return kept && shown && kept->GetVoucherNo().Compare(shown->GetVoucherNo().GetString()) == 0;
+  });
+  m_wndList.SetCellMargin(1.2);
+  m_wndList.InsertHiddenLabelColumn();
+  m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
+  const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherApprovalPane>>(this);
+  for (int column = kApproveColumn; column < kApprovalColumnEnd; ++column) {
+    const ApprovalColumnSpec& spec = kApprovalColumns[column - 1];
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    int sub_item = column - 1;
+    switch (column) {
+      case kApproveColumn:
+        trait = ApprovalButton(m_pCommand, 1);
+        break;
+      case kRejectColumn:
+        trait = ApprovalButton(m_pCommand, 0);
+        break;
+      case kStatusColumn: {
+        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
+        LOGFONTW font = account::CashVoucherHeavyFont();
+        cell->SetFont(&font);
+        trait = cell;
+        break;
+      }
+      case kAccountIdColumn:
+      case kAccountTypeColumn:
+        trait = new CGridColumnTraitText;
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case kWithdrawalColumn:
+        trait = account::CashVoucherAmountCell(RGB(255, 192, 203));
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kDepositColumn:
+        trait = account::CashVoucherAmountCell(RGB(153, 204, 255));
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kRequestByColumn:
+      case kApprovedByColumn:
+      case kDetailsColumn:
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case kDateColumn:
+        trait = new CGridColumnTraitText;
+        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
+        break;
+      case kApprovedAtColumn:
+        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
+        break;
+      default:
+        break;
+    }
+    m_wndList.InsertColumnTrait(column, spec.heading, spec.format, spec.width, sub_item, trait, header, sorter);
+  }
+  DoSetLang();
+  m_wndList.ShowColumn(kCurrencyColumn, FALSE);
+  m_wndList.FitAllColumns(TRUE);
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherApprovalList"));
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  m_wndList.SetupColumnConfig(profile);
+}
+
+void CAeCashVoucherApprovalPane::GetListItemText(Voucher voucher, int column, CString& text) {
+  if (!voucher) return;
+  CConfigData* config = CConfigData::GetInstance();
+  switch (column) {
+    case kApproveColumn: text = ApprovalCaption(*voucher, true); break;
+    case kRejectColumn: text = ApprovalCaption(*voucher, false); break;
+    case kVoucherNoColumn: text = voucher->GetVoucherNo(); break;
+    case kStatusColumn: text = ApprovalStatusText(*voucher); break;
+    case kAccountIdColumn: text = voucher->GetAccountID(); break;
+    case kAccountNameColumn: text = voucher->GetAccountName(); break;
+    case kAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
+    case kWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
+    case kDepositColumn: text = voucher->GetDepositText(); break;
+    case kRequestByColumn: text = voucher->GetRequestBy(); break;
+    case kDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
+    case kApprovedByColumn: text = voucher->GetApprovalUser(); break;
+    case kApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
+    case kDetailsColumn: text = voucher->GetVoucherSourceText(); break;
+    case kRemarkColumn: text = voucher->GetRemark(); break;
+    case kCurrencyColumn: text = voucher->GetCurrency(); break;
+    default: break;
+  }
+}
+
+boost::shared_ptr<const CCashVoucherItem> CAeCashVoucherApprovalPane::GetCashVoucherItem(int row) const {
+  return GetCashVoucherAt(row);
+}
+
+Voucher CAeCashVoucherApprovalPane::GetCashVoucherAt(int row) const {
+  if (row < 0 || row >= m_pGridMode->GetItemCount()) return Voucher();
+  return m_pGridMode->GetItemAt(row);
+}
+
+void CAeCashVoucherApprovalPane::OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers) {
+  m_pGridMode->SetVouchers(vouchers);
+}
+
+void CAeCashVoucherApprovalPane::OnCashVoucherPushUpdate(Voucher voucher) {
+  if (!voucher) return;
+  m_pGridMode->PutVoucher(voucher, boost::bind(&CAeCashVoucherApprovalPane::CanPushBack, this, _1));
+}
+
+bool CAeCashVoucherApprovalPane::CanPushBack(Voucher /*voucher*/) {
+  CConfigData::GetInstance()->PlayCashOrderSound();
+  return true;
+}
+
+void CAeCashVoucherApprovalPane::OnReconnected() {
+  m_wndList.SendMessage(LVM_DELETEALLITEMS, 0, 0);
+  m_pVoucherMode->RequestAllVouchers(1);
+}
+
+void CAeCashVoucherApprovalPane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
+
+void CAeCashVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {
+  m_wndList.Close(visitors);
+  m_pCommand->GetVistors(visitors);
+}
+
+void CAeCashVoucherApprovalPane::SetLang(int /*lang*/) {
+  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
+  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    for (const char16_t* wanted : kTranslated) {
+      if (CString(name).CompareNoCase(wanted) != 0) continue;
+      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
+      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
+    }
+  }
+  DoSetLang();
+  m_wndList.OnLangChange();
+  SetWindowText(account::LoadAccountString(account::kApprovalPaneTitleText).GetString());
+}
+
+void CAeCashVoucherApprovalPane::DoSetLang() {
+  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kApprovalHeadingsText),
+                                  kApprovalColumnEnd - 1);
+}
+
+void CAeCashVoucherApprovalPane::SetFont(int size) {
+  m_wndList.CreateViewListFont(size);
+  m_wndList.FitAllColumns(FALSE);
+}
+
+LRESULT CAeCashVoucherApprovalPane::OnSetLang(WPARAM wParam, LPARAM) {
+  // The font message: the list's font at the given size.
+  SetFont(static_cast<int>(wParam));
+  return 0;
+}
+
+BOOL CAeCashVoucherApprovalPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  return CPaneDialog::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+BOOL CAeCashVoucherApprovalPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  return CPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
+}

@@ -1,0 +1,414 @@
+#include "account/cash_voucher/ae_cash_voucher_history_pane.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+#include "account/cash_voucher/cash_voucher_grid_mode.h"
+#include "account/cash_voucher/cash_voucher_mode.h"
+#include "account/cash_voucher/cash_voucher_status_strategy.h"
+#include "account_record_text.h"
+#include "account_reply_helpers.h"
+#include "cash_voucher/cash_voucher_columns.h"
+#include "cash_voucher/cash_voucher_texts.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "mfc/common_dialogs.h"
+#include "mfc/data_exchange.h"
+#include "mfc/file.h"
+#include "mfc/file_exception.h"
+#include "mfc/menu.h"
+#include "mfc/message_map.h"
+#include "module/account_strings.h"
+#include "torviapi/api_handles.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/grid_row_trait_xp.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/grid_task_process_strategy.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/panes/pane_messages.h"
+#include "ui/panes/popup_frames.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/listview.h"
+#include "win32/cursor.h"
+#include "win32/timer.h"
+
+using boost::placeholders::_1;
+using boost::placeholders::_2;
+
+namespace {
+
+constexpr UINT_PTR kRequestTimer = 101;
+constexpr int kRequestCountdown = 10;
+
+enum HistoryColumn {
+  kHistoryStatusColumn = 1,
+  kHistoryAccountIdColumn,
+  kHistoryAccountNameColumn,
+  kHistoryAccountTypeColumn,
+  kHistoryWithdrawalColumn,
+  kHistoryDepositColumn,
+  kHistoryDateColumn,
+  kHistoryDetailsColumn,
+  kHistoryRequestByColumn,
+  kHistoryRemarkColumn,
+  kHistoryCurrencyColumn,
+  kHistoryApprovedByColumn,
+  kHistoryApprovedAtColumn,
+  kHistoryVoucherNoColumn,
+  kHistoryColumnEnd
+};
+
+struct HistoryColumnSpec {
+  const char16_t* heading;
+  int format;
+  int width;
+};
+
+// The built-in headings, formats and widths of columns 1 to 14.
+constexpr HistoryColumnSpec kHistoryColumns[kHistoryColumnEnd - 1] = {
+    {u"Status", LVCFMT_LEFT, 80},     {u"Account ID", LVCFMT_LEFT, -1},       {u"Account Name", LVCFMT_LEFT, -1},
+    {u"Account Type", LVCFMT_LEFT, -1}, {u"Withdrawal", LVCFMT_RIGHT, -1},    {u"Deposit", LVCFMT_RIGHT, -1},
+    {u"Date", LVCFMT_LEFT, -1},       {u"Details", LVCFMT_LEFT, -1},          {u"Request By", LVCFMT_LEFT, -1},
+    {u"Remark", LVCFMT_LEFT, -1},     {u"CCY", LVCFMT_LEFT, -1},              {u"App/Rej By", LVCFMT_LEFT, -1},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"Voucher No", LVCFMT_LEFT, -1},
+};
+
+// The exchange a cancel names, from the account type's text.
+const char* CancelExchangeOf(const CString& account_type) {
+  if (account_type == account::LoadAccountString(account::kGlobalFuturesText)) return "NHK";
+  if (account_type == account::LoadAccountString(account::kHkFuturesText) ||
+      account_type == account::LoadAccountString(account::kStockOptionsText)) {
+    return "HKF";
+  }
+  return "";
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CAeCashVoucherHistoryPane, CPaneDialog)
+
+BEGIN_MESSAGE_MAP(CAeCashVoucherHistoryPane, CPaneDialog)
+  ON_MESSAGE(WM_INITDIALOG, &CAeCashVoucherHistoryPane::HandleInitDialog)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_TIMER()
+  ON_BN_CLICKED(CAeCashVoucherHistoryPane::kRequestButton, &CAeCashVoucherHistoryPane::OnRequest)
+  ON_COMMAND(CAeCashVoucherHistoryPane::kExportCsvCommand, &CAeCashVoucherHistoryPane::OnExportCsv)
+  ON_COMMAND(CAeCashVoucherHistoryPane::kCancelVoucherCommand, &CAeCashVoucherHistoryPane::OnCancelVoucher)
+  ON_NOTIFY(NM_RCLICK, CAeCashVoucherHistoryPane::kHistoryList, &CAeCashVoucherHistoryPane::OnRClickList)
+  ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherHistoryPane::OnSetFontSize)
+END_MESSAGE_MAP()
+
+CAeCashVoucherHistoryPane::CAeCashVoucherHistoryPane()
+    : m_pGridMode(new CCashVoucherGridMode(new CGridTaskAsynProcessStrategy)), m_pVoucherMode(new CCashVoucherMode) {}
+
+CAeCashVoucherHistoryPane::~CAeCashVoucherHistoryPane() {
+  m_pVoucherMode->SetListDataHandler({});
+  delete m_pVoucherMode;
+  delete m_pGridMode;
+}
+
+BOOL CAeCashVoucherHistoryPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
+  return CPaneDialog::Create(title, parent, FALSE, account::kHistoryPaneTemplate, style, id);
+}
+
+void CAeCashVoucherHistoryPane::DoDataExchange(CDataExchange* pDX) {
+  CPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kHistoryList, m_wndList);
+  DDX_Control(pDX, kFromPicker, m_FromPicker);
+  DDX_Control(pDX, kToPicker, m_ToPicker);
+  DDX_Text(pDX, kRequestByEdit, m_strRequestBy);
+}
+
+int CAeCashVoucherHistoryPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
+  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
+  return 0;
+}
+
+void CAeCashVoucherHistoryPane::OnSize(UINT nType, int cx, int cy) {
+  CPaneDialog::OnSize(nType, cx, cy);
+  if (m_wndList.GetSafeHwnd() == nullptr) return;
+  CRect list;
+  m_wndList.GetWindowRect(&list);
+  ScreenToClient(&list);
+  CRect client;
+  GetClientRect(&client);
+  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CAeCashVoucherHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
+  CPaneDialog::HandleInitDialog(wParam, lParam);
+  InitGrid();
+  m_pVoucherMode->SetListDataHandler(boost::bind(&CAeCashVoucherHistoryPane::OnUpdateListData, this, _1));
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  m_wndList.FitAllColumns(FALSE);
+  return 1;
+}
+
+void CAeCashVoucherHistoryPane::InitGrid() {
+  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMultiColumnsSorter();
+  m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) {
+    CString text;
+    GetListItemText(voucher, column, text);
+    return text;
+  });
+  m_wndList.SetCellMargin(1.2);
+  m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
+  m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
+  m_wndList.InsertHiddenLabelColumn();
+  const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherHistoryPane>>(this);
+  for (int column = kHistoryStatusColumn; column < kHistoryColumnEnd; ++column) {
+    const HistoryColumnSpec& spec = kHistoryColumns[column - 1];
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    switch (column) {
+      case kHistoryStatusColumn: {
+        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
+        LOGFONTW font = account::CashVoucherHeavyFont();
+        cell->SetFont(&font);
+        trait = cell;
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      }
+      case kHistoryWithdrawalColumn:
+        trait = account::CashVoucherAmountCell(RGB(255, 192, 203));
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kHistoryDepositColumn:
+        trait = account::CashVoucherAmountCell(RGB(153, 204, 255));
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kHistoryDateColumn:
+        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
+        break;
+      case kHistoryDetailsColumn:
+      case kHistoryRequestByColumn:
+      case kHistoryApprovedByColumn:
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case kHistoryApprovedAtColumn:
+        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
+        break;
+      default:
+        break;
+    }
+    m_wndList.InsertColumnTrait(column, spec.heading, spec.format, spec.width, column - 1, trait, header, sorter);
+  }
+  DoSetLang();
+  m_wndList.ShowColumn(kHistoryCurrencyColumn, FALSE);
+  m_wndList.FitAllColumns(TRUE);
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherHistoryList"));
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  m_wndList.SetupColumnConfig(profile);
+}
+
+void CAeCashVoucherHistoryPane::GetListItemText(Voucher voucher, int column, CString& text) {
+  if (!voucher) return;
+  CConfigData* config = CConfigData::GetInstance();
+  switch (column) {
+    case kHistoryStatusColumn: text = voucher->GetStatusText(); break;
+    case kHistoryAccountIdColumn: text = voucher->GetAccountID(); break;
+    case kHistoryAccountNameColumn: text = voucher->GetAccountName(); break;
+    case kHistoryAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
+    case kHistoryWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
+    case kHistoryDepositColumn: text = voucher->GetDepositText(); break;
+    case kHistoryDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
+    case kHistoryDetailsColumn: text = voucher->GetVoucherSourceText(); break;
+    case kHistoryRequestByColumn: text = voucher->GetRequestBy(); break;
+    case kHistoryRemarkColumn: text = voucher->GetRemark(); break;
+    case kHistoryCurrencyColumn: text = voucher->GetCurrency(); break;
+    case kHistoryApprovedByColumn: text = voucher->GetApprovalUser(); break;
+    case kHistoryApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
+    case kHistoryVoucherNoColumn: text = voucher->GetVoucherNo(); break;
+    default: break;
+  }
+}
+
+CAeCashVoucherHistoryPane::Voucher CAeCashVoucherHistoryPane::GetCashVoucherAt(int row) const {
+  if (row < 0 || row >= m_pGridMode->GetItemCount()) return Voucher();
+  return m_pGridMode->GetItemAt(row);
+}
+
+void CAeCashVoucherHistoryPane::SetBusy(int busy) {
+  m_nBusy = busy;
+  if (CWnd* button = GetDlgItem(kRequestButton)) button->EnableWindow(m_nBusy == 0);
+}
+
+void CAeCashVoucherHistoryPane::OnRequest() {
+  SetBusy(1);
+  UpdateData(TRUE);
+  COleDateTime from;
+  COleDateTime to;
+  m_FromPicker.GetTime(from);
+  m_ToPicker.GetTime(to);
+  m_pVoucherMode->RequestHistoryList(account::VoucherWireText(m_strRequestBy), from, to);
+  if (m_nCountdown == 0) SetTimer(kRequestTimer, 1000, nullptr);
+  m_nCountdown = kRequestCountdown;
+}
+
+void CAeCashVoucherHistoryPane::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent != kRequestTimer) {
+    CPaneDialog::OnTimer(nIDEvent);
+    return;
+  }
+  const int left = m_nCountdown--;
+  if (left == 1 && m_nBusy == 1) {
+    SetBusy(0);
+    KillTimer(kRequestTimer);
+  }
+  // A countdown run out while the list came keeps no timer going.
+  if (m_nCountdown <= 0) {
+    m_nCountdown = 0;
+    KillTimer(kRequestTimer);
+  }
+}
+
+void CAeCashVoucherHistoryPane::OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers) {
+  SetBusy(0);
+  m_nCountdown = 0;
+  KillTimer(kRequestTimer);
+  m_pGridMode->SetVouchers(vouchers);
+  m_wndList.FitAllColumns(TRUE);
+}
+
+void CAeCashVoucherHistoryPane::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
+  *pResult = 0;
+  const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+  if (item->iItem == -1) return;
+  m_nClickedRow = item->iItem;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kExportCsvCommand, account::LoadAccountString(account::kExportCsvItemText).GetString());
+  menu.AppendMenu(MF_STRING, kCancelVoucherCommand, account::LoadAccountString(account::kCancelVoucherItemText).GetString());
+  if (m_wndList.GetItemText(m_nClickedRow, kHistoryStatusColumn) != account::LoadAccountString(account::kApprovedText)) {
+    menu.EnableMenuItem(kCancelVoucherCommand, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+  }
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  menu.DestroyMenu();
+}
+
+CString CAeCashVoucherHistoryPane::BuildCsvText() {
+  CString text(u"CashVoucher History PART \r\n");
+  for (int column = kHistoryStatusColumn; column <= kHistoryApprovedAtColumn; ++column) {
+    if (column > kHistoryStatusColumn) text += u",";
+    text += m_wndList.GetColumnHeading(column);
+  }
+  text += u"\r\n";
+  for (int row = 0; row < m_wndList.GetItemCount(); ++row) {
+    for (int column = kHistoryStatusColumn; column <= kHistoryApprovedAtColumn; ++column) {
+      if (column > kHistoryStatusColumn) text += u",";
+      // The file keeps one field a cell: the cells' own commas go.
+      CString cell = m_wndList.GetItemText(row, column);
+      cell.Remove(u',');
+      text += cell;
+    }
+    text += u"\r\n";
+  }
+  return text;
+}
+
+void CAeCashVoucherHistoryPane::OnExportCsv() {
+  CFileDialog dialog(FALSE, u"csv", u"CashVoucherHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
+  if (dialog.DoModal() != IDOK) return;
+  const CString text = BuildCsvText();
+  if (text.IsEmpty()) return;
+  const std::string bytes = account::VoucherWireText(text);
+  try {
+    CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+  } catch (CFileException* error) {
+    error->ReportError();
+    error->Delete();
+  }
+}
+
+void CAeCashVoucherHistoryPane::OnCancelVoucher() {
+  if (m_nClickedRow < 0 || m_nClickedRow >= m_wndList.GetItemCount()) return;
+  const std::string account_id = account::VoucherWireText(m_wndList.GetItemText(m_nClickedRow, kHistoryAccountIdColumn));
+  const CString voucher_no = m_wndList.GetItemText(m_nClickedRow, kHistoryVoucherNoColumn);
+  const CString deposit = m_wndList.GetItemText(m_nClickedRow, kHistoryDepositColumn);
+  const CString account_type = m_wndList.GetItemText(m_nClickedRow, kHistoryAccountTypeColumn);
+  CString question;
+  question.Format(u"Are you sure to cancel Voucher No. '%s' ?", voucher_no.GetString());
+  if (TrvMessageBox(this, u"CANCEL CONFIRMATION", question.GetString(), nullptr, CSize(255, 101), kTrvMessageBoxConfirm,
+                    1) != 1) {
+    return;
+  }
+  ClientVoucherRequestHandleField field;
+  account::StoreText(field.AccountID, account_id);
+  account::StoreText(field.VoucherNo, account::VoucherWireText(voucher_no));
+  field.VoucherType = deposit.IsEmpty() ? 2 : 1;
+  account::StoreText(field.RequestBy, TextOf(CCommData::GetInstance()->GetUserLogin().AccountID));
+  field.From = 0;
+  field.VoucherStatus = 5;
+  const CString remark(u"Voucher cancel-approval by user");
+  const int length = std::min(remark.GetLength(), static_cast<int>(sizeof(field.Remark) / sizeof(char16_t)) - 1);
+  std::memcpy(&field.Remark, remark.GetString(), static_cast<std::size_t>(length) * sizeof(char16_t));
+  account::StoreText(field.Exchange, CancelExchangeOf(account_type));
+  auto handle = CAPI_cashvoucher_request::CreateInstance(field);
+  handle->m_pVistor = this;
+  handle->m_fnCallback = boost::bind(&CAeCashVoucherHistoryPane::OnCancelReply, this, _1, _2);
+  handle->Request();
+}
+
+void CAeCashVoucherHistoryPane::OnCancelReply(const boost::shared_ptr<CAPITrait>& handle,
+                                              boost::function<void()>* closure) {
+  if (!handle) return;
+  account::ThrowIfError(handle);
+  if (handle->m_pAPIStruct != nullptr && closure != nullptr) {
+    *closure = boost::bind(&CAeCashVoucherHistoryPane::OnRequest, this);
+  }
+}
+
+void CAeCashVoucherHistoryPane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
+
+void CAeCashVoucherHistoryPane::GetVistors(std::vector<void*>& visitors) {
+  m_wndList.Close(visitors);
+  visitors.push_back(m_pVoucherMode);
+  visitors.push_back(this);
+}
+
+void CAeCashVoucherHistoryPane::SetLang(int /*lang*/) {
+  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
+  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    for (const char16_t* wanted : kTranslated) {
+      if (CString(name).CompareNoCase(wanted) != 0) continue;
+      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
+      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
+    }
+  }
+  DoSetLang();
+  m_wndList.OnLangChange();
+  SetWindowText(account::LoadAccountString(account::kHistoryPaneTitleText).GetString());
+}
+
+void CAeCashVoucherHistoryPane::DoSetLang() {
+  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kHistoryHeadingsText),
+                                  kHistoryColumnEnd - 1);
+}
+
+void CAeCashVoucherHistoryPane::SetFont(int size) {
+  m_wndList.CreateViewListFont(size);
+  m_wndList.FitAllColumns(FALSE);
+}
+
+LRESULT CAeCashVoucherHistoryPane::OnSetFontSize(WPARAM wParam, LPARAM) {
+  SetFont(static_cast<int>(wParam));
+  return 0;
+}

@@ -1,0 +1,28 @@
+// The column traits the cash voucher panes share: the heavy "Arial" of their buttons and
+// status cells, the 3D amount cells, the date filters over a voucher's date or date-time,
+// and the headings of a language. Each call makes a new trait, which the list owns once inserted. UI thread.
+#ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
+#define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
+
+#include "account/cash_voucher/cash_voucher_item.h"
+#include "win32/gdi.h"
+
+class CGridColumnTrait;
+class CGridHeaderCtrlTrait;
+class CGridListCtrlEx;
+
+namespace account {
+
+// "Arial", height 14, weight 900, every other field zero.
+LOGFONTW CashVoucherHeavyFont();
+// A pressed 3D cell in black on `back`, drawn only where its text is longer than one character.
+CGridColumnTrait* CashVoucherAmountCell(COLORREF back);
+// The date (or, `with_time`, the date-time) filter of a column over `getter`.
+CGridHeaderCtrlTrait* CashVoucherDateFilter(const COleDateTime& (CCashVoucherItem::*getter)() const, bool with_time);
+// The n-th item of `headings` ("|"-separated, a blank item for an empty heading) as the
+// heading of column n from column 1; the first empty item ends the walk and is set too.
+void SetCashVoucherHeadings(CGridListCtrlEx& list, const CString& headings, int columns);
+
+}  // namespace account
+
+#endif  // ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
