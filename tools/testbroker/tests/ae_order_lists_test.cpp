@@ -1,6 +1,7 @@
-// The account executive's order lists: the orders of the accounts the AE handles and of the
-// AE's own entries, narrowed by the owner code of the four owner boxes; only the signed-on
-// AE's own code is answered, and the switch holds these lists as it holds the client's.
+// The account executive's order lists and pushes: the orders of the accounts the AE handles
+// and of the AE's own entries, the lists narrowed by the owner code of the four owner boxes;
+// only the signed-on AE's own code is answered or pushed to, and the switch holds these
+// lists as it holds the client's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,10 @@
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
+#include "testbroker/trade_pushes.h"
+#include "testsupport/push_log_for_testing.h"
+#include "torviapi/broadcast_type_ids.h"
+#include "torviapi/trade_push_records.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -175,6 +180,72 @@ TEST_F(AeOrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   ASSERT_TRUE(ae_->WaitForReply(triggers_id, &held));
   EXPECT_EQ("0", held.answer.Get("TotalItem"));
   EXPECT_EQ(Sorted({before, after}), Listed(Working(*ae_, kAeId, 14)));
+}
+
+TEST_F(AeOrderListsTest, EveryEventOfAHandledAccountsOrderIsPushedToTheAesOwnCode) {
+  int visitor = 0;
+  testsupport::PushLogForTesting pushes;
+  broadcast_.RegAEOrderPush(kAeId, &visitor, pushes.Recorder());
+  ReplyView confirmation;
+  ASSERT_TRUE(ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation));
+  const std::string client = Create(*trader_, "A1", kTrader, 1, close_ - 120);
+  ASSERT_FALSE(client.empty());
+  boost::shared_ptr<tagAE_ORDER_PUSH_RSP> push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH);
+  ASSERT_TRUE(push);
+  EXPECT_EQ(client, std::string(push->OrderNo));
+  EXPECT_EQ("A1", std::string(push->AccountID));
+  EXPECT_EQ("AE01", std::string(push->HandlingAE));
+  EXPECT_EQ(1, push->From);
+  EXPECT_EQ("TRADER01", std::string(push->RequestBy));
+
+  ClientOrderRequestCancelField cancel;
+  PutText(cancel.OrderNo, client);
+  PutText(cancel.AccountID, "A1");
+  ReplyView cancelled;
+  ASSERT_TRUE(trader_->WaitForReply(trader_->api()->Req_client_order_requestcancel(&cancel), &cancelled));
+  do {
+    push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH);
+    ASSERT_TRUE(push);
+  } while (push->Status != testbroker::ORDER_CANCELLED);
+  EXPECT_EQ(client, std::string(push->OrderNo));
+  broadcast_.UnregisterVistorBroadcast(&visitor);
+}
+
+TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnCodesOrdersOfItsAccountsAndItsOwnEntries) {
+  testbroker::SeedData local = seed();
+  testbroker::SeedAccount elsewhere;
+  elsewhere.id = "Z9";
+  elsewhere.handling_ae = "AE02";
+  local.accounts.push_back(elsewhere);
+  const testbroker::SeedUser* ae = local.FindUser(kAeUser);
+  const testbroker::SeedUser* trader = local.FindUser(kTrader);
+  ASSERT_TRUE(ae && trader);
+  const auto order = [](const char* account, const char* request_by) {
+    testbroker::Order made;
+    made.account = account;
+    made.request_by = request_by;
+    return made;
+  };
+  struct Case {
+    const testbroker::SeedUser* user;
+    const char* code;
+    testbroker::Order order;
+    bool heard;
+  };
+  const Case cases[] = {
+      {ae, "AE01", order("A1", "TRADER01"), true},
+      {ae, "ae01", order("A1", "TRADER01"), true},
+      {ae, "AE02", order("A1", "TRADER01"), false},
+      {ae, "AE01", order("Z9", "SOMEONE"), false},
+      {ae, "AE01", order("Z9", "AE01"), true},
+      {ae, "AE01", order("Z9", "ae01"), true},
+      {trader, "AE01", order("A1", "TRADER01"), false},
+      {trader, "", order("A1", "TRADER01"), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.heard, testbroker::AeOrderPushWanted(local, *c.user, c.code, c.order))
+        << c.user->logon_id << " " << c.code << " " << c.order.account << " " << c.order.request_by;
+  }
 }
 
 }  // namespace
