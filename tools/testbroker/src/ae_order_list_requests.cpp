@@ -3,7 +3,8 @@
 // AE entered, and the trigger orders (the broker lists its trigger orders with the others,
 // so that list is empty), narrowed by the owner code the terminal sends for its four owner
 // boxes. Only the signed-on AE's own code is answered; while the switch holds the order
-// lists, the answers are made when asked and sent on release.
+// lists, the answers are made when asked and sent on release. And the users an AE leads,
+// which are the AE alone: the seed names no leaders.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -110,6 +111,17 @@ void AeTriggerOrdersList(TradeRequest& request) {
   AnswerOrHold(request, List(request, 0));
 }
 
+void LeaderAssociatedUserIdList(TradeRequest& request) {
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  if (user == nullptr || user->ae_id.empty() || !SameLogin(request.message.Get("UserID"), user->ae_id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  AnswerElement answer = List(request, 1);
+  answer.AddChild().Set("UserID", user->ae_id);
+  Answer(request, answer);
+}
+
 struct AeOrderListEntry {
   const char* name;
   RequestHandler handler;
@@ -119,6 +131,7 @@ constexpr AeOrderListEntry kAeOrderLists[] = {
     {"AE_ORDERS_LISTUNFILL", &AeOrdersListUnfill},
     {"AE_ORDERS_LISTFILL", &AeOrdersListFill},
     {"AE_TRIGGER_ORDERS_LIST", &AeTriggerOrdersList},
+    {"LEADER_ASSOCIATED_USERID_LIST", &LeaderAssociatedUserIdList},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "torviapi/trade_push_records.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
+#include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 
 namespace testbroker_test {
@@ -159,6 +160,22 @@ TEST_F(AeOrderListsTest, TheListsHoldTheHandledAccountsOrdersAndTheAesOwnAsTheOw
   ReplyView triggers;
   ASSERT_TRUE(ae_->WaitForReply(AskTriggers(14), &triggers));
   EXPECT_EQ("0", triggers.answer.Get("TotalItem"));
+}
+
+TEST_F(AeOrderListsTest, TheLedUsersOfAnAeAreItsOwnCodeAndOnlyItsOwnAreAnswered) {
+  const auto led = [](TradeClientForTesting& client, const char* user) {
+    tagLEADER_ASSOCIATED_USERID_LIST request;
+    PutText(request.UserID, user);
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_leader_associated_userid_list(&request), &reply));
+    if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+    std::string users;
+    for (const auto& row : reply.answer.children()) users += (users.empty() ? "" : " ") + row.Get("UserID");
+    return users;
+  };
+  EXPECT_EQ("AE01", led(*ae_, kAeId));
+  EXPECT_EQ("error 8003", led(*ae_, "AE02"));
+  EXPECT_EQ("error 8003", led(*trader_, kAeId)) << "a user who is no AE";
 }
 
 TEST_F(AeOrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
