@@ -1,0 +1,136 @@
+// The order book against the test broker, signed on as the account executive through the
+// client module's own sessions: the "By Me" book of the AE's own entries, the clients'
+// orders once "By My Clients" is ticked, and a client's new order, entered in a sign-on of
+// the client's, reaching the book by the AE order push.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_api/safe_close.h"
+#include "config_store/config_data.h"
+#include "order_query/order_query_document.h"
+#include "order_query_test_support.h"
+#include "testbroker/seed_data.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torviapi/packed_fields.h"
+#include "torviapi/requests/order_entry_requests.h"
+
+namespace order_query_testing {
+namespace {
+
+using testsupport::ReplyView;
+
+class BrokerBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    broker_.RegisterDevice(testsupport::kAeUser);
+    broker_.RegisterDevice(testsupport::kTrader);
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    for (const testbroker::SeedSymbol& symbol : broker_.seed().symbols) {
+      const testbroker::SeedClass* symbol_class = broker_.seed().FindClass(symbol.symbol_class);
+      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
+        symbol_ = symbol.code;
+        close_ = static_cast<int>(symbol.close);
+        break;
+      }
+    }
+    ASSERT_FALSE(symbol_.empty());
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
+                                       testsupport::kAeId));
+    // The AE's own entry at the desk, in a second sign-on, and a client's on the internet.
+    ae_desk_ = broker_.Connect(testsupport::kAeUser, testsupport::kAePassword);
+    ASSERT_TRUE(ae_desk_->LogOn("AB01"));
+    trader_ = broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+    ASSERT_TRUE(trader_->LogOn("A1"));
+    own_ = Create(*ae_desk_, "AB01", testsupport::kAeId, 0, close_ - 100);
+    client_ = Create(*trader_, "A1", "TRADER01", 1, close_ - 110);
+    ASSERT_FALSE(own_.empty());
+    ASSERT_FALSE(client_.empty());
+    CConfigData::GetInstance()->SetFillCom(0);
+    document_ = std::make_unique<COrderQueryDocument>();
+  }
+
+  // The document goes as the pane's does: its work is withdrawn first, so that no reply or
+  // push under way reaches it afterwards.
+  void TearDown() override {
+    if (document_) {
+      document_->UnRegAndReq();
+      std::vector<void*> visitors;
+      document_->GetVistors(visitors);
+      bool closed = false;
+      SafeCloseWindow2(visitors, [&closed] { closed = true; });
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+      document_.reset();
+    }
+    module_.reset();
+  }
+
+  std::string Create(testsupport::TradeClientForTesting& client, const std::string& account,
+                     const std::string& request_by, int from, int price) {
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    testsupport::PutText(order.AccountID, account);
+    order.BuySell = 1;
+    order.Status = 1;
+    order.Qty = 2;
+    testsupport::PutText(order.Symbol, symbol_);
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, std::to_string(price));
+    testsupport::PutText(order.RequestBy, request_by);
+    order.From = from;
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcreate(&order), &reply));
+    return reply.answer.Get("OrderNo");
+  }
+
+  bool Holds(const std::string& order_no) const {
+    return document_->GetTodayMap().count(order_no) != 0;
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  std::unique_ptr<testsupport::TradeClientForTesting> ae_desk_;
+  std::unique_ptr<testsupport::TradeClientForTesting> trader_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  std::unique_ptr<COrderQueryDocument> document_;
+  std::string symbol_;
+  int close_ = 0;
+  std::string own_;
+  std::string client_;
+};
+
+TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAPushedClientOrder) {
+  OrderQueryBoxes boxes = document_->GetBoxes();
+  boxes.by_me = 1;
+  boxes.by_other_ae = 0;
+  boxes.by_my_clients = 0;
+  boxes.by_other_clients = 0;
+  document_->SetBoxes(boxes);
+  document_->InitRegAndReq();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
+  EXPECT_FALSE(Holds(client_)) << "not the AE's own entry";
+  EXPECT_EQ(1u, document_->GetTodayMap().size());
+
+  boxes.by_my_clients = 1;
+  document_->SetBoxes(boxes);
+  document_->ReRequestData();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(client_) && Holds(own_); }));
+
+  // The AE's order push registration is made once the led users are in.
+  const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);
+  ASSERT_FALSE(pushed.empty());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Holds(pushed); })) << "the client's new order by the push";
+  EXPECT_EQ("A1", TextOf(document_->GetTodayMap().at(pushed)->GetRecord().AccountID));
+}
+
+}  // namespace
+}  // namespace order_query_testing
