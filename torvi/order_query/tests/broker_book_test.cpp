@@ -1,7 +1,8 @@
 // The order book against the test broker, signed on as the account executive through the
 // client module's own sessions: the "By Me" book of the AE's own entries, the clients'
-// orders once "By My Clients" is ticked, and a client's new order, entered in a sign-on of
-// the client's, reaching the book by the AE order push.
+// orders once "By My Clients" is ticked, a client's new order, entered in a sign-on of the
+// client's, reaching the book by the AE order push, and the AE status pushes that make the AE
+// a leader of another AE and take that AE away again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "testbroker/seed_data.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
@@ -96,6 +98,7 @@ class BrokerBookTest : public ::testing::Test {
     return document_->GetTodayMap().count(order_no) != 0;
   }
 
+  testsupport::LogCaptureForTesting log_;
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   std::unique_ptr<testsupport::TradeClientForTesting> ae_desk_;
@@ -130,6 +133,42 @@ TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAP
   ASSERT_FALSE(pushed.empty());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Holds(pushed); })) << "the client's new order by the push";
   EXPECT_EQ("A1", TextOf(document_->GetTodayMap().at(pushed)->GetRecord().AccountID));
+}
+
+TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgainAndReloadsTheBook) {
+  OrderQueryBoxes boxes = document_->GetBoxes();
+  boxes.by_me = 1;
+  boxes.by_other_ae = 1;
+  boxes.by_my_clients = 0;
+  boxes.by_other_clients = 0;
+  document_->SetBoxes(boxes);
+  document_->InitRegAndReq();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
+  EXPECT_FALSE(document_->IsLeader()) << "the broker's AE leads nobody";
+
+  // As the switchboard passes it on: AE02 now works under this AE.
+  EXPECT_NE(std::string::npos,
+            broker_.server()
+                .RunControlLine("push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"1\">"
+                                "<ROW AuthorizeType=\"2\" RequestorUserID=\"AE02\"/></ANSWER>")
+                .find("push-trade"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"") != std::string::npos; }))
+      << "the added AE's order pushes are registered";
+  EXPECT_TRUE(document_->IsLeader());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); })) << "reloaded";
+
+  const std::string::size_type before = log_.Text().size();
+  broker_.server().RunControlLine(
+      "push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"0\">"
+      "<ROW AuthorizeType=\"5\" RequestorUserID=\"AE02\"/></ANSWER>");
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"0\"", before) != std::string::npos;
+  })) << "the removed AE's registration is withdrawn";
+  EXPECT_FALSE(document_->IsLeader());
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("AE_ORDERS_LISTUNFILL", before) != std::string::npos && document_->IsListsLoaded() &&
+           Holds(own_);
+  })) << "requested and loaded again";
 }
 
 }  // namespace
