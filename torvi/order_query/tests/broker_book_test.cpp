@@ -5,24 +5,31 @@
 // a leader of another AE and take that AE away again.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
+#include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
 #include "order_query/order_query_document.h"
-#include "order_query_test_support.h"
 #include "testbroker/seed_data.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
+#include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/order_entry_requests.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
 
 namespace order_query_testing {
 namespace {
@@ -63,7 +70,9 @@ class BrokerBookTest : public ::testing::Test {
   }
 
   // The document goes as the pane's does: its work is withdrawn first, so that no reply or
-  // push under way reaches it afterwards.
+  // push under way reaches it afterwards; then what the API thread was handing over when
+  // that happened is served, and the grid work it queued runs out: its grid modes have no
+  // grid here, so that work is no grid's to drop.
   void TearDown() override {
     if (document_) {
       document_->UnRegAndReq();
@@ -72,6 +81,14 @@ class BrokerBookTest : public ::testing::Test {
       bool closed = false;
       SafeCloseWindow2(visitors, [&closed] { closed = true; });
       EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+      std::atomic<bool> api_done{false};
+      GetAPITaskManageInstance()->AddTaskInPack(
+          boost::make_shared<testsupport::FunctionTask>([&api_done] { api_done = true; }));
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return api_done.load(); }));
+      std::atomic<bool> drained{false};
+      WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+          boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&drained] { drained = true; }));
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return drained.load(); }));
       document_.reset();
     }
     module_.reset();
