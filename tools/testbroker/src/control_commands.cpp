@@ -247,8 +247,9 @@ constexpr CommandEntry kCommands[] = {
      &ExchangeStatus},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
     {"hold-order-lists", "on|off",
-     "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL and\n"
-     "        CLIENT_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
+     "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL,\n"
+     "        CLIENT_TRIGGER_ORDERS_LIST and the AE's AE_ORDERS_LISTUNFILL, AE_ORDERS_LISTFILL and\n"
+     "        AE_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
      &HoldOrderLists},
     {"hold-answers", "<step>...|off",
      "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST),\n"

@@ -37,13 +37,6 @@ ListedSymbolTerms ListedSymbolTermsOf(const SeedData& seed, const Order& order) 
   return terms;
 }
 
-void AnswerOrHold(TradeRequest& request, const AnswerElement& answer) {
-  if (request.context.faults().hold_order_lists) {
-    request.context.held_order_lists().Hold(&request.session, request.message, answer);
-  } else {
-    Answer(request, answer);
-  }
-}
 
 // The account's orders that `wanted` picks, on the exchange the request names.
 template <class Wanted>
@@ -56,49 +49,12 @@ std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account
   return picked;
 }
 
-// One row of the working or filled list.
-void AddOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
-  const ListedSymbolTerms terms = ListedSymbolTermsOf(seed, order);
-  const bool filled = order.filled_qty > 0;
-  AnswerElement& row = answer.AddChild();
-  row.Set("OrderNo", order.order_no)
-      .Set("Exchange", order.exchange)
-      .Set("Side", order.buy_sell)
-      .Set("BuySell", order.buy_sell)
-      .Set("Symbol", order.symbol)
-      .Set("OrderQty", order.qty)
-      .Set("Price", order.price)
-      .Set("LeavesQty", order.qty - order.filled_qty)
-      .Set("Status", order.status)
-      .Set("OrdType", 0)
-      .Set("AmendSeqNo", order.amend_seq)
-      .Set("Currency", terms.currency)
-      .Set("SalesRep", account.handling_ae)
-      .Set("HandlingAE", account.handling_ae)
-      .Set("RequestBy", order.request_by)
-      .Set("InputDateTime", order.input_time)
-      .Set("OrderDateTime", order.input_time)
-      .Set("FillPrice", order.average_fill_price)
-      .Set("FillQty", order.filled_qty)
-      .Set("FillCount", order.fill_count)
-      .Set("ExeDateTime", order.fill_time)
-      .Set("RejectDesc", Gbk(order.reject_reason))
-      .Set("AckStatus", filled ? 2 : order.ack_status)
-      .Set("SymbolType", terms.symbol_type)
-      .Set("DecInPremium", terms.dec_in_premium)
-      // No order of the broker belongs to a strategy.
-      .Set("StrategyID", "");
-  AddEntryFieldsToListRow(row, order.entry);
-  const std::string broker = seed.BrokerIdOf(order.request_by);
-  if (!broker.empty()) row.Set("OthersOrder", 1).Set("BrokerID", broker);
-}
-
 void OrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   const std::vector<const Order*> orders = Pick(request, *account, wanted);
   AnswerElement answer = List(request, orders.size());
-  for (const Order* order : orders) AddOrderRow(answer, request.context.seed(), *account, *order);
+  for (const Order* order : orders) AddOrderListRow(answer, request.context.seed(), *account, *order);
   AnswerOrHold(request, answer);
 }
 
@@ -188,6 +144,52 @@ constexpr OrderListEntry kOrderLists[] = {
 };
 
 }  // namespace
+
+void AnswerOrHold(TradeRequest& request, const AnswerElement& answer) {
+  if (request.context.faults().hold_order_lists) {
+    request.context.held_order_lists().Hold(&request.session, request.message, answer);
+  } else {
+    Answer(request, answer);
+  }
+}
+
+AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account,
+                               const Order& order) {
+  const ListedSymbolTerms terms = ListedSymbolTermsOf(seed, order);
+  const bool filled = order.filled_qty > 0;
+  AnswerElement& row = answer.AddChild();
+  row.Set("OrderNo", order.order_no)
+      .Set("Exchange", order.exchange)
+      .Set("Side", order.buy_sell)
+      .Set("BuySell", order.buy_sell)
+      .Set("Symbol", order.symbol)
+      .Set("OrderQty", order.qty)
+      .Set("Price", order.price)
+      .Set("LeavesQty", order.qty - order.filled_qty)
+      .Set("Status", order.status)
+      .Set("OrdType", 0)
+      .Set("AmendSeqNo", order.amend_seq)
+      .Set("Currency", terms.currency)
+      .Set("SalesRep", account.handling_ae)
+      .Set("HandlingAE", account.handling_ae)
+      .Set("RequestBy", order.request_by)
+      .Set("InputDateTime", order.input_time)
+      .Set("OrderDateTime", order.input_time)
+      .Set("FillPrice", order.average_fill_price)
+      .Set("FillQty", order.filled_qty)
+      .Set("FillCount", order.fill_count)
+      .Set("ExeDateTime", order.fill_time)
+      .Set("RejectDesc", Gbk(order.reject_reason))
+      .Set("AckStatus", filled ? 2 : order.ack_status)
+      .Set("SymbolType", terms.symbol_type)
+      .Set("DecInPremium", terms.dec_in_premium)
+      // No order of the broker belongs to a strategy.
+      .Set("StrategyID", "");
+  AddEntryFieldsToListRow(row, order.entry);
+  const std::string broker = seed.BrokerIdOf(order.request_by);
+  if (!broker.empty()) row.Set("OthersOrder", 1).Set("BrokerID", broker);
+  return row;
+}
 
 RequestHandler FindOrderListRequestHandler(const std::string& name) {
   for (const OrderListEntry& entry : kOrderLists) {

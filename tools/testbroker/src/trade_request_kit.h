@@ -31,6 +31,13 @@ RequestHandler FindReferenceRequestHandler(const std::string& name);
 RequestHandler FindMarginRequestHandler(const std::string& name);
 // The order lists and one order's detail (order_list_requests.cpp); null for another message.
 RequestHandler FindOrderListRequestHandler(const std::string& name);
+// A row of the working or filled list (order_list_requests.cpp), which it returns.
+AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account,
+                               const Order& order);
+// Answers an order list, or holds the answer while the switch holds the order lists.
+void AnswerOrHold(TradeRequest& request, const AnswerElement& answer);
+// The account executive's order lists (ae_order_list_requests.cpp); null for another message.
+RequestHandler FindAeOrderListRequestHandler(const std::string& name);
 
 // The split requests: an order's fills, a fill's splits, the split request and the AE's
 // list and handling of it (split_requests.cpp); null for another message.

@@ -193,6 +193,13 @@ void TradeSession::DeliverOrderEvent(const OrderEvent& event) {
   if (!RegistrationsFor("CLIENT_ORDER_PUSH", account).empty()) {
     SendPush(OrderPushElement(context_, event));
   }
+  for (const Registration* registration : RegistrationsFor("AE_ORDER_PUSH", "")) {
+    const std::string ae_code = AttributeOf(registration->key, "AECode");
+    if (user_ && AeOrderPushWanted(context_.seed(), *user_, ae_code, event.order)) {
+      SendPush(AeOrderPushElement(context_, event, ae_code));
+      break;
+    }
+  }
   if (event.kind == OrderEvent::kFilled) DeliverAccountUpdates(account);
 }
 

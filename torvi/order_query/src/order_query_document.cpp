@@ -59,6 +59,8 @@ COrderQueryDocument::COrderQueryDocument()
   SetBoxes(OrderQueryBoxes());
   for (OrderGridMode* mode : {m_pTriggerList.get(), m_pMMOrderList.get(), m_pUnFilledList.get(), m_pFilledList.get()}) {
     mode->SetItemMatchFunc(boost::bind(&COrderQueryDocument::IsSameOrderItem2, _1, _2));
+    // A list's rows are found by their order number, as IsSameOrderItem2 matches them.
+    mode->SetItemKeyFunc([](const OrderRow& row) { return row ? row->GetOrderNoText() : CString(); });
   }
 }
 

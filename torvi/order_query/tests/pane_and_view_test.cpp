@@ -14,6 +14,7 @@
 #include "account/event_information_dlg.h"
 #include "account/sh_btn_splitter.h"
 #include "common_api/comm_data.h"
+#include "common_api/i_master.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "lists/order_query_rules.h"
@@ -27,9 +28,11 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_test_support.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/order_cell_messages.h"
 #include "shared_controls/today_order_list_popup.h"
+#include "ui/grid/filters/grid_state_filter.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/modal_responder.h"
 #include "testsupport/ink_for_testing.h"
@@ -535,6 +538,138 @@ TEST_F(WorkingListActionTest, ClicksTellTheFormOfTheSelectionAndTheShowHideCellF
   EXPECT_EQ(1, Book().GetTodayMap().at("Q1")->GetShowFlag()) << "a queued order is not hidden";
   click(0, COrderQueryUnFilledView::kShowHideColumn);
   EXPECT_EQ(0, Book().GetTodayMap().at("C1")->GetShowFlag()) << "a cancelled one is";
+}
+
+// The host services' order tickets, each recorded as one line.
+class TicketRecordingMaster : public IMaster {
+ public:
+  int ShowQuoteBoardContextMenu(CWnd*, int, int, int, int, int) override { return 0; }
+  int ShowOptionpriceContextMenu(int, int, int, int, int) override { return 0; }
+  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int, double, int) override { return 0; }
+  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR) override { return 0; }
+  int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity) override {
+    char line[128];
+    std::snprintf(line, sizeof(line), "ticket %s %s %g %d", TextOf(account).c_str(), TextOf(symbol).c_str(), price,
+                  quantity);
+    calls.push_back(line);
+    return 1;
+  }
+  int CreateAdvOrderDlg(int id, bool floating) override {
+    calls.push_back("empty ticket " + std::to_string(id) + (floating ? " floating" : ""));
+    return 1;
+  }
+  int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
+  int CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) override { return 0; }
+  void EnterOrder(LPCWSTR, LPCWSTR, int, double, unsigned, int, int, int, CString) override {}
+  void QuickOrder(LPCWSTR, LPCWSTR, int) override {}
+  void ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) override {}
+  int HasRight5() override { return 0; }
+  int HasRights3And6() override { return 0; }
+  int HasRight17() override { return 0; }
+  int CreateMarketMakerOrderDlg(int, bool) override { return 0; }
+
+  static std::string TextOf(LPCWSTR text) { return text == nullptr ? std::string() : CStringA(CString(text)).GetString(); }
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(WorkingListActionTest, OrderNumberAndSymbolClicksOpenTheTicketAndTheAdvancedDepthAsThePreferenceAllows) {
+  Record order = OrderRecord("Q1", 4);
+  order.Price = 101.5;
+  LoadBook({order});
+  Settle();
+  TicketRecordingMaster master;
+  IMaster* const before = SetMasterOrderQuery(&master);
+  std::vector<std::string> depths;
+  SetAdvPriceDepthOpener([&depths](LPCWSTR symbol) { depths.push_back(TicketRecordingMaster::TextOf(symbol)); });
+  const auto click = [this](int row, int column) {
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
+    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
+    notice.hdr.code = NM_CLICK;
+    notice.iItem = row;
+    notice.iSubItem = column;
+    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+    Settle();
+  };
+  // The stored preference is inverted: 0 lets the symbol's click open the depth.
+  struct Case {
+    int price_popup_setting;
+    int row;
+    int column;
+    std::vector<std::string> tickets;
+    std::vector<std::string> depths;
+  };
+  const Case cases[] = {
+      {0, 0, COrderQueryUnFilledView::kOrderNoColumn, {"ticket A1 FUTA4 101.5 -1"}, {}},
+      {0, 5, COrderQueryUnFilledView::kOrderNoColumn, {"empty ticket -1 floating"}, {}},
+      {0, 0, COrderQueryUnFilledView::kSymbolColumn, {}, {"FUTA4"}},
+      {1, 0, COrderQueryUnFilledView::kSymbolColumn, {}, {}},
+      {0, 0, COrderQueryUnFilledView::kSymbolColumn + 1, {}, {}},
+  };
+  for (const Case& c : cases) {
+    master.calls.clear();
+    depths.clear();
+    CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(c.price_popup_setting);
+    click(c.row, c.column);
+    EXPECT_EQ(c.tickets, master.calls) << "row " << c.row << ", column " << c.column;
+    EXPECT_EQ(c.depths, depths) << "row " << c.row << ", column " << c.column << ", setting "
+                                << c.price_popup_setting;
+  }
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
+  SetAdvPriceDepthOpener(nullptr);
+  SetMasterOrderQuery(before);
+}
+
+TEST_F(WorkingListActionTest, TheStatusFilterListsEachStateOnceInTheOrderMetAndSelectAllChecksOrClearsThemAll) {
+  // States 21 (status 20), 4 (a pending action 3), 21 again and 18 (status 3).
+  LoadBook({OrderRecord("A1", 20), OrderRecord("B1", 4), OrderRecord("C1", 20), OrderRecord("D1", 3)});
+  Settle();
+  Book().GetTodayMap().at("B1")->SetPendingAction(3);
+  CMultipurposeGridListCtrl& grid = working_list_->GetGrid();
+  using Creator = CStateFilterTaskCreator<COrderItem, COrderItem::InerOrderStateType>;
+  const auto checks = [this, &grid] {
+    std::vector<int> list;
+    Creator().CreateGetTypeListTask(&grid, COrderQueryUnFilledView::kStatusColumn, [&list](GridTypeList types) {
+      for (const auto& type : types) list.push_back(type.second);
+    });
+    Settle();
+    return list;
+  };
+  const auto shown = [this] {
+    std::vector<std::string> orders;
+    for (int row = 0; row < Book().GetUnFilledGridMode()->GetItemCount(); ++row) {
+      orders.push_back(TextOf(working_list_->GetItemAtRow(row)->GetRecord().OrderNo));
+    }
+    return orders;
+  };
+  ASSERT_THAT(shown(), ElementsAre("A1", "B1", "C1", "D1"));
+  ASSERT_THAT(checks(), ElementsAre(1, 1, 1)) << "three states, all ticked";
+  auto* filter = StateFilterOf<COrderItem, COrderItem::InerOrderStateType>(
+      Book().GetUnFilledGridMode()->GetFilter(COrderQueryUnFilledView::kStatusColumn));
+  ASSERT_NE(nullptr, filter);
+  CGridStateFilter<COrderItem, COrderItem::InerOrderStateType>::StateList states;
+  filter->GetStateList(states);
+  ASSERT_EQ(3u, states.size());
+  const char* const firsts[] = {"A1", "B1", "D1"};
+  for (size_t i = 0; i < states.size(); ++i) {
+    EXPECT_EQ(Book().GetTodayMap().at(firsts[i])->GetStatusText(), states[i].first()) << "entry " << i;
+  }
+  EXPECT_NE(states[0].first(), states[1].first());
+  EXPECT_FALSE(filter->IsFiltered());
+
+  Creator().CreateTypeChangeTask(&grid, COrderQueryUnFilledView::kStatusColumn, 0, 0);
+  Settle();
+  EXPECT_THAT(shown(), ElementsAre("B1", "D1")) << "both rows of state 21 hidden";
+  Creator().CreateTypeChangeAllTask(&grid, COrderQueryUnFilledView::kStatusColumn, 0);
+  Settle();
+  EXPECT_THAT(checks(), ElementsAre(0, 0, 0));
+  EXPECT_THAT(shown(), ElementsAre());
+  Creator().CreateTypeChangeAllTask(&grid, COrderQueryUnFilledView::kStatusColumn, 1);
+  Settle();
+  EXPECT_THAT(checks(), ElementsAre(1, 1, 1));
+  EXPECT_THAT(shown(), ::testing::UnorderedElementsAre("A1", "B1", "C1", "D1"));
+  EXPECT_FALSE(filter->IsFiltered());
 }
 
 TEST_F(WorkingListActionTest, PicturesOfTheContextMenuInEnglishAndSimplifiedChinese) {

@@ -31,6 +31,12 @@ enum OrderFillType : int {
 };
 
 AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event);
+// Whether a session of `user` registered for the AE code hears the order's events: the
+// user's own code, for an account the AE handles or an order the AE entered
+// (ae_order_pushes.cpp).
+bool AeOrderPushWanted(const SeedData& seed, const SeedUser& user, const std::string& ae_code, const Order& order);
+// The order push as the AE hears it, keyed by its AE code.
+AnswerElement AeOrderPushElement(BrokerContext& context, const OrderEvent& event, const std::string& ae_code);
 // `registration` is the key the terminal registered with (AccountID, MarginAccountType,
 // Currency); the push answers in its terms.
 AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBook& book,

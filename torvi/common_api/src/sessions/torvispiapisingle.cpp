@@ -316,7 +316,16 @@ void CTorviSpiAPISingle::OnRtn_system_status_push(system_status_push_rsp* rsp) {
   }
 }
 
-void CTorviSpiAPISingle::OnRtn_ae_status_push(ae_status_push_rsp* rsp) { delete rsp; }
+// The AE's status changes reach the order enquiry's registration for the AE's user, as the
+// other trade pushes reach theirs.
+void CTorviSpiAPISingle::OnRtn_ae_status_push(ae_status_push_rsp* rsp) {
+  IBroadcastManage* manager = ContextAPIDelegate::s_ptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
+  if (manager == nullptr) {
+    delete rsp;
+    return;
+  }
+  manager->Notify(BT_AE_STATUS_PUSH, rsp);
+}
 
 void CTorviSpiAPISingle::OnRsp_HandleError(korvane::net::Error code) {
   HandleError(code);

@@ -21,11 +21,17 @@
 //
 // A column without a filter filters nothing; filter and sorter indexes out of range are
 // ignored. The pane deletes the mode after its grid was closed (SafeCloseGridList).
+//
+// A pane whose rows have a key (SetItemKeyFunc) spares UpdateOrAddItem the look at every
+// row, and an update queued behind another of the same mode leaves the hand-over of the
+// shown rows to the last one, so that a burst of updates copies the rows to the window once.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -147,8 +153,12 @@ class CGridMode : public CGridParentMode {
   // before; an empty `add` adds nothing.
   void UpdateOrAddItem(Row item, boost::function<bool(Row, Row)> same, boost::function<int(Row, Row)> update,
                        boost::function<bool(Row)> add) {
-    GetProcessStrategy().fireUpdateValueIf(
-        [this, item, same, update, add] { OnUpdateOrAdd(item, same, update, add); });
+    ++m_nQueuedUpdates;
+    GetProcessStrategy().fireUpdateValueIf([this, item, same, update, add] {
+      // The last of the updates queued shows the rows, for them all.
+      const bool last = --m_nQueuedUpdates == 0;
+      OnUpdateOrAdd(item, same, update, add, last);
+    });
   }
   // Removes every row the predicate accepts, then filters, sorts and shows the rest. Where
   // the strategy runs the mode's work.
@@ -206,11 +216,19 @@ class CGridMode : public CGridParentMode {
   void SetGetItemTextFunc(boost::function<CString(Row, int)> getter) { m_TextGetter = getter; }
   // Whether a remembered row and a shown one are the same row.
   void SetItemMatchFunc(boost::function<bool(Row, Row)> matcher) { m_RowMatcher = matcher; }
+  // A row's key: UpdateOrAddItem then asks its `same` only of the rows whose key is the
+  // item's, so `same` must match no row of another key, and a row's key must not change
+  // while the container holds it. Set before the first SetData.
+  void SetItemKeyFunc(boost::function<CString(Row)> key) {
+    m_KeyGetter = key;
+    m_bKeyIndexValid = false;
+  }
 
  protected:
   void OnDataChanged(boost::shared_ptr<T> data) {
     if (!data) return;
     if (data != m_pData) m_pData = data;
+    m_bKeyIndexValid = false;
     m_nVisible = m_pData->size();
     LearnRows(m_pData->begin(), m_pData->end());
     FilterItems();
@@ -220,6 +238,7 @@ class CGridMode : public CGridParentMode {
 
   void OnLastItemAdded() {
     if (!m_pData || m_pData->empty()) return;
+    m_bKeyIndexValid = false;
     LearnRows(m_pData->end() - 1, m_pData->end());
     FilterItems();
     SortItems();
@@ -228,6 +247,7 @@ class CGridMode : public CGridParentMode {
 
   void OnRowsAppended() {
     if (!m_pData || m_pData->empty()) return;
+    m_bKeyIndexValid = false;
     const bool synchronous = dynamic_cast<const CGridTaskSynProcessStrategy*>(&GetProcessStrategy()) != nullptr;
     if (!synchronous || m_bMovedSinceShown || !m_SortLevels.empty() || !m_FilterAlgorithm.ActiveChecks().empty() ||
         m_ShownRows.size() > m_pData->size()) {
@@ -267,6 +287,7 @@ class CGridMode : public CGridParentMode {
   void OnItemErased(int position) {
     if (!m_pData || position < 0 || static_cast<size_t>(position) >= m_pData->size()) return;
     m_pData->erase(m_pData->begin() + position);
+    m_bKeyIndexValid = false;
     FilterItems();
     SortItems();
     UpdateListItems();
@@ -301,6 +322,8 @@ class CGridMode : public CGridParentMode {
   }
 
   void UpdateListItems() {
+    m_eOwed = kOweNothing;
+    m_AppendedRows.clear();
     // Run at once, the hand-over reads the data itself; a row shown before in the same
     // place is kept, so that a big list that gained one row costs no copy of its rows.
     if (dynamic_cast<const CGridTaskSynProcessStrategy*>(&GetProcessStrategy()) != nullptr) {
@@ -404,31 +427,91 @@ class CGridMode : public CGridParentMode {
     if (found == m_pData->end()) return;
     const size_t index = static_cast<size_t>(found - m_pData->begin());
     m_pData->erase(found);
+    m_bKeyIndexValid = false;
     OnItemRemoved();
     if (index < m_nVisible) --m_nVisible;
     UpdateListItems();
   }
 
   void OnUpdateOrAdd(const Row& item, const boost::function<bool(Row, Row)>& same,
-                     const boost::function<int(Row, Row)>& update, const boost::function<bool(Row)>& add) {
-    if (!item || !same) return;
+                     const boost::function<int(Row, Row)>& update, const boost::function<bool(Row)>& add,
+                     bool show) {
+    if (item && same) ApplyUpdateOrAdd(item, same, update, add);
+    if (show) HandOverOwed();
+  }
+
+  void ApplyUpdateOrAdd(const Row& item, const boost::function<bool(Row, Row)>& same,
+                        const boost::function<int(Row, Row)>& update, const boost::function<bool(Row)>& add) {
     bool found = false;
-    if (m_pData) {
-      for (const Row& row : *m_pData) {
-        if (!same(row, item)) continue;
-        found = true;
-        if (update) update(row, item);
-      }
+    const auto visit = [&](const Row& row) {
+      if (!same(row, item)) return;
+      found = true;
+      if (update) update(row, item);
+    };
+    if (m_KeyGetter) {
+      if (!m_bKeyIndexValid) IndexKeys();
+      const auto [first, last] = m_KeyIndex.equal_range(m_KeyGetter(item));
+      for (auto it = first; it != last; ++it) visit(it->second);
+    } else if (m_pData) {
+      for (const Row& row : *m_pData) visit(row);
     }
+    if (!found && (!add || !add(item))) return;
+    // Without a filter in use or a sort level, and with every row visible, no row moves: the
+    // window's rows stay as they are, and gain the added row at their end.
+    const bool in_place = m_SortLevels.empty() && m_FilterAlgorithm.ActiveChecks().empty() &&
+                          m_nVisible == (m_pData ? m_pData->size() : 0);
     if (!found) {
-      if (!add || !add(item)) return;
       if (!m_pData) m_pData = boost::make_shared<T>();
       m_pData->push_back(item);
+      if (m_KeyGetter && m_bKeyIndexValid) m_KeyIndex.emplace(m_KeyGetter(item), item);
       LearnRows(m_pData->end() - 1, m_pData->end());
     }
-    FilterItems();
-    SortItems();
-    UpdateListItems();
+    if (!in_place || m_eOwed == kOweAllRows) {
+      FilterItems();
+      SortItems();
+      m_eOwed = kOweAllRows;
+      return;
+    }
+    if (!found) {
+      m_nVisible = m_pData->size();
+      m_AppendedRows.push_back(item);
+      m_eOwed = kOweAppendedRows;
+    } else if (m_eOwed == kOweNothing) {
+      m_eOwed = kOweRedraw;
+    }
+  }
+
+  // Gives the window what the updates since the last hand-over changed.
+  void HandOverOwed() {
+    switch (m_eOwed) {
+      case kOweNothing:
+        return;
+      case kOweRedraw:
+        m_eOwed = kOweNothing;
+        GetProcessStrategy().fireGridUIDataChange([this] { OnShownRowsChanged(); });
+        return;
+      case kOweAppendedRows: {
+        m_eOwed = kOweNothing;
+        auto rows = boost::make_shared<Rows>();
+        rows->swap(m_AppendedRows);
+        GetProcessStrategy().fireGridUIDataChange([this, rows] {
+          m_ShownRows.insert(m_ShownRows.end(), rows->begin(), rows->end());
+          OnShownRowsChanged();
+        });
+        return;
+      }
+      case kOweAllRows:
+        UpdateListItems();
+        return;
+    }
+  }
+
+  void IndexKeys() {
+    m_KeyIndex.clear();
+    if (m_pData) {
+      for (const Row& row : *m_pData) m_KeyIndex.emplace(m_KeyGetter(row), row);
+    }
+    m_bKeyIndexValid = true;
   }
 
   void RemoveAllMatches(const boost::function<bool(Row)>& predicate) {
@@ -437,6 +520,7 @@ class CGridMode : public CGridParentMode {
     m_pData->erase(std::remove_if(m_pData->begin(), m_pData->end(), [&predicate](const Row& row) { return predicate(row); }),
                    m_pData->end());
     if (m_pData->size() == before) return;
+    m_bKeyIndexValid = false;
     OnItemRemoved();
     FilterItems();
     SortItems();
@@ -472,6 +556,18 @@ class CGridMode : public CGridParentMode {
   // The mode moved rows of the container (filtered or sorted them) after it last showed them.
   bool m_bMovedSinceShown = false;
   boost::function<CString(Row, int)> m_TextGetter;
+  // The rows by their key, while m_bKeyIndexValid; rebuilt on the first update after the
+  // container changed otherwise.
+  boost::function<CString(Row)> m_KeyGetter;
+  std::unordered_multimap<CString, Row> m_KeyIndex;
+  bool m_bKeyIndexValid = false;
+  // UpdateOrAddItem calls whose work has not run yet.
+  std::atomic<int> m_nQueuedUpdates{0};
+  // What the updates whose hand-over was left to a later one changed: nothing, the texts
+  // of shown rows, those and rows appended (m_AppendedRows), or the rows' order.
+  enum Owed { kOweNothing, kOweRedraw, kOweAppendedRows, kOweAllRows };
+  Owed m_eOwed = kOweNothing;
+  Rows m_AppendedRows;
 };
 
 // The mode as the asynchronous strategy uses it: the data, filters and sorting on the GRID

@@ -1,0 +1,146 @@
+// The account executive's order lists of the trade port: the working orders (not wholly
+// filled) and the orders with fills of every account the AE handles and of every order the
+// AE entered, and the trigger orders (the broker lists its trigger orders with the others,
+// so that list is empty), narrowed by the owner code the terminal sends for its four owner
+// boxes. Only the signed-on AE's own code is answered; while the switch holds the order
+// lists, the answers are made when asked and sent on release. And the users an AE leads,
+// which are the AE alone: the seed names no leaders.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/broker_model.h"
+#include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
+
+namespace testbroker {
+
+namespace {
+
+// The owner boxes a code stands for: by me, by another AE, by my clients, by other clients.
+struct OwnerBoxes {
+  bool me;
+  bool other_ae;
+  bool my_clients;
+  bool other_clients;
+};
+
+constexpr OwnerBoxes kOwnerCodes[] = {
+    {true, true, false, false},  {true, false, false, false}, {false, true, false, false},
+    {false, false, true, false}, {false, false, false, true}, {true, false, true, false},
+    {true, false, false, true},  {false, true, true, false},  {false, true, false, true},
+    {false, false, true, true},  {true, false, true, true},   {true, true, true, false},
+    {true, true, false, true},   {false, true, true, true},   {true, true, true, true},
+};
+
+// Entered by a person at the desk (0) or by phone (3), rather than by the client.
+bool EnteredForTheClient(const Order& order) { return order.entry.from == 0 || order.entry.from == 3; }
+
+bool EnteredBy(const Order& order, const SeedUser& ae) {
+  return SameLogin(order.request_by, ae.ae_id) || SameLogin(order.request_by, ae.logon_id);
+}
+
+bool Wanted(const Order& order, const SeedAccount& account, const SeedUser& ae, const OwnerBoxes& boxes) {
+  if (EnteredForTheClient(order)) {
+    return EnteredBy(order, ae) ? boxes.me : boxes.other_ae;
+  }
+  return SameLogin(account.handling_ae, ae.ae_id) ? boxes.my_clients : boxes.other_clients;
+}
+
+// The signed-on AE the request names with HandlingAE, and its owner code; null (and the
+// request refused) for another AE's code, a user who is no AE or a code outside the table.
+const SeedUser* RequestingAe(TradeRequest& request, OwnerBoxes* boxes) {
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  if (user == nullptr || user->ae_id.empty() || !SameLogin(request.message.Get("HandlingAE"), user->ae_id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return nullptr;
+  }
+  const std::string code_text = request.message.Get("RequestByFlag");
+  char* end = nullptr;
+  const long code = std::strtol(code_text.c_str(), &end, 10);
+  if (code_text.empty() || *end != '\0' || code < 0 || code >= static_cast<long>(std::size(kOwnerCodes))) {
+    request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
+    return nullptr;
+  }
+  *boxes = kOwnerCodes[code];
+  return user;
+}
+
+void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
+  OwnerBoxes boxes{};
+  const SeedUser* ae = RequestingAe(request, &boxes);
+  if (ae == nullptr) return;
+  const std::string exchange = request.message.Get("Exchange");
+  const SeedData& seed = request.context.seed();
+  struct Listed {
+    const SeedAccount* account;
+    const Order* order;
+  };
+  std::vector<Listed> listed;
+  for (const SeedAccount& account : seed.accounts) {
+    const bool handled = SameLogin(account.handling_ae, ae->ae_id);
+    for (const Order* order : request.context.model().OrdersOf(account.id)) {
+      if (!handled && !EnteredBy(*order, *ae)) continue;
+      if (!wanted(*order) || (!exchange.empty() && order->exchange != exchange)) continue;
+      if (Wanted(*order, account, *ae, boxes)) listed.push_back({&account, order});
+    }
+  }
+  AnswerElement answer = List(request, listed.size());
+  for (const Listed& row : listed) {
+    AddOrderListRow(answer, seed, *row.account, *row.order).Set("AccountID", row.account->id);
+  }
+  AnswerOrHold(request, answer);
+}
+
+void AeOrdersListUnfill(TradeRequest& request) {
+  AeOrderList(request, [](const Order& order) { return order.status != ORDER_FILLED; });
+}
+
+void AeOrdersListFill(TradeRequest& request) {
+  if (const int error = request.context.faults().fill_list_error) {
+    request.session.ReplyError(request.message, error);
+    return;
+  }
+  AeOrderList(request, [](const Order& order) { return order.filled_qty > 0; });
+}
+
+void AeTriggerOrdersList(TradeRequest& request) {
+  OwnerBoxes boxes{};
+  if (RequestingAe(request, &boxes) == nullptr) return;
+  AnswerOrHold(request, List(request, 0));
+}
+
+void LeaderAssociatedUserIdList(TradeRequest& request) {
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  if (user == nullptr || user->ae_id.empty() || !SameLogin(request.message.Get("UserID"), user->ae_id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  AnswerElement answer = List(request, 1);
+  answer.AddChild().Set("UserID", user->ae_id);
+  Answer(request, answer);
+}
+
+struct AeOrderListEntry {
+  const char* name;
+  RequestHandler handler;
+};
+
+constexpr AeOrderListEntry kAeOrderLists[] = {
+    {"AE_ORDERS_LISTUNFILL", &AeOrdersListUnfill},
+    {"AE_ORDERS_LISTFILL", &AeOrdersListFill},
+    {"AE_TRIGGER_ORDERS_LIST", &AeTriggerOrdersList},
+    {"LEADER_ASSOCIATED_USERID_LIST", &LeaderAssociatedUserIdList},
+};
+
+}  // namespace
+
+RequestHandler FindAeOrderListRequestHandler(const std::string& name) {
+  for (const AeOrderListEntry& entry : kAeOrderLists) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker

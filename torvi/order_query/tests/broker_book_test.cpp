@@ -1,0 +1,192 @@
+// The order book against the test broker, signed on as the account executive through the
+// client module's own sessions: the "By Me" book of the AE's own entries, the clients'
+// orders once "By My Clients" is ticked, a client's new order, entered in a sign-on of the
+// client's, reaching the book by the AE order push, and the AE status pushes that make the AE
+// a leader of another AE and take that AE away again.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "common_api/module_exports.h"
+#include "common_api/safe_close.h"
+#include "config_store/config_data.h"
+#include "order_query/order_query_document.h"
+#include "testbroker/seed_data.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/context_delegate_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torvi_core/taskmanage.h"
+#include "torviapi/packed_fields.h"
+#include "torviapi/requests/order_entry_requests.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
+
+namespace order_query_testing {
+namespace {
+
+using testsupport::ReplyView;
+
+class BrokerBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    broker_.RegisterDevice(testsupport::kAeUser);
+    broker_.RegisterDevice(testsupport::kTrader);
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    for (const testbroker::SeedSymbol& symbol : broker_.seed().symbols) {
+      const testbroker::SeedClass* symbol_class = broker_.seed().FindClass(symbol.symbol_class);
+      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
+        symbol_ = symbol.code;
+        close_ = static_cast<int>(symbol.close);
+        break;
+      }
+    }
+    ASSERT_FALSE(symbol_.empty());
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
+                                       testsupport::kAeId));
+    // The AE's own entry at the desk, in a second sign-on, and a client's on the internet.
+    ae_desk_ = broker_.Connect(testsupport::kAeUser, testsupport::kAePassword);
+    ASSERT_TRUE(ae_desk_->LogOn("AB01"));
+    trader_ = broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+    ASSERT_TRUE(trader_->LogOn("A1"));
+    own_ = Create(*ae_desk_, "AB01", testsupport::kAeId, 0, close_ - 100);
+    client_ = Create(*trader_, "A1", "TRADER01", 1, close_ - 110);
+    ASSERT_FALSE(own_.empty());
+    ASSERT_FALSE(client_.empty());
+    CConfigData::GetInstance()->SetFillCom(0);
+    document_ = std::make_unique<COrderQueryDocument>();
+  }
+
+  // The document goes as the pane's does: its work is withdrawn first, so that no reply or
+  // push under way reaches it afterwards; then what the API thread was handing over when
+  // that happened is served, and the grid work it queued runs out: its grid modes have no
+  // grid here, so that work is no grid's to drop.
+  void TearDown() override {
+    if (document_) {
+      document_->UnRegAndReq();
+      std::vector<void*> visitors;
+      document_->GetVistors(visitors);
+      bool closed = false;
+      SafeCloseWindow2(visitors, [&closed] { closed = true; });
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+      std::atomic<bool> api_done{false};
+      GetAPITaskManageInstance()->AddTaskInPack(
+          boost::make_shared<testsupport::FunctionTask>([&api_done] { api_done = true; }));
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return api_done.load(); }));
+      std::atomic<bool> drained{false};
+      WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+          boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&drained] { drained = true; }));
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return drained.load(); }));
+      document_.reset();
+    }
+    module_.reset();
+  }
+
+  std::string Create(testsupport::TradeClientForTesting& client, const std::string& account,
+                     const std::string& request_by, int from, int price) {
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    testsupport::PutText(order.AccountID, account);
+    order.BuySell = 1;
+    order.Status = 1;
+    order.Qty = 2;
+    testsupport::PutText(order.Symbol, symbol_);
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, std::to_string(price));
+    testsupport::PutText(order.RequestBy, request_by);
+    order.From = from;
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcreate(&order), &reply));
+    return reply.answer.Get("OrderNo");
+  }
+
+  bool Holds(const std::string& order_no) const {
+    return document_->GetTodayMap().count(order_no) != 0;
+  }
+
+  testsupport::LogCaptureForTesting log_;
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  std::unique_ptr<testsupport::TradeClientForTesting> ae_desk_;
+  std::unique_ptr<testsupport::TradeClientForTesting> trader_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  std::unique_ptr<COrderQueryDocument> document_;
+  std::string symbol_;
+  int close_ = 0;
+  std::string own_;
+  std::string client_;
+};
+
+TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAPushedClientOrder) {
+  OrderQueryBoxes boxes = document_->GetBoxes();
+  boxes.by_me = 1;
+  boxes.by_other_ae = 0;
+  boxes.by_my_clients = 0;
+  boxes.by_other_clients = 0;
+  document_->SetBoxes(boxes);
+  document_->InitRegAndReq();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
+  EXPECT_FALSE(Holds(client_)) << "not the AE's own entry";
+  EXPECT_EQ(1u, document_->GetTodayMap().size());
+
+  boxes.by_my_clients = 1;
+  document_->SetBoxes(boxes);
+  document_->ReRequestData();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(client_) && Holds(own_); }));
+
+  // The AE's order push registration is made once the led users are in.
+  const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);
+  ASSERT_FALSE(pushed.empty());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Holds(pushed); })) << "the client's new order by the push";
+  EXPECT_EQ("A1", TextOf(document_->GetTodayMap().at(pushed)->GetRecord().AccountID));
+}
+
+TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgainAndReloadsTheBook) {
+  OrderQueryBoxes boxes = document_->GetBoxes();
+  boxes.by_me = 1;
+  boxes.by_other_ae = 1;
+  boxes.by_my_clients = 0;
+  boxes.by_other_clients = 0;
+  document_->SetBoxes(boxes);
+  document_->InitRegAndReq();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
+  EXPECT_FALSE(document_->IsLeader()) << "the broker's AE leads nobody";
+
+  // As the switchboard passes it on: AE02 now works under this AE.
+  EXPECT_NE(std::string::npos,
+            broker_.server()
+                .RunControlLine("push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"1\">"
+                                "<ROW AuthorizeType=\"2\" RequestorUserID=\"AE02\"/></ANSWER>")
+                .find("push-trade"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"") != std::string::npos; }))
+      << "the added AE's order pushes are registered";
+  EXPECT_TRUE(document_->IsLeader());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); })) << "reloaded";
+
+  const std::string::size_type before = log_.Text().size();
+  broker_.server().RunControlLine(
+      "push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"0\">"
+      "<ROW AuthorizeType=\"5\" RequestorUserID=\"AE02\"/></ANSWER>");
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"0\"", before) != std::string::npos;
+  })) << "the removed AE's registration is withdrawn";
+  EXPECT_FALSE(document_->IsLeader());
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("AE_ORDERS_LISTUNFILL", before) != std::string::npos && document_->IsListsLoaded() &&
+           Holds(own_);
+  })) << "requested and loaded again";
+}
+
+}  // namespace
+}  // namespace order_query_testing
