@@ -13,6 +13,7 @@
 #include "account/cash_voucher/cash_voucher_grid_mode.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
 #include "cash_voucher_fixture.h"
+#include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
