@@ -17,6 +17,7 @@
 #include "win32/cursor.h"
 #include "win32/input.h"
 #include "win32/listview.h"
+#include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -100,15 +101,39 @@ TEST_F(MonitoringListTest, AHeaderClickSortsAndTellsTheParentOnlyWithTheNoticeOn
   Fill(quiet, kOtherListId + 1);
   quiet.m_bHeaderSort = false;
   quiet.SetHeaderClickNotify(true, true);
+  win32::ScopedGdiTraceForTesting trace;
   win32::ClickForTesting(quiet.GetColorHeader().m_hWnd, HeaderCentre(quiet, 1));
   Pump();
   EXPECT_EQ(quiet.GetItemText(0, 0), u"K0");
   const std::vector<win32::SpiedMessage> clicks = Posted(WM_LIST_HEADER_CLICKED);
+  win32::RenderWindowToImageForTesting(quiet.GetColorHeader().m_hWnd);
+  int gold = 0;
+  for (const win32::GdiCallForTesting& call : trace.calls()) {
+    if (call.call.rfind("DrawText(", 0) == 0 && call.text_color == RGB(255, 215, 0)) ++gold;
+  }
+  EXPECT_GE(gold, 1) << "the click repaints the header with the clicked column's title marked";
+  quiet.RemoveClick();
+  trace.Clear();
+  win32::RenderWindowToImageForTesting(quiet.GetColorHeader().m_hWnd);
+  for (const win32::GdiCallForTesting& call : trace.calls()) EXPECT_NE(call.text_color, RGB(255, 215, 0));
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].wParam, 0u);
   EXPECT_EQ(LOWORD(clicks[0].lParam), 1);
   EXPECT_EQ(HIWORD(clicks[0].lParam), kOtherListId + 1);
   EXPECT_TRUE(clicks[0].posted);
+}
+
+TEST_F(MonitoringListTest, AListFromADialogTemplateGetsTheColourHeaderToo) {
+  const HWND made = ::CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 600, 300,
+                                      host_.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOtherListId)),
+                                      nullptr, nullptr);
+  ASSERT_NE(made, nullptr);
+  CColorHeadList list;
+  ASSERT_TRUE(list.SubclassWindow(made));
+  EXPECT_NE(list.GetColorHeader().m_hWnd, nullptr);
+  EXPECT_EQ(list.GetColorHeader().m_hWnd, ListView_GetHeader(made));
+  EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_FULLROWSELECT) << "the grid's own style";
+  list.DestroyWindow();
 }
 
 TEST_F(MonitoringListTest, HeaderColumnsCannotBeDraggedAnotherPlace) {

@@ -66,7 +66,10 @@ class MarginCallMonitorMode {
   int GetLoad() const;
 
   void SetSenderForTesting(Sender sender) { m_Sender = std::move(sender); }
-  void SetRateSubscriberForTesting(RateSubscriber subscriber) { m_RateSubscriber = std::move(subscriber); }
+  void SetRateSubscriberForTesting(RateSubscriber subscriber) {
+    m_RateSubscriber = std::move(subscriber);
+    m_bOwnSubscriber = false;
+  }
 
  private:
   void Send(const Handle& handle);
@@ -79,6 +82,7 @@ class MarginCallMonitorMode {
   DataCallback m_DataCallback;
   Sender m_Sender;
   RateSubscriber m_RateSubscriber;
+  bool m_bOwnSubscriber = true;
   mutable std::mutex m_Lock;
   int m_nLoad = 0;
   // The collections of the current load that still wait for rates.

@@ -43,6 +43,10 @@ bool IsBaseCurrency(const std::string& exchange, const std::string& currency) {
   return (exchange == "HKF" && currency == "HKD") || (exchange == "NHK" && currency == "USD");
 }
 
+IBroadcastManage* Broadcasts() {
+  return ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
+}
+
 void ThrowOnError(const MarginCallMonitorMode::Handle& handle) {
   if (handle && handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
 }
@@ -52,7 +56,8 @@ void ThrowOnError(const MarginCallMonitorMode::Handle& handle) {
 MarginCallMonitorMode::MarginCallMonitorMode()
     : m_Sender([](const Handle& handle) { handle->Request(); }),
       m_RateSubscriber([this](const std::string& currency, const std::string& exchange, const PushCallback& callback) {
-        IBroadcastManage* broadcasts = ContextAPIDelegate::s_ptr->GetBroadcastManageInstance();
+        IBroadcastManage* broadcasts = Broadcasts();
+        if (broadcasts == nullptr) return;
         if (callback) {
           broadcasts->RegForexRatePush(currency, exchange, this, callback);
         } else {
@@ -64,6 +69,10 @@ MarginCallMonitorMode::~MarginCallMonitorMode() {
   std::lock_guard<std::mutex> hold(m_Lock);
   for (const auto& rates : m_Waiting) Withdraw(*rates);
   m_Waiting.clear();
+  // The withdrawals only queue; a delivery already on its way must not reach this object.
+  if (m_bOwnSubscriber) {
+    if (IBroadcastManage* broadcasts = Broadcasts()) broadcasts->UnregisterVistorBroadcast(this);
+  }
 }
 
 int MarginCallMonitorMode::GetLoad() const {
