@@ -267,6 +267,7 @@ constexpr CommandEntry kCommands[] = {
     {"push-ignored-order", "<order-no>",
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},
+    {"margin-call-report", "", "list the accounts filed into the margin call report", &MarginCallReport},
     {"help", "", "list these commands", &Help},
 };
 

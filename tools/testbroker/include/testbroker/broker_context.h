@@ -51,6 +51,8 @@ class BrokerContext {
   HeldReplies& held_order_lists() { return held_order_lists_; }
   // The answers held for the steps the hold-answers switch names.
   HeldReplies& held_answers() { return held_answers_; }
+  // The accounts filed into the margin call report, in the order filed.
+  std::vector<std::string>& margin_call_report() { return margin_call_report_; }
 
   // Writes the users' devices to the state folder, when the options name one; a failure is
   // logged, the devices still known to this broker.
@@ -96,6 +98,7 @@ class BrokerContext {
   std::map<std::string, OrderDisplayChoices> order_display_;
   HeldReplies held_order_lists_;
   HeldReplies held_answers_;
+  std::vector<std::string> margin_call_report_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;
