@@ -36,6 +36,7 @@ std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
 // The accounts filed into the margin call report (margin_requests.cpp).
 std::string MarginCallReport(ControlRequest& request);
+std::string PushRatesOnRegistration(ControlRequest& request);
 
 }  // namespace testbroker
 

@@ -268,6 +268,8 @@ constexpr CommandEntry kCommands[] = {
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},
     {"margin-call-report", "", "list the accounts filed into the margin call report", &MarginCallReport},
+    {"push-rates-on-registration", "on|off",
+     "answer a FOREX_RATE_PUSH registration with the currency's rate at once", &PushRatesOnRegistration},
     {"help", "", "list these commands", &Help},
 };
 

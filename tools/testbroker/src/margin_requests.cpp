@@ -153,6 +153,13 @@ std::string MarginCallReport(ControlRequest& request) {
   return text;
 }
 
+std::string PushRatesOnRegistration(ControlRequest& request) {
+  const std::string value(Trimmed(request.arguments));
+  if (value != "on" && value != "off") return Error(request, "expected on or off");
+  request.context.push_rates_on_registration() = value == "on";
+  return request.name + ": " + value;
+}
+
 RequestHandler FindMarginRequestHandler(const std::string& name) {
   for (const MarginRequestEntry& entry : kMarginRequests) {
     if (name == entry.name) return entry.handler;

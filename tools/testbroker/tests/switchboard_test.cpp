@@ -161,9 +161,6 @@ TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttr
   for (const auto& push : kPushes) push.subscribe();
   for (const auto& push : kPushes) ASSERT_TRUE(Registered(push.api));
   ASSERT_TRUE(pushes_.Next(BT_CLIENT_MARGINVALUES_PUSH)) << "margin values follow their registration at once";
-  const auto rate = pushes_.Next(BT_FOREX_RATE_PUSH);
-  ASSERT_TRUE(rate) << "so does the rate";
-  EXPECT_EQ(7.8, Value(dynamic_cast<const tagFOREX_RATE_PUSH_RSP&>(*rate).CurrencyRate));
 
   for (const auto& push : kPushes) {
     SCOPED_TRACE(push.kind);

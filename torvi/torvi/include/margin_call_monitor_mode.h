@@ -55,7 +55,8 @@ class MarginCallMonitorMode {
   void AddToMarginCallReport(const std::map<std::string, int>& accounts);
 
   void OnAccountCurrencyList(int load, const Handle& handle, const std::string& exchange, Closure* out);
-  void OnForexRatePush(const boost::shared_ptr<RateCollection>& rates, const boost::shared_ptr<BasePushRespond>& push,
+  // `rates` by value: the subscription that holds it may go while the push is handled.
+  void OnForexRatePush(boost::shared_ptr<RateCollection> rates, const boost::shared_ptr<BasePushRespond>& push,
                        Closure* out);
   void OnQueryValue(int load, const Handle& handle, const std::string& exchange, const FxRateList& rates,
                     Closure* out);

@@ -146,7 +146,7 @@ void MarginCallMonitorMode::OnAccountCurrencyList(int load, const Handle& handle
   }
 }
 
-void MarginCallMonitorMode::OnForexRatePush(const boost::shared_ptr<RateCollection>& rates,
+void MarginCallMonitorMode::OnForexRatePush(boost::shared_ptr<RateCollection> rates,
                                             const boost::shared_ptr<BasePushRespond>& push, Closure* /*out*/) {
   const auto* record = dynamic_cast<const tagFOREX_RATE_PUSH_RSP*>(push.get());
   if (record == nullptr || !rates) return;

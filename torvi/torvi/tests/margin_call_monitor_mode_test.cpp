@@ -89,7 +89,9 @@ class MarginCallMonitorModeTest : public ::testing::Test {
   void Push(const char* exchange, const char* currency, double rate) {
     for (auto it = subscriptions_.rbegin(); it != subscriptions_.rend(); ++it) {
       if (it->currency == currency && it->exchange == exchange && it->callback) {
-        it->callback(RatePush(exchange, currency, rate), nullptr);
+        // A copy: the handler's withdrawals add to the list.
+        const PushCallback callback = it->callback;
+        callback(RatePush(exchange, currency, rate), nullptr);
         return;
       }
     }
