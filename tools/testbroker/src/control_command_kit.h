@@ -34,6 +34,9 @@ std::string FailNextAmendment(ControlRequest& request);
 std::string FailNextAnswer(ControlRequest& request);
 std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
+// The accounts filed into the margin call report (margin_requests.cpp).
+std::string MarginCallReport(ControlRequest& request);
+std::string PushRatesOnRegistration(ControlRequest& request);
 
 // The cash voucher switches (cash_voucher_requests.cpp).
 std::string FailNextVoucherDecision(ControlRequest& request);

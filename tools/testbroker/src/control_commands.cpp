@@ -275,6 +275,9 @@ constexpr CommandEntry kCommands[] = {
     {"create-voucher", "<account> <FIO|EO|GFIO> <voucher-type> <amount>",
      "make a pending cash voucher of the account and push it (VOUCHER_PUSH, CLIENT_VOUCHER_PUSH)",
      &CreateVoucher},
+    {"margin-call-report", "", "list the accounts filed into the margin call report", &MarginCallReport},
+    {"push-rates-on-registration", "on|off",
+     "answer a FOREX_RATE_PUSH registration with the currency's rate at once", &PushRatesOnRegistration},
     {"help", "", "list these commands", &Help},
 };
 

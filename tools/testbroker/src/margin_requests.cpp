@@ -2,9 +2,12 @@
 // margin figures in one currency. A currency the account does not trade is refused, as the
 // server refuses a balance it does not keep.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "testbroker/broker_context.h"
 #include "testbroker/trade_session.h"
+#include "control_command_kit.h"
 #include "trade_request_kit.h"
 
 namespace testbroker {
@@ -66,6 +69,70 @@ void ClientMarginQueryValue(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// One item of the margin call query: an account's figures in one margin account type.
+void AddMarginCallItem(AnswerElement& answer, const SeedAccount& account, int margin_type, double open_balance) {
+  answer.AddChild()
+      .Set("AccountID", account.id)
+      .Set("AccountName", account.name)
+      .Set("HandlingAE", account.handling_ae)
+      .Set("MarginAccountType", margin_type)
+      .Set("OpenBal", open_balance)
+      .Set("CashIO", 0.0)
+      .Set("ClientMargin", 1000.0)
+      .Set("MarginPercent", 1.0)
+      .Set("MaintainPercent", 0.8)
+      .Set("Levy", 0.0)
+      .Set("ExchangeFee", 0.0)
+      .Set("Commission", 0.0)
+      .Set("PL", 0.0)
+      .Set("FPL", 0.0)
+      .Set("CreditLimit", account.credit_limit)
+      .Set("TransactionAmount", 0.0)
+      .Set("Period", 1);
+}
+
+// The margin figures of the user's accounts on an exchange: on "HKF" each account's futures
+// in HKD and USD, and its stock options when it may trade them; on "NHK" the global futures
+// of the accounts that may trade them.
+void ClientMarginCallQueryValue(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  const SeedUser* user = seed.FindUser(request.session.logon_id());
+  const std::string exchange = request.message.Get("Exchange");
+  struct Item {
+    const SeedAccount* account;
+    int margin_type;
+    double open_balance;
+  };
+  std::vector<Item> items;
+  for (const std::string& id : user ? user->accounts : std::vector<std::string>()) {
+    const SeedAccount* account = seed.FindAccount(id);
+    if (!account) continue;
+    if (exchange == "HKF") {
+      items.push_back({account, 0, account->cash});
+      items.push_back({account, kSingleCurrencyFutures, 1000.0});
+      if (account->entitlements & 2) items.push_back({account, 1, account->cash / 2});
+    } else if (exchange == "NHK" && (account->entitlements & 4)) {
+      items.push_back({account, kSingleCurrencyFutures, account->cash / 4});
+    }
+  }
+  AnswerElement answer = List(request, items.size());
+  for (const Item& item : items) AddMarginCallItem(answer, *item.account, item.margin_type, item.open_balance);
+  Answer(request, answer);
+}
+
+// Files an account of the user into the margin call report.
+void ClientMarginCallReportAddNew(TradeRequest& request) {
+  const std::string id = request.message.Get("AccountID");
+  if (!request.session.OwnsAccount(id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  request.context.margin_call_report().push_back(id);
+  AnswerElement answer = Single(request);
+  answer.Set("Result", 1);
+  Answer(request, answer);
+}
+
 struct MarginRequestEntry {
   const char* name;
   RequestHandler handler;
@@ -74,9 +141,24 @@ struct MarginRequestEntry {
 constexpr MarginRequestEntry kMarginRequests[] = {
     {"CLIENT_MARGINVALUES_LIST", &ClientMarginValuesList},
     {"CLIENT_MARGIN_QUERYVALUE", &ClientMarginQueryValue},
+    {"CLIENT_MARGINCALL_QUERYVALUE", &ClientMarginCallQueryValue},
+    {"CLIENT_MARGINCALLREPORT_ADDNEW", &ClientMarginCallReportAddNew},
 };
 
 }  // namespace
+
+std::string MarginCallReport(ControlRequest& request) {
+  std::string text = request.name + ":";
+  for (const std::string& id : request.context.margin_call_report()) text += " " + id;
+  return text;
+}
+
+std::string PushRatesOnRegistration(ControlRequest& request) {
+  const std::string value(Trimmed(request.arguments));
+  if (value != "on" && value != "off") return Error(request, "expected on or off");
+  request.context.push_rates_on_registration() = value == "on";
+  return request.name + ": " + value;
+}
 
 RequestHandler FindMarginRequestHandler(const std::string& name) {
   for (const MarginRequestEntry& entry : kMarginRequests) {

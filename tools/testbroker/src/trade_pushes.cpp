@@ -133,6 +133,33 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
   return push;
 }
 
+bool ForexRatePushElement(const IncomingMessage::Attributes& registration, AnswerElement& push) {
+  // HKF margins are kept in HKD, NHK margins in USD.
+  static const struct {
+    const char* exchange;
+    const char* currency;
+    double rate;
+  } kRates[] = {{"HKF", "HKD", 1.0},   {"HKF", "USD", 7.8},   {"HKF", "CNY", 1.08},
+                {"NHK", "USD", 1.0},   {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067}};
+  std::string exchange;
+  std::string currency;
+  for (const auto& [name, value] : registration) {
+    if (name == "Exchange") exchange = value;
+    if (name == "Currency") currency = value;
+  }
+  for (const auto& rate : kRates) {
+    if (exchange != rate.exchange || currency != rate.currency) continue;
+    push = AnswerElement("ANSWER", "FOREX_RATE_PUSH");
+    push.Set("BroadcastSymbol", currency)
+        .Set("Exchange", exchange)
+        .Set("Action", 1)
+        .Set("TimeStamp", TimeStampText())
+        .Set("CurrencyRate", rate.rate);
+    return true;
+  }
+  return false;
+}
+
 AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook& book,
                                       const IncomingMessage::Attributes& registration) {
   double floating = 0;

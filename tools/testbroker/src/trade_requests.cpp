@@ -22,6 +22,13 @@ constexpr char kSymbolFile[] = "symbols.dat";
 
 // Reference data ------------------------------------------------------------------------
 
+// The currencies the margins of an exchange are kept in; none for another exchange.
+std::vector<std::string> ExchangeCurrencies(const std::string& exchange) {
+  if (exchange == "HKF") return {"HKD", "USD", "CNY"};
+  if (exchange == "NHK") return {"USD", "HKD", "JPY"};
+  return {};
+}
+
 void AccountDetailsList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
@@ -74,7 +81,13 @@ void LoadAllSymbolsList(TradeRequest& request) {
 void AccountCurrencyList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
   std::vector<const SeedCurrency*> currencies;
-  if (request.message.Get("AccountID").empty()) {
+  // Without an account but with an exchange: the currencies its margins are kept in.
+  const std::vector<std::string> exchange_currencies = ExchangeCurrencies(request.message.Get("Exchange"));
+  if (request.message.Get("AccountID").empty() && !exchange_currencies.empty()) {
+    for (const std::string& code : exchange_currencies) {
+      if (const SeedCurrency* currency = seed.FindCurrency(code)) currencies.push_back(currency);
+    }
+  } else if (request.message.Get("AccountID").empty()) {
     for (const SeedCurrency& currency : seed.currencies) currencies.push_back(&currency);
   } else {
     const SeedAccount* account = RequestedAccount(request);

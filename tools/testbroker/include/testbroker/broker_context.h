@@ -53,6 +53,10 @@ class BrokerContext {
   HeldReplies& held_order_lists() { return held_order_lists_; }
   // The answers held for the steps the hold-answers switch names.
   HeldReplies& held_answers() { return held_answers_; }
+  // The accounts filed into the margin call report, in the order filed.
+  std::vector<std::string>& margin_call_report() { return margin_call_report_; }
+  // Whether a FOREX_RATE_PUSH registration hears its rate at once (off: only on command).
+  bool& push_rates_on_registration() { return push_rates_on_registration_; }
 
   // Writes the users' devices to the state folder, when the options name one; a failure is
   // logged, the devices still known to this broker.
@@ -98,6 +102,8 @@ class BrokerContext {
   std::map<std::string, OrderDisplayChoices> order_display_;
   HeldReplies held_order_lists_;
   HeldReplies held_answers_;
+  std::vector<std::string> margin_call_report_;
+  bool push_rates_on_registration_ = false;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

@@ -14,6 +14,7 @@
 #include "torviapi/context/currency_account_balance.h"
 
 struct ClientMarginQueryValueRsp;
+struct tagCLIENT_MARGINCALL_QUERYVALUE_RSP;
 
 // The item's texts: name of the getter, member.
 #define ACCOUNT_BALANCE_ITEM_TEXTS(TEXT)                          \
@@ -85,6 +86,11 @@ class CAccountBalanceItem {
   // recomputes, and the reply's texts follow. A null record changes nothing.
   void FillFromQueryReply(const ClientMarginQueryValueRsp* reply);
   void FillFromMarginValuesPush(const tagCLIENT_MARGINVALUES_PUSH_RSP* push);
+  // An item of the margin call query fills the balance the same way (marked ready; the
+  // floating and today's profit/loss only the first time), a part without a value counting
+  // as 0, and the maintenance margin is the item's percent of the initial margin.
+  // `index` is the item's place in the reply; one outside it changes nothing.
+  void FillFromMarginCallItem(const tagCLIENT_MARGINCALL_QUERYVALUE_RSP* reply, int index);
   // The market position mode's totals: recomputes and refreshes the profit/loss texts; the
   // margin percent text only while there is initial margin.
   void UpdateTodayPL(double floating, double second);

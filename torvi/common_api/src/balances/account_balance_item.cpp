@@ -57,6 +57,44 @@ void CAccountBalanceItem::FillFromQueryReply(const ClientMarginQueryValueRsp* re
   FormatNumberToText();
 }
 
+namespace {
+
+double PartOrZero(double figure) { return figure == CurrencyAccountBalance::kNoValue ? 0 : figure; }
+
+}  // namespace
+
+void CAccountBalanceItem::FillFromMarginCallItem(const tagCLIENT_MARGINCALL_QUERYVALUE_RSP* reply, int index) {
+  if (reply == nullptr || reply->Items == nullptr || index < 0 || index >= reply->TotalItem) return;
+  const auto* item = &reply->Items[index];
+  CCSAutoLock hold(&lock_);
+  CurrencyAccountBalance& b = balance_;
+  b.has_been_ready_ = true;
+  const double cash_io = PartOrZero(item->CashIO);
+  const double open_balance = PartOrZero(item->OpenBal);
+  const double pl = PartOrZero(item->PL);
+  b.credit_limit_ = item->CreditLimit;
+  b.cash_balance_ = cash_io + open_balance;
+  b.charges_ = PartOrZero(item->Levy) + PartOrZero(item->ExchangeFee) + PartOrZero(item->Commission);
+  b.transaction_amount_ = item->TransactionAmount;
+  b.adjusted_premium_ = item->AdjustedPremium;
+  b.open_balance_ = open_balance;
+  b.max_margin_ = item->MaxMargin;
+  if (b.floating_profit_loss_ == CurrencyAccountBalance::kNoValue) b.floating_profit_loss_ = PartOrZero(item->FPL);
+  b.base_profit_loss_ = pl;
+  b.profit_loss_ = pl + b.floating_profit_loss_;
+  if (b.today_profit_loss_ == CurrencyAccountBalance::kNoValue) b.today_profit_loss_ = pl;
+  b.margin_level_ = item->MarginPercent;
+  b.initial_margin_ = PartOrZero(item->MarginPercent) * PartOrZero(item->ClientMargin);
+  b.maintain_margin_ = PartOrZero(item->MaintainPercent) * b.initial_margin_;
+  b.cash_io_ = cash_io;
+  b.contract_value_ = PartOrZero(item->ContractValue);
+  b.period_ = item->Period;
+  b.eqt_hkd_max_margin_.store(item->EqtHKD_MaxMargin);
+  b.SetSpecialData(item);
+  b.CalcNetAssetValue();
+  FormatNumberToText();
+}
+
 void CAccountBalanceItem::FillFromMarginValuesPush(const tagCLIENT_MARGINVALUES_PUSH_RSP* push) {
   if (push == nullptr) return;
   CCSAutoLock hold(&lock_);

@@ -9,6 +9,8 @@
 
 #include <string>
 
+// FormatIntegerToString, the integer text all panes share.
+#include "ui/widgets/format_double_string.h"
 #include "win32/types.h"
 
 // The value with `decimals` decimals; the empty text for DBL_MAX and, without `show_zero`,
@@ -27,8 +29,5 @@ double TruncateToDecimals(double value, int decimals);
 double WStringToDoubleNoCommas(const std::u16string& text);
 // base x base for exponent 2, else pow(base, exponent).
 double IntPow(double base, int exponent);
-// The integer with "," every three digits (1234567 is 1,234,567, -123456 is -123,456); 0
-// is "0" with `zero_as_text`, else the empty text.
-std::u16string FormatIntegerToString(int value, bool zero_as_text);
 
 #endif  // ORDER_TICKET_PRICE_TEXT_H_

@@ -96,9 +96,3 @@ double WStringToDoubleNoCommas(const std::u16string& text) {
 
 double IntPow(double base, int exponent) { return exponent == 2 ? base * base : std::pow(base, exponent); }
 
-std::u16string FormatIntegerToString(int value, bool zero_as_text) {
-  if (value == 0) return zero_as_text ? u"0" : u"";
-  std::string text = std::to_string(value);
-  GroupDigits(text, value < 0 ? 1 : 0, text.size());
-  return Widened(text);
-}

@@ -51,3 +51,17 @@ std::u16string FormatDoubleString(double value, int decimals, bool show_zero, bo
   std::u16string out;
   return FormatDoubleString(out, value, decimals, show_zero, separators);
 }
+
+std::u16string FormatDoubleToString(double value, int decimals, bool show_zero, bool separators) {
+  return FormatDoubleString(value, decimals, show_zero, separators);
+}
+
+std::u16string FormatIntegerToString(int value, bool show_zero) {
+  if (value == 0) return show_zero ? u"0" : u"";
+  std::string text = std::to_string(value);
+  const int first_digit = value < 0 ? 1 : 0;
+  for (int at = static_cast<int>(text.size()) - 3; at > first_digit; at -= 3) {
+    text.insert(static_cast<std::size_t>(at), ",");
+  }
+  return std::u16string(text.begin(), text.end());
+}

@@ -1,5 +1,5 @@
 // The amount texts of the lists: a number shown with a number of decimals, with or without
-// thousands separators. Any thread.
+// thousands separators, and an integer with them. Any thread.
 #pragma once
 
 #include <string>
@@ -14,3 +14,9 @@ std::u16string FormatDoubleString(std::u16string& out, double value, int decimal
 std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool flag);
 // The same without an out-parameter.
 std::u16string FormatDoubleString(double value, int decimals, bool show_zero, bool separators);
+// The monitoring panes' name for the same text.
+std::u16string FormatDoubleToString(double value, int decimals, bool show_zero, bool separators);
+
+// The integer with "," every three digits (1234567 is 1,234,567, -123456 is -123,456); 0
+// is "0" with `show_zero`, else the empty text.
+std::u16string FormatIntegerToString(int value, bool show_zero);

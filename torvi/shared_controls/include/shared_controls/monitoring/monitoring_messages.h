@@ -1,0 +1,13 @@
+// What the monitoring lists post to the pane that owns them.
+#pragma once
+
+#include "win32/types.h"
+#include "win32/message.h"
+
+// A header click with the click notice on: wParam 0, lParam MAKELONG(column, control ID).
+inline constexpr UINT WM_LIST_HEADER_CLICKED = WM_USER + 0x7531;
+// An accepted in-place edit of a CColorHeadList: wParam the control ID, lParam
+// MAKELONG(row, column).
+inline constexpr UINT WM_LIST_CELL_EDITED = WM_USER + 0x131A;
+// The same for a CGridNoHeadList.
+inline constexpr UINT WM_NOHEAD_CELL_EDITED = WM_USER + 0xE10;

@@ -1,0 +1,130 @@
+#include "online_open_position_data.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+#include "config_store/config_data.h"
+#include "mfc/string_conversion.h"
+#include "torviapi/api_handles_built.h"
+#include "torviapi/replies/nested_position_replies.h"
+
+using boost::placeholders::_1;
+using boost::placeholders::_2;
+
+namespace {
+
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+COleDateTime ParsedDate(const std::string& text) {
+  COleDateTime date;
+  date.ParseDateTime(CString(CA2W(text.c_str(), CP_THREAD_ACP)), 0, LANG_USER_DEFAULT);
+  return date;
+}
+
+CString DateText(const COleDateTime& date) {
+  if (date.GetStatus() != COleDateTime::valid) return CString();
+  return CConfigData::GetInstance()->GetDateStr(date);
+}
+
+// Fixed-point with the decimals, as long as the value needs.
+CString PriceText(double price, int decimals) {
+  decimals = std::clamp(decimals, 0, 15);
+  const int length = std::snprintf(nullptr, 0, "%.*f", decimals, price);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, price);
+  return CString(text.c_str());
+}
+
+}  // namespace
+
+void COnlineOpenPositionItem::SetData(const tagCLIENT_ALLPOSITION_QUERYVALUE_RSP* reply, int index,
+                                      const std::string& exchange) {
+  if (reply == nullptr || reply->Items == nullptr || index < 0 || index >= reply->TotalItem) return;
+  const auto& record = reply->Items[index];
+  m_strClientCode = FieldText(record.AccountID);
+  m_strClientName = FieldText(record.AccountName);
+  m_strMarket = exchange;
+  m_strCurrency = FieldText(record.Currency);
+  m_strSymbol = FieldText(record.Symbol);
+  m_OpenDate = ParsedDate(FieldText(record.TradeDate));
+  m_nBuySell = record.BuySell;
+  m_nQty = record.Qty;
+  m_dTradePrice = record.Price;
+  m_dCurrentPrice = record.QuoteBoard;
+  m_dPL = record.FPL;
+  m_ExpiryDate = ParsedDate(FieldText(record.ExpiryDate));
+  m_strSymbolClass = FieldText(record.SymbolClass);
+  m_nDecimals = record.DecInPremium;
+  m_nFutures = record.Futures;
+  m_nCall = record.CallOptions;
+}
+
+CString COnlineOpenPositionItem::GetBuySellText() const {
+  if (m_nBuySell == 1) return CString(u"Buy");
+  if (m_nBuySell == 2) return CString(u"Sell");
+  return CString();
+}
+
+int COnlineOpenPositionItem::GetType() const {
+  if (m_nFutures == 1) return 1;
+  if (m_nFutures == 0) return 2;
+  return 0;
+}
+
+int COnlineOpenPositionItem::GetCallPut() const {
+  if (m_nFutures != 0) return 2;
+  return m_nCall == 1 ? 1 : 0;
+}
+
+CString COnlineOpenPositionItem::GetOpenDateText() const { return DateText(m_OpenDate); }
+CString COnlineOpenPositionItem::GetExpiryDateText() const { return DateText(m_ExpiryDate); }
+
+CString COnlineOpenPositionItem::GetQtyText() const {
+  CString text;
+  text.Format(u"%d", m_nQty);
+  return text;
+}
+
+CString COnlineOpenPositionItem::GetTradePriceText() const { return PriceText(m_dTradePrice, m_nDecimals); }
+CString COnlineOpenPositionItem::GetCurrentPriceText() const { return PriceText(m_dCurrentPrice, m_nDecimals); }
+CString COnlineOpenPositionItem::GetPLText() const { return PriceText(m_dPL, 2); }
+
+CString COnlineOpenPositionItem::GetSymbolClassText() const {
+  return CString(CA2W(m_strSymbolClass.c_str(), CP_THREAD_ACP));
+}
+
+void COnlineOpenPositionList::Load(const tagCLIENT_ALLPOSITION_QUERYVALUE_RSP* reply, const std::string& exchange) {
+  if (reply == nullptr || reply->Items == nullptr) return;
+  for (int index = 0; index < reply->TotalItem; ++index) {
+    auto item = boost::make_shared<COnlineOpenPositionItem>();
+    item->SetData(reply, index, exchange);
+    push_back(item);
+  }
+}
+
+COnlineAllpositionMode::COnlineAllpositionMode() : m_Sender([](const Handle& handle) { handle->Request(); }) {}
+
+void COnlineAllpositionMode::Request(const std::string& exchange) {
+  auto handle = CAPI_client_allposition_queryvalue::CreateInstance();
+  handle->m_pVistor = this;
+  handle->m_fnCallback = boost::bind(&COnlineAllpositionMode::OnResponse, this, _1, exchange, _2);
+  handle->SetExchange(exchange);
+  if (m_Sender) m_Sender(handle);
+}
+
+void COnlineAllpositionMode::OnResponse(const Handle& handle, const std::string& exchange, Closure* out) {
+  if (!boost::dynamic_pointer_cast<CAPI_client_allposition_queryvalue>(handle)) return;
+  auto list = boost::make_shared<COnlineOpenPositionList>();
+  list->Load(dynamic_cast<const tagCLIENT_ALLPOSITION_QUERYVALUE_RSP*>(handle->m_pAPIStruct), exchange);
+  if (m_Callback && out != nullptr) {
+    Callback callback = m_Callback;
+    *out = [callback, list] { callback(list); };
+  }
+}
