@@ -132,7 +132,7 @@ void COptionPriceDocument::SelectClass(const MarketClassCache::ClassItem* item, 
   if (IOptionPriceViewRole* view = PriceView()) {
     std::vector<CString> dates;
     FillDates(item, &dates);
-    view->SetClassItem(item, dates);
+    view->SetClassItem(item, dates, FormatDateText(date));
   }
   m_strMarket = market;
   m_strSymbolClass = symbol_class;
