@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <boost/make_shared.hpp>
 #include <vector>
 
 #include "common_api/comm_data.h"
@@ -21,6 +23,9 @@
 #include "quoteboard/option_tree_view.h"
 #include "quoteboard/options_price_model.h"
 #include "quoteboard/quoteboard_exports.h"
+#include "option_test_support.h"
+#include "quote_test_support.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "win32/code_page.h"
@@ -384,6 +389,52 @@ TEST_F(OptionPricePaneTest, TheExportedFactoriesMakeViewsOfNewOptionDocuments) {
   EXPECT_TRUE(price->GetPoll()->IsStarted());
   single->DestroyWindow();
   win32::PumpUntilIdleForTesting();
+}
+
+TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  ASSERT_NE(nullptr, Hsio());
+  document->SelectClass(Hsio(), u"");
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; }));
+  Click(*view, kTreeButton);
+  COptionListView* list = view->GetFrame()->GetListView();
+  list->SendMessage(WM_COMMAND, 50024, 0);
+  ASSERT_TRUE(list->IsGreeksShown());
+  auto underlying = boost::make_shared<UnderlyingOptionPrice>();
+  underlying->SetSymbolDetail(option_test::Underlying("HSIH4", "HKF", 0));
+  PriceFields fields;
+  fields.last = 16500;
+  underlying->UpdateByPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(Price("HSIH4", 1, fields)));
+  list->SetUnderlying(underlying);
+  view->ShowContractSize(u"50");
+  for (const int language : {0, 2}) {
+    UiLanguage shown(language);
+    pane->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    pane->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto image = win32::RenderWindowToImageForTesting(pane->GetSafeHwnd());
+    const auto region = [&](CWnd& window) {
+      CRect rect;
+      window.GetWindowRect(&rect);
+      pane->ScreenToClient(&rect);
+      return rect;
+    };
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(kQuoteRequestButton))), 0)
+        << "the form's texts, language " << language;
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(kContractSizeLabel))), 0)
+        << "the contract size, language " << language;
+    EXPECT_GT(testsupport::InkInForTesting(image, region(list->GetList().GetHeader())), 0)
+        << "the header and strip, language " << language;
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetFrame()->GetTreeView())), 0)
+        << "the class tree, language " << language;
+    WritePng(pane->GetSafeHwnd(), language == 0 ? "option_pane_en" : "option_pane_zh_CN");
+  }
 }
 
 }  // namespace
