@@ -371,7 +371,8 @@ TEST_F(OptionPricePaneTest, TheExportedFactoriesMakeViewsOfNewOptionDocuments) {
   COptionPriceDocument* document = GetOptionDocument();
   ASSERT_NE(nullptr, document);
   delete document;
-  CView* tabs = CreateOptionView(dock_frame_);
+  ASSERT_TRUE(host_.CreateHost(CSize(1100, 400)));
+  CView* tabs = CreateOptionView(&host_);
   ASSERT_NE(nullptr, tabs);
   auto* tab_view = dynamic_cast<COptionPriceTabView*>(tabs);
   ASSERT_NE(nullptr, tab_view);
@@ -381,7 +382,7 @@ TEST_F(OptionPricePaneTest, TheExportedFactoriesMakeViewsOfNewOptionDocuments) {
   EXPECT_EQ("NEW 1", Utf8(label));
   EXPECT_NE(nullptr, dynamic_cast<COptionPriceView*>(tab_view->GetActiveView()));
   tabs->DestroyWindow();
-  CView* single = CreateOptionViewEX(dock_frame_);
+  CView* single = CreateOptionViewEX(&host_);
   ASSERT_NE(nullptr, single);
   auto* price = dynamic_cast<COptionPriceView*>(single);
   ASSERT_NE(nullptr, price);
