@@ -1,8 +1,9 @@
 // The option chain in the signed-on main frame against the test broker: the ribbon's options
 // price command opens an option price pane, a date picked under HSIO in its class tree shows
-// the chain's calls and puts by strike with the HSI strip and live prices, a double click on
-// a call's ask fills the advanced order pane at that price, and the tabs come back after a
-// layout save and restart and after the pane is closed and opened again.
+// the chain's calls and puts by strike with live prices, a double click on a call's ask
+// fills the advanced order pane at that price, the Greeks toggle asks the statistics in the
+// advanced mode and shows the implied volatilities, and the tabs come back after a layout
+// save and restart and after the pane is closed and opened again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "quoteboard/option_price_view.h"
 #include "quoteboard/option_tree_view.h"
 #include "quoteboard/options_price_model.h"
+#include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
@@ -47,6 +49,8 @@ class OptionChainFrameTest : public TorviAppTest {
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     CConfigData::GetInstance()->SetUIStyle(0);
   }
+
+  testsupport::LogCaptureForTesting log_;
 
   bool StartAndSettle() {
     if (!Start()) return false;
@@ -112,7 +116,7 @@ class OptionChainFrameTest : public TorviAppTest {
   }
 };
 
-TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainWhoseCallAskOrdersAtItsPrice) {
+TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainThatOrdersAtACallsAskAndShowsTheGreeks) {
   ASSERT_TRUE(StartAndSettle());
   const size_t before = OptionPanes().size();
   COptionPriceDockPane* pane = OpenOptionPane();
@@ -162,6 +166,17 @@ TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainWhoseCallAskOrdersAtItsP
   const double later = document->RowAt(row).get<1>()->GetAsk();
   EXPECT_TRUE(advanced->GetPrice() == ask || advanced->GetPrice() == later)
       << advanced->GetPrice() << " against the call's ask " << ask << " then " << later;
+
+  // The Greeks: the statistics are asked again in the advanced mode, and the bid and ask
+  // cells show their implied volatilities.
+  list->SendMessage(WM_COMMAND, 50024, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(list->IsGreeksShown());
+  EXPECT_TRUE(log_.WaitForText("AdvMode=\"1\"")) << "the statistics query in the advanced mode";
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const CString text = list->GetList().GetItemText(row, kCallAskColumn);
+    return text.Find(u'%') >= 0;
+  })) << win32::Utf16ToUtf8(list->GetList().GetItemText(row, kCallAskColumn).GetString());
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }
