@@ -274,6 +274,45 @@ TEST_F(OptionPricePaneTest, TheQuoteRequestDoesNothingWithoutASelectedOption) {
   EXPECT_TRUE(nothing.seen().empty());
 }
 
+TEST_F(OptionPricePaneTest, TheQuoteRequestAsksForTheSelectedOptionOnceConfirmed) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  document->SelectClass(Hsio(), u"");
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; }));
+  COptionListView* list = view->GetFrame()->GetListView();
+  CRect cell;
+  ASSERT_TRUE(list->GetList().GetCellRect(0, 13, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list->GetList().GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  const CString symbol = list->GetSelectedSymbol();
+  ASSERT_FALSE(symbol.IsEmpty());
+  std::vector<boost::shared_ptr<CAPITrait>> sent;
+  view->SetRequestSender([&](const boost::shared_ptr<CAPITrait>& handle) { sent.push_back(handle); });
+  {
+    ModalScript refused;
+    refused.End(IDCANCEL);
+    Click(*view, kQuoteRequestButton);
+    ASSERT_EQ(1u, refused.seen().size());
+    EXPECT_NE(std::u16string::npos, refused.seen()[0].find(symbol.GetString())) << "the caption names the option";
+  }
+  EXPECT_TRUE(sent.empty()) << "a cancelled box sends nothing";
+  {
+    ModalScript confirmed;
+    confirmed.End(IDOK);
+    Click(*view, kQuoteRequestButton);
+  }
+  ASSERT_EQ(1u, sent.size());
+  auto handle = boost::dynamic_pointer_cast<CAPI_client_symbol_quoterequestField>(sent[0]);
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(Utf8(symbol), std::string(handle->GetData().Symbol));
+  EXPECT_EQ("HKF", std::string(handle->GetData().Exchange));
+  EXPECT_EQ(0, handle->GetData().From);
+}
+
 TEST_F(OptionPricePaneTest, TheQuantityStepsWithinTheOrderLimitsAndMinusIsSwallowed) {
   COptionPriceDockPane* pane = OpenOptionPane();
   ASSERT_NE(nullptr, pane);

@@ -141,7 +141,7 @@ class COptionPriceView : public CBaseFormView, public IOptionPriceViewRole {
   void UpdateConfirmRadios();
   void RunDateSelection();
   void SelectDate(const CString& date, int fallback);
-  void OnQuoteRequestReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  static void OnQuoteRequestReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
 
   HWND m_hFrame = nullptr;
   COptionTreeToggle m_TreeToggle;

@@ -457,9 +457,8 @@ void COptionPriceView::OnQuoteRequest() {
   auto handle = CAPI_client_symbol_quoterequestField::CreateInstance();
   handle->SetData(record);
   handle->m_pVistor = this;
-  handle->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& reply, boost::function<void()>* closure) {
-    OnQuoteRequestReply(reply, closure);
-  };
+  // The reply may come after the tab closed: it touches nothing of the view.
+  handle->m_fnCallback = &COptionPriceView::OnQuoteRequestReply;
   if (m_fnSend) {
     m_fnSend(handle);
   } else {
@@ -467,7 +466,8 @@ void COptionPriceView::OnQuoteRequest() {
   }
 }
 
-void COptionPriceView::OnQuoteRequestReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>*) {
+void COptionPriceView::OnQuoteRequestReply(const boost::shared_ptr<CAPITrait>& handle,
+                                           boost::function<void()>* /*closure*/) {
   if (const error_rsp* error = handle->m_pRspError) throw new CAPIException(error->ErrNo);
 }
 
