@@ -169,10 +169,9 @@ TEST_F(OptionPricePaneTest, OnlyTheActiveTabPolls) {
   ASSERT_NE(nullptr, pane);
   NewOptionTab(*pane, u"B");
   CMFCTabCtrl* tabs = pane->GetMainFrame()->FirstTabGroup();
-  for (int active : {0, 1}) {
+  for (int active : {0, 1, 0}) {
     tabs->SetActiveTab(active);
     win32::PumpUntilIdleForTesting();
-    pane->GetMainFrame()->SendMessage(WM_OPTION_ACTIVE_TAB, active, 0);
     EXPECT_EQ(active == 0, pane->GetMainFrame()->TabDocument(0)->IsPollingEnabled());
     EXPECT_EQ(active == 1, pane->GetMainFrame()->TabDocument(1)->IsPollingEnabled());
   }

@@ -128,10 +128,14 @@ LRESULT COptionPriceMainFrame::OnNewTab(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-LRESULT COptionPriceMainFrame::OnActiveTab(WPARAM, LPARAM) {
+LRESULT COptionPriceMainFrame::OnActiveTab(WPARAM wParam, LPARAM) {
   if (!m_pDocTemplate) return 0;
-  CMDIChildWnd* active = MDIGetActive();
-  CDocument* active_document = active != nullptr ? active->GetActiveDocument() : nullptr;
+  // The tab control names the tab it made active; the MDI activation may follow later.
+  CDocument* active_document = TabDocument(static_cast<int>(wParam));
+  if (active_document == nullptr) {
+    CMDIChildWnd* active = MDIGetActive();
+    active_document = active != nullptr ? active->GetActiveDocument() : nullptr;
+  }
   for (POSITION position = m_pDocTemplate->GetFirstDocPosition(); position != nullptr;) {
     auto* document = dynamic_cast<COptionPriceDocument*>(m_pDocTemplate->GetNextDoc(position));
     if (document != nullptr) document->SetPollingEnabled(document == active_document);
