@@ -12,7 +12,9 @@
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "kit_testing/ui_test_host.h"
+#include "mfc/ole_drag_drop.h"
 #include "mfc/view.h"
+#include "win32/clipboard.h"
 #include "module/quoteboard_module.h"
 #include "option_test_support.h"
 #include "quote_board_windows_test_support.h"
@@ -185,6 +187,59 @@ TEST_F(OptionListViewTest, AMenuCommandOnAnEmptySideIsDropped) {
   EXPECT_NE(std::string::npos, master_.calls[0].find("C2")) << master_.calls[0];
   Notify(NM_RCLICK, 1, 16);
   EXPECT_EQ(2u, responder.requests().size()) << "no menu on the strike column";
+}
+
+TEST_F(OptionListViewTest, ADragCarriesTheOptionOfTheColumnsSide) {
+  Load("QLG");
+  struct Case {
+    int row;
+    int column;
+    const char* symbol;
+  };
+  const Case cases[] = {
+      {0, 13, "C1"}, {0, 18, "P1"}, {0, 16, ""}, {1, 1, "C2"}, {1, 18, ""}, {2, 31, "P3"}, {-1, 13, ""}, {7, 13, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.symbol, ViewUtf8(view_->GetDragSymbol(c.row, c.column))) << c.row << "," << c.column;
+  }
+}
+
+// Takes what is dropped on its window, as the price alert's target does.
+class SymbolTarget : public COleDropTarget {
+ public:
+  DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
+  DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
+  BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, CPoint) override {
+    HGLOBAL block = data->GetGlobalData(static_cast<CLIPFORMAT>(1));
+    if (block == nullptr) return FALSE;
+    dropped = reinterpret_cast<const char16_t*>(GlobalLock(block));
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return TRUE;
+  }
+  std::u16string dropped;
+};
+
+TEST_F(OptionListViewTest, ADraggedPutCarriesItsSymbolAsUtf16UnderFormatOne) {
+  Load("QLH");
+  CWnd target_window;
+  ASSERT_TRUE(target_window.CreateEx(0, AfxRegisterWndClass(0), u"Target", WS_CHILD | WS_VISIBLE,
+                                     CRect(0, 400, 300, 480), &host_, 77));
+  view_->MoveWindow(0, 0, 1390, 390);
+  SymbolTarget target;
+  ASSERT_TRUE(target.Register(&target_window));
+  COptionPriceList& list = view_->GetList();
+  CRect cell;
+  ASSERT_TRUE(list.GetCellRect(2, 18, LVIR_BOUNDS, cell));
+  CPoint to(150, 440);
+  host_.ClientToScreen(&to);
+  list.ScreenToClient(&to);
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::DragForTesting(list.GetSafeHwnd(), cell.CenterPoint(), to, 12);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(u"P3", target.dropped);
+  target.Revoke();
 }
 
 TEST_F(OptionListViewTest, RepaintRequestsFromAWorkerAreCoalesced) {

@@ -51,7 +51,9 @@ class DocPriceView : public CView, public IOptionPriceViewRole {
   unsigned GetQty() override { return 3; }
   bool IsConfirmOn() override { return true; }
   bool IsTPlusOne() override { return false; }
-  void SetClassItem(const MarketClassCache::ClassItem* item, const std::vector<CString>&) override { class_item = item; }
+  void SetClassItem(const MarketClassCache::ClassItem* item, const std::vector<CString>&, const CString&) override {
+    class_item = item;
+  }
   void SetClassText(const CString& text, int mode) override { class_texts.push_back(DocUtf8(text) + "/" + std::to_string(mode)); }
   bool IsAtmChecked() override { return atm; }
   void SetAtmChecked(bool checked) override { atm = checked; }

@@ -11,6 +11,7 @@
 #include "order_query/order_query_exports.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "quoteboard/option_price_dock_pane.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
@@ -122,6 +123,12 @@ TorviModuleHooks ProgramModuleHooks() {
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
       .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
+                .options_price = {.runtime_class = RUNTIME_CLASS(COptionPriceDockPane),
+                                  .symbol_class =
+                                      [](CWnd& pane) {
+                                        auto* options = DYNAMIC_DOWNCAST(COptionPriceDockPane, &pane);
+                                        return options != nullptr ? options->GetSymbolClass() : CString();
+                                      }},
                 .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)},
                 .ladder_order = {.runtime_class = RUNTIME_CLASS(CLadderOrderDockPane),
                                  .set_text =

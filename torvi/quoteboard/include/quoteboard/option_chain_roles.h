@@ -31,8 +31,10 @@ class IOptionPriceViewRole {
   virtual unsigned GetQty() = 0;
   virtual bool IsConfirmOn() = 0;
   virtual bool IsTPlusOne() = 0;
-  // The chosen class and its expiry dates for the date selector.
-  virtual void SetClassItem(const MarketClassCache::ClassItem* item, const std::vector<CString>& dates) = 0;
+  // The chosen class and its expiry dates for the date selector, `date` the one to select
+  // (empty: the first).
+  virtual void SetClassItem(const MarketClassCache::ClassItem* item, const std::vector<CString>& dates,
+                            const CString& date) = 0;
   // The class box's text; `mode` 0 after a typed code, 1 after a symbol number or a failure.
   virtual void SetClassText(const CString& text, int mode) = 0;
   virtual bool IsAtmChecked() = 0;

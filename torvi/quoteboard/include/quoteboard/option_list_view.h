@@ -61,6 +61,9 @@ class COptionListView : public CBaseFormView, public IOptionListViewRole, public
   // Repaints the list took from the redraw timer so far.
   int GetTimedRepaints() const { return m_nTimedRepaints; }
   bool IsRedrawTimerOn() const { return m_bTimerOn.load(); }
+  // The symbol a drag from the cell carries: the option on the column's side (the put right
+  // of the strike); empty for the strike column or an empty side, when nothing is dragged.
+  CString GetDragSymbol(int row, int column);
   // The export's text (what 50025 writes).
   CString BuildExportText();
 
@@ -76,6 +79,7 @@ class COptionListView : public CBaseFormView, public IOptionListViewRole, public
   void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnRightClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMenuCommand(UINT id);
   LRESULT OnPickedPrice(WPARAM wParam, LPARAM lParam);
   LRESULT OnUnderlyingOrder(WPARAM wParam, LPARAM lParam);

@@ -49,6 +49,11 @@ class COptionPriceList : public CGridListCtrlEx {
   BOOL OnHeaderEndResize(UINT id, NMHDR* pNMHDR, LRESULT* pResult) override;
   void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
   BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  // A row's drag is the chain view's (it carries one option's symbol): the grid starts none.
+  BOOL OnBeginDrag(NMHDR*, LRESULT* pResult) override {
+    *pResult = 0;
+    return FALSE;
+  }
   DECLARE_MESSAGE_MAP()
 
  private:

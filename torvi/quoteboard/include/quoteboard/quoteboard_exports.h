@@ -12,6 +12,7 @@
 #include "win32/types.h"
 
 class CDocument;
+class COptionPriceDocument;
 class CQuoteBoardDocument;
 class CView;
 class CWnd;
@@ -60,6 +61,16 @@ int WINAPI CreateKChartEx(int unused);
 // `advanced_order` and `charts` the user's rights 1 and 2.
 void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int column, int count,
                                       int advanced_order, int charts);
+// The option chain's template (resource 6039: COptionPriceDocument, COptionPriceMDI,
+// COptionPriceView), made by the first call and kept; GetOptionPriceDocTemp is null before.
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitOptionPriceDocTemp();
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI GetOptionPriceDocTemp();
+// A new option document of that template (made when missing), in no frame; the caller owns it.
+COptionPriceDocument* WINAPI GetOptionDocument();
+// A COptionPriceTabView with one "NEW 1" tab, or a single COptionPriceView (EX), a child of
+// `parent` with a new option document; null when the window cannot be made.
+CView* WINAPI CreateOptionView(CWnd* parent);
+CView* WINAPI CreateOptionViewEX(CWnd* parent);
 // The option chain's menu; `text_selector` picks the wording of item 50024.
 void WINAPI ShowOptionpriceContextMenu(int tree_shown, CWnd* owner, int row, int column, int unused1,
                                        int advanced_order, int charts, int text_selector, int unused2);

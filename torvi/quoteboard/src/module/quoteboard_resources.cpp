@@ -6,6 +6,7 @@
 #include "module/quoteboard_ids.h"
 #include "name_dialogs/name_dialog_templates.h"
 #include "option_chain/option_chain_template.h"
+#include "option_chain/option_price_view_template.h"
 #include "quote_board_windows/market_list_template.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -51,6 +52,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     quoteboard_templates::kEditNameTemplate,
     quoteboard_templates::kRenameGroupHeaderTemplate,
     quoteboard_templates::kOptionChainTemplate,
+    quoteboard_templates::kOptionPriceViewTemplate,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "quoteboard/option_list_view.h"
 
 #include <cfloat>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/file.h"
+#include "mfc/ole_drag_drop.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "module/quoteboard_module.h"
@@ -19,6 +21,7 @@
 #include "shared_controls/depth_pane_seam.h"
 #include "torviapi/df_push_records.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "win32/clipboard.h"
 #include "win32/code_page.h"
 #include "win32/listview.h"
 
@@ -100,6 +103,7 @@ BEGIN_MESSAGE_MAP(COptionListView, CBaseFormView)
   ON_NOTIFY(LVN_ITEMCHANGED, COptionListView::kGridId, &COptionListView::OnItemChanged)
   ON_NOTIFY(NM_RCLICK, COptionListView::kGridId, &COptionListView::OnRightClick)
   ON_NOTIFY(NM_DBLCLK, COptionListView::kGridId, &COptionListView::OnDoubleClick)
+  ON_NOTIFY(LVN_BEGINDRAG, COptionListView::kGridId, &COptionListView::OnBeginDrag)
   ON_COMMAND_RANGE(kChainFirstCommand, kChainLastCommand, &COptionListView::OnMenuCommand)
   ON_MESSAGE(kChainPickedPrice, &COptionListView::OnPickedPrice)
   ON_MESSAGE(multi_head::kUnderlyingOrder, &COptionListView::OnUnderlyingOrder)
@@ -373,6 +377,32 @@ void COptionListView::OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult) {
   const auto& option = option_chain::IsPutClickColumn(column) ? pair.get<2>() : pair.get<1>();
   if (!option) return;
   document->OpenOrderDialog(option->GetSymbolText(), option_chain::ClickedPrice(*option, column));
+}
+
+CString COptionListView::GetDragSymbol(int row, int column) {
+  COptionPriceDocument* document = GetOptionDocument();
+  if (row < 0 || column == option_chain::kStrikeColumn || document == nullptr) return CString();
+  const OptionChainPair pair = document->RowAt(row);
+  const auto& option = column > 15 ? pair.get<2>() : pair.get<1>();
+  if (!option) return CString();
+  return CString(win32::MultiByteToWide(option->GetSymbolText(), CP_THREAD_ACP).c_str());
+}
+
+void COptionListView::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
+  *pResult = 0;
+  const auto* drag = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+  const CString symbol = GetDragSymbol(drag->iItem, drag->iSubItem);
+  if (symbol.IsEmpty()) return;
+  // The drop targets of the system (the price alert's among them) read UTF-16 text under
+  // format 1.
+  const size_t bytes = (static_cast<size_t>(symbol.GetLength()) + 1) * sizeof(char16_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (block == nullptr) return;
+  std::memcpy(GlobalLock(block), symbol.GetString(), bytes);
+  GlobalUnlock(block);
+  COleDataSource source;
+  source.CacheGlobalData(static_cast<CLIPFORMAT>(1), block);
+  source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
 }
 
 LRESULT COptionListView::OnPickedPrice(WPARAM wParam, LPARAM lParam) {

@@ -71,11 +71,12 @@ COptionPriceDocument::COptionPriceDocument() = default;
 
 COptionPriceDocument::~COptionPriceDocument() {
   m_pAlive.reset();
+  boost::shared_ptr<OptionsPriceModel> model;
   {
     std::lock_guard<std::recursive_mutex> hold(m_ModelLock);
-    if (m_pModel) m_pModel->Close();
-    m_pModel.reset();
+    model.swap(m_pModel);
   }
+  if (model) model->Close();
   m_PositionConnection.disconnect();
 }
 
@@ -132,7 +133,7 @@ void COptionPriceDocument::SelectClass(const MarketClassCache::ClassItem* item, 
   if (IOptionPriceViewRole* view = PriceView()) {
     std::vector<CString> dates;
     FillDates(item, &dates);
-    view->SetClassItem(item, dates);
+    view->SetClassItem(item, dates, FormatDateText(date));
   }
   m_strMarket = market;
   m_strSymbolClass = symbol_class;
@@ -198,46 +199,61 @@ void COptionPriceDocument::Reload(const std::string& market, const std::string& 
                                   const std::string& class_flags) {
   if (market.empty() || symbol_class.empty() || date.empty()) return;
   ShowContractSize(0);
-  std::lock_guard<std::recursive_mutex> hold(m_ModelLock);
-  if (m_pModel) m_pModel->Close();
-  m_pModel = m_fnModelMaker ? m_fnModelMaker(&m_nVisitorSlot) : OptionsPriceModel::Create(&m_nVisitorSlot);
-  if (!m_pModel) return;
+  // The model lock guards the pointer only: the model's callbacks take it (through
+  // GetModel) while they hold the model's own locks, so no call into a model is made under
+  // it.
+  const boost::shared_ptr<OptionsPriceModel> model =
+      m_fnModelMaker ? m_fnModelMaker(&m_nVisitorSlot) : OptionsPriceModel::Create(&m_nVisitorSlot);
+  boost::shared_ptr<OptionsPriceModel> old;
+  if (!model) {
+    {
+      std::lock_guard<std::recursive_mutex> hold(m_ModelLock);
+      old.swap(m_pModel);
+    }
+    if (old) old->Close();
+    return;
+  }
   // The model may outlive the document in a reply under way; its callbacks then find the
   // document gone and do nothing.
   const std::weak_ptr<int> alive = m_pAlive;
   COptionPriceDocument* self = this;
   const auto live = [alive] { return !alive.expired(); };
-  m_pModel->SetOnRowsBuilt([self, live](const OptionsPriceModel::Rows& rows) {
+  model->SetOnRowsBuilt([self, live](const OptionsPriceModel::Rows& rows) {
     if (live()) self->OnRowsBuilt(rows);
   });
-  m_pModel->SetOnRowsUpdated([self, live](const OptionsPriceModel::Rows& rows) {
+  model->SetOnRowsUpdated([self, live](const OptionsPriceModel::Rows& rows) {
     if (live()) self->OnRowsUpdated(rows);
   });
-  m_pModel->SetOnUnderlyingUpdated([self, live](const boost::shared_ptr<UnderlyingOptionPrice>& underlying) {
+  model->SetOnUnderlyingUpdated([self, live](const boost::shared_ptr<UnderlyingOptionPrice>& underlying) {
     if (live()) self->OnUnderlyingUpdated(underlying);
   });
-  m_pModel->SetOnContractSize([self, live](int size) {
+  model->SetOnContractSize([self, live](int size) {
     if (live()) self->ShowContractSize(size);
   });
-  m_pModel->SetOnWaitForUnderlying([self, live] {
+  model->SetOnWaitForUnderlying([self, live] {
     if (live()) self->OnWaitForUnderlying();
   });
-  m_pModel->SetOnUnderlyingPrice([self, live] {
+  model->SetOnUnderlyingPrice([self, live] {
     if (live()) self->ScrollToAtm();
   });
-  m_pModel->SetOnEas([self, live](const boost::shared_ptr<BasePushRespond>& record) {
+  model->SetOnEas([self, live](const boost::shared_ptr<BasePushRespond>& record) {
     if (live()) self->OnEas(record);
   });
-  m_pModel->SetAtmMode(m_bAtmMode);
+  model->SetAtmMode(m_bAtmMode);
   IOptionListViewRole* list = ListView();
-  m_pModel->SetAdvMode(list != nullptr && list->IsAdvMode());
+  model->SetAdvMode(list != nullptr && list->IsAdvMode());
   m_nAtmScrolls = 0;
-  m_pModel->Load(market, symbol_class, date, class_flags);
+  {
+    std::lock_guard<std::recursive_mutex> hold(m_ModelLock);
+    old = m_pModel;
+    m_pModel = model;
+  }
+  if (old) old->Close();
+  model->Load(market, symbol_class, date, class_flags);
 }
 
 void COptionPriceDocument::CloseModel() {
-  std::lock_guard<std::recursive_mutex> hold(m_ModelLock);
-  if (m_pModel) m_pModel->Close();
+  if (const boost::shared_ptr<OptionsPriceModel> model = GetModel()) model->Close();
 }
 
 void COptionPriceDocument::RefreshModel() {

@@ -1,0 +1,245 @@
+#include "quoteboard/option_price_dock_pane.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/logging.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "crypt/text_cipher.h"
+#include "mfc/settings_store.h"
+#include "module/quoteboard_module.h"
+#include "quoteboard/option_price_document.h"
+#include "quoteboard/option_price_frames.h"
+#include "quoteboard/option_price_view.h"
+#include "ui/panes/pane_messages.h"
+#include "ui/panes/popup_frames.h"
+#include "win32/cursor.h"
+
+namespace {
+
+constexpr char16_t kLastCloseValue[] = u"OptionsPrice_LastCloseWindowID";
+
+CString OptionTabKey(const CString& section, int index) {
+  CString key;
+  key.Format(u"%s\\Tab_%d", section.GetString(), index);
+  return key;
+}
+
+}  // namespace
+
+IMPLEMENT_SERIAL(COptionPriceDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 3)
+
+BEGIN_MESSAGE_MAP(COptionPriceDockPane, CBaseDockpane)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_DESTROY()
+  ON_MESSAGE(WM_OPTION_CHANGE_ACCOUNT, &COptionPriceDockPane::OnChangeAccountID)
+  ON_MESSAGE(WM_OPTION_PRICE_VIEW_ID, &COptionPriceDockPane::OnOptionPriceViewID)
+END_MESSAGE_MAP()
+
+COptionPriceDockPane::COptionPriceDockPane() = default;
+COptionPriceDockPane::~COptionPriceDockPane() = default;
+
+int COptionPriceDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CBaseDockpane::OnCreate(lpCreateStruct) == -1) return -1;
+  {
+    quoteboard::ScopedQuoteBoardResources resources;
+    SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
+    const CString window_class = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
+                                                     nullptr, ::LoadIconW(nullptr, IDI_APPLICATION));
+    CRect client;
+    GetClientRect(&client);
+    m_pMainFrame = new COptionPriceMainFrame;
+    if (!m_pMainFrame->Create(window_class.GetString(), nullptr, WS_CHILD | WS_VISIBLE, client, this)) {
+      // A frame that could not be made has deleted itself.
+      m_pMainFrame = nullptr;
+    } else {
+      m_pMainFrame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+      m_pMainFrame->RecalcLayout();
+    }
+  }
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  return 1;
+}
+
+void COptionPriceDockPane::OnSize(UINT nType, int cx, int cy) {
+  CBaseDockpane::OnSize(nType, cx, cy);
+  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) {
+    m_pMainFrame->MoveWindow(0, 0, cx, cy);
+    m_pMainFrame->RecalcLayout();
+  }
+}
+
+void COptionPriceDockPane::OnDestroy() {
+  // The frame goes with the pane's window and deletes itself.
+  m_pMainFrame = nullptr;
+  CBaseDockpane::OnDestroy();
+}
+
+int COptionPriceDockPane::OnSafeQuit() {
+  OnDestroy();
+  return 1;
+}
+
+// Saved state --------------------------------------------------------------------------------
+
+CString COptionPriceDockPane::GetProfilePath() {
+  const auto& id = CCommData::GetInstance()->GetUserLogin().AccountID;
+  const std::string user(id, strnlen(id, sizeof(id)));
+  std::string enciphered;
+  if (user.empty() || !encryptDecrypt(user, enciphered, 1)) return CString();
+  CString path;
+  path.Format(u"SOFTWARE\\TORVICLIENTG\\%S\\Workspace\\", enciphered.c_str());
+  return path;
+}
+
+CString COptionPriceDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
+  const CString base = AFXGetRegPath(u"Panes", lpszProfileName);
+  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
+  CString section;
+  if (uiID == static_cast<UINT>(-1)) {
+    section.Format(u"%sOptionPrice-%d", base.GetString(), index);
+  } else {
+    section.Format(u"%sOptionPrice-%d%x", base.GetString(), index, uiID);
+  }
+  return section;
+}
+
+int COptionPriceDockPane::LoadLastCloseWindowId() {
+  const CString path = GetProfilePath();
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, TRUE);
+  int id = -1;
+  if (path.IsEmpty() || !store.Open(path.GetString()) || !store.Read(kLastCloseValue, id)) return -1;
+  return id;
+}
+
+void COptionPriceDockPane::SaveLastCloseWindowId() {
+  const CString path = GetProfilePath();
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, FALSE);
+  if (path.IsEmpty() || !store.CreateKey(path.GetString())) return;
+  store.Write(kLastCloseValue, GetDlgCtrlID());
+}
+
+BOOL COptionPriceDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  SaveLastCloseWindowId();
+  const BOOL result = CBaseDockpane::SaveState(lpszProfileName, nIndex, uiID);
+  const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, FALSE);
+  CMFCTabCtrl* tabs = m_pMainFrame ? m_pMainFrame->FirstTabGroup() : nullptr;
+  if (!store.CreateKey(section.GetString()) || tabs == nullptr) return result;
+  store.Write(u"TabNum", tabs->GetTabsNum());
+  for (int index = 0; index < tabs->GetTabsNum(); ++index) {
+    auto* child = dynamic_cast<CMDIChildWndEx2*>(tabs->GetTabWnd(index));
+    if (child == nullptr) {
+      LOG(ERROR) << "Can't load the tab ctrl!";
+      return FALSE;
+    }
+    auto* document = dynamic_cast<COptionPriceDocument*>(child->GetActiveDocument());
+    DCHECK(document != nullptr);
+    if (document == nullptr) continue;
+    CSettingsStoreSP tab_factory;
+    CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
+    if (!tab.CreateKey(OptionTabKey(section, index).GetString())) continue;
+    document->SaveState(tab);
+  }
+  return result;
+}
+
+BOOL COptionPriceDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
+  const BOOL result = CBaseDockpane::LoadState(lpszProfileName, nIndex, uiID);
+  const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
+  CSettingsStoreSP factory;
+  CSettingsStore& store = factory.Create(FALSE, TRUE);
+  if (m_pMainFrame != nullptr && m_pMainFrame->GetSafeHwnd() && store.Open(section.GetString())) {
+    int count = 0;
+    store.Read(u"TabNum", count);
+    if (count < 1) {
+      CString name(u"NEW 1");
+      m_pMainFrame->SendMessage(WM_OPTION_NEW_TAB, reinterpret_cast<WPARAM>(&name), 0);
+      return result;
+    }
+    const int tabs = std::min(count, kRestoreLimit);
+    for (int number = 2; number <= tabs; ++number) {
+      CString name;
+      name.Format(u"NEW %d", number);
+      m_pMainFrame->NewTab(name);
+    }
+    for (int index = 0; index < tabs; ++index) {
+      CSettingsStoreSP tab_factory;
+      CSettingsStore& tab = tab_factory.Create(FALSE, TRUE);
+      if (!tab.Open(OptionTabKey(section, index).GetString())) continue;
+      COptionPriceDocument* document = m_pMainFrame->TabDocument(index);
+      if (document == nullptr) continue;
+      document->LoadState(tab);
+      CMFCTabCtrl* group = m_pMainFrame->FirstTabGroup();
+      if (auto* child = group ? dynamic_cast<CFrameWnd*>(group->GetTabWnd(index)) : nullptr) {
+        child->OnUpdateFrameTitle(TRUE);
+        group->SetTabLabel(index, document->GetTitle().GetString());
+      }
+    }
+    if (CMFCTabCtrl* group = m_pMainFrame->FirstTabGroup()) group->SetActiveTab(0);
+  }
+  if (m_pMainFrame != nullptr && m_pMainFrame->GetSafeHwnd()) m_pMainFrame->PostMessage(WM_OPTION_RELAYOUT, 0, 0);
+  return result;
+}
+
+LRESULT COptionPriceDockPane::OnOptionPriceViewID(WPARAM wParam, LPARAM) {
+  const int id = LoadLastCloseWindowId();
+  if (id == -1 || id != static_cast<int>(wParam)) return 0;
+  const CString path = GetProfilePath();
+  LoadState(path.GetString(), -1, static_cast<UINT>(-1));
+  return 0;
+}
+
+// Changes passed down -----------------------------------------------------------------------------
+
+LRESULT COptionPriceDockPane::OnChangeAccountID(WPARAM wParam, LPARAM lParam) {
+  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) m_pMainFrame->SendMessage(WM_OPTION_CHANGE_ACCOUNT, wParam, lParam);
+  return 0;
+}
+
+void COptionPriceDockPane::SendToViews(UINT message, WPARAM wParam) {
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  if (templ == nullptr) return;
+  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
+    CDocument* document = templ->GetNextDoc(position);
+    if (message == WM_PANE_SETLANG) {
+      if (auto* option = dynamic_cast<COptionPriceDocument*>(document)) option->UpdateTitle();
+    }
+    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) {
+      CView* view = document->GetNextView(at);
+      if (view->GetSafeHwnd()) view->SendMessage(message, wParam, 0);
+    }
+  }
+}
+
+void COptionPriceDockPane::SetLang(int language) {
+  CBaseDockpane::SetLang(language);
+  SendToViews(WM_PANE_SETLANG, static_cast<WPARAM>(language));
+}
+
+void COptionPriceDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
+
+void COptionPriceDockPane::OnCustomerSettingChange() {
+  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
+  if (templ == nullptr) return;
+  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
+    CDocument* document = templ->GetNextDoc(position);
+    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) {
+      CView* view = document->GetNextView(at);
+      view->Invalidate();
+      if (auto* price = dynamic_cast<COptionPriceView*>(view)) price->OnCustomerSettingChange();
+    }
+  }
+}
+
+void COptionPriceDockPane::GetVistors(std::vector<void*>&) {}
+
+CString COptionPriceDockPane::GetSymbolClass() const {
+  COptionPriceDocument* document = m_pMainFrame ? m_pMainFrame->TabDocument(0) : nullptr;
+  return document != nullptr ? document->GetTitle() : CString();
+}

@@ -1,0 +1,480 @@
+// The option price pane, its frames and the price view against the test broker: the first
+// tab, the tab limit and close buttons, the date list and the at-the-money box, the tree
+// column, the quote request, the saved tabs and the reopening by window ID, and the exported
+// view factories.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <boost/make_shared.hpp>
+#include <vector>
+
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "mfc/settings_store.h"
+#include "option_chain/option_price_view_template.h"
+#include "quote_board_windows_test_support.h"
+#include "quoteboard/option_list_view.h"
+#include "quoteboard/option_price_dock_pane.h"
+#include "quoteboard/option_price_document.h"
+#include "quoteboard/option_price_frames.h"
+#include "quoteboard/option_price_poll.h"
+#include "quoteboard/option_price_view.h"
+#include "quoteboard/option_tree_view.h"
+#include "quoteboard/options_price_model.h"
+#include "quoteboard/quoteboard_exports.h"
+#include "option_test_support.h"
+#include "quote_test_support.h"
+#include "testsupport/ink_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "torviapi/api_handles.h"
+#include "win32/code_page.h"
+#include "win32/ui_test_hooks.h"
+
+namespace quote_test {
+namespace {
+
+using namespace quoteboard_templates::option_view_ids;
+using Labels = std::vector<std::string>;
+
+constexpr UINT kFirstOptionPaneId = 41700;
+constexpr DWORD kOptionPaneStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOATING;
+constexpr DWORD kOptionPaneBarStyle = AFX_CBRS_FLOAT | AFX_CBRS_RESIZE | AFX_CBRS_CLOSE;
+
+std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+
+class OptionPricePaneTest : public QuoteBoardWindowsTest {
+ protected:
+  void TearDown() override {
+    for (COptionPriceDockPane* pane : option_panes_) {
+      if (pane->GetSafeHwnd()) pane->DestroyWindow();
+    }
+    option_panes_.clear();
+    win32::PumpUntilIdleForTesting();
+    QuoteBoardWindowsTest::TearDown();
+  }
+  COptionPriceDockPane* OpenOptionPane(UINT id = kFirstOptionPaneId) {
+    auto* pane = new COptionPriceDockPane;
+    if (!pane->Create(u"Options Price", dock_frame_, CRect(0, 0, 1180, 500), TRUE, id, kOptionPaneStyle,
+                      AFX_CBRS_REGULAR_TABS, kOptionPaneBarStyle)) {
+      return nullptr;
+    }
+    option_panes_.push_back(pane);
+    pane->MoveWindow(0, 0, 1180, 500);
+    win32::PumpUntilIdleForTesting();
+    return pane;
+  }
+  void CloseOptionPane(COptionPriceDockPane*& pane) {
+    std::erase(option_panes_, pane);
+    pane->DestroyWindow();
+    pane = nullptr;
+    win32::PumpUntilIdleForTesting();
+  }
+  Labels OptionTabLabels(COptionPriceDockPane& pane) {
+    Labels labels;
+    CMFCTabCtrl* tabs = pane.GetMainFrame() ? pane.GetMainFrame()->FirstTabGroup() : nullptr;
+    for (int tab = 0; tabs && tab < tabs->GetTabsNum(); ++tab) {
+      CString label;
+      tabs->GetTabLabel(tab, label);
+      labels.push_back(Utf8(label));
+    }
+    return labels;
+  }
+  void NewOptionTab(COptionPriceDockPane& pane, const CString& name) {
+    CString text = name;
+    pane.GetMainFrame()->SendMessage(WM_OPTION_NEW_TAB, reinterpret_cast<WPARAM>(&text), 0);
+    win32::PumpUntilIdleForTesting();
+  }
+  bool CloseButtons(COptionPriceDockPane& pane) {
+    return pane.GetMainFrame()->GetClientArea().GetMDITabInfo().m_bTabCloseButton != FALSE;
+  }
+  COptionPriceView* PriceView(COptionPriceDockPane& pane, int tab) {
+    COptionPriceDocument* document = pane.GetMainFrame()->TabDocument(tab);
+    for (POSITION at = document ? document->GetFirstViewPosition() : nullptr; at != nullptr;) {
+      if (auto* view = dynamic_cast<COptionPriceView*>(document->GetNextView(at))) return view;
+    }
+    return nullptr;
+  }
+  // The signed-on user's HSIO class, and its first expiry date.
+  const MarketClassCache::ClassItem* Hsio() { return CCommData::GetInstance()->GetMarketClassItem(CString(u"HSIO")); }
+  // Picks the date list's item `index` as the user does.
+  void PickDate(COptionPriceView& view, int index) {
+    CComboBox* list = static_cast<CComboBox*>(view.GetDlgItem(kDateList));
+    list->SetCurSel(index);
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(kDateList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
+    win32::PumpUntilIdleForTesting();
+  }
+  void Click(CWnd& parent, int id) {
+    CWnd* button = parent.GetDlgItem(id);
+    ASSERT_NE(nullptr, button);
+    win32::ClickForTesting(button->GetSafeHwnd(), POINT{4, 4});
+    win32::PumpUntilIdleForTesting();
+  }
+  int ReadNumber(const CString& key, LPCWSTR name) {
+    CSettingsStore store(FALSE, TRUE);
+    int value = -99;
+    if (!store.Open(key.GetString()) || !store.Read(name, value)) return -99;
+    return value;
+  }
+
+  std::vector<COptionPriceDockPane*> option_panes_;
+};
+
+TEST_F(OptionPricePaneTest, ANewPaneShowsOneTabAndTheFrameStopsAtTenTabs) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  EXPECT_EQ(Labels{"NEW 1"}, OptionTabLabels(*pane));
+  EXPECT_FALSE(CloseButtons(*pane));
+  NewOptionTab(*pane, CString());
+  EXPECT_EQ((Labels{"NEW 1", "NEW 2"}), OptionTabLabels(*pane)) << "an empty name takes one more than the tabs";
+  EXPECT_TRUE(CloseButtons(*pane));
+  for (int tab = 3; tab <= 10; ++tab) NewOptionTab(*pane, CString());
+  ASSERT_EQ(10u, OptionTabLabels(*pane).size());
+  {
+    ModalScript script;
+    script.End(IDOK);
+    NewOptionTab(*pane, u"ELEVEN");
+    ASSERT_EQ(1u, script.seen().size());
+    EXPECT_NE(std::u16string::npos, script.seen()[0].find(u"Tab open over limit. (10)"));
+  }
+  EXPECT_EQ(10u, OptionTabLabels(*pane).size());
+}
+
+TEST_F(OptionPricePaneTest, ClosingTheSecondToLastTabRemovesTheCloseButtonsAndItsChainOnly) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  NewOptionTab(*pane, u"B");
+  ASSERT_TRUE(CloseButtons(*pane));
+  COptionPriceDocument* first = pane->GetMainFrame()->TabDocument(0);
+  ASSERT_NE(nullptr, first);
+  const MarketClassCache::ClassItem* item = Hsio();
+  ASSERT_NE(nullptr, item);
+  first->SelectClass(item, u"");
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(first->GetModel()) << "the first tab shows a chain";
+  CMFCTabCtrl* tabs = pane->GetMainFrame()->FirstTabGroup();
+  tabs->GetTabWnd(1)->SendMessage(WM_CLOSE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(Labels{Utf8(first->GetTitle())}, OptionTabLabels(*pane));
+  EXPECT_FALSE(CloseButtons(*pane));
+  EXPECT_TRUE(first->GetModel()) << "the remaining tab keeps its chain";
+}
+
+TEST_F(OptionPricePaneTest, OnlyTheActiveTabPolls) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  NewOptionTab(*pane, u"B");
+  CMFCTabCtrl* tabs = pane->GetMainFrame()->FirstTabGroup();
+  for (int active : {0, 1, 0}) {
+    tabs->SetActiveTab(active);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(active == 0, pane->GetMainFrame()->TabDocument(0)->IsPollingEnabled());
+    EXPECT_EQ(active == 1, pane->GetMainFrame()->TabDocument(1)->IsPollingEnabled());
+  }
+}
+
+TEST_F(OptionPricePaneTest, TheAtmBoxReloadsTheSameDateWhileRepickingItDoesNot) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  ASSERT_NE(nullptr, Hsio());
+  document->SelectClass(Hsio(), u"");
+  EXPECT_EQ("HSIO", Utf8([&] {
+              CString text;
+              view->GetDlgItem(kClassEdit)->GetWindowText(text);
+              return text;
+            }()));
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  const auto loaded = document->GetModel();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(Utf8(view->GetDateTexts()[0]), Utf8(COptionPriceDocument::FormatDateText(document->GetDateText())));
+  PickDate(*view, 1);
+  EXPECT_EQ(loaded, document->GetModel()) << "the same date again changes nothing";
+  Click(*view, kAtmCheck);
+  EXPECT_FALSE(view->IsAtmChecked());
+  EXPECT_NE(loaded, document->GetModel()) << "the box reloads the chain";
+  EXPECT_FALSE(view->GetPoll()->IsReselect()) << "the date selection clears the reselect flag";
+}
+
+TEST_F(OptionPricePaneTest, DatesAreListedOnlyForTheMarketsTheAccountsPrivilegesOpen) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  int other = 0;
+  int index = 0;
+  int stock = 0;
+  CCommData::GetInstance()->SetCurrentAccountPrivileges(other, index, stock);
+  struct Case {
+    const char* market;
+    const char* flags;
+    bool open;
+  };
+  // Status flags "1010" make an index option class, "0110" a stock option class.
+  const Case cases[] = {
+      {"HKF", "1010", index != 0},
+      {"HKF", "0110", stock != 0},
+      {"NHK", "1010", other != 0},
+      {"SGX", "1010", false},
+  };
+  const std::vector<CString> dates = {u"2024-03", u"2024-04"};
+  int number = 0;
+  for (const Case& c : cases) {
+    MarketClassCache::ClassItem item;
+    const std::string code = "ZZ" + std::to_string(number++);
+    std::strncpy(item.Class, code.c_str(), sizeof(item.Class) - 1);
+    std::strncpy(item.Market, c.market, sizeof(item.Market) - 1);
+    std::strncpy(item.Exchange, c.market, sizeof(item.Exchange) - 1);
+    std::strncpy(item.StatusFlag, c.flags, sizeof(item.StatusFlag) - 1);
+    view->FillDates(&item, dates, u"2024-04");
+    const std::vector<CString> listed = view->GetDateTexts();
+    EXPECT_EQ(c.open ? 2u : 0u, listed.size()) << c.market << " " << c.flags;
+    EXPECT_EQ(c.open ? "2024-04" : "", Utf8(view->GetSelectedDateText())) << c.market << " " << c.flags;
+  }
+}
+
+TEST_F(OptionPricePaneTest, TheTreeButtonHidesAndShowsTheTreeColumn) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  COptionPriceFrame* frame = view->GetFrame();
+  ASSERT_NE(nullptr, frame);
+  EXPECT_NE(nullptr, view->GetTreeToggle().GetTreeView()) << "the frame hands the tree to the toggle";
+  EXPECT_FALSE(frame->GetSplitter().IsPaneVisible(2)) << "the tree starts hidden";
+  EXPECT_FALSE(view->IsTreeShown());
+  Click(*view, kTreeButton);
+  EXPECT_TRUE(view->IsTreeShown());
+  EXPECT_TRUE(frame->GetSplitter().IsPaneVisible(2));
+  EXPECT_EQ(BST_CHECKED, static_cast<CButton*>(view->GetDlgItem(kTreeButton))->GetCheck());
+  // The chain's menu uses the same toggle.
+  frame->GetListView()->SendMessage(WM_COMMAND, 50002, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(frame->GetSplitter().IsPaneVisible(2));
+}
+
+TEST_F(OptionPricePaneTest, TheQuoteRequestDoesNothingWithoutASelectedOption) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  int sent = 0;
+  view->SetRequestSender([&](const boost::shared_ptr<CAPITrait>&) { ++sent; });
+  ModalScript nothing;
+  Click(*view, kQuoteRequestButton);
+  EXPECT_EQ(0, sent);
+  EXPECT_TRUE(nothing.seen().empty());
+}
+
+TEST_F(OptionPricePaneTest, TheQuoteRequestAsksForTheSelectedOptionOnceConfirmed) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  document->SelectClass(Hsio(), u"");
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; }));
+  COptionListView* list = view->GetFrame()->GetListView();
+  CRect cell;
+  ASSERT_TRUE(list->GetList().GetCellRect(0, 13, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list->GetList().GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  const CString symbol = list->GetSelectedSymbol();
+  ASSERT_FALSE(symbol.IsEmpty());
+  std::vector<boost::shared_ptr<CAPITrait>> sent;
+  view->SetRequestSender([&](const boost::shared_ptr<CAPITrait>& handle) { sent.push_back(handle); });
+  {
+    ModalScript refused;
+    refused.End(IDCANCEL);
+    Click(*view, kQuoteRequestButton);
+    ASSERT_EQ(1u, refused.seen().size());
+    EXPECT_NE(std::u16string::npos, refused.seen()[0].find(symbol.GetString())) << "the caption names the option";
+  }
+  EXPECT_TRUE(sent.empty()) << "a cancelled box sends nothing";
+  {
+    ModalScript confirmed;
+    confirmed.End(IDOK);
+    Click(*view, kQuoteRequestButton);
+  }
+  ASSERT_EQ(1u, sent.size());
+  auto handle = boost::dynamic_pointer_cast<CAPI_client_symbol_quoterequestField>(sent[0]);
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(Utf8(symbol), std::string(handle->GetData().Symbol));
+  EXPECT_EQ("HKF", std::string(handle->GetData().Exchange));
+  EXPECT_EQ(0, handle->GetData().From);
+}
+
+TEST_F(OptionPricePaneTest, TheQuantityStepsWithinTheOrderLimitsAndMinusIsSwallowed) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  const int lowest = CConfigData::GetInstance()->GetMinQty();
+  const int step = CConfigData::GetInstance()->GetQtySpread();
+  view->ResetQtyToMin();
+  NMUPDOWN change{};
+  change.hdr.hwndFrom = view->GetDlgItem(kQtySpin)->GetSafeHwnd();
+  change.hdr.idFrom = kQtySpin;
+  change.hdr.code = UDN_DELTAPOS;
+  change.iPos = lowest;
+  change.iDelta = 1;
+  view->SendMessage(WM_NOTIFY, kQtySpin, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(static_cast<unsigned>(lowest + step), view->GetQty());
+  change.iPos = lowest + step;
+  change.iDelta = -1;
+  view->SendMessage(WM_NOTIFY, kQtySpin, reinterpret_cast<LPARAM>(&change));
+  view->SendMessage(WM_NOTIFY, kQtySpin, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(static_cast<unsigned>(lowest), view->GetQty()) << "no step below the minimum";
+  CWnd* edit = view->GetDlgItem(kQtyEdit);
+  edit->SetFocus();
+  MSG minus{edit->GetSafeHwnd(), WM_KEYDOWN, VK_SUBTRACT, 0};
+  EXPECT_TRUE(view->PreTranslateMessage(&minus));
+}
+
+TEST_F(OptionPricePaneTest, SavedTabsComeBackUpToTwentyAndAMissingCountAddsATab) {
+  struct Case {
+    int saved;  // -1: the section exists without "TabNum"
+    size_t tabs;
+  };
+  const Case cases[] = {{2, 2}, {25, 20}, {-1, 2}};
+  UINT id = kFirstOptionPaneId;
+  for (const Case& c : cases) {
+    COptionPriceDockPane* pane = OpenOptionPane(id++);
+    ASSERT_NE(nullptr, pane);
+    const CString section = pane->GetSectionStr(nullptr, -1, static_cast<UINT>(-1));
+    {
+      CSettingsStore store(FALSE, FALSE);
+      ASSERT_TRUE(store.CreateKey(section.GetString()));
+      if (c.saved >= 0) store.Write(u"TabNum", c.saved);
+    }
+    pane->LoadState(nullptr, -1, static_cast<UINT>(-1));
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(c.tabs, OptionTabLabels(*pane).size()) << "saved " << c.saved;
+    if (c.saved < 0) {
+      EXPECT_EQ((Labels{"NEW 1", "NEW 1"}), OptionTabLabels(*pane));
+    }
+    CloseOptionPane(pane);
+  }
+}
+
+TEST_F(OptionPricePaneTest, AClosedPanesChainsComeBackInAPaneOfItsIdOnly) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  NewOptionTab(*pane, u"B");
+  COptionPriceDocument* first = pane->GetMainFrame()->TabDocument(0);
+  first->SelectClass(Hsio(), u"");
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  const std::string date = first->GetDateText();
+  const std::string title = Utf8(first->GetTitle());
+  const CString profile = COptionPriceDockPane::GetProfilePath();
+  ASSERT_FALSE(profile.IsEmpty());
+  ASSERT_TRUE(pane->SaveState(profile.GetString(), -1, static_cast<UINT>(-1)));
+  EXPECT_EQ(static_cast<int>(kFirstOptionPaneId), COptionPriceDockPane::LoadLastCloseWindowId());
+  EXPECT_EQ(2, ReadNumber(pane->GetSectionStr(profile.GetString(), -1, static_cast<UINT>(-1)), u"TabNum"));
+  CloseOptionPane(pane);
+
+  COptionPriceDockPane* other = OpenOptionPane(kFirstOptionPaneId + 1);
+  ASSERT_NE(nullptr, other);
+  other->SendMessage(WM_OPTION_PRICE_VIEW_ID, kFirstOptionPaneId + 1, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(Labels{"NEW 1"}, OptionTabLabels(*other)) << "another ID starts with one tab";
+  CloseOptionPane(other);
+
+  COptionPriceDockPane* again = OpenOptionPane();
+  ASSERT_NE(nullptr, again);
+  again->SendMessage(WM_OPTION_PRICE_VIEW_ID, kFirstOptionPaneId, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(2u, OptionTabLabels(*again).size());
+  COptionPriceDocument* restored = again->GetMainFrame()->TabDocument(0);
+  EXPECT_EQ("HSIO", restored->GetClassText());
+  EXPECT_EQ(date, restored->GetDateText());
+  EXPECT_EQ(title, OptionTabLabels(*again)[0]);
+  EXPECT_EQ(title, Utf8(again->GetSymbolClass()));
+  EXPECT_EQ(Utf8(COptionPriceDocument::FormatDateText(date)), Utf8(PriceView(*again, 0)->GetSelectedDateText()));
+}
+
+TEST_F(OptionPricePaneTest, TheExportedFactoriesMakeViewsOfNewOptionDocuments) {
+  EXPECT_NE(nullptr, InitOptionPriceDocTemp());
+  EXPECT_EQ(InitOptionPriceDocTemp(), GetOptionPriceDocTemp()) << "made once";
+  COptionPriceDocument* document = GetOptionDocument();
+  ASSERT_NE(nullptr, document);
+  delete document;
+  ASSERT_TRUE(host_.CreateHost(CSize(1100, 400)));
+  CView* tabs = CreateOptionView(&host_);
+  ASSERT_NE(nullptr, tabs);
+  auto* tab_view = dynamic_cast<COptionPriceTabView*>(tabs);
+  ASSERT_NE(nullptr, tab_view);
+  EXPECT_EQ(1, tab_view->GetTabControl().GetTabsNum());
+  CString label;
+  tab_view->GetTabControl().GetTabLabel(0, label);
+  EXPECT_EQ("NEW 1", Utf8(label));
+  EXPECT_NE(nullptr, dynamic_cast<COptionPriceView*>(tab_view->GetActiveView()));
+  tabs->DestroyWindow();
+  CView* single = CreateOptionViewEX(&host_);
+  ASSERT_NE(nullptr, single);
+  auto* price = dynamic_cast<COptionPriceView*>(single);
+  ASSERT_NE(nullptr, price);
+  EXPECT_NE(nullptr, price->GetFrame());
+  EXPECT_TRUE(price->GetPoll()->IsStarted());
+  single->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+}
+
+TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(nullptr, view);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  ASSERT_NE(nullptr, Hsio());
+  document->SelectClass(Hsio(), u"");
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; }));
+  Click(*view, kTreeButton);
+  COptionListView* list = view->GetFrame()->GetListView();
+  list->SendMessage(WM_COMMAND, 50024, 0);
+  ASSERT_TRUE(list->IsGreeksShown());
+  auto underlying = boost::make_shared<UnderlyingOptionPrice>();
+  underlying->SetSymbolDetail(option_test::Underlying("HSIH4", "HKF", 0));
+  PriceFields fields;
+  fields.last = 16500;
+  underlying->UpdateByPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(Price("HSIH4", 1, fields)));
+  list->SetUnderlying(underlying);
+  view->ShowContractSize(u"50");
+  for (const int language : {0, 2}) {
+    UiLanguage shown(language);
+    pane->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    pane->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto image = win32::RenderWindowToImageForTesting(pane->GetSafeHwnd());
+    const auto region = [&](CWnd& window) {
+      CRect rect;
+      window.GetWindowRect(&rect);
+      pane->ScreenToClient(&rect);
+      return rect;
+    };
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(kQuoteRequestButton))), 0)
+        << "the form's texts, language " << language;
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(kContractSizeLabel))), 0)
+        << "the contract size, language " << language;
+    EXPECT_GT(testsupport::InkInForTesting(image, region(list->GetList().GetHeader())), 0)
+        << "the header and strip, language " << language;
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetFrame()->GetTreeView())), 0)
+        << "the class tree, language " << language;
+    WritePng(pane->GetSafeHwnd(), language == 0 ? "option_pane_en" : "option_pane_zh_CN");
+  }
+}
+
+}  // namespace
+}  // namespace quote_test

@@ -1,0 +1,223 @@
+// The option chain in the signed-on main frame against the test broker: the ribbon's options
+// price command opens an option price pane, a date picked under HSIO in its class tree shows
+// the chain's calls and puts by strike with live prices, a double click on a call's ask
+// fills the advanced order pane at that price, the Greeks toggle asks the statistics in the
+// advanced mode and shows the implied volatilities, and the tabs come back after a layout
+// save and restart and after the pane is closed and opened again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config_store/config_data.h"
+#include "order_ticket/adv_order_pane.h"
+#include "order_ticket/order_ticket.h"
+#include "quoteboard/option_chain_cells.h"
+#include "quoteboard/option_list_view.h"
+#include "quoteboard/option_price_dock_pane.h"
+#include "quoteboard/option_price_document.h"
+#include "quoteboard/option_price_frames.h"
+#include "quoteboard/option_price_view.h"
+#include "quoteboard/option_tree_view.h"
+#include "quoteboard/options_price_model.h"
+#include "testsupport/log_capture_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
+#include "torvi/mainfrm.h"
+#include "torvi/pane_table.h"
+#include "win32/code_page.h"
+#include "win32/ui_test_hooks.h"
+
+namespace torvi_test {
+namespace {
+
+constexpr UINT kOptionsPriceCommand = 32894;
+constexpr int kCallAskColumn = 14;
+
+class OptionChainFrameTest : public TorviAppTest {
+ protected:
+  OptionChainFrameTest() {
+    UseProgramFrameHooks();
+    const TorviModuleHooks program = ProgramModuleHooks();
+    hooks_.bind_master_to_modules = program.bind_master_to_modules;
+    hooks_.set_master_market = program.set_master_market;
+    hooks_.make_order_reflector = program.make_order_reflector;
+    hooks_.create_pane_by_class = program.create_pane_by_class;
+    hooks_.panes.options_price = program.panes.options_price;
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    CConfigData::GetInstance()->SetUIStyle(0);
+  }
+
+  testsupport::LogCaptureForTesting log_;
+
+  bool StartAndSettle() {
+    if (!Start()) return false;
+    win32::PumpUntilIdleForTesting();
+    return Frame() != nullptr;
+  }
+  std::vector<COptionPriceDockPane*> OptionPanes() {
+    std::vector<COptionPriceDockPane*> panes;
+    for (UINT id = torvi::kOptionsPricePanes.first_id; id <= torvi::kOptionsPricePanes.last_id; ++id) {
+      if (auto* pane = dynamic_cast<COptionPriceDockPane*>(Frame()->FindPaneByID(id))) panes.push_back(pane);
+    }
+    return panes;
+  }
+  COptionPriceDockPane* OpenOptionPane() {
+    ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kOptionsPriceCommand, 0);
+    win32::PumpUntilIdleForTesting();
+    std::vector<COptionPriceDockPane*> panes = OptionPanes();
+    return panes.empty() ? nullptr : panes.back();
+  }
+  static COptionPriceView* PriceView(COptionPriceDockPane& pane, int tab) {
+    COptionPriceDocument* document = pane.GetMainFrame()->TabDocument(tab);
+    for (POSITION at = document ? document->GetFirstViewPosition() : nullptr; at != nullptr;) {
+      if (auto* view = dynamic_cast<COptionPriceView*>(document->GetNextView(at))) return view;
+    }
+    return nullptr;
+  }
+  // The tree item of the class `code`, its branches opened on the way.
+  static HTREEITEM FindClass(CTreeCtrl& tree, HTREEITEM item, const std::string& code) {
+    for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+      const DWORD_PTR data = tree.GetItemData(item);
+      if (data != 0 && data != COptionTreeView::kDateItem &&
+          reinterpret_cast<const MarketClassCache::ClassItem*>(data)->Class == code) {
+        return item;
+      }
+      if (data != 0) continue;
+      tree.Expand(item, TVE_EXPAND);
+      if (HTREEITEM found = FindClass(tree, tree.GetChildItem(item), code)) return found;
+    }
+    return nullptr;
+  }
+  // Opens the tree as a person does, expands HSIO and double-clicks its first date.
+  static void PickFirstHsioDate(COptionPriceView& view) {
+    COptionPriceFrame* frame = view.GetFrame();
+    ASSERT_NE(frame, nullptr);
+    if (!view.IsTreeShown()) win32::ClickForTesting(view.GetDlgItem(6074)->GetSafeHwnd(), POINT{4, 4});
+    win32::PumpUntilIdleForTesting();
+    COptionTreeView* tree_view = frame->GetTreeView();
+    ASSERT_NE(tree_view, nullptr);
+    CTreeCtrl& tree = tree_view->GetTreeCtrl();
+    HTREEITEM hsio = FindClass(tree, tree.GetRootItem(), "HSIO");
+    ASSERT_NE(hsio, nullptr) << "the class tree lists HSIO";
+    tree.Expand(hsio, TVE_EXPAND);
+    win32::PumpUntilIdleForTesting();
+    HTREEITEM date = tree.GetChildItem(hsio);
+    ASSERT_NE(date, nullptr) << "HSIO's dates under it";
+    ASSERT_EQ(COptionTreeView::kDateItem, tree.GetItemData(date)) << win32::Utf16ToUtf8(tree.GetItemText(date).GetString());
+    tree.SelectItem(date);
+    tree.EnsureVisible(date);
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(date, &label, TRUE));
+    win32::DoubleClickForTesting(tree.GetSafeHwnd(), label.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+};
+
+TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainThatOrdersAtACallsAskAndShowsTheGreeks) {
+  ASSERT_TRUE(StartAndSettle());
+  const size_t before = OptionPanes().size();
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(before + 1, OptionPanes().size()) << "32894 opened an option price pane";
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(view, nullptr);
+  PickFirstHsioDate(*view);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  EXPECT_EQ("HSIO", document->GetClassText());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; })) << "the chain's rows";
+  const std::vector<OptionChainPair> rows = document->CopyRows();
+  for (const OptionChainPair& row : rows) {
+    if (row.get<1>()) EXPECT_FALSE(row.get<1>()->IsOptionPut()) << row.get<0>();
+    if (row.get<2>()) EXPECT_TRUE(row.get<2>()->IsOptionPut()) << row.get<0>();
+  }
+  auto model = document->GetModel();
+  ASSERT_TRUE(model);
+  // The prices follow: a call's ask arrives from the caches through the poll.
+  int row = -1;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    const std::vector<OptionChainPair> now = document->CopyRows();
+    for (size_t at = 0; at < now.size(); ++at) {
+      if (now[at].get<1>() && now[at].get<1>()->GetAsk() > 0 && now[at].get<1>()->GetAsk() < 1e300) {
+        row = static_cast<int>(at);
+        return true;
+      }
+    }
+    return false;
+  })) << "a call's ask reached the chain";
+  const OptionChainPair chosen = document->RowAt(row);
+  const double ask = chosen.get<1>()->GetAsk();
+  // The feed moves the ask meanwhile: the order takes the one the row held at the click.
+  COptionListView* list = view->GetFrame()->GetListView();
+  ASSERT_NE(list, nullptr);
+  list->GetList().EnsureVisible(row, FALSE);
+  win32::PumpUntilIdleForTesting();
+  CRect cell;
+  ASSERT_TRUE(list->GetList().GetCellRect(row, kCallAskColumn, LVIR_BOUNDS, cell));
+  win32::DoubleClickForTesting(list->GetList().GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  AdvanceOrderModule::IOrderTicket& orders = *AdvanceOrderModule::IOrderTicket::GetInstance();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg()) != nullptr; }))
+      << "the advanced order pane opened";
+  auto* advanced = dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg());
+  EXPECT_EQ(CString(win32::MultiByteToWide(chosen.get<1>()->GetSymbolText(), CP_ACP).c_str()), advanced->GetSymbolText());
+  const double later = document->RowAt(row).get<1>()->GetAsk();
+  EXPECT_TRUE(advanced->GetPrice() == ask || advanced->GetPrice() == later)
+      << advanced->GetPrice() << " against the call's ask " << ask << " then " << later;
+
+  // The Greeks: the statistics are asked again in the advanced mode, and the bid and ask
+  // cells show their implied volatilities.
+  list->SendMessage(WM_COMMAND, 50024, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(list->IsGreeksShown());
+  EXPECT_TRUE(log_.WaitForText("AdvMode=\"1\"")) << "the statistics query in the advanced mode";
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const CString text = list->GetList().GetItemText(row, kCallAskColumn);
+    return text.Find(u'%') >= 0;
+  })) << win32::Utf16ToUtf8(list->GetList().GetItemText(row, kCallAskColumn).GetString());
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+TEST_F(OptionChainFrameTest, TabsComeBackAfterARestartAndWhenTheClosedPaneOpensAgain) {
+  ASSERT_TRUE(StartAndSettle());
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(pane, nullptr);
+  const UINT id = static_cast<UINT>(pane->GetDlgCtrlID());
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(view, nullptr);
+  PickFirstHsioDate(*view);
+  CString second(u"Second");
+  pane->GetMainFrame()->SendMessage(WM_OPTION_NEW_TAB, reinterpret_cast<WPARAM>(&second), 0);
+  win32::PumpUntilIdleForTesting();
+  const std::string date = pane->GetMainFrame()->TabDocument(0)->GetDateText();
+  ASSERT_FALSE(date.empty()) << pane->GetMainFrame()->TabDocument(0)->GetClassText();
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+
+  ASSERT_TRUE(StartAndSettle());
+  auto* again = dynamic_cast<COptionPriceDockPane*>(Frame()->FindPaneByID(id));
+  ASSERT_NE(again, nullptr) << "the layout brought the pane back";
+  ASSERT_EQ(2, again->GetMainFrame()->GetTabCount());
+  EXPECT_EQ("HSIO", again->GetMainFrame()->TabDocument(0)->GetClassText());
+  EXPECT_EQ(date, again->GetMainFrame()->TabDocument(0)->GetDateText());
+  EXPECT_EQ(CString(u"Second"), again->GetMainFrame()->TabDocument(1)->GetTitle());
+
+  // Closed as the user closes it, then opened again with 32894: the same window ID (6138).
+  again->SaveState(COptionPriceDockPane::GetProfilePath().GetString(), -1, static_cast<UINT>(-1));
+  again->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+  COptionPriceDockPane* reopened = OpenOptionPane();
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_EQ(id, static_cast<UINT>(reopened->GetDlgCtrlID())) << "the first free ID is the closed one";
+  ASSERT_EQ(2, reopened->GetMainFrame()->GetTabCount());
+  EXPECT_EQ("HSIO", reopened->GetMainFrame()->TabDocument(0)->GetClassText());
+  EXPECT_EQ(date, reopened->GetMainFrame()->TabDocument(0)->GetDateText());
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+}  // namespace
+}  // namespace torvi_test
