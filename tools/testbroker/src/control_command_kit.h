@@ -33,6 +33,9 @@ std::string RejectNextOrder(ControlRequest& request);
 std::string FailNextAmendment(ControlRequest& request);
 std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
+// The price alerts' and any step's one-shot answers (price_alert_commands.cpp).
+std::string PriceAlertResultZero(ControlRequest& request);
+std::string FailNextStep(ControlRequest& request);
 
 }  // namespace testbroker
 

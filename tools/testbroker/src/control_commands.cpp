@@ -265,6 +265,10 @@ constexpr CommandEntry kCommands[] = {
     {"push-ignored-order", "<order-no>",
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},
+    {"price-alert-result-zero", "", "answer the next price alert create or amend with Result 0, changing nothing",
+     &PriceAlertResultZero},
+    {"fail-next-step", "<step> <number>", "answer the next trade request of that step with the error number",
+     &FailNextStep},
     {"help", "", "list these commands", &Help},
 };
 

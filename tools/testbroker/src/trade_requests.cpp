@@ -380,6 +380,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler symbol_class = FindSymbolClassRequestHandler(name)) return symbol_class;
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
+  if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   return FindReferenceRequestHandler(name);
 }
 

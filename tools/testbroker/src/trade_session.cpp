@@ -76,6 +76,13 @@ void TradeSession::OnRequest(const IncomingMessage& message) {
     ReplyError(message, ERR_UNKNOWN_REQUEST);
     return;
   }
+  auto& step_errors = context_.faults().next_step_errors;
+  if (const auto error = step_errors.find(message.step); error != step_errors.end()) {
+    const int number = error->second;
+    step_errors.erase(error);
+    ReplyError(message, number);
+    return;
+  }
   TradeRequest request{message, context_, *this};
   handler(request);
 }

@@ -4,6 +4,7 @@
 #define TESTBROKER_FAULT_SWITCHES_H_
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <string>
 
@@ -46,6 +47,12 @@ struct FaultSwitches {
   // One-shot: the next verification answer (SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY)
   // says the login was renamed (RenameID 1).
   std::atomic<bool> rename_next_verification{false};
+  // One-shot: the next ACCOUNT_PRICEALERT_CREATE or _AMEND answers Result 0 and changes
+  // nothing.
+  bool next_price_alert_result_zero = false;
+  // One-shots: the next request of each of these trade step names is answered with its
+  // error number instead of being served.
+  std::map<std::string, int> next_step_errors;
 };
 
 }  // namespace testbroker
