@@ -123,11 +123,17 @@ void CPriceAlertCore::API_price_alert_list_RSP(const Handle& handle, Closure* ou
 
 void CPriceAlertCore::API_price_alert_create_RSP(const Handle& handle, CToolAlertData& record, Closure* out) {
   if (!dynamic_cast<CAPI_account_pricealert_create_field*>(handle.get())) return;
+  // Whatever the answer, the new alert may be added again; this closure runs also when the
+  // error below is thrown.
+  *out = [this] { m_bCreatePending = false; };
   ThrowOnAlertError(handle);
   auto* reply = dynamic_cast<tagPRICE_ALERT_INSERT_RSP*>(handle->m_pAPIStruct);
   if (!reply || reply->Result != 1) return;
   record.ID = reply->ID;
-  *out = [this, record]() mutable { handle_price_alert_create(record); };
+  *out = [this, record]() mutable {
+    m_bCreatePending = false;
+    handle_price_alert_create(record);
+  };
 }
 
 void CPriceAlertCore::API_price_alert_amend_RSP(const Handle& handle, CToolAlertData& record, int status,

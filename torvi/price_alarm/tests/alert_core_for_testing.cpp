@@ -14,6 +14,13 @@ bool AlertCoreForTesting::Answer(size_t index, _ReferenceNoType* reply) {
   return true;
 }
 
+int AlertCoreForTesting::AskUser(int heading, int message, const CString& suffix, bool confirm) {
+  std::string text = std::to_string(heading) + "/" + std::to_string(message) + (suffix.IsEmpty() ? "" : " ");
+  for (int i = 0; i < suffix.GetLength(); ++i) text += static_cast<char>(suffix[i]);
+  asked.push_back(text + (confirm ? " confirm" : " ok"));
+  return answer;
+}
+
 bool AlertCoreForTesting::Fail(size_t index, int error) {
   const Handle& handle = sent.at(index);
   auto* record = new error_rsp;

@@ -31,6 +31,10 @@ class AlertCoreForTesting : public CPriceAlertCore {
 
   std::vector<Handle> sent;
   std::vector<std::string> popups;
+  // Each question as "heading/message suffix", answered by `answer`; each refusal's message.
+  std::vector<std::string> asked;
+  int answer = 1;
+  std::vector<int> refused;
   int cleared = 0;
   int up_shown = 0;
   int down_shown = 0;
@@ -41,6 +45,8 @@ class AlertCoreForTesting : public CPriceAlertCore {
   void ShowUpRows() override { ++up_shown; }
   void ShowDownRows() override { ++down_shown; }
   void CreateMessageBox(const CToolAlertData& record) override { popups.push_back(record.Symbol); }
+  int AskUser(int heading, int message, const CString& suffix, bool confirm) override;
+  void RefuseEntry(int message) override { refused.push_back(message); }
 };
 
 // The alert sound enabled (or not) with a file of its own, and each play recorded.

@@ -79,6 +79,36 @@ class CPriceAlertCore {
   // The alert's action: the alert sound (when the preferences enable it) and/or the pop-up.
   void DoAlertAction(CToolAlertData& record);
 
+  // Entry in the new-alert row, the last up row; each acts on that row only and copies the
+  // new-alert record into it afterwards. A refused value leaves the record as it was.
+  void ChangePirceAlertListHightValueEdit(int row, const CString& text);
+  void ChangePirceAlertListLowValueEdit(int row, const CString& text);
+  void ChangePriceAlertListSideComboEx(int row, int index);
+  void ChangePriceAlertListActionComboEx(int row, int index);
+  void ChangePriceAlertListStatusComboEx(int row, int index);
+  // 1 when the row is negative, not an up row, the last up row, or the only one.
+  int IsLastUpListOrder(int row) const;
+  // False without up rows, or when a row before the last is the same alert as the last.
+  bool IsCanbeAddAlertUpList() const;
+  // Sends the new alert; while its create request is outstanding, another add sends nothing.
+  void ClickPriceAlertUpListAddButton(int row);
+  // Cancels (up) or deletes (down) the row's alert once the user confirms.
+  void ClickPriceAlertUpListDelButton(int row);
+  void ClickPriceAlertDownListDelButton(int row);
+  // The menus' commands: start (25019) or stop (25020) the selected up row, start all
+  // (25021) or stop all (25022), delete every finished alert not yet deleted (25023).
+  void OnListUpMenuItem(UINT id);
+  void ClickMenuItemAll(UINT id);
+  void OnListDownMenuItem();
+  void StopAllRunningItem() { ClickMenuItemAll(kStopAllCommand); }
+  void SetSelectedUpRow(int row) { m_nSelectedUpRow = row; }
+
+  static constexpr UINT kStartCommand = 25019;
+  static constexpr UINT kStopCommand = 25020;
+  static constexpr UINT kStartAllCommand = 25021;
+  static constexpr UINT kStopAllCommand = 25022;
+  static constexpr UINT kDeleteAllCommand = 25023;
+
   const CPriceAlertManager& manager() const { return m_AlertManager; }
   const CPriceAlertRowSets& rows() const { return m_Rows; }
   CToolAlertData& new_alert() { return m_NewAlert; }
@@ -98,10 +128,17 @@ class CPriceAlertCore {
   virtual void ShowDownRows() {}
   // The pop-up of a fired alert.
   virtual void CreateMessageBox(const CToolAlertData& record) { (void)record; }
+  // A message box of the heading and message resource strings, the message followed by
+  // `suffix`; two buttons with `confirm`. 1 for OK or CONFIRM.
+  virtual int AskUser(int heading, int message, const CString& suffix, bool confirm) = 0;
+  // A refused entry's message box of that resource string.
+  virtual void RefuseEntry(int message) = 0;
 
  private:
   template <class Record>
   void UpdateByPush(const Record* push);
+  bool IsNewAlertRow(int row) const;
+  void ShowNewAlert();
   void FireRow(CToolAlertData& row, double price);
 
   CPriceAlertManager m_AlertManager;
@@ -112,6 +149,8 @@ class CPriceAlertCore {
   bool m_bDeleted = true;
   bool m_bUpDirty = false;
   bool m_bDownDirty = false;
+  bool m_bCreatePending = false;
+  int m_nSelectedUpRow = -1;
 };
 
 #endif  // PRICE_ALARM_PRICE_ALERT_CORE_H_
