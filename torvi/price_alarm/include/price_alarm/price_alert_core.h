@@ -109,6 +109,12 @@ class CPriceAlertCore {
   static constexpr UINT kStopAllCommand = 25022;
   static constexpr UINT kDeleteAllCommand = 25023;
 
+  // The display texts of a status, side and action in the current language; empty for a
+  // value without one.
+  static CString GetStatusStr(int status);
+  static CString GetSideStr(int side);
+  static CString GetActionStr(int action);
+
   const CPriceAlertManager& manager() const { return m_AlertManager; }
   const CPriceAlertRowSets& rows() const { return m_Rows; }
   CToolAlertData& new_alert() { return m_NewAlert; }
