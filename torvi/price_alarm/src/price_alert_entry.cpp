@@ -115,7 +115,8 @@ void CPriceAlertCore::ClickPriceAlertUpListAddButton(int row) {
 }
 
 void CPriceAlertCore::ClickPriceAlertUpListDelButton(int row) {
-  if (row < 0 || static_cast<size_t>(row) >= m_Rows.up.size()) return;
+  // The new-alert row carries the add button; it has no alert on the server to cancel.
+  if (row < 0 || static_cast<size_t>(row) >= m_Rows.up.size() || IsNewAlertRow(row)) return;
   m_nSelectedUpRow = row;
   CToolAlertData copy = m_Rows.up[row];
   if (AskUser(25042, 25043, NumberSuffix(copy.No), true) != 1) return;

@@ -144,6 +144,8 @@ TEST_F(AlertEntryTest, CancelAndDeleteAskFirstAndSendOnlyOnConfirmation) {
   EXPECT_EQ(Sent("amend") + Sent("delete"), 0u);
 
   core_.answer = 1;
+  core_.ClickPriceAlertUpListDelButton(Last());
+  EXPECT_EQ(core_.asked.size(), 2u) << "the new-alert row has nothing to cancel";
   core_.ClickPriceAlertUpListDelButton(0);
   EXPECT_EQ(Sent("amend"), 1u);
   const auto& amend = dynamic_cast<CAPI_account_pricealert_ament_field&>(*core_.sent.back()).GetData();
