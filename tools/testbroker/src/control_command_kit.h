@@ -41,6 +41,8 @@ std::string PushRatesOnRegistration(ControlRequest& request);
 // The cash voucher switches (cash_voucher_requests.cpp).
 std::string FailNextVoucherDecision(ControlRequest& request);
 std::string CreateVoucher(ControlRequest& request);
+// The price alerts' one-shot answer (price_alert_commands.cpp).
+std::string PriceAlertResultZero(ControlRequest& request);
 
 }  // namespace testbroker
 

@@ -278,6 +278,8 @@ constexpr CommandEntry kCommands[] = {
     {"margin-call-report", "", "list the accounts filed into the margin call report", &MarginCallReport},
     {"push-rates-on-registration", "on|off",
      "answer a FOREX_RATE_PUSH registration with the currency's rate at once", &PushRatesOnRegistration},
+    {"price-alert-result-zero", "", "answer the next price alert create or amend with Result 0, changing nothing",
+     &PriceAlertResultZero},
     {"help", "", "list these commands", &Help},
 };
 

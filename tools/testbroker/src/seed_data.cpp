@@ -103,6 +103,24 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   return user;
 }
 
+SeedPriceAlert ReadPriceAlert(CMarkup& xml, std::string* error) {
+  ElementReader read(xml, error);
+  SeedPriceAlert alert;
+  alert.id = read.Int("ID", 0);
+  alert.alert_type = read.Int("AlertType", 0);
+  alert.exchange = read.Text("Exchange");
+  alert.symbol = read.Text("Symbol", true);
+  alert.above = read.Real("AboveOrEqual", 0);
+  alert.below = read.Real("BelowOrEqual", 0);
+  alert.side = read.Int("Side", 0);
+  alert.status = read.Int("Status", 0);
+  alert.trigger_price = read.Real("TriggerPrice", 0);
+  alert.created_time = read.Text("CreatedTime");
+  alert.alerted_time = read.Text("AlertedTime");
+  alert.update_time = read.Text("UpdateDateTime");
+  return alert;
+}
+
 SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   ElementReader read(xml, error);
   SeedAccount account;
@@ -120,6 +138,8 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.entitlements = read.Int("Entitlements", 1);
   xml.IntoElem();
   while (xml.FindElem("CURRENCY")) account.currencies.push_back(ElementReader(xml, error).Text("Code", true));
+  xml.ResetMainPos();
+  while (xml.FindElem("PRICEALERT")) account.price_alerts.push_back(ReadPriceAlert(xml, error));
   xml.OutOfElem();
   return account;
 }

@@ -69,6 +69,10 @@ RequestHandler FindCashVoucherRequestHandler(const std::string& name);
 // The future an option chain follows (option_underlying_requests.cpp); null for another.
 RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 
+// The price alerts' list, create, amend and delete (price_alert_requests.cpp); null for
+// another message.
+RequestHandler FindPriceAlertRequestHandler(const std::string& name);
+
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),
 // a Comment for a trigger order's amendment (the order module sends Warning 3 both times

@@ -397,6 +397,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;
+  if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   return FindReferenceRequestHandler(name);
 }
 

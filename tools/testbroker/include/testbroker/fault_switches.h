@@ -50,6 +50,9 @@ struct FaultSwitches {
   // One-shot: the next verification answer (SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY)
   // says the login was renamed (RenameID 1).
   std::atomic<bool> rename_next_verification{false};
+  // One-shot: the next ACCOUNT_PRICEALERT_CREATE or _AMEND answers Result 0 and changes
+  // nothing.
+  bool next_price_alert_result_zero = false;
 };
 
 }  // namespace testbroker

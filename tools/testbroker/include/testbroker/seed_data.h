@@ -85,6 +85,22 @@ struct SeedExchangeState {
   int state = 0;
 };
 
+// A price alert the trade server keeps for an account (ACCOUNT_PRICEALERT_LIST's item).
+struct SeedPriceAlert {
+  int id = 0;
+  int alert_type = 0;
+  std::string exchange;
+  std::string symbol;
+  double above = 0;
+  double below = 0;
+  int side = 0;
+  int status = 0;
+  double trigger_price = 0;
+  std::string created_time;
+  std::string alerted_time;
+  std::string update_time;
+};
+
 struct SeedAccount {
   std::string id;
   std::string name;
@@ -112,6 +128,9 @@ struct SeedAccount {
   // order-type and margin fields by name ("MMOrderType" 1); a type without rows answers one
   // row with every such field 0. Tests set them; the seed file has none.
   std::map<std::string, std::vector<std::map<std::string, int>>> information;
+  // The account's price alerts in the order the list answers them; the alert requests
+  // change them while the broker runs.
+  std::vector<SeedPriceAlert> price_alerts;
 };
 
 struct SeedDevice {

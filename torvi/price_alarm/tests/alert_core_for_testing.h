@@ -1,0 +1,72 @@
+// The price alert core with its window hooks recorded: requests kept instead of sent, the
+// lists' showings counted and the pop-ups listed; with the alert sound recorded.
+#ifndef PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
+#define PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "config_store/config_data.h"
+#include "price_alarm/price_alert_core.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "torviapi/api_trait.h"
+#include "win32/path_map.h"
+#include "win32/sound.h"
+
+namespace price_alarm_testing {
+
+class AlertCoreForTesting : public CPriceAlertCore {
+ public:
+  AlertCoreForTesting() : CPriceAlertCore(nullptr) {}
+
+  // Answers the request sent `index`-th with `reply` (owned by the handle from here on), or
+  // with the error number; runs the closure the callback leaves, as the UI thread would.
+  // Whether a closure was left.
+  bool Answer(size_t index, _ReferenceNoType* reply);
+  bool Fail(size_t index, int error);
+
+  std::vector<Handle> sent;
+  std::vector<std::string> popups;
+  // Each question as "heading/message suffix", answered by `answer`; each refusal's message.
+  std::vector<std::string> asked;
+  int answer = 1;
+  std::vector<int> refused;
+  int cleared = 0;
+  int up_shown = 0;
+  int down_shown = 0;
+
+ protected:
+  void SendRequest(const Handle& handle) override { sent.push_back(handle); }
+  void ClearLists() override { ++cleared; }
+  void ShowUpRows() override { ++up_shown; }
+  void ShowDownRows() override { ++down_shown; }
+  void CreateMessageBox(const CToolAlertData& record) override { popups.push_back(record.Symbol); }
+  int AskUser(int heading, int message, const CString& suffix, bool confirm) override;
+  void RefuseEntry(int message) override { refused.push_back(message); }
+};
+
+// The alert sound enabled (or not) with a file of its own, and each play recorded.
+class AlertSoundForTesting : public win32::SoundSink {
+ public:
+  explicit AlertSoundForTesting(bool enabled);
+  ~AlertSoundForTesting() override;
+  AlertSoundForTesting(const AlertSoundForTesting&) = delete;
+  AlertSoundForTesting& operator=(const AlertSoundForTesting&) = delete;
+
+  bool Play(const win32::SoundRequest& request) override;
+  void Stop() override {}
+  int played() const;
+
+ private:
+  testsupport::TempFolderForTesting folder_;
+  mutable std::mutex lock_;
+  int played_ = 0;
+};
+
+}  // namespace price_alarm_testing
+
+#endif  // PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
