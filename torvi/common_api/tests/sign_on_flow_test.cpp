@@ -100,6 +100,8 @@ class SignOnFlowTest : public BrokerSessionTest {
     CResMgr::GetInstance()->SwitchLang(0);
   }
   ~SignOnFlowTest() override {
+    // The module's threads report to the events object until they are stopped.
+    module_.reset();
     events_.reset();
     ILoginEvent::m_pEvent = previous_event_;
     config_store::SetConfigFolderForTesting(CString());
