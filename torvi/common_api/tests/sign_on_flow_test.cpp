@@ -361,7 +361,7 @@ TEST_F(SignOnFlowTest, ARegistrationWithTheSmsCodeRemembersTheLoginAndItsDeviceS
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "B1"; }, [&] {
+    steps.ThenWhen([&] { return CurrentAccount() == "B1"; }, [&] {
       sms_in_second_sign_on = ShownWindowCaptioned(u"SMS Verification") != nullptr;
       ReportLoadingComplete();
     });
