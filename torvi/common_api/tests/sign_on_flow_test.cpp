@@ -417,7 +417,7 @@ TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOne
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Fresh#2025");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "H1"; },
+    steps.ThenWhen([&] { return CurrentAccount() == "H1"; },
                    [&] { ReportLoadingComplete(); });
   });
   EXPECT_EQ(1, result) << "the new password signs on";
@@ -480,7 +480,7 @@ TEST_F(SignOnFlowTest, SeveralAccountsAreChosenInTheSelectionAndCancelGoesIdle) 
         });
         return;
       }
-      steps.ThenWhen([&] { return !CCommData::GetInstance()->GetCurAccountID().empty(); },
+      steps.ThenWhen([&] { return !CurrentAccount().empty(); },
                      [&] { ReportLoadingComplete(); });
     });
     ASSERT_GE(accounts.size(), 2u);
