@@ -47,6 +47,11 @@ ContextDelegateForTesting::ContextDelegateForTesting() {
 }
 
 ContextDelegateForTesting::~ContextDelegateForTesting() {
+  StopThreads();
+  ContextAPIDelegate::s_ptr = nullptr;
+}
+
+void ContextDelegateForTesting::StopThreads() {
   // Workers stop from REQUEST down, as at shutdown; the UI stand-in last, since workers
   // wait on it. The queues outlive every run posted for them.
   for (auto thread = threads_.rbegin(); thread != threads_.rend(); ++thread)
@@ -54,7 +59,6 @@ ContextDelegateForTesting::~ContextDelegateForTesting() {
   threads_.clear();
   for (auto& queue : queues_)
     queue.reset();
-  ContextAPIDelegate::s_ptr = nullptr;
 }
 
 CTaskManage& ContextDelegateForTesting::queue(TorviProcessThread::ID id) {

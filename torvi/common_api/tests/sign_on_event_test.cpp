@@ -5,9 +5,11 @@
 // under test.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common_api/comm_data.h"
@@ -171,6 +173,38 @@ TEST_F(SignOnEventTest, ADemandedChangeHoldsTheCompletionUntilTheLogonContinuesA
   EXPECT_EQ((std::vector<WindowMessageForTesting>{{2027, 0, 13}}), Received()) << "the cancelled attempt says no more";
 }
 
+TEST_F(SignOnEventTest, ReportsFromTheSessionsThreadsPostNothingOnceTheAttemptIsCancelled) {
+  event_.StartLogon(Param());
+  // State 3 while the attempt runs; 4 only once the cancel has returned.
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> stop{false};
+  std::atomic<int> reports{0};
+  std::vector<std::thread> sessions;
+  for (int i = 0; i < 3; ++i) {
+    sessions.emplace_back([&] {
+      while (!stop.load()) {
+        event_.NotifyLoginStatus(cancelled.load() ? 4 : 3);
+        ++reports;
+      }
+    });
+  }
+  auto wait_for_reports = [&](int count) {
+    while (reports.load() < count) std::this_thread::yield();
+  };
+  wait_for_reports(30);
+  event_.Disconnect();
+  cancelled.store(true);
+  wait_for_reports(reports.load() + 30);
+  stop.store(true);
+  for (auto& session : sessions) session.join();
+
+  const std::vector<WindowMessageForTesting> received = Received();
+  EXPECT_FALSE(received.empty());
+  for (const WindowMessageForTesting& message : received) {
+    ASSERT_EQ((WindowMessageForTesting{2025, 0, 3}), message) << "nothing is posted after the cancel";
+  }
+}
+
 TEST_F(SignOnEventTest, ContinueLogonWithoutAKeptTextDoesNothing) {
   CCommData* data = CCommData::GetInstance();
   strcpy_s(data->GetUserLogin().AccountID, "F1");
@@ -186,11 +220,13 @@ TEST_F(SignOnEventTest, ContinueLogonWithoutAKeptTextDoesNothing) {
 
 TEST_F(SignOnEventTest, ALogonCopiesTheRegistrationTextsOnlyForARegistrationAndTheReportServerIsTheMarketDataOne) {
   CCommData* data = CCommData::GetInstance();
-  CCommData::LoginData& login = data->GetLogInitData();
+  CCommData::LoginData login = data->GetLogInitData();
   login.sso_text1 = u"old1";
   login.sso_text2 = u"old2";
   login.sso_text3 = u"old3";
+  data->SetLogInitData(login);
   event_.StartLogon(Param(0));
+  login = data->GetLogInitData();
   EXPECT_EQ(u"trader01", login.user);
   EXPECT_EQ(u" Trader#2024 ", login.password) << "a password is taken as typed";
   EXPECT_FALSE(login.sso_flag);
@@ -198,6 +234,7 @@ TEST_F(SignOnEventTest, ALogonCopiesTheRegistrationTextsOnlyForARegistrationAndT
             (std::vector<std::u16string>{login.sso_text1, login.sso_text2, login.sso_text3}));
 
   event_.StartLogon(Param(1));
+  login = data->GetLogInitData();
   EXPECT_TRUE(login.sso_flag);
   EXPECT_EQ((std::vector<std::u16string>{u"123", u"852", u"91234567"}),
             (std::vector<std::u16string>{login.sso_text1, login.sso_text2, login.sso_text3}));

@@ -106,6 +106,8 @@ class SignOnFlowTest : public BrokerSessionTest {
     CResMgr::GetInstance()->SwitchLang(0);
   }
   ~SignOnFlowTest() override {
+    // The module's threads report to the events object until they are stopped.
+    module_.reset();
     events_.reset();
     ILoginEvent::m_pEvent = previous_event_;
     config_store::SetConfigFolderForTesting(CString());
@@ -365,7 +367,7 @@ TEST_F(SignOnFlowTest, ARegistrationWithTheSmsCodeRemembersTheLoginAndItsDeviceS
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "B1"; }, [&] {
+    steps.ThenWhen([&] { return CurrentAccount() == "B1"; }, [&] {
       sms_in_second_sign_on = ShownWindowCaptioned(u"SMS Verification") != nullptr;
       ReportLoadingComplete();
     });
@@ -421,7 +423,7 @@ TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOne
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Fresh#2025");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return CCommData::GetInstance()->GetCurAccountID() == "H1"; },
+    steps.ThenWhen([&] { return CurrentAccount() == "H1"; },
                    [&] { ReportLoadingComplete(); });
   });
   EXPECT_EQ(1, result) << "the new password signs on";
@@ -484,7 +486,7 @@ TEST_F(SignOnFlowTest, SeveralAccountsAreChosenInTheSelectionAndCancelGoesIdle) 
         });
         return;
       }
-      steps.ThenWhen([&] { return !CCommData::GetInstance()->GetCurAccountID().empty(); },
+      steps.ThenWhen([&] { return !CurrentAccount().empty(); },
                      [&] { ReportLoadingComplete(); });
     });
     ASSERT_GE(accounts.size(), 2u);

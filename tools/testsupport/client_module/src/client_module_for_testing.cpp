@@ -70,7 +70,9 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
                                        const std::string& password) {
   CCommData* data = CCommData::GetInstance();
   data->ChangeLogindata(win32::Utf8ToUtf16(login), win32::Utf8ToUtf16(password));
-  data->GetLogInitData().sso_flag = false;
+  CCommData::LoginData sign_on = data->GetLogInitData();
+  sign_on.sso_flag = false;
+  data->SetLogInitData(sign_on);
   data->SetTradeSrvinfo(u"127.0.0.1", static_cast<unsigned>(std::stoul(broker.trade_port())));
   data->SetDfSrvInfo(u"127.0.0.1", static_cast<unsigned>(std::stoul(broker.data_feed_port())));
   // The report session talks to the market-data server, as the sign-on sets it.

@@ -4,7 +4,9 @@
 // for the request and push roads, and carries a fake trade API whose transport a test sets.
 //
 // One per test: constructing it registers it in ContextAPIDelegate::s_ptr and starts the
-// threads; destroying it stops them (running what is queued) and clears s_ptr.
+// threads; destroying it stops them (running what is queued) and clears s_ptr. A class
+// derived from it calls StopThreads in its own destructor, so that no task still running
+// on the threads calls a part of it that is gone.
 #ifndef TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
 #define TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
 
@@ -73,6 +75,10 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   ContextDelegateForTesting(const ContextDelegateForTesting&) = delete;
   ContextDelegateForTesting& operator=(const ContextDelegateForTesting&) = delete;
   ~ContextDelegateForTesting();
+
+  // Stops the threads from REQUEST down, the UI stand-in last, running what is queued; then
+  // frees the queues. Once is enough; later calls do nothing.
+  void StopThreads();
 
   static ContextDelegateForTesting* Registered() {
     return static_cast<ContextDelegateForTesting*>(ContextAPIDelegate::s_ptr);

@@ -192,6 +192,8 @@ class RecordingBroadcastsForTesting : public IBroadcastManage {
 // The context delegate over process threads, handing out a recording manager.
 class RecordingDelegateForTesting : public ContextDelegateForTesting {
  public:
+  // The threads may be calling GetBroadcastManageInstance: they stop before the manager goes.
+  ~RecordingDelegateForTesting() { StopThreads(); }
   IBroadcastManage* GetBroadcastManageInstance() override { return &broadcasts; }
   RecordingBroadcastsForTesting broadcasts;
 };

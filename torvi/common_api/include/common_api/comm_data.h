@@ -8,10 +8,12 @@
 // currencies, forex rates and trade dates (CurrencyStore) and the display texts of codes and
 // errors (EnumerationTexts).
 //
-// Locking: the cache is not guarded as a whole. The members here are written in a fixed
-// order (the sign-on data, servers and proxy on the UI thread before the trade session
-// reads them; the logon reply by the trade session when the logon succeeds; the rest after
-// sign-on) and read later without a lock. The exchange status has its own guard.
+// Locking: the cache is not guarded as a whole. The sign-on data, servers and proxy are
+// written on the UI thread while the sessions may be reading them, so they sit under one
+// lock of their own and are handed out as copies. The feature switches are atomic. The
+// other members here are written in a fixed order (the logon reply by the trade session
+// when the logon succeeds; the rest after sign-on) and read later without a lock. The
+// exchange status has its own guard.
 //
 // The e-mail password scramble (EncryptPassWord, EncryptCiphertext and their inverses) is
 // what the server requires of the SMTP password it is sent, not protection: it has no key.
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +47,8 @@
 class CListCtrl;
 class CWnd;
 
-// The per-user feature switches: each an int, 0 until the main program sets it after sign-on
+// The per-user feature switches: each an int (atomic, as it is set on one thread and read
+// on others; each is read on its own, so no order is kept), 0 until the main program sets it after sign-on
 // from the user's account information, with a getter and a setter of its name.
 #define COMM_DATA_FEATURE_SWITCHES(SWITCH) \
   SWITCH(BullBearType)                     \
@@ -103,6 +107,8 @@ class CCommData : public AccountCache,
 
   // The one object, created on the first call (thread-safe) and destroyed at process exit.
   static CCommData* GetInstance();
+  // The same object, set once when it is created; null before the first GetInstance and
+  // after the object is destroyed.
   static CCommData* m_pCommData;
 
   CCommData(const CCommData&) = delete;
@@ -123,7 +129,9 @@ class CCommData : public AccountCache,
   CExchangeStatus& GetExchangeStatusData() { return m_ExchangeStatus; }
 
   // Sign-on data, servers and proxy ---------------------------------------------------------
-  LoginData& GetLogInitData() { return m_LoginData; }
+  // A copy of the whole, and the whole replaced at once.
+  LoginData GetLogInitData() const;
+  void SetLogInitData(const LoginData& login);
   void GetLogindata(std::u16string& user, std::u16string& password) const;
   void ChangeLogindata(const std::u16string& user, const std::u16string& password);
   // The registration flag and its three texts, as the trade session binds them.
@@ -140,8 +148,8 @@ class CCommData : public AccountCache,
   void SetRpSrvInfo(const std::u16string& host, unsigned port);
   void SetProxyServerInfo(const std::u16string& host, unsigned port);
   // The proxy record chosen at sign-on, read by the sessions when a proxy is used.
-  sProxySetiingInfoP& GetProxyData() { return m_ProxyData; }
-  void SetProxyData(const sProxySetiingInfoP& proxy) { m_ProxyData = proxy; }
+  sProxySetiingInfoP GetProxyData() const;
+  void SetProxyData(const sProxySetiingInfoP& proxy);
 
   // Logon reply and current account ----------------------------------------------------------
   // The reply of the successful logon, copied whole by the trade session.
@@ -188,9 +196,9 @@ class CCommData : public AccountCache,
   int m_nAuthorizationChanged = 0;
 
   // Feature switches ------------------------------------------------------------------------
-#define COMM_DATA_SWITCH_ACCESSORS(name)          \
-  int Get##name() const { return m_n##name; }     \
-  void Set##name(int value) { m_n##name = value; }
+#define COMM_DATA_SWITCH_ACCESSORS(name)                                      \
+  int Get##name() const { return m_n##name.load(std::memory_order_relaxed); } \
+  void Set##name(int value) { m_n##name.store(value, std::memory_order_relaxed); }
   COMM_DATA_FEATURE_SWITCHES(COMM_DATA_SWITCH_ACCESSORS)
 #undef COMM_DATA_SWITCH_ACCESSORS
 
@@ -218,17 +226,23 @@ class CCommData : public AccountCache,
   CCommData();
   ~CCommData();
 
+  // One server of the sign-on data, copied out and replaced under m_LoginLock.
+  void CopyOut(Server LoginData::*server, std::u16string& host, unsigned& port) const;
+  void CopyIn(Server LoginData::*server, const std::u16string& host, unsigned port);
+
   CExchangeStatus m_ExchangeStatus;
   std::string m_strCurAccountID;
   std::string m_strForceUpgradeFlag;
   std::string m_strForceUpgradeVersion;
   std::atomic<std::int64_t> m_nServerTimeOffset{0};
   std::atomic<CWnd*> m_pMainWnd{nullptr};
+  // Guards m_LoginData and m_ProxyData.
+  mutable std::mutex m_LoginLock;
   LoginData m_LoginData;
   sProxySetiingInfoP m_ProxyData;
   EmailSerialData m_OldEmailData;
   EmailSerialData m_CurrentEmailData;
-#define COMM_DATA_SWITCH_MEMBER(name) int m_n##name = 0;
+#define COMM_DATA_SWITCH_MEMBER(name) std::atomic<int> m_n##name{0};
   COMM_DATA_FEATURE_SWITCHES(COMM_DATA_SWITCH_MEMBER)
 #undef COMM_DATA_SWITCH_MEMBER
   ServiceTypeMap m_mapServiceType;

@@ -1,5 +1,7 @@
 // The cache's lifetime, the sign-on data and servers, the time offset and the service types.
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "common_api/comm_data.h"
 #include "win32/crt_time.h"
@@ -11,8 +13,8 @@ CCommData* CCommData::GetInstance() {
   return &instance;
 }
 
-// The pointer is written once, inside the guarded first construction: later calls, on any
-// thread, only read.
+// Published from inside the static's initialisation, so that it is written once, before any
+// thread can have the object.
 CCommData::CCommData() { m_pCommData = this; }
 
 CCommData::~CCommData() { m_pCommData = nullptr; }
@@ -28,53 +30,81 @@ void CCommData::ClearSignOnData() {
   SetCurAccountID("");
 }
 
+CCommData::LoginData CCommData::GetLogInitData() const {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
+  return m_LoginData;
+}
+
+void CCommData::SetLogInitData(const LoginData& login) {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
+  m_LoginData = login;
+}
+
+sProxySetiingInfoP CCommData::GetProxyData() const {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
+  return m_ProxyData;
+}
+
+void CCommData::SetProxyData(const sProxySetiingInfoP& proxy) {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
+  m_ProxyData = proxy;
+}
+
 void CCommData::GetLogindata(std::u16string& user, std::u16string& password) const {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
   user = m_LoginData.user;
   password = m_LoginData.password;
 }
 
 void CCommData::ChangeLogindata(const std::u16string& user, const std::u16string& password) {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
   m_LoginData.user = user;
   m_LoginData.password = password;
 }
 
 void CCommData::GetRegisterdata(bool& flag, std::u16string& text1, std::u16string& text2,
                                 std::u16string& text3) const {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
   flag = m_LoginData.sso_flag;
   text1 = m_LoginData.sso_text1;
   text2 = m_LoginData.sso_text2;
   text3 = m_LoginData.sso_text3;
 }
 
-namespace {
-
-void CopyOut(const CCommData::Server& server, std::u16string& host, unsigned& port) {
-  host = server.host;
-  port = server.port;
+void CCommData::CopyOut(Server LoginData::*server, std::u16string& host, unsigned& port) const {
+  std::lock_guard<std::mutex> hold(m_LoginLock);
+  host = (m_LoginData.*server).host;
+  port = (m_LoginData.*server).port;
 }
 
-}  // namespace
+void CCommData::CopyIn(Server LoginData::*server, const std::u16string& host, unsigned port) {
+  Server copy{host, port};
+  std::lock_guard<std::mutex> hold(m_LoginLock);
+  (m_LoginData.*server) = std::move(copy);
+}
 
 void CCommData::GetTradeSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(m_LoginData.trade, host, port);
+  CopyOut(&LoginData::trade, host, port);
 }
 void CCommData::GetDfSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(m_LoginData.data_feed, host, port);
+  CopyOut(&LoginData::data_feed, host, port);
 }
 void CCommData::GetMdSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(m_LoginData.market_data, host, port);
+  CopyOut(&LoginData::market_data, host, port);
 }
 void CCommData::GetRpSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(m_LoginData.report, host, port);
+  CopyOut(&LoginData::report, host, port);
 }
 void CCommData::GetProxyserverinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(m_LoginData.proxy, host, port);
+  CopyOut(&LoginData::proxy, host, port);
 }
-void CCommData::SetTradeSrvinfo(const std::u16string& host, unsigned port) { m_LoginData.trade = {host, port}; }
-void CCommData::SetDfSrvInfo(const std::u16string& host, unsigned port) { m_LoginData.data_feed = {host, port}; }
-void CCommData::SetMdSrvInfo(const std::u16string& host, unsigned port) { m_LoginData.market_data = {host, port}; }
-void CCommData::SetRpSrvInfo(const std::u16string& host, unsigned port) { m_LoginData.report = {host, port}; }
-void CCommData::SetProxyServerInfo(const std::u16string& host, unsigned port) { m_LoginData.proxy = {host, port}; }
+void CCommData::SetTradeSrvinfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::trade, host, port); }
+void CCommData::SetDfSrvInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::data_feed, host, port); }
+void CCommData::SetMdSrvInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::market_data, host, port); }
+void CCommData::SetRpSrvInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::report, host, port); }
+void CCommData::SetProxyServerInfo(const std::u16string& host, unsigned port) {
+  CopyIn(&LoginData::proxy, host, port);
+}
 
 void CCommData::SetServerTime(const CTime& server_time) {
   m_nServerTimeOffset.store(server_time.GetTime() - _time64(nullptr));

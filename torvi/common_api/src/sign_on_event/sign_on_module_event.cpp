@@ -62,7 +62,8 @@ CSignOnModuleEvent::~CSignOnModuleEvent() = default;
 
 void CSignOnModuleEvent::StartLogon(sLoginParam param) {
   CCommData* data = CCommData::GetInstance();
-  CCommData::LoginData& login = data->GetLogInitData();
+  // The sessions may be reading the sign-on data: it is replaced as a whole.
+  CCommData::LoginData login = data->GetLogInitData();
   login.user = WideTextOf(param.userName);
   login.password = WideTextOf(param.password);
   login.sso_flag = param.isRegistration != 0;
@@ -71,6 +72,7 @@ void CSignOnModuleEvent::StartLogon(sLoginParam param) {
     login.sso_text2 = WideTextOf(param.countryCode);
     login.sso_text3 = WideTextOf(param.mobileNo);
   }
+  data->SetLogInitData(login);
   SetServers(param.networkInfo);
   data->SetProxyServerInfo(WideTextOf(param.proxyInfo.IP), PortOf(param.proxyInfo.Port));
   data->SetProxyData(param.proxyInfo);

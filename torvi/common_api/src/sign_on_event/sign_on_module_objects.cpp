@@ -8,8 +8,10 @@ namespace common_api {
 namespace {
 
 ISignOnModule g_sign_on_module;
-// Constructed after the entry object, as the dialogs need both.
-CSignOnModuleEvent g_sign_on_event;
+// Constructed after the entry object, as the dialogs need both. Never destroyed: the
+// sessions' threads may still report a state while the module's statics go at exit, and a
+// report must not reach a destroyed object.
+CSignOnModuleEvent& g_sign_on_event = *new CSignOnModuleEvent;
 
 }  // namespace
 

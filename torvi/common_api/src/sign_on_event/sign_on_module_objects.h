@@ -1,6 +1,8 @@
 // The module's sign-on objects, made when the module is loaded, before any sign-on: the
 // sign-on library's entry object and the module's sign-on events object, which its
-// construction registers as ILoginEvent::m_pEvent. Both live until the module unloads.
+// construction registers as ILoginEvent::m_pEvent. The entry object lives until the module
+// unloads; the events object is never destroyed, so that it outlasts every thread that
+// reports to it.
 #ifndef COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
 #define COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
 
