@@ -15,7 +15,7 @@ namespace {
 using Item = tagCLIENT_MARGINCALL_QUERYVALUE_RSP::_ItemDataStream;
 
 // One reply item: an account, its margin account type and its main figures.
-struct ItemSpec {
+struct ItemFigures {
   const char* account;
   int margin_type;
   double open_balance = 0;
@@ -31,12 +31,12 @@ struct ItemSpec {
 
 class MarginCallReply {
  public:
-  explicit MarginCallReply(const std::vector<ItemSpec>& specs) {
-    reply_.TotalItem = static_cast<int>(specs.size());
-    reply_.Items = new Item[specs.size()];
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+  explicit MarginCallReply(const std::vector<ItemFigures>& items) {
+    reply_.TotalItem = static_cast<int>(items.size());
+    reply_.Items = new Item[items.size()];
+    for (std::size_t i = 0; i < items.size(); ++i) {
       Item& item = reply_.Items[i];
-      const ItemSpec& s = specs[i];
+      const ItemFigures& s = items[i];
       std::strncpy(item.AccountID, s.account, sizeof(item.AccountID) - 1);
       std::strncpy(item.HandlingAE, "ae01", sizeof(item.HandlingAE) - 1);
       std::strncpy(item.AccountName, "Name", sizeof(item.AccountName) - 1);

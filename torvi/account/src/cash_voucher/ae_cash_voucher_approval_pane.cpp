@@ -52,14 +52,14 @@ enum ApprovalColumn {
   kApprovalColumnEnd
 };
 
-struct ApprovalColumnSpec {
+struct ApprovalColumnSetup {
   const char16_t* heading;
   int format;
   int width;
 };
 
 // The built-in headings, formats and widths of columns 1 to 16.
-constexpr ApprovalColumnSpec kApprovalColumns[kApprovalColumnEnd - 1] = {
+constexpr ApprovalColumnSetup kApprovalColumns[kApprovalColumnEnd - 1] = {
     {u"", LVCFMT_CENTER, 70},          {u"", LVCFMT_CENTER, 70},
     {u"VoucherNo", LVCFMT_LEFT, -1},   {u"Status", LVCFMT_LEFT, 80},
     {u"Account ID", LVCFMT_LEFT, -1},  {u"Account Name", LVCFMT_LEFT, -1},
@@ -196,7 +196,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
   m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherApprovalPane>>(this);
   for (int column = kApproveColumn; column < kApprovalColumnEnd; ++column) {
-    const ApprovalColumnSpec& spec = kApprovalColumns[column - 1];
+    const ApprovalColumnSetup& setup = kApprovalColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = nullptr;
     CGridSorter* sorter = nullptr;
@@ -243,7 +243,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
       default:
         break;
     }
-    m_wndList.InsertColumnTrait(column, spec.heading, spec.format, spec.width, sub_item, trait, header, sorter);
+    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, sub_item, trait, header, sorter);
   }
   DoSetLang();
   m_wndList.ShowColumn(kCurrencyColumn, FALSE);

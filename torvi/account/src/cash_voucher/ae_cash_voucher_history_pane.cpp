@@ -62,14 +62,14 @@ enum HistoryColumn {
   kHistoryColumnEnd
 };
 
-struct HistoryColumnSpec {
+struct HistoryColumnSetup {
   const char16_t* heading;
   int format;
   int width;
 };
 
 // The built-in headings, formats and widths of columns 1 to 14.
-constexpr HistoryColumnSpec kHistoryColumns[kHistoryColumnEnd - 1] = {
+constexpr HistoryColumnSetup kHistoryColumns[kHistoryColumnEnd - 1] = {
     {u"Status", LVCFMT_LEFT, 80},     {u"Account ID", LVCFMT_LEFT, -1},       {u"Account Name", LVCFMT_LEFT, -1},
     {u"Account Type", LVCFMT_LEFT, -1}, {u"Withdrawal", LVCFMT_RIGHT, -1},    {u"Deposit", LVCFMT_RIGHT, -1},
     {u"Date", LVCFMT_LEFT, -1},       {u"Details", LVCFMT_LEFT, -1},          {u"Request By", LVCFMT_LEFT, -1},
@@ -166,7 +166,7 @@ void CAeCashVoucherHistoryPane::InitGrid() {
   m_wndList.InsertHiddenLabelColumn();
   const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherHistoryPane>>(this);
   for (int column = kHistoryStatusColumn; column < kHistoryColumnEnd; ++column) {
-    const HistoryColumnSpec& spec = kHistoryColumns[column - 1];
+    const HistoryColumnSetup& setup = kHistoryColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = nullptr;
     CGridSorter* sorter = nullptr;
@@ -201,7 +201,7 @@ void CAeCashVoucherHistoryPane::InitGrid() {
       default:
         break;
     }
-    m_wndList.InsertColumnTrait(column, spec.heading, spec.format, spec.width, column - 1, trait, header, sorter);
+    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
   }
   DoSetLang();
   m_wndList.ShowColumn(kHistoryCurrencyColumn, FALSE);

@@ -58,14 +58,14 @@ enum Column {
   kColumnCount
 };
 
-struct ColumnSpec {
+struct ColumnSetup {
   const char16_t* heading;
   int format;
   int width;
 };
 
 // The English headings, formats and widths of columns 1 to 22.
-constexpr ColumnSpec kColumns[kColumnCount - 1] = {
+constexpr ColumnSetup kColumns[kColumnCount - 1] = {
     {u"", LVCFMT_CENTER, 80},
     {u"", LVCFMT_CENTER, 80},
     {u"Status", LVCFMT_LEFT, -1},
@@ -190,7 +190,7 @@ void CSplitOrderApprovalPane::InitListCtrl() {
   m_wndList.SetRowColor(0xC6C4B7, 0xE8E7E1);
   m_wndList.InsertHiddenLabelColumn();
   for (int column = kApproveColumn; column < kColumnCount; ++column) {
-    const ColumnSpec& spec = kColumns[column - 1];
+    const ColumnSetup& setup = kColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
@@ -224,7 +224,7 @@ void CSplitOrderApprovalPane::InitListCtrl() {
       default:
         break;
     }
-    m_wndList.InsertColumnTrait(column, spec.heading, spec.format, spec.width, column - 1, trait, nullptr, sorter);
+    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, nullptr, sorter);
   }
   DoSetLang();
   m_wndList.FitAllColumns(TRUE);

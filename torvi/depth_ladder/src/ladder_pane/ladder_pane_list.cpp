@@ -23,13 +23,13 @@ namespace {
 
 constexpr int kColumns = 10;
 
-struct ColumnSpec {
+struct ColumnSetup {
   const char16_t* heading;
   int format;
   int width;
 };
 
-constexpr ColumnSpec kColumnSpecs[kColumns] = {
+constexpr ColumnSetup kColumnSetups[kColumns] = {
     {u"", LVCFMT_LEFT, 0},          {u"", LVCFMT_CENTER, 10},         {u"OrderQty", LVCFMT_RIGHT, 70},
     {u"", LVCFMT_CENTER, 10},        {u"BQty", LVCFMT_RIGHT, 70},      {u"Price", LVCFMT_CENTER, 105},
     {u"AQty", LVCFMT_RIGHT, 65},     {u"", LVCFMT_CENTER, 10},         {u"AOrderQty", LVCFMT_RIGHT, 65},
@@ -60,7 +60,7 @@ void CLadderOrderDockPane::InitListCtrl() {
   list.InsertHiddenLabelColumn();
   list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   for (int column = 1; column < kColumns; ++column) {
-    const ColumnSpec& spec = kColumnSpecs[column];
+    const ColumnSetup& setup = kColumnSetups[column];
     CGridColumnTrait* trait = nullptr;
     if (column == 2 || column == 8) {
       trait = CGridColumnTraitColorBackground::CreateInstance(this, &CLadderOrderDockPane::ColorBackgroundCellCallBack,
@@ -72,7 +72,7 @@ void CLadderOrderDockPane::InitListCtrl() {
     } else {
       trait = CGridColumnTraitText::CreateInstance();
     }
-    list.InsertColumnTrait(column, spec.heading, spec.format, spec.width, column, trait);
+    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column, trait);
   }
   DoSetLang();
   list.FitAllColumns(TRUE);
