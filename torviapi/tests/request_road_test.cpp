@@ -315,10 +315,13 @@ TEST_F(RequestRoadTest, RegistryKeysByReferenceAlone) {
 
   // A reply and an error together are matched by the reply's reference, and both stored.
   registry()->AddAPIReq(500, second);
+  // The API thread, which runs the delivery, waits until the match has been looked at.
+  auto release = HoldThread(TorviProcessThread::API);
   registry()->OnRspAPIHelper(new TestReply(500, 1), new TestError(501, 2));
   EXPECT_EQ(registry()->GetPendingCountForTesting(&second_pane), 0u);
   EXPECT_EQ(registry()->GetDeliveryCountForTesting(&second_pane), 1u) << "matched, not run yet";
   EXPECT_EQ(registry()->GetDeliveryCountForTesting(&first_pane), 0u);
+  release->Signal();
   delegate().FlushRoad();
   EXPECT_EQ(registry()->GetDeliveryCountForTesting(&second_pane), 0u);
   ASSERT_THAT(second_pane.deliveries(), SizeIs(1));
