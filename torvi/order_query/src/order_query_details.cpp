@@ -34,7 +34,7 @@ int COrderQueryDocument::GetOrderDetailForPush(OrderRow item, Closure* closure) 
   order_query::StoreText(handle->GetData().Exchange, TextOf(record.Exchange));
   handle->m_pVistor = this;
   handle->m_fnCallback =
-      boost::bind(&COrderQueryDocument::exchange_symboldetails_list_ForPush, this, _1, item, *closure, _2);
+      Guarded(boost::bind(&COrderQueryDocument::exchange_symboldetails_list_ForPush, this, _1, item, *closure, _2));
   handle->Request();
   return 0;
 }
@@ -50,7 +50,7 @@ int COrderQueryDocument::GetAccountDetailForPush(OrderRow item, Closure* closure
   order_query::StoreText(handle->GetData().AccountID, account_id);
   handle->m_pVistor = this;
   handle->m_fnCallback =
-      boost::bind(&COrderQueryDocument::API_account_details_list_RSP_ForPush, this, _1, item, *closure, _2);
+      Guarded(boost::bind(&COrderQueryDocument::API_account_details_list_RSP_ForPush, this, _1, item, *closure, _2));
   handle->Request();
   return 0;
 }

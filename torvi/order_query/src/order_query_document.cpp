@@ -221,11 +221,11 @@ void COrderQueryDocument::StartLoad(bool clear_maps) {
   }
   const std::string user = UserID();
   IBroadcastManage* broadcasts = GetBroadcastManageInstance();
-  broadcasts->RegAeStatusPush(user, this, boost::bind(&COrderQueryDocument::Rtn_ae_status_push, this, _1, _2));
+  broadcasts->RegAeStatusPush(user, this, GuardedPush(boost::bind(&COrderQueryDocument::Rtn_ae_status_push, this, _1, _2)));
   auto leaders = CAPI_leader_associated_userid_list::CreateInstance();
   order_query::StoreText(leaders->GetData().UserID, user);
   leaders->m_pVistor = this;
-  leaders->m_fnCallback = boost::bind(&COrderQueryDocument::API_leader_associated_userid_list_RSP, this, _1, _2);
+  leaders->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_leader_associated_userid_list_RSP, this, _1, _2));
   leaders->Request();
   RequestLists(code, true);
   broadcasts->RegOrderShowHidePush(this, boost::bind(&COrderQueryDocument::Rtn_order_showhide_push, this, _1, _2));
@@ -238,7 +238,7 @@ void COrderQueryDocument::RequestLists(int code, bool with_trigger) {
     order_query::StoreText(triggers->GetData().HandlingAE, user);
     triggers->GetData().RequestByFlag = code;
     triggers->m_pVistor = this;
-    triggers->m_fnCallback = boost::bind(&COrderQueryDocument::API_trigger_orders_listfill_RSP, this, _1, _2);
+    triggers->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_trigger_orders_listfill_RSP, this, _1, _2));
     triggers->Request();
     m_nUnFillListArrived = 0;
   }
@@ -246,15 +246,39 @@ void COrderQueryDocument::RequestLists(int code, bool with_trigger) {
   order_query::StoreText(fills->GetData().HandlingAE, user);
   fills->GetData().RequestByFlag = code;
   fills->m_pVistor = this;
-  fills->m_fnCallback = boost::bind(&COrderQueryDocument::API_ae_orders_listfill_RSP, this, _1, _2);
+  fills->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_ae_orders_listfill_RSP, this, _1, _2));
   fills->Request();
   if (with_trigger) m_nTriggerListArrived = 0;
   auto working = CAPI_ae_orders_listunfillField::CreateInstance();
   order_query::StoreText(working->GetData().HandlingAE, user);
   working->GetData().RequestByFlag = code;
   working->m_pVistor = this;
-  working->m_fnCallback = boost::bind(&COrderQueryDocument::API_ae_orders_listunfill_RSP, this, _1, _2);
+  working->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_ae_orders_listunfill_RSP, this, _1, _2));
   working->Request();
+}
+
+namespace {
+
+// The handler, with the closure it leaves for the UI thread run only while `self` lives.
+template <class Function>
+Function RunWhileAlive(Function handler, base::WeakPtr<COrderQueryDocument> self) {
+  return [handler, self](const auto& record, boost::function<void()>* closure) {
+    handler(record, closure);
+    if (closure == nullptr || !*closure) return;
+    *closure = [self, run = *closure] {
+      if (self) run();
+    };
+  };
+}
+
+}  // namespace
+
+COrderQueryDocument::Handler COrderQueryDocument::Guarded(Handler handler) const {
+  return RunWhileAlive(std::move(handler), m_Self);
+}
+
+COrderQueryDocument::PushHandler COrderQueryDocument::GuardedPush(PushHandler handler) const {
+  return RunWhileAlive(std::move(handler), m_Self);
 }
 
 void COrderQueryDocument::UnRegAndReq() {
@@ -308,7 +332,7 @@ void COrderQueryDocument::API_leader_associated_userid_list_RSP(const Handle& ha
 void COrderQueryDocument::RegisterUser(const std::string& user) {
   m_setHandledUsers.insert(user);
   GetBroadcastManageInstance()->RegAEOrderPush(user, this,
-                                               boost::bind(&COrderQueryDocument::Rtn_ae_Order_Push, this, _1, _2));
+                                               GuardedPush(boost::bind(&COrderQueryDocument::Rtn_ae_Order_Push, this, _1, _2)));
 }
 
 void COrderQueryDocument::HandleLeader_associated_userID(UserList* users) {

@@ -198,7 +198,7 @@ void COrderQueryDocument::AddNewOrderPush(tagAE_ORDER_PUSH_RSP* push, Closure* c
   auto detail = CAPI_simple_order_detail_list::CreateInstance();
   detail->SetOrderNo(order_no);
   detail->m_pVistor = this;
-  detail->m_fnCallback = boost::bind(&COrderQueryDocument::API_simple_order_detail_list_RSP, this, _1, item, _2);
+  detail->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_simple_order_detail_list_RSP, this, _1, item, _2));
   detail->Request();
 }
 

@@ -74,6 +74,9 @@ class BrokerBookTest : public ::testing::Test {
   // that happened is served, and the grid work it queued runs out: its grid modes have no
   // grid here, so that work is no grid's to drop.
   void TearDown() override {
+    // The other sign-ons go first, so that no new order event sets off pushes meanwhile.
+    ae_desk_.reset();
+    trader_.reset();
     if (document_) {
       document_->UnRegAndReq();
       std::vector<void*> visitors;

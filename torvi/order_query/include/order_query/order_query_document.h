@@ -27,6 +27,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "base/weak_ptr.h"
 #include "common_api/order_row/order_item.h"
 #include "mfc/document.h"
 #include "order_query/order_query_view_roles.h"
@@ -34,6 +35,7 @@
 #include "torviapi/trade_push_records.h"
 #include "ui/grid/modes/grid_mode.h"
 
+struct BasePushRespond;
 class CAPITrait;
 class CView;
 struct BasePushRespond;
@@ -259,6 +261,13 @@ class COrderQueryDocument : public CDocument {
   // Posts an owned record to the form view; frees it when that cannot be done.
   template <class Record>
   void PostToMainView(unsigned message, std::unique_ptr<Record> record);
+  // The handler as the API is given it: the closure it leaves for the UI thread runs only
+  // while the document lives, since a push under way while the document closes can still
+  // start a request of its own, whose answer then arrives after the close.
+  using Handler = boost::function<void(const Handle&, Closure*)>;
+  using PushHandler = boost::function<void(const boost::shared_ptr<BasePushRespond>&, Closure*)>;
+  Handler Guarded(Handler handler) const;
+  PushHandler GuardedPush(PushHandler handler) const;
 
   std::atomic<bool> m_bLeader{true};
   OrderMap m_mapTodayOrders;
@@ -281,6 +290,9 @@ class COrderQueryDocument : public CDocument {
   std::atomic<int> m_nDetailsDone{0};
   std::atomic<int> m_nExpected{0};
   std::array<std::atomic<int>, 7> m_Boxes;
+  base::WeakPtrFactory<COrderQueryDocument> m_WeakFactory{this};
+  // Made here, on the UI thread; the API thread only copies it.
+  const base::WeakPtr<COrderQueryDocument> m_Self{m_WeakFactory.GetWeakPtr()};
 };
 
 #endif  // ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_
