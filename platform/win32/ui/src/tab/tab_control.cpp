@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "../common_controls/common_control_classes.h"
 #include "../common_controls/control_helpers.h"
