@@ -205,8 +205,7 @@ class CStockGraph : public uiLayout::CUiBase {
   // A bar's value y in a panel, with the 2-pixel top margin of the generic drawers or not.
   static int ValueY(const CRect& rect, double v, double min, double max, BOOL margin);
   // The preparation shared by the sub-chart routines of built-in techniques.
-  template <class Tech>
-  BOOL PrepareSubChart(CDC* dc, Tech& tech, const CRect& rect, const CRect& scaleRect, int grid, int decimals,
+  BOOL PrepareSubChart(CDC* dc, CTechnique& tech, const CRect& rect, const CRect& scaleRect, int grid, int decimals,
                        double* min, double* max);
 
   HWND m_hHost = nullptr;

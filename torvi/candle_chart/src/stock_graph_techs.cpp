@@ -164,8 +164,7 @@ BOOL CStockGraph::DrawTitleText(CDC* dc, int x, int y, const CString& text, UINT
   return TRUE;
 }
 
-template <class Tech>
-BOOL CStockGraph::PrepareSubChart(CDC* dc, Tech& tech, const CRect& rect, const CRect& scaleRect, int grid,
+BOOL CStockGraph::PrepareSubChart(CDC* dc, CTechnique& tech, const CRect& rect, const CRect& scaleRect, int grid,
                                   int decimals, double* min, double* max) {
   *min = 0;
   *max = 0;
