@@ -79,9 +79,9 @@ void CStockGraph::DrawTechMACD(CDC* dc, CRect rect, CRect scaleRect, BOOL titleM
   const int plotTop = rect.top + kTitleHeight;
   bool started = false;
   int prevDif = 0, prevDea = 0;
+  double e1 = 0, e2 = 0, dif = 0, dea = 0;
   for (int i = m_nFirst; i <= m_nLast; ++i) {
     BarGeometry g;
-    double e1 = 0, e2 = 0, dif = 0, dea = 0;
     if (!GetBarRect(i, &g) || !tech->Calculate(&e1, &e2, &dif, &dea, i, started ? TRUE : FALSE)) continue;
     const int yDif = ValueY(rect, dif, min, max, FALSE);
     const int yDea = ValueY(rect, dea, min, max, FALSE);
@@ -118,11 +118,11 @@ static void DrawAverages(CStockGraph& graph, CDC* dc, const CRect& rect, int fir
   for (int k = 0; k < days.GetSize(); ++k) {
     bool started = false;
     int prev = 0;
+    double v = 0;
     for (int i = first; i <= last; ++i) {
       CStockGraph::BarGeometry g;
       if (!graph.GetBarRect(i, &g)) continue;
       if (k == 0) bar(i, g);
-      double v = 0;
       if (!average(&v, i, static_cast<int>(days[k]), started ? TRUE : FALSE)) continue;
       const int y = static_cast<int>(rect.bottom - (rect.bottom - plotTop) * (v - min) / (max - min));
       if (!started) {
@@ -253,9 +253,9 @@ void CStockGraph::DrawTechCV(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMod
   const int plotTop = rect.top + kTitleHeight;
   const int y0 = ValueY(rect, 0, min, max, FALSE);
   bool started = false;
+  double v = 0;
   for (int i = m_nFirst; i <= m_nLast; ++i) {
     BarGeometry g;
-    double v = 0;
     if (!GetBarRect(i, &g) || !cv.Calculate(&v, i, started ? TRUE : FALSE)) continue;
     if (!started) {
       started = true;

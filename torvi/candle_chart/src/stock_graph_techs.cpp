@@ -252,10 +252,11 @@ void CStockGraph::DrawTechLines(CDC* dc, CRect rect, BOOL titleMode, double min,
   const int plotTop = rect.top + kTitleHeight;
   bool started = false;
   int prev[5] = {};
+  // The values of the last computed bar, from which the next one is computed incrementally.
+  double v[5] = {};
   for (int i = m_nFirst; i <= m_nLast; ++i) {
     BarGeometry g;
     if (!GetBarRect(i, &g)) continue;
-    double v[5] = {};
     if (!CalculateN(tech, lineCount, v, i, started ? TRUE : FALSE)) continue;
     int y[5];
     for (int k = 0; k < lineCount; ++k) y[k] = ValueY(rect, v[k], min, max, TRUE);
@@ -291,9 +292,9 @@ void CStockGraph::DrawTechLine(CDC* dc, CRect rect, BOOL titleMode, double min, 
   const int plotTop = rect.top + kTitleHeight;
   bool started = false;
   int prev = 0;
+  double v = 0;
   for (int i = m_nFirst; i <= m_nLast; ++i) {
     BarGeometry g;
-    double v = 0;
     if (!GetBarRect(i, &g) || !tech->Calculate(&v, i, started ? TRUE : FALSE)) continue;
     const int y = ValueY(rect, v, min, max, TRUE);
     if (!started) {
@@ -338,9 +339,9 @@ void CStockGraph::DrawTechDaysLines(CDC* dc, CRect rect, BOOL titleMode, double 
     CPen* old = dc->SelectObject(&pen);
     bool started = false;
     int prev = 0;
+    double v = 0;
     for (int i = m_nFirst; i <= m_nLast; ++i) {
       BarGeometry g;
-      double v = 0;
       if (!GetBarRect(i, &g) || !tech->Calculate(&v, i, static_cast<int>(days[k]), started ? TRUE : FALSE)) continue;
       const int y = ValueY(rect, v, min, max, TRUE);
       if (!started) {

@@ -59,8 +59,10 @@ _RVK_KLineData Bar(std::time_t time, double open, double close, double high, dou
 std::vector<_RVK_KLineData> Walk(std::time_t start, int n, int period) {
   std::vector<_RVK_KLineData> bars;
   double price = 100;
+  unsigned seed = 12345;
   for (int i = 0; i < n; ++i) {
-    const double next = price + ((i * 7) % 5 - 2) * 0.5;
+    seed = seed * 1103515245u + 12345u;
+    const double next = std::max(10.0, price + static_cast<int>((seed >> 16) % 11 - 5) * 0.2);
     bars.push_back(Bar(start + static_cast<std::time_t>(i) * period, price, next, std::max(price, next) + 0.3,
                        std::min(price, next) - 0.3, 1000 + (i * 37) % 500));
     price = next;
