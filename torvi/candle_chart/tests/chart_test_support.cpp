@@ -56,9 +56,9 @@ _RVK_KLineData Bar(std::time_t time, double open, double close, double high, dou
   return bar;
 }
 
-std::vector<_RVK_KLineData> Walk(std::time_t start, int n, int period) {
+std::vector<_RVK_KLineData> Walk(std::time_t start, int n, int period, double first) {
   std::vector<_RVK_KLineData> bars;
-  double price = 100;
+  double price = first;
   unsigned seed = 12345;
   for (int i = 0; i < n; ++i) {
     seed = seed * 1103515245u + 12345u;

@@ -53,8 +53,8 @@ class RecordingKLineFeed : public candle_chart::KLineFeed {
 // Seconds since 1970 of a moment in the exchange's zone (UTC+8).
 std::time_t At(int year, int month, int day, int hour = 0, int minute = 0);
 _RVK_KLineData Bar(std::time_t time, double open, double close, double high, double low, unsigned volume);
-// n bars one period apart from `start`, a gentle walk around 100.
-std::vector<_RVK_KLineData> Walk(std::time_t start, int n, int period);
+// n bars one period apart from `start`, a random walk from `first`.
+std::vector<_RVK_KLineData> Walk(std::time_t start, int n, int period, double first = 100);
 boost::shared_ptr<const KLineResult> Result(int type, const std::string& symbol,
                                             const std::vector<_RVK_KLineData>& bars, unsigned trade_date = 0);
 ChartTickRecord Tick(const char* time, double price, int quantity);
