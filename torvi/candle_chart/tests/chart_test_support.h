@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config_store/config_folder_for_testing.h"
 #include "kit_testing/ui_test_host.h"
 #include "kline_feed.h"
 #include "layout/ui_module.h"

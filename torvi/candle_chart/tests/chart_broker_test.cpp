@@ -1,0 +1,136 @@
+// The chart against the local test broker, signed on through the client module's own
+// sessions: its history and intraday requests go through the real context API and K-line
+// session, and the bars it shows are the broker's.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart_test_support.h"
+#include "testbroker/kline_history.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "trend_lib/base/trv_time.h"
+
+namespace chart_testing {
+namespace {
+
+using namespace candle_chart;
+
+// Records what the chart asks for and hands it on to the terminal's feed.
+class ForwardingKLineFeed : public KLineFeed {
+ public:
+  ForwardingKLineFeed() : real_(CurrentKLineFeed()) { SetKLineFeedForTesting(this); }
+  ~ForwardingKLineFeed() override { SetKLineFeedForTesting(nullptr); }
+  std::time_t ExchangeNow() override { return real_.ExchangeNow(); }
+  void RequestKLine(const std::string& symbol, _RVK_KLineType type, unsigned long from_day, unsigned long to_day,
+                    base::WeakPtr<ContextAPISession> session, const tracked_objects::Location& location,
+                    const Callback& callback) override {
+    requests.push_back(symbol + " " + std::to_string(static_cast<int>(type)) + " " + std::to_string(from_day) + "-" +
+                       std::to_string(to_day));
+    real_.RequestKLine(symbol, type, from_day, to_day, session, location, callback);
+  }
+  bool ExchangeOf(const std::string& symbol, std::string* exchange) override { return real_.ExchangeOf(symbol, exchange); }
+
+  std::vector<std::string> requests;
+
+ private:
+  KLineFeed& real_;
+};
+
+// Monday 2026-12-14 10:30, an hour and a half into the broker's session.
+constexpr char kClock[] = "20261214103000000";
+
+class ChartBrokerTest : public ::testing::Test {
+ protected:
+  void Start(testbroker::KLineFault fault = testbroker::KLineFault::kNone) {
+    broker_.RegisterDevice(testsupport::kTrader);
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    options.clock_text = kClock;
+    options.kline_fault = fault;
+    broker_.Start(options);
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    config_store::SetConfigFolderForTesting(CString(folder_.Native("Config").c_str()));
+    ASSERT_TRUE(host_.CreateHost(CSize(680, 520)));
+    chart_ = std::make_unique<TestModule>();
+    ASSERT_EQ(chart_->RegisterModule(host_.GetSafeHwnd()), 1);
+    feed_ = std::make_unique<ForwardingKLineFeed>();
+  }
+  void TearDown() override {
+    feed_.reset();
+    if (chart_) chart_->UnRegisterModule(host_.GetSafeHwnd());
+    chart_.reset();
+    if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
+    module_.reset();
+    config_store::SetConfigFolderForTesting(CString());
+  }
+  CStockGraph& graph() { return chart_->graph(); }
+  void Show(const std::u16string& symbol, int kType) {
+    ChartSymbolRecord record = Symbol(2, symbol);
+    ::SendMessage(host_.GetSafeHwnd(), WM_CHART_SET_SYMBOL, reinterpret_cast<WPARAM>(&record), kType);
+  }
+  bool Live() {
+    return testsupport::PumpUntil([&] { return graph().GetFeedState() == 4; });
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  testsupport::LogCaptureForTesting log_;
+  testsupport::TempFolderForTesting folder_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  kit_testing::TestHost host_;
+  std::unique_ptr<TestModule> chart_;
+  std::unique_ptr<ForwardingKLineFeed> feed_;
+};
+
+TEST_F(ChartBrokerTest, ADayChartShowsTheBrokersHistoryWithTodaysBarAndTheFiveMinuteChartTheLastTwoDays) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Show(u"HSIF4", CKData::ktypeDay);
+  ASSERT_TRUE(Live()) << "state " << graph().GetFeedState();
+  ASSERT_EQ(feed_->requests.size(), 2u);
+  EXPECT_EQ(feed_->requests[0], "HSIF4 7 20000101-20261214");
+  EXPECT_EQ(feed_->requests[1], "HSIF4 10 0-0") << "HSIF4 trades on HKF";
+  // Every trading day of the broker's history, today's last, folded from today's minutes.
+  CKData& days = graph().GetShownKData();
+  const std::vector<std::uint32_t> trading = testbroker::TradingDays(testbroker::kDayHistoryFirstDate, 20261214);
+  ASSERT_EQ(days.GetSize(), static_cast<int>(trading.size()));
+  EXPECT_EQ(days.ElementAt(0).date, trading.front());
+  EXPECT_EQ(days.ElementAt(days.GetSize() - 1).date, 20261214u);
+  for (int i = 1; i < days.GetSize(); ++i) ASSERT_GT(days.ElementAt(i).date, days.ElementAt(i - 1).date) << i;
+
+  feed_->requests.clear();
+  ::SendMessage(host_.GetSafeHwnd(), WM_COMMAND, 12334, 0);
+  ASSERT_TRUE(Live());
+  ASSERT_EQ(feed_->requests.size(), 2u);
+  EXPECT_EQ(feed_->requests[0], "HSIF4 3 20261212-20261214") << "two days before the exchange's clock";
+  CKData& fives = graph().GetShownKData();
+  ASSERT_GT(fives.GetSize(), 0);
+  CTrvTime first;
+  ASSERT_TRUE(first.FromStockTimeMin(fives.ElementAt(0).date));
+  EXPECT_GE(first.ToStockTimeDay(), 20261211u) << "Friday's bars, the last trading day before";
+  CTrvTime last;
+  ASSERT_TRUE(last.FromStockTimeMin(fives.ElementAt(fives.GetSize() - 1).date));
+  EXPECT_EQ(last.ToStockTimeDay(), 20261214u);
+  EXPECT_EQ(last.GetMinute() % 5, 0);
+}
+
+TEST_F(ChartBrokerTest, AnotherExchangesSymbolAsksForTypeElevenAndAPartialBarIsLeftOut) {
+  ASSERT_NO_FATAL_FAILURE(Start(testbroker::KLineFault::kPartialBar));
+  Show(u"CME\\NQ\\2403", CKData::ktypeDay);
+  ASSERT_TRUE(Live()) << "state " << graph().GetFeedState();
+  ASSERT_EQ(feed_->requests.size(), 2u);
+  EXPECT_EQ(feed_->requests[1], "CME\\NQ\\2403 11 0-0");
+  CKData& days = graph().GetShownKData();
+  const std::vector<std::uint32_t> trading = testbroker::TradingDays(testbroker::kDayHistoryFirstDate, 20261214);
+  EXPECT_EQ(days.GetSize(), static_cast<int>(trading.size())) << "the whole bars, not the partial one";
+  for (int i = 0; i < days.GetSize(); ++i) ASSERT_GT(days.ElementAt(i).close, 0) << i;
+}
+
+}  // namespace
+}  // namespace chart_testing
