@@ -3,6 +3,7 @@
 // session, and the bars it shows are the broker's.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "common_api/broadcast_manage2.h"
+#include "torviapi/broadcast_manage.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/reg_symbol_info_warp.h"
+#include "torviapi/df_push_records.h"
 #include "trend_lib/base/trv_time.h"
 
 namespace chart_testing {
@@ -40,6 +46,34 @@ class ForwardingKLineFeed : public KLineFeed {
 
  private:
   KLineFeed& real_;
+};
+
+// What the quote board does with a symbol's trades: each SYMBOL_TICKER push becomes a 4039
+// to the chart window, its time cut from the push's time stamp (YYYYMMDDhhmm... to
+// YYMMDDhhmm).
+class TickerRelay {
+ public:
+  TickerRelay(HWND chart, const std::string& symbol) : chart_(chart), symbol_(symbol) {
+    IBroadcastManage2::Manager()->RegisterSymbolTicker(
+        RegSymbolInfoWarp(symbol_, true), this,
+        [this](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure) {
+          const auto* ticker = dynamic_cast<const tagSYMBOL_TICKER_RSP*>(push.get());
+          if (ticker == nullptr || closure == nullptr || std::strlen(ticker->TimeStamp) < 12) return;
+          ChartTickRecord tick{};
+          std::memcpy(tick.time, ticker->TimeStamp + 2, 10);
+          tick.price = ticker->Price;
+          tick.quantity = ticker->Volume;
+          const HWND chart = chart_;
+          *closure = [chart, tick] { ::SendMessage(chart, WM_CHART_TICK, reinterpret_cast<WPARAM>(&tick), 0); };
+        });
+  }
+  ~TickerRelay() { IBroadcastManage2::Manager()->UnRegisterSymbolTicker(RegSymbolInfoWarp(symbol_, true), this); }
+  TickerRelay(const TickerRelay&) = delete;
+  TickerRelay& operator=(const TickerRelay&) = delete;
+
+ private:
+  HWND chart_;
+  std::string symbol_;
 };
 
 // Monday 2026-12-14 10:30, an hour and a half into the broker's session.
@@ -103,6 +137,21 @@ TEST_F(ChartBrokerTest, ADayChartShowsTheBrokersHistoryWithTodaysBarAndTheFiveMi
   EXPECT_EQ(days.ElementAt(0).date, trading.front());
   EXPECT_EQ(days.ElementAt(days.GetSize() - 1).date, 20261214u);
   for (int i = 1; i < days.GetSize(); ++i) ASSERT_GT(days.ElementAt(i).date, days.ElementAt(i - 1).date) << i;
+
+  // The walk moves: its trades reach the chart as the host turns them into 4039.
+  {
+    TickerRelay relay(host_.GetSafeHwnd(), "HSIF4");
+    const float before = days.ElementAt(days.GetSize() - 1).close;
+    const int count = days.GetSize();
+    bool moved = false;
+    for (int step = 0; step < 20 && !moved; ++step) {
+      broker_.server().StepPrices();
+      moved = testsupport::PumpUntil([&] { return days.ElementAt(days.GetSize() - 1).close != before; },
+                                     std::chrono::milliseconds(500));
+    }
+    EXPECT_TRUE(moved) << "no trade moved today's close";
+    EXPECT_EQ(days.GetSize(), count) << "the trades of today fold into today's bar";
+  }
 
   feed_->requests.clear();
   ::SendMessage(host_.GetSafeHwnd(), WM_COMMAND, 12334, 0);
