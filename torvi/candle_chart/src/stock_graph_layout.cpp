@@ -257,13 +257,15 @@ void CStockGraph::DrawKBar(CDC* dc, int i, int j, CKData& kdata, double min, dou
   }
   dc->SetBkColor(ProfileColour(15));
   dc->FillSolidRect(&body, colour);
-  CPen pen(PS_SOLID, 1, colour);
-  CPen* old = dc->SelectObject(&pen);
-  dc->MoveTo(g.centre, y(bar.high));
-  dc->LineTo(g.centre, body.top);
-  dc->MoveTo(g.centre, body.bottom);
-  dc->LineTo(g.centre, y(bar.low));
-  dc->SelectObject(old);
+  const HDC hdc = dc->GetSafeHdc();
+  const HPEN pen = ::CreatePen(PS_SOLID, 1, colour);
+  const HGDIOBJ old = ::SelectObject(hdc, pen);
+  ::MoveToEx(hdc, g.centre, y(bar.high), nullptr);
+  ::LineTo(hdc, g.centre, body.top);
+  ::MoveToEx(hdc, g.centre, body.bottom, nullptr);
+  ::LineTo(hdc, g.centre, y(bar.low));
+  ::SelectObject(hdc, old);
+  ::DeleteObject(pen);
 }
 
 void CStockGraph::DrawKLineArea(CDC* dc) {

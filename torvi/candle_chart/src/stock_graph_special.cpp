@@ -2,6 +2,7 @@
 // the market index bars (DJ), the chip distribution (CW) and the plug-in's techniques.
 #include <algorithm>
 
+#include "line_runs.h"
 #include "price_text.h"
 #include "stock_graph.h"
 #include "trend_lib/profile/st_profile.h"
@@ -16,27 +17,25 @@ constexpr COLORREF kVolumeBar = RGB(133, 133, 133);
 
 COLORREF ProfileColour(int index) { return AfxGetProfile().GetColor(index); }
 
-// Selects a pen for its scope.
+// Makes a solid pen and selects it for its scope.
 class ScopedPen {
  public:
-  ScopedPen(CDC* dc, int width, COLORREF colour) : dc_(dc), pen_(PS_SOLID, width, colour) {
-    old_ = dc_->SelectObject(&pen_);
+  ScopedPen(CDC* dc, int width, COLORREF colour) : dc_(dc->GetSafeHdc()), pen_(::CreatePen(PS_SOLID, width, colour)) {
+    old_ = ::SelectObject(dc_, pen_);
   }
-  ~ScopedPen() { dc_->SelectObject(old_); }
+  ~ScopedPen() {
+    ::SelectObject(dc_, old_);
+    ::DeleteObject(pen_);
+  }
   ScopedPen(const ScopedPen&) = delete;
   ScopedPen& operator=(const ScopedPen&) = delete;
 
  private:
-  CDC* dc_;
-  CPen pen_;
-  CPen* old_;
+  HDC dc_;
+  HPEN pen_;
+  HGDIOBJ old_;
 };
 
-void VerticalLine(CDC* dc, int x, int y0, int y1, COLORREF colour) {
-  ScopedPen pen(dc, 1, colour);
-  dc->MoveTo(x, y0);
-  dc->LineTo(x, y1);
-}
 
 bool Inside(int y, int top, int bottom) { return y >= top && y <= bottom; }
 
@@ -77,6 +76,7 @@ void CStockGraph::DrawTechMACD(CDC* dc, CRect rect, CRect scaleRect, BOOL titleM
   }
   if (max - min < 1e-8) return;
   const int plotTop = rect.top + kTitleHeight;
+  LineRuns rising, falling, difLine, deaLine;
   bool started = false;
   int prevDif = 0, prevDea = 0;
   double e1 = 0, e2 = 0, dif = 0, dea = 0;
@@ -93,21 +93,20 @@ void CStockGraph::DrawTechMACD(CDC* dc, CRect rect, CRect scaleRect, BOOL titleM
       prevDea = yDea;
       continue;
     }
-    VerticalLine(dc, g.centre, yZero, yBar, ProfileColour(dif - dea > 0 ? 17 : 18));
+    (dif - dea > 0 ? rising : falling).Add(POINT{g.centre, yZero}, POINT{g.centre, yBar});
     if (Inside(prevDif, plotTop, rect.bottom) && Inside(yDif, plotTop, rect.bottom) &&
         Inside(prevDea, plotTop, rect.bottom) && Inside(yDea, plotTop, rect.bottom)) {
-      {
-        ScopedPen pen(dc, 1, ProfileColour(26));
-        dc->MoveTo(g.centre - m_nStep, prevDif);
-        dc->LineTo(g.centre, yDif);
-      }
-      ScopedPen pen(dc, 1, ProfileColour(27));
-      dc->MoveTo(g.centre - m_nStep, prevDea);
-      dc->LineTo(g.centre, yDea);
+      difLine.Add(POINT{g.centre - m_nStep, prevDif}, POINT{g.centre, yDif});
+      deaLine.Add(POINT{g.centre - m_nStep, prevDea}, POINT{g.centre, yDea});
       prevDif = yDif;
       prevDea = yDea;
     }
   }
+  const HDC hdc = dc->GetSafeHdc();
+  rising.Stroke(hdc, ProfileColour(17));
+  falling.Stroke(hdc, ProfileColour(18));
+  difLine.Stroke(hdc, ProfileColour(26));
+  deaLine.Stroke(hdc, ProfileColour(27));
 }
 
 // The averages of a day list as lines, one pass a day count; `bars` draws the bar of entry 0.
@@ -116,6 +115,7 @@ static void DrawAverages(CStockGraph& graph, CDC* dc, const CRect& rect, int fir
                          double max, const CTrvDWordArray& days, Average average, Bar bar) {
   const int plotTop = rect.top + CStockGraph::kTitleHeight;
   for (int k = 0; k < days.GetSize(); ++k) {
+    LineRuns runs;
     bool started = false;
     int prev = 0;
     double v = 0;
@@ -131,11 +131,10 @@ static void DrawAverages(CStockGraph& graph, CDC* dc, const CRect& rect, int fir
         continue;
       }
       if (!Inside(prev, plotTop, rect.bottom) || !Inside(y, plotTop, rect.bottom)) continue;
-      ScopedPen pen(dc, 1, CStockGraph::GetTechLineColor(k));
-      dc->MoveTo(g.centre - step, prev);
-      dc->LineTo(g.centre, y);
+      runs.Add(POINT{g.centre - step, prev}, POINT{g.centre, y});
       prev = y;
     }
+    runs.Stroke(dc->GetSafeHdc(), CStockGraph::GetTechLineColor(k));
   }
 }
 
@@ -252,6 +251,7 @@ void CStockGraph::DrawTechCV(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMod
   if (max - min < 1e-8) return;
   const int plotTop = rect.top + kTitleHeight;
   const int y0 = ValueY(rect, 0, min, max, FALSE);
+  LineRuns positive, negative;
   bool started = false;
   double v = 0;
   for (int i = m_nFirst; i <= m_nLast; ++i) {
@@ -262,8 +262,10 @@ void CStockGraph::DrawTechCV(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMod
       continue;
     }
     const int y = ValueY(rect, v, min, max, FALSE);
-    if (Inside(y, plotTop, rect.bottom)) VerticalLine(dc, g.centre, y0, y, ProfileColour(y < y0 ? 17 : 18));
+    if (Inside(y, plotTop, rect.bottom)) (y < y0 ? positive : negative).Add(POINT{g.centre, y0}, POINT{g.centre, y});
   }
+  positive.Stroke(dc->GetSafeHdc(), ProfileColour(17));
+  negative.Stroke(dc->GetSafeHdc(), ProfileColour(18));
 }
 
 void CStockGraph::DrawTechMIKE(CDC* dc, CRect rect, CRect, BOOL titleMode) {

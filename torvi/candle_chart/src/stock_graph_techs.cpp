@@ -2,6 +2,7 @@
 // value-to-pixel mapping, the line drawers, and the routine of each technique id.
 #include <cmath>
 
+#include "line_runs.h"
 #include "price_text.h"
 #include "stock_graph.h"
 #include "trend_lib/profile/st_profile.h"
@@ -246,9 +247,7 @@ void CStockGraph::DrawTechLines(CDC* dc, CRect rect, BOOL titleMode, double min,
     return;
   }
   if (m_nFirst < 0 || m_nLast < 0 || m_nLast < m_nFirst || max - min < 1e-8) return;
-  CPen pens[5];
-  for (int k = 0; k < lineCount; ++k) pens[k].CreatePen(PS_SOLID, 1, colours[k]);
-  CPen* old = dc->SelectObject(&pens[0]);
+  LineRuns runs[5];
   const int plotTop = rect.top + kTitleHeight;
   bool started = false;
   int prev[5] = {};
@@ -271,13 +270,11 @@ void CStockGraph::DrawTechLines(CDC* dc, CRect rect, BOOL titleMode, double min,
     }
     if (!inside) continue;
     for (int k = 0; k < lineCount; ++k) {
-      dc->SelectObject(&pens[k]);
-      dc->MoveTo(g.centre - m_nStep, prev[k]);
-      dc->LineTo(g.centre, y[k]);
+      runs[k].Add(POINT{g.centre - m_nStep, prev[k]}, POINT{g.centre, y[k]});
       prev[k] = y[k];
     }
   }
-  dc->SelectObject(old);
+  for (int k = 0; k < lineCount; ++k) runs[k].Stroke(dc->GetSafeHdc(), colours[k]);
 }
 
 void CStockGraph::DrawTechLine(CDC* dc, CRect rect, BOOL titleMode, double min, double max, UINT id, CTechnique* tech,
@@ -335,8 +332,7 @@ void CStockGraph::DrawTechDaysLines(CDC* dc, CRect rect, BOOL titleMode, double 
   if (m_nFirst < 0 || m_nLast < 0 || m_nLast < m_nFirst || max - min < 1e-8) return;
   const int plotTop = rect.top + kTitleHeight;
   for (int k = 0; k < days.GetSize(); ++k) {
-    CPen pen(PS_SOLID, 1, GetTechLineColor(k));
-    CPen* old = dc->SelectObject(&pen);
+    LineRuns runs;
     bool started = false;
     int prev = 0;
     double v = 0;
@@ -350,10 +346,9 @@ void CStockGraph::DrawTechDaysLines(CDC* dc, CRect rect, BOOL titleMode, double 
         continue;
       }
       if (prev < plotTop || prev > rect.bottom || y < plotTop || y > rect.bottom) continue;
-      dc->MoveTo(g.centre - m_nStep, prev);
-      dc->LineTo(g.centre, y);
+      runs.Add(POINT{g.centre - m_nStep, prev}, POINT{g.centre, y});
       prev = y;
     }
-    dc->SelectObject(old);
+    runs.Stroke(dc->GetSafeHdc(), GetTechLineColor(k));
   }
 }

@@ -49,6 +49,11 @@ Drawn Read(const std::vector<std::string>& calls) {
       drawn.line_colours.insert(current);
       ++drawn.lines;
     }
+    // A polyline counts its segments.
+    if (call.rfind("Polyline(", 0) == 0) {
+      drawn.line_colours.insert(current);
+      for (size_t at = call.find("),("); at != std::string::npos; at = call.find("),(", at + 1)) ++drawn.lines;
+    }
     if (call.rfind("Ellipse(", 0) == 0) {
       drawn.line_colours.insert(current);
       ++drawn.ellipses;
