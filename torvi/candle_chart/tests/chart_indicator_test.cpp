@@ -173,6 +173,34 @@ TEST_F(ChartIndicatorTest, TheGridAndTheScaleStandOnTheirLines) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "TextOut(603,10,'0.00')"), calls.end());
 }
 
+TEST_F(ChartIndicatorTest, ALineLeavingThePlotLeavesAGapFromTheLastPointDrawn) {
+  // PSY moves in steps of a twelfth of 100: a range of 10 either side of its first visible
+  // value holds its neighbours and leaves the values further off outside the plot.
+  CTechnique& psy = graph().GetTechParameters().psy;
+  double first = 0;
+  ASSERT_TRUE(psy.Calculate(&first, graph().GetFirst(), FALSE));
+  const COLORREF colour = Colour(26);
+  win32::ClearRecordedGdiCallsForTesting(dc_);
+  graph().DrawTechLines(&cdc_, CRect(0, 0, 600, 200), FALSE, first - 10, first + 10, STT_PSY, &psy,
+                        &graph().GetShownKData(), 1, &colour, nullptr);
+  std::vector<std::vector<CPoint>> runs;
+  const std::regex point(R"(\((-?\d+),(-?\d+)\))");
+  for (const std::string& call : win32::RecordedGdiCallTextsForTesting(dc_)) {
+    if (call.rfind("Polyline(", 0) != 0) continue;
+    runs.emplace_back();
+    for (auto it = std::sregex_iterator(call.begin(), call.end(), point); it != std::sregex_iterator(); ++it) {
+      runs.back().emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
+    }
+  }
+  ASSERT_GE(runs.size(), 2u) << "the line has gaps";
+  for (size_t r = 1; r < runs.size(); ++r) {
+    // The next segment starts from the last point drawn, at the x of the bar before.
+    EXPECT_EQ(runs[r].front().y, runs[r - 1].back().y) << r;
+    EXPECT_GT(runs[r].front().x, runs[r - 1].back().x) << r;
+    for (const CPoint& p : runs[r]) EXPECT_TRUE(p.y >= 17 && p.y <= 200) << p.y;
+  }
+}
+
 TEST_F(ChartIndicatorTest, TitlesShowTheValuesThatFitAndFollowTheProfile) {
   // KDJ has three lines: on 300 pixels the slots end at 170 and 270, not at 370.
   const Drawn kdj = DrawId(STT_KDJ, CRect(0, 0, 300, 200), TRUE);

@@ -105,6 +105,21 @@ TEST_F(ChartProtocolTest, CommandsSwitchTheKTypeAndThePanes) {
   EXPECT_EQ(feed_.sent.size(), sent) << "the symbol dialog is the host's";
 }
 
+TEST_F(ChartProtocolTest, ThePriceFormatIsClampedToWhatCanBePrinted) {
+  struct Case {
+    WPARAM decimals;
+    LPARAM ticks;
+    int shownDecimals;
+    int shownTicks;
+  };
+  for (const Case& c : {Case{2, 32, 2, 32}, Case{99, 0, 15, 0}, Case{static_cast<WPARAM>(-3), -8, 0, 0}}) {
+    EXPECT_EQ(graph().OnMessage(host(), WM_CHART_PRICE_FORMAT, c.decimals, c.ticks), 1);
+    EXPECT_EQ(graph().GetDecimals(), c.shownDecimals) << c.decimals;
+    EXPECT_EQ(graph().GetTicksPerPoint(), c.shownTicks) << c.ticks;
+    EXPECT_TRUE(graph().IsRedrawPending());
+  }
+}
+
 TEST_F(ChartProtocolTest, ABurstOfTicksCostsOneRepaintASecond) {
   base::VirtualTimeForTesting clock;
   module_->UnRegisterModule(host());
