@@ -76,6 +76,8 @@ LRESULT CStockGraph::OnMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case kDataFeedConnected: {
+      // Ticks queued before the reconnect belong to the bars it drops.
+      m_ticks.clear();
       CStockInfo info = m_stock.GetStockInfo();
       ClearTechniques();
       m_stock.SetStockInfo(&info);

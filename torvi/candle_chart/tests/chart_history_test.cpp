@@ -211,10 +211,13 @@ TEST_F(ChartHistoryTest, PurgingWithALaterLimitEmptiesAMinuteType) {
   EXPECT_EQ(stock.GetKData(3).GetSize(), 0);
 }
 
-TEST_F(ChartHistoryTest, AReconnectDropsTheBarsButKeepsTheSymbol) {
+TEST_F(ChartHistoryTest, AReconnectDropsTheBarsAndTheQueuedTicksButKeepsTheSymbol) {
   ShowDays(u"HSIF4", 20);
+  SendTick("2612141030", 100, 1);
+  ASSERT_EQ(graph().GetQueuedTickCount(), 1u) << "waiting for today's bars";
   Send(kDataFeedConnected);
   EXPECT_EQ(graph().GetShownKData().GetSize(), 0);
+  EXPECT_EQ(graph().GetQueuedTickCount(), 0u);
   EXPECT_EQ(std::u16string(graph().GetStock().GetStockCode()), u"HSIF4");
 }
 
