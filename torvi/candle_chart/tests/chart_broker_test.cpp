@@ -63,13 +63,18 @@ class TickerRelay {
           std::memcpy(tick.time, ticker->TimeStamp + 2, 10);
           tick.price = ticker->Price;
           tick.quantity = ticker->Volume;
-          const HWND chart = chart_;
-          *closure = [chart, tick] { ::SendMessage(chart, WM_CHART_TICK, reinterpret_cast<WPARAM>(&tick), 0); };
+          *closure = [this, tick] {
+            last_price = tick.price;
+            ::SendMessage(chart_, WM_CHART_TICK, reinterpret_cast<WPARAM>(&tick), 0);
+          };
         });
   }
   ~TickerRelay() { IBroadcastManage2::Manager()->UnRegisterSymbolTicker(RegSymbolInfoWarp(symbol_, true), this); }
   TickerRelay(const TickerRelay&) = delete;
   TickerRelay& operator=(const TickerRelay&) = delete;
+
+  // The price of the last trade relayed, on the UI thread.
+  double last_price = 0;
 
  private:
   HWND chart_;
@@ -150,6 +155,8 @@ TEST_F(ChartBrokerTest, ADayChartShowsTheBrokersHistoryWithTodaysBarAndTheFiveMi
                                      std::chrono::milliseconds(500));
     }
     EXPECT_TRUE(moved) << "no trade moved today's close";
+    EXPECT_FLOAT_EQ(days.ElementAt(days.GetSize() - 1).close, static_cast<float>(relay.last_price))
+        << "today's bar ends at the walk's price";
     EXPECT_EQ(days.GetSize(), count) << "the trades of today fold into today's bar";
   }
 
