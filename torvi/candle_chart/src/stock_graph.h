@@ -202,6 +202,17 @@ class CStockGraph : public uiLayout::CUiBase {
   void UpdateCursorInfo(CPoint point);
   void StepPlaces(int places, BOOL larger);
 
+  // The title's name (with the strip filled first when asked), then the 13-pixel font on the
+  // title background for the values; the font selected before, for the caller to restore.
+  CFont* BeginTitle(CDC* dc, const CRect& rect, const CString& name, BOOL fill);
+  // The title's labels of a day list at the selected bar, "<days><suffix> <value>": one a day
+  // count whose value computes, in its line's colour, from the first slot (moved right by
+  // `shift`) until one does not fit (with `margin` to spare).
+  void DrawDayLabels(CDC* dc, const CRect& rect, CTechnique& tech, const CTrvDWordArray& days, const CString& suffix,
+                     int decimals, int shift, int margin);
+  // The last id NextShownTech and PrevShownTech cycle through, and what they redraw.
+  static UINT MaxShownTechId();
+  void ShownTechsChanged(int sizeBefore);
   // A bar's value y in a panel, with the 2-pixel top margin of the generic drawers or not.
   static int ValueY(const CRect& rect, double v, double min, double max, BOOL margin);
   // The preparation shared by the sub-chart routines of built-in techniques.

@@ -211,11 +211,24 @@ int CStockGraph::OnHostKey(WPARAM key, LPARAM shift) {
   return 0;
 }
 
+UINT CStockGraph::MaxShownTechId() {
+  const UINT users = CTechUser::GetTechUserCount();
+  return users > 0 ? 9999 + users : STT_DPER;
+}
+
+void CStockGraph::ShownTechsChanged(int sizeBefore) {
+  if (AfxGetProfile().GetGraphTechsShow().GetSize() == sizeBefore) {
+    RedrawKPanels();
+  } else {
+    RecalcTitleStrips();
+    Invalidate(TRUE);
+  }
+}
+
 void CStockGraph::NextShownTech() {
   CStProfile& profile = AfxGetProfile();
   CTrvDWordArray& shown = profile.GetGraphTechsShow();
-  const UINT users = CTechUser::GetTechUserCount();
-  const UINT maxId = users > 0 ? 9999 + users : STT_DPER;
+  const UINT maxId = MaxShownTechId();
   const int before = shown.GetSize();
   if (before == 0) {
     shown.Add(STT_MACD);
@@ -232,19 +245,13 @@ void CStockGraph::NextShownTech() {
     }
     profile.ShowGraphViewTech(next);
   }
-  if (shown.GetSize() == before) {
-    RedrawKPanels();
-  } else {
-    RecalcTitleStrips();
-    Invalidate(TRUE);
-  }
+  ShownTechsChanged(before);
 }
 
 void CStockGraph::PrevShownTech() {
   CStProfile& profile = AfxGetProfile();
   CTrvDWordArray& shown = profile.GetGraphTechsShow();
-  const UINT users = CTechUser::GetTechUserCount();
-  const UINT maxId = users > 0 ? 9999 + users : STT_DPER;
+  const UINT maxId = MaxShownTechId();
   const int before = shown.GetSize();
   if (before == 0) {
     shown.Add(maxId);
@@ -254,12 +261,7 @@ void CStockGraph::PrevShownTech() {
     if (previous >= 54 && previous <= 9999) previous = STT_DPER;
     profile.ShowGraphViewTech(previous);
   }
-  if (shown.GetSize() == before) {
-    RedrawKPanels();
-  } else {
-    RecalcTitleStrips();
-    Invalidate(TRUE);
-  }
+  ShownTechsChanged(before);
 }
 
 void CStockGraph::TogglePaneTech(int code) {

@@ -144,20 +144,8 @@ void CStockGraph::DrawTechVolume(CDC* dc, CRect rect, CRect scaleRect, BOOL titl
   volume.AttachParameters(AfxGetProfile().GetTechParameters().volume);
   const CTrvDWordArray& days = volume.m_adwMADays;
   if (titleMode) {
-    DrawTitleText(dc, rect.left + 5, rect.top + 1, CString(AfxGetSTTShortName(STT_VOLUME)), TA_LEFT | TA_TOP, 14,
-                  ProfileColour(15), ProfileColour(24));
-    CFont* previous = SelectTitleFont(dc, 13);
-    dc->SetBkColor(ProfileColour(15));
-    const int bar = SelectedOrLast();
-    for (int k = 0; k < days.GetSize() && bar >= 0; ++k) {
-      double v = 0;
-      if (!volume.Calculate(&v, bar, static_cast<int>(days[k]), FALSE)) continue;
-      if (rect.left + kValueLabelOffset + (k + 1) * kValueSlotWidth > rect.right) break;
-      CString label;
-      label.Format(u"%dMV %.0f", static_cast<int>(days[k]), v);
-      dc->SetTextColor(GetTechLineColor(k));
-      dc->TextOut(rect.left + kValueLabelOffset + k * kValueSlotWidth, rect.top + 1, label);
-    }
+    CFont* previous = BeginTitle(dc, rect, CString(AfxGetSTTShortName(STT_VOLUME)), FALSE);
+    DrawDayLabels(dc, rect, volume, days, u"MV", 0, 0, 0);
     if (previous != nullptr) dc->SelectObject(previous);
     return;
   }
@@ -191,19 +179,8 @@ void CStockGraph::DrawTechHSL(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMo
   if (!PrepareSubChart(dc, hsl, rect, scaleRect, 5, 2, &min, &max)) return;
   const int bar = SelectedOrLast();
   if (titleMode) {
-    DrawTitleText(dc, rect.left + 5, rect.top + 1, CString(AfxGetSTTName(STT_HSL)), TA_LEFT | TA_TOP, 14,
-                  ProfileColour(15), ProfileColour(24));
-    CFont* previous = SelectTitleFont(dc, 13);
-    dc->SetBkColor(ProfileColour(15));
-    for (int k = 0; k < days.GetSize() && bar >= 0; ++k) {
-      double v = 0;
-      if (!hsl.Calculate(&v, bar, static_cast<int>(days[k]), FALSE)) continue;
-      if (rect.right < rect.left + kValueLabelOffset + (k + 1) * kValueSlotWidth + 10) break;
-      CString label;
-      label.Format(u"%dMV %.2f", static_cast<int>(days[k]), v);
-      dc->SetTextColor(GetTechLineColor(k));
-      dc->TextOut(rect.left + kValueLabelOffset + k * kValueSlotWidth + 12, rect.top + 1, label);
-    }
+    CFont* previous = BeginTitle(dc, rect, CString(AfxGetSTTName(STT_HSL)), FALSE);
+    DrawDayLabels(dc, rect, hsl, days, u"MV", 2, 12, 10);
     if (previous != nullptr) dc->SelectObject(previous);
   }
   if (max - min < 1e-8) return;

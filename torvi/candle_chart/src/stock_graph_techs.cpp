@@ -153,6 +153,32 @@ BOOL CStockGraph::DrawTechScale(CDC* dc, CRect rect, int titleHeight, int count,
   return TRUE;
 }
 
+CFont* CStockGraph::BeginTitle(CDC* dc, const CRect& rect, const CString& name, BOOL fill) {
+  if (fill) {
+    dc->FillSolidRect(CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.top + kTitleHeight - 1),
+                      ProfileColour(15));
+  }
+  DrawTitleText(dc, rect.left + 5, rect.top + 1, name, TA_LEFT | TA_TOP, 14, ProfileColour(15), ProfileColour(24));
+  CFont* previous = SelectTitleFont(dc, 13);
+  dc->SetBkColor(ProfileColour(15));
+  return previous;
+}
+
+void CStockGraph::DrawDayLabels(CDC* dc, const CRect& rect, CTechnique& tech, const CTrvDWordArray& days,
+                                const CString& suffix, int decimals, int shift, int margin) {
+  const int bar = SelectedOrLast();
+  for (int k = 0; k < days.GetSize() && bar >= 0; ++k) {
+    const int n = static_cast<int>(days[k]);
+    double v = 0;
+    if (!tech.Calculate(&v, bar, n, FALSE)) continue;
+    if (rect.left + kValueLabelOffset + (k + 1) * kValueSlotWidth + margin > rect.right) break;
+    CString label;
+    label.Format(u"%d%s %.*f", n, suffix.GetString(), decimals, v);
+    dc->SetTextColor(GetTechLineColor(k));
+    dc->TextOut(rect.left + kValueLabelOffset + k * kValueSlotWidth + shift, rect.top + 1, label);
+  }
+}
+
 BOOL CStockGraph::DrawTitleText(CDC* dc, int x, int y, const CString& text, UINT align, int fontHeight,
                                 COLORREF back, COLORREF colour) {
   CFont* previous = SelectTitleFont(dc, fontHeight);
@@ -221,12 +247,7 @@ void CStockGraph::DrawTechLines(CDC* dc, CRect rect, BOOL titleMode, double min,
                                 CKData* kdata, int lineCount, const COLORREF* colours, const CString* names) {
   if (tech == nullptr || kdata == nullptr || lineCount < 1 || lineCount > 5) return;
   if (titleMode) {
-    dc->FillSolidRect(CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.top + kTitleHeight - 1),
-                      ProfileColour(15));
-    DrawTitleText(dc, rect.left + 5, rect.top + 1, CString(AfxGetSTTShortName(id)), TA_LEFT | TA_TOP, 14,
-                  ProfileColour(15), ProfileColour(24));
-    CFont* previous = SelectTitleFont(dc, 13);
-    dc->SetBkColor(ProfileColour(15));
+    CFont* previous = BeginTitle(dc, rect, CString(AfxGetSTTShortName(id)), TRUE);
     double v[5] = {};
     const int bar = SelectedOrLast();
     if (bar >= 0 && CalculateN(tech, lineCount, v, bar, FALSE)) {
@@ -310,22 +331,8 @@ void CStockGraph::DrawTechDaysLines(CDC* dc, CRect rect, BOOL titleMode, double 
                                     CTechnique* tech, CKData* kdata, const CTrvDWordArray& days) {
   if (tech == nullptr || kdata == nullptr) return;
   if (titleMode) {
-    dc->FillSolidRect(CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.top + kTitleHeight - 1),
-                      ProfileColour(15));
-    DrawTitleText(dc, rect.left + 5, rect.top + 1, CString(AfxGetSTTShortName(id)), TA_LEFT | TA_TOP, 14,
-                  ProfileColour(15), ProfileColour(24));
-    CFont* previous = SelectTitleFont(dc, 13);
-    dc->SetBkColor(ProfileColour(15));
-    const int bar = SelectedOrLast();
-    for (int k = 0; k < days.GetSize() && bar >= 0; ++k) {
-      double v = 0;
-      if (!tech->Calculate(&v, bar, static_cast<int>(days[k]), FALSE)) continue;
-      if (rect.left + kValueLabelOffset + (k + 1) * kValueSlotWidth > rect.right) break;
-      CString label;
-      label.Format(u"%d%s %.2f", static_cast<int>(days[k]), static_cast<LPCWSTR>(AfxGetSTTShortName(id)), v);
-      dc->SetTextColor(GetTechLineColor(k));
-      dc->TextOut(rect.left + kValueLabelOffset + k * kValueSlotWidth, rect.top + 1, label);
-    }
+    CFont* previous = BeginTitle(dc, rect, CString(AfxGetSTTShortName(id)), TRUE);
+    DrawDayLabels(dc, rect, *tech, days, CString(AfxGetSTTShortName(id)), 2, 0, 0);
     if (previous != nullptr) dc->SelectObject(previous);
     return;
   }
