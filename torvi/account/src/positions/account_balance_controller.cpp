@@ -155,9 +155,11 @@ void CAccountBlanceController::ScheduleTick() {
                                             base::TimeDelta::FromMilliseconds(kRefreshMilliseconds));
 }
 
-// The refresh thread: one tick, then the next one a second later. The thread's owner stops
-// its loop, which drops the pending tick.
+// The refresh thread: the next tick is queued a second on, then this one runs. The thread's
+// owner stops its loop, which drops the queued tick.
 void CAccountBlanceController::Tick() {
+  base::ThreadTaskRunnerHandle::Get()->PostDelayedTask(FROM_HERE, base::Bind(&CAccountBlanceController::Tick, this),
+                                                       base::TimeDelta::FromMilliseconds(kRefreshMilliseconds));
   try {
     RunTick();
   } catch (CException* error) {
@@ -165,8 +167,6 @@ void CAccountBlanceController::Tick() {
   } catch (...) {
   }
   m_nTicks.fetch_add(1);
-  base::ThreadTaskRunnerHandle::Get()->PostDelayedTask(FROM_HERE, base::Bind(&CAccountBlanceController::Tick, this),
-                                                       base::TimeDelta::FromMilliseconds(kRefreshMilliseconds));
 }
 
 void CAccountBlanceController::RunTick() {
