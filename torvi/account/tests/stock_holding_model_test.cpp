@@ -73,10 +73,12 @@ std::u16string RowText(const StockHoldingItem& row) {
 class StockHoldingModelTest : public DocumentTest {
  protected:
   StockHoldingModelTest() {
-    AddClass("TCH", "00700", u"TENCENT");
-    AddClass("HEX", "00388", u"HKEX");
+    // Classes other tests left behind would answer first.
+    CCommData::GetInstance()->ClearSymbolmap();
+    AddClass("SHT", "00700", u"TENCENT");
+    AddClass("SHX", "00388", u"HKEX");
     // A second class of one stock code, as a class of another series would be.
-    AddClass("TC2", "00700", u"TENCENT B");
+    AddClass("SHU", "00700", u"TENCENT B");
     model().m_fnUpdated = [this](int row, bool all) {
       updates_.push_back(std::to_string(row) + (all ? " all" : ""));
       return 0;
@@ -128,10 +130,10 @@ TEST_F(StockHoldingModelTest, FiguresBecomeQuantityTextsWithTheRemainderNeverBel
     Shares shares;
     std::u16string row;
   } cases[] = {
-      {{"TCH", 100, 30, 0, 5, 0}, u"00700|TENCENT|0|5|100|30|70|0"},
-      {{"TCH", 30, 100}, u"00700|TENCENT|0|0|30|100|0|0"},
-      {{"TCH", 40, 40}, u"00700|TENCENT|0|0|40|40|0|0"},
-      {{"HEX", 1234567, 0, 1000, 999, -1234}, u"00388|HKEX|1,000|999|1,234,567|0|1,234,567|-1,234"},
+      {{"SHT", 100, 30, 0, 5, 0}, u"00700|TENCENT|0|5|100|30|70|0"},
+      {{"SHT", 30, 100}, u"00700|TENCENT|0|0|30|100|0|0"},
+      {{"SHT", 40, 40}, u"00700|TENCENT|0|0|40|40|0|0"},
+      {{"SHX", 1234567, 0, 1000, 999, -1234}, u"00388|HKEX|1,000|999|1,234,567|0|1,234,567|-1,234"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shares.symbol_class) + " " + std::to_string(c.shares.hold));
@@ -143,16 +145,16 @@ TEST_F(StockHoldingModelTest, FiguresBecomeQuantityTextsWithTheRemainderNeverBel
 }
 
 TEST_F(StockHoldingModelTest, EachListReplacesTheLastAndAStockCodeIsListedOnceWithItsFirstFigures) {
-  Answer({{"TCH", 10}, {"HEX", 20}, {"TC2", 30}});
+  Answer({{"SHT", 10}, {"SHX", 20}, {"SHU", 30}});
   EXPECT_EQ((std::vector<std::u16string>{u"00700|TENCENT|0|0|10|0|10|0", u"00388|HKEX|0|0|20|0|20|0"}), Rows());
 
   // A push carries the whole list too.
-  Deliver(Push({{"HEX", 5}}));
+  Deliver(Push({{"SHX", 5}}));
   EXPECT_EQ((std::vector<std::u16string>{u"00388|HKEX|0|0|5|0|5|0"}), Rows());
 
   for (const bool by_push : {false, true}) {
     SCOPED_TRACE(by_push ? "push" : "reply");
-    Answer({{"TCH", 10}});
+    Answer({{"SHT", 10}});
     if (by_push) {
       Deliver(Push({}));
     } else {
@@ -162,19 +164,19 @@ TEST_F(StockHoldingModelTest, EachListReplacesTheLastAndAStockCodeIsListedOnceWi
     EXPECT_TRUE(model().GetHoldings().empty());
   }
   // A push of another record type carries no holdings.
-  Answer({{"TCH", 10}});
+  Answer({{"SHT", 10}});
   Deliver(boost::make_shared<client_covercall_push_rsp>());
   EXPECT_TRUE(Rows().empty());
 }
 
 TEST_F(StockHoldingModelTest, HoldingsOfClassesTheCacheLacksStayApartUnderTheirClassCodes) {
-  Answer({{"ZZA", 1}, {"TCH", 2}, {"ZZB", 3}, {"ZZA", 4}});
-  EXPECT_EQ((std::vector<std::u16string>{u"ZZA||0|0|1|0|1|0", u"00700|TENCENT|0|0|2|0|2|0", u"ZZB||0|0|3|0|3|0"}),
+  Answer({{"SQA", 1}, {"SHT", 2}, {"SQB", 3}, {"SQA", 4}});
+  EXPECT_EQ((std::vector<std::u16string>{u"SQA||0|0|1|0|1|0", u"00700|TENCENT|0|0|2|0|2|0", u"SQB||0|0|3|0|3|0"}),
             Rows());
 }
 
 TEST_F(StockHoldingModelTest, AnErrorReplyIsReportedAndKeepsTheList) {
-  Answer({{"TCH", 10}});
+  Answer({{"SHT", 10}});
   boost::function<void()> closure;
   EXPECT_EQ(19033, ThrownError([&] {
               model().API_client_stockholding_queryvalue_RSP(Failed<CAPI_client_stockholding_queryvalue_field>(19033),
@@ -191,7 +193,7 @@ TEST_F(StockHoldingModelTest, AnErrorReplyIsReportedAndKeepsTheList) {
 
 TEST_F(StockHoldingModelTest, BeforeTheTabListensTheRecordsAreKeptAndClearEmptiesWithoutTellingIt) {
   model().m_fnUpdated.clear();
-  Answer({{"TCH", 10}});
+  Answer({{"SHT", 10}});
   EXPECT_EQ(1u, model().GetHoldings().size()) << "kept for the tab";
   EXPECT_TRUE(updates_.empty());
   model().m_fnUpdated = [this](int, bool) {

@@ -16,6 +16,9 @@
 #include "torviapi/replies/position_value_replies.h"
 #include "torviapi/trade_push_records.h"
 #include "ui/grid/grid_task_process_strategy.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
+#include "torvi_core/taskmanage.h"
 
 namespace {
 
@@ -51,7 +54,12 @@ CStockHoldingModel::CStockHoldingModel() : m_pGridMode(boost::make_shared<GridMo
   m_pGridMode->SetData(boost::make_shared<Rows>());
 }
 
-CStockHoldingModel::~CStockHoldingModel() = default;
+CStockHoldingModel::~CStockHoldingModel() {
+  // The mode's queued GRID work refers to it: the mode goes on the GRID thread, after that
+  // work.
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
+}
 
 bool CStockHoldingModel::FillStockOfClass(const std::string& symbol_class, CString& code, CString& name) {
   const auto* item = CCommData::GetInstance()->GetSymbolClass(tagSymbolClassKey{1, 2, symbol_class});
