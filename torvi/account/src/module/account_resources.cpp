@@ -19,6 +19,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/today_orders_texts.inc"
 #include "module/account_controls_texts.inc"
 #include "module/cash_voucher_texts.inc"
+#include "module/balances_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
