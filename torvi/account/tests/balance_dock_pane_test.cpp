@@ -19,6 +19,7 @@
 #include "document_fixture.h"
 #include "mfc/frame_wnd_ex.h"
 #include "position_fakes.h"
+#include "testsupport/ink_for_testing.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -233,6 +234,36 @@ TEST_F(BalanceDockPaneTest, BalancesFromAnotherThreadRepaintAndStartThePositionG
   EXPECT_EQ(5u, positions.GetModesForTesting().size());
   pane_.SetPositionControl(nullptr);
   positions.Release();
+}
+
+// The pane as a person sees it, in English and in simplified Chinese, with figures in every
+// market column and the stock options column folded.
+TEST_F(BalanceDockPaneTest, PicturesInEnglishAndSimplifiedChinese) {
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    pane_.SetLang(language);
+    auto futures = MakeCollection(0);
+    pane_.OnHKFuturesBalance(futures);
+    pane_.OnStockOptionsBalance(MakeCollection(1));
+    pane_.OnGlobalFuturesBalance(MakeCollection(2));
+    Pump();
+    CGridColumnTraitValue* stock = pane_.GetValueTrait(1);
+    if (stock->m_bExpanded) {
+      Paint();
+      Click(CRect(stock->m_TriangleRect).CenterPoint());
+    }
+    ASSERT_FALSE(stock->m_bExpanded);
+    const std::string name = language == 0 ? "balance_pane_en_US" : "balance_pane_zh_CN";
+    const std::string path = testing::TempDir() + name + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_.GetSafeHwnd(), path));
+    std::printf("%s: %s\n", name.c_str(), path.c_str());
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_.GetGrid().GetSafeHwnd());
+    EXPECT_GT(testsupport::InkInForTesting(image, Cell(1, 0)), 0) << "the label is drawn";
+    EXPECT_GT(testsupport::InkInForTesting(image, Cell(1, 1)), 0) << "the figure is drawn";
+    EXPECT_EQ(language == 0 ? u"BUYING POWER" : u"购买力", Text(1, 0));
+  }
+  UseLanguage(0);
 }
 
 }  // namespace
