@@ -55,7 +55,8 @@ int Available(const SeedStockHolding* holding) {
 void ClientStockHoldingQueryValue(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
-  AnswerElement answer = Single(request);
+  // The list comes as its own sections, which the element of many answers carries.
+  AnswerElement answer("ANSWERS", request.message.step);
   answer.Set("AccountID", account->id);
   AddHoldingRows(answer, HoldingsOf(request.context, account->id));
   Answer(request, answer);
