@@ -118,6 +118,7 @@ void CCreateCoverBox::OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handl
 
 void CCreateCoverBox::ApplyAvailable(int available) {
   m_nAllowedMax = std::max(0, std::min(available, m_nPositionQty));
+  m_bAnswered = true;
   if (GetSafeHwnd() == nullptr) return;
   SetAvailableText(available);
   if (m_nAllowedMax == 0) {

@@ -44,6 +44,8 @@ class CCreateCoverBox : public CDialog {
   void SetPositionQty(int quantity) { m_nPositionQty = quantity; }
   int GetCoverQty() const { return m_nCoverQty; }
   int GetAllowedMaximum() const { return m_nAllowedMax; }
+  // Whether the available shares' answer has come.
+  bool IsAnswered() const { return m_bAnswered; }
 
   // API thread: the available shares' reply; an error reply throws CAPIException.
   void OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
@@ -81,6 +83,7 @@ class CCreateCoverBox : public CDialog {
   int m_nPositionQty = 0;
   int m_nAllowedMax = 0;
   bool m_bClosing = false;
+  bool m_bAnswered = false;
 };
 
 #endif  // ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
