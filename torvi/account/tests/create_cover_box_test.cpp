@@ -9,13 +9,10 @@
 
 #include "account/positions/create_cover_box.h"
 #include "account_test_support.h"
-#include "cash_voucher_fixture.h"
+#include "holdings_broker_fixture.h"
 #include "common_api/comm_data.h"
 #include "kit_testing/idle_steps.h"
-#include "testsupport/broker_for_testing.h"
-#include "testsupport/client_module_for_testing.h"
 #include "testsupport/ink_for_testing.h"
-#include "testsupport/terminal_environment_for_testing.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -37,16 +34,8 @@ void ClickItem(HWND dialog, int id) {
   win32::ClickForTesting(item, POINT{rect.right / 2, rect.bottom / 2});
 }
 
-class CreateCoverBoxTest : public ::testing::Test {
+class CreateCoverBoxTest : public HoldingsBrokerTest {
  protected:
-  void SetUp() override {
-    broker_.RegisterDevice(testsupport::kSecondTrader);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1", "B1"));
-  }
   void TearDown() override {
     UseLanguage(0);
     module_.reset();
@@ -77,9 +66,6 @@ class CreateCoverBoxTest : public ::testing::Test {
     box.SetPositionQty(position);
   }
 
-  testsupport::TerminalEnvironmentForTesting environment_;
-  testsupport::BrokerForTesting broker_;
-  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   std::vector<std::u16string> boxes_;
 };
 

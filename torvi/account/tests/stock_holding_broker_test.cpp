@@ -11,14 +11,12 @@
 
 #include "account/positions/stock_holding_model.h"
 #include "cash_voucher_fixture.h"
+#include "holdings_broker_fixture.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
 #include "mfc/string_conversion.h"
-#include "testsupport/broker_for_testing.h"
-#include "testsupport/client_module_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
-#include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/broadcast_manage.h"
@@ -31,15 +29,11 @@ namespace {
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-class StockHoldingBrokerTest : public ::testing::Test {
+class StockHoldingBrokerTest : public HoldingsBrokerTest {
  protected:
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kSecondTrader);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1"));
+    HoldingsBrokerTest::SetUp();
+    if (HasFatalFailure()) return;
     model_ = std::make_unique<CStockHoldingModel>();
     model_->m_fnUpdated = [this](int, bool) {
       ++updates_;
@@ -77,9 +71,6 @@ class StockHoldingBrokerTest : public ::testing::Test {
     return rows;
   }
 
-  testsupport::TerminalEnvironmentForTesting environment_;
-  testsupport::BrokerForTesting broker_;
-  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   std::unique_ptr<CStockHoldingModel> model_;
   int updates_ = 0;
 };
