@@ -145,6 +145,14 @@ TEST_F(AccountBalanceControllerTest, TheRefreshRunsOnceASecondAndAStopThenAStart
   // A second thread would have ticked too: each second gives exactly one tick.
   clock.Advance(base::TimeDelta::FromMilliseconds(500));
   EXPECT_EQ(13, controller_.GetTickCountForTesting());
+
+  // The owner's shutdown ends the thread and drops the models before the owner goes.
+  controller_.Shutdown();
+  EXPECT_FALSE(controller_.IsRefreshRunningForTesting());
+  EXPECT_EQ(nullptr, controller_.GetModelForTesting(CAccountBlanceController::kHKFutures));
+  clock.Advance(base::TimeDelta::FromMilliseconds(3000));
+  EXPECT_EQ(13, controller_.GetTickCountForTesting());
+  controller_.Shutdown();
   pane_.positions = nullptr;
 }
 

@@ -26,7 +26,9 @@ using Models = std::vector<boost::shared_ptr<CMultiCurrencyAccountBalanceMode>>;
 
 CAccountBlanceController::CAccountBlanceController(IBalanceResults* pane) : m_pPane(pane) {}
 
-CAccountBlanceController::~CAccountBlanceController() {
+CAccountBlanceController::~CAccountBlanceController() { Shutdown(); }
+
+void CAccountBlanceController::Shutdown() {
   m_bStop.store(true);
   // The refresh thread has left its last tick once this returns; only then may the models
   // go.

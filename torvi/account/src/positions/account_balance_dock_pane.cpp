@@ -155,7 +155,11 @@ END_MESSAGE_MAP()
 
 CAccountBlanceDockPane::CAccountBlanceDockPane() : m_Controller(this) { ResetNumbers(); }
 
-CAccountBlanceDockPane::~CAccountBlanceDockPane() = default;
+CAccountBlanceDockPane::~CAccountBlanceDockPane() {
+  // The refresh thread and the models deliver to this pane: they end before its lock and
+  // collections go.
+  m_Controller.Shutdown();
+}
 
 void CAccountBlanceDockPane::ResetNumbers() {
   for (MarketNumbers& numbers : m_Numbers) {

@@ -53,6 +53,11 @@ class CAccountBlanceController {
   CAccountBlanceController& operator=(const CAccountBlanceController&) = delete;
   ~CAccountBlanceController();
 
+  // Ends the refresh thread (after its tick under way) and releases the models, after which
+  // nothing reaches the pane; the owner calls it before its own members go. Again does
+  // nothing.
+  void Shutdown();
+
   void SetOwner(IOpenPositionSummaryPane* summary_pane) { m_pSummaryPane = summary_pane; }
   // Asks the client data cache for the account's detail; the completion starts.
   void RequestAccountDetailFinal(const std::string& account);
