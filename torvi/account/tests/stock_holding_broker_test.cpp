@@ -1,6 +1,7 @@
 // The stock holding model against the test broker, signed on as trader02 on account B1
 // through the client module's own sessions: the seeded holdings with the class the broker's
-// class list lacks under its own code, and a cover on the broker pushed back as a new list.
+// class list lacks under its own code, and a lot's cover sent to the broker (keys too long for
+// their fields refused) and pushed back as a new list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include <boost/bind/bind.hpp>
 
+#include "account/positions/create_cover_box.h"
 #include "account/positions/stock_holding_model.h"
 #include "cash_voucher_fixture.h"
 #include "holdings_broker_fixture.h"
@@ -82,11 +84,16 @@ TEST_F(StockHoldingBrokerTest, TheSeededHoldingsArriveAndACoverIsPushedBackAsANe
 
   GetBroadcastManageInstance()->RegClientStockHoldingPush(
       "B1", model_.get(), boost::bind(&CStockHoldingModel::OnRtn_client_stockholding_push, model_.get(), _1, _2));
-  auto handle = CAPI_client_covercall_requestcreate_field::CreateInstance();
-  testsupport::PutText(handle->GetData().AccountID, "B1");
-  testsupport::PutText(handle->GetData().Symbol, "TCH300C4");
-  handle->GetData().CoverQty = 700;
-  handle->Request();
+  // A key too long for its field is never cut to name another record: nothing is sent.
+  const std::string long_key(60, '7');
+  for (const int field : {0, 1, 2, 3}) {
+    SCOPED_TRACE(field);
+    CoverLot lot{"B1", "O1", "B1-T1", "TCH300C4", 100};
+    std::string* keys[] = {&lot.account, &lot.order_no, &lot.trade_no, &lot.symbol};
+    *keys[field] = long_key;
+    EXPECT_FALSE(RequestCoverCreate(lot, model_.get()));
+  }
+  EXPECT_TRUE(RequestCoverCreate(CoverLot{"B1", "O1", "B1-T1", "TCH300C4", 700}, model_.get()));
   ASSERT_TRUE(WaitForUpdates(2));
   EXPECT_EQ((std::vector<std::string>{"TCH|Tencent Stock Options|2,000|1,200|800|0", "XYZ||300|0|300|-1,200"}), Rows());
 }

@@ -44,7 +44,39 @@ bool CreateArial(CFont& font, CDC* dc, int points, int weight) {
   return font.CreateFontIndirect(&logfont) != FALSE;
 }
 
+// Copies `text` into the field; false when it does not fit with its terminating zero.
+template <std::size_t N>
+bool FitText(char (&field)[N], const std::string& text) {
+  if (text.size() >= N) return false;
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), text.size());
+  return true;
+}
+
+// A successful answer needs nothing more; an error reaches the user.
+void OnCoverCreated(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>*) {
+  if (handle) account::ThrowIfError(handle);
+}
+
 }  // namespace
+
+bool RequestCoverCreate(const CoverLot& lot, void* owner) {
+  auto handle = CAPI_client_covercall_requestcreate_field::CreateInstance();
+  tagCLIENT_COVERCALL_REQUESTCREATE& record = handle->GetData();
+  const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
+  const std::string request_by(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID)));
+  if (!FitText(record.AccountID, lot.account) || !FitText(record.OrderNo, lot.order_no) ||
+      !FitText(record.TradeNo, lot.trade_no) || !FitText(record.Symbol, lot.symbol) ||
+      !FitText(record.RequestBy, request_by)) {
+    return false;
+  }
+  record.CoverQty = lot.quantity;
+  record.From = 1;
+  handle->m_pVistor = owner;
+  handle->m_fnCallback = &OnCoverCreated;
+  handle->Request();
+  return true;
+}
 
 IMPLEMENT_DYNAMIC(CCreateCoverBox, CDialog)
 

@@ -14,8 +14,9 @@
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
 
+#include <string>
+
 class CAPITrait;
-class CSpinButtonCtrl;
 
 class CCreateCoverBox : public CDialog {
   DECLARE_DYNAMIC(CCreateCoverBox)
@@ -85,5 +86,20 @@ class CCreateCoverBox : public CDialog {
   bool m_bClosing = false;
   bool m_bAnswered = false;
 };
+
+// The cover of one lot that the dialog's OK asks for.
+struct CoverLot {
+  std::string account;
+  std::string order_no;
+  std::string trade_no;
+  std::string symbol;
+  int quantity = 0;
+};
+
+// Sends the cover of `lot` (CLIENT_COVERCALL_REQUESTCREATE, from the terminal, requested by
+// the signed-on user) with `owner` as its visitor; an error reply throws CAPIException. A key
+// too long for its field would name another record: nothing is sent and the answer is false.
+// UI thread.
+bool RequestCoverCreate(const CoverLot& lot, void* owner);
 
 #endif  // ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
