@@ -24,6 +24,7 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
       reports_(std::make_unique<ReportDesk>()),
       cash_vouchers_(std::make_unique<CashVoucherBook>(seed.cash_vouchers)),
       upgrade_(std::make_unique<UpgradeCatalogue>(options)) {
+  stock_holdings_ = seed.stock_holdings;
   if (options.state_folder.empty()) return;
   std::error_code failure;
   std::filesystem::create_directories(options.state_folder, failure);

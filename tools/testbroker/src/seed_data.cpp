@@ -238,6 +238,12 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     ElementReader read(element, error);
     seed->margin_rates.push_back({read.Text("Class", true), read.Real("ClientMargin", 0), read.Real("MarginPercent", 0)});
   });
+  ForEach(xml, "STOCKHOLDINGS", "HOLDING", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->stock_holdings.push_back({read.Text("AccountID", true), read.Text("SymbolClass", true), read.Int("Hold", 0),
+                                    read.Int("Cover", 0), read.Int("Ledger", 0), read.Int("OnHand", 0),
+                                    read.Int("Borrow", 0)});
+  });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedCashVoucher voucher;

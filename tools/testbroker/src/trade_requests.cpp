@@ -386,6 +386,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
     if (name == entry.name) return entry.handler;
   }
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
+  if (RequestHandler holdings = FindStockHoldingRequestHandler(name)) return holdings;
   if (RequestHandler order_list = FindOrderListRequestHandler(name)) return order_list;
   if (RequestHandler split = FindSplitRequestHandler(name)) return split;
   if (RequestHandler ae_order_list = FindAeOrderListRequestHandler(name)) return ae_order_list;

@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "account/cash_voucher/cash_voucher_cmd.h"
+#include "account/positions/stock_holding_model.h"
 #include "account_document_fair_values.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
@@ -68,6 +69,7 @@ END_MESSAGE_MAP()
 CAccountDocument::CAccountDocument()
     : m_pFairValues(std::make_unique<FairValues>()),
       m_pClientCashVoucherCmd(std::make_unique<CClientCashVoucherCmd>()),
+      m_pStockHoldingModel(std::make_unique<CStockHoldingModel>()),
       m_LastMMRefresh(base::TimeTicks::Now()) {
   for (OrderList& list : m_Lists) {
     list.rows = boost::make_shared<OrderVector>();

@@ -66,6 +66,7 @@ void CAccountDocument::UnRegAndReq(int clear) {
 
 void CAccountDocument::AppendVistors(std::vector<void*>& visitors, bool with_positions) {
   visitors.push_back(this);
+  visitors.push_back(m_pStockHoldingModel.get());
   visitors.push_back(GetOrderOperator());
   if (with_positions) {
     if (IPositionMainView* positions = GetPosMainView()) positions->GetVistors(visitors);

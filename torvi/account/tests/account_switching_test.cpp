@@ -91,7 +91,8 @@ class AccountSwitchTest : public ::testing::Test {
 TEST_F(AccountSwitchTest, TheOwnersAreTheDocumentTheOrderOperatorThePositionsThePaneAndTheViews) {
   std::vector<void*> visitors;
   document().GetVistors(visitors);
-  const std::vector<void*> expected = {&document(),       GetOrderOperator(),        &positions_->owner,
+  const std::vector<void*> expected = {&document(),       document().GetStockHoldingModel(),
+                                       GetOrderOperator(),        &positions_->owner,
                                        &host_.frame().pane.owner,
                                        host_.today,       host_.trigger,          host_.working,
                                        host_.filled,      host_.market_maker,     positions_,
@@ -104,7 +105,7 @@ TEST_F(AccountSwitchTest, TheOwnersAreTheDocumentTheOrderOperatorThePositionsThe
   std::vector<void*> fair_price;
   document().GetVistors_For_FairPrice(fair_price);
   std::vector<void*> without_positions = expected;
-  without_positions.erase(without_positions.begin() + 2);
+  without_positions.erase(without_positions.begin() + 3);
   EXPECT_EQ(without_positions, fair_price);
 }
 

@@ -55,6 +55,8 @@ class BrokerContext {
   HeldReplies& held_answers() { return held_answers_; }
   // The accounts filed into the margin call report, in the order filed.
   std::vector<std::string>& margin_call_report() { return margin_call_report_; }
+  // The accounts' stock holdings, from the seed, with the covers created since.
+  std::vector<SeedStockHolding>& stock_holdings() { return stock_holdings_; }
   // Whether a FOREX_RATE_PUSH registration hears its rate at once (off: only on command).
   bool& push_rates_on_registration() { return push_rates_on_registration_; }
 
@@ -103,6 +105,7 @@ class BrokerContext {
   HeldReplies held_order_lists_;
   HeldReplies held_answers_;
   std::vector<std::string> margin_call_report_;
+  std::vector<SeedStockHolding> stock_holdings_;
   bool push_rates_on_registration_ = false;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;

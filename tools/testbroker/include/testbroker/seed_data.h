@@ -234,6 +234,18 @@ struct SeedMarginRate {
   double margin_percent = 0;
 };
 
+// A stock an account holds, by its class code, as the holding query answers it; the covered
+// shares grow with each cover created.
+struct SeedStockHolding {
+  std::string account;
+  std::string symbol_class;
+  int hold = 0;
+  int cover = 0;
+  int ledger = 0;
+  int on_hand = 0;
+  int borrow = 0;
+};
+
 // A cash voucher of the seed, as the voucher lists carry it. Dates are the protocol's digit
 // texts (YYYYMMDDhhmmss).
 struct SeedCashVoucher {
@@ -279,6 +291,7 @@ struct SeedData {
   std::string margin_error_symbol;
   int margin_error = 0;
   std::vector<SeedCashVoucher> cash_vouchers;
+  std::vector<SeedStockHolding> stock_holdings;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

@@ -45,6 +45,7 @@
 
 class CAPITrait;
 class CClientCashVoucherCmd;
+class CStockHoldingModel;
 class CFrameWnd;
 class CSettingsStore;
 class CTabView;
@@ -287,6 +288,8 @@ class CAccountDocument : public CDocument {
   void GetVistors(std::vector<void*>& visitors);
   // The command of the account's cash balance tab; the document owns it.
   CClientCashVoucherCmd* GetClientCashVoucherCmd() { return m_pClientCashVoucherCmd.get(); }
+  // The account's stock holdings, which the stock holding tab shows.
+  CStockHoldingModel* GetStockHoldingModel() { return m_pStockHoldingModel.get(); }
   // The same without the position tab's owners.
   void GetVistors_For_FairPrice(std::vector<void*>& visitors);
   // Shows `account_id`: the old account's work is dropped on every thread, then the views
@@ -436,6 +439,7 @@ class CAccountDocument : public CDocument {
   std::array<OrderList, kListKinds> m_Lists;
   std::unique_ptr<FairValues> m_pFairValues;
   std::unique_ptr<CClientCashVoucherCmd> m_pClientCashVoucherCmd;
+  std::unique_ptr<CStockHoldingModel> m_pStockHoldingModel;
   int m_nTabIndex = 0;
   int m_nLastPushRef = 0;
   int m_nSymbolAnswerCount = 0;

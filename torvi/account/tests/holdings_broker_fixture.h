@@ -1,0 +1,34 @@
+// The fixture of the stock holding and cover tests against the test broker: trader02 signed
+// on through the client module's own sessions, with B1 the current account.
+#ifndef ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
+#define ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+
+namespace account_testing {
+
+class HoldingsBrokerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    broker_.RegisterDevice(testsupport::kSecondTrader);
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1", "B1"));
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+};
+
+}  // namespace account_testing
+
+#endif  // ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
