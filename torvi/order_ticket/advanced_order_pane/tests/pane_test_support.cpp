@@ -10,6 +10,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "order_ticket_test_support.h"
+#include "panels/own_panels.h"
 #include "testsupport/position_records_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/input.h"
@@ -104,6 +105,7 @@ ScopedFakePanels::ScopedFakePanels() {
 
 ScopedFakePanels::~ScopedFakePanels() {
   for (int kind = 1; kind <= adv_order_panels::kCoverCallPanel; ++kind) adv_order_panels::UnregisterPanel(kind);
+  adv_order_panels::RegisterOwnPanels();
   MadePanels().clear();
 }
 
