@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <filesystem>
 
 #include "adv_order_pane_ids.h"
@@ -112,6 +114,22 @@ ScopedFakePanels::~ScopedFakePanels() {
 FakePanel* ScopedFakePanels::Made(int kind) {
   const auto found = MadePanels().find(kind);
   return found == MadePanels().end() ? nullptr : found->second;
+}
+
+void SetHotKeysForTesting(const char16_t* buy, const char16_t* sell) {
+  auto put = [](auto& field, const char16_t* text) {
+    std::memset(field, 0, sizeof(field));
+    for (std::size_t at = 0; at + 1 < std::size(field) && text[at] != 0; ++at) field[at] = text[at];
+  };
+  sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
+  put(info.SetQtySpreadValue, u"1");
+  put(info.SetMinimumValue, u"1");
+  put(info.SetMaximumValue, u"100");
+  put(info.SetMaximumValueHKF, u"100");
+  put(info.SetMaximumValueNHK, u"100");
+  put(info.SetBuySubmit, buy);
+  put(info.SetSellSubmit, sell);
+  CConfigData::GetInstance()->SetDefaultValueInfo(info);
 }
 
 // Symbols ------------------------------------------------------------------------------------
