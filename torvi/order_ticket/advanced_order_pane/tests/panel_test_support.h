@@ -15,6 +15,9 @@ class OwnPanelTest : public PaneTest {
  public:
   // A pane with `symbol` applied and `price` typed, the kind chosen.
   void MakeTicket(int kind, const char16_t* symbol = u"HSIF4", const char16_t* price = u"25000");
+  RecordingPane& Pane() { return *pane_; }
+  IConditionPanel& Panel(int kind) { return *pane_->GetPanel(kind); }
+  void ClickPane(UINT id) { Click(id); }
   CWnd* PanelWindow(int kind) const;
   CWnd* PanelItem(int kind, UINT id) const;
   // Types into the panel's control as the user does, and lets its notifications run.
