@@ -48,6 +48,8 @@ BOOL CStopLimit::OnInitDialog() {
   adv_order_panels::PlaceChild(this, kStopLimitPriceEdit, 70, 18, 60, 25);
   adv_order_panels::PlaceChild(this, kStopLimitSpin, 130, 18, 20, 25);
   m_PriceEdit.ShowWindow(SW_HIDE);
+  // The typed text takes the hidden edit's place, the spin at its right.
+  adv_order_panels::PlaceChild(this, kStopLimitText, 70, 18, 60, 25);
   m_Spin.SetBuddy(GetDlgItem(kStopLimitText));
   return TRUE;
 }
