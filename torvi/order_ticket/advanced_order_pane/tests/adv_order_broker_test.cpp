@@ -13,6 +13,7 @@
 #include "config_store/config_data.h"
 #include "kit_testing/ui_test_host.h"
 #include "order_ticket_test_support.h"
+#include "pane_test_support.h"
 #include "panels/panel_ids.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -47,21 +48,12 @@ class PaneBrokerTest : public order_ticket_test::SignedOnTest {
   void SelectKind(int kind) {
     pane_->SetAccountSymbolPrice(u"A1", u"HSIF4", 18000);
     win32::PumpUntilIdleForTesting();
-    for (const auto& [index, mapped] : pane_->GetKindMap()) {
-      if (mapped != kind) continue;
-      auto* combo = static_cast<CComboBox*>(pane_->GetDlgItem(adv_order_ids::kKindCombo));
-      combo->SetCurSel(index);
-      pane_->SendMessage(WM_COMMAND, MAKEWPARAM(adv_order_ids::kKindCombo, CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+    pane_test::SelectKindForTesting(*pane_, kind);
+    // The price again: leaving the enhanced stop gives the price field back empty.
+    if (pane_->GetDlgItem(adv_order_ids::kPriceEdit)->IsWindowEnabled()) {
+      pane_->GetDlgItem(adv_order_ids::kPriceEdit)->SetWindowText(u"18000");
       win32::PumpUntilIdleForTesting();
-      // The price again: leaving the enhanced stop gives the price field back empty.
-      if (pane_->GetDlgItem(adv_order_ids::kPriceEdit)->IsWindowEnabled()) {
-        pane_->GetDlgItem(adv_order_ids::kPriceEdit)->SetWindowText(u"18000");
-        win32::PumpUntilIdleForTesting();
-      }
-      return;
     }
-    ADD_FAILURE() << "kind " << kind << " is not offered";
   }
   CWnd* Item(int kind, UINT id) { return pane_->GetPanel(kind)->GetPanelWindow()->GetDlgItem(id); }
   void TypeIn(int kind, UINT id, const char16_t* text) {

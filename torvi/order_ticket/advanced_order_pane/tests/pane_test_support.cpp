@@ -116,6 +116,19 @@ FakePanel* ScopedFakePanels::Made(int kind) {
   return found == MadePanels().end() ? nullptr : found->second;
 }
 
+void SelectKindForTesting(CADVOrderDlg& pane, int kind) {
+  for (const auto& [index, mapped] : pane.GetKindMap()) {
+    if (mapped != kind) continue;
+    CComboBox* combo = static_cast<CComboBox*>(pane.GetDlgItem(adv_order_ids::kKindCombo));
+    combo->SetCurSel(index);
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(adv_order_ids::kKindCombo, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+    win32::PumpUntilIdleForTesting();
+    return;
+  }
+  ADD_FAILURE() << "kind " << kind << " is not offered";
+}
+
 void SetHotKeysForTesting(const char16_t* buy, const char16_t* sell) {
   auto put = [](auto& field, const char16_t* text) {
     std::memset(field, 0, sizeof(field));
@@ -280,17 +293,7 @@ bool PaneTest::Key(UINT virtual_key, UINT message) {
   return false;
 }
 
-void PaneTest::SelectKind(int kind) {
-  for (const auto& [index, mapped] : pane_->GetKindMap()) {
-    if (mapped != kind) continue;
-    CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(2047));
-    combo->SetCurSel(index);
-    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(2047, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
-    win32::PumpUntilIdleForTesting();
-    return;
-  }
-  ADD_FAILURE() << "kind " << kind << " is not offered";
-}
+void PaneTest::SelectKind(int kind) { SelectKindForTesting(*pane_, kind); }
 
 void PaneTest::SelectValidity(int validity) {
   CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(3147));

@@ -105,6 +105,20 @@ void SetChildFonts(CWnd* panel, std::initializer_list<UINT> ids, CFont* font) {
   }
 }
 
+void SwitchPanelZoom(CWnd* panel, bool zoomed_out, std::initializer_list<UINT> ids, CFont* large, CFont* normal,
+                     const RectMap& rects) {
+  if (panel->GetSafeHwnd() == nullptr) return;
+  if (zoomed_out) {
+    SetChildFonts(panel, ids, large);
+    CRect client;
+    panel->GetClientRect(&client);
+    panel->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  } else {
+    SetChildFonts(panel, ids, normal);
+    RestoreChildRects(panel, rects);
+  }
+}
+
 COLORREF PanelBackground() { return RGB(195, 193, 193); }
 
 HBRUSH PanelCtlColor(CDC* dc, UINT ctl_color, CBrush& brush, bool transparent_buttons, bool hollow_statics) {

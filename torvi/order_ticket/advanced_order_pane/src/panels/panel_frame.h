@@ -44,6 +44,11 @@ void RestoreChildRects(CWnd* panel, const RectMap& rects);
 void PlaceChild(CWnd* panel, UINT id, int x, int y, int width, int height);
 // Gives the listed children the font; nothing for a null font.
 void SetChildFonts(CWnd* panel, std::initializer_list<UINT> ids, CFont* font);
+// The switch between the pane's layouts: zoomed out, the listed children take `large` and
+// the panel lays itself out again (its WM_SIZE of its client size); back, they take
+// `normal` and every child goes back to its recorded rectangle.
+void SwitchPanelZoom(CWnd* panel, bool zoomed_out, std::initializer_list<UINT> ids, CFont* large, CFont* normal,
+                     const RectMap& rects);
 
 // The panels' background, RGB(195, 193, 193).
 COLORREF PanelBackground();

@@ -64,16 +64,7 @@ void CPingPongOrder::SetZoomFonts(CFont* large, CFont* normal) {
 
 void CPingPongOrder::SetZoom(BOOL zoomed_out) {
   m_bZoomedOut = zoomed_out != FALSE;
-  if (GetSafeHwnd() == nullptr) return;
-  if (m_bZoomedOut) {
-    adv_order_panels::SetChildFonts(this, kZoomedControls, m_pLargeFont);
-    CRect client;
-    GetClientRect(&client);
-    OnSize(0, client.Width(), client.Height());
-  } else {
-    adv_order_panels::SetChildFonts(this, kZoomedControls, m_pNormalFont);
-    adv_order_panels::RestoreChildRects(this, m_mapRects);
-  }
+  adv_order_panels::SwitchPanelZoom(this, m_bZoomedOut, kZoomedControls, m_pLargeFont, m_pNormalFont, m_mapRects);
 }
 
 void CPingPongOrder::ResetPanel() {

@@ -146,19 +146,10 @@ HBRUSH CTriggerCtl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 LRESULT CTriggerCtl::OnZoom(WPARAM wParam, LPARAM) {
-  if (wParam != 0) {
-    m_bZoomedOut = true;
-    adv_order_panels::SetChildFonts(this, {kTriggerGroup, kTriggerPriceLabel, kTriggerDirection, kTriggerPriceEdit},
-                                    &m_LargeFont);
-    CRect client;
-    GetClientRect(&client);
-    OnSize(0, client.Width(), client.Height());
-  } else {
-    m_bZoomedOut = false;
-    adv_order_panels::SetChildFonts(this, {kTriggerGroup, kTriggerPriceLabel, kTriggerDirection, kTriggerPriceEdit},
-                                    &m_NormalFont);
-    adv_order_panels::RestoreChildRects(this, m_mapRects);
-  }
+  m_bZoomedOut = wParam != 0;
+  adv_order_panels::SwitchPanelZoom(this, m_bZoomedOut,
+                                    {kTriggerGroup, kTriggerPriceLabel, kTriggerDirection, kTriggerPriceEdit},
+                                    &m_LargeFont, &m_NormalFont, m_mapRects);
   Invalidate();
   return 0;
 }
