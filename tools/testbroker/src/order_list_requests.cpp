@@ -1,8 +1,7 @@
 // The order lists of the trade port: an account's orders of the day that are not wholly
-// filled (working, cancelled, rejected and part-filled ones), its orders with fills, its
-// trigger orders (the broker's carry no trigger fields and are listed with the others, so
-// the list is empty), the detail of one order, and the acknowledgement of an order that
-// ended unfilled.
+// filled (working, cancelled, rejected and part-filled ones, its waiting trigger orders
+// among them), its orders with fills, its waiting trigger orders with the fields of their
+// type, the detail of one order, and the acknowledgement of an order that ended unfilled.
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
+#include "testbroker/order_terms.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
 
@@ -70,9 +70,21 @@ void OrdersListFill(TradeRequest& request) {
   OrderList(request, [](const Order& order) { return order.filled_qty > 0; });
 }
 
+// The account's trigger orders still waiting, with their type's fields and cover quantity.
 void TriggerOrdersList(TradeRequest& request) {
-  if (!RequestedAccount(request)) return;
-  AnswerOrHold(request, List(request, 0));
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const std::vector<const Order*> orders = Pick(request, *account, [](const Order& order) {
+    return order.waits && TriggerTypeOf(order.terms) != 0 && order.status != ORDER_CANCELLED &&
+           order.status != ORDER_REJECTED;
+  });
+  AnswerElement answer = List(request, orders.size());
+  for (const Order* order : orders) {
+    AnswerElement& row = AddOrderListRow(answer, request.context.seed(), *account, *order);
+    AddTermsToPush(row, order->terms);
+    row.Set("CoverQty", order->entry.cover_qty);
+  }
+  AnswerOrHold(request, answer);
 }
 
 // Only an order of the session's user's accounts is found.

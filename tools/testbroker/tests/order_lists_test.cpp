@@ -12,6 +12,7 @@
 #include "broker_fixture_for_testing.h"
 #include "date_time_texts_for_testing.h"
 #include "testbroker/broker_model.h"
+#include "torviapi/requests/trigger_split_requests.h"
 #include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -197,8 +198,31 @@ TEST_F(OrderListsTest, OrdersOfAnotherBrokersUserCarryOthersOrderAndTheirBrokerI
   EXPECT_EQ("1002", rows.back().Get("BrokerID"));
 }
 
-TEST_F(OrderListsTest, TheTriggerListIsEmptyAndAnotherUsersAccountIsRefused) {
+TEST_F(OrderListsTest, TheTriggerListHoldsTheWaitingTriggerOrdersWithTheirFields) {
   Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
+  const auto create = [&](int type, int cover_qty) {
+    tagTRIGGER_ORDER_REQUESTCREATE order;
+    testsupport::PutText(order.AccountID, "A1");
+    order.TriggerType = type;
+    order.BuySell = testbroker::SIDE_BUY;
+    order.Status = 1;
+    order.Qty = 1;
+    order.CoverQty = cover_qty;
+    testsupport::PutText(order.Symbol, symbol_);
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, std::to_string(static_cast<int>(close_ - 50)));
+    testsupport::PutText(order.TriggerTolerPrice, "18000.0");
+    testsupport::PutText(order.TriggerToler, "5.0");
+    order.TrailingStop = 1;
+    order.TriggerStepValue = 2;
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_trigger_order_requestcreate(&order), &reply));
+    return reply.answer.Get("OrderNo");
+  };
+  const std::string stop = create(8, 3);
+  const std::string cancelled = create(3, 0);
+  ASSERT_FALSE(stop.empty());
+  ASSERT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
   const auto triggers = [&](const char* account) {
     tagCLIENT_TRIGGER_ORDERS_LIST request;
     testsupport::PutText(request.AccountID, account);
@@ -208,7 +232,14 @@ TEST_F(OrderListsTest, TheTriggerListIsEmptyAndAnotherUsersAccountIsRefused) {
   };
   const ReplyView own = triggers("A1");
   EXPECT_EQ("ANSWERS", own.answer.tag()) << own.xml;
-  EXPECT_EQ("0", own.answer.Get("TotalItem"));
+  EXPECT_EQ("1", own.answer.Get("TotalItem")) << "neither the plain order nor the cancelled trigger";
+  EXPECT_EQ(stop, Outcome(own, "OrderNo"));
+  EXPECT_EQ("8", Outcome(own, "TriggerType"));
+  EXPECT_EQ("18000.0", Outcome(own, "TriggerTolerPrice"));
+  EXPECT_EQ("5.0", Outcome(own, "TriggerToler"));
+  EXPECT_EQ("1", Outcome(own, "TrailingStop"));
+  EXPECT_EQ("2", Outcome(own, "TriggerStepValue"));
+  EXPECT_EQ("3", Outcome(own, "CoverQty"));
   EXPECT_EQ("error 8003", Outcome(triggers("B1"), "OrderNo"));
 }
 

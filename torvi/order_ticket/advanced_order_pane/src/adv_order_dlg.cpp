@@ -498,6 +498,7 @@ IConditionPanel* CADVOrderDlg::EnsurePanel(int kind) {
   CRect rect;
   panel->GetPanelWindow()->GetWindowRect(&rect);
   m_PanelHeights[slot] = rect.Height();
+  if (slot == 1) m_szTriggerPanel = rect.Size();
   m_Panels[slot] = std::move(panel);
   return m_Panels[slot].get();
 }

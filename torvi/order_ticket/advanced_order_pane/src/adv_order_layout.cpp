@@ -263,7 +263,13 @@ void CADVOrderDlg::PlacePanel(CWnd& panel) {
                        &panel == (m_Panels[8] ? m_Panels[8]->GetPanelWindow() : nullptr))) {
     size = CSize(355, 100);
   }
-  panel.SetWindowPos(nullptr, 5, group.bottom + 5, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  int top = group.bottom + 5;
+  // The zoomed-out trigger panel is larger and stands 5 units higher.
+  if (m_Panels[1] && &panel == m_Panels[1]->GetPanelWindow()) {
+    size = m_bZoomedOut ? CSize(360, 95) : m_szTriggerPanel;
+    if (m_bZoomedOut) top -= 5;
+  }
+  panel.SetWindowPos(nullptr, 5, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CADVOrderDlg::ShowDateRow(bool show) {

@@ -33,19 +33,7 @@ class KeysTest : public PaneTest {
     SetHotKeys(u"", u"");
     PaneTest::TearDown();
   }
-  // Hot keys as the preferences give them ("key,modifiers"; empty: none), with the start
-  // values' quantity range of 1-100.
-  static void SetHotKeys(const char16_t* buy, const char16_t* sell) {
-    sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
-    Put(info.SetQtySpreadValue, u"1");
-    Put(info.SetMinimumValue, u"1");
-    Put(info.SetMaximumValue, u"100");
-    Put(info.SetMaximumValueHKF, u"100");
-    Put(info.SetMaximumValueNHK, u"100");
-    Put(info.SetBuySubmit, buy);
-    Put(info.SetSellSubmit, sell);
-    CConfigData::GetInstance()->SetDefaultValueInfo(info);
-  }
+  static void SetHotKeys(const char16_t* buy, const char16_t* sell) { SetHotKeysForTesting(buy, sell); }
   // A pane with an HKF future and a price, ready to send.
   void MakeTicket(const char16_t* symbol = u"HSIF4") {
     ASSERT_TRUE(MakePane());

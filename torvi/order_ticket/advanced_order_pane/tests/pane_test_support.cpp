@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <filesystem>
 
 #include "adv_order_pane_ids.h"
@@ -10,6 +12,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "order_ticket_test_support.h"
+#include "panels/own_panels.h"
 #include "testsupport/position_records_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/input.h"
@@ -104,12 +107,42 @@ ScopedFakePanels::ScopedFakePanels() {
 
 ScopedFakePanels::~ScopedFakePanels() {
   for (int kind = 1; kind <= adv_order_panels::kCoverCallPanel; ++kind) adv_order_panels::UnregisterPanel(kind);
+  adv_order_panels::RegisterOwnPanels();
   MadePanels().clear();
 }
 
 FakePanel* ScopedFakePanels::Made(int kind) {
   const auto found = MadePanels().find(kind);
   return found == MadePanels().end() ? nullptr : found->second;
+}
+
+void SelectKindForTesting(CADVOrderDlg& pane, int kind) {
+  for (const auto& [index, mapped] : pane.GetKindMap()) {
+    if (mapped != kind) continue;
+    CComboBox* combo = static_cast<CComboBox*>(pane.GetDlgItem(adv_order_ids::kKindCombo));
+    combo->SetCurSel(index);
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(adv_order_ids::kKindCombo, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+    win32::PumpUntilIdleForTesting();
+    return;
+  }
+  ADD_FAILURE() << "kind " << kind << " is not offered";
+}
+
+void SetHotKeysForTesting(const char16_t* buy, const char16_t* sell) {
+  auto put = [](auto& field, const char16_t* text) {
+    std::memset(field, 0, sizeof(field));
+    for (std::size_t at = 0; at + 1 < std::size(field) && text[at] != 0; ++at) field[at] = text[at];
+  };
+  sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
+  put(info.SetQtySpreadValue, u"1");
+  put(info.SetMinimumValue, u"1");
+  put(info.SetMaximumValue, u"100");
+  put(info.SetMaximumValueHKF, u"100");
+  put(info.SetMaximumValueNHK, u"100");
+  put(info.SetBuySubmit, buy);
+  put(info.SetSellSubmit, sell);
+  CConfigData::GetInstance()->SetDefaultValueInfo(info);
 }
 
 // Symbols ------------------------------------------------------------------------------------
@@ -260,17 +293,7 @@ bool PaneTest::Key(UINT virtual_key, UINT message) {
   return false;
 }
 
-void PaneTest::SelectKind(int kind) {
-  for (const auto& [index, mapped] : pane_->GetKindMap()) {
-    if (mapped != kind) continue;
-    CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(2047));
-    combo->SetCurSel(index);
-    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(2047, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
-    win32::PumpUntilIdleForTesting();
-    return;
-  }
-  ADD_FAILURE() << "kind " << kind << " is not offered";
-}
+void PaneTest::SelectKind(int kind) { SelectKindForTesting(*pane_, kind); }
 
 void PaneTest::SelectValidity(int validity) {
   CComboBox* combo = static_cast<CComboBox*>(pane_->GetDlgItem(3147));

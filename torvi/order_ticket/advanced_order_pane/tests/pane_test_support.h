@@ -189,6 +189,13 @@ class PaneTest : public kit_testing::UiTest {
   std::string registry_file_;
 };
 
+// Chooses `kind` in the pane's kind list as the user does; a kind not offered fails the test.
+void SelectKindForTesting(CADVOrderDlg& pane, int kind);
+
+// Hot keys as the preferences give them ("key,modifiers"; empty: none), with the start
+// values' quantity range of 1-100.
+void SetHotKeysForTesting(const char16_t* buy, const char16_t* sell);
+
 // The folder of the button images the fixture draws, with its trailing separator.
 const std::string& ButtonImageFolderForTesting();
 

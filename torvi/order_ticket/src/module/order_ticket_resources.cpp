@@ -20,6 +20,7 @@ using namespace order_ticket_ids;
 constexpr TorviStringTableEntry kStrings[] = {
 #include "module/order_ticket_texts.inc"
 #include "adv_order_pane_texts.inc"
+#include "panels/panel_texts.inc"
 #include "amendment/amendment_texts.inc"
 };
 
@@ -68,6 +69,7 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
 };
 
 #include "adv_order_pane_controls.inc"
+#include "panels/panel_controls.inc"
 #include "amendment/amendment_controls.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
@@ -82,6 +84,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kCustomCusMsgBoxDialog, .style = kBoxStyle, .cx = 195, .cy = 96, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
 #include "adv_order_pane_dialogs.inc"
+#include "panels/panel_dialogs.inc"
 #include "amendment/amendment_dialogs.inc"
 };
 

@@ -344,6 +344,8 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   std::array<std::unique_ptr<IConditionPanel>, kLastKind + 1> m_Panels;
   std::array<int, kLastKind + 1> m_PanelHeights{};
   std::array<bool, kLastKind + 1> m_PanelShown{};
+  // The trigger panel's own size, which it has again after the zoomed-out layout.
+  CSize m_szTriggerPanel;
   std::unique_ptr<IConditionPanel> m_pCoverCallPanel;
   int m_nCoverCallHeight = 0;
   bool m_bCoverCallShown = false;

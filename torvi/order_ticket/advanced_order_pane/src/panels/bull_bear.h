@@ -1,0 +1,59 @@
+// CBullBear: the condition panel of the bull and bear kind (kind 7, template 3204): the
+// stop gain, the stop loss and the loss toler, each checked against the tick grid.
+#ifndef ADVANCED_ORDER_PANE_PANELS_BULL_BEAR_H_
+#define ADVANCED_ORDER_PANE_PANELS_BULL_BEAR_H_
+
+#include "advanced_order_pane/condition_panel.h"
+#include "mfc/common_controls.h"
+#include "mfc/dialog.h"
+#include "mfc/gdi_objects.h"
+#include "ui/widgets/global_futures_price_edit.h"
+
+class CBullBear : public CDialog, public IConditionPanel {
+  DECLARE_DYNAMIC(CBullBear)
+
+ public:
+  CBullBear();
+  ~CBullBear() override;
+
+  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
+  CWnd* GetPanelWindow() override { return this; }
+  void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
+  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
+  void InitPanel() override;
+  void ResetPanel() override;
+  bool CheckInput() override;
+  void SetLang(int language) override;
+  double GetTolerGain() override;
+  double GetTolerLoss() override;
+  double GetTriggerToler() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void PostNcDestroy() override {}
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  void OnDeltaposGainSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDeltaposLossSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  double m_dGain = 0;
+  double m_dLoss = 0;
+  double m_dToler = 0;
+  int m_nDecimals = 0;
+  int m_nTicksPerPoint = 0;
+  double m_dTickSize = 0;
+  CString m_strSymbol;
+  CGlobalFuturesPriceEdit m_GainEdit;
+  CGlobalFuturesPriceEdit m_LossEdit;
+  CGlobalFuturesPriceEdit m_TolerEdit;
+  CSpinButtonCtrl m_GainSpin;
+  CSpinButtonCtrl m_LossSpin;
+  CSpinButtonCtrl m_TolerSpin;
+  CBrush m_Brush;
+};
+
+#endif  // ADVANCED_ORDER_PANE_PANELS_BULL_BEAR_H_

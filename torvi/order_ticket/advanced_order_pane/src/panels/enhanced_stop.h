@@ -1,0 +1,69 @@
+// CEnhancedStop: the condition panel of the enhanced stop (kind 5, template 3206): the
+// trigger price and its toler, and a trailing step while the trailing check is set. Every
+// change of the two prices asks the pane to work its price out again (message 10030).
+#ifndef ADVANCED_ORDER_PANE_PANELS_ENHANCED_STOP_H_
+#define ADVANCED_ORDER_PANE_PANELS_ENHANCED_STOP_H_
+
+#include "advanced_order_pane/condition_panel.h"
+#include "mfc/common_controls.h"
+#include "mfc/dialog.h"
+#include "mfc/gdi_objects.h"
+#include "oxedit/ox_numeric_edit.h"
+#include "ui/widgets/global_futures_price_edit.h"
+
+class CEnhancedStop : public CDialog, public IConditionPanel {
+  DECLARE_DYNAMIC(CEnhancedStop)
+
+ public:
+  CEnhancedStop();
+  ~CEnhancedStop() override;
+
+  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
+  CWnd* GetPanelWindow() override { return this; }
+  void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
+  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
+  void ResetPanel() override;
+  bool CheckInput() override;
+  void SetLang(int language) override;
+  double GetTriggerToler() override;
+  // The trigger price rounded to the symbol's places, kept as the panel's value.
+  double GetTriggerTolerPrice() override;
+  int IsTrailingStop() override;
+  int GetStepValue() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void PostNcDestroy() override {}
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  void OnPriceChange();
+  void OnTrailingCheck();
+  void OnDeltaposTriggerSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void EnableTrailing();
+
+  double m_dTriggerPrice = 0;
+  double m_dToler = 0;
+  int m_nStep = 0;
+  int m_nTrailing = 0;
+  CString m_strLabel;
+  int m_nDecimals = 0;
+  int m_nTicksPerPoint = 0;
+  double m_dTickSize = 0;
+  CString m_strSymbol;
+  bool m_bInitialised = false;
+  CGlobalFuturesPriceEdit m_TriggerEdit;
+  CGlobalFuturesPriceEdit m_TolerEdit;
+  COXNumericEdit m_StepEdit;
+  CSpinButtonCtrl m_TriggerSpin;
+  CSpinButtonCtrl m_TolerSpin;
+  CSpinButtonCtrl m_StepSpin;
+  CBrush m_Brush;
+};
+
+#endif  // ADVANCED_ORDER_PANE_PANELS_ENHANCED_STOP_H_

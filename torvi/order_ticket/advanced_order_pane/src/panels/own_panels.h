@@ -1,0 +1,15 @@
+// The order module's own condition panels, registered with the pane's panel factory when
+// the module loads: the trigger panel (kinds 1 and 2), OCO, stop limit, enhanced stop, time
+// to send, bull and bear, and the two ping-pong panels.
+#ifndef ADVANCED_ORDER_PANE_PANELS_OWN_PANELS_H_
+#define ADVANCED_ORDER_PANE_PANELS_OWN_PANELS_H_
+
+namespace adv_order_panels {
+
+// Registers them again (replacing what is registered for those kinds); tests that swap in
+// fakes put them back with it.
+void RegisterOwnPanels();
+
+}  // namespace adv_order_panels
+
+#endif  // ADVANCED_ORDER_PANE_PANELS_OWN_PANELS_H_

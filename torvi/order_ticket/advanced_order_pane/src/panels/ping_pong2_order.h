@@ -1,0 +1,58 @@
+// CPingPong2Order: the condition panel of the second ping-pong kind (kind 10, template
+// 3383): the ask and bid spreads and the number of loops, sent as typed (negative ones
+// too); the spins stop at -100,000 and 100,000.
+#ifndef ADVANCED_ORDER_PANE_PANELS_PING_PONG2_ORDER_H_
+#define ADVANCED_ORDER_PANE_PANELS_PING_PONG2_ORDER_H_
+
+#include "advanced_order_pane/condition_panel.h"
+#include "mfc/common_controls.h"
+#include "mfc/dialog.h"
+#include "mfc/gdi_objects.h"
+#include "panels/panel_frame.h"
+
+class CPingPong2Order : public CDialog, public IConditionPanel {
+  DECLARE_DYNAMIC(CPingPong2Order)
+
+ public:
+  CPingPong2Order();
+  ~CPingPong2Order() override;
+
+  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
+  CWnd* GetPanelWindow() override { return this; }
+  void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
+  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
+  void SetZoom(BOOL zoomed_out) override;
+  void ResetPanel() override;
+  void SetLang(int language) override;
+  int GetAskSpread() override;
+  int GetBidSpread() override;
+  int GetAutoRegen() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void PostNcDestroy() override {}
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  void OnDeltaposAskSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDeltaposBidSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDeltaposLoopSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void Step(CSpinButtonCtrl& spin, int& value, NMHDR* pNMHDR);
+
+  int m_nAskSpread = 0;
+  int m_nBidSpread = 0;
+  int m_nTotalLoop = 0;
+  int m_nDecimals = 0;
+  int m_nTicksPerPoint = 0;
+  CString m_strSymbol;
+  adv_order_panels::RectMap m_mapRects;
+  CSpinButtonCtrl m_AskSpin;
+  CSpinButtonCtrl m_BidSpin;
+  CSpinButtonCtrl m_LoopSpin;
+  CBrush m_Brush;
+};
+
+#endif  // ADVANCED_ORDER_PANE_PANELS_PING_PONG2_ORDER_H_

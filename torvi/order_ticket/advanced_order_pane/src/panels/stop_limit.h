@@ -1,0 +1,61 @@
+// CStopLimit: the condition panel of the stop-limit kind (kind 4, template 3146). The user
+// types the stop price into a plain edit, which its spin steps by the tick; a hidden price
+// edit checks it against the tick grid.
+#ifndef ADVANCED_ORDER_PANE_PANELS_STOP_LIMIT_H_
+#define ADVANCED_ORDER_PANE_PANELS_STOP_LIMIT_H_
+
+#include "advanced_order_pane/condition_panel.h"
+#include "mfc/common_controls.h"
+#include "mfc/dialog.h"
+#include "mfc/gdi_objects.h"
+#include "ui/widgets/global_futures_price_edit.h"
+
+class CStopLimit : public CDialog, public IConditionPanel {
+  DECLARE_DYNAMIC(CStopLimit)
+
+ public:
+  CStopLimit();
+  ~CStopLimit() override;
+
+  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
+  CWnd* GetPanelWindow() override { return this; }
+  void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
+  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
+  void InitPanel() override;
+  void ResetPanel() override;
+  bool CheckInput() override;
+  void SetLang(int language) override;
+  void SetReferencePrice(double price) override;
+  void SetStopPrice(double price) override;
+  double GetStopPrice() override;
+  // The price text formatted again from the stop price.
+  void RefreshStopText();
+
+  const CString& GetPriceText() const { return m_strPriceText; }
+  double GetTickSize() const { return m_dTickSize; }
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void PostNcDestroy() override {}
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  void OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  double ParsedText() const;
+
+  CString m_strPriceText;
+  double m_dStopPrice = 0;
+  double m_dReferencePrice = 0;
+  int m_nDecimals = 0;
+  int m_nTicksPerPoint = 0;
+  double m_dTickSize = 0;
+  CString m_strSymbol;
+  CGlobalFuturesPriceEdit m_PriceEdit;
+  CSpinButtonCtrl m_Spin;
+  CBrush m_Brush;
+};
+
+#endif  // ADVANCED_ORDER_PANE_PANELS_STOP_LIMIT_H_

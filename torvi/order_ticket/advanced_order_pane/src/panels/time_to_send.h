@@ -1,0 +1,44 @@
+// CTimeToSend: the condition panel of the time-to-send kind (kind 6, template 3205): the
+// exchange's date (not editable) and the time of day at which the server sends the order.
+// The time is the exchange's local time as typed; no zone is applied.
+#ifndef ADVANCED_ORDER_PANE_PANELS_TIME_TO_SEND_H_
+#define ADVANCED_ORDER_PANE_PANELS_TIME_TO_SEND_H_
+
+#include "advanced_order_pane/condition_panel.h"
+#include "mfc/common_controls.h"
+#include "mfc/dialog.h"
+#include "mfc/gdi_objects.h"
+
+class CTimeToSend : public CDialog, public IConditionPanel {
+  DECLARE_DYNAMIC(CTimeToSend)
+
+ public:
+  CTimeToSend();
+  ~CTimeToSend() override;
+
+  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
+  CWnd* GetPanelWindow() override { return this; }
+  // On every show: the date becomes the exchange's, the time the current one.
+  void InitPanel() override;
+  void ResetPanel() override;
+  void SetLang(int language) override;
+  // The date control's day with the time control's hour, minute and second (the seconds of
+  // the showing: the control shows hours and minutes only); an empty time when either
+  // control cannot be read.
+  CTime GetTriggerTime() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void PostNcDestroy() override {}
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CDateTimeCtrl m_DateCtrl;
+  CDateTimeCtrl m_TimeCtrl;
+  CBrush m_Brush;
+};
+
+#endif  // ADVANCED_ORDER_PANE_PANELS_TIME_TO_SEND_H_

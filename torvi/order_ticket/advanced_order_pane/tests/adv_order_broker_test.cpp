@@ -1,0 +1,146 @@
+// The advanced order pane signed on to the test broker: trigger orders filled in through
+// their condition panels reach the broker with their fields, and its trigger list returns
+// them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "adv_order_pane_ids.h"
+#include "advanced_order_pane/adv_order_dlg.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "kit_testing/ui_test_host.h"
+#include "order_ticket_test_support.h"
+#include "pane_test_support.h"
+#include "panels/panel_ids.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "win32/input.h"
+#include "win32/ui_test_hooks.h"
+
+namespace {
+
+using namespace panel_ids;
+
+class PaneBrokerTest : public order_ticket_test::SignedOnTest {
+ protected:
+  void SetUp() override {
+    SignOn("A1");
+    CConfigData::GetInstance()->SetCheckConfirm(0);
+    CConfigData::GetInstance()->SetOrderCom(0);
+    CCommData::GetInstance()->SetPingPong2Type(1);
+    ASSERT_TRUE(host_.CreateHost(CSize(700, 760)));
+    pane_ = new CADVOrderDlg;
+    ASSERT_TRUE(pane_->Create(u"", &host_, WS_CHILD | WS_VISIBLE, 40001));
+    pane_->InitClientProductDialog();
+    win32::PumpUntilIdleForTesting();
+  }
+  void TearDown() override {
+    if (pane_ != nullptr && pane_->GetSafeHwnd() != nullptr) pane_->DestroyWindow();
+    CCommData::GetInstance()->SetPingPong2Type(0);
+    if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
+  }
+  // The pane clears its ticket after each order: the host fills it again, the kind is chosen.
+  void SelectKind(int kind) {
+    pane_->SetAccountSymbolPrice(u"A1", u"HSIF4", 18000);
+    win32::PumpUntilIdleForTesting();
+    pane_test::SelectKindForTesting(*pane_, kind);
+    // The price again: leaving the enhanced stop gives the price field back empty.
+    if (pane_->GetDlgItem(adv_order_ids::kPriceEdit)->IsWindowEnabled()) {
+      pane_->GetDlgItem(adv_order_ids::kPriceEdit)->SetWindowText(u"18000");
+      win32::PumpUntilIdleForTesting();
+    }
+  }
+  CWnd* Item(int kind, UINT id) { return pane_->GetPanel(kind)->GetPanelWindow()->GetDlgItem(id); }
+  void TypeIn(int kind, UINT id, const char16_t* text) {
+    Item(kind, id)->SetFocus();
+    Item(kind, id)->SetWindowText(text);
+    win32::PumpUntilIdleForTesting();
+  }
+  void ClickIn(CWnd* item) {
+    CRect rect;
+    item->GetClientRect(&rect);
+    win32::ClickForTesting(item->GetSafeHwnd(), rect.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+  // BUY, confirmed in the order confirmation (after the time-to-send warning when `warned`).
+  void Buy(bool warned = false) {
+    CWnd* buy = pane_->GetDlgItem(adv_order_ids::kBuyButton);
+    EXPECT_TRUE(buy->IsWindowVisible());
+    order_ticket_test::ModalScript script;
+    if (warned) script.End(IDOK);
+    script.End(IDOK);
+    // Pressed and released on the button itself: the labels that stand over the buttons of
+    // an armed side do not take the click.
+    const std::size_t answered = reflector_.answered_triggers().size();
+    buy->SendMessage(BM_CLICK, 0, 0);
+    win32::PumpUntilIdleForTesting();
+    // The next order goes once the broker has answered this one.
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return reflector_.answered_triggers().size() > answered; }));
+    EXPECT_EQ(0u, script.remaining());
+  }
+  // The request's attribute as the broker logged it.
+  bool SentWith(const std::string& type, const std::string& attributes) {
+    return WaitForSent(1, "TRIGGER_ORDER_REQUESTCREATE", "TriggerType=\"" + type + "\"") &&
+           LastSent("TRIGGER_ORDER_REQUESTCREATE").find(attributes) != std::string::npos;
+  }
+
+  order_ticket_test::RecordingReflector reflector_;
+  kit_testing::TestHost host_;
+  CADVOrderDlg* pane_ = nullptr;
+};
+
+TEST_F(PaneBrokerTest, TriggerOrdersFromThePanelsReachTheBrokerAndItsTriggerList) {
+  SelectKind(1);
+  TypeIn(1, kTriggerPriceEdit, u"18100");
+  Buy();
+  EXPECT_TRUE(SentWith("12", "TriggerPrice=\"18100.0\"")) << LastSent("TRIGGER_ORDER_REQUESTCREATE");
+
+  SelectKind(3);
+  TypeIn(3, kOcoStopEdit, u"17900");
+  TypeIn(3, kOcoTolerEdit, u"5");
+  Buy();
+  EXPECT_TRUE(SentWith("3", "TriggerTolerPrice=\"17900.0\"")) << LastSent("TRIGGER_ORDER_REQUESTCREATE");
+  EXPECT_NE(std::string::npos, LastSent("TRIGGER_ORDER_REQUESTCREATE").find("TriggerToler=\"5.0\""));
+
+  SelectKind(5);
+  TypeIn(5, kEnhancedTriggerEdit, u"18050");
+  TypeIn(5, kEnhancedTolerEdit, u"3");
+  ClickIn(Item(5, kEnhancedTrailingCheck));
+  TypeIn(5, kEnhancedStepEdit, u"2");
+  Buy();
+  EXPECT_TRUE(SentWith("8", "TrailingStop=\"1\"")) << LastSent("TRIGGER_ORDER_REQUESTCREATE");
+  EXPECT_NE(std::string::npos, LastSent("TRIGGER_ORDER_REQUESTCREATE").find("TriggerStepValue=\"2\""));
+
+  SelectKind(6);
+  Buy(/*warned=*/true);
+  ASSERT_TRUE(WaitForSent(1, "TRIGGER_ORDER_REQUESTCREATE", "TriggerType=\"1\""));
+
+  SelectKind(10);
+  TypeIn(10, kAskSpreadEdit, u"3");
+  TypeIn(10, kBidSpreadEdit, u"4");
+  TypeIn(10, kTotalLoopEdit, u"2");
+  Buy();
+  EXPECT_TRUE(SentWith("16", "TriggerAskSpread=\"3\"")) << LastSent("TRIGGER_ORDER_REQUESTCREATE");
+  EXPECT_NE(std::string::npos, LastSent("TRIGGER_ORDER_REQUESTCREATE").find("TriggerAutoRegen=\"2\""));
+  EXPECT_EQ(0, ApiErrors());
+
+  std::unique_ptr<testsupport::TradeClientForTesting> lister =
+      broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+  ASSERT_TRUE(lister->LogOn("A1"));
+  tagCLIENT_TRIGGER_ORDERS_LIST request;
+  std::strcpy(request.AccountID, "A1");
+  testsupport::ReplyView reply;
+  ASSERT_TRUE(lister->WaitForReply(lister->api()->Req_client_trigger_orders_list(&request), &reply));
+  std::string types;
+  for (const auto& row : reply.answer.children()) types += row.Get("TriggerType") + " ";
+  EXPECT_EQ("12 3 8 1 16 ", types);
+  EXPECT_EQ("18100.0", reply.answer.children().front().Get("TriggerPrice"));
+  EXPECT_EQ("3", reply.answer.children().back().Get("TriggerAskSpread"));
+}
+
+}  // namespace

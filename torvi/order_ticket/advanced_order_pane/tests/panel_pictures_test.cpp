@@ -1,0 +1,74 @@
+// Pictures of each condition panel inside the advanced order pane, in English and simplified
+// Chinese, normal and (for the trigger, OCO and ping-pong panels) zoomed out. Each picture's
+// panel area must hold text: dark pixels on the panel's grey.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "adv_order_pane_ids.h"
+#include "config_store/config_data.h"
+#include "order_ticket_test_support.h"
+#include "panel_test_support.h"
+#include "win32/ui_test_hooks.h"
+
+namespace pane_test {
+namespace {
+
+class PanelPictureTest : public OwnPanelTest {
+ protected:
+  // The dark pixels inside the panel's place in the pane.
+  int InkInPanel(int kind) {
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+    CRect rect;
+    PanelWindow(kind)->GetWindowRect(&rect);
+    pane_->ScreenToClient(&rect);
+    int ink = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) {
+        const COLORREF pixel = image.PixelAt(x, y);
+        if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200) ++ink;
+      }
+    }
+    return ink;
+  }
+  void Picture(int kind, const std::string& name) {
+    win32::PumpUntilIdleForTesting();
+    EXPECT_GT(InkInPanel(kind), 50) << name;
+    order_ticket_test::WritePng(pane_->GetSafeHwnd(), name);
+  }
+};
+
+TEST_F(PanelPictureTest, EachPanelInThePaneInEnglishAndSimplifiedChinese) {
+  const int kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+  struct Language {
+    int number;
+    const char* suffix;
+  };
+  const Language languages[] = {{order_ticket_test::kEnglish, "en"}, {order_ticket_test::kSimplifiedChinese, "zh_CN"}};
+  for (const Language& language : languages) {
+    order_ticket_test::UiLanguage scope(language.number);
+    CConfigData::GetInstance()->SetLangue(language.number);
+    for (int kind : kinds) {
+      SCOPED_TRACE("kind " + std::to_string(kind));
+      MakeTicket(kind);
+      pane_->SetLang(language.number);
+      Picture(kind, "panel_" + std::to_string(kind) + "_" + language.suffix);
+      pane_->DestroyWindow();
+      pane_ = nullptr;
+      if (kind != 1 && kind != 3 && kind != 8) continue;
+      // Zoomed out before the kind is chosen, as the panel is then made for that layout.
+      ASSERT_TRUE(MakePane());
+      pane_->ZoomTo(true);
+      Type(adv_order_ids::kSymbolEdit, u"HSIF4");
+      SelectKind(kind);
+      pane_->SetLang(language.number);
+      Picture(kind, "panel_" + std::to_string(kind) + "_zoomed_" + language.suffix);
+      pane_->DestroyWindow();
+      pane_ = nullptr;
+    }
+  }
+  CConfigData::GetInstance()->SetLangue(order_ticket_test::kEnglish);
+}
+
+}  // namespace
+}  // namespace pane_test
