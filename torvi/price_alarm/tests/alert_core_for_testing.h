@@ -19,6 +19,14 @@
 
 namespace price_alarm_testing {
 
+// Answers a request handle with `reply` (owned by the handle from here on), or with the
+// error number, and runs the closure the callback leaves, as the UI thread would; whether
+// a closure was left. An error's CAPIException passes to the caller, the closure unrun.
+bool AnswerRequest(const CPriceAlertCore::Handle& handle, _ReferenceNoType* reply);
+bool FailRequest(const CPriceAlertCore::Handle& handle, int error);
+// The requests of a kind among `sent`: "list", "create", "amend" or "delete".
+size_t CountSent(const std::vector<CPriceAlertCore::Handle>& sent, const char* kind);
+
 class AlertCoreForTesting : public CPriceAlertCore {
  public:
   AlertCoreForTesting() : CPriceAlertCore(nullptr) {}

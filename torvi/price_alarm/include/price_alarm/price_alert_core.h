@@ -102,6 +102,7 @@ class CPriceAlertCore {
   void OnListDownMenuItem();
   void StopAllRunningItem() { ClickMenuItemAll(kStopAllCommand); }
   void SetSelectedUpRow(int row) { m_nSelectedUpRow = row; }
+  int SelectedUpRow() const { return m_nSelectedUpRow; }
 
   static constexpr UINT kStartCommand = 25019;
   static constexpr UINT kStopCommand = 25020;
@@ -121,6 +122,8 @@ class CPriceAlertCore {
   void SetFilters(bool done, bool cancelled, bool deleted);
   void MarkUpListDirty() { m_bUpDirty = true; }
   void MarkDownListDirty() { m_bDownDirty = true; }
+  bool IsUpListDirty() const { return m_bUpDirty; }
+  bool IsDownListDirty() const { return m_bDownDirty; }
 
  protected:
   // The visitor of the requests and subscriptions: the pane.
@@ -140,11 +143,15 @@ class CPriceAlertCore {
   // A refused entry's message box of that resource string.
   virtual void RefuseEntry(int message) = 0;
 
+ protected:
+  // The row is the new-alert row, the last up row.
+  bool IsNewAlertRow(int row) const;
+  // Copies the new-alert record into its up row and shows the up list again.
+  void ShowNewAlert();
+
  private:
   template <class Record>
   void UpdateByPush(const Record* push);
-  bool IsNewAlertRow(int row) const;
-  void ShowNewAlert();
   void FireRow(CToolAlertData& row, double price);
 
   CPriceAlertManager m_AlertManager;
