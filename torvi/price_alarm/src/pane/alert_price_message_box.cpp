@@ -45,7 +45,9 @@ BOOL CAlertPriceMessageBox::OnInitDialog() {
   ShowWindow(SW_SHOW);
   BringWindowToTop();
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  CenterWindow();
+  // Over the pane, whose box it is; a pane that floats or docks anywhere keeps its boxes.
+  CWnd* pane = m_pPane;
+  CenterWindow(pane);
   ReloadLangText();
   return TRUE;
 }
