@@ -171,6 +171,7 @@ void CPriceAlertCore::handle_price_alert_list(const tagPRICE_ALERT_LIST_RSP* rep
   m_bDownDirty = !m_Rows.down.empty();
   RefreshAlertUpList();
   RefreshAlertDownList();
+  ++m_nListsLoaded;
 }
 
 void CPriceAlertCore::handle_price_alert_create(CToolAlertData& record) {

@@ -123,6 +123,8 @@ class CPriceAlertCore {
   void MarkUpListDirty() { m_bUpDirty = true; }
   void MarkDownListDirty() { m_bDownDirty = true; }
   bool IsUpListDirty() const { return m_bUpDirty; }
+  // How many list replies have been applied.
+  int ListsLoaded() const { return m_nListsLoaded; }
   bool IsDownListDirty() const { return m_bDownDirty; }
 
  protected:
@@ -164,6 +166,7 @@ class CPriceAlertCore {
   bool m_bDownDirty = false;
   bool m_bCreatePending = false;
   int m_nSelectedUpRow = -1;
+  int m_nListsLoaded = 0;
 };
 
 #endif  // PRICE_ALARM_PRICE_ALERT_CORE_H_
