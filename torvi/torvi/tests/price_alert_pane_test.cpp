@@ -182,5 +182,41 @@ TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtT
   pane_->StopAllRunningItem();
 }
 
+// A refused create reaches the main frame as the server's error (19033) and its box, and
+// the lists stay as they were.
+TEST_F(PriceAlertPaneTest, ARefusedCreateReachesTheMainFrameAndChangesNoList) {
+  broker_.Start();
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  pane_ = OpenPane();
+  ASSERT_NE(pane_, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetUpList().GetItemCount() == 3; }));
+  // The alerts of the up list, without the new-alert row, which the entry changes.
+  auto alerts = [this] {
+    const AlertRows& rows = pane_->rows().up;
+    return Rows(AlertRows(rows.begin(), rows.end() - 1));
+  };
+  const std::string up = alerts();
+  const std::string down = Rows(pane_->rows().down);
+  CGridTorviList& list = pane_->GetUpList();
+  const int last = list.GetItemCount() - 1;
+  pane_->ChangePriceAlertListSymbolEdit(last, CString(u"HSIF4"));
+  pane_->ChangePirceAlertListHightValueEdit(last, CString(u"99999"));
+  ASSERT_EQ(pane_->new_alert().High, 99999);
+  ASSERT_EQ(broker_.server().RunControlLine("fail-next-answer ACCOUNT_PRICEALERT_CREATE 8103"),
+            "fail-next-answer: the next ACCOUNT_PRICEALERT_CREATE is answered with error 8103");
+  win32::MessageSpyForTesting spy(Frame()->GetSafeHwnd());
+  spy.KeepOnly({19033});
+  boxes_.clear();
+  ClickButtonCell(list, last);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !spy.ids().empty(); })) << "the error reaches the main frame";
+  EXPECT_EQ(spy.ids().front(), 19033u);
+  EXPECT_EQ(spy.messages().front().wParam, 8103u);
+  EXPECT_EQ(alerts(), up);
+  EXPECT_EQ(Rows(pane_->rows().down), down);
+  EXPECT_EQ(pane_->new_alert().Symbol, "HSIF4") << "the entry stays for another try";
+}
+
 }  // namespace
 }  // namespace torvi_test
