@@ -208,6 +208,7 @@ void CPriceAlertCore::UpdataManagerWaitData(CToolAlertData& record, int status) 
 
 void CPriceAlertCore::RefreshVecData(bool done, bool cancelled, bool deleted) {
   m_Rows.RefreshVecData(m_AlertManager, m_NewAlert, done, cancelled, deleted);
+  ++m_nRowBuilds;
 }
 
 void CPriceAlertCore::UpdateDownListAfterHandeAmend(CToolAlertData& record) {

@@ -125,6 +125,8 @@ class CPriceAlertCore {
   bool IsUpListDirty() const { return m_bUpDirty; }
   // How many list replies have been applied.
   int ListsLoaded() const { return m_nListsLoaded; }
+  // How many times the row sets were rebuilt.
+  int RowBuilds() const { return m_nRowBuilds; }
   bool IsDownListDirty() const { return m_bDownDirty; }
 
  protected:
@@ -167,6 +169,7 @@ class CPriceAlertCore {
   bool m_bCreatePending = false;
   int m_nSelectedUpRow = -1;
   int m_nListsLoaded = 0;
+  int m_nRowBuilds = 0;
 };
 
 #endif  // PRICE_ALARM_PRICE_ALERT_CORE_H_

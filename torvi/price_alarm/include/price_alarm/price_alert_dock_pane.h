@@ -121,6 +121,16 @@ class CPriceAlertDockPane : public CRCPaneDialog, public CPriceAlertCore {
   void InitList(CGridTorviList& list, bool up);
   void LoadComboMaps();
   void LoadHeadings(CGridTorviList& list, UINT id);
+  // What the up list's column widths depend on between two rebuilds of its rows.
+  struct UpListShape {
+    int builds = -1;
+    int rows = 0;
+    int widest_price = 0;
+    bool operator==(const UpListShape& other) const {
+      return builds == other.builds && rows == other.rows && widest_price == other.widest_price;
+    }
+  };
+  UpListShape CurrentUpListShape() const;
 
   CPriceAlertCGridColumnTraitComboEx* m_pSideCombo;
   CPriceAlertCGridColumnTraitComboEx* m_pActionCombo;
@@ -134,6 +144,7 @@ class CPriceAlertDockPane : public CRCPaneDialog, public CPriceAlertCore {
   int m_nDeleted = 0;
   int m_nRefreshOnlyCurrent = 0;
   std::vector<OpenPopup> m_Popups;
+  UpListShape m_FittedUpList;
 };
 
 // The frame the pane floats in: a caption with the system menu, sizing border and the

@@ -2,6 +2,9 @@
 // layout, the language and font, closing and the floating frame.
 #include "price_alarm/price_alert_dock_pane.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <boost/make_shared.hpp>
 
 #include "common_api/symbol_detail_from_db_provider.h"
@@ -37,6 +40,15 @@ CString NumberCell(int number) {
   CString text;
   text.Format(u"%d", number);
   return text;
+}
+
+// The characters of a price cell (PriceCell) without making its text: the integer digits,
+// a sign, and the point with its decimals; 0 for the empty cell of 0 or DBL_MAX.
+int PriceChars(double value, int decimals) {
+  if (value == DBL_MAX || std::fabs(value) < 1e-7) return 0;
+  int chars = value < 0 ? 2 : 1;
+  for (double whole = std::fabs(value); whole >= 10 && chars < 400; whole /= 10) ++chars;
+  return chars + (decimals > 0 ? decimals + 1 : 0);
 }
 
 // Copies `text` into the list's buffer of `size` characters, cut to fit with its end.
@@ -297,9 +309,26 @@ void CPriceAlertDockPane::ShowUpRows() {
     }
     UpdateWindow();
   } else {
-    m_UpList.FitAllColumns(FALSE);
+    // A push changes only the prices: the columns are fitted again only when the rows were
+    // rebuilt or the widest price takes another number of characters.
+    const UpListShape shape = CurrentUpListShape();
+    if (!(shape == m_FittedUpList)) {
+      m_UpList.FitAllColumns(FALSE);
+      m_FittedUpList = shape;
+    }
     m_UpList.Invalidate(FALSE);
   }
+}
+
+CPriceAlertDockPane::UpListShape CPriceAlertDockPane::CurrentUpListShape() const {
+  UpListShape shape;
+  shape.builds = RowBuilds();
+  shape.rows = static_cast<int>(rows().up.size());
+  for (const CToolAlertData& row : rows().up) {
+    const int chars = PriceChars(row.Current, row.GetDecimals());
+    if (chars > shape.widest_price) shape.widest_price = chars;
+  }
+  return shape;
 }
 
 void CPriceAlertDockPane::ShowDownRows() {
