@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "alert_pane_fixture.h"
 #include "price_alarm/alert_price_message_box.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/looking_window_for_testing.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
@@ -20,21 +20,7 @@
 namespace price_alarm_testing {
 namespace {
 
-// A window that runs `look` on its message, posted while a menu is tracked.
-class LookingWindow : public CWnd {
- public:
-  static constexpr UINT kLook = WM_APP + 9;
-  std::function<void()> look;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kLook && look) {
-      look();
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-};
+using LookingWindow = testsupport::LookingWindowForTesting;
 
 class AlertPopupTest : public AlertPaneTest {
  protected:

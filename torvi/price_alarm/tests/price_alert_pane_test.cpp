@@ -9,6 +9,7 @@
 #include "alert_core_for_testing.h"
 #include "alert_pane_fixture.h"
 #include "price_alarm/price_alert_traits.h"
+#include "shared_controls/sel_symbol.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/listview.h"
 #include "win32/menu.h"
@@ -23,6 +24,13 @@ using win32::ModalKind;
 using win32::ModalReply;
 using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
+
+// The message of one of the terminal's boxes (its text control, 9012).
+CString ItemTextOf(HWND box) {
+  WCHAR text[256] = {};
+  ::GetDlgItemTextW(box, 9012, text, 256);
+  return CString(text);
+}
 
 // Two running alerts and a stopped one; a done, a cancelled and a deleted one.
 std::vector<ListItem> SeedItems() {
@@ -320,6 +328,42 @@ TEST_F(AlertPaneTest, TheRowButtonsCancelAndDeleteOnlyOnceConfirmed) {
   EXPECT_EQ(DownSymbols(), "HSIF4 HSIH4 HSIG4") << "and is shown finished";
   click(pane_->GetDownList(), 0, IDOK);
   EXPECT_EQ(Sent("delete"), 1u);
+}
+
+// The symbol cell opens the selector; a symbol the database does not give is refused with
+// its message and leaves the entry as it was. (A known symbol is taken in the terminal's
+// test against the broker, where the account's markets are known.)
+TEST_F(AlertPaneTest, TheSymbolCellOpensTheSelectorAndAnUnknownSymbolIsRefused) {
+  Load({});
+  CGridTorviList& up = pane_->GetUpList();
+  CRect cell;
+  ASSERT_TRUE(up.GetCellRect(0, 3, LVIR_BOUNDS, cell));
+  int selectors = 0;
+  std::vector<std::string> boxes;
+  ScopedModalResponder responder([&](const ModalRequest& request) {
+    if (::GetDlgItem(request.window, CSelSymbol::IDC_TREE) == nullptr) {
+      boxes.push_back(Utf8(ItemTextOf(request.window)));
+      return ModalReply::End(IDOK);
+    }
+    // The person types the symbol into the selector and presses OK.
+    ++selectors;
+    auto click = [&request](int id) {
+      HWND control = ::GetDlgItem(request.window, id);
+      RECT rect{};
+      ::GetClientRect(control, &rect);
+      win32::ClickForTesting(control, POINT{rect.right / 2, rect.bottom / 2});
+    };
+    click(CSelSymbol::IDC_SYMBOL_EDIT);
+    win32::TypeTextForTesting(u"NOSUCH9");
+    click(CSelSymbol::IDC_OK);
+    return ModalReply::Drive();
+  });
+  win32::ClickForTesting(up.GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(selectors, 1);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"This symbol was not found."}));
+  EXPECT_EQ(pane_->new_alert().Symbol, "");
+  EXPECT_EQ(pane_->new_alert().Detail, nullptr);
 }
 
 }  // namespace
