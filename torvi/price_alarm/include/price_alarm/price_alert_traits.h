@@ -31,7 +31,7 @@ class CPriceAlertCGridColumnTraitComboEx : public CGridColumnTraitComboEx {
  public:
   using ItemMap = CSimpleMap<int, CString>;
 
-  explicit CPriceAlertCGridColumnTraitComboEx(CPriceAlertDockPane* pane);
+  CPriceAlertCGridColumnTraitComboEx();
 
   CWnd* OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) override;
 
@@ -43,7 +43,8 @@ class CPriceAlertCGridColumnTraitComboEx : public CGridColumnTraitComboEx {
  private:
   const ItemMap* MapOfColumn(int nCol) const;
 
-  CPriceAlertDockPane* m_pPane;
+  // The most items the drop-down shows at once.
+  int m_nMostItems;
 };
 
 class CPriceAlertCGridColumnTraitEdit : public CGridColumnTraitEdit {

@@ -84,9 +84,9 @@ END_MESSAGE_MAP()
 
 CPriceAlertDockPane::CPriceAlertDockPane(CWnd* /*parent*/)
     : CPriceAlertCore(SymbolDetailFromDBProvider::CreateInstance()),
-      m_pSideCombo(new CPriceAlertCGridColumnTraitComboEx(this)),
-      m_pActionCombo(new CPriceAlertCGridColumnTraitComboEx(this)),
-      m_pStatusCombo(new CPriceAlertCGridColumnTraitComboEx(this)) {
+      m_pSideCombo(new CPriceAlertCGridColumnTraitComboEx),
+      m_pActionCombo(new CPriceAlertCGridColumnTraitComboEx),
+      m_pStatusCombo(new CPriceAlertCGridColumnTraitComboEx) {
   SetFilters(m_nDone != 0, m_nCancelled != 0, m_nDeleted != 0);
 }
 

@@ -1,5 +1,7 @@
 #include "price_alarm/price_alert_traits.h"
 
+#include <algorithm>
+
 #include "pane/price_alert_columns.h"
 #include "price_alarm/price_alert_dock_pane.h"
 #include "ui/grid/editors/grid_editor_text.h"
@@ -33,7 +35,7 @@ class CPriceAlertValueEditor : public CGridEditorTextEx {
 
 // --- CPriceAlertCGridColumnTraitComboEx ---------------------------------------------------
 
-CPriceAlertCGridColumnTraitComboEx::CPriceAlertCGridColumnTraitComboEx(CPriceAlertDockPane* pane) : m_pPane(pane) {}
+CPriceAlertCGridColumnTraitComboEx::CPriceAlertCGridColumnTraitComboEx() : m_nMostItems(GetMaxItems()) {}
 
 const CPriceAlertCGridColumnTraitComboEx::ItemMap* CPriceAlertCGridColumnTraitComboEx::MapOfColumn(int nCol) const {
   switch (nCol) {
@@ -59,7 +61,9 @@ CWnd* CPriceAlertCGridColumnTraitComboEx::OnEditBegin(CGridListCtrlEx& owner, in
       m_ComboItems.push_back(items->GetValueAt(i));
     }
   }
-  SetMaxItems(m_ComboItems.empty() ? 1 : static_cast<int>(m_ComboItems.size()));
+  // The drop-down as tall as its items, within the most the trait shows.
+  const int items = m_ComboItems.empty() ? 1 : static_cast<int>(m_ComboItems.size());
+  SetMaxItems(std::min(items, m_nMostItems));
   return CGridColumnTraitComboEx::OnEditBegin(owner, nRow, nCol);
 }
 
