@@ -69,6 +69,33 @@ TEST_F(AlertPaneTest, CellsShowTheAlertsAsTheirListsDo) {
   EXPECT_EQ(DownCell(1, 9), "Done");
 }
 
+// A cell text is cut to the buffer the list hands over, its end within it.
+TEST_F(AlertPaneTest, CellTextsStayWithinTheListsBuffer) {
+  Load(SeedItems());
+  struct Case {
+    UINT list;
+    int column;
+    int room;
+    const char16_t* written;
+  };
+  for (const Case& c : {Case{25000, 3, 4, u"HSI"}, Case{25000, 3, 1, u""}, Case{25000, 3, 64, u"HSIF4"},
+                        Case{25001, 8, 11, u"2026-12-18"}}) {
+    std::vector<char16_t> buffer(static_cast<size_t>(c.room) + 8, u'#');
+    NMLVDISPINFOW info{};
+    info.hdr.hwndFrom = pane_->GetDlgItem(c.list)->GetSafeHwnd();
+    info.hdr.idFrom = c.list;
+    info.hdr.code = LVN_GETDISPINFOW;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = 0;
+    info.item.iSubItem = c.column;
+    info.item.pszText = buffer.data();
+    info.item.cchTextMax = c.room;
+    pane_->SendMessage(WM_NOTIFY, c.list, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(std::u16string(buffer.data()), c.written) << c.room;
+    EXPECT_EQ(buffer[static_cast<size_t>(c.room)], u'#') << "nothing past the buffer, room " << c.room;
+  }
+}
+
 TEST_F(AlertPaneTest, TheFilterBoxesChooseTheFinishedRows) {
   Load(SeedItems());
   struct Case {
