@@ -218,5 +218,30 @@ TEST_F(PriceAlertPaneTest, ARefusedCreateReachesTheMainFrameAndChangesNoList) {
   EXPECT_EQ(pane_->new_alert().Symbol, "HSIF4") << "the entry stays for another try";
 }
 
+// Two presses of the add button while the broker holds the first create's answer send one
+// create: the broker then keeps one alert, which the pane watches.
+TEST_F(PriceAlertPaneTest, ASecondAddWhileTheCreateIsHeldSendsNothing) {
+  broker_.Start();
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  pane_ = OpenPane();
+  ASSERT_NE(pane_, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetUpList().GetItemCount() == 3; }));
+  CGridTorviList& list = pane_->GetUpList();
+  const int last = list.GetItemCount() - 1;
+  pane_->ChangePriceAlertListSymbolEdit(last, CString(u"HSIG4"));
+  pane_->ChangePirceAlertListHightValueEdit(last, CString(u"99999"));
+  ASSERT_EQ(broker_.server().RunControlLine("hold-answers ACCOUNT_PRICEALERT_CREATE"),
+            "hold-answers: the answers are held of ACCOUNT_PRICEALERT_CREATE");
+  ClickButtonCell(list, last);
+  ClickButtonCell(list, last);
+  ASSERT_EQ(broker_.server().RunControlLine("hold-answers off"), "hold-answers: the held answers sent");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->rows().up.size() == 4; })) << Rows(pane_->rows().up);
+  ASSERT_TRUE(ListAgain());
+  // The server keeps a new alert as stopped: running is the client's own state.
+  EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 HSIG4:0 (new):1") << "one alert at the broker";
+}
+
 }  // namespace
 }  // namespace torvi_test
