@@ -79,9 +79,11 @@ class PriceAlertPaneTest : public TorviAppTest {
     win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
     win32::PumpUntilIdleForTesting();
   }
+  // The server's alert of the symbol among the rows; the new-alert row, which has no ID,
+  // is none.
   const CToolAlertData* Find(const AlertRows& rows, const std::string& symbol) {
     for (const CToolAlertData& row : rows) {
-      if (row.Symbol == symbol) return &row;
+      if (row.Symbol == symbol && row.ID != 0) return &row;
     }
     return nullptr;
   }
