@@ -49,6 +49,17 @@ class PriceAlertPaneTest : public TorviAppTest {
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
   }
 
+  // Starts the broker and the terminal, and opens the pane from its ribbon command with
+  // B1's seed alerts loaded: two in the up list with the new-alert row.
+  void StartWithPane(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    broker_.Start(options);
+    ASSERT_TRUE(Start());
+    win32::PumpUntilIdleForTesting();
+    ASSERT_NE(Frame(), nullptr);
+    pane_ = OpenPane();
+    ASSERT_NE(pane_, nullptr) << "the ribbon command opens the pane";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetUpList().GetItemCount() == 3; }));
+  }
   CPriceAlertDockPane* OpenPane() {
     ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kPriceAlertCommand, 0);
     win32::PumpUntilIdleForTesting();
@@ -94,15 +105,8 @@ class PriceAlertPaneTest : public TorviAppTest {
 TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtTheBroker) {
   testbroker::BrokerOptions options;
   options.price_rate = 0;
-  broker_.Start(options);
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  ASSERT_NE(Frame(), nullptr);
+  StartWithPane(options);
   testsupport::AlertSoundForTesting sound(/*enabled=*/true);
-
-  pane_ = OpenPane();
-  ASSERT_NE(pane_, nullptr) << "the ribbon command opens the pane";
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetUpList().GetItemCount() == 3; }));
   EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 (new):1") << "stopped and running, then the new-alert row";
   EXPECT_EQ(Rows(pane_->rows().down), "HHIG4:3 HSIG4:2 HHIH4:2") << "done and cancelled, the twin done ones as one";
 
@@ -187,13 +191,7 @@ TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtT
 // A refused create reaches the main frame as the server's error (19033) and its box, and
 // the lists stay as they were.
 TEST_F(PriceAlertPaneTest, ARefusedCreateReachesTheMainFrameAndChangesNoList) {
-  broker_.Start();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  ASSERT_NE(Frame(), nullptr);
-  pane_ = OpenPane();
-  ASSERT_NE(pane_, nullptr);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetUpList().GetItemCount() == 3; }));
+  StartWithPane();
   // The alerts of the up list, without the new-alert row, which the entry changes.
   auto alerts = [this] {
     const AlertRows& rows = pane_->rows().up;
@@ -223,13 +221,7 @@ TEST_F(PriceAlertPaneTest, ARefusedCreateReachesTheMainFrameAndChangesNoList) {
 // Two presses of the add button while the broker holds the first create's answer send one
 // create: the broker then keeps one alert, which the pane watches.
 TEST_F(PriceAlertPaneTest, ASecondAddWhileTheCreateIsHeldSendsNothing) {
-  broker_.Start();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  ASSERT_NE(Frame(), nullptr);
-  pane_ = OpenPane();
-  ASSERT_NE(pane_, nullptr);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetUpList().GetItemCount() == 3; }));
+  StartWithPane();
   CGridTorviList& list = pane_->GetUpList();
   const int last = list.GetItemCount() - 1;
   pane_->ChangePriceAlertListSymbolEdit(last, CString(u"HSIG4"));
