@@ -6,6 +6,12 @@
 // the ratio is what the alert core adds. The target is a push well under 2 ms, 2,000 pushes
 // a second taking under a quarter of the UI thread (the ui_share counter at that rate).
 //
+// The same pushes into the alert pane itself (BM_AlertPanePush): the closure, then the up
+// list's refresh and its painting, as the UI thread's queue runs them; its ratio to
+// BM_AlertPricePush is what the list adds. Fitting the columns on every push cost about
+// 2.8 ms a push in Debug; the list fits them only when a width can have changed, about
+// 0.12 ms a push (a quarter of the UI thread at 2,000 a second, in Debug).
+//
 // The prices never reach a bound, so every alert stays running.
 #include <cstring>
 #include <string>
@@ -15,10 +21,13 @@
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
+#include "mfc/frame_wnd.h"
 #include "price_alarm/price_alert_core.h"
+#include "price_alarm/price_alert_dock_pane.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/replies/price_alert_voucher_replies.h"
+#include "win32/message_queue.h"
 
 namespace {
 
@@ -37,7 +46,12 @@ class BenchAlertCore : public CPriceAlertCore {
   void RefuseEntry(int) override {}
 };
 
-void LoadAlerts(BenchAlertCore& core) {
+class BenchAlertPane : public CPriceAlertDockPane {
+ protected:
+  void SendRequest(const Handle&) override {}
+};
+
+void LoadAlerts(CPriceAlertCore& core) {
   tagPRICE_ALERT_LIST_RSP reply;
   reply.TotalItem = kAlerts;
   reply.Items = new tagPRICE_ALERT_LIST_RSP::_ItemDataStream[kAlerts];
@@ -79,6 +93,35 @@ void BM_AlertPricePush(benchmark::State& state) {
       benchmark::Counter(1.0 / 2000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AlertPricePush);
+
+void BM_AlertPanePush(benchmark::State& state) {
+  testsupport::RecordingDelegateForTesting delegate;
+  auto* frame = new CFrameWnd;
+  frame->Create(nullptr, u"Price alerts", WS_POPUP, CRect(0, 0, 900, 600));
+  // The pane deletes itself with its window.
+  auto* pane = new BenchAlertPane;
+  pane->Create(u"PRICE ALERT", frame, WS_CHILD | WS_VISIBLE, 44623);
+  pane->MoveWindow(0, 0, 900, 600);
+  LoadAlerts(*pane);
+  std::vector<boost::shared_ptr<BasePushRespond>> pushes;
+  for (int i = 0; i < kSymbols; ++i) pushes.push_back(PricePush(i));
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  if (pane->GetUpList().GetItemCount() != kAlerts + 1) state.SkipWithError("the up list does not show the alerts");
+  size_t next = 0;
+  for (auto _ : state) {
+    boost::function<void()> closure;
+    pane->OnRtnSymbol_Price_Info(pushes[next], &closure);
+    closure();
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    next = (next + 1) % pushes.size();
+  }
+  if (pane->manager().wait_list().size() != static_cast<size_t>(kAlerts)) state.SkipWithError("an alert fired");
+  state.counters["ui_share"] =
+      benchmark::Counter(1.0 / 2000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  frame->DestroyWindow();
+}
+BENCHMARK(BM_AlertPanePush);
 
 void BM_RowsCompared(benchmark::State& state) {
   std::vector<std::string> rows;

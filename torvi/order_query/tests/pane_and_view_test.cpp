@@ -36,6 +36,7 @@
 #include "ui/widgets/list_popup.h"
 #include "win32/modal_responder.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/looking_window_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
 #include "ui/panes/pane_messages.h"
@@ -74,20 +75,7 @@ void UseLanguage(int language) {
 
 // A window that runs a function when it takes a posted message: the look at a menu while its
 // loop runs.
-class LookingWindow : public CWnd {
- public:
-  static constexpr UINT kLook = WM_APP + 9;
-  std::function<void()> look;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kLook && look) {
-      look();
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-};
+using LookingWindow = testsupport::LookingWindowForTesting;
 
 class PaneTest : public OrderQueryTest {
  protected:

@@ -171,6 +171,7 @@ void CPriceAlertCore::handle_price_alert_list(const tagPRICE_ALERT_LIST_RSP* rep
   m_bDownDirty = !m_Rows.down.empty();
   RefreshAlertUpList();
   RefreshAlertDownList();
+  ++m_nListsLoaded;
 }
 
 void CPriceAlertCore::handle_price_alert_create(CToolAlertData& record) {
@@ -207,6 +208,7 @@ void CPriceAlertCore::UpdataManagerWaitData(CToolAlertData& record, int status) 
 
 void CPriceAlertCore::RefreshVecData(bool done, bool cancelled, bool deleted) {
   m_Rows.RefreshVecData(m_AlertManager, m_NewAlert, done, cancelled, deleted);
+  ++m_nRowBuilds;
 }
 
 void CPriceAlertCore::UpdateDownListAfterHandeAmend(CToolAlertData& record) {

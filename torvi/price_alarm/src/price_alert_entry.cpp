@@ -110,7 +110,7 @@ void CPriceAlertCore::ClickPriceAlertUpListAddButton(int row) {
   if (CreateItemAlertList(record)) {
     m_bCreatePending = true;
   } else {
-    RefuseEntry(25059);
+    RefuseEntry(25005);
   }
 }
 

@@ -3,21 +3,23 @@
 #ifndef PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
 #define PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "config_store/config_data.h"
 #include "price_alarm/price_alert_core.h"
-#include "testsupport/temp_folder_for_testing.h"
+#include "testsupport/alert_sound_for_testing.h"
 #include "torviapi/api_trait.h"
-#include "win32/path_map.h"
-#include "win32/sound.h"
 
 namespace price_alarm_testing {
+
+// Answers a request handle with `reply` (owned by the handle from here on), or with the
+// error number, and runs the closure the callback leaves, as the UI thread would; whether
+// a closure was left. An error's CAPIException passes to the caller, the closure unrun.
+bool AnswerRequest(const CPriceAlertCore::Handle& handle, _ReferenceNoType* reply);
+bool FailRequest(const CPriceAlertCore::Handle& handle, int error);
+// The requests of a kind among `sent`: "list", "create", "amend" or "delete".
+size_t CountSent(const std::vector<CPriceAlertCore::Handle>& sent, const char* kind);
 
 class AlertCoreForTesting : public CPriceAlertCore {
  public:
@@ -49,23 +51,7 @@ class AlertCoreForTesting : public CPriceAlertCore {
   void RefuseEntry(int message) override { refused.push_back(message); }
 };
 
-// The alert sound enabled (or not) with a file of its own, and each play recorded.
-class AlertSoundForTesting : public win32::SoundSink {
- public:
-  explicit AlertSoundForTesting(bool enabled);
-  ~AlertSoundForTesting() override;
-  AlertSoundForTesting(const AlertSoundForTesting&) = delete;
-  AlertSoundForTesting& operator=(const AlertSoundForTesting&) = delete;
-
-  bool Play(const win32::SoundRequest& request) override;
-  void Stop() override {}
-  int played() const;
-
- private:
-  testsupport::TempFolderForTesting folder_;
-  mutable std::mutex lock_;
-  int played_ = 0;
-};
+using testsupport::AlertSoundForTesting;
 
 }  // namespace price_alarm_testing
 

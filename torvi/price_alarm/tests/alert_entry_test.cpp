@@ -41,17 +41,7 @@ class AlertEntryTest : public testing::Test {
     push->LastPrice = last;
     delegate_.broadcasts.Deliver("RegSymbolPriceInfoPrice", symbol, push);
   }
-  size_t Sent(const char* kind) const {
-    size_t count = 0;
-    for (const auto& handle : core_.sent) {
-      if ((std::string(kind) == "create" && dynamic_cast<CAPI_account_pricealert_create_field*>(handle.get())) ||
-          (std::string(kind) == "amend" && dynamic_cast<CAPI_account_pricealert_ament_field*>(handle.get())) ||
-          (std::string(kind) == "delete" && dynamic_cast<CAPI_account_pricealert_delete_field*>(handle.get()))) {
-        ++count;
-      }
-    }
-    return count;
-  }
+  size_t Sent(const char* kind) const { return CountSent(core_.sent, kind); }
 
   testsupport::RecordingDelegateForTesting delegate_;
   AlertCoreForTesting core_;

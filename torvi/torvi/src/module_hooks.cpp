@@ -11,6 +11,7 @@
 #include "order_query/order_query_exports.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "price_alarm/price_alert_dock_pane.h"
 #include "quoteboard/option_price_dock_pane.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quoteboard_exports.h"
@@ -25,6 +26,11 @@
 #include "win32/input.h"
 
 namespace {
+
+// The price alert pane, which is single: its control ID is its ribbon command.
+CPriceAlertDockPane* PriceAlertPane(CMainFrame& frame) {
+  return DYNAMIC_DOWNCAST(CPriceAlertDockPane, frame.FindPaneByID(44623));
+}
 
 // The program's host services, handed to the pane libraries once they are bound.
 CMaster& ProgramMaster() {
@@ -118,6 +124,15 @@ TorviModuleHooks ProgramModuleHooks() {
           [](CDockablePane& pane) {
             if (auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane)) account->SaveMDIPlacement();
           },
+      .price_alerts_keep_open =
+          [](CMainFrame& frame) {
+            CPriceAlertDockPane* alerts = PriceAlertPane(frame);
+            return alerts != nullptr ? alerts->IsHaveRunningItem() : 0;
+          },
+      .stop_price_alerts =
+          [](CMainFrame& frame) {
+            if (CPriceAlertDockPane* alerts = PriceAlertPane(frame)) alerts->StopAllRunningItem();
+          },
       .save_order_state = [] { AdvanceOrderModule::IOrderTicket::GetInstance()->SaveState(); },
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
@@ -137,6 +152,7 @@ TorviModuleHooks ProgramModuleHooks() {
                                          ladder->SetSymbol(symbol.GetString());
                                        }
                                      }},
+                .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {

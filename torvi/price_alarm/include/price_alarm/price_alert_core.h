@@ -102,6 +102,7 @@ class CPriceAlertCore {
   void OnListDownMenuItem();
   void StopAllRunningItem() { ClickMenuItemAll(kStopAllCommand); }
   void SetSelectedUpRow(int row) { m_nSelectedUpRow = row; }
+  int SelectedUpRow() const { return m_nSelectedUpRow; }
 
   static constexpr UINT kStartCommand = 25019;
   static constexpr UINT kStopCommand = 25020;
@@ -121,6 +122,12 @@ class CPriceAlertCore {
   void SetFilters(bool done, bool cancelled, bool deleted);
   void MarkUpListDirty() { m_bUpDirty = true; }
   void MarkDownListDirty() { m_bDownDirty = true; }
+  bool IsUpListDirty() const { return m_bUpDirty; }
+  // How many list replies have been applied.
+  int ListsLoaded() const { return m_nListsLoaded; }
+  // How many times the row sets were rebuilt.
+  int RowBuilds() const { return m_nRowBuilds; }
+  bool IsDownListDirty() const { return m_bDownDirty; }
 
  protected:
   // The visitor of the requests and subscriptions: the pane.
@@ -140,11 +147,15 @@ class CPriceAlertCore {
   // A refused entry's message box of that resource string.
   virtual void RefuseEntry(int message) = 0;
 
+ protected:
+  // The row is the new-alert row, the last up row.
+  bool IsNewAlertRow(int row) const;
+  // Copies the new-alert record into its up row and shows the up list again.
+  void ShowNewAlert();
+
  private:
   template <class Record>
   void UpdateByPush(const Record* push);
-  bool IsNewAlertRow(int row) const;
-  void ShowNewAlert();
   void FireRow(CToolAlertData& row, double price);
 
   CPriceAlertManager m_AlertManager;
@@ -157,6 +168,8 @@ class CPriceAlertCore {
   bool m_bDownDirty = false;
   bool m_bCreatePending = false;
   int m_nSelectedUpRow = -1;
+  int m_nListsLoaded = 0;
+  int m_nRowBuilds = 0;
 };
 
 #endif  // PRICE_ALARM_PRICE_ALERT_CORE_H_
