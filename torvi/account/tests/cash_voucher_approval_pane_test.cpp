@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
+#include "account/cash_voucher/cash_voucher_account_details_dlg.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
@@ -287,6 +288,33 @@ TEST_F(CashVoucherApprovalPaneTest, TheFontMessageAndTheHeadingsOfTheLanguage) {
   CString title;
   pane_->GetWindowText(title);
   EXPECT_EQ("现金凭证批核", Utf8Of(title));
+}
+
+TEST_F(CashVoucherApprovalPaneTest, ADoubleClickOnAPendingRowOpensItsAccountDetails) {
+  LoadEveryStatus();
+  CCashVoucherCmd& command = pane_->GetCommandForTesting();
+  auto double_click = [this](int row) {
+    CRect cell;
+    ASSERT_TRUE(list().GetCellRect(row, 3, LVIR_BOUNDS, cell));
+    win32::DoubleClickForTesting(list().GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  };
+  // An approved voucher opens nothing.
+  double_click(RowOf("V2"));
+  EXPECT_EQ(nullptr, command.GetDetailsDlg());
+  EXPECT_EQ(0, Sent({"<CLIENT_MARGINVALUES_LIST"}));
+  double_click(RowOf("V1"));
+  ASSERT_NE(nullptr, command.GetDetailsDlg());
+  EXPECT_TRUE(command.GetDetailsDlg()->IsWindowVisible());
+  EXPECT_EQ("V1", Utf8Of(command.GetDetailsVoucherNo()));
+  EXPECT_EQ(&list(), command.GetDetailsDlg()->GetListWnd());
+  EXPECT_EQ(1, Sent({"<CLIENT_MARGINVALUES_LIST", "AccountID=\"A1\"", "MarginAccountType=\"0\""}));
+  // The pane's language reaches the dialog.
+  UseLanguage(2);
+  pane_->SetLang(2);
+  CString title;
+  command.GetDetailsDlg()->GetWindowText(title);
+  EXPECT_EQ("现金存取 --- V1", Utf8Of(title));
 }
 
 TEST_F(CashVoucherApprovalPaneTest, PicturesOfThePane) {

@@ -14,6 +14,7 @@
 #include "common_api/comm_data.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
+#include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/thread.h"
 #include "win32/ui_test_hooks.h"

@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "account/cash_voucher/cash_voucher_account_details_dlg.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_grid_mode.h"
@@ -126,6 +127,7 @@ BEGIN_MESSAGE_MAP(CAeCashVoucherApprovalPane, CPaneDialog)
   ON_WM_CREATE()
   ON_WM_SIZE()
   ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherApprovalPane::OnSetLang)
+  ON_NOTIFY(NM_DBLCLK, account::kApprovalListControl, &CAeCashVoucherApprovalPane::OnNMDblclkListAeApproval)
 END_MESSAGE_MAP()
 
 CAeCashVoucherApprovalPane::CAeCashVoucherApprovalPane()
@@ -313,7 +315,7 @@ void CAeCashVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {
   m_pCommand->GetVistors(visitors);
 }
 
-void CAeCashVoucherApprovalPane::SetLang(int /*lang*/) {
+void CAeCashVoucherApprovalPane::SetLang(int lang) {
   static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
   for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
     WCHAR name[64] = {};
@@ -327,6 +329,14 @@ void CAeCashVoucherApprovalPane::SetLang(int /*lang*/) {
   DoSetLang();
   m_wndList.OnLangChange();
   SetWindowText(account::LoadAccountString(account::kApprovalPaneTitleText).GetString());
+  if (CCashVoucherAccountDetailsDlg* details = m_pCommand->GetDetailsDlg()) details->SetLang(lang);
+}
+
+void CAeCashVoucherApprovalPane::OnNMDblclkListAeApproval(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  if (click->iItem < 0) return;
+  m_pCommand->ShowAccountDetails(GetCashVoucherAt(click->iItem), &m_wndList, click->iItem);
 }
 
 void CAeCashVoucherApprovalPane::DoSetLang() {

@@ -39,6 +39,17 @@ inline constexpr UINT kApprovalListControl = 1236;
 // The history pane's template.
 inline constexpr UINT kHistoryPaneTemplate = 1187;
 
+// The account details dialog: its template, list, buttons and reason; the heading word
+// before the voucher number and the rows' labels.
+inline constexpr UINT kDetailsDialogTemplate = 1068;
+inline constexpr UINT kDetailsListControl = 1074;
+inline constexpr UINT kDetailsApproveButton = 1189;
+inline constexpr UINT kDetailsRejectButton = 1223;
+inline constexpr UINT kDetailsReasonLabel = 1195;
+inline constexpr UINT kDetailsReasonEdit = 1188;
+inline constexpr UINT kDetailsHeadingText = 1568;
+inline constexpr UINT kDetailsLabelsText = 1489;
+
 // A text for the wire, in the ANSI code page.
 inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 
