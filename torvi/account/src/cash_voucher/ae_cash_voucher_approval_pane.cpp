@@ -157,14 +157,7 @@ int CAeCashVoucherApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CAeCashVoucherApprovalPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  account::FitCashVoucherList(*this, m_wndList);
 }
 
 LRESULT CAeCashVoucherApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -316,16 +309,7 @@ void CAeCashVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {
 }
 
 void CAeCashVoucherApprovalPane::SetLang(int lang) {
-  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kTranslated) {
-      if (CString(name).CompareNoCase(wanted) != 0) continue;
-      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
-      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
-    }
-  }
+  account::TranslateCashVoucherControls(*this);
   DoSetLang();
   m_wndList.OnLangChange();
   SetWindowText(account::LoadAccountString(account::kApprovalPaneTitleText).GetString());

@@ -132,14 +132,7 @@ int CAeCashVoucherHistoryPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CAeCashVoucherHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  account::FitCashVoucherList(*this, m_wndList);
 }
 
 LRESULT CAeCashVoucherHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -383,16 +376,7 @@ void CAeCashVoucherHistoryPane::GetVistors(std::vector<void*>& visitors) {
 }
 
 void CAeCashVoucherHistoryPane::SetLang(int /*lang*/) {
-  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kTranslated) {
-      if (CString(name).CompareNoCase(wanted) != 0) continue;
-      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
-      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
-    }
-  }
+  account::TranslateCashVoucherControls(*this);
   DoSetLang();
   m_wndList.OnLangChange();
   SetWindowText(account::LoadAccountString(account::kHistoryPaneTitleText).GetString());

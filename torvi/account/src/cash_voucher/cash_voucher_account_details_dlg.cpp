@@ -4,6 +4,7 @@
 
 #include "account/account_number_texts.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
+#include "cash_voucher/cash_voucher_columns.h"
 #include "cash_voucher/cash_voucher_texts.h"
 #include "common_api/account_balance_data.h"
 #include "config_store/config_data.h"
@@ -159,16 +160,7 @@ void CCashVoucherAccountDetailsDlg::SetLang(int lang) {
     if (word > 0) title = TitleWord(lang) + m_strHeading.Mid(word);
   }
   SetWindowText(title.GetString());
-  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kTranslated) {
-      if (CString(name).CompareNoCase(wanted) != 0) continue;
-      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
-      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
-    }
-  }
+  account::TranslateCashVoucherControls(*this);
   const CString labels = account::LoadAccountString(account::kDetailsLabelsText);
   if (labels.IsEmpty()) return;
   for (int row = 0; row < m_wndList.GetItemCount(); ++row) {

@@ -1,4 +1,5 @@
-// The column traits the cash voucher panes share: the heavy "Arial" of their buttons and
+// What the cash voucher panes share: the controls' texts of a language, the list filling
+// the pane, and the column traits: the heavy "Arial" of their buttons and
 // status cells, the 3D amount cells, the date filters over a voucher's date or date-time,
 // and the headings of a language. Each call makes a new trait, which the list owns once inserted. UI thread.
 #ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
@@ -8,6 +9,7 @@
 #include "win32/gdi.h"
 
 class CGridColumnTrait;
+class CWnd;
 class CGridHeaderCtrlTrait;
 class CGridListCtrlEx;
 
@@ -22,6 +24,11 @@ CGridHeaderCtrlTrait* CashVoucherDateFilter(const COleDateTime& (CCashVoucherIte
 // The n-th item of `headings` ("|"-separated, a blank item for an empty heading) as the
 // heading of column n from column 1; the first empty item ends the walk and is set too.
 void SetCashVoucherHeadings(CGridListCtrlEx& list, const CString& headings, int columns);
+// Each "STATIC", "DIALOG" or "BUTTON" child of `window` takes the text numbered by its
+// control id, where the language has one.
+void TranslateCashVoucherControls(CWnd& window);
+// `list` stretched to the right and bottom edges of `pane`'s client area.
+void FitCashVoucherList(CWnd& pane, CWnd& list);
 
 }  // namespace account
 

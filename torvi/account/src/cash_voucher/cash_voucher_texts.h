@@ -39,6 +39,11 @@ inline constexpr UINT kApprovalListControl = 1236;
 // The history pane's template.
 inline constexpr UINT kHistoryPaneTemplate = 1187;
 
+// The export pane's template, title and headings.
+inline constexpr UINT kExportPaneTemplate = 11802;
+inline constexpr UINT kExportPaneTitleText = 11803;
+inline constexpr UINT kExportHeadingsText = 11804;
+
 // The account details dialog: its template, list, buttons and reason; the heading word
 // before the voucher number and the rows' labels.
 inline constexpr UINT kDetailsDialogTemplate = 1068;

@@ -28,6 +28,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/ae_cash_voucher_approval_template.inc"
 #include "cash_voucher/ae_cash_voucher_history_template.inc"
 #include "cash_voucher/cash_voucher_details_template.inc"
+#include "cash_voucher/ae_cash_voucher_export_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -40,6 +41,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kCashVoucherHistoryControls)},
     {.id = 1068, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 230, .cy = 216, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kCashVoucherDetailsControls)},
+    {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kCashVoucherExportControls)},
 };
 
 constexpr TorviImageResource kImages[] = {
