@@ -1,16 +1,16 @@
 // The signed-on user's rights as the data cache keeps them, set by a test: the user's
 // title becomes one that grants exactly the given rights.
-#ifndef TORVI_TESTS_RIGHTS_FOR_TESTING_H_
-#define TORVI_TESTS_RIGHTS_FOR_TESTING_H_
+#ifndef TESTSUPPORT_RIGHTS_FOR_TESTING_H_
+#define TESTSUPPORT_RIGHTS_FOR_TESTING_H_
 
 #include <initializer_list>
 
-namespace torvi_test {
+namespace testsupport {
 
 // Each call takes a title of its own, as titles are kept by their first record. `user` is
 // the user master record's user ID.
 void GrantRights(std::initializer_list<int> rights, const char* user = "trader01");
 
-}  // namespace torvi_test
+}  // namespace testsupport
 
-#endif  // TORVI_TESTS_RIGHTS_FOR_TESTING_H_
+#endif  // TESTSUPPORT_RIGHTS_FOR_TESTING_H_

@@ -1,11 +1,11 @@
-#include "rights_for_testing.h"
+#include "testsupport/rights_for_testing.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "common_api/comm_data.h"
 
-namespace torvi_test {
+namespace testsupport {
 
 void GrantRights(std::initializer_list<int> rights, const char* user_id) {
   static int titles = 0;
@@ -24,4 +24,4 @@ void GrantRights(std::initializer_list<int> rights, const char* user_id) {
   data->UpdateRight();
 }
 
-}  // namespace torvi_test
+}  // namespace testsupport
