@@ -291,6 +291,13 @@ TEST_F(CashVoucherDetailsTest, PicturesOfTheDialog) {
   for (int language : {0, 2}) {
     UseLanguage(language);
     AnswerAll(Open("V2"));
+    // The decisions are drawn from the library's pictures, as large as they are.
+    CAlphaButton& approve = dialog()->GetApproveButtonForTesting();
+    ASSERT_NE(nullptr, approve.GetNormalBitmap().GetSafeHandle());
+    ASSERT_NE(nullptr, approve.GetPressedBitmap().GetSafeHandle());
+    CRect button;
+    approve.GetWindowRect(&button);
+    EXPECT_EQ(CSize(90, 26), button.Size());
     win32::PumpUntilIdleForTesting();
     WriteCashVoucherPng(dialog()->GetSafeHwnd(), language == 0 ? "details_en" : "details_zh_CN");
     const auto image = win32::RenderWindowToImageForTesting(list().GetSafeHwnd());

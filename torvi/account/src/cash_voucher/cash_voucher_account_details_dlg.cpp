@@ -78,6 +78,8 @@ BOOL CCashVoucherAccountDetailsDlg::Create(CWnd* parent) {
 void CCashVoucherAccountDetailsDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, account::kDetailsListControl, m_wndList);
+  DDX_Control(pDX, account::kDetailsApproveButton, m_btnApprove);
+  DDX_Control(pDX, account::kDetailsRejectButton, m_btnReject);
 }
 
 BOOL CCashVoucherAccountDetailsDlg::OnInitDialog() {
@@ -97,6 +99,8 @@ BOOL CCashVoucherAccountDetailsDlg::OnInitDialog() {
   LOGFONTW bold = ArialFont(*this, FW_BOLD);
   m_fontReason.CreateFontIndirect(&bold);
   if (CWnd* reason = GetDlgItem(account::kDetailsReasonLabel)) reason->SetFont(&m_fontReason);
+  if (m_btnApprove.LoadBitmaps(account::kApprovePicture, account::kApprovePressedPicture)) m_btnApprove.SizeToBitmap();
+  if (m_btnReject.LoadBitmaps(account::kRejectPicture, account::kRejectPressedPicture)) m_btnReject.SizeToBitmap();
   SetLang(CConfigData::GetInstance()->GetLangue());
   return TRUE;
 }
@@ -115,8 +119,8 @@ void CCashVoucherAccountDetailsDlg::Show(Data data, CWnd* list, int row, bool en
   m_strHeading = account::LoadAccountString(account::kDetailsHeadingText) + voucher_no;
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetWindowText((CString(u"CASH VOUCHER --- ") + voucher_no).GetString());
-  if (CWnd* approve = GetDlgItem(account::kDetailsApproveButton)) approve->EnableWindow(enable ? TRUE : FALSE);
-  if (CWnd* reject = GetDlgItem(account::kDetailsRejectButton)) reject->EnableWindow(enable ? TRUE : FALSE);
+  m_btnApprove.EnableWindow(enable ? TRUE : FALSE);
+  m_btnReject.EnableWindow(enable ? TRUE : FALSE);
 }
 
 void CCashVoucherAccountDetailsDlg::Fill(const Data& data) {

@@ -52,6 +52,10 @@ inline constexpr UINT kDetailsApproveButton = 1189;
 inline constexpr UINT kDetailsRejectButton = 1223;
 inline constexpr UINT kDetailsReasonLabel = 1195;
 inline constexpr UINT kDetailsReasonEdit = 1188;
+inline constexpr UINT kApprovePicture = 1182;
+inline constexpr UINT kApprovePressedPicture = 1180;
+inline constexpr UINT kRejectPicture = 1190;
+inline constexpr UINT kRejectPressedPicture = 1193;
 inline constexpr UINT kDetailsHeadingText = 1568;
 inline constexpr UINT kDetailsLabelsText = 1489;
 

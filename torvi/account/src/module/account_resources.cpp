@@ -28,6 +28,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/ae_cash_voucher_approval_template.inc"
 #include "cash_voucher/ae_cash_voucher_history_template.inc"
 #include "cash_voucher/cash_voucher_details_template.inc"
+#include "cash_voucher/cash_voucher_details_pictures.inc"
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
@@ -48,6 +49,10 @@ constexpr TorviDialogTemplate kDialogs[] = {
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = event_popup_ids::kCloseIcon, .data = kCloseIconPicture,
      .size = sizeof(kCloseIconPicture)},
+    {.type = IMAGE_BITMAP, .id = 1182, .data = kApprovePicture, .size = sizeof(kApprovePicture)},
+    {.type = IMAGE_BITMAP, .id = 1180, .data = kApprovePressedPicture, .size = sizeof(kApprovePressedPicture)},
+    {.type = IMAGE_BITMAP, .id = 1190, .data = kRejectPicture, .size = sizeof(kRejectPicture)},
+    {.type = IMAGE_BITMAP, .id = 1193, .data = kRejectPressedPicture, .size = sizeof(kRejectPressedPicture)},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/cash_voucher/cash_voucher_item.h"
+#include "credit_signoff/alpha_button.h"
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -102,6 +103,7 @@ class CCashVoucherAccountDetailsDlg : public CDialog {
   CWnd* GetListWnd() const { return m_pListWnd; }
   int GetRow() const { return m_nRow; }
   CGridListCtrlEx& GetListForTesting() { return m_wndList; }
+  CAlphaButton& GetApproveButtonForTesting() { return m_btnApprove; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -120,6 +122,8 @@ class CCashVoucherAccountDetailsDlg : public CDialog {
 
   CCashVoucherCmd* m_pOwner;
   CGridListCtrlEx m_wndList;
+  CAlphaButton m_btnApprove;
+  CAlphaButton m_btnReject;
   CWnd* m_pListWnd = nullptr;
   Data m_pDetailData;
   int m_nRow = -1;
