@@ -48,20 +48,6 @@ using Closure = CCashVoucherMode::Closure;
 
 constexpr UINT kApprovalPaneId = 1065;
 
-class ApprovalFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 // The sounds asked for, from whichever thread asks.
 class SoundCounter : public win32::SoundSink {
  public:
@@ -81,23 +67,11 @@ class SoundCounter : public win32::SoundSink {
   int played_ = 0;
 };
 
-class CashVoucherApprovalPaneTest : public CashVoucherTest {
+class CashVoucherApprovalPaneTest : public CashVoucherPaneTest {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    registry_ = ::testing::TempDir() + "cash_voucher_approval_" + std::to_string(getpid()) + "_" + test->name() + ".reg";
-    win32::SetRegistryFileForTesting(registry_);
-    TradeMarkets(7);
     win32::SetSoundSinkForTesting(&sounds_);
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new ApprovalFrame;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1300, 330, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    StartHost("cash_voucher_approval", 1300, 330);
     pane_ = new CAeCashVoucherApprovalPane;
     ASSERT_TRUE(pane_->Create(u"CASH VOUCHER APPROVAL", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kApprovalPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
@@ -112,16 +86,10 @@ class CashVoucherApprovalPaneTest : public CashVoucherTest {
     delegate_->FlushRoad();
     Settle();
     frame_->DestroyWindow();
+    frame_ = nullptr;
     delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
+    StopHost();
     win32::SetSoundSinkForTesting(nullptr);
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
-    UseLanguage(0);
-    DestroyThreadWindows();
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
@@ -175,11 +143,7 @@ class CashVoucherApprovalPaneTest : public CashVoucherTest {
   }
   void WritePng(const std::string& name) { WriteCashVoucherPng(frame_->GetSafeHwnd(), name); }
 
-  std::string registry_;
   SoundCounter sounds_;
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
-  ApprovalFrame* frame_ = nullptr;
   CAeCashVoucherApprovalPane* pane_ = nullptr;
 };
 

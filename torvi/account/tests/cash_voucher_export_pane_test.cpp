@@ -10,21 +10,14 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "account/cash_voucher/ae_cash_voucher_export_pane.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
 #include "cash_voucher_fixture.h"
-#include "mfc/afxcontrolbars.h"
 #include "testsupport/ink_for_testing.h"
-#include "testsupport/main_window_for_testing.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
-#include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
-#include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
@@ -51,22 +44,10 @@ std::vector<CCashVoucherItem::MarkListItem> SixMarks(int mark) {
           Mark("M4", "GFIO", 2, 2, mark), Mark("M5", "FIO", 3, 0, mark),  Mark("M6", "XX", 1, 0, mark)};
 }
 
-class CashVoucherExportPaneTest : public CashVoucherTest {
+class CashVoucherExportPaneTest : public CashVoucherPaneTest {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    registry_ = ::testing::TempDir() + "cash_voucher_export_" + std::to_string(getpid()) + "_" + test->name() + ".reg";
-    win32::SetRegistryFileForTesting(registry_);
-    TradeMarkets(7);
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new CFrameWndEx;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1250, 330, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    StartHost("cash_voucher_export", 1250, 330);
     pane_ = new Pane;
     ASSERT_TRUE(pane_->Create(u"CASH VOUCHER EXPORT", frame_, WS_CHILD | WS_VISIBLE, 11802));
     pane_->SetWindowPos(nullptr, 0, 0, 1230, 300, SWP_NOZORDER);
@@ -79,15 +60,9 @@ class CashVoucherExportPaneTest : public CashVoucherTest {
     delegate_->FlushRoad();
     SettleCashVoucherGrid();
     frame_->DestroyWindow();
+    frame_ = nullptr;
     delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
-    UseLanguage(0);
-    DestroyThreadWindows();
+    StopHost();
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
@@ -158,10 +133,6 @@ class CashVoucherExportPaneTest : public CashVoucherTest {
     return found;
   }
 
-  std::string registry_;
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
-  CFrameWndEx* frame_ = nullptr;
   Pane* pane_ = nullptr;
 };
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "account/account_window_messages.h"
 #include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
 #include "account/cash_voucher/ae_cash_voucher_export_pane.h"
@@ -19,16 +17,10 @@
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
 #include "cash_voucher_fixture.h"
-#include "mfc/afxcontrolbars.h"
-#include "mfc/message_map.h"
-#include "testsupport/main_window_for_testing.h"
 #include "testsupport/rights_for_testing.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "ui/panes/pane_messages.h"
-#include "ui/widget_module.h"
-#include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
@@ -37,50 +29,14 @@ namespace {
 using Closure = CCashVoucherMode::Closure;
 using Strings = std::vector<std::string>;
 
-class TabPaneFrame : public CFrameWndEx {
+class CashVoucherTabPaneTest : public CashVoucherPaneTest {
  protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TabPaneFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
-class CashVoucherTabPaneTest : public CashVoucherTest {
- protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    registry_ = ::testing::TempDir() + "cash_voucher_tabs_" + std::to_string(getpid()) + "_" + test->name() + ".reg";
-    win32::SetRegistryFileForTesting(registry_);
-    TradeMarkets(7);
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new TabPaneFrame;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1250, 400, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
-  }
+  void SetUp() override { StartHost("cash_voucher_tabs", 1250, 400); }
 
   void TearDown() override {
     Close();
-    frame_->DestroyWindow();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
-    UseLanguage(0);
+    StopHost();
     testsupport::GrantRights({});
-    DestroyThreadWindows();
   }
 
   // The pane for a user holding `rights`, made as a host makes it.
@@ -126,10 +82,6 @@ class CashVoucherTabPaneTest : public CashVoucherTest {
     return labels;
   }
 
-  std::string registry_;
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
-  TabPaneFrame* frame_ = nullptr;
   CAECashVoucherTabDockPane* pane_ = nullptr;
 };
 

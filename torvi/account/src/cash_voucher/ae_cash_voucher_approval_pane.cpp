@@ -20,7 +20,6 @@
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/gdi.h"
@@ -204,10 +203,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
         trait = ApprovalButton(m_pCommand, 0);
         break;
       case kStatusColumn: {
-        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
-        LOGFONTW font = account::CashVoucherHeavyFont();
-        cell->SetFont(&font);
-        trait = cell;
+        trait = account::CashVoucherStatusCell(status);
         break;
       }
       case kAccountIdColumn:
@@ -243,10 +239,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
   DoSetLang();
   m_wndList.ShowColumn(kCurrencyColumn, FALSE);
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherApprovalList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupCashVoucherColumnProfile(m_wndList, u"list\\AeCashVoucherApprovalList");
 }
 
 void CAeCashVoucherApprovalPane::GetListItemText(Voucher voucher, int column, CString& text) {

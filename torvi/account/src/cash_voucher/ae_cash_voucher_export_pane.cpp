@@ -26,7 +26,6 @@
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/cursor.h"
@@ -191,10 +190,7 @@ void CAeCashVoucherExportPane::InitGrid() {
     CGridSorter* sorter = nullptr;
     switch (column) {
       case kStatusColumn: {
-        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
-        LOGFONTW font = account::CashVoucherHeavyFont();
-        cell->SetFont(&font);
-        trait = cell;
+        trait = account::CashVoucherStatusCell(status);
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       }
@@ -224,10 +220,7 @@ void CAeCashVoucherExportPane::InitGrid() {
   }
   DoSetLang();
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherExportList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupCashVoucherColumnProfile(m_wndList, u"list\\AeCashVoucherExportList");
 }
 
 void CAeCashVoucherExportPane::GetListItemText(Voucher voucher, int column, CString& text) {

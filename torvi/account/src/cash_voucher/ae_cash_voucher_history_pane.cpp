@@ -28,7 +28,6 @@
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
@@ -165,10 +164,7 @@ void CAeCashVoucherHistoryPane::InitGrid() {
     CGridSorter* sorter = nullptr;
     switch (column) {
       case kHistoryStatusColumn: {
-        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
-        LOGFONTW font = account::CashVoucherHeavyFont();
-        cell->SetFont(&font);
-        trait = cell;
+        trait = account::CashVoucherStatusCell(status);
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       }
@@ -199,10 +195,7 @@ void CAeCashVoucherHistoryPane::InitGrid() {
   DoSetLang();
   m_wndList.ShowColumn(kHistoryCurrencyColumn, FALSE);
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherHistoryList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupCashVoucherColumnProfile(m_wndList, u"list\\AeCashVoucherHistoryList");
 }
 
 void CAeCashVoucherHistoryPane::GetListItemText(Voucher voucher, int column, CString& text) {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "account/cash_voucher/cash_voucher_cells.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/grid/traits/grid_column_trait_order_cells.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "mfc/wnd.h"
@@ -17,6 +20,20 @@ LOGFONTW CashVoucherHeavyFont() {
   font.lfWeight = 900;
   std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
   return font;
+}
+
+CGridColumnTrait* CashVoucherStatusCell(const boost::shared_ptr<CGridColumnRowColorStrategy>& status) {
+  auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
+  LOGFONTW font = CashVoucherHeavyFont();
+  cell->SetFont(&font);
+  return cell;
+}
+
+void SetupCashVoucherColumnProfile(CMultipurposeGridListCtrl& list, const char16_t* name) {
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(name));
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  list.SetupColumnConfig(profile);
 }
 
 CGridColumnTrait* CashVoucherAmountCell(COLORREF back) {

@@ -5,10 +5,14 @@
 #ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
 #define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
 
+#include <boost/shared_ptr.hpp>
+
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "win32/gdi.h"
 
+class CGridColumnRowColorStrategy;
 class CGridColumnTrait;
+class CMultipurposeGridListCtrl;
 class CWnd;
 class CGridHeaderCtrlTrait;
 class CGridListCtrlEx;
@@ -17,6 +21,10 @@ namespace account {
 
 // "Arial", height 14, weight 900, every other field zero.
 LOGFONTW CashVoucherHeavyFont();
+// A status cell in the heavy font, coloured by `status` (the pane's status colouring).
+CGridColumnTrait* CashVoucherStatusCell(const boost::shared_ptr<CGridColumnRowColorStrategy>& status);
+// The list's column profile `name` ("list\\..."), with the profiles "Default" and "Special".
+void SetupCashVoucherColumnProfile(CMultipurposeGridListCtrl& list, const char16_t* name);
 // A pressed 3D cell in black on `back`, drawn only where its text is longer than one character.
 CGridColumnTrait* CashVoucherAmountCell(COLORREF back);
 // The date (or, `with_time`, the date-time) filter of a column over `getter`.

@@ -4,10 +4,10 @@
 
 #include "account/account_tab_pages.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
+#include "account_workspace.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "mfc/view.h"
-#include "mfc/win_app.h"
 #include "win32/scroll_bar.h"
 #include "win32/system_metrics.h"
 
@@ -33,16 +33,6 @@ CRuntimeClass*& SummaryClass() {
 CRuntimeClass*& BreakdownClass() {
   static CRuntimeClass* registered = nullptr;
   return registered;
-}
-
-// The application's "Workspace" key; empty without a registry key or profile name.
-CString WorkspacePath() {
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr || app->m_pszRegistryKey == nullptr || app->m_pszProfileName == nullptr ||
-      *app->m_pszRegistryKey == 0 || *app->m_pszProfileName == 0) {
-    return CString();
-  }
-  return AFXGetRegPath(u"Workspace");
 }
 
 }  // namespace
@@ -87,7 +77,7 @@ void CCashVoucherFrame::OnDestroy() {
 }
 
 bool CCashVoucherFrame::SplitPosition(int read) {
-  const CString path = WorkspacePath();
+  const CString path = account::WorkspacePath();
   if (!m_bViewsCreated || m_wndSplitter.GetSafeHwnd() == nullptr || path.IsEmpty()) return false;
   if (read != 0) {
     CSettingsStore store(FALSE, TRUE);
