@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +39,7 @@ class CashVoucherTabPaneTest : public CashVoucherPaneTest {
   }
 
   // The pane for a user holding `rights`, made as a host makes it.
-  CAECashVoucherTabDockPane& Open(std::initializer_list<int> rights) {
+  CAECashVoucherTabDockPane& Open(const std::vector<int>& rights) {
     testsupport::GrantRights(rights, "ae01");
     // The user record the rights came with has no cash limit: the AE's is put back (the
     // rights stay as the cache worked them out).
@@ -87,7 +86,7 @@ class CashVoucherTabPaneTest : public CashVoucherPaneTest {
 
 TEST_F(CashVoucherTabPaneTest, TheRightsDecideTheTabs) {
   struct Case {
-    std::initializer_list<int> rights;
+    std::vector<int> rights;
     Strings labels;
   };
   const std::vector<Case> cases = {

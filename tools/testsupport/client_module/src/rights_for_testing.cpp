@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-void GrantRights(std::initializer_list<int> rights, const char* user_id) {
+void GrantRights(const std::vector<int>& rights, const char* user_id) {
   static int titles = 0;
   char title[11];
   std::snprintf(title, sizeof(title), "T%d", ++titles);

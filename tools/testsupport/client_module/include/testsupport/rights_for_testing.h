@@ -3,13 +3,13 @@
 #ifndef TESTSUPPORT_RIGHTS_FOR_TESTING_H_
 #define TESTSUPPORT_RIGHTS_FOR_TESTING_H_
 
-#include <initializer_list>
+#include <vector>
 
 namespace testsupport {
 
 // Each call takes a title of its own, as titles are kept by their first record. `user` is
 // the user master record's user ID.
-void GrantRights(std::initializer_list<int> rights, const char* user = "trader01");
+void GrantRights(const std::vector<int>& rights, const char* user = "trader01");
 
 }  // namespace testsupport
 
