@@ -88,16 +88,21 @@ TEST_F(CashVoucherTabPaneTest, TheRightsDecideTheTabs) {
   struct Case {
     std::vector<int> rights;
     Strings labels;
+    // The image each tab was added with: the first tab's 1, the others' 0.
+    std::vector<UINT> images;
   };
   const std::vector<Case> cases = {
-      {{40}, {"CASH VOUCHER EXPORT"}},
-      {{32}, {"CASH VOUCHER APPROVAL", "CASH VOUCHER HISTORY"}},
-      {{32, 40}, {"CASH VOUCHER APPROVAL", "CASH VOUCHER HISTORY", "CASH VOUCHER EXPORT"}},
-      {{1, 2}, {}},
+      {{40}, {"CASH VOUCHER EXPORT"}, {1}},
+      {{32}, {"CASH VOUCHER APPROVAL", "CASH VOUCHER HISTORY"}, {1, 0}},
+      {{32, 40}, {"CASH VOUCHER APPROVAL", "CASH VOUCHER HISTORY", "CASH VOUCHER EXPORT"}, {1, 0, 0}},
+      {{1, 2}, {}, {}},
   };
   for (const Case& c : cases) {
     CAECashVoucherTabDockPane& pane = Open(c.rights);
     EXPECT_EQ(c.labels, Labels());
+    std::vector<UINT> images;
+    for (int tab = 0; tab < pane.GetTabCtrl().GetTabsNum(); ++tab) images.push_back(pane.GetTabCtrl().GetTabIcon(tab));
+    EXPECT_EQ(c.images, images);
     const bool approval = c.labels.size() >= 2;
     const bool exports = !c.labels.empty() && c.labels.back() == "CASH VOUCHER EXPORT";
     EXPECT_EQ(approval, pane.GetApprovalPane()->GetSafeHwnd() != nullptr);
