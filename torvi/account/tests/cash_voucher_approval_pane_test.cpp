@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
+#include "account/cash_voucher/cash_voucher_account_details_dlg.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
@@ -47,20 +48,6 @@ using Closure = CCashVoucherMode::Closure;
 
 constexpr UINT kApprovalPaneId = 1065;
 
-class ApprovalFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 // The sounds asked for, from whichever thread asks.
 class SoundCounter : public win32::SoundSink {
  public:
@@ -80,23 +67,11 @@ class SoundCounter : public win32::SoundSink {
   int played_ = 0;
 };
 
-class CashVoucherApprovalPaneTest : public CashVoucherTest {
+class CashVoucherApprovalPaneTest : public CashVoucherPaneTest {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    registry_ = ::testing::TempDir() + "cash_voucher_approval_" + std::to_string(getpid()) + "_" + test->name() + ".reg";
-    win32::SetRegistryFileForTesting(registry_);
-    TradeMarkets(7);
     win32::SetSoundSinkForTesting(&sounds_);
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new ApprovalFrame;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1300, 330, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    StartHost("cash_voucher_approval", 1300, 330);
     pane_ = new CAeCashVoucherApprovalPane;
     ASSERT_TRUE(pane_->Create(u"CASH VOUCHER APPROVAL", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kApprovalPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
@@ -111,16 +86,10 @@ class CashVoucherApprovalPaneTest : public CashVoucherTest {
     delegate_->FlushRoad();
     Settle();
     frame_->DestroyWindow();
+    frame_ = nullptr;
     delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
+    StopHost();
     win32::SetSoundSinkForTesting(nullptr);
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
-    UseLanguage(0);
-    DestroyThreadWindows();
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
@@ -174,11 +143,7 @@ class CashVoucherApprovalPaneTest : public CashVoucherTest {
   }
   void WritePng(const std::string& name) { WriteCashVoucherPng(frame_->GetSafeHwnd(), name); }
 
-  std::string registry_;
   SoundCounter sounds_;
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
-  ApprovalFrame* frame_ = nullptr;
   CAeCashVoucherApprovalPane* pane_ = nullptr;
 };
 
@@ -287,6 +252,33 @@ TEST_F(CashVoucherApprovalPaneTest, TheFontMessageAndTheHeadingsOfTheLanguage) {
   CString title;
   pane_->GetWindowText(title);
   EXPECT_EQ("现金凭证批核", Utf8Of(title));
+}
+
+TEST_F(CashVoucherApprovalPaneTest, ADoubleClickOnAPendingRowOpensItsAccountDetails) {
+  LoadEveryStatus();
+  CCashVoucherCmd& command = pane_->GetCommandForTesting();
+  auto double_click = [this](int row) {
+    CRect cell;
+    ASSERT_TRUE(list().GetCellRect(row, 3, LVIR_BOUNDS, cell));
+    win32::DoubleClickForTesting(list().GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  };
+  // An approved voucher opens nothing.
+  double_click(RowOf("V2"));
+  EXPECT_EQ(nullptr, command.GetDetailsDlg());
+  EXPECT_EQ(0, Sent({"<CLIENT_MARGINVALUES_LIST"}));
+  double_click(RowOf("V1"));
+  ASSERT_NE(nullptr, command.GetDetailsDlg());
+  EXPECT_TRUE(command.GetDetailsDlg()->IsWindowVisible());
+  EXPECT_EQ("V1", Utf8Of(command.GetDetailsVoucherNo()));
+  EXPECT_EQ(&list(), command.GetDetailsDlg()->GetListWnd());
+  EXPECT_EQ(1, Sent({"<CLIENT_MARGINVALUES_LIST", "AccountID=\"A1\"", "MarginAccountType=\"0\""}));
+  // The pane's language reaches the dialog.
+  UseLanguage(2);
+  pane_->SetLang(2);
+  CString title;
+  command.GetDetailsDlg()->GetWindowText(title);
+  EXPECT_EQ("现金存取 --- V1", Utf8Of(title));
 }
 
 TEST_F(CashVoucherApprovalPaneTest, PicturesOfThePane) {

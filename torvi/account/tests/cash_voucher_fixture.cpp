@@ -12,9 +12,11 @@
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
+#include "mfc/message_map.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "win32/input.h"
+#include "win32/registry.h"
 #include "win32/message_queue.h"
 #include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
@@ -194,6 +196,45 @@ void CashVoucherTest::SetCashLimit(double limit) {
 int CashVoucherTest::Sent(const std::vector<std::string>& parts) {
   delegate_->Flush(TorviProcessThread::REQUEST);
   return sent_.Count(parts);
+}
+
+BEGIN_MESSAGE_MAP(CashVoucherPaneFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int CashVoucherPaneFrame::OnCreate(LPCREATESTRUCT create) {
+  if (CFrameWndEx::OnCreate(create) == -1) return -1;
+  EnableDocking(CBRS_ALIGN_ANY);
+  return 0;
+}
+
+void CashVoucherPaneTest::StartHost(const std::string& name, int width, int height) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  registry_ = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + "_" + test->name() + ".reg";
+  win32::SetRegistryFileForTesting(registry_);
+  TradeMarkets(7);
+  main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
+  WidgetModule::SetMainHWND(main_->GetSafeHwnd());
+  WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+  grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
+  ASSERT_TRUE(grid_thread_->Start());
+  frame_ = new CashVoucherPaneFrame;
+  ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
+  frame_->SetWindowPos(nullptr, 0, 0, width, height, SWP_NOZORDER);
+  frame_->ShowWindow(SW_SHOW);
+}
+
+void CashVoucherPaneTest::StopHost() {
+  if (frame_ != nullptr) frame_->DestroyWindow();
+  frame_ = nullptr;
+  WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+  grid_thread_.reset();
+  WidgetModule::SetMainHWND(nullptr);
+  main_.reset();
+  win32::SetRegistryFileForTesting("");
+  std::remove(registry_.c_str());
+  UseLanguage(0);
+  DestroyThreadWindows();
 }
 
 }  // namespace account_testing

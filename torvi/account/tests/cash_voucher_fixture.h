@@ -14,8 +14,11 @@
 
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "document_fixture.h"
+#include "mfc/afxcontrolbars.h"
+#include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/trade_push_records.h"
 
 namespace account_testing {
@@ -57,6 +60,28 @@ class CashVoucherTest : public ::testing::Test {
   SentRequests sent_;
   CTorviApi* api_;
   std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
+};
+
+// A frame that panes dock in.
+class CashVoucherPaneFrame : public CFrameWndEx {
+ protected:
+  int OnCreate(LPCREATESTRUCT create);
+  DECLARE_MESSAGE_MAP()
+};
+
+// What the pane tests host a pane in: a registry file of the test's own, the main window the
+// GRID thread hands its rows to, the GRID thread and a shown docking frame.
+class CashVoucherPaneTest : public CashVoucherTest {
+ protected:
+  // `name` names the registry file; the frame is `width` by `height`.
+  void StartHost(const std::string& name, int width, int height);
+  // Once the pane is gone: the frame, the GRID thread, the main window and the registry.
+  void StopHost();
+
+  std::string registry_;
+  std::unique_ptr<testsupport::MainWindowForTesting> main_;
+  std::unique_ptr<TorviProcessThread> grid_thread_;
+  CashVoucherPaneFrame* frame_ = nullptr;
 };
 
 }  // namespace account_testing

@@ -40,22 +40,12 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 using Closure = CCashVoucherMode::Closure;
 
-class CashVoucherHistoryPaneTest : public CashVoucherTest {
+class CashVoucherHistoryPaneTest : public CashVoucherPaneTest {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = ::testing::TempDir() + "cash_voucher_history_" + std::to_string(getpid()) + "_" + test->name();
-    win32::SetRegistryFileForTesting(folder_ + ".reg");
-    TradeMarkets(7);
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new CFrameWndEx;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1150, 330, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    StartHost("cash_voucher_history", 1150, 330);
+    // The CSV file beside the test's registry file.
+    folder_ = registry_.substr(0, registry_.size() - std::string(".reg").size());
     pane_ = new CAeCashVoucherHistoryPane;
     ASSERT_TRUE(pane_->Create(u"CASH VOUCHER HISTORY", frame_, WS_CHILD | WS_VISIBLE, 1187));
     pane_->SetWindowPos(nullptr, 0, 0, 1130, 300, SWP_NOZORDER);
@@ -68,16 +58,10 @@ class CashVoucherHistoryPaneTest : public CashVoucherTest {
     delegate_->FlushRoad();
     SettleCashVoucherGrid();
     frame_->DestroyWindow();
+    frame_ = nullptr;
     delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
-    win32::SetRegistryFileForTesting("");
-    std::remove((folder_ + ".reg").c_str());
+    StopHost();
     std::remove((folder_ + ".csv").c_str());
-    UseLanguage(0);
-    DestroyThreadWindows();
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
@@ -133,9 +117,6 @@ class CashVoucherHistoryPaneTest : public CashVoucherTest {
   }
 
   std::string folder_;
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
-  CFrameWndEx* frame_ = nullptr;
   CAeCashVoucherHistoryPane* pane_ = nullptr;
 };
 

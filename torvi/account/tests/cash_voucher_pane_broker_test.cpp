@@ -1,7 +1,9 @@
-// The AE's cash voucher approval and history panes against the test broker, signed on as the
-// AE ae01 through the client module: the list the broker keeps fills the approval pane, an
-// approval clicked and confirmed goes out and turns approved with the broker's push, and the
-// history lists today's approval, whose cancel the broker takes before the list comes again.
+// The AE's cash voucher approval, history and export panes against the test broker, signed on
+// as the AE ae01 through the client module: the list the broker keeps fills the approval pane,
+// an approval clicked and confirmed goes out and turns approved with the broker's push, a
+// double-click opens the voucher's account details from the broker's balance and AEs, the
+// history lists today's approval, whose cancel the broker takes before the list comes again,
+// and the export tab's marks and resets are kept by the broker.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
+#include "account/cash_voucher/ae_cash_voucher_export_pane.h"
 #include "account/cash_voucher/ae_cash_voucher_history_pane.h"
+#include "account/cash_voucher/cash_voucher_account_details_dlg.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "cash_voucher_fixture.h"
 #include "common_api/safe_close.h"
@@ -60,6 +64,7 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
       std::vector<void*> visitors;
       pane_->GetVistors(visitors);
       if (history_ != nullptr) history_->GetVistors(visitors);
+      if (export_ != nullptr) export_->GetVistors(visitors);
       bool closed = false;
       SafeCloseWindow2(visitors, [&closed] { closed = true; });
       EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
@@ -67,6 +72,7 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
     if (frame_ != nullptr) frame_->DestroyWindow();
     delete pane_;
     delete history_;
+    delete export_;
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
@@ -99,6 +105,7 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
   CFrameWndEx* frame_ = nullptr;
   CAeCashVoucherApprovalPane* pane_ = nullptr;
   CAeCashVoucherHistoryPane* history_ = nullptr;
+  CAeCashVoucherExportPane* export_ = nullptr;
 };
 
 // Clicks the approve cell of the voucher and confirms.
@@ -169,6 +176,79 @@ TEST_F(CashVoucherPaneBrokerTest, TheHistoryListsTodaysApprovalWhoseCancelIsTake
   // The broker took the cancel (5) and the pane asked for the list again, which shows it.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Utf8Of(history.GetItemText(0, 1)) == "Cancelled"; }));
   EXPECT_EQ(1, history.GetItemCount());
+}
+
+TEST_F(CashVoucherPaneBrokerTest, ADoubleClickShowsTheAccountsBalanceAndItsApprovalGoesOut) {
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return list().GetItemCount() == 8; }));
+  CRect cell;
+  ASSERT_TRUE(list().GetCellRect(RowOf("CV0001"), 3, LVIR_BOUNDS, cell));
+  win32::DoubleClickForTesting(list().GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  CCashVoucherAccountDetailsDlg* details = pane_->GetCommandForTesting().GetDetailsDlg();
+  ASSERT_NE(nullptr, details);
+  CGridListCtrlEx& rows = details->GetListForTesting();
+  // The broker's margin values, their query and its AEs fill the rows.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemCount() == CCashVoucherAccountDetailsDlg::kRowCount; }));
+  const auto value = [&](int row) { return Utf8Of(rows.GetItemText(row, 2)); };
+  EXPECT_EQ("AB01", value(CCashVoucherAccountDetailsDlg::kAccountRow));
+  EXPECT_EQ("100,000.00", value(CCashVoucherAccountDetailsDlg::kCashBalanceRow));
+  EXPECT_EQ("1,000.00", value(CCashVoucherAccountDetailsDlg::kAmountRow));
+  EXPECT_EQ("101,000.00", value(CCashVoucherAccountDetailsDlg::kNetBalanceRow));
+  EXPECT_EQ("Cheung Siu Fung", value(CCashVoucherAccountDetailsDlg::kAeRow));
+  EXPECT_TRUE(details->GetDlgItem(1189)->IsWindowEnabled());
+  RECT button{};
+  ::GetClientRect(details->GetDlgItem(1189)->GetSafeHwnd(), &button);
+  win32::ClickForTesting(details->GetDlgItem(1189)->GetSafeHwnd(), POINT{button.right / 2, button.bottom / 2});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(details->IsWindowVisible());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Cell("CV0001", 4) == "Approved"; }));
+}
+
+TEST_F(CashVoucherPaneBrokerTest, TheExportTabsMarksAndResetsAreKeptByTheBroker) {
+  pane_->ShowWindow(SW_HIDE);
+  export_ = new CAeCashVoucherExportPane;
+  ASSERT_TRUE(export_->Create(u"CASH VOUCHER EXPORT", frame_, WS_CHILD | WS_VISIBLE, 11802));
+  export_->SetWindowPos(nullptr, 0, 0, 1280, 300, SWP_NOZORDER);
+  CMultipurposeGridListCtrl& marks = export_->GetListForTesting();
+  const auto rows = [&] {
+    std::vector<std::string> shown;
+    for (int row = 0; row < marks.GetItemCount(); ++row) {
+      shown.push_back(Utf8Of(marks.GetItemText(row, 2)) + " " + Utf8Of(marks.GetItemText(row, 1)) + " " +
+                      Utf8Of(marks.GetItemText(row, 15)));
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+  };
+  using Rows = std::vector<std::string>;
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return marks.GetItemCount() == 2; }));
+  EXPECT_EQ((Rows{"CV0006   ", "CV0007 X 2"}), rows());
+  const auto row_of = [&](const char* number) {
+    for (int row = 0; row < marks.GetItemCount(); ++row) {
+      if (Utf8Of(marks.GetItemText(row, 2)) == number) return row;
+    }
+    return -1;
+  };
+  const auto right_click = [&](const char* number, UINT command) {
+    ScopedModalResponder responder([command](const ModalRequest&) { return ModalReply::End(static_cast<INT_PTR>(command)); });
+    CRect cell;
+    ASSERT_TRUE(marks.GetCellRect(row_of(number), 2, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(marks.GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  };
+  const auto press = [&](UINT id) {
+    RECT rect{};
+    ::GetClientRect(export_->GetDlgItem(id)->GetSafeHwnd(), &rect);
+    win32::ClickForTesting(export_->GetDlgItem(id)->GetSafeHwnd(), POINT{rect.right / 2, rect.bottom / 2});
+    win32::PumpUntilIdleForTesting();
+  };
+  // CV0006 ticked and exported: the broker counts its export, and the list comes again.
+  right_click("CV0006", CAeCashVoucherExportPane::kCheckCommand);
+  press(CAeCashVoucherExportPane::kExportButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows().front() == "CV0006 X 1"; }));
+  // Both selected, over two markets: their counts are reset and the list refreshed.
+  marks.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+  press(CAeCashVoucherExportPane::kResetCountButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows() == Rows{"CV0006 X ", "CV0007 X "}; }));
 }
 
 }  // namespace

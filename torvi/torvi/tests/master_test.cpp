@@ -13,7 +13,7 @@
 
 #include "common_api/comm_data.h"
 #include "order_ticket/order_ticket.h"
-#include "rights_for_testing.h"
+#include "testsupport/rights_for_testing.h"
 #include "torvi/master.h"
 #include "torvi/module_hooks.h"
 #include "win32/message_box.h"
@@ -21,6 +21,8 @@
 
 namespace torvi_test {
 namespace {
+
+using testsupport::GrantRights;
 
 // The order module's host: the kinds of the advanced panes it is asked for (it makes none).
 class KindRecordingHost : public AdvanceOrderModule::IAdvanceOrderReflector {

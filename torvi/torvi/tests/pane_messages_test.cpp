@@ -15,12 +15,12 @@
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/mdi_ex.h"
 #include "order_ticket/order_ticket.h"
-#include "rights_for_testing.h"
 #include "shell_frame_fixture.h"
 #include "testbroker/broker_server.h"
 #include "testbroker/reply_document.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/rights_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
@@ -64,6 +64,8 @@ class UserDetailStandIn : public CRCPaneDialog {
 IMPLEMENT_DYNCREATE(UserDetailStandIn, CRCPaneDialog)
 
 namespace {
+
+using testsupport::GrantRights;
 
 using testbroker::AnswerElement;
 using testbroker::BrokerPort;

@@ -40,6 +40,9 @@ inline constexpr UINT kGridCommand = 40004;
 inline constexpr UINT kTinyBitmapId = 800;
 inline constexpr UINT kFileBitmapId = 801;
 inline constexpr UINT kMissingFileBitmapId = 802;
+// A 2 x 2 PNG with alpha: opaque red and half-transparent green on top, a transparent blue
+// and opaque white below.
+inline constexpr UINT kTinyPngId = 803;
 // Custom resources: "DATA" 900 holds "00700 HK", RT_RCDATA 900 two bytes, "DATA"
 // "SETTINGS" three; "DATA" 901 names a file that is missing. The tiny bitmap is also a
 // toolbar (RT_TOOLBAR 800) of the open and save commands.
@@ -48,6 +51,8 @@ inline constexpr UINT kMissingDataResource = 901;
 // The bytes of the 2 x 2 bitmap of the test program's resources.
 const unsigned char* TinyBitmapBytes();
 std::size_t TinyBitmapSize();
+const unsigned char* TinyPngBytes();
+std::size_t TinyPngSize();
 
 // The pixel rectangle of a child in its parent's client coordinates.
 CRect ChildRect(HWND child);

@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "account/cash_voucher/cash_voucher_account_details_dlg.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_grid_mode.h"
@@ -19,7 +20,6 @@
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/gdi.h"
@@ -126,6 +126,7 @@ BEGIN_MESSAGE_MAP(CAeCashVoucherApprovalPane, CPaneDialog)
   ON_WM_CREATE()
   ON_WM_SIZE()
   ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherApprovalPane::OnSetLang)
+  ON_NOTIFY(NM_DBLCLK, account::kApprovalListControl, &CAeCashVoucherApprovalPane::OnNMDblclkListAeApproval)
 END_MESSAGE_MAP()
 
 CAeCashVoucherApprovalPane::CAeCashVoucherApprovalPane()
@@ -155,14 +156,7 @@ int CAeCashVoucherApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CAeCashVoucherApprovalPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  account::FitCashVoucherList(*this, m_wndList);
 }
 
 LRESULT CAeCashVoucherApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -209,10 +203,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
         trait = ApprovalButton(m_pCommand, 0);
         break;
       case kStatusColumn: {
-        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
-        LOGFONTW font = account::CashVoucherHeavyFont();
-        cell->SetFont(&font);
-        trait = cell;
+        trait = account::CashVoucherStatusCell(status);
         break;
       }
       case kAccountIdColumn:
@@ -248,10 +239,7 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
   DoSetLang();
   m_wndList.ShowColumn(kCurrencyColumn, FALSE);
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherApprovalList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupCashVoucherColumnProfile(m_wndList, u"list\\AeCashVoucherApprovalList");
 }
 
 void CAeCashVoucherApprovalPane::GetListItemText(Voucher voucher, int column, CString& text) {
@@ -313,20 +301,19 @@ void CAeCashVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {
   m_pCommand->GetVistors(visitors);
 }
 
-void CAeCashVoucherApprovalPane::SetLang(int /*lang*/) {
-  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kTranslated) {
-      if (CString(name).CompareNoCase(wanted) != 0) continue;
-      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
-      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
-    }
-  }
+void CAeCashVoucherApprovalPane::SetLang(int lang) {
+  account::TranslateCashVoucherControls(*this);
   DoSetLang();
   m_wndList.OnLangChange();
   SetWindowText(account::LoadAccountString(account::kApprovalPaneTitleText).GetString());
+  if (CCashVoucherAccountDetailsDlg* details = m_pCommand->GetDetailsDlg()) details->SetLang(lang);
+}
+
+void CAeCashVoucherApprovalPane::OnNMDblclkListAeApproval(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  if (click->iItem < 0) return;
+  m_pCommand->ShowAccountDetails(GetCashVoucherAt(click->iItem), &m_wndList, click->iItem);
 }
 
 void CAeCashVoucherApprovalPane::DoSetLang() {

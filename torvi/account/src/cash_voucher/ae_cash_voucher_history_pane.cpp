@@ -28,7 +28,6 @@
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
@@ -132,14 +131,7 @@ int CAeCashVoucherHistoryPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CAeCashVoucherHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  account::FitCashVoucherList(*this, m_wndList);
 }
 
 LRESULT CAeCashVoucherHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -172,10 +164,7 @@ void CAeCashVoucherHistoryPane::InitGrid() {
     CGridSorter* sorter = nullptr;
     switch (column) {
       case kHistoryStatusColumn: {
-        auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
-        LOGFONTW font = account::CashVoucherHeavyFont();
-        cell->SetFont(&font);
-        trait = cell;
+        trait = account::CashVoucherStatusCell(status);
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       }
@@ -206,10 +195,7 @@ void CAeCashVoucherHistoryPane::InitGrid() {
   DoSetLang();
   m_wndList.ShowColumn(kHistoryCurrencyColumn, FALSE);
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\AeCashVoucherHistoryList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupCashVoucherColumnProfile(m_wndList, u"list\\AeCashVoucherHistoryList");
 }
 
 void CAeCashVoucherHistoryPane::GetListItemText(Voucher voucher, int column, CString& text) {
@@ -383,16 +369,7 @@ void CAeCashVoucherHistoryPane::GetVistors(std::vector<void*>& visitors) {
 }
 
 void CAeCashVoucherHistoryPane::SetLang(int /*lang*/) {
-  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kTranslated) {
-      if (CString(name).CompareNoCase(wanted) != 0) continue;
-      const CString text = account::LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
-      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
-    }
-  }
+  account::TranslateCashVoucherControls(*this);
   DoSetLang();
   m_wndList.OnLangChange();
   SetWindowText(account::LoadAccountString(account::kHistoryPaneTitleText).GetString());

@@ -5,6 +5,7 @@
 
 #include <boost/bind/bind.hpp>
 
+#include "account/cash_voucher/cash_voucher_account_details_dlg.h"
 #include "account/cash_voucher/cash_voucher_grid_mode.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
@@ -35,6 +36,10 @@ const char* DecisionExchangeOf(const std::string& account_type) {
 CCashVoucherCmd::CCashVoucherCmd() : m_pRequester(std::make_unique<CCashVoucherMode>()) {}
 
 CCashVoucherCmd::~CCashVoucherCmd() {
+  if (m_pDetailsDlg != nullptr) {
+    m_pDetailsDlg->DestroyWindow();
+    delete m_pDetailsDlg;
+  }
   m_pRequester->SetListDataHandler({});
   m_pRequester->SetPushHandler({});
   m_pRequester->SetMarkListHandler({});

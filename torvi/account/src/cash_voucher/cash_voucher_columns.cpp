@@ -3,8 +3,14 @@
 #include <string>
 
 #include "account/cash_voucher/cash_voucher_cells.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/grid/traits/grid_column_trait_order_cells.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
+#include "mfc/wnd.h"
+#include "module/account_strings.h"
+#include "win32/window.h"
 
 namespace account {
 
@@ -14,6 +20,20 @@ LOGFONTW CashVoucherHeavyFont() {
   font.lfWeight = 900;
   std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
   return font;
+}
+
+CGridColumnTrait* CashVoucherStatusCell(const boost::shared_ptr<CGridColumnRowColorStrategy>& status) {
+  auto* cell = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(status);
+  LOGFONTW font = CashVoucherHeavyFont();
+  cell->SetFont(&font);
+  return cell;
+}
+
+void SetupCashVoucherColumnProfile(CMultipurposeGridListCtrl& list, const char16_t* name) {
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(name));
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  list.SetupColumnConfig(profile);
 }
 
 CGridColumnTrait* CashVoucherAmountCell(COLORREF back) {
@@ -38,6 +58,30 @@ void SetCashVoucherHeadings(CGridListCtrlEx& list, const CString& headings, int 
     list.SetColumnHeading(column, token);
     if (position < 0) break;
   }
+}
+
+void TranslateCashVoucherControls(CWnd& window) {
+  static constexpr const char16_t* kTranslated[] = {u"STATIC", u"DIALOG", u"BUTTON"};
+  for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    for (const char16_t* wanted : kTranslated) {
+      if (CString(name).CompareNoCase(wanted) != 0) continue;
+      const CString text = LoadAccountString(static_cast<UINT>(child->GetDlgCtrlID()));
+      if (!text.IsEmpty()) child->SetWindowText(text.GetString());
+    }
+  }
+}
+
+void FitCashVoucherList(CWnd& pane, CWnd& list) {
+  if (list.GetSafeHwnd() == nullptr) return;
+  CRect place;
+  list.GetWindowRect(&place);
+  pane.ScreenToClient(&place);
+  CRect client;
+  pane.GetClientRect(&client);
+  list.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
+                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace account

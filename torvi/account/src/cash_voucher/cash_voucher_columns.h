@@ -1,13 +1,19 @@
-// The column traits the cash voucher panes share: the heavy "Arial" of their buttons and
+// What the cash voucher panes share: the controls' texts of a language, the list filling
+// the pane, and the column traits: the heavy "Arial" of their buttons and
 // status cells, the 3D amount cells, the date filters over a voucher's date or date-time,
 // and the headings of a language. Each call makes a new trait, which the list owns once inserted. UI thread.
 #ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
 #define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
 
+#include <boost/shared_ptr.hpp>
+
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "win32/gdi.h"
 
+class CGridColumnRowColorStrategy;
 class CGridColumnTrait;
+class CMultipurposeGridListCtrl;
+class CWnd;
 class CGridHeaderCtrlTrait;
 class CGridListCtrlEx;
 
@@ -15,6 +21,10 @@ namespace account {
 
 // "Arial", height 14, weight 900, every other field zero.
 LOGFONTW CashVoucherHeavyFont();
+// A status cell in the heavy font, coloured by `status` (the pane's status colouring).
+CGridColumnTrait* CashVoucherStatusCell(const boost::shared_ptr<CGridColumnRowColorStrategy>& status);
+// The list's column profile `name` ("list\\..."), with the profiles "Default" and "Special".
+void SetupCashVoucherColumnProfile(CMultipurposeGridListCtrl& list, const char16_t* name);
 // A pressed 3D cell in black on `back`, drawn only where its text is longer than one character.
 CGridColumnTrait* CashVoucherAmountCell(COLORREF back);
 // The date (or, `with_time`, the date-time) filter of a column over `getter`.
@@ -22,6 +32,11 @@ CGridHeaderCtrlTrait* CashVoucherDateFilter(const COleDateTime& (CCashVoucherIte
 // The n-th item of `headings` ("|"-separated, a blank item for an empty heading) as the
 // heading of column n from column 1; the first empty item ends the walk and is set too.
 void SetCashVoucherHeadings(CGridListCtrlEx& list, const CString& headings, int columns);
+// Each "STATIC", "DIALOG" or "BUTTON" child of `window` takes the text numbered by its
+// control id, where the language has one.
+void TranslateCashVoucherControls(CWnd& window);
+// `list` stretched to the right and bottom edges of `pane`'s client area.
+void FitCashVoucherList(CWnd& pane, CWnd& list);
 
 }  // namespace account
 

@@ -39,6 +39,26 @@ inline constexpr UINT kApprovalListControl = 1236;
 // The history pane's template.
 inline constexpr UINT kHistoryPaneTemplate = 1187;
 
+// The export pane's template, title and headings.
+inline constexpr UINT kExportPaneTemplate = 11802;
+inline constexpr UINT kExportPaneTitleText = 11803;
+inline constexpr UINT kExportHeadingsText = 11804;
+
+// The account details dialog: its template, list, buttons and reason; the heading word
+// before the voucher number and the rows' labels.
+inline constexpr UINT kDetailsDialogTemplate = 1068;
+inline constexpr UINT kDetailsListControl = 1074;
+inline constexpr UINT kDetailsApproveButton = 1189;
+inline constexpr UINT kDetailsRejectButton = 1223;
+inline constexpr UINT kDetailsReasonLabel = 1195;
+inline constexpr UINT kDetailsReasonEdit = 1188;
+inline constexpr UINT kApprovePicture = 1182;
+inline constexpr UINT kApprovePressedPicture = 1180;
+inline constexpr UINT kRejectPicture = 1190;
+inline constexpr UINT kRejectPressedPicture = 1193;
+inline constexpr UINT kDetailsHeadingText = 1568;
+inline constexpr UINT kDetailsLabelsText = 1489;
+
 // A text for the wire, in the ANSI code page.
 inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 

@@ -29,6 +29,9 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/ae_cash_voucher_approval_template.inc"
 #include "cash_voucher/ae_cash_voucher_history_template.inc"
 #include "positions/create_cover_template.inc"
+#include "cash_voucher/cash_voucher_details_template.inc"
+#include "cash_voucher/cash_voucher_details_pictures.inc"
+#include "cash_voucher/ae_cash_voucher_export_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -40,11 +43,19 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 1187, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCashVoucherHistoryControls)},
     CREATE_COVER_DIALOG_TEMPLATE,
+    {.id = 1068, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 230, .cy = 216, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kCashVoucherDetailsControls)},
+    {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kCashVoucherExportControls)},
 };
 
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = event_popup_ids::kCloseIcon, .data = kCloseIconPicture,
      .size = sizeof(kCloseIconPicture)},
+    {.type = IMAGE_BITMAP, .id = 1182, .data = kApprovePicture, .size = sizeof(kApprovePicture)},
+    {.type = IMAGE_BITMAP, .id = 1180, .data = kApprovePressedPicture, .size = sizeof(kApprovePressedPicture)},
+    {.type = IMAGE_BITMAP, .id = 1190, .data = kRejectPicture, .size = sizeof(kRejectPicture)},
+    {.type = IMAGE_BITMAP, .id = 1193, .data = kRejectPressedPicture, .size = sizeof(kRejectPressedPicture)},
 };
 
 }  // namespace

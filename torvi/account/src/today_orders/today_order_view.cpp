@@ -8,6 +8,7 @@
 #include "account/event_information_dlg.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
+#include "account_workspace.h"
 #include "common_api/module_exports.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
@@ -33,17 +34,6 @@ constexpr UINT kActionIds[] = {CTodayOrderView::kCancelButton,    CTodayOrderVie
 HMODULE AccountModule() {
   static const HMODULE module = GetModuleHandleW(u"account");
   return module;
-}
-
-// The current user's "Workspace" key of the application; empty without a registry key or
-// profile name.
-CString WorkspacePath() {
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr || app->m_pszRegistryKey == nullptr || app->m_pszProfileName == nullptr ||
-      *app->m_pszRegistryKey == 0 || *app->m_pszProfileName == 0) {
-    return CString();
-  }
-  return AFXGetRegPath(u"Workspace");
 }
 
 }  // namespace
@@ -176,7 +166,7 @@ void CTodayOrderView::OnInitialUpdate() {
 
 void CTodayOrderView::ApplySplitterPlace() {
   CSHBtnSplitter* splitter = GetSplitter();
-  const CString path = WorkspacePath();
+  const CString path = account::WorkspacePath();
   if (splitter == nullptr || path.IsEmpty()) return;
   CSettingsStore store(FALSE, TRUE);
   if (!store.Open(path)) return;
@@ -194,7 +184,7 @@ void CTodayOrderView::ApplySplitterPlace() {
 
 void CTodayOrderView::SaveSplitterPlace() {
   CSHBtnSplitter* splitter = GetSplitter();
-  const CString path = WorkspacePath();
+  const CString path = account::WorkspacePath();
   if (splitter == nullptr || path.IsEmpty()) return;
   CSettingsStore store(FALSE, FALSE);
   if (!store.CreateKey(path)) return;

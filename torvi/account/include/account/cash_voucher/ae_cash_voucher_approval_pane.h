@@ -66,6 +66,8 @@ class CAeCashVoucherApprovalPane : public CPaneDialog {
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
   void OnSize(UINT nType, int cx, int cy);
   LRESULT OnSetLang(WPARAM wParam, LPARAM lParam);
+  // A double-click on a row: the account details of its voucher, when it is pending.
+  void OnNMDblclkListAeApproval(NMHDR* header, LRESULT* result);
   void InitCashApproval();
   void DoSetLang();
 

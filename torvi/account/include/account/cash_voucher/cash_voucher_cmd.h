@@ -25,8 +25,11 @@
 #include "mfc/c_string.h"
 
 class CAPITrait;
+class CCashVoucherAccountDetailsDlg;
+class CCashVoucherDetail_Data;
 class CCashVoucherGridMode;
 class CGridListCtrlEx;
+class CWnd;
 
 class CCashVoucherCmd {
  public:
@@ -57,12 +60,31 @@ class CCashVoucherCmd {
   // API thread: an error hands `restore` back for the UI thread and is reported.
   void OnRspVoucherHandle(const Handle& handle, Closure restore, Closure* closure);
 
+  // The row's voucher when it is still pending in the list; empty otherwise.
+  Voucher FindPendingVoucher(const CString& voucher_no) const;
+
+  // A pending voucher in the account details dialog (made on first use, centred over
+  // `list`), filled when the account's balance, its query and the AE list came back.
+  // Nothing for a voucher that is not pending.
+  void ShowAccountDetails(Voucher voucher, CWnd* list, int row);
+  // The current voucher's number; empty (a shared empty text) when there is none.
+  const CString& GetDetailsVoucherNo() const;
+  CCashVoucherAccountDetailsDlg* GetDetailsDlg() const { return m_pDetailsDlg; }
+
+  // API thread: the steps of the details' request chain, each holding its opening's data.
+  using Detail = boost::shared_ptr<CCashVoucherDetail_Data>;
+  void OnRspMarginValuesList(const Handle& handle, Detail data, Closure* closure);
+  void OnRspMarginQueryValue(const Handle& handle, Detail data, Closure* closure);
+  void OnRspHandlingAeList(const Handle& handle, Detail data, Closure* closure);
+
   // Appends the command and its requester.
   void GetVistors(std::vector<void*>& visitors);
   // CLIENT_VOUCHER_PUSH of the account, on (non-zero) or off.
   void SetClientVoucherPush(const std::string& account, int on);
 
  private:
+  CCashVoucherAccountDetailsDlg* m_pDetailsDlg = nullptr;
+  Voucher m_pCurrentVoucher;
   CCashVoucherGridMode* m_pGridMode = nullptr;
   std::unique_ptr<CCashVoucherMode> m_pRequester;
 };

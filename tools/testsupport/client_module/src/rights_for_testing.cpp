@@ -1,13 +1,13 @@
-#include "rights_for_testing.h"
+#include "testsupport/rights_for_testing.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "common_api/comm_data.h"
 
-namespace torvi_test {
+namespace testsupport {
 
-void GrantRights(std::initializer_list<int> rights, const char* user_id) {
+void GrantRights(const std::vector<int>& rights, const char* user_id) {
   static int titles = 0;
   char title[11];
   std::snprintf(title, sizeof(title), "T%d", ++titles);
@@ -24,4 +24,4 @@ void GrantRights(std::initializer_list<int> rights, const char* user_id) {
   data->UpdateRight();
 }
 
-}  // namespace torvi_test
+}  // namespace testsupport

@@ -1,0 +1,129 @@
+// CAeCashVoucherExportPane: where an AE marks cash vouchers for export, one tab of the AE's
+// cash voucher tab pane. It shows the server's mark list (each voucher with its export mark
+// and count), narrowed by market and direction; the AE ticks or unticks vouchers from the
+// list's context menu, Export sends the marks of the shown vouchers market by market, Refresh
+// asks for the list again keeping what the AE unticked, and Reset Export Count resets the
+// counts of the selected vouchers.
+//
+// The rows live in an asynchronous grid mode; window work, the mark-list handler and the
+// reply closures run on the UI thread, the reply functions on the API thread. The tab pane
+// hands GetVistors to the safe close before the pane goes; its owner deletes it.
+#ifndef ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
+#define ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "account/cash_voucher/cash_voucher_item.h"
+#include "mfc/docking/pane_dialog.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+
+class CAPITrait;
+class CCashVoucherGridMode;
+class CCashVoucherMode;
+
+class CAeCashVoucherExportPane : public CPaneDialog {
+  DECLARE_DYNCREATE(CAeCashVoucherExportPane)
+
+ public:
+  using Voucher = boost::shared_ptr<CCashVoucherItem>;
+  using Vouchers = boost::shared_ptr<CCashVoucherContain>;
+  using Closure = boost::function<void()>;
+
+  enum : UINT {
+    kListAllButton = 11805,
+    kFuturesCheck = 1414,
+    kStockOptionsCheck = 1415,
+    kGlobalFuturesCheck = 1567,
+    kDepositCheck = 1490,
+    kWithdrawCheck = 1491,
+    kExportButton = 11806,
+    kRefreshButton = 11809,
+    kResetCountButton = 11820,
+    kExportList = 1236,
+    kCheckCommand = 60001,
+    kCheckAllCommand = 60002,
+    kUnCheckCommand = 60003,
+    kUnCheckAllCommand = 60004,
+  };
+
+  CAeCashVoucherExportPane();
+  ~CAeCashVoucherExportPane() override;
+
+  BOOL Create(LPCWSTR title, CWnd* parent, UINT style, UINT id);
+  using CPaneDialog::Create;
+
+  void SetLang(int lang);
+  void SetFont(int size);
+  using CPaneDialog::SetFont;
+  void OnCustomerSettingChange();
+  // The list, the voucher mode and the pane, which owns its export and reset requests.
+  void GetVistors(std::vector<void*>& visitors);
+
+  Voucher GetCashVoucherAt(int row) const;
+  void GetListItemText(Voucher voucher, int column, CString& text);
+  // A mark list: kept whole, shown through the boxes.
+  void OnMarkListData(Vouchers vouchers);
+  // The shown vouchers from the kept list by the ticked markets and directions.
+  void ApplyFilter();
+  // API thread: an error is reported; a success asks for the list again.
+  void OnMarkExportReply(const boost::shared_ptr<CAPITrait>& handle, Closure* closure);
+  void OnResetExportCountReply(const boost::shared_ptr<CAPITrait>& handle, Closure* closure);
+
+  const Vouchers& GetShownVouchers() const { return m_pShown; }
+  CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
+  CCashVoucherMode& GetVoucherModeForTesting() { return *m_pVoucherMode; }
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnSize(UINT nType, int cx, int cy);
+  LRESULT OnSetFontSize(WPARAM wParam, LPARAM lParam);
+  void OnFilterBox();
+  void OnExport();
+  void OnListAll();
+  void OnRefresh();
+  void OnResetExportCount();
+  void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnCheck();
+  void OnCheckAll();
+  void OnUnCheck();
+  void OnUnCheckAll();
+  void InitGrid();
+  void DoSetLang();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void RequestMarkList();
+  void SendMarkExport(int market);
+  void AfterMarkExport();
+  void RestoreUncheckedMarks();
+  // The marks of the shown vouchers numbered in the selection (or of all of them) set to `mark`.
+  void SetMarks(bool selected_only, int mark);
+  // The voucher numbers (column 2) of the selected rows, from the top.
+  std::vector<CString> SelectedNumbers();
+
+  CMultipurposeGridListCtrl m_wndList;
+  CCashVoucherGridMode* m_pGridMode;
+  CCashVoucherMode* m_pVoucherMode;
+  Vouchers m_pAll;
+  Vouchers m_pShown;
+  int m_nFutures = 1;
+  int m_nStockOptions = 1;
+  int m_nGlobalFutures = 1;
+  int m_nDeposit = 1;
+  int m_nWithdraw = 1;
+  std::atomic<int> m_nExporting{0};
+  std::atomic<int> m_nRefreshing{0};
+  std::set<std::string> m_Unchecked;
+  std::vector<CString> m_Selection;
+};
+
+#endif  // ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
