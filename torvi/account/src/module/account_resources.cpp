@@ -19,6 +19,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/today_orders_texts.inc"
 #include "module/account_controls_texts.inc"
 #include "module/cash_voucher_texts.inc"
+#include "module/client_info_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -27,6 +28,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "popups/client_info_popup_templates.inc"
 #include "cash_voucher/ae_cash_voucher_approval_template.inc"
 #include "cash_voucher/ae_cash_voucher_history_template.inc"
+#include "client_info/client_info_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -37,6 +39,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kCashVoucherApprovalControls)},
     {.id = 1187, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCashVoucherHistoryControls)},
+    CLIENT_INFO_DIALOG_TEMPLATES,
 };
 
 constexpr TorviImageResource kImages[] = {
