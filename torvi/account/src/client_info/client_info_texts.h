@@ -16,6 +16,7 @@ inline constexpr UINT kWorkText = 1300;
 inline constexpr UINT kOnlineTexts = 1302;
 inline constexpr UINT kDetailLabels = 1311;
 inline constexpr UINT kSectionLabels = 1312;
+inline constexpr UINT kCommentLabels = 1313;
 inline constexpr UINT kAccountTypeLabels = 1314;
 inline constexpr UINT kClientLimitLabels = 1315;
 inline constexpr UINT kTradingRightsText = 1325;

@@ -152,17 +152,15 @@ void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool li
     key.Format(u"%d", row);
     list.InsertItem(row, key);
   }
-  if (limits) {
-    for (int row = 0; row < 2; ++row) {
-      list.SetItemText(row, 1, account::AccountStringToken(labels, 2 * row));
-      list.SetItemText(row, 3, account::AccountStringToken(labels, 2 * row + 1));
-    }
-  } else {
-    list.SetItemText(0, 1, account::AccountStringToken(labels, 0));
-    list.SetItemText(0, 3, account::AccountStringToken(labels, 1));
-    list.SetItemText(1, 1, account::AccountStringToken(labels, 2));
-    list.SetItemText(1, 3, account::AccountStringToken(labels, 3));
-    list.SetItemText(1, 4, account::AccountStringToken(labels, 4));
+  SetRowLabels(list, labels);
+  // The commission value cell starts with the last label.
+  if (!limits) list.SetItemText(1, 4, account::AccountStringToken(labels, 4));
+}
+
+void CClientInfoView::SetRowLabels(CGridNoSelList& list, UINT labels) {
+  for (int row = 0; row < 2; ++row) {
+    list.SetItemText(row, 1, account::AccountStringToken(labels, 2 * row));
+    list.SetItemText(row, 3, account::AccountStringToken(labels, 2 * row + 1));
   }
 }
 
@@ -206,13 +204,24 @@ void CClientInfoView::InitLists() {
   InitSettingList(m_listClientLimit, client_info::kClientLimitLabels, true);
   for (int flag = 0; flag < 12; ++flag) ShowOptionalCell(flag, m_abCellHidden[flag] != 0);
   SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText));
+  SetLabelTexts();
+  ResizeSettingColumns();
+}
+
+void CClientInfoView::SetLabelTexts() {
   for (int i = 0; i < 4; ++i) {
     SetDlgItemText(std::array<UINT, 4>{1088, 1091, 1096, 1149}[i], account::AccountStringToken(client_info::kDetailLabels, i));
   }
   for (int i = 0; i < 3; ++i) {
     SetDlgItemText(std::array<UINT, 3>{1104, 1108, 1111}[i], account::AccountStringToken(client_info::kSectionLabels, i));
   }
-  ResizeSettingColumns();
+  SetDlgItemText(1115, account::AccountStringToken(client_info::kCommentLabels, 0));
+  SetRowLabels(m_listAccountType, client_info::kAccountTypeLabels);
+  SetRowLabels(m_listClientLimit, client_info::kClientLimitLabels);
+  m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
+  m_listAccountRight.SetItemText(1, 1, account::LoadAccountString(client_info::kAccountActivityText));
+  RefreshAccountRightTexts();
+  for (int market = kFio; market <= kGfio; ++market) SetDlgItemText(MarketButton(market), client_info::MarketCode(market));
 }
 
 void CClientInfoView::ApplyRights() {
@@ -287,6 +296,7 @@ void CClientInfoView::ReleaseRecords() {
 void CClientInfoView::SetLang(int language) {
   CBaseFormView::SetLang(language);
   if (!m_bInitialised) return;
+  SetLabelTexts();
   // The texts the tab writes itself follow the language.
   SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()
                                                        : account::LoadAccountString(std::array<UINT, 3>{

@@ -175,8 +175,9 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
   for (int r = 0; r < 2; ++r) m_listAccountRight.SetItemData(r, static_cast<DWORD_PTR>(row->AccountControl));
   RefreshAccountRightTexts();
 
-  // The FIFO cell follows the row's text alone.
-  m_listAccountType.SetItemText(0, 2, NoYes(row->FIFOText == u"No" ? 0 : 1));
+  // The FIFO cell follows the row's text alone, in whichever language it came.
+  const bool no_fifo = row->FIFOText == u"No" || row->FIFOText == u"否";
+  m_listAccountType.SetItemText(0, 2, NoYes(no_fifo ? 0 : 1));
   m_listAccountType.SetItemText(0, 4, row->ShortKey);
   m_listAccountType.SetItemText(1, 2, row->MarginClassID);
   m_listAccountType.SetItemText(1, 4, row->CommissionClassID);

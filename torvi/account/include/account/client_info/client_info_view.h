@@ -215,7 +215,11 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   CAccountDocument* Document() const;
   bool HasRight(int right) const;
   void InitLists();
+  // The labels the tab names from its own texts, in the current language.
+  void SetLabelTexts();
+  static UINT MarketButton(int market) { return market == kFio ? kFioButton : market == kEo ? kEoButton : kGfioButton; }
   void InitSettingList(CGridNoSelList& list, UINT labels, bool limits);
+  void SetRowLabels(CGridNoSelList& list, UINT labels);
   void SwitchMarket(int market);
   // The market's settings applied from its holder: optional cells, class lists, the row.
   void ShowMarket(int market, const InfoHolder& holder);
