@@ -91,6 +91,34 @@ TEST_F(ClientInfoViewTest, RightsUnlockTheirPartsAndRightFiveUnlocksAll) {
   EXPECT_FALSE(view_->GetList(V::kClientLimitList).GetEditMode());
 }
 
+TEST_F(ClientInfoViewTest, TheShownTabHasItsListsAskedForOncePerAccount) {
+  // The fixture shows the tab for A1.
+  EXPECT_EQ(1, Sent({"<ACCOUNT_TYPE_LIST", "AccountID=\"A1\""}));
+  EXPECT_EQ(1, Sent({"<CLIENT_NOTICE_LIST", "AccountID=\"A1\""}));
+  EXPECT_EQ(1, Sent({"<SYSTEM_SETTING_REQUESTQUERY", "QueryName=\"Clock\""}));
+  view_->ShowWindow(SW_HIDE);
+  view_->ShowWindow(SW_SHOW);
+  EXPECT_EQ(1, Sent({"<ACCOUNT_TYPE_LIST"})) << "shown again, asked once";
+  // A switch clears the tab; the new account's details start its lists again.
+  document().SetCurAccountID("B1");
+  view_->ClearData();
+  view_->InitRegAndReq();
+  EXPECT_EQ(1, Sent({"<ACCOUNT_TYPE_LIST", "AccountID=\"B1\""}));
+  // An account too long for the field is never cut.
+  document().SetCurAccountID(std::string(31, 'X'));
+  view_->ClearData();
+  view_->InitRegAndReq();
+  EXPECT_EQ(2, Sent({"<ACCOUNT_TYPE_LIST"}));
+}
+
+TEST_F(ClientInfoViewTest, ATabNeverShownAsksForNothing) {
+  auto* hidden = host_.Add(new CClientInfoView);
+  hidden->OnInitialUpdate();
+  document().SetCurAccountID("B1");
+  hidden->InitRegAndReq();
+  EXPECT_EQ(0, Sent({"<ACCOUNT_TYPE_LIST", "AccountID=\"B1\""}));
+}
+
 TEST_F(ClientInfoViewTest, TheAccountTypesAskForEachMarketsInformation) {
   AnswerTypes({"FIO", "GFIO"});
   EXPECT_EQ(1, Sent({"<ACCOUNT_INFORMATION_LIST", "AccountID=\"A1\"", "AccountType=\"FIO\""}));

@@ -22,6 +22,7 @@ IMPLEMENT_DYNCREATE(CClientInfoView, CBaseFormView)
 BEGIN_MESSAGE_MAP(CClientInfoView, CBaseFormView)
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_WM_SHOWWINDOW()
 ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
 ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
 ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
@@ -236,6 +237,7 @@ void CClientInfoView::ApplyRights() {
 }
 
 void CClientInfoView::ClearData() {
+  m_bListsAsked = false;
   if (m_pLimitTrait2 != nullptr) m_pLimitTrait2->ClearItems();
   if (m_pLimitTrait1 != nullptr) m_pLimitTrait1->ClearItems();
   if (m_pTypeTrait != nullptr) m_pTypeTrait->ClearItems();
@@ -353,6 +355,24 @@ void CClientInfoView::ResizeSettingColumns() {
 }
 
 // Messages ---------------------------------------------------------------------------------------
+
+void CClientInfoView::OnShowWindow(BOOL show, UINT status) {
+  CBaseFormView::OnShowWindow(show, status);
+  if (!show) return;
+  m_bListsWanted = true;
+  RequestListsOnce();
+}
+
+void CClientInfoView::InitRegAndReq() {
+  if (m_bListsWanted) RequestListsOnce();
+}
+
+void CClientInfoView::RequestListsOnce() {
+  CAccountDocument* document = Document();
+  if (m_bListsAsked || document == nullptr || document->GetCurAccountID().empty()) return;
+  m_bListsAsked = true;
+  document->ReqClientInfoLists();
+}
 
 void CClientInfoView::OnTimer(UINT_PTR id) {
   if (id != kClientValuesTimer) return;

@@ -101,7 +101,8 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void InitRegAndReq() override {}
+  // After a switch, the new account's lists when the tab had been shown.
+  void InitRegAndReq() override;
   void UnRegAndReq() override {}
   void SetLang(int language) override;
 
@@ -198,12 +199,16 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void SetLimitDialogForTesting(LimitDialogRunner runner) { m_LimitDialog = std::move(runner); }
   // Applies the rights again, as the initial update does.
   void ApplyRights();
+  // Asks for the lists once for the current account.
+  void RequestListsOnce();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnSize(UINT nType, int cx, int cy);
   LRESULT OnDelayedLayout(WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
+  // The first time the tab shows for its account, the document asks for its lists.
+  void OnShowWindow(BOOL show, UINT status);
   LRESULT OnStatePicked(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitView(WPARAM wParam, LPARAM lParam);
@@ -273,6 +278,9 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   bool m_bCommentEditable = false;
   bool m_bInitialised = false;
   bool m_bAccountTabFlagged = false;
+  // The tab has been shown (its lists are wanted), and they were asked for this account.
+  bool m_bListsWanted = false;
+  bool m_bListsAsked = false;
   std::set<int> m_setPendingInfoListTags;
   std::array<int, 3> m_abMarketOffered{};
   std::array<unsigned char, 12> m_abCellHidden{};
