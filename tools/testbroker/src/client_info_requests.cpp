@@ -1,7 +1,9 @@
 // The client information tab's requests: the account's kinds (ACCOUNT_TYPE_LIST), its client
 // values (CLIENT_VALUES_LIST: type 1 the credit limits, type 2 the margin limits, per
-// currency) and their changes (CLIENT_STATUS_UPDATE, kept in memory), and the class lists a
-// market's limits choose from.
+// currency) and their changes (CLIENT_STATUS_UPDATE), the class lists a market's limits
+// choose from, the notice and EKYC settings with their updates, and the account control and
+// active state of ACCOUNT_INFORMATION_UPDATE (bits 5 and 6; other fields are not taken). All
+// changes live in memory only.
 #include <map>
 #include <string>
 #include <vector>
@@ -81,13 +83,18 @@ void ClientValuesList(TradeRequest& request) {
   }
 }
 
-void ClientStatusUpdate(TradeRequest& request) {
+// The seed's account the request names, to change.
+SeedAccount* ChangedAccount(TradeRequest& request) {
   const SeedAccount* requested = RequestedAccount(request);
-  if (!requested) return;
-  SeedAccount* account = nullptr;
+  if (!requested) return nullptr;
   for (SeedAccount& each : request.context.seed().accounts) {
-    if (each.id == requested->id) account = &each;
+    if (each.id == requested->id) return &each;
   }
+  return nullptr;
+}
+
+void ClientStatusUpdate(TradeRequest& request) {
+  SeedAccount* account = ChangedAccount(request);
   if (!account) return;
   const int type = request.message.GetInt("MarginAccountType", -1);
   const int action = request.message.GetInt("Action", -1);
@@ -128,6 +135,83 @@ void MarginClassList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+void AnswerResult(TradeRequest& request, int result) {
+  AnswerElement answer = Single(request);
+  answer.Set("Result", result);
+  Answer(request, answer);
+}
+
+void AccountSettingList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = Single(request);
+  answer.Set("AccountID", account->id).Set("StatusFlag", account->ekyc ? "1" : "0");
+  Answer(request, answer);
+}
+
+void AccountSettingUpdate(TradeRequest& request) {
+  SeedAccount* account = ChangedAccount(request);
+  if (!account) return;
+  if (request.message.Get("ActionType") != "EKYC") return AnswerResult(request, 0);
+  account->ekyc = request.message.GetInt("ActionValue") == 1 ? 1 : 0;
+  AnswerResult(request, 1);
+}
+
+void AccountNoticeSettingList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = Single(request);
+  answer.Set("AccountID", account->id).Set("RecAEInputOrder", account->notices_include_ae_orders);
+  Answer(request, answer);
+}
+
+void AccountNoticeSettingUpdate(TradeRequest& request) {
+  SeedAccount* account = ChangedAccount(request);
+  if (!account) return;
+  account->notices_include_ae_orders = request.message.GetInt("EnableAEOrder") == 1 ? 1 : 0;
+  AnswerResult(request, 1);
+}
+
+// Notice type 3 the trade execution mails, 0 the logon notices.
+void ClientNoticeUpdate(TradeRequest& request) {
+  SeedAccount* account = ChangedAccount(request);
+  if (!account) return;
+  const int type = request.message.GetInt("NoticeType", -1);
+  const int not_receive = request.message.GetInt("NotReceive") != 0 ? 1 : 0;
+  if (type == 3) {
+    account->exe_not_receive = not_receive;
+  } else if (type == 0) {
+    account->logon_not_receive = not_receive;
+  } else {
+    return AnswerResult(request, 0);
+  }
+  AnswerResult(request, 1);
+}
+
+void AccountInformationUpdate(TradeRequest& request) {
+  SeedAccount* account = ChangedAccount(request);
+  if (!account) return;
+  const long long asked = std::stoll("0" + request.message.Get("UpdateFlag"));
+  const std::string type = request.message.Get("AccountType");
+  long long taken = 0;
+  std::vector<std::map<std::string, int>>& rows = account->information[type];
+  if (rows.empty()) rows.resize(1);
+  for (const auto& [bit, field] : {std::pair{5, "AccountControl"}, std::pair{6, "Status"}}) {
+    if ((asked & (1LL << bit)) == 0) continue;
+    // The active state is every market's.
+    if (bit == 6) {
+      for (auto& [each, each_rows] : account->information) {
+        for (auto& row : each_rows) row[field] = request.message.GetInt(field);
+      }
+    }
+    for (auto& row : rows) row[field] = request.message.GetInt(field);
+    taken |= 1LL << bit;
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("UpdateFlag", std::to_string(taken));
+  Answer(request, answer);
+}
+
 }  // namespace
 
 RequestHandler FindClientInfoRequestHandler(const std::string& name) {
@@ -143,6 +227,12 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
       {"SYMBOLCLASS_ALLOWID_LIST", &SymbolClassAllowIdList},
       {"TRADEROUTING_CLASS_LIST", &TradeRoutingClassList},
       {"MARGINCLASS_LIST", &MarginClassList},
+      {"ACCOUNT_SETTING_LIST", &AccountSettingList},
+      {"ACCOUNT_SETTING_UPDATE", &AccountSettingUpdate},
+      {"ACCOUNT_NOTICESETTING_LIST", &AccountNoticeSettingList},
+      {"ACCOUNT_NOTICESETTING_UPDATE", &AccountNoticeSettingUpdate},
+      {"CLIENT_NOTICE_UPDATE", &ClientNoticeUpdate},
+      {"ACCOUNT_INFORMATION_UPDATE", &AccountInformationUpdate},
   };
   for (const Entry& entry : kEntries) {
     if (name == entry.name) return entry.handler;

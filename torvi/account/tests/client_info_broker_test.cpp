@@ -159,6 +159,33 @@ TEST_F(ClientInfoBrokerTest, ARefusedCreditLimitIsPutBackWithTheServersError) {
   EXPECT_EQ(CString(u"500,000.00"), view_->GetCellText(V::kClientLimitList, 0, 4));
 }
 
+TEST_F(ClientInfoBrokerTest, TheStateButtonsKeepWhatTheBrokerTookAndFlipBackWhenRefused) {
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetStateButton(V::kEkycButton).IsWindowVisible(); }));
+  EXPECT_EQ(0, view_->GetStateValue(V::kEkycButton));
+  EXPECT_EQ(1, view_->GetStateValue(V::kTradeExecMailButton)) << "A1 takes execution mails";
+  const auto caption = [this](UINT button) {
+    CString text;
+    view_->GetStateButton(button).GetWindowText(text);
+    return text;
+  };
+  view_->OnStateButtonToggled(V::kEkycButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return caption(V::kEkycButton) == u"YES"; }));
+  EXPECT_EQ(1, view_->GetStateValue(V::kEkycButton));
+
+  Command("fail-next-answer ACCOUNT_SETTING_UPDATE 9001");
+  view_->OnStateButtonToggled(V::kEkycButton);
+  EXPECT_EQ(CString(u"PROCESSING"), caption(V::kEkycButton));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return caption(V::kEkycButton) == u"YES"; })) << "refused: back to YES";
+  EXPECT_EQ(1, view_->GetStateValue(V::kEkycButton));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Errors() == 1; }));
+
+  view_->OnStateButtonToggled(V::kAccountActiveButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return caption(V::kAccountActiveButton) == u"OFF"; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_INFORMATION_UPDATE", "Status=\"0\""));
+  EXPECT_EQ(1, Errors());
+}
+
 TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccountLeft) {
   Command("hold-answers ACCOUNT_TYPE_LIST");
   view_->ShowWindow(SW_SHOW);

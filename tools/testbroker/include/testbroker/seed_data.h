@@ -134,6 +134,10 @@ struct SeedAccount {
   // The client values CLIENT_STATUS_UPDATE set, by margin account type and action ("0 12"
   // the HKD credit limit of futures); changes live in memory only.
   std::map<std::string, double> client_values;
+  // The account's EKYC state (ACCOUNT_SETTING_LIST's StatusFlag "1") and whether its notices
+  // include the AE's orders; the update requests change them.
+  int ekyc = 0;
+  int notices_include_ae_orders = 0;
   // The account's price alerts in the order the list answers them; the alert requests
   // change them while the broker runs.
   std::vector<SeedPriceAlert> price_alerts;
