@@ -64,16 +64,7 @@ class ClientInfoBrokerTest : public ::testing::Test {
   CAccountDocument& document() { return host_->document(); }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
   // The broker's requests of `api` holding `part` so far.
-  int Sent(const std::string& api, const std::string& part = "") const {
-    const std::string text = log_.Text();
-    int count = 0;
-    for (std::size_t at = text.find(" <- "); at != std::string::npos; at = text.find(" <- ", at + 1)) {
-      const std::size_t end = text.find("\n[", at);
-      const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      count += entry.find("<" + api + " ") != std::string::npos && entry.find(part) != std::string::npos;
-    }
-    return count;
-  }
+  int Sent(const std::string& api, const std::string& part = "") const { return log_.CountBrokerRequests(api, part); }
   // The tab shows, as its page does when the user picks it, and waits for A1's futures and
   // their client values.
   ::testing::AssertionResult ShowTab() {
