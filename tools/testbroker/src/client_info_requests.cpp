@@ -83,15 +83,9 @@ void ClientValuesList(TradeRequest& request) {
   }
 }
 
-// The seed's account the request names, to change.
-SeedAccount* ChangedAccount(TradeRequest& request) {
-  const SeedAccount* requested = RequestedAccount(request);
-  if (!requested) return nullptr;
-  for (SeedAccount& each : request.context.seed().accounts) {
-    if (each.id == requested->id) return &each;
-  }
-  return nullptr;
-}
+// The seed's account the request names, to change: the broker's own seed, which the
+// request's account lies in.
+SeedAccount* ChangedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
 
 void ClientStatusUpdate(TradeRequest& request) {
   SeedAccount* account = ChangedAccount(request);

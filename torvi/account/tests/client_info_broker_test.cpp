@@ -43,11 +43,16 @@ class ClientInfoBrokerTest : public ::testing::Test {
     host_->frame().ShowWindow(SW_SHOW);
     view_->MoveWindow(0, 0, 980, 580);
     view_->OnInitialUpdate();
-    // The sign-on's own refusals (the AE's account details) are not the tab's.
-    errors_before_ = module_->main_window().CountOf(kApiError);
   }
-  // The errors shown since the tab was set up.
-  int Errors() const { return module_->main_window().CountOf(kApiError) - errors_before_; }
+  // The errors shown but the AE's sign-on's own refusals (its account details, 8003, and the
+  // online pushes of the accounts it does not hold, 8001), which may come at any time.
+  int Errors() const {
+    int count = 0;
+    for (const auto& message : module_->main_window().messages()) {
+      count += message.message == kApiError && message.wparam != 8001 && message.wparam != 8003;
+    }
+    return count;
+  }
 
   void TearDown() override {
     if (host_) {
@@ -86,7 +91,6 @@ class ClientInfoBrokerTest : public ::testing::Test {
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   std::unique_ptr<DocumentHost> host_;
   CClientInfoView* view_ = nullptr;
-  int errors_before_ = 0;
 };
 
 TEST_F(ClientInfoBrokerTest, TheTabShowsTheFuturesAndKeepsTheGlobalFutures) {
