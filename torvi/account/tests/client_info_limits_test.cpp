@@ -159,7 +159,7 @@ TEST_F(ClientLimitTest, AChangedLimitShowsAtOnceAndAnAnswerOfAnotherTagChangesNo
   ASSERT_EQ(1u, view_->GetPendingUpdates().size());
   CClientInfoView::Closure closure;
   const auto refused = Failed<CAPI_client_status_updateField>(8301);
-  EXPECT_EQ(8301, ThrownError([&] { view_->OnClientStatusUpdateReply(refused, 1000, &closure); })) << "unknown tag";
+  EXPECT_EQ(8301, ThrownError([&] { V::OnClientStatusUpdateReply(view_->GetSelf(), refused, 1000, &closure); })) << "unknown tag";
   Run(closure);
   EXPECT_EQ(CString(u"750,000.00"), Cell(V::kClientLimitList, 0, 4)) << "another tag changes nothing";
 }
@@ -197,7 +197,7 @@ TEST_F(ClientLimitTest, ARefusedOrFailedLimitRestoresTheOldText) {
       record->Result = c.result;
       reply = Replied<CAPI_client_status_updateField>(record);
     }
-    EXPECT_EQ(c.error ? 8301 : 0, ThrownError([&] { view_->OnClientStatusUpdateReply(reply, tag, &closure); }));
+    EXPECT_EQ(c.error ? 8301 : 0, ThrownError([&] { V::OnClientStatusUpdateReply(view_->GetSelf(), reply, tag, &closure); }));
     Run(closure);
     EXPECT_EQ(CString(c.shown), Cell(V::kClientLimitList, 0, 4));
     EXPECT_EQ(0u, view_->GetPendingUpdates().size());
@@ -331,7 +331,7 @@ TEST_F(ClientLimitTest, AStateUpdateThatFailsFlipsBack) {
     }
     CClientInfoView::Closure closure;
     EXPECT_EQ(c.error ? 9001 : 0,
-              ThrownError([&] { view_->OnStateUpdateReply(reply, V::kTradeExecMailButton, &closure); }));
+              ThrownError([&] { V::OnStateUpdateReply(view_->GetSelf(), reply, V::kTradeExecMailButton, &closure); }));
     Run(closure);
     EXPECT_EQ(c.value, view_->GetStateValue(V::kTradeExecMailButton));
     EXPECT_EQ(CString(c.value ? u"ON" : u"OFF"), Caption(V::kTradeExecMailButton));

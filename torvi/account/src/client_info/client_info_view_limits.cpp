@@ -12,7 +12,6 @@
 #include "account/setting_combo_cells.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
-#include "base/logging.h"
 #include "client_info/client_info_texts.h"
 #include "common_api/comm_data.h"
 #include "torviapi/api_handles.h"
@@ -21,7 +20,7 @@ namespace {
 
 using Handle = CClientInfoView::Handle;
 using Closure = CClientInfoView::Closure;
-using Self = std::weak_ptr<CClientInfoView*>;
+using Self = CClientInfoView::Self;
 
 constexpr char kTotalKey[] = "Total (HKD)";
 
@@ -139,19 +138,19 @@ void CClientInfoView::RequestClientValues(int value_type) {
   const Self self = m_pSelf;
   handle->m_pVistor = document;
   handle->m_fnCallback = [self](const Handle& reply, Closure* closure) {
-    if (auto view = self.lock(); view != nullptr && *view != nullptr) (*view)->OnClientValuesListReply(reply, closure);
+    CClientInfoView::OnClientValuesListReply(self, reply, closure);
   };
   handle->Request();
 }
 
-void CClientInfoView::OnClientValuesListReply(const Handle& handle, Closure* closure) {
+void CClientInfoView::OnClientValuesListReply(const Self& self, const Handle& handle, Closure* closure) {
   if (!account::IsHandle<CAPI_client_values_list>(handle)) return;
   account::ThrowIfError(handle);
   const auto* reply = account::ReplyOf<tagCLIENT_VALUES_LIST_RSP>(handle);
   if (reply == nullptr || closure == nullptr) return;
   auto items = std::make_shared<std::vector<tagCLIENT_VALUES_LIST_RSP::_ItemDataStream>>();
   for (int i = 0; reply->Items != nullptr && i < reply->TotalItem; ++i) items->push_back(reply->Items[i]);
-  *closure = OnView(m_pSelf, [items](CClientInfoView& view) {
+  *closure = OnView(self, [items](CClientInfoView& view) {
     view.OnClientValuesList(new std::vector<tagCLIENT_VALUES_LIST_RSP::_ItemDataStream>(*items));
   });
 }
@@ -169,7 +168,6 @@ void CClientInfoView::OnClientValuesList(std::vector<tagCLIENT_VALUES_LIST_RSP::
 // The limit dialog --------------------------------------------------------------------------------------
 
 void CClientInfoView::EditClientLimit(bool read_only, int column) {
-  DCHECK(column == 2 || column == 4);
   if ((m_nMarket != kFio && m_nMarket != kEo) || (column != 2 && column != 4)) return;
   const bool margin = column == 2;
   const int mode = margin ? (m_nMarket == kFio ? 1 : 3) : (m_nMarket == kFio ? 2 : 4);
@@ -253,21 +251,19 @@ void CClientInfoView::SendClientStatusUpdate(int margin_account_type, int action
   const Self self = m_pSelf;
   handle->m_pVistor = document;
   handle->m_fnCallback = [self, tag](const Handle& reply, Closure* closure) {
-    if (auto view = self.lock(); view != nullptr && *view != nullptr) {
-      (*view)->OnClientStatusUpdateReply(reply, tag, closure);
-    }
+    CClientInfoView::OnClientStatusUpdateReply(self, reply, tag, closure);
   };
   handle->Request();
 }
 
-void CClientInfoView::OnClientStatusUpdateReply(const Handle& handle, int tag, Closure* closure) {
+void CClientInfoView::OnClientStatusUpdateReply(const Self& self, const Handle& handle, int tag, Closure* closure) {
   if (!account::IsHandle<CAPI_client_status_updateField>(handle)) return;
   const bool failed = handle->m_pRspError != nullptr;
   const auto* reply = account::ReplyOf<tagCLIENT_STATUS_UPDATE_RSP>(handle);
   if (tag != 0 && closure != nullptr && (failed || reply != nullptr)) {
     // A refusal is an error or a result of 0.
     const bool accepted = !failed && reply->Result != 0;
-    *closure = OnView(m_pSelf, [tag, accepted](CClientInfoView& view) { view.FinishLimitUpdate(tag, accepted); });
+    *closure = OnView(self, [tag, accepted](CClientInfoView& view) { view.FinishLimitUpdate(tag, accepted); });
   }
   account::ThrowIfError(handle);
 }

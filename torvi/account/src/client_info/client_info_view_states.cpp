@@ -74,7 +74,7 @@ void CClientInfoView::OnStateButtonToggled(UINT button) {
   const int value = Flipped(*member);
   const std::weak_ptr<CClientInfoView*> self = m_pSelf;
   auto callback = [self, button](const Handle& reply, Closure* closure) {
-    if (auto view = self.lock(); view != nullptr && *view != nullptr) (*view)->OnStateUpdateReply(reply, button, closure);
+    CClientInfoView::OnStateUpdateReply(self, reply, button, closure);
   };
   boost::shared_ptr<CAPITrait> request;
   bool fits = true;
@@ -108,7 +108,7 @@ void CClientInfoView::OnStateButtonToggled(UINT button) {
   request->Request();
 }
 
-void CClientInfoView::OnStateUpdateReply(const Handle& handle, UINT button, Closure* closure) {
+void CClientInfoView::OnStateUpdateReply(const Self& self, const Handle& handle, UINT button, Closure* closure) {
   const bool failed = handle->m_pRspError != nullptr;
   int result = -1;
   if (const auto* notice = account::ReplyOf<tag_CLIENT_NOTICE_UPDATE_RSP>(handle)) result = notice->Result;
@@ -116,7 +116,6 @@ void CClientInfoView::OnStateUpdateReply(const Handle& handle, UINT button, Clos
   if (const auto* setting = account::ReplyOf<tag_ACCOUNT_SETTING_UPDATE_RSP>(handle)) result = setting->Result;
   if (closure != nullptr && (failed || result != -1)) {
     const bool accepted = !failed && result != 0;
-    const std::weak_ptr<CClientInfoView*> self = m_pSelf;
     *closure = [self, button, accepted] {
       if (auto view = self.lock(); view != nullptr && *view != nullptr) (*view)->FinishStateUpdate(button, accepted);
     };

@@ -84,6 +84,8 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   using Handle = boost::shared_ptr<CAPITrait>;
   using Closure = boost::function<void()>;
   using RightTest = std::function<bool(int)>;
+  // The view while it lives; a closure left for the UI thread runs only through it.
+  using Self = std::weak_ptr<CClientInfoView*>;
   // The limit dialog as the tab runs it: it gets the mode, the read-only flag and the four
   // amounts, and answers whether it ended with "Update" and the amounts then typed.
   struct LimitAmounts {
@@ -149,8 +151,9 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void SendClientStatusUpdate(int margin_account_type, int action, double value);
   // The values reply; `items` is handed over.
   void OnClientValuesList(std::vector<tagCLIENT_VALUES_LIST_RSP::_ItemDataStream>* items);
-  void OnClientValuesListReply(const Handle& handle, Closure* closure);
-  void OnClientStatusUpdateReply(const Handle& handle, int tag, Closure* closure);
+  // The request callbacks, on the API thread: they touch no view, only leave a closure.
+  static void OnClientValuesListReply(const Self& self, const Handle& handle, Closure* closure);
+  static void OnClientStatusUpdateReply(const Self& self, const Handle& handle, int tag, Closure* closure);
   // The status update of `tag` answered: `accepted` keeps the shown text, else the old one
   // comes back.
   void FinishLimitUpdate(int tag, bool accepted);
@@ -164,7 +167,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // A state button's pick (message 3530): shows "PROCESSING" and sends the change.
   void OnStateButtonToggled(UINT button);
   void SendActiveStateUpdate();
-  void OnStateUpdateReply(const Handle& handle, UINT button, Closure* closure);
+  static void OnStateUpdateReply(const Self& self, const Handle& handle, UINT button, Closure* closure);
   // The answer of a state button's update: `accepted` shows its value, else it flips back.
   void FinishStateUpdate(UINT button, bool accepted);
 
@@ -180,6 +183,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
 
   // Readers for the tab's owners and tests.
   int GetMarket() const { return m_nMarket; }
+  Self GetSelf() const { return m_pSelf; }
   int GetStateValue(UINT button) const;
   CString GetLabelText(UINT control) const;
   CString GetCellText(UINT list, int row, int column) const;
