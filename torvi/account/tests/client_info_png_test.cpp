@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "account/client_info/client_limit_setting_dlg.h"
+#include "account/client_info_option_popups.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/ink_for_testing.h"
 #include "win32/modal_responder.h"

@@ -246,7 +246,10 @@ void CClientInfoView::ClearData() {
   m_nMarket = kNoMarket;
   m_Pending.Clear();
   KillTimer(kClientValuesTimer);
-  if (m_bAccountTabFlagged) FlagAccountTab(false);
+  if (!m_mapMarketInfo.empty()) {
+    ColorAccountTab(CString(), true);
+    FlagAccountTab(false);
+  }
   for (CButton* button : {&m_btnFIO, &m_btnEO, &m_btnGFIO}) {
     if (button->GetSafeHwnd() == nullptr) continue;
     button->SetCheck(BST_UNCHECKED);

@@ -4,12 +4,14 @@
 
 #include <boost/bind/bind.hpp>
 
+#include "account/account_ae_main_frame.h"
 #include "account/account_document.h"
 #include "account/client_info/client_info_view.h"
 #include "account/setting_combo_cells.h"
 #include "account_record_text.h"
 #include "client_info/client_info_texts.h"
 #include "config_store/config_data.h"
+#include "shared_controls/torvi_tab_ctrl.h"
 #include "torviapi/api_handles.h"
 
 namespace {
@@ -99,8 +101,16 @@ void CClientInfoView::ShowMarket(int market, const InfoHolder& holder) {
   RequestClassLists(market);
   ShowAccountInformation(&holder->front());
   ShowAccountActive(*holder);
-  const int control = holder->front().AccountControl;
-  FlagAccountTab(market == kFio && (control == 7 || control == 8));
+  const AccountInfoRow& first = holder->front();
+  if (market == kFio) {
+    if (first.AccountControl == 7 || first.AccountControl == 8) {
+      ColorAccountTab(first.AccountName, false);
+      FlagAccountTab(true);
+    }
+  } else {
+    ColorAccountTab(first.AccountName, true);
+    FlagAccountTab(false);
+  }
   ResizeSettingColumns();
 }
 
@@ -270,7 +280,39 @@ void CClientInfoView::ShowAccountActive(const CApiDataAccountInfo& rows) {
   SetAccountActiveState(true, m_nAccountActive);
 }
 
-void CClientInfoView::FlagAccountTab(bool flag) { m_bAccountTabFlagged = flag; }
+CTorviTabCtrl* CClientInfoView::AccountTabs() const {
+  CWnd* frame = GetParentFrame();
+  CWnd* client = frame != nullptr ? frame->GetParent() : nullptr;
+  auto* ae = dynamic_cast<CAccountAEMainFrame*>(client != nullptr ? client->GetParent() : nullptr);
+  return ae != nullptr ? ae->GetFirstMDITabCtrl() : nullptr;
+}
+
+void CClientInfoView::FlagAccountTab(bool flag) {
+  m_bAccountTabFlagged = flag;
+  CTorviTabCtrl* tabs = AccountTabs();
+  CAccountDocument* document = Document();
+  if (tabs == nullptr || document == nullptr) return;
+  const CString account = account::WideOf(document->GetCurAccountID());
+  for (int tab = 0; tab < tabs->GetTabsNum(); ++tab) {
+    CString label;
+    tabs->GetTabLabel(tab, label);
+    if (label == account || tabs->GetTabsNum() == 1) {
+      tabs->SetTabFlag(tab, flag ? TRUE : FALSE);
+      break;
+    }
+  }
+  tabs->Invalidate();
+}
+
+void CClientInfoView::ColorAccountTab(const CString& name, bool erase) {
+  CTorviTabCtrl* tabs = AccountTabs();
+  if (tabs == nullptr) return;
+  if (erase) {
+    tabs->EraseAccountNameColor();
+  } else {
+    tabs->SetClientNameTextColor(name, RGB(255, 0, 0));
+  }
+}
 
 void CClientInfoView::ShowOnlineState(int count) {
   m_bAccountOnline = count > 0 ? 1 : 0;

@@ -205,7 +205,9 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
       for (AccountInfoRow& r : *holder) r.AccountControl = number;
       InfoHolder fio = MarketHolder(kFio);
       const int control = fio != nullptr && !fio->empty() ? fio->front().AccountControl : 0;
-      FlagAccountTab(control == 7 || control == 8);
+      const bool marked = control == 7 || control == 8;
+      ColorAccountTab(row.AccountName, !marked);
+      FlagAccountTab(marked);
       break;
     }
     case 8: row.MarginClassID = text; break;

@@ -43,6 +43,7 @@ class CAccountDocument;
 class CAPITrait;
 class CGridColumnTraitLimitComboEdit;
 class CGridColumnTraitTypeCombo;
+class CTorviTabCtrl;
 
 class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   DECLARE_DYNCREATE(CClientInfoView)
@@ -184,6 +185,8 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // Readers for the tab's owners and tests.
   int GetMarket() const { return m_nMarket; }
   Self GetSelf() const { return m_pSelf; }
+  // The account tabs of the AE frame the tab sits in; null outside one.
+  CTorviTabCtrl* AccountTabs() const;
   int GetStateValue(UINT button) const;
   CString GetLabelText(UINT control) const;
   CString GetCellText(UINT list, int row, int column) const;
@@ -240,7 +243,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void ShowClientFeeCell(bool hidden);
   void ShowEOMarketCells();
   void SetValueCell(CGridNoSelList& list, int row, int column, const CString& text, int flag = -1);
+  // The account's tab in the AE frame around the tab: its flag draws it bold; its name's
+  // colour is red, or the strip's own (`erase`). Nothing outside an AE frame.
   void FlagAccountTab(bool flag);
+  void ColorAccountTab(const CString& name, bool erase);
   void ShowOnlineState(int count);
   void RequestClassLists(int market);
   void ResizeSettingColumns();
