@@ -136,6 +136,16 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.exe_not_receive = read.Int("ExeNotReceive", 0);
   account.logon_not_receive = read.Int("LogonNotReceive", 0);
   account.entitlements = read.Int("Entitlements", 1);
+  for (std::string types = read.Text("AccountTypes"); !types.empty();) {
+    const std::size_t comma = types.find(',');
+    account.account_types.push_back(types.substr(0, comma));
+    types = comma == std::string::npos ? std::string() : types.substr(comma + 1);
+  }
+  if (account.account_types.empty()) {
+    for (const auto& [bit, type] : {std::pair{1, "FIO"}, std::pair{2, "EO"}, std::pair{4, "GFIO"}}) {
+      if ((account.entitlements & bit) != 0) account.account_types.push_back(type);
+    }
+  }
   xml.IntoElem();
   while (xml.FindElem("CURRENCY")) account.currencies.push_back(ElementReader(xml, error).Text("Code", true));
   xml.ResetMainPos();

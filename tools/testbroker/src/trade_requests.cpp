@@ -399,6 +399,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;
   if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
+  if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
   return FindReferenceRequestHandler(name);
 }
 

@@ -45,4 +45,15 @@ bool LogCaptureForTesting::WaitForText(const std::string& part) const {
   return g_changed.wait_for(hold, kWaitLimit, [&] { return g_text.find(part) != std::string::npos; });
 }
 
+int LogCaptureForTesting::CountBrokerRequests(const std::string& api, const std::string& part) const {
+  const std::string text = Text();
+  int count = 0;
+  for (std::size_t at = text.find(" <- "); at != std::string::npos; at = text.find(" <- ", at + 1)) {
+    const std::size_t end = text.find("\n[", at);
+    const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    count += entry.find("<" + api + " ") != std::string::npos && entry.find(part) != std::string::npos;
+  }
+  return count;
+}
+
 }  // namespace testsupport

@@ -300,6 +300,20 @@ BOOL CMFCBaseTabCtrl::SetTabTextColor(int iTab, COLORREF color) {
   return TRUE;
 }
 
+BOOL CMFCBaseTabCtrl::SetTabFlag(int iTab, BOOL bFlag) {
+  if (iTab < 0 || iTab >= GetTabsNum()) return FALSE;
+  m_arTabs[static_cast<size_t>(iTab)]->m_bFlagged = bFlag;
+  if (m_hWnd != nullptr) {
+    RecalcLayout();
+    Invalidate();
+  }
+  return TRUE;
+}
+
+BOOL CMFCBaseTabCtrl::GetTabFlag(int iTab) const {
+  return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_bFlagged : FALSE;
+}
+
 COLORREF CMFCBaseTabCtrl::GetTabTextColor(int iTab) const {
   return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)]->m_clrText : static_cast<COLORREF>(-1);
 }
@@ -405,7 +419,7 @@ CFont* CMFCBaseTabCtrl::GetTabFont(BOOL bActive) {
 
 int CMFCBaseTabCtrl::MeasureTab(CDC& dc, int iTab, BOOL bActive) {
   const CMFCTabInfo* tab = m_arTabs[static_cast<size_t>(iTab)];
-  CFont* old = dc.SelectObject(GetTabFont(bActive));
+  CFont* old = dc.SelectObject(tab->m_bFlagged ? &m_fontTabsBold : GetTabFont(bActive));
   int width = dc.GetTextExtent(tab->m_strText).cx + 2 * kTextMargin;
   dc.SelectObject(old);
   if (m_hImageList != nullptr && tab->m_uiIcon != static_cast<UINT>(-1)) width += m_sizeImage.cx + kImageGap;
@@ -541,7 +555,7 @@ void CMFCBaseTabCtrl::DrawTabLabel(CDC& dc, int iTab, BOOL bActive, CRect label)
     label.left += m_sizeImage.cx + kImageGap;
   }
   if (bActive && !m_rectCloseButton.IsRectEmpty()) label.right = m_rectCloseButton.left;
-  CFont* old = dc.SelectObject(GetTabFont(bActive));
+  CFont* old = dc.SelectObject(tab->m_bFlagged ? &m_fontTabsBold : GetTabFont(bActive));
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(tab->m_clrText != static_cast<COLORREF>(-1) ? tab->m_clrText : GetSysColor(COLOR_BTNTEXT));
   dc.DrawText(tab->m_strText, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);

@@ -151,6 +151,35 @@ TEST_F(TabCtrlTest, RemovingTabsActivatesANeighbourDestroysTheirWindowsAndHidesA
   EXPECT_EQ(area.top, client.top + tabs_.GetTabBorderSize());
 }
 
+TEST_F(TabCtrlTest, AFlaggedTabDrawsItsLabelBoldAndWider) {
+  CRect plain;
+  tabs_.GetTabRect(1, plain);
+  const auto ink = [this](const CRect& rect) {
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(tabs_.m_hWnd);
+    int dark = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) {
+        const COLORREF pixel = image.PixelAt(x, y);
+        dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 330;
+      }
+    }
+    return dark;
+  };
+  const int plain_ink = ink(plain);
+  EXPECT_TRUE(tabs_.SetTabFlag(1, TRUE));
+  EXPECT_TRUE(tabs_.GetTabFlag(1));
+  EXPECT_FALSE(tabs_.GetTabFlag(0));
+  CRect flagged;
+  tabs_.GetTabRect(1, flagged);
+  EXPECT_GT(flagged.Width(), plain.Width()) << "measured bold";
+  EXPECT_GT(ink(flagged), plain_ink) << "drawn bold";
+  EXPECT_TRUE(tabs_.SetTabFlag(1, FALSE));
+  tabs_.GetTabRect(1, flagged);
+  EXPECT_EQ(plain.Width(), flagged.Width());
+  EXPECT_FALSE(tabs_.SetTabFlag(3, TRUE));
+  EXPECT_FALSE(tabs_.GetTabFlag(-1));
+}
+
 TEST_F(TabCtrlTest, AutomaticColoursPaintTheTabsInTurnAndTheCloseButtonAsksTheActiveWindowToClose) {
   CArray<COLORREF, COLORREF> colours;
   colours.Add(RGB(200, 10, 10));

@@ -128,6 +128,16 @@ struct SeedAccount {
   // order-type and margin fields by name ("MMOrderType" 1); a type without rows answers one
   // row with every such field 0. Tests set them; the seed file has none.
   std::map<std::string, std::vector<std::map<std::string, int>>> information;
+  // The account kinds ACCOUNT_TYPE_LIST names ("FIO", "EO", "GFIO"), from the seed's
+  // AccountTypes; without them, those of the entitlements' bits.
+  std::vector<std::string> account_types;
+  // The client values CLIENT_STATUS_UPDATE set, by margin account type and action ("0 12"
+  // the HKD credit limit of futures); changes live in memory only.
+  std::map<std::string, double> client_values;
+  // The account's EKYC state (ACCOUNT_SETTING_LIST's StatusFlag "1") and whether its notices
+  // include the AE's orders; the update requests change them.
+  int ekyc = 0;
+  int notices_include_ae_orders = 0;
   // The account's price alerts in the order the list answers them; the alert requests
   // change them while the broker runs.
   std::vector<SeedPriceAlert> price_alerts;

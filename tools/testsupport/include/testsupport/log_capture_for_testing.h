@@ -20,6 +20,9 @@ class LogCaptureForTesting {
   std::string Text() const;
   // Waits until the text holds `part`; false when it does not come in time.
   bool WaitForText(const std::string& part) const;
+  // How many requests of `api` the broker's traffic log shows coming in ("<API ...", each
+  // entry from its " <- " to the next line that begins a log entry) that hold `part`.
+  int CountBrokerRequests(const std::string& api, const std::string& part = "") const;
 };
 
 }  // namespace testsupport

@@ -96,6 +96,9 @@ class CAccountDocument : public CDocument {
   // thread.
   void SetClientInfoViewDelegPtr(ClientInfoViewDeleg* delegate) { m_pClientInfoDeleg = delegate; }
   void SetClientInfoViewPtr(IClientInfoView* view) { m_pClientInfoView = view; }
+  // Asks for the client information tab's lists of the current account (code -1), the
+  // tab's delegate taking the replies; nothing without an account.
+  void ReqClientInfoLists();
   void SetTabIndex(int index) { m_nTabIndex = index; }
   int GetTabIndex() const { return m_nTabIndex; }
   // 1 when the account has strategy positions; written by a reply on the API thread.

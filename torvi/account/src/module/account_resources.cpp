@@ -20,6 +20,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/account_controls_texts.inc"
 #include "module/cash_voucher_texts.inc"
 #include "module/balances_texts.inc"
+#include "module/client_info_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -32,6 +33,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/cash_voucher_details_template.inc"
 #include "cash_voucher/cash_voucher_details_pictures.inc"
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
+#include "client_info/client_info_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -47,6 +49,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kCashVoucherDetailsControls)},
     {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCashVoucherExportControls)},
+    CLIENT_INFO_DIALOG_TEMPLATES,
 };
 
 constexpr TorviImageResource kImages[] = {

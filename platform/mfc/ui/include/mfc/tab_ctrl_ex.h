@@ -50,6 +50,8 @@ class CMFCTabInfo {
   BOOL m_bDetachable = TRUE;
   COLORREF m_clrBack = static_cast<COLORREF>(-1);
   COLORREF m_clrText = static_cast<COLORREF>(-1);
+  // A flagged tab draws its label bold.
+  BOOL m_bFlagged = FALSE;
   // Laid out by AdjustTabs, in the control's client coordinates.
   CRect m_rect;
   int m_nFullWidth = 0;
@@ -111,6 +113,9 @@ class CMFCBaseTabCtrl : public CWnd {
   COLORREF GetTabBkColor(int iTab) const;
   BOOL SetTabTextColor(int iTab, COLORREF color = static_cast<COLORREF>(-1));
   COLORREF GetTabTextColor(int iTab) const;
+  // A tab's flag, which draws its label bold (and measures it so); FALSE for no such tab.
+  virtual BOOL SetTabFlag(int iTab, BOOL bFlag);
+  BOOL GetTabFlag(int iTab) const;
   // Moves a tab to another place in the row.
   BOOL MoveTab(int nSource, int nDest);
 

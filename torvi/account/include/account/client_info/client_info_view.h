@@ -1,0 +1,315 @@
+// CClientInfoView: the CLIENT INFORMATION tab of an account window (template 1012), in which
+// an account executive reads one account's information per market (FIO, EO, GFIO), its
+// trading rights and activity, its account type settings and client limits, and switches its
+// state buttons.
+//
+// It is the document's ClientInfoViewDeleg: the account type reply shows the markets the
+// account has and asks for each market's information (ACCOUNT_INFORMATION_LIST); the first
+// market offered is shown, the others are kept for the market buttons. A shown market asks
+// for its class lists (position, margin, symbol class allow and routing classes; "NHK" for
+// GFIO, else "HKF") and, for FIO and EO, for its client values, which the limit dialog
+// edits. Limits and the state buttons show a change at once and put it back when the server
+// refuses it. Replies are taken only for the tab's own requests (their tag) or, for the lists
+// the document sends for the tab, with code -1.
+//
+// The bank, login channel, associated client and contact lists are not part of this tab yet:
+// their replies are dropped.
+//
+// UI thread, except the request callbacks, which build a closure on the API thread.
+#ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
+#define ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "account/client_info/client_info_pending.h"
+#include "account/client_info/color_set_button.h"
+#include "account/client_info_view_deleg.h"
+#include "account/header_lists.h"
+#include "torviapi/replies/position_value_replies.h"
+#include "mfc/controls.h"
+#include "mfc/gdi_objects.h"
+#include "ui/panes/base_views.h"
+
+class CAccountDocument;
+class CAPITrait;
+class CGridColumnTraitLimitComboEdit;
+class CGridColumnTraitTypeCombo;
+class CTorviTabCtrl;
+
+class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
+  DECLARE_DYNCREATE(CClientInfoView)
+
+ public:
+  static constexpr UINT kTemplateId = 1012;
+  enum Control : UINT {
+    kFioButton = 1224,
+    kEoButton = 1226,
+    kGfioButton = 1577,
+    kAccountRightList = 1070,
+    kAccountTypeList = 1109,
+    kClientLimitList = 1112,
+    kAccountTitle = 1077,
+    kMarketLabel = 1228,
+    kOnlineLabel = 1082,
+    kEnglishName = 1086,
+    kChineseName = 1089,
+    kAccountNature = 1092,
+    kAssignedAe = 1146,
+    kOpenDate = 1606,
+    kCloseDate = 1608,
+    kComment = 1566,
+    kAccountActiveButton = 11723,
+    kTradeExecMailButton = 11179,
+    kClientNoticeButton = 11811,
+    kNoticeIncludeAeButton = 11180,
+    kEkycButton = 11183,
+  };
+  enum Market { kNoMarket = 0, kFio = 1, kEo = 2, kGfio = 3 };
+  static constexpr UINT kLayout = 1234;
+  static constexpr UINT_PTR kClientValuesTimer = 1;
+  static constexpr int kMinLayoutWidth = 845;
+  // The update flag bits of the two limits.
+  static constexpr int kMarginLimitFlag = 1024;
+  static constexpr int kCreditLimitFlag = 2048;
+  static constexpr int kStatusBit = 6;
+
+  using Handle = boost::shared_ptr<CAPITrait>;
+  using Closure = boost::function<void()>;
+  using RightTest = std::function<bool(int)>;
+  // The view while it lives; a closure left for the UI thread runs only through it.
+  using Self = std::weak_ptr<CClientInfoView*>;
+  // The limit dialog as the tab runs it: it gets the mode, the read-only flag and the four
+  // amounts, and answers whether it ended with "Update" and the amounts then typed.
+  struct LimitAmounts {
+    double total = 0;
+    double hkd = 0;
+    double cny = 0;
+    double usd = 0;
+  };
+  using LimitDialogRunner = std::function<bool(int mode, bool read_only, LimitAmounts& amounts)>;
+
+  CClientInfoView();
+  ~CClientInfoView() override;
+
+  void OnInitialUpdate() override;
+
+  // CBaseRegAndReq.
+  void ClearData() override;
+  // After a switch, the new account's lists when the tab had been shown.
+  void InitRegAndReq() override;
+  void UnRegAndReq() override {}
+  void SetLang(int language) override;
+
+  // ClientInfoViewDeleg.
+  void HandleSystemSettingRequestQuery(CApiDataSystemClock* clock) override;
+  void HandleAccountInformationList(CApiDataAccountInfo* rows, long context) override;
+  void HandleAssociatedClientList(CApiDataAssClient* rows, long context) override;
+  void HandleContactList(CApiDataContactInfo* rows, long context) override;
+  void HandleAccountInformationUpdate(long context, int result) override;
+  void HandleAccountContactUpdate(long context, int result) override;
+  void HandleAccountAssociatedClientUpdate(long context, int result) override;
+  void HandleMarginclassList(CApiDataMarginclass* rows, long context) override;
+  void HandleCommissionclassList(CApiDataCommissionclass* rows, long context) override;
+  void HandleAccountBankList(CApiDataAccountBankList* rows, long context) override;
+  void HandleAccountBankDelete(long context, int result) override;
+  void HandleAccountBankInsert(long context, int result) override;
+  void HandleHandlingAEList(CApiDataHandlingAEList* rows, long context) override;
+  void HandleAccountLoginChannel(CApiDataLoginChannel* rows, long context) override;
+  void HandleAccountTypeList(CApiDataAccountTypeList* rows, long context) override;
+  void HandleClientsList(CApiDataClientsList* rows, long context) override;
+  void HandleBankList(CApiDataBankList* rows, long context) override;
+  void HandleAccountAssociatedClientInsert(int reference, int result) override;
+  void HandleAccountAssociatedClientDelete(long context, int result) override;
+  void HandleAccountCommissionclassUpdate(long context, int result) override;
+  void HandleAccountCommissionclassList(CApiDataAccountCommissionclass* rows, long context) override;
+  void HandleAccountExtList(AccountExtListRsp* record, long context) override;
+  void ReformatDateTimes() override { RefreshDateFormat(); }
+  void HandleServiceTypeList(ServiceTypeMap service_types, long context) override;
+  void HandleClientNoticeList(tag_CLIENT_NOTICE_LIST_RSP* record, long context) override;
+  void HandleAccountNoticeSettingList(tag_ACCOUNT_NOTICESETTING_LIST_RSP* record, long context) override;
+  void HandleAccountSettingList(tag_ACCOUNT_SETTING_LIST_RSP* record, long context) override;
+
+  // Re-formats the open and close dates from the account type reply.
+  void RefreshDateFormat();
+
+  // The market switch (the three market buttons).
+  void OnKindFIO() { SwitchMarket(kFio); }
+  void OnKindEO() { SwitchMarket(kEo); }
+  void OnKindGFIO() { SwitchMarket(kGfio); }
+
+  // Limits: column 2 the margin limit, column 4 the credit limit; FIO and EO only.
+  void EditClientLimit(bool read_only, int column);
+  void RequestClientValues(int value_type);
+  void SendClientStatusUpdate(int margin_account_type, int action, double value);
+  // The values reply; `items` is handed over.
+  void OnClientValuesList(std::vector<tagCLIENT_VALUES_LIST_RSP::_ItemDataStream>* items);
+  // The request callbacks, on the API thread: they touch no view, only leave a closure.
+  static void OnClientValuesListReply(const Self& self, const Handle& handle, Closure* closure);
+  static void OnClientStatusUpdateReply(const Self& self, const Handle& handle, int tag, Closure* closure);
+  // The status update of `tag` answered: `accepted` keeps the shown text, else the old one
+  // comes back.
+  void FinishLimitUpdate(int tag, bool accepted);
+
+  // State buttons: (shown, value).
+  void SetAccountActiveState(bool show, int value);
+  void SetTradeExecMailState(bool show, int value);
+  void SetClientNoticeState(bool show, int value);
+  void SetNoticeIncludeAEState(bool show, int value);
+  void SetEKYCState(bool show, int value);
+  // A state button's pick (message 3530): shows "PROCESSING" and sends the change.
+  void OnStateButtonToggled(UINT button);
+  void SendActiveStateUpdate();
+  static void OnStateUpdateReply(const Self& self, const Handle& handle, UINT button, Closure* closure);
+  // The answer of a state button's update: `accepted` shows its value, else it flips back.
+  void FinishStateUpdate(UINT button, bool accepted);
+
+  // The class lists' pick items; the vectors are handed over.
+  void ShowPositionClasses(std::vector<CString>* texts);
+  void ShowSymbolClassAllowIds(std::vector<CString>* texts);
+  void ShowTradeRoutingClasses(std::vector<CString>* texts);
+  static bool ContainsString(const std::vector<CString>& texts, const CString& text);
+
+  int GetDisplayYear() const;
+  // The folder above the installation's program folder, with a trailing separator.
+  static CString GetParentFolderPath();
+
+  // Readers for the tab's owners and tests.
+  int GetMarket() const { return m_nMarket; }
+  Self GetSelf() const { return m_pSelf; }
+  // The account tabs of the AE frame the tab sits in; null outside one.
+  CTorviTabCtrl* AccountTabs() const;
+  int GetStateValue(UINT button) const;
+  CString GetLabelText(UINT control) const;
+  CString GetCellText(UINT list, int row, int column) const;
+  bool IsMarketButtonShown(int market) const;
+  ColorSetButton& GetStateButton(UINT button);
+  CGridNoSelList& GetList(UINT list);
+  const std::map<std::string, double>& GetCreditLimits() const { return m_mapCreditLimit; }
+  const std::map<std::string, double>& GetMarginLimits() const { return m_mapMarginLimit; }
+  client_info::PendingUpdates& GetPendingUpdates() { return m_Pending; }
+  bool IsCellHidden(int flag) const { return m_abCellHidden[flag] != 0; }
+  bool IsAccountTabFlagged() const { return m_bAccountTabFlagged; }
+  // The tags of the information lists asked for and not yet answered, in the order sent.
+  const std::set<int>& GetPendingInfoListTags() const { return m_setPendingInfoListTags; }
+
+  // Tests: the rights the tab asks about, and the limit dialog.
+  void SetRightTestForTesting(RightTest test) { m_RightTest = std::move(test); }
+  void SetLimitDialogForTesting(LimitDialogRunner runner) { m_LimitDialog = std::move(runner); }
+  // Applies the rights again, as the initial update does.
+  void ApplyRights();
+  // Asks for the lists once for the current account.
+  void RequestListsOnce();
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnSize(UINT nType, int cx, int cy);
+  LRESULT OnDelayedLayout(WPARAM wParam, LPARAM lParam);
+  void OnTimer(UINT_PTR id);
+  // The first time the tab shows for its account, the document asks for its lists.
+  void OnShowWindow(BOOL show, UINT status);
+  LRESULT OnStatePicked(WPARAM wParam, LPARAM lParam);
+  LRESULT OnClientLimitEdit(WPARAM wParam, LPARAM lParam);
+  LRESULT OnClientLimitView(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  using InfoHolder = std::shared_ptr<CApiDataAccountInfo>;
+
+  CAccountDocument* Document() const;
+  bool HasRight(int right) const;
+  void InitLists();
+  // The labels the tab names from its own texts, in the current language.
+  void SetLabelTexts();
+  static UINT MarketButton(int market) { return market == kFio ? kFioButton : market == kEo ? kEoButton : kGfioButton; }
+  void InitSettingList(CGridNoSelList& list, UINT labels, bool limits);
+  void SetRowLabels(CGridNoSelList& list, UINT labels);
+  void SwitchMarket(int market);
+  // The market's settings applied from its holder: optional cells, class lists, the row.
+  void ShowMarket(int market, const InfoHolder& holder);
+  void ShowAccountInformation(const AccountInfoRow* row);
+  void ShowAccountActive(const CApiDataAccountInfo& rows);
+  void RefreshAccountRightTexts();
+  void ShowOptionalCells(int market);
+  void ShowOptionalCell(int flag, bool hidden);
+  void ShowClientFeeCell(bool hidden);
+  void ShowEOMarketCells();
+  void SetValueCell(CGridNoSelList& list, int row, int column, const CString& text, int flag = -1);
+  // The account's tab in the AE frame around the tab: its flag draws it bold; its name's
+  // colour is red, or the strip's own (`erase`). Nothing outside an AE frame.
+  void FlagAccountTab(bool flag);
+  void ColorAccountTab(const CString& name, bool erase);
+  void ShowOnlineState(int count);
+  void RequestClassLists(int market);
+  void ResizeSettingColumns();
+  void SetStateButton(ColorSetButton& button, int& member, bool show, int value, UINT on_text, UINT off_text);
+  void ReleaseRecords();
+  void ApplyInfoUpdate(const client_info::InfoUpdate& update);
+  InfoHolder MarketHolder(int market) const;
+  CString NoYes(int flag) const;
+
+  CButton m_btnFIO;
+  CButton m_btnEO;
+  CButton m_btnGFIO;
+  CGridNoSelList m_listAccountRight;
+  CGridNoSelList m_listAccountType;
+  CGridNoSelList m_listClientLimit;
+  CEdit m_editComment;
+  ColorSetButton m_btnAccountActive{kAccountActiveButton};
+  ColorSetButton m_btnTradeExecMail{kTradeExecMailButton};
+  ColorSetButton m_btnClientNotice{kClientNoticeButton};
+  ColorSetButton m_btnNoticeIncludeAE{kNoticeIncludeAeButton};
+  ColorSetButton m_btnEKYC{kEkycButton};
+  CFont m_fontTitle;
+  CFont m_fontList;
+
+  CGridColumnTraitTypeCombo* m_pTypeTrait = nullptr;
+  CGridColumnTraitLimitComboEdit* m_pLimitTrait1 = nullptr;
+  CGridColumnTraitLimitComboEdit* m_pLimitTrait2 = nullptr;
+
+  int m_nMarket = kNoMarket;
+  int m_nDisplayYear = 0;
+  int m_nRequestTag = 0;
+  int m_bStateButtonsShown = 0;
+  int m_bAccountOnline = 0;
+  int m_nAccountActive = 0;
+  int m_nTradeExecMail = 0;
+  int m_nClientNotice = 0;
+  int m_nNoticeIncludeAE = 0;
+  int m_nEKYC = 0;
+  bool m_bCommentEditable = false;
+  bool m_bInitialised = false;
+  bool m_bAccountTabFlagged = false;
+  // The tab has been shown (its lists are wanted), and they were asked for this account.
+  bool m_bListsWanted = false;
+  bool m_bListsAsked = false;
+  std::set<int> m_setPendingInfoListTags;
+  std::array<int, 3> m_abMarketOffered{};
+  std::array<unsigned char, 12> m_abCellHidden{};
+  std::map<CString, InfoHolder> m_mapMarketInfo;
+  std::shared_ptr<CApiDataAccountTypeList> m_pAccountTypes;
+  std::shared_ptr<CApiDataMarginclass> m_pMarginClasses;
+  std::shared_ptr<CApiDataCommissionclass> m_pCommissionClasses;
+  std::shared_ptr<CApiDataHandlingAEList> m_pHandlingAEs;
+  std::shared_ptr<CApiDataClientsList> m_pClientsPage;
+  std::shared_ptr<CApiDataAccountCommissionclass> m_pAccountCommissions;
+  ServiceTypeMap m_mapServiceType;
+  client_info::PendingUpdates m_Pending;
+  // The last client values, by currency ("Total (HKD)" the margin limit shown).
+  std::map<std::string, double> m_mapCreditLimit;
+  std::map<std::string, double> m_mapMarginLimit;
+  RightTest m_RightTest;
+  LimitDialogRunner m_LimitDialog;
+  // Cleared when the view goes, so that a late closure touches nothing.
+  std::shared_ptr<CClientInfoView*> m_pSelf;
+};
+
+#endif  // ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_

@@ -1,0 +1,463 @@
+// The client information tab's window: its controls and lists, the rights that unlock them,
+// its layout, the reset, and the messages it takes.
+#include "account/client_info/client_info_view.h"
+
+#include "account/account_document.h"
+#include "account/account_tab_pages.h"
+#include "account/client_info_option_popups.h"
+#include "account/setting_combo_cells.h"
+#include "base/logging.h"
+#include "client_info/client_info_texts.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "config_store/installation_folder.h"
+#include "mfc/data_exchange.h"
+#include "mfc/dc.h"
+#include "ui/grid/traits/grid_column_trait_xp_font.h"
+#include "win32/listview.h"
+#include "win32/system_metrics.h"
+
+IMPLEMENT_DYNCREATE(CClientInfoView, CBaseFormView)
+
+BEGIN_MESSAGE_MAP(CClientInfoView, CBaseFormView)
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_SHOWWINDOW()
+ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
+ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
+ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
+ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
+ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
+ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
+ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
+END_MESSAGE_MAP()
+
+namespace {
+
+const AccountTabPageRegistration kClientInfoPage(kClientInfoTabPage, RUNTIME_CLASS(CClientInfoView));
+
+constexpr COLORREF kListBack = RGB(225, 225, 225);
+constexpr COLORREF kOddRow = RGB(182, 182, 182);
+constexpr COLORREF kEvenRow = RGB(218, 218, 218);
+
+// Rights: 5 unlocks everything.
+constexpr int kAllRights = 5;
+constexpr int kActiveStateRight = 33;
+constexpr int kAccountRightRight = 26;
+constexpr int kAccountTypeRight = 28;
+constexpr int kClientLimitRight = 29;
+constexpr int kStateButtonRight = 39;
+
+}  // namespace
+
+namespace client_info {
+
+CString MarketCode(int market) {
+  switch (market) {
+    case CClientInfoView::kFio: return u"FIO";
+    case CClientInfoView::kEo: return u"EO";
+    case CClientInfoView::kGfio: return u"GFIO";
+    default: return CString();
+  }
+}
+
+int MarketOf(const CString& code) {
+  for (int market : {CClientInfoView::kFio, CClientInfoView::kEo, CClientInfoView::kGfio}) {
+    if (code == MarketCode(market)) return market;
+  }
+  return CClientInfoView::kNoMarket;
+}
+
+}  // namespace client_info
+
+CClientInfoView::CClientInfoView()
+    : CBaseFormView(kTemplateId), m_pSelf(std::make_shared<CClientInfoView*>(this)) {
+  m_abCellHidden.fill(1);
+  m_RightTest = [](int right) { return CCommData::GetInstance()->HaveThisRight(right) != 0; };
+  m_listClientLimit.SetDoubleClickReport(true);
+}
+
+CClientInfoView::~CClientInfoView() {
+  *m_pSelf = nullptr;
+  CAccountDocument* document = Document();
+  if (document != nullptr && m_bInitialised) document->SetClientInfoViewDelegPtr(nullptr);
+}
+
+CAccountDocument* CClientInfoView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
+
+bool CClientInfoView::HasRight(int right) const {
+  return m_RightTest && (m_RightTest(kAllRights) || m_RightTest(right));
+}
+
+void CClientInfoView::DoDataExchange(CDataExchange* pDX) {
+  CBaseFormView::DoDataExchange(pDX);
+  DDX_Control(pDX, kFioButton, m_btnFIO);
+  DDX_Control(pDX, kEoButton, m_btnEO);
+  DDX_Control(pDX, kGfioButton, m_btnGFIO);
+  DDX_Control(pDX, kAccountRightList, m_listAccountRight);
+  DDX_Control(pDX, kAccountTypeList, m_listAccountType);
+  DDX_Control(pDX, kClientLimitList, m_listClientLimit);
+  DDX_Control(pDX, kComment, m_editComment);
+  DDX_Control(pDX, kAccountActiveButton, m_btnAccountActive);
+  DDX_Control(pDX, kTradeExecMailButton, m_btnTradeExecMail);
+  DDX_Control(pDX, kClientNoticeButton, m_btnClientNotice);
+  DDX_Control(pDX, kNoticeIncludeAeButton, m_btnNoticeIncludeAE);
+  DDX_Control(pDX, kEkycButton, m_btnEKYC);
+}
+
+void CClientInfoView::OnInitialUpdate() {
+  if (m_bInitialised) return;
+  m_bInitialised = true;
+  CBaseFormView::OnInitialUpdate();
+  InitLists();
+  ApplyRights();
+  ShowOnlineState(0);
+  SetAccountActiveState(m_bStateButtonsShown != 0, 0);
+  SetTradeExecMailState(m_bStateButtonsShown != 0, 0);
+  SetClientNoticeState(m_bStateButtonsShown != 0, 0);
+  SetNoticeIncludeAEState(m_bStateButtonsShown != 0, 0);
+  SetEKYCState(m_bStateButtonsShown != 0, 0);
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  if (CAccountDocument* document = Document()) document->SetClientInfoViewDelegPtr(this);
+}
+
+void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool limits) {
+  list.SetBkColor(kListBack);
+  list.SetCellMargin(1.2);
+  if (m_fontList.GetSafeHandle() != nullptr) {
+    LOGFONTW logfont{};
+    m_fontList.GetLogFont(&logfont);
+    list.SetListFont(logfont);
+  }
+  list.InsertHiddenLabelColumn();
+  for (int column = 1; column <= 4; ++column) {
+    CGridColumnTrait* trait = nullptr;
+    if (column % 2 == 1) {
+      trait = new CGridColumnTraitXpFont;
+    } else if (limits) {
+      auto* limit = new CGridColumnTraitLimitComboEdit;
+      limit->SetComboStyle(limit->GetComboStyle() | 3);
+      (column == 2 ? m_pLimitTrait1 : m_pLimitTrait2) = limit;
+      trait = limit;
+    } else if (column == 2) {
+      m_pTypeTrait = new CGridColumnTraitTypeCombo;
+      trait = m_pTypeTrait;
+    } else {
+      trait = new CGridColumnTraitText;
+    }
+    list.InsertColumnTrait(column, u"", LVCFMT_LEFT, 20, column - 1, trait);
+  }
+  list.SetRowColor(kOddRow, kEvenRow);
+  for (int row = 0; row < 5; ++row) {
+    CString key;
+    key.Format(u"%d", row);
+    list.InsertItem(row, key);
+  }
+  SetRowLabels(list, labels);
+  // The commission value cell starts with the last label.
+  if (!limits) list.SetItemText(1, 4, account::AccountStringToken(labels, 4));
+}
+
+void CClientInfoView::SetRowLabels(CGridNoSelList& list, UINT labels) {
+  for (int row = 0; row < 2; ++row) {
+    list.SetItemText(row, 1, account::AccountStringToken(labels, 2 * row));
+    list.SetItemText(row, 3, account::AccountStringToken(labels, 2 * row + 1));
+  }
+}
+
+void CClientInfoView::InitLists() {
+  for (CButton* button : {&m_btnFIO, &m_btnEO, &m_btnGFIO}) {
+    button->SetCheck(BST_UNCHECKED);
+    button->ShowWindow(SW_HIDE);
+  }
+  m_fontList.CreatePointFont(85, u"Arial");
+  CClientDC dc(this);
+  const int title_height = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  m_fontTitle.CreateFont(title_height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, u"Arial");
+  for (UINT title : {static_cast<UINT>(kAccountTitle), 1108u, 1111u}) {
+    if (CWnd* label = GetDlgItem(title)) label->SetFont(&m_fontTitle);
+  }
+  m_editComment.LimitText(149);
+
+  m_listAccountRight.SetBkColor(GetSysColor(COLOR_BTNFACE));
+  m_listAccountRight.SetCellMargin(1.2);
+  m_listAccountRight.InsertHiddenLabelColumn();
+  CRect right;
+  m_listAccountRight.GetWindowRect(&right);
+  m_listAccountRight.InsertColumnTrait(1, u"", LVCFMT_LEFT, right.Width() * 3 / 4 - 5, 0, new CGridColumnTraitXpFont);
+  m_listAccountRight.InsertColumnTrait(2, u"", LVCFMT_CENTER, right.Width() / 4 + 5, 1, new CGridColumnTraitText);
+  m_listAccountRight.SetRowColor(kOddRow, kEvenRow);
+  m_listAccountRight.AddClickableColumn(2);
+  m_listAccountRight.InsertItem(0, account::LoadAccountString(client_info::kTradingRightsText));
+  m_listAccountRight.InsertItem(1, account::LoadAccountString(client_info::kAccountActivityText));
+  for (int row = 0; row < 2; ++row) m_listAccountRight.SetItemData(row, static_cast<DWORD_PTR>(-1));
+  m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
+  m_listAccountRight.SetItemText(1, 1, account::LoadAccountString(client_info::kAccountActivityText));
+
+  InitSettingList(m_listAccountType, client_info::kAccountTypeLabels, false);
+  for (int value = 0; value < 2; ++value) {
+    const CString no_yes = account::AccountStringToken(account::kNoYesText, value);
+    m_pTypeTrait->AddRow0Item(value, no_yes);
+    m_pTypeTrait->AddRow2Item(value, no_yes);
+    m_pTypeTrait->AddRow34Item(value, no_yes);
+    m_pTypeTrait->AddRow2AltItem(value, account::AccountStringToken(client_info::kEoMarginTexts, value));
+  }
+  InitSettingList(m_listClientLimit, client_info::kClientLimitLabels, true);
+  for (int flag = 0; flag < 12; ++flag) ShowOptionalCell(flag, m_abCellHidden[flag] != 0);
+  SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText));
+  SetLabelTexts();
+  ResizeSettingColumns();
+}
+
+void CClientInfoView::SetLabelTexts() {
+  for (int i = 0; i < 4; ++i) {
+    SetDlgItemText(std::array<UINT, 4>{1088, 1091, 1096, 1149}[i], account::AccountStringToken(client_info::kDetailLabels, i));
+  }
+  for (int i = 0; i < 3; ++i) {
+    SetDlgItemText(std::array<UINT, 3>{1104, 1108, 1111}[i], account::AccountStringToken(client_info::kSectionLabels, i));
+  }
+  SetDlgItemText(1115, account::AccountStringToken(client_info::kCommentLabels, 0));
+  SetRowLabels(m_listAccountType, client_info::kAccountTypeLabels);
+  SetRowLabels(m_listClientLimit, client_info::kClientLimitLabels);
+  m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
+  m_listAccountRight.SetItemText(1, 1, account::LoadAccountString(client_info::kAccountActivityText));
+  RefreshAccountRightTexts();
+  for (int market = kFio; market <= kGfio; ++market) SetDlgItemText(MarketButton(market), client_info::MarketCode(market));
+}
+
+void CClientInfoView::ApplyRights() {
+  m_btnAccountActive.EnableWindow(HasRight(kActiveStateRight));
+  m_listAccountRight.SetEditMode(HasRight(kAccountRightRight));
+  m_listAccountType.SetEditMode(HasRight(kAccountTypeRight));
+  m_listClientLimit.SetEditMode(HasRight(kClientLimitRight));
+  const bool states = HasRight(kStateButtonRight);
+  for (ColorSetButton* button : {&m_btnTradeExecMail, &m_btnNoticeIncludeAE, &m_btnEKYC, &m_btnClientNotice}) {
+    button->EnableWindow(states);
+  }
+}
+
+void CClientInfoView::ClearData() {
+  m_bListsAsked = false;
+  if (m_pLimitTrait2 != nullptr) m_pLimitTrait2->ClearItems();
+  if (m_pLimitTrait1 != nullptr) m_pLimitTrait1->ClearItems();
+  if (m_pTypeTrait != nullptr) m_pTypeTrait->ClearItems();
+  m_setPendingInfoListTags.clear();
+  m_abMarketOffered.fill(0);
+  m_nMarket = kNoMarket;
+  m_Pending.Clear();
+  KillTimer(kClientValuesTimer);
+  if (!m_mapMarketInfo.empty()) {
+    ColorAccountTab(CString(), true);
+    FlagAccountTab(false);
+  }
+  for (CButton* button : {&m_btnFIO, &m_btnEO, &m_btnGFIO}) {
+    if (button->GetSafeHwnd() == nullptr) continue;
+    button->SetCheck(BST_UNCHECKED);
+    button->ShowWindow(SW_HIDE);
+  }
+  if (GetSafeHwnd() == nullptr) return;
+  SetDlgItemText(kMarketLabel, u"");
+  SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText));
+  m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
+  m_listAccountRight.SetItemText(1, 1, account::LoadAccountString(client_info::kAccountActivityText));
+  for (int row = 0; row < 2; ++row) {
+    m_listAccountRight.SetItemText(row, 2, u"");
+    m_listAccountRight.SetItemData(row, static_cast<DWORD_PTR>(-1));
+  }
+  for (UINT value : {kEnglishName, kChineseName, kAccountNature, kAssignedAe, kOpenDate, kCloseDate}) {
+    SetDlgItemText(value, u"");
+  }
+  m_editComment.SetWindowText(u"");
+  m_bCommentEditable = false;
+  for (CGridNoSelList* list : {&m_listAccountType, &m_listClientLimit}) {
+    for (int row = 0; row < 5; ++row) {
+      list->SetItemText(row, 2, u"");
+      list->SetItemText(row, 4, u"");
+    }
+  }
+  Invalidate();
+  ReleaseRecords();
+  m_mapCreditLimit.clear();
+  m_mapMarginLimit.clear();
+  ShowOnlineState(0);
+  m_bStateButtonsShown = 0;
+  SetAccountActiveState(false, 0);
+  SetTradeExecMailState(false, 0);
+  SetClientNoticeState(false, 0);
+  SetNoticeIncludeAEState(false, 0);
+  SetEKYCState(false, 0);
+}
+
+void CClientInfoView::ReleaseRecords() {
+  m_mapMarketInfo.clear();
+  m_pAccountTypes.reset();
+  m_pMarginClasses.reset();
+  m_pCommissionClasses.reset();
+  m_pHandlingAEs.reset();
+  m_pClientsPage.reset();
+  m_pAccountCommissions.reset();
+}
+
+void CClientInfoView::SetLang(int language) {
+  CBaseFormView::SetLang(language);
+  if (!m_bInitialised) return;
+  SetLabelTexts();
+  // The texts the tab writes itself follow the language.
+  SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()
+                                                       : account::LoadAccountString(std::array<UINT, 3>{
+                                                             client_info::kFuturesText, client_info::kStockOptionsText,
+                                                             client_info::kGlobalFuturesText}[m_nMarket - 1]));
+  if (const InfoHolder holder = MarketHolder(m_nMarket); holder != nullptr && !holder->empty()) {
+    ShowOptionalCells(m_nMarket);
+    ShowAccountInformation(&holder->front());
+  } else {
+    SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText));
+  }
+  SetAccountActiveState(m_bStateButtonsShown != 0, m_nAccountActive);
+  SetTradeExecMailState(m_btnTradeExecMail.IsWindowVisible() != FALSE, m_nTradeExecMail);
+  SetClientNoticeState(m_btnClientNotice.IsWindowVisible() != FALSE, m_nClientNotice);
+  SetNoticeIncludeAEState(m_btnNoticeIncludeAE.IsWindowVisible() != FALSE, m_nNoticeIncludeAE);
+  SetEKYCState(m_btnEKYC.IsWindowVisible() != FALSE, m_nEKYC);
+  ShowOnlineState(m_bAccountOnline);
+}
+
+// Layout ---------------------------------------------------------------------------------------
+
+void CClientInfoView::OnSize(UINT nType, int cx, int cy) {
+  CBaseFormView::OnSize(nType, cx, cy);
+  if (m_listClientLimit.GetSafeHwnd() != nullptr) PostMessage(kLayout, nType, MAKELPARAM(cx, cy));
+}
+
+LRESULT CClientInfoView::OnDelayedLayout(WPARAM, LPARAM) {
+  if (m_listClientLimit.GetSafeHwnd() == nullptr) return 0;
+  CRect client;
+  GetClientRect(&client);
+  const int width = std::max<int>(client.Width(), kMinLayoutWidth);
+  for (CGridNoSelList* list : {&m_listAccountType, &m_listClientLimit}) {
+    CRect place;
+    list->GetWindowRect(&place);
+    ScreenToClient(&place);
+    if (width - 5 > place.left) list->MoveWindow(place.left, place.top, width - 5 - place.left, place.Height());
+  }
+  ResizeSettingColumns();
+  return 0;
+}
+
+void CClientInfoView::ResizeSettingColumns() {
+  if (m_listClientLimit.GetSafeHwnd() == nullptr) return;
+  CRect rect;
+  m_listClientLimit.GetWindowRect(&rect);
+  int w = rect.Width();
+  const int limits[] = {13 * w / 43, 8 * w / 43, 10 * w / 43, 10 * w / 43};
+  for (int i = 0; i < 4; ++i) m_listClientLimit.SetColumnWidth(i + 1, limits[i]);
+  m_listAccountType.GetWindowRect(&rect);
+  w = rect.Width();
+  const int eo[] = {11 * w / 40, 9 * w / 40, 14 * w / 40, 5 * w / 40};
+  const int other[] = {11 * w / 36, 5 * w / 36, 14 * w / 36, 5 * w / 36};
+  for (int i = 0; i < 4; ++i) m_listAccountType.SetColumnWidth(i + 1, m_nMarket == kEo ? eo[i] : other[i]);
+}
+
+// Messages ---------------------------------------------------------------------------------------
+
+void CClientInfoView::OnShowWindow(BOOL show, UINT status) {
+  CBaseFormView::OnShowWindow(show, status);
+  if (!show) return;
+  m_bListsWanted = true;
+  RequestListsOnce();
+}
+
+void CClientInfoView::InitRegAndReq() {
+  if (m_bListsWanted) RequestListsOnce();
+}
+
+void CClientInfoView::RequestListsOnce() {
+  CAccountDocument* document = Document();
+  if (m_bListsAsked || document == nullptr || document->GetCurAccountID().empty()) return;
+  m_bListsAsked = true;
+  document->ReqClientInfoLists();
+}
+
+void CClientInfoView::OnTimer(UINT_PTR id) {
+  if (id != kClientValuesTimer) return;
+  KillTimer(kClientValuesTimer);
+  m_mapCreditLimit.clear();
+  m_mapMarginLimit.clear();
+  RequestClientValues(1);
+  RequestClientValues(2);
+}
+
+LRESULT CClientInfoView::OnStatePicked(WPARAM, LPARAM lParam) {
+  OnStateButtonToggled(static_cast<UINT>(lParam));
+  return 0;
+}
+
+LRESULT CClientInfoView::OnClientLimitEdit(WPARAM wParam, LPARAM lParam) {
+  if (wParam == kClientLimitList && (m_nMarket == kFio || m_nMarket == kEo)) EditClientLimit(false, HIWORD(lParam));
+  return 0;
+}
+
+LRESULT CClientInfoView::OnClientLimitView(WPARAM wParam, LPARAM lParam) {
+  if (wParam == kClientLimitList && (m_nMarket == kFio || m_nMarket == kEo)) EditClientLimit(true, HIWORD(lParam));
+  return 0;
+}
+
+// Readers ---------------------------------------------------------------------------------------
+
+int CClientInfoView::GetDisplayYear() const {
+  if (m_nDisplayYear > 0) return m_nDisplayYear;
+  SYSTEMTIME now{};
+  GetSystemTime(&now);
+  return now.wYear;
+}
+
+CString CClientInfoView::GetParentFolderPath() {
+  return config_store::InstallationFolder() + u"..\\";
+}
+
+int CClientInfoView::GetStateValue(UINT button) const {
+  switch (button) {
+    case kAccountActiveButton: return m_nAccountActive;
+    case kTradeExecMailButton: return m_nTradeExecMail;
+    case kClientNoticeButton: return m_nClientNotice;
+    case kNoticeIncludeAeButton: return m_nNoticeIncludeAE;
+    case kEkycButton: return m_nEKYC;
+    default: return 0;
+  }
+}
+
+ColorSetButton& CClientInfoView::GetStateButton(UINT button) {
+  switch (button) {
+    case kTradeExecMailButton: return m_btnTradeExecMail;
+    case kClientNoticeButton: return m_btnClientNotice;
+    case kNoticeIncludeAeButton: return m_btnNoticeIncludeAE;
+    case kEkycButton: return m_btnEKYC;
+    default: return m_btnAccountActive;
+  }
+}
+
+CGridNoSelList& CClientInfoView::GetList(UINT list) {
+  switch (list) {
+    case kAccountRightList: return m_listAccountRight;
+    case kAccountTypeList: return m_listAccountType;
+    default: return m_listClientLimit;
+  }
+}
+
+CString CClientInfoView::GetLabelText(UINT control) const {
+  CString text;
+  if (control == kComment) {
+    m_editComment.GetWindowText(text);
+  } else if (CWnd* label = GetDlgItem(control)) {
+    label->GetWindowText(text);
+  }
+  return text;
+}
+
+CString CClientInfoView::GetCellText(UINT list, int row, int column) const {
+  return const_cast<CClientInfoView*>(this)->GetList(list).GetItemText(row, column);
+}
+
+bool CClientInfoView::IsMarketButtonShown(int market) const {
+  const CButton* button = market == kFio ? &m_btnFIO : market == kEo ? &m_btnEO : &m_btnGFIO;
+  return button->GetSafeHwnd() != nullptr && button->IsWindowVisible() != FALSE;
+}

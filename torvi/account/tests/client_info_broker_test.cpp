@@ -1,0 +1,199 @@
+// The client information tab against the test broker, signed on as the account executive
+// ae01 through the client module's own sessions: the tab shows A1's futures and keeps its
+// global futures, a margin limit change reaches the broker and comes back with the values
+// asked again, a refused change is put back with the server's error, and a switch while the
+// lists are held shows nothing of the account left.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/client_info/client_info_view.h"
+#include "account_test_support.h"
+#include "common_api/safe_close.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+
+namespace account_testing {
+namespace {
+
+using V = CClientInfoView;
+
+constexpr UINT kApiError = 19033;
+
+class ClientInfoBrokerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseLanguage(0);
+    broker_.RegisterDevice(testsupport::kAeUser);
+    broker_.Start();
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1",
+                                       testsupport::kAeId));
+    host_ = std::make_unique<DocumentHost>();
+    document().SetMainFrame(&host_->frame());
+    document().SetCurAccountID("A1");
+    view_ = host_->Add(new CClientInfoView);
+    view_->SetRightTestForTesting([](int) { return true; });
+    host_->frame().MoveWindow(0, 0, 1000, 620);
+    host_->frame().ShowWindow(SW_SHOW);
+    view_->MoveWindow(0, 0, 980, 580);
+    view_->OnInitialUpdate();
+  }
+  // The errors shown but the AE's sign-on's own refusals (its account details, 8003, and the
+  // online pushes of the accounts it does not hold, 8001), which may come at any time.
+  int Errors() const {
+    int count = 0;
+    for (const auto& message : module_->main_window().messages()) {
+      count += message.message == kApiError && message.wparam != 8001 && message.wparam != 8003;
+    }
+    return count;
+  }
+
+  void TearDown() override {
+    if (host_) {
+      std::vector<void*> visitors;
+      document().GetVistors(visitors);
+      bool closed = false;
+      SafeCloseWindow2(visitors, [&closed] { closed = true; });
+      EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
+      host_.reset();
+    }
+    module_.reset();
+  }
+
+  CAccountDocument& document() { return host_->document(); }
+  std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  // The broker's requests of `api` holding `part` so far.
+  int Sent(const std::string& api, const std::string& part = "") const { return log_.CountBrokerRequests(api, part); }
+  // The tab shows, as its page does when the user picks it, and waits for A1's futures and
+  // their client values.
+  ::testing::AssertionResult ShowTab() {
+    view_->ShowWindow(SW_SHOW);
+    const bool shown = testsupport::PumpUntil([this] {
+      return view_->GetMarket() == V::kFio && view_->GetMarginLimits().count("HKD") != 0 &&
+             view_->GetCreditLimits().count("HKD") != 0;
+    });
+    return shown ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "market " << view_->GetMarket();
+  }
+  double Value(const std::map<std::string, double>& values, const char* currency) {
+    auto found = values.find(currency);
+    return found == values.end() ? -1 : found->second;
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  testsupport::LogCaptureForTesting log_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  std::unique_ptr<DocumentHost> host_;
+  CClientInfoView* view_ = nullptr;
+};
+
+TEST_F(ClientInfoBrokerTest, TheTabShowsTheFuturesAndKeepsTheGlobalFutures) {
+  ASSERT_TRUE(ShowTab());
+  EXPECT_EQ(1, Sent("ACCOUNT_TYPE_LIST", "AccountID=\"A1\""));
+  EXPECT_TRUE(view_->IsMarketButtonShown(V::kFio));
+  EXPECT_TRUE(view_->IsMarketButtonShown(V::kGfio));
+  EXPECT_FALSE(view_->IsMarketButtonShown(V::kEo));
+  EXPECT_EQ(CString(u"Chan Tai Man"), view_->GetLabelText(V::kEnglishName));
+  EXPECT_EQ(CString(u"1,000,000.00"), view_->GetCellText(V::kClientLimitList, 0, 2));
+  EXPECT_EQ(CString(u"500,000.00"), view_->GetCellText(V::kClientLimitList, 0, 4));
+  EXPECT_EQ(500000, Value(view_->GetCreditLimits(), "HKD"));
+  EXPECT_EQ(1000000, Value(view_->GetMarginLimits(), "Total (HKD)"));
+  EXPECT_EQ(1, Sent("POSITION_CLASS_LIST", "Exchange=\"HKF\""));
+
+  view_->OnKindGFIO();
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("TRADEROUTING_CLASS_LIST", "Exchange=\"NHK\"") == 1; }));
+  EXPECT_EQ(1, Sent("MARGINCLASS_LIST", "Exchange=\"NHK\""));
+  EXPECT_EQ(CString(u"GLOBAL FUTURES"), view_->GetLabelText(V::kMarketLabel));
+  EXPECT_EQ(CString(u"Chan Tai Man"), view_->GetLabelText(V::kEnglishName)) << "the kept holder";
+  EXPECT_EQ(0, Errors());
+}
+
+TEST_F(ClientInfoBrokerTest, AMarginLimitChangeReachesTheBrokerAndComesBackWithTheValues) {
+  ASSERT_TRUE(ShowTab());
+  view_->SetLimitDialogForTesting([](int mode, bool read_only, V::LimitAmounts& amounts) {
+    EXPECT_EQ(1, mode);
+    EXPECT_FALSE(read_only);
+    amounts = {2000000, 1500000, 300000, 25000};
+    return true;
+  });
+  view_->SendMessage(WM_CLIENT_INFO_FIRST_ROW_EDIT, V::kClientLimitList, MAKELPARAM(0, 2));
+  EXPECT_EQ(CString(u"2,000,000.00"), view_->GetCellText(V::kClientLimitList, 0, 2)) << "shown at once";
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("CLIENT_STATUS_UPDATE") == 4; }));
+  EXPECT_EQ(1, Sent("CLIENT_STATUS_UPDATE", "MarginAccountType=\"2\" Action=\"13\""));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }))
+      << "the broker took the total";
+  const int asked = Sent("CLIENT_VALUES_LIST");
+  // The second after the change.
+  view_->SendMessage(WM_TIMER, V::kClientValuesTimer, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return Sent("CLIENT_VALUES_LIST") == asked + 2 && Value(view_->GetMarginLimits(), "USD") == 25000;
+  }));
+  EXPECT_EQ(1500000, Value(view_->GetMarginLimits(), "HKD"));
+  EXPECT_EQ(300000, Value(view_->GetMarginLimits(), "CNY"));
+  EXPECT_EQ(2000000, Value(view_->GetMarginLimits(), "Total (HKD)"));
+  EXPECT_EQ(0, Errors());
+}
+
+TEST_F(ClientInfoBrokerTest, ARefusedCreditLimitIsPutBackWithTheServersError) {
+  ASSERT_TRUE(ShowTab());
+  Command("fail-next-answer CLIENT_STATUS_UPDATE 9001");
+  view_->SetLimitDialogForTesting([](int, bool, V::LimitAmounts& amounts) {
+    amounts = {0, 750000, 1, 2};
+    return true;
+  });
+  view_->EditClientLimit(false, 4);
+  EXPECT_EQ(CString(u"750,000.00"), view_->GetCellText(V::kClientLimitList, 0, 4));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Errors() == 1; }));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(CString(u"500,000.00"), view_->GetCellText(V::kClientLimitList, 0, 4));
+}
+
+TEST_F(ClientInfoBrokerTest, TheStateButtonsKeepWhatTheBrokerTookAndFlipBackWhenRefused) {
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetStateButton(V::kEkycButton).IsWindowVisible(); }));
+  EXPECT_EQ(0, view_->GetStateValue(V::kEkycButton));
+  EXPECT_EQ(1, view_->GetStateValue(V::kTradeExecMailButton)) << "A1 takes execution mails";
+  const auto caption = [this](UINT button) {
+    CString text;
+    view_->GetStateButton(button).GetWindowText(text);
+    return text;
+  };
+  view_->OnStateButtonToggled(V::kEkycButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return caption(V::kEkycButton) == u"YES"; }));
+  EXPECT_EQ(1, view_->GetStateValue(V::kEkycButton));
+
+  Command("fail-next-answer ACCOUNT_SETTING_UPDATE 9001");
+  view_->OnStateButtonToggled(V::kEkycButton);
+  EXPECT_EQ(CString(u"PROCESSING"), caption(V::kEkycButton));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return caption(V::kEkycButton) == u"YES"; })) << "refused: back to YES";
+  EXPECT_EQ(1, view_->GetStateValue(V::kEkycButton));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Errors() == 1; }));
+
+  view_->OnStateButtonToggled(V::kAccountActiveButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return caption(V::kAccountActiveButton) == u"OFF"; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_INFORMATION_UPDATE", "Status=\"0\""));
+  EXPECT_EQ(1, Errors());
+}
+
+TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccountLeft) {
+  Command("hold-answers ACCOUNT_TYPE_LIST");
+  view_->ShowWindow(SW_SHOW);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("ACCOUNT_TYPE_LIST", "AccountID=\"A1\"") == 1; }));
+  document().ChangeSubClientID("B1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("ACCOUNT_TYPE_LIST", "AccountID=\"B1\"") == 1; }));
+  Command("hold-answers off");
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetMarket() == V::kEo; }));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(CString(u"Lee Siu Ming"), view_->GetLabelText(V::kEnglishName));
+  EXPECT_FALSE(view_->IsMarketButtonShown(V::kFio)) << "nothing of A1";
+  EXPECT_TRUE(view_->IsMarketButtonShown(V::kGfio));
+}
+
+}  // namespace
+}  // namespace account_testing

@@ -1,0 +1,96 @@
+// Pictures of the client information tab with an account's futures information and of the
+// client limit dialog, in English and simplified Chinese.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "account/client_info/client_limit_setting_dlg.h"
+#include "account/client_info_option_popups.h"
+#include "client_info_view_fixture.h"
+#include "testsupport/ink_for_testing.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace account_testing {
+namespace {
+
+using V = CClientInfoView;
+using win32::ModalReply;
+using win32::ModalRequest;
+using win32::testing::ScopedModalResponder;
+
+// Writes the picture and answers its ink inside the window's client area.
+int WritePicture(HWND window, const std::string& name) {
+  const std::string path = ::testing::TempDir() + "client_info_" + name + "_" + std::to_string(getpid()) + ".png";
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/client_info_" + name + ".png"));
+  }
+  CRect client;
+  ::GetClientRect(window, &client);
+  return testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(window), client);
+}
+
+TEST_F(ClientInfoViewTest, PicturesOfTheTabWithFuturesInformation) {
+  Grant({5});
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    view_->ClearData();
+    view_->SetLang(language);
+    LoadMarkets({{.type = "FIO", .margin = 1500000, .credit = 250000}, {.type = "GFIO"}});
+    tag_CLIENT_NOTICE_LIST_RSP notices;
+    notices.LogonNotReceive = 1;
+    view_->HandleClientNoticeList(&notices, -1);
+    tag_ACCOUNT_SETTING_LIST_RSP settings;
+    std::strcpy(settings.StatusFlag, "1");
+    view_->HandleAccountSettingList(&settings, -1);
+    tag_ACCOUNT_NOTICESETTING_LIST_RSP notice_setting;
+    view_->HandleAccountNoticeSettingList(&notice_setting, -1);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_GT(WritePicture(view_->GetSafeHwnd(), language == 0 ? "tab_en" : "tab_zh_CN"), 2000);
+    if (language == 2) EXPECT_EQ(CString(u"期货"), Label(V::kMarketLabel));
+  }
+}
+
+TEST_F(ClientInfoViewTest, PicturesOfTheLimitDialog) {
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    CClientLimitSettingDlg dialog(view_);
+    dialog.m_nMode = 1;
+    dialog.m_bReadOnly = 0;
+    dialog.SetTotalLimit(1500000);
+    dialog.SetHkdLimit(1000000);
+    dialog.SetCnyLimit(300000);
+    dialog.SetUsdLimit(25000);
+    int ink = 0;
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      win32::PumpUntilIdleForTesting();
+      ink = WritePicture(request.window, language == 0 ? "limit_dialog_en" : "limit_dialog_zh_CN");
+      return ModalReply::End(IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_GT(ink, 300);
+  }
+}
+
+TEST_F(ClientInfoViewTest, PictureOfAStateButtonsPopup) {
+  Grant({5});
+  view_->SetTradeExecMailState(true, 1);
+  ColorSetButton& button = view_->GetStateButton(V::kTradeExecMailButton);
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kTradeExecMailButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(nullptr, button.GetPopup());
+  EXPECT_EQ(CString(u"OFF"), button.GetPopup()->GetRowText(0));
+  EXPECT_GT(WritePicture(button.GetPopup()->GetSafeHwnd(), "state_popup_en"), 20);
+}
+
+}  // namespace
+}  // namespace account_testing
