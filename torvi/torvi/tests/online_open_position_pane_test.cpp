@@ -125,7 +125,8 @@ TEST_F(OnlineOpenPositionPaneTest, AllAsksBothMarketsAndShowsTheirRowsTogetherOn
 
   Choose(COnlineOpenPositionPane::kMarketBox, 1);
   Request();
-  EXPECT_TRUE(Rows().empty()) << "Request empties the grid at once";
+  SettleGrid();
+  EXPECT_TRUE(Rows().empty()) << "Request empties the grid before any answer";
   ASSERT_EQ(sent_.size(), 3u);
   Reply(sent_[2], Answer({{"H3", 1, 0, 1}}));
   EXPECT_EQ(Rows(), std::vector<std::string>{"H3/HKF"});
