@@ -101,7 +101,14 @@ void CMarginCallMonitor::OnAccountTypeData(MarginCallMonitorMode::AccountType ty
   if (AccountMarginCallMonitorView* view = GetView(static_cast<int>(type))) view->SetData(set);
 }
 
-void CMarginCallMonitor::GetVistors(std::vector<void*>& visitors) { visitors.push_back(&m_marginCallMode); }
+void CMarginCallMonitor::GetVistors(std::vector<void*>& visitors) {
+  visitors.push_back(&m_marginCallMode);
+  // The views' grid work too: a sort or a new set still queued when the pane closes must not
+  // reach a view that is gone.
+  for (int row = 0; row < kViewCount; ++row) {
+    if (AccountMarginCallMonitorView* view = GetView(row)) view->GetList().Close(visitors);
+  }
+}
 
 void CMarginCallMonitor::SetLang(int /*language*/) {
   for (int row = 0; row < kViewCount; ++row) {

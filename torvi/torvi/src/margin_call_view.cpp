@@ -11,6 +11,7 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
+#include "monitoring_texts.h"
 #include "shared_controls/monitoring/monitoring_cell_traits.h"
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
@@ -89,8 +90,6 @@ constexpr COLORREF kGainColor = RGB(0, 64, 64);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 CString Amount(double value) { return CString(FormatDoubleToString(value, 2, true, true).c_str()); }
-
-CString Wide(const std::string& text) { return CString(CA2W(text.c_str(), CP_THREAD_ACP)); }
 
 // Whether the CSV of the account type holds the column.
 bool InCsv(int type, int column) {
@@ -199,9 +198,9 @@ CString AccountMarginCallMonitorView::AccountTypeText(int type) {
 void AccountMarginCallMonitorView::GetCellText(Row row, int column, CString& text) const {
   if (!row) return;
   switch (column) {
-    case kHandlingAEColumn: text = Wide(row->GetHandlingAE()); break;
-    case kAccountIdColumn: text = Wide(row->GetAccountID()); break;
-    case kAccountNameColumn: text = Wide(row->GetAccountName()); break;
+    case kHandlingAEColumn: text = torvi::WideText(row->GetHandlingAE()); break;
+    case kAccountIdColumn: text = torvi::WideText(row->GetAccountID()); break;
+    case kAccountNameColumn: text = torvi::WideText(row->GetAccountName()); break;
     case kAccountTypeColumn: text = AccountTypeText(m_nAccountType); break;
     case kAvailableBalanceColumn: text = Amount(row->GetCashBalance()); break;
     case kCreditLimitColumn: text = Amount(row->GetCreditLimit()); break;
@@ -293,7 +292,7 @@ void AccountMarginCallMonitorView::OnClickList(NMHDR* pNMHDR, LRESULT* pResult) 
   if (!row) return;
   CWnd* frame = CCommData::GetInstance()->GetMainWnd();
   if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return;
-  CString account = Wide(row->GetAccountID());
+  CString account = torvi::WideText(row->GetAccountID());
   frame->SendMessage(WM_PANE_NOTIFY, kPaneAsksForAccount, reinterpret_cast<LPARAM>(&account));
 }
 
@@ -323,14 +322,7 @@ void AccountMarginCallMonitorView::ApplyLanguage() {
 }
 
 void AccountMarginCallMonitorView::ApplyHeadings(const CString& headings) {
-  if (!headings.IsEmpty()) {
-    int position = 0;
-    for (int column = kHandlingAEColumn; column <= kFuturesOnlyColumn; ++column) {
-      const CString token = position < 0 ? CString() : headings.Tokenize(u"|", position);
-      m_wndList.SetColumnHeading(column, token);
-      if (position < 0 || token.IsEmpty()) break;
-    }
-  }
+  torvi::SetColumnHeadings(m_wndList, headings, kColumnCount);
 }
 
 void AccountMarginCallMonitorView::ApplyFont(int size) {

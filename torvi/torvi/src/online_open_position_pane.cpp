@@ -8,7 +8,7 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "mfc/string_conversion.h"
+#include "monitoring_texts.h"
 #include "torvi/pane_table.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
@@ -67,8 +67,6 @@ constexpr BoxEntries kBoxes[] = {
     {COnlineOpenPositionPane::kCallPutBox,
      {{u"ALL", u"Call", u"Put"}, {u"全部", u"認購", u"認沽"}, {u"全部", u"认购", u"认沽"}}},
 };
-
-CString Wide(const std::string& text) { return CString(CA2W(text.c_str(), CP_THREAD_ACP)); }
 
 CGridHeaderCtrlTrait* DateHeader(const COleDateTime& (COnlineOpenPositionItem::*getter)() const) {
   auto* creator = new CGridHeaderTraitDateTimeExTaskCreator<COnlineOpenPositionItem>(
@@ -204,14 +202,7 @@ void COnlineOpenPositionPane::InitGrid() {
 }
 
 void COnlineOpenPositionPane::LoadHeadings() {
-  const CString headings = torvi::LanguageText(kHeadingsText);
-  if (headings.IsEmpty()) return;
-  int position = 0;
-  for (int column = kClientCodeColumn; column < kColumnEnd; ++column) {
-    const CString token = position < 0 ? CString() : headings.Tokenize(u"|", position);
-    m_wndGrid.SetColumnHeading(column, token);
-    if (position < 0 || token.IsEmpty()) break;
-  }
+  torvi::SetColumnHeadings(m_wndGrid, torvi::LanguageText(kHeadingsText), kColumnEnd - 1);
 }
 
 void COnlineOpenPositionPane::FillBoxes() {
@@ -230,11 +221,11 @@ void COnlineOpenPositionPane::FillBoxes() {
 void COnlineOpenPositionPane::GetItemText(Item item, int column, CString& text) const {
   if (!item) return;
   switch (column) {
-    case kClientCodeColumn: text = Wide(item->GetClientCode()); break;
-    case kClientNameColumn: text = Wide(item->GetClientName()); break;
-    case kMarketColumn: text = Wide(item->GetMarket()); break;
-    case kCurrencyColumn: text = Wide(item->GetCurrency()); break;
-    case kSymbolColumn: text = Wide(item->GetSymbol()); break;
+    case kClientCodeColumn: text = torvi::WideText(item->GetClientCode()); break;
+    case kClientNameColumn: text = torvi::WideText(item->GetClientName()); break;
+    case kMarketColumn: text = torvi::WideText(item->GetMarket()); break;
+    case kCurrencyColumn: text = torvi::WideText(item->GetCurrency()); break;
+    case kSymbolColumn: text = torvi::WideText(item->GetSymbol()); break;
     case kOpenDateColumn: text = item->GetOpenDateText(); break;
     case kTypeColumn:
       text = item->GetType() == 1 ? CString(u"Futures") : item->GetType() == 2 ? CString(u"Options") : CString();

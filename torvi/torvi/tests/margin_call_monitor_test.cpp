@@ -68,8 +68,6 @@ MarginCallSets Sets(const char* exchange, const std::vector<Account>& accounts) 
   return BuildMarginCallSets(exchange, rates, reply);
 }
 
-std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
-
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;

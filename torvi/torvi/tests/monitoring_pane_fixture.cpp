@@ -9,6 +9,7 @@
 
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/string_conversion.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -18,6 +19,8 @@
 #include "win32/window.h"
 
 namespace torvi_test {
+
+std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
 
 void MonitoringPaneTest::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -9,11 +9,15 @@
 #include <string>
 
 #include "kit_testing/ui_test_host.h"
+#include "mfc/c_string.h"
 #include "mfc/frame_wnd_ex.h"
 #include "testsupport/main_window_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 
 namespace torvi_test {
+
+// A window text as UTF-8, for comparing with literals.
+std::string Utf8(const CString& text);
 
 class MonitoringPaneTest : public kit_testing::UiTest {
  protected:

@@ -13,7 +13,7 @@
 #include "margin_call_list_ctrl.h"
 #include "margin_call_monitor.h"
 #include "margin_call_view.h"
-#include "mfc/string_conversion.h"
+#include "monitoring_pane_fixture.h"
 #include "online_open_position_pane.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
@@ -29,8 +29,6 @@ namespace {
 
 constexpr UINT kMonitorId = 32930;
 constexpr UINT kOpenPositionId = 32919;
-
-std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
 
 class MonitoringEndToEndTest : public TorviAppTest {
  protected:

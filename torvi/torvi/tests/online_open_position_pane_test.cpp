@@ -62,8 +62,6 @@ tagCLIENT_ALLPOSITION_QUERYVALUE_RSP* Answer(const std::vector<Position>& positi
   return reply;
 }
 
-std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
-
 class OnlineOpenPositionPaneTest : public MonitoringPaneTest {
  protected:
   void SetUp() override {
