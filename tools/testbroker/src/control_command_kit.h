@@ -37,6 +37,9 @@ std::string PushIgnoredOrder(ControlRequest& request);
 // The accounts filed into the margin call report (margin_requests.cpp).
 std::string MarginCallReport(ControlRequest& request);
 std::string PushRatesOnRegistration(ControlRequest& request);
+// An open position to list, and a rate to withhold (open_position_requests.cpp).
+std::string OpenPosition(ControlRequest& request);
+std::string WithholdRate(ControlRequest& request);
 
 // The cash voucher switches (cash_voucher_requests.cpp).
 std::string FailNextVoucherDecision(ControlRequest& request);

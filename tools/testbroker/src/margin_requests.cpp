@@ -164,7 +164,7 @@ RequestHandler FindMarginRequestHandler(const std::string& name) {
   for (const MarginRequestEntry& entry : kMarginRequests) {
     if (name == entry.name) return entry.handler;
   }
-  return nullptr;
+  return FindOpenPositionRequestHandler(name);
 }
 
 }  // namespace testbroker

@@ -32,6 +32,8 @@ RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null
 // for another message.
 RequestHandler FindStockHoldingRequestHandler(const std::string& name);
+// Every account's open positions on an exchange (open_position_requests.cpp).
+RequestHandler FindOpenPositionRequestHandler(const std::string& name);
 // The order lists and one order's detail (order_list_requests.cpp); null for another message.
 RequestHandler FindOrderListRequestHandler(const std::string& name);
 // A row of the working or filled list (order_list_requests.cpp), which it returns.

@@ -117,7 +117,7 @@ void TradeSession::OnPushRegistration(const IncomingMessage& message) {
   // With the switch on, a rate subscriber hears the rate at once.
   AnswerElement rate("ANSWER", "FOREX_RATE_PUSH");
   if (subscribe && message.step == "FOREX_RATE_PUSH" && context_.push_rates_on_registration() &&
-      ForexRatePushElement(key, rate)) {
+      ForexRatePushElement(key, rate) && rate.Get("BroadcastSymbol") != context_.withheld_rate()) {
     SendPush(rate);
   }
 }

@@ -17,6 +17,7 @@
 #include "win32/cursor.h"
 #include "win32/input.h"
 #include "win32/listview.h"
+#include "win32/modal_responder.h"
 #include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
@@ -244,6 +245,41 @@ TEST_F(MonitoringListTest, ArrowKeysMoveNothingInEitherList) {
     Pump();
     EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_EQ(list->GetNextItem(-1, LVNI_FOCUSED), 0);
+  }
+}
+
+TEST_F(MonitoringListTest, ARowIsDraggedOnlyWithTheRowDragSwitchOn) {
+  for (int drag : {0, 1}) {
+    CColorHeadList list;
+    list.m_bRowDrag = drag;
+    Fill(list, kOtherListId + drag);
+    int drags = 0;
+    {
+      win32::testing::ScopedModalResponder responder([&drags](const win32::ModalRequest& request) {
+        if (request.kind == win32::ModalKind::kDragDrop) ++drags;
+        return win32::ModalReply::End(DROPEFFECT_NONE);
+      });
+      win32::DragForTesting(list.m_hWnd, CellCentre(list, 0, 2), CellCentre(list, 2, 2), 8);
+      Pump();
+    }
+    EXPECT_EQ(drags, drag) << drag;
+    // The rows stay where they were either way.
+    EXPECT_EQ(list.GetItemText(0, 0), CString(u"K0")) << drag;
+    list.DestroyWindow();
+  }
+}
+
+TEST_F(MonitoringListTest, AScrollTakesTheFocusToTheListOnlyWithTheGridScrollSwitchOn) {
+  for (bool grid_scroll : {true, false}) {
+    CColorHeadList list;
+    list.m_bGridScroll = grid_scroll;
+    Fill(list, kOtherListId + (grid_scroll ? 1 : 0));
+    host_.SetFocus();
+    Pump();
+    list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    Pump();
+    EXPECT_EQ(::GetFocus() == list.m_hWnd, grid_scroll) << grid_scroll;
+    list.DestroyWindow();
   }
 }
 

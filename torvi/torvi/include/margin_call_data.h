@@ -104,11 +104,25 @@ class AccountTypeClientMarginCall {
 class AccountTypeClientMarginCallSet {
  public:
   using Row = boost::shared_ptr<AccountTypeClientMarginCall>;
+  // The rows as a container, for the grid mode, which orders the rows it shows in place.
+  using value_type = Row;
+  using iterator = std::vector<Row>::iterator;
+  using const_iterator = std::vector<Row>::const_iterator;
 
   void AddRow(const Row& row) { m_vecRows.push_back(row); }
   // The first row of the account ID (exact, case-sensitive), or null.
   Row FindRow(const std::string& accountID) const;
   const std::vector<Row>& GetRows() const { return m_vecRows; }
+  iterator begin() { return m_vecRows.begin(); }
+  iterator end() { return m_vecRows.end(); }
+  const_iterator begin() const { return m_vecRows.begin(); }
+  const_iterator end() const { return m_vecRows.end(); }
+  std::size_t size() const { return m_vecRows.size(); }
+  bool empty() const { return m_vecRows.empty(); }
+  void push_back(const Row& row) { m_vecRows.push_back(row); }
+  Row& operator[](std::size_t index) { return m_vecRows[index]; }
+  const Row& operator[](std::size_t index) const { return m_vecRows[index]; }
+  iterator erase(const_iterator position) { return m_vecRows.erase(position); }
   // Calculates every row, then the totals of the rows.
   void Calculate();
 

@@ -89,7 +89,9 @@ class COnlineAllpositionMode {
   // Queries one market ("HKF" or "NHK"); the answer comes later through the callback, an
   // empty list after an error.
   void Request(const std::string& exchange);
+  // With the callback set now; a request's answer goes to the callback set when it was made.
   void OnResponse(const Handle& handle, const std::string& exchange, Closure* out);
+  void OnResponseTo(const Callback& callback, const Handle& handle, const std::string& exchange, Closure* out);
 
   void SetSenderForTesting(Sender sender) { m_Sender = std::move(sender); }
 

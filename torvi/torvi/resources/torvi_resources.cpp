@@ -9,6 +9,7 @@
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/image_loader.h"
+#include "win32/listview.h"
 #include "win32/resource_table.h"
 #include "win32/window.h"
 
@@ -21,7 +22,10 @@ constexpr TorviDialogControl kAboutControls[] = {
     {TDK_DEFPUSHBUTTON, IDOK, u"OK", 85, 76, 50, 14, WS_GROUP},
 };
 
+#include "monitoring_templates.inc"
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    MONITORING_DIALOG_TEMPLATES,
     {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
 };

@@ -1,7 +1,9 @@
 #include "margin_call_data.h"
 
+#include <array>
 #include <cfloat>
 #include <cstring>
+#include <unordered_map>
 
 #include "mfc/c_string.h"
 #include "torviapi/replies/margin_query_replies.h"
@@ -160,6 +162,8 @@ MarginCallSets BuildMarginCallSets(const std::string& exchange, const FxRateList
                                    const tagCLIENT_MARGINCALL_QUERYVALUE_RSP& reply) {
   MarginCallSets sets;
   for (auto& set : sets) set.reset(new AccountTypeClientMarginCallSet);
+  // Each set's rows by account ID: a reply of thousands of accounts finds its row at once.
+  std::array<std::unordered_map<std::string, AccountTypeClientMarginCallSet::Row>, 3> rows_by_id;
   for (int index = 0; reply.Items != nullptr && index < reply.TotalItem; ++index) {
     const auto& item = reply.Items[index];
     const auto type = AccountTypeClientMarginCall::ClassifyAccount(exchange, item.MarginAccountType);
@@ -168,7 +172,7 @@ MarginCallSets BuildMarginCallSets(const std::string& exchange, const FxRateList
     const std::string accountID = FieldText(item.AccountID);
     boost::shared_ptr<ClientMarginCall> call(new ClientMarginCall);
     call->SetData(&reply, index);
-    AccountTypeClientMarginCallSet::Row row = set.FindRow(accountID);
+    AccountTypeClientMarginCallSet::Row& row = rows_by_id[static_cast<std::size_t>(type)][accountID];
     if (!row) {
       row.reset(new AccountTypeClientMarginCall);
       row->Init(type, rates, FieldText(item.HandlingAE), accountID, FieldText(item.AccountName));

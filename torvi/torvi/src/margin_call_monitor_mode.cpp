@@ -35,7 +35,7 @@ namespace {
 const char* const kExchanges[] = {"HKF", "NHK"};
 
 template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
+std::string RecordText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
@@ -131,7 +131,7 @@ void MarginCallMonitorMode::OnAccountCurrencyList(int load, const Handle& handle
   rates->load = load;
   rates->exchange = exchange;
   for (int i = 0; i < reply->TotalItem; ++i) {
-    const std::string currency = FieldText(reply->Items[i].Currency);
+    const std::string currency = RecordText(reply->Items[i].Currency);
     if (std::find(rates->currencies.begin(), rates->currencies.end(), currency) == rates->currencies.end()) {
       rates->currencies.push_back(currency);
     }
@@ -150,8 +150,8 @@ void MarginCallMonitorMode::OnForexRatePush(boost::shared_ptr<RateCollection> ra
                                             const boost::shared_ptr<BasePushRespond>& push, Closure* /*out*/) {
   const auto* record = dynamic_cast<const tagFOREX_RATE_PUSH_RSP*>(push.get());
   if (record == nullptr || !rates) return;
-  const std::string currency = FieldText(record->BroadcastSymbol);
-  const std::string exchange = FieldText(record->Exchange);
+  const std::string currency = RecordText(record->BroadcastSymbol);
+  const std::string exchange = RecordText(record->Exchange);
   if (exchange != rates->exchange) return;
   const double rate = IsBaseCurrency(exchange, currency) ? 1.0 : record->CurrencyRate;
   {

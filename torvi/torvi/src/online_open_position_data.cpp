@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/nested_position_replies.h"
-
-using boost::placeholders::_1;
-using boost::placeholders::_2;
 
 namespace {
 
@@ -114,17 +110,24 @@ COnlineAllpositionMode::COnlineAllpositionMode() : m_Sender([](const Handle& han
 void COnlineAllpositionMode::Request(const std::string& exchange) {
   auto handle = CAPI_client_allposition_queryvalue::CreateInstance();
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&COnlineAllpositionMode::OnResponse, this, _1, exchange, _2);
+  // The callback of the moment of the request: the pane sets a new one for each query, on
+  // this thread, while the answers of older ones may still be read on the API thread.
+  Callback callback = m_Callback;
+  handle->m_fnCallback = [this, exchange, callback](const Handle& answered, Closure* out) {
+    OnResponseTo(callback, answered, exchange, out);
+  };
   handle->SetExchange(exchange);
   if (m_Sender) m_Sender(handle);
 }
 
 void COnlineAllpositionMode::OnResponse(const Handle& handle, const std::string& exchange, Closure* out) {
+  OnResponseTo(m_Callback, handle, exchange, out);
+}
+
+void COnlineAllpositionMode::OnResponseTo(const Callback& callback, const Handle& handle, const std::string& exchange,
+                                          Closure* out) {
   if (!boost::dynamic_pointer_cast<CAPI_client_allposition_queryvalue>(handle)) return;
   auto list = boost::make_shared<COnlineOpenPositionList>();
   list->Load(dynamic_cast<const tagCLIENT_ALLPOSITION_QUERYVALUE_RSP*>(handle->m_pAPIStruct), exchange);
-  if (m_Callback && out != nullptr) {
-    Callback callback = m_Callback;
-    *out = [callback, list] { callback(list); };
-  }
+  if (callback && out != nullptr) *out = [callback, list] { callback(list); };
 }

@@ -11,12 +11,14 @@
 #include "common_api/safe_close.h"
 #include "kit_testing/ui_test_host.h"
 #include "margin_call_monitor_mode.h"
+#include "online_open_position_data.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "ui/widget_module.h"
+#include "win32/ui_test_hooks.h"
 
 namespace {
 
@@ -81,6 +83,71 @@ TEST_F(MonitoringBrokerTest, TheMonitorConvertsTheAccountsAtThePushedRatesAndFil
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return broker_.server().RunControlLine("margin-call-report") == "margin-call-report: " + row.GetAccountID();
   }));
+}
+
+TEST_F(MonitoringBrokerTest, OpenPositionsComeForTheQueriedMarketAndAFailedOrHeldAnswerStillArrives) {
+  for (const char* line : {"open-position AB01 HSIF4 B 2 17200 2024-01-15", "open-position AB02 HSI16400CF S 3 180 2024-01-16",
+                           "open-position AB01 HSI16400PF B 1 150 2024-01-17",
+                           "open-position AB03 CME\\NQ\\2403 S 1 17400.25 2024-01-18"}) {
+    ASSERT_EQ(broker_.server().RunControlLine(line).rfind("open-position: ", 0), 0u) << line;
+  }
+  EXPECT_EQ(broker_.server().RunControlLine("open-position AB01 NOSUCH B 1 1 2024-01-01").rfind("error", 0), 0u);
+  COnlineAllpositionMode query;
+  std::vector<boost::shared_ptr<COnlineOpenPositionList>> answers;
+  query.SetCallback([&answers](boost::shared_ptr<COnlineOpenPositionList> list) { answers.push_back(list); });
+  query.Request("HKF");
+  query.Request("NHK");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return answers.size() == 2; }));
+  ASSERT_EQ(answers[0]->size(), 3u);
+  const COnlineOpenPositionItem& future = *(*answers[0])[0];
+  EXPECT_EQ(future.GetClientCode(), "AB01");
+  EXPECT_EQ(future.GetMarket(), "HKF");
+  EXPECT_EQ(future.GetType(), 1);
+  EXPECT_EQ(future.GetBuySell(), 1);
+  EXPECT_EQ(future.GetQty(), 2);
+  EXPECT_EQ(future.GetOpenDate().GetDay(), 15);
+  EXPECT_EQ(future.GetExpiryDate().GetMonth(), 2);
+  const COnlineOpenPositionItem& put = *(*answers[0])[1];
+  EXPECT_EQ(put.GetCallPut(), 0);
+  const COnlineOpenPositionItem& call = *(*answers[0])[2];
+  EXPECT_EQ(call.GetClientCode(), "AB02");
+  EXPECT_EQ(call.GetCallPut(), 1);
+  EXPECT_EQ(call.GetBuySell(), 2);
+  ASSERT_EQ(answers[1]->size(), 1u);
+  EXPECT_EQ((*answers[1])[0]->GetSymbol(), "CME\\NQ\\2403");
+  EXPECT_EQ((*answers[1])[0]->GetCurrency(), "USD");
+
+  // An error answer is an empty list; a held one comes when released.
+  ASSERT_EQ(broker_.server().RunControlLine("fail-next-answer CLIENT_ALLPOSITION_QUERYVALUE 8003").rfind("error", 0),
+            std::string::npos);
+  query.Request("HKF");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return answers.size() == 3; }));
+  EXPECT_TRUE(answers[2]->empty());
+  broker_.server().RunControlLine("hold-answers CLIENT_ALLPOSITION_QUERYVALUE");
+  query.Request("NHK");
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(answers.size(), 3u);
+  broker_.server().RunControlLine("hold-answers off");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return answers.size() == 4; }));
+  EXPECT_EQ(answers[3]->size(), 1u);
+  bool closed = false;
+  SafeCloseWindow2({&query}, [&closed] { closed = true; });
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+}
+
+TEST_F(MonitoringBrokerTest, AWithheldRateKeepsTheLoadWaitingUntilItIsPushed) {
+  ASSERT_EQ(broker_.server().RunControlLine("withhold-rate CNY"), "withhold-rate: CNY");
+  std::map<int, MarginCallMonitorMode::SetPtr> sets;
+  mode_->SetDataCallback([&sets](MarginCallMonitorMode::AccountType type, MarginCallMonitorMode::SetPtr set) {
+    if (!set->GetRows().empty()) sets[type] = set;
+  });
+  mode_->Refresh();
+  const bool global = testsupport::PumpUntil(
+      [&] { return sets.count(AccountTypeClientMarginCall::kAccountTypeGlobalFutures) != 0; });
+  EXPECT_TRUE(global) << "NHK needs no CNY";
+  EXPECT_EQ(mode_->GetRates("HKF"), nullptr) << "HKF waits for its CNY rate";
+  EXPECT_EQ(sets.count(AccountTypeClientMarginCall::kAccountTypeFutures), 0u);
+  mode_->SetDataCallback({});
 }
 
 }  // namespace

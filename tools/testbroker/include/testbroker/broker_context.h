@@ -59,6 +59,19 @@ class BrokerContext {
   std::vector<SeedStockHolding>& stock_holdings() { return stock_holdings_; }
   // Whether a FOREX_RATE_PUSH registration hears its rate at once (off: only on command).
   bool& push_rates_on_registration() { return push_rates_on_registration_; }
+  // A currency whose rate a registration never hears at once; empty for none.
+  std::string& withheld_rate() { return withheld_rate_; }
+  // Open positions the "open-position" command gave, listed by CLIENT_ALLPOSITION_QUERYVALUE
+  // beside those of the book.
+  struct OpenPositionEntry {
+    std::string account;
+    std::string symbol;
+    int buy_sell = 1;
+    int qty = 0;
+    double price = 0;
+    std::string trade_date;
+  };
+  std::vector<OpenPositionEntry>& open_positions() { return open_positions_; }
 
   // Writes the users' devices to the state folder, when the options name one; a failure is
   // logged, the devices still known to this broker.
@@ -107,6 +120,8 @@ class BrokerContext {
   std::vector<std::string> margin_call_report_;
   std::vector<SeedStockHolding> stock_holdings_;
   bool push_rates_on_registration_ = false;
+  std::string withheld_rate_;
+  std::vector<OpenPositionEntry> open_positions_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

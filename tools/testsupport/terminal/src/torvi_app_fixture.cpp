@@ -52,7 +52,10 @@ CString ItemText(HWND dialog, int id) {
   return CString(text);
 }
 
-TorviAppTest::TorviAppTest(Device device) : preferences_before_(*CConfigData::GetInstance()) {
+TorviAppTest::TorviAppTest(Device device, User user)
+    : login_(user == User::kAccountExecutive ? testsupport::kAeUser : testsupport::kSecondTrader),
+      password_(user == User::kAccountExecutive ? testsupport::kAePassword : testsupport::kSecondTraderPassword),
+      preferences_before_(*CConfigData::GetInstance()) {
   // The preferences are the process's: a start in a process of its own finds the defaults
   // until it reads the installation's files and the profile.
   *CConfigData::GetInstance() = CConfigData();
@@ -60,7 +63,7 @@ TorviAppTest::TorviAppTest(Device device) : preferences_before_(*CConfigData::Ge
   std::filesystem::create_directories(ConfigFolder());
   base::PathService::Override(base::DIR_EXE, base::FilePath(ProgramFolder()));
   config_store::SetConfigFolderForTesting(CString(win32::ToWindowsPath(ConfigFolder()).c_str()));
-  if (device == Device::kRegistered) broker_.RegisterDevice(testsupport::kSecondTrader);
+  if (device == Device::kRegistered) broker_.RegisterDevice(login_);
   broker_.Start();
   RecordEveryHook();
   CTORVIApp::SetProcessEndForTesting([this](int code) { process_end_code_ = code; });
@@ -140,8 +143,8 @@ void TorviAppTest::RememberTraderAndNetwork() {
   config->SetNetworkInfo(network);
   config->SaveNetWorkInfo();
   sLoginInfo info;
-  info.UserE = {CString(win32::Utf8ToUtf16(testsupport::kSecondTrader).c_str())};
-  Put(info.LastuserE, win32::Utf8ToUtf16(testsupport::kSecondTrader));
+  info.UserE = {CString(win32::Utf8ToUtf16(login_).c_str())};
+  Put(info.LastuserE, win32::Utf8ToUtf16(login_));
   info.Saveuser = 1;
   info.NetworkOption = {CString(kNetworkName)};
   Put(info.NetworkOptionCurrent, kNetworkName);
@@ -192,12 +195,12 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
         sign_on_steps_(dialog, *steps_driver_);
         return win32::ModalReply::Drive();
       }
-      steps_driver_->Then([dialog, answer] {
+      steps_driver_->Then([dialog, answer, password = password_] {
         if (answer == SignOnAnswer::kExit) {
           Click(dialog, kExitButton);
           return;
         }
-        ::SetDlgItemTextW(dialog, kPasswordEdit, win32::Utf8ToUtf16(testsupport::kSecondTraderPassword).c_str());
+        ::SetDlgItemTextW(dialog, kPasswordEdit, win32::Utf8ToUtf16(password).c_str());
         Click(dialog, kLoginButton);
       });
     }

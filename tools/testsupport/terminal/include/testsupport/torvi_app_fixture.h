@@ -52,7 +52,10 @@ class TorviAppTest : public ::testing::Test {
   // on the first sign-on.
   enum class Device { kRegistered, kUnregistered };
 
-  explicit TorviAppTest(Device device = Device::kRegistered);
+  // Who signs on: the second trader, or the account executive ae01.
+  enum class User { kSecondTrader, kAccountExecutive };
+
+  explicit TorviAppTest(Device device = Device::kRegistered, User user = User::kSecondTrader);
   ~TorviAppTest() override;
 
   // The installation's program folder: native, and as the program names it ("\" at the end).
@@ -124,6 +127,9 @@ class TorviAppTest : public ::testing::Test {
   HKEY OpenProfileKey(const char16_t* subsection) const;
   void RememberTraderAndNetwork();
 
+  // The login and password the person signs on with.
+  std::string login_;
+  std::string password_;
   // The preferences as the tests before this one left them, back at its end.
   CConfigData preferences_before_;
   std::unique_ptr<kit_testing::IdleSteps> steps_driver_;

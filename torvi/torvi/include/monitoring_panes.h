@@ -1,0 +1,10 @@
+// The monitoring panes of the program (the margin call monitor and the online open
+// positions), which only the workspace restore makes, by class name.
+#pragma once
+
+namespace torvi {
+
+// Keeps the panes' classes in the program, so that the restore finds them by name.
+void RegisterMonitoringPanes();
+
+}  // namespace torvi

@@ -1,0 +1,44 @@
+// What the monitoring panes' tests share: a shown frame to put a pane in, the main window
+// the grid's work reports to (also the data cache's main window), a GRID thread, a registry
+// file of the test's own, the English language library, and a way to wait until the grid's
+// queued work has reached the window.
+#ifndef TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+#define TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+
+#include <memory>
+#include <string>
+
+#include "kit_testing/ui_test_host.h"
+#include "mfc/c_string.h"
+#include "mfc/frame_wnd_ex.h"
+#include "testsupport/main_window_for_testing.h"
+#include "torvi_core/torvi_process_thread.h"
+
+namespace torvi_test {
+
+// A window text as UTF-8, for comparing with literals.
+std::string Utf8(const CString& text);
+
+class MonitoringPaneTest : public kit_testing::UiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the UI thread until every grid task queued before has run and handed its rows on.
+  static void SettleGrid();
+  // 0 English, 2 simplified Chinese: the language setting and its library.
+  static void UseLanguage(int language);
+  // A path for the test's own file of that extension, in the test's temporary folder.
+  std::string TestFile(const char* extension) const;
+  // The window rendered to a PNG in the temporary folder; its path.
+  static std::string Picture(HWND window, const std::string& name);
+
+  std::string folder_;
+  std::unique_ptr<testsupport::MainWindowForTesting> main_;
+  std::unique_ptr<TorviProcessThread> grid_thread_;
+  CFrameWndEx* frame_ = nullptr;
+};
+
+}  // namespace torvi_test
+
+#endif  // TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
