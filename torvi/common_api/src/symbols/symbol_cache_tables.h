@@ -3,7 +3,6 @@
 #define COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
 
 #include <tbb/concurrent_unordered_map.h>
-#include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
 #include <map>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "common_api/symbol_cache.h"
+#include "symbols/parallel_pieces.h"
 
 namespace common_api {
 
@@ -49,7 +49,7 @@ void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::R
 template <class Visit>
 void ScanRecords(const RecordMap& map, Visit visit) {
   tbb::task_group_context context;
-  tbb::parallel_for(
+  ParallelPieces(
       map.range(),
       [&](const RecordMap::const_range_type& range) {
         for (auto entry = range.begin(); entry != range.end(); ++entry) {
