@@ -5,6 +5,7 @@
 #include <tbb/concurrent_unordered_map.h>
 #include <tbb/task_group.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,8 +20,16 @@ namespace common_api {
 
 // Records are shared with their readers; an entry's pointer is read and replaced only
 // through boost::atomic_load and boost::atomic_store, since inserts and replacements run
-// beside finds.
-using RecordMap = tbb::concurrent_unordered_map<std::string, SymbolCache::RecordPtr>;
+// beside finds. The map's nodes and bucket segments come from oneTBB's scalable allocator,
+// which, built without the thread sanitizer, hands memory one thread freed to another
+// unseen; under the sanitizer they come from the C++ runtime's, whose reuse it sees.
+#if defined(COMMON_API_THREAD_SANITIZER)
+using RecordAllocator = std::allocator<std::pair<const std::string, SymbolCache::RecordPtr>>;
+#else
+using RecordAllocator = tbb::tbb_allocator<std::pair<const std::string, SymbolCache::RecordPtr>>;
+#endif
+using RecordMap = tbb::concurrent_unordered_map<std::string, SymbolCache::RecordPtr, std::hash<std::string>,
+                                                std::equal_to<std::string>, RecordAllocator>;
 
 // Room asked for when the maps are made, so that filling them with every symbol of the
 // database does not rehash.
