@@ -1,6 +1,7 @@
 // The account delta modes and the net positions by account.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,32 @@ TEST(NetPositionsTest, PushesAddUpPerSymbolAndTellEveryOwner) {
   EXPECT_EQ(3u, mode.GetPositionMap().size()) << "a push without summaries changes no position";
   EXPECT_EQ("B9", Narrow(mode.GetPositionClient()));
   EXPECT_EQ(4u, heard.size()) << "and tells nobody";
+}
+
+TEST(NetPositionsTest, AListenerMayAskForAPositionUnderItsOwnLockAndRemoveALaterListener) {
+  testsupport::RecordingDelegateForTesting delegate;
+  CPositionMode mode;
+  // The listener's own lock, which it holds when it asks for a position, as a quote board does.
+  std::mutex rows;
+  int owners[2] = {};
+  std::vector<std::string> heard;
+  mode.AddCallBackUpdatePos(&owners[0], [&](CPositionMode::Positions& positions) {
+    std::lock_guard<std::mutex> hold(rows);
+    heard.push_back("first " + std::to_string(positions.size()) + " " + std::to_string(mode.GetPositionValue("HSIZ6")));
+    mode.RemoveCallBackUpdatePos(&owners[1]);
+  });
+  mode.AddCallBackUpdatePos(&owners[1], [&](CPositionMode::Positions&) { heard.push_back("second"); });
+  {
+    std::lock_guard<std::mutex> hold(rows);
+    EXPECT_EQ(0, mode.GetPositionValue("HSIZ6"));
+  }
+  tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream account;
+  PutText(account.AccountID, "A1");
+  account.AccountTypeFlag = 3;
+  mode.RegByAccItem(&account);
+
+  delegate.broadcasts.Deliver("RegClientMarginPositionPush", "A1|0|HKD", MarginPositionPush("A1", {{"HSIZ6", 2}}));
+  EXPECT_EQ(std::vector<std::string>{"first 1 2"}, heard) << "the removed listener is not called";
 }
 
 TEST(NetPositionsTest, OnlyTheFirstAccountIsFollowed) {

@@ -3,13 +3,16 @@
 // and CONFIRM while the answer is still on its way.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "amendment/amendment_ids.h"
 #include "amendment_broker_fixture.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/amend_confirm.h"
+#include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/order_entry_requests.h"
 
@@ -113,11 +116,21 @@ TEST_F(AmendConfirmTest, ANoChangeRefusalShowsNoChangeAndAnotherRefusalNothing) 
   CAmendConfirm other;
   other.m_strMargin = u"-";
   CString shown;
+  // The refusal has reached the terminal once the API thread, which stores it and then runs
+  // its handler, has it: asked there, in the thread's order.
+  std::atomic<bool> asking{false};
+  std::atomic<bool> arrived{false};
   Show(
       other, refused,
       [&](CAmendConfirm&) {
-        // The refusal has reached the terminal: its handler ran before the next idle.
-        return other.GetPreview() && other.GetPreview()->m_pRspError != nullptr;
+        if (!asking.exchange(true)) {
+          TorviProcessThread::PostTask(TorviProcessThread::API, FROM_HERE, testsupport::MakeClosure([&] {
+                                         const bool stored = other.GetPreview()->m_pRspError != nullptr;
+                                         asking = false;
+                                         arrived = stored;
+                                       }));
+        }
+        return arrived.load();
       },
       [&](CAmendConfirm& dialog, HWND) { shown = dialog.GetRowValue(kMarginRow); });
   EXPECT_EQ(u"-", std::u16string(shown.GetString())) << "the caller's text stays";

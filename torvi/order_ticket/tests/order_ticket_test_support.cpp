@@ -151,6 +151,9 @@ win32::ModalReply ModalScript::Answer(const win32::ModalRequest& request) {
 RecordingReflector::RecordingReflector() { init(); }
 
 RecordingReflector::~RecordingReflector() {
+  // A reply on its way reaches the reflector on the module's thread: it is unbound, and
+  // that call waited for, while the recording is still whole.
+  CAdvOrderObj::Instance().ForgetReflector(this);
   CCommData::GetInstance()->ClearCreateOrder();
   CCommData::GetInstance()->ClearCreateTiggerOrder();
 }

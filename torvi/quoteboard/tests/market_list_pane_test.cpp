@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
 #include "mfc/afxwin.h"
@@ -13,6 +16,8 @@
 #include "quote_test_support.h"
 #include "quoteboard/quote_board_item.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "torviapi/price_cache_bid_ask.h"
+#include "torviapi/price_cache_info.h"
 #include "ui/widgets/list_popup.h"
 #include "quoteboard/quote_board_tab_view.h"
 #include "quoteboard/quoteboard_exports.h"
@@ -34,6 +39,25 @@ void TypeSymbol(HWND box, const char16_t* symbol) {
   ::SetFocus(::GetDlgItem(box, kInsertSymbolEdit));
   win32::TypeTextForTesting(symbol);
   win32::KeyPressForTesting(VK_RETURN);
+}
+
+// Stamped after any record the broker gives: a row takes no older one.
+constexpr long long kAfterTheBrokers = 99991231235959999;
+
+// Has the tab's refresh thread, the one that writes the rows' prices, give a row `price`
+// (and `bid_ask`), through the price caches it reads. A record the broker answers late may
+// replace them there, so they are stored again until the row shows `shown`.
+bool ShowPrices(const tagSYMBOL_PRICEINFO_PRICE_RSP& price, const tagSYMBOL_PRICEINFO_BIDASK_RSP* bid_ask,
+                const std::function<bool()>& shown) {
+  return testsupport::PumpUntil([&] {
+    if (shown()) return true;
+    CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(price));
+    if (bid_ask) {
+      CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(
+          boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>(*bid_ask));
+    }
+    return false;
+  });
 }
 
 class MarketListPaneTest : public QuoteBoardWindowsTest {
@@ -202,19 +226,21 @@ TEST_F(MarketListPaneTest, AGroupIsRenamedInPlaceAndKeepsItsRows) {
 
 TEST_F(MarketListPaneTest, ADoubleClickAsksForAnOrderAtThePriceOfItsColumn) {
   AddToTab(*pane_, 0, {"HSIF4"});
-  QuoteRowData& data = Item(0)->GetData();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return data.bid != 0 && data.ask != 0 && data.last != 0; }));
+  const CQuoteBoardItem& row = *Item(0);
+  const auto price = [&row](int kind) { return row.GetPrice(kind); };
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return price(CQuoteBoardItem::kBidMark) != 0 && price(CQuoteBoardItem::kAskMark) != 0 &&
+           price(CQuoteBoardItem::kLastMark) != 0;
+  }));
   // The row's registrations are answered one by one, and an answer that comes late would
-  // replace prices written into the row: these are stamped after any the broker gives, and
-  // a row takes no older record.
-  constexpr long long kAfterTheBrokers = 99991231235959999;
-  Item(0)->UpdateBidAsk(BidAsk("HSIF4", kAfterTheBrokers, 17240, 1, 17260, 1));
+  // replace the prices given to the row: these are stamped after any the broker gives.
   PriceFields no_last;
   no_last.last = DBL_MAX;
-  Item(0)->UpdatePriceInfo(Price("HSIF4", kAfterTheBrokers, no_last));
-  ASSERT_EQ(17240, data.bid);
-  ASSERT_EQ(17260, data.ask);
-  ASSERT_EQ(DBL_MAX, data.last);
+  const tagSYMBOL_PRICEINFO_BIDASK_RSP bid_ask = BidAsk("HSIF4", kAfterTheBrokers, 17240, 1, 17260, 1);
+  ASSERT_TRUE(ShowPrices(Price("HSIF4", kAfterTheBrokers, no_last), &bid_ask, [&] {
+    return price(CQuoteBoardItem::kBidMark) == 17240 && price(CQuoteBoardItem::kAskMark) == 17260 &&
+           price(CQuoteBoardItem::kLastMark) == DBL_MAX;
+  }));
   DoubleClickCell(0, quote_columns::kBid);
   DoubleClickCell(0, quote_columns::kAsk);
   DoubleClickCell(0, quote_columns::kVolume);
@@ -295,7 +321,10 @@ TEST_F(MarketListPaneTest, MenuCommandsReachTheHostAndTheServices) {
             host);
   Command(50004);
   EXPECT_EQ(Strings{"HHIF4"}, depths_);
-  Item(1)->GetData().last = 9800;
+  PriceFields last;
+  last.last = 9800;
+  ASSERT_TRUE(ShowPrices(Price("HHIF4", kAfterTheBrokers, last), nullptr,
+                         [&] { return Item(1)->GetPrice(CQuoteBoardItem::kLastMark) == 9800; }));
   Command(50000);
   Command(50001);
   Select(-1);

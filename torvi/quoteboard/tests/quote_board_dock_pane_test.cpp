@@ -3,6 +3,7 @@
 // restore by window ID, and account changes reaching every tab.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -172,8 +173,8 @@ TEST_F(QuoteBoardLateReplyTest, AReplyThatComesAfterItsTabClosedReachesNothing) 
   ASSERT_EQ(0, ApiErrors()) << "the tab closed before the broker's reply came";
 
   // A later request's reply comes after the closed tab's, so once it has been handled the
-  // closed tab's has had its chance.
-  int probe_replies = 0;
+  // closed tab's has had its chance. The reply is counted on the API thread.
+  std::atomic<int> probe_replies{0};
   ClientSymbolQuoteRequestField record;
   std::snprintf(record.RequestBy, sizeof record.RequestBy, "%s", "A1");
   std::snprintf(record.Symbol, sizeof record.Symbol, "%s", "NO-SUCH");

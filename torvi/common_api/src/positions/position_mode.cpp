@@ -140,12 +140,27 @@ void CPositionMode::OnRtn_ClientMarginPositionPushEx(const boost::shared_ptr<Bas
 }
 
 void CPositionMode::FireAllUpdatePos(const tagCLIENT_MARGINPOSITION_PUSH_RSP* record) {
-  CCSAutoLock hold(&lock_);
-  for (int i = 0; record->Summaries != nullptr && i < record->SummaryCount; ++i) {
-    const auto& item = record->Summaries[i];
-    positions_[TextOf(item.Symbol)] = item.PrevNet + item.LongQty - item.ShortQty;
+  Positions positions;
+  std::vector<void*> owners;
+  {
+    CCSAutoLock hold(&lock_);
+    for (int i = 0; record->Summaries != nullptr && i < record->SummaryCount; ++i) {
+      const auto& item = record->Summaries[i];
+      positions_[TextOf(item.Symbol)] = item.PrevNet + item.LongQty - item.ShortQty;
+    }
+    positions = positions_;
+    for (const auto& entry : callbacks_) owners.push_back(entry.first);
   }
-  for (auto& [owner, callback] : callbacks_) {
-    if (callback) callback(positions_);
+  // The listeners run without the lock: a quote board holds its rows' lock when it asks for
+  // a position, and takes the same lock in its listener. One removed meanwhile is skipped.
+  for (void* owner : owners) {
+    UpdateCallback callback;
+    {
+      CCSAutoLock hold(&lock_);
+      const auto found = callbacks_.find(owner);
+      if (found == callbacks_.end()) continue;
+      callback = found->second;
+    }
+    if (callback) callback(positions);
   }
 }

@@ -123,10 +123,10 @@ void SymbolCache::LoadSymbolDetailIntoTempMap(const std::vector<Record>& records
     store(0);
     return;
   }
-  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, records.size()),
-                    [&](const tbb::blocked_range<std::size_t>& range) {
-                      for (std::size_t index = range.begin(); index != range.end(); ++index) store(index);
-                    });
+  common_api::ParallelPieces(tbb::blocked_range<std::size_t>(0, records.size()),
+                             [&](const tbb::blocked_range<std::size_t>& range) {
+                               for (std::size_t index = range.begin(); index != range.end(); ++index) store(index);
+                             });
 }
 
 bool SymbolCache::UpdateSymbolDetailCache(const char* symbol) {

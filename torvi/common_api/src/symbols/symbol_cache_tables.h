@@ -3,9 +3,9 @@
 #define COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
 
 #include <tbb/concurrent_unordered_map.h>
-#include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,13 +14,22 @@
 #include <string>
 
 #include "common_api/symbol_cache.h"
+#include "symbols/parallel_pieces.h"
 
 namespace common_api {
 
 // Records are shared with their readers; an entry's pointer is read and replaced only
 // through boost::atomic_load and boost::atomic_store, since inserts and replacements run
-// beside finds.
-using RecordMap = tbb::concurrent_unordered_map<std::string, SymbolCache::RecordPtr>;
+// beside finds. The map's nodes and bucket segments come from oneTBB's scalable allocator,
+// which, built without the thread sanitizer, hands memory one thread freed to another
+// unseen; under the sanitizer they come from the C++ runtime's, whose reuse it sees.
+#if defined(COMMON_API_THREAD_SANITIZER)
+using RecordAllocator = std::allocator<std::pair<const std::string, SymbolCache::RecordPtr>>;
+#else
+using RecordAllocator = tbb::tbb_allocator<std::pair<const std::string, SymbolCache::RecordPtr>>;
+#endif
+using RecordMap = tbb::concurrent_unordered_map<std::string, SymbolCache::RecordPtr, std::hash<std::string>,
+                                                std::equal_to<std::string>, RecordAllocator>;
 
 // Room asked for when the maps are made, so that filling them with every symbol of the
 // database does not rehash.
@@ -49,7 +58,7 @@ void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::R
 template <class Visit>
 void ScanRecords(const RecordMap& map, Visit visit) {
   tbb::task_group_context context;
-  tbb::parallel_for(
+  ParallelPieces(
       map.range(),
       [&](const RecordMap::const_range_type& range) {
         for (auto entry = range.begin(); entry != range.end(); ++entry) {

@@ -12,7 +12,10 @@
 // Threads: price and bid/ask records come from the one refresh thread of the tab's view,
 // positions and exchange states from the UI thread; each touches only its own members and
 // cells. The direction marks and the model pointer are atomic, since the cell traits read
-// and clear the marks on the UI thread while the refresh thread sets them.
+// and clear the marks on the UI thread while the refresh thread sets them. The bid, ask and
+// last prices, the previous close and the price flags, which the UI thread paints and takes
+// into an order while the refresh thread stores them, are stored and read as atomics there
+// (the Get... readers below).
 #ifndef QUOTEBOARD_QUOTE_BOARD_ITEM_H_
 #define QUOTEBOARD_QUOTE_BOARD_ITEM_H_
 
@@ -130,6 +133,11 @@ class CQuoteBoardItem : public boost::enable_shared_from_this<CQuoteBoardItem> {
   // The direction of mark `kind` and the tick count it was set at; 0 for another kind.
   int GetChangeMark(int kind, DWORD& stamp) const;
   void SetChangeMark(int kind, int direction, DWORD stamp);
+  // The bid, ask or last price (by mark kind) for another thread than the refresh thread;
+  // 0 for another kind.
+  double GetPrice(int kind) const;
+  double GetPreviousClose() const;
+  int32_t GetPriceFlags() const;
 
   // Hands (this row, column, text) to the model; nothing without one.
   void NotifyCell(int column, const CString& text);

@@ -405,8 +405,9 @@ void CMarketListPaneView::OnGridDoubleClick(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
   const CQuoteBoardItem* row = RowAt(click->iItem);
   if (row == nullptr || click->iSubItem == kRemove || Master() == nullptr) return;
-  const QuoteRowData& data = row->GetData();
-  const double price = click->iSubItem == kBid ? data.bid : click->iSubItem == kAsk ? data.ask : data.last;
+  const double price = row->GetPrice(click->iSubItem == kBid   ? CQuoteBoardItem::kBidMark
+                                     : click->iSubItem == kAsk ? CQuoteBoardItem::kAskMark
+                                                               : CQuoteBoardItem::kLastMark);
   CQuoteBoardView* view = QuoteView();
   const CString account = view ? view->GetAccount() : CString();
   Master()->CreateAdvOrderDlg(account.GetString(), SymbolOf(click->iItem).GetString(), PriceOrZero(price), -1);
@@ -483,7 +484,7 @@ void CMarketListPaneView::OnQuoteCommand(UINT id) {
     case 50000: {
       if (Master() == nullptr) return;
       if (has_row) {
-        Master()->CreateAdvOrderDlg(u"", symbol.GetString(), PriceOrZero(RowAt(selected)->GetData().last), -1);
+        Master()->CreateAdvOrderDlg(u"", symbol.GetString(), PriceOrZero(RowAt(selected)->GetPrice(CQuoteBoardItem::kLastMark)), -1);
       } else {
         Master()->CreateAdvOrderDlg(-1, true);
       }

@@ -133,7 +133,7 @@ CGridColumnTraitQuoteSideCell::CGridColumnTraitQuoteSideCell(Side side) : m_Side
 CGridColumnTraitQuoteSideCell::~CGridColumnTraitQuoteSideCell() { DestroyPickList(m_pPickList); }
 
 double CGridColumnTraitQuoteSideCell::PriceOf(const CQuoteBoardItem& item) const {
-  return m_Side == kAsk ? item.GetData().ask : item.GetData().bid;
+  return item.GetPrice(m_Side == kAsk ? CQuoteBoardItem::kAskMark : CQuoteBoardItem::kBidMark);
 }
 
 void CGridColumnTraitQuoteSideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
@@ -195,7 +195,8 @@ CWnd* CGridColumnTraitQuoteSideCell::OnEditBegin(CGridListCtrlEx& owner, int nRo
 void CGridColumnTraitLastCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = grid_traits::RowOf(pLVCD);
   CQuoteBoardItem* item = grid_traits::IsItemPrePaint(pLVCD) ? ItemOf(owner, nRow) : nullptr;
-  if (item == nullptr || item->GetData().last == DBL_MAX || owner.GetItemText(nRow, pLVCD->iSubItem).IsEmpty()) {
+  if (item == nullptr || item->GetPrice(CQuoteBoardItem::kLastMark) == DBL_MAX ||
+      owner.GetItemText(nRow, pLVCD->iSubItem).IsEmpty()) {
     CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);
     return;
   }
@@ -233,11 +234,12 @@ void CGridColumnTraitUpDown::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW
   const CString text = owner.GetItemText(nRow, pLVCD->iSubItem);
   const CQuoteBoardItem* item = ItemOf(owner, nRow);
   if (item == nullptr || text.IsEmpty()) return;
-  const QuoteRowData& data = item->GetData();
-  if (data.last == DBL_MAX || data.previousClose == DBL_MAX || (data.priceFlags & 1) != 0) return;
-  if (!item->IsSpread() && data.last == 0) return;
-  if (data.last == data.previousClose) return;
-  const bool up = data.last > data.previousClose;
+  const double last = item->GetPrice(CQuoteBoardItem::kLastMark);
+  const double previous_close = item->GetPreviousClose();
+  if (last == DBL_MAX || previous_close == DBL_MAX || (item->GetPriceFlags() & 1) != 0) return;
+  if (!item->IsSpread() && last == 0) return;
+  if (last == previous_close) return;
+  const bool up = last > previous_close;
   const COLORREF colour = up ? UpColor() : DownColor();
   const int middle = rect.top + rect.Height() / 2;
   if (up) {

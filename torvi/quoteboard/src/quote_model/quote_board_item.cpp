@@ -1,5 +1,6 @@
 #include "quoteboard/quote_board_item.h"
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,17 @@ namespace {
 using namespace quote_columns;
 
 constexpr double kNoPrice = DBL_MAX;
+
+// A field of the row's record that the refresh thread stores while the UI thread reads it.
+template <class T>
+T LoadShared(const T& field) {
+  return std::atomic_ref<T>(const_cast<T&>(field)).load(std::memory_order_relaxed);
+}
+
+template <class T, class Value>
+void StoreShared(T& field, Value value) {
+  std::atomic_ref<T>(field).store(static_cast<T>(value), std::memory_order_relaxed);
+}
 
 template <std::size_t N>
 void CopyText(char (&target)[N], const char* source) {
@@ -126,6 +138,19 @@ void CQuoteBoardItem::SetChangeMark(int kind, int direction, DWORD stamp) {
   m_nMark[kind].store(direction);
 }
 
+double CQuoteBoardItem::GetPrice(int kind) const {
+  switch (kind) {
+    case kBidMark: return LoadShared(m_Data.bid);
+    case kAskMark: return LoadShared(m_Data.ask);
+    case kLastMark: return LoadShared(m_Data.last);
+  }
+  return 0;
+}
+
+double CQuoteBoardItem::GetPreviousClose() const { return LoadShared(m_Data.previousClose); }
+
+int32_t CQuoteBoardItem::GetPriceFlags() const { return LoadShared(m_Data.priceFlags); }
+
 void CQuoteBoardItem::NotifyCell(int column, const CString& text) {
   CQuoteBoardModel* model = m_pModel.load();
   if (model == nullptr) return;
@@ -169,8 +194,8 @@ void CQuoteBoardItem::UpdateBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record)
   NotifyCell(kAsk, record.AskDemand < 1 ? CString()
                    : (record.AOFlags & 0x4) ? CString(u"AO")
                                             : PriceText(record.AskPremium, true));
-  m_Data.bid = record.BidPremium;
-  m_Data.ask = record.AskPremium;
+  StoreShared(m_Data.bid, record.BidPremium);
+  StoreShared(m_Data.ask, record.AskPremium);
   m_Data.bidQty = record.BidDemand;
   m_Data.askQty = record.AskDemand;
 }
@@ -204,14 +229,14 @@ void CQuoteBoardItem::UpdatePriceInfo(const tagSYMBOL_PRICEINFO_PRICE_RSP& recor
     NotifyCell(kOpenInterest, Quantity(interest, true));
   }
   SendChange(record);
-  m_Data.priceFlags = record.AOFlags;
-  m_Data.last = record.LastPrice;
+  StoreShared(m_Data.priceFlags, record.AOFlags);
+  StoreShared(m_Data.last, record.LastPrice);
   m_Data.lastQty = record.LastQty;
   m_Data.high = record.HighPrice;
   m_Data.low = record.LowPrice;
   m_Data.volume = record.Volume;
   m_Data.equilibriumPrice = record.EquPrice;
-  m_Data.previousClose = record.PrevClosePrice;
+  StoreShared(m_Data.previousClose, record.PrevClosePrice);
   m_bPriceApplied = true;
   m_Data.openInterest = record.OpenBalance;
   m_Data.open = record.OpenPrice;

@@ -1,0 +1,128 @@
+// A loop over a range on the processor's cores (oneTBB's parallel_for), with its order told
+// to the thread sanitizer.
+//
+// oneTBB is built without the sanitizer: it hands a loop's pieces to its workers, and has
+// the caller wait for them, through queues of its own that the sanitizer cannot see. So the
+// sanitizer is told here what the library guarantees: what the caller did before the loop
+// comes before every piece and every split of the range (which reads the table the range
+// runs over), and every piece comes before what the caller does after the loop. Pieces get
+// no other order than the one the library really gives them (a task handed out by a thread
+// comes after what that thread ran before), so a race between two pieces is still reported.
+// Without the sanitizer all of this is nothing.
+#ifndef COMMON_API_SYMBOLS_PARALLEL_PIECES_H_
+#define COMMON_API_SYMBOLS_PARALLEL_PIECES_H_
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
+
+#if defined(__SANITIZE_THREAD__)
+#define COMMON_API_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define COMMON_API_THREAD_SANITIZER 1
+#endif
+#endif
+
+#if defined(COMMON_API_THREAD_SANITIZER)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
+namespace common_api {
+namespace parallel_pieces {
+
+#if defined(COMMON_API_THREAD_SANITIZER)
+inline void Publish(const void* address) { __tsan_release(const_cast<void*>(address)); }
+inline void AfterPublished(const void* address) { __tsan_acquire(const_cast<void*>(address)); }
+#else
+inline void Publish(const void*) {}
+inline void AfterPublished(const void*) {}
+#endif
+
+// The library keeps the loop's range and body in its tasks, copied and split from the
+// caller's, in memory of its own pool that the last task to use it gave back, and runs
+// them on the task's thread. So each copy is published by the thread that makes it, for
+// the one that runs or splits it, and its end is published for the copy made next at the
+// same place. A copy's fields are written only once its place is known to be free.
+
+// The copy of the loop's body that one task holds.
+template <class Body>
+class PieceRunner {
+ public:
+  PieceRunner(const Body& body, char* loop_end) : body_(&body), loop_end_(loop_end) { Publish(this); }
+  PieceRunner(const PieceRunner& other) {
+    AfterPublished(&other);
+    AfterPublished(this);
+    body_ = other.body_;
+    loop_end_ = other.loop_end_;
+    Publish(this);
+  }
+  PieceRunner& operator=(const PieceRunner&) = delete;
+  ~PieceRunner() { Publish(this); }
+
+  template <class Piece>
+  void operator()(const Piece& piece) const {
+    AfterPublished(this);
+    (*body_)(piece.range());
+    Publish(loop_end_);
+  }
+
+ private:
+  const Body* body_;
+  char* loop_end_;
+};
+
+// The copy of the loop's range that one task, or one of its splits, holds.
+template <class Range>
+class OrderedRange {
+ public:
+  explicit OrderedRange(const Range& range) : range_(range) { Publish(this); }
+  OrderedRange(const OrderedRange& other) : range_((AfterPublished(&other), AfterPublished(this), other.range_)) {
+    Publish(this);
+  }
+  OrderedRange(OrderedRange& other, tbb::split)
+      : range_((AfterPublished(&other), AfterPublished(this), other.range_), tbb::split()) {
+    Publish(this);
+    Publish(&other);
+  }
+  OrderedRange& operator=(const OrderedRange&) = delete;
+  ~OrderedRange() { Publish(this); }
+
+  bool empty() const {
+    AfterPublished(this);
+    return range_.empty();
+  }
+  bool is_divisible() const {
+    AfterPublished(this);
+    return range_.is_divisible();
+  }
+  const Range& range() const {
+    AfterPublished(this);
+    return range_;
+  }
+
+ private:
+  Range range_;
+};
+
+}  // namespace parallel_pieces
+
+// Runs `body(piece)` over pieces of `range` on the processor's cores, the calling thread
+// taking part and waiting for them all, as tbb::parallel_for does with `context`.
+template <class Range, class Body>
+void ParallelPieces(const Range& range, const Body& body, tbb::task_group_context& context) {
+  char loop_end = 0;
+  tbb::parallel_for(parallel_pieces::OrderedRange<Range>(range), parallel_pieces::PieceRunner<Body>(body, &loop_end),
+                    context);
+  parallel_pieces::AfterPublished(&loop_end);
+}
+
+template <class Range, class Body>
+void ParallelPieces(const Range& range, const Body& body) {
+  tbb::task_group_context context;
+  ParallelPieces(range, body, context);
+}
+
+}  // namespace common_api
+
+#endif  // COMMON_API_SYMBOLS_PARALLEL_PIECES_H_
