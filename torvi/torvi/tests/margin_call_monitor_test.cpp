@@ -18,7 +18,7 @@
 #include "margin_call_view.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_pane_fixture.h"
-#include "rights_for_testing.h"
+#include "testsupport/rights_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -79,7 +79,7 @@ class MarginCallMonitorTest : public MonitoringPaneTest {
  protected:
   void SetUp() override {
     MonitoringPaneTest::SetUp();
-    GrantRights({});
+    testsupport::GrantRights({});
     pane_ = new CMarginCallMonitor;
     pane_->GetMode().SetSenderForTesting([this](const MarginCallMonitorMode::Handle& handle) { sent_.push_back(handle); });
     pane_->GetMode().SetRateSubscriberForTesting([](const std::string&, const std::string&, const PushCallback&) {});
@@ -247,7 +247,7 @@ TEST_F(MarginCallMonitorTest, TheReportIsOfferedWithRight51AndFilesTheAccountsRi
   pane_->SendMessage(WM_COMMAND, CMarginCallMonitor::kReportCommand, 0);
   EXPECT_TRUE(Accounts(sent_).empty());
 
-  GrantRights({51});
+  testsupport::GrantRights({51});
   CRect cell;
   ASSERT_TRUE(List(0).GetCellRect(RowOf(0, "F1"), 3, LVIR_BOUNDS, cell));
   {
