@@ -199,7 +199,7 @@ TEST_F(TickProtocolTest, TheMenuOpensInTheCrossHairToolOnlyAndItsCommandsReachTh
 
 TEST_F(TickProtocolTest, TheLanguageMessageLoadsTheVolumeLabel) {
   EXPECT_EQ(chart().GetVolumeLabel(), CString(u"VOLUME"));
-  CResMgr::GetInstance()->SwitchLang(1);
+  CResMgr::GetInstance()->SwitchLang(2);
   Send(WM_TICK_SET_LANG);
   EXPECT_EQ(chart().GetVolumeLabel(), CString(u"成交量"));
   CResMgr::GetInstance()->SwitchLang(0);
