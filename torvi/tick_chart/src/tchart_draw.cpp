@@ -11,6 +11,9 @@ using namespace tick_chart;
 
 namespace {
 
+// Pixels far outside the pane (a tick of time 0 beside today's window) stay in int's range.
+int ToPixel(double value) { return static_cast<int>(std::clamp(value, -1e8, 1e8)); }
+
 void VerticalGradient(CDC& dc, const CRect& rect, COLORREF top, COLORREF bottom) {
   if (rect.IsRectEmpty()) return;
   TRIVERTEX vertices[2] = {
@@ -52,19 +55,19 @@ void CTChart::DrawBackground() {
 
 int CTChart::TickX(const CTickerData& tick, const CRect& pane) const {
   const double seconds = static_cast<double>(std::max<long long>(1, m_tEnd - m_tStart));
-  return pane.left + static_cast<int>((tick.m_tTime - m_tStart) / seconds * pane.Width());
+  return pane.left + ToPixel((tick.m_tTime - m_tStart) / seconds * pane.Width());
 }
 
 int CTChart::PriceY(double price) const {
   const double range = m_dPriceHigh - m_dPriceLow;
   if (range <= 0) return m_rcPrice.bottom;
-  return m_rcPrice.bottom - static_cast<int>((price - m_dPriceLow) / range * m_rcPrice.Height());
+  return m_rcPrice.bottom - ToPixel((price - m_dPriceLow) / range * m_rcPrice.Height());
 }
 
 int CTChart::VolumeY(double volume) const {
   const double range = m_dVolumeAxisMax - m_dVolumeMin;
   if (range <= 0) return m_rcVolume.bottom;
-  return m_rcVolume.bottom - static_cast<int>((volume - m_dVolumeMin) / range * m_rcVolume.Height());
+  return m_rcVolume.bottom - ToPixel((volume - m_dVolumeMin) / range * m_rcVolume.Height());
 }
 
 CPoint CTChart::TickPoint(const CTickerData& tick) const { return CPoint(TickX(tick, m_rcPrice), PriceY(tick.m_dPrice)); }

@@ -145,6 +145,17 @@ TEST_F(TickDrawingTest, AZoomBoxOfAHundredPixelsOnlyDisappears) {
   EXPECT_EQ(chart().GetSpan(), 100);
 }
 
+TEST_F(TickDrawingTest, ATickOfTimeZeroLiesFarLeftAndIsDrawnWithoutFault) {
+  AddTick(0, 100, 5);
+  AddTick(1, 101, 5);
+  CTickerData tick;
+  tick.m_tTime = 1;
+  EXPECT_LT(chart().TickX(tick, chart().GetPricePane()), -1000000);
+  EXPECT_GT(CountContaining(Frame(), "LineTo"), 0);
+  EXPECT_EQ(Fills(RGB(255, 255, 255)).size(), 1u) << "the newest bar, cut at the pane's left";
+  EXPECT_EQ(Fills(RGB(255, 255, 255))[0].substr(0, 3), "[0,");
+}
+
 class NarrowTickChartTest : public TickChartTest {
  protected:
   NarrowTickChartTest() : TickChartTest(CSize(56, 60)) {}
