@@ -53,12 +53,16 @@ int CChartBase::ReCreateMemBitmap() {
   return 1;
 }
 
-int CChartBase::Draw(CDC* pDC, void*) {
-  if (pDC == nullptr) return 0;
+void CChartBase::DrawPlotLayer(CDC* pDC) {
   pDC->FillSolidRect(&m_rcClient, m_crBackground);
   if (m_layerBitmap.m_hObject != nullptr) {
     pDC->BitBlt(m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height(), &m_layerDC, 0, 0, SRCCOPY);
   }
+}
+
+int CChartBase::Draw(CDC* pDC, void*) {
+  if (pDC == nullptr) return 0;
+  DrawPlotLayer(pDC);
   DrawTimeAxis(pDC, 0);
   DrawScales(pDC, 0);
   DrawData(pDC, 0);

@@ -15,6 +15,8 @@ class CChartBase : public uiLayout::CUiBase {
   int ReCreateMemDC() override;
   int ReCreateMemBitmap() override;
   int Draw(CDC* pDC, void* pParam) override;
+  // The client in the background colour and the plot layer on the plot: each frame's start.
+  void DrawPlotLayer(CDC* pDC);
 
   virtual BOOL Reserved1(int, int) { return TRUE; }
   virtual BOOL Reserved2(int, int) { return TRUE; }

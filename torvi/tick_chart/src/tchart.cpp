@@ -22,6 +22,27 @@ CPoint PointOf(LPARAM lParam) {
 
 void ShowHandCursor() { ::SetCursor(::LoadCursor(nullptr, IDC_HAND)); }
 
+// A 1-pixel pen of the colour drawing in XOR while it lives: drawn twice, a line is gone.
+class XorPen {
+ public:
+  XorPen(CDC* dc, COLORREF colour) : dc_(dc), pen_(PS_SOLID, 1, colour) {
+    old_ = dc_->SelectObject(&pen_);
+    mode_ = dc_->SetROP2(R2_XORPEN);
+  }
+  ~XorPen() {
+    dc_->SetROP2(mode_);
+    dc_->SelectObject(old_);
+  }
+  XorPen(const XorPen&) = delete;
+  XorPen& operator=(const XorPen&) = delete;
+
+ private:
+  CDC* dc_;
+  CPen pen_;
+  CPen* old_;
+  int mode_;
+};
+
 }  // namespace
 
 CTChart::CTChart() {
@@ -409,15 +430,11 @@ void CTChart::ShowContextMenu(CPoint point) {
 // XOR aids on the window -------------------------------------------------------------------------
 
 void CTChart::DrawCrossHairAt(CDC* pDC, CPoint point) {
-  CPen pen(PS_SOLID, 1, m_crCross);
-  CPen* old = pDC->SelectObject(&pen);
-  const int mode = pDC->SetROP2(R2_XORPEN);
+  XorPen pen(pDC, m_crCross);
   pDC->MoveTo(m_rcPrice.left, point.y);
   pDC->LineTo(m_rcPrice.right, point.y);
   pDC->MoveTo(point.x, m_rcPrice.top);
   pDC->LineTo(point.x, m_rcVolume.bottom);
-  pDC->SetROP2(mode);
-  pDC->SelectObject(old);
 }
 
 void CTChart::DrawCrossHairOnWindow(CPoint point) {
@@ -438,9 +455,7 @@ void CTChart::EraseCrossHair() {
 }
 
 void CTChart::DrawZoomBoxOutline(CDC* pDC) {
-  CPen pen(PS_SOLID, 1, m_crZoomBox);
-  CPen* old = pDC->SelectObject(&pen);
-  const int mode = pDC->SetROP2(R2_XORPEN);
+  XorPen pen(pDC, m_crZoomBox);
   CRect box(m_ptZoomAnchor, m_ptZoomCorner);
   box.NormalizeRect();
   pDC->MoveTo(box.left, box.top);
@@ -448,8 +463,6 @@ void CTChart::DrawZoomBoxOutline(CDC* pDC) {
   pDC->LineTo(box.right, box.bottom);
   pDC->LineTo(box.left, box.bottom);
   pDC->LineTo(box.left, box.top);
-  pDC->SetROP2(mode);
-  pDC->SelectObject(old);
 }
 
 void CTChart::TrackZoomBox(CPoint corner) {

@@ -182,10 +182,7 @@ void CTChart::PanBy(CPoint point, BOOL final) {
 
 int CTChart::Draw(CDC* pDC, void*) {
   if (pDC == nullptr) return 0;
-  pDC->FillSolidRect(&m_rcClient, m_crBackground);
-  if (m_layerBitmap.m_hObject != nullptr) {
-    pDC->BitBlt(m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height(), &m_layerDC, 0, 0, SRCCOPY);
-  }
+  DrawPlotLayer(pDC);
   DrawTimeAxis(pDC, 0);
   DrawData(pDC, 0);
   DrawScales(pDC, 0);
