@@ -163,6 +163,44 @@ TEST_F(TickProtocolTest, ZoomToolsStepOneLevelOnAClickAndStopAtTheirLimits) {
   EXPECT_EQ(chart().GetWindowEnd(), kNow);
 }
 
+TEST_F(TickProtocolTest, APanPreviewsWhileDraggingAndKeepsTheShiftOnRelease) {
+  TwoTicks();
+  const long long end = chart().GetWindowEnd();
+  Send(WM_TICK_PAN_TOOL, 1);
+  EXPECT_EQ(chart().OnMessage(host(), WM_SETCURSOR, 0, 0), 0) << "the cursor is the window's until the mouse is over the plot";
+  win32::MouseMoveForTesting(host(), POINT{100, 100});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(chart().OnMessage(host(), WM_SETCURSOR, 0, 0), 1);
+  win32::MouseDownForTesting(host(), POINT{100, 100});
+  win32::MouseMoveForTesting(host(), POINT{180, 100});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(chart().GetWindowEnd(), end) << "the preview restores the window";
+  win32::MouseUpForTesting(host(), POINT{180, 100});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(chart().GetWindowEnd(), end - 20) << "80 pixels at 4 a second: 20 seconds earlier";
+}
+
+TEST_F(TickProtocolTest, TheTimerMovesTheTooltipWithNewTicks) {
+  TwoTicks();
+  win32::MouseMoveForTesting(host(), NewestPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(chart().GetHovered(), nullptr);
+  std::u16string volume;
+  win32::MessageSpyForTesting spy(host());
+  spy.SetFilter([&](const win32::SpiedMessage& m) {
+    if (m.message != WM_TICK_TIP || m.wParam == 0) return false;
+    volume = reinterpret_cast<const TickTipInfo*>(m.wParam)->volume;
+    return true;
+  });
+  AddTick(kNow, 101, 1980);
+  Send(WM_TIMER, kRefreshTimer);
+  EXPECT_EQ(volume, u"2,000") << "the merged tick's volume, grouped";
+  Send(WM_TICK_ZOOM_IN_TOOL, 1);
+  AddTick(kNow + 1, 101, 1);
+  Send(WM_TIMER, kRefreshTimer);
+  EXPECT_TRUE(chart().IsDirty()) << "no timed repaint outside the cross-hair tool";
+}
+
 TEST_F(TickProtocolTest, TheMenuOpensInTheCrossHairToolOnlyAndItsCommandsReachTheHost) {
   TwoTicks();
   int menus = 0;
