@@ -395,3 +395,39 @@ TEST_F(AlertPaneTest, TheSymbolCellOpensTheSelectorAndAnUnknownSymbolIsRefused) 
 
 }  // namespace
 }  // namespace price_alarm_testing
+
+namespace price_alarm_testing {
+
+// Each filter box holds its glyph, the gap after it and its whole text, in English and in
+// simplified Chinese, and no box runs into the next.
+TEST_F(AlertPaneTest, TheFilterBoxesHoldTheirWholeTextsSideBySide) {
+  constexpr int kGlyphAndGap = 13 + 4;  // the check box's glyph and the space before its text
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    pane_->SendMessage(WM_PANE_SETLANG, language, 0);
+    CRect previous;
+    for (UINT id : {25002u, 25003u, 25004u}) {
+      CWnd* box = pane_->GetDlgItem(id);
+      ASSERT_NE(box, nullptr);
+      CString text;
+      box->GetWindowText(text);
+      CRect client;
+      box->GetClientRect(&client);
+      HWND window = box->GetSafeHwnd();
+      HDC dc = ::GetDC(window);
+      HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)));
+      SIZE extent{};
+      ::GetTextExtentPoint32W(dc, text.GetString(), text.GetLength(), &extent);
+      ::SelectObject(dc, old);
+      ::ReleaseDC(window, dc);
+      EXPECT_LE(kGlyphAndGap + extent.cx, client.Width()) << Utf8(text);
+      CRect place;
+      box->GetWindowRect(&place);
+      if (!previous.IsRectEmpty()) EXPECT_LE(previous.right, place.left) << Utf8(text);
+      previous = place;
+    }
+  }
+}
+
+}  // namespace price_alarm_testing

@@ -20,7 +20,7 @@ constexpr TorviDialogControl kPaneControls[] = {
     {TDK_CONTROL, kDownList, nullptr, 0, 130, 444, 101, kOwnerDataReport, 0, u"SysListView32"},
     {TDK_LTEXT, kStatusLabel, u"Status:", 11, 112, 36, 10},
     {TDK_CHECKBOX, kDoneCheck, u"Done", 45, 110, 36, 13},
-    {TDK_CHECKBOX, kCancelledCheck, u"Cancelled", 87, 110, 45, 13},
+    {TDK_CHECKBOX, kCancelledCheck, u"Cancelled", 87, 110, 51, 13},
     {TDK_CHECKBOX, kDeletedCheck, u"Deleted", 139, 110, 39, 13},
 };
 
