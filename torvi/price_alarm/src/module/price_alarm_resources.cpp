@@ -21,7 +21,7 @@ constexpr TorviDialogControl kPaneControls[] = {
     {TDK_LTEXT, kStatusLabel, u"Status:", 11, 112, 36, 10},
     {TDK_CHECKBOX, kDoneCheck, u"Done", 45, 110, 36, 13},
     {TDK_CHECKBOX, kCancelledCheck, u"Cancelled", 87, 110, 51, 13},
-    {TDK_CHECKBOX, kDeletedCheck, u"Deleted", 139, 110, 39, 13},
+    {TDK_CHECKBOX, kDeletedCheck, u"Deleted", 139, 110, 41, 13},
 };
 
 // The six body lines sit in one static text; 0x000C of its style are taken away when the
