@@ -12,6 +12,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/waitable_event.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
@@ -26,6 +27,7 @@
 #include "testsupport/terminal_environment_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi_core/taskmanage.h"
+#include "torviapi/broadcast_manage.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
@@ -114,6 +116,13 @@ class BrokerBookTest : public ::testing::Test {
     return reply.answer.Get("OrderNo");
   }
 
+  // The tasks queued on the thread so far have run.
+  static bool Drained(ITaskManage* queue) {
+    std::atomic<bool> done{false};
+    queue->AddTaskInPack(boost::make_shared<testsupport::FunctionTask>([&done] { done = true; }));
+    return testsupport::PumpUntil([&] { return done.load(); });
+  }
+
   bool Holds(const std::string& order_no) const {
     return document_->GetTodayMap().count(order_no) != 0;
   }
@@ -189,6 +198,55 @@ TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgai
     return log_.Text().find("AE_ORDERS_LISTUNFILL", before) != std::string::npos && document_->IsListsLoaded() &&
            Holds(own_);
   })) << "requested and loaded again";
+}
+
+TEST_F(BrokerBookTest, APushHeldUpAheadOfTheDocumentWhileItGoesNeverReachesItAndItsPushesAreWithdrawn) {
+  // A subscriber listed ahead of the document holds the delivery of a pushed order on the API
+  // thread while the document goes, as when its pane closes with a push on its way.
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  std::atomic<int> held{0};
+  int holder = 0;
+  IBroadcastManage* broadcasts = GetBroadcastManageInstance();
+  broadcasts->RegAEOrderPush(testsupport::kAeId, &holder,
+                             [&](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {
+                               if (held++ == 0) release.Wait();
+                             });
+  struct Leave {
+    ~Leave() {
+      release.Signal();
+      broadcasts->UnregisterVistorBroadcast(holder);
+    }
+    base::WaitableEvent& release;
+    IBroadcastManage* broadcasts;
+    void* holder;
+  } leave{release, broadcasts, &holder};
+  ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
+
+  OrderQueryBoxes boxes = document_->GetBoxes();
+  boxes.by_me = 1;
+  boxes.by_other_ae = 0;
+  boxes.by_my_clients = 1;
+  boxes.by_other_clients = 0;
+  document_->SetBoxes(boxes);
+  document_->InitRegAndReq();
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return document_->IsListsLoaded() && !document_->GetHandledUsers().empty(); }));
+  // The document's own registration of the order pushes is in, behind the holder's.
+  ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
+  const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);
+  ASSERT_FALSE(pushed.empty());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return held.load() > 0; }));
+
+  const std::string::size_type before = log_.Text().size();
+  document_.reset();
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_STATUS_PUSH UserID=\"AE01\" Action=\"0\"", before) != std::string::npos;
+  })) << "the document's last registrations are withdrawn as it goes";
+  release.Signal();
+  // The held delivery has run on to its end, past the document's place in it.
+  EXPECT_TRUE(Drained(GetAPITaskManageInstance()));
+  EXPECT_EQ(1, held.load());
 }
 
 }  // namespace
