@@ -116,6 +116,18 @@ class BrokerBookTest : public ::testing::Test {
     return reply.answer.Get("OrderNo");
   }
 
+  // Starts the first load with the owner boxes given (not the other clients' box); the boxes.
+  OrderQueryBoxes LoadWith(int by_me, int by_other_ae, int by_my_clients) {
+    OrderQueryBoxes boxes = document_->GetBoxes();
+    boxes.by_me = by_me;
+    boxes.by_other_ae = by_other_ae;
+    boxes.by_my_clients = by_my_clients;
+    boxes.by_other_clients = 0;
+    document_->SetBoxes(boxes);
+    document_->InitRegAndReq();
+    return boxes;
+  }
+
   // The tasks queued on the thread so far have run.
   static bool Drained(ITaskManage* queue) {
     std::atomic<bool> done{false};
@@ -141,13 +153,7 @@ class BrokerBookTest : public ::testing::Test {
 };
 
 TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAPushedClientOrder) {
-  OrderQueryBoxes boxes = document_->GetBoxes();
-  boxes.by_me = 1;
-  boxes.by_other_ae = 0;
-  boxes.by_my_clients = 0;
-  boxes.by_other_clients = 0;
-  document_->SetBoxes(boxes);
-  document_->InitRegAndReq();
+  OrderQueryBoxes boxes = LoadWith(1, 0, 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
   EXPECT_FALSE(Holds(client_)) << "not the AE's own entry";
   EXPECT_EQ(1u, document_->GetTodayMap().size());
@@ -165,13 +171,7 @@ TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAP
 }
 
 TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgainAndReloadsTheBook) {
-  OrderQueryBoxes boxes = document_->GetBoxes();
-  boxes.by_me = 1;
-  boxes.by_other_ae = 1;
-  boxes.by_my_clients = 0;
-  boxes.by_other_clients = 0;
-  document_->SetBoxes(boxes);
-  document_->InitRegAndReq();
+  LoadWith(1, 1, 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
   EXPECT_FALSE(document_->IsLeader()) << "the broker's AE leads nobody";
 
@@ -223,13 +223,7 @@ TEST_F(BrokerBookTest, APushHeldUpAheadOfTheDocumentWhileItGoesNeverReachesItAnd
   } leave{release, broadcasts, &holder};
   ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
 
-  OrderQueryBoxes boxes = document_->GetBoxes();
-  boxes.by_me = 1;
-  boxes.by_other_ae = 0;
-  boxes.by_my_clients = 1;
-  boxes.by_other_clients = 0;
-  document_->SetBoxes(boxes);
-  document_->InitRegAndReq();
+  LoadWith(1, 0, 1);
   ASSERT_TRUE(testsupport::PumpUntil(
       [&] { return document_->IsListsLoaded() && !document_->GetHandledUsers().empty(); }));
   // The document's own registration of the order pushes is in, behind the holder's.
