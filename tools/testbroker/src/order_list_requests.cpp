@@ -2,7 +2,7 @@
 // filled (working, cancelled, rejected and part-filled ones), its orders with fills, its
 // trigger orders (the broker's carry no trigger fields and are listed with the others, so
 // the list is empty), the detail of one order, and the acknowledgement of an order that
-// ended unfilled.
+// ended unfilled, by the account's user or by the AE who handles the account.
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
 #include <cstdlib>
@@ -112,10 +112,18 @@ void SimpleOrderDetailList(TradeRequest& request) {
 
 // The user acknowledges an order of the day that ended without a fill; only the session's
 // user's accounts' orders are found.
+// The session's own account, or one its user handles as the account's AE.
+bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
+  if (request.session.OwnsAccount(account)) return true;
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  const SeedAccount* handled = request.context.seed().FindAccount(account);
+  return user != nullptr && handled != nullptr && !user->ae_id.empty() && SameLogin(handled->handling_ae, user->ae_id);
+}
+
 void OrderUnfillRequestAck(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
   const std::string order_no = request.message.Get("OrderNo");
-  if (!request.session.OwnsAccount(account)) {
+  if (!OwnsOrHandles(request, account)) {
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
     return;
   }
