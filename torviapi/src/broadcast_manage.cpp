@@ -154,6 +154,8 @@ int CBroadcastManage::TaskRegWithParamBroadcastHelper(unsigned char type,
 }
 
 void CBroadcastManage::TaskUnRegNotWithParamBroadcastHelper(unsigned char type, void* visitor) {
+  // Declared first, so that it waits for calls under way once the lock is let go.
+  DeferredGateWaits waits;
   base::AutoLock hold(lock_);
   auto found = traits_.find(type);
   if (found == traits_.end())
@@ -168,6 +170,8 @@ void CBroadcastManage::TaskUnRegNotWithParamBroadcastHelper(unsigned char type, 
 void CBroadcastManage::TaskUnRegWithParamBroadcastHelper(unsigned char type,
                                                          const std::vector<BroadcastParamPtr>& keys,
                                                          void* visitor) {
+  // Declared first, so that it waits for calls under way once the lock is let go.
+  DeferredGateWaits waits;
   base::AutoLock hold(lock_);
   auto found = traits_.find(type);
   if (found == traits_.end())
@@ -194,6 +198,8 @@ void CBroadcastManage::DoReregisterDF() {
 // ---- any thread, at once ----
 
 void CBroadcastManage::UnregisterVistorBroadcast(void* visitor) {
+  // Declared first, so that it waits for calls under way once the lock is let go.
+  DeferredGateWaits waits;
   base::AutoLock hold(lock_);
   for (auto entry = traits_.begin(); entry != traits_.end();) {
     boost::shared_ptr<CBroadcastTrait> trait = entry->second;
@@ -207,6 +213,8 @@ void CBroadcastManage::UnregisterVistorBroadcast(void* visitor) {
 }
 
 void CBroadcastManage::UnregisterAllBroadcast() {
+  // Declared first, so that it waits for calls under way once the lock is let go.
+  DeferredGateWaits waits;
   base::AutoLock hold(lock_);
   for (const auto& entry : traits_)
     entry.second->RemoveAll();

@@ -564,6 +564,50 @@ TEST_F(BroadcastManageTest, ACloseWaitsForTheClosingPanesCallbackUnderWayOnADeli
   EXPECT_EQ(first_.count(), 1u);
 }
 
+TEST_F(BroadcastManageTest, ACloseWaitingForACallbackUnderWayHoldsUpNoOtherSubscribersPush) {
+  // The closing pane's order push (API) is held in its callback while the pane closes; a
+  // price push to another pane (DATA_FEED) arrives meanwhile and must be delivered before
+  // the held call returns.
+  base::WaitableEvent entered(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  first_.on_receive = [&](const boost::shared_ptr<BasePushRespond>&) {
+    entered.Signal();
+    release.Wait();
+  };
+  manager_.RegClientOrderPush("HOLD", pane1_, first_.callback());
+  manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("FREE", true), pane2_, second_.callback());
+  Settle();
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("HOLD"));
+  entered.Wait();
+
+  std::atomic<bool> closed{false};
+  std::thread closer([&] {
+    manager_.UnregisterVistorBroadcast(pane1_);
+    closed = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!closed && DeliveryGate::WaitingClosesForTesting() == 0 &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  EXPECT_EQ(DeliveryGate::WaitingClosesForTesting(), 1);
+  // From another thread: a push held up behind the close would hold up this thread too.
+  std::thread feed([&] { manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("FREE", 1)); });
+  while (second_.count() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  EXPECT_EQ(second_.count(), 1u);
+  EXPECT_FALSE(closed);
+  release.Signal();
+  closer.join();
+  feed.join();
+  first_.on_receive = nullptr;
+
+  manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("HOLD"));
+  Settle();
+  EXPECT_EQ(first_.count(), 1u);
+}
+
 TEST_F(BroadcastManageTest, APaneThatLeavesFromItsOwnCallbackIsNotWaitedFor) {
   // The removal runs on the delivery thread inside the pane's own call: it must neither
   // wait for that call nor let a later push through.

@@ -1,7 +1,8 @@
 // The order lists of the trade port: an account's orders of the day that are not wholly
 // filled (working, cancelled, rejected and part-filled ones, its waiting trigger orders
 // among them), its orders with fills, its waiting trigger orders with the fields of their
-// type, the detail of one order, and the acknowledgement of an order that ended unfilled.
+// type, the detail of one order, and the acknowledgement of an order that ended unfilled,
+// by the account's user or by the AE who handles the account.
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
 #include <cstdlib>
@@ -124,10 +125,18 @@ void SimpleOrderDetailList(TradeRequest& request) {
 
 // The user acknowledges an order of the day that ended without a fill; only the session's
 // user's accounts' orders are found.
+// The session's own account, or one its user handles as the account's AE.
+bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
+  if (request.session.OwnsAccount(account)) return true;
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  const SeedAccount* handled = request.context.seed().FindAccount(account);
+  return user != nullptr && handled != nullptr && !user->ae_id.empty() && SameLogin(handled->handling_ae, user->ae_id);
+}
+
 void OrderUnfillRequestAck(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
   const std::string order_no = request.message.Get("OrderNo");
-  if (!request.session.OwnsAccount(account)) {
+  if (!OwnsOrHandles(request, account)) {
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
     return;
   }

@@ -19,6 +19,7 @@
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/requests/order_list_requests.h"
 
 namespace testbroker_test {
 namespace {
@@ -226,6 +227,32 @@ TEST_F(AeOrderListsTest, EveryEventOfAHandledAccountsOrderIsPushedToTheAesOwnCod
   } while (push->Status != testbroker::ORDER_CANCELLED);
   EXPECT_EQ(client, std::string(push->OrderNo));
   broadcast_.UnregisterVistorBroadcast(&visitor);
+}
+
+TEST_F(AeOrderListsTest, AnAeAcknowledgesAnOrderThatEndedUnfilledOnAnAccountItOnlyHandles) {
+  // A2 is the trader's, handled by the AE and not among its own accounts.
+  const std::string order_no = Create(*trader_, "A2", kTrader, 1, close_ - 120);
+  ASSERT_FALSE(order_no.empty());
+  ClientOrderRequestCancelField cancel;
+  PutText(cancel.OrderNo, order_no);
+  PutText(cancel.AccountID, "A2");
+  ReplyView cancelled;
+  ASSERT_TRUE(trader_->WaitForReply(trader_->api()->Req_client_order_requestcancel(&cancel), &cancelled));
+  ClientOrderUnFillRequestAckField ack;
+  PutText(ack.AccountID, "A2");
+  PutText(ack.OrderNo, order_no);
+  PutText(ack.RequestBy, kAeId);
+  ack.AckStatus = 2;
+  PutText(ack.Exchange, "HKF");
+  ReplyView reply;
+  ASSERT_TRUE(ae_->WaitForReply(ae_->api()->Req_client_orderunfill_requestack(&ack), &reply));
+  EXPECT_EQ("1", reply.answer.Get("RetStatus")) << reply.answer.tag() << " " << reply.answer.Get("ErrNo");
+  const ReplyView working = Working(*ae_, kAeId, 3);
+  std::string status;
+  for (const auto& row : working.answer.children()) {
+    if (row.Get("OrderNo") == order_no) status = row.Get("AckStatus");
+  }
+  EXPECT_EQ("2", status);
 }
 
 TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnCodesOrdersOfItsAccountsAndItsOwnEntries) {

@@ -158,6 +158,22 @@ TEST(OrderItemTextsTest, AMarketMakingRowWithoutLegPricesShowsItsFillPrice) {
   EXPECT_EQ(CString(u"100 | 102"), SlotText(COrderItem(item, false), 10));
 }
 
+TEST(OrderItemTextsTest, AnOrderWithoutItsDatesHasNoDateOrTimeTexts) {
+  Record item = OrderOfStatus(1);
+  const COrderItem undated(item, false);
+  EXPECT_EQ(CString(), undated.GetOrderDateText());
+  EXPECT_EQ(CString(), undated.GetOrderTimeText());
+  EXPECT_EQ(CString(), undated.GetInputDateText());
+  EXPECT_EQ(CString(), undated.GetInputTimeText());
+  std::strcpy(item.OrderDateTime, "20241203093015");
+  std::strcpy(item.InputDateTime, "20241203093015");
+  const COrderItem dated(item, false);
+  EXPECT_NE(-1, dated.GetOrderDateText().Find(u"2024"));
+  EXPECT_NE(-1, dated.GetOrderTimeText().Find(u"30"));
+  EXPECT_NE(-1, dated.GetInputDateText().Find(u"2024"));
+  EXPECT_NE(-1, dated.GetInputTimeText().Find(u"30"));
+}
+
 TEST(OrderItemTextsTest, NumberTexts) {
   const struct {
     double value;

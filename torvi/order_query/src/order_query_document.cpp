@@ -15,6 +15,7 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/broadcast_manage.h"
+#include "torviapi/context_api_delegate.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "torvi_core/taskmanage.h"
@@ -64,8 +65,12 @@ COrderQueryDocument::COrderQueryDocument()
   }
 }
 
-// The grid modes go before the maps.
+// No push reaches the document once it has begun to go, and one under way on the API thread
+// has returned before the grid modes it may touch go; then the modes go before the maps.
 COrderQueryDocument::~COrderQueryDocument() {
+  if (ContextAPIDelegate::s_ptr != nullptr) {
+    if (IBroadcastManage* broadcasts = GetBroadcastManageInstance()) broadcasts->UnregisterVistorBroadcast(this);
+  }
   m_pTriggerList.reset();
   m_pMMOrderList.reset();
   m_pUnFilledList.reset();
@@ -228,7 +233,7 @@ void COrderQueryDocument::StartLoad(bool clear_maps) {
   leaders->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_leader_associated_userid_list_RSP, this, _1, _2));
   leaders->Request();
   RequestLists(code, true);
-  broadcasts->RegOrderShowHidePush(this, boost::bind(&COrderQueryDocument::Rtn_order_showhide_push, this, _1, _2));
+  broadcasts->RegOrderShowHidePush(this, GuardedPush(boost::bind(&COrderQueryDocument::Rtn_order_showhide_push, this, _1, _2)));
 }
 
 void COrderQueryDocument::RequestLists(int code, bool with_trigger) {

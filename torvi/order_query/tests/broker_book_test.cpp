@@ -12,6 +12,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/waitable_event.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
@@ -26,6 +27,7 @@
 #include "testsupport/terminal_environment_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi_core/taskmanage.h"
+#include "torviapi/broadcast_manage.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
@@ -114,6 +116,25 @@ class BrokerBookTest : public ::testing::Test {
     return reply.answer.Get("OrderNo");
   }
 
+  // Starts the first load with the owner boxes given (not the other clients' box); the boxes.
+  OrderQueryBoxes LoadWith(int by_me, int by_other_ae, int by_my_clients) {
+    OrderQueryBoxes boxes = document_->GetBoxes();
+    boxes.by_me = by_me;
+    boxes.by_other_ae = by_other_ae;
+    boxes.by_my_clients = by_my_clients;
+    boxes.by_other_clients = 0;
+    document_->SetBoxes(boxes);
+    document_->InitRegAndReq();
+    return boxes;
+  }
+
+  // The tasks queued on the thread so far have run.
+  static bool Drained(ITaskManage* queue) {
+    std::atomic<bool> done{false};
+    queue->AddTaskInPack(boost::make_shared<testsupport::FunctionTask>([&done] { done = true; }));
+    return testsupport::PumpUntil([&] { return done.load(); });
+  }
+
   bool Holds(const std::string& order_no) const {
     return document_->GetTodayMap().count(order_no) != 0;
   }
@@ -132,13 +153,7 @@ class BrokerBookTest : public ::testing::Test {
 };
 
 TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAPushedClientOrder) {
-  OrderQueryBoxes boxes = document_->GetBoxes();
-  boxes.by_me = 1;
-  boxes.by_other_ae = 0;
-  boxes.by_my_clients = 0;
-  boxes.by_other_clients = 0;
-  document_->SetBoxes(boxes);
-  document_->InitRegAndReq();
+  OrderQueryBoxes boxes = LoadWith(1, 0, 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
   EXPECT_FALSE(Holds(client_)) << "not the AE's own entry";
   EXPECT_EQ(1u, document_->GetTodayMap().size());
@@ -156,13 +171,7 @@ TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAP
 }
 
 TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgainAndReloadsTheBook) {
-  OrderQueryBoxes boxes = document_->GetBoxes();
-  boxes.by_me = 1;
-  boxes.by_other_ae = 1;
-  boxes.by_my_clients = 0;
-  boxes.by_other_clients = 0;
-  document_->SetBoxes(boxes);
-  document_->InitRegAndReq();
+  LoadWith(1, 1, 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
   EXPECT_FALSE(document_->IsLeader()) << "the broker's AE leads nobody";
 
@@ -189,6 +198,49 @@ TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgai
     return log_.Text().find("AE_ORDERS_LISTUNFILL", before) != std::string::npos && document_->IsListsLoaded() &&
            Holds(own_);
   })) << "requested and loaded again";
+}
+
+TEST_F(BrokerBookTest, APushHeldUpAheadOfTheDocumentWhileItGoesNeverReachesItAndItsPushesAreWithdrawn) {
+  // A subscriber listed ahead of the document holds the delivery of a pushed order on the API
+  // thread while the document goes, as when its pane closes with a push on its way.
+  base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED);
+  std::atomic<int> held{0};
+  int holder = 0;
+  IBroadcastManage* broadcasts = GetBroadcastManageInstance();
+  broadcasts->RegAEOrderPush(testsupport::kAeId, &holder,
+                             [&](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {
+                               if (held++ == 0) release.Wait();
+                             });
+  struct Leave {
+    ~Leave() {
+      release.Signal();
+      broadcasts->UnregisterVistorBroadcast(holder);
+    }
+    base::WaitableEvent& release;
+    IBroadcastManage* broadcasts;
+    void* holder;
+  } leave{release, broadcasts, &holder};
+  ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
+
+  LoadWith(1, 0, 1);
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return document_->IsListsLoaded() && !document_->GetHandledUsers().empty(); }));
+  // The document's own registration of the order pushes is in, behind the holder's.
+  ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
+  const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);
+  ASSERT_FALSE(pushed.empty());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return held.load() > 0; }));
+
+  const std::string::size_type before = log_.Text().size();
+  document_.reset();
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_STATUS_PUSH UserID=\"AE01\" Action=\"0\"", before) != std::string::npos;
+  })) << "the document's last registrations are withdrawn as it goes";
+  release.Signal();
+  // The held delivery has run on to its end, past the document's place in it.
+  EXPECT_TRUE(Drained(GetAPITaskManageInstance()));
+  EXPECT_EQ(1, held.load());
 }
 
 }  // namespace

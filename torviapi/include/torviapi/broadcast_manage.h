@@ -12,7 +12,9 @@
 // Notify hands the record to its push type's trait, which queues one delivery task on the
 // type's thread (API, DATA_FEED or DATA_FEED_TICKER); no subscriber ever runs under the
 // lock. UnregisterVistorBroadcast, UnregisterAllBroadcast and DoReregisterDF act at once on
-// the calling thread. ReRegisterDF queues the re-sending of every registration held (after a
+// the calling thread. A removal returns once the removed subscribers' calls under way on a
+// delivery thread have returned; it waits for them outside the lock, so that the pushes to
+// other subscribers go on meanwhile. ReRegisterDF queues the re-sending of every registration held (after a
 // data-feed reconnection) on the REQUEST thread.
 //
 // A registration with an empty callback is refused: nothing is queued and it answers 0.

@@ -44,7 +44,8 @@ class CBroadcastRefManage {
 
   // Erases the first entry of `visitor` and lowers the count; nothing when not listed. The
   // entry's deliveries and replay already queued or under way no longer call it, and a call
-  // of it under way on another thread has returned when this returns.
+  // of it under way on another thread has returned when this returns (or, with a
+  // DeferredGateWaits on this thread, when that goes).
   void RemoveSubscriber(void* visitor);
   // Erases every entry, as RemoveSubscriber does each; the last record stays until the list
   // itself goes.

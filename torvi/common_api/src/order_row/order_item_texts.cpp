@@ -274,7 +274,16 @@ void COrderItem::RebuildPriceTexts() {
   if (m_Record.TriggerType != 0) BuildTriggerText();
 }
 
-CString COrderItem::GetInputDateText() const { return Config()->GetDateStr(m_InputDateTimeValue); }
-CString COrderItem::GetInputTimeText() const { return Config()->GetTimeStr(m_InputDateTimeValue); }
-CString COrderItem::GetOrderDateText() const { return Config()->GetDateStr(m_OrderDateValue); }
-CString COrderItem::GetOrderTimeText() const { return Config()->GetTimeStr(m_OrderTimeValue); }
+// An order without the date or time has no such text (its empty value is no day of its own).
+CString COrderItem::GetInputDateText() const {
+  return IsEmptyField(m_Record.InputDateTime) ? CString() : Config()->GetDateStr(m_InputDateTimeValue);
+}
+CString COrderItem::GetInputTimeText() const {
+  return IsEmptyField(m_Record.InputDateTime) ? CString() : Config()->GetTimeStr(m_InputDateTimeValue);
+}
+CString COrderItem::GetOrderDateText() const {
+  return IsEmptyField(m_Record.OrderDateTime) ? CString() : Config()->GetDateStr(m_OrderDateValue);
+}
+CString COrderItem::GetOrderTimeText() const {
+  return IsEmptyField(m_Record.OrderDateTime) ? CString() : Config()->GetTimeStr(m_OrderTimeValue);
+}
