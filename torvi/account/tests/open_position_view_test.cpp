@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <memory>
 #include <thread>
@@ -17,9 +19,12 @@
 #include "cash_voucher_fixture.h"
 #include "common_api/symbol_position_summary.h"
 #include "document_fixture.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "ui/widget_module.h"
+#include "win32/ui_test_hooks.h"
 #include "testsupport/record_text_for_testing.h"
 
 namespace account_testing {
@@ -248,6 +253,43 @@ TEST_F(OpenPositionViewTest, CellTexts) {
     }
     EXPECT_EQ(COpenPositionView::CellText(lot, c.column), CString(c.text));
   }
+}
+
+// The list as a person sees it, in English and in simplified Chinese: three lots of a
+// symbol, a long one in profit and a short one at a loss among them.
+TEST_F(OpenPositionViewTest, PicturesInEnglishAndSimplifiedChinese) {
+  testsupport::TempFolderForTesting folder;
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    view_->SetLang(language);
+    auto summary = boost::const_pointer_cast<SymbolPositionSummary>(
+        Summary("HSIF4", {{"L1", 1, 2, 17000}, {"L2", 2, 1, 16950, 1}, {"L3", 1, 1200, 17020}}));
+    auto price = boost::make_shared<SymbolBidAskPrice>();
+    price->symbol = "HSIF4";
+    price->bid = price->ask = 17010;
+    summary->SetProfitlossBidAsk(price);
+    view_->ShowSummary(summary);
+    ASSERT_EQ(Rows(), 3);
+    view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DocumentHost::Pump();
+
+    const std::string name = language == 0 ? "open_position_list_en_US" : "open_position_list_zh_CN";
+    const std::string path = folder.Native(name + ".png");
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), path));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), std::string(kept) + "/" + name + ".png"));
+    }
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(view_->GetGrid().GetSafeHwnd());
+    for (int column : {COpenPositionView::kSymbolColumn, COpenPositionView::kQtyColumn, COpenPositionView::kProfitLossColumn}) {
+      CRect cell;
+      view_->GetGrid().GetCellRect(0, column, LVIR_BOUNDS, cell);
+      EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << "column " << column << " is drawn";
+    }
+    EXPECT_EQ(view_->GetGrid().GetColumnHeading(COpenPositionView::kProfitLossColumn),
+              CString(language == 0 ? u"P/L" : u"盈亏"));
+  }
+  UseLanguage(0);
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ void COpenPositionView::InitColumns() {
   }
   LoadHeadings();
   m_Grid.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
-  m_Grid.FitAllColumns(TRUE);
+  // Fitting now, with no rows, would narrow every column to its heading: the widths above
+  // hold until rows are there to fit.
   auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\Account_OpenPositionList"));
   profile->AddColumnProfile(CString(u"Default"));
   profile->AddColumnProfile(CString(u"Special"));
