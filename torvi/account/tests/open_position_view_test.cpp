@@ -215,6 +215,32 @@ TEST_F(OpenPositionViewTest, AnUpdateFromAnotherThreadIsTakenOnTheUIThread) {
   EXPECT_EQ((std::vector<std::string>{"L1", "L9"}), OrderNumbers());
 }
 
+// The hub as the tab wires it: its selection shows the lots, its single updates reach the
+// list, its release empties it, and while fair price is on nothing reaches it.
+TEST_F(OpenPositionViewTest, TheHubDrivesTheList) {
+  base::VirtualTimeForTesting clock;
+  hub_.SetOpenPositionView(view_);
+  hub_.ShowSummaryDetail(Summary("HSIF4", {{"L1", 1, 2, 17000}}));
+  EXPECT_EQ(Rows(), 1);
+  hub_.HandleSymbolPositionSummaryUpdate(korvane_common::MARGIN_HK_FUTURES_HKD,
+                                         Summary("HSIF4", {{"L1", 1, 2, 17000}, {"L2", 2, 1, 17001}}));
+  DocumentHost::Pump();
+  clock.Advance(base::TimeDelta::FromMilliseconds(500));
+  EXPECT_EQ(Rows(), 2);
+
+  hub_.SetFairPrice(true);
+  hub_.HandleSymbolPositionSummaryUpdate(korvane_common::MARGIN_HK_FUTURES_HKD, Summary("HSIF4", {}));
+  DocumentHost::Pump();
+  EXPECT_FALSE(view_->IsRefreshPending());
+  clock.Advance(base::TimeDelta::FromMilliseconds(500));
+  EXPECT_EQ(Rows(), 2);
+  hub_.SetFairPrice(false);
+
+  hub_.ClearOpenPositionView();
+  EXPECT_EQ(Rows(), 0);
+  hub_.SetOpenPositionView(nullptr);
+}
+
 TEST_F(OpenPositionViewTest, CellTexts) {
   UseLanguage(0);
   struct Case {
