@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/client_info/combo_static.h"
+#include "account/client_info/country_combo.h"
 #include "account/client_info/date_time_static.h"
 #include "account/client_info/edit_static.h"
 #include "account_cells_fixture.h"
@@ -255,6 +256,52 @@ TEST_F(LabelEditorsTest, AComboDestroyedWhileOpenCancels) {
   EXPECT_EQ(::GetWindow(combo.m_hWnd, GW_CHILD), nullptr);
   EXPECT_EQ(Text(combo), CString(u"Personal"));
   EXPECT_TRUE(ValueChanges().empty());
+}
+
+TEST_F(LabelEditorsTest, ACountryValueOffersTheCountryNamesWithItsOwnSelected) {
+  CComboStatic nationality;
+  nationality.SetCountryField(true);
+  // Its own items are not offered.
+  nationality.AddItem(1, u"Atlantis");
+  Place(nationality, u"Hong Kong");
+  Click(nationality);
+  auto* editor = dynamic_cast<CCountryCombo*>(Editor(nationality));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->GetCount(), 229);
+  ASSERT_EQ(CCountryCombo::GetNameCount(), 229);
+  const auto entry = [&](int index) {
+    CString text;
+    editor->GetLBText(index, text);
+    return text;
+  };
+  EXPECT_EQ(entry(0), CString(u"Afghanistan"));
+  EXPECT_EQ(entry(228), CString(u"Zimbabwe"));
+  EXPECT_EQ(entry(202), CString(u"Thailand"));
+  EXPECT_EQ(entry(203), CString(u"Bahamas"));
+  EXPECT_EQ(entry(editor->GetCurSel()), CString(u"Hong Kong"));
+  // Over the value, 5 pixels in at the top and the bottom.
+  CRect label;
+  CRect combo;
+  nationality.GetWindowRect(&label);
+  editor->GetWindowRect(&combo);
+  EXPECT_EQ(combo.top, label.top + 5);
+  EXPECT_EQ(combo.Width(), label.Width());
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_EQ(Editor(nationality), nullptr);
+  EXPECT_EQ(Text(nationality), CString(u"Hungary"));
+  EXPECT_EQ(ValueChanges(), std::vector<LPARAM>{0});
+}
+
+TEST_F(LabelEditorsTest, ACountryComboJoinedToAnExistingComboFillsItOnce) {
+  HWND existing = ::CreateWindowExW(0, u"COMBOBOX", u"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 200, 200, host_.m_hWnd,
+                                    nullptr, nullptr, nullptr);
+  ASSERT_NE(existing, nullptr);
+  auto* combo = new CCountryCombo;
+  ASSERT_TRUE(combo->SubclassWindow(existing));
+  EXPECT_EQ(combo->GetCount(), 229);
+  // The combo deletes itself with its window.
+  combo->DestroyWindow();
 }
 
 class DateLabelTest : public LabelEditorsTest {

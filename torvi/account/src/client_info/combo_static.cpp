@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/client_info/country_combo.h"
 #include "client_info/label_editor_ending.h"
 #include "grid/editors/editor_ending.h"
 #include "mfc/dc.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr DWORD kComboStyle =
     WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_NOINTEGRALHEIGHT;
 constexpr int kDropHeight = 150;
+constexpr int kCountryDropHeight = 250;
+constexpr int kCountryInset = 5;
 }  // namespace
 
 void CComboStatic::AddItem(int id, const CString& text) {
@@ -25,23 +28,33 @@ void CComboStatic::AddItem(int id, const CString& text) {
 }
 
 void CComboStatic::OpenEditor() {
-  const CRect rect = EditorRect();
-  auto* editor = new CStaticCombo;
+  CRect rect = EditorRect();
+  CString text;
+  GetWindowText(text);
+  CStaticCombo* editor = nullptr;
+  if (m_bCountry) {
+    rect.DeflateRect(0, kCountryInset);
+    editor = new CCountryCombo;
+  } else {
+    editor = new CStaticCombo;
+  }
   if (!editor->Create(kComboStyle, rect, this, 0)) {
     delete editor;
     return;
   }
   editor->SetFont(GetFont());
-  if (!m_arrItemText.empty()) {
+  if (m_bCountry) {
+    editor->SetStartText(text);
+    editor->SetCurSel(editor->FindString(-1, text));
+  } else if (!m_arrItemText.empty()) {
     editor->SetRedraw(FALSE);
-    for (const CString& text : m_arrItemText) editor->AddString(text);
-    CString text;
-    GetWindowText(text);
+    for (const CString& item : m_arrItemText) editor->AddString(item);
     editor->SetStartText(text);
     editor->SetCurSel(editor->FindString(-1, text));
     editor->SetRedraw(TRUE);
   }
-  editor->SetWindowPos(nullptr, 0, 0, rect.Width(), kDropHeight, SWP_NOMOVE | SWP_NOZORDER);
+  editor->SetWindowPos(nullptr, 0, 0, rect.Width(), m_bCountry ? kCountryDropHeight : kDropHeight,
+                       SWP_NOMOVE | SWP_NOZORDER);
   editor->ShowWindow(SW_SHOW);
   editor->SetFocus();
 }

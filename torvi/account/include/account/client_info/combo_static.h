@@ -1,6 +1,7 @@
 // CComboStatic: a value of the client information tab that a click turns into a drop-down
-// list of its items (CStaticCombo) over itself while editing is allowed (s_bEditEnabled and
-// its own editable flag). UI thread.
+// list of its items (CStaticCombo), or of the country names for a country field
+// (CCountryCombo), over itself while editing is allowed (s_bEditEnabled and its own editable
+// flag). UI thread.
 #ifndef ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
 #define ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
 
@@ -19,6 +20,8 @@ class CComboStatic : public CEditableStatic {
   void AddItem(int id, const CString& text);
   int GetItemCount() const { return static_cast<int>(m_arrItemText.size()); }
   const CString& GetItemText(int index) const { return m_arrItemText[static_cast<size_t>(index)]; }
+  // A country field offers the country names instead of its items.
+  void SetCountryField(bool country) { m_bCountry = country; }
 
  protected:
   void ApplyEditedText(NMLVDISPINFOW* pInfo, LRESULT* pResult) override;
@@ -28,6 +31,7 @@ class CComboStatic : public CEditableStatic {
  private:
   std::vector<int> m_arrItemId;
   std::vector<CString> m_arrItemText;
+  bool m_bCountry = false;
 };
 
 // The drop-down list of a CComboStatic: Enter, Tab and losing the focus commit, Escape and
