@@ -4,7 +4,11 @@
 // tells the parent with message 3824.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,6 +20,7 @@
 #include "account/client_info/edit_static.h"
 #include "account_cells_fixture.h"
 #include "config_store/config_data.h"
+#include "testsupport/ink_for_testing.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_cells_testing {
@@ -302,6 +307,45 @@ TEST_F(LabelEditorsTest, ACountryComboJoinedToAnExistingComboFillsItOnce) {
   EXPECT_EQ(combo->GetCount(), 229);
   // The combo deletes itself with its window.
   combo->DestroyWindow();
+}
+
+TEST_F(LabelEditorsTest, PicturesOfTheOpenEditors) {
+  CEditStatic chineseName;
+  CComboStatic nationality;
+  ASSERT_TRUE(chineseName.Create(u"\u9673\u5927\u6587", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 20, 220, 42),
+                                 &host_, 1089));
+  nationality.SetCountryField(true);
+  ASSERT_TRUE(nationality.Create(u"Hong Kong", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 60, 220, 90), &host_,
+                                 1118));
+  const auto picture = [&](HWND window, const std::string& name) {
+    const std::string path =
+        ::testing::TempDir() + "label_editors_" + name + "_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+    std::printf("%s: %s\n", name.c_str(), path.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/label_editors_" + name + ".png"));
+    }
+    CRect client;
+    ::GetClientRect(window, &client);
+    return testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(window), client);
+  };
+  Click(chineseName);
+  ASSERT_NE(Editor(chineseName), nullptr);
+  EXPECT_GT(picture(host_.m_hWnd, "chinese_name"), 0);
+  Press(VK_ESCAPE);
+  Click(nationality);
+  auto* combo = dynamic_cast<CCountryCombo*>(Editor(nationality));
+  ASSERT_NE(combo, nullptr);
+  combo->ShowDropDown(TRUE);
+  PumpWithPreTranslate();
+  EXPECT_GT(picture(host_.m_hWnd, "country"), 0);
+  // The dropped list is a window of its own.
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(combo->GetComboBoxInfo(&info));
+  ASSERT_TRUE(::IsWindowVisible(info.hwndList));
+  EXPECT_GT(picture(info.hwndList, "country_list"), 0);
+  Press(VK_ESCAPE);
 }
 
 class DateLabelTest : public LabelEditorsTest {

@@ -4,6 +4,7 @@
 
 #include "account/client_info/date_time_static.h"
 #include "account/client_info_option_popups.h"
+#include "account_cells_fixture.h"
 #include "client_info_view_fixture.h"
 #include "win32/ui_test_hooks.h"
 
@@ -99,17 +100,7 @@ TEST_F(ClientInfoViewTest, RightsUnlockTheirPartsAndRightFiveUnlocksAll) {
 }
 
 TEST_F(ClientInfoViewTest, RightTwentyFiveLetsTheAccountsValuesBeEditedInPlace) {
-  const auto pump = [] {
-    for (int round = 0; round < 3; ++round) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (AfxPreTranslateMessage(&msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      win32::PumpUntilIdleForTesting();
-    }
-  };
+  const auto pump = account_cells_testing::PumpWithPreTranslateForTesting;
   CWnd* name = view_->GetDlgItem(1086);
   ASSERT_NE(name, nullptr);
   name->SetWindowText(u"CHAN TAI MAN");
