@@ -16,9 +16,11 @@
 
 #include "account/client_info/combo_static.h"
 #include "account/client_info/country_combo.h"
+#include "account/client_info/credit_reasons_edit.h"
 #include "account/client_info/date_time_static.h"
 #include "account/client_info/edit_static.h"
 #include "account_cells_fixture.h"
+#include "account_test_support.h"
 #include "config_store/config_data.h"
 #include "testsupport/ink_for_testing.h"
 #include "win32/ui_test_hooks.h"
@@ -346,6 +348,64 @@ TEST_F(LabelEditorsTest, PicturesOfTheOpenEditors) {
   ASSERT_TRUE(::IsWindowVisible(info.hwndList));
   EXPECT_GT(picture(info.hwndList, "country_list"), 0);
   Press(VK_ESCAPE);
+}
+
+TEST_F(LabelEditorsTest, TheCreditReasonsBoxHintsWhileEmptyAndTakesNoInput) {
+  struct Language {
+    int language;
+    const char* name;
+  };
+  for (const Language& language : {Language{0, "en_US"}, Language{2, "zh_CN"}}) {
+    SCOPED_TRACE(language.name);
+    account_testing::UseLanguage(language.language);
+    HWND box = ::CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE,
+                                 20, 20, 400, 60, host_.m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(box, nullptr);
+    CCreditReasonsEdit reasons;
+    ASSERT_TRUE(reasons.SubclassWindow(box));
+    // 8.5-point Arial, a fifth taller.
+    CFont plain;
+    ASSERT_TRUE(plain.CreatePointFont(85, u"Arial"));
+    LOGFONTW expected{};
+    LOGFONTW shown{};
+    plain.GetLogFont(&expected);
+    ASSERT_NE(reasons.GetFont(), nullptr);
+    reasons.GetFont()->GetLogFont(&shown);
+    EXPECT_EQ(shown.lfHeight, static_cast<LONG>(expected.lfHeight * 1.2));
+
+    CRect client;
+    reasons.GetClientRect(&client);
+    // As the box shows once repainted.
+    const auto face = [&] {
+      reasons.Invalidate();
+      return win32::RenderWindowToImageForTesting(box).PixelAt(2, 2);
+    };
+    EXPECT_EQ(face(), CCreditReasonsEdit::kHintFace);
+    const std::string path = ::testing::TempDir() + "credit_reasons_" + language.name + "_" +
+                             std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(box, path));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(box, std::string(kept) + "/credit_reasons_" + language.name + ".png"));
+    }
+    EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(box), client), 0);
+
+    // Clicks and typing change nothing.
+    win32::ClickForTesting(box, CPoint(10, 10));
+    PumpWithPreTranslate();
+    // Tabbed into, it still takes no typing.
+    reasons.SetFocus();
+    win32::TypeTextForTesting(u"abc");
+    PumpWithPreTranslate();
+    EXPECT_EQ(Text(reasons), CString());
+    EXPECT_EQ(face(), CCreditReasonsEdit::kHintFace);
+
+    // The owner's text paints as a plain box's.
+    reasons.SetWindowText(u"Over the credit limit");
+    PumpWithPreTranslate();
+    EXPECT_NE(face(), CCreditReasonsEdit::kHintFace);
+    reasons.DestroyWindow();
+  }
+  account_testing::UseLanguage(0);
 }
 
 class DateLabelTest : public LabelEditorsTest {
