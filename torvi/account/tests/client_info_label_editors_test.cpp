@@ -30,6 +30,14 @@ namespace {
 
 constexpr UINT kLabelId = 1086;
 
+// How a key ends an edit: what the value shows then and how many changes it told.
+struct EndCase {
+  const char* name;
+  UINT endKey;
+  CString shown;
+  size_t changes;
+};
+
 class LabelEditorsTest : public CellsTest {
  protected:
   void SetUp() override {
@@ -130,18 +138,12 @@ TEST_F(LabelEditorsTest, AnEditValueInClickModeOnlyTellsItsParentWhileEditingIsA
 }
 
 TEST_F(LabelEditorsTest, AnEditValueEditsTheTextAfterItsPrefix) {
-  struct Case {
-    const char* name;
-    UINT endKey;
-    CString shown;
-    size_t changes;
-  };
-  const Case cases[] = {
+  const EndCase cases[] = {
       {"Enter commits", VK_RETURN, u"ID9876", 1},
       {"Tab commits", VK_TAB, u"ID9876", 1},
       {"Escape cancels", VK_ESCAPE, u"ID12345", 0},
   };
-  for (const Case& c : cases) {
+  for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     spy_->Clear();
     CEditStatic edit;
@@ -202,18 +204,12 @@ TEST_F(LabelEditorsTest, AnEditValueKeepsItsLimitNewLinesAndEndsOnFocusLossOrUnc
 }
 
 TEST_F(LabelEditorsTest, AComboValueOffersItsItemsAndTakesAChosenOne) {
-  struct Case {
-    const char* name;
-    UINT endKey;
-    CString shown;
-    size_t changes;
-  };
-  const Case cases[] = {
+  const EndCase cases[] = {
       {"Escape after choosing restores", VK_ESCAPE, u"Personal", 0},
       {"Enter takes the choice", VK_RETURN, u"Corporate", 1},
       {"Tab takes the choice", VK_TAB, u"Corporate", 1},
   };
-  for (const Case& c : cases) {
+  for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     spy_->Clear();
     CComboStatic combo;
