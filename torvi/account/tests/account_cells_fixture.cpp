@@ -140,7 +140,7 @@ std::vector<win32::SpiedMessage> CellsTest::HostMessages(UINT message) const {
   return found;
 }
 
-void CellsTest::PumpWithPreTranslate() {
+void PumpWithPreTranslateForTesting() {
   for (int round = 0; round < 3; ++round) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

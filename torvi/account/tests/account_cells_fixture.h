@@ -36,6 +36,10 @@ struct DrawnText {
   COLORREF color;
 };
 
+// Pumps as the program's loop does, with the windows' own pre-translation (editors end on
+// Enter and Escape there).
+void PumpWithPreTranslateForTesting();
+
 class CellsTest : public kit_testing::UiTest {
  protected:
   void SetUp() override;
@@ -66,9 +70,7 @@ class CellsTest : public kit_testing::UiTest {
   CPoint CellCentre(int nRow, int nCol) { return Cell(nRow, nCol).CenterPoint(); }
   // The messages posted or sent to the host with that number.
   std::vector<win32::SpiedMessage> HostMessages(UINT message) const;
-  // Pumps as the program's loop does, with the windows' own pre-translation (editors end on
-  // Enter and Escape there).
-  static void PumpWithPreTranslate();
+  static void PumpWithPreTranslate() { PumpWithPreTranslateForTesting(); }
 
   kit_testing::TestHost host_;
   CGridTorviList grid_;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "account/client_info/date_time_static.h"
 #include "testsupport/record_text_for_testing.h"
 
 namespace account_testing {
@@ -19,7 +20,13 @@ ClientInfoViewTest::ClientInfoViewTest() {
   DocumentHost::Pump();
 }
 
-ClientInfoViewTest::~ClientInfoViewTest() { UseLanguage(0); }
+ClientInfoViewTest::~ClientInfoViewTest() {
+  UseLanguage(0);
+  // The rights set the process-wide switches of the values edited in place.
+  CEditStatic::s_bEditEnabled = 0;
+  CComboStatic::s_bEditEnabled = 0;
+  CDateTimeStatic::s_bEditEnabled = 0;
+}
 
 void ClientInfoViewTest::Grant(std::set<int> rights) {
   rights_ = std::move(rights);

@@ -2,8 +2,11 @@
 // takes, the market switch and the account rights texts.
 #include <gtest/gtest.h>
 
+#include "account/client_info/date_time_static.h"
 #include "account/client_info_option_popups.h"
+#include "account_cells_fixture.h"
 #include "client_info_view_fixture.h"
+#include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
@@ -65,14 +68,16 @@ TEST_F(ClientInfoViewTest, RightsUnlockTheirPartsAndRightFiveUnlocksAll) {
     const char* name;
     std::set<int> rights;
     bool active, account_rights, types, limits, states;
+    bool labels = false;
   } const kCases[] = {
       {"none", {}, false, false, false, false, false},
-      {"5", {5}, true, true, true, true, true},
+      {"5", {5}, true, true, true, true, true, true},
       {"33", {33}, true, false, false, false, false},
       {"26", {26}, false, true, false, false, false},
       {"28", {28}, false, false, true, false, false},
       {"29", {29}, false, false, false, true, false},
       {"39", {39}, false, false, false, false, true},
+      {"25", {25}, false, false, false, false, false, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -84,11 +89,35 @@ TEST_F(ClientInfoViewTest, RightsUnlockTheirPartsAndRightFiveUnlocksAll) {
     for (UINT button : {V::kTradeExecMailButton, V::kClientNoticeButton, V::kNoticeIncludeAeButton, V::kEkycButton}) {
       EXPECT_EQ(c.states, view_->GetStateButton(button).IsWindowEnabled() != FALSE) << button;
     }
+    for (int allowed : {CEditStatic::s_bEditEnabled, CComboStatic::s_bEditEnabled, CDateTimeStatic::s_bEditEnabled}) {
+      EXPECT_EQ(c.labels, allowed != 0);
+    }
   }
   // Before the user's rights have arrived the cache grants none.
   view_->SetRightTestForTesting([](int) { return false; });
   view_->ApplyRights();
   EXPECT_FALSE(view_->GetList(V::kClientLimitList).GetEditMode());
+}
+
+TEST_F(ClientInfoViewTest, RightTwentyFiveLetsTheAccountsValuesBeEditedInPlace) {
+  const auto pump = account_cells_testing::PumpWithPreTranslateForTesting;
+  CWnd* name = view_->GetDlgItem(1086);
+  ASSERT_NE(name, nullptr);
+  name->SetWindowText(u"CHAN TAI MAN");
+  const auto editor = [&] { return ::GetWindow(name->m_hWnd, GW_CHILD); };
+  for (int right : {0, 25}) {
+    SCOPED_TRACE(right);
+    Grant({right});
+    win32::ClickForTesting(name->m_hWnd, CPoint(5, 5));
+    pump();
+    ASSERT_EQ(editor() != nullptr, right == 25);
+  }
+  win32::TypeTextForTesting(u"WONG KA HO");
+  pump();
+  win32::KeyPressForTesting(VK_RETURN);
+  pump();
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(Label(1086), CString(u"WONG KA HO"));
 }
 
 TEST_F(ClientInfoViewTest, TheShownTabHasItsListsAskedForOncePerAccount) {

@@ -4,6 +4,7 @@
 
 #include "account/account_document.h"
 #include "account/account_tab_pages.h"
+#include "account/client_info/date_time_static.h"
 #include "account/client_info_option_popups.h"
 #include "account/setting_combo_cells.h"
 #include "base/logging.h"
@@ -47,6 +48,11 @@ constexpr int kAccountRightRight = 26;
 constexpr int kAccountTypeRight = 28;
 constexpr int kClientLimitRight = 29;
 constexpr int kStateButtonRight = 39;
+constexpr int kLabelEditRight = 25;
+
+// The values edited in place: English and Chinese name, assigned AE, open and close date.
+constexpr std::array<UINT, 5> kEditValueIds = {1086, 1089, 1146, 1606, 1608};
+constexpr UINT kAccountNatureValue = 1092;
 
 }  // namespace
 
@@ -97,6 +103,8 @@ void CClientInfoView::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kAccountRightList, m_listAccountRight);
   DDX_Control(pDX, kAccountTypeList, m_listAccountType);
   DDX_Control(pDX, kClientLimitList, m_listClientLimit);
+  for (size_t i = 0; i < kEditValueIds.size(); ++i) DDX_Control(pDX, kEditValueIds[i], m_staticEdits[i]);
+  DDX_Control(pDX, kAccountNatureValue, m_comboStaticNature);
   DDX_Control(pDX, kComment, m_editComment);
   DDX_Control(pDX, kAccountActiveButton, m_btnAccountActive);
   DDX_Control(pDX, kTradeExecMailButton, m_btnTradeExecMail);
@@ -109,6 +117,9 @@ void CClientInfoView::OnInitialUpdate() {
   if (m_bInitialised) return;
   m_bInitialised = true;
   CBaseFormView::OnInitialUpdate();
+  // The values edited in place take clicks.
+  for (CEditStatic& value : m_staticEdits) value.ModifyStyle(0, SS_NOTIFY);
+  m_comboStaticNature.ModifyStyle(0, SS_NOTIFY);
   InitLists();
   ApplyRights();
   ShowOnlineState(0);
@@ -230,6 +241,11 @@ void CClientInfoView::ApplyRights() {
   m_listAccountRight.SetEditMode(HasRight(kAccountRightRight));
   m_listAccountType.SetEditMode(HasRight(kAccountTypeRight));
   m_listClientLimit.SetEditMode(HasRight(kClientLimitRight));
+  // The switches of the values edited in place are process-wide, set together.
+  const int labels = HasRight(kLabelEditRight) ? 1 : 0;
+  CEditStatic::s_bEditEnabled = labels;
+  CComboStatic::s_bEditEnabled = labels;
+  CDateTimeStatic::s_bEditEnabled = labels;
   const bool states = HasRight(kStateButtonRight);
   for (ColorSetButton* button : {&m_btnTradeExecMail, &m_btnNoticeIncludeAE, &m_btnEKYC, &m_btnClientNotice}) {
     button->EnableWindow(states);

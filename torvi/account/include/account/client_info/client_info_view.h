@@ -32,6 +32,8 @@
 
 #include "account/client_info/client_info_pending.h"
 #include "account/client_info/color_set_button.h"
+#include "account/client_info/combo_static.h"
+#include "account/client_info/edit_static.h"
 #include "account/client_info_view_deleg.h"
 #include "account/header_lists.h"
 #include "torviapi/replies/position_value_replies.h"
@@ -263,6 +265,9 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   CGridNoSelList m_listAccountType;
   CGridNoSelList m_listClientLimit;
   CEdit m_editComment;
+  // The account's names, assigned AE and open and close dates, edited in place.
+  std::array<CEditStatic, 5> m_staticEdits;
+  CComboStatic m_comboStaticNature;
   ColorSetButton m_btnAccountActive{kAccountActiveButton};
   ColorSetButton m_btnTradeExecMail{kTradeExecMailButton};
   ColorSetButton m_btnClientNotice{kClientNoticeButton};
