@@ -1,6 +1,6 @@
 // The split library's own resources: its English texts, the templates of the split order
-// dialog and of the approval pane, and the "+" and "-" pictures, found by number like the
-// program's.
+// dialog and of the approval pane, the SUBMIT faces and the "+" and "-" pictures, found by
+// number like the program's.
 #include <iterator>
 
 #include "module/child_order_ids.h"
@@ -49,6 +49,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
   {.type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture)}
 
 constexpr TorviImageResource kImages[] = {
+    CHILD_ORDER_PICTURE(kSubmitPicture, kPicture_split_submit_button),
+    CHILD_ORDER_PICTURE(kSubmitPressedPicture, kPicture_split_submit_pressed_button),
     CHILD_ORDER_PICTURE(kAddPicture, kPicture_split_add_button),
     CHILD_ORDER_PICTURE(kRemovePicture, kPicture_split_remove_button),
 };

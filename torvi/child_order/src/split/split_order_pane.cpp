@@ -146,6 +146,7 @@ BOOL CSplitOrderPane::OnInitDialog() {
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   if (CWnd* caption = GetDlgItem(kFillCaption)) caption->SetFont(&m_fontCaption);
   if (CWnd* caption = GetDlgItem(kArrangementCaption)) caption->SetFont(&m_fontCaption);
+  if (m_btnSubmit.LoadBitmaps(kSubmitPicture, kSubmitPressedPicture)) m_btnSubmit.SizeToBitmap();
   m_pMode->SetOrderDetailFunc(boost::bind(&CSplitOrderPane::OnOrderDetail, this, _1));
   m_pMode->SetFillRecordsFunc(boost::bind(&CSplitOrderPane::OnFillRecords, this, _1));
   m_pMode->SetArrangementsFunc(boost::bind(&CSplitOrderPane::OnArrangements, this, _1));
