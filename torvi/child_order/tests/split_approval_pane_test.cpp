@@ -368,7 +368,7 @@ TEST_F(SplitApprovalPaneTest, TheButtonCellIsRaisedOnlyForALongerText) {
     probe.SetItemText(row, 1, cases[row].first);
   }
   HDC dc = win32::CreateRecordingDCForTesting(300, 100);
-  CGridColumnTrait3DStringCell cell;
+  CGridColumnSplitOrderHandleBtnTrait cell;
   for (int row = 0; row < 3; ++row) {
     LRESULT result = 0;
     NMLVCUSTOMDRAW draw{};
