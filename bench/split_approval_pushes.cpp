@@ -17,6 +17,7 @@
 #include "child_order/split_order_approval_pane.h"
 #include "child_order/split_order_approval_request.h"
 #include "common_api/comm_data.h"
+#include "grid_settle_for_benchmark.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -25,7 +26,6 @@
 #include "torviapi/api_trait.h"
 #include "torviapi/replies/ae_split_fill_replies.h"
 #include "torviapi/trade_push_records.h"
-#include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "win32/message_queue.h"
 #include "win32/registry.h"
@@ -103,19 +103,6 @@ BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
   ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-// Until the GRID thread ran what was queued before and the window took its rows.
-void Settle() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
-      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  MSG message;
-  while (!done) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    if (!done) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  }
-}
-
 // The pane docked in its frame over a recording delegate and a GRID thread, its waiting list
 // answered with kSplits requests of a symbol the data cache holds.
 class ApprovalPaneForBenchmark {
@@ -152,11 +139,11 @@ class ApprovalPaneForBenchmark {
     boost::function<void()> closure;
     sent_->m_fnCallback(sent_, &closure);
     if (closure) closure();
-    Settle();
+    SettleGridForBenchmark();
   }
   ~ApprovalPaneForBenchmark() {
     delegate_.FlushRoad();
-    Settle();
+    SettleGridForBenchmark();
     frame_->DestroyWindow();
     delete pane_;
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
@@ -197,7 +184,7 @@ void BM_SplitApprovalPaneSecondOfPushes(benchmark::State& state) {
     for (int i = 0; i < kPushesASecond; ++i) {
       pane.Deliver(Push((round * 7919 + i * 97) % kSplits, (round + i) % 2 ? 1 : 3));
     }
-    Settle();
+    SettleGridForBenchmark();
     canvas.Paint(pane.list().GetSafeHwnd());
     ++round;
   }
