@@ -1,9 +1,8 @@
 // The AE's split approval pane over 10,000 waiting splits taking a second's worth of split
 // pushes (100, each updating a request's row by its order and sequence number on the GRID
 // thread), then repainting its visible page, beside the repaint of the same page alone and
-// of the bare list view with the same rows and columns. The page itself should stay under
-// 16 ms; what a second of pushes costs beyond the page is the grid mode's work for each
-// update, which filters and sorts the whole list again.
+// of the bare list view with the same rows and columns. The pushes of one second and the
+// repaint must fit in far less than that second, and the page itself under 16 ms.
 #include <unistd.h>
 
 #include <cstdio>
