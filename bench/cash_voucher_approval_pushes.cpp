@@ -74,10 +74,7 @@ boost::shared_ptr<VoucherPushRsp> Push(int index, int status) {
 class MainFrame : public CFrameWnd {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WidgetModule::kRunOnMainThreadMessage) {
-      (*reinterpret_cast<boost::function<void()>*>(lParam))();
-      return 0;
-    }
+    if (RunMainThreadFunctionForBenchmark(message, lParam)) return 0;
     return CFrameWnd::WindowProc(message, wParam, lParam);
   }
 };

@@ -89,10 +89,7 @@ class ApprovalFrame : public CFrameWndEx {
     return 0;
   }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WidgetModule::kRunOnMainThreadMessage) {
-      (*reinterpret_cast<boost::function<void()>*>(lParam))();
-      return 0;
-    }
+    if (RunMainThreadFunctionForBenchmark(message, lParam)) return 0;
     return CFrameWndEx::WindowProc(message, wParam, lParam);
   }
   DECLARE_MESSAGE_MAP()
