@@ -258,7 +258,7 @@ TEST_F(SplitOrderPaneTest, ResizingWidensTheListsAndCaptionsAndCentresSubmit) {
   EXPECT_EQ(button.left, (client.Width() - button.Width()) / 2);
 }
 
-TEST_F(SplitOrderPaneTest, SubmitIsDrawnFromItsPictureAndTakesItsSize) {
+TEST_F(SplitOrderPaneTest, SubmitIsDrawnFromItsPictureAndTakesItsSizeAndTheWindowHasItsIcon) {
   auto* submit = DYNAMIC_DOWNCAST(CAlphaButton, Submit());
   ASSERT_NE(submit, nullptr);
   EXPECT_EQ(submit->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
@@ -272,6 +272,7 @@ TEST_F(SplitOrderPaneTest, SubmitIsDrawnFromItsPictureAndTakesItsSize) {
   const auto image = win32::RenderWindowToImageForTesting(submit->GetSafeHwnd());
   const COLORREF face = image.PixelAt(4, button.Height() / 2);
   EXPECT_GT(GetBValue(face), GetRValue(face) + 40) << std::hex << face;
+  EXPECT_NE(pane_->SendMessage(WM_GETICON, ICON_BIG, 0), 0) << "the window's big icon";
 }
 
 TEST_F(SplitOrderPaneTest, AHeadingListOfTwoPartsRenamesTwoColumnsAndBlanksTheThird) {

@@ -78,6 +78,8 @@ class CSplitOrderPane : public CDialog {
   CBrush m_brushFillCaption;
   CBrush m_brushArrangementCaption;
   CFont m_fontCaption;
+  // The window's big icon, the dialog's own.
+  HICON m_hIcon = nullptr;
   CSplitOrderMode* m_pMode;
 };
 
