@@ -16,6 +16,7 @@
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account/cash_voucher/cash_voucher_mode.h"
 #include "common_api/comm_data.h"
+#include "grid_settle_for_benchmark.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/frame_wnd.h"
 #include "testsupport/quiet_spi_for_testing.h"
@@ -24,7 +25,6 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/torvi_api.h"
 #include "torviapi/trade_push_records.h"
-#include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "win32/message_queue.h"
 
@@ -74,26 +74,10 @@ boost::shared_ptr<VoucherPushRsp> Push(int index, int status) {
 class MainFrame : public CFrameWnd {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WidgetModule::kRunOnMainThreadMessage) {
-      (*reinterpret_cast<boost::function<void()>*>(lParam))();
-      return 0;
-    }
+    if (RunMainThreadFunctionForBenchmark(message, lParam)) return 0;
     return CFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
-
-// Until the GRID thread ran what was queued before and the window took its rows.
-void Settle() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
-      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  MSG message;
-  while (!done) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    if (!done) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  }
-}
 
 // The pane in a frame over a recording delegate and a GRID thread, loaded with the list.
 class ApprovalPaneForBenchmark {
@@ -123,11 +107,11 @@ class ApprovalPaneForBenchmark {
     CCashVoucherMode::Closure closure;
     requester().OnCashVoucherListReply(handle, &closure);
     if (closure) closure();
-    Settle();
+    SettleGridForBenchmark();
   }
   ~ApprovalPaneForBenchmark() {
     delegate_.FlushRoad();
-    Settle();
+    SettleGridForBenchmark();
     frame_->DestroyWindow();
     delete pane_;
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
@@ -164,7 +148,7 @@ void BM_ApprovalPaneSecondOfPushes(benchmark::State& state) {
   for (auto _ : state) {
     // Rows spread over the list, now approved, now pending again.
     for (int i = 0; i < kPushesASecond; ++i) pane.Deliver(Push((round * 7919 + i * 97) % kVouchers, 1 + (round + i) % 2));
-    Settle();
+    SettleGridForBenchmark();
     canvas.Paint(pane.list().GetSafeHwnd());
     ++round;
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -290,6 +291,23 @@ TEST_F(SplitApprovalPaneTest, ARefusalRestoresThatRowOnlyAndAPushOfAnUnlistedReq
   EXPECT_EQ(list().GetItemText(RowOf(u"ORD7", 4), 3), CString(u"Approved"));
 }
 
+// Pushes that arrive together reach their own rows by the request's key: an order's other
+// request is left alone, and a new request pushed twice is one row with the last status.
+TEST_F(SplitApprovalPaneTest, ABurstOfPushesUpdatesEachRequestsRowAndAddsANewRequestOnce) {
+  LoadThree();
+  for (const auto& [order, seq, status] : {std::tuple{"ORD1", 2, 2}, {"ORD9", 1, 3}, {"ORD2", 1, 1}, {"ORD9", 1, 1}}) {
+    delegate_->broadcasts.Deliver("RegCreditOrderPush", "", Push(order, seq, status));
+  }
+  Settle();
+  ASSERT_EQ(list().GetItemCount(), 4);
+  EXPECT_EQ(list().GetItemText(RowOf(u"ORD1", 1), 3), CString(u"Waiting"));
+  EXPECT_EQ(list().GetItemText(RowOf(u"ORD1", 2), 3), CString(u"Rejected"));
+  EXPECT_EQ(list().GetItemText(RowOf(u"ORD2", 1), 3), CString(u"Approved"));
+  EXPECT_EQ(list().GetItemText(RowOf(u"ORD9", 1), 3), CString(u"Approved"));
+  EXPECT_EQ(list().GetItemText(RowOf(u"ORD1", 1), 1), CString(u"APPROVE"));
+  EXPECT_EQ(list().GetItemText(RowOf(u"ORD9", 1), 1), CString());
+}
+
 TEST_F(SplitApprovalPaneTest, ReconnectedClearsAtOnceWhileTheMessageOnlyAsksAgain) {
   LoadThree();
   pane_->SendMessage(kWmDataFeedConnected, 0, 0);
@@ -368,7 +386,7 @@ TEST_F(SplitApprovalPaneTest, TheButtonCellIsRaisedOnlyForALongerText) {
     probe.SetItemText(row, 1, cases[row].first);
   }
   HDC dc = win32::CreateRecordingDCForTesting(300, 100);
-  CGridColumnTrait3DStringCell cell;
+  CGridColumnSplitOrderHandleBtnTrait cell;
   for (int row = 0; row < 3; ++row) {
     LRESULT result = 0;
     NMLVCUSTOMDRAW draw{};

@@ -16,6 +16,7 @@
 #include "child_order/split_order_pane.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "credit_signoff/alpha_button.h"
 #include "kit_testing/ui_test_host.h"
 #include "module/child_order_ids.h"
 #include "split_reply_records.h"
@@ -255,6 +256,23 @@ TEST_F(SplitOrderPaneTest, ResizingWidensTheListsAndCaptionsAndCentresSubmit) {
   Submit()->GetWindowRect(&button);
   pane_->ScreenToClient(&button);
   EXPECT_EQ(button.left, (client.Width() - button.Width()) / 2);
+}
+
+TEST_F(SplitOrderPaneTest, SubmitIsDrawnFromItsPictureAndTakesItsSizeAndTheWindowHasItsIcon) {
+  auto* submit = DYNAMIC_DOWNCAST(CAlphaButton, Submit());
+  ASSERT_NE(submit, nullptr);
+  EXPECT_EQ(submit->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+  BITMAP normal{};
+  ASSERT_NE(submit->GetNormalBitmap().GetBitmap(&normal), 0);
+  ASSERT_NE(submit->GetPressedBitmap().GetSafeHandle(), nullptr);
+  CRect button;
+  submit->GetWindowRect(&button);
+  EXPECT_EQ(button.Size(), CSize(normal.bmWidth, normal.bmHeight));
+  // The face's middle, left of the caption, is the picture's blue over the button face.
+  const auto image = win32::RenderWindowToImageForTesting(submit->GetSafeHwnd());
+  const COLORREF face = image.PixelAt(4, button.Height() / 2);
+  EXPECT_GT(GetBValue(face), GetRValue(face) + 40) << std::hex << face;
+  EXPECT_NE(pane_->SendMessage(WM_GETICON, ICON_BIG, 0), 0) << "the window's big icon";
 }
 
 TEST_F(SplitOrderPaneTest, AHeadingListOfTwoPartsRenamesTwoColumnsAndBlanksTheThird) {

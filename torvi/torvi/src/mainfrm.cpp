@@ -690,6 +690,7 @@ void CMainFrame::RunExitSteps() {
   const TorviModuleHooks& hooks = ModuleHooks();
   if (hooks.save_order_state) hooks.save_order_state();
   if (hooks.save_workspace_state) hooks.save_workspace_state(*this);
+  if (hooks.close_split_orders) hooks.close_split_orders();
   if (m_pUpgradeWnd && m_pUpgradeWnd->GetSafeHwnd()) m_pUpgradeWnd->DestroyWindow();
   m_pUpgradeWnd.reset();
   SafeExitApp();

@@ -1,10 +1,13 @@
 #include "torvi/module_hooks.h"
 
 #include <utility>
+#include <vector>
 
 #include "account/account_document.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "child_order/child_order_module.h"
+#include "common_api/safe_close.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "order_query/order_query_dock_pane.h"
@@ -136,6 +139,12 @@ TorviModuleHooks ProgramModuleHooks() {
       .save_order_state = [] { AdvanceOrderModule::IOrderTicket::GetInstance()->SaveState(); },
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
+      .close_split_orders =
+          [] {
+            std::vector<void*> visitors;
+            CChildOrderModule::GetInstance()->CloseForExit(visitors);
+            SafeCloseWindow2(std::move(visitors), [] {});
+          },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
       .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
                 .options_price = {.runtime_class = RUNTIME_CLASS(COptionPriceDockPane),

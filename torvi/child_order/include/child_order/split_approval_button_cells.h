@@ -1,6 +1,6 @@
-// The approve and reject cells of the approval list: a text cell drawn as a raised 3D cell
-// only while its text is longer than one character (a row that no longer waits shows a
-// plain, empty cell), the button trait over it that runs its command on a click, and the
+// The approve and reject cells of the approval list: WidgetModule's button over its 3D
+// string cell, drawn raised only while its text is longer than one character (a row that no
+// longer waits shows a plain, empty cell) and running its command on a click, and the
 // command that asks for confirmation and hands the row to the pane. Owned by the grid once
 // inserted. UI thread.
 #ifndef CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_
@@ -8,30 +8,16 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ui/grid/traits/grid_column_trait_3d_cell.h"
-#include "ui/grid/traits/grid_column_trait_multi_button.h"
+#include "ui/grid/traits/grid_column_trait_3d_string_cell.h"
 
 class CSplitOrderApprovalPane;
 
-class CGridColumnTrait3DStringCell : public CGridColumnTrait3DCell {
- public:
-  CGridColumnTrait3DStringCell() : CGridColumnTrait3DCell(0) {}
-
-  void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
-  bool OnClickEditStart(CGridListCtrlEx&, int, int, CPoint) override { return true; }
-  CWnd* OnEditBegin(CGridListCtrlEx&, int, int) override { return nullptr; }
-};
-
-class CGridColumnSplitOrderHandleBtnTrait : public CGridColumnTrait3DStringCell {
+// The button cell over the 3D string cell: its command runs for a row whose cell shows a
+// caption.
+class CGridColumnSplitOrderHandleBtnTrait
+    : public CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>> {
  public:
   static CGridColumnSplitOrderHandleBtnTrait* CreateInstance() { return new CGridColumnSplitOrderHandleBtnTrait; }
-
-  void SetCommand(boost::shared_ptr<CGridColumnButtonCommand> command) { m_Command = command; }
-  // Runs the command for the row; opens no editor.
-  CWnd* OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) override;
-
- private:
-  boost::shared_ptr<CGridColumnButtonCommand> m_Command;
 };
 
 class CSplitOrderHandleGridButtonCommand : public CGridColumnButtonCommand {

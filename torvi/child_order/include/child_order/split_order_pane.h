@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "child_order/split_order_mode.h"
+#include "credit_signoff/alpha_button.h"
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -73,10 +74,12 @@ class CSplitOrderPane : public CDialog {
   CGridListCtrlEx m_listOrderDetail;
   CGridListCtrlEx m_listFillRecords;
   CGridListCtrlEx m_listArrangements;
-  CButton m_btnSubmit;
+  CAlphaButton m_btnSubmit;
   CBrush m_brushFillCaption;
   CBrush m_brushArrangementCaption;
   CFont m_fontCaption;
+  // The window's big icon, the dialog's own.
+  HICON m_hIcon = nullptr;
   CSplitOrderMode* m_pMode;
 };
 

@@ -7,20 +7,6 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
 
-void CGridColumnTrait3DStringCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
-  const int row = static_cast<int>(pLVCD->nmcd.dwItemSpec);
-  if (owner.GetItemText(row, pLVCD->iSubItem).GetLength() > 1) {
-    CGridColumnTrait3DCell::OnCustomDraw(owner, pLVCD, pResult);
-  } else {
-    CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);
-  }
-}
-
-CWnd* CGridColumnSplitOrderHandleBtnTrait::OnEditBegin(CGridListCtrlEx& owner, int nRow, int /*nCol*/) {
-  if (m_Command) m_Command->Execute(owner, nRow);
-  return nullptr;
-}
-
 void CSplitOrderHandleGridButtonCommand::Execute(CGridListCtrlEx& grid, int row) {
   if (m_pPane == nullptr) return;
   const auto item = m_pPane->GetSplitOrderApprovalItem(row);

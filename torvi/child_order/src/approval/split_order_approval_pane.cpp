@@ -179,6 +179,13 @@ LRESULT CSplitOrderApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) 
 
 void CSplitOrderApprovalPane::InitListCtrl() {
   m_wndList.SetMode(m_pGridMode);
+  // A request's key: what IsSameRequest compares, which a push never changes.
+  m_pGridMode->SetItemKeyFunc([](Item row) {
+    if (!row) return CString();
+    CString seq;
+    seq.Format(u"%d", row->m_nSplitSeqNo);
+    return row->m_strFromOrderNo + u'\x01' + row->m_strFromTradeNo + u'\x01' + seq;
+  });
   m_pGridMode->SetGetItemTextFunc([this](Item row, int nCol) {
     CString text;
     GetValutAtText(row, nCol, text);
@@ -298,8 +305,11 @@ void CSplitOrderApprovalPane::OnSplitOrderListUpdate(boost::shared_ptr<CSplitOrd
 
 void CSplitOrderApprovalPane::OnCreditOrderPushUpdate(Row row) {
   if (!row) return;
-  m_pGridMode->InsertOrUpdateItem(row, boost::bind(&SameRequestAs, boost::shared_ptr<const CSplitOrderApprovalItem>(row), _1),
-                                  {}, [row](Item item) { return item->UpdateFromPush(*row); });
+  // The keyed road: a burst of pushes looks only at the rows of each request's key and hands
+  // the rows to the window once.
+  m_pGridMode->UpdateOrAddItem(
+      row, [](Item shown, Item pushed) { return shown && shown->IsSameRequest(*pushed); },
+      [](Item shown, Item pushed) { return shown->UpdateFromPush(*pushed) ? 1 : 0; }, [](Item) { return true; });
 }
 
 void CSplitOrderApprovalPane::OnSplitOrderHandleErr(boost::shared_ptr<const CSplitOrderApprovalItem> row) {

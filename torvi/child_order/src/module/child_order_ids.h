@@ -14,8 +14,11 @@ inline constexpr int kArrangementList = 11204;
 inline constexpr int kSubmitButton = 11206;
 inline constexpr int kFillCaption = 11207;
 inline constexpr int kArrangementCaption = 11208;
+inline constexpr UINT kSubmitPressedPicture = 11203;
+inline constexpr UINT kSubmitPicture = 11209;
 inline constexpr UINT kAddPicture = 11212;
 inline constexpr UINT kRemovePicture = 11214;
+inline constexpr UINT kSplitIcon = 11217;
 
 // The approval pane.
 inline constexpr UINT kApprovalTemplate = 11215;

@@ -1,6 +1,6 @@
 // The split library's own resources: its English texts, the templates of the split order
-// dialog and of the approval pane, and the "+" and "-" pictures, found by number like the
-// program's.
+// dialog and of the approval pane, the window's icon, the SUBMIT faces and the "+" and "-"
+// pictures, found by number like the program's.
 #include <iterator>
 
 #include "module/child_order_ids.h"
@@ -49,8 +49,11 @@ constexpr TorviDialogTemplate kDialogs[] = {
   {.type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture)}
 
 constexpr TorviImageResource kImages[] = {
+    CHILD_ORDER_PICTURE(kSubmitPicture, kPicture_split_submit_button),
+    CHILD_ORDER_PICTURE(kSubmitPressedPicture, kPicture_split_submit_pressed_button),
     CHILD_ORDER_PICTURE(kAddPicture, kPicture_split_add_button),
     CHILD_ORDER_PICTURE(kRemovePicture, kPicture_split_remove_button),
+    {.type = IMAGE_ICON, .id = kSplitIcon, .data = kPicture_split_order_icon, .size = sizeof(kPicture_split_order_icon)},
 };
 
 #undef CHILD_ORDER_PICTURE

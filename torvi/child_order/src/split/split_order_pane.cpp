@@ -17,6 +17,8 @@
 #include "ui/grid/grid_header_ctrl_trait_text.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/gdi.h"
+#include "win32/gdi_icon.h"
+#include "win32/image_loader.h"
 #include "win32/listview.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
@@ -122,7 +124,10 @@ CSplitOrderPane::CSplitOrderPane() : m_pMode(new CSplitOrderMode) {
   m_brushArrangementCaption.CreateSolidBrush(kArrangementListColor);
 }
 
-CSplitOrderPane::~CSplitOrderPane() { delete m_pMode; }
+CSplitOrderPane::~CSplitOrderPane() {
+  if (m_hIcon != nullptr) DestroyIcon(m_hIcon);
+  delete m_pMode;
+}
 
 BOOL CSplitOrderPane::Create(CWnd* pParentWnd) {
   child_order::ScopedChildOrderResources resources;
@@ -140,12 +145,18 @@ void CSplitOrderPane::DoDataExchange(CDataExchange* pDX) {
 BOOL CSplitOrderPane::OnInitDialog() {
   CDialog::OnInitDialog();
   InitLists();
+  if (m_hIcon == nullptr) {
+    m_hIcon = static_cast<HICON>(::LoadImageW(child_order::ModuleHandle(), MAKEINTRESOURCEW(kSplitIcon), IMAGE_ICON,
+                                              0, 0, LR_DEFAULTSIZE));
+  }
+  if (m_hIcon != nullptr) SetIcon(m_hIcon, TRUE);
   CClientDC dc(this);
   m_fontCaption.CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, 0,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   if (CWnd* caption = GetDlgItem(kFillCaption)) caption->SetFont(&m_fontCaption);
   if (CWnd* caption = GetDlgItem(kArrangementCaption)) caption->SetFont(&m_fontCaption);
+  if (m_btnSubmit.LoadBitmaps(kSubmitPicture, kSubmitPressedPicture)) m_btnSubmit.SizeToBitmap();
   m_pMode->SetOrderDetailFunc(boost::bind(&CSplitOrderPane::OnOrderDetail, this, _1));
   m_pMode->SetFillRecordsFunc(boost::bind(&CSplitOrderPane::OnFillRecords, this, _1));
   m_pMode->SetArrangementsFunc(boost::bind(&CSplitOrderPane::OnArrangements, this, _1));

@@ -184,6 +184,9 @@ struct TorviModuleHooks {
   // Closing: the order module saves its state, then the stored pane list is written.
   std::function<void()> save_order_state;
   std::function<void(CMainFrame& frame)> save_workspace_state;
+  // Closing, before the safe exit: the split library's dialog window is destroyed while the
+  // UI runs, and the pending work of its model is dropped by the safe close.
+  std::function<void()> close_split_orders;
   // Message 19033: the error box of the order module for a server error number, owned by
   // `owner` (the sender's value, may be null). Empty: the frame shows the server's text
   // itself.

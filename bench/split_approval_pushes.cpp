@@ -1,0 +1,208 @@
+// The AE's split approval pane over 10,000 waiting splits taking a second's worth of split
+// pushes (100, each updating a request's row by its order and sequence number on the GRID
+// thread), then repainting its visible page, beside the repaint of the same page alone and
+// of the bare list view with the same rows and columns. The pushes of one second and the
+// repaint must fit in far less than that second, and the page itself under 16 ms.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <boost/make_shared.hpp>
+
+#include "child_order/split_order_approval_pane.h"
+#include "child_order/split_order_approval_request.h"
+#include "common_api/comm_data.h"
+#include "grid_settle_for_benchmark.h"
+#include "list_page_for_benchmark.h"
+#include "mfc/afxcontrolbars.h"
+#include "mfc/message_map.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
+#include "torvi_core/torvi_process_thread.h"
+#include "torviapi/api_trait.h"
+#include "torviapi/replies/ae_split_fill_replies.h"
+#include "torviapi/trade_push_records.h"
+#include "ui/widget_module.h"
+#include "win32/message_queue.h"
+#include "win32/registry.h"
+
+namespace {
+
+constexpr int kSplits = 10000;
+constexpr int kPushesASecond = 100;
+constexpr int kColumns = 22;
+constexpr int kWidth = 1600;
+constexpr int kHeight = 600;
+constexpr UINT kPaneId = 0x1F;
+
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+  std::snprintf(field, N, "%s", text);
+}
+
+// Two requests an order: sequence numbers 1 and 2 of order ORD<index / 2>.
+void OrderOf(int index, char (&order)[21]) { std::snprintf(order, sizeof(order), "ORD%06d", index / 2); }
+
+SplitFillItem Waiting(int index) {
+  SplitFillItem item{};
+  OrderOf(index, item.FromOrderNo);
+  Put(item.FromTradeNo, "T-1");
+  std::snprintf(item.FromAccountID, sizeof(item.FromAccountID), "B%04d", index % 500);
+  std::snprintf(item.ToAccountID, sizeof(item.ToAccountID), "AB%04d", (index + 7) % 500);
+  Put(item.Symbol, "HSIH4");
+  Put(item.RequestDateTime, "20240315093000");
+  Put(item.HandlingAE, "AE01");
+  item.SplitSeqNo = 1 + index % 2;
+  item.SplitStatus = 3;
+  item.FromDealNo = 57;
+  item.FillPrice = 23456;
+  item.FillQty = 5;
+  item.SplitQty = 2;
+  item.SplitSide = 1 + index % 2;
+  return item;
+}
+
+boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(int index, int status) {
+  auto push = boost::make_shared<tagCREDIT_ORDER_PUSH_RSP>();
+  push->FillType = 5;
+  OrderOf(index, push->OrderNo);
+  Put(push->TradeNo, "T-1");
+  Put(push->Symbol, "HSIH4");
+  std::snprintf(push->AccountID, sizeof(push->AccountID), "B%04d", index % 500);
+  std::snprintf(push->ToAccountID, sizeof(push->ToAccountID), "AB%04d", (index + 7) % 500);
+  push->SplitSeqNo = 1 + index % 2;
+  push->SplitActStatus = status;
+  push->SplitQty = 2;
+  push->BuySell = 1 + index % 2;
+  return push;
+}
+
+// The pane's docking frame, which is also the main window the GRID thread hands its rows to.
+class ApprovalFrame : public CFrameWndEx {
+ protected:
+  int OnCreate(LPCREATESTRUCT create) {
+    if (CFrameWndEx::OnCreate(create) == -1) return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    return 0;
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (RunMainThreadFunctionForBenchmark(message, lParam)) return 0;
+    return CFrameWndEx::WindowProc(message, wParam, lParam);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// The pane docked in its frame over a recording delegate and a GRID thread, its waiting list
+// answered with kSplits requests of a symbol the data cache holds.
+class ApprovalPaneForBenchmark {
+ public:
+  ApprovalPaneForBenchmark()
+      : registry_("/tmp/bench_split_approval_" + std::to_string(getpid()) + ".reg") {
+    win32::SetRegistryFileForTesting(registry_);
+    app_.m_pszAppName = u"SplitBench";
+    app_.SetRegistryKey(u"SplitBench");
+    app_.m_bSaveState = FALSE;
+    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP symbol{};
+    Put(symbol.Symbol, "HSIH4");
+    Put(symbol.Exchange, "HKFE");
+    CCommData::GetInstance()->AddToSymbolDetailTempMap("HSIH4", &symbol);
+    frame_ = new ApprovalFrame;
+    app_.m_pMainWnd = frame_;
+    frame_->Create(nullptr, u"Split approval", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth, kHeight));
+    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
+    grid_.Start();
+    pane_ = new CSplitOrderApprovalPane;
+    pane_->GetRequestForTesting().SetSenderForTesting(
+        [this](const boost::shared_ptr<CAPITrait>& handle) { sent_ = handle; });
+    pane_->Create(u"SPLIT APPROVAL", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
+    pane_->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane_);
+    frame_->ShowWindow(SW_SHOW);
+    frame_->RecalcLayout();
+    if (!sent_) return;
+    auto* reply = new tagAE_ORDERFILL_SPLIT_LIST_RSP;
+    reply->TotalItem = kSplits;
+    reply->Items = new SplitFillItem[kSplits]();
+    for (int i = 0; i < kSplits; ++i) reply->Items[i] = Waiting(i);
+    sent_->SetAPIStructPtr(reply);
+    boost::function<void()> closure;
+    sent_->m_fnCallback(sent_, &closure);
+    if (closure) closure();
+    SettleGridForBenchmark();
+  }
+  ~ApprovalPaneForBenchmark() {
+    delegate_.FlushRoad();
+    SettleGridForBenchmark();
+    frame_->DestroyWindow();
+    delete pane_;
+    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+    WidgetModule::SetMainHWND(nullptr);
+    app_.m_pMainWnd = nullptr;
+    CCommData::GetInstance()->UpdateSymbolDetailCache("HSIH4");
+    win32::SetRegistryFileForTesting("");
+    std::remove(registry_.c_str());
+  }
+
+  CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
+  // A pushed split as the broadcast delivers it to the pane's registration.
+  void Deliver(const boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP>& push) {
+    delegate_.broadcasts.Deliver("RegCreditOrderPush", "", push);
+  }
+
+ private:
+  std::string registry_;
+  CWinAppEx app_;
+  testsupport::RecordingDelegateForTesting delegate_;
+  TorviProcessThread grid_{TorviProcessThread::GRID};
+  boost::shared_ptr<CAPITrait> sent_;
+  ApprovalFrame* frame_ = nullptr;
+  CSplitOrderApprovalPane* pane_ = nullptr;
+};
+
+void BM_SplitApprovalPaneSecondOfPushes(benchmark::State& state) {
+  ApprovalPaneForBenchmark pane;
+  if (pane.list().GetItemCount() != kSplits) {
+    state.SkipWithError(("the list shows " + std::to_string(pane.list().GetItemCount()) + " rows").c_str());
+    return;
+  }
+  ListView_EnsureVisible(pane.list().GetSafeHwnd(), kSplits / 2, FALSE);
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
+  int round = 0;
+  for (auto _ : state) {
+    // Requests spread over the list, now sending (1), now waiting again (3).
+    for (int i = 0; i < kPushesASecond; ++i) {
+      pane.Deliver(Push((round * 7919 + i * 97) % kSplits, (round + i) % 2 ? 1 : 3));
+    }
+    SettleGridForBenchmark();
+    canvas.Paint(pane.list().GetSafeHwnd());
+    ++round;
+  }
+  state.SetItemsProcessed(state.iterations() * kPushesASecond);
+}
+BENCHMARK(BM_SplitApprovalPaneSecondOfPushes)->Unit(benchmark::kMillisecond);
+
+// The pane's visible page alone, over the same 10,000 rows.
+void BM_SplitApprovalPanePage(benchmark::State& state) {
+  ApprovalPaneForBenchmark pane;
+  ListView_EnsureVisible(pane.list().GetSafeHwnd(), kSplits / 2, FALSE);
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
+  for (auto _ : state) canvas.Paint(pane.list().GetSafeHwnd());
+}
+BENCHMARK(BM_SplitApprovalPanePage)->Unit(benchmark::kMillisecond);
+
+// The floor: the bare list view's page with as many rows and columns.
+void BM_BareListViewPage(benchmark::State& state) {
+  BareListForBenchmark bare({kSplits, kColumns, 90, kWidth, kHeight});
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
+  for (auto _ : state) canvas.Paint(bare.list());
+}
+BENCHMARK(BM_BareListViewPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
