@@ -82,6 +82,29 @@ TEST(AccountBalanceItemTest, TodaysProfitLossRefreshesTheMarginPercentOnlyWithIn
   EXPECT_EQ("40.00", Narrow(with->GetTodayProfitLossStr()));
 }
 
+// The texts are made when read: fills nobody read in between leave the last one's texts,
+// and a profit/loss update after an unread fill keeps both.
+TEST(AccountBalanceItemTest, TheTextsShowTheLastFillAndAProfitLossUpdateAfterIt) {
+  auto item = Item(u"HKD", 1, {.open_balance = 100, .cash_io = 5});
+  tagCLIENT_MARGINVALUES_PUSH_RSP push;
+  push.OpenBal = 2000;
+  push.CashIO = 0;
+  push.MarginPercent = 0.5;
+  push.Period = 0;
+  item->FillFromMarginValuesPush(&push);
+  EXPECT_EQ("2,000.00", Narrow(item->GetOpenBalanceStr()));
+  EXPECT_EQ("0.00", Narrow(item->GetCashIOStr()));
+  EXPECT_EQ("Overnight", Narrow(item->GetPeriodStr()));
+  EXPECT_EQ("50.00%", Narrow(item->GetMarginLevelStr()));
+
+  push.OpenBal = 3000;
+  item->FillFromMarginValuesPush(&push);
+  item->UpdateTodayPL(100, 40);
+  EXPECT_EQ("40.00", Narrow(item->GetTodayProfitLossStr()));
+  EXPECT_EQ("3,000.00", Narrow(item->GetOpenBalanceStr()));
+  EXPECT_EQ("3,000.00", Narrow(item->GetCashBalanceBalanceStr()));
+}
+
 TEST(AccountBalanceCollectionTest, ConvertedTotalsAndTheFirstItemOfACurrency) {
   CAccountBalanceCollection collection;
   collection.SetCurrencyCount(2);

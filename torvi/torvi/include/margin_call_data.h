@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,7 @@ class AccountTypeClientMarginCall {
   double GetMaintainPercent() const { return m_dMaintainPercent; }
 
  private:
+  // The items' figures converted at the items' rates (m_vecItemRates).
   double SumConverted(double (CAccountBalanceItem::*getter)() const) const;
   void ZeroFigures();
 
@@ -88,6 +90,7 @@ class AccountTypeClientMarginCall {
   std::string m_strAccountName;
   FxRateList m_pRates;
   std::vector<boost::shared_ptr<ClientMarginCall>> m_vecItems;
+  std::vector<double> m_vecItemRates;
   double m_dCashBalance = 0;
   double m_dCreditLimit = 0;
   double m_dProfitLoss = 0;
@@ -109,8 +112,9 @@ class AccountTypeClientMarginCallSet {
   using iterator = std::vector<Row>::iterator;
   using const_iterator = std::vector<Row>::const_iterator;
 
-  void AddRow(const Row& row) { m_vecRows.push_back(row); }
-  // The first row of the account ID (exact, case-sensitive), or null.
+  void AddRow(const Row& row) { push_back(row); }
+  // The first row of the account ID (exact, case-sensitive), or null. A row is found by the
+  // account ID it had when it was added.
   Row FindRow(const std::string& accountID) const;
   const std::vector<Row>& GetRows() const { return m_vecRows; }
   iterator begin() { return m_vecRows.begin(); }
@@ -119,10 +123,10 @@ class AccountTypeClientMarginCallSet {
   const_iterator end() const { return m_vecRows.end(); }
   std::size_t size() const { return m_vecRows.size(); }
   bool empty() const { return m_vecRows.empty(); }
-  void push_back(const Row& row) { m_vecRows.push_back(row); }
+  void push_back(const Row& row);
   Row& operator[](std::size_t index) { return m_vecRows[index]; }
   const Row& operator[](std::size_t index) const { return m_vecRows[index]; }
-  iterator erase(const_iterator position) { return m_vecRows.erase(position); }
+  iterator erase(const_iterator position);
   // Calculates every row, then the totals of the rows.
   void Calculate();
 
@@ -138,6 +142,9 @@ class AccountTypeClientMarginCallSet {
 
  private:
   std::vector<Row> m_vecRows;
+  // Each account ID's row while no two rows share one; the rows may be reordered in place.
+  std::unordered_map<std::string, Row> m_RowsByID;
+  bool m_bSharedIDs = false;
   std::array<double, 9> m_dTotals{};
 };
 

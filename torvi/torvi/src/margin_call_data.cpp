@@ -106,14 +106,16 @@ double AccountTypeClientMarginCall::GetRate(const std::string& currency) const {
 
 double AccountTypeClientMarginCall::SumConverted(double (CAccountBalanceItem::*getter)() const) const {
   PartSum sum;
-  for (const auto& item : m_vecItems) {
-    const double part = ((*item).*getter)();
-    sum.Add(part == kNoValue ? kNoValue : GetRate(item->GetCurrencyCode()) * part);
+  for (std::size_t i = 0; i < m_vecItems.size(); ++i) {
+    const double part = ((*m_vecItems[i]).*getter)();
+    sum.Add(part == kNoValue ? kNoValue : m_vecItemRates[i] * part);
   }
   return sum.Get();
 }
 
 void AccountTypeClientMarginCall::Calculate() {
+  m_vecItemRates.clear();
+  for (const auto& item : m_vecItems) m_vecItemRates.push_back(GetRate(item->GetCurrencyCode()));
   m_dCashBalance = SumConverted(&CAccountBalanceItem::GetCashBalance);
   m_dCreditLimit = SumConverted(&CAccountBalanceItem::GetCreditLimit);
   m_dProfitLoss = SumConverted(&CAccountBalanceItem::GetProfitLoss);
@@ -140,10 +142,25 @@ void AccountTypeClientMarginCall::Calculate() {
 }
 
 AccountTypeClientMarginCallSet::Row AccountTypeClientMarginCallSet::FindRow(const std::string& accountID) const {
+  if (!m_bSharedIDs) {
+    const auto found = m_RowsByID.find(accountID);
+    return found == m_RowsByID.end() ? Row() : found->second;
+  }
   for (const Row& row : m_vecRows) {
-    if (row->GetAccountID() == accountID) return row;
+    if (row && row->GetAccountID() == accountID) return row;
   }
   return Row();
+}
+
+void AccountTypeClientMarginCallSet::push_back(const Row& row) {
+  m_vecRows.push_back(row);
+  if (row && !m_RowsByID.emplace(row->GetAccountID(), row).second) m_bSharedIDs = true;
+}
+
+AccountTypeClientMarginCallSet::iterator AccountTypeClientMarginCallSet::erase(const_iterator position) {
+  const Row row = *position;
+  if (row && !m_bSharedIDs) m_RowsByID.erase(row->GetAccountID());
+  return m_vecRows.erase(position);
 }
 
 void AccountTypeClientMarginCallSet::Calculate() {

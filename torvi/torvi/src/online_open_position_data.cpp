@@ -1,6 +1,7 @@
 #include "online_open_position_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -29,11 +30,19 @@ CString DateText(const COleDateTime& date) {
   return CConfigData::GetInstance()->GetDateStr(date);
 }
 
-// Fixed-point with the decimals, as long as the value needs.
+// Fixed-point with the decimals, as long as the value needs ("%.*f"): written into a buffer
+// that holds every ordinary price, with the digits printf gives (a sort of thousands of
+// rows asks for too many to pay printf's cost), and printed into a string of the length it
+// needs only for a larger value.
 CString PriceText(double price, int decimals) {
   decimals = std::clamp(decimals, 0, 15);
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof(buffer), price, std::chars_format::fixed, decimals);
+  // The digits, sign and point are ASCII: widened as they stand, with no code page.
+  if (written.ec == std::errc()) return CString(std::u16string(buffer, written.ptr));
   const int length = std::snprintf(nullptr, 0, "%.*f", decimals, price);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  if (length < 0) return CString();
+  std::string text(static_cast<std::size_t>(length), '\0');
   std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, price);
   return CString(text.c_str());
 }
@@ -83,9 +92,9 @@ CString COnlineOpenPositionItem::GetOpenDateText() const { return DateText(m_Ope
 CString COnlineOpenPositionItem::GetExpiryDateText() const { return DateText(m_ExpiryDate); }
 
 CString COnlineOpenPositionItem::GetQtyText() const {
-  CString text;
-  text.Format(u"%d", m_nQty);
-  return text;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof(digits), m_nQty).ptr;
+  return CString(std::u16string(digits, end));
 }
 
 CString COnlineOpenPositionItem::GetTradePriceText() const { return PriceText(m_dTradePrice, m_nDecimals); }

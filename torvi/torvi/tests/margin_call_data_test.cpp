@@ -2,6 +2,7 @@
 // conversion, margin percent, missing values and the totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <string>
@@ -156,6 +157,38 @@ TEST(MarginCallDataTest, AnAccountIdMatchesExactlyAndTheSecondFillKeepsTheFirstP
   EXPECT_DOUBLE_EQ(call.GetTodayProfitLoss(), 10);
   call.SetData(&second.get(), 1);
   EXPECT_DOUBLE_EQ(call.GetProfitLoss(), 50) << "an index outside the reply changes nothing";
+}
+
+TEST(MarginCallDataTest, ARowIsFoundByItsAccountIdAfterReorderingAndNotAfterItsRemoval) {
+  const MarginCallReply reply({{"A1", 0, 1}, {"A2", 2, 2}, {"A3", 0, 3}, {"A2", 0, 4}});
+  const MarginCallSets sets = BuildMarginCallSets("HKF", Rates({}), reply.get());
+  AccountTypeClientMarginCallSet& set = *sets[0];
+  ASSERT_EQ(set.size(), 3u);
+  std::reverse(set.begin(), set.end());
+  for (const char* id : {"A1", "A2", "A3"}) {
+    ASSERT_TRUE(set.FindRow(id)) << id;
+    EXPECT_EQ(set.FindRow(id)->GetAccountID(), id);
+  }
+  EXPECT_EQ(set.FindRow("A2")->GetItems().size(), 2u) << "both of its items";
+  EXPECT_FALSE(set.FindRow("a1")) << "exact and case-sensitive";
+  EXPECT_FALSE(set.FindRow(""));
+  set.erase(set.begin());  // A3, first after the reversal
+  EXPECT_FALSE(set.FindRow("A3"));
+  EXPECT_TRUE(set.FindRow("A1"));
+
+  // Rows added by hand may share an account ID: the first of them in the set's order.
+  AccountTypeClientMarginCallSet shared;
+  AccountTypeClientMarginCallSet::Row first(new AccountTypeClientMarginCall);
+  AccountTypeClientMarginCallSet::Row second(new AccountTypeClientMarginCall);
+  first->Init(AccountTypeClientMarginCall::kAccountTypeFutures, Rates({}), "ae01", "B1", "First");
+  second->Init(AccountTypeClientMarginCall::kAccountTypeFutures, Rates({}), "ae01", "B1", "Second");
+  shared.AddRow(first);
+  shared.AddRow(second);
+  EXPECT_EQ(shared.FindRow("B1"), first);
+  std::swap(shared[0], shared[1]);
+  EXPECT_EQ(shared.FindRow("B1"), second);
+  shared.erase(shared.begin());
+  EXPECT_EQ(shared.FindRow("B1"), first);
 }
 
 }  // namespace

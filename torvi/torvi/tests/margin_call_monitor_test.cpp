@@ -362,5 +362,41 @@ TEST_F(MarginCallMonitorTest, TheHeaderDrawsHeadingsAndTotalsInBothLanguagesWith
   EXPECT_EQ(List(0).GetMarginCallHeader().GetPaintFont(), font);
 }
 
+// Without a total-text callback the lower row is a plain grey band; a hidden column draws
+// nothing, and the next visible column's separator marks the boundary.
+TEST_F(MarginCallMonitorTest, TheHeaderLeavesTheLowerRowGreyWithoutACallbackAndSkipsAHiddenColumn) {
+  LoadBoth();
+  CMarginCallListCtrl& list = List(0);
+  CMarginCallHeaderCtrl& header = list.GetMarginCallHeader();
+  list.SetTotalTextCallback(CMarginCallHeaderCtrl::TotalTextCallback());
+  list.SetColumnWidth(4, 0);
+  header.Invalidate();
+  header.UpdateWindow();
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(header.GetSafeHwnd());
+  CRect hidden;
+  CRect next;
+  header.GetItemRect(4, &hidden);
+  header.GetItemRect(5, &next);
+  ASSERT_EQ(hidden.Width(), 0);
+  ASSERT_EQ(next.left, hidden.left);
+  const int half = next.bottom / 2;
+  for (int column = 1; column < 8; ++column) {
+    CRect item;
+    header.GetItemRect(column, &item);
+    if (item.Width() == 0) continue;
+    int grey = 0;
+    int other = 0;
+    for (int y = half + 2; y < item.bottom; ++y) {
+      for (int x = item.left + 1; x < item.right - 1; ++x) {
+        (image.PixelAt(x, y) == RGB(139, 139, 139) ? grey : other) += 1;
+      }
+    }
+    EXPECT_GT(grey, 0) << column;
+    EXPECT_EQ(other, 0) << "no total in column " << column;
+  }
+  EXPECT_EQ(image.PixelAt(next.left, half + 2), RGB(255, 255, 255)) << "the separator at the boundary";
+  EXPECT_EQ(image.PixelAt(next.left + 1, next.top + 2), RGB(109, 135, 139)) << "column 5's own heading band";
+}
+
 }  // namespace
 }  // namespace torvi_test

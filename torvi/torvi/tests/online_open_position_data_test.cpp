@@ -2,6 +2,7 @@
 // failed answer, and the query of one market.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -83,6 +84,39 @@ TEST(OnlineOpenPositionDataTest, ARowTakesItsRecordsFieldsAndTheQuerysMarket) {
   EXPECT_FALSE(first.GetOpenDateText().IsEmpty());
   EXPECT_NE(first.GetExpiryDate().GetStatus(), COleDateTime::valid) << "a text that is no date";
   EXPECT_TRUE(first.GetExpiryDateText().IsEmpty());
+}
+
+// Prices print as "%.*f" would, from the tiniest loss to a value longer than any buffer.
+TEST(OnlineOpenPositionDataTest, PriceTextsAreFixedPointWithTheirDecimalsAtAnySize) {
+  const struct {
+    double price;
+    int decimals;
+    const char16_t* text;
+  } cases[] = {
+      {-0.006, 2, u"-0.01"},
+      {0.125, 2, u"0.12"},  // an exact tie rounds to even, as printf does
+      {-0.0, 1, u"-0.0"},
+      {17123, -3, u"17123"},
+      {1e21, 0, u"1000000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    Record record = Position("A1", 1, 0, 1, 1, c.decimals);
+    record.Price = c.price;
+    const boost::shared_ptr<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP> reply(Answer({record}));
+    COnlineOpenPositionList list;
+    list.Load(reply.get(), "HKF");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->GetTradePriceText(), CString(c.text)) << c.price;
+  }
+  Record huge = Position("A1", 1, 0, 1, 1, 15);
+  huge.Price = -1e300;
+  const boost::shared_ptr<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP> reply(Answer({huge}));
+  COnlineOpenPositionList list;
+  list.Load(reply.get(), "HKF");
+  char expected[400];
+  std::snprintf(expected, sizeof(expected), "%.*f", 15, -1e300);
+  EXPECT_EQ(list[0]->GetTradePriceText(), CString(expected));
+  EXPECT_EQ(list[0]->GetTradePriceText().GetLength(), 1 + 301 + 1 + 15);
 }
 
 TEST(OnlineOpenPositionDataTest, TheQueryHandsOnEveryAnswerEvenAnEmptyOrFailedOne) {

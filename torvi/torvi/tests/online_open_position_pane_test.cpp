@@ -249,6 +249,24 @@ TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDat
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B1/HKF", "X1/HKF"}));
 }
 
+TEST_F(OnlineOpenPositionPaneTest, ARowWithoutAnOpenDateSortsFirstUpAndLastDown) {
+  Choose(COnlineOpenPositionPane::kMarketBox, 1);
+  Request();
+  Reply(sent_.back(), Answer({{"B1", 1, 0, 1, "HSI", "2024-03-16"}, {"X1", 1, 0, 1, "HSI", "no date"},
+                              {"B2", 1, 0, 1, "HSI", "2024-03-15"}}));
+  const auto clickOpenDate = [this] {
+    CRect item;
+    Grid().GetHeaderCtrl()->GetItemRect(6, &item);
+    win32::ClickForTesting(Grid().GetHeaderCtrl()->m_hWnd, item.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    SettleGrid();
+  };
+  clickOpenDate();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"X1/HKF", "B2/HKF", "B1/HKF"}));
+  clickOpenDate();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"B1/HKF", "B2/HKF", "X1/HKF"}));
+}
+
 TEST_F(OnlineOpenPositionPaneTest, BuysAreBlueSellsRedAndTheBoxesKeepTheirEntryInEveryLanguage) {
   Choose(COnlineOpenPositionPane::kBuySellBox, 2);
   for (int language : {0, 2}) {

@@ -71,6 +71,18 @@ TEST_P(ModeTest, SortLevelsOrderByTheFirstAndBreakTiesByTheSecondSkippingAMissin
   EXPECT_EQ(mode_->GetCellText(-1, kPrice), CString());
 }
 
+TEST_P(ModeTest, APriceSortPutsTheTextsThatAreNotPricesFirstInTextOrderThenThePricesByValue) {
+  Build();
+  SetOrders({MakeOrder(1, u"Sell", 0, u"", u"AO"), MakeOrder(2, u"Buy", 0, u"", u"1,000"),
+             MakeOrder(3, u"Sell", 0, u"", u""), MakeOrder(4, u"Buy", 0, u"", u"-"),
+             MakeOrder(5, u"Sell", 0, u"", u"999.5"), MakeOrder(6, u"Buy", 0, u"", u"1,000.5"),
+             MakeOrder(7, u"Sell", 0, u"", u"-2")});
+  Sort({{kPrice, true}});
+  EXPECT_THAT(ShownIds(), ElementsAre(3, 4, 1, 7, 5, 2, 6)) << "\"\", \"-\", \"AO\", then by value";
+  Sort({{kSide, true}, {kPrice, false}});
+  EXPECT_THAT(ShownIds(), ElementsAre(6, 2, 4, 5, 7, 1, 3)) << "descending within each side";
+}
+
 TEST_P(ModeTest, UncheckingATypeHidesExactlyItsRowsAndCheckingItSortsThemBackIn) {
   BuildWithTypeFilter();
   SetOrders(SampleOrders());

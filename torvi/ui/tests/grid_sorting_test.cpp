@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <vector>
 
 #include "grid_test_support.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -150,6 +151,39 @@ TEST(GridSorterTest, EachSorterOrdersItsTexts) {
         << CStringA(c.right).GetString() << "\"";
   }
   EXPECT_FALSE(price->IsAdvSorter());
+}
+
+// A keyed sorter's keys order its texts as its Compare does, so a sort may read each text
+// once; the text and date sorters have no keys.
+TEST(GridSorterTest, TheNumberSortersKeysOrderTheirTextsAsTheirColumnsShowThem) {
+  const std::shared_ptr<CGridSorter> price(CGridSorterPrice::CreateInstance());
+  const std::shared_ptr<CGridSorter> qty(CGridSorterQty::CreateInstance());
+  const std::shared_ptr<CGridSorter> percent(CGridSorterPercent::CreateInstance());
+  struct Case {
+    const CGridSorter* sorter;
+    std::vector<const char16_t*> sorted;
+  };
+  const Case cases[] = {
+      {price.get(), {u"", u"-", u"AO", u"-1,000", u"-999", u"-0.5", u"0", u"0.25", u"999.99", u"1,234.5",
+                     u"1,000,000.05", u"1,000,000.5", u"1234567890123456"}},
+      {qty.get(), {u"", u"-1,234", u"-1,000", u"0", u"007", u"10", u"999", u"1,000", u"2,000.9", u"1234567890123456789"}},
+      {percent.get(), {u"", u"-3%", u"0", u"9%", u"12.5%", u"100%"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.sorter->HasSortKey());
+    for (std::size_t i = 0; i < c.sorted.size(); ++i) {
+      for (std::size_t j = 0; j < c.sorted.size(); ++j) {
+        const CString left(c.sorted[i]);
+        const CString right(c.sorted[j]);
+        const bool before = c.sorter->SortKey(left) < c.sorter->SortKey(right);
+        EXPECT_EQ(before, i < j)
+            << "\"" << CStringA(left).GetString() << "\" before \"" << CStringA(right).GetString() << "\"";
+        EXPECT_EQ(c.sorter->Compare(left, right), before);
+      }
+    }
+  }
+  EXPECT_FALSE(std::shared_ptr<CGridSorter>(CGridSorter::CreateInstance())->HasSortKey());
+  EXPECT_FALSE(std::shared_ptr<CGridSorter>(CGridSorterDate::CreateInstance())->HasSortKey());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // Shared between the balance modes (which fill it on the UI thread and update its
 // profit/loss on the account library's polling thread) and the panes, through
 // boost::shared_ptr. Every operation holds the item's own lock, so a reader gets a whole
-// text or figure; text getters return copies.
+// text or figure; text getters return copies. The texts that follow a fill are made when
+// first read (or before the balance next changes), so that an item whose texts nobody
+// reads costs no formatting.
 #ifndef COMMON_API_ACCOUNT_BALANCE_ITEM_H_
 #define COMMON_API_ACCOUNT_BALANCE_ITEM_H_
 
@@ -106,8 +108,10 @@ class CAccountBalanceItem {
   bool IsNAVReady() const;
 
  protected:
-  // Refreshes the texts that follow the reply figures; under the lock.
-  void FormatNumberToText();
+  // The texts that follow the reply figures are owed until read or until the balance next
+  // changes; under the lock.
+  void OweNumberTexts() { number_texts_owed_ = true; }
+  void SettleNumberTexts() const;
 
   mutable CCS lock_;
   CurrencyAccountBalance balance_;
@@ -118,7 +122,8 @@ class CAccountBalanceItem {
 
   double currency_rate_ = 0;
   double delta_ = 0;
-#define ACCOUNT_BALANCE_ITEM_TEXT_MEMBER(name, member) CStringW member;
+  mutable bool number_texts_owed_ = false;
+#define ACCOUNT_BALANCE_ITEM_TEXT_MEMBER(name, member) mutable CStringW member;
   ACCOUNT_BALANCE_ITEM_TEXTS(ACCOUNT_BALANCE_ITEM_TEXT_MEMBER)
 #undef ACCOUNT_BALANCE_ITEM_TEXT_MEMBER
 };

@@ -8,6 +8,7 @@
 
 void CAccountBalanceItem::SetAccountIDStr(const CStringW& id) {
   CCSAutoLock hold(&lock_);
+  SettleNumberTexts();
   account_id_text_ = id;
   balance_.SetAccountID(std::string(CW2A(id.GetString(), CP_THREAD_ACP)));
 }
@@ -29,16 +30,19 @@ void CAccountBalanceItem::SetDelta(double delta) {
 
 void CAccountBalanceItem::SetEqtHKD_MaxMargin(double value) {
   CCSAutoLock hold(&lock_);
+  SettleNumberTexts();
   balance_.SetEqtHKDMaxMargin(value);
 }
 
 void CAccountBalanceItem::SetMaintainMargnPercent(double percent) {
   CCSAutoLock hold(&lock_);
+  SettleNumberTexts();
   balance_.SetMaintainMargnPercent(percent);
 }
 
 void CAccountBalanceItem::SetMarginType(korvane_common::MarginAccountTypeType type) {
   CCSAutoLock hold(&lock_);
+  SettleNumberTexts();
   balance_.SetMarginType(type);
 }
 
@@ -54,7 +58,7 @@ void CAccountBalanceItem::FillFromQueryReply(const ClientMarginQueryValueRsp* re
   Fill(reply);
   balance_.SetSpecialData(reply);
   balance_.CalcNetAssetValue();
-  FormatNumberToText();
+  OweNumberTexts();
 }
 
 namespace {
@@ -92,7 +96,7 @@ void CAccountBalanceItem::FillFromMarginCallItem(const tagCLIENT_MARGINCALL_QUER
   b.eqt_hkd_max_margin_.store(item->EqtHKD_MaxMargin);
   b.SetSpecialData(item);
   b.CalcNetAssetValue();
-  FormatNumberToText();
+  OweNumberTexts();
 }
 
 void CAccountBalanceItem::FillFromMarginValuesPush(const tagCLIENT_MARGINVALUES_PUSH_RSP* push) {
@@ -100,10 +104,12 @@ void CAccountBalanceItem::FillFromMarginValuesPush(const tagCLIENT_MARGINVALUES_
   CCSAutoLock hold(&lock_);
   Fill(push);
   balance_.CalcNetAssetValue();
-  FormatNumberToText();
+  OweNumberTexts();
 }
 
-void CAccountBalanceItem::FormatNumberToText() {
+void CAccountBalanceItem::SettleNumberTexts() const {
+  if (!number_texts_owed_) return;
+  number_texts_owed_ = false;
   open_balance_text_ = BalanceAmountText(balance_.GetOpenBalance());
   charges_text_ = BalanceAmountText(balance_.GetCharges());
   cash_io_text_ = BalanceAmountText(balance_.GetCashIO());
@@ -122,6 +128,7 @@ void CAccountBalanceItem::FormatNumberToText() {
 
 void CAccountBalanceItem::UpdateTodayPL(double floating, double second) {
   CCSAutoLock hold(&lock_);
+  SettleNumberTexts();
   balance_.UpdateTodayPL(floating, second);
   today_profit_loss_text_ = BalanceAmountText(balance_.GetTodayProfitLoss());
   profit_loss_text_ = BalanceAmountText(balance_.GetProfitLoss());
@@ -143,6 +150,7 @@ ACCOUNT_BALANCE_ITEM_FIGURES(ACCOUNT_BALANCE_ITEM_FIGURE_GETTER)
 #define ACCOUNT_BALANCE_ITEM_TEXT_GETTER(name, member) \
   CStringW CAccountBalanceItem::name() const {         \
     CCSAutoLock hold(&lock_);                          \
+    SettleNumberTexts();                               \
     return member;                                     \
   }
 ACCOUNT_BALANCE_ITEM_TEXTS(ACCOUNT_BALANCE_ITEM_TEXT_GETTER)

@@ -27,9 +27,9 @@ std::string Narrow(std::u16string_view text) {
   return narrow;
 }
 
-// A price column is sorted by parsing its texts on every comparison, so the plain run of
-// digits that nearly every group is skips the C library. Up to `maxDigits` digits the value is
-// exact, which is what the C library gives as well.
+// The plain run of digits that nearly every group of a number column is skips the C
+// library. Up to `maxDigits` digits the value is exact, which is what the C library gives
+// as well.
 template <typename Number>
 bool ReadPlainDigits(std::u16string_view text, std::size_t maxDigits, Number& value) {
   if (text.empty() || text.size() > maxDigits) return false;
@@ -90,14 +90,29 @@ bool CGridSorterDateTime::Compare(const CString& left, const CString& right) con
   return PointInTimeBefore(left, right, 0);
 }
 
+// An empty text sorts before every other (rank 0), as text order puts it.
+CGridSortKey CGridSorterPercent::SortKey(const CString& text) const {
+  CGridSortKey key;
+  if (text.IsEmpty()) return key;
+  key.rank = 1;
+  key.number = LeadingDouble(text.str());
+  return key;
+}
+
 bool CGridSorterPercent::Compare(const CString& left, const CString& right) const {
-  if (left.IsEmpty() || right.IsEmpty()) return TextBefore(left, right);
-  return LeadingDouble(left.str()) < LeadingDouble(right.str());
+  return SortKey(left) < SortKey(right);
+}
+
+CGridSortKey CGridSorterQty::SortKey(const CString& text) const {
+  CGridSortKey key;
+  if (text.IsEmpty()) return key;
+  key.rank = 1;
+  key.whole = StringToLong(text.str());
+  return key;
 }
 
 bool CGridSorterQty::Compare(const CString& left, const CString& right) const {
-  if (left.IsEmpty() || right.IsEmpty()) return TextBefore(left, right);
-  return StringToLong(left.str()) < StringToLong(right.str());
+  return SortKey(left) < SortKey(right);
 }
 
 long CGridSorterQty::StringToLong(std::u16string_view text) {
@@ -106,17 +121,26 @@ long CGridSorterQty::StringToLong(std::u16string_view text) {
 }
 
 bool CGridSorterPrice::IsPriceStr(const CString& text) {
-  // Asked twice in every comparison of a price sort: lengths are compared before texts.
   const std::u16string_view view = text.str();
   return !view.empty() && view != std::u16string_view(u"AO") && view != std::u16string_view(u"-");
 }
 
+// The texts that are not prices come first, among themselves in text order ("" before
+// "-" before "AO"); then the prices by value.
+CGridSortKey CGridSorterPrice::SortKey(const CString& text) const {
+  CGridSortKey key;
+  const std::u16string_view view = text.str();
+  if (!IsPriceStr(text)) {
+    key.whole = view.empty() ? 0 : view == std::u16string_view(u"-") ? 1 : 2;
+    return key;
+  }
+  key.rank = 1;
+  key.number = StringToDouble(view);
+  return key;
+}
+
 bool CGridSorterPrice::Compare(const CString& left, const CString& right) const {
-  const bool leftPrice = IsPriceStr(left);
-  const bool rightPrice = IsPriceStr(right);
-  if (!leftPrice && !rightPrice) return TextBefore(left, right);
-  if (leftPrice != rightPrice) return !leftPrice;
-  return StringToDouble(left.str()) < StringToDouble(right.str());
+  return SortKey(left) < SortKey(right);
 }
 
 double CGridSorterPrice::StringToDouble(std::u16string_view text) {

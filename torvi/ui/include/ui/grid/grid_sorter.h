@@ -10,12 +10,29 @@
 //   CGridSorterPercent   the leading numbers ("12.5%")
 //   CGridSorterPrice     prices with grouping; "", "-" and "AO" are not prices and come first
 //   CGridSorterQty       whole quantities with grouping
+//
+// The number sorters also give each text a key (HasSortKey, SortKey) that orders as their
+// Compare does, so a sort reads each text once instead of in every comparison.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "mfc/c_string.h"
+
+// A text's place in a keyed sorter's order: the rank first, then the whole number, then
+// the number (compared with <, as the sorters' own Compare does).
+struct CGridSortKey {
+  int rank = 0;
+  long long whole = 0;
+  double number = 0;
+
+  bool operator<(const CGridSortKey& other) const {
+    if (rank != other.rank) return rank < other.rank;
+    if (whole != other.whole) return whole < other.whole;
+    return number < other.number;
+  }
+};
 
 class CGridSorter {
  public:
@@ -28,6 +45,10 @@ class CGridSorter {
   virtual bool Compare(const CString& left, const CString& right) const;
   // Sorters that compare whole rows instead of texts answer true.
   virtual bool IsAdvSorter() const { return false; }
+  // Sorters whose order is that of their texts' keys answer true; SortKey is then what
+  // Compare compares.
+  virtual bool HasSortKey() const { return false; }
+  virtual CGridSortKey SortKey(const CString& /*text*/) const { return CGridSortKey(); }
 
  protected:
   CGridSorter() = default;
@@ -69,6 +90,8 @@ class CGridSorterPercent : public CGridSorter {
   CGridSorterPercent(const CGridSorterPercent&) = default;
   static CGridSorterPercent* CreateInstance() { return new CGridSorterPercent; }
   bool Compare(const CString& left, const CString& right) const override;
+  bool HasSortKey() const override { return true; }
+  CGridSortKey SortKey(const CString& text) const override;
 
  private:
   CGridSorterPercent() = default;
@@ -79,6 +102,8 @@ class CGridSorterPrice : public CGridSorter {
   CGridSorterPrice(const CGridSorterPrice&) = default;
   static CGridSorterPrice* CreateInstance() { return new CGridSorterPrice; }
   bool Compare(const CString& left, const CString& right) const override;
+  bool HasSortKey() const override { return true; }
+  CGridSortKey SortKey(const CString& text) const override;
 
  private:
   CGridSorterPrice() = default;
@@ -93,6 +118,8 @@ class CGridSorterQty : public CGridSorter {
   CGridSorterQty(const CGridSorterQty&) = default;
   static CGridSorterQty* CreateInstance() { return new CGridSorterQty; }
   bool Compare(const CString& left, const CString& right) const override;
+  bool HasSortKey() const override { return true; }
+  CGridSortKey SortKey(const CString& text) const override;
 
  private:
   CGridSorterQty() = default;

@@ -74,8 +74,14 @@ class CGridDateTimeExSorter : public CGridAdvSorter<T> {
 
   explicit CGridDateTimeExSorter(Getter getter) : m_Getter(getter) {}
 
+  // A row without a valid date comes before every dated one, and two such rows are equal.
   bool CompareItem(boost::shared_ptr<T> left, boost::shared_ptr<T> right) const override {
-    return m_Getter(left) < m_Getter(right);
+    const COleDateTime leftDate = m_Getter(left);
+    const COleDateTime rightDate = m_Getter(right);
+    const bool leftDated = leftDate.GetStatus() == COleDateTime::valid;
+    const bool rightDated = rightDate.GetStatus() == COleDateTime::valid;
+    if (!leftDated || !rightDated) return !leftDated && rightDated;
+    return leftDate < rightDate;
   }
 
  private:

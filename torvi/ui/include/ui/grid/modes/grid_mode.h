@@ -402,18 +402,30 @@ class CGridMode : public CGridParentMode {
       unstable ? std::sort(begin, end, less) : std::stable_sort(begin, end, less);
       return;
     }
-    // Each row's text is read once per pass, not once per comparison, and the pass orders
-    // the rows' places, so that the sort moves small numbers instead of texts and rows.
-    std::vector<CString> texts;
-    texts.reserve(m_nVisible);
-    for (auto row = begin; row != end; ++row) texts.push_back(m_SortTextGetter(*row, nCol));
+    // Each row's text is read once per pass, not once per comparison (and a keyed sorter's
+    // key made once from it), and the pass orders the rows' places, so that the sort moves
+    // small numbers instead of texts and rows.
     std::vector<uint32_t> order(m_nVisible);
     std::iota(order.begin(), order.end(), 0u);
-    const auto less = [sorter, ascending, &texts](uint32_t a, uint32_t b) {
-      return ascending ? sorter->Compare(texts[a], texts[b]) : sorter->Compare(texts[b], texts[a]);
-    };
-    unstable ? std::sort(order.begin(), order.end(), less)
-             : std::stable_sort(order.begin(), order.end(), less);
+    if (sorter->HasSortKey()) {
+      std::vector<CGridSortKey> keys;
+      keys.reserve(m_nVisible);
+      for (auto row = begin; row != end; ++row) keys.push_back(sorter->SortKey(m_SortTextGetter(*row, nCol)));
+      const auto less = [ascending, &keys](uint32_t a, uint32_t b) {
+        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+      };
+      unstable ? std::sort(order.begin(), order.end(), less)
+               : std::stable_sort(order.begin(), order.end(), less);
+    } else {
+      std::vector<CString> texts;
+      texts.reserve(m_nVisible);
+      for (auto row = begin; row != end; ++row) texts.push_back(m_SortTextGetter(*row, nCol));
+      const auto less = [sorter, ascending, &texts](uint32_t a, uint32_t b) {
+        return ascending ? sorter->Compare(texts[a], texts[b]) : sorter->Compare(texts[b], texts[a]);
+      };
+      unstable ? std::sort(order.begin(), order.end(), less)
+               : std::stable_sort(order.begin(), order.end(), less);
+    }
     Rows sorted;
     sorted.reserve(m_nVisible);
     for (uint32_t place : order) sorted.push_back(std::move(begin[place]));
