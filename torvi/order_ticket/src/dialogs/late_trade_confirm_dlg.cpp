@@ -9,6 +9,7 @@
 #include "amendment/dialog_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "dialogs/confirm_rows.h"
 #include "dialogs/dialog_support.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
@@ -23,8 +24,6 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/requests/reference_list_requests.h"
-#include "ui/grid/grid_column_trait_text.h"
-#include "ui/grid/grid_row_trait_xp.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -43,8 +42,6 @@ using order_ticket::WideFieldText;
 
 namespace {
 
-constexpr double kCellMargin = 1.2;
-constexpr int kListPoints = 85;
 constexpr int kTitlePoints = 10;
 constexpr int kLabelColumn = 1;
 constexpr int kValueColumn = 2;
@@ -131,24 +128,7 @@ BOOL CLateTradeConfirmDlg::OnInitDialog() {
   }
   if (CWnd* title = GetDlgItem(kLateConfirmTitle)) title->SetFont(&m_fontTitle);
 
-  m_listCtrl.SetCellMargin(kCellMargin);
-  CFont font;
-  if (font.CreatePointFont(kListPoints, u"Arial")) {
-    LOGFONTW logfont{};
-    font.GetLogFont(&logfont);
-    m_listCtrl.SetListFont(logfont);
-  }
-  m_listCtrl.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  m_listCtrl.InsertHiddenLabelColumn();
-  m_listCtrl.InsertColumnTrait(kLabelColumn, u"Property", LVCFMT_RIGHT, 200, kLabelColumn,
-                               CGridColumnTraitText::CreateInstance());
-  m_listCtrl.InsertColumnTrait(kValueColumn, u"value", LVCFMT_LEFT, 100, kValueColumn,
-                               CGridColumnTraitText::CreateInstance());
-  if (m_bBuy) {
-    m_listCtrl.SetRowColor(RGB(237, 240, 254), RGB(194, 210, 254));
-  } else {
-    m_listCtrl.SetRowColor(RGB(255, 213, 213), RGB(254, 243, 248));
-  }
+  order_ticket::SetUpConfirmRows(m_listCtrl, m_bBuy != FALSE, 200);
   m_listCtrl.FitAllColumns(1);
 
   FitTitle();
@@ -290,18 +270,7 @@ void CLateTradeConfirmDlg::SetLang(int) {
 }
 
 BOOL CLateTradeConfirmDlg::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-    CWnd* confirm = GetDlgItem(kLateConfirmButton);
-    CWnd* cancel = GetDlgItem(kLateConfirmCancelButton);
-    CWnd* focus = CWnd::GetFocus();
-    const HWND focused = focus != nullptr ? focus->GetSafeHwnd() : nullptr;
-    const bool on_button = (confirm != nullptr && focused == confirm->GetSafeHwnd()) ||
-                           (cancel != nullptr && focused == cancel->GetSafeHwnd());
-    if (!on_button && confirm != nullptr) {
-      confirm->SetFocus();
-      return TRUE;
-    }
-  }
+  if (order_ticket::ReturnToConfirm(this, pMsg, kLateConfirmButton, kLateConfirmCancelButton)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
 }
 
