@@ -240,6 +240,8 @@ TEST_F(OrderSenderTest, MarketMakingOrdersAndLateTrades) {
   testsupport::PutText(trade.Price, "17000");
   trade.BuySell = 2;
   trade.Qty = 1;
+  // Without a confirmation of its own (the module installs its dialog) nothing confirms.
+  sender_.SetLateTradeConfirmation(CAdvOrderObj::LateTradeConfirmation());
   EXPECT_EQ(0, sender_.ConfirmAndSendLateTrade(&trade, 1)) << "no late-trade dialog: nothing to confirm with";
   EXPECT_TRUE(reflector_.inserted_late_trades().empty());
   int decimals = -1;

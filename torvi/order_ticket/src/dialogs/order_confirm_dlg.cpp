@@ -5,6 +5,7 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "dialogs/confirm_rows.h"
 #include "dialogs/dialog_support.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
@@ -16,8 +17,6 @@
 #include "order_ticket/order_texts.h"
 #include "order_ticket/price_text.h"
 #include "texts/text_fields.h"
-#include "ui/grid/grid_column_trait_text.h"
-#include "ui/grid/grid_row_trait_xp.h"
 #include "ui/panes/lang_text_reload.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -39,8 +38,6 @@ namespace {
 using order_ticket::ChildRect;
 using order_ticket::Wide;
 
-constexpr double kOrderCellMargin = 1.2;
-constexpr int kOrderListPoints = 85;
 constexpr int kTitlePoints = 10;
 constexpr int kWideGrowth = 60;
 constexpr int kTimeFormatGrowth = 40;
@@ -206,22 +203,7 @@ BOOL COrderConfirmDlg::OnInitDialog() {
   }
   if (CWnd* title = GetDlgItem(kConfirmTitle)) title->SetFont(&m_fontTitle);
 
-  m_listCtrl.SetCellMargin(kOrderCellMargin);
-  CFont font;
-  if (font.CreatePointFont(kOrderListPoints, u"Arial")) {
-    LOGFONTW logfont{};
-    font.GetLogFont(&logfont);
-    m_listCtrl.SetListFont(logfont);
-  }
-  m_listCtrl.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  m_listCtrl.InsertHiddenLabelColumn();
-  m_listCtrl.InsertColumnTrait(1, u"Property", LVCFMT_RIGHT, 100, 1, CGridColumnTraitText::CreateInstance());
-  m_listCtrl.InsertColumnTrait(2, u"value", LVCFMT_LEFT, 100, 2, CGridColumnTraitText::CreateInstance());
-  if (m_bBuy) {
-    m_listCtrl.SetRowColor(RGB(237, 240, 254), RGB(194, 210, 254));
-  } else {
-    m_listCtrl.SetRowColor(RGB(255, 213, 213), RGB(254, 243, 248));
-  }
+  order_ticket::SetUpConfirmRows(m_listCtrl, m_bBuy, 100);
 
   FitTitle();
   FillRows();
@@ -563,18 +545,7 @@ void COrderConfirmDlg::SetLang(int) {
 }
 
 BOOL COrderConfirmDlg::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-    CWnd* confirm = GetDlgItem(kConfirmButton);
-    CWnd* cancel = GetDlgItem(kConfirmCancelButton);
-    CWnd* focus = CWnd::GetFocus();
-    const HWND focused = focus != nullptr ? focus->GetSafeHwnd() : nullptr;
-    const bool on_button = (confirm != nullptr && focused == confirm->GetSafeHwnd()) ||
-                           (cancel != nullptr && focused == cancel->GetSafeHwnd());
-    if (!on_button && confirm != nullptr) {
-      GotoDlgCtrl(confirm);
-      return TRUE;
-    }
-  }
+  if (order_ticket::ReturnToConfirm(this, pMsg, kConfirmButton, kConfirmCancelButton)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -3,6 +3,7 @@
 // part of the module yet: their operations say so in the log and do nothing.
 #include "base/logging.h"
 #include "order_ticket/adv_order_obj.h"
+#include "order_ticket/late_trade_confirm_dlg.h"
 #include "order_ticket/order_ticket.h"
 
 namespace AdvanceOrderModule {
@@ -29,6 +30,10 @@ IOrderTicket::IOrderTicket(IAdvanceOrderReflector* reflector) { init(reflector);
 
 int IOrderTicket::init(IAdvanceOrderReflector* reflector) {
   CAdvOrderObj::Instance().SetReflector(reflector);
+  CAdvOrderObj::Instance().SetLateTradeConfirmation([](tagCLIENT_TRADE_REQUESTCREATE& trade, int decimals) {
+    CLateTradeConfirmDlg dialog(nullptr, &trade, decimals);
+    return dialog.DoModal();
+  });
   return 0;
 }
 

@@ -13,6 +13,7 @@ inline constexpr UINT kOrderConfirmDialog = 2003;
 inline constexpr UINT kCreditCheckDialog = 2005;
 inline constexpr UINT kMsgBokDialog = 2036;
 inline constexpr UINT kCustomCusMsgBoxDialog = 3308;
+inline constexpr UINT kLateConfirmDialog = 2146;
 
 // The confirm box (2001).
 inline constexpr UINT kCustomMsgBoxTitle = 2103;
@@ -43,6 +44,12 @@ inline constexpr UINT kMsgBokTitle = 2160;
 inline constexpr UINT kMsgBokBody = 2161;
 inline constexpr UINT kMsgBokOk = 2159;
 
+// The late trade confirmation (2146).
+inline constexpr UINT kLateConfirmTitle = 2219;
+inline constexpr UINT kLateConfirmList = 2220;
+inline constexpr UINT kLateConfirmButton = 2221;
+inline constexpr UINT kLateConfirmCancelButton = 2222;
+
 // The confirm box on the second template (3308).
 inline constexpr UINT kCusMsgBoxFrame = 3204;
 inline constexpr UINT kCusMsgBoxBody = 3309;
@@ -56,6 +63,8 @@ inline constexpr UINT kWarningText = 2048;
 inline constexpr UINT kConfirmTitleText = 2083;
 inline constexpr UINT kConfirmLabelsText = 2084;
 inline constexpr UINT kCreditLabelsText = 2092;
+inline constexpr UINT kLateConfirmTitleText = 2219;
+inline constexpr UINT kLateConfirmLabelsText = 2220;
 inline constexpr UINT kOkText = 2159;
 inline constexpr UINT kReconfirmationText = 2339;
 inline constexpr UINT kAmendRefusedText = 2345;

@@ -41,6 +41,13 @@ constexpr TorviDialogControl kOrderConfirmControls[] = {
     {TDK_PUSHBUTTON, kConfirmCancelButton, u"C&ANCEL", 124, 176, 60, 16},
 };
 
+constexpr TorviDialogControl kLateConfirmControls[] = {
+    {TDK_CTEXT, kLateConfirmTitle, u"TITLE", 7, 4, 200, 12, SS_NOPREFIX},
+    {TDK_CONTROL, kLateConfirmList, nullptr, 7, 20, 200, 100, kRowList | WS_TABSTOP, 0, u"SysListView32"},
+    {TDK_DEFPUSHBUTTON, kLateConfirmButton, u"&CONFIRM", 30, 126, 60, 16},
+    {TDK_PUSHBUTTON, kLateConfirmCancelButton, u"C&ANCEL", 124, 126, 60, 16},
+};
+
 constexpr TorviDialogControl kCreditCheckControls[] = {
     {TDK_CTEXT, kCreditTitle, u"CREADIT CHECKING", 7, 4, 216, 14, SS_NOPREFIX},
     {TDK_CONTROL, kCreditList, nullptr, 7, 22, 216, 120, kRowList, 0, u"SysListView32"},
@@ -83,6 +90,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kMsgBokControls)},
     {.id = kCustomCusMsgBoxDialog, .style = kBoxStyle, .cx = 195, .cy = 96, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
+    {.id = kLateConfirmDialog, .style = kBoxStyle, .cx = 214, .cy = 148, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kLateConfirmControls)},
 #include "adv_order_pane_dialogs.inc"
 #include "panels/panel_dialogs.inc"
 #include "amendment/amendment_dialogs.inc"
