@@ -6,6 +6,7 @@
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_tab_view.h"
 #include "quoteboard/quote_board_view.h"
+#include "quoteboard/tick_view.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ extern "C" CView* WINAPI CreateView(CWnd* parent) {
 extern "C" void WINAPI CreateTickChart(LPCWSTR symbol) {
   CWnd* main = AfxGetMainWnd();
   if (main && main->GetSafeHwnd()) main->SendMessage(QuoteBoardModule::WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol), 0);
+}
+
+extern "C" CView* WINAPI CreateTickView(CWnd* parent) {
+  quoteboard::ScopedQuoteBoardResources resources;
+  auto* view = new CTickView;
+  // A view deletes itself with its failed window.
+  if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, nullptr)) return nullptr;
+  return view;
 }
 
 extern "C" int WINAPI InitQuoteBoardDLL() { return 1; }
