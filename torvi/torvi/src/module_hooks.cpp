@@ -15,6 +15,7 @@
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
+#include "quoteboard/tick_dock_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
@@ -122,7 +123,12 @@ TorviModuleHooks ProgramModuleHooks() {
       .save_workspace_state =
           [](CMainFrame& frame) { CWorkspaceState(&frame, frame.GetDockingManager()).SavePaneList(); },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
-      .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
+      .panes = {.tick_chart = {.runtime_class = RUNTIME_CLASS(CTickDockPane),
+                               .set_text =
+                                   [](CWnd& pane, const CString& symbol) {
+                                     if (auto* tick = DYNAMIC_DOWNCAST(CTickDockPane, &pane)) tick->SetSymbol(symbol);
+                                   }},
+                .market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
                 .options_price = {.runtime_class = RUNTIME_CLASS(COptionPriceDockPane),
                                   .symbol_class =
                                       [](CWnd& pane) {
