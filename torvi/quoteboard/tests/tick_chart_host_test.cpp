@@ -21,7 +21,11 @@
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_dock_pane.h"
 #include "quoteboard/tick_view.h"
+#include "quoteboard/tick_data_dock_pane.h"
+#include "quoteboard/tick_data_wnd.h"
+#include "quoteboard/tick_mdi_frame.h"
 #include "quoteboard/ticker_info_dlg.h"
+#include "shared_controls/mdi_frame_wnd_ex2.h"
 #include "tick_chart/tick_chart_module.h"
 #include "tick_chart/ticker_data.h"
 #include "torviapi/df_push_records.h"
@@ -323,6 +327,39 @@ TEST_F(TickChartHostTest, TheOrderCommandsOpenTheirDialogsForTheViewsSymbol) {
   view->SendMessage(WM_COMMAND, CTickView::kQuickOrderCommand);
   EXPECT_EQ(master_.calls, (std::vector<std::string>{"CreateAdvOrderDlg(A1,HSIF4,0,-1)", "QuickOrder(A1,HSIF4,100)"}))
       << "without a hovered tick the price is 0";
+}
+
+TEST_F(TickChartHostTest, TheChartTemplatesFrameHoldsATimeAndSalesPaneBesideTheTickView) {
+  auto* main = new CMDIFrameWndEx2;
+  ASSERT_TRUE(main->LoadFrame(0));
+  main->SetWindowPos(nullptr, 0, 0, 800, 500, SWP_NOZORDER);
+  main->ShowWindow(SW_SHOW);
+  app_.m_pMainWnd = main;
+  std::unique_ptr<QuoteBoardModule::CMultiDocTemplateEx> templ(InitTickViewDocTemp());
+  ASSERT_NE(templ, nullptr);
+  std::unique_ptr<QuoteBoardModule::CMultiDocTemplateEx> another(InitTickViewDocTemp());
+  EXPECT_NE(another.get(), templ.get()) << "a new template at every call";
+  CDocument* document = templ->CreateNewDocument();
+  ASSERT_NE(document, nullptr);
+  CFrameWnd* made = templ->CreateNewFrame(document, nullptr);
+  ASSERT_NE(made, nullptr);
+  templ->InitialUpdateFrame(made, document);
+  win32::PumpUntilIdleForTesting();
+  auto* frame = dynamic_cast<CTickMDIFrame*>(made);
+  ASSERT_NE(frame, nullptr);
+  CTickDataDockPane* pane = frame->GetTickDataPane();
+  ASSERT_NE(pane, nullptr) << "the frame made its time-and-sales pane";
+  EXPECT_EQ(pane->GetParent(), frame) << "docked inside the frame";
+  EXPECT_NE(pane->GetTickDataWnd(), nullptr);
+  EXPECT_TRUE(pane->IsVisible());
+  POSITION at = document->GetFirstViewPosition();
+  auto* view = dynamic_cast<CTickView*>(document->GetNextView(at));
+  ASSERT_NE(view, nullptr) << "the template's view";
+  EXPECT_NE(view->GetModule(), nullptr);
+  made->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+  app_.m_pMainWnd = frame_;
+  main->DestroyWindow();
 }
 
 TEST_F(TickChartHostTest, PicturesInEnglishAndSimplifiedChinese) {
