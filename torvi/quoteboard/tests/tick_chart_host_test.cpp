@@ -43,20 +43,6 @@ CString ExpectedCaption(int language) {
   return CString(language == 0 ? u"Tick Chart-TESTF4" : u"分时图-TESTF4");
 }
 
-class TickHostFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TickHostFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 struct Item {
   int side;
   int quantity;
@@ -91,7 +77,7 @@ class TickChartHostTest : public QuoteTabTest {
     app_.SetRegistryKey(u"QuoteBoardTests");
     app_.m_bSaveState = FALSE;
     SetMasterMarket(&master_);
-    frame_ = new TickHostFrame;
+    frame_ = new DockFrame;
     app_.m_pMainWnd = frame_;
     ASSERT_TRUE(frame_->LoadFrame(0));
     frame_->SetWindowPos(nullptr, 0, 0, 640, 420, SWP_NOZORDER);
@@ -130,7 +116,7 @@ class TickChartHostTest : public QuoteTabTest {
   }
 
   CWinAppEx app_;
-  TickHostFrame* frame_ = nullptr;
+  DockFrame* frame_ = nullptr;
   RecordingMaster master_;
   std::vector<CTickDockPane*> panes_;
 };
