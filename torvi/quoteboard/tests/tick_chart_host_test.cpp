@@ -189,6 +189,10 @@ TEST_F(TickChartHostTest, ASymbolIsSubscribedOnceAndAnEmptyOrOverlongOneIsRefuse
   CString caption;
   view->GetWindowText(caption);
   EXPECT_EQ(Narrow(caption), "Tick Chart-HSIF4");
+  pane->GetWindowText(caption);
+  EXPECT_EQ(Narrow(caption), "Tick Chart-HSIF4");
+  frame_->GetWindowText(caption);
+  EXPECT_EQ(caption.Find(u"Tick Chart"), -1) << "the main window's title stays its own: " << Narrow(caption);
   Close(pane);
   EXPECT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"0\" Symbol=\"HSIF4\"")) << "closing drops the subscription";
 }

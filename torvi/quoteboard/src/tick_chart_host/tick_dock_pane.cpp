@@ -140,7 +140,11 @@ void CTickDockPane::SetLang(int language) {
   } else {
     SetWindowText(caption);
   }
-  if (CConfigData::GetInstance()->IsMDIEnable() && parent != nullptr) parent->SetWindowText(caption);
+  // In MDI mode the parent is the pane's child frame; docked in the main window, the
+  // program's title stays its own.
+  if (CConfigData::GetInstance()->IsMDIEnable() && parent != nullptr && parent != AfxGetMainWnd()) {
+    parent->SetWindowText(caption);
+  }
   if (m_pView != nullptr && m_pView->GetSafeHwnd()) {
     m_pView->PostMessage(CTickView::kLanguageMessage, static_cast<WPARAM>(language), 0);
   }

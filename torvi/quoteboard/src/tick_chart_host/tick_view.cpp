@@ -177,7 +177,10 @@ void CTickView::UpdateCaption(const CString& text) {
   CWnd* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
   if (grandparent != nullptr) {
     grandparent->SetWindowText(caption);
-    if (CWnd* next = grandparent->GetParent()) next->SetWindowText(caption);
+    // The pane's own frame when it floats or is an MDI child; a pane docked in the main
+    // window leaves the program's title alone.
+    CWnd* next = grandparent->GetParent();
+    if (next != nullptr && next != AfxGetMainWnd()) next->SetWindowText(caption);
   } else if (CDocument* document = GetDocument()) {
     document->SetTitle(caption);
   }
