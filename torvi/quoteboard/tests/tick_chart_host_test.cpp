@@ -4,7 +4,10 @@
 // dialog at the hovered tick's price. PNGs in English and simplified Chinese.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,6 +320,49 @@ TEST_F(TickChartHostTest, TheOrderCommandsOpenTheirDialogsForTheViewsSymbol) {
   view->SendMessage(WM_COMMAND, CTickView::kQuickOrderCommand);
   EXPECT_EQ(master_.calls, (std::vector<std::string>{"CreateAdvOrderDlg(A1,HSIF4,0,-1)", "QuickOrder(A1,HSIF4,100)"}))
       << "without a hovered tick the price is 0";
+}
+
+TEST_F(TickChartHostTest, TheHoveredTicksPriceFillsThePopUpAndTheOrderDialog) {
+  PlantDetail(Detail("TESTF4", "HKF", 0, 1));
+  CTickDockPane* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  CTickView* view = pane->GetView();
+  ASSERT_TRUE(pane->SetSymbol(CString(u"TESTF4")));
+  win32::PumpUntilIdleForTesting();
+  const long long now = CTime::GetCurrentTime().GetTime();
+  const double prices[] = {16500, 16510, 16520};
+  for (int i = 0; i < 3; ++i) {
+    const CTime at(now - 3 + i);
+    char stamp[32];
+    std::snprintf(stamp, sizeof(stamp), "%04d%02d%02d%02d%02d%02d000", at.GetYear(), at.GetMonth(), at.GetDay(),
+                  at.GetHour(), at.GetMinute(), at.GetSecond());
+    view->OnTickerPush(Ticker(stamp, prices[i], 2, {}, "TESTF4"), nullptr);
+  }
+  win32::PumpUntilIdleForTesting();
+  view->SendMessage(WM_TIMER, tick_chart::kRefreshTimer);
+  // The mouse moves along the price pane as a person looks for a tick.
+  CRect client;
+  view->GetClientRect(&client);
+  CTickerData current;
+  for (int x = client.right - 1; x >= 0; --x) {
+    win32::MouseMoveForTesting(view->m_hWnd, POINT{x, client.Height() / 4});
+    win32::PumpUntilIdleForTesting();
+    current.m_dPrice = 0;
+    view->SendMessage(CTickView::kCurrentTickMessage, reinterpret_cast<WPARAM>(&current));
+    if (current.m_dPrice != 0) break;
+  }
+  ASSERT_NE(current.m_dPrice, 0) << "a tick is under the mouse somewhere on the line";
+  EXPECT_NE(std::find(std::begin(prices), std::end(prices), current.m_dPrice), std::end(prices));
+  ASSERT_NE(view->GetInfoDlg(), nullptr) << "the chart asked for the pop-up";
+  EXPECT_TRUE(view->GetInfoDlg()->IsWindowVisible());
+  CString shown;
+  view->GetInfoDlg()->GetDlgItemText(CTickerInfoDLG::kVolumeValue, shown);
+  EXPECT_EQ(Narrow(shown), " 2");
+  CCommData::GetInstance()->GetCurSelAccountID() = "A1";
+  view->SendMessage(WM_COMMAND, CTickView::kAdvancedOrderCommand);
+  char expected[64];
+  std::snprintf(expected, sizeof(expected), "CreateAdvOrderDlg(A1,TESTF4,%g,-1)", current.m_dPrice);
+  EXPECT_EQ(master_.calls, std::vector<std::string>{expected});
 }
 
 TEST_F(TickChartHostTest, TheChartTemplatesFrameHoldsATimeAndSalesPaneBesideTheTickView) {
