@@ -29,11 +29,13 @@
 #include "quoteboard/tick_mdi_frame.h"
 #include "quoteboard/ticker_info_dlg.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
+#include "shared_controls/syb_sel_dlg.h"
 #include "tick_chart/tick_chart_module.h"
 #include "tick_chart/ticker_data.h"
 #include "torviapi/df_push_records.h"
 #include "testsupport/ink_for_testing.h"
 #include "win32/cursor.h"
+#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
 namespace {
@@ -363,6 +365,32 @@ TEST_F(TickChartHostTest, TheHoveredTicksPriceFillsThePopUpAndTheOrderDialog) {
   char expected[64];
   std::snprintf(expected, sizeof(expected), "CreateAdvOrderDlg(A1,TESTF4,%g,-1)", current.m_dPrice);
   EXPECT_EQ(master_.calls, std::vector<std::string>{expected});
+}
+
+TEST_F(TickChartHostTest, TheSymbolDialogChangesTheSymbolAndACancelChangesNothing) {
+  CTickDockPane* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  CTickView* view = pane->GetView();
+  ASSERT_TRUE(pane->SetSymbol(CString(u"HHIG4")));
+  win32::PumpUntilIdleForTesting();
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (!confirm || request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDCANCEL);
+      HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
+      ::SetFocus(edit);
+      ::SendMessageW(edit, EM_SETSEL, 0, -1);
+      win32::TypeTextForTesting(u"HSIF4");
+      HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
+      RECT face{};
+      ::GetClientRect(button, &face);
+      win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
+      return win32::ModalReply::Drive();
+    });
+    view->SendMessage(WM_COMMAND, CTickView::kSelectSymbolCommand);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(view->GetSymbol(), confirm ? "HSIF4" : "HHIG4");
+  }
 }
 
 TEST_F(TickChartHostTest, TheChartTemplatesFrameHoldsATimeAndSalesPaneBesideTheTickView) {
