@@ -19,6 +19,7 @@
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
+#include "quoteboard/tick_dock_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
@@ -146,7 +147,12 @@ TorviModuleHooks ProgramModuleHooks() {
             SafeCloseWindow2(std::move(visitors), [] {});
           },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
-      .panes = {.market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
+      .panes = {.tick_chart = {.runtime_class = RUNTIME_CLASS(CTickDockPane),
+                               .set_text =
+                                   [](CWnd& pane, const CString& symbol) {
+                                     if (auto* tick = DYNAMIC_DOWNCAST(CTickDockPane, &pane)) tick->SetSymbol(symbol);
+                                   }},
+                .market_price = {.runtime_class = RUNTIME_CLASS(CQuoteBoardDockPane)},
                 .options_price = {.runtime_class = RUNTIME_CLASS(COptionPriceDockPane),
                                   .symbol_class =
                                       [](CWnd& pane) {

@@ -1,7 +1,8 @@
 // The quote board in the signed-on main frame against the test broker: the ribbon's market
 // price command opens a quote board dock pane, symbols double-clicked in its tree show the
 // feed's prices, the quote menu's "Advanced Order" fills the advanced order pane, and a saved
-// layout brings the tabs, groups and symbols back after a restart.
+// layout brings the tabs, groups and symbols back after a restart; the tick chart message
+// opens a tick chart pane that takes the broker's trades of its symbol.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
 #include "quoteboard/tick_data_wnd.h"
+#include "quoteboard/tick_dock_pane.h"
+#include "quoteboard/tick_view.h"
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
@@ -52,6 +55,7 @@ class QuoteBoardFrameTest : public TorviAppTest {
     hooks_.create_pane_by_class = program.create_pane_by_class;
     hooks_.panes.market_price = program.panes.market_price;
     hooks_.panes.tick_data = program.panes.tick_data;
+    hooks_.panes.tick_chart = program.panes.tick_chart;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     CConfigData::GetInstance()->SetUIStyle(0);
@@ -176,6 +180,45 @@ TEST_F(QuoteBoardFrameTest, TheTickDataMessageOpensATimeAndSalesPaneShowingItsSy
   EXPECT_EQ(CString(u"HSIF4"), shown) << "the symbol edit shows it";
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
+}
+
+TEST_F(QuoteBoardFrameTest, TheTickChartMessageOpensATickPaneThatTakesTheBrokersTradesAndOrdersFromTheChart) {
+  ASSERT_TRUE(StartAndSettle());
+  const int alive = CTickDockPane::m_nTotalPane;
+  const std::u16string symbol = u"HSIF4";
+  ::SendMessageW(Frame()->GetSafeHwnd(), QuoteBoardModule::WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol.c_str()),
+                 0);
+  win32::PumpUntilIdleForTesting();
+  CTickDockPane* pane = nullptr;
+  for (UINT id = torvi::kTickChartPanes.first_id; id <= torvi::kTickChartPanes.last_id && pane == nullptr; ++id) {
+    pane = dynamic_cast<CTickDockPane*>(Frame()->FindPaneByID(id));
+  }
+  ASSERT_NE(pane, nullptr) << "a tick chart pane opened";
+  EXPECT_EQ(CTickDockPane::m_nTotalPane, alive + 1);
+  EXPECT_EQ(CTickDockPane::m_pFocusPane, pane);
+  CTickView* view = pane->GetView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetModule(), nullptr) << "the view hosts the tick chart module";
+  EXPECT_EQ("HSIF4", view->GetSymbol()) << "the frame handed the symbol on";
+
+  // The broker's trades of the symbol reach the chart as ticks.
+  win32::MessageSpyForTesting spy(view->GetSafeHwnd());
+  spy.KeepOnly({CTickView::kTickMessage});
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    if (!spy.ids().empty()) return true;
+    broker_.server().StepPrices();
+    return false;
+  })) << "a ticker push became a tick";
+
+  // The chart's order command opens the advanced order pane on the chart's symbol.
+  view->SendMessage(WM_COMMAND, CTickView::kAdvancedOrderCommand, 0);
+  AdvanceOrderModule::IOrderTicket& orders = *AdvanceOrderModule::IOrderTicket::GetInstance();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg()) != nullptr; }))
+      << "the advanced order pane opened";
+  EXPECT_EQ(CString(u"HSIF4"), dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg())->GetSymbolText());
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+  EXPECT_EQ(CTickDockPane::m_nTotalPane, alive) << "the pane ended with the program";
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ CQuoteBoardDocument* WINAPI GetDocument();
 CView* WINAPI CreateView(CWnd* parent);
 // Asks the main window for a tick chart pane of `symbol`.
 void WINAPI CreateTickChart(LPCWSTR symbol);
+// A new tick chart template (resource 6039: CQuoteBoardDocument, CTickMDIFrame, CTickView) at
+// every call; the caller owns it.
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitTickViewDocTemp();
+// A CTickView without document, a visible child of `parent` (its first pane); null when the
+// window cannot be made.
+CView* WINAPI CreateTickView(CWnd* parent);
 int WINAPI InitQuoteBoardDLL();
 int WINAPI CreateKChartEx(int unused);
 

@@ -8,6 +8,7 @@
 #include "option_chain/option_chain_template.h"
 #include "option_chain/option_price_view_template.h"
 #include "quote_board_windows/market_list_template.h"
+#include "tick_chart_host/ticker_info_template.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/locale.h"
@@ -24,6 +25,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "quote_board_windows/quoteboard_windows_texts.inc"
 #include "name_dialogs/name_dialog_texts.inc"
 #include "time_and_sales/time_and_sales_texts.inc"
+#include "tick_chart_host/tick_chart_host_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
@@ -53,6 +55,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     quoteboard_templates::kRenameGroupHeaderTemplate,
     quoteboard_templates::kOptionChainTemplate,
     quoteboard_templates::kOptionPriceViewTemplate,
+    quoteboard_templates::kTickerInfoTemplate,
 };
 
 }  // namespace

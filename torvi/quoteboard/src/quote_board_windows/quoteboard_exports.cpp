@@ -6,10 +6,13 @@
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_tab_view.h"
 #include "quoteboard/quote_board_view.h"
+#include "quoteboard/tick_mdi_frame.h"
+#include "quoteboard/tick_view.h"
 
 namespace {
 
 constexpr UINT kQuoteTemplateId = 310;
+constexpr UINT kTickTemplateId = 6039;
 // WS_CHILD | WS_VISIBLE | WS_BORDER.
 constexpr DWORD kViewStyle = 0x50800000;
 
@@ -69,6 +72,20 @@ extern "C" CView* WINAPI CreateView(CWnd* parent) {
 extern "C" void WINAPI CreateTickChart(LPCWSTR symbol) {
   CWnd* main = AfxGetMainWnd();
   if (main && main->GetSafeHwnd()) main->SendMessage(QuoteBoardModule::WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol), 0);
+}
+
+extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitTickViewDocTemp() {
+  quoteboard::ScopedQuoteBoardResources resources;
+  return new QuoteBoardModule::CMultiDocTemplateEx(kTickTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
+                                                   RUNTIME_CLASS(CTickMDIFrame), RUNTIME_CLASS(CTickView));
+}
+
+extern "C" CView* WINAPI CreateTickView(CWnd* parent) {
+  quoteboard::ScopedQuoteBoardResources resources;
+  auto* view = new CTickView;
+  // A view deletes itself with its failed window.
+  if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, nullptr)) return nullptr;
+  return view;
 }
 
 extern "C" int WINAPI InitQuoteBoardDLL() { return 1; }
