@@ -74,16 +74,32 @@ Window* TopLevelAtLocked(POINT screen) {
   return nullptr;
 }
 
-// The deepest visible child under the point; a disabled child keeps the input at its parent.
-Window* DeepestEnabledAtLocked(Window* window, POINT screen) {
-  for (HWND handle : window->children) {
-    Window* child = FindLocked(handle);
+// The window that takes the mouse at the point inside `window`, which contains it: the deepest
+// visible child, top of the z order first, whose WM_NCHITTEST answer is not HTTRANSPARENT.
+// A transparent window hands the point on to the siblings beneath it, then to its parent; a
+// disabled child keeps the input at its parent. Null when every window on the way was
+// transparent or went away meanwhile (the lock is let go for each WM_NCHITTEST).
+Window* HitTestLocked(UiGuard& lock, Window* window, POINT screen, LRESULT* hit) {
+  const HWND handle = window->handle;
+  if (!IsEnabledLocked(window)) {
+    *hit = HTERROR;
+    return window;
+  }
+  const std::vector<HWND> children = window->children;
+  for (HWND child_handle : children) {
+    Window* child = FindLocked(child_handle);
     if (!child || !(child->style & WS_VISIBLE) || !ContainsScreenPointLocked(child, screen)) {
       continue;
     }
-    return IsEnabledLocked(child) ? DeepestEnabledAtLocked(child, screen) : window;
+    if (!IsEnabledLocked(child)) break;
+    if (Window* found = HitTestLocked(lock, child, screen, hit)) return found;
   }
-  return window;
+  lock.unlock();
+  *hit = SendMessageW(handle, WM_NCHITTEST, 0,
+                      MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
+  lock.lock();
+  Window* self = FindLocked(handle);
+  return self && *hit != HTTRANSPARENT ? self : nullptr;
 }
 
 void PostMouseLeaveLocked(ThreadQueue* queue) {
@@ -139,24 +155,8 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
       if (ThreadQueue* other = QueueLocked(top->thread_id)) PostInputLocked(other, input);
       return false;
     }
-    target = IsEnabledLocked(top) ? DeepestEnabledAtLocked(top, pt) : top;
-    for (;;) {
-      const HWND handle = target->handle;
-      if (!IsEnabledLocked(target)) {
-        hit = HTERROR;
-        break;
-      }
-      lock.unlock();
-      hit = SendMessageW(handle, WM_NCHITTEST, 0,
-                         MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)));
-      lock.lock();
-      target = FindLocked(handle);
-      if (!target) return false;
-      if (hit != HTTRANSPARENT) break;
-      Window* parent = FindLocked(target->parent);
-      if (!parent) return false;
-      target = parent;
-    }
+    target = HitTestLocked(lock, top, pt, &hit);
+    if (!target) return false;
   }
   NoteMouseOverLocked(queue, target);
 

@@ -166,6 +166,35 @@ TEST_F(ButtonTest, OwnerDrawnButtonAsksItsParentToDraw) {
   EXPECT_THAT(CodesFrom(10), ElementsAre(BN_CLICKED));
 }
 
+TEST_F(ButtonTest, AGroupBoxAboveItsControlsLetsClicksThrough) {
+  std::vector<POINT> parent_clicks;
+  on_message_ = [&](HWND window, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+    if (window == parent_ && message == WM_LBUTTONDOWN) {
+      parent_clicks.push_back({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+    }
+    return std::nullopt;
+  };
+  // As a dialog template lays them out with the group box first: it lies above its controls.
+  HWND group = Make(u"BUTTON", u"Conditions", BS_GROUPBOX, {10, 10, 310, 150}, 20);
+  HWND box = Make(u"BUTTON", u"Stop loss", BS_AUTOCHECKBOX, {30, 40, 180, 60}, 21);
+  ASSERT_EQ(GetWindow(parent_, GW_CHILD), group);
+
+  win32::ClickForTesting(box, {5, 10});
+  Pump();
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_THAT(CodesFrom(21), ElementsAre(BN_CLICKED));
+  EXPECT_EQ(GetFocus(), box);
+
+  win32::ClickForTesting(group, {200, 100});
+  Pump();
+  ASSERT_EQ(parent_clicks.size(), 1u);
+  EXPECT_EQ(parent_clicks[0].x, 210);
+  EXPECT_EQ(parent_clicks[0].y, 110);
+  EXPECT_THAT(CodesFrom(20), IsEmpty());
+  DestroyWindow(box);
+  DestroyWindow(group);
+}
+
 TEST_F(ButtonTest, StaticTakesItsParentsColourAndNotifiesOnlyWhenAsked) {
   HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
   on_message_ = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

@@ -73,6 +73,72 @@ TEST_F(InputTest, TransparentHitPassesToTheParent) {
   EXPECT_EQ(clicks_[0].hwnd, top);
 }
 
+TEST_F(InputTest, ATransparentHitPassesToTheWindowsBeneathBeforeTheParent) {
+  Handler transparent = [this](HWND window, UINT message, WPARAM wparam,
+                               LPARAM lparam) -> std::optional<LRESULT> {
+    if (message == WM_NCHITTEST) return HTTRANSPARENT;
+    return recorder_(window, message, wparam, lparam);
+  };
+  constexpr int kTop = -1;
+  struct Child {
+    int parent;  // an earlier child's index, or kTop; earlier siblings lie above later ones
+    RECT rect;
+    bool see_through = false;
+    bool disabled = false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Child> children;
+    POINT click;
+    int expected;  // the child that takes the click, or kTop
+  };
+  const Case cases[] = {
+      {"a sibling beneath", {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}}},
+       {30, 30}, 1},
+      {"no sibling beneath", {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}}},
+       {80, 80}, kTop},
+      {"the child of a panel beneath",
+       {{kTop, {0, 0, 100, 100}, true}, {kTop, {0, 0, 100, 100}}, {1, {10, 10, 40, 40}}},
+       {20, 20}, 2},
+      {"the panel beneath, off its child",
+       {{kTop, {0, 0, 100, 100}, true}, {kTop, {0, 0, 100, 100}}, {1, {10, 10, 40, 40}}},
+       {60, 60}, 1},
+      {"out of a transparent panel to its sibling beneath",
+       {{kTop, {0, 0, 100, 100}, true}, {0, {0, 0, 50, 50}, true}, {kTop, {10, 10, 40, 40}}},
+       {20, 20}, 2},
+      {"to a sibling inside the same panel",
+       {{kTop, {0, 0, 100, 100}}, {0, {0, 0, 50, 50}, true}, {0, {10, 10, 40, 40}}},
+       {20, 20}, 2},
+      {"through two transparent siblings",
+       {{kTop, {0, 0, 100, 100}, true}, {kTop, {0, 0, 80, 80}, true}, {kTop, {10, 10, 40, 40}}},
+       {20, 20}, 2},
+      {"a disabled sibling beneath keeps it at the parent",
+       {{kTop, {0, 0, 100, 100}, true},
+        {kTop, {20, 20, 60, 60}, false, true},
+        {kTop, {20, 20, 60, 60}}},
+       {30, 30}, kTop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks_.clear();
+    HWND top = MakeTopLevel(&recorder_, {100, 100, 400, 300}, WS_POPUP | WS_VISIBLE);
+    std::vector<HWND> made;
+    for (const Child& child : c.children) {
+      DWORD style = WS_CHILD | WS_VISIBLE | (child.disabled ? WS_DISABLED : 0);
+      made.push_back(MakeChild(child.parent == kTop ? top : made[child.parent],
+                               static_cast<int>(made.size()) + 1, child.rect,
+                               child.see_through ? &transparent : &recorder_, style));
+    }
+    win32::PumpUntilIdleForTesting();
+    win32::ClickForTesting(top, c.click);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_EQ(clicks_.size(), 2u);
+    EXPECT_EQ(clicks_[0].hwnd, c.expected == kTop ? top : made[c.expected]);
+    EXPECT_EQ(clicks_[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+    DestroyWindow(top);
+  }
+}
+
 TEST_F(InputTest, CaptureTakesTheMouseWhereverItGoes) {
   HWND top = MakeTopLevel(&recorder_, {100, 100, 500, 400}, WS_POPUP | WS_VISIBLE);
   HWND left = MakeChild(top, 1, {0, 0, 100, 100}, &recorder_);
