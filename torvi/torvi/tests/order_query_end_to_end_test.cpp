@@ -18,6 +18,7 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "testbroker/seed_data.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
@@ -153,6 +154,15 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     const std::string path = testing::TempDir() + "order_query_e2e_" + name + "_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetParent()->GetSafeHwnd(), path));
     std::printf("%s\n", path.c_str());
+    // The working list's two rows are drawn.
+    CMultipurposeGridListCtrl& grid = pane_->GetView()->GetUnFilledView()->GetGrid();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(grid.GetSafeHwnd());
+    CRect rows;
+    ASSERT_TRUE(grid.GetCellRect(1, 1, LVIR_BOUNDS, rows));
+    rows.left = 0;
+    rows.right = image.width;
+    rows.top = 0;
+    EXPECT_GT(testsupport::InkInForTesting(image, rows), 300) << name;
   }
 
   bool signed_on_ = false;
