@@ -180,11 +180,19 @@ void CDocument::OnCloseDocument() {
   // Destroying the frames removes the views; that must not close the document again.
   const BOOL auto_delete = m_bAutoDelete;
   m_bAutoDelete = FALSE;
-  for (CFrameWnd* frame : FramesOf(*this)) {
-    if (frame->m_hWnd != nullptr && !frame->IsBeingDestroyed()) {
-      PreCloseFrame(frame);
-      frame->DestroyWindow();
+  // A frame may hold another frame of this document (a pane's lists in frames of their own):
+  // destroying the outer one frees the inner one, so the frames are looked up again after each.
+  for (;;) {
+    CFrameWnd* next = nullptr;
+    for (CFrameWnd* frame : FramesOf(*this)) {
+      if (frame->m_hWnd != nullptr && !frame->IsBeingDestroyed()) {
+        next = frame;
+        break;
+      }
     }
+    if (next == nullptr) break;
+    PreCloseFrame(next);
+    next->DestroyWindow();
   }
   m_bAutoDelete = auto_delete;
   DeleteContents();

@@ -193,6 +193,28 @@ TEST_F(FrameDocumentTest, ASecondWindowNumbersBothTitlesAndTheLastFrameTakesTheD
   EXPECT_EQ(orders_->GetFirstDocPosition(), nullptr);
 }
 
+TEST_F(FrameDocumentTest, ClosingADocumentWhoseFrameHoldsAnotherOfItsFramesDestroysBothOnce) {
+  OrdersDoc* document = NewOrders();
+  CFrameWnd* child = FirstView(document)->GetParentFrame();
+  // A frame of its own inside the child, with a second view of the same document.
+  auto* inner = new CFrameWnd;
+  CCreateContext context;
+  context.m_pNewViewClass = RUNTIME_CLASS(OrdersView);
+  context.m_pCurrentDoc = document;
+  ASSERT_TRUE(inner->Create(nullptr, u"Inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, nullptr, 0,
+                            &context));
+  HWND inner_window = inner->m_hWnd;
+  HWND child_window = child->m_hWnd;
+  int views = 0;
+  for (POSITION pos = document->GetFirstViewPosition(); pos != nullptr; document->GetNextView(pos)) ++views;
+  ASSERT_EQ(views, 2);
+
+  document->OnCloseDocument();
+  EXPECT_FALSE(::IsWindow(child_window));
+  EXPECT_FALSE(::IsWindow(inner_window));
+  EXPECT_EQ(app_.GetOpenDocumentCount(), 0);
+}
+
 TEST_F(FrameDocumentTest, AFileOpensThroughSerializeAndAMissingOneIsReportedWithoutAFrame) {
   const std::string path = TempPath("book.ord");
   OrdersDoc* written = NewOrders();
