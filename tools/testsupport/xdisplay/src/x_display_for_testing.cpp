@@ -238,6 +238,72 @@ unsigned long XScreenForTesting::PropertyItems(unsigned long window, const std::
   return items;
 }
 
+std::vector<long> XScreenForTesting::NumberProperty(unsigned long window, const std::string& name) {
+  std::vector<long> numbers;
+  if (!display_) return numbers;
+  const Atom atom = XInternAtom(display_, name.c_str(), True);
+  if (atom == None) return numbers;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, window, atom, 0, 1L << 16, False, AnyPropertyType, &type, &format, &count,
+                         &left, &data) != Success) {
+    return numbers;
+  }
+  // Xlib hands 32-bit items over as longs.
+  if (type != None && format == 32) {
+    const long* items = reinterpret_cast<const long*>(data);
+    numbers.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return numbers;
+}
+
+std::vector<std::string> XScreenForTesting::AtomProperty(unsigned long window, const std::string& name) {
+  std::vector<std::string> names;
+  for (long atom : NumberProperty(window, name)) {
+    char* text = XGetAtomName(display_, static_cast<Atom>(atom));
+    if (!text) continue;
+    names.emplace_back(text);
+    XFree(text);
+  }
+  return names;
+}
+
+unsigned long XScreenForTesting::ClientOf(unsigned long top) {
+  if (!display_) return top;
+  std::vector<Window> pending{top};
+  while (!pending.empty()) {
+    const Window window = pending.front();
+    pending.erase(pending.begin());
+    if (PropertyItems(window, "WM_STATE") > 0) return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) continue;
+    pending.insert(pending.end(), children, children + count);
+    if (children) XFree(children);
+  }
+  return top;
+}
+
+void XScreenForTesting::RequestClose(unsigned long client) {
+  if (!display_) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = client;
+  event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // from a pager or task bar
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  Sync();
+}
+
 XScreenImage XScreenForTesting::Capture(int x, int y, int width, int height) {
   XScreenImage image;
   if (!display_) return image;
@@ -279,6 +345,18 @@ void XScreenForTesting::Click(int x, int y, unsigned button) {
   if (!display_) return;
   MoveTo(x, y);
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  Sync();
+}
+
+void XScreenForTesting::Press(unsigned button) {
+  if (!display_) return;
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  Sync();
+}
+
+void XScreenForTesting::Release(unsigned button) {
+  if (!display_) return;
   XTestFakeButtonEvent(display_, button, False, CurrentTime);
   Sync();
 }
