@@ -50,10 +50,14 @@ class WindowManagerTest : public testing::Test {
     }();
     ASSERT_TRUE(registered);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    g_own_drag_steps = 0;
+  }
+
+  // The window manager takes over the windows the screen shows as it starts.
+  void StartManager() {
     manager_ = std::make_unique<WindowManagerForTesting>();
     if (!manager_->installed()) GTEST_SKIP() << manager_->error();
     ASSERT_TRUE(manager_->running()) << manager_->error();
-    g_own_drag_steps = 0;
   }
 
   void TearDown() override {
@@ -176,6 +180,8 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   HWND frame = Make(u"Torvi", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
   HWND pane = Make(u"Quotes", {560, 120, 820, 320}, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
                    WS_EX_TOOLWINDOW, frame);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
   for (HWND window : {frame, pane}) {
     // The X window the window manager framed is the window's own size: it added no caption
     // or border of its own.
