@@ -193,9 +193,10 @@ bool XScreenForTesting::WaitForWindow(const std::function<bool(const XShownWindo
 
 namespace {
 
-// The property's bytes (8-bit formats) or items, read whole; false when it is unset.
+// The property's bytes (8-bit formats), numbers (32-bit formats, which Xlib hands over as
+// longs) or items, read whole; false when it is unset.
 bool ReadProperty(Display* display, Window window, const std::string& name, std::string* bytes,
-                  unsigned long* items) {
+                  unsigned long* items, std::vector<long>* numbers = nullptr) {
   const Atom atom = XInternAtom(display, name.c_str(), True);
   if (atom == None) return false;
   Atom type = None;
@@ -209,6 +210,10 @@ bool ReadProperty(Display* display, Window window, const std::string& name, std:
   }
   const bool set = type != None;
   if (set && format == 8 && bytes) bytes->assign(reinterpret_cast<const char*>(data), count);
+  if (set && format == 32 && numbers) {
+    const long* values = reinterpret_cast<const long*>(data);
+    numbers->assign(values, values + count);
+  }
   if (items) *items = set ? count : 0;
   if (data) XFree(data);
   return set;
@@ -240,24 +245,7 @@ unsigned long XScreenForTesting::PropertyItems(unsigned long window, const std::
 
 std::vector<long> XScreenForTesting::NumberProperty(unsigned long window, const std::string& name) {
   std::vector<long> numbers;
-  if (!display_) return numbers;
-  const Atom atom = XInternAtom(display_, name.c_str(), True);
-  if (atom == None) return numbers;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display_, window, atom, 0, 1L << 16, False, AnyPropertyType, &type, &format, &count,
-                         &left, &data) != Success) {
-    return numbers;
-  }
-  // Xlib hands 32-bit items over as longs.
-  if (type != None && format == 32) {
-    const long* items = reinterpret_cast<const long*>(data);
-    numbers.assign(items, items + count);
-  }
-  if (data) XFree(data);
+  if (display_) ReadProperty(display_, window, name, nullptr, nullptr, &numbers);
   return numbers;
 }
 
