@@ -10,6 +10,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "cursor_shapes.h"
 #include "gdi_app.h"
 #include "gdi_icon_object.h"
+#include "win32/size_move.h"
 #include "window_state.h"
 #include "window_widget.h"
 
@@ -155,6 +157,30 @@ void ApplyLabels(WindowWidget* widget, const WidgetLabels& labels) {
   if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(shown);
 }
 
+// A window manager learns of a maximised window through _NET_WM_STATE, which the X display
+// sets from the widget's state; the window's own place stays the one the window system
+// gave it. Only there: other displays place a maximised widget themselves.
+void ShowMaximisedState(WindowWidget* widget, bool maximized) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const Qt::WindowStates states = widget->windowState();
+  if (states.testFlag(Qt::WindowMaximized) == maximized) return;
+  widget->setWindowState(maximized ? (states | Qt::WindowMaximized) : (states & ~Qt::WindowMaximized));
+}
+
+Qt::Edges EdgesOf(int edge) {
+  switch (edge) {
+    case WMSZ_LEFT: return Qt::LeftEdge;
+    case WMSZ_RIGHT: return Qt::RightEdge;
+    case WMSZ_TOP: return Qt::TopEdge;
+    case WMSZ_BOTTOM: return Qt::BottomEdge;
+    case WMSZ_TOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
+    case WMSZ_TOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
+    case WMSZ_BOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
+    case WMSZ_BOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+  }
+}
+
 }  // namespace
 
 bool IsSyncingWidget() { return t_syncing_widget; }
@@ -204,6 +230,7 @@ void SyncWindowWidget(HWND handle) {
   bool visible = false;
   RECT rect{};
   bool topmost = false;
+  bool maximized = false;
   {
     UiGuard lock(UiLock());
     Window* window = FindLocked(handle);
@@ -211,6 +238,7 @@ void SyncWindowWidget(HWND handle) {
     visible = (window->style & WS_VISIBLE) && !window->minimized;
     rect = window->rect;
     topmost = window->ex_style & WS_EX_TOPMOST;
+    maximized = window->maximized;
   }
   std::shared_ptr<QImage> surface;
   WindowWidget* widget = WidgetOf(handle, &surface);
@@ -238,6 +266,7 @@ void SyncWindowWidget(HWND handle) {
                       std::max<LONG>(rect.bottom - rect.top, 1));
   if (visible) {
     widget->show();
+    ShowMaximisedState(widget, maximized);
     widget->update();
   } else {
     widget->hide();
@@ -252,6 +281,17 @@ void SyncWindowWidgetLabels(HWND window) {
   if (!widget || !LabelsOf(window, &labels)) return;
   SyncScope scope;
   ApplyLabels(widget, labels);
+}
+
+bool StartDisplaySizeMove(HWND window, int edge) {
+  if (!OnAppThread()) return false;
+  WindowWidget* widget = WidgetOf(window, nullptr);
+  if (!widget || !widget->isVisible()) return false;
+  QWindow* shown = widget->windowHandle();
+  if (!shown) return false;
+  if (edge == 0) return shown->startSystemMove();
+  const Qt::Edges edges = EdgesOf(edge);
+  return edges && shown->startSystemResize(edges);
 }
 
 void RepaintWindowWidget(HWND window, const RECT* painted) {

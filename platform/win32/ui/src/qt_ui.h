@@ -36,6 +36,12 @@ void SyncWindowWidget(HWND window);
 // the display gives the windows that have none. SetWindowText calls it; the widget takes
 // the labels when it is made, too. Call without the lock.
 void SyncWindowWidgetLabels(HWND window);
+// Hands a press-and-drag on the window's caption (`edge` 0) or on a border (a WMSZ_ edge)
+// to the display's window manager (_NET_WM_MOVERESIZE), which moves or sizes the window
+// as it does any program's; the window follows the display's geometry. False, leaving the
+// drag to the caller, offscreen, without a window manager that does it, or for a window
+// no widget shows. Call without the lock.
+bool StartDisplaySizeMove(HWND window, int edge);
 // After a DC over the window's surface closed: `painted` is the part of the surface it
 // could have changed (empty: it drew nothing); null repaints the whole widget.
 void RepaintWindowWidget(HWND window, const RECT* painted = nullptr);

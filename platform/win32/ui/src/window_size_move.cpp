@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_controls/tracking_message.h"
+#include "qt_ui.h"
 #include "window_geometry.h"
 #include "win32/input.h"
 #include "win32/message.h"
@@ -115,7 +116,10 @@ bool RunSizeMoveCommand(HWND window, WPARAM command) {
   if (kind != SC_MOVE && kind != SC_SIZE) return false;
   // A maximised or minimised window keeps its place.
   if (IsZoomed(window) || IsIconic(window)) return true;
-  RunLoop(window, kind == SC_MOVE ? 0 : static_cast<int>(command & 0x000F));
+  const int edge = kind == SC_MOVE ? 0 : static_cast<int>(command & 0x000F);
+  // On a desktop the window manager moves and sizes top-level windows, as any program's.
+  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && StartDisplaySizeMove(window, edge)) return true;
+  RunLoop(window, edge);
   return true;
 }
 

@@ -193,9 +193,10 @@ bool XScreenForTesting::WaitForWindow(const std::function<bool(const XShownWindo
 
 namespace {
 
-// The property's bytes (8-bit formats) or items, read whole; false when it is unset.
+// The property's bytes (8-bit formats), numbers (32-bit formats, which Xlib hands over as
+// longs) or items, read whole; false when it is unset.
 bool ReadProperty(Display* display, Window window, const std::string& name, std::string* bytes,
-                  unsigned long* items) {
+                  unsigned long* items, std::vector<long>* numbers = nullptr) {
   const Atom atom = XInternAtom(display, name.c_str(), True);
   if (atom == None) return false;
   Atom type = None;
@@ -209,6 +210,10 @@ bool ReadProperty(Display* display, Window window, const std::string& name, std:
   }
   const bool set = type != None;
   if (set && format == 8 && bytes) bytes->assign(reinterpret_cast<const char*>(data), count);
+  if (set && format == 32 && numbers) {
+    const long* values = reinterpret_cast<const long*>(data);
+    numbers->assign(values, values + count);
+  }
   if (items) *items = set ? count : 0;
   if (data) XFree(data);
   return set;
@@ -236,6 +241,55 @@ unsigned long XScreenForTesting::PropertyItems(unsigned long window, const std::
   unsigned long items = 0;
   if (display_) ReadProperty(display_, window, name, nullptr, &items);
   return items;
+}
+
+std::vector<long> XScreenForTesting::NumberProperty(unsigned long window, const std::string& name) {
+  std::vector<long> numbers;
+  if (display_) ReadProperty(display_, window, name, nullptr, nullptr, &numbers);
+  return numbers;
+}
+
+std::vector<std::string> XScreenForTesting::AtomProperty(unsigned long window, const std::string& name) {
+  std::vector<std::string> names;
+  for (long atom : NumberProperty(window, name)) {
+    char* text = XGetAtomName(display_, static_cast<Atom>(atom));
+    if (!text) continue;
+    names.emplace_back(text);
+    XFree(text);
+  }
+  return names;
+}
+
+unsigned long XScreenForTesting::ClientOf(unsigned long top) {
+  if (!display_) return top;
+  std::vector<Window> pending{top};
+  while (!pending.empty()) {
+    const Window window = pending.front();
+    pending.erase(pending.begin());
+    if (PropertyItems(window, "WM_STATE") > 0) return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) continue;
+    pending.insert(pending.end(), children, children + count);
+    if (children) XFree(children);
+  }
+  return top;
+}
+
+void XScreenForTesting::RequestClose(unsigned long client) {
+  if (!display_) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = client;
+  event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // from a pager or task bar
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  Sync();
 }
 
 XScreenImage XScreenForTesting::Capture(int x, int y, int width, int height) {
@@ -279,6 +333,18 @@ void XScreenForTesting::Click(int x, int y, unsigned button) {
   if (!display_) return;
   MoveTo(x, y);
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  Sync();
+}
+
+void XScreenForTesting::Press(unsigned button) {
+  if (!display_) return;
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  Sync();
+}
+
+void XScreenForTesting::Release(unsigned button) {
+  if (!display_) return;
   XTestFakeButtonEvent(display_, button, False, CurrentTime);
   Sync();
 }

@@ -100,11 +100,25 @@ class XScreenForTesting {
   std::string TextProperty(unsigned long window, const std::string& name);
   std::string WindowClass(unsigned long window);
   unsigned long PropertyItems(unsigned long window, const std::string& name);
+  // A property of 32-bit items (CARDINAL, ATOM, WINDOW) as numbers; empty when unset.
+  std::vector<long> NumberProperty(unsigned long window, const std::string& name);
+  // A property of atoms (_NET_WM_STATE) as the atoms' names.
+  std::vector<std::string> AtomProperty(unsigned long window, const std::string& name);
+  // The program's own window inside a top-level window of the screen: under a window
+  // manager the window it framed (the one with WM_STATE), else the window itself.
+  unsigned long ClientOf(unsigned long top);
+  // Asks the window manager to close the window, as a task bar's Close does
+  // (_NET_CLOSE_WINDOW to the root window).
+  void RequestClose(unsigned long client);
 
   // Input through the server, as a person's: the pointer moves there first.
   void MoveTo(int x, int y);
   void Click(int x, int y, unsigned button = 1);
   void DoubleClick(int x, int y);
+  // The button held down, or let go, where the pointer is: a drag is a press, moves and a
+  // release.
+  void Press(unsigned button = 1);
+  void Release(unsigned button = 1);
   // One key by its X name ("Return", "Escape", "Tab", "a"), pressed and released.
   void PressKey(const std::string& key_name);
   // Text of printable ASCII characters, key by key (Shift where a character needs it).

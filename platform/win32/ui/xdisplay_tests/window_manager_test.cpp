@@ -1,0 +1,254 @@
+// Top-level windows under a window manager, as on a person's desktop: the platform draws
+// each window's caption itself, so the window manager adds none; a press-and-drag on that
+// caption or on a border is the window manager's move or size, maximising is its
+// maximised state, and its Close reaches the window as the close box would.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testsupport/window_manager_for_testing.h"
+#include "testsupport/x_display_for_testing.h"
+#include "win32/brush.h"
+#include "win32/message_queue.h"
+#include "win32/window.h"
+#include "win32/window_position.h"
+
+namespace win32_window_manager_test {
+namespace {
+
+using testsupport::WindowManagerForTesting;
+using testsupport::XScreenForTesting;
+using testsupport::XShownWindow;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr char16_t kClass[] = u"ManagedForXDisplay";
+
+// Every move the platform's own drag makes, which a window manager's drag never sends.
+int g_own_drag_steps = 0;
+
+LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+class WindowManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof(wc);
+      wc.lpfnWndProc = &Proc;
+      wc.lpszClassName = kClass;
+      wc.hbrBackground = CreateSolidBrush(RGB(40, 70, 120));
+      return RegisterClassExW(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    g_own_drag_steps = 0;
+  }
+
+  // The window manager takes over the windows the screen shows as it starts.
+  void StartManager() {
+    manager_ = std::make_unique<WindowManagerForTesting>();
+    if (!manager_->installed()) GTEST_SKIP() << manager_->error();
+    ASSERT_TRUE(manager_->running()) << manager_->error();
+  }
+
+  void TearDown() override {
+    for (HWND window : windows_) {
+      if (IsWindow(window)) DestroyWindow(window);
+    }
+    Pump();
+    manager_.reset();
+  }
+
+  static void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr) {
+    HWND window = CreateWindowExW(ex_style, kClass, text, style | WS_VISIBLE, place.left, place.top,
+                                  place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
+                                  nullptr);
+    windows_.push_back(window);
+    return window;
+  }
+
+  static RECT RectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+  }
+
+  // The top-level X window at the window's place and of its size, once the window
+  // manager framed it.
+  XShownWindow Shown(HWND window) {
+    XShownWindow found;
+    const bool shown = screen_.WaitForWindow(
+        [&](const XShownWindow& w) {
+          Pump();
+          const RECT rect = RectOf(window);
+          return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left &&
+                 w.height == rect.bottom - rect.top && screen_.ClientOf(w.id) != w.id;
+        },
+        &found);
+    EXPECT_TRUE(shown) << "no framed X window of the window's place and size" << Seen();
+    return found;
+  }
+
+  std::string Seen() {
+    std::string seen = "; the screen shows";
+    for (const XShownWindow& w : screen_.MappedWindows()) {
+      seen += " " + std::to_string(w.x) + "," + std::to_string(w.y) + " " + std::to_string(w.width) + "x" +
+              std::to_string(w.height) + (screen_.ClientOf(w.id) != w.id ? " framed;" : ";");
+    }
+    return seen;
+  }
+
+  // A point of the window, in screen coordinates, that hit-tests as `code`.
+  static POINT PointOf(HWND window, LRESULT code) {
+    const RECT rect = RectOf(window);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left + 2; x < rect.right; x += 3) {
+        if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == code) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no point hit-tests as " << code;
+    return {rect.left, rect.top};
+  }
+
+  // The X window's place and size now (all zero once it is gone).
+  XShownWindow OnScreen(unsigned long id) {
+    for (const XShownWindow& w : screen_.MappedWindows()) {
+      if (w.id == id) return w;
+    }
+    return {};
+  }
+
+  // Presses at `from` on the window that `top` shows, drags by `delta` on the screen until
+  // the X window's edge or corner given by `moved` (its place, or its size) follows, and
+  // lets go; then waits until the window itself is where `arrived` wants it. The window
+  // manager takes the drag over from the press only after a while, from where the pointer
+  // is then: the pointer nudges the X window to and fro until it follows, and goes on from
+  // there; a window manager tells the window where it is once the drag ends.
+  bool Drag(const XShownWindow& top, POINT from, POINT delta, const std::function<POINT(const XShownWindow&)>& moved,
+            const std::function<bool()>& arrived) {
+    const POINT start = moved(top);
+    screen_.MoveTo(from.x, from.y);
+    screen_.Press();
+    int step = 0;
+    const bool follows = screen_.WaitUntil([&] {
+      const int nudge = 2 * (++step % 2);
+      screen_.MoveTo(from.x + nudge, from.y + nudge);
+      Pump();
+      const POINT now = moved(OnScreen(top.id));
+      return now.x != start.x || now.y != start.y;
+    });
+    const bool dragged = follows && screen_.WaitUntil([&] {
+      screen_.MoveTo(from.x + delta.x, from.y + delta.y);
+      Pump();
+      const POINT now = moved(OnScreen(top.id));
+      return std::abs(now.x - start.x - delta.x) <= 2 && std::abs(now.y - start.y - delta.y) <= 2;
+    });
+    screen_.Release();
+    return dragged && WaitUntil(arrived);
+  }
+
+  bool WaitUntil(const std::function<bool()>& condition) {
+    return screen_.WaitUntil([&] {
+      Pump();
+      return condition();
+    });
+  }
+
+  XScreenForTesting screen_;
+  std::unique_ptr<WindowManagerForTesting> manager_;
+  std::vector<HWND> windows_;
+};
+
+TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMovedAndClosedByIt) {
+  HWND frame = Make(u"Torvi", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
+  HWND pane = Make(u"Quotes", {560, 120, 820, 320}, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                   WS_EX_TOOLWINDOW, frame);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  for (HWND window : {frame, pane}) {
+    // The X window the window manager framed is the window's own size: it added no caption
+    // or border of its own.
+    const XShownWindow top = Shown(window);
+    ASSERT_NE(top.id, 0u);
+    const unsigned long client = screen_.ClientOf(top.id);
+    EXPECT_THAT(screen_.NumberProperty(client, "_NET_FRAME_EXTENTS"), ElementsAre(0, 0, 0, 0));
+  }
+
+  // Dragged by its caption, each window moves with the pointer, and the window manager
+  // moved it, not the platform's own drag.
+  for (HWND window : {frame, pane}) {
+    const RECT before = RectOf(window);
+    const POINT caption = PointOf(window, HTCAPTION);
+    const XShownWindow top = Shown(window);
+    EXPECT_TRUE(Drag(
+        top, caption, {70, 50}, [](const XShownWindow& w) { return POINT{w.x, w.y}; },
+        [&] {
+          const RECT now = RectOf(window);
+          const XShownWindow shown = OnScreen(top.id);
+          return std::abs(now.left - (before.left + 70)) <= 2 && std::abs(now.top - (before.top + 50)) <= 2 &&
+                 now.left == shown.x && now.top == shown.y;
+        })) << "the window is at " << RectOf(window).left << "," << RectOf(window).top << Seen();
+    EXPECT_EQ(RectOf(window).right - RectOf(window).left, before.right - before.left);
+    Shown(window);
+  }
+  EXPECT_EQ(g_own_drag_steps, 0);
+
+  // Its bottom-right corner sizes the pane.
+  const RECT before = RectOf(pane);
+  const XShownWindow pane_top = Shown(pane);
+  EXPECT_TRUE(Drag(
+      pane_top, PointOf(pane, HTBOTTOMRIGHT), {60, 40},
+      [](const XShownWindow& w) { return POINT{w.x + w.width, w.y + w.height}; },
+      [&] {
+        const RECT now = RectOf(pane);
+        const XShownWindow shown = OnScreen(pane_top.id);
+        return std::abs(now.right - (before.right + 60)) <= 2 && std::abs(now.bottom - (before.bottom + 40)) <= 2 &&
+               now.right - now.left == shown.width && now.bottom - now.top == shown.height;
+      })) << "the pane is " << RectOf(pane).right - RectOf(pane).left << " wide" << Seen();
+  EXPECT_EQ(RectOf(pane).left, before.left);
+  EXPECT_EQ(g_own_drag_steps, 0);
+
+  // Maximised, the frame is the window manager's maximised window; restored, it is not.
+  const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
+  SendMessageW(frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_TRUE(IsZoomed(frame));
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::vector<std::string> state = screen_.AtomProperty(frame_client, "_NET_WM_STATE");
+    return std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT") == 1 &&
+           std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ") == 1;
+  }));
+  SendMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsZoomed(frame));
+  EXPECT_TRUE(WaitUntil([&] {
+    return !testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"),
+                           Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
+  }));
+
+  // The pane's close box closes it; the window manager's Close (a task bar's) closes the
+  // frame.
+  const POINT close = PointOf(pane, HTCLOSE);
+  screen_.Click(close.x, close.y);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(pane); }));
+  screen_.RequestClose(frame_client);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); }));
+}
+
+}  // namespace
+}  // namespace win32_window_manager_test
