@@ -21,6 +21,7 @@
 #include "quoteboard/kchart_dock_pane.h"
 #include "quoteboard/kchart_view.h"
 #include "shared_controls/syb_sel_dlg.h"
+#include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/trade_push_records.h"
@@ -53,6 +54,18 @@ boost::shared_ptr<ExchangeTradeDatePushRsp> TradeDates(const std::vector<std::pa
     PutText(push->Items[i].TradeDate, dates[i].second);
   }
   return push;
+}
+
+// The pixels inside `rect` light enough to be a label on the chart's dark ground.
+int LightPixels(const win32::WindowImageForTesting& image, const CRect& rect) {
+  int light = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 450) ++light;
+    }
+  }
+  return light;
 }
 
 class KChartHostTest : public QuoteTabTest {
@@ -341,6 +354,26 @@ TEST_F(KChartHostTest, TheCaptionNamesTheCycleAndTheKeysReachTheChart) {
   }
   EXPECT_EQ(messages[8].wParam, static_cast<WPARAM>(VK_HOME));
   EXPECT_EQ(messages[8].lParam, 1) << "with the Shift flag";
+}
+
+TEST_F(KChartHostTest, ThePaneDrawsTheBrokersDayHistoryInEitherLanguage) {
+  for (const int language : {0, 2}) {
+    UiLanguage ui(language);
+    pane_->SetLang(language);
+    Show(u"HSIF4", 7);
+    ASSERT_TRUE(log_.WaitForText("K-line HSIF4 type 7"));
+    CRect client;
+    view_->GetClientRect(&client);
+    // The price axis is labelled once the bars are in; the chart draws them on its redraw timer.
+    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
+    const bool drawn = testsupport::PumpUntil([&] {
+      view_->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
+      view_->UpdateWindow();
+      return LightPixels(win32::RenderWindowToImageForTesting(view_->m_hWnd), axis) > 100;
+    });
+    EXPECT_TRUE(drawn) << "the candles are drawn, language " << language;
+    WritePng(pane_->m_hWnd, language == 0 ? "kchart_pane_en" : "kchart_pane_zh_CN");
+  }
 }
 
 }  // namespace
