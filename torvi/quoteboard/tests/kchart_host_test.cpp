@@ -1,3 +1,4 @@
+// Symbols the broker does not trade (TESTF4, TESTG4) keep its own trades out of the records.
 // The K-line chart pane, signed on to the test broker: the state it saves and loads, the one
 // ticker subscription it keeps across symbol changes and F5, the trades it records and the
 // tick cache file they are written to, the trade dates that reload it, its caption and the
@@ -198,9 +199,9 @@ TEST_F(KChartHostTest, OneSubscriptionFollowsTheSymbolAndF5RenewsItKeepingTheCyc
 }
 
 TEST_F(KChartHostTest, TradesOfTheShownSymbolAreRecordedAndStartingARecordingEmptiesThemOnce) {
-  Show(u"HSIF4", 7);
-  view_->OnTickerPush(Trade("HSIF4", 16500, 4), nullptr);
-  view_->OnTickerPush(Trade("hsif4", 16501, 4), nullptr);
+  Show(u"TESTF4", 7);
+  view_->OnTickerPush(Trade("TESTF4", 16500, 4), nullptr);
+  view_->OnTickerPush(Trade("testf4", 16501, 4), nullptr);
   view_->OnTickerPush(Trade("HHIG4", 16502, 4), nullptr);
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(view_->RecordedTicks(), 1u) << "another symbol, even in another letter case, is ignored";
@@ -208,13 +209,17 @@ TEST_F(KChartHostTest, TradesOfTheShownSymbolAreRecordedAndStartingARecordingEmp
   view_->SendMessage(CKChartView::kStartRecordingMessage);
   EXPECT_TRUE(view_->IsRecording());
   EXPECT_EQ(view_->RecordedTicks(), 0u);
-  view_->OnTickerPush(Trade("HSIF4", 16503, 2), nullptr);
+  view_->OnTickerPush(Trade("TESTF4", 16503, 2), nullptr);
   win32::PumpUntilIdleForTesting();
   view_->SendMessage(CKChartView::kStartRecordingMessage);
   EXPECT_EQ(view_->RecordedTicks(), 1u) << "a second start finds the recording on";
   view_->SendMessage(WM_COMMAND, candle_chart::kCmdKTypeFirst + 4);
   EXPECT_FALSE(view_->IsRecording()) << "a cycle command ends it";
   EXPECT_EQ(view_->GetCycle(), 5);
+  view_->OnTickerPush(Trade("TESTF4", 16504, 2), nullptr);
+  win32::PumpUntilIdleForTesting();
+  Show(u"TESTG4", 5);
+  EXPECT_EQ(view_->RecordedTicks(), 0u) << "a new symbol starts a new list";
 }
 
 TEST_F(KChartHostTest, ATradeBecomesTheCacheRecordAndTheItemListSumsTheBuySide) {
@@ -273,7 +278,7 @@ TEST_F(KChartHostTest, TheSymbolDialogWritesTheRecordedTradesToTheOldSymbolsCach
     view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
     win32::PumpUntilIdleForTesting();
   };
-  Show(u"HSIF4", 7);
+  Show(u"TESTF4", 7);
   choose(u"HHIG4");
   EXPECT_EQ(Narrow(view_->GetSymbol()), "HHIG4");
   EXPECT_FALSE(std::filesystem::exists(ticker)) << "no trades, no file";
@@ -292,7 +297,6 @@ TEST_F(KChartHostTest, TheSymbolDialogWritesTheRecordedTradesToTheOldSymbolsCach
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x01\0\0\0", 4)) << "the cache state";
     EXPECT_EQ(Narrow(view_->GetSymbol()), "HSIF4");
-    EXPECT_EQ(view_->RecordedTicks(), 0u) << "a new symbol starts a new list";
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ticker), std::filesystem::directory_iterator()), 2)
       << "nothing is written outside the folder";
