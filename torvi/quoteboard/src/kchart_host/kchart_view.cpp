@@ -9,6 +9,7 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "layout/ui_module.h"
+#include "module/chart_caption.h"
 #include "module/quoteboard_module.h"
 #include "shared_controls/syb_sel_dlg.h"
 #include "torviapi/api_exception.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// To the main window: a caption changed, rebuild the list of open windows.
-constexpr UINT kPaneNotify = 3125;
-constexpr WPARAM kPaneCaptionChanged = 3137;
 constexpr int kBuySide = 1;
 constexpr int kFutures = 2;
 
@@ -301,21 +299,7 @@ void CKChartView::UpdateCaption() {
     caption = quoteboard::LoadQuoteBoardString(kFirstCycleText + static_cast<UINT>(m_nCycle - 1));
   }
   caption += GetModuleSymbol();
-  SetWindowText(caption);
-  CWnd* parent = GetParent();
-  CWnd* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
-  if (grandparent != nullptr) {
-    grandparent->SetWindowText(caption);
-    // The pane's own frame when it floats or is an MDI child; a pane docked in the main
-    // window leaves the program's title alone.
-    CWnd* next = grandparent->GetParent();
-    if (next != nullptr && next != AfxGetMainWnd()) next->SetWindowText(caption);
-  } else if (CDocument* document = GetDocument()) {
-    document->SetTitle(caption);
-  }
-  if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd()) {
-    main->PostMessage(kPaneNotify, kPaneCaptionChanged, 0);
-  }
+  quoteboard::ShowChartCaption(*this, caption);
 }
 
 bool CKChartView::WriteTickCache() {
