@@ -59,6 +59,12 @@ QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitTickViewDocTemp();
 // A CTickView without document, a visible child of `parent` (its first pane); null when the
 // window cannot be made.
 CView* WINAPI CreateTickView(CWnd* parent);
+// A new K-line chart template (resource 310: CQuoteBoardDocument, CTickMDIFrame,
+// CKChartView) at every call; the caller owns it.
+QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitKChartViewDocTemp();
+// A CKChartView without document, a visible child of `parent` (its first pane); null when the
+// window cannot be made.
+CView* WINAPI CreateKChartView(CWnd* parent);
 int WINAPI InitQuoteBoardDLL();
 int WINAPI CreateKChartEx(int unused);
 

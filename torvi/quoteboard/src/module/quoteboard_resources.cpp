@@ -26,6 +26,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "name_dialogs/name_dialog_texts.inc"
 #include "time_and_sales/time_and_sales_texts.inc"
 #include "tick_chart_host/tick_chart_host_texts.inc"
+#include "kchart_host/kchart_host_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {

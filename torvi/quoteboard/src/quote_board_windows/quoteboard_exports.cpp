@@ -2,6 +2,7 @@
 
 #include "common_api/comm_data.h"
 #include "module/quoteboard_module.h"
+#include "quoteboard/kchart_view.h"
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_tab_view.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr UINT kQuoteTemplateId = 310;
 constexpr UINT kTickTemplateId = 6039;
+constexpr UINT kKChartTemplateId = kQuoteTemplateId;
 // WS_CHILD | WS_VISIBLE | WS_BORDER.
 constexpr DWORD kViewStyle = 0x50800000;
 
@@ -83,6 +85,20 @@ extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitTickViewDocTemp() {
 extern "C" CView* WINAPI CreateTickView(CWnd* parent) {
   quoteboard::ScopedQuoteBoardResources resources;
   auto* view = new CTickView;
+  // A view deletes itself with its failed window.
+  if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, nullptr)) return nullptr;
+  return view;
+}
+
+extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitKChartViewDocTemp() {
+  quoteboard::ScopedQuoteBoardResources resources;
+  return new QuoteBoardModule::CMultiDocTemplateEx(kKChartTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
+                                                   RUNTIME_CLASS(CTickMDIFrame), RUNTIME_CLASS(CKChartView));
+}
+
+extern "C" CView* WINAPI CreateKChartView(CWnd* parent) {
+  quoteboard::ScopedQuoteBoardResources resources;
+  auto* view = new CKChartView;
   // A view deletes itself with its failed window.
   if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, nullptr)) return nullptr;
   return view;

@@ -11,6 +11,7 @@
 #include "layout/ui_module.h"
 #include "mfc/ole_date_time.h"
 #include "mfc/c_time.h"
+#include "module/chart_caption.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/ticker_info_dlg.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-// To the main window: a caption changed, rebuild the list of open windows.
-constexpr UINT kPaneNotify = 3125;
-constexpr WPARAM kPaneCaptionChanged = 3137;
 constexpr UINT kCaptionText = 6757;
 constexpr int kBuySide = 1;
 
@@ -172,21 +170,7 @@ void CTickView::OnSymbolDetailReply(const boost::shared_ptr<CAPITrait>& handle, 
 
 void CTickView::UpdateCaption(const CString& text) {
   const CString caption = quoteboard::LoadQuoteBoardString(kCaptionText) + u"-" + text;
-  SetWindowText(caption);
-  CWnd* parent = GetParent();
-  CWnd* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
-  if (grandparent != nullptr) {
-    grandparent->SetWindowText(caption);
-    // The pane's own frame when it floats or is an MDI child; a pane docked in the main
-    // window leaves the program's title alone.
-    CWnd* next = grandparent->GetParent();
-    if (next != nullptr && next != AfxGetMainWnd()) next->SetWindowText(caption);
-  } else if (CDocument* document = GetDocument()) {
-    document->SetTitle(caption);
-  }
-  if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd()) {
-    main->PostMessage(kPaneNotify, kPaneCaptionChanged, 0);
-  }
+  quoteboard::ShowChartCaption(*this, caption);
 }
 
 void CTickView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>*) {

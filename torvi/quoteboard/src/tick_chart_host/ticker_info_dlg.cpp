@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "mfc/dc.h"
 #include "module/quoteboard_module.h"
 
 namespace {

@@ -1,0 +1,383 @@
+// Symbols the broker does not trade (TESTF4, TESTG4) keep its own trades out of the records.
+// The K-line chart pane, signed on to the test broker: the state it saves and loads, the one
+// ticker subscription it keeps across symbol changes and F5, the trades it records and the
+// tick cache file they are written to, the trade dates that reload it, its caption and the
+// keys it passes on to the chart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "candle_chart/candle_chart_module.h"
+#include "config_store/config_folder_for_testing.h"
+#include "mfc/settings_store.h"
+#include "mfc/win_app.h"
+#include "quote_board_windows_test_support.h"
+#include "quote_test_support.h"
+#include "quote_view_test_support.h"
+#include "quoteboard/kchart_dock_pane.h"
+#include "quoteboard/kchart_view.h"
+#include "shared_controls/syb_sel_dlg.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "torviapi/df_push_records.h"
+#include "torviapi/trade_push_records.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace {
+
+using namespace quote_test;
+
+constexpr UINT kPaneId = 41400;
+
+boost::shared_ptr<tagSYMBOL_TICKER_RSP> Trade(const std::string& symbol, double price, int volume) {
+  auto push = boost::make_shared<tagSYMBOL_TICKER_RSP>();
+  PutText(push->Symbol, symbol);
+  PutText(push->TimeStamp, "20240102093005123");
+  push->Price = price;
+  push->Volume = volume;
+  push->TotalItem = 1;
+  push->IsSingle = 1;
+  return push;
+}
+
+boost::shared_ptr<ExchangeTradeDatePushRsp> TradeDates(const std::vector<std::pair<std::string, std::string>>& dates) {
+  auto push = boost::make_shared<ExchangeTradeDatePushRsp>();
+  push->Count = static_cast<int>(dates.size());
+  push->Items = new ExchangeTradeDatePushRsp::_ItemDataStream[dates.size()];
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    PutText(push->Items[i].Exchange, dates[i].first);
+    PutText(push->Items[i].TradeDate, dates[i].second);
+  }
+  return push;
+}
+
+// The pixels inside `rect` light enough to be a label on the chart's dark ground.
+int LightPixels(const win32::WindowImageForTesting& image, const CRect& rect) {
+  int light = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 450) ++light;
+    }
+  }
+  return light;
+}
+
+class KChartHostTest : public QuoteTabTest {
+ protected:
+  void SetUp() override {
+    SignOn();
+    if (HasFatalFailure()) return;
+    app_.m_pszAppName = u"KChartHostTests";
+    app_.SetRegistryKey(u"QuoteBoardTests");
+    app_.m_bSaveState = FALSE;
+    frame_ = new DockFrame;
+    app_.m_pMainWnd = frame_;
+    ASSERT_TRUE(frame_->LoadFrame(0));
+    frame_->SetWindowPos(nullptr, 0, 0, 640, 420, SWP_NOZORDER);
+    frame_->ShowWindow(SW_SHOW);
+    pane_ = new CKChartDockPane;
+    ASSERT_TRUE(pane_->Create(u"KChart", frame_, CRect(0, 0, 600, 360), TRUE, kPaneId,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOATING,
+                              AFX_CBRS_REGULAR_TABS, AFX_CBRS_FLOAT | AFX_CBRS_RESIZE | AFX_CBRS_CLOSE));
+    pane_->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane_);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    view_ = pane_->GetView();
+    ASSERT_NE(view_, nullptr);
+    ASSERT_NE(view_->GetModule(), nullptr);
+  }
+  void TearDown() override {
+    if (pane_ != nullptr && ::IsWindow(pane_->m_hWnd)) Close();
+    app_.m_pMainWnd = nullptr;
+    if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
+    frame_ = nullptr;
+    config_store::SetConfigFolderForTesting(CString());
+  }
+  // As the host closes it: the safe close of its visitors, then its window.
+  void Close() {
+    std::vector<void*> visitors;
+    pane_->GetVistors(visitors);
+    CKChartDockPane* pane = pane_;
+    SafeCloseForTesting(visitors, [pane] { pane->DestroyWindow(); });
+    pane_ = nullptr;
+    view_ = nullptr;
+  }
+  void Show(const char16_t* symbol, int cycle) {
+    ASSERT_TRUE(view_->SetSymbolAndType(CString(symbol), cycle));
+    win32::PumpUntilIdleForTesting();
+  }
+  CString Caption(CWnd* window) {
+    CString text;
+    window->GetWindowText(text);
+    return text;
+  }
+
+  CWinAppEx app_;
+  DockFrame* frame_ = nullptr;
+  CKChartDockPane* pane_ = nullptr;
+  CKChartView* view_ = nullptr;
+};
+
+TEST_F(KChartHostTest, TheStateKeepsTheSymbolAndACycleOfAtLeastOne) {
+  const struct {
+    const char* name;
+    const char16_t* symbol;  // null: the chart shows none
+    int cycle;
+    int saved;
+  } cases[] = {
+      {"no symbol writes only the cycle", nullptr, 7, 7},
+      {"cycle 1 stays 1", u"HSIF4", 1, 1},
+      {"a day chart", u"HSIF4", 7, 7},
+      {"a month chart", u"HHIG4", 9, 9},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.symbol != nullptr) Show(c.symbol, c.cycle);
+    ASSERT_TRUE(pane_->SaveState(u"KChartState", index));
+    CSettingsStoreSP store;
+    CSettingsStore& registry = store.Create(FALSE, TRUE);
+    ASSERT_TRUE(registry.Open(pane_->GetSectionStr(u"KChartState", index, static_cast<UINT>(-1))));
+    CString symbol;
+    int cycle = 0;
+    EXPECT_EQ(registry.Read(u"Symbol", symbol) != FALSE, c.symbol != nullptr);
+    if (c.symbol != nullptr) EXPECT_EQ(Narrow(symbol), Narrow(CString(c.symbol)));
+    ASSERT_TRUE(registry.Read(u"ChartType", cycle));
+    EXPECT_EQ(cycle, c.saved);
+    ++index;
+  }
+  // Loading a section without a cycle shows the symbol in cycle 1.
+  {
+    CSettingsStoreSP store;
+    CSettingsStore& registry = store.Create(FALSE, FALSE);
+    ASSERT_TRUE(registry.CreateKey(pane_->GetSectionStr(u"KChartLoad", 0, static_cast<UINT>(-1))));
+    ASSERT_TRUE(registry.Write(u"Symbol", u"MHIJ4"));
+  }
+  pane_->LoadState(u"KChartLoad", 0);
+  win32::PumpUntilIdleForTesting();
+  int cycle = 0;
+  EXPECT_EQ(Narrow(view_->GetModuleSymbol(&cycle)), "MHIJ4");
+  EXPECT_EQ(cycle, 1);
+  EXPECT_EQ(view_->GetCycle(), 1);
+}
+
+TEST_F(KChartHostTest, OneSubscriptionFollowsTheSymbolAndF5RenewsItKeepingTheCycle) {
+  EXPECT_FALSE(view_->SetSymbolAndType(CString(u""), 7)) << "an empty symbol is refused";
+  EXPECT_FALSE(view_->SetSymbolAndType(CString(std::u16string(50, u'S').c_str()), 7)) << "a long one is not cut";
+  Show(u"HHIG4", 3);
+  ASSERT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HHIG4\""));
+  Show(u"HSIF4", 3);
+  ASSERT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""));
+  EXPECT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"0\" Symbol=\"HHIG4\"")) << "the old symbol is dropped";
+  EXPECT_EQ(Narrow(view_->GetSymbol()), "HSIF4");
+
+  // F5 drops and remakes the subscription and keeps the cycle.
+  view_->SetFocus();
+  win32::KeyPressForTesting(VK_F5);
+  PumpWithPreTranslate();
+  ASSERT_TRUE(WaitForSent(2, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""));
+  EXPECT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"0\" Symbol=\"HSIF4\""));
+  int cycle = 0;
+  EXPECT_EQ(Narrow(view_->GetModuleSymbol(&cycle)), "HSIF4");
+  EXPECT_EQ(cycle, 3);
+  EXPECT_EQ(view_->GetCycle(), 3);
+
+  // The data feed's reconnect reloads it through the pane.
+  pane_->SendMessage(CKChartDockPane::kReconnectedMessage);
+  ASSERT_TRUE(WaitForSent(3, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""));
+  Close();
+  EXPECT_TRUE(WaitForSent(3, "SYMBOL_TICKER", "Action=\"0\" Symbol=\"HSIF4\"")) << "closing drops the subscription";
+  EXPECT_EQ(Sent("SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""), 3);
+}
+
+TEST_F(KChartHostTest, TradesOfTheShownSymbolAreRecordedAndStartingARecordingEmptiesThemOnce) {
+  Show(u"TESTF4", 7);
+  view_->OnTickerPush(Trade("TESTF4", 16500, 4), nullptr);
+  view_->OnTickerPush(Trade("testf4", 16501, 4), nullptr);
+  view_->OnTickerPush(Trade("HHIG4", 16502, 4), nullptr);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(view_->RecordedTicks(), 1u) << "another symbol, even in another letter case, is ignored";
+
+  view_->SendMessage(CKChartView::kStartRecordingMessage);
+  EXPECT_TRUE(view_->IsRecording());
+  EXPECT_EQ(view_->RecordedTicks(), 0u);
+  view_->OnTickerPush(Trade("TESTF4", 16503, 2), nullptr);
+  win32::PumpUntilIdleForTesting();
+  view_->SendMessage(CKChartView::kStartRecordingMessage);
+  EXPECT_EQ(view_->RecordedTicks(), 1u) << "a second start finds the recording on";
+  view_->SendMessage(WM_COMMAND, candle_chart::kCmdKTypeFirst + 4);
+  EXPECT_FALSE(view_->IsRecording()) << "a cycle command ends it";
+  EXPECT_EQ(view_->GetCycle(), 5);
+  view_->OnTickerPush(Trade("TESTF4", 16504, 2), nullptr);
+  win32::PumpUntilIdleForTesting();
+  Show(u"TESTG4", 5);
+  EXPECT_EQ(view_->RecordedTicks(), 0u) << "a new symbol starts a new list";
+}
+
+TEST_F(KChartHostTest, ATradeBecomesTheCacheRecordAndTheItemListSumsTheBuySide) {
+  auto push = Trade("HSIF4", 16500.5, 99);
+  push->TotalItem = 3;
+  push->IsSingle = 0;
+  push->Items = new tagSYMBOL_TICKER_RSP::_ItemDataStream[3];
+  const int sides[] = {1, 2, 1};
+  const int quantities[] = {2, 7, 5};
+  for (int i = 0; i < 3; ++i) {
+    push->Items[i].BuySell = sides[i];
+    push->Items[i].DealQty = quantities[i];
+  }
+  const CKChartView::TickBytes bytes = CKChartView::TickOf(*push);
+  EXPECT_EQ(std::string(bytes.data(), 10), "2401020930");
+  EXPECT_EQ(bytes[10], 0);
+  double price = 0;
+  std::int32_t quantity = 0;
+  std::memcpy(&price, bytes.data() + 11, 8);
+  std::memcpy(&quantity, bytes.data() + 19, 4);
+  EXPECT_EQ(price, 16500.5);
+  EXPECT_EQ(quantity, 7);
+}
+
+TEST_F(KChartHostTest, CacheNamesEscapeEverythingButPlainBytes) {
+  const struct {
+    const char16_t* symbol;
+    const char* name;
+  } cases[] = {
+      {u"HSIF4", "HSIF4.ttm"},         {u"HSI\\F", "HSI%5CF.ttm"},   {u"..", "%2E%2E.ttm"},
+      {u".", "%2E.ttm"},               {u"A.B-C_1", "A.B-C_1.ttm"}, {u"a/b c:", "a%2Fb%20c%3A.ttm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Narrow(CKChartView::TickCacheFileName(CString(c.symbol))), c.name);
+  }
+}
+
+TEST_F(KChartHostTest, TheSymbolDialogWritesTheRecordedTradesToTheOldSymbolsCacheFile) {
+  testsupport::TempFolderForTesting folder;
+  config_store::SetConfigFolderForTesting(CString(folder.Native("Config").c_str()));
+  const std::filesystem::path ticker = std::filesystem::path(folder.Native("TrvData")) / "Ticker";
+  auto choose = [&](const char16_t* symbol) {
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDCANCEL);
+      HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
+      ::SetFocus(edit);
+      ::SendMessageW(edit, EM_SETSEL, 0, -1);
+      win32::TypeTextForTesting(symbol);
+      HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
+      RECT face{};
+      ::GetClientRect(button, &face);
+      win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
+      return win32::ModalReply::Drive();
+    });
+    view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
+    win32::PumpUntilIdleForTesting();
+  };
+  Show(u"TESTF4", 7);
+  choose(u"HHIG4");
+  EXPECT_EQ(Narrow(view_->GetSymbol()), "HHIG4");
+  EXPECT_FALSE(std::filesystem::exists(ticker)) << "no trades, no file";
+
+  for (const char* symbol : {"HSI\\F", ".."}) {
+    SCOPED_TRACE(symbol);
+    Show(CString(symbol).GetString(), 7);
+    for (int i = 0; i < 3; ++i) view_->OnTickerPush(Trade(symbol, 16500 + i, 1), nullptr);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_EQ(view_->RecordedTicks(), 3u);
+    choose(u"HSIF4");
+    const auto file = ticker / Narrow(CKChartView::TickCacheFileName(CString(symbol)));
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(std::filesystem::file_size(file), 3u * 23u + 4u);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x01\0\0\0", 4)) << "the cache state";
+    EXPECT_EQ(Narrow(view_->GetSymbol()), "HSIF4");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ticker), std::filesystem::directory_iterator()), 2)
+      << "nothing is written outside the folder";
+}
+
+TEST_F(KChartHostTest, OnlyAChangedTradeDateOfAKnownExchangeReloads) {
+  Show(u"HSIF4", 7);
+  ASSERT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""));
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> dates;
+    bool reloads;
+  } cases[] = {
+      {"first dates", {{"HKF", "20240102"}}, false},
+      {"a new exchange", {{"HKF", "20240102"}, {"HKS", "20240102"}}, false},
+      {"the same dates", {{"HKS", "20240102"}}, false},
+      {"a changed date", {{"HKF", "20240103"}, {"HKS", "20240103"}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boost::function<void()> closure;
+    view_->OnTradeDatePush(TradeDates(c.dates), &closure);
+    EXPECT_EQ(static_cast<bool>(closure), c.reloads);
+    if (closure) closure();
+  }
+  ASSERT_TRUE(WaitForSent(2, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""));
+  EXPECT_EQ(Sent("SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""), 2) << "one reload";
+}
+
+TEST_F(KChartHostTest, TheCaptionNamesTheCycleAndTheKeysReachTheChart) {
+  for (const int language : {0, 2}) {
+    UiLanguage ui(language);
+    Show(u"HSIF4", 2);
+    EXPECT_TRUE(Caption(view_) == CString(language == 0 ? u"3 Min K-Line-HSIF4" : u"3分钟K线-HSIF4"));
+    EXPECT_TRUE(Caption(pane_) == Caption(view_));
+    view_->SendMessage(WM_COMMAND, candle_chart::kCmdKTypeFirst + 6);
+    EXPECT_TRUE(Caption(view_) == CString(language == 0 ? u"Day K-Line-HSIF4" : u"日K线-HSIF4"));
+  }
+  EXPECT_EQ(Caption(frame_).Find(u"K-Line"), -1) << "the main window's title stays its own";
+
+  win32::MessageSpyForTesting spy(view_->m_hWnd);
+  spy.KeepOnly({CKChartView::kKeyMessage});
+  view_->SetFocus();
+  const UINT keys[] = {VK_ESCAPE, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_END, VK_HOME, VK_F8, 'A'};
+  for (const UINT key : keys) {
+    win32::KeyPressForTesting(key);
+    PumpWithPreTranslate();
+  }
+  win32::KeyDownForTesting(VK_SHIFT);
+  win32::KeyPressForTesting(VK_HOME);
+  PumpWithPreTranslate();
+  win32::KeyUpForTesting(VK_SHIFT);
+  PumpWithPreTranslate();
+  ASSERT_EQ(spy.ids().size(), 9u) << "eight keys and Shift+Home, not 'A'";
+  const std::vector<win32::SpiedMessage> messages = spy.messages();
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(messages[i].wParam, keys[i]);
+    EXPECT_EQ(messages[i].lParam, 0);
+  }
+  EXPECT_EQ(messages[8].wParam, static_cast<WPARAM>(VK_HOME));
+  EXPECT_EQ(messages[8].lParam, 1) << "with the Shift flag";
+}
+
+TEST_F(KChartHostTest, ThePaneDrawsTheBrokersDayHistoryInEitherLanguage) {
+  for (const int language : {0, 2}) {
+    UiLanguage ui(language);
+    pane_->SetLang(language);
+    Show(u"HSIF4", 7);
+    ASSERT_TRUE(log_.WaitForText("K-line HSIF4 type 7"));
+    CRect client;
+    view_->GetClientRect(&client);
+    // The price axis is labelled once the bars are in; the chart draws them on its redraw timer.
+    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
+    const bool drawn = testsupport::PumpUntil([&] {
+      view_->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
+      view_->UpdateWindow();
+      return LightPixels(win32::RenderWindowToImageForTesting(view_->m_hWnd), axis) > 100;
+    });
+    EXPECT_TRUE(drawn) << "the candles are drawn, language " << language;
+    WritePng(pane_->m_hWnd, language == 0 ? "kchart_pane_en" : "kchart_pane_zh_CN");
+  }
+}
+
+}  // namespace
