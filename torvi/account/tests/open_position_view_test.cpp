@@ -33,7 +33,7 @@ namespace {
 using testsupport::PutText;
 using PositionItem = SymbolPositionSummary::PositionItem;
 
-struct LotSpec {
+struct LotFields {
   const char* order_no;
   int side;
   int qty;
@@ -41,28 +41,28 @@ struct LotSpec {
   int covered = 0;
 };
 
-PositionItem LotItem(const char* symbol, const LotSpec& spec) {
+PositionItem LotItem(const char* symbol, const LotFields& fields) {
   PositionItem item{};
   PutText(item.Symbol, symbol);
-  PutText(item.OrderNo, spec.order_no);
+  PutText(item.OrderNo, fields.order_no);
   PutText(item.TradeDate, "20240105");
-  item.BuySell = spec.side;
-  item.Qty = spec.qty;
-  item.Price = spec.price;
-  item.CoverQty = spec.covered;
+  item.BuySell = fields.side;
+  item.Qty = fields.qty;
+  item.Price = fields.price;
+  item.CoverQty = fields.covered;
   item.SymbolPL = 10;
   item.OfficeType = 1;
   return item;
 }
 
-PositionSummaryPtr Summary(const char* symbol, const std::vector<LotSpec>& lots, int hide_price = 0) {
+PositionSummaryPtr Summary(const char* symbol, const std::vector<LotFields>& lots, int hide_price = 0) {
   tagCLIENT_MARGINPOSITION_PUSH_RSP::_ItemDataStream item{};
   PutText(item.Symbol, symbol);
   item.NotShowQuoteBoard = hide_price;
   auto summary = boost::make_shared<SymbolPositionSummary>();
   summary->SetAccountType(korvane_common::MARGIN_HK_FUTURES_HKD);
   summary->SetSummaryData(&item);
-  for (const LotSpec& lot : lots) {
+  for (const LotFields& lot : lots) {
     const PositionItem position = LotItem(symbol, lot);
     summary->AddPositionDetail(&position);
   }
@@ -245,7 +245,7 @@ TEST_F(OpenPositionViewTest, CellTexts) {
   UseLanguage(0);
   struct Case {
     const char* name;
-    LotSpec spec;
+    LotFields lot;
     int hide_price;
     double market;  // DBL_MAX: no bid/ask yet
     int column;
@@ -269,7 +269,7 @@ TEST_F(OpenPositionViewTest, CellTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SymbolPositionDetail lot;
-    const PositionItem item = LotItem("HSIF4", c.spec);
+    const PositionItem item = LotItem("HSIF4", c.lot);
     lot.Set_TicksPerPoint(1);
     lot.SetDetailData(&item, c.hide_price);
     if (c.market != DBL_MAX) {

@@ -202,13 +202,13 @@ BOOL CStockGraph::PrepareSubChart(CDC* dc, CTechnique& tech, const CRect& rect, 
 
 void CStockGraph::DrawSubChartById(CDC* dc, UINT id, CRect rect, CRect scaleRect, BOOL titleMode) {
   if (id < STT_MACD || id > STT_DPER) return;
-  const SubChart& spec = kSubCharts[id - STT_MACD];
+  const SubChart& chart = kSubCharts[id - STT_MACD];
   CTechnique* tech = nullptr;
   m_techParams.ForEach([&](UINT i, auto& member) {
     if (i == id) tech = &member;
   });
   if (tech == nullptr) return;
-  switch (spec.drawer) {
+  switch (chart.drawer) {
     case Drawer::kMACD:
       if (id == STT_VMACD) {
         m_techParams.vmacd.AttachParameters(AfxGetProfile().GetTechParameters().vmacd);
@@ -226,20 +226,20 @@ void CStockGraph::DrawSubChartById(CDC* dc, UINT id, CRect rect, CRect scaleRect
   if (m_nFirst < 0 || m_nLast < 0 || m_nLast < m_nFirst) return;
   AfxGetProfile().GetTechParameters().FindParameters(id, tech);
   double min = 0, max = 0;
-  if (!PrepareSubChart(dc, *tech, rect, scaleRect, spec.grid, spec.decimals, &min, &max)) return;
+  if (!PrepareSubChart(dc, *tech, rect, scaleRect, chart.grid, chart.decimals, &min, &max)) return;
   CKData* kdata = &GetShownKData();
-  if (spec.drawer == Drawer::kLine) {
-    DrawTechLine(dc, rect, titleMode, min, max, id, tech, kdata, ProfileColour(spec.colours[0]), 1);
-  } else if (spec.drawer == Drawer::kDaysLines) {
+  if (chart.drawer == Drawer::kLine) {
+    DrawTechLine(dc, rect, titleMode, min, max, id, tech, kdata, ProfileColour(chart.colours[0]), 1);
+  } else if (chart.drawer == Drawer::kDaysLines) {
     DrawTechDaysLines(dc, rect, titleMode, min, max, id, tech, kdata, m_techParams.rsi.m_adwDays);
   } else {
     COLORREF colours[5];
     CString names[5];
-    for (int k = 0; k < spec.lines; ++k) {
-      colours[k] = ProfileColour(spec.colours[k]);
-      names[k] = CString(spec.names[k]);
+    for (int k = 0; k < chart.lines; ++k) {
+      colours[k] = ProfileColour(chart.colours[k]);
+      names[k] = CString(chart.names[k]);
     }
-    DrawTechLines(dc, rect, titleMode, min, max, id, tech, kdata, spec.lines, colours, names);
+    DrawTechLines(dc, rect, titleMode, min, max, id, tech, kdata, chart.lines, colours, names);
   }
 }
 

@@ -123,7 +123,7 @@ void SymbolCache::LoadSymbolDetailIntoTempMap(const std::vector<Record>& records
     store(0);
     return;
   }
-  common_api::ParallelPieces(tbb::blocked_range<std::size_t>(0, records.size()),
+  common_api::ParallelChunks(tbb::blocked_range<std::size_t>(0, records.size()),
                              [&](const tbb::blocked_range<std::size_t>& range) {
                                for (std::size_t index = range.begin(); index != range.end(); ++index) store(index);
                              });

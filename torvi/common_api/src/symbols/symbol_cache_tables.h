@@ -14,7 +14,7 @@
 #include <string>
 
 #include "common_api/symbol_cache.h"
-#include "symbols/parallel_pieces.h"
+#include "symbols/parallel_chunks.h"
 
 namespace common_api {
 
@@ -58,7 +58,7 @@ void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::R
 template <class Visit>
 void ScanRecords(const RecordMap& map, Visit visit) {
   tbb::task_group_context context;
-  ParallelPieces(
+  ParallelChunks(
       map.range(),
       [&](const RecordMap::const_range_type& range) {
         for (auto entry = range.begin(); entry != range.end(); ++entry) {

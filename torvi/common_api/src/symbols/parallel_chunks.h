@@ -1,16 +1,16 @@
 // A loop over a range on the processor's cores (oneTBB's parallel_for), with its order told
 // to the thread sanitizer.
 //
-// oneTBB is built without the sanitizer: it hands a loop's pieces to its workers, and has
+// oneTBB is built without the sanitizer: it hands a loop's chunks to its workers, and has
 // the caller wait for them, through queues of its own that the sanitizer cannot see. So the
 // sanitizer is told here what the library guarantees: what the caller did before the loop
-// comes before every piece and every split of the range (which reads the table the range
-// runs over), and every piece comes before what the caller does after the loop. Pieces get
+// comes before every chunk and every split of the range (which reads the table the range
+// runs over), and every chunk comes before what the caller does after the loop. Chunks get
 // no other order than the one the library really gives them (a task handed out by a thread
-// comes after what that thread ran before), so a race between two pieces is still reported.
+// comes after what that thread ran before), so a race between two chunks is still reported.
 // Without the sanitizer all of this is nothing.
-#ifndef COMMON_API_SYMBOLS_PARALLEL_PIECES_H_
-#define COMMON_API_SYMBOLS_PARALLEL_PIECES_H_
+#ifndef COMMON_API_SYMBOLS_PARALLEL_CHUNKS_H_
+#define COMMON_API_SYMBOLS_PARALLEL_CHUNKS_H_
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
@@ -29,7 +29,7 @@ extern "C" void __tsan_release(void* address);
 #endif
 
 namespace common_api {
-namespace parallel_pieces {
+namespace parallel_chunks {
 
 #if defined(COMMON_API_THREAD_SANITIZER)
 inline void Publish(const void* address) { __tsan_release(const_cast<void*>(address)); }
@@ -47,23 +47,23 @@ inline void AfterPublished(const void*) {}
 
 // The copy of the loop's body that one task holds.
 template <class Body>
-class PieceRunner {
+class ChunkRunner {
  public:
-  PieceRunner(const Body& body, char* loop_end) : body_(&body), loop_end_(loop_end) { Publish(this); }
-  PieceRunner(const PieceRunner& other) {
+  ChunkRunner(const Body& body, char* loop_end) : body_(&body), loop_end_(loop_end) { Publish(this); }
+  ChunkRunner(const ChunkRunner& other) {
     AfterPublished(&other);
     AfterPublished(this);
     body_ = other.body_;
     loop_end_ = other.loop_end_;
     Publish(this);
   }
-  PieceRunner& operator=(const PieceRunner&) = delete;
-  ~PieceRunner() { Publish(this); }
+  ChunkRunner& operator=(const ChunkRunner&) = delete;
+  ~ChunkRunner() { Publish(this); }
 
-  template <class Piece>
-  void operator()(const Piece& piece) const {
+  template <class Chunk>
+  void operator()(const Chunk& chunk) const {
     AfterPublished(this);
-    (*body_)(piece.range());
+    (*body_)(chunk.range());
     Publish(loop_end_);
   }
 
@@ -105,24 +105,24 @@ class OrderedRange {
   Range range_;
 };
 
-}  // namespace parallel_pieces
+}  // namespace parallel_chunks
 
-// Runs `body(piece)` over pieces of `range` on the processor's cores, the calling thread
+// Runs `body(chunk)` over chunks of `range` on the processor's cores, the calling thread
 // taking part and waiting for them all, as tbb::parallel_for does with `context`.
 template <class Range, class Body>
-void ParallelPieces(const Range& range, const Body& body, tbb::task_group_context& context) {
+void ParallelChunks(const Range& range, const Body& body, tbb::task_group_context& context) {
   char loop_end = 0;
-  tbb::parallel_for(parallel_pieces::OrderedRange<Range>(range), parallel_pieces::PieceRunner<Body>(body, &loop_end),
+  tbb::parallel_for(parallel_chunks::OrderedRange<Range>(range), parallel_chunks::ChunkRunner<Body>(body, &loop_end),
                     context);
-  parallel_pieces::AfterPublished(&loop_end);
+  parallel_chunks::AfterPublished(&loop_end);
 }
 
 template <class Range, class Body>
-void ParallelPieces(const Range& range, const Body& body) {
+void ParallelChunks(const Range& range, const Body& body) {
   tbb::task_group_context context;
-  ParallelPieces(range, body, context);
+  ParallelChunks(range, body, context);
 }
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SYMBOLS_PARALLEL_PIECES_H_
+#endif  // COMMON_API_SYMBOLS_PARALLEL_CHUNKS_H_
