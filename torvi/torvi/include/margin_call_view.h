@@ -8,7 +8,9 @@
 // mode filters and sorts on the GRID thread.
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -73,10 +75,16 @@ class AccountMarginCallMonitorView : public CFormView {
   void InitColumns();
   // The account type's text in the user's language, or empty.
   static CString AccountTypeText(int type);
+  // A row's cell text as the view of that account type shows it; what the grid mode's work
+  // on the GRID thread reads, which may still run while the view goes.
+  static void CellText(Row row, int column, int account_type, CString& text);
 
   CMarginCallListCtrl m_wndList;
   SetPtr m_pSet;
   CAsynGridMode<AccountTypeClientMarginCallSet>* m_pGridMode;
   int m_nAccountType = AccountTypeClientMarginCall::kAccountTypeNone;
+  // The account type as the grid mode's text getter reads it, on the GRID thread.
+  std::shared_ptr<std::atomic<int>> m_pGridAccountType =
+      std::make_shared<std::atomic<int>>(AccountTypeClientMarginCall::kAccountTypeNone);
   CMarginCallMonitor* m_pOwnerPane = nullptr;
 };

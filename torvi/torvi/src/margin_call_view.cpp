@@ -21,6 +21,9 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/traits/grid_column_trait_xp_font.h"
 #include "ui/widgets/format_double_string.h"
+#include "ui/widget_module.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "torvi_core/taskmanage.h"
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/listview.h"
@@ -118,8 +121,18 @@ AccountMarginCallMonitorView::AccountMarginCallMonitorView()
 
 AccountMarginCallMonitorView::~AccountMarginCallMonitorView() {
   m_mapSelected.clear();
+  // The list's queued GRID work is withdrawn, but a task the GRID thread is running may still
+  // reach the mode: unbound from the list that goes with this view, the mode goes on that
+  // thread after it (or with the queue, should the queue be cleared first).
+  ITaskManage* grid_queue = WidgetModule::GetGridListTaskManageInstance();
+  grid_queue->RemoveTask(&m_wndList);
+  m_pGridMode->SetAsynGridListPtr(nullptr);
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.DestroyWindow();
-  delete m_pGridMode;
+  grid_queue->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(
+      nullptr, [mode = std::shared_ptr<CAsynGridMode<AccountTypeClientMarginCallSet>>(m_pGridMode)]() mutable {
+        mode.reset();
+      }));
+  m_pGridMode = nullptr;
   m_pSet.reset();
 }
 
@@ -163,9 +176,9 @@ void AccountMarginCallMonitorView::InitColumns() {
   m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndList.ShowColumn(kFuturesOnlyColumn, FALSE);
   m_wndList.FitAllColumns(TRUE);
-  m_pGridMode->SetGetItemTextFunc([this](Row row, int column) {
+  m_pGridMode->SetGetItemTextFunc([type = m_pGridAccountType](Row row, int column) {
     CString text;
-    GetCellText(row, column, text);
+    CellText(row, column, type->load(), text);
     return text;
   });
   m_wndList.SetTotalTextCallback(boost::bind(&AccountMarginCallMonitorView::GetHeaderTotalText, this, _1, _2));
@@ -173,6 +186,7 @@ void AccountMarginCallMonitorView::InitColumns() {
 
 void AccountMarginCallMonitorView::SetAccountType(int type) {
   m_nAccountType = type;
+  m_pGridAccountType->store(type);
   if (m_wndList.GetSafeHwnd() == nullptr) return;
   if (type == AccountTypeClientMarginCall::kAccountTypeStockOptions) {
     m_wndList.ShowColumn(kProfitLossColumn, FALSE);
@@ -196,12 +210,16 @@ CString AccountMarginCallMonitorView::AccountTypeText(int type) {
 }
 
 void AccountMarginCallMonitorView::GetCellText(Row row, int column, CString& text) const {
+  CellText(row, column, m_nAccountType, text);
+}
+
+void AccountMarginCallMonitorView::CellText(Row row, int column, int account_type, CString& text) {
   if (!row) return;
   switch (column) {
     case kHandlingAEColumn: text = torvi::WideText(row->GetHandlingAE()); break;
     case kAccountIdColumn: text = torvi::WideText(row->GetAccountID()); break;
     case kAccountNameColumn: text = torvi::WideText(row->GetAccountName()); break;
-    case kAccountTypeColumn: text = AccountTypeText(m_nAccountType); break;
+    case kAccountTypeColumn: text = AccountTypeText(account_type); break;
     case kAvailableBalanceColumn: text = Amount(row->GetCashBalance()); break;
     case kCreditLimitColumn: text = Amount(row->GetCreditLimit()); break;
     case kProfitLossColumn: text = Amount(row->GetProfitLoss()); break;

@@ -4,12 +4,15 @@
 // view; the headings after a language change; pictures in English and simplified Chinese.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cfloat>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common_api/comm_data.h"
@@ -23,6 +26,9 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/margin_query_replies.h"
+#include "torvi_core/taskmanage.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
 #include "ui/widgets/format_double_string.h"
 #include "win32/input.h"
 #include "win32/listview.h"
@@ -396,6 +402,40 @@ TEST_F(MarginCallMonitorTest, TheHeaderLeavesTheLowerRowGreyWithoutACallbackAndS
   }
   EXPECT_EQ(image.PixelAt(next.left, half + 2), RGB(255, 255, 255)) << "the separator at the boundary";
   EXPECT_EQ(image.PixelAt(next.left + 1, next.top + 2), RGB(109, 135, 139)) << "column 5's own heading band";
+}
+
+}  // namespace
+}  // namespace torvi_test
+
+namespace torvi_test {
+namespace {
+
+// The pane and its views go while the data they were just given still waits behind other
+// work on the GRID thread: that work then finds nothing freed to run on (under the address
+// sanitizer a use of the views' grid modes after they went would end the run).
+TEST_F(MarginCallMonitorTest, ViewsThatGoWhileTheirDataWaitsOnTheGridThreadLeaveItNothingFreed) {
+  std::atomic<bool> blocked{false};
+  std::atomic<bool> release{false};
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&] {
+    blocked = true;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }));
+  while (!blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const MarginCallSets sets = Sets("HKF", {{"F1", 0, 100, 10, 5}, {"E1", 1, 50, 5, 0}});
+  for (int type = 0; type < 3; ++type) {
+    if (sets[type] && !sets[type]->GetRows().empty()) {
+      pane_->OnAccountTypeData(static_cast<MarginCallMonitorMode::AccountType>(type), sets[type]);
+    }
+  }
+  pane_->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+  release = true;
+  SettleGrid();
+  bool ran = false;
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&ran] { WidgetModule::SendFuncToMainThread([&ran] { ran = true; }); }));
+  SettleGrid();
+  EXPECT_TRUE(ran) << "the GRID thread still runs what comes after";
 }
 
 }  // namespace
