@@ -51,8 +51,11 @@ COpenPositionView::COpenPositionView() : m_pGridMode(boost::make_shared<GridMode
 }
 
 COpenPositionView::~COpenPositionView() {
-  // The mode's queued GRID work refers to it: the mode goes on the GRID thread, after that
-  // work.
+  // The list's queued GRID work is withdrawn; a task the GRID thread is running may still
+  // reach the mode, so the mode, unbound from the list that goes with this view, goes on the
+  // GRID thread after it.
+  WidgetModule::GetGridListTaskManageInstance()->RemoveTask(&m_Grid);
+  m_pGridMode->SetAsynGridListPtr(nullptr);
   WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
       boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
 }
