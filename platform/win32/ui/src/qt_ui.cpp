@@ -154,6 +154,9 @@ void ApplyLabels(WindowWidget* widget, const WidgetLabels& labels) {
   }
   const QIcon shown(QPixmap::fromImage(icon->picture));
   widget->setWindowIcon(shown);
+  // The X display sends a changed icon only with its next flush, which a title, a move or
+  // a show makes but an icon alone does not: a window already on the display flushes it now.
+  if (widget->windowHandle()) QGuiApplication::sync();
   if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(shown);
 }
 

@@ -355,11 +355,14 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
           WithWindow(handle, [](Window* w) { return reinterpret_cast<LRESULT>(w->font); });
       return font ? font : reinterpret_cast<LRESULT>(DefaultGuiFont());
     }
-    case WM_SETICON:
-      return WithWindow(handle, [wparam, lparam](Window* w) {
+    case WM_SETICON: {
+      const LRESULT previous = WithWindow(handle, [wparam, lparam](Window* w) {
         HICON& slot = wparam == ICON_BIG ? w->big_icon : w->small_icon;
         return reinterpret_cast<LRESULT>(std::exchange(slot, reinterpret_cast<HICON>(lparam)));
       });
+      SyncWindowWidgetLabels(handle);
+      return previous;
+    }
     case WM_GETICON:
       return WithWindow(handle, [wparam](Window* w) {
         HICON icon = wparam == ICON_BIG ? w->big_icon : w->small_icon;

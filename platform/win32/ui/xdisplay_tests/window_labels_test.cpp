@@ -146,5 +146,37 @@ TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnI
   }
 }
 
+// Whether the X window's icon holds a pixel of `argb` (after the width and height of each size).
+bool IconHolds(const std::vector<long>& icon, unsigned long argb) {
+  for (size_t at = 0; at + 2 <= icon.size();) {
+    const size_t pixels = static_cast<size_t>(icon[at]) * static_cast<size_t>(icon[at + 1]);
+    if (pixels == 0 || at + 2 + pixels > icon.size()) return false;
+    for (size_t i = at + 2; i < at + 2 + pixels; ++i) {
+      if ((static_cast<unsigned long>(icon[i]) & 0xFFFFFFFFul) == argb) return true;
+    }
+    at += 2 + pixels;
+  }
+  return false;
+}
+
+TEST_F(WindowLabelsTest, AnIconGivenToAShownWindowIsTheOneItIsListedWith) {
+  HWND quotes = Make(kIconClass, u"Quotes", 40);
+  const unsigned long id = Shown(quotes);
+  ASSERT_NE(id, 0u);
+  ASSERT_TRUE(screen_.WaitUntil([&] {
+    Pump();
+    return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFFC82828ul);
+  })) << "the class's red icon first";
+
+  HICON green = SolidIcon(32, RGB(20, 160, 20));
+  SendMessageW(quotes, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(green));
+  EXPECT_TRUE(screen_.WaitUntil([&] {
+    Pump();
+    return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFF14A014ul);
+  })) << "the window's own green icon, with no move, resize or show after it";
+  DestroyWindow(quotes);
+  DestroyIcon(green);
+}
+
 }  // namespace
 }  // namespace win32_xdisplay_test
