@@ -42,10 +42,14 @@ CMaster& ProgramMaster() {
   return master;
 }
 
+// The frame's language once it is made: the quick-access buttons are copies of the
+// application menu's, made while the ribbon was built, so they are made again from the
+// relabelled ones, as a language change does.
 void ApplyRibbonLanguage(CMainFrame& frame, int language) {
   frame.ApplyRibbonLanguage(language);
   frame.ApplyStatusLabelLanguage(language);
   frame.NudgeRibbonLayout();
+  frame.SetQuickAccessToolbar();
 }
 
 int ShowQuoteMenu(int display, int group_view, CWnd* list, int x, int y, int count, int right1, int right2) {

@@ -178,6 +178,39 @@ TEST_P(RibbonEnablingScreenshotTest, TheViewCategoryShowsTheMissingButtonsDisabl
   ASSERT_GT(ribbon.GetQuickAccessElements().GetSize(), 0);
   for (INT_PTR i = 0; i < ribbon.GetQuickAccessElements().GetSize(); ++i)
     EXPECT_GT(ribbon.GetQuickAccessElements()[i]->GetRect().Width(), 24) << "a text, not a picture";
+  // The quick-access buttons and the application menu speak the language too.
+  const std::vector<std::u16string> expected =
+      language == 0 ? std::vector<std::u16string>{u"Log &Out", u"&Login", u"&Help", u"&About"}
+                    : std::vector<std::u16string>{u"登出(&O)", u"登入(&L)", u"幫助(&H)", u"關於(&A)"};
+  std::vector<std::u16string> quick;
+  for (INT_PTR i = 0; i < ribbon.GetQuickAccessElements().GetSize(); ++i)
+    quick.emplace_back(ribbon.GetQuickAccessElements()[i]->GetText());
+  EXPECT_EQ(quick, expected);
+  auto* language_button = DYNAMIC_DOWNCAST(CMFCRibbonButton, ribbon.FindByID(30571, FALSE));
+  ASSERT_NE(language_button, nullptr);
+  EXPECT_EQ(std::u16string(language_button->GetText()), language == 0 ? u"&Language" : u"語言(&L)");
+}
+
+// Switched from traditional Chinese to English while running, the application menu and the
+// quick-access buttons take the English texts back.
+TEST_F(RibbonEnablingTest, ALanguageSwitchRelabelsTheApplicationMenuAndTheQuickAccessButtons) {
+  UseLanguage(1);
+  ASSERT_TRUE(StartAndSettle());
+  CMainFrame* frame = Frame();
+  CMFCRibbonBar& ribbon = frame->GetRibbonBar();
+  const auto quick = [&ribbon] {
+    std::vector<std::u16string> texts;
+    for (INT_PTR i = 0; i < ribbon.GetQuickAccessElements().GetSize(); ++i)
+      texts.emplace_back(ribbon.GetQuickAccessElements()[i]->GetText());
+    return texts;
+  };
+  ASSERT_EQ(quick().front(), u"登出(&O)");
+  frame->SendMessage(WM_COMMAND, 44352);
+  pump_.MessageThenIdle(frame->GetSafeHwnd());
+  EXPECT_EQ(quick(), (std::vector<std::u16string>{u"Log &Out", u"&Login", u"&Help", u"&About"}));
+  auto* language_button = DYNAMIC_DOWNCAST(CMFCRibbonButton, ribbon.FindByID(30571, FALSE));
+  ASSERT_NE(language_button, nullptr);
+  EXPECT_EQ(std::u16string(language_button->GetText()), u"&Language");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RibbonEnablingScreenshotTest, ::testing::Values(0, 1));
