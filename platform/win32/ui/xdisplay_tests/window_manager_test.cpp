@@ -2,6 +2,7 @@
 // each window's caption itself, so the window manager adds none; a press-and-drag on that
 // caption or on a border is the window manager's move or size, maximising is its
 // maximised state, and its Close reaches the window as the close box would.
+#include <cstdio>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -190,6 +191,10 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
     const unsigned long client = screen_.ClientOf(top.id);
     EXPECT_THAT(screen_.NumberProperty(client, "_NET_FRAME_EXTENTS"), ElementsAre(0, 0, 0, 0));
   }
+  // The screen as the window manager shows the two: each with the one caption it draws.
+  const std::string picture = testing::TempDir() + "window_manager_captions.png";
+  ASSERT_TRUE(screen_.Capture(0, 0, 900, 420).SavePng(picture));
+  std::printf("Captions under the window manager: %s\n", picture.c_str());
 
   // Dragged by its caption, each window moves with the pointer, and the window manager
   // moved it, not the platform's own drag.
