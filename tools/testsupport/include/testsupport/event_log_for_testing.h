@@ -10,9 +10,22 @@
 
 namespace testsupport {
 
+#if defined(__SANITIZE_THREAD__)
+#define TESTSUPPORT_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TESTSUPPORT_THREAD_SANITIZER 1
+#endif
+#endif
+
 // Long enough never to be reached by a working broker on a loaded machine: a sign-on and
-// its loading take well over ten seconds on two busy cores of a debug build.
+// its loading take well over ten seconds on two busy cores of a debug build, and the thread
+// sanitizer makes every step several times slower again.
+#if defined(TESTSUPPORT_THREAD_SANITIZER)
+constexpr std::chrono::seconds kWaitLimit{240};
+#else
 constexpr std::chrono::seconds kWaitLimit{60};
+#endif
 
 template <class Entry>
 class EventLog {
