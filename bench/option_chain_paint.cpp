@@ -33,30 +33,39 @@ void PaintWhole(CWnd& window) {
   window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+// A price record of `name` around `last`, and a bid/ask record around `mid`.
+boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> PriceOf(const std::string& name, double last, double volume) {
+  auto price = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>();
+  testsupport::PutText(price->BroadcastSymbol, name);
+  price->Count = 1;
+  price->LastPrice = last;
+  price->HighPrice = last + 20;
+  price->LowPrice = last - 10;
+  price->Volume = volume;
+  price->PrevClosePrice = last - 1.75;
+  price->HasOpenBalance = 1;
+  price->OpenBalance = 5000;
+  return price;
+}
+
+boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> BidAskOf(const std::string& name, double mid, int demand) {
+  auto bidask = boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>();
+  testsupport::PutText(bidask->BroadcastSymbol, name);
+  bidask->Count = 1;
+  bidask->BidPremium = mid - 1.25;
+  bidask->AskPremium = mid + 1.25;
+  bidask->BidDemand = demand;
+  bidask->AskDemand = demand + 1;
+  return bidask;
+}
+
 void FillChain(OptionsPriceModel& model) {
   std::vector<OptionsPriceModel::SeriesRecords> records;
   std::vector<tagCLIENT_SYMBOL_OPTIONS_STAT_ROW> stats;
   for (int strike = 0; strike < kChainStrikes; ++strike) {
     for (const bool put : {false, true}) {
       const std::string name = option_chain_bench::SeriesName(put, strike);
-      auto price = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>();
-      testsupport::PutText(price->BroadcastSymbol, name);
-      price->Count = 1;
-      price->LastPrice = 101.25 + strike;
-      price->HighPrice = 120.5;
-      price->LowPrice = 90.75;
-      price->Volume = 1000 + strike;
-      price->PrevClosePrice = 99.5;
-      price->HasOpenBalance = 1;
-      price->OpenBalance = 5000 + strike;
-      auto bidask = boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>();
-      testsupport::PutText(bidask->BroadcastSymbol, name);
-      bidask->Count = 1;
-      bidask->BidPremium = 100.25 + strike;
-      bidask->AskPremium = 102.75 + strike;
-      bidask->BidDemand = 5 + strike;
-      bidask->AskDemand = 6 + strike;
-      records.push_back({price, bidask});
+      records.push_back({PriceOf(name, 101.25 + strike, 1000 + strike), BidAskOf(name, 101.5 + strike, 5 + strike)});
       tagCLIENT_SYMBOL_OPTIONS_STAT_ROW stat{};
       testsupport::PutText(stat.Symbol, name);
       stat.StrikePrice = 10000 + 100.0 * strike;
@@ -86,21 +95,8 @@ boost::shared_ptr<UnderlyingOptionPrice> Underlying() {
   detail->LoadFromRecord(record);
   auto underlying = boost::make_shared<UnderlyingOptionPrice>();
   underlying->SetSymbolDetail(detail);
-  auto price = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>();
-  testsupport::PutText(price->BroadcastSymbol, "BOF4");
-  price->LastPrice = 12050;
-  price->HighPrice = 12100;
-  price->LowPrice = 11980;
-  price->Volume = 54321;
-  price->PrevClosePrice = 12000;
-  underlying->UpdateByPrice(price);
-  auto bidask = boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>();
-  testsupport::PutText(bidask->BroadcastSymbol, "BOF4");
-  bidask->BidPremium = 12049;
-  bidask->AskPremium = 12051;
-  bidask->BidDemand = 7;
-  bidask->AskDemand = 8;
-  underlying->UpdateByBidAsk(bidask);
+  underlying->UpdateByPrice(PriceOf("BOF4", 12050, 54321));
+  underlying->UpdateByBidAsk(BidAskOf("BOF4", 12050, 7));
   return underlying;
 }
 
