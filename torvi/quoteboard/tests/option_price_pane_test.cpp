@@ -4,6 +4,7 @@
 // view factories.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include <boost/make_shared.hpp>
@@ -529,12 +530,12 @@ TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
   COptionListView* list = view->GetFrame()->GetListView();
   list->SendMessage(WM_COMMAND, 50024, 0);
   ASSERT_TRUE(list->IsGreeksShown());
-  auto underlying = boost::make_shared<UnderlyingOptionPrice>();
-  underlying->SetSymbolDetail(option_test::Underlying("HSIH4", "HKF", 0));
-  PriceFields fields;
-  fields.last = 16500;
-  underlying->UpdateByPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(Price("HSIH4", 1, fields)));
-  list->SetUnderlying(underlying);
+  // The strip shows the chain's own underlying, the month's HSI future, with its prices.
+  CMultiHeadCtrl& header = list->GetList().GetHeader();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return header.m_pUnderlying && header.m_pUnderlying->GetSymbol() == "HSIF4" &&
+           header.m_pUnderlying->GetLastPrice() > 0 && header.m_pUnderlying->GetLastPrice() < DBL_MAX;
+  }));
   view->ShowContractSize(u"50");
   for (const int language : {0, 2}) {
     UiLanguage shown(language);
