@@ -195,6 +195,11 @@ int CQuoteBoardView::RefreshFromPriceCaches() {
   return 1;
 }
 
+void CQuoteBoardView::ReleaseGrid() {
+  StopRefreshThread();
+  m_pGrid = nullptr;
+}
+
 // Stops the thread and waits for its end, answering meanwhile what a pass sends.
 void CQuoteBoardView::StopRefreshThread() {
   if (m_hRefreshThread == nullptr) return;
