@@ -204,7 +204,8 @@ TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainThatOrdersAtACallsAskAnd
   int atm_row = -1;
   for (int at = 0; at < document->GetRowCount() && atm_row < 0; ++at) {
     std::string digits;
-    for (char c : document->RowAt(at).get<0>()) {
+    const std::string text = document->RowAt(at).get<0>();
+    for (char c : text) {
       if (c != ',') digits += c;
     }
     if (!digits.empty() && std::stod(digits) == strike) atm_row = at;

@@ -105,6 +105,7 @@ class CQuoteBoardView : public CBaseFormView {
   LRESULT LayoutFrame(WPARAM wParam, LPARAM lParam);
   LRESULT OnDropSymbol(WPARAM wParam, LPARAM lParam);
   LRESULT OnFitColumns(WPARAM wParam, LPARAM lParam);
+  LRESULT OnStartRefresh(WPARAM wParam, LPARAM lParam);
   void OnQuoteRequest();
   void OnConfirmNo();
   void OnTreeButton();
