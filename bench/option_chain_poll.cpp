@@ -13,6 +13,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "common_api/comm_data.h"
+#include "option_chain_for_benchmark.h"
 #include "quoteboard/option_chain_roles.h"
 #include "quoteboard/option_price_document.h"
 #include "quoteboard/option_price_poll.h"
@@ -27,56 +28,10 @@
 
 namespace {
 
+using namespace option_chain_bench;
 using testsupport::PutText;
 
 constexpr int kStrikes = 100;
-constexpr const char* kClass = "BOC";
-
-std::string SeriesName(bool put, int strike) { return std::string(put ? "BOP" : "BOC") + std::to_string(10000 + strike); }
-
-boost::shared_ptr<const SymbolDetail> Series(bool put, int strike) {
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
-  PutText(record.Symbol, SeriesName(put, strike));
-  PutText(record.Class, kClass);
-  PutText(record.Exchange, "HKF");
-  PutText(record.Market, "HKF");
-  PutText(record.ExpiryDate, "20240328");
-  PutText(record.StatusFlag, put ? "10000010000000000000" : "10100010000000000000");
-  record.StrikePrice = 10000 + 100.0 * strike;
-  record.DecInPremium = 2;
-  record.DecInStrikePrice = 0;
-  boost::shared_ptr<SymbolDetail> detail(new SymbolDetail);
-  detail->LoadFromRecord(record);
-  return detail;
-}
-
-class ChainProvider : public SymbolDetailProvider {
- public:
-  boost::shared_ptr<const SymbolDetail> GetSymbolDetail(const std::string&) const override {
-    return boost::shared_ptr<const SymbolDetail>(new SymbolDetail);
-  }
-  void GetOptionSymbolDetailsByDate(const std::string&, const std::string&, const std::string&, const std::string&,
-                                    std::vector<boost::shared_ptr<const SymbolDetail>>* details) const override {
-    *details = chain;
-  }
-  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetail(const std::string&, const std::string&,
-                                                                             const std::string&,
-                                                                             const std::string&) const override {
-    return nullptr;
-  }
-  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetailFromMem(
-      const std::string&, const std::string&, const std::string&, const std::string&) const override {
-    return nullptr;
-  }
-  std::vector<boost::shared_ptr<const SymbolDetail>> chain;
-};
-
-class AnyFrame : public IOptionChainFrame {
- public:
-  bool HasOtherChain(const COptionPriceDocument*, const std::string&, const std::string&, const std::string&) override {
-    return false;
-  }
-};
 
 std::atomic<long long> g_stamp{1};
 
@@ -136,33 +91,9 @@ void BM_ReadingTheFourHundredCacheRecords(benchmark::State& state) {
 BENCHMARK(BM_ReadingTheFourHundredCacheRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_PollPassOfTwoHundredChangedSeries(benchmark::State& state) {
-  testsupport::RecordingDelegateForTesting delegate;
-  auto provider = boost::shared_ptr<ChainProvider>(new ChainProvider);
-  for (int strike = 0; strike < kStrikes; ++strike) {
-    provider->chain.push_back(Series(false, strike));
-    provider->chain.push_back(Series(true, strike));
-  }
-  MarketClassCache::ClassItem item;
-  PutText(item.Class, kClass);
-  PutText(item.Exchange, "HKF");
-  PutText(item.Market, "HKF");
-  PutText(item.StatusFlag, "1010");
-  CCommData::GetInstance()->AddSymbolClass(&item);
-  const auto* chain_class = CCommData::GetInstance()->GetClassItem("HKF", kClass, CLASS_CATEGORY_OPTIONS_CALL);
-  AnyFrame frame;
-  COptionPriceDocument document;
-  document.m_bAutoDelete = FALSE;
-  document.SetFrame(&frame);
-  // No views: what would be posted to them is dropped.
-  document.SetPoster([](boost::function<void()>) {});
-  document.SetModelMaker([provider](void* visitor) {
-    auto model = OptionsPriceModel::Create(visitor, provider);
-    model->SetRequestSender([](const boost::shared_ptr<CAPITrait>&) {});
-    return model;
-  });
-  document.SelectClass(chain_class, u"2024-03");
-  bool changed = false;
-  document.ChangeDate(u"2024-03", false, &changed, true);
+  LoadedChain chain(kStrikes);
+  chain.Load();
+  COptionPriceDocument& document = chain.document;
   document.SetPollingEnabled(true);
   if (document.GetRowCount() != kStrikes) {
     state.SkipWithError("the chain has not its rows");
@@ -177,7 +108,6 @@ void BM_PollPassOfTwoHundredChangedSeries(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(poll.RunPass());
   }
-  document.CloseModel();
 }
 BENCHMARK(BM_PollPassOfTwoHundredChangedSeries)->Unit(benchmark::kMicrosecond);
 

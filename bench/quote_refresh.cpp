@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include "list_page_for_benchmark.h"
+#include "quote_page_for_benchmark.h"
 #include "mfc/afxwin.h"
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_list.h"
@@ -42,92 +43,16 @@
 
 namespace {
 
+using namespace quote_page;
 using Clock = std::chrono::steady_clock;
-using testsupport::PutText;
 
 constexpr int kTabs = 5;
-constexpr int kRowsPerTab = 100;
 constexpr int kPushesPerSecond = 2000;
 constexpr auto kPushBatchPeriod = std::chrono::milliseconds(10);
 constexpr auto kRefreshPeriod = std::chrono::milliseconds(250);
 // The view fits its columns after every fourth pass.
 constexpr int kPassesPerFit = 4;
-constexpr int kWidth = 1400;
-constexpr int kHeight = 900;
 constexpr UINT kPassDone = WM_APP + 0x2E01;
-
-// The quote grid's headings after the hidden label, by column number.
-constexpr const char16_t* kHeadings[] = {
-    u"",     u"Symbol", u"Name", u"Expiry", u"Status", u"BQty", u"Bid",    u"Ask",
-    u"AQty", u"Equ",    u"Last", u"Chg",    u"Chg%",   u"LQty", u"P.Close", u"Open",
-    u"High", u"Low",    u"Volume", u"Strike", u"C/P", u"Exchange", u"OI", u"Pos",
-};
-
-CString Wide(const std::string& text) { return CString(std::u16string(text.begin(), text.end()).c_str()); }
-
-std::string SymbolName(int index) { return "QRB" + std::to_string(10000 + index); }
-
-tagEXCHANGE_SYMBOLDETAILS_LIST_RSP Detail(const std::string& symbol) {
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
-  PutText(detail.Symbol, symbol);
-  PutText(detail.Exchange, "HKF");
-  PutText(detail.EName, symbol + " name");
-  PutText(detail.StatusFlag, "00001010000000000000");
-  PutText(detail.ATSCode, "1.1");
-  detail.DecInPremium = 1;
-  detail.TicksPerPoint = 10;
-  return detail;
-}
-
-// Every field moves with the round, and the stamp is newer than the last round's.
-void PushPrice(const std::string& symbol, long long stamp, int round) {
-  auto record = boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP>(new tagSYMBOL_PRICEINFO_PRICE_RSP);
-  PutText(record->BroadcastSymbol, symbol);
-  PutText(record->TimeStamp, std::to_string(stamp));
-  record->Count = 1;
-  record->LastPrice = 19800 + round % 17;
-  record->LastQty = 1 + round % 9;
-  record->HighPrice = 19900 + round % 13;
-  record->LowPrice = 19700 - round % 11;
-  record->OpenPrice = 19750 + round % 7;
-  record->Volume = 125000 + round;
-  record->EquPrice = 19801 + round % 5;
-  record->PrevClosePrice = 19720 + round % 3;
-  record->HasOpenBalance = 1;
-  record->OpenBalance = 54321 + round;
-  CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(record);
-}
-
-void PushBidAsk(const std::string& symbol, long long stamp, int round) {
-  auto record = boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>(new tagSYMBOL_PRICEINFO_BIDASK_RSP);
-  PutText(record->BroadcastSymbol, symbol);
-  PutText(record->TimeStamp, std::to_string(stamp));
-  record->Count = 1;
-  record->BidPremium = 19799 + round % 17;
-  record->BidDemand = 10 + round % 23;
-  record->AskPremium = 19801 + round % 17;
-  record->AskDemand = 12 + round % 19;
-  CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(record);
-}
-
-CGridColumnTraitText* TraitOf(int column) {
-  switch (column) {
-    case quote_columns::kBid:
-      return CGridColumnTraitBidCell::CreateInstance();
-    case quote_columns::kAsk:
-      return CGridColumnTraitAskCell::CreateInstance();
-    case quote_columns::kLast:
-      return CGridColumnTraitLastCell::CreateInstance();
-    case quote_columns::kChange:
-    case quote_columns::kChangePercent:
-      return CGridColumnTraitUpDown::CreateInstance();
-    default:
-      return CGridColumnTraitText::CreateInstance();
-  }
-}
-
-// The stamps of all pushes, rising across benchmarks, so that every push is news.
-std::atomic<long long> g_stamp{1};
 
 // 1. One refresh pass of 20 rows ------------------------------------------------------------
 
@@ -139,13 +64,6 @@ std::vector<std::string> PassSymbols() {
   return symbols;
 }
 
-void ChangeAll(const std::vector<std::string>& symbols, int round) {
-  for (const std::string& symbol : symbols) {
-    const long long stamp = g_stamp++;
-    PushPrice(symbol, stamp, round);
-    PushBidAsk(symbol, stamp, round);
-  }
-}
 
 void BM_CacheUpdatesOfTwentySymbols(benchmark::State& state) {
   const std::vector<std::string> symbols = PassSymbols();
@@ -185,51 +103,6 @@ BENCHMARK(BM_RefreshPassOfTwentyChangedRows)->Unit(benchmark::kMicrosecond);
 
 // 2. The loaded terminal ----------------------------------------------------------------------
 
-// One tab: its model and grid, the grid's rows wired to the model as the list pane wires them.
-struct Tab {
-  Tab(CWnd& parent, int index, bool visible) {
-    grid.Create(WS_CHILD | (visible ? WS_VISIBLE : 0) | LVS_REPORT | LVS_SHOWSELALWAYS,
-                CRect(0, 0, kWidth, kHeight), &parent, 0xE900 + index);
-    grid.SetExtendedStyle(grid.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    grid.InsertHiddenLabelColumn();
-    for (const char16_t* heading : kHeadings) {
-      const int column = grid.GetColumnCount();
-      grid.InsertColumnTrait(column, heading, column == quote_columns::kSymbol + 1 ? LVCFMT_LEFT : LVCFMT_CENTER,
-                             60, column, TraitOf(column));
-    }
-    grid.SetReorderCallback([this] { ReindexRows(); });
-    model.SetRowAddedCallback([this](const CQuoteBoardModel::Row& row) {
-      const int at = grid.GetItemCount();
-      grid.InsertItem(at, u"");
-      const QuoteRowData& data = row->GetData();
-      grid.SetItemText(at, quote_columns::kSymbol, Wide(data.symbol));
-      grid.SetItemText(at, quote_columns::kSymbol + 1, CString(data.englishName));
-      grid.SetItemText(at, quote_columns::kExchange, u"HKF");
-      grid.SetItemData(at, reinterpret_cast<DWORD_PTR>(row.get()));
-      row->SetListIndex(at);
-    });
-    model.SetCellTextCallback([this](const CQuoteBoardModel::Row& row, int column, const CString& text) {
-      grid.QueueCellText(row, column, text);
-    });
-    for (int i = 0; i < kRowsPerTab; ++i) model.AddSymbol(Detail(SymbolName(index * kRowsPerTab + i)), -2);
-  }
-  ~Tab() {
-    model.UnregisterAll();
-    grid.DestroyWindow();
-  }
-  void ReindexRows() {
-    for (int row = 0; row < grid.GetItemCount(); ++row) {
-      if (auto* item = reinterpret_cast<CQuoteBoardItem*>(grid.GetItemData(row))) item->SetListIndex(row);
-    }
-  }
-  // What the view's refresh thread does for its tab.
-  void RefreshPass() {
-    grid.WriteCellsAfter([this] { model.RefreshFromPriceCaches(); });
-  }
-
-  CQuoteBoardModel model;
-  CQuoteBoardList grid;
-};
 
 // The pushes: kPushesPerSecond records a second, price and bid/ask in turn, over all symbols.
 class PushFeeder {
@@ -336,16 +209,6 @@ bool PumpUntilPassDone(Clock::duration& busy) {
   return false;
 }
 
-CWnd* MakeParent() {
-  auto* parent = new CWnd;
-  parent->CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr);
-  return parent;
-}
-
-void SortByLast(Tab& tab) {
-  tab.grid.CGridListCtrlEx::SortColumn(quote_columns::kLast, false);
-  tab.ReindexRows();
-}
 
 void BM_RefreshAndPaintUnderLoad(benchmark::State& state) {
   testsupport::RecordingDelegateForTesting delegate;

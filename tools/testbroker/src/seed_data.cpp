@@ -171,6 +171,7 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
                              read.Text("Currency", true), read.Names("EName", "CName", "TName"),
                              read.Text("Stock") == "1"});
     seed->classes.back().ats_code = read.Text("ATSCode");
+    seed->classes.back().settles_into = read.Text("SettlesInto");
   });
   ForEach(xml, "UNDERLYINGS", "UNDERLYING", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -281,6 +282,12 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
 }
 
 bool CheckReferences(const SeedData& seed, std::string* error) {
+  for (const SeedClass& symbol_class : seed.classes) {
+    if (!symbol_class.settles_into.empty() && !seed.FindClass(symbol_class.settles_into)) {
+      *error = "class " + symbol_class.code + " settles into the unknown class " + symbol_class.settles_into;
+      return false;
+    }
+  }
   for (const SeedSymbol& symbol : seed.symbols) {
     if (!seed.FindClass(symbol.symbol_class)) {
       *error = "symbol " + symbol.code + " names the unknown class " + symbol.symbol_class;

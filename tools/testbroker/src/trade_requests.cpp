@@ -116,7 +116,18 @@ void ClientNoticeList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-void EmptyList(TradeRequest& request) { Answer(request, List(request, 0)); }
+// The classes whose contracts settle into another class's (CLASS/@SettlesInto).
+void PhysicalSettleList(TradeRequest& request) {
+  std::vector<const SeedClass*> settling;
+  for (const SeedClass& symbol_class : request.context.seed().classes) {
+    if (!symbol_class.settles_into.empty()) settling.push_back(&symbol_class);
+  }
+  AnswerElement answer = List(request, settling.size());
+  for (const SeedClass* symbol_class : settling) {
+    answer.AddChild().Set("SymbolClass", symbol_class->code).Set("Settle_SymbolClass", symbol_class->settles_into);
+  }
+  Answer(request, answer);
+}
 
 // The display choices the signed-on user made, in order number order.
 void UserOrdersShowHideList(TradeRequest& request) {
@@ -349,8 +360,7 @@ constexpr RequestEntry kRequests[] = {
     {"SYSTEM_GENERAL_SETTINGS_LIST", &SystemGeneralSettingsList},
     {"OTHERS_ORDER_COLOR_LIST", &OthersOrderColorList},
     {"EXCHANGE_SYMBOLCLASS_LIST", &ExchangeSymbolClassList},
-    // No class of the seed settles physically.
-    {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", &EmptyList},
+    {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", &PhysicalSettleList},
     {"SYSTEM_SETTING_REQUESTQUERY", &SystemSettingRequestQuery},
     {"CLIENT_ORDER_REQUESTCREATE", &OrderCreate},
     {"CLIENT_ORDER_REQUESTAMEND", &OrderAmend},

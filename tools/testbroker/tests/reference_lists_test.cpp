@@ -14,6 +14,7 @@
 #include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/reference_list_requests.h"
+#include "torviapi/requests/symbol_setting_requests.h"
 #include "torviapi/requests/team_user_requests.h"
 
 namespace testbroker_test {
@@ -105,12 +106,29 @@ TEST_F(ReferenceListsTest, ClassesCarryTheFlagsOfTheirSymbolsAndOptionClassesCom
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_exchange_symbolclass_list(&request), &classes));
   std::string rows;
   for (const auto& row : classes.answer.children()) rows += row.Get("Class") + "=" + row.Get("StatusFlag") + " ";
-  EXPECT_EQ("HSI=00001 HHI=00001 MHI=00001 HSIO=10101 HSIO=10001 TCH=11101 TCH=11001 NQ=00001 FB=00001 STK=01001 ", rows);
-  EXPECT_EQ("10", classes.answer.Get("TotalItem"));
+  EXPECT_EQ(
+      "HSI=00001 HHI=00001 MHI=00001 HSIO=10101 HSIO=10001 TCH=11101 TCH=11001 NQ=00001 FB=00001 QNO=10101 "
+      "QNO=10001 STK=01001 ",
+      rows);
+  EXPECT_EQ("12", classes.answer.Get("TotalItem"));
 
   ReplyView allowed;
   ASSERT_TRUE(client->WaitForReply(client->api()->QuerySymbolClassAllowList(), &allowed));
-  EXPECT_EQ("1 1 1 2 2 1 1 1", ListedValues(allowed, "SymbolType")) << "the allow types of the class flags";
+  EXPECT_EQ("1 1 1 2 2 1 1 2 1", ListedValues(allowed, "SymbolType")) << "the allow types of the class flags";
+}
+
+// The option classes that settle into another class, as the seed names them.
+TEST_F(ReferenceListsTest, ThePhysicalSettleListNamesTheClassEachOptionClassSettlesInto) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL request;
+  ReplyView settles;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_symbolclass_physicalsettle_listall(&request), &settles));
+  std::string rows;
+  for (const auto& row : settles.answer.children()) {
+    rows += row.Get("SymbolClass") + ">" + row.Get("Settle_SymbolClass") + " ";
+  }
+  EXPECT_EQ("HSIO>HSI ", rows);
 }
 
 TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIsRefused) {

@@ -76,6 +76,10 @@ TEST(SeedDataTest, ABrokenSeedIsRefusedWithItsFirstProblem) {
       {"another root", "<SEED/>", "not a BROKER document"},
       {"unknown class", "<BROKER><SYMBOLS><SYMBOL Code=\"S\" Class=\"NONE\" Exchange=\"HKF\"/></SYMBOLS></BROKER>",
        "names the unknown class NONE"},
+      {"settling into an unknown class",
+       "<BROKER><CLASSES><CLASS Code=\"O\" Exchange=\"HKF\" Type=\"2\" Currency=\"HKD\" "
+       "SettlesInto=\"NONE\"/></CLASSES></BROKER>",
+       "class O settles into the unknown class NONE"},
       {"unknown account", "<BROKER>" + users + "</BROKER>", "names the unknown account X"},
       {"logins alike but for their case",
        "<BROKER><USERS><USER LogonID=\"ab1\" PasswordHash=\"h\" ClientCode=\"c\"/><USER LogonID=\"aB1\" "

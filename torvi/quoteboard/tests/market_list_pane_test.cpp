@@ -16,6 +16,8 @@
 #include "quote_test_support.h"
 #include "quoteboard/quote_board_item.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "testbroker/broker_server.h"
+#include "testsupport/pump_for_testing.h"
 #include "torviapi/price_cache_bid_ask.h"
 #include "torviapi/price_cache_info.h"
 #include "ui/widgets/list_popup.h"
@@ -137,6 +139,22 @@ TEST_F(MarketListPaneTest, TheGridShowsItsColumnsAndHidesNameMonthStrikeAndCallP
   EXPECT_EQ((Strings{"SymbolName", "Month", "Strike", "Call/Put"}), hidden);
   EXPECT_FALSE(Grid().IsColumnVisible(0)) << "the label column";
   EXPECT_EQ(quote_list_columns::kCount, Grid().GetColumnCount());
+}
+
+// A tab's windows may go in any order: when the list pane goes before the quote view, the
+// view's refresh thread, which writes into the list's grid, ends first.
+TEST_F(MarketListPaneTest, TheListPaneGoingFirstEndsTheQuoteViewsRefreshOfItsGrid) {
+  CQuoteBoardView* view = TabView(*pane_, 0);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(&Grid(), view->GetGrid());
+  AddToTab(*pane_, 0, {"HSIF4", "HSIG4"});
+  list_->DestroyWindow();
+  list_ = nullptr;
+  EXPECT_EQ(nullptr, view->GetGrid()) << "the view let go of the grid";
+  // Fresh prices for the symbols: a refresh that still ran would write into the freed grid.
+  broker_.server().StepPrices();
+  testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(600));
+  EXPECT_EQ(nullptr, view->GetGrid());
 }
 
 TEST_F(MarketListPaneTest, TheColumnProfileIsNamedAfterTheQuotePane) {

@@ -69,5 +69,88 @@ TEST_F(OptionChainLiveTest, AChainsStatisticsArriveWithTheirGreeks) {
   model->Close();
 }
 
+// The flags of an option class as the sign-on's class list gave them.
+std::string ClassFlags(const char16_t* code) {
+  const MarketClassCache::ClassItem* item = CCommData::GetInstance()->GetMarketClassItem(CString(code));
+  return item ? std::string(item->StatusFlag, strnlen(item->StatusFlag, sizeof(item->StatusFlag))) : std::string();
+}
+
+// A chain loaded at the money, as the price view loads it: what it reports of its underlying.
+struct AtmChain {
+  std::mutex lock;
+  int waits = 0;
+  std::vector<boost::shared_ptr<UnderlyingOptionPrice>> underlyings;
+  std::vector<OptionsPriceModel::Rows> built;
+  int visitor = 0;
+  boost::shared_ptr<OptionsPriceModel> model = OptionsPriceModel::Create(&visitor);
+
+  AtmChain() {
+    model->SetOnWaitForUnderlying([this] {
+      std::lock_guard<std::mutex> hold(lock);
+      ++waits;
+    });
+    model->SetOnUnderlyingUpdated([this](const boost::shared_ptr<UnderlyingOptionPrice>& record) {
+      std::lock_guard<std::mutex> hold(lock);
+      underlyings.push_back(record);
+    });
+    model->SetOnRowsBuilt([this](const OptionsPriceModel::Rows& rows) {
+      std::lock_guard<std::mutex> hold(lock);
+      built.push_back(rows);
+    });
+  }
+  ~AtmChain() { model->Close(); }
+  std::string LastUnderlyingSymbol() {
+    std::lock_guard<std::mutex> hold(lock);
+    return underlyings.empty() ? std::string() : underlyings.back()->GetSymbol();
+  }
+};
+
+// An index option class settles into its futures: the month's future is the chain's
+// underlying, followed by its price pushes, and the rows are built around its price.
+TEST_F(OptionChainLiveTest, AnHsiChainFollowsTheMonthsFutureAndBuildsItsRowsAtTheMoney) {
+  AtmChain chain;
+  chain.model->Load("HKF", "HSIO", "202402", ClassFlags(u"HSIO"));
+  EXPECT_EQ("HSIF4", chain.model->GetUnderlyingSymbol());
+  EXPECT_EQ("HSIF4", chain.LastUnderlyingSymbol()) << "the strip gets the future at once";
+  {
+    std::lock_guard<std::mutex> hold(chain.lock);
+    EXPECT_EQ(1, chain.waits);
+    EXPECT_TRUE(chain.built.empty()) << "no rows before the underlying's price";
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return chain.model->GetUnderlyingPrice() > 0; }))
+      << "the future's price push gives the at-the-money price";
+  const double price = chain.model->GetUnderlyingPrice();
+  double strike = 0;
+  int position = 0;
+  ASSERT_TRUE(chain.model->FindAtm(price, &strike, &position)) << price;
+  EXPECT_LE(strike, price);
+  EXPECT_GT(strike + 200, price) << "the strikes are 200 apart";
+  chain.model->Refresh();
+  std::lock_guard<std::mutex> hold(chain.lock);
+  ASSERT_EQ(1u, chain.built.size());
+  EXPECT_EQ(18u, chain.built[0].size()) << "nine strikes lie well within the window";
+}
+
+// An "NHK" option class asks the trade server for its underlying future, whose code and
+// price the chain then follows.
+TEST_F(OptionChainLiveTest, AnNhkChainTakesItsFutureFromTheTradeServer) {
+  AtmChain chain;
+  const std::string flags = ClassFlags(u"QNO");
+  ASSERT_FALSE(flags.empty()) << "the seed's NHK option class";
+  chain.model->Load("NHK", "QNO", "202403", flags);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return chain.LastUnderlyingSymbol() == "CME\\NQ\\2403"; }));
+  EXPECT_EQ("CME\\NQ\\2403", chain.model->GetUnderlyingSymbol());
+  const double price = chain.model->GetUnderlyingPrice();
+  EXPECT_GT(price, 17000);
+  EXPECT_LT(price, 18000);
+  double strike = 0;
+  int position = 0;
+  EXPECT_TRUE(chain.model->FindAtm(price, &strike, &position)) << price;
+  chain.model->Refresh();
+  std::lock_guard<std::mutex> hold(chain.lock);
+  ASSERT_EQ(1u, chain.built.size());
+  EXPECT_EQ(6u, chain.built[0].size());
+}
+
 }  // namespace
 }  // namespace quote_test

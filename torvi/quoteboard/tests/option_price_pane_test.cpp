@@ -4,6 +4,7 @@
 // view factories.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include <boost/make_shared.hpp>
@@ -25,6 +26,7 @@
 #include "quoteboard/quoteboard_exports.h"
 #include "option_test_support.h"
 #include "quote_test_support.h"
+#include "testbroker/broker_server.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/api_handles.h"
@@ -403,6 +405,89 @@ TEST_F(OptionPricePaneTest, AClosedPanesChainsComeBackInAPaneOfItsIdOnly) {
   EXPECT_EQ(Utf8(COptionPriceDocument::FormatDateText(date)), Utf8(PriceView(*again, 0)->GetSelectedDateText()));
 }
 
+// A push the switchboard sends to the signed-on trader's data feed.
+void PushToFeed(testsupport::BrokerForTesting& broker, const testbroker::AnswerElement& push) {
+  ASSERT_EQ(1, broker.server().Push(testbroker::BrokerPort::kDataFeed,
+                                    testbroker::PushTarget::Login(testsupport::kTrader), push));
+}
+
+// The pushes the chain follows besides its series' prices, from the broker's switchboard
+// through the real sessions: the statistics of the chain's calls (read from their cache by
+// the tab's poll), the equilibrium price of the future an HSIO chain settles into, and the
+// end-of-session price of a stock option class.
+TEST_F(OptionPricePaneTest, TheSwitchboardsStatisticsEquilibriumAndEndOfSessionPushesReachTheTab) {
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(nullptr, pane);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  document->SelectClass(Hsio(), u"");
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; })) << "the chain's rows";
+  const auto model = document->GetModel();
+  ASSERT_TRUE(model);
+  std::string call;
+  for (const OptionChainPair& row : document->CopyRows()) {
+    if (row.get<1>() && call.empty()) call = row.get<1>()->GetSymbolText();
+  }
+  ASSERT_FALSE(call.empty());
+  const std::string key = model->GetCallStatKey();
+  ASSERT_EQ("HSIO", key.substr(0, 4));
+  // The statistics pushes are followed with the Greeks shown (the advanced mode).
+  COptionListView* list = view->GetFrame()->GetListView();
+  list->SendMessage(WM_COMMAND, 50024, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(list->IsGreeksShown());
+  const auto delta_of_call = [&] {
+    for (const OptionChainPair& row : document->CopyRows()) {
+      if (row.get<1>() && row.get<1>()->GetSymbolText() == call) return row.get<1>()->GetDeltaText();
+    }
+    return std::string();
+  };
+  // The subscription is made on the broadcast thread: a push before it reaches no cache, so
+  // the push goes again, a newer one each time, until the row has it.
+  bool reached = false;
+  for (int attempt = 0; attempt < 100 && !reached; ++attempt) {
+    testbroker::AnswerElement stat("ANSWERS", "CLIENT_SYMBOL_OPTIONS_STAT");
+    stat.Set("Action", 1)
+        .Set("TimeStamp", std::to_string(20240201093000LL + attempt))
+        .Set("BroadcastSymbol", "HSIO")
+        .Set("Month", key.substr(4, key.size() - 5))
+        .Set("Options", "C")
+        .Set("Exchange", "HKF")
+        .Set("Market", "HKF")
+        .Set("TotalItem", 1);
+    stat.AddChild().Set("Symbol", call).Set("Delta", 0.4321).Set("B_ImpVol", 21.5).Set("A_ImpVol", 22.5);
+    PushToFeed(broker_, stat);
+    reached = testsupport::PumpUntil([&] { return delta_of_call() == "0.432"; }, std::chrono::milliseconds(600));
+  }
+  EXPECT_TRUE(reached) << delta_of_call();
+
+  // HSIO settles into the HSI futures: the month's future's equilibrium price is the strip's.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return model->GetUnderlyingSymbol() == "HSIF4"; }));
+  testbroker::AnswerElement eas("ANSWER", "SYMBOL_PRICEINFO_EAS");
+  eas.Set("BroadcastSymbol", "HSIF4").Set("Action", 1).Set("EAS", 17248);
+  PushToFeed(broker_, eas);
+  CMultiHeadCtrl& header = view->GetFrame()->GetListView()->GetList().GetHeader();
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return header.GetEasText().Find(u"17248") >= 0; }))
+      << Utf8(header.GetEasText());
+
+  // A stock option class follows its class's end-of-session price.
+  const MarketClassCache::ClassItem* tch = CCommData::GetInstance()->GetMarketClassItem(CString(u"TCH"));
+  ASSERT_NE(nullptr, tch);
+  document->SelectClass(tch, u"");
+  ASSERT_GE(view->GetDateTexts().size(), 1u);
+  PickDate(*view, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetClassText() == "TCH" && document->GetModel() != model; }));
+  testbroker::AnswerElement eos("ANSWER", "SYMBOL_PRICEINFO_EOSUNDERLYING");
+  eos.Set("BroadcastSymbol", "TCH").Set("Action", 1).Set("LastPrice", 295.4).Set("Display_Client", 1);
+  PushToFeed(broker_, eos);
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return header.m_pUnderlying && header.m_pUnderlying->GetLastPrice() == 295.4;
+  })) << "the strip takes the class's last price";
+  EXPECT_DOUBLE_EQ(295.4, document->GetModel()->GetUnderlyingPrice()) << "the price at the money";
+}
+
 TEST_F(OptionPricePaneTest, TheExportedFactoriesMakeViewsOfNewOptionDocuments) {
   EXPECT_NE(nullptr, InitOptionPriceDocTemp());
   EXPECT_EQ(InitOptionPriceDocTemp(), GetOptionPriceDocTemp()) << "made once";
@@ -445,12 +530,12 @@ TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
   COptionListView* list = view->GetFrame()->GetListView();
   list->SendMessage(WM_COMMAND, 50024, 0);
   ASSERT_TRUE(list->IsGreeksShown());
-  auto underlying = boost::make_shared<UnderlyingOptionPrice>();
-  underlying->SetSymbolDetail(option_test::Underlying("HSIH4", "HKF", 0));
-  PriceFields fields;
-  fields.last = 16500;
-  underlying->UpdateByPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(Price("HSIH4", 1, fields)));
-  list->SetUnderlying(underlying);
+  // The strip shows the chain's own underlying, the month's HSI future, with its prices.
+  CMultiHeadCtrl& header = list->GetList().GetHeader();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return header.m_pUnderlying && header.m_pUnderlying->GetSymbol() == "HSIF4" &&
+           header.m_pUnderlying->GetLastPrice() > 0 && header.m_pUnderlying->GetLastPrice() < DBL_MAX;
+  }));
   view->ShowContractSize(u"50");
   for (const int language : {0, 2}) {
     UiLanguage shown(language);

@@ -111,7 +111,12 @@ class TickDataPaneTest : public QuoteTabTest {
     }
     // The terminal's symbol database as the loader stores this seed's list.
     database_ = std::make_unique<testsupport::SymbolDatabaseForTesting>(broker_.seed());
-    SignOn();
+    // The market moves only when a test steps it: the broker's own trades of a followed
+    // symbol would reach the pane on the ticker thread, which reads the account's rights,
+    // while a test's own pushes change them on this one.
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    SignOn("A1", options);
     if (HasFatalFailure()) return;
     app_.m_pszAppName = u"TickDataTests";
     app_.SetRegistryKey(u"QuoteBoardTests");

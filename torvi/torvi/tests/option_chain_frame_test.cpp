@@ -1,9 +1,11 @@
 // The option chain in the signed-on main frame against the test broker: the ribbon's options
 // price command opens an option price pane, a date picked under HSIO in its class tree shows
-// the chain's calls and puts by strike with live prices, a double click on a call's ask
-// fills the advanced order pane at that price, the Greeks toggle asks the statistics in the
-// advanced mode and shows the implied volatilities, and the tabs come back after a layout
-// save and restart and after the pane is closed and opened again.
+// the chain's calls and puts by strike with live prices, the month's HSI future in the
+// header's strip and the list scrolled to the strike at the money; a double click on a
+// call's ask fills the advanced order pane at that price, a price picked from a put's bid
+// enters a sell that the broker books, the Greeks toggle asks the statistics in the advanced
+// mode and shows the implied volatilities, and the tabs come back after a layout save and
+// restart and after the main frame closes the pane and 32894 opens it again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +26,10 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "quoteboard/quote_cell_traits.h"
+#include "ui/widgets/list_popup.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "win32/code_page.h"
@@ -34,6 +40,14 @@ namespace {
 
 constexpr UINT kOptionsPriceCommand = 32894;
 constexpr int kCallAskColumn = 14;
+constexpr int kPutBidColumn = 18;
+// The price view's "no confirmation" choice.
+constexpr int kConfirmNoRadio = 6088;
+// The second user of trader02's account, through whom the test reads the broker's book.
+constexpr char kBookReader[] = "partner02";
+constexpr char kAccount[] = "B1";
+
+bool IsPrice(double price) { return price > 0 && price < 1e300; }
 
 class OptionChainFrameTest : public TorviAppTest {
  protected:
@@ -91,6 +105,44 @@ class OptionChainFrameTest : public TorviAppTest {
     }
     return nullptr;
   }
+  // The first row whose call (or put) has a price that `price` reads; -1 after the wait.
+  static int WaitForRowWith(COptionPriceDocument& document, bool put, double (OptionPrice::*price)() const) {
+    int found = -1;
+    testsupport::PumpUntil([&] {
+      const std::vector<OptionChainPair> rows = document.CopyRows();
+      for (size_t at = 0; at < rows.size(); ++at) {
+        const boost::shared_ptr<OptionPrice>& side = put ? rows[at].get<2>() : rows[at].get<1>();
+        if (side && IsPrice(((*side).*price)())) {
+          found = static_cast<int>(at);
+          return true;
+        }
+      }
+      return false;
+    });
+    return found;
+  }
+  // The broker's book of the account, its unfilled orders and then its filled ones, as
+  // another user of it lists them through the real session.
+  std::vector<testbroker::AnswerElement> Book() {
+    if (!book_reader_) {
+      book_reader_ = broker_.Connect(kBookReader, testsupport::kSecondTraderPassword);
+      EXPECT_TRUE(book_reader_->LogOn(kAccount));
+    }
+    CTorviApi* api = book_reader_->api();
+    testsupport::ReplyView unfilled;
+    tagCLIENT_ORDERS_LISTUNFILL unfilled_request{};
+    std::strcpy(unfilled_request.AccountID, kAccount);
+    EXPECT_TRUE(book_reader_->WaitForReply(api->Req_client_orders_listunfill(&unfilled_request), &unfilled));
+    testsupport::ReplyView filled;
+    tagCLIENT_ORDERS_LISTFILL filled_request{};
+    std::strcpy(filled_request.AccountID, kAccount);
+    EXPECT_TRUE(book_reader_->WaitForReply(api->Req_client_orders_listfill(&filled_request), &filled));
+    std::vector<testbroker::AnswerElement> orders(unfilled.answer.children().begin(), unfilled.answer.children().end());
+    for (const auto& order : filled.answer.children()) orders.push_back(order);
+    return orders;
+  }
+  std::unique_ptr<testsupport::TradeClientForTesting> book_reader_;
+
   // Opens the tree as a person does, expands HSIO and double-clicks its first date.
   static void PickFirstHsioDate(COptionPriceView& view) {
     COptionPriceFrame* frame = view.GetFrame();
@@ -135,6 +187,34 @@ TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainThatOrdersAtACallsAskAnd
   }
   auto model = document->GetModel();
   ASSERT_TRUE(model);
+  // The strip shows the month's future, whose price the poll brings; the list stands at the
+  // strike at the money of the future's price.
+  COptionListView* chain = view->GetFrame()->GetListView();
+  ASSERT_NE(chain, nullptr);
+  CMultiHeadCtrl& header = chain->GetList().GetHeader();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return header.m_pUnderlying && header.m_pUnderlying->GetSymbol() == "HSIF4" &&
+           IsPrice(header.m_pUnderlying->GetLastPrice());
+  })) << "the HSI future in the strip";
+  EXPECT_EQ("HSIF4", model->GetUnderlyingSymbol());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetAtmScrolls() > 0; })) << "scrolled to the money";
+  double strike = 0;
+  int position = 0;
+  ASSERT_TRUE(model->FindAtm(model->GetUnderlyingPrice(), &strike, &position)) << model->GetUnderlyingPrice();
+  int atm_row = -1;
+  for (int at = 0; at < document->GetRowCount() && atm_row < 0; ++at) {
+    std::string digits;
+    const std::string text = document->RowAt(at).get<0>();
+    for (char c : text) {
+      if (c != ',') digits += c;
+    }
+    if (!digits.empty() && std::stod(digits) == strike) atm_row = at;
+  }
+  ASSERT_GE(atm_row, 0) << strike;
+  const int top = chain->GetList().GetTopIndex();
+  EXPECT_LE(top, atm_row);
+  EXPECT_LT(atm_row, top + chain->GetList().GetCountPerPage()) << "the row at the money is in sight";
+
   // The prices follow: a call's ask arrives from the caches through the poll.
   int row = -1;
   ASSERT_TRUE(testsupport::PumpUntil([&] {
@@ -181,6 +261,61 @@ TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainThatOrdersAtACallsAskAnd
   EndApplication();
 }
 
+// A price picked from a put's bid is a sell of that put at that price, which the broker
+// books for the account (and fills, the bid lying under the last).
+TEST_F(OptionChainFrameTest, APricePickedFromAPutsBidEntersASellThatTheBrokerBooks) {
+  broker_.RegisterDevice(kBookReader);
+  broker_.Start();
+  ASSERT_TRUE(StartAndSettle());
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(pane, nullptr);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(view, nullptr);
+  // Orders without the confirmation, which the person agrees to.
+  win32::ClickForTesting(view->GetDlgItem(kConfirmNoRadio)->GetSafeHwnd(), POINT{4, 4});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(view->IsConfirmOn());
+  PickFirstHsioDate(*view);
+  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
+  const int row = WaitForRowWith(*document, true, &OptionPrice::GetBid);
+  ASSERT_GE(row, 0) << "a put's bid reached the chain";
+  COptionListView* list = view->GetFrame()->GetListView();
+  COptionPriceList& grid = list->GetList();
+  grid.EnsureVisible(row, FALSE);
+  win32::PumpUntilIdleForTesting();
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, kPutBidColumn, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  auto* bid = dynamic_cast<CGridColumnTraitOpSideCell*>(grid.GetColumnTrait(kPutBidColumn));
+  ASSERT_NE(bid, nullptr);
+  CListPopup* picks = bid->GetPickList();
+  ASSERT_NE(picks, nullptr) << "the bid's pick-list";
+  ASSERT_TRUE(picks->IsWindowVisible());
+  const int last = picks->GetRowCount() - 1;
+  ASSERT_GE(last, 0);
+  // The bid's list runs up from its price: the last is the bid itself.
+  const CString picked = picks->GetRowText(last);
+  const std::string symbol = document->RowAt(row).get<2>()->GetSymbolText();
+  CRect item;
+  picks->GetList().GetItemRect(last, &item, LVIR_BOUNDS);
+  win32::ClickForTesting(picks->GetList().GetSafeHwnd(), item.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+
+  testbroker::AnswerElement booked;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    for (const auto& order : Book()) {
+      if (order.Get("Symbol") == symbol) booked = order;
+    }
+    return !booked.Get("OrderNo").empty();
+  })) << "the broker books the sell of " << symbol;
+  EXPECT_EQ("2", booked.Get("Side")) << "a sell";
+  EXPECT_DOUBLE_EQ(CConfigData::GetInstance()->FractionToDouble(picked), std::stod(booked.Get("Price")));
+  EXPECT_EQ(std::to_string(view->GetQty()), booked.Get("OrderQty"));
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
 TEST_F(OptionChainFrameTest, TabsComeBackAfterARestartAndWhenTheClosedPaneOpensAgain) {
   ASSERT_TRUE(StartAndSettle());
   COptionPriceDockPane* pane = OpenOptionPane();
@@ -205,10 +340,10 @@ TEST_F(OptionChainFrameTest, TabsComeBackAfterARestartAndWhenTheClosedPaneOpensA
   EXPECT_EQ(date, again->GetMainFrame()->TabDocument(0)->GetDateText());
   EXPECT_EQ(CString(u"Second"), again->GetMainFrame()->TabDocument(1)->GetTitle());
 
-  // Closed as the user closes it, then opened again with 32894: the same window ID (6138).
-  again->SaveState(COptionPriceDockPane::GetProfilePath().GetString(), -1, static_cast<UINT>(-1));
-  again->DestroyWindow();
-  win32::PumpUntilIdleForTesting();
+  // Closed through the main frame as the user closes it, then opened again with 32894: the
+  // same window ID (6138).
+  Frame()->ClosePane(again->GetParent(), again);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(id) == nullptr; })) << "the pane went";
   COptionPriceDockPane* reopened = OpenOptionPane();
   ASSERT_NE(reopened, nullptr);
   ASSERT_EQ(id, static_cast<UINT>(reopened->GetDlgCtrlID())) << "the first free ID is the closed one";

@@ -45,6 +45,8 @@ struct SeedClass {
   // The dotted exchange code of the class ("1.1"); its symbols' codes continue it. Empty:
   // the class's symbols carry their own codes as their exchange codes.
   std::string ats_code;
+  // The class an option class's contracts settle into (its futures' class); empty for none.
+  std::string settles_into;
 };
 
 struct SeedUnderlying {

@@ -73,6 +73,7 @@ class CMarketListPaneView : public CBaseFormView, public IQuoteListPane {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnSize(UINT nType, int cx, int cy);
+  void OnDestroy();
   void OnGridClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnGridDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnGridRightClick(NMHDR* pNMHDR, LRESULT* pResult);

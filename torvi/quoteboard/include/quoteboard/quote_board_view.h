@@ -56,6 +56,9 @@ class CQuoteBoardView : public CBaseFormView {
   CQuoteBoardDocument* GetQuoteDocument() const;
   // The list pane's grid; null before the initial update.
   CQuoteBoardList* GetGrid() const { return m_pGrid; }
+  // The list pane's grid is going (its window before this view's): the refresh thread, which
+  // writes into it, ends first, and the view lets go of it.
+  void ReleaseGrid();
   IQuoteBoardFrame* GetFrame() const { return m_pFrame.get(); }
 
   CString GetAccount();
@@ -102,6 +105,7 @@ class CQuoteBoardView : public CBaseFormView {
   LRESULT LayoutFrame(WPARAM wParam, LPARAM lParam);
   LRESULT OnDropSymbol(WPARAM wParam, LPARAM lParam);
   LRESULT OnFitColumns(WPARAM wParam, LPARAM lParam);
+  LRESULT OnStartRefresh(WPARAM wParam, LPARAM lParam);
   void OnQuoteRequest();
   void OnConfirmNo();
   void OnTreeButton();

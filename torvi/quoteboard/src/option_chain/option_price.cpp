@@ -1,6 +1,7 @@
 #include "quoteboard/option_price.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -44,10 +45,12 @@ std::string FormatPrice(double value, int decimals, bool show_zero) {
   }
   if (!std::isfinite(value)) return std::string();
   const int places = std::clamp(decimals, 0, kPriceMaxDecimals);
+  // The text "%.*f" gives (exact, rounded to the places), written without the stream
+  // machinery of printf: the poll formats every price of every series it updates.
   char text[512];
-  const int length = std::snprintf(text, sizeof(text), "%.*f", places, value);
-  if (length < 0) return std::string();
-  return std::string(text, static_cast<std::size_t>(std::min<int>(length, sizeof(text) - 1)));
+  const std::to_chars_result written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, places);
+  if (written.ec != std::errc()) return std::string();
+  return std::string(text, written.ptr);
 }
 
 std::string FormatQuantity(long long value) { return value == 0 ? std::string() : std::to_string(value); }

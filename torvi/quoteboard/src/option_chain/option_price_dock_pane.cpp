@@ -84,8 +84,11 @@ int COptionPriceDockPane::OnSafeQuit() {
 
 // Saved state --------------------------------------------------------------------------------
 
+// The signed-on user's own workspace, where the main frame also saves a pane it closes: the
+// logon ID, as the application names its profile (a client's logon answers the account in
+// AccountID, which would part the two).
 CString COptionPriceDockPane::GetProfilePath() {
-  const auto& id = CCommData::GetInstance()->GetUserLogin().AccountID;
+  const auto& id = CCommData::GetInstance()->GetUserLogin().LogonID;
   const std::string user(id, strnlen(id, sizeof(id)));
   std::string enciphered;
   if (user.empty() || !encryptDecrypt(user, enciphered, 1)) return CString();

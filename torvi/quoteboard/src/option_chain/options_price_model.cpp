@@ -162,7 +162,10 @@ void OptionsPriceModel::LoadUnderlying(const std::string& market, const std::str
   const int category = ClassCategoryOf(class_flags);
   std::string code;
   if (class_flags.size() >= 2 && class_flags[0] == '1' && class_flags[1] == '0') {
-    const auto detail = provider_->GetSymbolClassUnderlyingSymbolDetail(market, symbol_class, month, class_flags);
+    // The symbol cache first: it also knows a future of the class the options settle into
+    // (HSIO's month in the HSI futures), which the database, matching the class alone, misses.
+    const auto detail =
+        provider_->GetSymbolClassUnderlyingSymbolDetailFromMem(market, symbol_class, month, class_flags);
     if (!detail || detail->symbol().empty()) {
       ReportUnderlying(pushed->Clone());
       return;

@@ -144,6 +144,7 @@ void MakeRemoveButtonBitmap(CBitmap* bitmap) {
 IMPLEMENT_DYNCREATE(CMarketListPaneView, CBaseFormView)
 
 BEGIN_MESSAGE_MAP(CMarketListPaneView, CBaseFormView)
+  ON_WM_DESTROY()
   ON_NOTIFY(NM_CLICK, kQuoteGridId, &CMarketListPaneView::OnGridClick)
   ON_NOTIFY(NM_DBLCLK, kQuoteGridId, &CMarketListPaneView::OnGridDoubleClick)
   ON_NOTIFY(NM_RCLICK, kQuoteGridId, &CMarketListPaneView::OnGridRightClick)
@@ -376,6 +377,14 @@ void CMarketListPaneView::AddGroup(int group_id, const CString& header) {
 }
 
 // Input ------------------------------------------------------------------------------------
+
+void CMarketListPaneView::OnDestroy() {
+  // The tab's quote view refreshes this grid from a thread of its own, which must not
+  // outlive it.
+  CQuoteBoardView* view = QuoteView();
+  if (view != nullptr && view->GetGrid() == &m_Grid) view->ReleaseGrid();
+  CBaseFormView::OnDestroy();
+}
 
 void CMarketListPaneView::OnSize(UINT nType, int cx, int cy) {
   CBaseFormView::OnSize(nType, cx, cy);

@@ -39,6 +39,9 @@ constexpr UINT kRedrawTimer = 1;
 constexpr int kRedrawInterval = 100;
 // Posted by the refresh thread: the grid's columns are to be fitted on the UI thread.
 constexpr UINT kFitColumns = WM_APP + 0x1C5B;
+// Posted by the initial update: the refresh thread starts once the tab's panes are all
+// built, the list pane's grid attached to its window.
+constexpr UINT kStartRefresh = WM_APP + 0x1C5C;
 
 CConfigData* Config() { return CConfigData::GetInstance(); }
 
@@ -76,6 +79,7 @@ BEGIN_MESSAGE_MAP(CQuoteBoardView, CBaseFormView)
   ON_MESSAGE(WM_QUOTE_LAYOUT_FRAME, &CQuoteBoardView::LayoutFrame)
   ON_MESSAGE(WM_QUOTE_DROP_SYMBOL, &CQuoteBoardView::OnDropSymbol)
   ON_MESSAGE(kFitColumns, &CQuoteBoardView::OnFitColumns)
+  ON_MESSAGE(kStartRefresh, &CQuoteBoardView::OnStartRefresh)
   ON_BN_CLICKED(kQuoteRequestButton, &CQuoteBoardView::OnQuoteRequest)
   ON_BN_CLICKED(kConfirmNoRadio, &CQuoteBoardView::OnConfirmNo)
   ON_BN_CLICKED(kTreeButton, &CQuoteBoardView::OnTreeButton)
@@ -154,10 +158,17 @@ void CQuoteBoardView::OnInitialUpdate() {
   UpdateData(FALSE);
   SetLang(Config()->GetLangue());
   if (m_hStopEvent == nullptr) m_hStopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (m_hRefreshThread == nullptr) {
+  // The list pane's own initial update, which attaches the grid the thread writes into, may
+  // come after this one.
+  PostMessage(kStartRefresh, 0, 0);
+}
+
+LRESULT CQuoteBoardView::OnStartRefresh(WPARAM, LPARAM) {
+  if (m_hRefreshThread == nullptr && m_pGrid != nullptr) {
     m_hRefreshThread = reinterpret_cast<HANDLE>(
         _beginthreadex(nullptr, 0, &CQuoteBoardView::RefreshThreadProc, this, 0, &m_nRefreshThreadId));
   }
+  return 0;
 }
 
 // Refresh thread ---------------------------------------------------------------------------
@@ -193,6 +204,11 @@ int CQuoteBoardView::RefreshFromPriceCaches() {
   if (document == nullptr || grid == nullptr) return 0;
   grid->WriteCellsAfter([document] { document->GetModel().RefreshFromPriceCaches(); });
   return 1;
+}
+
+void CQuoteBoardView::ReleaseGrid() {
+  StopRefreshThread();
+  m_pGrid = nullptr;
 }
 
 // Stops the thread and waits for its end, answering meanwhile what a pass sends.
