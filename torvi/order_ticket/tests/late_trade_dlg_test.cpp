@@ -608,6 +608,21 @@ TEST_F(LateTradeDlgTest, AClosedPaneDropsItsWaitingSymbolLookUp) {
   }
 }
 
+// A stock listed after the sign-on: its decimals come from the broker's answer.
+TEST_F(LateTradeDlgTest, ASymbolTheDatabaseLacksTakesTheDecimalsOfTheBrokersAnswer) {
+  ASSERT_NE(std::string::npos, broker_.server().RunControlLine("add-symbol 00099 00001").find("listed"));
+  ASSERT_NE(nullptr, MakePane());
+  SetText(kSymbolEdit, u"00099");
+  Focus(kSymbolEdit);
+  Focus(kBuyButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetDecimals() == 3; }));
+  EXPECT_EQ(3, static_cast<COXNumericEdit*>(pane_->GetDlgItem(kPriceEdit))->GetFractionalDigitCount());
+  EXPECT_EQ(1, Sent("EXCHANGE_SYMBOLDETAILS_LIST", "Symbol=\"00099\""));
+  CString caption;
+  pane_->GetWindowText(caption);
+  EXPECT_EQ(CString(u"00099"), caption) << "the pane is named after its symbol";
+}
+
 TEST_F(LateTradeDlgTest, PicturesWithEnableSetAndBuyArmed) {
   for (const int language : {kEnglish, kSimplifiedChinese}) {
     SCOPED_TRACE(language);
