@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "win32/commctrl.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
 namespace order_ticket_test {
@@ -48,21 +51,7 @@ class RecordingLateTradeDlg : public CLateTradeDlg {
 std::string Field(const char* text) { return std::string(text); }
 
 // The preferences' quantities 1-100 and the late buy and sell keys ("key,modifiers").
-void SetLateKeys(const char16_t* buy, const char16_t* sell) {
-  auto put = [](auto& field, const char16_t* text) {
-    std::memset(field, 0, sizeof(field));
-    for (std::size_t at = 0; at + 1 < std::size(field) && text[at] != 0; ++at) field[at] = text[at];
-  };
-  sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
-  put(info.SetQtySpreadValue, u"1");
-  put(info.SetMinimumValue, u"1");
-  put(info.SetMaximumValue, u"100");
-  put(info.SetMaximumValueHKF, u"100");
-  put(info.SetMaximumValueNHK, u"100");
-  put(info.SetLateBuySubmit, buy);
-  put(info.SetLateSellSubmit, sell);
-  CConfigData::GetInstance()->SetDefaultValueInfo(info);
-}
+void SetLateKeys(const char16_t* buy, const char16_t* sell) { SetSubmitKeysForTesting(nullptr, nullptr, buy, sell); }
 
 class LateTradeDlgTest : public SignedOnTest {
  protected:
@@ -635,9 +624,29 @@ TEST_F(LateTradeDlgTest, PicturesWithEnableSetAndBuyArmed) {
     Focus(kQtyEdit);
     EXPECT_TRUE(Key(107));
     EXPECT_FALSE(Visible(kSellButton));
-    const std::vector<std::u16string> statics = ChildTexts(Pane(), u"Static");
     const std::u16string joined = StaticTexts(Pane());
     EXPECT_NE(std::u16string::npos, joined.find(language == kEnglish ? u"TradeNo:" : u"成交编号:"));
+    // Ink: BUY's green face, and the dark texts of the option group.
+    win32::PumpUntilIdleForTesting();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(Pane());
+    const auto count = [&](UINT id, const std::function<bool(COLORREF)>& take) {
+      CRect rect;
+      pane_->GetDlgItem(id)->GetWindowRect(&rect);
+      pane_->ScreenToClient(&rect);
+      int taken = 0;
+      for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+          const COLORREF pixel = image.PixelAt(x, y);
+          if (pixel != CLR_INVALID && take(pixel)) ++taken;
+        }
+      }
+      return std::pair{taken, rect.Width() * rect.Height()};
+    };
+    const auto [green, buy_area] = count(kBuyButton, [](COLORREF p) { return GetGValue(p) > GetRValue(p) + 60; });
+    EXPECT_GT(green, buy_area / 2);
+    const auto [dark, group_area] =
+        count(kOptionGroup, [](COLORREF p) { return GetRValue(p) + GetGValue(p) + GetBValue(p) < 200; });
+    EXPECT_GT(dark, 100) << "of " << group_area;
     WritePng(Pane(), language == kEnglish ? "late_trade_pane_en" : "late_trade_pane_zh_cn");
     CConfigData::GetInstance()->SetEnableLateTrade(0);
     pane_->DestroyWindow();

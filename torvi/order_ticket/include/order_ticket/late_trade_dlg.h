@@ -95,7 +95,6 @@ class CLateTradeDlg : public CRCPaneDialog {
   // A text too long for its record field: a message and the focus on `id`; true when refused.
   bool RefuseTooLong(const CString& text, std::size_t field_bytes, UINT id, UINT message_id);
   void ResetAfterSend();
-  void ShowText(const CString& text);
   void ShowTextId(UINT text_id);
   void FocusAndSelect(UINT id);
   UINT FocusedId() const;

@@ -11,6 +11,7 @@
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "dialogs/late_trade_ids.h"
+#include "dialogs/symbol_detail_reply.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -19,7 +20,6 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
-#include "torviapi/error_rsp.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/symbol_price_delta.h"
@@ -42,7 +42,6 @@ constexpr int kSymbolLimit = 32;
 constexpr int kPriceLimit = 21;
 constexpr int kQtyLimit = 7;
 constexpr int kTradeNoLimit = 162;
-constexpr int kRequestSymbolChars = 49;
 
 CString NarrowToWide(std::string_view text) { return order_amendment::FromAnsi(std::string(text).c_str()); }
 
@@ -450,8 +449,7 @@ void CLateTradeDlg::OnSymbolChanged() {
     return;
   }
   auto handle = CAPI_exchange_symboldetails_list_field::CreateInstance();
-  order_ticket::CopyNarrowField(handle->GetData().Symbol, std::string_view(symbol).substr(
-                                                              0, std::min<std::size_t>(symbol.size(), kRequestSymbolChars)));
+  order_ticket::CopyNarrowField(handle->GetData().Symbol, symbol);
   if (const auto* known = data->findSymboldetail(symbol)) {
     order_ticket::CopyNarrowField(handle->GetData().Exchange, order_ticket::FieldText(known->Exchange));
   }
@@ -461,18 +459,14 @@ void CLateTradeDlg::OnSymbolChanged() {
 }
 
 void CLateTradeDlg::OnSymbolDetails(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
-  auto* request = dynamic_cast<CAPI_exchange_symboldetails_list_field*>(handle.get());
-  if (request == nullptr) return;
-  if (const error_rsp* error = request->m_pRspError) throw new CAPIException(error->ErrNo);
-  const auto* detail = dynamic_cast<const SymbolCache::Record*>(request->m_pAPIStruct);
-  if (detail == nullptr || detail->TotalItem <= 0) return;
-  CCommData::GetInstance()->AddSymbol(detail);
-  const int decimals = detail->DecInPremium;
+  int error = 0;
+  const std::optional<int> decimals = order_ticket::AddAnsweredSymbol(handle, &error);
+  if (error != 0) throw new CAPIException(error);
   // The decimals are written on the UI thread, which reads them.
-  if (closure != nullptr) {
-    *closure = [this, decimals] {
-      m_nDecimals = decimals;
-      m_PriceEdit.SetFractionalDigitCount(decimals);
+  if (decimals && closure != nullptr) {
+    *closure = [this, digits = *decimals] {
+      m_nDecimals = digits;
+      m_PriceEdit.SetFractionalDigitCount(digits);
     };
   }
 }
@@ -518,12 +512,10 @@ bool CLateTradeDlg::OnAccountDetail(void* item) {
 
 // Helpers ------------------------------------------------------------------------------------
 
-void CLateTradeDlg::ShowText(const CString& text) {
-  TrvMessageBox(this, order_ticket::LoadOrderTicketString(kWarningText), text, nullptr, CSize(0, 0), kTrvMessageBoxOk,
-                TRUE);
+void CLateTradeDlg::ShowTextId(UINT text_id) {
+  TrvMessageBox(this, order_ticket::LoadOrderTicketString(kWarningText), order_ticket::LoadOrderTicketString(text_id),
+                nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
 }
-
-void CLateTradeDlg::ShowTextId(UINT text_id) { ShowText(order_ticket::LoadOrderTicketString(text_id)); }
 
 UINT CLateTradeDlg::FocusedId() const {
   CWnd* focus = CWnd::GetFocus();

@@ -90,7 +90,7 @@ void CLateTradeDlg::Send(int buy_sell) {
   UpdateData(TRUE);
   // A booked trade number is asked for on both sides.
   if (m_bOptionEnable && m_strTradeNo.IsEmpty()) {
-    ShowText(u"TradeNo edit box must have a value! ");
+    ShowTextId(kTradeNoRequiredText);
     if (CWnd* trade_no = GetDlgItem(kTradeNoEdit)) trade_no->SetFocus();
     return;
   }
