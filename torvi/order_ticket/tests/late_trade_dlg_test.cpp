@@ -504,6 +504,8 @@ TEST_F(LateTradeDlgTest, TheUnknownAccountAndSymbolMessages) {
   client->OnAccountIDDoesnotExist();
   win32::PumpUntilIdleForTesting();
   Type(kSymbolEdit, u"ZZZZ9");
+  Key(1, WM_TIMER);  // a timer's message: no check
+  EXPECT_EQ(1u, script.seen().size());
   Key(VK_TAB);
   ASSERT_EQ(2u, script.seen().size());
   EXPECT_NE(std::u16string::npos, script.seen()[0].find(u"The input account id doesn't exist!"));

@@ -49,8 +49,11 @@ void CLateTradeDlg::ShowBothButtons() {
 }
 
 BOOL CLateTradeDlg::PreTranslateMessage(MSG* pMsg) {
-  // A click (left button down) or Tab leaving one of the entry fields checks the symbol.
-  if (pMsg->wParam == 1 || pMsg->wParam == VK_TAB) {
+  // A click (left button down) or Tab leaving one of the entry fields checks the symbol; other
+  // messages whose wParam happens to be 1 or 9 (a timer's id) do not.
+  const bool mouse = pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST;
+  const bool key = pMsg->message == WM_KEYDOWN;
+  if ((mouse && pMsg->wParam == MK_LBUTTON) || (key && pMsg->wParam == VK_TAB)) {
     const UINT focus = FocusedId();
     if (focus == kSymbolEdit || focus == kPriceEdit || focus == kQtyEdit) ValidateSymbol();
   }
