@@ -283,9 +283,13 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   } else if (!order.amendment_pending) {
     order.status = ORDER_QUEUE;
   }
-  order.fill_time = TimeStampText();
+  // A late trade fills under its own trade number, at its own execution time and clearing
+  // date, when it names them.
+  const OrderEntryFields& late = order.entry;
+  order.fill_time = late.execute_date_time.size() >= 14 ? late.execute_date_time.substr(0, 14) : TimeStampText();
   OrderFill fill;
-  fill.trade_no = order.order_no + "-" + std::to_string(order.fill_count);
+  fill.trade_no = !late.trade_no.empty() ? late.trade_no : order.order_no + "-" + std::to_string(order.fill_count);
+  fill.clear_date = !late.clear_date.empty() ? late.clear_date : order.fill_time.substr(0, 8);
   fill.deal_no = order.fill_count;
   fill.exchange_seq = 100 + order.fill_count;
   fill.price = price;
@@ -311,7 +315,7 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   filled.order = order;
   filled.deal_qty = qty;
   filled.deal_price = price;
-  filled.trade_no = Numbered("TR", next_trade_++);
+  filled.trade_no = !late.trade_no.empty() ? late.trade_no : Numbered("TR", next_trade_++);
   events->push_back(filled);
 }
 

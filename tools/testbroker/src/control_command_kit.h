@@ -34,6 +34,8 @@ std::string FailNextAmendment(ControlRequest& request);
 std::string FailNextAnswer(ControlRequest& request);
 std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
+// A symbol listed after the start (symbol_commands.cpp).
+std::string AddSymbol(ControlRequest& request);
 // The accounts filed into the margin call report (margin_requests.cpp).
 std::string MarginCallReport(ControlRequest& request);
 std::string PushRatesOnRegistration(ControlRequest& request);

@@ -265,6 +265,8 @@ constexpr CommandEntry kCommands[] = {
      &FailNextAnswer},
     {"fill-next-order-in-parts", "<n>",
      "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
+    {"add-symbol", "<code> <symbol>",
+     "list a copy of the symbol under the new code (one the terminal's symbol database lacks)", &AddSymbol},
     {"push-ignored-order", "<order-no>",
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},

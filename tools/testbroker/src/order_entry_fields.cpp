@@ -14,6 +14,9 @@ OrderEntryFields EntryFieldsOf(const IncomingMessage& message) {
   fields.comment = message.Get("Comment");
   fields.t_plus_1 = message.GetInt("T_Plus_1");
   fields.cover_qty = message.GetInt("CoverQty");
+  fields.trade_no = message.Get("TradeNo");
+  fields.execute_date_time = message.Get("ExcuteDateTime");
+  fields.clear_date = message.Get("ClearDate");
   return fields;
 }
 

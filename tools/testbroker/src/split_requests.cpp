@@ -107,7 +107,7 @@ void OrderListExecutions(TradeRequest& request) {
         .Set("FillDateTime", fill.time)
         .Set("BuySell", order->buy_sell)
         .Set("FillSymbol", order->symbol)
-        .Set("ClearDate", fill.time.substr(0, 8));
+        .Set("ClearDate", fill.clear_date);
   }
   Answer(request, answer);
 }

@@ -106,6 +106,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("DealQty", event.deal_qty)
         .Set("AveFillPrice", order.average_fill_price)
         .Set("FillExchangeTime", order.fill_time);
+    if (!order.fills.empty()) push.Set("ClearDate", order.fills.back().clear_date);
   }
   return push;
 }

@@ -313,6 +313,56 @@ TEST_F(OrderEntryTest, ATradeIsBookedFilledWholeAtItsOwnPrice) {
   EXPECT_EQ(12345, Value(filled->Price));
 }
 
+TEST_F(OrderEntryTest, ALateTradesFillCarriesItsTradeNumberChannelAndDates) {
+  const struct {
+    const char* trade_no;
+    const char* executed;
+    const char* clear_date;
+    int from;
+  } cases[] = {
+      {"LT-0001", "20240105093047000", "20240108", 1},
+      {"", "", "", 0},  // the broker's own number, its clock and the fill's day
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.trade_no);
+    tagCLIENT_TRADE_REQUESTCREATE trade;
+    testsupport::PutText(trade.AccountID, "A1");
+    trade.BuySell = testbroker::SIDE_BUY;
+    testsupport::PutText(trade.Symbol, "HSIF4");
+    trade.Qty = 2;
+    testsupport::PutText(trade.Price, "12345.0");
+    trade.From = c.from;
+    testsupport::PutText(trade.TradeNo, c.trade_no);
+    testsupport::PutText(trade.ExcuteDateTime, c.executed);
+    testsupport::PutText(trade.ClearDate, c.clear_date);
+    const ReplyView booked = Wait(client_->api()->Req_client_trade_requestcreate(&trade));
+    const std::string order_no = booked.answer.Get("OrderNo");
+    ASSERT_FALSE(order_no.empty()) << booked.xml;
+    ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+    auto filled = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+    ASSERT_TRUE(filled);
+    const std::string pushed_trade_no = filled->TradeNo;
+    const std::string fill_time = filled->FillExchangeTime;
+    EXPECT_EQ(c.from, Value(filled->From));
+    ASSERT_EQ(14u, fill_time.size()) << fill_time;
+    if (*c.trade_no != 0) {
+      EXPECT_EQ(c.trade_no, pushed_trade_no);
+      EXPECT_EQ("20240105093047", fill_time);
+    } else {
+      EXPECT_FALSE(pushed_trade_no.empty());
+    }
+
+    tagCLIENT_ORDER_LISTEXECUTIONS executions;
+    testsupport::PutText(executions.OrderNo, order_no);
+    const ReplyView fills = Wait(client_->api()->Req_client_order_listexecutions(&executions));
+    ASSERT_EQ(1u, fills.answer.children().size()) << fills.xml;
+    const auto& row = fills.answer.children()[0];
+    EXPECT_EQ(fill_time, row.Get("FillDateTime"));
+    EXPECT_EQ(*c.clear_date != 0 ? std::string(c.clear_date) : fill_time.substr(0, 8), row.Get("ClearDate"));
+    if (*c.trade_no != 0) EXPECT_EQ(c.trade_no, row.Get("TradeNo"));
+  }
+}
+
 TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
   server().RunControlLine("hold-amendments on");
   const std::string order_no = Create("A1", 2).answer.Get("OrderNo");

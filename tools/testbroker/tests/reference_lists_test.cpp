@@ -165,6 +165,30 @@ TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIs
   EXPECT_EQ("8101", unknown.Get("ErrNo"));
 }
 
+TEST_F(ReferenceListsTest, ASymbolAddedAfterTheStartIsDetailedAsACopyOfItsModel) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto details = [&](const char* symbol) {
+    tagEXCHANGE_SYMBOLDETAILS_LIST request;
+    PutText(request.Symbol, symbol);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_exchange_symboldetails_list(&request), &reply));
+    return reply.answer;
+  };
+  EXPECT_EQ("8101", details("00099").Get("ErrNo")) << "not listed yet";
+  EXPECT_NE(server().RunControlLine("add-symbol 00099 00001").find("00099 is listed"), std::string::npos);
+  const testbroker::AnswerElement added = details("00099");
+  EXPECT_EQ("00099", added.Get("Symbol"));
+  EXPECT_EQ("STK", added.Get("Class"));
+  EXPECT_EQ("3", added.Get("DecInPremium"));
+  for (const char* bad : {"add-symbol", "add-symbol 00098", "add-symbol 00099 00001", "add-symbol 00098 NOSUCH",
+                          "add-symbol 00098 00001 more"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(0u, server().RunControlLine(bad).rfind("error:", 0));
+  }
+  EXPECT_EQ("8101", details("00098").Get("ErrNo")) << "a refused command lists nothing";
+}
+
 TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryTheirRights) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);

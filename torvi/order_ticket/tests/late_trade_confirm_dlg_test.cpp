@@ -237,5 +237,60 @@ TEST_F(LateTradeConfirmDlgTest, ReturnAwayFromTheButtonsMovesTheFocusToConfirm) 
   EXPECT_EQ(static_cast<int>(kLateConfirmButton), focused);
 }
 
+// A stock the broker lists after the sign-on, so that the terminal's symbol database lacks
+// it: the confirmation asks the broker for its details.
+class LateTradeConfirmFetchTest : public LateTradeConfirmDlgTest {
+ protected:
+  static constexpr char kFetched[] = "00099";
+
+  void SetUp() override {
+    LateTradeConfirmDlgTest::SetUp();
+    ASSERT_NE(std::string::npos, broker_.server().RunControlLine("add-symbol 00099 00001").find("listed"));
+    ASSERT_FALSE(CCommData::GetInstance()->GetSymboldetailDB(kFetched)) << "the terminal must not know it";
+  }
+};
+
+TEST_F(LateTradeConfirmFetchTest, AnUncachedSymbolShowsNoPriceAndTheDefaultCurrencyUntilItsDecimalsCome) {
+  tagCLIENT_TRADE_REQUESTCREATE trade = Trade(kFetched, "0");
+  CLateTradeConfirmDlg dialog(nullptr, &trade, 2);
+  std::u16string first;
+  std::u16string currency;
+  bool first_seen = false;
+  // The answer waits until the dialog was seen without it.
+  broker_.server().RunControlLine("hold-answers EXCHANGE_SYMBOLDETAILS_LIST");
+  const INT_PTR result = Show(
+      dialog,
+      [&] {
+        if (!first_seen) {
+          first = Text(dialog.GetRowValue(kPriceRow));
+          currency = Text(dialog.GetRowValue(kCurrencyRow));
+          first_seen = true;
+          broker_.server().RunControlLine("hold-answers off");
+        }
+        return dialog.GetDecimals() == 3;
+      },
+      [&](HWND) { EXPECT_EQ(u"0.000", Text(dialog.GetRowValue(kPriceRow))) << "the stock class's 3 decimals"; });
+  EXPECT_EQ(IDCANCEL, result);
+  EXPECT_EQ(u"", first) << "0 shows nothing before the decimals are known";
+  EXPECT_EQ(u"HKD", currency);
+  EXPECT_EQ(1, Sent("EXCHANGE_SYMBOLDETAILS_LIST", "Symbol=\"00099\""));
+  EXPECT_NE(nullptr, CCommData::GetInstance()->findSymboldetail(kFetched)) << "the answer joins the symbols";
+}
+
+TEST_F(LateTradeConfirmFetchTest, AnErrorAnsweringTheSymbolLookUpClosesTheConfirmationAsCancelled) {
+  RecordingReflector reflector;
+  AdvanceOrderModule::IOrderTicket::GetInstance()->init(&reflector);
+  broker_.server().RunControlLine("fail-next-answer EXCHANGE_SYMBOLDETAILS_LIST 8101");
+  tagCLIENT_TRADE_REQUESTCREATE trade = Trade(kFetched, "12.5");
+  ModalScript script;
+  // Nobody touches it: the error answer closes it.
+  script.Then([](HWND, kit_testing::IdleSteps&) {});
+  EXPECT_EQ(0, CAdvOrderObj::Instance().ConfirmAndSendLateTrade(&trade, 1));
+  EXPECT_EQ(0u, script.remaining());
+  EXPECT_TRUE(reflector.inserted_late_trades().empty());
+  EXPECT_EQ(8101, WaitForApiErrors(1));
+  EXPECT_EQ(0, Sent("CLIENT_TRADE_REQUESTCREATE"));
+}
+
 }  // namespace
 }  // namespace order_ticket_test

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include <boost/make_shared.hpp>
 
@@ -66,6 +68,26 @@ void ClickButton(HWND window, int id) {
   RECT rect{};
   ::GetClientRect(button, &rect);
   win32::ClickForTesting(button, POINT{(rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2});
+}
+
+void SetSubmitKeysForTesting(const char16_t* buy, const char16_t* sell, const char16_t* late_buy,
+                             const char16_t* late_sell) {
+  auto put = [](auto& field, const char16_t* text) {
+    if (text == nullptr) return;
+    std::memset(field, 0, sizeof(field));
+    for (std::size_t at = 0; at + 1 < std::size(field) && text[at] != 0; ++at) field[at] = text[at];
+  };
+  sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
+  put(info.SetQtySpreadValue, u"1");
+  put(info.SetMinimumValue, u"1");
+  put(info.SetMaximumValue, u"100");
+  put(info.SetMaximumValueHKF, u"100");
+  put(info.SetMaximumValueNHK, u"100");
+  put(info.SetBuySubmit, buy);
+  put(info.SetSellSubmit, sell);
+  put(info.SetLateBuySubmit, late_buy);
+  put(info.SetLateSellSubmit, late_sell);
+  CConfigData::GetInstance()->SetDefaultValueInfo(info);
 }
 
 void TypeInto(HWND dialog, int id, const std::u16string& text) {

@@ -44,6 +44,11 @@ void WritePng(HWND window, const std::string& name);
 // (UTF-8, a Linux path).
 bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]);
 
+// The preferences' quantity range 1-100 (spread 1) and their submit keys as the preferences
+// give them ("key,modifiers"); a null key is left as it is.
+void SetSubmitKeysForTesting(const char16_t* buy, const char16_t* sell, const char16_t* late_buy,
+                             const char16_t* late_sell);
+
 // The user-interface language numbers.
 inline constexpr int kEnglish = 0;
 inline constexpr int kTraditionalChinese = 1;

@@ -14,11 +14,11 @@
 #include "common_api/comm_data.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/mdi_ex.h"
+#include "order_ticket/late_trade_dlg.h"
 #include "order_ticket/order_ticket.h"
 #include "shell_frame_fixture.h"
 #include "testbroker/broker_server.h"
 #include "testbroker/reply_document.h"
-#include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/rights_for_testing.h"
 #include "torvi/mainfrm.h"
@@ -188,18 +188,17 @@ TEST_F(PaneMessagesTest, TheUserMasterCommandOpensTheOwnDetailWithoutRightThreeA
   EXPECT_EQ(limited_to_.size(), 1u);
 }
 
-TEST_F(PaneMessagesTest, TheLateTradePaneIsAskedOfTheOrderModuleOnlyWithRightEighteen) {
+TEST_F(PaneMessagesTest, TheLateTradePaneOpensOnlyWithRightEighteen) {
   ASSERT_TRUE(StartAndSettle());
   for (const bool allowed : {false, true}) {
     SCOPED_TRACE(allowed ? "with right 18" : "without right 18");
     GrantRights(allowed ? std::initializer_list<int>{1, 18} : std::initializer_list<int>{1, 2, 3, 17},
                 SignedOnUser().c_str());
-    testsupport::LogCaptureForTesting log;
     Command(kLateTrade);
-    const bool asked = log.Text().find("CreateLateTradeDlg") != std::string::npos;
-    EXPECT_EQ(asked, allowed) << log.Text();
-    // The order module makes no late-trade pane yet, so none opens either way.
-    EXPECT_EQ(Frame()->FindPaneByID(kLateTrade), nullptr);
+    win32::PumpUntilIdleForTesting();
+    CWnd* pane = Frame()->FindPaneByID(kLateTrade);
+    EXPECT_EQ(pane != nullptr, allowed);
+    if (allowed) EXPECT_NE(DYNAMIC_DOWNCAST(CLateTradeDlg, pane), nullptr) << "the order module's pane";
   }
 }
 

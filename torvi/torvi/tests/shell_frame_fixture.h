@@ -24,7 +24,7 @@ namespace torvi_test {
 
 class ShellFrameTest : public TorviAppTest {
  protected:
-  ShellFrameTest() {
+  explicit ShellFrameTest(User user = User::kSecondTrader) : TorviAppTest(Device::kRegistered, user) {
     UseProgramFrameHooks();
     // The quote board and depth libraries' panes, as plain serializable RC panes.
     hooks_.panes.market_price.runtime_class = RUNTIME_CLASS(CRCDockablePane);

@@ -58,6 +58,8 @@ struct OrderFill {
   double price = 0;
   int qty = 0;
   std::string time;
+  // The day it clears on (YYYYMMDD): a late trade's own, else the fill's day.
+  std::string clear_date;
   std::vector<SplitArrangement> splits;
   // The quantity split off by the splits that are not rejected.
   int SplitQty() const;

@@ -2,7 +2,9 @@
 // quantity, as the request carried it: the validity (OV, and ExpiryDate for an order good to
 // a date), the instruction (OI), FIFO, open or close, the client information, the input
 // channel (From), the comment, T+1 and the covered quantity. The order's pushes and list rows
-// echo them as they were sent; a request without one of them gives 0 or an empty text.
+// echo them as they were sent; a request without one of them gives 0 or an empty text. A late
+// trade (CLIENT_TRADE_REQUESTCREATE) may also name its trade number, execution time and
+// clearing date, which its fill takes.
 #ifndef TESTBROKER_ORDER_ENTRY_FIELDS_H_
 #define TESTBROKER_ORDER_ENTRY_FIELDS_H_
 
@@ -24,6 +26,10 @@ struct OrderEntryFields {
   std::string comment;
   int t_plus_1 = 0;
   int cover_qty = 0;
+  // A late trade's own: TradeNo, ExcuteDateTime (YYYYMMDDhhmmssmmm) and ClearDate (YYYYMMDD).
+  std::string trade_no;
+  std::string execute_date_time;
+  std::string clear_date;
 };
 
 OrderEntryFields EntryFieldsOf(const IncomingMessage& message);

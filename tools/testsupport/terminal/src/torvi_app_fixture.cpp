@@ -53,8 +53,12 @@ CString ItemText(HWND dialog, int id) {
 }
 
 TorviAppTest::TorviAppTest(Device device, User user)
-    : login_(user == User::kAccountExecutive ? testsupport::kAeUser : testsupport::kSecondTrader),
-      password_(user == User::kAccountExecutive ? testsupport::kAePassword : testsupport::kSecondTraderPassword),
+    : login_(user == User::kAccountExecutive ? testsupport::kAeUser
+             : user == User::kTrader          ? testsupport::kTrader
+                                              : testsupport::kSecondTrader),
+      password_(user == User::kAccountExecutive ? testsupport::kAePassword
+                : user == User::kTrader          ? testsupport::kTraderPassword
+                                                 : testsupport::kSecondTraderPassword),
       preferences_before_(*CConfigData::GetInstance()) {
   // The preferences are the process's: a start in a process of its own finds the defaults
   // until it reads the installation's files and the profile.

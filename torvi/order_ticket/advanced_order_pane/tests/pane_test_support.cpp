@@ -130,19 +130,7 @@ void SelectKindForTesting(CADVOrderDlg& pane, int kind) {
 }
 
 void SetHotKeysForTesting(const char16_t* buy, const char16_t* sell) {
-  auto put = [](auto& field, const char16_t* text) {
-    std::memset(field, 0, sizeof(field));
-    for (std::size_t at = 0; at + 1 < std::size(field) && text[at] != 0; ++at) field[at] = text[at];
-  };
-  sDefauleValueInfo info = CConfigData::GetInstance()->GetDefaultValueInfo();
-  put(info.SetQtySpreadValue, u"1");
-  put(info.SetMinimumValue, u"1");
-  put(info.SetMaximumValue, u"100");
-  put(info.SetMaximumValueHKF, u"100");
-  put(info.SetMaximumValueNHK, u"100");
-  put(info.SetBuySubmit, buy);
-  put(info.SetSellSubmit, sell);
-  CConfigData::GetInstance()->SetDefaultValueInfo(info);
+  order_ticket_test::SetSubmitKeysForTesting(buy, sell, nullptr, nullptr);
 }
 
 // Symbols ------------------------------------------------------------------------------------

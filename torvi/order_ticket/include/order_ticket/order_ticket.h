@@ -64,8 +64,9 @@ class IOrderTicket {
 
   // The pane registry and the host order entry of the order sender (adv_order_obj.h): the
   // pane operations answer 1. An empty account is the signed-on user. CreateLateTradeDlg
-  // and QuickOrder are written to the log and make nothing (null): their panes are not
-  // part of the module yet.
+  // answers a new late trade pane (late_trade_dlg.h) for the host to create and dock.
+  // QuickOrder is written to the log and makes nothing: its pane is not part of the module
+  // yet.
   int CreateAdvOrderDlg(int id, bool floating, korvane_common::FuturesOptionsType kind);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity);

@@ -11,6 +11,7 @@
 #include "config_store/config_data.h"
 #include "dialogs/confirm_rows.h"
 #include "dialogs/dialog_support.h"
+#include "dialogs/symbol_detail_reply.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -22,7 +23,6 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
-#include "torviapi/error_rsp.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -237,25 +237,21 @@ void CLateTradeConfirmDlg::LayOutRows() {
 
 void CLateTradeConfirmDlg::OnSymbolDetailRsp(const boost::shared_ptr<CAPITrait>& handle,
                                              boost::function<void()>* closure) {
-  auto* request = dynamic_cast<CAPI_exchange_symboldetails_list_field*>(handle.get());
-  if (request == nullptr) return;
-  if (const error_rsp* error = request->m_pRspError) {
+  int error = 0;
+  const std::optional<int> decimals = order_ticket::AddAnsweredSymbol(handle, &error);
+  if (error != 0) {
     const HWND window = GetSafeHwnd();
     if (closure != nullptr) {
       *closure = [window] {
         if (::IsWindow(window)) ::PostMessageW(window, WM_CLOSE, 0, 0);
       };
     }
-    throw new CAPIException(error->ErrNo);
+    throw new CAPIException(error);
   }
-  const auto* detail = dynamic_cast<const SymbolCache::Record*>(request->m_pAPIStruct);
-  if (detail == nullptr || detail->TotalItem <= 0) return;
-  CCommData::GetInstance()->AddSymbol(detail);
-  const int decimals = detail->DecInPremium;
   // The decimals are written on the UI thread, which reads them.
-  if (closure != nullptr) {
-    *closure = [this, decimals] {
-      m_nDecimals = decimals;
+  if (decimals && closure != nullptr) {
+    *closure = [this, digits = *decimals] {
+      m_nDecimals = digits;
       m_listCtrl.SetItemText(kPriceRow, kValueColumn, PriceText(true).GetString());
     };
   }

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/late_trade_confirm_dlg.h"
+#include "order_ticket/late_trade_dlg.h"
 #include "order_ticket/order_ticket.h"
 
 namespace AdvanceOrderModule {
@@ -68,10 +69,7 @@ int IOrderTicket::CreateQuickOrderDialog() { return Sender().OpenQuickOrderPane(
 
 CDockablePane* IOrderTicket::CreateNewAdvOrderDlg() { return Sender().CreateNewAdvOrderPane(); }
 
-CDockablePane* IOrderTicket::CreateLateTradeDlg() {
-  NotYetBuilt("CreateLateTradeDlg");
-  return nullptr;
-}
+CDockablePane* IOrderTicket::CreateLateTradeDlg() { return new CLateTradeDlg; }
 
 void IOrderTicket::IniAdvDlgList() { Sender().RebuildPaneList(); }
 

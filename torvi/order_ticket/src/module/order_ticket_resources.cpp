@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "amendment/amendment_ids.h"
+#include "dialogs/late_trade_ids.h"
 #include "module/order_ticket_ids.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -78,6 +79,7 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
 #include "adv_order_pane_controls.inc"
 #include "panels/panel_controls.inc"
 #include "amendment/amendment_controls.inc"
+#include "dialogs/late_trade_controls.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kCustomMsgBoxDialog, .style = kBoxStyle, .cx = 201, .cy = 98, .fontName = u"Arial", .pointSize = 8,
@@ -92,6 +94,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
     {.id = kLateConfirmDialog, .style = kBoxStyle, .cx = 214, .cy = 148, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kLateConfirmControls)},
+    {.id = late_trade_ids::kLateTradeDialog, .style = WS_CHILD | WS_CLIPSIBLINGS, .cx = 192, .cy = 220,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLateTradeControls)},
 #include "adv_order_pane_dialogs.inc"
 #include "panels/panel_dialogs.inc"
 #include "amendment/amendment_dialogs.inc"

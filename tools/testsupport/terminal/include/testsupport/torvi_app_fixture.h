@@ -52,8 +52,9 @@ class TorviAppTest : public ::testing::Test {
   // on the first sign-on.
   enum class Device { kRegistered, kUnregistered };
 
-  // Who signs on: the second trader, or the account executive ae01.
-  enum class User { kSecondTrader, kAccountExecutive };
+  // Who signs on: the second trader, the account executive ae01, or trader01 (whose title
+  // holds the late-trade right).
+  enum class User { kSecondTrader, kAccountExecutive, kTrader };
 
   explicit TorviAppTest(Device device = Device::kRegistered, User user = User::kSecondTrader);
   ~TorviAppTest() override;
