@@ -435,6 +435,16 @@ class WorkingListActionTest : public PaneTest {
     ADD_FAILURE() << order_no << " is not listed";
     return OrderRow();
   }
+  // A right-click on the row's order number, as a person makes it.
+  void RightClick(int row) {
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
+    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
+    notice.hdr.code = NM_RCLICK;
+    notice.iItem = row;
+    notice.iSubItem = 1;
+    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+  }
 
   COrderQueryUnFilledView* working_list_ = nullptr;
 };
@@ -746,13 +756,7 @@ TEST_F(WorkingListActionTest, OrderDetailsIsGreyedWithoutTheDialogAndShowsTheCho
                ? win32::ModalReply::End(static_cast<INT_PTR>(COrderQueryUnFilledView::kDetailsCommand))
                : win32::ModalReply::End(IDCANCEL);
   });
-  NMITEMACTIVATE notice{};
-  notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
-  notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
-  notice.hdr.code = NM_RCLICK;
-  notice.iItem = 1;
-  notice.iSubItem = 1;
-  working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+  RightClick(1);
   Settle();
   working_list_->ShowOrderDetail(0);
   EXPECT_THAT(shown, ElementsAre("Q2 B7 1 0", "Q1 A1 0 0"));
@@ -836,13 +840,7 @@ TEST_F(WorkingListActionTest, PicturesOfTheContextMenuInEnglishAndSimplifiedChin
       looker.PostMessage(LookingWindow::kLook, 0, 0);
       return win32::ModalReply::Drive();
     });
-    NMITEMACTIVATE notice{};
-    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
-    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
-    notice.hdr.code = NM_RCLICK;
-    notice.iItem = 0;
-    notice.iSubItem = 1;
-    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+    RightClick(0);
     Settle();
     EXPECT_GT(gutter_ink, 100) << "the items' pictures, language " << language;
     EXPECT_GT(text_ink, 300) << "the items' texts, language " << language;

@@ -6,6 +6,7 @@
 // list's context menu; and ae02, which leads no one, sees its boxes hidden.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <unistd.h>
 
@@ -179,6 +180,19 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     EXPECT_GT(testsupport::InkInForTesting(image, rows), 300) << name;
   }
 
+  // The four owner boxes are shown or hidden, and ticked as given: By Me, By Other AE, By My
+  // Clients, By Other Clients.
+  void ExpectOwnerBoxes(bool visible, std::array<int, 4> checked) {
+    COrderQueryView& view = *pane_->GetView();
+    const UINT kOwnerBoxes[] = {COrderQueryView::kByMeCheck, COrderQueryView::kByOtherAECheck,
+                                COrderQueryView::kByMyClientsCheck, COrderQueryView::kByOtherClientsCheck};
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+      auto* button = static_cast<CButton*>(view.GetDlgItem(kOwnerBoxes[i]));
+      EXPECT_EQ(button->IsWindowVisible() != FALSE, visible) << kOwnerBoxes[i];
+      EXPECT_EQ(button->GetCheck(), checked[i]) << kOwnerBoxes[i];
+    }
+  }
+
   // A right-click on the order's row of the working list, as a person makes it.
   void RightClick(const std::string& order_no) {
     COrderQueryUnFilledView* working = pane_->GetView()->GetUnFilledView();
@@ -264,18 +278,7 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
   // another has its owner boxes, with By Me alone ticked at the first start.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(own_) >= 0; })) << own_;
   EXPECT_EQ(RowOf(earlier_client_), -1) << "not the executive's entry";
-  const struct {
-    UINT id;
-    int checked;
-  } kFirstBoxes[] = {{COrderQueryView::kByMeCheck, 1},
-                     {COrderQueryView::kByOtherAECheck, 0},
-                     {COrderQueryView::kByMyClientsCheck, 0},
-                     {COrderQueryView::kByOtherClientsCheck, 0}};
-  for (const auto& box : kFirstBoxes) {
-    auto* button = static_cast<CButton*>(view.GetDlgItem(box.id));
-    EXPECT_TRUE(button->IsWindowVisible()) << box.id;
-    EXPECT_EQ(button->GetCheck(), box.checked) << box.id;
-  }
+  ExpectOwnerBoxes(true, {1, 0, 0, 0});
 
   // A click on "By My Clients" loads the clients' orders beside the executive's own.
   CWnd* my_clients = view.GetDlgItem(COrderQueryView::kByMyClientsCheck);
@@ -347,7 +350,7 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
   g_bExitWithoutAsking = FALSE;
 }
 
-TEST_F(OrderQueryEndToEndTest, AnExecutiveWhoLeadsNoOneHasNoOwnerBoxesAndSeesItsClientsOrders) {
+TEST_F(OrderQueryEndToEndTest, AnExecutiveWhoLeadsNoOneHasItsOwnerBoxesHiddenAndTickedForEveryOwnerButOtherAes) {
   // The led executive signs on: its leader list names it alone.
   login_ = testsupport::kLedAeUser;
   const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(broker_.seed());
@@ -366,18 +369,7 @@ TEST_F(OrderQueryEndToEndTest, AnExecutiveWhoLeadsNoOneHasNoOwnerBoxesAndSeesIts
   // to where By Me is. The book was asked for By Me, and the hiding asks for nothing more.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(own_) >= 0; })) << own_;
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !view.GetDlgItem(COrderQueryView::kByMeCheck)->IsWindowVisible(); }));
-  const struct {
-    UINT id;
-    int checked;
-  } kOwnerBoxes[] = {{COrderQueryView::kByMeCheck, 1},
-                     {COrderQueryView::kByOtherAECheck, 0},
-                     {COrderQueryView::kByMyClientsCheck, 1},
-                     {COrderQueryView::kByOtherClientsCheck, 1}};
-  for (const auto& box : kOwnerBoxes) {
-    auto* button = static_cast<CButton*>(view.GetDlgItem(box.id));
-    EXPECT_FALSE(button->IsWindowVisible()) << box.id;
-    EXPECT_EQ(button->GetCheck(), box.checked) << box.id;
-  }
+  ExpectOwnerBoxes(false, {1, 0, 1, 1});
   CRect by_me;
   CRect market_row;
   view.GetDlgItem(COrderQueryView::kByMeCheck)->GetWindowRect(&by_me);

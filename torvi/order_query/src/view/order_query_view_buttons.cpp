@@ -3,7 +3,6 @@
 // actions; the three "All" buttons go over every row of the working, trigger and
 // market-making lists. Every action works on a copy of the row.
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 
 namespace {
 
+using order_query::StatusIn;
 using OrderRow = COrderQueryDocument::OrderRow;
 
 // The lists of the selection notice.
@@ -47,13 +47,6 @@ std::vector<OrderRow> RowsOf(COrderQueryDocument::OrderGridMode* mode) {
     if (OrderRow item = mode->GetItemAt(row)) rows.push_back(item->Clone());
   }
   return rows;
-}
-
-bool StatusIn(int status, std::initializer_list<int> statuses) {
-  for (int one : statuses) {
-    if (status == one) return true;
-  }
-  return false;
 }
 
 }  // namespace
