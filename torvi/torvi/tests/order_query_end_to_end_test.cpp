@@ -52,6 +52,7 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     // The executive signs on with a device of its own; the market stays where it is.
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.RegisterDevice(testsupport::kLedAeUser);
+    broker_.RegisterDevice(testsupport::kLedAeClient);
     broker_.RegisterDevice(testsupport::kTrader);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
@@ -361,6 +362,10 @@ TEST_F(OrderQueryEndToEndTest, AnExecutiveWhoLeadsNoOneHasItsOwnerBoxesHiddenAnd
   ASSERT_TRUE(ae_desk_->LogOn("K1"));
   own_ = Create(*ae_desk_, "K1", testsupport::kLedAeId, 0, close_ - 100);
   ASSERT_FALSE(own_.empty());
+  trader_ = broker_.Connect(testsupport::kLedAeClient, testsupport::kLedAeClientPassword);
+  ASSERT_TRUE(trader_->LogOn("K1"));
+  earlier_client_ = Create(*trader_, "K1", "TRADER03", 1, close_ - 105);
+  ASSERT_FALSE(earlier_client_.empty());
   StartWithStoredPane();
   FindPane();
   COrderQueryView& view = *pane_->GetView();
@@ -375,6 +380,12 @@ TEST_F(OrderQueryEndToEndTest, AnExecutiveWhoLeadsNoOneHasItsOwnerBoxesHiddenAnd
   view.GetDlgItem(COrderQueryView::kByMeCheck)->GetWindowRect(&by_me);
   view.GetDlgItem(COrderQueryView::kFirstSeparator)->GetWindowRect(&market_row);
   EXPECT_EQ(market_row.left, by_me.left) << "the market row starts where By Me is";
+  EXPECT_EQ(RowOf(earlier_client_), -1) << "the hiding loads nothing again";
+
+  // A pushed client order passes whatever the boxes say.
+  client_ = Create(*trader_, "K1", "TRADER03", 1, close_ - 110);
+  ASSERT_FALSE(client_.empty());
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(client_) >= 0; })) << client_;
 
   g_bExitWithoutAsking = TRUE;
   CloseAndRun();
