@@ -2,11 +2,9 @@
 // what each does. The single actions work on the working list's selection through its own
 // actions; the three "All" buttons go over every row of the working, trigger and
 // market-making lists. Every action works on a copy of the row.
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "common_api/comm_data.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
@@ -33,11 +31,6 @@ constexpr UINT kAllOrdersTitle = 1444;
 constexpr UINT kCancelAllQuestion = 1445;
 constexpr UINT kInactiveAllQuestion = 1446;
 constexpr UINT kReleaseAllQuestion = 1455;
-
-std::string UserID() {
-  const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
-  return std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID)));
-}
 
 // Copies of the list's rows, in list order.
 std::vector<OrderRow> RowsOf(COrderQueryDocument::OrderGridMode* mode) {
@@ -171,7 +164,7 @@ void COrderQueryView::ChangeAllStatuses(UINT question, int to_status) {
     request.Status = 4;
     request.FromStatus = record.Status;
     request.ToStatus = to_status;
-    order_query::StoreText(request.RequestBy, UserID());
+    order_query::StoreText(request.RequestBy, document->UserID());
     GetOrderOperator()->AmendMarketMakerOrder(order, request);
   }
 }
