@@ -123,10 +123,12 @@ void DrainGrid() {
   bool done = false;
   WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(
       nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); }));
-  // This thread is the UI thread the GRID thread hands its rows to, and waits for.
-  while (!done) {
+  // This thread is the UI thread the GRID thread hands its rows to, and waits for: as a UI
+  // thread's message loop, it sleeps until a message comes rather than spinning.
+  for (;;) {
     win32::PumpUntilIdleForTesting();
-    std::this_thread::yield();
+    if (done) break;
+    ::WaitMessage();
   }
 }
 
@@ -157,6 +159,7 @@ void BM_AddTodayOrderPushToTheBookWithItsGridWork(benchmark::State& state) {
   grid.Start();
   {
     COrderQueryDocument book;
+    KnowTheSymbol();
     auto* working = new std::vector<COrderItem*>;
     for (int i = 0; i < kOrders; ++i) {
       Record record = OrderRecord("W", i, 4);
@@ -164,7 +167,6 @@ void BM_AddTodayOrderPushToTheBookWithItsGridWork(benchmark::State& state) {
       record.LeavesQty = 1000000;
       working->push_back(new COrderItem(record, false));
     }
-    KnowTheSymbol();
     std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "AE01");
     book.AddUnFilledOrderHistory(working);
     book.HandleCacheOrderPush(nullptr);

@@ -1,10 +1,11 @@
 // The account executive's order lists of the trade port: the working orders (not wholly
-// filled) and the orders with fills of every account the AE handles and of every order the
-// AE entered, and the trigger orders (the broker lists its trigger orders with the others,
-// so that list is empty), narrowed by the owner code the terminal sends for its four owner
-// boxes. Only the signed-on AE's own code is answered; while the switch holds the order
-// lists, the answers are made when asked and sent on release. And the users an AE leads,
-// which are the AE alone: the seed names no leaders.
+// filled) and the fills, one row each, of every account the AE or an AE it leads handles
+// and of every order they entered, and the trigger orders (the broker lists its trigger
+// orders with the others, so that list is empty), narrowed by the owner code the terminal
+// sends for its four owner boxes. Only the signed-on AE's own code is answered; while the
+// switch holds the order lists, the answers are made when asked and sent on release. And
+// the users an AE leads: the AE itself and the AEs whose leader it is.
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ bool EnteredBy(const Order& order, const SeedUser& ae) {
   return SameLogin(order.request_by, ae.ae_id) || SameLogin(order.request_by, ae.logon_id);
 }
 
+// Entered by the AE or by an AE it leads.
+bool EnteredUnder(const SeedData& seed, const Order& order, const SeedUser& ae) {
+  if (EnteredBy(order, ae)) return true;
+  const SeedUser* entering = seed.FindUser(order.request_by);
+  if (entering == nullptr) entering = seed.FindAe(order.request_by);
+  return entering != nullptr && SameLogin(entering->leader_ae, ae.ae_id);
+}
+
 bool Wanted(const Order& order, const SeedAccount& account, const SeedUser& ae, const OwnerBoxes& boxes) {
   if (EnteredForTheClient(order)) {
     return EnteredBy(order, ae) ? boxes.me : boxes.other_ae;
@@ -67,7 +76,23 @@ const SeedUser* RequestingAe(TradeRequest& request, OwnerBoxes* boxes) {
   return user;
 }
 
-void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
+// A row of the fill list for each fill of the order: the fill's quantity and price stand
+// for the order's, so that the rows of one order add up to what it filled.
+void AddFillRows(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
+  for (const OrderFill& fill : order.fills) {
+    AddOrderListRow(answer, seed, account, order)
+        .Set("AccountID", account.id)
+        .Set("OrderQty", fill.qty)
+        .Set("Price", fill.price)
+        .Set("LeavesQty", 0)
+        .Set("FillQty", fill.qty)
+        .Set("FillPrice", fill.price)
+        .Set("FillCount", 1)
+        .Set("ExeDateTime", fill.time);
+  }
+}
+
+void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&), bool one_row_a_fill) {
   OwnerBoxes boxes{};
   const SeedUser* ae = RequestingAe(request, &boxes);
   if (ae == nullptr) return;
@@ -79,22 +104,31 @@ void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
   };
   std::vector<Listed> listed;
   for (const SeedAccount& account : seed.accounts) {
-    const bool handled = SameLogin(account.handling_ae, ae->ae_id);
+    const bool handled = seed.Covers(*ae, account.handling_ae);
     for (const Order* order : request.context.model().OrdersOf(account.id)) {
-      if (!handled && !EnteredBy(*order, *ae)) continue;
+      if (!handled && !EnteredUnder(seed, *order, *ae)) continue;
       if (!wanted(*order) || (!exchange.empty() && order->exchange != exchange)) continue;
       if (Wanted(*order, account, *ae, boxes)) listed.push_back({&account, order});
     }
   }
-  AnswerElement answer = List(request, listed.size());
+  std::size_t rows = listed.size();
+  if (one_row_a_fill) {
+    rows = 0;
+    for (const Listed& row : listed) rows += row.order->fills.size();
+  }
+  AnswerElement answer = List(request, rows);
   for (const Listed& row : listed) {
-    AddOrderListRow(answer, seed, *row.account, *row.order).Set("AccountID", row.account->id);
+    if (one_row_a_fill) {
+      AddFillRows(answer, seed, *row.account, *row.order);
+    } else {
+      AddOrderListRow(answer, seed, *row.account, *row.order).Set("AccountID", row.account->id);
+    }
   }
   AnswerOrHold(request, answer);
 }
 
 void AeOrdersListUnfill(TradeRequest& request) {
-  AeOrderList(request, [](const Order& order) { return order.status != ORDER_FILLED; });
+  AeOrderList(request, [](const Order& order) { return order.status != ORDER_FILLED; }, false);
 }
 
 void AeOrdersListFill(TradeRequest& request) {
@@ -102,7 +136,7 @@ void AeOrdersListFill(TradeRequest& request) {
     request.session.ReplyError(request.message, error);
     return;
   }
-  AeOrderList(request, [](const Order& order) { return order.filled_qty > 0; });
+  AeOrderList(request, [](const Order& order) { return order.filled_qty > 0; }, true);
 }
 
 void AeTriggerOrdersList(TradeRequest& request) {
@@ -117,8 +151,12 @@ void LeaderAssociatedUserIdList(TradeRequest& request) {
     request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
     return;
   }
-  AnswerElement answer = List(request, 1);
-  answer.AddChild().Set("UserID", user->ae_id);
+  std::vector<std::string> led{user->ae_id};
+  for (const SeedUser& other : request.context.seed().users) {
+    if (&other != user && !other.ae_id.empty() && SameLogin(other.leader_ae, user->ae_id)) led.push_back(other.ae_id);
+  }
+  AnswerElement answer = List(request, led.size());
+  for (const std::string& id : led) answer.AddChild().Set("UserID", id);
   Answer(request, answer);
 }
 

@@ -1,6 +1,8 @@
-// The account executive's order pushes: each order event of an account the AE handles, or of
-// an order the AE entered, reaches a session of the AE registered for its own AE code, as the
-// client's order push with the AE's code as its broadcast symbol.
+// The account executive's order pushes: each order event of an account an AE code handles, or
+// of an order its AE entered, reaches a session of that AE, or of the AE who leads it,
+// registered for the code, as the client's order push with the code as its broadcast symbol.
+// A registration for the code of an AE the session's user neither is nor leads is taken and
+// hears nothing.
 #include "testbroker/trade_pushes.h"
 
 #include "testbroker/broker_context.h"
@@ -8,10 +10,10 @@
 namespace testbroker {
 
 bool AeOrderPushWanted(const SeedData& seed, const SeedUser& user, const std::string& ae_code, const Order& order) {
-  if (user.ae_id.empty() || !SameLogin(ae_code, user.ae_id)) return false;
-  if (SameLogin(order.request_by, user.ae_id) || SameLogin(order.request_by, user.logon_id)) return true;
-  const SeedAccount* account = seed.FindAccount(order.account);
-  return account != nullptr && SameLogin(account->handling_ae, user.ae_id);
+  if (!seed.Covers(user, ae_code)) return false;
+  const SeedUser* coded = SameLogin(ae_code, user.ae_id) ? &user : seed.FindAe(ae_code);
+  if (SameLogin(order.request_by, coded->ae_id) || SameLogin(order.request_by, coded->logon_id)) return true;
+  return seed.Handles(*coded, order.account);
 }
 
 AnswerElement AeOrderPushElement(BrokerContext& context, const OrderEvent& event, const std::string& ae_code) {

@@ -39,14 +39,23 @@ bool OwnAccount(TradeRequest& request, const std::string& account) {
   return false;
 }
 
-// The order the request names, when it belongs to the session's user; otherwise answered.
+// An account whose orders the session's user may amend, cancel or withdraw an amendment of:
+// its own, or one it handles as the account's AE; otherwise answered.
+bool ActsOnAccount(TradeRequest& request, const std::string& account) {
+  if (OwnsOrHandles(request, account)) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
+
+// The order the request names, when its account is one the session's user acts on;
+// otherwise answered.
 const Order* OwnOrder(TradeRequest& request) {
   const Order* order = request.context.model().FindOrder(request.message.Get("OrderNo"));
   if (!order) {
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
     return nullptr;
   }
-  return OwnAccount(request, order->account) ? order : nullptr;
+  return ActsOnAccount(request, order->account) ? order : nullptr;
 }
 
 void ReplyOrError(TradeRequest& request, int error, const std::vector<OrderEvent>& events,
@@ -119,7 +128,7 @@ void TriggerOrderCreate(TradeRequest& request) {
 
 void TriggerOrderAmend(TradeRequest& request) {
   const IncomingMessage& message = request.message;
-  if (!OwnAccount(request, message.Get("AccountID"))) return;
+  if (!ActsOnAccount(request, message.Get("AccountID"))) return;
   const Order* order = request.context.model().FindOrder(message.Get("OrderNo"));
   OrderAmendment amendment;
   amendment.order_no = message.Get("OrderNo");
@@ -144,7 +153,7 @@ void TriggerOrderAmend(TradeRequest& request) {
 
 void TriggerOrderCancel(TradeRequest& request) {
   const IncomingMessage& message = request.message;
-  if (!OwnAccount(request, message.Get("AccountID"))) return;
+  if (!ActsOnAccount(request, message.Get("AccountID"))) return;
   const std::string order_no = message.Get("OrderNo");
   std::vector<OrderEvent> events;
   const int error = request.context.model().CancelOrder(order_no, message.Get("AccountID"), &events);
@@ -223,7 +232,7 @@ void TradeCreate(TradeRequest& request) {
 
 void OrderAbortAmend(TradeRequest& request) {
   const IncomingMessage& message = request.message;
-  if (!OwnAccount(request, message.Get("AccountID"))) return;
+  if (!ActsOnAccount(request, message.Get("AccountID"))) return;
   const std::string order_no = message.Get("OrderNo");
   std::vector<OrderEvent> events;
   const int error = request.context.model().AbortAmendment(order_no, message.Get("AccountID"), &events);

@@ -125,14 +125,6 @@ void SimpleOrderDetailList(TradeRequest& request) {
 
 // The user acknowledges an order of the day that ended without a fill; only the session's
 // user's accounts' orders are found.
-// The session's own account, or one its user handles as the account's AE.
-bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
-  if (request.session.OwnsAccount(account)) return true;
-  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
-  const SeedAccount* handled = request.context.seed().FindAccount(account);
-  return user != nullptr && handled != nullptr && !user->ae_id.empty() && SameLogin(handled->handling_ae, user->ae_id);
-}
-
 void OrderUnfillRequestAck(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
   const std::string order_no = request.message.Get("OrderNo");

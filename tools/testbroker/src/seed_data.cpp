@@ -83,6 +83,7 @@ SeedUser ReadUser(CMarkup& xml, std::string* error) {
   user.first_logon = read.Text("FirstLogon") == "1";
   user.force_pin_change = read.Text("ForcePinChange") == "1";
   user.ae_id = read.Text("AEID");
+  user.leader_ae = read.Text("LeaderAE");
   user.broker_id = read.Text("BrokerID");
   user.user_name = read.Text("UserName");
   user.title = read.Text("Title");
@@ -393,6 +394,26 @@ const SeedUser* SeedData::FindUser(const std::string& logon_id) const {
     if (SameLogin(user.logon_id, logon_id)) return &user;
   }
   return nullptr;
+}
+
+const SeedUser* SeedData::FindAe(const std::string& ae_id) const {
+  if (ae_id.empty()) return nullptr;
+  for (const SeedUser& user : users) {
+    if (SameLogin(user.ae_id, ae_id)) return &user;
+  }
+  return nullptr;
+}
+
+bool SeedData::Covers(const SeedUser& ae, const std::string& ae_id) const {
+  if (ae.ae_id.empty() || ae_id.empty()) return false;
+  if (SameLogin(ae.ae_id, ae_id)) return true;
+  const SeedUser* led = FindAe(ae_id);
+  return led != nullptr && SameLogin(led->leader_ae, ae.ae_id);
+}
+
+bool SeedData::Handles(const SeedUser& user, const std::string& account) const {
+  const SeedAccount* found = FindAccount(account);
+  return found != nullptr && !user.ae_id.empty() && SameLogin(found->handling_ae, user.ae_id);
 }
 
 std::string SeedData::BrokerIdOf(const std::string& logon_id) const {

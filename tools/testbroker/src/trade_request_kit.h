@@ -21,6 +21,10 @@ AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "
 // the request refused) for an account of another user.
 const SeedAccount* RequestedAccount(TradeRequest& request);
 
+// Whether the session's user holds the account or handles it as the account's AE: the
+// accounts whose orders the user may act on.
+bool OwnsOrHandles(TradeRequest& request, const std::string& account);
+
 // The row of an account in the account details and associated account lists.
 void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 

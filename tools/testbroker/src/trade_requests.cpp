@@ -277,6 +277,14 @@ bool OwnAccount(TradeRequest& request) {
   return false;
 }
 
+// True when the request names an account the session's user holds or handles as its AE;
+// otherwise answered.
+bool ActsOnAccount(TradeRequest& request) {
+  if (OwnsOrHandles(request, request.message.Get("AccountID"))) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
+
 void OrderCreate(TradeRequest& request) {
   if (!OwnAccount(request)) return;
   const IncomingMessage& message = request.message;
@@ -302,7 +310,7 @@ void OrderCreate(TradeRequest& request) {
 }
 
 void OrderAmend(TradeRequest& request) {
-  if (!OwnAccount(request)) return;
+  if (!ActsOnAccount(request)) return;
   if (FailAmendmentIfSwitched(request)) return;
   const IncomingMessage& message = request.message;
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
@@ -326,7 +334,7 @@ void OrderAmend(TradeRequest& request) {
 }
 
 void OrderCancel(TradeRequest& request) {
-  if (!OwnAccount(request)) return;
+  if (!ActsOnAccount(request)) return;
   const std::string order_no = request.message.Get("OrderNo");
   std::vector<OrderEvent> events;
   const int error = request.context.model().CancelOrder(order_no, request.message.Get("AccountID"), &events);
@@ -388,6 +396,12 @@ const SeedAccount* RequestedAccount(TradeRequest& request) {
   if (account && request.session.OwnsAccount(id)) return account;
   request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
   return nullptr;
+}
+
+bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
+  if (request.session.OwnsAccount(account)) return true;
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  return user != nullptr && request.context.seed().Handles(*user, account);
 }
 
 RequestHandler FindRequestHandler(const std::string& name) {

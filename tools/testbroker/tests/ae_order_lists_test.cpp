@@ -1,13 +1,15 @@
-// The account executive's order lists and pushes: the orders of the accounts the AE handles
-// and of the AE's own entries, the lists narrowed by the owner code of the four owner boxes;
-// only the signed-on AE's own code is answered or pushed to, and the switch holds these
-// lists as it holds the client's.
+// The account executive's order lists and pushes: the orders of the accounts the AE and the
+// AEs it leads handle and of their entries, the lists narrowed by the owner code of the four
+// owner boxes, the fills one row each; only the signed-on AE's own code is answered, only its
+// own and its led AEs' codes are pushed to, and the switch holds these lists as it holds the
+// client's. The AE cancels and amends the orders of an account it only handles.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
@@ -16,6 +18,7 @@
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/trade_push_records.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -46,39 +49,24 @@ class AeOrderListsTest : public BrokerTest {
  protected:
   void SetUp() override {
     broker_.RegisterDevice(kTrader);
+    broker_.RegisterDevice(testsupport::kLedAeUser);
+    broker_.RegisterDevice(testsupport::kLedAeClient);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     ae_ = LogOn(kAeUser, kAePassword, "AB01", options);
     ASSERT_TRUE(ae_);
     trader_ = broker_.Connect(kTrader, kTraderPassword);
     ASSERT_TRUE(trader_->LogOn("A1"));
-    for (const testbroker::SeedSymbol& symbol : seed().symbols) {
-      const testbroker::SeedClass* symbol_class = seed().FindClass(symbol.symbol_class);
-      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
-        symbol_ = symbol.code;
-        close_ = symbol.close;
-        break;
-      }
-    }
-    ASSERT_FALSE(symbol_.empty());
+    const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(seed());
+    ASSERT_TRUE(future);
+    symbol_ = future->code;
+    close_ = future->close;
   }
 
-  // The order number of a new buy order, or empty.
+  // The order number of a new buy order of 2 (or `qty`), or empty.
   std::string Create(TradeClientForTesting& client, const std::string& account, const std::string& request_by,
-                     int from, double price) {
-    tagCLIENT_ORDER_REQUESTCREATE order;
-    PutText(order.AccountID, account);
-    order.BuySell = testbroker::SIDE_BUY;
-    order.Status = 1;
-    order.Qty = 2;
-    PutText(order.Symbol, symbol_);
-    PutText(order.Exchange, "HKF");
-    PutText(order.Price, std::to_string(static_cast<int>(price)));
-    PutText(order.RequestBy, request_by);
-    order.From = from;
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcreate(&order), &reply));
-    return reply.answer.Get("OrderNo");
+                     int from, double price, int qty = 2) {
+    return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, static_cast<int>(price), qty});
   }
 
   ReplyView Working(TradeClientForTesting& client, const char* ae, int code, const char* exchange = "") {
@@ -98,6 +86,14 @@ class AeOrderListsTest : public BrokerTest {
     EXPECT_TRUE(ae_->WaitForReply(ae_->api()->Req_ae_orders_listfill(&request), &reply));
     return reply;
   }
+  // The led AE and its client, signed on; the led AE is the delegate's trade API, so that
+  // the fixture's broadcast manager registers through its session.
+  void SignOnLedAe() {
+    led_ae_ = Connect(testsupport::kLedAeUser, testsupport::kLedAePassword);
+    ASSERT_TRUE(led_ae_->LogOn("K1"));
+    led_client_ = broker_.Connect(testsupport::kLedAeClient, testsupport::kLedAeClientPassword);
+    ASSERT_TRUE(led_client_->LogOn("K1"));
+  }
   int AskTriggers(int code) {
     tagAE_TRIGGER_ORDERS_LIST request;
     PutText(request.HandlingAE, kAeId);
@@ -107,6 +103,8 @@ class AeOrderListsTest : public BrokerTest {
 
   std::unique_ptr<TradeClientForTesting> ae_;
   std::unique_ptr<TradeClientForTesting> trader_;
+  std::unique_ptr<TradeClientForTesting> led_ae_;
+  std::unique_ptr<TradeClientForTesting> led_client_;
   std::string symbol_;
   double close_ = 0;
 };
@@ -163,7 +161,7 @@ TEST_F(AeOrderListsTest, TheListsHoldTheHandledAccountsOrdersAndTheAesOwnAsTheOw
   EXPECT_EQ("0", triggers.answer.Get("TotalItem"));
 }
 
-TEST_F(AeOrderListsTest, TheLedUsersOfAnAeAreItsOwnCodeAndOnlyItsOwnAreAnswered) {
+TEST_F(AeOrderListsTest, TheLedUsersOfAnAeAreItselfAndTheAesItLeadsAndOnlyItsOwnAreAnswered) {
   const auto led = [](TradeClientForTesting& client, const char* user) {
     tagLEADER_ASSOCIATED_USERID_LIST request;
     PutText(request.UserID, user);
@@ -174,9 +172,129 @@ TEST_F(AeOrderListsTest, TheLedUsersOfAnAeAreItsOwnCodeAndOnlyItsOwnAreAnswered)
     for (const auto& row : reply.answer.children()) users += (users.empty() ? "" : " ") + row.Get("UserID");
     return users;
   };
-  EXPECT_EQ("AE01", led(*ae_, kAeId));
+  EXPECT_EQ("AE01 AE02", led(*ae_, kAeId));
+  EXPECT_EQ("AE01 AE02", led(*ae_, "ae01")) << "in any letter case";
   EXPECT_EQ("error 8003", led(*ae_, "AE02"));
   EXPECT_EQ("error 8003", led(*trader_, kAeId)) << "a user who is no AE";
+  SignOnLedAe();
+  EXPECT_EQ("AE02", led(*led_ae_, "AE02")) << "the led AE leads nobody";
+  EXPECT_EQ("error 8003", led(*led_ae_, kAeId)) << "nor is its leader's list its own";
+}
+
+TEST_F(AeOrderListsTest, TheLeadersListsHoldItsLedAesEntriesAndClientsUnderTheOtherBoxesAndTheLedAeSeesOnlyItsOwn) {
+  SignOnLedAe();
+  const std::string own = Create(*ae_, "AB01", kAeId, 0, close_ - 100);
+  const std::string led_desk = Create(*led_ae_, "K1", "AE02", 0, close_ - 110);
+  const std::string led_client = Create(*led_client_, "K1", "TRADER03", 1, close_ - 120);
+  ASSERT_FALSE(own.empty());
+  ASSERT_FALSE(led_desk.empty());
+  ASSERT_FALSE(led_client.empty());
+  struct Case {
+    TradeClientForTesting* client;
+    const char* ae;
+    int code;
+    std::set<std::string> working;
+  };
+  const Case cases[] = {
+      {ae_.get(), kAeId, 1, {own}},
+      {ae_.get(), kAeId, 2, {led_desk}},
+      {ae_.get(), kAeId, 3, {}},
+      {ae_.get(), kAeId, 4, {led_client}},
+      {ae_.get(), kAeId, 14, {own, led_desk, led_client}},
+      {led_ae_.get(), "AE02", 1, {led_desk}},
+      {led_ae_.get(), "AE02", 3, {led_client}},
+      {led_ae_.get(), "AE02", 14, {led_desk, led_client}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sorted(c.working), Listed(Working(*c.client, c.ae, c.code))) << c.ae << " code " << c.code;
+  }
+}
+
+TEST_F(AeOrderListsTest, TheFillListHasARowForEachFillOfAnOrderWithThatFillsQuantityAndPrice) {
+  EXPECT_EQ("fill-next-order-in-parts: the next new order fills 3 at a time",
+            server().RunControlLine("fill-next-order-in-parts 3"));
+  const std::string parts = Create(*trader_, "A1", kTrader, 1, close_ * 2, 5);
+  ASSERT_FALSE(parts.empty());
+  const auto rows = [&] {
+    std::vector<std::string> found;
+    const ReplyView reply = Filled(14);
+    for (const auto& row : reply.answer.children()) {
+      if (row.Get("OrderNo") != parts) continue;
+      found.push_back(row.Get("FillQty") + "/" + row.Get("OrderQty") + "/" + row.Get("LeavesQty") + "/" +
+                      row.Get("FillCount") + (row.Get("FillPrice") == row.Get("Price") ? "" : " price differs"));
+    }
+    EXPECT_EQ(std::to_string(reply.answer.children().size()), reply.answer.Get("TotalItem"));
+    return found;
+  };
+  EXPECT_EQ((std::vector<std::string>{"3/3/0/1"}), rows()) << "part-filled";
+  server().StepPrices();
+  EXPECT_EQ((std::vector<std::string>{"3/3/0/1", "2/2/0/1"}), rows()) << "wholly filled in two fills";
+  EXPECT_EQ("", Listed(Working(*ae_, kAeId, 14))) << "no longer working";
+}
+
+TEST_F(AeOrderListsTest, AnAeCancelsAndAmendsTheOrdersOfAnAccountItOnlyHandlesAndNoOtherAes) {
+  // A2 is the trader's, handled by the AE and not among its own accounts; K1 is the led AE's.
+  SignOnLedAe();
+  const std::string amended = Create(*trader_, "A2", kTrader, 1, close_ - 120);
+  const std::string cancelled = Create(*trader_, "A2", kTrader, 1, close_ - 130);
+  const std::string led = Create(*led_client_, "K1", "TRADER03", 1, close_ - 140);
+  ASSERT_FALSE(amended.empty());
+  ASSERT_FALSE(cancelled.empty());
+  ASSERT_FALSE(led.empty());
+  const auto cancel = [](TradeClientForTesting& client, const std::string& order_no, const char* account) {
+    ClientOrderRequestCancelField request;
+    PutText(request.OrderNo, order_no);
+    PutText(request.AccountID, account);
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcancel(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : "ret " + reply.answer.Get("RetStatus");
+  };
+  ClientOrderRequestAmendField amend;
+  PutText(amend.OrderNo, amended);
+  PutText(amend.AccountID, "A2");
+  amend.Status = 3;
+  amend.FromQty = 2;
+  amend.ToQty = 3;
+  PutText(amend.FromPrice, std::to_string(static_cast<int>(close_ - 120)));
+  PutText(amend.ToPrice, std::to_string(static_cast<int>(close_ - 125)));
+  ReplyView amend_reply;
+  ASSERT_TRUE(ae_->WaitForReply(ae_->api()->Req_client_order_requestamend(&amend), &amend_reply));
+  EXPECT_EQ(amended, amend_reply.answer.Get("OrderNo")) << amend_reply.xml;
+  EXPECT_EQ("ret 1", cancel(*ae_, cancelled, "A2"));
+  EXPECT_EQ("error 8003", cancel(*ae_, led, "K1")) << "the led AE's account is not the leader's to act on";
+  EXPECT_EQ("error 8003", cancel(*led_ae_, amended, "A2")) << "nor A2 the led AE's";
+
+  std::string states;
+  const ReplyView working = Working(*ae_, kAeId, 3);
+  for (const auto& row : working.answer.children()) {
+    if (row.Get("OrderNo") == amended) states += "amended " + row.Get("OrderQty") + " ";
+    if (row.Get("OrderNo") == cancelled) states += "cancelled " + row.Get("Status");
+  }
+  EXPECT_EQ("amended 3 cancelled " + std::to_string(testbroker::ORDER_CANCELLED), states) << working.xml;
+}
+
+TEST_F(AeOrderListsTest, ARegistrationForAnotherAesCodeIsTakenAndHearsNothing) {
+  // The led AE registers its leader's code and its own; a client order of the leader's
+  // account comes first, and only the led AE's own client's order is heard.
+  SignOnLedAe();
+  int visitor = 0;
+  testsupport::PushLogForTesting pushes;
+  std::size_t cursor = 0;
+  for (const char* code : {kAeId, testsupport::kLedAeId}) {
+    broadcast_.RegAEOrderPush(code, &visitor, pushes.Recorder());
+    ReplyView confirmation;
+    ASSERT_TRUE(led_ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation, &cursor)) << code;
+    EXPECT_EQ("1", confirmation.answer.Get("Result")) << code << " " << confirmation.xml;
+  }
+  const std::string leaders = Create(*trader_, "A1", kTrader, 1, close_ - 120);
+  const std::string own = Create(*led_client_, "K1", "TRADER03", 1, close_ - 130);
+  ASSERT_FALSE(leaders.empty());
+  ASSERT_FALSE(own.empty());
+  boost::shared_ptr<tagAE_ORDER_PUSH_RSP> push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH);
+  ASSERT_TRUE(push);
+  EXPECT_EQ(own, std::string(push->OrderNo)) << "the leader's client's order is not heard";
+  EXPECT_EQ("AE02", std::string(push->HandlingAE));
+  broadcast_.UnregisterVistorBroadcast(&visitor);
 }
 
 TEST_F(AeOrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
@@ -255,7 +373,7 @@ TEST_F(AeOrderListsTest, AnAeAcknowledgesAnOrderThatEndedUnfilledOnAnAccountItOn
   EXPECT_EQ("2", status);
 }
 
-TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnCodesOrdersOfItsAccountsAndItsOwnEntries) {
+TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnAndItsLedAesCodesOrdersOfTheirAccountsAndEntries) {
   testbroker::SeedData local = seed();
   testbroker::SeedAccount elsewhere;
   elsewhere.id = "Z9";
@@ -263,7 +381,8 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnCodesOrdersOfItsAccountsAndItsOwnEnt
   local.accounts.push_back(elsewhere);
   const testbroker::SeedUser* ae = local.FindUser(kAeUser);
   const testbroker::SeedUser* trader = local.FindUser(kTrader);
-  ASSERT_TRUE(ae && trader);
+  const testbroker::SeedUser* led = local.FindUser(testsupport::kLedAeUser);
+  ASSERT_TRUE(ae && trader && led);
   const auto order = [](const char* account, const char* request_by) {
     testbroker::Order made;
     made.account = account;
@@ -283,6 +402,12 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnCodesOrdersOfItsAccountsAndItsOwnEnt
       {ae, "AE01", order("Z9", "SOMEONE"), false},
       {ae, "AE01", order("Z9", "AE01"), true},
       {ae, "AE01", order("Z9", "ae01"), true},
+      {ae, "AE02", order("K1", "TRADER03"), true},
+      {ae, "ae02", order("A9", "AE02"), true},
+      {ae, "AE01", order("K1", "TRADER03"), false},
+      {led, "AE02", order("K1", "TRADER03"), true},
+      {led, "AE01", order("A1", "TRADER01"), false},
+      {led, "AE01", order("K1", "TRADER03"), false},
       {trader, "AE01", order("A1", "TRADER01"), false},
       {trader, "", order("A1", "TRADER01"), false},
   };

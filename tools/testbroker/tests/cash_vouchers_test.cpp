@@ -76,7 +76,7 @@ TEST_F(CashVouchersTest, TheListsHoldTheUsersOwnVouchers) {
   tagCLIENT_CASHVOUCHER_MARKLIST marks;
   EXPECT_EQ("CV0006 CV0007", Listed(Wait(client_->api()->Req_client_cashvoucher_marklist(&marks)), "VoucherNo"));
   tagHANDLING_AE_LIST aes;
-  EXPECT_EQ("AE01", Listed(Wait(client_->api()->Req_handling_ae_list(&aes)), "UserID"));
+  EXPECT_EQ("AE01 AE02", Listed(Wait(client_->api()->Req_handling_ae_list(&aes)), "UserID"));
 }
 
 TEST_F(CashVouchersTest, DecisionsTakeOnlyPendingVouchersAndArePushed) {

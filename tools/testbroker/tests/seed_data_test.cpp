@@ -35,7 +35,8 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
                  {"locked01", "Locked#2024", true, false},  {"müller01", "Muller#2024", false, false},
                  {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true},
                  {"force01", "Second#2024", false, false, true}, {"ae01", "Dealer#2024", false, false},
-                 {"partner02", "Second#2024", false, false}};
+                 {"partner02", "Second#2024", false, false}, {"ae02", "Dealer#2024", false, false},
+                 {"trader03", "Third#2024", false, false}};
   ASSERT_EQ(std::size(kLogins), seed.users.size());
   for (const auto& login : kLogins) {
     SCOPED_TRACE(login.login);
@@ -48,9 +49,22 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     EXPECT_EQ(login.force_pin_change, user->force_pin_change);
   }
   EXPECT_EQ("1,3", seed.FindAccount("A1")->type_list);
-  // Only the account executive's login carries an AE ID, and it is the one its accounts name.
-  for (const auto& user : seed.users) EXPECT_EQ(user.logon_id == "ae01" ? "AE01" : "", user.ae_id) << user.logon_id;
-  for (const std::string& id : seed.FindUser("ae01")->accounts) EXPECT_EQ("AE01", seed.FindAccount(id)->handling_ae) << id;
+  // Only the account executives' logins carry an AE ID, the one their accounts name, and only
+  // the second one has a leader: the first.
+  for (const auto& user : seed.users) {
+    EXPECT_EQ(user.logon_id == "ae01" ? "AE01" : user.logon_id == "ae02" ? "AE02" : "", user.ae_id) << user.logon_id;
+    EXPECT_EQ(user.logon_id == "ae02" ? "AE01" : "", user.leader_ae) << user.logon_id;
+  }
+  for (const char* ae : {"ae01", "ae02"}) {
+    const testbroker::SeedUser* user = seed.FindUser(ae);
+    for (const std::string& id : user->accounts) EXPECT_EQ(user->ae_id, seed.FindAccount(id)->handling_ae) << id;
+  }
+  EXPECT_EQ(seed.FindUser("ae02"), seed.FindAe("ae02"));
+  EXPECT_TRUE(seed.Covers(*seed.FindUser("ae01"), "AE02"));
+  EXPECT_FALSE(seed.Covers(*seed.FindUser("ae02"), "AE01"));
+  EXPECT_TRUE(seed.Handles(*seed.FindUser("ae01"), "A2")) << "handled, not held";
+  EXPECT_FALSE(seed.Handles(*seed.FindUser("ae01"), "K1")) << "the led AE's";
+  EXPECT_FALSE(seed.Handles(*seed.FindUser("trader01"), "A1")) << "held, not handled";
   EXPECT_EQ("765", seed.FindUser("trader02")->IdDigits()) << "what a registration proves";
   // Only the second user of B1 is another broker's.
   for (const auto& user : seed.users) EXPECT_EQ(user.logon_id == "partner02" ? "1002" : "", user.broker_id) << user.logon_id;

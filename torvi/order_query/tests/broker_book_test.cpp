@@ -1,8 +1,9 @@
 // The order book against the test broker, signed on as the account executive through the
 // client module's own sessions: the "By Me" book of the AE's own entries, the clients'
 // orders once "By My Clients" is ticked, a client's new order, entered in a sign-on of the
-// client's, reaching the book by the AE order push, and the AE status pushes that make the AE
-// a leader of another AE and take that AE away again.
+// client's, reaching the book by the AE order push, an order filled in two that the fill
+// list's two rows make one row of, and the AE status pushes that take the AE it leads away
+// and give it back.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -24,6 +25,7 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi_core/taskmanage.h"
@@ -46,15 +48,10 @@ class BrokerBookTest : public ::testing::Test {
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     broker_.Start(options);
-    for (const testbroker::SeedSymbol& symbol : broker_.seed().symbols) {
-      const testbroker::SeedClass* symbol_class = broker_.seed().FindClass(symbol.symbol_class);
-      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
-        symbol_ = symbol.code;
-        close_ = static_cast<int>(symbol.close);
-        break;
-      }
-    }
-    ASSERT_FALSE(symbol_.empty());
+    const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(broker_.seed());
+    ASSERT_TRUE(future);
+    symbol_ = future->code;
+    close_ = static_cast<int>(future->close);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
                                        testsupport::kAeId));
@@ -100,20 +97,8 @@ class BrokerBookTest : public ::testing::Test {
   }
 
   std::string Create(testsupport::TradeClientForTesting& client, const std::string& account,
-                     const std::string& request_by, int from, int price) {
-    tagCLIENT_ORDER_REQUESTCREATE order;
-    testsupport::PutText(order.AccountID, account);
-    order.BuySell = 1;
-    order.Status = 1;
-    order.Qty = 2;
-    testsupport::PutText(order.Symbol, symbol_);
-    testsupport::PutText(order.Exchange, "HKF");
-    testsupport::PutText(order.Price, std::to_string(price));
-    testsupport::PutText(order.RequestBy, request_by);
-    order.From = from;
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcreate(&order), &reply));
-    return reply.answer.Get("OrderNo");
+                     const std::string& request_by, int from, int price, int qty = 2) {
+    return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, price, qty});
   }
 
   // Starts the first load with the owner boxes given (not the other clients' box); the boxes.
@@ -170,26 +155,34 @@ TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAP
   EXPECT_EQ("A1", TextOf(document_->GetTodayMap().at(pushed)->GetRecord().AccountID));
 }
 
-TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgainAndReloadsTheBook) {
+TEST_F(BrokerBookTest, AnOrderFilledInTwoIsOneFilledRowOfBothFills) {
+  EXPECT_NE(std::string::npos, broker_.server().RunControlLine("fill-next-order-in-parts 3").find("3 at a time"));
+  const std::string filled = Create(*trader_, "A1", "TRADER01", 1, close_ * 2, 5);
+  ASSERT_FALSE(filled.empty());
+  broker_.server().StepPrices();
+  LoadWith(1, 0, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->GetFilledMap().count(filled) != 0; }));
+  const COrderItem::Record& record = document_->GetFilledMap().at(filled)->GetRecord();
+  EXPECT_EQ(5, record.FillQty) << "both fill rows";
+  EXPECT_EQ(8, record.Status);
+  EXPECT_FALSE(Holds(filled)) << "not working";
+}
+
+TEST_F(BrokerBookTest, AnAeStatusPushRemovingAndAddingTheLedAeRegistersItsPushesAgainAndReloadsTheBook) {
   LoadWith(1, 1, 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
-  EXPECT_FALSE(document_->IsLeader()) << "the broker's AE leads nobody";
+  EXPECT_TRUE(document_->IsLeader()) << "the broker's AE leads AE02";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"") != std::string::npos; }))
+      << "the led AE's order pushes are registered with By Other AE ticked";
 
-  // As the switchboard passes it on: AE02 now works under this AE.
+  // As the switchboard passes it on: AE02 no longer works under this AE.
+  std::string::size_type before = log_.Text().size();
   EXPECT_NE(std::string::npos,
             broker_.server()
-                .RunControlLine("push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"1\">"
-                                "<ROW AuthorizeType=\"2\" RequestorUserID=\"AE02\"/></ANSWER>")
+                .RunControlLine("push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"0\">"
+                                "<ROW AuthorizeType=\"5\" RequestorUserID=\"AE02\"/></ANSWER>")
                 .find("push-trade"));
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"") != std::string::npos; }))
-      << "the added AE's order pushes are registered";
-  EXPECT_TRUE(document_->IsLeader());
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); })) << "reloaded";
-
-  const std::string::size_type before = log_.Text().size();
-  broker_.server().RunControlLine(
-      "push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"0\">"
-      "<ROW AuthorizeType=\"5\" RequestorUserID=\"AE02\"/></ANSWER>");
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"0\"", before) != std::string::npos;
   })) << "the removed AE's registration is withdrawn";
@@ -198,6 +191,19 @@ TEST_F(BrokerBookTest, AnAeStatusPushAddingAndRemovingAnAeRegistersItsPushesAgai
     return log_.Text().find("AE_ORDERS_LISTUNFILL", before) != std::string::npos && document_->IsListsLoaded() &&
            Holds(own_);
   })) << "requested and loaded again";
+
+  before = log_.Text().size();
+  broker_.server().RunControlLine(
+      "push-trade ae01 <ANSWER API=\"AE_STATUS_PUSH\" BroadcastSymbol=\"AE01\" Action=\"1\">"
+      "<ROW AuthorizeType=\"2\" RequestorUserID=\"AE02\"/></ANSWER>");
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"", before) != std::string::npos;
+  })) << "the added AE's order pushes are registered";
+  EXPECT_TRUE(document_->IsLeader());
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("AE_ORDERS_LISTUNFILL", before) != std::string::npos && document_->IsListsLoaded() &&
+           Holds(own_);
+  })) << "reloaded";
 }
 
 TEST_F(BrokerBookTest, APushHeldUpAheadOfTheDocumentWhileItGoesNeverReachesItAndItsPushesAreWithdrawn) {

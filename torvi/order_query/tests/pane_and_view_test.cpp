@@ -31,6 +31,7 @@
 #include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/order_cell_messages.h"
+#include "shared_controls/order_details_seam.h"
 #include "shared_controls/today_order_list_popup.h"
 #include "ui/grid/filters/grid_state_filter.h"
 #include "ui/widgets/list_popup.h"
@@ -434,6 +435,16 @@ class WorkingListActionTest : public PaneTest {
     ADD_FAILURE() << order_no << " is not listed";
     return OrderRow();
   }
+  // A right-click on the row's order number, as a person makes it.
+  void RightClick(int row) {
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
+    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
+    notice.hdr.code = NM_RCLICK;
+    notice.iItem = row;
+    notice.iSubItem = 1;
+    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+  }
 
   COrderQueryUnFilledView* working_list_ = nullptr;
 };
@@ -464,6 +475,114 @@ TEST_F(WorkingListActionTest, ReleaseInactivateAndCancelReachTheOperatorAndLeave
   EXPECT_EQ(0, Amendments({"OrderNo=\"X1\""}));
   EXPECT_EQ(0, Cancels("X1"));
   EXPECT_EQ(0, Cancels("K1"));
+}
+
+TEST_F(WorkingListActionTest, TheSelectionNoticesSetTheButtonsByTheListAndTheWorkingListsSelection) {
+  Record others = OrderRecord("X1", 4);
+  others.OthersOrder = 1;
+  LoadBook({OrderRecord("C1", 5), OrderRecord("I1", 3), OrderRecord("Q1", 4), others});
+  Settle();
+  constexpr UINT kButtons[] = {COrderQueryView::kCancelButton,      COrderQueryView::kAmendButton,
+                               COrderQueryView::kReleaseButton,     COrderQueryView::kInactiveButton,
+                               COrderQueryView::kAckButton,         COrderQueryView::kDeleteAllButton,
+                               COrderQueryView::kReleaseAllButton,  COrderQueryView::kInactiveAllButton};
+  const auto enabled = [this, &kButtons] {
+    std::string states;
+    for (UINT id : kButtons) states += View().GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
+    return states;
+  };
+  CMultipurposeGridListCtrl& grid = working_list_->GetGrid();
+  const auto select = [&grid](std::initializer_list<int> rows) {
+    for (int row = 0; row < grid.GetItemCount(); ++row) grid.SetItemState(row, 0, LVIS_SELECTED);
+    for (int row : rows) grid.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  };
+  struct Case {
+    std::initializer_list<int> selected;
+    WPARAM list;
+    LPARAM detail;
+    const char* buttons;  // Cancel, Amend, Release, Inactive, ACK, Delete All, Release All, Inactive All
+  };
+  const Case cases[] = {
+      {{1}, 1, 0, "11100111"},     // Inactive: cancel, amend, release
+      {{2}, 1, 0, "11010111"},     // Queue: cancel, amend, inactivate
+      {{0}, 1, 0, "00001111"},     // Cancelled: its acknowledgement
+      {{3}, 1, 0, "00000111"},     // another user's
+      {{1, 2}, 1, 0, "11110111"},  // either's
+      {{1}, 2, 0, "00000000"},     // the filled list: nothing but its own acknowledgement
+      {{1}, 3, 0, "00000111"},     // the trigger and market-making lists' own tests are not built
+      {{1}, 4, 0, "00000111"},
+      {{1}, 9, 0, "00000111"},     // another list number changes nothing
+      {{1}, 0, 0, "00000000"},     // no selection anywhere
+  };
+  for (const Case& c : cases) {
+    select(c.selected);
+    View().SendMessage(COrderQueryView::kSelectionNotice, c.list, c.detail);
+    EXPECT_EQ(c.buttons, enabled()) << "list " << c.list << ", rows " << *c.selected.begin();
+  }
+  EXPECT_EQ(0u, grid.GetSelectedCount()) << "no selection notice clears the working list's";
+  select({1});
+  View().SendMessage(COrderQueryView::kSelectionNotice, 3, 0);
+  EXPECT_EQ(0u, grid.GetSelectedCount()) << "another list's selection takes the working list's away";
+}
+
+TEST_F(WorkingListActionTest, TheButtonsActOnTheSelectionAndTheAllButtonsOnEveryRowTheyMayChange) {
+  Record others = OrderRecord("X1", 4);
+  others.OthersOrder = 1;
+  LoadBook({OrderRecord("H1", 2), OrderRecord("I1", 3), OrderRecord("K1", 15), OrderRecord("Q1", 4), others});
+  Settle();
+  int asked = 0;
+  win32::testing::ScopedModalResponder responder([&asked](const win32::ModalRequest&) {
+    ++asked;
+    return win32::ModalReply::End(IDOK);
+  });
+  const auto press = [this](UINT id) {
+    CWnd* button = View().GetDlgItem(id);
+    ASSERT_TRUE(button->IsWindowEnabled()) << id;
+    CRect place;
+    button->GetClientRect(&place);
+    win32::ClickForTesting(button->GetSafeHwnd(), place.CenterPoint());
+    Settle();
+  };
+  // Cancel and Inactive on the selected Queue order.
+  working_list_->GetGrid().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  Settle();
+  ASSERT_EQ("Q1", TextOf(working_list_->GetItemAtRow(3)->GetRecord().OrderNo));
+  press(COrderQueryView::kCancelButton);
+  press(COrderQueryView::kInactiveButton);
+  EXPECT_EQ(1, Cancels("Q1"));
+  EXPECT_EQ(1, Amendments({"OrderNo=\"Q1\"", "Status=\"4\"", "FromStatus=\"4\"", "ToStatus=\"3\""}));
+  EXPECT_EQ(2, asked);
+
+  // Each "All" asks once and leaves the held, cancelling and another user's orders alone.
+  press(COrderQueryView::kInactiveAllButton);
+  EXPECT_EQ(2, Amendments({"OrderNo=\"Q1\"", "ToStatus=\"3\""}));
+  EXPECT_EQ(0, Amendments({"OrderNo=\"H1\""}));
+  press(COrderQueryView::kReleaseAllButton);
+  EXPECT_EQ(1, Amendments({"OrderNo=\"I1\"", "Status=\"4\"", "FromStatus=\"3\"", "ToStatus=\"1\""}));
+  press(COrderQueryView::kDeleteAllButton);
+  EXPECT_EQ(5, asked);
+  EXPECT_EQ(1, Cancels("H1"));
+  EXPECT_EQ(1, Cancels("I1"));
+  EXPECT_EQ(2, Cancels("Q1"));
+  EXPECT_EQ(0, Cancels("K1"));
+  EXPECT_EQ(0, Cancels("X1"));
+  EXPECT_EQ(0, Amendments({"OrderNo=\"X1\""}));
+}
+
+TEST_F(WorkingListActionTest, DeclinedAllButtonsSendNothing) {
+  LoadBook({OrderRecord("I1", 3), OrderRecord("Q1", 4)});
+  Settle();
+  win32::testing::ScopedModalResponder responder(
+      [](const win32::ModalRequest&) { return win32::ModalReply::End(IDCANCEL); });
+  View().SendMessage(COrderQueryView::kSelectionNotice, 3, 0);
+  for (UINT id : {COrderQueryView::kDeleteAllButton, COrderQueryView::kInactiveAllButton,
+                  COrderQueryView::kReleaseAllButton}) {
+    View().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(View().GetDlgItem(id)->GetSafeHwnd()));
+  }
+  Settle();
+  EXPECT_EQ(3u, responder.requests().size());
+  EXPECT_EQ(0, Cancels("I1") + Cancels("Q1"));
+  EXPECT_EQ(0, Amendments({}));
 }
 
 TEST_F(WorkingListActionTest, ThePopUpsCancelMarksTheListedRowPending) {
@@ -609,6 +728,41 @@ TEST_F(WorkingListActionTest, OrderNumberAndSymbolClicksOpenTheTicketAndTheAdvan
   SetMasterOrderQuery(before);
 }
 
+TEST_F(WorkingListActionTest, OrderDetailsIsGreyedWithoutTheDialogAndShowsTheChosenRowsOrder) {
+  Record several = OrderRecord("Q2", 4);
+  std::strcpy(several.AccountID, "B7");
+  several.MutlFillDifPri = 1;
+  LoadBook({OrderRecord("Q1", 4), several});
+  Settle();
+  const auto details_state = [this] {
+    CMenu menu;
+    working_list_->BuildContextMenu(menu);
+    const UINT state = menu.GetMenuState(COrderQueryUnFilledView::kDetailsCommand, MF_BYCOMMAND);
+    menu.DestroyMenu();
+    return state;
+  };
+  Current("Q1");
+  EXPECT_NE(0u, details_state() & MF_GRAYED) << "no order details dialog yet";
+
+  std::vector<std::string> shown;
+  SetOrderDetailsOpener([&shown](LPCWSTR order_no, LPCWSTR account, int multi_price, int mode) {
+    shown.push_back(TicketRecordingMaster::TextOf(order_no) + " " + TicketRecordingMaster::TextOf(account) + " " +
+                    std::to_string(multi_price) + " " + std::to_string(mode));
+  });
+  EXPECT_EQ(0u, details_state() & MF_GRAYED);
+  // From the menu on a right-clicked row, and for a row named by its number.
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest& request) {
+    return request.kind == win32::ModalKind::kPopupMenu
+               ? win32::ModalReply::End(static_cast<INT_PTR>(COrderQueryUnFilledView::kDetailsCommand))
+               : win32::ModalReply::End(IDCANCEL);
+  });
+  RightClick(1);
+  Settle();
+  working_list_->ShowOrderDetail(0);
+  EXPECT_THAT(shown, ElementsAre("Q2 B7 1 0", "Q1 A1 0 0"));
+  SetOrderDetailsOpener(nullptr);
+}
+
 TEST_F(WorkingListActionTest, TheStatusFilterListsEachStateOnceInTheOrderMetAndSelectAllChecksOrClearsThemAll) {
   // States 21 (status 20), 4 (a pending action 3), 21 again and 18 (status 3).
   LoadBook({OrderRecord("A1", 20), OrderRecord("B1", 4), OrderRecord("C1", 20), OrderRecord("D1", 3)});
@@ -686,13 +840,7 @@ TEST_F(WorkingListActionTest, PicturesOfTheContextMenuInEnglishAndSimplifiedChin
       looker.PostMessage(LookingWindow::kLook, 0, 0);
       return win32::ModalReply::Drive();
     });
-    NMITEMACTIVATE notice{};
-    notice.hdr.hwndFrom = working_list_->GetGrid().GetSafeHwnd();
-    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
-    notice.hdr.code = NM_RCLICK;
-    notice.iItem = 0;
-    notice.iSubItem = 1;
-    working_list_->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+    RightClick(0);
     Settle();
     EXPECT_GT(gutter_ink, 100) << "the items' pictures, language " << language;
     EXPECT_GT(text_ink, 300) << "the items' texts, language " << language;

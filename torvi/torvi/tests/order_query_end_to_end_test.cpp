@@ -1,10 +1,12 @@
-// The account executive's order enquiry end to end: ae01 signs on to the test broker, opens
-// the pane by its run-time class as the stored pane list does, sees its own entry in the
-// "By Me" book with the owner boxes of an executive who leads no one, a client's order
-// entered in the client's own sign-on coming by the push, and cancels its own order from
-// the working list's context menu.
+// The account executive's order enquiry end to end: ae01, which leads ae02, signs on to the
+// test broker, opens the pane by its run-time class as the stored pane list does, sees its
+// own entry in the "By Me" book with its owner boxes, ticks "By My Clients" and gets its
+// clients' orders, a client's order entered in the client's own sign-on coming by the push
+// and filling in two pushes with the fill pop-up, and cancels its own order from the working
+// list's context menu; and ae02, which leads no one, sees its boxes hidden.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <unistd.h>
 
@@ -18,16 +20,18 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "testbroker/seed_data.h"
+#include "account/event_information_dlg.h"
+#include "shared_controls/today_order_list_popup.h"
+#include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/looking_window_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi.h"
 #include "torvi/workspace_state.h"
-#include "torviapi/requests/order_entry_requests.h"
-#include "testsupport/record_text_for_testing.h"
-#include "testsupport/reply_view_for_testing.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/ui_test_hooks.h"
 
@@ -47,17 +51,20 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     // The executive signs on with a device of its own; the market stays where it is.
     broker_.RegisterDevice(testsupport::kAeUser);
+    broker_.RegisterDevice(testsupport::kLedAeUser);
+    broker_.RegisterDevice(testsupport::kLedAeClient);
     broker_.RegisterDevice(testsupport::kTrader);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     broker_.Start(options);
-    sign_on_steps_ = [](HWND sign_on, kit_testing::IdleSteps& steps) {
-      steps.Then([sign_on] {
+    sign_on_steps_ = [this](HWND sign_on, kit_testing::IdleSteps& steps) {
+      steps.Then([this, sign_on] {
         // The remembered login is the second trader's: the executive's is added to the list
         // and chosen, as a person who signed on as it before finds it there.
+        const std::u16string login = win32::Utf8ToUtf16(login_);
         HWND users = ::GetDlgItem(sign_on, kSignOnLoginList);
-        ::SendMessageW(users, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"ae01"));
-        ::SendMessageW(users, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"ae01"));
+        ::SendMessageW(users, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(login.c_str()));
+        ::SendMessageW(users, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(login.c_str()));
         ::SetDlgItemTextW(sign_on, kPasswordEdit, win32::Utf8ToUtf16(testsupport::kAePassword).c_str());
         Click(sign_on, kLoginButton);
       });
@@ -78,39 +85,26 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     trader_.reset();
   }
 
+  // The executive's own desk entry, in a second sign-on of its own, and a client's order of
+  // before the start.
   void PlaceOrders() {
-    for (const testbroker::SeedSymbol& symbol : broker_.seed().symbols) {
-      const testbroker::SeedClass* symbol_class = broker_.seed().FindClass(symbol.symbol_class);
-      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
-        symbol_ = symbol.code;
-        close_ = static_cast<int>(symbol.close);
-        break;
-      }
-    }
-    ASSERT_FALSE(symbol_.empty());
+    const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(broker_.seed());
+    ASSERT_NE(future, nullptr);
+    symbol_ = future->code;
+    close_ = static_cast<int>(future->close);
     ae_desk_ = broker_.Connect(testsupport::kAeUser, testsupport::kAePassword);
     ASSERT_TRUE(ae_desk_->LogOn("AB01"));
     trader_ = broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
     ASSERT_TRUE(trader_->LogOn("A1"));
     own_ = Create(*ae_desk_, "AB01", testsupport::kAeId, 0, close_ - 100);
     ASSERT_FALSE(own_.empty());
+    earlier_client_ = Create(*trader_, "A1", "TRADER01", 1, close_ - 105);
+    ASSERT_FALSE(earlier_client_.empty());
   }
 
   std::string Create(testsupport::TradeClientForTesting& client, const std::string& account,
-                     const std::string& request_by, int from, int price) {
-    tagCLIENT_ORDER_REQUESTCREATE order;
-    testsupport::PutText(order.AccountID, account);
-    order.BuySell = 1;
-    order.Status = 1;
-    order.Qty = 2;
-    testsupport::PutText(order.Symbol, symbol_);
-    testsupport::PutText(order.Exchange, "HKF");
-    testsupport::PutText(order.Price, std::to_string(price));
-    testsupport::PutText(order.RequestBy, request_by);
-    order.From = from;
-    testsupport::ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcreate(&order), &reply));
-    return reply.answer.Get("OrderNo");
+                     const std::string& request_by, int from, int price, int qty = 2) {
+    return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, price, qty});
   }
 
   // The program's run with the pane made by its run-time class and the pane list stored,
@@ -132,9 +126,27 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     signed_on_ = true;
   }
 
-  // The working list's row of the order, or -1.
-  int RowOf(const std::string& order_no) {
-    COrderQueryDocument::OrderGridMode* mode = pane_->GetDocument()->GetUnFilledGridMode();
+  // The pane from the stored pane list, sized as a person would have it.
+  void FindPane() {
+    pane_ = dynamic_cast<COrderQueryDockPane*>(Frame()->FindPaneByID(kPaneId));
+    ASSERT_NE(pane_, nullptr) << "the pane from the stored pane list";
+    pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 640, SWP_NOMOVE | SWP_NOZORDER);
+    // The panes are MDI children: the person brings the pane's own to the front.
+    HWND client = Frame()->m_hWndMDIClient;
+    for (HWND window = pane_->GetSafeHwnd(); window != nullptr; window = ::GetParent(window)) {
+      if (::GetParent(window) == client) {
+        Frame()->MDIActivate(CWnd::FromHandle(window));
+        break;
+      }
+    }
+    win32::PumpUntilIdleForTesting();
+  }
+
+  // The working list's row of the order, or -1; the filled list's with `filled`.
+  int RowOf(const std::string& order_no, bool filled = false) {
+    COrderQueryDocument* document = pane_->GetDocument();
+    COrderQueryDocument::OrderGridMode* mode =
+        filled ? document->GetFilledGridMode() : document->GetUnFilledGridMode();
     for (int row = 0; row < mode->GetItemCount(); ++row) {
       COrderQueryDocument::OrderRow item = mode->GetItemAt(row);
       if (item && Utf8(CString(item->GetRecord().OrderNo)) == order_no) return row;
@@ -150,8 +162,12 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     win32::PumpUntilIdleForTesting();
   }
 
+  static std::string PngPath(const std::string& name) {
+    return testing::TempDir() + "order_query_e2e_" + name + "_" + std::to_string(getpid()) + ".png";
+  }
+
   void WritePng(const char* name) {
-    const std::string path = testing::TempDir() + "order_query_e2e_" + name + "_" + std::to_string(getpid()) + ".png";
+    const std::string path = PngPath(name);
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetParent()->GetSafeHwnd(), path));
     std::printf("%s\n", path.c_str());
     // The working list's two rows are drawn.
@@ -165,6 +181,82 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     EXPECT_GT(testsupport::InkInForTesting(image, rows), 300) << name;
   }
 
+  // The four owner boxes are shown or hidden, and ticked as given: By Me, By Other AE, By My
+  // Clients, By Other Clients.
+  void ExpectOwnerBoxes(bool visible, std::array<int, 4> checked) {
+    COrderQueryView& view = *pane_->GetView();
+    const UINT kOwnerBoxes[] = {COrderQueryView::kByMeCheck, COrderQueryView::kByOtherAECheck,
+                                COrderQueryView::kByMyClientsCheck, COrderQueryView::kByOtherClientsCheck};
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+      auto* button = static_cast<CButton*>(view.GetDlgItem(kOwnerBoxes[i]));
+      EXPECT_EQ(button->IsWindowVisible() != FALSE, visible) << kOwnerBoxes[i];
+      EXPECT_EQ(button->GetCheck(), checked[i]) << kOwnerBoxes[i];
+    }
+  }
+
+  // A right-click on the order's row of the working list, as a person makes it.
+  void RightClick(const std::string& order_no) {
+    COrderQueryUnFilledView* working = pane_->GetView()->GetUnFilledView();
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = working->GetGrid().GetSafeHwnd();
+    notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
+    notice.hdr.code = NM_RCLICK;
+    notice.iItem = RowOf(order_no);
+    notice.iSubItem = 1;
+    working->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+  }
+
+  // Pictures of the working list's context menu on the order, looked at while it is up.
+  void WriteMenuPng(const std::string& order_no, const char* name) {
+    testsupport::LookingWindowForTesting looker;
+    ASSERT_TRUE(looker.CreateEx(0, AfxRegisterWndClass(0), u"look", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+    int text_ink = 0;
+    looker.look = [&] {
+      if (HWND menu = ::FindWindowW(u"#32768", nullptr)) {
+        const std::string path = PngPath(name);
+        EXPECT_TRUE(win32::RenderWindowToPngForTesting(menu, path));
+        std::printf("%s\n", path.c_str());
+        const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(menu);
+        text_ink = testsupport::InkInForTesting(image, CRect(22, 0, image.width, image.height));
+      }
+      win32::KeyPressForTesting(VK_ESCAPE);
+    };
+    answer_ = [&looker](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kPopupMenu) {
+        looker.PostMessage(testsupport::LookingWindowForTesting::kLook, 0, 0);
+        return win32::ModalReply::Drive();
+      }
+      return win32::ModalReply::End(IDCANCEL);
+    };
+    RightClick(order_no);
+    win32::PumpUntilIdleForTesting();
+    answer_ = nullptr;
+    looker.DestroyWindow();
+    EXPECT_GT(text_ink, 300) << name << ": the items' texts";
+  }
+
+  // A picture of the status pop-up that a click on the order's status cell opens.
+  void WriteStatusPopupPng(const std::string& order_no, const char* name) {
+    CMultipurposeGridListCtrl& grid = pane_->GetView()->GetUnFilledView()->GetGrid();
+    auto* status = dynamic_cast<CGridColumnTraitStatusCell*>(grid.GetColumnTrait(COrderQueryUnFilledView::kStatusColumn));
+    ASSERT_NE(status, nullptr);
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(RowOf(order_no), COrderQueryUnFilledView::kStatusColumn, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    CTodayOrderListPopup* popup = status->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsWindowVisible()) << name;
+    const std::string path = PngPath(name);
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(popup->GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+    const auto image = win32::RenderWindowToImageForTesting(popup->GetSafeHwnd());
+    EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 20) << name;
+    popup->ShowWindow(SW_HIDE);
+    win32::PumpUntilIdleForTesting();
+  }
+
+  std::string login_ = testsupport::kAeUser;
   bool signed_on_ = false;
   std::function<win32::ModalReply(const win32::ModalRequest&)> answer_;
   std::unique_ptr<testsupport::TradeClientForTesting> ae_desk_;
@@ -172,51 +264,61 @@ class OrderQueryEndToEndTest : public TorviAppTest {
   std::string symbol_;
   int close_ = 0;
   std::string own_;
+  std::string earlier_client_;
   std::string client_;
   COrderQueryDockPane* pane_ = nullptr;
 };
 
-TEST_F(OrderQueryEndToEndTest, TheExecutiveSeesItsBookAndItsClientsNewOrderAndCancelsFromTheMenu) {
+TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFillAndCancelsFromTheMenu) {
   PlaceOrders();
   StartWithStoredPane();
-  pane_ = dynamic_cast<COrderQueryDockPane*>(Frame()->FindPaneByID(kPaneId));
-  ASSERT_NE(pane_, nullptr) << "the pane from the stored pane list";
-  pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 640, SWP_NOMOVE | SWP_NOZORDER);
-  win32::PumpUntilIdleForTesting();
+  FindPane();
   COrderQueryView& view = *pane_->GetView();
 
-  // The "By Me" book: the executive's own entry. An executive who leads no one has no owner
-  // boxes: they hide, take By Me, By My Clients and By Other Clients, and the market boxes
-  // move to where By Me is.
+  // The "By Me" book: the executive's own entry and not the client's. An executive who leads
+  // another has its owner boxes, with By Me alone ticked at the first start.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(own_) >= 0; })) << own_;
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return !view.GetDlgItem(COrderQueryView::kByMeCheck)->IsWindowVisible(); }));
-  const struct {
-    UINT id;
-    int checked;
-  } kOwnerBoxes[] = {{COrderQueryView::kByMeCheck, 1},
-                     {COrderQueryView::kByOtherAECheck, 0},
-                     {COrderQueryView::kByMyClientsCheck, 1},
-                     {COrderQueryView::kByOtherClientsCheck, 1}};
-  for (const auto& box : kOwnerBoxes) {
-    auto* button = static_cast<CButton*>(view.GetDlgItem(box.id));
-    EXPECT_FALSE(button->IsWindowVisible()) << box.id;
-    EXPECT_EQ(button->GetCheck(), box.checked) << box.id;
-  }
-  CRect by_me;
-  CRect market_row;
-  view.GetDlgItem(COrderQueryView::kByMeCheck)->GetWindowRect(&by_me);
-  view.GetDlgItem(COrderQueryView::kFirstSeparator)->GetWindowRect(&market_row);
-  EXPECT_EQ(market_row.left, by_me.left) << "the market row starts where By Me is";
+  EXPECT_EQ(RowOf(earlier_client_), -1) << "not the executive's entry";
+  ExpectOwnerBoxes(true, {1, 0, 0, 0});
+
+  // A click on "By My Clients" loads the clients' orders beside the executive's own.
+  CWnd* my_clients = view.GetDlgItem(COrderQueryView::kByMyClientsCheck);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return my_clients->IsWindowEnabled() != FALSE; }));
+  CRect box;
+  my_clients->GetClientRect(&box);
+  win32::ClickForTesting(my_clients->GetSafeHwnd(), CPoint(6, box.CenterPoint().y));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0 && RowOf(own_) >= 0; }))
+      << earlier_client_;
+  EXPECT_EQ(static_cast<CButton*>(my_clients)->GetCheck(), 1);
 
   // A client's order, entered in the client's own sign-on, comes by the executive's push.
   client_ = Create(*trader_, "A1", "TRADER01", 1, close_ - 110);
   ASSERT_FALSE(client_.empty());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(client_) >= 0; })) << client_;
-  EXPECT_GE(RowOf(own_), 0);
-  SwitchTo(2);
-  WritePng("book_zh_CN");
-  SwitchTo(0);
-  WritePng("book_en");
+
+  // One that fills in two pushes, one lot at a time: the filled row and the fill pop-up.
+  EXPECT_NE(broker_.server().RunControlLine("fill-next-order-in-parts 1").find("fills 1 at a time"), std::string::npos);
+  const std::string filled = Create(*trader_, "A1", "TRADER01", 1, close_ * 2);
+  ASSERT_FALSE(filled.empty());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(filled, true) >= 0; })) << "part-filled";
+  broker_.server().StepPrices();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    const auto& fills = pane_->GetDocument()->GetFilledMap();
+    const auto found = fills.find(filled);
+    return found != fills.end() && found->second->GetRecord().Status == 8 && RowOf(filled, true) >= 0 &&
+           RowOf(filled) < 0;
+  })) << "wholly filled, in the filled list alone";
+  CEventInformationDlg* popup = view.GetEventPopup(0);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return popup->IsWindowVisible() != FALSE; })) << "the fill pop-up";
+
+  for (int language : {2, 0}) {
+    const char* suffix = language == 0 ? "en" : "zh_CN";
+    SwitchTo(language);
+    WritePng((std::string("book_") + suffix).c_str());
+    WriteMenuPng(own_, (std::string("menu_") + suffix).c_str());
+    WriteStatusPopupPng(own_, (std::string("status_popup_") + suffix).c_str());
+  }
 
   // A right-click on the executive's own order and Cancel, confirmed: the row shows "Cancelled".
   COrderQueryUnFilledView* working = view.GetUnFilledView();
@@ -229,13 +331,7 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveSeesItsBookAndItsClientsNewOrderAndCa
     return win32::ModalReply::End(IDOK);
   };
   box_answer_ = IDOK;
-  NMITEMACTIVATE notice{};
-  notice.hdr.hwndFrom = working->GetGrid().GetSafeHwnd();
-  notice.hdr.idFrom = COrderQueryUnFilledView::kGridId;
-  notice.hdr.code = NM_RCLICK;
-  notice.iItem = RowOf(own_);
-  notice.iSubItem = 1;
-  working->SendMessage(WM_NOTIFY, COrderQueryUnFilledView::kGridId, reinterpret_cast<LPARAM>(&notice));
+  RightClick(own_);
   EXPECT_EQ(menus, 1);
   const auto cancelled = [&] {
     const auto& today = pane_->GetDocument()->GetTodayMap();
@@ -248,6 +344,48 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveSeesItsBookAndItsClientsNewOrderAndCa
   EXPECT_EQ(Utf8(working->GetGrid().GetItemText(row, COrderQueryUnFilledView::kStatusColumn)), "Cancelled");
   EXPECT_EQ(Utf8(pane_->GetDocument()->GetTodayMap().at(client_)->GetStatusText()) != "Cancelled", true)
       << "the client's order is left alone";
+
+  g_bExitWithoutAsking = TRUE;
+  CloseAndRun();
+  EndApplication();
+  g_bExitWithoutAsking = FALSE;
+}
+
+TEST_F(OrderQueryEndToEndTest, AnExecutiveWhoLeadsNoOneHasItsOwnerBoxesHiddenAndTickedForEveryOwnerButOtherAes) {
+  // The led executive signs on: its leader list names it alone.
+  login_ = testsupport::kLedAeUser;
+  const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(broker_.seed());
+  ASSERT_NE(future, nullptr);
+  symbol_ = future->code;
+  close_ = static_cast<int>(future->close);
+  ae_desk_ = broker_.Connect(testsupport::kLedAeUser, testsupport::kLedAePassword);
+  ASSERT_TRUE(ae_desk_->LogOn("K1"));
+  own_ = Create(*ae_desk_, "K1", testsupport::kLedAeId, 0, close_ - 100);
+  ASSERT_FALSE(own_.empty());
+  trader_ = broker_.Connect(testsupport::kLedAeClient, testsupport::kLedAeClientPassword);
+  ASSERT_TRUE(trader_->LogOn("K1"));
+  earlier_client_ = Create(*trader_, "K1", "TRADER03", 1, close_ - 105);
+  ASSERT_FALSE(earlier_client_.empty());
+  StartWithStoredPane();
+  FindPane();
+  COrderQueryView& view = *pane_->GetView();
+
+  // The boxes hide and take By Me, By My Clients and By Other Clients; the market boxes move
+  // to where By Me is. The book was asked for By Me, and the hiding asks for nothing more.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(own_) >= 0; })) << own_;
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !view.GetDlgItem(COrderQueryView::kByMeCheck)->IsWindowVisible(); }));
+  ExpectOwnerBoxes(false, {1, 0, 1, 1});
+  CRect by_me;
+  CRect market_row;
+  view.GetDlgItem(COrderQueryView::kByMeCheck)->GetWindowRect(&by_me);
+  view.GetDlgItem(COrderQueryView::kFirstSeparator)->GetWindowRect(&market_row);
+  EXPECT_EQ(market_row.left, by_me.left) << "the market row starts where By Me is";
+  EXPECT_EQ(RowOf(earlier_client_), -1) << "the hiding loads nothing again";
+
+  // A pushed client order passes whatever the boxes say.
+  client_ = Create(*trader_, "K1", "TRADER03", 1, close_ - 110);
+  ASSERT_FALSE(client_.empty());
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(client_) >= 0; })) << client_;
 
   g_bExitWithoutAsking = TRUE;
   CloseAndRun();

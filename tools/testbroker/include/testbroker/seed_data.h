@@ -195,6 +195,8 @@ struct SeedUser {
   // An account executive's own ID, which the account logon answers as its AccountID in place
   // of the client account chosen; empty for a client login.
   std::string ae_id;
+  // The AE ID of the account executive who leads this one; empty for a user nobody leads.
+  std::string leader_ae;
   // A user of another broker: the orders this user enters carry OthersOrder 1 and this
   // BrokerID in order lists and pushes; empty for the broker's own users.
   std::string broker_id;
@@ -316,6 +318,13 @@ struct SeedData {
   // By login (UTF-8) in any letter case (SameLogin).
   SeedUser* FindUser(const std::string& logon_id);
   const SeedUser* FindUser(const std::string& logon_id) const;
+  // The account executive of an AE ID, in any letter case; null when no user has it.
+  const SeedUser* FindAe(const std::string& ae_id) const;
+  // Whether the AE ID is the account executive's own or that of an AE it leads
+  // (SeedUser::leader_ae); false for a user who is no AE.
+  bool Covers(const SeedUser& ae, const std::string& ae_id) const;
+  // Whether the user is the account's handling AE.
+  bool Handles(const SeedUser& user, const std::string& account) const;
   // The other broker of the user's orders (SeedUser::broker_id); empty for the broker's own
   // users and unknown logons.
   std::string BrokerIdOf(const std::string& logon_id) const;

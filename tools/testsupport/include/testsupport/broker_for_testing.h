@@ -42,6 +42,12 @@ inline constexpr char kFirstLogonPassword[] = "First#2024";
 inline constexpr char kAeUser[] = "ae01";
 inline constexpr char kAePassword[] = "Dealer#2024";
 inline constexpr char kAeId[] = "AE01";
+// An account executive that kAeUser leads, and the user of the one account it handles, K1.
+inline constexpr char kLedAeUser[] = "ae02";
+inline constexpr char kLedAePassword[] = "Dealer#2024";
+inline constexpr char kLedAeId[] = "AE02";
+inline constexpr char kLedAeClient[] = "trader03";
+inline constexpr char kLedAeClientPassword[] = "Third#2024";
 
 // The files of the broker's certificate: its CA (what the terminal trusts), its chain and
 // its key. Made once per process in a temporary folder.

@@ -222,6 +222,8 @@ class COrderQueryDocument : public CDocument {
   void updateAck(ClientOrderFillRequestAckRsp*) {}
 
   // The maps and grid modes, for the views and tests.
+  // The signed-on user's ID, which stands for "me" in the owner filters and enters actions.
+  std::string UserID() const;
   const OrderMap& GetTodayMap() const { return m_mapTodayOrders; }
   const OrderMap& GetFilledMap() const { return m_mapFilledOrders; }
   OrderGridMode* GetTriggerGridMode() { return m_pTriggerList.get(); }
@@ -242,7 +244,6 @@ class COrderQueryDocument : public CDocument {
   Role* FindRole(ViewSlot slot);
   // The boxes from the form view, when there is one.
   OrderQueryBoxes ReadBoxes();
-  std::string UserID() const;
   // The three list requests with this code, in the order trigger, filled, working; the
   // trigger list only with `with_trigger`.
   void RequestLists(int code, bool with_trigger);

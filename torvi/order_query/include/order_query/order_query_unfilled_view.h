@@ -108,6 +108,12 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
   void OnUnfillAckRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void HideAckedSelection();
   void GetSelectedOrderActions(int& cancel, int& amend, int& inactive, int& release, int& ack);
+  bool HasSelection() const;
+  // Every row loses its selected and focused states.
+  void ClearSelection();
+  // A status change of the order (Status 4) from its status to `to_status`, entered by the
+  // signed-on user.
+  void SendStatusChange(const OrderRow& order, int to_status);
   // The context menu of the current item, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
 
@@ -145,7 +151,6 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
   std::vector<OrderRow> SelectedItems() const;
   void PostToForm(WPARAM list);
   bool Confirm(UINT title, UINT text);
-  void SendStatusChange(const OrderRow& order, int to_status);
   void ChangeStatus(bool current, bool with_message, bool (*qualifies)(const COrderItem&), UINT title, UINT text,
                     int to_status);
   void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&),

@@ -6,8 +6,10 @@
 // filter states the document requests and keeps orders by, lays its controls out, keeps
 // the split position, and shows the order event pop-ups the document posts.
 //
-// The buttons stay disabled, and the trigger, market-making and filled rows hold plain
-// lists over their grid modes, until their actions and views are built.
+// The action buttons follow the working list's selection and act on it, and the three "All"
+// buttons on the working, trigger and market-making lists' rows; the trigger,
+// market-making and filled rows hold plain lists over their grid modes, whose own actions
+// are not built, until their views are.
 //
 // UI thread.
 #ifndef ORDER_QUERY_ORDER_QUERY_VIEW_H_
@@ -90,7 +92,15 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
                        int global_futures, int show, int hidden, int by_other_clients);
   void ShowTriggerPane(bool show);
   bool AreAEFiltersShown() const { return m_bAEFiltersShown; }
-  void OnBtnAmend() {}
+  // The action buttons.
+  void OnBtnCancel();
+  void OnBtnAmend();
+  void OnBtnRelease();
+  void OnBtnInactive();
+  void OnBtnAck();
+  void OnBtnDeleteAll();
+  void OnBtnInactiveAll();
+  void OnBtnReleaseAll();
 
   CSHBtnSplitter* GetSplitter() const;
   COrderQueryUnFilledView* GetUnFilledView() const;
@@ -130,6 +140,11 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   void DropQueuedEvents();
   // Moves the controls from the first separator on so that the separator starts at `left`.
   void MoveMarketBoxes(int left);
+  void EnableButton(UINT id, int enable);
+  // The working list when it is the list the selection notices last named.
+  COrderQueryUnFilledView* ActiveWorkingList() const;
+  // Inactive All (3) and Release All (1).
+  void ChangeAllStatuses(UINT question, int to_status);
 
   int m_nByMe = 1;
   int m_nByOtherAE = 0;
@@ -143,6 +158,9 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   bool m_bAEFiltersShown = true;
   bool m_bInitialised = false;
   bool m_bNudgeUp = false;
+  // The list of the last selection notice (1 working, 2 filled, 3 trigger, 4 market-making),
+  // 0 while none has a selection.
+  int m_nActiveList = 0;
   CEmbedFrameWnd* m_pFrame = nullptr;
   std::array<CButton, 9> m_Buttons;
   std::array<CEventInformationDlg*, kPopupKinds> m_Popups = {};

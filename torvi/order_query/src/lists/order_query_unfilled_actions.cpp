@@ -21,6 +21,7 @@
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -261,8 +262,8 @@ void COrderQueryUnFilledView::BuildContextMenu(CMenu& menu) {
   for (unsigned bit = 0; bit < 5; ++bit) {
     if ((greyed & (1u << bit)) != 0) menu.EnableMenuItem(kCancelCommand + bit, MF_BYCOMMAND | MF_GRAYED);
   }
-  // The order details dialog of the account library is not built yet.
-  menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
+  // Greyed while no order details dialog is there to show.
+  if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
 }
 
 void COrderQueryUnFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
@@ -456,8 +457,12 @@ void COrderQueryUnFilledView::HideAckedSelection() {
   }
 }
 
-void COrderQueryUnFilledView::ShowOrderDetail(int) {
-  // The account library's order details dialog is not built yet; the menu item is greyed.
+void COrderQueryUnFilledView::ShowOrderDetail(int row) {
+  const OrderRow item = row == -1 ? m_pCurrentItem : GetItemAtRow(row);
+  if (!item) return;
+  const COrderItem::Record& record = item->GetRecord();
+  ShowOrderDetails(order_query::WideOf(record.OrderNo), order_query::WideOf(record.AccountID),
+                   item->GetMultiPriceFill() ? 1 : 0, 0);
 }
 
 void COrderQueryUnFilledView::AbortAmendment() {

@@ -69,6 +69,14 @@ BEGIN_MESSAGE_MAP(COrderQueryView, CBaseFormView)
   ON_BN_CLICKED(COrderQueryView::kGlobalFuturesCheck, &COrderQueryView::OnMarketBox)
   ON_BN_CLICKED(COrderQueryView::kShowCheck, &COrderQueryView::OnShowBox)
   ON_BN_CLICKED(COrderQueryView::kHiddenCheck, &COrderQueryView::OnHiddenBox)
+  ON_BN_CLICKED(COrderQueryView::kCancelButton, &COrderQueryView::OnBtnCancel)
+  ON_BN_CLICKED(COrderQueryView::kAmendButton, &COrderQueryView::OnBtnAmend)
+  ON_BN_CLICKED(COrderQueryView::kReleaseButton, &COrderQueryView::OnBtnRelease)
+  ON_BN_CLICKED(COrderQueryView::kInactiveButton, &COrderQueryView::OnBtnInactive)
+  ON_BN_CLICKED(COrderQueryView::kAckButton, &COrderQueryView::OnBtnAck)
+  ON_BN_CLICKED(COrderQueryView::kDeleteAllButton, &COrderQueryView::OnBtnDeleteAll)
+  ON_BN_CLICKED(COrderQueryView::kInactiveAllButton, &COrderQueryView::OnBtnInactiveAll)
+  ON_BN_CLICKED(COrderQueryView::kReleaseAllButton, &COrderQueryView::OnBtnReleaseAll)
   ON_PANE_LANG_MESSAGE()
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
@@ -289,12 +297,6 @@ LRESULT COrderQueryView::OnLeaderNotice(WPARAM shown, LPARAM) {
     MoveMarketBoxes(first.left);
   }
   Invalidate();
-  return 0;
-}
-
-LRESULT COrderQueryView::OnSelectionNotice(WPARAM, LPARAM) {
-  // The buttons follow the lists' selections once their actions are built; until then
-  // they stay disabled.
   return 0;
 }
 

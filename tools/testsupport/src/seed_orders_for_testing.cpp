@@ -1,0 +1,33 @@
+#include "testsupport/seed_orders_for_testing.h"
+
+#include "testsupport/record_text_for_testing.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torviapi/requests/order_entry_requests.h"
+
+namespace testsupport {
+
+const testbroker::SeedSymbol* FirstPlainFuture(const testbroker::SeedData& seed) {
+  for (const testbroker::SeedSymbol& symbol : seed.symbols) {
+    const testbroker::SeedClass* symbol_class = seed.FindClass(symbol.symbol_class);
+    if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) return &symbol;
+  }
+  return nullptr;
+}
+
+std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order) {
+  tagCLIENT_ORDER_REQUESTCREATE request;
+  PutText(request.AccountID, order.account);
+  request.BuySell = 1;
+  request.Status = 1;
+  request.Qty = order.qty;
+  PutText(request.Symbol, order.symbol);
+  PutText(request.Exchange, "HKF");
+  PutText(request.Price, std::to_string(order.price));
+  PutText(request.RequestBy, order.request_by);
+  request.From = order.from;
+  ReplyView reply;
+  if (!client.WaitForReply(client.api()->Req_client_order_requestcreate(&request), &reply)) return std::string();
+  return reply.answer.Get("OrderNo");
+}
+
+}  // namespace testsupport
