@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
+#include "common_api/symbol_name.h"
+#include "shared_controls/symbol_tree_ctrl.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "depth_ladder/depth_ladder_exports.h"
@@ -107,7 +110,8 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
     CSettingsStoreSP store;
     CSettingsStore& registry = store.Create(FALSE, FALSE);
     ASSERT_TRUE(registry.CreateKey(AFXGetRegPath(u"Workspace\\PriceDepth")));
-    registry.Write(u"PriceDepthSymbolHistory2", u"");
+    registry.DeleteValue(u"PriceDepthSymbolHistory2");
+    registry.DeleteValue(u"PriceDepthSymbolHistory");
     ASSERT_TRUE(registry.Write(key, value));
   }
   static CString ReadHistory(LPCWSTR key) {
@@ -181,6 +185,261 @@ TEST_F(PriceDepthPaneTest, TheEntryPointsRememberThePaneAndReachItWithAccountCha
   app.m_pMainWnd = nullptr;
   DepthLadderModule::CreateAdvPriceDepth(CString(u"MHIJ4"));  // no main window: nothing
   EXPECT_EQ(main.asked, (std::vector<std::string>{"HSIF4", ""}));
+}
+
+TEST_F(PriceDepthPaneTest, EachSymbolTakesAPriceAndAQuantityRowFedByNewerCachedDepthOnly) {
+  Open();
+  EXPECT_TRUE(View().IsPolling());
+  EXPECT_FALSE(pane_->IsSymbolTreeVisable()) << "the tree starts hidden";
+  EXPECT_EQ(List().GetColumnCount(), CPriceDepthRightPartFormView::kColumnCount);
+  Add("HSIF4");
+  Add("MHIJ4");
+  Add("HSIF4");
+  EXPECT_EQ(List().GetItemCount(), 4) << "a symbol already listed is not added again";
+  CacheDepth("HSIF4", "100", 17250);
+  View().PollDepth();
+  win32::PumpUntilIdleForTesting();
+  struct Case {
+    int row, column;
+    const char* text;
+  } const cells[] = {{0, 2, "HSIF4"}, {1, 2, ""},     {0, 8, "17,250"}, {1, 8, "10"}, {0, 4, "17,246"},
+                     {1, 4, "14"},    {0, 10, "17,251"}, {1, 10, "30"},  {0, 14, "17,255"}, {1, 14, "34"},
+                     {0, 9, ""},      {2, 2, "MHIJ4"}, {2, 8, ""}};
+  for (const Case& c : cells) EXPECT_EQ(Cell(c.row, c.column), c.text) << c.row << "," << c.column;
+
+  // A record with the same stamp is not applied; a later one is.
+  CacheDepth("HSIF4", "100", 17300);
+  View().PollDepth();
+  EXPECT_EQ(Cell(0, 8), "17,250");
+  CacheDepth("HSIF4", "101", 17300);
+  View().PollDepth();
+  EXPECT_EQ(Cell(0, 8), "17,300");
+  EXPECT_EQ(View().GetPriceChangeState(0, 8), 1) << "the best bid rose";
+
+  // The current symbol is the price row of the last selected row.
+  List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(Utf8(View().GetCurrentSymbol()), "MHIJ4");
+
+  // Removing the first block leaves the second; Clear All leaves none.
+  View().RemoveRow(1);
+  EXPECT_EQ(View().ListedCodes(), std::vector<std::string>{"MHIJ4"});
+  EXPECT_EQ(List().GetItemCount(), 2);
+  View().OnClearAll();
+  EXPECT_EQ(List().GetItemCount(), 0);
+}
+
+TEST_F(PriceDepthPaneTest, TheSymbolsComeBackFromEitherHistoryAndAreSavedInTheNewOne) {
+  struct Case {
+    const char* name;
+    LPCWSTR key;
+    LPCWSTR history;
+    std::vector<std::string> codes;
+    const char* saved;
+  } const cases[] = {
+      {"two commas in a row", u"PriceDepthSymbolHistory2", u"HSIF4,,MHIJ4", {"HSIF4", "MHIJ4"}, "HSIF4,MHIJ4"},
+      {"the older | form", u"PriceDepthSymbolHistory", u"HHIF4|HSIG4|", {"HHIF4", "HSIG4"}, "HHIF4,HSIG4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteHistory(c.key, c.history);
+    Open();
+    EXPECT_EQ(View().ListedCodes(), c.codes);
+    Close();
+    EXPECT_EQ(Utf8(ReadHistory(u"PriceDepthSymbolHistory2")), c.saved);
+    EXPECT_EQ(Utf8(ReadHistory(u"PriceDepthSymbolHistory")), "");
+  }
+}
+
+TEST_F(PriceDepthPaneTest, TheConfirmationChoiceFollowsThePreferencesAndTheQuestion) {
+  Open();
+  EXPECT_EQ(pane_->IsConfirmOrder(), 1);
+  // Off in the preferences: "No", and the choice is not the user's.
+  CConfigData::GetInstance()->SetOrderCom(1);
+  pane_->OnCustomerSettingChange();
+  EXPECT_EQ(pane_->IsConfirmOrder(), 0);
+  EXPECT_FALSE(pane_->GetDlgItem(ids::kConfirmYes)->IsWindowEnabled());
+  EXPECT_FALSE(pane_->GetDlgItem(ids::kConfirmNo)->IsWindowEnabled());
+  CConfigData::GetInstance()->SetOrderCom(0);
+  pane_->OnCustomerSettingChange();
+  EXPECT_EQ(pane_->IsConfirmOrder(), 1);
+  EXPECT_TRUE(pane_->GetDlgItem(ids::kConfirmYes)->IsWindowEnabled());
+  EXPECT_TRUE(pane_->GetDlgItem(ids::kConfirmNo)->IsWindowEnabled());
+
+  // Choosing "No" asks; cancelling keeps "Yes", confirming keeps "No" until the preferences
+  // change again.
+  struct Case {
+    int answer;
+    int confirm;
+  } const cases[] = {{IDCANCEL, 1}, {IDOK, 0}};
+  for (const Case& c : cases) {
+    pane_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, ids::kConfirmNo);
+    ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(c.answer)}));
+    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kConfirmNo, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(ids::kConfirmNo)->GetSafeHwnd()));
+    EXPECT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(pane_->IsConfirmOrder(), c.confirm) << c.answer;
+  }
+  pane_->OnCustomerSettingChange();
+  EXPECT_EQ(pane_->IsConfirmOrder(), 1);
+}
+
+TEST_F(PriceDepthPaneTest, AQuantityAboveTheMaximumIsClampedWhenReadAndSaved) {
+  Open();
+  const int maximum = CConfigData::GetInstance()->GetMaxQty();
+  pane_->SetDlgItemInt(ids::kQtyEdit, static_cast<UINT>(maximum + 5), FALSE);
+  ASSERT_TRUE(pane_->SaveState(u"PriceDepthTest"));
+  EXPECT_EQ(static_cast<int>(pane_->GetDlgItemInt(ids::kQtyEdit, nullptr, FALSE)), maximum);
+  CSettingsStoreSP store;
+  CSettingsStore& registry = store.Create(FALSE, TRUE);
+  ASSERT_TRUE(registry.Open(pane_->GetSectionStr(u"PriceDepthTest", -1, static_cast<UINT>(-1))));
+  int saved = 0;
+  ASSERT_TRUE(registry.Read(u"Qty", saved));
+  EXPECT_EQ(saved, maximum);
+  CString account;
+  ASSERT_TRUE(registry.Read(u"AccountID", account));
+  EXPECT_EQ(Utf8(account), "trader02");
+}
+
+TEST_F(PriceDepthPaneTest, ADoubleClickOnALevelOpensTheAdvancedOrderAtItsPrice) {
+  Open();
+  Add("HSIF4");
+  Add("MHIJ4");
+  CacheDepth("HSIF4", "100", 17250);
+  View().PollDepth();
+  struct Case {
+    int row, column;
+    const char* call;  // null: nothing
+  } const cases[] = {
+      {0, 8, "CreateAdvOrderDlg(trader02,HSIF4,17250,-1)"},
+      {1, 10, "CreateAdvOrderDlg(trader02,HSIF4,17251,-1)"},  // a quantity cell: the price above it
+      {0, 2, nullptr},
+      {0, 3, nullptr},
+      {0, 9, nullptr},
+      {-1, 8, nullptr},
+      {2, 8, "CreateAdvOrderDlg(trader02,MHIJ4,1.79769e+308,-1)"},  // no price: none proposed
+  };
+  for (const Case& c : cases) {
+    master_.calls.clear();
+    DoubleClick(c.row, c.column);
+    EXPECT_EQ(master_.calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{})
+        << c.row << "," << c.column;
+  }
+  SetMasterDepth(nullptr);
+  master_.calls.clear();
+  DoubleClick(0, 8);
+  EXPECT_TRUE(master_.calls.empty()) << "before the host's services nothing happens";
+}
+
+TEST_F(PriceDepthPaneTest, APickInABidColumnSellsAndInAnAskColumnBuysWithThePanesChoices) {
+  const int saved_popup = CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0 ? 0 : 1;
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
+  Open();
+  Add("HSIF4");
+  CacheDepth("HSIF4", "100", 17250);
+  View().PollDepth();
+  pane_->SetDlgItemInt(ids::kQtyEdit, 3, FALSE);
+  struct Case {
+    int column;
+    bool confirm;
+    const char* call;
+  } const cases[] = {{8, true, "EnterOrder(trader02,HSIF4,"}, {10, false, "EnterOrder(trader02,HSIF4,"}};
+  for (const Case& c : cases) {
+    pane_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, c.confirm ? ids::kConfirmYes : ids::kConfirmNo);
+    auto* trait = dynamic_cast<CGridColumnTraitPriceExSubMenu*>(List().GetColumnTrait(c.column));
+    ASSERT_NE(trait, nullptr);
+    CWnd* popup = trait->OnEditBegin(List(), 0, c.column);
+    ASSERT_NE(popup, nullptr);
+    popup->ShowWindow(SW_SHOW);
+    win32::PumpUntilIdleForTesting();
+    CListPopup& list = *trait->GetPopup();
+    const int pick = c.column == 8 ? list.GetRowCount() - 1 : 0;  // the clicked price itself
+    CRect bounds;
+    ASSERT_TRUE(list.GetList().GetItemRect(pick, &bounds, LVIR_BOUNDS));
+    master_.calls.clear();
+    win32::ClickForTesting(list.GetList().m_hWnd, bounds.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    const int t_plus = pane_->GetTPlusStatus();
+    const std::string expected = std::string(c.call) + std::to_string(t_plus) + "," +
+                                 (c.column == 8 ? "17250" : "17251") + ",3," + (c.column == 8 ? "0" : "1") + "," +
+                                 (c.confirm ? "1" : "0") + ",0,)";
+    EXPECT_EQ(master_.calls, std::vector<std::string>{expected});
+  }
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(saved_popup);
+}
+
+TEST_F(PriceDepthPaneTest, TheMenuGreysWhatTheClickedRowCannotDo) {
+  Open();
+  Add("HSIF4");
+  Add("MHIJ4");
+  const UINT row_actions[] = {ids::kCmdAdvancedOrder, ids::kCmdRemoveSymbol, ids::kCmdTickerData, ids::kCmdTickerChart};
+  struct Case {
+    int row;
+    bool up, down, row_action;
+  } const cases[] = {{1, false, true, true}, {2, true, false, true}, {3, true, false, true}, {-1, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    std::vector<UINT> greyed;
+    std::vector<UINT> enabled;
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      EXPECT_EQ(request.kind, ModalKind::kPopupMenu);
+      for (UINT id : {ids::kCmdMoveUp, ids::kCmdMoveDown, ids::kCmdInsertSymbol, ids::kCmdToggleTree, ids::kCmdClearAll,
+                      row_actions[0], row_actions[1], row_actions[2], row_actions[3]}) {
+        const UINT state = ::GetMenuState(request.menu, id, MF_BYCOMMAND);
+        ((state & MF_GRAYED) != 0 ? greyed : enabled).push_back(id);
+      }
+      return ModalReply::End(0);
+    });
+    NMITEMACTIVATE notice{};
+    notice.hdr.hwndFrom = List().GetSafeHwnd();
+    notice.hdr.idFrom = ids::kList;
+    notice.hdr.code = NM_RCLICK;
+    notice.iItem = c.row;
+    notice.iSubItem = 8;
+    View().SendMessage(WM_NOTIFY, ids::kList, reinterpret_cast<LPARAM>(&notice));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    auto is_enabled = [&](UINT id) { return std::find(enabled.begin(), enabled.end(), id) != enabled.end(); };
+    EXPECT_EQ(is_enabled(ids::kCmdMoveUp), c.up);
+    EXPECT_EQ(is_enabled(ids::kCmdMoveDown), c.down);
+    for (UINT id : row_actions) EXPECT_EQ(is_enabled(id), c.row_action) << id;
+    EXPECT_TRUE(is_enabled(ids::kCmdInsertSymbol));
+    EXPECT_TRUE(is_enabled(ids::kCmdToggleTree));
+    EXPECT_TRUE(is_enabled(ids::kCmdClearAll));
+  }
+}
+
+TEST_F(PriceDepthPaneTest, TheTreeShowsAndHidesAndItsPicksAddSymbolsOnce) {
+  Open();
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kTreeToggle, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(ids::kTreeToggle)->GetSafeHwnd()));
+  EXPECT_TRUE(pane_->IsSymbolTreeVisable());
+  EXPECT_EQ(pane_->IsDlgButtonChecked(ids::kTreeToggle), BST_CHECKED);
+  CWnd* tree = pane_->GetSplitFrame()->GetLeftPane();
+  ASSERT_NE(tree, nullptr);
+  SymbolName name;
+  name.Symbol = u"HSIG4";
+  tree->SendMessage(WM_SYMBOL_TREE_PICK, reinterpret_cast<WPARAM>(&name), 0);
+  tree->SendMessage(WM_SYMBOL_TREE_PICK, reinterpret_cast<WPARAM>(&name), 0);
+  tree->SendMessage(WM_SYMBOL_TREE_PICK, 0, 0);
+  EXPECT_EQ(View().ListedCodes(), std::vector<std::string>{"HSIG4"});
+  // A drop on the list while the tree is not dragging adds nothing.
+  EXPECT_EQ(View().SendMessage(ids::WM_DEPTH_LIST_DROP, 0, 0), 0);
+  EXPECT_EQ(View().ListedCodes(), std::vector<std::string>{"HSIG4"});
+  View().OnToggleSymbolTree();
+  EXPECT_FALSE(pane_->IsSymbolTreeVisable());
+}
+
+TEST_F(PriceDepthPaneTest, ClosingWhileThePollingThreadRunsEndsItFirst) {
+  for (int round = 0; round < 3; ++round) {
+    Open();
+    Add("HSIF4");
+    Add("HHIF4");
+    for (int stamp = 0; stamp < 20; ++stamp) {
+      CacheDepth("HSIF4", std::to_string(200 + round * 100 + stamp).c_str(), 17250 + stamp);
+    }
+    ASSERT_TRUE(View().IsPolling());
+    Close();
+  }
 }
 
 }  // namespace

@@ -347,7 +347,7 @@ void CPriceDepthRightPartFormView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult
       text = language == 1 ? data.traditional_name : language == 2 ? data.simplified_name : data.english_name;
     }
   } else if (column >= 4 && column <= 7) {
-    const int level = 8 - column;  // columns 4..7 show levels 5..2
+    const int level = 9 - column;  // columns 4..7 show levels 5..2
     text = prices ? data.bid_price_texts[level - 2] : data.bid_qty_texts[level - 1];
   } else if (column == kBestBidColumn) {
     text = prices ? data.best_bid.text : data.bid_qty_texts[0];
