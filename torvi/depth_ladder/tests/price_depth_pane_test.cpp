@@ -1,8 +1,11 @@
 #include "depth_ladder/price_depth_pane.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -30,6 +33,7 @@
 #include "torviapi/price_cache_depth.h"
 #include "ui/panes/split_child_frame.h"
 #include "ui/widgets/list_popup.h"
+#include "testsupport/ink_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/listview.h"
 #include "win32/menu.h"
@@ -440,6 +444,59 @@ TEST_F(PriceDepthPaneTest, ClosingWhileThePollingThreadRunsEndsItFirst) {
     ASSERT_TRUE(View().IsPolling());
     Close();
   }
+}
+
+// The pane with its tree (empty: the test has no symbol classes) and two symbols, and the pick list of a best bid, in English and in
+// simplified Chinese.
+TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
+  const int saved_popup = CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0 ? 0 : 1;
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
+  Open();
+  Add("HSIF4");
+  Add("MHIJ4");
+  CacheDepth("HSIF4", "100", 17250);
+  CacheDepth("MHIJ4", "100", 17190);
+  View().PollDepth();
+  pane_->ShowSymbolTree(TRUE);
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    pane_->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    const std::string name = language == 0 ? "en" : "zh_CN";
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+    CRect list;
+    List().GetWindowRect(&list);
+    pane_->ScreenToClient(&list);
+    for (int column : {2, 8, 10}) {
+      CRect cell;
+      ASSERT_TRUE(List().GetSubItemRect(0, column, LVIR_BOUNDS, cell));
+      cell.OffsetRect(list.left, list.top);
+      EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << name << " column " << column;
+    }
+    EXPECT_TRUE(pane_->IsSymbolTreeVisable());
+
+    auto* trait = dynamic_cast<CGridColumnTraitPriceExSubMenu*>(List().GetColumnTrait(8));
+    ASSERT_NE(trait, nullptr);
+    if (trait->GetCurrentPopupRow() == 0) trait->OnEditBegin(List(), 0, 8);  // the open row again closes it
+    CWnd* popup = trait->OnEditBegin(List(), 0, 8);
+    ASSERT_NE(popup, nullptr);
+    popup->ShowWindow(SW_SHOWNOACTIVATE);
+    win32::PumpUntilIdleForTesting();
+    const win32::WindowImageForTesting pick = win32::RenderWindowToImageForTesting(popup->GetSafeHwnd());
+    EXPECT_GT(testsupport::InkInForTesting(pick, CRect(0, 0, pick.width, pick.height)), 0) << name << " the pick list";
+    for (const auto& [window, part] : {std::pair<HWND, std::string>{pane_->GetSafeHwnd(), "pane"},
+                                       std::pair<HWND, std::string>{popup->GetSafeHwnd(), "pick_list"}}) {
+      const std::string path = ::testing::TempDir() + "price_depth_" + part + "_" + name + "_" +
+                               std::to_string(getpid()) + ".png";
+      ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+      std::printf("%s\n", path.c_str());
+      if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+        EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/price_depth_" + part + "_" +
+                                                                   name + ".png"));
+      }
+    }
+  }
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(saved_popup);
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ class CPriceDepthPane : public CRCPaneDialog {
   BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
 
+  // What the depth list shows: its row count and a cell's text.
+  int GetListRowCount();
+  CString GetListCellText(int row, int column);
+
   CPriceDepthCmdHander* GetHandler() const { return m_pHandler; }
   CPriceDepthRightPartFormView* GetListView() const { return m_pListView; }
   CSplittChildFrameWnd* GetSplitFrame() const { return m_pSplitFrame; }

@@ -252,11 +252,18 @@ void CPriceDepthRightPartFormView::BuildColumns() {
                              trait);
   }
   SetColumnHeadings();
-  m_List.FitAllColumns(TRUE);
+  FitColumns(TRUE);
   auto* profiles = new CGridColumnManagerProfile(CString(u"list\\PriceDepthList"));
   profiles->AddColumnProfile(u"Default");
   profiles->AddColumnProfile(u"Special");
   m_List.SetupColumnConfig(profiles);
+}
+
+void CPriceDepthRightPartFormView::FitColumns(BOOL force) {
+  m_List.FitAllColumns(force);
+  // The buttons and the spacer draw no text to fit: they keep their widths.
+  m_List.SetColumnWidth(1, kColumns[1].width);
+  m_List.SetColumnWidth(kSpacerColumn, kColumns[kSpacerColumn].width);
 }
 
 void CPriceDepthRightPartFormView::SetColumnHeadings() {
@@ -304,7 +311,7 @@ void CPriceDepthRightPartFormView::OnTimer(UINT_PTR nIDEvent) {
       const int rows = m_List.GetItemCount();
       for (int row = 0; row < rows; ++row) m_List.RedrawItems(row, row);
     } else {
-      m_List.FitAllColumns(TRUE);
+      FitColumns(TRUE);
     }
   }
   m_bRefreshArmed = true;
@@ -700,5 +707,5 @@ void CPriceDepthRightPartFormView::SetLang(int language) {
 void CPriceDepthRightPartFormView::SetFont(int size) {
   if (m_List.GetSafeHwnd() == nullptr) return;
   m_List.CreateViewListFont(size);
-  if (CConfigData::GetInstance()->IsFitCol() != 0) m_List.FitAllColumns(FALSE);
+  if (CConfigData::GetInstance()->IsFitCol() != 0) FitColumns(FALSE);
 }

@@ -111,6 +111,7 @@ class CPriceDepthRightPartFormView : public CBaseFormView {
  private:
   void BuildColumns();
   void SetColumnHeadings();
+  void FitColumns(BOOL force);
   void LoadSymbolHistory();
   bool OnSymbolDetail(void* reply);
   // The symbol of the block `row` belongs to, and the text of `column` in its price row.

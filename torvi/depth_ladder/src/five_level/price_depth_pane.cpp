@@ -67,6 +67,7 @@ LRESULT CPriceDepthPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   CRCPaneDialog::HandleInitDialog(wParam, lParam);
   SetPriceDepth(this);
   m_TreeToggle.SubclassDlgItem(kTreeToggle, this);
+  AddExceptIDForLang(kTreeToggle);
   SendDlgItemMessage(kQtyEdit, EM_LIMITTEXT, 6, 0);
   SendDlgItemMessage(kQuoteQtyEdit, EM_LIMITTEXT, 6, 0);
   CRect area;
@@ -260,4 +261,14 @@ BOOL CPriceDepthPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) 
     if (GetSafeHwnd() != nullptr) UpdateData(FALSE);
   }
   return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
+}
+
+int CPriceDepthPane::GetListRowCount() {
+  return m_pListView != nullptr && m_pListView->GetList().GetSafeHwnd() != nullptr ? m_pListView->GetList().GetItemCount()
+                                                                                    : 0;
+}
+
+CString CPriceDepthPane::GetListCellText(int row, int column) {
+  if (m_pListView == nullptr || m_pListView->GetList().GetSafeHwnd() == nullptr) return CString();
+  return m_pListView->GetList().GetItemText(row, column);
 }

@@ -87,9 +87,11 @@ CWnd* CGridColumnTraitPriceSubMenu<Base>::OnEditBegin(CGridListCtrlEx& owner, in
     popup->SetOwnerGridList(&owner);
     m_pPopup = popup;
   }
+  // Hiding the list resets the open row through its marker: the row is taken first.
+  const int open_row = m_nCurPopupRow;
   if (m_pPopup->IsWindowVisible()) m_pPopup->ShowWindow(SW_HIDE);
   // A second click on the open row closes the list.
-  if (nRow == m_nCurPopupRow) {
+  if (nRow == open_row) {
     m_nCurPopupRow = -1;
     owner.InvalidateCell(nRow, nCol);
     return nullptr;
@@ -97,7 +99,7 @@ CWnd* CGridColumnTraitPriceSubMenu<Base>::OnEditBegin(CGridListCtrlEx& owner, in
   const CString text = owner.GetItemText(nRow, nCol);
   if (text.IsEmpty()) return nullptr;
 
-  const int previous = m_nCurPopupRow;
+  const int previous = open_row;
   m_nCurPopupRow = nRow;
   const int layout = m_nSide != 0 ? 1 : -1;
   m_pPopup->SetCell(nRow, nCol);
