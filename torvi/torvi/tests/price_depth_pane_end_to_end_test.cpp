@@ -76,8 +76,6 @@ TEST_F(PriceDepthEndToEndTest, ThePaneOpensWithASymbolAndItsLevelsFollowTheBroke
     }
     return true;
   })) << "HSIF4 " << cell(0, 8) << " / " << cell(0, 10);
-  pane->DestroyWindow();
-  win32::PumpUntilIdleForTesting();
 }
 
 }  // namespace
