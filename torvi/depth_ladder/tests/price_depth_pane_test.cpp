@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -497,6 +498,47 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     }
   }
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(saved_popup);
+}
+
+// On the virtual clock: depth updates re-fit the columns during the first 120 seconds after
+// the row count changed, and later only repaint the rows.
+class PriceDepthRefreshTest : public PriceDepthPaneTest {
+ protected:
+  void SetUp() override {
+    time_ = std::make_unique<base::VirtualTimeForTesting>();
+    PriceDepthPaneTest::SetUp();
+  }
+  void TearDown() override {
+    PriceDepthPaneTest::TearDown();
+    time_.reset();
+  }
+  // A depth update as the model reports it, and the 100 ms repaint after it.
+  void UpdateAndRepaint() {
+    View().ArmRefresh();
+    win32::PumpUntilIdleForTesting();
+    time_->Advance(base::TimeDelta::FromMilliseconds(150));
+    win32::PumpUntilIdleForTesting();
+  }
+  std::unique_ptr<base::VirtualTimeForTesting> time_;
+};
+
+TEST_F(PriceDepthRefreshTest, ColumnsAreRefittedOnlyDuringTheFirst120Seconds) {
+  Open();
+  Add("HSIF4");
+  List().SetColumnWidth(3, 5);
+  time_->Advance(base::TimeDelta::FromSeconds(119));
+  UpdateAndRepaint();
+  EXPECT_GT(List().GetColumnWidth(3), 5) << "re-fitted";
+  List().SetColumnWidth(3, 5);
+  time_->Advance(base::TimeDelta::FromSeconds(2));
+  UpdateAndRepaint();
+  EXPECT_EQ(List().GetColumnWidth(3), 5) << "only repainted";
+  // Two updates within 100 ms give one repaint: the second finds the timer pending.
+  Add("MHIJ4");
+  View().ArmRefresh();
+  View().ArmRefresh();
+  UpdateAndRepaint();
+  EXPECT_GT(List().GetColumnWidth(3), 5) << "a new row count starts the window again";
 }
 
 }  // namespace

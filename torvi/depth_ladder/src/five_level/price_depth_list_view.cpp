@@ -110,7 +110,7 @@ void MakeButtonPicture(CBitmap& bitmap, int kind) {
       bool on = false;
       if (kind == 0) on = y >= 2 && y <= 7 && std::abs(x - 5) <= y - 2;
       if (kind == 1) on = y >= 3 && y <= 8 && std::abs(x - 5) <= 8 - y;
-      if (kind == 2) on = x >= 1 && x <= 9 && (std::abs(x - y) <= 0 || std::abs(x + y - 10) <= 0) && y >= 1 && y <= 9;
+      if (kind == 2) on = x >= 1 && x <= 9 && (std::abs(x - y) <= 1 || std::abs(x + y - 10) <= 1) && y >= 1 && y <= 9;
       if (on) pixels[y * kSize + x] = kInk;
     }
   }
@@ -252,15 +252,19 @@ void CPriceDepthRightPartFormView::BuildColumns() {
                              trait);
   }
   SetColumnHeadings();
-  FitColumns(TRUE);
   auto* profiles = new CGridColumnManagerProfile(CString(u"list\\PriceDepthList"));
   profiles->AddColumnProfile(u"Default");
   profiles->AddColumnProfile(u"Special");
   m_List.SetupColumnConfig(profiles);
+  FitColumns(TRUE);
 }
 
 void CPriceDepthRightPartFormView::FitColumns(BOOL force) {
   m_List.FitAllColumns(force);
+  KeepFixedWidths();
+}
+
+void CPriceDepthRightPartFormView::KeepFixedWidths() {
   // The buttons and the spacer draw no text to fit: they keep their widths.
   m_List.SetColumnWidth(1, kColumns[1].width);
   m_List.SetColumnWidth(kSpacerColumn, kColumns[kSpacerColumn].width);
@@ -701,7 +705,9 @@ BOOL CPriceDepthRightPartFormView::PreTranslateMessage(MSG* pMsg) {
 void CPriceDepthRightPartFormView::SetLang(int language) {
   CBaseFormView::SetLang(language);
   SetColumnHeadings();
-  if (m_List.GetSafeHwnd() != nullptr) m_List.OnLangChange();
+  if (m_List.GetSafeHwnd() == nullptr) return;
+  m_List.OnLangChange();
+  KeepFixedWidths();
 }
 
 void CPriceDepthRightPartFormView::SetFont(int size) {

@@ -112,6 +112,7 @@ class CPriceDepthRightPartFormView : public CBaseFormView {
   void BuildColumns();
   void SetColumnHeadings();
   void FitColumns(BOOL force);
+  void KeepFixedWidths();
   void LoadSymbolHistory();
   bool OnSymbolDetail(void* reply);
   // The symbol of the block `row` belongs to, and the text of `column` in its price row.
