@@ -13,6 +13,12 @@ namespace {
 constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOATING;
 constexpr DWORD kPaneBarStyle = AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE | AFX_CBRS_CLOSE;
 
+// A pane that goes with its window, as the host's panes do.
+class AdminPane : public CDockablePane {
+ protected:
+  void PostNcDestroy() override { delete this; }
+};
+
 class DepthDockingTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
@@ -29,7 +35,7 @@ class DepthDockingTest : public kit_testing::UiTest {
   }
   // An administration pane as the host makes it: its divider named by class name.
   CDockablePane* MakePane(UINT id, const char16_t* divider_class) {
-    auto* pane = new CDockablePane;
+    auto* pane = new AdminPane;
     if (!pane->Create(u"Admin", frame_, CRect(0, 0, 240, 200), TRUE, id, kPaneStyle, AFX_CBRS_REGULAR_TABS,
                       kPaneBarStyle)) {
       delete pane;

@@ -53,7 +53,7 @@ class CPaneDivider : public CBasePane {
   void Init(CDockingManager* pManager, DWORD dwAlignment, int nSize);
 
   // Whether the user may drag the bar to resize the strip.
-  virtual BOOL IsResizable() const { return TRUE; }
+  BOOL IsResizable() const override { return TRUE; }
   // Places the bar and the panes in `rectNew` (frame client coordinates), the strip and its
   // bar together; through the deferred-position batch when `hdwp` is not null.
   virtual void RepositionPanes(CRect& rectNew, HDWP& hdwp);
