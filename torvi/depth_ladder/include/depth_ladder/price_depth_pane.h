@@ -68,6 +68,8 @@ class CPriceDepthPane : public CRCPaneDialog {
   void OnRadioBnNoClicked();
   LRESULT OnNotifyChangeAccountID(WPARAM, LPARAM) { return 0; }
   void OnUpdateEnabled(CCmdUI* pCmdUI);
+  // From the placeholder's top left to the client area's bottom right.
+  CRect SplitFrameRect();
   DECLARE_MESSAGE_MAP()
 
   CSplittChildFrameWnd* m_pSplitFrame = nullptr;

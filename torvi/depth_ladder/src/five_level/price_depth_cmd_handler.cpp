@@ -10,16 +10,10 @@
 #include "five_level/price_depth_list_view.h"
 #include "five_level/price_depth_tree_view.h"
 #include "module/depth_ladder_strings.h"
-#include "torviapi/api_handles.h"
+#include "module/quote_request.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-
-namespace {
-
-void IgnoreQuoteReply(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {}
-
-}  // namespace
 
 CPriceDepthCmdHander::CPriceDepthCmdHander() {
   m_Mode.SetRtnSymbolPriceDepthCB(boost::bind(&CPriceDepthCmdHander::OnPriceDepthChanged, this));
@@ -92,20 +86,7 @@ void CPriceDepthCmdHander::RequestQuote() {
                       CSize(229, 105), kTrvMessageBoxConfirm) != 1) {
     return;
   }
-  const std::string code = win32::WideToMultiByte(symbol.GetString(), CP_ACP);
-  auto request = CAPI_client_symbol_quoterequestField::CreateInstance();
-  ClientSymbolQuoteRequestField& record = request->GetData();
-  std::memset(static_cast<void*>(&record), 0, sizeof(record));
-  std::strncpy(record.RequestBy, CCommData::GetInstance()->GetUserLogin().AccountID, sizeof(record.RequestBy) - 1);
-  record.From = 0;
-  std::strncpy(record.Symbol, code.c_str(), sizeof(record.Symbol) - 1);
-  record.Qty = quantity;
-  if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(code.c_str())) {
-    std::strncpy(record.Exchange, details->Exchange, sizeof(record.Exchange) - 1);
-  }
-  request->m_pVistor = this;
-  request->m_fnCallback = &IgnoreQuoteReply;
-  request->Request();
+  depth_ladder::SendQuoteRequest(this, win32::WideToMultiByte(symbol.GetString(), CP_ACP), quantity);
 }
 
 CString CPriceDepthCmdHander::GetClientCode() const { return m_pPane != nullptr ? m_pPane->GetClientCode() : CString(); }

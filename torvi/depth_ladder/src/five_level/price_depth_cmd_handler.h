@@ -56,7 +56,6 @@ class CPriceDepthCmdHander {
   void ShowSymbolTree(int show);
 
  private:
-  bool OnQuoteRequestReply(void*) { return true; }
   // Each add: the list's row count follows the model.
   void AfterAdd(bool added);
 

@@ -339,12 +339,7 @@ void CPriceDepthRightPartFormView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult
   if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0) return;
   item.pszText[0] = 0;
   if (m_pHandler == nullptr) return;
-  CPriceDepthMode::Row row;
-  try {
-    row = m_pHandler->GetMode().GetAt(item.iItem);
-  } catch (const std::out_of_range&) {
-    return;
-  }
+  const CPriceDepthMode::Row row = RowAt(item.iItem);
   if (!row) return;
   const bool prices = item.iItem % 2 == 0;
   const CPriceDepth_Data& data = *row;
@@ -373,60 +368,45 @@ void CPriceDepthRightPartFormView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult
   item.pszText[length] = 0;
 }
 
-int CPriceDepthRightPartFormView::GetPriceChangeState(int row, int column) const {
-  if (m_pHandler == nullptr || (column != kBestBidColumn && column != kBestAskColumn)) return 0;
+CPriceDepthMode::Row CPriceDepthRightPartFormView::RowAt(int row) const {
+  if (m_pHandler == nullptr) return {};
   try {
-    const CPriceDepthMode::Row data = m_pHandler->GetMode().GetAt(row);
-    if (!data) return 0;
-    return column == kBestBidColumn ? data->best_bid.direction : data->best_ask.direction;
+    return m_pHandler->GetMode().GetAt(row);
   } catch (const std::out_of_range&) {
-    return 0;
+    return {};
   }
+}
+
+int CPriceDepthRightPartFormView::GetPriceChangeState(int row, int column) const {
+  if (column != kBestBidColumn && column != kBestAskColumn) return 0;
+  const CPriceDepthMode::Row data = RowAt(row);
+  if (!data) return 0;
+  return column == kBestBidColumn ? data->best_bid.direction : data->best_ask.direction;
 }
 
 int CPriceDepthRightPartFormView::GetDecimals(int row) const {
-  if (m_pHandler == nullptr) return 0;
-  try {
-    const CPriceDepthMode::Row data = m_pHandler->GetMode().GetAt(row);
-    return data ? data->decimals() : 0;
-  } catch (const std::out_of_range&) {
-    return 0;
-  }
+  const CPriceDepthMode::Row data = RowAt(row);
+  return data ? data->decimals() : 0;
 }
 
 int CPriceDepthRightPartFormView::GetTicksPerPoint(int row) const {
-  if (m_pHandler == nullptr) return 0;
-  try {
-    const CPriceDepthMode::Row data = m_pHandler->GetMode().GetAt(row);
-    return data ? data->ticks_per_point() : 0;
-  } catch (const std::out_of_range&) {
-    return 0;
-  }
+  const CPriceDepthMode::Row data = RowAt(row);
+  return data ? data->ticks_per_point() : 0;
 }
 
 double CPriceDepthRightPartFormView::GetPriceStep(int row) const {
-  if (m_pHandler == nullptr) return 1.0;
-  try {
-    const CPriceDepthMode::Row data = m_pHandler->GetMode().GetAt(row);
-    return data ? data->price_step() : 1.0;
-  } catch (const std::out_of_range&) {
-    return 1.0;
-  }
+  const CPriceDepthMode::Row data = RowAt(row);
+  return data ? data->price_step() : 1.0;
 }
 
 std::vector<std::string> CPriceDepthRightPartFormView::ListedCodes() const {
   std::vector<std::string> codes;
   if (m_pHandler == nullptr) return codes;
-  CPriceDepthMode& mode = m_pHandler->GetMode();
-  const int size = mode.GetSize();
-  for (int row = 0; row + 1 < size + 1; row += 2) {
-    try {
-      const CPriceDepthMode::Row data = mode.GetAt(row);
-      if (!data || data->code.IsEmpty()) break;
-      codes.push_back(win32::WideToMultiByte(data->code.GetString(), CP_ACP));
-    } catch (const std::out_of_range&) {
-      break;
-    }
+  const int size = m_pHandler->GetMode().GetSize();
+  for (int row = 0; row < size; row += 2) {
+    const CPriceDepthMode::Row data = RowAt(row);
+    if (!data || data->code.IsEmpty()) break;
+    codes.push_back(Narrow(data->code));
   }
   return codes;
 }
@@ -609,12 +589,7 @@ bool CPriceDepthRightPartFormView::OnSymbolDetail(void* reply) {
 
 void CPriceDepthRightPartFormView::RemoveRow(int row) {
   if (m_pHandler == nullptr || row < 0) return;
-  CPriceDepthMode::Row data;
-  try {
-    data = m_pHandler->GetMode().GetAt(row - row % 2);
-  } catch (const std::out_of_range&) {
-    return;
-  }
+  const CPriceDepthMode::Row data = RowAt(row - row % 2);
   if (!data) return;
   const std::string code = Narrow(data->code);
   m_pHandler->RemoveSymbol(code);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/time.h"
+#include "common_api/price_depth_mode.h"
 #include "mfc/c_string.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "ui/panes/base_views.h"
@@ -109,6 +110,8 @@ class CPriceDepthRightPartFormView : public CBaseFormView {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The model's row, or null outside it.
+  CPriceDepthMode::Row RowAt(int row) const;
   void BuildColumns();
   void SetColumnHeadings();
   void FitColumns(BOOL force);

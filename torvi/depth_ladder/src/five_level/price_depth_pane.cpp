@@ -70,16 +70,7 @@ LRESULT CPriceDepthPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   AddExceptIDForLang(kTreeToggle);
   SendDlgItemMessage(kQtyEdit, EM_LIMITTEXT, 6, 0);
   SendDlgItemMessage(kQuoteQtyEdit, EM_LIMITTEXT, 6, 0);
-  CRect area;
-  if (CWnd* placeholder = GetDlgItem(kPlaceholder)) {
-    placeholder->GetWindowRect(&area);
-    ScreenToClient(&area);
-  }
-  CRect client;
-  GetClientRect(&client);
-  area.right = client.right;
-  area.bottom = client.bottom;
-  if (!m_pSplitFrame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, area, this)) return 0;
+  if (!m_pSplitFrame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, SplitFrameRect(), this)) return 0;
   SendDlgItemMessage(kQtySpin, UDM_SETRANGE32, CConfigData::GetInstance()->GetMinQty(),
                      CConfigData::GetInstance()->GetMaxQty());
   SendDlgItemMessage(kQuoteQtySpin, UDM_SETRANGE32, 1, 100);
@@ -102,6 +93,12 @@ LRESULT CPriceDepthPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
 void CPriceDepthPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
   if (m_pSplitFrame->GetSafeHwnd() == nullptr) return;
+  const CRect area = SplitFrameRect();
+  m_pSplitFrame->SetWindowPos(nullptr, 0, 0, std::max<LONG>(0, area.Width()), std::max<LONG>(0, area.Height()),
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CRect CPriceDepthPane::SplitFrameRect() {
   CRect area;
   if (CWnd* placeholder = GetDlgItem(kPlaceholder)) {
     placeholder->GetWindowRect(&area);
@@ -109,8 +106,9 @@ void CPriceDepthPane::OnSize(UINT nType, int cx, int cy) {
   }
   CRect client;
   GetClientRect(&client);
-  m_pSplitFrame->SetWindowPos(nullptr, 0, 0, std::max<LONG>(0, client.right - area.left),
-                              std::max<LONG>(0, client.bottom - area.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  area.right = client.right;
+  area.bottom = client.bottom;
+  return area;
 }
 
 void CPriceDepthPane::OnDestroy() {
