@@ -447,6 +447,38 @@ TEST_F(PriceDepthPaneTest, ClosingWhileThePollingThreadRunsEndsItFirst) {
   }
 }
 
+TEST_F(PriceDepthPaneTest, AQuoteRequestAsksForTheLastSelectedSymbolAndSendsOnlyWhenConfirmed) {
+  Open();
+  Add("HSIF4");
+  Add("MHIJ4");
+  auto press = [this] {
+    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kQuoteRequest, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(ids::kQuoteRequest)->GetSafeHwnd()));
+    win32::PumpUntilIdleForTesting();
+  };
+  // Nothing selected: no question, no request; the hidden quote quantity 0 becomes 1.
+  pane_->SetDlgItemInt(ids::kQuoteQtyEdit, 0, FALSE);
+  {
+    ScopedModalResponder responder(win32::testing::RespondInTurn({}));
+    press();
+    EXPECT_TRUE(responder.requests().empty());
+  }
+  EXPECT_EQ(pane_->GetQuoteQty(), 1);
+  List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  struct Case {
+    int answer;
+    size_t sent;
+  } const cases[] = {{IDCANCEL, 0}, {IDOK, 1}};
+  for (const Case& c : cases) {
+    ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(c.answer)}));
+    press();
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(environment_.Sent({"QUOTEREQUEST", "MHIJ4"}).size(), c.sent) << "the last selected row's symbol";
+    EXPECT_TRUE(environment_.Sent({"QUOTEREQUEST", "HSIF4"}).empty());
+  }
+}
+
 // The pane with its tree (empty: the test has no symbol classes) and two symbols, and the pick list of a best bid, in English and in
 // simplified Chinese.
 TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
