@@ -27,6 +27,7 @@
 #include "mfc/win_app.h"
 #include "module/depth_ladder_strings.h"
 #include "order_ticket/picker_exports.h"
+#include "torviapi/context_api_delegate.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/price_cache_depth.h"
@@ -471,6 +472,8 @@ void CPriceDepthRightPartFormView::OnDestroy() {
   // The thread goes first: it reads the model and posts to this window.
   m_pPoller->Signal();
   m_pPoller->Join();
+  // A symbol's details that arrive later find no view.
+  if (ContextAPIDelegate::s_ptr != nullptr) CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
   SaveSymbolHistory();
   KillTimer(kRefreshTimer);
   CBaseFormView::OnDestroy();
