@@ -12,7 +12,7 @@
 #include <boost/make_shared.hpp>
 #include <cstring>
 #include <cfloat>
-#include "common_api/i_master.h"
+#include "testsupport/recording_master_for_testing.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "kit_testing/ui_test_host.h"
@@ -23,29 +23,13 @@
 namespace {
 
 // The host services, recording the bound advanced order dialog's fillings.
-class BindingMaster : public IMaster {
+class BindingMaster : public testsupport::RecordingMasterForTesting {
  public:
-  int ShowQuoteBoardContextMenu(CWnd*, int, int, int, int, int) override { return 0; }
-  int ShowOptionpriceContextMenu(int, int, int, int, int) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int, double, int) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int) override { return 0; }
-  int CreateAdvOrderDlg(int, bool) override { return 0; }
-  int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
   int CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string key) override {
     calls.push_back(win32::Utf16ToUtf8(account) + " " + win32::Utf16ToUtf8(symbol) + " " +
                     std::to_string(static_cast<int>(price)) + " " + key);
     return 1;
   }
-  void EnterOrder(LPCWSTR, LPCWSTR, int, double, unsigned, int, int, int, CString) override {}
-  void QuickOrder(LPCWSTR, LPCWSTR, int) override {}
-  void ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) override {}
-  int HasRight5() override { return 0; }
-  int HasRights3And6() override { return 0; }
-  int HasRight17() override { return 0; }
-  int CreateMarketMakerOrderDlg(int, bool) override { return 0; }
-
-  std::vector<std::string> calls;
 };
 
 class ModuleStateTest : public kit_testing::UiTest {

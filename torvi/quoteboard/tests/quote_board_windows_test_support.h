@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common_api/i_master.h"
+#include "testsupport/recording_master_for_testing.h"
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/win_app.h"
 #include "quote_view_test_support.h"
@@ -19,27 +19,7 @@
 namespace quote_test {
 
 // The host services, recording each call as one line: its name and arguments.
-class RecordingMaster : public IMaster {
- public:
-  int ShowQuoteBoardContextMenu(CWnd* list, int x, int y, int count, int display, int group_view) override;
-  int ShowOptionpriceContextMenu(int, int, int, int, int) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int, double, int) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity) override;
-  int CreateAdvOrderDlg(int id, bool floating) override;
-  int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
-  int CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) override { return 0; }
-  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy,
-                  int confirm, int decimals, CString multiplier) override;
-  void QuickOrder(LPCWSTR account, LPCWSTR symbol, int quantity) override;
-  void ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) override {}
-  int HasRight5() override { return 0; }
-  int HasRights3And6() override { return 0; }
-  int HasRight17() override { return 0; }
-  int CreateMarketMakerOrderDlg(int, bool) override { return 0; }
-
-  std::vector<std::string> calls;
-};
+using RecordingMaster = testsupport::RecordingMasterForTesting;
 
 // A docking frame, the application's main window.
 class DockFrame : public CFrameWndEx {

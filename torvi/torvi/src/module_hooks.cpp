@@ -10,6 +10,7 @@
 #include "common_api/safe_close.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/price_depth_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
 #include "order_ticket/order_ticket.h"
@@ -132,6 +133,7 @@ TorviModuleHooks ProgramModuleHooks() {
           [](CDockablePane& pane) {
             if (auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane)) account->SaveMDIPlacement();
           },
+      .change_depth_account = [](const CString& account) { ChangeClientAccountID(account.GetString()); },
       .price_alerts_keep_open =
           [](CMainFrame& frame) {
             CPriceAlertDockPane* alerts = PriceAlertPane(frame);
@@ -171,6 +173,15 @@ TorviModuleHooks ProgramModuleHooks() {
                                          ladder->SetSymbol(symbol.GetString());
                                        }
                                      }},
+                .price_depth = {.runtime_class = RUNTIME_CLASS(CPriceDepthPane),
+                                .make = [] { return static_cast<CObject*>(CreatePriceDepth()); },
+                                .set_text =
+                                    [](CWnd& pane, const CString& symbol) {
+                                      if (auto* depth = DYNAMIC_DOWNCAST(CPriceDepthPane, &pane)) {
+                                        CString text(symbol);
+                                        depth->InsertSymbol(text);
+                                      }
+                                    }},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
       .create_pane_by_class =

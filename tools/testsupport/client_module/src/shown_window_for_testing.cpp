@@ -4,6 +4,7 @@
 
 #include "win32/thread.h"
 #include "win32/window.h"
+#include "win32/window_position.h"
 
 namespace testsupport {
 

@@ -4,12 +4,24 @@
 #ifndef DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
 #define DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
 
+#include "mfc/c_string.h"
 #include "win32/types.h"
 
+class CPriceDepthPane;
 class IMaster;
+struct CRuntimeClass;
 
 // Stores the host's service object (not owned) and returns it.
 IMaster* SetMasterDepth(IMaster* master);
+
+// The five-level depth pane: a new pane object without its window, remembered (null when it
+// cannot be made); forgetting it, whichever pane was remembered; remembering another.
+CPriceDepthPane* CreatePriceDepth();
+void ReleasePriceDepth();
+CPriceDepthPane* SetPriceDepth(CPriceDepthPane* pane);
+CRuntimeClass* GetPriceDepthPaneRT();
+// Sends 21593 with the account text to the remembered depth panes; always 1.
+int ChangeClientAccountID(LPCWSTR account);
 
 // Named within the library: the quote board exports a GetMaster of its own.
 namespace DepthLadderModule {
@@ -17,6 +29,11 @@ namespace DepthLadderModule {
 IMaster* GetMaster();
 // The library's module handle.
 HINSTANCE GetInstance();
+// The remembered five-level pane, or null.
+CPriceDepthPane* GetRememberedPriceDepth();
+// Asks the calling thread's main window (3254) for an advanced depth pane of the symbol;
+// nothing without a main window.
+void CreateAdvPriceDepth(const CString& symbol);
 }  // namespace DepthLadderModule
 
 #endif  // DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_

@@ -2,7 +2,11 @@
 
 #include <atomic>
 
+#include <new>
+
+#include "depth_ladder/price_depth_pane.h"
 #include "mfc/resource_handle.h"
+#include "mfc/win_app.h"
 #include "win32/module.h"
 
 namespace {
@@ -32,7 +36,44 @@ std::atomic<IMaster*>& Master() {
   return master;
 }
 
+// The pane the host's account changes reach; touched on the UI thread only.
+CPriceDepthPane* g_price_depth = nullptr;
+
+constexpr UINT kChangeClientAccount = 21593;
+constexpr UINT kOpenAdvPriceDepth = 3254;
+
 }  // namespace
+
+CPriceDepthPane* CreatePriceDepth() {
+  g_price_depth = new (std::nothrow) CPriceDepthPane;
+  return g_price_depth;
+}
+
+void ReleasePriceDepth() { g_price_depth = nullptr; }
+
+CPriceDepthPane* SetPriceDepth(CPriceDepthPane* pane) {
+  g_price_depth = pane;
+  return pane;
+}
+
+CRuntimeClass* GetPriceDepthPaneRT() { return RUNTIME_CLASS(CPriceDepthPane); }
+
+int ChangeClientAccountID(LPCWSTR account) {
+  CString text(account != nullptr ? account : u"");
+  if (g_price_depth != nullptr && g_price_depth->GetSafeHwnd() != nullptr) {
+    g_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
+  }
+  return 1;
+}
+
+CPriceDepthPane* DepthLadderModule::GetRememberedPriceDepth() { return g_price_depth; }
+
+void DepthLadderModule::CreateAdvPriceDepth(const CString& symbol) {
+  CWnd* main = AfxGetMainWnd();
+  if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
+  CString copy(symbol);
+  main->SendMessage(kOpenAdvPriceDepth, 0, reinterpret_cast<LPARAM>(&copy));
+}
 
 IMaster* SetMasterDepth(IMaster* master) {
   Master().store(master);

@@ -2,12 +2,14 @@
 // language libraries stand in for.
 #include <iterator>
 
+#include "five_level/five_level_ids.h"
 #include "ladder_pane/ladder_pane_ids.h"
 #include "win32/controls.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
 #include "win32/resource_table.h"
 #include "win32/string_table.h"
+#include "win32/treeview.h"
 #include "win32/window.h"
 
 namespace {
@@ -53,7 +55,45 @@ constexpr TorviDialogControl kLadderControls[] = {
      LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
 };
 
+// The five-level pane (8004, 605 x 177 units) and its two views' forms.
+namespace fl = five_level_ids;
+constexpr TorviDialogControl kFiveLevelControls[] = {
+    {TDK_CONTROL, fl::kTreeToggle, u"+", 4, 4, 14, 13, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, 0, u"Button"},
+    {TDK_LTEXT, fl::kQtyLabel, u"Qty:", 24, 6, 18, 9},
+    {TDK_EDITTEXT, fl::kQtyEdit, nullptr, 42, 4, 34, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, fl::kQtySpin, nullptr, 76, 4, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, fl::kConfirmLabel, u"Confirm:", 94, 6, 32, 9},
+    {TDK_RADIOBUTTON, fl::kConfirmYes, u"Yes", 128, 5, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, fl::kConfirmNo, u"No", 156, 5, 24, 11},
+    {TDK_LTEXT, fl::kTPlusLabel, u"T+1:", 186, 6, 20, 9, WS_GROUP},
+    {TDK_RADIOBUTTON, fl::kTPlusYes, u"Yes", 206, 5, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, fl::kTPlusNo, u"No", 234, 5, 24, 11},
+    {TDK_PUSHBUTTON, fl::kQuoteRequest, u"Quote Request", 266, 4, 60, 13, WS_GROUP},
+    {TDK_LTEXT, fl::kQuoteQtyLabel, nullptr, 332, 6, 20, 9, 0, 0, nullptr, WS_VISIBLE},
+    {TDK_EDITTEXT, fl::kQuoteQtyEdit, nullptr, 352, 4, 30, 13, ES_AUTOHSCROLL | ES_NUMBER, 0, nullptr, WS_VISIBLE},
+    {TDK_CONTROL, fl::kQuoteQtySpin, nullptr, 382, 4, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32", WS_VISIBLE},
+    {TDK_CONTROL, fl::kSeparator1, nullptr, 0, 19, 605, 1, SS_ETCHEDHORZ, 0, u"Static"},
+    {TDK_CONTROL, fl::kSeparator2, nullptr, 0, 21, 605, 1, SS_ETCHEDHORZ, 0, u"Static", WS_VISIBLE},
+    {TDK_CONTROL, fl::kPlaceholder, nullptr, 0, 22, 10, 10, SS_BLACKFRAME, 0, u"Static", WS_VISIBLE},
+};
+constexpr TorviDialogControl kDepthListControls[] = {
+    {TDK_CONTROL, fl::kList, nullptr, 0, 0, 400, 150, LVS_REPORT | LVS_OWNERDATA | LVS_ALIGNLEFT | WS_TABSTOP, 0,
+     u"SysListView32"},
+};
+constexpr TorviDialogControl kDepthTreeControls[] = {
+    {TDK_CONTROL, fl::kTree, nullptr, 0, 0, 100, 150, TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | WS_TABSTOP, 0,
+     u"SysTreeView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = fl::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 605, .cy = 177,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kFiveLevelControls)},
+    {.id = fl::kListTemplate, .style = WS_CHILD, .cx = 400, .cy = 150, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kDepthListControls)},
+    {.id = fl::kTreeTemplate, .style = WS_CHILD, .cx = 100, .cy = 150, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kDepthTreeControls)},
     {.id = kTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 260, .cy = 393,
      .fontName = u"Segoe UI Semilight", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLadderControls)},
 };

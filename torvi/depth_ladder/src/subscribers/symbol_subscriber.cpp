@@ -10,6 +10,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/price_depth_data.h"
 #include "depth_ladder/depth_records.h"
+#include "module/quote_request.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
@@ -20,8 +21,6 @@ namespace {
 std::string SubscriberField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 void DoNothing(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {}
-
-void IgnoreReply(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {}
 
 CSymbolSubscriber::SymbolValues ValuesOf(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& details) {
   CSymbolSubscriber::SymbolValues values;
@@ -174,19 +173,7 @@ void CSymbolSubscriber::DeliverExchangeStatus(const std::string& symbol, const C
 void CSymbolSubscriber::RequestQuote(int qty) {
   const std::string symbol = GetSymbol();
   if (symbol.empty()) return;
-  auto request = CAPI_client_symbol_quoterequestField::CreateInstance();
-  ClientSymbolQuoteRequestField& record = request->GetData();
-  std::memset(static_cast<void*>(&record), 0, sizeof(record));
-  std::strncpy(record.RequestBy, CCommData::GetInstance()->GetUserLogin().AccountID, sizeof(record.RequestBy) - 1);
-  record.From = 0;
-  std::strncpy(record.Symbol, symbol.c_str(), sizeof(record.Symbol) - 1);
-  record.Qty = qty;
-  if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str())) {
-    std::strncpy(record.Exchange, details->Exchange, sizeof(record.Exchange) - 1);
-  }
-  request->m_pVistor = this;
-  request->m_fnCallback = &IgnoreReply;
-  request->Request();
+  depth_ladder::SendQuoteRequest(this, symbol, qty);
 }
 
 void CSymbolSubscriber::UpdatePriceDepth(const boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP>& record) {

@@ -270,7 +270,7 @@ BOOL CPane::DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect, DWORD, CBasePan
   mfc::detail::LeaveDockedPlace(this);
   CFrameWnd* site = GetDockSiteFrameWnd();
   SetParent(site);
-  CPaneDivider* divider = manager->AddDivider(dwAlignment, size, bOuterEdge);
+  CPaneDivider* divider = manager->AddDivider(dwAlignment, size, bOuterEdge, m_pDefaultPaneDividerRTC);
   divider->AddPane(this, size);
   SetPaneAlignment(dwAlignment);
   m_recentDockInfo.m_dwRecentAlignmentToFrame = dwAlignment;

@@ -196,8 +196,16 @@ std::vector<CDockablePane*> CDockingManager::DockablePanes() const {
   return panes;
 }
 
-CPaneDivider* CDockingManager::AddDivider(DWORD dwAlignment, int nSize, BOOL bOuterEdge) {
-  auto* divider = new CPaneDivider(this, dwAlignment & CBRS_ALIGN_ANY, nSize);
+CPaneDivider* CDockingManager::AddDivider(DWORD dwAlignment, int nSize, BOOL bOuterEdge, CRuntimeClass* pDividerRTC) {
+  CPaneDivider* divider = nullptr;
+  if (pDividerRTC != nullptr && pDividerRTC->IsDerivedFrom(RUNTIME_CLASS(CPaneDivider))) {
+    divider = DYNAMIC_DOWNCAST(CPaneDivider, pDividerRTC->CreateObject());
+  }
+  if (divider != nullptr) {
+    divider->Init(this, dwAlignment & CBRS_ALIGN_ANY, nSize);
+  } else {
+    divider = new CPaneDivider(this, dwAlignment & CBRS_ALIGN_ANY, nSize);
+  }
   if (m_pParentWnd != nullptr && m_pParentWnd->m_hWnd != nullptr) divider->CreateBar(m_pParentWnd);
   // Without bOuterEdge the new strip is the innermost, next to the client area.
   if (bOuterEdge) {
@@ -563,7 +571,7 @@ void CDockingManager::SetDockState() {
       auto* pane = DYNAMIC_DOWNCAST(CDockablePane, FindPaneByID(id, TRUE));
       if (pane == nullptr || pane->IsMDITabbed() || pane->IsTabbed()) continue;
       mfc::detail::LeaveDockedPlace(pane);
-      if (divider == nullptr) divider = AddDivider(saved.alignment, saved.size, FALSE);
+      if (divider == nullptr) divider = AddDivider(saved.alignment, saved.size, FALSE, pane->GetDefaultPaneDividerRTC());
       pane->SetParent(m_pParentWnd);
       divider->AddPane(pane, extent);
       pane->SetPaneAlignment(saved.alignment);

@@ -11,6 +11,7 @@
 #include "win32/cursor.h"
 #include "win32/input.h"
 #include "win32/system_metrics.h"
+#include "win32/window_position.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool PaneShown(const CBasePane* pane) {
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CPaneContainer, CObject)
-IMPLEMENT_DYNAMIC(CPaneDivider, CBasePane)
+IMPLEMENT_DYNCREATE(CPaneDivider, CBasePane)
 
 BEGIN_MESSAGE_MAP(CPaneDivider, CBasePane)
   ON_WM_PAINT()
@@ -45,8 +46,16 @@ void CPaneContainer::GetWindowRect(CRect& rect, BOOL) const {
 
 BOOL CPaneContainer::IsEmpty() const { return m_pDivider == nullptr || m_pDivider->GetPanes().empty(); }
 
+CPaneDivider::CPaneDivider() : m_pManager(nullptr), m_dwAlignment(CBRS_ALIGN_LEFT), m_nSize(1), m_container(this) {}
+
 CPaneDivider::CPaneDivider(CDockingManager* pManager, DWORD dwAlignment, int nSize)
     : m_pManager(pManager), m_dwAlignment(dwAlignment), m_nSize(std::max(nSize, 1)), m_container(this) {}
+
+void CPaneDivider::Init(CDockingManager* pManager, DWORD dwAlignment, int nSize) {
+  m_pManager = pManager;
+  m_dwAlignment = dwAlignment;
+  m_nSize = std::max(nSize, 1);
+}
 
 CPaneDivider::~CPaneDivider() {
   if (m_hWnd != nullptr) DestroyWindow();
@@ -117,40 +126,56 @@ CPaneContainer* CPaneDivider::FindPaneContainer(CBasePane* pBar, BOOL& bLeftBar)
 
 void CPaneDivider::Layout(CRect& rect, int nMaxSize) {
   m_rectPanes.SetRectEmpty();
+  if (GetVisiblePaneCount() == 0 || nMaxSize <= 0) {
+    if (m_hWnd != nullptr) ShowWindow(SW_HIDE);
+    return;
+  }
+  // The divider takes its strip and its bar from the side it is aligned to.
+  const int taken = std::min(m_nSize, nMaxSize) + kBarWidth;
+  CRect area = rect;
+  switch (m_dwAlignment) {
+    case CBRS_ALIGN_LEFT: area.right = area.left + taken, rect.left = area.right; break;
+    case CBRS_ALIGN_RIGHT: area.left = area.right - taken, rect.right = area.left; break;
+    case CBRS_ALIGN_TOP: area.bottom = area.top + taken, rect.top = area.bottom; break;
+    default: area.top = area.bottom - taken, rect.bottom = area.top; break;
+  }
+  HDWP hdwp = nullptr;
+  RepositionPanes(area, hdwp);
+}
+
+void CPaneDivider::RepositionPanes(CRect& rectNew, HDWP& hdwp) {
+  CRect bar;
+  CRect strip;
+  SplitArea(rectNew, bar, strip);
+  PlacePanes(bar, strip, hdwp);
+}
+
+void CPaneDivider::SplitArea(const CRect& area, CRect& bar, CRect& strip) const {
+  bar = area;
+  strip = area;
+  switch (m_dwAlignment) {
+    case CBRS_ALIGN_LEFT: bar.left = bar.right - kBarWidth, strip.right = bar.left; break;
+    case CBRS_ALIGN_RIGHT: bar.right = bar.left + kBarWidth, strip.left = bar.right; break;
+    case CBRS_ALIGN_TOP: bar.top = bar.bottom - kBarWidth, strip.bottom = bar.top; break;
+    default: bar.bottom = bar.top + kBarWidth, strip.top = bar.bottom; break;
+  }
+}
+
+void CPaneDivider::PlacePanes(const CRect& bar, const CRect& strip, HDWP& hdwp) {
+  auto place_window = [&hdwp](HWND window, const CRect& r, UINT flags) {
+    if (hdwp != nullptr) {
+      hdwp = ::DeferWindowPos(hdwp, window, nullptr, r.left, r.top, r.Width(), r.Height(), flags);
+    } else {
+      ::SetWindowPos(window, nullptr, r.left, r.top, r.Width(), r.Height(), flags);
+    }
+  };
   std::vector<Entry> shown;
   for (const Entry& entry : m_panes) {
     if (PaneShown(entry.pane)) shown.push_back(entry);
   }
-  if (shown.empty() || nMaxSize <= 0) {
-    if (m_hWnd != nullptr) ShowWindow(SW_HIDE);
-    return;
-  }
-  const int size = std::min(m_nSize, nMaxSize);
-  CRect strip = rect;
-  CRect bar = rect;
-  switch (m_dwAlignment) {
-    case CBRS_ALIGN_LEFT:
-      strip.right = strip.left + size, bar.left = strip.right, bar.right = bar.left + kBarWidth;
-      rect.left = bar.right;
-      break;
-    case CBRS_ALIGN_RIGHT:
-      strip.left = strip.right - size, bar.right = strip.left, bar.left = bar.right - kBarWidth;
-      rect.right = bar.left;
-      break;
-    case CBRS_ALIGN_TOP:
-      strip.bottom = strip.top + size, bar.top = strip.bottom, bar.bottom = bar.top + kBarWidth;
-      rect.top = bar.bottom;
-      break;
-    default:
-      strip.top = strip.bottom - size, bar.bottom = strip.top, bar.top = bar.bottom - kBarWidth;
-      rect.bottom = bar.top;
-      break;
-  }
   m_rectPanes = strip;
-  if (m_hWnd != nullptr) {
-    ::SetWindowPos(m_hWnd, nullptr, bar.left, bar.top, bar.Width(), bar.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  }
+  if (m_hWnd != nullptr) place_window(m_hWnd, bar, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  if (shown.empty()) return;
   // The panes share the strip's length by their extents, a bar's width apart.
   const bool column = (m_dwAlignment & CBRS_ORIENT_VERT) != 0;
   const int length = (column ? strip.Height() : strip.Width()) - kBarWidth * static_cast<int>(shown.size() - 1);
@@ -171,8 +196,7 @@ void CPaneDivider::Layout(CRect& rect, int nMaxSize) {
       place.left = strip.left + share_start + gaps;
       place.right = strip.left + share_end + gaps;
     }
-    ::SetWindowPos(shown[i].pane->m_hWnd, nullptr, place.left, place.top, place.Width(), place.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    place_window(shown[i].pane->m_hWnd, place, SWP_NOZORDER | SWP_NOACTIVATE);
     share_start = share_end;
   }
 }
@@ -190,12 +214,17 @@ void CPaneDivider::OnPaint() {
 }
 
 BOOL CPaneDivider::OnSetCursor(CWnd*, UINT, UINT) {
+  if (!IsResizable()) return static_cast<BOOL>(Default());
   const bool column = (m_dwAlignment & CBRS_ORIENT_VERT) != 0;
   ::SetCursor(LoadCursorW(nullptr, column ? IDC_SIZEWE : IDC_SIZENS));
   return TRUE;
 }
 
 void CPaneDivider::OnLButtonDown(UINT, CPoint point) {
+  if (!IsResizable()) {
+    Default();
+    return;
+  }
   ClientToScreen(&point);
   m_bTracking = TRUE;
   m_ptTrackStart = point;

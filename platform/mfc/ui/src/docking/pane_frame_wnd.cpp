@@ -199,16 +199,57 @@ void CPaneFrameWnd::OnClose() {
 }
 
 void CPaneFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint) {
+  // A pane that floated from the start has no place to go back to, and its caption does
+  // what a window's caption does.
+  if (nHitTest != HTCAPTION || !OnDockToRecentPos()) Default();
+}
+
+BOOL CPaneFrameWnd::OnDockToRecentPos() {
   auto* pane = DYNAMIC_DOWNCAST(CDockablePane, GetPane());
-  // Only a pane that was docked has a place to go back to; one that floated from the start
-  // stays where it is, and its caption does what a window's caption does.
-  if (nHitTest != HTCAPTION || pane == nullptr || !pane->CanBeDocked(nullptr) ||
-      pane->m_recentDockInfo.m_rectRecentDocked.IsRectEmpty()) {
-    Default();
-    return;
+  if (pane == nullptr || !pane->CanBeDocked(nullptr) || pane->m_recentDockInfo.m_rectRecentDocked.IsRectEmpty()) {
+    return FALSE;
   }
   // The pane goes back to the side it was docked to last; this frame goes with it.
-  pane->DockToFrameWindow(pane->m_recentDockInfo.m_dwRecentAlignmentToFrame);
+  return pane->DockToFrameWindow(pane->m_recentDockInfo.m_dwRecentAlignmentToFrame);
+}
+
+void CPaneFrameWnd::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
+                                           CDockablePane** ppTargetBar) {
+  rectResult.SetRectEmpty();
+  bDrawTab = FALSE;
+  if (ppTargetBar != nullptr) *ppTargetBar = nullptr;
+  auto* pane = DYNAMIC_DOWNCAST(CDockablePane, pWndToDock != nullptr ? pWndToDock : GetPane());
+  CDockingManager* manager = GetDockingManager();
+  if (pane == nullptr || manager == nullptr || m_pDockSite == nullptr || m_pDockSite->m_hWnd == nullptr) return;
+  CRect bounds = manager->GetClientAreaBounds();
+  m_pDockSite->ClientToScreen(&bounds);
+  if (!bounds.PtInRect(ptMouse)) return;
+  CRect window;
+  pane->GetWindowRect(&window);
+  struct Side {
+    DWORD alignment;
+    int distance;
+  } const sides[] = {{CBRS_ALIGN_LEFT, ptMouse.x - bounds.left},
+                     {CBRS_ALIGN_RIGHT, bounds.right - 1 - ptMouse.x},
+                     {CBRS_ALIGN_TOP, ptMouse.y - bounds.top},
+                     {CBRS_ALIGN_BOTTOM, bounds.bottom - 1 - ptMouse.y}};
+  const Side* nearest = nullptr;
+  for (const Side& side : sides) {
+    if (side.distance >= kDockZone || !pane->CanBeDocked(nullptr)) continue;
+    if ((pane->GetEnabledAlignment() & side.alignment) == 0) continue;
+    if ((manager->GetEnabledDockingAlignment() & side.alignment) == 0) continue;
+    if (nearest == nullptr || side.distance < nearest->distance) nearest = &side;
+  }
+  if (nearest == nullptr) return;
+  rectResult = bounds;
+  const int width = std::min(window.Width(), bounds.Width());
+  const int height = std::min(window.Height(), bounds.Height());
+  switch (nearest->alignment) {
+    case CBRS_ALIGN_LEFT: rectResult.right = rectResult.left + width; break;
+    case CBRS_ALIGN_RIGHT: rectResult.left = rectResult.right - width; break;
+    case CBRS_ALIGN_TOP: rectResult.bottom = rectResult.top + height; break;
+    default: rectResult.top = rectResult.bottom - height; break;
+  }
 }
 
 void CPaneFrameWnd::OnSetFocus(CWnd*) {

@@ -163,6 +163,10 @@ class CPane : public CBasePane {
   virtual void OnAfterDock(CBasePane* pBar, LPCRECT lpRect, AFX_DOCK_METHOD dockMethod);
 
   void SetMiniFrameRTC(CRuntimeClass* pClass) { m_pMiniFrameRTC = pClass; }
+  // The class of the divider made when the pane docks to a side of its own (a class derived
+  // from CPaneDivider, created by name); null for the framework's own.
+  void SetDefaultPaneDividerRTC(CRuntimeClass* pClass) { m_pDefaultPaneDividerRTC = pClass; }
+  CRuntimeClass* GetDefaultPaneDividerRTC() const { return m_pDefaultPaneDividerRTC; }
   CRuntimeClass* GetMiniFrameRTC() const { return m_pMiniFrameRTC; }
   void SetMinSize(const CSize& size) { m_sizeMin = size; }
   void GetMinSize(CSize& size) const { size = m_sizeMin; }
@@ -171,5 +175,6 @@ class CPane : public CBasePane {
 
  protected:
   CRuntimeClass* m_pMiniFrameRTC = nullptr;
+  CRuntimeClass* m_pDefaultPaneDividerRTC = nullptr;
   CSize m_sizeMin;
 };

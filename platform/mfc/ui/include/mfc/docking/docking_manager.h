@@ -92,8 +92,9 @@ class CDockingManager : public CObject {
   CPaneDivider* FindDivider(const CBasePane* pBar) const;
   CMFCAutoHideBar* GetAutoHideBar(DWORD dwAlignment) const;
 
-  // Docked places (done by the panes).
-  CPaneDivider* AddDivider(DWORD dwAlignment, int nSize, BOOL bOuterEdge);
+  // Docked places (done by the panes). The divider is of pDividerRTC's class when that names
+  // a creatable class derived from CPaneDivider, else a CPaneDivider.
+  CPaneDivider* AddDivider(DWORD dwAlignment, int nSize, BOOL bOuterEdge, CRuntimeClass* pDividerRTC = nullptr);
   void RemoveFromDividers(CBasePane* pBar);
   // Auto-hide places (done by the panes): the pane leaves its divider for a button on
   // the strip of its side, and back.

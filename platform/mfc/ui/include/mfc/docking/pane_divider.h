@@ -6,7 +6,13 @@
 // keeps a share of the strip's length, in proportion to the extent it was added with.
 // Dragging the bar with the mouse, or Move, changes the size; the docking manager keeps
 // at least 20 pixels for the client area. Hidden panes give their share to the others; a
-// divider without a visible pane takes no room. On the UI thread.
+// divider without a visible pane takes no room.
+//
+// A pane may name a class derived from CPaneDivider as the one its dividers are made of
+// (CPane::SetDefaultPaneDividerRTC); such a class is created by name (DECLARE_DYNCREATE) and
+// given its manager, side and size by Init. Layout hands the rectangle the divider takes
+// (strip and bar) to the virtual RepositionPanes, which places the bar and the panes in it;
+// IsResizable FALSE keeps the bar from being dragged. On the UI thread.
 #pragma once
 
 #include <vector>
@@ -34,14 +40,23 @@ class CPaneContainer : public CObject {
 };
 
 class CPaneDivider : public CBasePane {
-  DECLARE_DYNAMIC(CPaneDivider)
+  DECLARE_DYNCREATE(CPaneDivider)
 
  public:
   // The bar's thickness in pixels.
   static constexpr int kBarWidth = 4;
 
+  // A divider made by class name; Init gives it its place.
+  CPaneDivider();
   CPaneDivider(CDockingManager* pManager, DWORD dwAlignment, int nSize);
   ~CPaneDivider() override;
+  void Init(CDockingManager* pManager, DWORD dwAlignment, int nSize);
+
+  // Whether the user may drag the bar to resize the strip.
+  BOOL IsResizable() const override { return TRUE; }
+  // Places the bar and the panes in `rectNew` (frame client coordinates), the strip and its
+  // bar together; through the deferred-position batch when `hdwp` is not null.
+  virtual void RepositionPanes(CRect& rectNew, HDWP& hdwp);
 
   // Makes the bar's window in the frame.
   BOOL CreateBar(CWnd* pFrame);
@@ -75,6 +90,12 @@ class CPaneDivider : public CBasePane {
   // Done by the docking manager: takes the strip from `rect` and places the panes and the
   // bar in it.
   void Layout(CRect& rect, int nMaxSize);
+
+  // Splits `area` by the divider's side into the bar (kBarWidth wide, at the inner edge) and
+  // the strip of panes.
+  void SplitArea(const CRect& area, CRect& bar, CRect& strip) const;
+  // Moves the bar's window and shares `strip` out among the shown panes.
+  void PlacePanes(const CRect& bar, const CRect& strip, HDWP& hdwp);
 
  protected:
   void OnPaint();

@@ -11,8 +11,10 @@
 // Closing (WM_CLOSE) asks the dock site frame (OnCloseMiniFrame); when it agrees the
 // panes are hidden and the frame with them. RemovePane takes a pane out (destroying it
 // with bDestroy, else handing it back to the dock site hidden); a frame left without panes
-// goes. A double click on the caption docks the pane where it was docked last; a pane that
-// has never been docked stays floating, and the caption's default handling applies.
+// goes. A double click on the caption docks the pane where it was docked last
+// (OnDockToRecentPos); a pane that has never been docked stays floating, and the caption's
+// default handling applies. CalcExpectedDockedRect answers where the pane would dock if it
+// were dropped with the cursor at a point, for a docking preview while the frame is dragged.
 //
 // The archive record (the docking manager's saved state, and the base of the records of
 // derived classes): the window rectangle (four LONGs, screen coordinates), the style
@@ -27,6 +29,7 @@
 
 #include "mfc/docking/base_pane.h"
 
+class CDockablePane;
 class CDockingManager;
 
 class CPaneFrameWnd : public CWnd {
@@ -58,6 +61,17 @@ class CPaneFrameWnd : public CWnd {
   // frame when the pane is visible.
   virtual void SetDockState(CDockingManager* pDockManager);
   UINT GetRestoredPaneID() const { return m_nRestoredEmbeddedPaneID; }
+  // Where the frame's pane would go if it were docked with the cursor at `ptMouse` (screen
+  // coordinates): the strip along the side of the dock site's client area that the point is
+  // within kDockZone pixels of, as wide (high) as the pane, where the pane may dock there;
+  // an empty rectangle otherwise. bDrawTab tells a tab in another pane (never here) and
+  // ppTargetBar, when given, receives that pane.
+  static constexpr int kDockZone = 20;
+  virtual void CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
+                                      CDockablePane** ppTargetBar);
+  // Docks the pane again at the side it was docked to last; FALSE, changing nothing, for a
+  // pane that was never docked or may not dock.
+  virtual BOOL OnDockToRecentPos();
   // Shows or hides the frame to match its panes.
   virtual void OnPaneVisibilityChanged();
   // A pane whose window is being destroyed leaves the frame at once; an emptied frame
