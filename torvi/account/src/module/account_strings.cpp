@@ -12,6 +12,8 @@ CString LoadAccountString(UINT id) {
   return CString(win32::FindStringResource(ModuleHandle(), id));
 }
 
+CString LoadOwnAccountString(UINT id) { return CString(win32::FindStringResource(ModuleHandle(), id)); }
+
 CString AccountStringToken(UINT id, int index) {
   if (index < 0) return CString();
   const CString text = LoadAccountString(id);

@@ -15,6 +15,8 @@ inline constexpr UINT kFillAmendmentFailedText = 11777;
 
 // Any thread.
 CString LoadAccountString(UINT id);
+// The library's own English text, whatever the language.
+CString LoadOwnAccountString(UINT id);
 // Token `index` (from 0) of the text split at "|"; empty when there is none.
 CString AccountStringToken(UINT id, int index);
 
