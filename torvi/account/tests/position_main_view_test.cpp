@@ -104,14 +104,19 @@ class PositionMainViewTest : public DocumentTest {
     app_.m_pszAppName = name;
     app_.SetRegistryKey(u"PositionTabTests");
   }
+  // The tab's first update switches the document to its account, which clears the tab once
+  // the old account's work is done, whenever that is: the tests' tab starts without one and
+  // is given the account after.
   CPositionMainView& Open() {
+    const std::string account = document().GetCurAccountID();
+    document().SetCurAccountID("");
     view_ = host_.Add(new CPositionMainView);
     view_->ShowWindow(SW_SHOW);
     view_->MoveWindow(0, 0, 1000, 400);
     view_->OnInitialUpdate();
-    // The switch to the window's account clears the tab once the old account's work is done.
     SettleCashVoucherGrid();
     DocumentHost::Pump();
+    document().SetCurAccountID(account);
     return *view_;
   }
   void Close() {

@@ -389,12 +389,17 @@ TEST_F(PositionSummaryViewTest, RowsCloseAtTheMarketOrAPickedPriceAndCodesOpenTh
       {"a flat row does nothing", [&] { view_->DoubleClickRow(2, View::kCurrencyColumn); }, nullptr},
       {"no row", [&] { view_->DoubleClickRow(-1, View::kCurrencyColumn); }, nullptr},
       {"a picked price", [&] {
+         view_->NotePickListOpened(0);
          CString price(u"101.5");
          view_->SendMessage(View::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(0, View::kMarketColumn));
        }, u"A1 HSIF4 HKF 101.5 5 1"},
       {"a picked price on a stale row", [&] {
          CString price(u"99");
          view_->SendMessage(View::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(7, View::kMarketColumn));
+       }, nullptr},
+      {"a picked price for a row that shows another symbol now", [&] {
+         view_->NotePickListOpened(1);
+         view_->PickPrice(0, CString(u"99"));
        }, nullptr},
   };
   for (const Case& c : cases) {

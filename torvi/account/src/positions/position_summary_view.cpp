@@ -176,7 +176,11 @@ void CPositionSummaryView::SetupColumns() {
     m_Grid.AddGroup(kGlobalFuturesGroup, kGroupCaptions[2]);
     m_Grid.InsertGroupColumn(kGlobalFuturesGroup, heading(), LVCFMT_RIGHT, kColumnWidth, nullptr, nullptr, nullptr);
     auto* market = CreateMarketCellTrait(
-        [this](int row, int column, double* value) { return GetCellColorCode(row, column, value); },
+        [this](int row, int column, double* value) {
+          // The side is asked as the cell opens its price list.
+          if (column == -1) NotePickListOpened(row);
+          return GetCellColorCode(row, column, value);
+        },
         [this](const int& row, int* decimals, int* ticks, double* tick_size) {
           const PositionSummaryPtr summary = GetRowAt(row);
           const auto detail = summary ? summary->GetSymbolDetail() : nullptr;
@@ -599,9 +603,15 @@ LRESULT CPositionSummaryView::OnPricePicked(WPARAM text, LPARAM cell) {
   return 0;
 }
 
+void CPositionSummaryView::NotePickListOpened(int row) {
+  const PositionSummaryPtr summary = GetRowAt(row);
+  m_strPickSymbol = summary ? summary->get_symbol() : std::string();
+}
+
 void CPositionSummaryView::PickPrice(int row, const CString& price) {
   const PositionSummaryPtr summary = GetRowAt(row);
-  if (!summary) return;
+  // A rebuild since the list opened may have put another symbol in the row.
+  if (!summary || summary->get_symbol() != m_strPickSymbol) return;
   RequestClosePosition(summary, CConfigData::GetInstance()->FractionToDouble(price));
 }
 

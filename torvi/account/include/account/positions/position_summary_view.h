@@ -100,6 +100,9 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   void SelectRow(int row);
   void ClickRow(int row, int column);
   void DoubleClickRow(int row, int column);
+  // The Market cell of `row` opened its price list: a price picked in it closes that row's
+  // symbol, and nothing when the row shows another symbol by then.
+  void NotePickListOpened(int row);
   void PickPrice(int row, const CString& price);
   void RequestClosePosition(PositionSummaryPtr summary, double price);
   // Asks for a file, then writes the shown rows and columns; false when the file could not
@@ -162,6 +165,7 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   std::map<std::string, PositionSummaryPtr> m_Waiting;
   bool m_bWaitingPosted = false;
   std::atomic<HWND> m_hUpdateTarget{nullptr};
+  std::string m_strPickSymbol;
 };
 
 #endif  // ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_
