@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "mfc/win_app.h"
 #include "account/account_exports.h"
 #include "win32/modal_responder.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
@@ -46,9 +48,12 @@ class App : public CWinApp {};
 PositionSummaryPtr Position(const char* symbol, int net, double market) {
   tagCLIENT_MARGINPOSITION_PUSH_RSP::_ItemDataStream item{};
   PutText(item.Symbol, symbol);
+  PutText(item.Currency, "HKD");
   item.TicksPerPoint = 1;
   item.LongQty = net > 0 ? net : 0;
   item.ShortQty = net < 0 ? -net : 0;
+  item.LongSum = item.LongQty * 100.0;
+  item.ShortSum = item.ShortQty * 100.0;
   auto summary = boost::make_shared<SymbolPositionSummary>();
   summary->SetAccountType(korvane_common::MARGIN_HK_FUTURES_HKD);
   summary->SetInputCurrency("HKD");
@@ -59,6 +64,7 @@ PositionSummaryPtr Position(const char* symbol, int net, double market) {
   lot.BuySell = net >= 0 ? 1 : 2;
   lot.Qty = net >= 0 ? net : -net;
   lot.Price = 100;
+  lot.SymbolPL = 50;
   summary->AddPositionDetail(&lot);
   if (market != DBL_MAX) {
     auto price = boost::make_shared<SymbolBidAskPrice>();
@@ -294,6 +300,55 @@ TEST_F(PositionMainViewTest, TheSplitIsKeptAcrossARestart) {
   EXPECT_EQ(kept, 150);
   Open();
   EXPECT_NEAR(RowHeight(0), 150, 1) << "restored, then nudged by a pixel";
+}
+
+}  // namespace
+}  // namespace account_testing
+
+namespace account_testing {
+namespace {
+
+// The tab as a person sees it, in English and in simplified Chinese: two futures and a
+// stock option, the first selected with its lot below, and the HKD totals under the headings.
+TEST_F(PositionMainViewTest, PicturesInEnglishAndSimplifiedChinese) {
+  CPositionMainView& view = Open();
+  view.InitRegAndReq();
+  view.MoveWindow(0, 0, 1000, 400);
+  view.GetSplitter()->SetRowInfo(0, 200, 0);
+  view.GetSplitter()->RecalcLayout();
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    PositionSummaries futures{Position("HSIF4", 2, 17010), Position("MHIF4", -1, 16990)};
+    view.GetSummaryView()->UpdateAllSummaries(korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &futures);
+    SettleCashVoucherGrid();
+    CPositionSummaryView* summary = view.GetSummaryView();
+    summary->GetGrid().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    DocumentHost::Pump();
+    SettleCashVoucherGrid();
+    // The language changes with rows shown, whose texts the columns are fitted to.
+    UseLanguage(language);
+    view.SetLang(language);
+    summary->SetLang(language);
+    view.GetOpenPositionView()->SetLang(language);
+    DocumentHost::Pump();
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DocumentHost::Pump();
+
+    const std::string name = language == 0 ? "open_position_tab_en_US" : "open_position_tab_zh_CN";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(view.GetSafeHwnd(), folder_.Native(name + ".png")));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(view.GetSafeHwnd(), std::string(kept) + "/" + name + ".png"));
+    }
+    CPositionParentHeadCtrl& header = summary->GetGrid().GetPositionHeader();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(header.GetSafeHwnd());
+    CRect total;
+    header.GetItemRect(CPositionSummaryView::kFloatingColumn, &total);
+    EXPECT_GT(testsupport::InkInForTesting(image, CRect(total.left + 2, 42, total.right - 2, 58)), 0)
+        << "the floating total is written";
+    EXPECT_EQ(view.GetOpenPositionView()->GetGrid().GetItemCount(), 1) << "the selected symbol's lot";
+    EXPECT_EQ(summary->GetGrid().GetPositionHeader().Parents()[0].caption, CString(language == 0 ? u"SYMB" : u"合约"));
+  }
+  UseLanguage(0);
 }
 
 }  // namespace

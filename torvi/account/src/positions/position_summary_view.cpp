@@ -212,7 +212,8 @@ void CPositionSummaryView::SetupColumns() {
   }
   m_Grid.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   LoadColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
+  // Fitting now, with no rows, would narrow every column to its heading: the widths above
+  // hold until rows are there to fit.
   for (int column = kUnderlyingColumn; column <= kStrikeColumn; ++column) m_Grid.ShowColumn(column, FALSE);
   auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\PositionSummaryViewList"));
   profile->AddColumnProfile(CString(u"Default"));
