@@ -24,6 +24,7 @@
 #include "cash_voucher_fixture.h"
 #include "common_api/symbol_position_summary.h"
 #include "document_fixture.h"
+#include "position_fakes.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
@@ -83,12 +84,6 @@ std::size_t LotCount(const PositionSummaryPtr& summary) {
 class OpenPositionViewTest : public DocumentTest {
  protected:
   OpenPositionViewTest() {
-    // The rows are filtered and sorted on a GRID thread, and come back to the main window's.
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    EXPECT_TRUE(grid_thread_->Start());
     view_ = host_.Add(new COpenPositionView);
     view_->SetHub(&hub_);
     host_.frame().MoveWindow(0, 0, 1000, 300);
@@ -116,14 +111,9 @@ class OpenPositionViewTest : public DocumentTest {
     SettleCashVoucherGrid();
     view_->DestroyWindow();
     SettleCashVoucherGrid();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
   }
 
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  PositionGridForTesting grid_;
   PositionControl hub_;
   COpenPositionView* view_ = nullptr;
 };
@@ -318,22 +308,11 @@ PositionSummaryPtr Position(const char* symbol, const char* flag, int net, const
   return summary;
 }
 
-class ClosingMaster : public account_windows_testing::StandInMaster {
- public:
-  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR, double price, unsigned quantity, int buy, int,
-                     int) override {
-    CString text;
-    text.Format(u"%s %s %g %u %d", account, symbol, price, quantity, buy);
-    orders.push_back(text.GetString());
-  }
-  std::vector<std::u16string> orders;
-};
-
 // The closes of one lot, as the Market cell's double click and price list ask them, and the
 // lots that offer a cover.
 TEST_F(OpenPositionViewTest, LotsCloseAtTheMarketOrAPickedPriceAndUncoveredSoldCallsOfferACover) {
   IMaster* previous = AccountModule::GetMaster();
-  ClosingMaster master;
+  ClosingMasterForTesting master;
   SetMasterACC(&master);
   hub_.SetAccount("A1");
   std::vector<std::u16string> dates;
@@ -348,9 +327,9 @@ TEST_F(OpenPositionViewTest, LotsCloseAtTheMarketOrAPickedPriceAndUncoveredSoldC
     const char16_t* order;
   } cases[] = {
       {"a buy lot's market closes by a sell", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, 17010),
-       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, u"A1 HSIF4 17010 2 0"},
+       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, u"A1 HSIF4 HKF 17010 2 0"},
       {"no market price yet closes at 0", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, DBL_MAX),
-       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, u"A1 HSIF4 0 2 0"},
+       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, u"A1 HSIF4 HKF 0 2 0"},
       {"OpenPrice does nothing", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, 17010),
        [&] { view_->DoubleClickRow(0, V::kOpenPriceColumn); }, nullptr},
       {"Qty does nothing", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, 17010),
@@ -361,7 +340,7 @@ TEST_F(OpenPositionViewTest, LotsCloseAtTheMarketOrAPickedPriceAndUncoveredSoldC
          view_->NotePickListOpened(0);
          CString price(u"12.25");
          view_->SendMessage(V::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(0, V::kMarketColumn));
-       }, u"A1 HSIF4 12.25 3 1"},
+       }, u"A1 HSIF4 HKF 12.25 3 1"},
       {"a picked price for a row that shows another lot", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5), [&] {
          view_->NotePickListOpened(0);
          view_->ShowSummary(Position("HSIF4", "0", -3, {{"S2", 2, 3, 12}}, 12.5));

@@ -20,6 +20,7 @@
 #include "cash_voucher_fixture.h"
 #include "common_api/symbol_position_summary.h"
 #include "document_fixture.h"
+#include "position_fakes.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "account/account_exports.h"
@@ -75,35 +76,15 @@ PositionSummaryPtr Position(const char* symbol, int net, double market) {
   return summary;
 }
 
-class ClosingMaster : public account_windows_testing::StandInMaster {
- public:
-  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR, double price, unsigned quantity, int buy, int,
-                     int) override {
-    CString text;
-    text.Format(u"%s %s %g %u %d", account, symbol, price, quantity, buy);
-    orders.push_back(text.GetString());
-  }
-  std::vector<std::u16string> orders;
-};
-
 class PositionMainViewTest : public DocumentTest {
  protected:
   PositionMainViewTest() {
     win32::SetRegistryFileForTesting(folder_.path() + "/registry");
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    EXPECT_TRUE(grid_thread_->Start());
     UseLanguage(0);
     host_.frame().MoveWindow(0, 0, 1200, 500);
   }
   ~PositionMainViewTest() override {
     Close();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
     win32::SetRegistryFileForTesting("");
   }
   void UseProfile(const char16_t* name) {
@@ -153,8 +134,7 @@ class PositionMainViewTest : public DocumentTest {
 
   testsupport::TempFolderForTesting folder_;
   App app_;
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  PositionGridForTesting grid_;
   CPositionMainView* view_ = nullptr;
 };
 
@@ -233,7 +213,7 @@ TEST_F(PositionMainViewTest, ChecksFollowTheAccountsMarketsAndTheTodayOrderFilte
 
 TEST_F(PositionMainViewTest, CloseProposesTheOppositeSideOfTheSelectedNet) {
   IMaster* previous = AccountModule::GetMaster();
-  ClosingMaster master;
+  ClosingMasterForTesting master;
   SetMasterACC(&master);
   CPositionMainView& view = Open();
   view.InitRegAndReq();
@@ -248,7 +228,7 @@ TEST_F(PositionMainViewTest, CloseProposesTheOppositeSideOfTheSelectedNet) {
   const struct {
     int row;
     const char16_t* order;
-  } cases[] = {{0, u"A1 HSIF4 101.5 5 1"}, {1, u"A1 MHIF4 17000 3 0"}, {2, u"A1 HHIF4 0 2 0"}};
+  } cases[] = {{0, u"A1 HSIF4 HKF 101.5 5 1"}, {1, u"A1 MHIF4 HKF 17000 3 0"}, {2, u"A1 HHIF4 HKF 0 2 0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     master.orders.clear();

@@ -128,11 +128,6 @@ void SetRate(const char* currency, double rate) {
 class PositionSummaryViewTest : public DocumentTest {
  protected:
   PositionSummaryViewTest() {
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    EXPECT_TRUE(grid_thread_->Start());
     UseLanguage(0);
     view_ = host_.Add(new View);
     hub_.SetSummaryView(view_);
@@ -147,10 +142,6 @@ class PositionSummaryViewTest : public DocumentTest {
     SettleCashVoucherGrid();
     view_->DestroyWindow();
     SettleCashVoucherGrid();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
   }
   // The symbols of the rows, once the GRID thread has shown them.
   std::string Rows() {
@@ -166,8 +157,7 @@ class PositionSummaryViewTest : public DocumentTest {
     view_->UpdateAllSummaries(static_cast<korvane_common::MarginAccountTypeType>(type), currency, &summaries);
   }
 
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  PositionGridForTesting grid_;
   PositionLog log_;
   FakeOpenPositionList lots_{log_};
   PositionControl hub_;
@@ -356,21 +346,9 @@ TEST_F(PositionSummaryViewTest, CellTexts) {
   }
 }
 
-// Hub and host services that write down what the actions ask for.
-class ActionMaster : public account_windows_testing::StandInMaster {
- public:
-  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy,
-                     int, int) override {
-    CString text;
-    text.Format(u"%s %s %s %g %u %d", account, symbol, exchange, price, quantity, buy);
-    orders.push_back(text.GetString());
-  }
-  std::vector<std::u16string> orders;
-};
-
 TEST_F(PositionSummaryViewTest, RowsCloseAtTheMarketOrAPickedPriceAndCodesOpenTheDepth) {
   IMaster* previous = AccountModule::GetMaster();
-  ActionMaster master;
+  ClosingMasterForTesting master;
   SetMasterACC(&master);
   std::vector<std::u16string> depths;
   SetAdvPriceDepthOpener([&](LPCWSTR symbol) { depths.push_back(symbol); });

@@ -5,21 +5,22 @@
 
 #include <boost/make_shared.hpp>
 
+#include "account/account_document.h"
 #include "account/account_number_texts.h"
 #include "account/account_status_cells.h"
 #include "account/market_price_cell.h"
 #include "account/positions/create_cover_box.h"
 #include "account/positions/position_control.h"
-#include "account/account_document.h"
-#include "common_api/symbol_detail_from_db_provider.h"
-#include "mfc/menu.h"
-#include "torviapi/context/symbol_detail.h"
-#include "win32/code_page.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
+#include "common_api/symbol_detail_from_db_provider.h"
 #include "common_api/symbol_position_summary.h"
 #include "config_store/config_data.h"
+#include "mfc/menu.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
+#include "torvi_core/taskmanage.h"
+#include "torviapi/context/symbol_detail.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
@@ -27,8 +28,8 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
-#include "torvi_core/taskmanage.h"
 #include "ui/widget_module.h"
+#include "win32/code_page.h"
 #include "win32/timer.h"
 
 namespace {
@@ -62,15 +63,7 @@ COpenPositionView::COpenPositionView() : m_pGridMode(boost::make_shared<GridMode
   m_pGridMode->SetData(boost::make_shared<Lots>());
 }
 
-COpenPositionView::~COpenPositionView() {
-  // The list's queued GRID work is withdrawn; a task the GRID thread is running may still
-  // reach the mode, so the mode, unbound from the list that goes with this view, goes on the
-  // GRID thread after it.
-  WidgetModule::GetGridListTaskManageInstance()->RemoveTask(&m_Grid);
-  m_pGridMode->SetAsynGridListPtr(nullptr);
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
-      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
-}
+COpenPositionView::~COpenPositionView() { account::ReleaseGridModeBehindGridWork(&m_Grid, std::move(m_pGridMode)); }
 
 int COpenPositionView::OnCreate(LPCREATESTRUCT create) {
   if (CBaseView::OnCreate(create) == -1) return -1;
@@ -279,27 +272,13 @@ void COpenPositionView::UpdateSummary(PositionSummaryPtr summary) {
   if (!summary || m_bSuspended) return;
   HWND window = m_hUpdateTarget.load();
   if (window == nullptr) return;
-  bool post = false;
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    const std::string symbol = summary->get_symbol();
-    m_Waiting[symbol] = std::move(summary);
-    post = !m_bWaitingPosted;
-    m_bWaitingPosted = true;
-  }
   // One message carries however many updates came before the UI thread took them: the
   // newest of each symbol.
-  if (post) ::PostMessageW(window, kSummaryWaiting, 0, 0);
+  if (m_Waiting.Put(std::move(summary))) ::PostMessageW(window, kSummaryWaiting, 0, 0);
 }
 
 LRESULT COpenPositionView::OnSummaryWaiting(WPARAM, LPARAM) {
-  std::map<std::string, PositionSummaryPtr> waiting;
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    waiting.swap(m_Waiting);
-    m_bWaitingPosted = false;
-  }
-  for (auto& [symbol, summary] : waiting) TakeUpdate(std::move(summary));
+  for (auto& [symbol, summary] : m_Waiting.Take()) TakeUpdate(std::move(summary));
   return 0;
 }
 
@@ -328,8 +307,7 @@ void COpenPositionView::ClearList() {
   m_pGridMode->SetData(boost::make_shared<Lots>());
   m_bRefreshPending = false;
   m_pSummary.reset();
-  CCSAutoLock lock(&m_WaitingLock);
-  m_Waiting.clear();
+  m_Waiting.Clear();
 }
 
 void COpenPositionView::SuspendSingleUpdates() { m_bSuspended = true; }

@@ -162,6 +162,11 @@ void CPositionMainView::SaveLoadSplitPos(bool load) {
 
 void CPositionMainView::OnDestroy() {
   SaveLoadSplitPos(false);
+  // The lists go with the frame: no mode may reach them, nor the refresh thread through the
+  // hub, once they are gone.
+  m_Hub.Release();
+  m_Hub.SetSummaryView(nullptr);
+  m_Hub.SetOpenPositionView(nullptr);
   CBaseView::OnDestroy();
 }
 

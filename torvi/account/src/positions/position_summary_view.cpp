@@ -18,21 +18,20 @@
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "common_api/symbol_position_summary.h"
 #include "config_store/config_data.h"
-#include "mfc/file.h"
-#include "mfc/common_dialogs.h"
-#include "mfc/ole_date_time.h"
 #include "mfc/c_time.h"
+#include "mfc/common_dialogs.h"
+#include "mfc/file.h"
 #include "mfc/menu.h"
+#include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "torviapi/context/symbol_detail.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
-#include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
-#include "torvi_core/taskmanage.h"
 #include "ui/widget_module.h"
 #include "ui/widgets/trv_message_box.h"
 #include "unfilled/unfilled_csv_export.h"
@@ -93,12 +92,7 @@ CPositionSummaryView::CPositionSummaryView()
 }
 
 CPositionSummaryView::~CPositionSummaryView() {
-  // As the open position list: the queued GRID work goes, and the mode after the work the
-  // GRID thread may be running.
-  WidgetModule::GetGridListTaskManageInstance()->RemoveTask(&m_Grid);
-  m_pGridMode->SetAsynGridListPtr(nullptr);
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
-      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
+  account::ReleaseGridModeBehindGridWork(&m_Grid, std::move(m_pGridMode));
 }
 
 int CPositionSummaryView::OnCreate(LPCREATESTRUCT create) {
@@ -391,25 +385,12 @@ void CPositionSummaryView::UpdateSummary(korvane_common::MarginAccountTypeType, 
   if (!summary || m_bSuspended) return;
   HWND window = m_hUpdateTarget.load();
   if (window == nullptr) return;
-  bool post = false;
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    const std::string symbol = summary->get_symbol();
-    m_Waiting[symbol] = std::move(summary);
-    post = !m_bWaitingPosted;
-    m_bWaitingPosted = true;
-  }
   // One message for however many updates come before the UI thread takes them.
-  if (post) ::PostMessageW(window, kSummaryWaiting, 0, 0);
+  if (m_Waiting.Put(std::move(summary))) ::PostMessageW(window, kSummaryWaiting, 0, 0);
 }
 
 LRESULT CPositionSummaryView::OnSummaryWaiting(WPARAM, LPARAM) {
-  std::map<std::string, PositionSummaryPtr> waiting;
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    waiting.swap(m_Waiting);
-    m_bWaitingPosted = false;
-  }
+  const std::map<std::string, PositionSummaryPtr> waiting = m_Waiting.Take();
   if (m_bSuspended) return 0;
   bool shown = false;
   for (auto& [symbol, summary] : waiting) shown = TakeUpdate(summary) || shown;
@@ -543,10 +524,7 @@ PositionSummaryPtr CPositionSummaryView::GetSelectedSummary() {
 void CPositionSummaryView::ClearList() {
   if (m_pGridMode->GetItemCount() > 0) m_pGridMode->SetData(boost::make_shared<PositionSummaries>());
   for (auto& group : m_Groups) group.clear();
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    m_Waiting.clear();
-  }
+  m_Waiting.Clear();
   CalcTotals();
 }
 

@@ -13,13 +13,13 @@
 #define ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
 
 #include <atomic>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "account/positions/position_roles.h"
+#include "account/positions/waiting_summaries.h"
 #include "mfc/c_string.h"
 #include "torviapi/ccs.h"
 #include "ui/grid/modes/grid_mode.h"
@@ -134,11 +134,8 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   bool m_bRefreshPending = false;
   int m_nRebuilds = 0;
   std::atomic<bool> m_bSuspended{false};
-  // The newest summary of each symbol from another thread, and whether a message is on its
-  // way for them.
-  CCS m_WaitingLock;
-  std::map<std::string, PositionSummaryPtr> m_Waiting;
-  bool m_bWaitingPosted = false;
+  // The newest summary of each symbol from another thread.
+  account::WaitingSummaries m_Waiting;
   // The window, for the other thread's post; null once it is being destroyed.
   std::atomic<HWND> m_hUpdateTarget{nullptr};
   // The order number of the lot whose price list is open.

@@ -19,7 +19,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,8 @@
 
 #include "account/positions/position_multi_head_list.h"
 #include "account/positions/position_roles.h"
+#include "account/positions/waiting_summaries.h"
 #include "mfc/c_string.h"
-#include "torviapi/ccs.h"
 #include "ui/grid/modes/grid_mode.h"
 #include "ui/panes/base_views.h"
 
@@ -161,9 +160,7 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   int m_nTotalsPasses = 0;
   int m_nFits = 0;
   std::atomic<bool> m_bSuspended{false};
-  CCS m_WaitingLock;
-  std::map<std::string, PositionSummaryPtr> m_Waiting;
-  bool m_bWaitingPosted = false;
+  account::WaitingSummaries m_Waiting;
   std::atomic<HWND> m_hUpdateTarget{nullptr};
   std::string m_strPickSymbol;
 };
