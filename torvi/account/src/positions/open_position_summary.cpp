@@ -67,13 +67,7 @@ int CPositionSumaryWnd::OnCreate(LPCREATESTRUCT create) {
   m_List.InsertHiddenLabelColumn();
   const CString headings = account::LoadOwnAccountString(kHeadings);
   if (!headings.IsEmpty()) {
-    std::vector<CString> names;
-    for (int start = 0; start <= headings.GetLength();) {
-      int end = headings.Find(u'|', start);
-      if (end < 0) end = headings.GetLength();
-      names.push_back(headings.Mid(start, end - start));
-      start = end + 1;
-    }
+    const std::vector<CString> names = account::SplitAccountText(headings);
     std::size_t next = 0;
     auto heading = [&]() { return next < names.size() ? names[next++] : CString(); };
     m_List.AddHead(0, kHeadCaptions[0]);
