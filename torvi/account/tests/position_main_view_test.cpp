@@ -159,14 +159,15 @@ TEST_F(PositionMainViewTest, TheTabHoldsItsStripAndBothListsWiredToItsHub) {
   EXPECT_EQ(document().GetPosMainView(), static_cast<IPositionMainView*>(&view));
   EXPECT_EQ(GetAccountTabPageClass(kPositionTabPage), RUNTIME_CLASS(CPositionMainView));
 
-  // Only a lifted fair price lets the document's enabling through.
+  // Without its own fair-price flag the tab takes the document's enabling and passes its
+  // fair-price switches by.
+  EXPECT_FALSE(view.GetFairPriceFlag());
   view.EnableControls(TRUE);
   EXPECT_TRUE(view.GetDlgItem(CPositionMainView::kCloseButton)->IsWindowEnabled());
   view.SetFairPrice(1);
+  EXPECT_FALSE(view.GetHub().GetFairPrice());
+  view.EnableControls(FALSE);
   EXPECT_FALSE(view.GetDlgItem(CPositionMainView::kCloseButton)->IsWindowEnabled());
-  view.EnableControls(TRUE);
-  EXPECT_FALSE(view.GetDlgItem(CPositionMainView::kCloseButton)->IsWindowEnabled());
-  view.SetFairPrice(0);
   std::vector<void*> visitors;
   view.GetVistors(visitors);
   EXPECT_FALSE(visitors.empty());

@@ -293,14 +293,14 @@ void CPositionMainView::ClearData() { m_Hub.Release(); }
 void CPositionMainView::GetVistors(std::vector<void*>& visitors) { m_Hub.GetVistors(visitors); }
 
 void CPositionMainView::EnableControls(BOOL enable) {
-  if (enable && m_nFairPrice != 0) return;
+  if (enable && m_bFairPriceFlag) return;
   if (m_CloseButton.GetSafeHwnd() != nullptr) m_CloseButton.EnableWindow(enable);
 }
 
 void CPositionMainView::SetFairPrice(int value) {
-  m_nFairPrice = value;
+  if (!m_bFairPriceFlag) return;
+  m_nFairPrice.store(value);
   m_Hub.SetFairPrice(value != 0);
-  if (value != 0) EnableControls(FALSE);
 }
 
 void CPositionMainView::OnMarginCut(int, int, int, CString text) { m_strMarginCut = std::move(text); }

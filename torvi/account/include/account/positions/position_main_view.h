@@ -12,6 +12,7 @@
 #ifndef ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
 #define ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
 
+#include <atomic>
 #include <vector>
 
 #include "account/account_view_roles.h"
@@ -48,7 +49,7 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   // IPositionMainView.
   void GetVistors(std::vector<void*>& visitors) override;
   void EnableControls(BOOL enable) override;
-  bool GetFairPriceFlag() const override { return m_bInitialised; }
+  bool GetFairPriceFlag() const override { return m_bFairPriceFlag; }
   void SetFairPrice(int value) override;
   void OnMarginCut(int first, int second, int third, CString text) override;
 
@@ -112,7 +113,10 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   int m_nLastWidth = 0;
   bool m_bNudgeUp = true;
   bool m_bInitialised = false;
-  int m_nFairPrice = 0;
+  // The tab's own fair-price flag, which nothing sets: while it is clear the document's fair
+  // price switches and its enabling pass the tab by.
+  bool m_bFairPriceFlag = false;
+  std::atomic<int> m_nFairPrice{0};
   CString m_strMarginCut;
 };
 
