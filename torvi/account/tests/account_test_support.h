@@ -53,6 +53,11 @@ class TodayView : public BaseView, public ITodayOrderView, public HookCounts {
   void UpdateSubPanes() override { ++sub_pane_updates; }
   void LoadFilterState(CSettingsStore* store) override { loaded.push_back(store); }
   void SaveFilterState(CSettingsStore* store) override { saved.push_back(store); }
+  void SetMarketFilter(bool futures_box, bool stock_options_box, bool global_box) override {
+    futures = futures_box;
+    stock_options = stock_options_box;
+    global = global_box;
+  }
 
   bool futures = true;
   bool stock_options = true;
@@ -109,12 +114,16 @@ class PositionView : public BaseView, public IPositionMainView, public HookCount
   bool GetFairPriceFlag() const override { return fair_price_flag; }
   void SetFairPrice(int value) override { fair_price_values.push_back(value); }
   void OnMarginCut(int first, int second, int third, CString text) override;
+  void SetClassOptions(int futures, int stock_options, int global) override {
+    class_options.push_back(futures * 100 + stock_options * 10 + global);
+  }
 
   int owner = 0;
   std::vector<BOOL> enabled;
   bool fair_price_flag = false;
   std::vector<int> fair_price_values;
   std::vector<std::string> margin_cuts;
+  std::vector<int> class_options;
 };
 
 class CoverCallView : public BaseView, public ICoverCallView {

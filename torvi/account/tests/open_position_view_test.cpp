@@ -13,12 +13,18 @@
 
 #include <boost/make_shared.hpp>
 
+#include "account/account_exports.h"
 #include "account/positions/open_position_view.h"
+#include "account_windows_test_support.h"
+#include "torviapi/context/symbol_detail.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "win32/modal_responder.h"
 #include "account/positions/position_control.h"
 #include "base/virtual_time_for_testing.h"
 #include "cash_voucher_fixture.h"
 #include "common_api/symbol_position_summary.h"
 #include "document_fixture.h"
+#include "position_fakes.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
@@ -78,12 +84,6 @@ std::size_t LotCount(const PositionSummaryPtr& summary) {
 class OpenPositionViewTest : public DocumentTest {
  protected:
   OpenPositionViewTest() {
-    // The rows are filtered and sorted on a GRID thread, and come back to the main window's.
-    main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
-    WidgetModule::SetMainHWND(main_->GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    EXPECT_TRUE(grid_thread_->Start());
     view_ = host_.Add(new COpenPositionView);
     view_->SetHub(&hub_);
     host_.frame().MoveWindow(0, 0, 1000, 300);
@@ -111,14 +111,9 @@ class OpenPositionViewTest : public DocumentTest {
     SettleCashVoucherGrid();
     view_->DestroyWindow();
     SettleCashVoucherGrid();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    main_.reset();
   }
 
-  std::unique_ptr<testsupport::MainWindowForTesting> main_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  PositionGridForTesting grid_;
   PositionControl hub_;
   COpenPositionView* view_ = nullptr;
 };
@@ -279,6 +274,111 @@ TEST_F(OpenPositionViewTest, CellTexts) {
     }
     EXPECT_EQ(COpenPositionView::CellText(lot, c.column), CString(c.text));
   }
+}
+
+// A summary of `net` over its lots, of a symbol whose kind the flag text gives (position 0
+// option, 2 call, 3 stock), at the market price `market` (DBL_MAX: none yet).
+PositionSummaryPtr Position(const char* symbol, const char* flag, int net, const std::vector<LotFields>& lots,
+                            double market) {
+  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
+  PutText(record.Symbol, symbol);
+  PutText(record.StatusFlag, flag);
+  record.TicksPerPoint = 1;
+  auto detail = boost::make_shared<SymbolDetail>();
+  detail->LoadFromRecord(record);
+  tagCLIENT_MARGINPOSITION_PUSH_RSP::_ItemDataStream item{};
+  PutText(item.Symbol, symbol);
+  item.TicksPerPoint = 1;
+  item.LongQty = net > 0 ? net : 0;
+  item.ShortQty = net < 0 ? -net : 0;
+  auto summary = boost::make_shared<SymbolPositionSummary>();
+  summary->SetSymbolDetail(detail);
+  summary->SetAccountType(korvane_common::MARGIN_STOCK_OPTIONS_HKD);
+  summary->SetSummaryData(&item);
+  for (const LotFields& lot : lots) {
+    const PositionItem position = LotItem(symbol, lot);
+    summary->AddPositionDetail(&position);
+  }
+  if (market != DBL_MAX) {
+    auto price = boost::make_shared<SymbolBidAskPrice>();
+    price->symbol = symbol;
+    price->bid = price->ask = market;
+    summary->SetProfitlossBidAsk(price);
+  }
+  return summary;
+}
+
+// The closes of one lot, as the Market cell's double click and price list ask them, and the
+// lots that offer a cover.
+TEST_F(OpenPositionViewTest, LotsCloseAtTheMarketOrAPickedPriceAndUncoveredSoldCallsOfferACover) {
+  IMaster* previous = AccountModule::GetMaster();
+  ClosingMasterForTesting master;
+  SetMasterACC(&master);
+  hub_.SetAccount("A1");
+  std::vector<std::u16string> dates;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
+    return win32::ModalReply::End(IDOK);
+  });
+  using V = COpenPositionView;
+  struct Case {
+    const char* name;
+    PositionSummaryPtr summary;
+    std::function<void()> act;
+    const char16_t* order;
+  } cases[] = {
+      {"a buy lot's market closes by a sell", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, 17010),
+       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, u"A1 HSIF4 HKF 17010 2 0"},
+      {"no market price yet closes at 0", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, DBL_MAX),
+       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, u"A1 HSIF4 HKF 0 2 0"},
+      {"OpenPrice does nothing", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, 17010),
+       [&] { view_->DoubleClickRow(0, V::kOpenPriceColumn); }, nullptr},
+      {"Qty does nothing", Position("HSIF4", "0", 2, {{"L1", 1, 2, 17000}}, 17010),
+       [&] { view_->DoubleClickRow(0, V::kQtyColumn); }, nullptr},
+      {"a flat symbol does nothing", Position("HSIF4", "0", 0, {{"L1", 1, 2, 17000}, {"L2", 2, 2, 17000}}, 17010),
+       [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, nullptr},
+      {"a picked price closes a sell lot by a buy", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5), [&] {
+         view_->NotePickListOpened(0);
+         CString price(u"12.25");
+         view_->SendMessage(V::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(0, V::kMarketColumn));
+       }, u"A1 HSIF4 HKF 12.25 3 1"},
+      {"a picked price for a row that shows another lot", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5), [&] {
+         view_->NotePickListOpened(0);
+         view_->ShowSummary(Position("HSIF4", "0", -3, {{"S2", 2, 3, 12}}, 12.5));
+         Rows();
+         view_->PickPrice(0, CString(u"12.25"));
+       }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    master.orders.clear();
+    view_->ShowSummary(c.summary);
+    ASSERT_GT(Rows(), 0);
+    c.act();
+    EXPECT_EQ(c.order ? std::vector<std::u16string>{c.order} : std::vector<std::u16string>{}, master.orders);
+  }
+
+  struct Cover {
+    const char* name;
+    const char* flag;
+    LotFields lot;
+    bool offered;
+  } covers[] = {
+      {"an uncovered sold call", "1011", {"C1", 2, 1, 1.5, 0}, true},
+      {"a covered one", "1011", {"C1", 2, 1, 1.5, 1}, false},
+      {"a bought call", "1011", {"C1", 1, 1, 1.5, 0}, false},
+      {"a sold put", "1001", {"C1", 2, 1, 1.5, 0}, false},
+      {"a future", "0", {"C1", 2, 1, 1.5, 0}, false},
+  };
+  for (const Cover& c : covers) {
+    SCOPED_TRACE(c.name);
+    view_->ShowSummary(Position("TCH.C", c.flag, -1, {c.lot}, 1.6));
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(view_->OffersCover(0), c.offered);
+  }
+  // Without a selected lot the cover command does nothing.
+  view_->SendMessage(WM_COMMAND, COpenPositionView::kCreateCoverCommand, 0);
+  EXPECT_EQ(responder.requests().size(), 3u) << "only the closes asked";
+  SetMasterACC(previous);
 }
 
 // The list as a person sees it, in English and in simplified Chinese: three lots of a

@@ -3,12 +3,17 @@
 #ifndef ACCOUNT_TESTS_POSITION_FAKES_H_
 #define ACCOUNT_TESTS_POSITION_FAKES_H_
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "account/positions/position_roles.h"
+#include "account_windows_test_support.h"
 #include "common_api/symbol_position_summary.h"
+#include "mfc/c_string.h"
+#include "testsupport/main_window_for_testing.h"
+#include "torvi_core/torvi_process_thread.h"
 
 namespace account_testing {
 
@@ -89,6 +94,31 @@ class FakeSummaryPane : public IOpenPositionSummaryPane {
 
  private:
   PositionLog& log_;
+};
+
+// Host services that write down each closing order: "account symbol exchange price
+// quantity buy".
+class ClosingMasterForTesting : public account_windows_testing::StandInMaster {
+ public:
+  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy,
+                     int, int) override {
+    CString text;
+    text.Format(u"%s %s %s %g %u %d", account, symbol, exchange, price, quantity, buy);
+    orders.push_back(text.GetString());
+  }
+  std::vector<std::u16string> orders;
+};
+
+// The main window and the GRID thread that the position lists filter and sort their rows on,
+// for the scope of a test.
+class PositionGridForTesting {
+ public:
+  PositionGridForTesting();
+  ~PositionGridForTesting();
+
+ private:
+  std::unique_ptr<testsupport::MainWindowForTesting> main_;
+  std::unique_ptr<TorviProcessThread> grid_thread_;
 };
 
 }  // namespace account_testing

@@ -34,6 +34,7 @@ class TodayStandIn : public CView, public ITodayOrderView {
   void UpdateSubPanes() override {}
   void LoadFilterState(CSettingsStore*) override {}
   void SaveFilterState(CSettingsStore*) override {}
+  void SetMarketFilter(bool, bool, bool) override {}
 
   static std::vector<std::string>& created() {
     static std::vector<std::string> orders;

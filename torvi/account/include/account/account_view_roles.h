@@ -32,6 +32,8 @@ class ITodayOrderView {
   // defaults.
   virtual void LoadFilterState(CSettingsStore* store) = 0;
   virtual void SaveFilterState(CSettingsStore* store) = 0;
+  // Sets the three market boxes, shows them and has the document re-file its orders.
+  virtual void SetMarketFilter(bool futures, bool stock_options, bool global) = 0;
 
  protected:
   ~ITodayOrderView() = default;
@@ -67,6 +69,8 @@ class IPositionMainView {
   virtual void SetFairPrice(int value) = 0;
   // The newest margin-cut notice of the account.
   virtual void OnMarginCut(int first, int second, int third, CString text) = 0;
+  // The today-order tab's market boxes changed (1 shown): the tab shows the same.
+  virtual void SetClassOptions(int futures, int stock_options, int global) = 0;
 
  protected:
   ~IPositionMainView() = default;

@@ -12,6 +12,19 @@ CString LoadAccountString(UINT id) {
   return CString(win32::FindStringResource(ModuleHandle(), id));
 }
 
+CString LoadOwnAccountString(UINT id) { return CString(win32::FindStringResource(ModuleHandle(), id)); }
+
+std::vector<CString> SplitAccountText(const CString& text) {
+  std::vector<CString> fields;
+  for (int start = 0; start <= text.GetLength();) {
+    int end = text.Find(u'|', start);
+    if (end < 0) end = text.GetLength();
+    fields.push_back(text.Mid(start, end - start));
+    start = end + 1;
+  }
+  return fields;
+}
+
 CString AccountStringToken(UINT id, int index) {
   if (index < 0) return CString();
   const CString text = LoadAccountString(id);

@@ -2,6 +2,8 @@
 #ifndef ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 #define ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 
+#include <vector>
+
 #include "mfc/c_string.h"
 #include "win32/types.h"
 
@@ -15,6 +17,10 @@ inline constexpr UINT kFillAmendmentFailedText = 11777;
 
 // Any thread.
 CString LoadAccountString(UINT id);
+// The library's own English text, whatever the language.
+CString LoadOwnAccountString(UINT id);
+// The text split at "|", empty fields kept.
+std::vector<CString> SplitAccountText(const CString& text);
 // Token `index` (from 0) of the text split at "|"; empty when there is none.
 CString AccountStringToken(UINT id, int index);
 

@@ -5,13 +5,22 @@
 
 #include <boost/make_shared.hpp>
 
+#include "account/account_document.h"
 #include "account/account_number_texts.h"
 #include "account/account_status_cells.h"
+#include "account/market_price_cell.h"
+#include "account/positions/create_cover_box.h"
+#include "account/positions/position_control.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
+#include "common_api/symbol_detail_from_db_provider.h"
 #include "common_api/symbol_position_summary.h"
 #include "config_store/config_data.h"
+#include "mfc/menu.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
+#include "torvi_core/taskmanage.h"
+#include "torviapi/context/symbol_detail.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
@@ -19,8 +28,8 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
-#include "torvi_core/taskmanage.h"
 #include "ui/widget_module.h"
+#include "win32/code_page.h"
 #include "win32/timer.h"
 
 namespace {
@@ -44,21 +53,17 @@ BEGIN_MESSAGE_MAP(COpenPositionView, CBaseView)
   ON_WM_DESTROY()
   ON_NOTIFY(LVN_ITEMCHANGED, COpenPositionView::kGridId, &COpenPositionView::OnItemChanged)
   ON_MESSAGE(COpenPositionView::kSummaryWaiting, &COpenPositionView::OnSummaryWaiting)
+  ON_NOTIFY(NM_DBLCLK, COpenPositionView::kGridId, &COpenPositionView::OnDblClk)
+  ON_NOTIFY(NM_RCLICK, COpenPositionView::kGridId, &COpenPositionView::OnRClick)
+  ON_MESSAGE(COpenPositionView::kPricePicked, &COpenPositionView::OnPickedPrice)
+  ON_COMMAND(COpenPositionView::kCreateCoverCommand, &COpenPositionView::OnCreateCover)
 END_MESSAGE_MAP()
 
 COpenPositionView::COpenPositionView() : m_pGridMode(boost::make_shared<GridMode>(new CGridTaskAsynProcessStrategy)) {
   m_pGridMode->SetData(boost::make_shared<Lots>());
 }
 
-COpenPositionView::~COpenPositionView() {
-  // The list's queued GRID work is withdrawn; a task the GRID thread is running may still
-  // reach the mode, so the mode, unbound from the list that goes with this view, goes on the
-  // GRID thread after it.
-  WidgetModule::GetGridListTaskManageInstance()->RemoveTask(&m_Grid);
-  m_pGridMode->SetAsynGridListPtr(nullptr);
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
-      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
-}
+COpenPositionView::~COpenPositionView() { account::ReleaseGridModeBehindGridWork(&m_Grid, std::move(m_pGridMode)); }
 
 int COpenPositionView::OnCreate(LPCREATESTRUCT create) {
   if (CBaseView::OnCreate(create) == -1) return -1;
@@ -114,7 +119,31 @@ void COpenPositionView::InitColumns() {
         format = LVCFMT_LEFT;
         break;
       case kOpenPriceColumn:
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
       case kMarketColumn:
+        trait = CreateMarketCellTrait(
+            [this](int row, int cell, double* value) {
+              // The side is asked as the cell opens its price list.
+              if (cell == -1) NotePickListOpened(row);
+              return LotValueCode(row, cell, value);
+            },
+            [this](const int& row, int* decimals, int* ticks, double* tick_size) {
+              const Lot lot = GetLotAt(row);
+              const auto detail = lot ? SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(lot->get_symbol())
+                                      : nullptr;
+              if (!detail) return;
+              *decimals = detail->decin_premium();
+              *ticks = detail->ticks_per_point();
+              *tick_size = detail->tick_size();
+            },
+            [this](const int& row) {
+              const Lot lot = GetLotAt(row);
+              const auto detail = lot ? SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(lot->get_symbol())
+                                      : nullptr;
+              return detail && detail->IsSpreads();
+            },
+            [this](const int&) { return m_pSummary && m_pSummary->get_net_qty() == 0; });
         sorter = CGridSorterPrice::CreateInstance();
         break;
       case kProfitLossColumn:
@@ -243,27 +272,13 @@ void COpenPositionView::UpdateSummary(PositionSummaryPtr summary) {
   if (!summary || m_bSuspended) return;
   HWND window = m_hUpdateTarget.load();
   if (window == nullptr) return;
-  bool post = false;
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    const std::string symbol = summary->get_symbol();
-    m_Waiting[symbol] = std::move(summary);
-    post = !m_bWaitingPosted;
-    m_bWaitingPosted = true;
-  }
   // One message carries however many updates came before the UI thread took them: the
   // newest of each symbol.
-  if (post) ::PostMessageW(window, kSummaryWaiting, 0, 0);
+  if (m_Waiting.Put(std::move(summary))) ::PostMessageW(window, kSummaryWaiting, 0, 0);
 }
 
 LRESULT COpenPositionView::OnSummaryWaiting(WPARAM, LPARAM) {
-  std::map<std::string, PositionSummaryPtr> waiting;
-  {
-    CCSAutoLock lock(&m_WaitingLock);
-    waiting.swap(m_Waiting);
-    m_bWaitingPosted = false;
-  }
-  for (auto& [symbol, summary] : waiting) TakeUpdate(std::move(summary));
+  for (auto& [symbol, summary] : m_Waiting.Take()) TakeUpdate(std::move(summary));
   return 0;
 }
 
@@ -292,8 +307,101 @@ void COpenPositionView::ClearList() {
   m_pGridMode->SetData(boost::make_shared<Lots>());
   m_bRefreshPending = false;
   m_pSummary.reset();
-  CCSAutoLock lock(&m_WaitingLock);
-  m_Waiting.clear();
+  m_Waiting.Clear();
 }
 
 void COpenPositionView::SuspendSingleUpdates() { m_bSuspended = true; }
+
+// Actions ------------------------------------------------------------------------------------
+
+int COpenPositionView::LotValueCode(int row, int column, double* value) const {
+  const Lot lot = GetLotAt(row);
+  if (!lot || HidesMarketPrice(*lot)) return -1;
+  if (value != nullptr) {
+    if (column == kMarketColumn) *value = lot->get_market_price();
+    if (column == 0) *value = lot->get_decin_premium();
+    if (column == -1) *value = lot->IsBuy() ? 1 : 2;
+  }
+  const double profit = lot->get_float_profit_loss();
+  if (std::fabs(profit) < 1e-7) return 2;
+  return profit > 0 ? 0 : 1;
+}
+
+void COpenPositionView::ClosePositionLot(const SymbolPositionDetail& lot, double price) {
+  if (m_pHub == nullptr) return;
+  const CString date = CConfigData::GetInstance()->SetFormatDateTime(account::WideOf(lot.get_trade_date()));
+  m_pHub->ClosePosition(m_pSummary, price, lot.get_order_qty(), lot.IsBuy() ? 2 : 1, date);
+}
+
+void COpenPositionView::OnDblClk(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  DoubleClickRow(click->iItem, click->iSubItem);
+}
+
+void COpenPositionView::DoubleClickRow(int row, int column) {
+  if (row == -1 || column != kMarketColumn || !m_pSummary || m_pSummary->get_net_qty() == 0 || m_pHub == nullptr) {
+    return;
+  }
+  if (const Lot lot = GetLotAt(row)) ClosePositionLot(*lot, lot->get_market_price());
+}
+
+void COpenPositionView::NotePickListOpened(int row) {
+  const Lot lot = GetLotAt(row);
+  m_strPickOrderNo = lot ? lot->get_order_no() : std::string();
+}
+
+LRESULT COpenPositionView::OnPickedPrice(WPARAM text, LPARAM cell) {
+  if (text != 0) PickPrice(static_cast<short>(LOWORD(cell)), *reinterpret_cast<const CString*>(text));
+  return 0;
+}
+
+void COpenPositionView::PickPrice(int row, const CString& price) {
+  const Lot lot = GetLotAt(row);
+  // A rebuild since the list opened may have put another lot in the row.
+  if (!lot || lot->get_order_no() != m_strPickOrderNo) return;
+  ClosePositionLot(*lot, CConfigData::GetInstance()->FractionToDouble(price));
+}
+
+bool COpenPositionView::OffersCover(int row) const {
+  const Lot lot = GetLotAt(row);
+  return lot && lot->IsStockOptionCall() && lot->IsSell() && lot->get_cover_qty() == 0;
+}
+
+void COpenPositionView::OnRClick(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  if (click->iItem == -1 || !OffersCover(click->iItem)) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kCreateCoverCommand, account::LoadAccountString(11615).GetString());
+  CPoint point = click->ptAction;
+  m_Grid.ClientToScreen(&point);
+  menu.TrackPopupMenu(0, point.x, point.y, this);
+  menu.DestroyMenu();
+}
+
+void COpenPositionView::CreateCover() {
+  const Lot lot = GetLotAt(m_Grid.GetSafeHwnd() != nullptr ? m_Grid.GetNextItem(-1, LVNI_SELECTED) : -1);
+  if (!lot) return;
+  const CString symbol = account::WideOf(lot->get_symbol());
+  CString title;
+  title.Format(account::LoadAccountString(11608).GetString(), symbol.GetString());
+  CString net;
+  net.Format(account::LoadAccountString(11623).GetString(), lot->get_order_qty());
+  CCreateCoverBox box(nullptr, 1);
+  box.SetTitle(title);
+  box.SetAvailableFormat(account::LoadAccountString(11609));
+  box.SetNetPositionText(net);
+  box.SetSymbol(symbol);
+  box.SetPositionQty(lot->get_order_qty());
+  if (box.DoModal() != IDOK) return;
+  auto* document = dynamic_cast<CAccountDocument*>(m_pDocument);
+  CoverLot cover;
+  cover.account = document != nullptr ? document->GetCurAccountID() : m_pHub != nullptr ? m_pHub->GetAccount() : "";
+  cover.order_no = lot->get_order_no();
+  cover.trade_no = lot->get_trade_no();
+  cover.symbol = lot->get_symbol();
+  cover.quantity = box.GetCoverQty();
+  RequestCoverCreate(cover, this);
+}

@@ -370,7 +370,13 @@ void CTodayOrderView::SetMarketFilter(bool futures, bool stock_options, bool glo
 
 void CTodayOrderView::OnMarketCheck() {
   ReadMarketFilters();
-  if (CAccountDocument* document = Document()) document->ClassOrder(m_nFutures, m_nStockOptions, m_nGlobalFutures);
+  CAccountDocument* document = Document();
+  if (document == nullptr) return;
+  document->ClassOrder(m_nFutures, m_nStockOptions, m_nGlobalFutures);
+  // The open position tab keeps the same market filter.
+  if (IPositionMainView* positions = document->GetPosMainView()) {
+    positions->SetClassOptions(m_nFutures, m_nStockOptions, m_nGlobalFutures);
+  }
 }
 
 void CTodayOrderView::OnShowSwitch() {

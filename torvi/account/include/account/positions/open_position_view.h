@@ -13,13 +13,13 @@
 #define ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
 
 #include <atomic>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "account/positions/position_roles.h"
+#include "account/positions/waiting_summaries.h"
 #include "mfc/c_string.h"
 #include "torviapi/ccs.h"
 #include "ui/grid/modes/grid_mode.h"
@@ -42,6 +42,9 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   static constexpr UINT kRefreshDelayMs = 500;
   // Posted to itself when an updated summary waits in the slot.
   static constexpr UINT kSummaryWaiting = WM_USER + 0xA30;
+  // Sent by the Market cell's price list with the picked text; the cover menu's command.
+  static constexpr UINT kPricePicked = WM_USER + 0xA28;
+  static constexpr UINT kCreateCoverCommand = 1000;
   // The list's columns (0 is the hidden label column, the lot's order number).
   enum Column : int {
     kTypeColumn = 1,
@@ -85,6 +88,16 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   PositionSummaryPtr GetShownSummary() const { return m_pSummary; }
   Lot GetLotAt(int row) const;
   bool IsRefreshPending() const { return m_bRefreshPending; }
+  // The actions on the lots: a double click on Market closes the lot at the market price, a
+  // price picked in the Market cell's list (which `row` opened) at that price; the context
+  // menu of an uncovered sold stock-option call offers its cover.
+  void DoubleClickRow(int row, int column);
+  void NotePickListOpened(int row);
+  void PickPrice(int row, const CString& price);
+  // Whether the lot of `row` takes a cover.
+  bool OffersCover(int row) const;
+  // Asks the cover of the selected lot with the create cover dialog, then sends it.
+  void CreateCover();
   // How many times the rows were rebuilt from the shown summary since the view was made.
   int GetRebuildCountForTesting() const { return m_nRebuilds; }
 
@@ -96,6 +109,10 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   void OnDestroy();
   void OnItemChanged(NMHDR* header, LRESULT* result);
   LRESULT OnSummaryWaiting(WPARAM, LPARAM);
+  void OnDblClk(NMHDR* header, LRESULT* result);
+  void OnRClick(NMHDR* header, LRESULT* result);
+  LRESULT OnPickedPrice(WPARAM text, LPARAM cell);
+  void OnCreateCover() { CreateCover(); }
 
   DECLARE_MESSAGE_MAP()
 
@@ -106,6 +123,8 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   void Rebuild();
   // UI thread: an updated summary replaces the shown one when it is the same symbol's.
   void TakeUpdate(PositionSummaryPtr summary);
+  void ClosePositionLot(const SymbolPositionDetail& lot, double price);
+  int LotValueCode(int row, int column, double* value) const;
 
   CMultipurposeGridListCtrl m_Grid;
   boost::shared_ptr<GridMode> m_pGridMode;
@@ -115,13 +134,12 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   bool m_bRefreshPending = false;
   int m_nRebuilds = 0;
   std::atomic<bool> m_bSuspended{false};
-  // The newest summary of each symbol from another thread, and whether a message is on its
-  // way for them.
-  CCS m_WaitingLock;
-  std::map<std::string, PositionSummaryPtr> m_Waiting;
-  bool m_bWaitingPosted = false;
+  // The newest summary of each symbol from another thread.
+  account::WaitingSummaries m_Waiting;
   // The window, for the other thread's post; null once it is being destroyed.
   std::atomic<HWND> m_hUpdateTarget{nullptr};
+  // The order number of the lot whose price list is open.
+  std::string m_strPickOrderNo;
 };
 
 #endif  // ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_

@@ -73,7 +73,7 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   void SaveFilterState(CSettingsStore* store) override;
 
   // Sets the three market filters, shows them and has the document re-file its orders.
-  void SetMarketFilter(bool futures, bool stock_options, bool global);
+  void SetMarketFilter(bool futures, bool stock_options, bool global) override;
   // The filled, trigger, rejected and market-maker pop-ups that exist show their prices
   // again in the user's current price format.
   void UpdateEventPriceFormat();
