@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/account_document.h"
+#include "admin/user_master.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
 #include "child_order/child_order_module.h"
@@ -168,7 +169,8 @@ TorviModuleHooks ProgramModuleHooks() {
                                        }
                                      }},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
-                .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
+                .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
+                .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(
