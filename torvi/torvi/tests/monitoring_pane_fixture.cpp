@@ -10,6 +10,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
+#include "mfc/wnd.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -60,6 +61,16 @@ void MonitoringPaneTest::SettleGrid() {
     win32::PumpUntilIdleForTesting();
     if (done) break;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
+  win32::PumpUntilIdleForTesting();
+}
+
+void MonitoringPaneTest::PumpWithPreTranslate() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (AfxPreTranslateMessage(&msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
   }
   win32::PumpUntilIdleForTesting();
 }

@@ -26,6 +26,9 @@ class MonitoringPaneTest : public kit_testing::UiTest {
 
   // Runs the UI thread until every grid task queued before has run and handed its rows on.
   static void SettleGrid();
+  // Handles the queued messages as the application's pump does, keys through the windows'
+  // PreTranslateMessage, until none is left.
+  static void PumpWithPreTranslate();
   // 0 English, 2 simplified Chinese: the language setting and its library.
   static void UseLanguage(int language);
   // A path for the test's own file of that extension, in the test's temporary folder.

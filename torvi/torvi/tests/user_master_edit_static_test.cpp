@@ -9,7 +9,6 @@
 
 #include "admin/admin_messages.h"
 #include "admin/user_master_edit_static.h"
-#include "mfc/win_app.h"
 #include "monitoring_pane_fixture.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
@@ -18,17 +17,6 @@ namespace torvi_test {
 namespace {
 
 constexpr UINT kLabelId = 30294;
-
-// The keys go through the windows' PreTranslateMessage, as the application's pump sends them.
-void PumpAsTheApplication() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (AfxPreTranslateMessage(&msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  win32::PumpUntilIdleForTesting();
-}
 
 // The label's parent: records the notices it is posted.
 class LabelParent : public CWnd {
@@ -69,11 +57,11 @@ class UserMasterEditStaticTest : public MonitoringPaneTest {
   // Replaces the editor's text as typing over the selection does.
   void Type(const char16_t* text) {
     win32::TypeTextForTesting(text);
-    PumpAsTheApplication();
+    PumpWithPreTranslate();
   }
   void Key(UINT key) {
     win32::KeyPressForTesting(key);
-    PumpAsTheApplication();
+    PumpWithPreTranslate();
   }
   std::string LabelText() {
     CString text;
@@ -150,7 +138,7 @@ TEST_F(UserMasterEditStaticTest, TheWheelCommits) {
   ASSERT_NE(Click(), nullptr);
   Type(u"Wheeled");
   win32::WheelForTesting(label_.GetEditor()->GetSafeHwnd(), POINT{5, 5}, -120);
-  PumpAsTheApplication();
+  PumpWithPreTranslate();
   EXPECT_EQ(LabelText(), "  Wheeled");
   EXPECT_EQ(parent_.notices.size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "admin/admin_texts.h"
 
 #include "config_store/res_mgr.h"
+#include "mfc/wnd.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
 namespace admin {
@@ -20,6 +21,20 @@ void SetHeadingsFromText(CGridListCtrlEx& grid, const CString& headings, int col
     if (part.IsEmpty()) return;
     grid.SetColumnHeading(column, part);
     start = end + 1;
+  }
+}
+
+void ApplyControlTexts(CWnd& parent, bool dialogs) {
+  for (CWnd* child = parent.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    const CString kind(name);
+    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"BUTTON") != 0 &&
+        !(dialogs && kind.CompareNoCase(u"DIALOG") == 0)) {
+      continue;
+    }
+    const CString text = LanguageText(static_cast<unsigned>(child->GetDlgCtrlID()));
+    if (!text.IsEmpty()) child->SetWindowText(text);
   }
 }
 
