@@ -10,7 +10,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
-#include "mfc/wnd.h"
+#include "testsupport/pump_for_testing.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -65,14 +65,14 @@ void MonitoringPaneTest::SettleGrid() {
   win32::PumpUntilIdleForTesting();
 }
 
-void MonitoringPaneTest::PumpWithPreTranslate() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (AfxPreTranslateMessage(&msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  win32::PumpUntilIdleForTesting();
+void MonitoringPaneTest::TypeText(const char16_t* text) {
+  win32::TypeTextForTesting(text);
+  testsupport::PumpWithPreTranslateForTesting();
+}
+
+void MonitoringPaneTest::PressKey(UINT key) {
+  win32::KeyPressForTesting(key);
+  testsupport::PumpWithPreTranslateForTesting();
 }
 
 void MonitoringPaneTest::UseLanguage(int language) {

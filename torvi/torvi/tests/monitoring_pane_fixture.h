@@ -26,9 +26,9 @@ class MonitoringPaneTest : public kit_testing::UiTest {
 
   // Runs the UI thread until every grid task queued before has run and handed its rows on.
   static void SettleGrid();
-  // Handles the queued messages as the application's pump does, keys through the windows'
-  // PreTranslateMessage, until none is left.
-  static void PumpWithPreTranslate();
+  // Typing and a key press as a person makes them, handled as the application's pump does.
+  static void TypeText(const char16_t* text);
+  static void PressKey(UINT key);
   // 0 English, 2 simplified Chinese: the language setting and its library.
   static void UseLanguage(int language);
   // A path for the test's own file of that extension, in the test's temporary folder.

@@ -10,6 +10,7 @@
 #include "admin/admin_messages.h"
 #include "admin/user_master_edit_static.h"
 #include "monitoring_pane_fixture.h"
+#include "testsupport/pump_for_testing.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
 
@@ -54,15 +55,6 @@ class UserMasterEditStaticTest : public MonitoringPaneTest {
     win32::PumpUntilIdleForTesting();
     return label_.GetEditor();
   }
-  // Replaces the editor's text as typing over the selection does.
-  void Type(const char16_t* text) {
-    win32::TypeTextForTesting(text);
-    PumpWithPreTranslate();
-  }
-  void Key(UINT key) {
-    win32::KeyPressForTesting(key);
-    PumpWithPreTranslate();
-  }
   std::string LabelText() {
     CString text;
     label_.GetWindowText(text);
@@ -105,9 +97,9 @@ TEST_F(UserMasterEditStaticTest, EnterTabAndLeavingCommitAChangedTextAfterThePre
     SCOPED_TRACE(c.name);
     ASSERT_NE(Click(), nullptr);
     const std::u16string name = u"Name " + std::u16string(1, static_cast<char16_t>(u'A' + round++));
-    Type(name.c_str());
+    TypeText(name.c_str());
     if (c.key != 0) {
-      Key(c.key);
+      PressKey(c.key);
     } else {
       other_.SetFocus();
       win32::PumpUntilIdleForTesting();
@@ -122,12 +114,12 @@ TEST_F(UserMasterEditStaticTest, EnterTabAndLeavingCommitAChangedTextAfterThePre
 
 TEST_F(UserMasterEditStaticTest, EscapeAndAnUnchangedTextTellNothingAndADisabledLabelOpensNothing) {
   ASSERT_NE(Click(), nullptr);
-  Type(u"Someone Else");
-  Key(VK_ESCAPE);
+  TypeText(u"Someone Else");
+  PressKey(VK_ESCAPE);
   EXPECT_EQ(label_.GetEditor(), nullptr);
   EXPECT_EQ(LabelText(), "  Chan Tai Man");
   ASSERT_NE(Click(), nullptr);
-  Key(VK_RETURN);
+  PressKey(VK_RETURN);
   EXPECT_EQ(LabelText(), "  Chan Tai Man");
   EXPECT_TRUE(parent_.notices.empty());
   g_bLabelEditEnabled = 0;
@@ -136,9 +128,9 @@ TEST_F(UserMasterEditStaticTest, EscapeAndAnUnchangedTextTellNothingAndADisabled
 
 TEST_F(UserMasterEditStaticTest, TheWheelCommits) {
   ASSERT_NE(Click(), nullptr);
-  Type(u"Wheeled");
+  TypeText(u"Wheeled");
   win32::WheelForTesting(label_.GetEditor()->GetSafeHwnd(), POINT{5, 5}, -120);
-  PumpWithPreTranslate();
+  testsupport::PumpWithPreTranslateForTesting();
   EXPECT_EQ(LabelText(), "  Wheeled");
   EXPECT_EQ(parent_.notices.size(), 1u);
 }

@@ -17,6 +17,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_pane_fixture.h"
+#include "testsupport/pump_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/rights_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
@@ -159,15 +160,7 @@ class UserMasterMilesTest : public MonitoringPaneTest {
     RECT rect{};
     ::GetClientRect(Control(id), &rect);
     win32::ClickForTesting(Control(id), POINT{rect.right / 2, rect.bottom / 2});
-    PumpWithPreTranslate();
-  }
-  void Type(const char16_t* text) {
-    win32::TypeTextForTesting(text);
-    PumpWithPreTranslate();
-  }
-  void Key(UINT key) {
-    win32::KeyPressForTesting(key);
-    PumpWithPreTranslate();
+    testsupport::PumpWithPreTranslateForTesting();
   }
   // Double-clicks the limit's value, types over it and presses Enter.
   void EditLimit(int row, const char16_t* text) {
@@ -175,11 +168,11 @@ class UserMasterMilesTest : public MonitoringPaneTest {
     CRect cell;
     ASSERT_TRUE(list.GetCellRect(row, 2, LVIR_BOUNDS, cell));
     win32::DoubleClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
-    PumpWithPreTranslate();
-    Key(VK_END);
-    for (int i = 0; i < 20; ++i) Key(VK_BACK);
-    Type(text);
-    Key(VK_RETURN);
+    testsupport::PumpWithPreTranslateForTesting();
+    PressKey(VK_END);
+    for (int i = 0; i < 20; ++i) PressKey(VK_BACK);
+    TypeText(text);
+    PressKey(VK_RETURN);
   }
   std::string LimitText(int row) { return Utf8(pane_->GetLimitList().GetItemText(row, 2)); }
 
@@ -224,8 +217,8 @@ TEST_F(UserMasterMilesTest, TheNameEditedInPlaceIsSentAndASuccessReachesTheMaste
   Show(User(u"trader01"));
   ClickControl(CUserMasterMiles::kNameLabel);
   ASSERT_NE(pane_->GetNameLabel().GetEditor(), nullptr);
-  Type(u"Chan Siu Man");
-  Key(VK_RETURN);
+  TypeText(u"Chan Siu Man");
+  PressKey(VK_RETURN);
   tagUSER_MASTER_UPDATE* update = LastUpdate();
   ASSERT_NE(update, nullptr);
   EXPECT_STREQ(update->UserID, "trader01");
@@ -243,8 +236,8 @@ TEST_F(UserMasterMilesTest, ARefusedChangeRestoresTheScreenUnlessTheUserIsNoLong
   Open();
   Show(User(u"trader01"));
   ClickControl(CUserMasterMiles::kNameLabel);
-  Type(u"Wrong Name");
-  Key(VK_RETURN);
+  TypeText(u"Wrong Name");
+  PressKey(VK_RETURN);
   const Handle name = sent_.back();
   EditLimit(0, u"1,000,000");
   const Handle credit = sent_.back();
@@ -282,8 +275,8 @@ TEST_F(UserMasterMilesTest, ATitleIsChosenFromTheListAndSentWithTheIdOfTheFirstO
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetCount(), 3);
   EXPECT_EQ(list->GetCurSel(), 0) << "the shown title is selected";
-  Key(VK_DOWN);
-  Key(VK_RETURN);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
   EXPECT_EQ(TextOf(CUserMasterMiles::kTitleLabel), "  Viewer");
   tagUSER_MASTER_UPDATE* update = LastUpdate();
   ASSERT_NE(update, nullptr);
@@ -296,7 +289,7 @@ TEST_F(UserMasterMilesTest, ATitleIsChosenFromTheListAndSentWithTheIdOfTheFirstO
   // The same title again sends nothing.
   const std::size_t count = sent_.size();
   ClickControl(CUserMasterMiles::kTitleLabel);
-  Key(VK_RETURN);
+  PressKey(VK_RETURN);
   EXPECT_EQ(sent_.size(), count);
 }
 

@@ -272,30 +272,30 @@ TEST_F(UserMasterTest, AnErrorAnswerThrowsTheServersNumberAndKeepsTheListAndARec
 }
 
 TEST_F(UserMasterTest, WithoutRightThreeThePaneAsksNothingAndItsFloatingFrameHides) {
-  testsupport::GrantRights({6});
-  Open();
-  EXPECT_TRUE(sent_.empty());
-  EXPECT_TRUE(registered_.empty());
-  pane_->SendMessage(admin::WM_DF_CONNECTED, 0, 0);
-  EXPECT_TRUE(sent_.empty()) << "nor after a reconnect";
-  pane_->EnableDocking(CBRS_ALIGN_ANY);
-  frame_->EnableDocking(CBRS_ALIGN_ANY);
-  ASSERT_TRUE(pane_->FloatPane(CRect(100, 100, 700, 460)));
-  win32::PumpUntilIdleForTesting();
-  CPaneFrameWnd* floating = pane_->GetParentMiniFrame();
-  ASSERT_NE(floating, nullptr);
-  EXPECT_FALSE(floating->IsWindowVisible());
-}
-
-TEST_F(UserMasterTest, AnAdministratorsFloatingFrameStaysShown) {
-  Open();
-  pane_->EnableDocking(CBRS_ALIGN_ANY);
-  frame_->EnableDocking(CBRS_ALIGN_ANY);
-  ASSERT_TRUE(pane_->FloatPane(CRect(100, 100, 700, 460)));
-  win32::PumpUntilIdleForTesting();
-  CPaneFrameWnd* floating = pane_->GetParentMiniFrame();
-  ASSERT_NE(floating, nullptr);
-  EXPECT_TRUE(floating->IsWindowVisible());
+  struct Case {
+    std::vector<int> rights;
+    bool asks;
+  } cases[] = {{{6}, false}, {{3, 6}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asks ? "with right 3" : "without right 3");
+    testsupport::GrantRights(c.rights);
+    sent_.clear();
+    registered_.clear();
+    Open();
+    EXPECT_EQ(sent_.size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(registered_.size(), c.asks ? 1u : 0u);
+    pane_->SendMessage(admin::WM_DF_CONNECTED, 0, 0);
+    EXPECT_EQ(sent_.size(), c.asks ? 2u : 0u) << "the reconnect";
+    pane_->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pane_->FloatPane(CRect(100, 100, 700, 460)));
+    win32::PumpUntilIdleForTesting();
+    CPaneFrameWnd* floating = pane_->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->IsWindowVisible() != FALSE, c.asks);
+    pane_->DestroyWindow();
+    pane_ = nullptr;
+  }
 }
 
 TEST_F(UserMasterTest, ALanguageTextRenamesTheColumnsItNamesUpToItsFirstEmptyPart) {

@@ -3,23 +3,11 @@
 #include <algorithm>
 
 #include "admin/admin_messages.h"
+#include "admin/admin_windows.h"
 #include "mfc/message_map.h"
 #include "win32/gdi.h"
 #include "win32/listview.h"
 #include "win32/system_metrics.h"
-
-namespace {
-
-void RepaintInParent(CWnd& window) {
-  CWnd* parent = window.GetParent();
-  if (parent == nullptr) return;
-  CRect area;
-  window.GetWindowRect(&area);
-  parent->ScreenToClient(&area);
-  parent->InvalidateRect(&area);
-}
-
-}  // namespace
 
 // The list ------------------------------------------------------------------------------------
 
@@ -84,13 +72,12 @@ void CComboTitle::EndChoice(bool take) {
     if (take) text.ReleaseBuffer();
   } else {
     ShowWindow(SW_HIDE);
-    if (owner != nullptr) {
+    // The list's place in the static's parent, where it lay over the static and below it.
+    if (CWnd* outer = owner != nullptr ? owner->GetParent() : nullptr) {
       CRect area;
       GetWindowRect(&area);
-      if (CWnd* outer = owner->GetParent()) {
-        outer->ScreenToClient(&area);
-        outer->InvalidateRect(&area);
-      }
+      outer->ScreenToClient(&area);
+      outer->InvalidateRect(&area);
     }
   }
   if (GetSafeHwnd() != nullptr) PostMessage(WM_CLOSE);
@@ -168,5 +155,5 @@ void CTitleSelStatic::OnEndChoice(NMHDR* pNMHDR, LRESULT* pResult) {
     if (CWnd* parent = GetParent()) parent->PostMessage(admin::WM_LABEL_EDIT_DONE, static_cast<WPARAM>(GetDlgCtrlID()), 0);
   }
   SetFocus();
-  RepaintInParent(*this);
+  admin::InvalidateInParent(*this);
 }

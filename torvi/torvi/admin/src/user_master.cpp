@@ -7,6 +7,7 @@
 
 #include "admin/admin_messages.h"
 #include "admin/admin_texts.h"
+#include "admin/admin_windows.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
@@ -129,15 +130,7 @@ void CUserMaster::InitGrid() {
     return text;
   });
   m_wndGrid.SetCellMargin(1.2);
-  {
-    CClientDC dc(&m_wndGrid);
-    CFont font;
-    if (font.CreatePointFont(85, u"Arial", &dc)) {
-      LOGFONTW logfont{};
-      font.GetLogFont(&logfont);
-      m_wndGrid.SetListFont(logfont);
-    }
-  }
+  admin::SetArialListFont(m_wndGrid);
   m_wndGrid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_wndGrid.InsertHiddenLabelColumn();
   for (int column = kUserIdColumn; column < kColumnEnd; ++column) {

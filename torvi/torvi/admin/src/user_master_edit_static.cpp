@@ -1,6 +1,7 @@
 #include "admin/user_master_edit_static.h"
 
 #include "admin/admin_messages.h"
+#include "admin/admin_windows.h"
 #include "mfc/message_map.h"
 #include "win32/listview.h"
 
@@ -52,11 +53,8 @@ void CUserMasterStaticEdit::EndEdit(bool commit) {
     }
     owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(label->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
     if (commit) text.ReleaseBuffer();
-  } else if (label != nullptr && owner != nullptr) {
-    CRect area;
-    label->GetWindowRect(&area);
-    owner->ScreenToClient(&area);
-    owner->InvalidateRect(&area);
+  } else if (label != nullptr) {
+    admin::InvalidateInParent(*label);
   }
   if (GetSafeHwnd() != nullptr) PostMessage(WM_CLOSE);
 }
@@ -111,10 +109,5 @@ void CUserMasterEditStatic::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
     if (CWnd* parent = GetParent()) parent->PostMessage(admin::WM_LABEL_EDIT_DONE, static_cast<WPARAM>(GetDlgCtrlID()), 0);
   }
   SetFocus();
-  if (CWnd* parent = GetParent()) {
-    CRect area;
-    GetWindowRect(&area);
-    parent->ScreenToClient(&area);
-    parent->InvalidateRect(&area);
-  }
+  admin::InvalidateInParent(*this);
 }

@@ -9,6 +9,7 @@
 #include "admin/admin_fields.h"
 #include "admin/admin_messages.h"
 #include "admin/admin_texts.h"
+#include "admin/admin_windows.h"
 #include "admin/user_master.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -197,15 +198,7 @@ int CUserMasterMiles::LimitRows() const { return static_cast<int>(AfxGetCompanyT
 void CUserMasterMiles::SetupLimitList() {
   m_LimitList.SetCellMargin(1.2);
   m_LimitList.SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(::GetSysColor(COLOR_BTNFACE)));
-  {
-    CClientDC dc(&m_LimitList);
-    CFont font;
-    if (font.CreatePointFont(85, u"Arial", &dc)) {
-      LOGFONTW logfont{};
-      font.GetLogFont(&logfont);
-      m_LimitList.SetListFont(logfont);
-    }
-  }
+  admin::SetArialListFont(m_LimitList);
   m_LimitList.SetDefaultRowTrait();
   m_LimitList.InsertHiddenLabelColumn();
   m_LimitList.InsertColumnTrait(1, u"Limit", LVCFMT_LEFT, 50, 1, CGridColumnTraitXpFont::CreateInstance());
