@@ -208,6 +208,8 @@ void CUserMaster::OnUserStatusPush(const boost::shared_ptr<BasePushRespond>& pus
 void CUserMaster::ApplyUserList(std::vector<UserMasterData> users) {
   if (m_wndGrid.GetSafeHwnd() != nullptr) m_wndGrid.SendMessage(LVM_DELETEALLITEMS, 0, 0);
   m_Users.clear();
+  m_Rows.clear();
+  m_RowOf.clear();
   for (UserMasterData& user : users) {
     const CString id = user.user_id;
     m_Users[id] = std::move(user);
@@ -215,6 +217,11 @@ void CUserMaster::ApplyUserList(std::vector<UserMasterData> users) {
   for (const auto& [id, state] : m_PendingStates) {
     const auto found = m_Users.find(id);
     if (found != m_Users.end()) found->second.online_state = state;
+  }
+  m_Rows.reserve(m_Users.size());
+  for (const auto& [id, user] : m_Users) {
+    m_RowOf[id] = m_Rows.size();
+    m_Rows.push_back(boost::make_shared<const UserMasterItem>(user));
   }
   RebuildRows();
   m_PendingStates.clear();
@@ -228,7 +235,9 @@ void CUserMaster::ApplyUserStatus(std::vector<ApiUserStatus> states) {
   }
   for (const ApiUserStatus& state : states) {
     const auto found = m_Users.find(state.user_id);
-    if (found != m_Users.end()) found->second.online_state = state.state;
+    if (found == m_Users.end() || found->second.online_state == state.state) continue;
+    found->second.online_state = state.state;
+    RefreshRow(state.user_id);
   }
   RebuildRows();
   if (GetSafeHwnd() != nullptr) Invalidate();
@@ -238,16 +247,20 @@ void CUserMaster::ApplyFieldChange(const UserMasterChange& change) {
   const auto found = m_Users.find(change.user_id);
   if (found == m_Users.end()) return;
   ApplyUserMasterChange(found->second, change);
+  RefreshRow(change.user_id);
   RebuildRows();
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
-void CUserMaster::RebuildRows() {
-  auto rows = boost::make_shared<Rows>();
-  rows->reserve(m_Users.size());
-  for (const auto& [id, user] : m_Users) rows->push_back(boost::make_shared<const UserMasterItem>(user));
-  m_pGridMode->SetData(rows);
+void CUserMaster::RefreshRow(const CString& user_id) {
+  const auto user = m_Users.find(user_id);
+  const auto row = m_RowOf.find(user_id);
+  if (user != m_Users.end() && row != m_RowOf.end()) {
+    m_Rows[row->second] = boost::make_shared<const UserMasterItem>(user->second);
+  }
 }
+
+void CUserMaster::RebuildRows() { m_pGridMode->SetData(boost::make_shared<Rows>(m_Rows)); }
 
 // Messages -----------------------------------------------------------------------------------
 

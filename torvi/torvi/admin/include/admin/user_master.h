@@ -92,12 +92,18 @@ class CUserMaster : public CRCPaneDialog {
  private:
   void InitGrid();
   void LoadHeadings();
+  // The row of each user is a copy made when the user last changed; the grid gets them all,
+  // in user ID order.
   void RebuildRows();
+  void RefreshRow(const CString& user_id);
   static int StateColorCode(const int& row, void* pane);
 
   CMultipurposeGridListCtrl m_wndGrid;
   std::map<CString, UserMasterData> m_Users;
   std::map<CString, int> m_PendingStates;
+  // The rows in user ID order, and each user's place among them.
+  Rows m_Rows;
+  std::map<CString, std::size_t> m_RowOf;
   GridMode* m_pGridMode;
   Sender m_Sender;
   PushRegistrar m_Registrar;
