@@ -6,6 +6,7 @@
 #include "admin/admin_windows.h"
 #include "mfc/message_map.h"
 #include "win32/gdi.h"
+#include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/system_metrics.h"
 

@@ -17,6 +17,7 @@
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/trade_push_records.h"

@@ -3,6 +3,7 @@
 #include "admin/admin_messages.h"
 #include "admin/admin_windows.h"
 #include "mfc/message_map.h"
+#include "win32/input.h"
 #include "win32/listview.h"
 
 int g_bLabelEditEnabled = 0;

@@ -20,6 +20,7 @@
 #include "shared_controls/monitoring/monitoring_messages.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/replies/team_title_user_replies.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/traits/grid_column_trait_edit.h"
@@ -695,6 +696,31 @@ void CUserMasterMiles::OnActivationRsp(const Handle& handle, Closure* out) {
 
 void CUserMasterMiles::OnLButtonDown(UINT nFlags, CPoint point) {
   SetFocus();
+  CWnd* link = GetDlgItem(kTeamLink);
+  CRect area;
+  if (link != nullptr) {
+    link->GetWindowRect(&area);
+    ScreenToClient(&area);
+  }
+  if (m_bRights && !m_bClosing && link != nullptr && area.PtInRect(point)) {
+    if (m_pTeamDetails == nullptr) {
+      auto* dialog = new CTeamDetails(this);
+      if (m_TeamDetailsSender) dialog->SetSenderForTesting(m_TeamDetailsSender);
+      if (dialog->Create(this)) {
+        m_pTeamDetails = dialog;
+      } else {
+        delete dialog;
+      }
+    }
+    if (m_pTeamDetails != nullptr) {
+      if (m_pTeamDetails->GetUserID() != m_strUserID) {
+        m_pTeamDetails->SetUserID(m_strUserID);
+        m_pTeamDetails->PostMessage(CTeamDetails::WM_LOAD_USER_TEAMS, 0, 0);
+      }
+      m_pTeamDetails->ShowWindow(SW_SHOW);
+      m_pTeamDetails->BringWindowToTop();
+    }
+  }
   CRCPaneDialog::OnLButtonDown(nFlags, point);
 }
 
@@ -747,6 +773,10 @@ HBRUSH CUserMasterMiles::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   return CRCPaneDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
+void CUserMasterMiles::SetTeamDetailsSenderForTesting(CTeamDetails::Sender sender) {
+  m_TeamDetailsSender = std::move(sender);
+}
+
 void CUserMasterMiles::OnDestroy() {
   if (g_hUserMasterDetailWnd == GetSafeHwnd()) g_hUserMasterDetailWnd = nullptr;
   CRCPaneDialog::OnDestroy();
@@ -755,6 +785,7 @@ void CUserMasterMiles::OnDestroy() {
 void CUserMasterMiles::GetVistors(std::vector<void*>& visitors) {
   m_bClosing = true;
   visitors.push_back(this);
+  if (m_pTeamDetails != nullptr) visitors.push_back(m_pTeamDetails);
 }
 
 void CUserMasterMiles::SetLang(int language) {

@@ -17,6 +17,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "admin/team_details.h"
 #include "admin/title_sel_static.h"
 #include "admin/user_master_data.h"
 #include "admin/user_master_edit_static.h"
@@ -88,6 +89,8 @@ class CUserMasterMiles : public CRCPaneDialog {
   // PASSWORD TO DEFAULT disabled. Read from the installation's settings by default.
   void SetDefaultResetPassword(const CString& password);
   void SetSenderForTesting(Sender sender) { m_Sender = std::move(sender); }
+  // Where the team details dialog's requests go, once it is made.
+  void SetTeamDetailsSenderForTesting(CTeamDetails::Sender sender);
 
   // API thread: the answers, read into plain data handed to the UI thread through `out`.
   void OnTitleListRsp(const Handle& handle, Closure* out);
@@ -110,6 +113,8 @@ class CUserMasterMiles : public CRCPaneDialog {
   CUserMasterEditStatic& GetNameLabel() { return m_NameLabel; }
   CTitleSelStatic& GetTitleLabel() { return m_TitleLabel; }
   CGridNoHeadList& GetLimitList() { return m_LimitList; }
+  // The team details dialog, once the team link was clicked; null before.
+  CTeamDetails* GetTeamDetails() const { return m_pTeamDetails; }
   // The text colour of the online box.
   COLORREF GetOnlineColor() const { return m_crOnline; }
 
@@ -190,4 +195,7 @@ class CUserMasterMiles : public CRCPaneDialog {
   // Whether each button is enabled as the pane decided; the command updates follow it.
   std::map<UINT, bool> m_ButtonEnabled;
   Sender m_Sender;
+  // Owned by its window, a child of the pane's, which destroys it with the pane.
+  CTeamDetails* m_pTeamDetails = nullptr;
+  CTeamDetails::Sender m_TeamDetailsSender;
 };
