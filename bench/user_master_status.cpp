@@ -9,7 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "admin/user_master.h"
-#include "base/waitable_event.h"
+#include "grid_settle_for_benchmark.h"
 #include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
@@ -72,13 +72,7 @@ class UserMasterFixture {
   }
 
  private:
-  void Wait() {
-    base::WaitableEvent done(base::WaitableEvent::ResetPolicy::AUTOMATIC,
-                             base::WaitableEvent::InitialState::NOT_SIGNALED);
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
-        boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] { done.Signal(); }));
-    done.Wait();
-  }
+  static void Wait() { WaitForGridQueueForBenchmark(); }
 
   TorviProcessThread thread_;
   CUserMaster* pane_ = nullptr;

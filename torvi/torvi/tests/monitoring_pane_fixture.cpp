@@ -11,6 +11,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/api_trait.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -62,6 +63,14 @@ void MonitoringPaneTest::SettleGrid() {
     if (done) break;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
   }
+  win32::PumpUntilIdleForTesting();
+}
+
+void MonitoringPaneTest::Deliver(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply) {
+  handle->SetAPIStructPtr(reply);
+  boost::function<void()> closure;
+  handle->m_fnCallback(handle, &closure);
+  if (closure) closure();
   win32::PumpUntilIdleForTesting();
 }
 

@@ -80,13 +80,6 @@ class TeamDetailsTest : public MonitoringPaneTest {
     win32::PumpUntilIdleForTesting();
     return pane_->GetTeamDetails();
   }
-  void Answer(const Handle& handle, _ReferenceNoType* reply) {
-    handle->SetAPIStructPtr(reply);
-    boost::function<void()> closure;
-    handle->m_fnCallback(handle, &closure);
-    if (closure) closure();
-    win32::PumpUntilIdleForTesting();
-  }
   void ClickCell(CTeamDetails& dialog, int row, int column) {
     CRect cell;
     ASSERT_TRUE(dialog.GetList().GetCellRect(row, column, LVIR_BOUNDS, cell));
@@ -121,7 +114,7 @@ TEST_F(TeamDetailsTest, TheLinkLoadsTheUsersTeamsOnceAndAnotherUserLoadsAgain) {
   auto* load = dynamic_cast<CAPI_user_multiteam_list_filed*>(sent_[0].get());
   ASSERT_NE(load, nullptr);
   EXPECT_STREQ(load->GetData().UserID, "ae01");
-  Answer(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
+  Deliver(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
   EXPECT_EQ(Names(*dialog), (std::vector<std::string>{"Dealers", "Options", "Futures"}));
   EXPECT_EQ(Utf8(dialog->GetList().GetItemText(0, 4)), "DISMISS");
   EXPECT_EQ(Utf8(dialog->GetList().GetItemText(1, 3)), "Member");
@@ -144,7 +137,7 @@ TEST_F(TeamDetailsTest, TheLinkLoadsTheUsersTeamsOnceAndAnotherUserLoadsAgain) {
   OpenTeams();
   ASSERT_EQ(sent_.size(), 2u);
   EXPECT_EQ(Names(*dialog).size(), 3u) << "the old rows until the reply";
-  Answer(sent_[1], Teams({{"T2", "Options", "trader01"}}));
+  Deliver(sent_[1], Teams({{"T2", "Options", "trader01"}}));
   EXPECT_EQ(Names(*dialog), std::vector<std::string>{"Options"});
 }
 
@@ -152,7 +145,7 @@ TEST_F(TeamDetailsTest, DismissAndLeaveAskFirstAndEachReplySettlesItsOwnRow) {
   ShowUser(u"ae01");
   CTeamDetails* dialog = OpenTeams();
   ASSERT_NE(dialog, nullptr);
-  Answer(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
+  Deliver(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
   // Columns 1 to 3 and the space below the rows do nothing.
   ClickCell(*dialog, 0, 1);
   ClickCell(*dialog, 1, 3);
@@ -171,7 +164,7 @@ TEST_F(TeamDetailsTest, DismissAndLeaveAskFirstAndEachReplySettlesItsOwnRow) {
   auto* refused = new tagTEAM_LIST_DELETE_RSP;
   refused->Result = 0;
   std::strcpy(refused->TeamID, "T1");
-  Answer(sent_[1], refused);
+  Deliver(sent_[1], refused);
   EXPECT_EQ(Names(*dialog).size(), 3u) << "Result 0 keeps the row";
 
   Act(*dialog, 1, IDOK, &text);
@@ -185,11 +178,11 @@ TEST_F(TeamDetailsTest, DismissAndLeaveAskFirstAndEachReplySettlesItsOwnRow) {
   EXPECT_EQ(dialog->GetPendingLeaves().size(), 2u);
   auto* left = new tagTEAM_MEMBERS_DELETE_RSP;
   left->Result = 1;
-  Answer(sent_[3], left);
+  Deliver(sent_[3], left);
   EXPECT_EQ(Names(*dialog), (std::vector<std::string>{"Dealers", "Options"})) << "the second LEAVE first";
   auto* kept = new tagTEAM_MEMBERS_DELETE_RSP;
   kept->Result = 0;
-  Answer(sent_[2], kept);
+  Deliver(sent_[2], kept);
   EXPECT_EQ(Names(*dialog), (std::vector<std::string>{"Dealers", "Options"}));
   EXPECT_TRUE(dialog->GetPendingLeaves().empty());
   // The pane hands the dialog to the safe close with itself.
@@ -202,7 +195,7 @@ TEST_F(TeamDetailsTest, PicturesInEnglishAndSimplifiedChinese) {
   ShowUser(u"ae01");
   CTeamDetails* dialog = OpenTeams();
   ASSERT_NE(dialog, nullptr);
-  Answer(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}}));
+  Deliver(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}}));
   for (int language : {0, 2}) {
     UseLanguage(language);
     const std::string path = Picture(dialog->GetSafeHwnd(), std::string("team_details_") + (language == 0 ? "en" : "zh_CN"));

@@ -98,18 +98,11 @@ class UserMasterMilesTest : public MonitoringPaneTest {
       std::strcpy(titles->Items[i].TitleID, rows[i][0]);
       std::strcpy(titles->Items[i].Name, rows[i][1]);
     }
-    Answer(sent_[0], titles);
+    Deliver(sent_[0], titles);
   }
   void Show(const UserMasterData& user, int state = kUserOnline) {
     pane_->SendMessage(admin::WM_SET_USER_ONLINE_STATE, static_cast<WPARAM>(state), 0);
     pane_->SendMessage(admin::WM_SHOW_USER_DETAIL_DATA, 0, reinterpret_cast<LPARAM>(&user));
-    win32::PumpUntilIdleForTesting();
-  }
-  void Answer(const Handle& handle, _ReferenceNoType* reply) {
-    handle->SetAPIStructPtr(reply);
-    boost::function<void()> closure;
-    handle->m_fnCallback(handle, &closure);
-    if (closure) closure();
     win32::PumpUntilIdleForTesting();
   }
   // Answers the pane's reading of the shown user's status, which sets its buttons.
@@ -120,12 +113,12 @@ class UserMasterMilesTest : public MonitoringPaneTest {
     reply->Items = new tagUSER_MASTER_LIST_RSP::_ItemDataStream[1];
     std::strcpy(reply->Items[0].UserID, user);
     reply->Items[0].Status = status;
-    Answer(sent_.back(), reply);
+    Deliver(sent_.back(), reply);
   }
   void Updated(const Handle& handle, int flags) {
     auto* reply = new tagUSER_MASTER_UPDATE_RSP;
     reply->UpdateFlag = flags;
-    Answer(handle, reply);
+    Deliver(handle, reply);
   }
   // An error answer: the failure reaches the pane, then the number is thrown.
   int Refused(const Handle& handle, int number) {
@@ -376,7 +369,7 @@ TEST_F(UserMasterMilesTest, ActivateSendsStatusOneAndInactiveStatusZeroWhateverT
       reply->Items = new tagUSER_MASTER_LIST_RSP::_ItemDataStream[1];
       std::strcpy(reply->Items[0].UserID, "trader01");
       reply->Items[0].Status = 1;
-      Answer(sent_.back(), reply);
+      Deliver(sent_.back(), reply);
       ASSERT_NE(LastUpdate(), nullptr);
       EXPECT_EQ(LastUpdate()->UpdateFlag, 64);
       EXPECT_EQ(LastUpdate()->Status, c.status) << c.button;
@@ -437,7 +430,7 @@ TEST_F(UserMasterMilesTest, APinnedPaneLoadsItsOwnUserAsOnline) {
   std::strcpy(reply->Items[0].UserName, "Lee Siu Ming");
   std::strcpy(reply->Items[0].TitleName, "Viewer");
   reply->Items[0].CreditLimit = 100000;
-  Answer(sent_[1], reply);
+  Deliver(sent_[1], reply);
   EXPECT_EQ(TextOf(CUserMasterMiles::kNameLabel), "  Lee Siu Ming");
   EXPECT_EQ(TextOf(CUserMasterMiles::kOnlineBox), "USER ONLINE");
   EXPECT_EQ(LimitText(0), "100,000.00");

@@ -123,11 +123,7 @@ class UserMasterTest : public MonitoringPaneTest {
   }
   void Reply(tagUSER_MASTER_LIST_RSP* answer) {
     ASSERT_FALSE(sent_.empty());
-    const CUserMaster::Handle handle = sent_.back();
-    handle->SetAPIStructPtr(answer);
-    boost::function<void()> closure;
-    handle->m_fnCallback(handle, &closure);
-    if (closure) closure();
+    Deliver(sent_.back(), answer);
     SettleGrid();
   }
   void Push(const boost::shared_ptr<BasePushRespond>& push) {

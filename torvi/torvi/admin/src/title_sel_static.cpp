@@ -58,19 +58,8 @@ void CComboTitle::EndChoice(bool take) {
   if (const int selected = GetCurSel(); selected >= 0) GetLBText(selected, text);
   CWnd* owner = GetParent();
   if (text != m_strStart && owner != nullptr) {
-    NMLVDISPINFOW notice{};
-    notice.hdr.hwndFrom = owner->GetSafeHwnd();
-    notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    notice.hdr.code = LVN_ENDLABELEDITW;
-    if (take) {
-      notice.item.mask = LVIF_TEXT | LVIF_PARAM;
-      notice.item.pszText = text.GetBuffer();
-      notice.item.cchTextMax = text.GetLength();
-      notice.item.lParam = 0;
-    }
     ShowWindow(SW_HIDE);
-    owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(owner->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
-    if (take) text.ReleaseBuffer();
+    admin::SendEndOfEdit(*this, *owner, take, text);
   } else {
     ShowWindow(SW_HIDE);
     // The list's place in the static's parent, where it lay over the static and below it.
@@ -150,11 +139,5 @@ void CTitleSelStatic::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CTitleSelStatic::OnEndChoice(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
-  const auto* notice = reinterpret_cast<const NMLVDISPINFOW*>(pNMHDR);
-  if ((notice->item.mask & LVIF_TEXT) != 0 && notice->item.pszText != nullptr) {
-    SetWindowText(m_strPrefix + CString(notice->item.pszText));
-    if (CWnd* parent = GetParent()) parent->PostMessage(admin::WM_LABEL_EDIT_DONE, static_cast<WPARAM>(GetDlgCtrlID()), 0);
-  }
-  SetFocus();
-  admin::InvalidateInParent(*this);
+  admin::TakeEndOfEdit(*this, m_strPrefix, pNMHDR);
 }

@@ -43,17 +43,7 @@ void CUserMasterStaticEdit::EndEdit(bool commit) {
   CWnd* owner = label != nullptr ? label->GetParent() : nullptr;
   ShowWindow(SW_HIDE);
   if (text != m_strStart && label != nullptr && owner != nullptr) {
-    NMLVDISPINFOW notice{};
-    notice.hdr.hwndFrom = label->GetSafeHwnd();
-    notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    notice.hdr.code = LVN_ENDLABELEDITW;
-    if (commit) {
-      notice.item.mask = LVIF_TEXT;
-      notice.item.pszText = text.GetBuffer();
-      notice.item.cchTextMax = text.GetLength();
-    }
-    owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(label->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
-    if (commit) text.ReleaseBuffer();
+    admin::SendEndOfEdit(*this, *label, commit, text);
   } else if (label != nullptr) {
     admin::InvalidateInParent(*label);
   }
@@ -104,11 +94,5 @@ void CUserMasterEditStatic::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CUserMasterEditStatic::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
-  const auto* notice = reinterpret_cast<const NMLVDISPINFOW*>(pNMHDR);
-  if ((notice->item.mask & LVIF_TEXT) != 0 && notice->item.pszText != nullptr) {
-    SetWindowText(m_strPrefix + CString(notice->item.pszText));
-    if (CWnd* parent = GetParent()) parent->PostMessage(admin::WM_LABEL_EDIT_DONE, static_cast<WPARAM>(GetDlgCtrlID()), 0);
-  }
-  SetFocus();
-  admin::InvalidateInParent(*this);
+  admin::TakeEndOfEdit(*this, m_strPrefix, pNMHDR);
 }
