@@ -6,6 +6,7 @@
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 
+#include "base/waitable_event.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -17,6 +18,16 @@ inline bool RunMainThreadFunctionForBenchmark(UINT message, LPARAM lParam) {
   if (message != WidgetModule::kRunOnMainThreadMessage) return false;
   (*reinterpret_cast<boost::function<void()>*>(lParam))();
   return true;
+}
+
+// Waits, on any thread but the GRID thread, until the GRID thread ran what was queued before;
+// for benchmarks without a main window, whose hand-overs to the window are left out.
+inline void WaitForGridQueueForBenchmark() {
+  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::AUTOMATIC,
+                           base::WaitableEvent::InitialState::NOT_SIGNALED);
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] { done.Signal(); }));
+  done.Wait();
 }
 
 inline void SettleGridForBenchmark() {

@@ -1,6 +1,6 @@
-// The trade port's lists of the signed-on user, the titles, an AE's associated accounts, the
+// The trade port's lists of the titles, an AE's associated accounts, the
 // account searches (paged) and one symbol's details (found in any letter case, answered in the symbol's own). A user sees
-// only their own record and their own accounts.
+// only their own accounts.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -146,29 +146,6 @@ void ExchangeSymbolDetailsList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// The signed-on user's own record; another user's is refused.
-void UserMasterList(TradeRequest& request) {
-  const std::string logon_id = request.session.logon_id();
-  const std::string asked = Utf8FromGbk(request.message.Get("UserID"));
-  const SeedUser* user = request.context.seed().FindUser(logon_id);
-  if (!user || (!asked.empty() && !SameLogin(asked, logon_id))) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
-  const SeedTitle* title = request.context.seed().FindTitle(user->title);
-  AnswerElement answer = List(request, 1);
-  answer.AddChild()
-      .Set("UserID", Gbk(user->logon_id))
-      .Set("UserName", user->user_name)
-      .Set("Title", user->title)
-      .Set("TitleName", title ? title->name : std::string())
-      .Set("CreditLimit", user->credit_limit)
-      .Set("CashLimit", user->cash_limit)
-      .Set("LotLimit", user->lot_limit)
-      .Set("Status", 1);
-  Answer(request, answer);
-}
-
 void TitleMasterList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
   AnswerElement answer = List(request, seed.titles.size());
@@ -190,7 +167,6 @@ constexpr ReferenceEntry kReferenceRequests[] = {
     {"ACCOUNT_SEARCH_LIST", &AccountSearchList},
     {"SHORTKEY_SEARCH_ACCOUNT_LIST", &ShortKeySearchAccountList},
     {"EXCHANGE_SYMBOLDETAILS_LIST", &ExchangeSymbolDetailsList},
-    {"USER_MASTER_LIST", &UserMasterList},
     {"TITLE_MASTER_LIST", &TitleMasterList},
 };
 

@@ -8,6 +8,7 @@
 #include "testbroker/broker_context.h"
 #include "testbroker/logon_keys.h"
 #include "testbroker/trade_session.h"
+#include "testbroker/user_status_push.h"
 
 namespace testbroker {
 
@@ -296,6 +297,7 @@ struct LogonSteps {
     session.context().AdmitSessionCode(session.session_code_, session.user_->logon_id);
     LOG(INFO) << session.peer() << " " << session.user_->logon_id << " logged on to " << account;
     session.Reply(message, answer);
+    PushUserStatus(session.context(), session.user_->logon_id, 1);
   }
 };
 

@@ -28,9 +28,11 @@ bool OwnsOrHandles(TradeRequest& request, const std::string& account);
 // The row of an account in the account details and associated account lists.
 void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 
-// The handlers of the reference data that lists users, titles, associated accounts and one
+// The handlers of the reference data that lists titles, associated accounts and one
 // symbol's details (reference_requests.cpp); null for another message.
 RequestHandler FindReferenceRequestHandler(const std::string& name);
+// The staff users' list and changes (user_master_requests.cpp); null for another message.
+RequestHandler FindUserMasterRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null

@@ -424,6 +424,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;
   if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
+  if (RequestHandler user_master = FindUserMasterRequestHandler(name)) return user_master;
   return FindReferenceRequestHandler(name);
 }
 

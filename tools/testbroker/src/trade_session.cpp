@@ -10,6 +10,7 @@
 #include "testbroker/trade_pushes.h"
 #include "testbroker/trade_requests.h"
 #include "testbroker/traffic_log.h"
+#include "testbroker/user_status_push.h"
 
 namespace testbroker {
 
@@ -25,7 +26,10 @@ TradeSession::TradeSession(BrokerContext& context, SessionOutput& output, std::s
   context_.Attach(this);
 }
 
-TradeSession::~TradeSession() { context_.Detach(this); }
+TradeSession::~TradeSession() {
+  context_.Detach(this);
+  if (state_ == State::kLoggedOn && user_) PushUserStatus(context_, user_->logon_id, 0);
+}
 
 void TradeSession::OnDocument(const std::string& xml) {
   LogReceived(peer_, xml);
@@ -141,6 +145,7 @@ void TradeSession::OnLogoff(const IncomingMessage& message) {
   AnswerElement answer("ANSWER", "");
   answer.Set("Result", 1);
   Send(ReplyDocument("LogoffReqReply", session_code_, message.reference, answer));
+  if (user_) PushUserStatus(context_, user_->logon_id, 0);
 }
 
 bool TradeSession::SessionCodeMatches(const IncomingMessage& message) const {

@@ -1,7 +1,7 @@
 // The reference lists beyond the loader's: an AE's associated accounts, the paged account
 // searches, one symbol's
 // details (an unknown symbol refused), the user master record and the titles with their
-// rights; a user sees only their own record and accounts.
+// rights; a user sees only their own accounts.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -199,14 +199,14 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
     EXPECT_TRUE(client->WaitForReply(client->api()->Req_user_master_list(&request), &reply));
     return reply;
   };
-  const ReplyView own = user("");
+  const ReplyView own = user("trader01");
   ASSERT_EQ(1u, own.answer.children().size());
   EXPECT_EQ("trader01", own.answer.children()[0].Get("UserID"));
   EXPECT_EQ("T01", own.answer.children()[0].Get("Title"));
   EXPECT_EQ("100000", own.answer.children()[0].Get("CashLimit"));
-  EXPECT_EQ("T01", ListedValues(user("trader01"), "Title"));
   EXPECT_EQ("T01", ListedValues(user("TRADER01"), "Title")) << "the login in the terminal's letter case";
-  EXPECT_EQ("error 8003", ListedValues(user("trader02"), "Title")) << "another user's record";
+  // trader01's title grants right 3, which lists the other users too.
+  EXPECT_EQ("T02", ListedValues(user("trader02"), "Title")) << "another user's record";
 
   tagTITLE_MASTER_LIST titles;
   ReplyView reply;

@@ -1,5 +1,7 @@
 // Opening, activating and finding panes for the ribbon's commands and the other
 // deliverables' messages.
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "candle/kchart_panes.h"
@@ -111,9 +113,12 @@ void CMainFrame::ShowUserMasterDetail() {
   const PaneClassHooks& kind = ModuleHooks().panes.user_master_detail;
   auto* pane = DYNAMIC_DOWNCAST(CRCPaneDialog, MakePaneObject(kind));
   if (pane == nullptr) return;
-  // A user without the right to the user master sees only their own user.
+  // A user without the right to the user master sees only their own user: the login, which
+  // names the user master record (the account logged on to names none).
   if (!CCommData::GetInstance()->HaveThisRight(kUserMasterRight) && kind.set_text) {
-    kind.set_text(*pane, SignedOnAccount());
+    const logon_rsp& logon = CCommData::GetInstance()->m_UserLogin;
+    const std::string login(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID)));
+    kind.set_text(*pane, CString(win32::MultiByteToWide(login.c_str(), CP_ACP).c_str()));
   }
   if (!pane->Create(torvi::CaptionOf(torvi::LanguageText(ID_OPEN_USER_MASTER)), this, kPaneDialogStyle,
                     ID_USER_MASTER_DETAIL)) {

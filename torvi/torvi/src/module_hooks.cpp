@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "account/account_document.h"
+#include "admin/user_master.h"
+#include "admin/user_master_miles.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
 #include "child_order/child_order_module.h"
@@ -183,7 +185,15 @@ TorviModuleHooks ProgramModuleHooks() {
                                       }
                                     }},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
-                .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
+                .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
+                .user_master_detail = {.runtime_class = RUNTIME_CLASS(CUserMasterMiles),
+                                       .set_text =
+                                           [](CWnd& pane, const CString& user_id) {
+                                             if (auto* detail = DYNAMIC_DOWNCAST(CUserMasterMiles, &pane)) {
+                                               detail->SetPinnedUser(user_id);
+                                             }
+                                           }},
+                .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

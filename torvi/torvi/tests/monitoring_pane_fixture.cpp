@@ -10,6 +10,8 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
+#include "testsupport/pump_for_testing.h"
+#include "torviapi/api_trait.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -62,6 +64,24 @@ void MonitoringPaneTest::SettleGrid() {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
   }
   win32::PumpUntilIdleForTesting();
+}
+
+void MonitoringPaneTest::Deliver(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply) {
+  handle->SetAPIStructPtr(reply);
+  boost::function<void()> closure;
+  handle->m_fnCallback(handle, &closure);
+  if (closure) closure();
+  win32::PumpUntilIdleForTesting();
+}
+
+void MonitoringPaneTest::TypeText(const char16_t* text) {
+  win32::TypeTextForTesting(text);
+  testsupport::PumpWithPreTranslateForTesting();
+}
+
+void MonitoringPaneTest::PressKey(UINT key) {
+  win32::KeyPressForTesting(key);
+  testsupport::PumpWithPreTranslateForTesting();
 }
 
 void MonitoringPaneTest::UseLanguage(int language) {

@@ -14,6 +14,11 @@
 #include "testsupport/main_window_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 
+#include <boost/shared_ptr.hpp>
+
+class CAPITrait;
+struct _ReferenceNoType;
+
 namespace torvi_test {
 
 // A window text as UTF-8, for comparing with literals.
@@ -26,6 +31,12 @@ class MonitoringPaneTest : public kit_testing::UiTest {
 
   // Runs the UI thread until every grid task queued before has run and handed its rows on.
   static void SettleGrid();
+  // The reply handed to the request's handler as the API thread does, then its closure run
+  // on this thread, as the client module runs it; the handle owns the reply.
+  static void Deliver(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply);
+  // Typing and a key press as a person makes them, handled as the application's pump does.
+  static void TypeText(const char16_t* text);
+  static void PressKey(UINT key);
   // 0 English, 2 simplified Chinese: the language setting and its library.
   static void UseLanguage(int language);
   // A path for the test's own file of that extension, in the test's temporary folder.

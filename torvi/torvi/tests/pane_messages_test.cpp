@@ -161,14 +161,14 @@ TEST_F(PaneMessagesTest, AnAccountChangeReachesOrderPanesUnlessItsFlagIsOne) {
 
 TEST_F(PaneMessagesTest, TheUserMasterCommandOpensTheOwnDetailWithoutRightThreeAndTheMasterPaneWithIt) {
   ASSERT_TRUE(StartAndSettle());
-  const std::u16string own(win32::MultiByteToWide(CCommData::GetInstance()->m_UserLogin.AccountID, CP_ACP));
+  const std::u16string own(win32::MultiByteToWide(SignedOnUser().c_str(), CP_ACP));
   ASSERT_FALSE(own.empty());
   GrantRights({1, 2, 17}, SignedOnUser().c_str());
   Command(kUserMaster);
   CWnd* detail = Frame()->GetDockingManager()->FindPaneByID(kUserMasterDetail, TRUE);
   ASSERT_NE(DYNAMIC_DOWNCAST(UserDetailStandIn, detail), nullptr);
   EXPECT_TRUE(detail->IsWindowVisible());
-  EXPECT_EQ(limited_to_, std::vector<std::u16string>{own}) << "limited to the user's own ID";
+  EXPECT_EQ(limited_to_, std::vector<std::u16string>{own}) << "limited to the user's own login, not the account";
   CString caption;
   detail->GetWindowText(caption);
   EXPECT_EQ(caption, CString(u"User Master"));

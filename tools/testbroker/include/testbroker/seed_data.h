@@ -206,6 +206,8 @@ struct SeedUser {
   double credit_limit = 0;
   double cash_limit = 0;
   int lot_limit = 0;
+  // The activation status USER_MASTER_UPDATE sets: 1 active, 0 inactive.
+  int status = 1;
 };
 
 struct SeedError {

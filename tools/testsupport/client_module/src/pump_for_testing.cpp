@@ -3,6 +3,9 @@
 #include "base/message_loop.h"
 #include "base/run_loop.h"
 #include "base/time.h"
+#include "mfc/wnd.h"
+#include "win32/message_queue.h"
+#include "win32/ui_test_hooks.h"
 
 namespace testsupport {
 
@@ -18,6 +21,16 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     run.Run();
   }
   return true;
+}
+
+void PumpWithPreTranslateForTesting() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (AfxPreTranslateMessage(&msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  win32::PumpUntilIdleForTesting();
 }
 
 }  // namespace testsupport

@@ -88,6 +88,7 @@ struct TorviPaneClasses {
   PaneClassHooks auto_reverse;                 // CClientAutoReverseTab (44911)
   PaneClassHooks order_query;                  // COrderQueryDockPane
   PaneClassHooks user_master_detail;           // CUserMasterMiles (32912)
+  PaneClassHooks user_master;                  // CUserMaster (32900)
 };
 
 struct TorviModuleHooks {

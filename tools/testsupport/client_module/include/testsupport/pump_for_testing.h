@@ -16,6 +16,10 @@ namespace testsupport {
 // with a base::MessageLoop.
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kWaitLimit);
 
+// Handles the queued messages as the application's pump does, keys through the windows'
+// PreTranslateMessage (AfxPreTranslateMessage), then what is left until the thread is idle.
+void PumpWithPreTranslateForTesting();
+
 }  // namespace testsupport
 
 #endif  // TESTSUPPORT_PUMP_FOR_TESTING_H_

@@ -1,0 +1,25 @@
+// What the administration panes' windows share. UI thread.
+#pragma once
+
+#include "mfc/c_string.h"
+
+class CGridListCtrlEx;
+class CWnd;
+struct NMHDR;
+
+namespace admin {
+
+// The lists' font: Arial 8.5 points.
+void SetArialListFont(CGridListCtrlEx& grid);
+// Repaints the window's rectangle in its parent.
+void InvalidateInParent(CWnd& window);
+
+// An in-place editor's end (the click-to-edit label's and the title choice's): sends the
+// label's parent the end-of-edit notice, as from the label, carrying `text` when `take`
+// (with its item parameter 0), or nothing; the parent reflects it to the label.
+void SendEndOfEdit(CWnd& editor, CWnd& label, bool take, CString text);
+// The label's side of that notice: a notice with a text makes the label's text the prefix
+// and it, and WM_LABEL_EDIT_DONE is posted to the parent; the label then takes the focus.
+void TakeEndOfEdit(CWnd& label, const CString& prefix, const NMHDR* notice);
+
+}  // namespace admin

@@ -1,0 +1,57 @@
+#include "admin/admin_windows.h"
+
+#include "admin/admin_messages.h"
+#include "mfc/gdi_objects.h"
+#include "mfc/wnd.h"
+#include "ui/grid/grid_list_ctrl_ex.h"
+#include "win32/listview.h"
+
+namespace admin {
+
+void SetArialListFont(CGridListCtrlEx& grid) {
+  CClientDC dc(&grid);
+  CFont font;
+  if (!font.CreatePointFont(85, u"Arial", &dc)) return;
+  LOGFONTW logfont{};
+  font.GetLogFont(&logfont);
+  grid.SetListFont(logfont);
+}
+
+void InvalidateInParent(CWnd& window) {
+  CWnd* parent = window.GetParent();
+  if (parent == nullptr) return;
+  CRect area;
+  window.GetWindowRect(&area);
+  parent->ScreenToClient(&area);
+  parent->InvalidateRect(&area);
+}
+
+void SendEndOfEdit(CWnd& editor, CWnd& label, bool take, CString text) {
+  CWnd* owner = label.GetParent();
+  if (owner == nullptr) return;
+  NMLVDISPINFOW notice{};
+  notice.hdr.hwndFrom = label.GetSafeHwnd();
+  notice.hdr.idFrom = static_cast<UINT_PTR>(editor.GetDlgCtrlID());
+  notice.hdr.code = LVN_ENDLABELEDITW;
+  if (take) {
+    notice.item.mask = LVIF_TEXT | LVIF_PARAM;
+    notice.item.pszText = text.GetBuffer();
+    notice.item.cchTextMax = text.GetLength();
+  }
+  owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(label.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
+  if (take) text.ReleaseBuffer();
+}
+
+void TakeEndOfEdit(CWnd& label, const CString& prefix, const NMHDR* header) {
+  const auto* notice = reinterpret_cast<const NMLVDISPINFOW*>(header);
+  if ((notice->item.mask & LVIF_TEXT) != 0 && notice->item.pszText != nullptr) {
+    label.SetWindowText(prefix + CString(notice->item.pszText));
+    if (CWnd* parent = label.GetParent()) {
+      parent->PostMessage(WM_LABEL_EDIT_DONE, static_cast<WPARAM>(label.GetDlgCtrlID()), 0);
+    }
+  }
+  label.SetFocus();
+  InvalidateInParent(label);
+}
+
+}  // namespace admin
