@@ -182,7 +182,11 @@ TEST_F(AccountLookupTest, RightsAreTheUsersTitlesAndNoneBeforeTheListsArrive) {
     cache.UpdateRight();
     EXPECT_EQ(0, cache.HaveThisRight(1)) << "no right before the lists";
 
-    const auto users = Answered(CAPI_user_master_list_field::CreateInstance());
+    // The user's own record, asked by login as the loader asks it (a holder of right 3
+    // asking without one is given every staff user).
+    auto own_user = CAPI_user_master_list_field::CreateInstance();
+    std::strncpy(own_user->GetData().UserID, user.login, sizeof(own_user->GetData().UserID) - 1);
+    const auto users = Answered(own_user);
     const auto* user_list = ReplyOf<tagUSER_MASTER_LIST_RSP>(users);
     ASSERT_TRUE(user_list && user_list->TotalItem == 1);
     cache.SetUserMaster(&user_list->Items[0]);
