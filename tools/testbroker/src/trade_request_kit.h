@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "testbroker/broker_model.h"
 #include "testbroker/reply_document.h"
@@ -91,6 +92,14 @@ enum class CreditWarning { kNewOrder, kClientAmendment, kTriggerAmendment };
 // the request refused by the rule's error and reason, when a rule of the account covers the
 // quantity and the request does not come warned as `kind` asks.
 bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty, CreditWarning kind);
+
+// The credit holds (credit_order_requests.cpp): the rule that holds a new order of the
+// account for `qty`, or null; the hold of a booked order (status 9, the events changed to
+// it) pushed to the handling AE; and the AE's lists and decisions; null for another message.
+const SeedCreditRule* CreditHoldRule(TradeRequest& request, const std::string& account, int qty);
+void HoldForCredit(TradeRequest& request, const std::string& order_no, const SeedCreditRule& rule,
+                   std::vector<OrderEvent>* events);
+RequestHandler FindCreditOrderRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 
