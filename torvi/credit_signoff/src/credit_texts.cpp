@@ -1,6 +1,6 @@
 #include "credit_texts.h"
 
-#include "config_store/res_mgr.h"
+#include "module/credit_signoff_module_handle.h"
 
 namespace credit_texts {
 
@@ -9,11 +9,7 @@ namespace {
 constexpr UINT kFirstActionText = 13241;
 constexpr UINT kFirstStatusText = 13231;
 
-CString LoadText(UINT id) {
-  WCHAR buffer[CResMgr::kResStringBufferChars] = {};
-  if (CResMgr::GetInstance()->LoadResString(id, buffer) == 0) return CString();
-  return CString(buffer);
-}
+using credit_signoff::LoadText;
 
 }  // namespace
 

@@ -1,0 +1,29 @@
+// The numbers of the library's templates, controls and texts, and the host messages it sends.
+#ifndef CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
+#define CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
+
+#include "win32/types.h"
+
+namespace credit_signoff_ids {
+
+// The approval pane.
+inline constexpr UINT kApprovalTemplate = 3000;
+inline constexpr int kApprovalList = 3014;
+
+// Texts.
+inline constexpr UINT kApprovalTitleText = 3888;
+inline constexpr UINT kApprovalHeadingsText = 3040;
+inline constexpr UINT kRejectTitleText = 3890;
+inline constexpr UINT kApproveTitleText = 3891;
+inline constexpr UINT kApproveQuestionText = 2998;
+inline constexpr UINT kRejectQuestionText = 2999;
+inline constexpr UINT kApproveCaptionText = 13228;
+inline constexpr UINT kRejectCaptionText = 13229;
+
+// To the main frame: bring the account pane forward; lParam a CString* with the account.
+inline constexpr UINT kWmShowPane = 3125;
+inline constexpr WPARAM kShowAccountPane = 3138;
+
+}  // namespace credit_signoff_ids
+
+#endif  // CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
