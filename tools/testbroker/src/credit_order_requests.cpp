@@ -20,19 +20,6 @@ namespace {
 constexpr int kApprovedAction = 11;
 constexpr int kRejectedAction = 12;
 
-const SeedUser* UserOfAe(const SeedData& seed, const std::string& ae) {
-  for (const SeedUser& user : seed.users) {
-    if (!user.ae_id.empty() && user.ae_id == ae) return &user;
-  }
-  return nullptr;
-}
-
-// The AE of the session's user, or empty for a client.
-std::string AeOfSession(TradeRequest& request) {
-  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
-  return user ? user->ae_id : std::string();
-}
-
 double CreditAmountOf(const SeedData& seed, const Order& order) {
   const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
   const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
@@ -50,7 +37,7 @@ std::string CurrencyOf(const SeedData& seed, const Order& order) {
 void PushCreditOrder(BrokerContext& context, const Order& order, const CreditHold& hold) {
   const SeedAccount* account = context.seed().FindAccount(order.account);
   if (!account) return;
-  const SeedUser* ae = UserOfAe(context.seed(), account->handling_ae);
+  const SeedUser* ae = HandlingUser(context.seed(), account->handling_ae);
   if (!ae) return;
   int action = 0;
   if (hold.decision == CreditHold::kApproved) action = kApprovedAction;
@@ -119,7 +106,7 @@ void AddCreditRow(AnswerElement& answer, const SeedData& seed, const Order& orde
 template <class Keep>
 std::vector<const CreditHold*> HoldsOfAe(TradeRequest& request, Keep keep) {
   std::vector<const CreditHold*> found;
-  const std::string ae = AeOfSession(request);
+  const std::string ae = SessionAe(request);
   if (ae.empty()) return found;
   for (const CreditHold& hold : request.context.credit_holds()) {
     const SeedAccount* account = request.context.seed().FindAccount(hold.account);
@@ -169,7 +156,7 @@ void CreditOrdersHistoryList(TradeRequest& request) {
 // Only the account's handling AE decides, and each hold once.
 void CreditOrderRequestHandle(TradeRequest& request) {
   const IncomingMessage& message = request.message;
-  const std::string ae = AeOfSession(request);
+  const std::string ae = SessionAe(request);
   CreditHold* hold = nullptr;
   for (CreditHold& each : request.context.credit_holds()) {
     if (each.order_no == message.Get("OrderNo") && each.credit_seq == message.GetInt("CreditSeqNo")) hold = &each;

@@ -48,6 +48,10 @@ RequestHandler FindAeOrderListRequestHandler(const std::string& name);
 // The split requests: an order's fills, a fill's splits, the split request and the AE's
 // list and handling of it (split_requests.cpp); null for another message.
 RequestHandler FindSplitRequestHandler(const std::string& name);
+// The user whose AE code is `ae`, or null; the AE code of the session's user, empty for a
+// client (split_requests.cpp).
+const SeedUser* HandlingUser(const SeedData& seed, const std::string& ae);
+std::string SessionAe(TradeRequest& request);
 
 // The order switches (order_request_switches.cpp): the next order's rejection and part
 // size, given up once an order is booked; and the next amendment's failure, true when the
