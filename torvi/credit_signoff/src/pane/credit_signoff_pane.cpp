@@ -15,10 +15,8 @@
 #include "mfc/message_map.h"
 #include "module/credit_signoff_ids.h"
 #include "module/credit_signoff_module_handle.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
+#include "pane/credit_grid_columns.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/filters/grid_state_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
@@ -73,50 +71,15 @@ constexpr ColumnSetup kColumns[Pane::kColumnCount - 1] = {
 
 constexpr int kColumnWidth = 80;
 
-LOGFONTW HeavyArial() {
-  LOGFONTW font{};
-  font.lfHeight = 14;
-  font.lfWeight = 900;
-  std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-  return font;
-}
-
 CGridColumnTrait* DecisionButton(CCreditOrderControl* control, int action) {
   auto* trait = CGridColumnAECreditAPProveBtnTrait::CreateInstance();
   trait->SetCommand(boost::make_shared<CAECreditOrderHandleGridButtonCommand>(control, action));
   trait->alwaysVisible = 1;
   trait->resizable = 0;
-  LOGFONTW font = HeavyArial();
+  LOGFONTW font = credit_columns::HeavyArial();
   trait->SetFont(&font);
   trait->SetRowColor(RGB(0, 0, 0), action == 1 ? RGB(153, 204, 0) : RGB(255, 89, 89));
   return trait;
-}
-
-template <class Base>
-CGridColumnTrait* ColouredCell(boost::shared_ptr<CGridColumnRowColorStrategy> strategy) {
-  auto* trait = CGridColumnTraitStrategyRowColor<Base>::CreateInstance(strategy);
-  LOGFONTW font = HeavyArial();
-  trait->SetFont(&font);
-  return trait;
-}
-
-template <class Enum>
-CGridHeaderCtrlTrait* StateFilter(int (CAECreditOrderItem::*state)() const, CString (CAECreditOrderItem::*text)() const) {
-  return CGridHeaderCtrlTraitStateFilter<CAECreditOrderItem, Enum>::CreateInstance(
-      [state](Item row) { return static_cast<Enum>(row ? ((*row).*state)() : 0); },
-      [text](Item row) { return row ? ((*row).*text)() : CString(); });
-}
-
-CGridHeaderCtrlTrait* DateTimeFilter(const COleDateTime& (CAECreditOrderItem::*getter)() const) {
-  auto* creator = new CGridHeaderTraitDateTimeExTaskCreator<CAECreditOrderItem>([getter](Item row) -> const COleDateTime& {
-    static const COleDateTime kNone = [] {
-      COleDateTime none;
-      none.SetStatus(COleDateTime::invalid);
-      return none;
-    }();
-    return row ? ((*row).*getter)() : kNone;
-  });
-  return CGridHeaderCtrlTraitDateTimeFilter::CreateInstance(creator);
 }
 
 }  // namespace
@@ -248,19 +211,17 @@ void CCreditSignoffPane::BuildColumns() {
         trait = DecisionButton(m_pControl, CCreditSignoffMode::kReject);
         break;
       case kStatusColumn:
-        trait = ColouredCell<CGridColumnTraitText>(boost::make_shared<CGridStatusColumnStrategy>(rows));
-        header = StateFilter<CAECreditOrderItem::CreditStatus_type>(&CAECreditOrderItem::GetCreditStatus,
-                                                                     &CAECreditOrderItem::GetCreditStatusText);
+        trait = credit_columns::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
+        header = credit_columns::CreditStatusFilter();
         break;
       case kActionColumn:
-        trait = ColouredCell<CGridColumnTraitPressed3DCell>(boost::make_shared<CGridActiveColumnStrategy>(rows));
-        header = StateFilter<CAECreditOrderItem::typeCreditOrderAction>(&CAECreditOrderItem::GetCreditOrderAction,
-                                                                         &CAECreditOrderItem::GetActionText);
+        trait = credit_columns::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
+        header = credit_columns::ActionFilter();
         break;
       case kBuySellColumn:
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CGridBuyOrSellColumnStrategy>(rows));
-        header = StateFilter<int>(&CAECreditOrderItem::GetBuySell, &CAECreditOrderItem::GetBuySellText);
+        header = credit_columns::SideFilter();
         break;
       case kSymbolColumn:
       case kValidityColumn:
@@ -275,10 +236,10 @@ void CCreditSignoffPane::BuildColumns() {
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       case kInputDateTimeColumn:
-        header = DateTimeFilter(&CAECreditOrderItem::GetInputDateTime);
+        header = credit_columns::DateTimeFilter(&CAECreditOrderItem::GetInputDateTime);
         break;
       case kAppRejDateTimeColumn:
-        header = DateTimeFilter(&CAECreditOrderItem::GetAppRejDateTime);
+        header = credit_columns::DateTimeFilter(&CAECreditOrderItem::GetAppRejDateTime);
         break;
       case kShortfallColumn:
       case kPriceColumn:
@@ -311,17 +272,7 @@ void CCreditSignoffPane::BuildColumns() {
 }
 
 void CCreditSignoffPane::LoadColumnHeadings() {
-  const CString text = credit_signoff::LoadText(kApprovalHeadingsText);
-  if (text.IsEmpty()) return;
-  std::u16string_view rest(text.GetString(), static_cast<std::size_t>(text.GetLength()));
-  for (int column = kApproveColumn; column < kColumnCount && !rest.empty(); ++column) {
-    const std::size_t bar = rest.find(u'|');
-    std::u16string_view segment = rest.substr(0, bar);
-    rest.remove_prefix(bar == std::u16string_view::npos ? rest.size() : bar + 1);
-    if (segment.empty()) break;
-    // A lone space stands for an empty heading.
-    m_wndList.SetColumnHeading(column, segment == u" " ? CString() : CString(segment));
-  }
+  credit_columns::ApplyHeadings(m_wndList, credit_signoff::LoadText(kApprovalHeadingsText), kColumnCount - 1);
 }
 
 boost::shared_ptr<const CAECreditOrderItem> CCreditSignoffPane::GetItemAt(int row) const {
