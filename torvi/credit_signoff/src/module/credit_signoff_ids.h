@@ -10,7 +10,25 @@ namespace credit_signoff_ids {
 inline constexpr UINT kApprovalTemplate = 3000;
 inline constexpr int kApprovalList = 3014;
 
+// The history pane.
+inline constexpr UINT kHistoryTemplate = 3031;
+inline constexpr int kHistoryList = 3032;
+inline constexpr int kHistoryDateFrom = 3033;
+inline constexpr int kHistoryDateTo = 3034;
+inline constexpr int kHistoryRequest = 3036;
+inline constexpr int kHistoryRequestBy = 3037;
+inline constexpr int kHistoryRequestByLabel = 3893;
+inline constexpr int kHistoryToLabel = 3894;
+inline constexpr int kHistoryFromLabel = 3895;
+// The history's REQUEST comes back after this many ticks of its one-second timer when no
+// list came.
+inline constexpr UINT_PTR kHistoryCountdownTimer = 101;
+inline constexpr int kHistoryCountdownSeconds = 10;
+
 // Texts.
+inline constexpr UINT kHistoryTitleText = 3889;
+inline constexpr UINT kHistoryHeadingsText = 3039;
+inline constexpr UINT kRequestByTooLongText = 3896;
 inline constexpr UINT kApprovalTitleText = 3888;
 inline constexpr UINT kApprovalHeadingsText = 3040;
 inline constexpr UINT kRejectTitleText = 3890;

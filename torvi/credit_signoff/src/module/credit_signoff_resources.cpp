@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "module/credit_signoff_ids.h"
+#include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
@@ -23,9 +24,24 @@ constexpr TorviDialogControl kApprovalControls[] = {
      u"SysListView32"},
 };
 
+constexpr DWORD kDatePicker = DTS_RIGHTALIGN | DTS_SHORTDATECENTURYFORMAT | WS_TABSTOP;
+
+constexpr TorviDialogControl kHistoryControls[] = {
+    {TDK_CONTROL, kHistoryList, nullptr, 0, 17, 485, 169, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
+    {TDK_LTEXT, kHistoryFromLabel, u"App/Rej Date From:", 8, 4, 65, 8},
+    {TDK_CONTROL, kHistoryDateFrom, nullptr, 78, 1, 68, 14, kDatePicker, 0, u"SysDateTimePick32"},
+    {TDK_LTEXT, kHistoryToLabel, u"To:", 171, 4, 18, 10},
+    {TDK_CONTROL, kHistoryDateTo, nullptr, 187, 1, 68, 14, kDatePicker, 0, u"SysDateTimePick32"},
+    {TDK_LTEXT, kHistoryRequestByLabel, u"Request By:", 280, 4, 40, 8},
+    {TDK_EDITTEXT, kHistoryRequestBy, nullptr, 324, 2, 58, 14, ES_AUTOHSCROLL},
+    {TDK_PUSHBUTTON, kHistoryRequest, u"&REQUEST", 387, 1, 43, 14},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kApprovalTemplate, .style = 0x40080048, .cx = 790, .cy = 157, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kApprovalControls)},
+    {.id = kHistoryTemplate, .style = 0x40080048, .cx = 486, .cy = 187, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kHistoryControls)},
 };
 
 }  // namespace
