@@ -101,7 +101,7 @@ class CreditSignoffHistoryPaneTest : public kit_testing::UiTest {
     CResMgr::GetInstance()->SwitchLang(0);
   }
 
-  CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
+  CMultipurposeGridListCtrl& list() { return pane_->GetList(); }
   CWnd& button() { return *pane_->GetDlgItem(kRequestButton); }
 
   void Settle() {

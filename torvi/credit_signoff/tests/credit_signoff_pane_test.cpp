@@ -129,7 +129,7 @@ class CreditSignoffPaneTest : public kit_testing::UiTest {
     CResMgr::GetInstance()->SwitchLang(0);
   }
 
-  CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
+  CMultipurposeGridListCtrl& list() { return pane_->GetList(); }
 
   // Until the GRID queue ran what was queued and the window took its rows.
   void Settle() {

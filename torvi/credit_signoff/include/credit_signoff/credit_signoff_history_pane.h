@@ -68,7 +68,7 @@ class CCreditSignoffHistoryPane : public CPaneDialog {
   void OnCreditOrderHistory(boost::shared_ptr<CAECreditOrderList> list);
   bool IsRequesting() const { return m_bRequesting; }
 
-  CMultipurposeGridListCtrl& GetListForTesting() { return m_ctrlList; }
+  CMultipurposeGridListCtrl& GetList() { return m_ctrlList; }
   CCreditSignoffMode& GetModeForTesting() { return *m_pRequester; }
   CDateTimeCtrl& GetDateFromForTesting() { return m_ctrlDateFrom; }
   CDateTimeCtrl& GetDateToForTesting() { return m_ctrlDateTo; }

@@ -114,7 +114,7 @@ class CCreditSignoffPane : public CPaneDialog {
   // placed again.
   void UpdateOrderRows(boost::shared_ptr<const CAECreditOrderItem> order, boost::function<int(Row)> change);
 
-  CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
+  CMultipurposeGridListCtrl& GetList() { return m_wndList; }
   CCreditOrderControl& GetControlForTesting() { return *m_pControl; }
 
  protected:

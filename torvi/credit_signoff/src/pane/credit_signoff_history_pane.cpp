@@ -242,10 +242,10 @@ void CCreditSignoffHistoryPane::OnCreditOrderHistory(boost::shared_ptr<CAECredit
 }
 
 void CCreditSignoffHistoryPane::SetLang(int) {
-  const int id = GetDlgCtrlID();
+  // The window may not carry its control number yet while its dialog initialises.
+  const int id = GetDlgCtrlID() != 0 ? GetDlgCtrlID() : static_cast<int>(kHistoryTemplate);
   const CString caption = credit_signoff::LoadText(static_cast<UINT>(id));
   SetWindowText(caption.GetString());
-  if (CWnd* parent = GetParent(); parent != nullptr && caption.GetLength() > 0) parent->SetWindowText(caption.GetString());
   static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
   for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
     WCHAR name[64] = {};
