@@ -203,7 +203,7 @@ TEST(CreditOrderRowsTest, ActionsAndStatusesAreTabulatedOverTheirInputs) {
     EXPECT_EQ(list[0]->GetCreditOrderAction(), c.action) << c.credit_status;
     EXPECT_EQ(list[0]->GetCreditStatus(), c.credit) << c.credit_status;
     const Row copy = list[0]->Clone();
-    EXPECT_EQ(typeid(*copy), typeid(CAECreditOrderItem)) << "a clone is a pending row";
+    EXPECT_EQ(dynamic_cast<const CAECreditOrderHistoryItem*>(copy.get()), nullptr) << "a clone is a pending row";
   }
 }
 

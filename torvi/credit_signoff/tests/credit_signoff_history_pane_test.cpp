@@ -27,6 +27,7 @@
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles_built.h"
+#include "torviapi/trade_push_records.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "win32/modal_responder.h"

@@ -41,13 +41,13 @@ class CCreditOrderControl {
   void ApproveOrReject(Row item, int action, const CString& comment);
   // A decision that failed: the row shows its former state again.
   void RestoreOrderStatus(boost::shared_ptr<const CAECreditOrderItem> item);
+  // Asks the main frame to bring the row's account forward, for any row.
   void OnListDblClk(CWnd* list, int row);
   void GetVistors(std::vector<void*>& visitors);
 
  private:
   CCreditSignoffMode* m_pMode;
   CCreditSignoffPane* m_pPane;
-  Row m_pCurrentOrder;
 };
 
 class CCreditSignoffPane : public CPaneDialog {

@@ -28,7 +28,7 @@ inline constexpr int kHistoryCountdownSeconds = 10;
 // Texts.
 inline constexpr UINT kHistoryTitleText = 3889;
 inline constexpr UINT kHistoryHeadingsText = 3039;
-inline constexpr UINT kRequestByTooLongText = 3896;
+inline constexpr UINT kRequestByTooLongText = 3897;
 inline constexpr UINT kApprovalTitleText = 3888;
 inline constexpr UINT kApprovalHeadingsText = 3040;
 inline constexpr UINT kRejectTitleText = 3890;

@@ -88,10 +88,7 @@ CGridColumnTrait* DecisionButton(CCreditOrderControl* control, int action) {
 
 CCreditOrderControl::CCreditOrderControl(CCreditSignoffPane* pane) : m_pMode(new CCreditSignoffMode), m_pPane(pane) {}
 
-CCreditOrderControl::~CCreditOrderControl() {
-  m_pCurrentOrder.reset();
-  delete m_pMode;
-}
+CCreditOrderControl::~CCreditOrderControl() { delete m_pMode; }
 
 boost::shared_ptr<const CAECreditOrderItem> CCreditOrderControl::GetItemAt(int row) const {
   return m_pPane != nullptr ? m_pPane->GetItemAt(row) : nullptr;
@@ -113,11 +110,9 @@ void CCreditOrderControl::RestoreOrderStatus(boost::shared_ptr<const CAECreditOr
   m_pPane->UpdateOrderRows(item, [](Row row) { return row->UnmarkHandling(); });
 }
 
-void CCreditOrderControl::OnListDblClk(CWnd* list, int row) {
-  (void)list;
+void CCreditOrderControl::OnListDblClk(CWnd*, int row) {
   const auto item = GetItemAt(row);
   if (!item) return;
-  if (item->IsPendingCredit()) m_pCurrentOrder = item->Clone();
   CString account = item->GetAccountID();
   if (CWnd* main = CCommData::GetInstance()->GetMainWnd()) {
     main->SendMessage(kWmShowPane, kShowAccountPane, reinterpret_cast<LPARAM>(&account));
