@@ -116,6 +116,7 @@ class CCreditSignoffPane : public CPaneDialog {
 
   CMultipurposeGridListCtrl& GetList() { return m_wndList; }
   CCreditOrderControl& GetControlForTesting() { return *m_pControl; }
+  CAsynGridMode<CAECreditOrderList>& GetGridModeForTesting() { return *m_pGridMode; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
