@@ -19,6 +19,7 @@
 #include "credit_signoff/credit_signoff_history_pane.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_test_support.h"
+#include "pane_test_host.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -44,79 +45,32 @@ constexpr UINT kPaneId = 3031;
 constexpr int kRequestButton = 3036;
 constexpr int kRequestByEdit = 3037;
 
-class HistoryFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(HistoryFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 class CreditSignoffHistoryPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
-    app_.m_pszAppName = u"CreditTests";
-    app_.m_bSaveState = FALSE;
-    CConfigData::GetInstance()->SetLangue(0);
-    CResMgr::GetInstance()->SwitchLang(0);
-    delegate_ = std::make_unique<testsupport::RecordingDelegateForTesting>();
-    delegate_->set_api_objects(wire_.api(), nullptr, nullptr);
-    WidgetModule::SetMainHWND(main_.GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new HistoryFrame;
-    app_.m_pMainWnd = frame_;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Credit history"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1300, 300, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    host_ = std::make_unique<credit_test::PaneTestHost>(1300, 300);
+    host_->delegate().set_api_objects(wire_.api(), nullptr, nullptr);
     pane_ = new CCreditSignoffHistoryPane;
     pane_->GetModeForTesting().SetSenderForTesting(sent_.Sender());
-    ASSERT_TRUE(pane_->Create(u"CREDIT APPROVAL HISTORY", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
+    ASSERT_TRUE(
+        pane_->Create(u"CREDIT APPROVAL HISTORY", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->RecalcLayout();
+    host_->frame().DockPane(pane_);
+    host_->frame().RecalcLayout();
     win32::PumpUntilIdleForTesting();
   }
 
   void TearDown() override {
     std::vector<void*> visitors;
     pane_->GetVistors(visitors);
-    delegate_->FlushRoad();
-    Settle();
-    frame_->DestroyWindow();
+    host_->CloseFrame();
     delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    delegate_.reset();
-    app_.m_pMainWnd = nullptr;
+    host_.reset();
     kit_testing::UiTest::TearDown();
-    CConfigData::GetInstance()->SetLangue(0);
-    CResMgr::GetInstance()->SwitchLang(0);
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetList(); }
   CWnd& button() { return *pane_->GetDlgItem(kRequestButton); }
-
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
 
   void PressRequest() {
     win32::ClickForTesting(button().GetSafeHwnd(), CPoint(5, 5));
@@ -125,17 +79,13 @@ class CreditSignoffHistoryPaneTest : public kit_testing::UiTest {
 
   void Answer(int handle, const std::vector<credit_test::ListItem>& items) {
     credit_test::Answer(sent_.As<CAPI_credit_orders_history_list>(handle), credit_test::ListReply(items));
-    Settle();
+    host_->Settle();
   }
 
   credit_test::ScopedLimits limits_{500000, 200};
-  CWinAppEx app_;
   credit_test::WireForTesting wire_;
-  testsupport::MainWindowForTesting main_;
-  std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  std::unique_ptr<credit_test::PaneTestHost> host_;
   credit_test::CaughtHandles sent_;
-  HistoryFrame* frame_ = nullptr;
   CCreditSignoffHistoryPane* pane_ = nullptr;
 };
 
@@ -166,7 +116,7 @@ TEST_F(CreditSignoffHistoryPaneTest, RequestSendsTheDaysAndTheRequesterAndWaitsF
   PressRequest();
   ASSERT_TRUE(pane_->IsRequesting());
   pane_->OnCreditOrderHistory(boost::make_shared<CAECreditOrderList>());
-  Settle();
+  host_->Settle();
   EXPECT_EQ(list().GetItemCount(), 0);
   PressRequest();
   Answer(2, {{"H3", 4, 100, "", 11, "", "ZZCR1", 1}});
@@ -215,21 +165,11 @@ TEST_F(CreditSignoffHistoryPaneTest, PicturesOfThePane) {
              {"H2", 6, 600000, "", 12, "", "ZZCR1", 2},
              {"H3", 5, 300, "", 6, "", "ZZCR1", 3}});
   for (int language : {0, 2}) {
-    CConfigData::GetInstance()->SetLangue(language);
-    CResMgr::GetInstance()->SwitchLang(language);
+    credit_test::PaneTestHost::SwitchLanguage(language);
     pane_->SetLang(language);
     list().FitAllColumns(TRUE);
     win32::PumpUntilIdleForTesting();
-    const std::string name = language == 0 ? "credit_history_en" : "credit_history_zh_CN";
-    const std::string file = name + "_" + std::to_string(getpid()) + ".png";
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), testing::TempDir() + file));
-    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), std::string(kept) + "/" + file));
-    }
-    const auto image = win32::RenderWindowToImageForTesting(list().GetSafeHwnd());
-    CRect client;
-    list().GetClientRect(&client);
-    EXPECT_GT(testsupport::InkInForTesting(image, client), 400) << language;
+    host_->WritePicture(language == 0 ? "credit_history_en" : "credit_history_zh_CN", list());
   }
 }
 

@@ -23,6 +23,7 @@
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_signoff/credit_signoff_pane.h"
 #include "credit_test_support.h"
+#include "pane_test_host.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -53,20 +54,6 @@ using Pane = CCreditSignoffPane;
 
 constexpr UINT kPaneId = 3000;
 
-class ApprovalFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(const char* order, int status, double amount, int action = 0) {
   auto push = boost::make_shared<tagCREDIT_ORDER_PUSH_RSP>();
   Put(push->OrderNo, order);
@@ -87,63 +74,26 @@ boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(const char* order, int status, 
 class CreditSignoffPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
-    app_.m_pszAppName = u"CreditTests";
-    app_.m_bSaveState = FALSE;
-    CConfigData::GetInstance()->SetLangue(0);
-    CResMgr::GetInstance()->SwitchLang(0);
-    delegate_ = std::make_unique<testsupport::RecordingDelegateForTesting>();
-    WidgetModule::SetMainHWND(main_.GetSafeHwnd());
-    CCommData::GetInstance()->SetMainWnd(&main_);
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new ApprovalFrame;
-    app_.m_pMainWnd = frame_;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Credit approval"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1300, 300, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    host_ = std::make_unique<credit_test::PaneTestHost>(1300, 300);
     pane_ = new CCreditSignoffPane;
     pane_->GetControlForTesting().GetMode().SetSenderForTesting(sent_.Sender());
-    ASSERT_TRUE(pane_->Create(u"AE CREDIT APPROVAL", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
+    ASSERT_TRUE(pane_->Create(u"AE CREDIT APPROVAL", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->RecalcLayout();
+    host_->frame().DockPane(pane_);
+    host_->frame().RecalcLayout();
     win32::PumpUntilIdleForTesting();
   }
 
   void TearDown() override {
     std::vector<void*> visitors;
     pane_->GetVistors(visitors);
-    delegate_->FlushRoad();
-    Settle();
-    frame_->DestroyWindow();
+    host_->CloseFrame();
     delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    CCommData::GetInstance()->SetMainWnd(nullptr);
-    WidgetModule::SetMainHWND(nullptr);
-    delegate_.reset();
-    app_.m_pMainWnd = nullptr;
+    host_.reset();
     kit_testing::UiTest::TearDown();
-    CConfigData::GetInstance()->SetLangue(0);
-    CResMgr::GetInstance()->SwitchLang(0);
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetList(); }
-
-  // Until the GRID queue ran what was queued and the window took its rows.
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
 
   // Answers the pane's pending-list request: O1 pending within the limit, O2 decided above
   // it, O3 pending above it (left out), O4 a pending trigger order within it.
@@ -155,7 +105,7 @@ class CreditSignoffPaneTest : public kit_testing::UiTest {
                                                 {"O2", 2, 600000, "", 11},
                                                 {"O3", 9, 600000},
                                                 {"O4", 23, 200}}));
-    Settle();
+    host_->Settle();
     ASSERT_EQ(list().GetItemCount(), 3);
   }
 
@@ -190,18 +140,14 @@ class CreditSignoffPaneTest : public kit_testing::UiTest {
   }
 
   credit_test::ScopedLimits limits_{500000, 200};
-  CWinAppEx app_;
-  testsupport::MainWindowForTesting main_;
-  std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  std::unique_ptr<credit_test::PaneTestHost> host_;
   credit_test::ScopedSymbol symbol_{"ZZCR1", 0};
   credit_test::CaughtHandles sent_;
-  ApprovalFrame* frame_ = nullptr;
   CCreditSignoffPane* pane_ = nullptr;
 };
 
 TEST_F(CreditSignoffPaneTest, PendingRowsOfferButtonsAndAnApprovalShowsProcessingUntilItFails) {
-  EXPECT_EQ(delegate_->broadcasts.LiveCount("RegCreditOrderPush"), 1);
+  EXPECT_EQ(host_->delegate().broadcasts.LiveCount("RegCreditOrderPush"), 1);
   LoadPending();
   EXPECT_EQ(Cell(u"O1", Pane::kApproveColumn), CString(u"APPROVE"));
   EXPECT_EQ(Cell(u"O1", Pane::kRejectColumn), CString(u"REJECT"));
@@ -238,7 +184,7 @@ TEST_F(CreditSignoffPaneTest, PendingRowsOfferButtonsAndAnApprovalShowsProcessin
   ASSERT_EQ(sent_.count(), 2);
   auto decision = sent_.As<CAPI_credit_order_requesthandle>(1);
   ASSERT_TRUE(decision);
-  Settle();
+  host_->Settle();
   EXPECT_EQ(Cell(u"O1", Pane::kStatusColumn), CString(u"Processing"));
   EXPECT_EQ(Cell(u"O1", Pane::kApproveColumn), CString()) << "no buttons while processing";
   {
@@ -248,28 +194,28 @@ TEST_F(CreditSignoffPaneTest, PendingRowsOfferButtonsAndAnApprovalShowsProcessin
   EXPECT_EQ(sent_.count(), 2) << "a processing row's cells do nothing";
 
   EXPECT_TRUE(credit_test::AnswerError(decision, 8302));
-  Settle();
+  host_->Settle();
   EXPECT_EQ(Cell(u"O1", Pane::kStatusColumn), CString(u"Pending")) << "the refusal restores the row";
   EXPECT_EQ(Cell(u"O1", Pane::kApproveColumn), CString(u"APPROVE"));
 }
 
 TEST_F(CreditSignoffPaneTest, PushesJoinByThePushedOrderRuleAndListedOnesAlwaysMerge) {
   LoadPending();
-  auto& broadcasts = delegate_->broadcasts;
+  auto& broadcasts = host_->delegate().broadcasts;
   broadcasts.Deliver("RegCreditOrderPush", "", Push("O9", 9, 600000));
-  Settle();
+  host_->Settle();
   EXPECT_EQ(list().GetItemCount(), 3) << "unlisted, pending, over the limit";
   broadcasts.Deliver("RegCreditOrderPush", "", Push("O8", 4, 100));
-  Settle();
+  host_->Settle();
   EXPECT_EQ(list().GetItemCount(), 3) << "unlisted and not pending";
   broadcasts.Deliver("RegCreditOrderPush", "", Push("O7", 9, 100));
-  Settle();
+  host_->Settle();
   ASSERT_EQ(list().GetItemCount(), 4);
   EXPECT_EQ(Cell(u"O7", Pane::kAccountNameColumn), CString(u"Lee Siu Ming"));
 
   broadcasts.Deliver("RegCreditOrderPush", "", Push("O1", 4, 100, 11));
   broadcasts.Deliver("RegCreditOrderPush", "", Push("O4", 6, 200, 12));
-  Settle();
+  host_->Settle();
   EXPECT_EQ(list().GetItemCount(), 4);
   EXPECT_EQ(Cell(u"O1", Pane::kStatusColumn), CString(u"Approved"));
   EXPECT_EQ(Cell(u"O1", Pane::kAppRejByColumn), CString(u"AE01"));
@@ -279,7 +225,7 @@ TEST_F(CreditSignoffPaneTest, PushesJoinByThePushedOrderRuleAndListedOnesAlwaysM
   // An empty answer after a reconnect empties the list.
   pane_->Refresh();
   credit_test::Answer(sent_.last(), credit_test::ListReply({}));
-  Settle();
+  host_->Settle();
   EXPECT_EQ(list().GetItemCount(), 0);
 }
 
@@ -292,7 +238,7 @@ TEST_F(CreditSignoffPaneTest, ADoubleClickAsksTheMainFrameForTheAccount) {
     win32::PumpUntilIdleForTesting();
   }
   int count = 0;
-  for (const auto& message : main_.messages()) count += message.message == 3125 && message.wparam == 3138 ? 1 : 0;
+  for (const auto& message : host_->main().messages()) count += message.message == 3125 && message.wparam == 3138 ? 1 : 0;
   EXPECT_EQ(count, 2) << "for a decided row as for a pending one";
   EXPECT_EQ(sent_.count(), 1) << "no request of its own";
 }
@@ -331,21 +277,11 @@ TEST_F(CreditSignoffPaneTest, ColoursFollowTheShownRow) {
 TEST_F(CreditSignoffPaneTest, PicturesOfThePane) {
   LoadPending();
   for (int language : {0, 2}) {
-    CConfigData::GetInstance()->SetLangue(language);
-    CResMgr::GetInstance()->SwitchLang(language);
+    credit_test::PaneTestHost::SwitchLanguage(language);
     pane_->SetLang(language);
     list().FitAllColumns(TRUE);
     win32::PumpUntilIdleForTesting();
-    const std::string name = language == 0 ? "credit_approval_en" : "credit_approval_zh_CN";
-    const std::string file = name + "_" + std::to_string(getpid()) + ".png";
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), testing::TempDir() + file));
-    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), std::string(kept) + "/" + file));
-    }
-    const auto image = win32::RenderWindowToImageForTesting(list().GetSafeHwnd());
-    CRect client;
-    list().GetClientRect(&client);
-    EXPECT_GT(testsupport::InkInForTesting(image, client), 400) << language;
+    host_->WritePicture(language == 0 ? "credit_approval_en" : "credit_approval_zh_CN", list());
   }
 }
 

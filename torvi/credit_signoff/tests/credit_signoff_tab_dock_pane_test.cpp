@@ -23,6 +23,7 @@
 #include "credit_signoff/credit_signoff_pane.h"
 #include "credit_signoff/credit_signoff_tab_dock_pane.h"
 #include "credit_test_support.h"
+#include "pane_test_host.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -44,41 +45,10 @@ namespace {
 
 constexpr UINT kTabPaneId = 0x3A;
 
-class TabFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TabFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 class CreditSignoffTabDockPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    registry_ = testing::TempDir() + "credit_tabs_" + std::to_string(getpid()) + "_" + test->name() + ".reg";
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"CreditTests";
-    app_.SetRegistryKey(u"CreditTests");
-    app_.m_bSaveState = FALSE;
-    CConfigData::GetInstance()->SetLangue(0);
-    CResMgr::GetInstance()->SwitchLang(0);
-    delegate_ = std::make_unique<testsupport::RecordingDelegateForTesting>();
-    WidgetModule::SetMainHWND(main_.GetSafeHwnd());
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new TabFrame;
-    app_.m_pMainWnd = frame_;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Credit approval"));
-    frame_->SetWindowPos(nullptr, 0, 0, 1300, 320, SWP_NOZORDER);
-    frame_->ShowWindow(SW_SHOW);
+    host_ = std::make_unique<credit_test::PaneTestHost>(1300, 320);
     pane_ = MakePane();
     win32::PumpUntilIdleForTesting();
   }
@@ -89,11 +59,11 @@ class CreditSignoffTabDockPaneTest : public kit_testing::UiTest {
     EXPECT_NE(pane, nullptr);
     pane->GetApprovalPane()->GetControlForTesting().GetMode().SetSenderForTesting(sent_.Sender());
     pane->GetHistoryPane()->GetModeForTesting().SetSenderForTesting(sent_.Sender());
-    EXPECT_TRUE(pane->Create(u"Credit approval", frame_, CRect(0, 0, 1200, 260), TRUE, kTabPaneId,
+    EXPECT_TRUE(pane->Create(u"Credit approval", &host_->frame(), CRect(0, 0, 1200, 260), TRUE, kTabPaneId,
                              WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
     pane->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane);
-    frame_->RecalcLayout();
+    host_->frame().DockPane(pane);
+    host_->frame().RecalcLayout();
     return pane;
   }
 
@@ -101,38 +71,16 @@ class CreditSignoffTabDockPaneTest : public kit_testing::UiTest {
     std::vector<void*> visitors;
     pane->GetVistors(visitors);
     EXPECT_EQ(visitors.size(), 4u) << "each tab's requester and list";
-    delegate_->FlushRoad();
-    Settle();
+    host_->delegate().FlushRoad();
+    host_->Settle();
     // The pane deletes itself once its window is gone.
     pane->DestroyWindow();
   }
 
   void TearDown() override {
     if (pane_ != nullptr) ClosePane(pane_);
-    frame_->DestroyWindow();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
-    WidgetModule::SetMainHWND(nullptr);
-    delegate_.reset();
-    app_.m_pMainWnd = nullptr;
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
+    host_.reset();
     kit_testing::UiTest::TearDown();
-    CConfigData::GetInstance()->SetLangue(0);
-    CResMgr::GetInstance()->SwitchLang(0);
-  }
-
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
   }
 
   std::vector<CString> Labels() {
@@ -157,14 +105,9 @@ class CreditSignoffTabDockPaneTest : public kit_testing::UiTest {
     return count;
   }
 
-  std::string registry_;
   credit_test::ScopedLimits limits_{500000, 200};
-  CWinAppEx app_;
-  testsupport::MainWindowForTesting main_;
-  std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
+  std::unique_ptr<credit_test::PaneTestHost> host_;
   credit_test::CaughtHandles sent_;
-  TabFrame* frame_ = nullptr;
   CCreditSignoffTabDockPane* pane_ = nullptr;
 };
 
@@ -176,8 +119,7 @@ TEST_F(CreditSignoffTabDockPaneTest, TwoTabsTheApprovalFirstAskedAgainAfterAReco
   EXPECT_EQ(Sent(true), 2) << "the pending list again";
   EXPECT_EQ(Sent(false), 0) << "the history is not asked for";
 
-  CConfigData::GetInstance()->SetLangue(2);
-  CResMgr::GetInstance()->SwitchLang(2);
+  credit_test::PaneTestHost::SwitchLanguage(2);
   pane_->SetLang(2);
   EXPECT_THAT(Labels(), ::testing::ElementsAre(CString(u"AE信用审批"), CString(u"信用审批记录")));
   EXPECT_EQ(pane_->GetApprovalPane()->GetList().GetColumnHeading(CCreditSignoffPane::kOrderNoColumn),
@@ -228,10 +170,9 @@ TEST_F(CreditSignoffTabDockPaneTest, PicturesOfBothTabs) {
     list->SetByHistoryList(reply.get());
     return list;
   }());
-  Settle();
+  host_->Settle();
   for (int language : {0, 2}) {
-    CConfigData::GetInstance()->SetLangue(language);
-    CResMgr::GetInstance()->SwitchLang(language);
+    credit_test::PaneTestHost::SwitchLanguage(language);
     pane_->SetLang(language);
     for (int tab : {0, 1}) {
       pane_->GetTabCtrl().SetActiveTab(tab);
@@ -241,15 +182,7 @@ TEST_F(CreditSignoffTabDockPaneTest, PicturesOfBothTabs) {
       win32::PumpUntilIdleForTesting();
       const std::string name = std::string(tab == 0 ? "credit_tabs_approval" : "credit_tabs_history") +
                                (language == 0 ? "_en" : "_zh_CN");
-      const std::string file = name + "_" + std::to_string(getpid()) + ".png";
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), testing::TempDir() + file));
-      if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-        EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), std::string(kept) + "/" + file));
-      }
-      const auto image = win32::RenderWindowToImageForTesting(list.GetSafeHwnd());
-      CRect client;
-      list.GetClientRect(&client);
-      EXPECT_GT(testsupport::InkInForTesting(image, client), 400) << language << " " << tab;
+      host_->WritePicture(name, list);
     }
   }
 }

@@ -10,6 +10,8 @@
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/traits/grid_column_trait_3d_cell.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
+#include "mfc/wnd.h"
+#include "win32/window_position.h"
 
 namespace credit_columns {
 
@@ -84,6 +86,17 @@ void ApplyHeadings(CGridListCtrlEx& list, const CString& text, int last) {
     if (segment.empty()) break;
     list.SetColumnHeading(column, segment == u" " ? CString() : CString(segment));
   }
+}
+
+void FitListToPane(CWnd& pane, CWnd& list) {
+  if (list.GetSafeHwnd() == nullptr) return;
+  CRect place;
+  list.GetWindowRect(&place);
+  pane.ScreenToClient(&place);
+  CRect client;
+  pane.GetClientRect(&client);
+  list.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
+                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace credit_columns

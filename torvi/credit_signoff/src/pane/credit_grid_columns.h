@@ -15,6 +15,7 @@ class CGridColumnRowColorStrategy;
 class CGridColumnTrait;
 class CGridHeaderCtrlTrait;
 class CGridListCtrlEx;
+class CWnd;
 
 namespace credit_columns {
 
@@ -31,6 +32,8 @@ CGridHeaderCtrlTrait* DateTimeFilter(const COleDateTime& (CAECreditOrderItem::*g
 // The segments of `text` become the headings of columns 1, 2, ... up to `last`, until a
 // segment is empty; a lone space stands for an empty heading.
 void ApplyHeadings(CGridListCtrlEx& list, const CString& text, int last);
+// The list keeps its top-left corner and reaches the pane's client right and bottom edges.
+void FitListToPane(CWnd& pane, CWnd& list);
 
 }  // namespace credit_columns
 

@@ -262,14 +262,7 @@ void CCreditSignoffHistoryPane::SetLang(int) {
 
 void CCreditSignoffHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  if (m_ctrlList.GetSafeHwnd() == nullptr) return;
-  CRect place;
-  m_ctrlList.GetWindowRect(&place);
-  ScreenToClient(&place);
-  CRect client;
-  GetClientRect(&client);
-  m_ctrlList.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
-                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  credit_columns::FitListToPane(*this, m_ctrlList);
 }
 
 LRESULT CCreditSignoffHistoryPane::OnSetFont(WPARAM wParam, LPARAM) {

@@ -160,14 +160,7 @@ int CCreditSignoffPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CCreditSignoffPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect place;
-  m_wndList.GetWindowRect(&place);
-  ScreenToClient(&place);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  credit_columns::FitListToPane(*this, m_wndList);
 }
 
 BOOL CCreditSignoffPane::OnEraseBkgnd(CDC*) { return TRUE; }
