@@ -20,6 +20,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "credit_signoff/credit_order_color_strategies.h"
+#include "credit_signoff/credit_order_detail_dlg.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_signoff/credit_signoff_pane.h"
 #include "credit_test_support.h"
@@ -33,6 +34,9 @@
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/trade_push_records.h"
+#include "torviapi/replies/margin_query_replies.h"
+#include "torviapi/replies/order_detail_split_replies.h"
+#include "torviapi/replies/system_user_replies.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/widget_module.h"
@@ -75,6 +79,7 @@ class CreditSignoffPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
     host_ = std::make_unique<credit_test::PaneTestHost>(1300, 300);
+    host_->delegate().set_api_objects(wire_.api(), nullptr, nullptr);
     pane_ = new CCreditSignoffPane;
     pane_->GetControlForTesting().GetMode().SetSenderForTesting(sent_.Sender());
     ASSERT_TRUE(pane_->Create(u"AE CREDIT APPROVAL", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
@@ -140,6 +145,7 @@ class CreditSignoffPaneTest : public kit_testing::UiTest {
   }
 
   credit_test::ScopedLimits limits_{500000, 200};
+  credit_test::WireForTesting wire_;
   std::unique_ptr<credit_test::PaneTestHost> host_;
   credit_test::ScopedSymbol symbol_{"ZZCR1", 0};
   credit_test::CaughtHandles sent_;
@@ -229,18 +235,106 @@ TEST_F(CreditSignoffPaneTest, PushesJoinByThePushedOrderRuleAndListedOnesAlwaysM
   EXPECT_EQ(list().GetItemCount(), 0);
 }
 
-TEST_F(CreditSignoffPaneTest, ADoubleClickAsksTheMainFrameForTheAccount) {
+// Answers the detail chain of the last order the dialog asked for, from its order detail on.
+void AnswerDetailChain(credit_test::CaughtHandles& sent, const boost::shared_ptr<CAPITrait>& first, double profit) {
+  auto* order = new tagSIMPLE_ORDER_DETAIL_LIST_RSP;
+  order->TotalItem = 1;
+  order->Items = new tagSIMPLE_ORDER_DETAIL_LIST_RSP::_ItemDataStream[1]();
+  Put(order->Items[0].AccountType, "FIO");
+  credit_test::Answer(first, order);
+  auto* values = new tagCLIENT_MARGINVALUES_LIST_RSP;
+  values->TotalItem = 1;
+  values->Items = new tagCLIENT_MARGINVALUES_LIST_RSP::_ItemDataStream[1]();
+  Put(values->Items[0].AccountID, "B1");
+  Put(values->Items[0].HandlingAE, "AE01");
+  Put(values->Items[0].MarginClassID, "STD");
+  credit_test::Answer(sent.last(), values);
+  auto* query = new ClientMarginQueryValueRsp;
+  query->OpenBal = 50000;
+  query->ClientMargin = 100000;
+  query->MarginPercent = 0.1;
+  query->PL = profit;
+  credit_test::Answer(sent.last(), query);
+  auto* aes = new tagHANDLING_AE_LIST_RSP;
+  aes->TotalItem = 1;
+  aes->Items = new tagHANDLING_AE_LIST_RSP::_ItemDataStream[1]();
+  Put(aes->Items[0].UserID, "AE01");
+  Put(aes->Items[0].UserName, "Cheung Siu Fung");
+  credit_test::Answer(sent.last(), aes);
+}
+
+TEST_F(CreditSignoffPaneTest, ADoubleClickOpensThePendingOrdersDetailAndAsksForTheAccount) {
   LoadPending();
-  for (const char16_t* order : {u"O2", u"O1"}) {
+  const auto doubleClick = [this](const char16_t* order) {
     CRect cell;
     ASSERT_TRUE(list().GetCellRect(RowOf(order), Pane::kOrderNoColumn, LVIR_BOUNDS, cell));
     win32::DoubleClickForTesting(list().GetSafeHwnd(), cell.CenterPoint());
     win32::PumpUntilIdleForTesting();
-  }
+  };
+  doubleClick(u"O2");
+  EXPECT_EQ(pane_->GetControlForTesting().GetDetailDlg(), nullptr) << "a decided row opens nothing";
+  doubleClick(u"O1");
   int count = 0;
   for (const auto& message : host_->main().messages()) count += message.message == 3125 && message.wparam == 3138 ? 1 : 0;
   EXPECT_EQ(count, 2) << "for a decided row as for a pending one";
-  EXPECT_EQ(sent_.count(), 1) << "no request of its own";
+  CCreditOrderDetailDlg* dialog = pane_->GetControlForTesting().GetDetailDlg();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->IsWindowVisible());
+  CString caption;
+  dialog->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"CREDIT ORDER --- O1"));
+  ASSERT_TRUE(sent_.Last<CAPI_simple_order_detail_list>()) << "the row carries no account type";
+
+  // A then B: A's figures arriving after B was opened are dropped.
+  const auto a = sent_.last();
+  doubleClick(u"O4");
+  const auto b = sent_.last();
+  AnswerDetailChain(sent_, a, 2000);
+  EXPECT_EQ(dialog->GetListForTesting().GetItemCount(), 0) << "A's figures";
+  AnswerDetailChain(sent_, b, -45000);
+  EXPECT_EQ(dialog->GetListForTesting().GetItemCount(), 17) << "B's figures";
+  EXPECT_EQ(dialog->GetListForTesting().GetItemText(0, 2), CString(u"B1"));
+  EXPECT_EQ(dialog->GetListForTesting().GetItemText(12, 2), CString(u"Cheung Siu Fung"));
+  EXPECT_EQ(dialog->GetListForTesting().GetItemText(3, 1), CString(u"PROFIT/LOSS"));
+  EXPECT_EQ(dialog->GetProfitOrLoss(), -1) << "a loss";
+  EXPECT_EQ(dialog->GetCreditOrder()->GetOrderNo(), CString(u"O4"));
+
+  // A language switch keeps the values and replaces the labels and caption.
+  credit_test::PaneTestHost::SwitchLanguage(2);
+  pane_->SetLang(2);
+  dialog->GetWindowText(caption);
+  EXPECT_EQ(caption, CString(u"信用订单 --- O4"));
+  EXPECT_EQ(dialog->GetListForTesting().GetItemText(0, 2), CString(u"B1"));
+  const auto picture = [dialog](const std::string& name) {
+    const std::string file = name + "_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(dialog->GetSafeHwnd(), testing::TempDir() + file));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(dialog->GetSafeHwnd(), std::string(kept) + "/" + file));
+    }
+    const auto image = win32::RenderWindowToImageForTesting(dialog->GetListForTesting().GetSafeHwnd());
+    CRect client;
+    dialog->GetListForTesting().GetClientRect(&client);
+    EXPECT_GT(testsupport::InkInForTesting(image, client), 400) << name;
+  };
+  picture("credit_detail_zh_CN");
+  credit_test::PaneTestHost::SwitchLanguage(0);
+  pane_->SetLang(0);
+  picture("credit_detail_en");
+
+  // APPROVE with the reason typed, at most 254 characters, without a confirmation.
+  EXPECT_EQ(static_cast<CEdit*>(dialog->GetDlgItem(3024))->GetLimitText(), 254u);
+  dialog->GetDlgItem(3024)->SetWindowText(u"called the client");
+  {
+    ScopedModalResponder no_box(win32::testing::RespondInTurn({}));
+    win32::ClickForTesting(dialog->GetDlgItem(3019)->GetSafeHwnd(), CPoint(5, 5));
+    win32::PumpUntilIdleForTesting();
+  }
+  auto decision = sent_.Last<CAPI_credit_order_requesthandle>();
+  ASSERT_TRUE(decision);
+  EXPECT_THAT(wire_.Send(decision), ::testing::HasSubstr("Comment=\"called the client\""));
+  EXPECT_FALSE(dialog->IsWindowVisible()) << "hidden once the decision went";
+  host_->Settle();
+  EXPECT_EQ(Cell(u"O4", Pane::kStatusColumn), CString(u"Processing"));
 }
 
 TEST_F(CreditSignoffPaneTest, ColoursFollowTheShownRow) {

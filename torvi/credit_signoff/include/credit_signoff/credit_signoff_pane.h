@@ -22,6 +22,7 @@
 #include "ui/grid/modes/grid_mode.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 
+class CCreditOrderDetailDlg;
 class CCreditSignoffMode;
 class CCreditSignoffPane;
 
@@ -41,13 +42,18 @@ class CCreditOrderControl {
   void ApproveOrReject(Row item, int action, const CString& comment);
   // A decision that failed: the row shows its former state again.
   void RestoreOrderStatus(boost::shared_ptr<const CAECreditOrderItem> item);
-  // Asks the main frame to bring the row's account forward, for any row.
+  // A pending row opens the detail dialog (made on the first call) and asks for its account
+  // figures; any row asks the main frame to bring its account forward.
   void OnListDblClk(CWnd* list, int row);
+  void ShowOrderDetail(CWnd* list, int row);
+  CCreditOrderDetailDlg* GetDetailDlg() const { return m_pDetailDlg; }
   void GetVistors(std::vector<void*>& visitors);
 
  private:
   CCreditSignoffMode* m_pMode;
   CCreditSignoffPane* m_pPane;
+  CCreditOrderDetailDlg* m_pDetailDlg = nullptr;
+  Row m_pCurrentOrder;
 };
 
 class CCreditSignoffPane : public CPaneDialog {

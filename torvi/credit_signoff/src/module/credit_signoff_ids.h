@@ -25,7 +25,22 @@ inline constexpr int kHistoryFromLabel = 3895;
 inline constexpr UINT_PTR kHistoryCountdownTimer = 101;
 inline constexpr int kHistoryCountdownSeconds = 10;
 
+// The credit order detail dialog and its pictures.
+inline constexpr UINT kDetailTemplate = 3015;
+inline constexpr int kDetailList = 3016;
+inline constexpr int kDetailApprove = 3019;
+inline constexpr int kDetailReject = 3005;
+inline constexpr int kDetailReasonLabel = 3030;
+inline constexpr int kDetailReason = 3024;
+inline constexpr int kDetailCreditReason = 3026;
+inline constexpr UINT kApprovePicture = 3020;
+inline constexpr UINT kApprovePressedPicture = 3018;
+inline constexpr UINT kRejectPicture = 3025;
+inline constexpr UINT kRejectPressedPicture = 3028;
+
 // Texts.
+inline constexpr UINT kDetailLabelsText = 3892;
+inline constexpr UINT kDetailTitleText = 3896;
 inline constexpr UINT kHistoryTitleText = 3889;
 inline constexpr UINT kHistoryHeadingsText = 3039;
 inline constexpr UINT kRequestByTooLongText = 3897;

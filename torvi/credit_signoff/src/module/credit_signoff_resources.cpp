@@ -5,6 +5,7 @@
 #include "module/credit_signoff_ids.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
+#include "win32/image_loader.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
 #include "win32/resource_table.h"
@@ -12,6 +13,8 @@
 #include "win32/window.h"
 
 namespace {
+
+#include "module/credit_detail_pictures.inc"
 
 using namespace credit_signoff_ids;
 
@@ -37,14 +40,39 @@ constexpr TorviDialogControl kHistoryControls[] = {
     {TDK_PUSHBUTTON, kHistoryRequest, u"&REQUEST", 387, 1, 43, 14},
 };
 
+constexpr TorviDialogControl kDetailControls[] = {
+    {TDK_CONTROL, kDetailList, nullptr, 1, 0, 152, 173, LVS_REPORT | LVS_NOCOLUMNHEADER | WS_BORDER, 0,
+     u"SysListView32"},
+    {TDK_EDITTEXT, kDetailCreditReason, nullptr, 0, 174, 153, 49, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL},
+    {TDK_PUSHBUTTON, kDetailApprove, u"&APPROVE", 19, 226, 50, 20},
+    {TDK_PUSHBUTTON, kDetailReject, u"&REJECT", 88, 226, 48, 19},
+    {TDK_LTEXT, kDetailReasonLabel, u"APPROVE/REJECT REASON:", 4, 253, 140, 10},
+    {TDK_EDITTEXT, kDetailReason, nullptr, 0, 265, 153, 33, ES_AUTOHSCROLL},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kApprovalTemplate, .style = 0x40080048, .cx = 790, .cy = 157, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kApprovalControls)},
     {.id = kHistoryTemplate, .style = 0x40080048, .cx = 486, .cy = 187, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kHistoryControls)},
+    {.id = kDetailTemplate, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 154, .cy = 299,
+     .caption = u"CREDIT ORDER", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kDetailControls)},
 };
+
+#define CREDIT_SIGNOFF_PICTURE(number, picture) \
+  {.type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture)}
+
+constexpr TorviImageResource kImages[] = {
+    CREDIT_SIGNOFF_PICTURE(kApprovePicture, kApproveFace),
+    CREDIT_SIGNOFF_PICTURE(kApprovePressedPicture, kApprovePressedFace),
+    CREDIT_SIGNOFF_PICTURE(kRejectPicture, kRejectFace),
+    CREDIT_SIGNOFF_PICTURE(kRejectPressedPicture, kRejectPressedFace),
+};
+
+#undef CREDIT_SIGNOFF_PICTURE
 
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
-TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs));
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .images = kImages,
+                            .imageCount = std::size(kImages));

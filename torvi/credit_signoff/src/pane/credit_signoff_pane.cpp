@@ -6,6 +6,8 @@
 #include <boost/make_shared.hpp>
 
 #include "credit_signoff/credit_approve_button_cells.h"
+#include "credit_signoff/credit_order_detail_dlg.h"
+#include "credit_signoff/credit_order_detail_item.h"
 #include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "common_api/comm_data.h"
@@ -88,7 +90,11 @@ CGridColumnTrait* DecisionButton(CCreditOrderControl* control, int action) {
 
 CCreditOrderControl::CCreditOrderControl(CCreditSignoffPane* pane) : m_pMode(new CCreditSignoffMode), m_pPane(pane) {}
 
-CCreditOrderControl::~CCreditOrderControl() { delete m_pMode; }
+CCreditOrderControl::~CCreditOrderControl() {
+  delete m_pDetailDlg;
+  m_pCurrentOrder.reset();
+  delete m_pMode;
+}
 
 boost::shared_ptr<const CAECreditOrderItem> CCreditOrderControl::GetItemAt(int row) const {
   return m_pPane != nullptr ? m_pPane->GetItemAt(row) : nullptr;
@@ -96,6 +102,7 @@ boost::shared_ptr<const CAECreditOrderItem> CCreditOrderControl::GetItemAt(int r
 
 void CCreditOrderControl::ApproveOrReject(Row item, int action, const CString& comment) {
   if (!item) return;
+  if (m_pDetailDlg != nullptr && m_pDetailDlg->GetSafeHwnd() != nullptr) m_pDetailDlg->ShowWindow(SW_HIDE);
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
   const CString user = credit_fields::Wide(logon.AccountID);
   boost::shared_ptr<const CAECreditOrderItem> order = item;
@@ -110,13 +117,35 @@ void CCreditOrderControl::RestoreOrderStatus(boost::shared_ptr<const CAECreditOr
   m_pPane->UpdateOrderRows(item, [](Row row) { return row->UnmarkHandling(); });
 }
 
-void CCreditOrderControl::OnListDblClk(CWnd*, int row) {
+void CCreditOrderControl::OnListDblClk(CWnd* list, int row) {
+  ShowOrderDetail(list, row);
   const auto item = GetItemAt(row);
   if (!item) return;
   CString account = item->GetAccountID();
   if (CWnd* main = CCommData::GetInstance()->GetMainWnd()) {
     main->SendMessage(kWmShowPane, kShowAccountPane, reinterpret_cast<LPARAM>(&account));
   }
+}
+
+void CCreditOrderControl::ShowOrderDetail(CWnd* list, int row) {
+  const auto item = GetItemAt(row);
+  if (!item || !item->IsPendingCredit()) return;
+  if (m_pDetailDlg == nullptr) {
+    auto* dialog = new CCreditOrderDetailDlg(this, list, nullptr);
+    if (!dialog->Create(kDetailTemplate, nullptr)) {
+      delete dialog;
+      return;
+    }
+    m_pDetailDlg = dialog;
+    if (list != nullptr) m_pDetailDlg->CenterWindow(list);
+  }
+  m_pCurrentOrder = item->Clone();
+  CCreditOrderDetailDlg* dialog = m_pDetailDlg;
+  m_pMode->RequestCreditOrderDetail(m_pCurrentOrder->Clone(), [dialog](const boost::shared_ptr<CCreditOrderDetailItem>& detail) {
+    dialog->OnCreditOrderDetail(detail);
+  });
+  m_pDetailDlg->SetCreditOrder(m_pCurrentOrder);
+  m_pDetailDlg->SetLang(CConfigData::GetInstance()->GetLangue());
 }
 
 void CCreditOrderControl::GetVistors(std::vector<void*>& visitors) { visitors.push_back(m_pMode); }
@@ -356,6 +385,8 @@ void CCreditSignoffPane::SetLang(int) {
   SetWindowText(title.GetString());
   LoadColumnHeadings();
   m_wndList.OnLangChange();
+  CCreditOrderDetailDlg* dialog = m_pControl->GetDetailDlg();
+  if (dialog != nullptr && dialog->GetSafeHwnd() != nullptr) dialog->SetLang(CConfigData::GetInstance()->GetLangue());
 }
 
 void CCreditSignoffPane::SetFont(int size) {
