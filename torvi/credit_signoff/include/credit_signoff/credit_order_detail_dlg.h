@@ -41,7 +41,7 @@ class CCreditOrderDetailDlg : public CDialog {
   CCreditOrderDetailDlg(CCreditOrderControl* control, CWnd* reference, CWnd* parent);
   ~CCreditOrderDetailDlg() override;
 
-  BOOL Create(UINT templateId, CWnd* parent);
+  BOOL Create(UINT templateId, CWnd* parent) override;
   using CDialog::Create;
   BOOL OnInitDialog() override;
 

@@ -103,6 +103,8 @@ BOOL CCreditOrderDetailDlg::OnInitDialog() {
   if (m_btnApprove.LoadBitmaps(kApprovePicture, kApprovePressedPicture)) m_btnApprove.SizeToBitmap();
   if (m_btnReject.LoadBitmaps(kRejectPicture, kRejectPressedPicture)) m_btnReject.SizeToBitmap();
   if (auto* reason = static_cast<CEdit*>(GetDlgItem(kDetailReason))) reason->SetLimitText(kReasonChars);
+  // Centred over the approval list it belongs to.
+  if (m_pReference != nullptr && m_pReference->GetSafeHwnd() != nullptr) CenterWindow(m_pReference);
   SetLang(CConfigData::GetInstance()->GetLangue());
   return TRUE;
 }

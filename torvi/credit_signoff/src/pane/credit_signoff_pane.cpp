@@ -137,7 +137,6 @@ void CCreditOrderControl::ShowOrderDetail(CWnd* list, int row) {
       return;
     }
     m_pDetailDlg = dialog;
-    if (list != nullptr) m_pDetailDlg->CenterWindow(list);
   }
   m_pCurrentOrder = item->Clone();
   CCreditOrderDetailDlg* dialog = m_pDetailDlg;
