@@ -187,6 +187,30 @@ void BrokerModel::ChangeStatus(Order& order, int to_status, std::vector<OrderEve
   if (order.status == ORDER_QUEUE && Crosses(order)) Fill(order, events);
 }
 
+int BrokerModel::DecideHeldOrder(const std::string& order_no, bool approve, const std::string& reason,
+                                 std::vector<OrderEvent>* events) {
+  auto found = orders_.find(order_no);
+  if (found == orders_.end()) return ORDER_ERR_UNKNOWN_ORDER;
+  Order& order = found->second;
+  if (IsWorking(order) || order.status == ORDER_REJECTED || order.status == ORDER_CANCELLED ||
+      order.status == ORDER_FILLED) {
+    return ORDER_ERR_NOT_WORKING;
+  }
+  order.waits = false;
+  if (approve) {
+    ChangeStatus(order, ORDER_QUEUE, events);
+    return ORDER_OK;
+  }
+  order.status = ORDER_REJECTED;
+  order.reject_reason = reason;
+  OrderEvent rejected;
+  rejected.kind = OrderEvent::kRejected;
+  rejected.order = order;
+  rejected.error_text = reason;
+  events->push_back(rejected);
+  return ORDER_OK;
+}
+
 int BrokerModel::AcknowledgeUnfilled(const std::string& order_no, const std::string& account, int ack_status) {
   auto found = orders_.find(order_no);
   if (found == orders_.end() || found->second.account != account) return ORDER_ERR_UNKNOWN_ORDER;

@@ -168,8 +168,8 @@ std::string CreditCheck(ControlRequest& request) {
   const std::string error = TakeWord(&request.arguments);
   const std::string reason = Trimmed(request.arguments);
   if (first.empty() || parsed.ec != std::errc() || parsed.ptr != first.data() + first.size() || min_qty < 1 ||
-      (error != "46" && error != "51") || reason.empty()) {
-    return Error(request, "expected off, or a quantity of 1 or more, 46 or 51 and a reason");
+      (error != "46" && error != "51" && error != "hold") || reason.empty()) {
+    return Error(request, "expected off, or a quantity of 1 or more, 46, 51 or hold and a reason");
   }
   SeedCreditRule* rule = request.context.seed().FindCreditRule(account);
   if (!rule) {
@@ -178,8 +178,10 @@ std::string CreditCheck(ControlRequest& request) {
     rule->account = account;
   }
   rule->min_qty = min_qty;
-  rule->error = error == "46" ? 46 : 51;
+  rule->hold = error == "hold";
+  rule->error = rule->hold ? 0 : (error == "46" ? 46 : 51);
   rule->reason = reason;
+  if (rule->hold) return request.name + ": orders of " + account + " for " + first + " or more are held for credit";
   return request.name + ": orders of " + account + " for " + first + " or more are refused with " + error;
 }
 
@@ -236,10 +238,11 @@ constexpr CommandEntry kCommands[] = {
      &ForcePinAnswer},
     {"rename-next-verification", "", "add RenameID 1 to the next SSO_REGISTRATION_VERIFY or SSO_PIN_VERIFY answer",
      &RenameNextVerification},
-    {"credit-check", "<account> off|<min-qty> 46|51 <reason>",
+    {"credit-check", "<account> off|<min-qty> 46|51|hold <reason>",
      "refuse the account's orders and quantity amendments of at least min-qty, unless they come\n"
      "        warned, with the error and the reason as its text (e.g. CID:3,C:-25000,L:100000,M:150000);\n"
-     "        off lets them all pass",
+     "        hold keeps such new orders at status 9 with the reason for the handling AE's credit\n"
+     "        decision (CREDIT_ORDER_PUSH); off lets them all pass",
      &CreditCheck},
     {"exchange-status", "<ats-code> <state>",
      "set the trading state of a dotted exchange code (e.g. 1.1 3) and push it to the data-feed\n"

@@ -275,7 +275,7 @@ bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int
       break;
   }
   const SeedCreditRule* rule = request.context.seed().FindCreditRule(account);
-  if (!rule || qty < rule->min_qty) return false;
+  if (!rule || rule->hold || qty < rule->min_qty) return false;
   request.session.Reply(request.message, ErrorElement(request.message.step, rule->error, Gbk(rule->reason)));
   return true;
 }

@@ -111,6 +111,7 @@ void SimpleOrderDetailList(TradeRequest& request) {
       .Set("Status", order->status)
       .Set("Currency", terms.currency)
       .Set("HandlingAE", account ? account->handling_ae : std::string())
+      .Set("AccountType", account && !account->account_types.empty() ? account->account_types.front() : std::string())
       .Set("InputDateTime", order->input_time)
       .Set("OrderDateTime", order->input_time)
       .Set("RequestBy", order->request_by)

@@ -37,13 +37,6 @@ OrderFill* FindFill(Order& order, const std::string& trade_no) {
   return nullptr;
 }
 
-const SeedUser* HandlingUser(const SeedData& seed, const std::string& ae) {
-  for (const SeedUser& user : seed.users) {
-    if (!user.ae_id.empty() && user.ae_id == ae) return &user;
-  }
-  return nullptr;
-}
-
 std::string NameOf(const SeedData& seed, const std::string& account) {
   const SeedAccount* found = seed.FindAccount(account);
   return found ? found->name : std::string();
@@ -176,12 +169,6 @@ void FillRequestSplit(TradeRequest& request) {
   for (size_t i = first; i < fill->splits.size(); ++i) PushSplit(request.context, *order, *fill, fill->splits[i]);
 }
 
-// The AE of the session's user, or empty for a client.
-std::string SessionAe(TradeRequest& request) {
-  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
-  return user ? user->ae_id : std::string();
-}
-
 void AeSplitList(TradeRequest& request) {
   const std::string ae = SessionAe(request);
   const int wanted = request.message.GetInt("SplitStatus", kSplitWaiting);
@@ -275,6 +262,18 @@ constexpr SplitEntry kSplitRequests[] = {
 };
 
 }  // namespace
+
+const SeedUser* HandlingUser(const SeedData& seed, const std::string& ae) {
+  for (const SeedUser& user : seed.users) {
+    if (!user.ae_id.empty() && user.ae_id == ae) return &user;
+  }
+  return nullptr;
+}
+
+std::string SessionAe(TradeRequest& request) {
+  const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  return user ? user->ae_id : std::string();
+}
 
 RequestHandler FindSplitRequestHandler(const std::string& name) {
   for (const SplitEntry& entry : kSplitRequests) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "testbroker/broker_model.h"
 #include "testbroker/reply_document.h"
@@ -53,6 +54,10 @@ RequestHandler FindAeOrderListRequestHandler(const std::string& name);
 // The split requests: an order's fills, a fill's splits, the split request and the AE's
 // list and handling of it (split_requests.cpp); null for another message.
 RequestHandler FindSplitRequestHandler(const std::string& name);
+// The user whose AE code is `ae`, or null; the AE code of the session's user, empty for a
+// client (split_requests.cpp).
+const SeedUser* HandlingUser(const SeedData& seed, const std::string& ae);
+std::string SessionAe(TradeRequest& request);
 
 // The order switches (order_request_switches.cpp): the next order's rejection and part
 // size, given up once an order is booked; and the next amendment's failure, true when the
@@ -97,6 +102,14 @@ enum class CreditWarning { kNewOrder, kClientAmendment, kTriggerAmendment };
 // the request refused by the rule's error and reason, when a rule of the account covers the
 // quantity and the request does not come warned as `kind` asks.
 bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int qty, CreditWarning kind);
+
+// The credit holds (credit_order_requests.cpp): the rule that holds a new order of the
+// account for `qty`, or null; the hold of a booked order (status 9, the events changed to
+// it) pushed to the handling AE; and the AE's lists and decisions; null for another message.
+const SeedCreditRule* CreditHoldRule(TradeRequest& request, const std::string& account, int qty);
+void HoldForCredit(TradeRequest& request, const std::string& order_no, const SeedCreditRule& rule,
+                   std::vector<OrderEvent>* events);
+RequestHandler FindCreditOrderRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 

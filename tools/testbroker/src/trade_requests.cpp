@@ -295,6 +295,8 @@ void OrderCreate(TradeRequest& request) {
                  message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
   order.entry = EntryFieldsOf(message);
   TakeNewOrderSwitches(request.context, &order);
+  const SeedCreditRule* credit_hold = CreditHoldRule(request, message.Get("AccountID"), message.GetInt("Qty"));
+  if (credit_hold) order.waits = true;
   std::string order_no;
   std::vector<OrderEvent> events;
   const int error = request.context.model().CreateOrder(order, &order_no, &events);
@@ -302,6 +304,7 @@ void OrderCreate(TradeRequest& request) {
     request.session.ReplyError(message, error);
     return;
   }
+  if (credit_hold) HoldForCredit(request, order_no, *credit_hold, &events);
   NewOrderBooked(request.context);
   AnswerElement answer = Single(request);
   answer.Set("OrderNo", order_no).Set("OrderStatus", request.context.model().FindOrder(order_no)->status);
@@ -425,6 +428,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
   if (RequestHandler user_master = FindUserMasterRequestHandler(name)) return user_master;
+  if (RequestHandler credit = FindCreditOrderRequestHandler(name)) return credit;
   return FindReferenceRequestHandler(name);
 }
 

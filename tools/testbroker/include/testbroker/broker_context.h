@@ -15,6 +15,7 @@
 
 #include "testbroker/broker_model.h"
 #include "testbroker/broker_options.h"
+#include "testbroker/credit_holds.h"
 #include "testbroker/fault_switches.h"
 #include "testbroker/held_replies.h"
 #include "testbroker/price_stamps.h"
@@ -72,6 +73,8 @@ class BrokerContext {
     std::string trade_date;
   };
   std::vector<OpenPositionEntry>& open_positions() { return open_positions_; }
+  // The orders held for a credit decision, with the decisions taken.
+  CreditHolds& credit_holds() { return credit_holds_; }
 
   // Writes the users' devices to the state folder, when the options name one; a failure is
   // logged, the devices still known to this broker.
@@ -122,6 +125,7 @@ class BrokerContext {
   bool push_rates_on_registration_ = false;
   std::string withheld_rate_;
   std::vector<OpenPositionEntry> open_positions_;
+  CreditHolds credit_holds_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

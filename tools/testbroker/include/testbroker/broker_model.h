@@ -194,6 +194,10 @@ class BrokerModel {
   int CancelOrder(const std::string& order_no, const std::string& account,
                   std::vector<OrderEvent>* events);
   // Withdraws the order's pending amendment: the order works on unchanged.
+  // An order held for a credit decision (it waits, never filling): approved, it works and
+  // fills when it crosses the market; rejected, it is rejected for `reason`.
+  int DecideHeldOrder(const std::string& order_no, bool approve, const std::string& reason,
+                      std::vector<OrderEvent>* events);
   int AbortAmendment(const std::string& order_no, const std::string& account, std::vector<OrderEvent>* events);
   // Marks an order of the account that ended without a fill (cancelled or rejected) as
   // acknowledged with `ack_status`; such an order only.

@@ -239,6 +239,8 @@ struct SeedCreditRule {
   int min_qty = 0;
   int error = 0;
   std::string reason;
+  // Holds the order for the handling AE's credit decision instead of refusing it.
+  bool hold = false;
 };
 
 // The margin a preview answers for an order of the class: `client_margin` a lot, of which

@@ -1,0 +1,100 @@
+// CCreditSignoffHistoryPane: the credit orders the AEs approved or rejected, as the server
+// lists them for two days and, optionally, one requester, when the user presses REQUEST.
+// REQUEST stays disabled until a list comes or ten seconds passed; only the answer to the
+// latest request is shown. A requester longer than the server takes is refused with a
+// message and nothing is sent. Read-only: no push, no request of its own. UI thread; the
+// host closes it through the safe close with the owners GetVistors collects.
+#ifndef CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
+#define CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
+
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "credit_signoff/credit_order_item.h"
+#include "mfc/common_controls.h"
+#include "mfc/controls.h"
+#include "mfc/docking/pane_dialog.h"
+#include "ui/grid/modes/grid_mode.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+
+class CCreditSignoffMode;
+
+class CCreditSignoffHistoryPane : public CPaneDialog {
+  DECLARE_DYNAMIC(CCreditSignoffHistoryPane)
+
+ public:
+  using Row = boost::shared_ptr<CAECreditOrderItem>;
+
+  enum Column {
+    kOrderNoColumn = 1,
+    kStatusColumn,
+    kActionColumn,
+    kAccountIDColumn,
+    kAccountNameColumn,
+    kSymbolColumn,
+    kBuySellColumn,
+    kPriceColumn,
+    kQtyColumn,
+    kFromPriceColumn,
+    kToPriceColumn,
+    kFromQtyColumn,
+    kToQtyColumn,
+    kValidityColumn,
+    kRequestByColumn,
+    kRemarkColumn,
+    kSalesRepColumn,
+    kHandlingAEColumn,
+    kInputDateTimeColumn,
+    kAppRejByColumn,
+    kAppRejDateTimeColumn,
+    kAppRejCommentColumn,
+    kColumnCount
+  };
+
+  CCreditSignoffHistoryPane();
+  ~CCreditSignoffHistoryPane() override;
+
+  BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID);
+  using CPaneDialog::Create;
+
+  void SetLang(int language);
+  void OnCustomerSettingChange();
+  void GetVistors(std::vector<void*>& visitors);
+  BOOL OnShowControlBarMenu(CPoint) override { return TRUE; }
+
+  void GetCellText(Row row, int column, CString& text) const;
+  boost::shared_ptr<const CAECreditOrderItem> GetRowItem(int index) const;
+  void OnCreditOrderHistory(boost::shared_ptr<CAECreditOrderList> list);
+  bool IsRequesting() const { return m_bRequesting; }
+
+  CMultipurposeGridListCtrl& GetList() { return m_ctrlList; }
+  CCreditSignoffMode& GetModeForTesting() { return *m_pRequester; }
+  CDateTimeCtrl& GetDateFromForTesting() { return m_ctrlDateFrom; }
+  CDateTimeCtrl& GetDateToForTesting() { return m_ctrlDateTo; }
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  void OnBnClickedRequest();
+  void OnUpdateRequest(CCmdUI* cmd);
+  void OnSize(UINT nType, int cx, int cy);
+  void OnTimer(UINT_PTR id);
+  LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  void LoadHeadings();
+  void StopCountdown();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CMultipurposeGridListCtrl m_ctrlList;
+  CDateTimeCtrl m_ctrlDateFrom;
+  CDateTimeCtrl m_ctrlDateTo;
+  CEdit m_editRequestBy;
+  CAsynGridMode<CAECreditOrderList>* m_pGridMode;
+  CCreditSignoffMode* m_pRequester;
+  bool m_bRequesting = false;
+  int m_nRequestCountdown = 0;
+};
+
+#endif  // CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_

@@ -1,0 +1,19 @@
+// The library's own module: where its templates and English texts live.
+#ifndef CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
+#define CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
+
+#include "mfc/c_string.h"
+#include "win32/types.h"
+
+namespace credit_signoff {
+
+// The loaded library's module handle; null when the library cannot find itself.
+HMODULE ModuleHandle();
+
+// The text of the number in the current language; else the library's own English; else
+// empty. Any thread.
+CString LoadText(UINT id);
+
+}  // namespace credit_signoff
+
+#endif  // CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_

@@ -1,0 +1,284 @@
+#include "credit_signoff/credit_signoff_history_pane.h"
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+#include "config_store/config_data.h"
+#include "credit_signoff/credit_order_color_strategies.h"
+#include "credit_signoff/credit_signoff_mode.h"
+#include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
+#include "module/credit_signoff_ids.h"
+#include "module/credit_signoff_module_handle.h"
+#include "pane/credit_grid_columns.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/grid_task_process_strategy.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/panes/pane_messages.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/listview.h"
+#include "win32/window.h"
+
+using boost::placeholders::_1;
+using namespace credit_signoff_ids;
+
+namespace {
+
+using Item = boost::shared_ptr<CAECreditOrderItem>;
+using Pane = CCreditSignoffHistoryPane;
+
+struct ColumnSetup {
+  const char16_t* heading;
+  int format;
+  int width;
+};
+
+// The built-in headings, alignments and widths (-1: fitted) of columns 1 to 22.
+constexpr ColumnSetup kColumns[Pane::kColumnCount - 1] = {
+    {u"Order No.", LVCFMT_LEFT, -1},         {u"Status", LVCFMT_CENTER, 80},
+    {u"Action", LVCFMT_CENTER, -1},          {u"Account ID", LVCFMT_LEFT, -1},
+    {u"Account Name", LVCFMT_LEFT, -1},      {u"Symbol", LVCFMT_LEFT, -1},
+    {u"Buy/Sell", LVCFMT_LEFT, -1},          {u"Price", LVCFMT_RIGHT, -1},
+    {u"Qty", LVCFMT_RIGHT, -1},              {u"FromPrice", LVCFMT_LEFT, -1},
+    {u"ToPrice", LVCFMT_LEFT, -1},           {u"From Qty", LVCFMT_LEFT, -1},
+    {u"To Qty", LVCFMT_LEFT, -1},            {u"Validity", LVCFMT_LEFT, -1},
+    {u"RequestBy", LVCFMT_LEFT, -1},         {u"Remark", LVCFMT_LEFT, -1},
+    {u"SalesRep", LVCFMT_LEFT, -1},          {u"HandlingAE", LVCFMT_LEFT, -1},
+    {u"Input Date Time", LVCFMT_LEFT, -1},   {u"App/Rej By", LVCFMT_LEFT, -1},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"App/Rej Comment", LVCFMT_LEFT, -1},
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CCreditSignoffHistoryPane, CPaneDialog)
+
+BEGIN_MESSAGE_MAP(CCreditSignoffHistoryPane, CPaneDialog)
+  ON_MESSAGE(WM_INITDIALOG, &CCreditSignoffHistoryPane::HandleInitDialog)
+  ON_BN_CLICKED(kHistoryRequest, &CCreditSignoffHistoryPane::OnBnClickedRequest)
+  ON_UPDATE_COMMAND_UI(kHistoryRequest, &CCreditSignoffHistoryPane::OnUpdateRequest)
+  ON_WM_SIZE()
+  ON_WM_TIMER()
+  ON_MESSAGE(WM_PANE_SETFONT, &CCreditSignoffHistoryPane::OnSetFont)
+END_MESSAGE_MAP()
+
+CCreditSignoffHistoryPane::CCreditSignoffHistoryPane()
+    : m_pGridMode(new CAsynGridMode<CAECreditOrderList>(new CGridTaskAsynProcessStrategy)),
+      m_pRequester(new CCreditSignoffMode) {}
+
+CCreditSignoffHistoryPane::~CCreditSignoffHistoryPane() {
+  delete m_pRequester;
+  delete m_pGridMode;
+}
+
+BOOL CCreditSignoffHistoryPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID) {
+  return CPaneDialog::Create(lpszCaption, pParentWnd, FALSE, kHistoryTemplate, nStyle, nID);
+}
+
+void CCreditSignoffHistoryPane::DoDataExchange(CDataExchange* pDX) {
+  CPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kHistoryList, m_ctrlList);
+  DDX_Control(pDX, kHistoryDateFrom, m_ctrlDateFrom);
+  DDX_Control(pDX, kHistoryDateTo, m_ctrlDateTo);
+  DDX_Control(pDX, kHistoryRequestBy, m_editRequestBy);
+}
+
+LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
+  CPaneDialog::HandleInitDialog(wParam, lParam);
+  m_ctrlList.SetMode(m_pGridMode);
+  m_ctrlList.SetMultiColumnsSorter();
+  m_ctrlList.SetCellMargin(1.2);
+  m_ctrlList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
+  m_ctrlList.InsertHiddenLabelColumn();
+  const auto rows = boost::bind(&CCreditSignoffHistoryPane::GetRowItem, this, _1);
+  for (int column = kOrderNoColumn; column < kColumnCount; ++column) {
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    switch (column) {
+      case kStatusColumn:
+        trait = credit_columns::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
+        header = credit_columns::CreditStatusFilter();
+        break;
+      case kActionColumn:
+        trait = credit_columns::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
+        header = credit_columns::ActionFilter();
+        break;
+      case kBuySellColumn:
+        header = credit_columns::SideFilter();
+        break;
+      case kSymbolColumn:
+      case kValidityColumn:
+      case kRequestByColumn:
+      case kSalesRepColumn:
+      case kHandlingAEColumn:
+      case kAppRejByColumn:
+      case kAppRejCommentColumn:
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case kInputDateTimeColumn:
+        header = credit_columns::DateTimeFilter(&CAECreditOrderItem::GetInputDateTime);
+        break;
+      case kAppRejDateTimeColumn:
+        header = credit_columns::DateTimeFilter(&CAECreditOrderItem::GetAppRejDateTime);
+        break;
+      case kPriceColumn:
+      case kFromPriceColumn:
+      case kToPriceColumn:
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kQtyColumn:
+      case kFromQtyColumn:
+      case kToQtyColumn:
+        sorter = CGridSorterQty::CreateInstance();
+        break;
+      default:
+        break;
+    }
+    const ColumnSetup& setup = kColumns[column - 1];
+    m_ctrlList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
+  }
+  LoadHeadings();
+  m_ctrlList.FitAllColumns(TRUE);
+  m_pGridMode->SetGetItemTextFunc([this](Item row, int column) {
+    CString text;
+    GetCellText(row, column, text);
+    return text;
+  });
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\CreditSignoffHistoryList"));
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  m_ctrlList.SetupColumnConfig(profile);
+  m_pRequester->SetCreditOrderListHandler(boost::bind(&CCreditSignoffHistoryPane::OnCreditOrderHistory, this, _1));
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  m_ctrlList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  m_ctrlList.FitAllColumns(FALSE);
+  return 1;
+}
+
+void CCreditSignoffHistoryPane::LoadHeadings() {
+  // Runs of separators count as one here.
+  CString text = credit_signoff::LoadText(kHistoryHeadingsText);
+  while (text.Replace(u"||", u"|") > 0) {
+  }
+  credit_columns::ApplyHeadings(m_ctrlList, text, kColumnCount - 1);
+}
+
+void CCreditSignoffHistoryPane::GetCellText(Item row, int column, CString& text) const {
+  if (!row) return;
+  switch (column) {
+    case kOrderNoColumn: text = row->GetOrderNo(); break;
+    case kStatusColumn: text = row->GetCreditStatusText(); break;
+    case kActionColumn: text = row->GetActionText(); break;
+    case kAccountIDColumn: text = row->GetAccountID(); break;
+    case kAccountNameColumn: text = row->GetAccountName(); break;
+    case kSymbolColumn: text = row->GetSymbol(); break;
+    case kBuySellColumn: text = row->GetBuySellText(); break;
+    case kPriceColumn: text = row->GetPriceText(); break;
+    case kQtyColumn: text = row->GetQtyText(); break;
+    case kFromPriceColumn: text = row->GetFromPriceText(); break;
+    case kToPriceColumn: text = row->GetToPriceText(); break;
+    case kFromQtyColumn: text = row->GetFromQtyText(); break;
+    case kToQtyColumn: text = row->GetToQtyText(); break;
+    case kValidityColumn: text = row->GetOVText(); break;
+    case kRequestByColumn: text = row->GetRequestBy(); break;
+    case kRemarkColumn: text = row->GetRemark(); break;
+    case kSalesRepColumn: text = row->GetSalesRep(); break;
+    case kHandlingAEColumn: text = row->GetHandlingAE(); break;
+    case kInputDateTimeColumn: text = row->GetInputDateTimeText(); break;
+    case kAppRejByColumn: text = row->GetAppRejBy(); break;
+    case kAppRejDateTimeColumn: text = row->GetAppRejDateTimeText(); break;
+    case kAppRejCommentColumn: text = row->GetAppRejComment(); break;
+    default: break;
+  }
+}
+
+boost::shared_ptr<const CAECreditOrderItem> CCreditSignoffHistoryPane::GetRowItem(int index) const {
+  return m_pGridMode->GetItemAt(index);
+}
+
+void CCreditSignoffHistoryPane::OnBnClickedRequest() {
+  COleDateTime from;
+  COleDateTime to;
+  m_ctrlDateFrom.GetTime(from);
+  m_ctrlDateTo.GetTime(to);
+  CString requestBy;
+  m_editRequestBy.GetWindowText(requestBy);
+  if (!m_pRequester->RequestCreditOrderHistory(requestBy, from, to)) {
+    const CString text = credit_signoff::LoadText(kRequestByTooLongText);
+    TrvMessageBox(this, credit_signoff::LoadText(kHistoryTitleText).GetString(), text.GetString(), nullptr,
+                  CSize(230, 100), kTrvMessageBoxOk, TRUE);
+    return;
+  }
+  m_bRequesting = true;
+  if (CWnd* button = GetDlgItem(kHistoryRequest)) button->EnableWindow(FALSE);
+  if (m_nRequestCountdown == 0) SetTimer(kHistoryCountdownTimer, 1000, nullptr);
+  m_nRequestCountdown = kHistoryCountdownSeconds;
+}
+
+void CCreditSignoffHistoryPane::OnUpdateRequest(CCmdUI* cmd) { cmd->Enable(!m_bRequesting); }
+
+void CCreditSignoffHistoryPane::StopCountdown() {
+  m_bRequesting = false;
+  m_nRequestCountdown = 0;
+  if (GetSafeHwnd() != nullptr) {
+    KillTimer(kHistoryCountdownTimer);
+    if (CWnd* button = GetDlgItem(kHistoryRequest)) button->EnableWindow(TRUE);
+  }
+}
+
+void CCreditSignoffHistoryPane::OnTimer(UINT_PTR id) {
+  if (id != kHistoryCountdownTimer) return;
+  --m_nRequestCountdown;
+  if (m_nRequestCountdown <= 0) StopCountdown();
+}
+
+void CCreditSignoffHistoryPane::OnCreditOrderHistory(boost::shared_ptr<CAECreditOrderList> list) {
+  StopCountdown();
+  try {
+    m_pGridMode->SetData(list);
+  } catch (...) {
+  }
+}
+
+void CCreditSignoffHistoryPane::SetLang(int) {
+  // The window may not carry its control number yet while its dialog initialises.
+  const int id = GetDlgCtrlID() != 0 ? GetDlgCtrlID() : static_cast<int>(kHistoryTemplate);
+  const CString caption = credit_signoff::LoadText(static_cast<UINT>(id));
+  SetWindowText(caption.GetString());
+  static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
+  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    for (const char16_t* wanted : kLabelled) {
+      if (CString(name).CompareNoCase(wanted) == 0) {
+        child->SetWindowText(credit_signoff::LoadText(static_cast<UINT>(child->GetDlgCtrlID())).GetString());
+      }
+    }
+  }
+  LoadHeadings();
+  m_ctrlList.OnLangChange();
+}
+
+void CCreditSignoffHistoryPane::OnSize(UINT nType, int cx, int cy) {
+  CBasePane::OnSize(nType, cx, cy);
+  credit_columns::FitListToPane(*this, m_ctrlList);
+}
+
+LRESULT CCreditSignoffHistoryPane::OnSetFont(WPARAM wParam, LPARAM) {
+  m_ctrlList.CreateViewListFont(static_cast<int>(wParam));
+  m_ctrlList.FitAllColumns(FALSE);
+  return 0;
+}
+
+void CCreditSignoffHistoryPane::OnCustomerSettingChange() {
+  try {
+    m_ctrlList.OnCustomSettingChange();
+  } catch (...) {
+  }
+}
+
+void CCreditSignoffHistoryPane::GetVistors(std::vector<void*>& visitors) {
+  visitors.push_back(m_pRequester);
+  m_ctrlList.Close(visitors);
+}
