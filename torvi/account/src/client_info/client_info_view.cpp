@@ -27,6 +27,7 @@ ON_WM_SHOWWINDOW()
 ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
 ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
 ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
+ON_CBN_SELCHANGE(CClientInfoView::kContactCombo, &CClientInfoView::OnContactPickedCommand)
 ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
 ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
@@ -53,6 +54,9 @@ constexpr int kLabelEditRight = 25;
 // The values edited in place: English and Chinese name, assigned AE, open and close date.
 constexpr std::array<UINT, 5> kEditValueIds = {1086, 1089, 1146, 1606, 1608};
 constexpr UINT kAccountNatureValue = 1092;
+// The shown associated client's values edited in place.
+constexpr std::array<UINT, 5> kClientValueIds = {1120, 1122, 1124, 1126, 1128};
+constexpr int kClientValueLimit = 19;
 
 }  // namespace
 
@@ -103,8 +107,16 @@ void CClientInfoView::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kAccountRightList, m_listAccountRight);
   DDX_Control(pDX, kAccountTypeList, m_listAccountType);
   DDX_Control(pDX, kClientLimitList, m_listClientLimit);
+  DDX_Control(pDX, kBankList, m_listBank);
+  DDX_Control(pDX, kLoginChannelList, m_listLoginChannel);
+  DDX_Control(pDX, kAssociatedClientList, m_listAssociatedClient);
+  DDX_Control(pDX, kContactList, m_listContact);
+  DDX_Control(pDX, kContactCombo, m_comboContact);
   for (size_t i = 0; i < kEditValueIds.size(); ++i) DDX_Control(pDX, kEditValueIds[i], m_staticEdits[i]);
   DDX_Control(pDX, kAccountNatureValue, m_comboStaticNature);
+  for (size_t i = 0; i < kClientValueIds.size(); ++i) DDX_Control(pDX, kClientValueIds[i], m_clientEdits[i]);
+  DDX_Control(pDX, kClientNationality, m_comboStaticNationality);
+  DDX_Control(pDX, kClientBirthday, m_dateBirthday);
   DDX_Control(pDX, kComment, m_editComment);
   DDX_Control(pDX, kAccountActiveButton, m_btnAccountActive);
   DDX_Control(pDX, kTradeExecMailButton, m_btnTradeExecMail);
@@ -120,6 +132,13 @@ void CClientInfoView::OnInitialUpdate() {
   // The values edited in place take clicks.
   for (CEditStatic& value : m_staticEdits) value.ModifyStyle(0, SS_NOTIFY);
   m_comboStaticNature.ModifyStyle(0, SS_NOTIFY);
+  for (CEditStatic& value : m_clientEdits) {
+    value.ModifyStyle(0, SS_NOTIFY);
+    value.SetTextLimit(kClientValueLimit);
+  }
+  m_comboStaticNationality.ModifyStyle(0, SS_NOTIFY);
+  m_comboStaticNationality.SetCountryField(true);
+  m_dateBirthday.ModifyStyle(0, SS_NOTIFY);
   InitLists();
   ApplyRights();
   ShowOnlineState(0);
@@ -215,6 +234,7 @@ void CClientInfoView::InitLists() {
   }
   InitSettingList(m_listClientLimit, client_info::kClientLimitLabels, true);
   for (int flag = 0; flag < 12; ++flag) ShowOptionalCell(flag, m_abCellHidden[flag] != 0);
+  InitRecordLists();
   SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText));
   SetLabelTexts();
   ResizeSettingColumns();
@@ -224,10 +244,15 @@ void CClientInfoView::SetLabelTexts() {
   for (int i = 0; i < 4; ++i) {
     SetDlgItemText(std::array<UINT, 4>{1088, 1091, 1096, 1149}[i], account::AccountStringToken(client_info::kDetailLabels, i));
   }
-  for (int i = 0; i < 3; ++i) {
-    SetDlgItemText(std::array<UINT, 3>{1104, 1108, 1111}[i], account::AccountStringToken(client_info::kSectionLabels, i));
+  for (int i = 0; i < 5; ++i) {
+    SetDlgItemText(std::array<UINT, 5>{1104, 1108, 1111, 1119, 1137}[i],
+                   account::AccountStringToken(client_info::kSectionLabels, i));
   }
-  SetDlgItemText(1115, account::AccountStringToken(client_info::kCommentLabels, 0));
+  // The year label (token 2) carries the shown client's age and is written with it.
+  constexpr std::array<UINT, 8> kCommentLabelIds = {1115, 0, 1121, 1123, 1125, 1127, 1129, 1133};
+  for (int i = 0; i < 8; ++i) {
+    if (kCommentLabelIds[i] != 0) SetDlgItemText(kCommentLabelIds[i], account::AccountStringToken(client_info::kCommentLabels, i));
+  }
   SetRowLabels(m_listAccountType, client_info::kAccountTypeLabels);
   SetRowLabels(m_listClientLimit, client_info::kClientLimitLabels);
   m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
@@ -291,6 +316,7 @@ void CClientInfoView::ClearData() {
       list->SetItemText(row, 4, u"");
     }
   }
+  ClearRecordLists();
   Invalidate();
   ReleaseRecords();
   m_mapCreditLimit.clear();
@@ -312,12 +338,19 @@ void CClientInfoView::ReleaseRecords() {
   m_pHandlingAEs.reset();
   m_pClientsPage.reset();
   m_pAccountCommissions.reset();
+  m_pAssociatedClients.reset();
+  m_pContacts.reset();
+  m_pAccountBanks.reset();
+  m_pLoginChannels.reset();
+  m_pBanks.reset();
 }
 
 void CClientInfoView::SetLang(int language) {
   CBaseFormView::SetLang(language);
   if (!m_bInitialised) return;
   SetLabelTexts();
+  SetBankListHeadings();
+  SetLoginChannelListHeadings();
   // The texts the tab writes itself follow the language.
   SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()
                                                        : account::LoadAccountString(std::array<UINT, 3>{
@@ -455,7 +488,16 @@ CGridNoSelList& CClientInfoView::GetList(UINT list) {
   switch (list) {
     case kAccountRightList: return m_listAccountRight;
     case kAccountTypeList: return m_listAccountType;
+    case kContactList: return m_listContact;
     default: return m_listClientLimit;
+  }
+}
+
+CGridHeaderList& CClientInfoView::GetHeaderList(UINT list) {
+  switch (list) {
+    case kBankList: return m_listBank;
+    case kLoginChannelList: return m_listLoginChannel;
+    default: return m_listAssociatedClient;
   }
 }
 

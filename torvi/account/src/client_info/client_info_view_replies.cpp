@@ -1,5 +1,6 @@
 // What the client information tab does with the replies the document hands it: the markets of
-// the account, each market's information, the class lists, the notices and settings.
+// the account, each market's information, the class lists, the notices and settings. The
+// lower lists' replies are in client_info_view_lists.cpp.
 #include <memory>
 
 #include <boost/bind/bind.hpp>
@@ -429,24 +430,7 @@ void CClientInfoView::HandleClientsList(CApiDataClientsList* rows, long context)
   if (auto held = Accept(rows, context == kTabListCode)) m_pClientsPage = held;
 }
 
-void CClientInfoView::HandleServiceTypeList(ServiceTypeMap service_types, long context) {
-  if (context == kTabListCode) m_mapServiceType = std::move(service_types);
-}
-
-// The lists this tab does not show yet: their rows are dropped.
-void CClientInfoView::HandleAssociatedClientList(CApiDataAssClient* rows, long) { delete rows; }
-void CClientInfoView::HandleContactList(CApiDataContactInfo* rows, long) { delete rows; }
-void CClientInfoView::HandleAccountBankList(CApiDataAccountBankList* rows, long) { delete rows; }
-void CClientInfoView::HandleAccountLoginChannel(CApiDataLoginChannel* rows, long) { delete rows; }
-void CClientInfoView::HandleBankList(CApiDataBankList* rows, long) { delete rows; }
 void CClientInfoView::HandleAccountExtList(AccountExtListRsp*, long) {}
-void CClientInfoView::HandleAccountContactUpdate(long, int) {}
-void CClientInfoView::HandleAccountAssociatedClientUpdate(long, int) {}
-void CClientInfoView::HandleAccountBankDelete(long, int) {}
-void CClientInfoView::HandleAccountBankInsert(long, int) {}
-void CClientInfoView::HandleAccountAssociatedClientInsert(int, int) {}
-void CClientInfoView::HandleAccountAssociatedClientDelete(long, int) {}
-void CClientInfoView::HandleAccountCommissionclassUpdate(long, int) {}
 
 // Notices and settings --------------------------------------------------------------------------------
 
@@ -468,13 +452,4 @@ void CClientInfoView::HandleAccountSettingList(tag_ACCOUNT_SETTING_LIST_RSP* rec
   if (record == nullptr) return;
   if (record->StatusFlag[0] == '1') m_nEKYC = 1;
   SetEKYCState(true, m_nEKYC);
-}
-
-void CClientInfoView::RefreshDateFormat() {
-  if (m_pAccountTypes != nullptr && !m_pAccountTypes->empty()) {
-    CConfigData* config = CConfigData::GetInstance();
-    SetDlgItemText(kOpenDate, config->SetFormatDate(m_pAccountTypes->back().OpenDate));
-    SetDlgItemText(kCloseDate, config->SetFormatDate(m_pAccountTypes->back().ClosedDate));
-  }
-  if (GetSafeHwnd() != nullptr) Invalidate();
 }
