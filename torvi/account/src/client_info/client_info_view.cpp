@@ -352,6 +352,7 @@ void CClientInfoView::SetLang(int language) {
   SetBankListHeadings();
   SetLoginChannelListHeadings();
   // The texts the tab writes itself follow the language.
+  ShowAssociatedClient(ShownClient());
   SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()
                                                        : account::LoadAccountString(std::array<UINT, 3>{
                                                              client_info::kFuturesText, client_info::kStockOptionsText,

@@ -314,6 +314,14 @@ void CClientInfoView::ShowAssociatedClient(const ClientRow* client) {
   SetDlgItemText(kClientCreated, CConfigData::GetInstance()->SetFormatDate(client->CreateDate));
 }
 
+const ClientRow* CClientInfoView::ShownClient() const {
+  const int special = GetSpecialClientRow();
+  if (m_pAssociatedClients == nullptr || special < 0 || special >= static_cast<int>(m_pAssociatedClients->size())) {
+    return nullptr;
+  }
+  return &(*m_pAssociatedClients)[special];
+}
+
 void CClientInfoView::HandleContactList(CApiDataContactInfo* rows, long context) {
   auto held = Take(rows);
   if (held == nullptr || held->empty() || context != m_anLastListTag[2]) return;
@@ -619,11 +627,9 @@ void CClientInfoView::RefreshDateFormat() {
       WriteLoginChannelDates(i, (*m_pLoginChannels)[i]);
     }
   }
-  const int special = GetSpecialClientRow();
-  if (m_pAssociatedClients != nullptr && special >= 0 && special < static_cast<int>(m_pAssociatedClients->size())) {
-    const ClientRow& client = (*m_pAssociatedClients)[special];
-    m_dateBirthday.SetDate(client.Birthday);
-    SetDlgItemText(kClientCreated, config->SetFormatDate(client.CreateDate));
+  if (const ClientRow* client = ShownClient()) {
+    m_dateBirthday.SetDate(client->Birthday);
+    SetDlgItemText(kClientCreated, config->SetFormatDate(client->CreateDate));
   }
   if (GetSafeHwnd() != nullptr) Invalidate();
 }

@@ -318,6 +318,8 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void ClearRecordLists();
   void WriteLoginChannelDates(int row, const LoginChannelRow& channel);
   void ShowAssociatedClient(const ClientRow* client);
+  // The associated client of the special row; null when none is shown.
+  const ClientRow* ShownClient() const;
   void FitAssociatedClientColumns();
   // The bank rows' numbers (column 2) from `first` down to the entry row.
   void NumberBankRows(int first);
