@@ -31,11 +31,12 @@ struct ServiceType {
   const char* traditional;
   const char* simplified;
 };
+// Numbered from 1, as the terminal's own channel names are.
 constexpr ServiceType kServiceTypes[] = {
-    {0, "Windows Download App", "Windows 下載程式", "Windows 下载程序"},
-    {1, "Iphone", "Iphone", "Iphone"},
-    {2, "Web", "網頁", "网页"},
-    {3, "IVR", "電話語音", "电话语音"},
+    {1, "Windows Download App", "Windows 下載程式", "Windows 下载程序"},
+    {2, "Iphone", "Iphone", "Iphone"},
+    {3, "Web", "網頁", "网页"},
+    {4, "IVR", "電話語音", "电话语音"},
 };
 
 // The two login channels of every account: Windows (enabled) and the web (disabled).
@@ -43,7 +44,7 @@ struct Channel {
   int service_type;
   int status;
 };
-constexpr Channel kChannels[] = {{0, 1}, {2, 0}};
+constexpr Channel kChannels[] = {{1, 1}, {3, 0}};
 constexpr int kSeedFailCount = 2;
 
 struct Client {

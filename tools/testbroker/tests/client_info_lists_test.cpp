@@ -100,7 +100,7 @@ TEST_F(ClientInfoListsTest, TheDirectoriesNameBanksChannelsClassesAndClients) {
   tagBANK_LIST bank_list;
   EXPECT_EQ("Harbour Bank Peak Bank Victoria Bank", Listed(Wait(client_->api()->Req_bank_list(&bank_list)), "BankName"));
   const ReplyView types = Wait(client_->api()->Req_service_type_list());
-  EXPECT_EQ("0 1 2 3", Listed(types, "ServiceType"));
+  EXPECT_EQ("1 2 3 4", Listed(types, "ServiceType"));
   EXPECT_EQ("网页", types.answer.children()[2].Get("GBDesc"));
   tagCOMMISSINOCLASS_LIST classes;
   EXPECT_EQ("1 2 1000", Listed(Wait(client_->api()->Req_commissionclass_list(&classes)), "CommissionClassID"));
@@ -118,17 +118,17 @@ TEST_F(ClientInfoListsTest, TheDirectoriesNameBanksChannelsClassesAndClients) {
 
 TEST_F(ClientInfoListsTest, AFailCountResetClearsOnlyThatChannel) {
   const ReplyView before = Channels("A1");
-  EXPECT_EQ("0 2", Listed(before, "ServiceType"));
+  EXPECT_EQ("1 3", Listed(before, "ServiceType"));
   EXPECT_EQ("1 0", Listed(before, "Status"));
   EXPECT_EQ("2 0", Listed(before, "FailCount"));
   EXPECT_EQ("A1-C1 A1-C1", Listed(before, "ClientID"));
 
   EXPECT_EQ("0", Reset("A1", 7).answer.Get("Result")) << "no such channel";
   EXPECT_EQ("2 0", Listed(Channels("A1"), "FailCount"));
-  EXPECT_EQ("1", Reset("A1", 0).answer.Get("Result"));
+  EXPECT_EQ("1", Reset("A1", 1).answer.Get("Result"));
   EXPECT_EQ("0 0", Listed(Channels("A1"), "FailCount"));
   EXPECT_EQ("2 0", Listed(Channels("B1"), "FailCount")) << "another account keeps its count";
-  const ReplyView refused = Reset("C1", 0);
+  const ReplyView refused = Reset("C1", 1);
   EXPECT_EQ("ERROR", refused.answer.tag()) << "an account the user does not hold";
   EXPECT_EQ("8003", refused.answer.Get("ErrNo"));
 }
