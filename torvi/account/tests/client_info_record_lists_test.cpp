@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/account_status_cells.h"
+#include "account/client_info/commission_combo_cell.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/record_text_for_testing.h"
 #include "win32/listview.h"
@@ -425,6 +426,32 @@ TEST_F(ClientInfoListsTest, TheCommissionOfAChannelChangesOnlyWhenSet) {
   EXPECT_EQ(CString(u"1"), (*view_->GetAccountCommissions())[0].CommissionClassID) << "refused";
   EXPECT_EQ(CString(u"2"), (*view_->GetAccountCommissions())[1].CommissionClassID);
   EXPECT_EQ(0u, pending.size());
+}
+
+}  // namespace
+}  // namespace account_testing
+
+namespace account_testing {
+namespace {
+
+TEST_F(ClientInfoListsTest, TheCommissionClassesBecomeTheCommissionColumnsPicks) {
+  tagCOMMISSINOCLASS_LIST_RSP reply;
+  reply.TotalItem = 2;
+  reply.Items = new tagCOMMISSINOCLASS_LIST_RSP::_ItemDataStream[2];
+  testsupport::PutText(reply.Items[0].CommissionClassID, "1000");
+  testsupport::PutText(reply.Items[0].Description, "Staff");
+  testsupport::PutText(reply.Items[1].CommissionClassID, "2");
+  testsupport::PutText(reply.Items[1].Description, "Preferred");
+  view_->HandleCommissionclassList(new CApiDataCommissionclass(&reply), 3);
+  ASSERT_NE(nullptr, view_->GetCommissionTrait());
+  EXPECT_TRUE(view_->GetCommissionTrait()->GetItems().empty()) << "another code";
+  view_->HandleCommissionclassList(new CApiDataCommissionclass(&reply), -1);
+  const auto& items = view_->GetCommissionTrait()->GetItems();
+  ASSERT_EQ(2u, items.size());
+  EXPECT_EQ(1000, items[0].first);
+  EXPECT_EQ(CString(u"Preferred"), items[1].second);
+  view_->ClearData();
+  EXPECT_TRUE(view_->GetCommissionTrait()->GetItems().empty());
 }
 
 }  // namespace

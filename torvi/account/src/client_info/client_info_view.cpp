@@ -4,6 +4,7 @@
 
 #include "account/account_document.h"
 #include "account/account_tab_pages.h"
+#include "account/client_info/commission_combo_cell.h"
 #include "account/client_info/date_time_static.h"
 #include "account/client_info_option_popups.h"
 #include "account/setting_combo_cells.h"
@@ -171,9 +172,12 @@ void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool li
       trait = limit;
     } else if (column == 2) {
       m_pTypeTrait = new CGridColumnTraitTypeCombo;
+      m_pTypeTrait->SetStyle(m_pTypeTrait->GetStyle() | 3);
       trait = m_pTypeTrait;
     } else {
-      trait = new CGridColumnTraitText;
+      m_pCommissionTrait = CGridColumnTraitCommissionCombo::CreateInstance();
+      m_pCommissionTrait->SetStyle(m_pCommissionTrait->GetStyle() | 3);
+      trait = m_pCommissionTrait;
     }
     list.InsertColumnTrait(column, u"", LVCFMT_LEFT, 20, column - 1, trait);
   }
@@ -281,6 +285,7 @@ void CClientInfoView::ClearData() {
   m_bListsAsked = false;
   if (m_pLimitTrait2 != nullptr) m_pLimitTrait2->ClearItems();
   if (m_pLimitTrait1 != nullptr) m_pLimitTrait1->ClearItems();
+  if (m_pCommissionTrait != nullptr) m_pCommissionTrait->ClearItems();
   if (m_pTypeTrait != nullptr) m_pTypeTrait->ClearItems();
   m_setPendingInfoListTags.clear();
   m_abMarketOffered.fill(0);

@@ -7,7 +7,9 @@
 
 #include "account/account_ae_main_frame.h"
 #include "account/account_document.h"
+#include "account/account_number_texts.h"
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/commission_combo_cell.h"
 #include "account/setting_combo_cells.h"
 #include "account_record_text.h"
 #include "client_info/client_info_texts.h"
@@ -388,7 +390,8 @@ void CClientInfoView::ShowEOMarketCells() {
   m_listAccountType.SetItemText(2, 1, account::LoadAccountString(client_info::kEoMarginLabel));
   m_listAccountType.SetItemText(2, 2, account::AccountStringToken(client_info::kEoMarginTexts, kind == 1 ? 1 : 0));
   m_listAccountType.SetItemText(2, 3, account::LoadAccountString(client_info::kAutoRearrangeLabel));
-  m_listAccountType.SetItemText(2, 4, NoYes(0));
+  const int commission_kind = m_pCommissionTrait != nullptr ? m_pCommissionTrait->GetSelectedIndex() : 0;
+  m_listAccountType.SetItemText(2, 4, NoYes(commission_kind == 1 ? 1 : 0));
   m_listAccountType.SetItemText(3, 1, account::LoadAccountString(client_info::kTopAsCoverCallLabel));
   m_listAccountType.SetItemText(3, 2, NoYes(kind == 1 ? 1 : 0));
 }
@@ -405,7 +408,15 @@ void CClientInfoView::HandleMarginclassList(CApiDataMarginclass* rows, long) {
 }
 
 void CClientInfoView::HandleCommissionclassList(CApiDataCommissionclass* rows, long context) {
-  if (auto held = Accept(rows, context == kTabListCode)) m_pCommissionClasses = held;
+  auto held = Accept(rows, context == kTabListCode);
+  if (held == nullptr) return;
+  m_pCommissionClasses = held;
+  if (m_pCommissionTrait == nullptr) return;
+  m_pCommissionTrait->ClearItems();
+  for (const CommissionClassRow& row : *held) {
+    m_pCommissionTrait->AddItem(static_cast<int>(WStringToDoubleNoCommas(row.CommissionClassID.GetString())),
+                                row.Description);
+  }
 }
 
 void CClientInfoView::HandleAccountCommissionclassList(CApiDataAccountCommissionclass* rows, long context) {

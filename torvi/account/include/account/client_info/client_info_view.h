@@ -47,6 +47,7 @@
 class CAccountDocument;
 class CAPITrait;
 class CGridColumnTraitCombo;
+class CGridColumnTraitCommissionCombo;
 class CGridColumnTraitFailCountCell;
 class CGridColumnTraitLimitComboEdit;
 class CGridRowTraitSingleSpecial;
@@ -231,6 +232,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   ColorSetButton& GetStateButton(UINT button);
   CGridNoSelList& GetList(UINT list);
   CGridHeaderList& GetHeaderList(UINT list);
+  CGridColumnTraitCommissionCombo* GetCommissionTrait() const { return m_pCommissionTrait; }
   CComboBox& GetContactCombo() { return m_comboContact; }
   int GetSpecialClientRow() const;
   const CString& GetSelectedClientId() const { return m_strSelectedClientId; }
@@ -358,6 +360,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   CFont m_fontList;
 
   CGridColumnTraitTypeCombo* m_pTypeTrait = nullptr;
+  CGridColumnTraitCommissionCombo* m_pCommissionTrait = nullptr;
   CGridColumnTraitLimitComboEdit* m_pLimitTrait1 = nullptr;
   CGridColumnTraitLimitComboEdit* m_pLimitTrait2 = nullptr;
   CGridColumnTraitCombo* m_pBankTrait = nullptr;
