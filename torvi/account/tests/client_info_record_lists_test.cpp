@@ -18,85 +18,6 @@ namespace {
 
 using V = CClientInfoView;
 
-struct Client {
-  std::string id;
-  std::string name;
-  std::string birthday;
-};
-
-CApiDataAssClient* Clients(const std::vector<Client>& clients) {
-  tagACCOUNT_ASSOCIATED_CLIENT_LIST_RSP reply;
-  reply.TotalItem = static_cast<int>(clients.size());
-  reply.Items = new tagACCOUNT_ASSOCIATED_CLIENT_LIST_RSP::_ItemDataStream[clients.size()];
-  for (std::size_t i = 0; i < clients.size(); ++i) {
-    testsupport::PutText(reply.Items[i].ClientID, clients[i].id);
-    testsupport::PutText(reply.Items[i].ClientName, clients[i].name);
-    testsupport::PutText(reply.Items[i].Birthday, clients[i].birthday);
-    testsupport::PutText(reply.Items[i].Nationality, "Hong Kong");
-    testsupport::PutText(reply.Items[i].PassportID, "P" + clients[i].id);
-    testsupport::PutText(reply.Items[i].CreateDate, "20200102");
-  }
-  return new CApiDataAssClient(&reply);
-}
-
-CApiDataContactInfo* Contacts(const std::vector<std::string>& attendees) {
-  tagACCOUNT_CONTACT_LIST_RSP reply;
-  reply.TotalItem = static_cast<int>(attendees.size());
-  reply.Items = new tagACCOUNT_CONTACT_LIST_RSP::_ItemDataStream[attendees.size()];
-  for (std::size_t i = 0; i < attendees.size(); ++i) {
-    reply.Items[i].SeqNo = static_cast<int>(i) + 1;
-    const std::u16string attendee(attendees[i].begin(), attendees[i].end());
-    std::copy(attendee.begin(), attendee.end(), reply.Items[i].Attendee);
-    testsupport::PutText(reply.Items[i].Email, attendees[i] + "@example.com");
-    testsupport::PutText(reply.Items[i].MobileNo, "9123000" + std::to_string(i + 1));
-  }
-  return new CApiDataContactInfo(&reply);
-}
-
-CApiDataAccountBankList* Banks(int count) {
-  tagtagACCOUNT_BANK_LIST_RSP reply;
-  reply.TotalItem = count;
-  reply.Items = new tagtagACCOUNT_BANK_LIST_RSP::_ItemDataStream[std::max(count, 1)];
-  static const char* const kCurrencies[] = {"HKD", "USD", "CNY"};
-  for (int i = 0; i < count; ++i) {
-    testsupport::PutText(reply.Items[i].BankID, "00" + std::to_string(i + 1));
-    testsupport::PutText(reply.Items[i].BankAccountID, "ACC-" + std::to_string(i + 1));
-    testsupport::PutText(reply.Items[i].Currency, kCurrencies[i % 3]);
-  }
-  return new CApiDataAccountBankList(&reply);
-}
-
-CApiDataBankList* BankDirectory(const std::vector<std::string>& names) {
-  tagtagBANK_LIST_RSP reply;
-  reply.TotalItem = static_cast<int>(names.size());
-  reply.Items = new tagtagBANK_LIST_RSP::_ItemDataStream[names.size()];
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::u16string name(names[i].begin(), names[i].end());
-    std::copy(name.begin(), name.end(), reply.Items[i].BankName);
-  }
-  return new CApiDataBankList(&reply);
-}
-
-struct Channel {
-  int service_type;
-  int fail_count;
-  int status;
-};
-
-CApiDataLoginChannel* Channels(const std::vector<Channel>& channels) {
-  tagACCOUNT_LOGIN_CHANNEL_LIST_RSP reply;
-  reply.TotalItem = static_cast<int>(channels.size());
-  reply.Items = new tagACCOUNT_LOGIN_CHANNEL_LIST_RSP::_ItemDataStream[std::max<std::size_t>(channels.size(), 1)];
-  for (std::size_t i = 0; i < channels.size(); ++i) {
-    testsupport::PutText(reply.Items[i].ClientID, "A1-C1");
-    testsupport::PutText(reply.Items[i].CreateDateTime, "20200102093000");
-    reply.Items[i].ServiceType = channels[i].service_type;
-    reply.Items[i].FailCount = channels[i].fail_count;
-    reply.Items[i].Status = channels[i].status;
-  }
-  return new CApiDataLoginChannel(&reply, {});
-}
-
 CApiDataSystemClock* Clock(const std::string& clock) {
   tagSYSTEM_SETTING_REQUESTQUERY_RSP reply;
   reply.TotalItem = 1;
@@ -164,19 +85,19 @@ TEST_F(ClientInfoListsTest, ListRepliesAreTakenOnlyForTheTabsCodeAndEndInAnEntry
     int rows;
   };
   const Case cases[] = {
-      {"contacts of another code", [](V& v) { v.HandleContactList(Contacts({"Ann"}), 5); }, V::kContactCombo, 0},
+      {"contacts of another code", [](V& v) { v.HandleContactList(MakeContacts({"Ann"}), 5); }, V::kContactCombo, 0},
       {"associated clients of another code",
-       [](V& v) { v.HandleAssociatedClientList(Clients({{"C1", "Ann", "19800101"}}), 3); }, V::kAssociatedClientList, 0},
-      {"no associated client", [](V& v) { v.HandleAssociatedClientList(Clients({}), -1); }, V::kAssociatedClientList, 0},
-      {"banks of another code", [](V& v) { v.HandleAccountBankList(Banks(3), 2); }, V::kBankList, 0},
-      {"no bank account", [](V& v) { v.HandleAccountBankList(Banks(0), -1); }, V::kBankList, 1},
-      {"three bank accounts", [](V& v) { v.HandleAccountBankList(Banks(3), -1); }, V::kBankList, 4},
-      {"channels of another code", [](V& v) { v.HandleAccountLoginChannel(Channels({{0, 2, 1}}), 4); },
+       [](V& v) { v.HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800101"}}), 3); }, V::kAssociatedClientList, 0},
+      {"no associated client", [](V& v) { v.HandleAssociatedClientList(MakeClients({}), -1); }, V::kAssociatedClientList, 0},
+      {"banks of another code", [](V& v) { v.HandleAccountBankList(MakeBanks(3), 2); }, V::kBankList, 0},
+      {"no bank account", [](V& v) { v.HandleAccountBankList(MakeBanks(0), -1); }, V::kBankList, 1},
+      {"three bank accounts", [](V& v) { v.HandleAccountBankList(MakeBanks(3), -1); }, V::kBankList, 4},
+      {"channels of another code", [](V& v) { v.HandleAccountLoginChannel(MakeChannels({{0, 2, 1}}), 4); },
        V::kLoginChannelList, 0},
-      {"no channel", [](V& v) { v.HandleAccountLoginChannel(Channels({}), -1); }, V::kLoginChannelList, 1},
-      {"two channels", [](V& v) { v.HandleAccountLoginChannel(Channels({{0, 2, 1}, {2, 0, 0}}), -1); },
+      {"no channel", [](V& v) { v.HandleAccountLoginChannel(MakeChannels({}), -1); }, V::kLoginChannelList, 1},
+      {"two channels", [](V& v) { v.HandleAccountLoginChannel(MakeChannels({{0, 2, 1}, {2, 0, 0}}), -1); },
        V::kLoginChannelList, 3},
-      {"two contacts", [](V& v) { v.HandleContactList(Contacts({"Ann", "Bob"}), -1); }, V::kContactCombo, 2},
+      {"two contacts", [](V& v) { v.HandleContactList(MakeContacts({"Ann", "Bob"}), -1); }, V::kContactCombo, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,7 +111,7 @@ TEST_F(ClientInfoListsTest, ListRepliesAreTakenOnlyForTheTabsCodeAndEndInAnEntry
   EXPECT_EQ(CString(u"Ann@example.com"), Text(V::kContactList, 5, 2));
 
   view_->ClearData();
-  view_->HandleAccountBankList(Banks(3), -1);
+  view_->HandleAccountBankList(MakeBanks(3), -1);
   CGridHeaderList& banks = List(V::kBankList);
   EXPECT_EQ(CString(u"2"), banks.GetItemText(1, 2)) << "numbered from 1";
   EXPECT_EQ(CString(u"002"), banks.GetItemText(1, 3));
@@ -199,7 +120,7 @@ TEST_F(ClientInfoListsTest, ListRepliesAreTakenOnlyForTheTabsCodeAndEndInAnEntry
   EXPECT_EQ(CString(u"3"), banks.GetItemText(3, 0)) << "the entry row takes the next number";
   EXPECT_EQ(CString(), banks.GetItemText(3, 3));
 
-  view_->HandleAccountLoginChannel(Channels({{0, 2, 1}, {2, 0, 0}}), -1);
+  view_->HandleAccountLoginChannel(MakeChannels({{0, 2, 1}, {2, 0, 0}}), -1);
   CGridHeaderList& channels = List(V::kLoginChannelList);
   EXPECT_EQ(CString(u"A1-C1"), channels.GetItemText(0, 2));
   EXPECT_EQ(CString(u"RESET"), channels.GetItemText(0, 4));
@@ -220,14 +141,14 @@ TEST_F(ClientInfoListsTest, ListRepliesAreTakenOnlyForTheTabsCodeAndEndInAnEntry
 TEST_F(ClientInfoListsTest, TheFirstAssociatedClientIsShownWithItsAge) {
   std::time_t now = std::time(nullptr);
   const int utc_year = std::gmtime(&now)->tm_year + 1900;
-  view_->HandleAssociatedClientList(Clients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
+  view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
   CString expected;
   expected.Format(u"Year %d", utc_year - 1980);
   EXPECT_EQ(expected, Label(V::kClientAge))
       << "the UTC year before the clock's";
   view_->HandleSystemSettingRequestQuery(Clock("20240102093000000"));
   view_->ClearData();
-  view_->HandleAssociatedClientList(Clients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
+  view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
   EXPECT_EQ(CString(u"Year 44"), Label(V::kClientAge));
   EXPECT_EQ(CString(u"Ann"), Label(V::kClientName));
   EXPECT_EQ(CString(u"PC1"), Label(V::kClientPassport));
@@ -238,7 +159,7 @@ TEST_F(ClientInfoListsTest, TheFirstAssociatedClientIsShownWithItsAge) {
   EXPECT_EQ(CString(u"Bob"), List(V::kAssociatedClientList).GetItemText(1, 3));
 
   view_->ClearData();
-  view_->HandleAssociatedClientList(Clients({{"C2", "Bob", ""}}), -1);
+  view_->HandleAssociatedClientList(MakeClients({{"C2", "Bob", ""}}), -1);
   EXPECT_EQ(CString(u"Year "), Label(V::kClientAge)) << "no birthday, no age";
   view_->ClearData();
   EXPECT_EQ(CString(u"Year"), Label(V::kClientAge));
@@ -247,7 +168,7 @@ TEST_F(ClientInfoListsTest, TheFirstAssociatedClientIsShownWithItsAge) {
 }
 
 TEST_F(ClientInfoListsTest, TheContactSelectorShowsTheContactPicked) {
-  view_->HandleContactList(Contacts({"Ann", "Bob"}), -1);
+  view_->HandleContactList(MakeContacts({"Ann", "Bob"}), -1);
   PickContact(1);
   EXPECT_EQ(CString(u"Bob"), Text(V::kContactList, 0, 2));
   EXPECT_EQ(CString(u"91230002"), Text(V::kContactList, 3, 2));
@@ -256,17 +177,17 @@ TEST_F(ClientInfoListsTest, TheContactSelectorShowsTheContactPicked) {
 }
 
 TEST_F(ClientInfoListsTest, OnlyTheFirstBankDirectoryFillsTheBankPicks) {
-  view_->HandleBankList(BankDirectory({"Harbour Bank", "Peak Bank"}), 4);
+  view_->HandleBankList(MakeBankDirectory({"Harbour Bank", "Peak Bank"}), 4);
   EXPECT_EQ(nullptr, view_->GetBanks()) << "another code";
-  view_->HandleBankList(BankDirectory({"Harbour Bank", "Peak Bank"}), -1);
+  view_->HandleBankList(MakeBankDirectory({"Harbour Bank", "Peak Bank"}), -1);
   ASSERT_NE(nullptr, view_->GetBanks());
-  view_->HandleBankList(BankDirectory({"Other Bank"}), -1);
+  view_->HandleBankList(MakeBankDirectory({"Other Bank"}), -1);
   ASSERT_EQ(2u, view_->GetBanks()->size()) << "a second directory is dropped";
   EXPECT_EQ(CString(u"Peak Bank"), view_->GetBanks()->back().BankName);
 }
 
 TEST_F(ClientInfoListsTest, BankChangesAreKeptOrTakenBackByTheirAnswers) {
-  view_->HandleAccountBankList(Banks(2), -1);
+  view_->HandleAccountBankList(MakeBanks(2), -1);
   CGridHeaderList& banks = List(V::kBankList);
   // An added row at 2 (the old entry row filled in, a new entry row after it).
   banks.SetItemText(2, 3, u"009");
@@ -308,7 +229,7 @@ TEST_F(ClientInfoListsTest, BankChangesAreKeptOrTakenBackByTheirAnswers) {
 }
 
 TEST_F(ClientInfoListsTest, AnAssociatedClientGoesOnlyWhenTheServerTookItAway) {
-  view_->HandleAssociatedClientList(Clients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}, {"C3", "Cy", ""}}), -1);
+  view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}, {"C3", "Cy", ""}}), -1);
   auto& pending = view_->GetPendingUpdates();
   pending.Add(21, client_info::AssociatedClientDelete{u"C1"});
   view_->HandleAccountAssociatedClientDelete(21, 0);
@@ -326,8 +247,8 @@ TEST_F(ClientInfoListsTest, AnAssociatedClientGoesOnlyWhenTheServerTookItAway) {
 }
 
 TEST_F(ClientInfoListsTest, ContactAndClientUpdatesKeepOrPutBackTheirText) {
-  view_->HandleContactList(Contacts({"Ann", "Bob"}), -1);
-  view_->HandleAssociatedClientList(Clients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
+  view_->HandleContactList(MakeContacts({"Ann", "Bob"}), -1);
+  view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
   auto& pending = view_->GetPendingUpdates();
   struct Case {
     const char* name;
@@ -380,7 +301,7 @@ TEST_F(ClientInfoListsTest, ContactAndClientUpdatesKeepOrPutBackTheirText) {
 }
 
 TEST_F(ClientInfoListsTest, TheFailCountOfAChannelIsResetThroughTheBroker) {
-  view_->HandleAccountLoginChannel(Channels({{0, 2, 1}, {2, 0, 0}}), -1);
+  view_->HandleAccountLoginChannel(MakeChannels({{0, 2, 1}, {2, 0, 0}}), -1);
   struct Case {
     int row;
     bool resettable;
@@ -402,9 +323,9 @@ TEST_F(ClientInfoListsTest, TheFailCountOfAChannelIsResetThroughTheBroker) {
   const int tag = view_->GetLastListTag(V::kLoginChannelListTag);
   EXPECT_GT(tag, 0);
   EXPECT_EQ(asked + 1, Sent({"<ACCOUNT_LOGIN_CHANNEL_LIST", "AccountID=\"A1\""}));
-  view_->HandleAccountLoginChannel(Channels({{0, 5, 1}}), -1);
+  view_->HandleAccountLoginChannel(MakeChannels({{0, 5, 1}}), -1);
   EXPECT_EQ(CString(u"0"), List(V::kLoginChannelList).GetItemText(0, 8));
-  view_->HandleAccountLoginChannel(Channels({{0, 5, 1}}), tag);
+  view_->HandleAccountLoginChannel(MakeChannels({{0, 5, 1}}), tag);
   EXPECT_EQ(2, List(V::kLoginChannelList).GetItemCount());
   EXPECT_EQ(CString(u"5"), List(V::kLoginChannelList).GetItemText(0, 8));
 }

@@ -3,6 +3,7 @@
 #include "account/client_info/client_info_view.h"
 
 #include "account/account_document.h"
+#include "account/account_status_cells.h"
 #include "account/account_tab_pages.h"
 #include "account/client_info/commission_combo_cell.h"
 #include "account/client_info/date_time_static.h"
@@ -219,7 +220,7 @@ void CClientInfoView::InitLists() {
   CRect right;
   m_listAccountRight.GetWindowRect(&right);
   m_listAccountRight.InsertColumnTrait(1, u"", LVCFMT_LEFT, right.Width() * 3 / 4 - 5, 0, new CGridColumnTraitXpFont);
-  m_listAccountRight.InsertColumnTrait(2, u"", LVCFMT_CENTER, right.Width() / 4 + 5, 1, new CGridColumnTraitText);
+  m_listAccountRight.InsertColumnTrait(2, u"", LVCFMT_CENTER, right.Width() / 4 + 5, 1, new CGridColumnTraitActiveCell);
   m_listAccountRight.SetRowColor(kOddRow, kEvenRow);
   m_listAccountRight.AddClickableColumn(2);
   m_listAccountRight.InsertItem(0, account::LoadAccountString(client_info::kTradingRightsText));
@@ -356,6 +357,7 @@ void CClientInfoView::SetLang(int language) {
   SetLabelTexts();
   SetBankListHeadings();
   SetLoginChannelListHeadings();
+  SetContactLabels();
   // The texts the tab writes itself follow the language.
   ShowAssociatedClient(ShownClient());
   SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()

@@ -212,12 +212,18 @@ void CClientInfoView::InitContactList() {
   auto* value = new CGridColumnTraitEdit;
   value->SetLimitText(255);
   m_listContact.InsertColumnTrait(2, u"", LVCFMT_LEFT, 120, 1, value);
-  for (int row = 0; row < kContactRows; ++row) {
-    m_listContact.InsertItem(row, kContactKeys[row]);
-    m_listContact.SetItemText(row, 1, account::AccountStringToken(kContactLabels, row));
-  }
+  for (int row = 0; row < kContactRows; ++row) m_listContact.InsertItem(row, kContactKeys[row]);
+  SetContactLabels();
   m_listContact.SetRowColor(kOddClientRow, kEvenClientRow);
   m_listContact.FitAllColumns(TRUE);
+}
+
+void CClientInfoView::SetContactLabels() {
+  if (m_listContact.GetSafeHwnd() == nullptr) return;
+  for (int row = 0; row < kContactRows; ++row) {
+    m_listContact.SetItemText(row, 1, account::AccountStringToken(kContactLabels, row));
+  }
+  m_listContact.SetColumnWidth(1, LVSCW_AUTOSIZE);
 }
 
 // Each token of the headings goes to the column after the hidden one, up to and with the

@@ -317,6 +317,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void InitContactList();
   void SetBankListHeadings();
   void SetLoginChannelListHeadings();
+  void SetContactLabels();
   void ClearRecordLists();
   void WriteLoginChannelDates(int row, const LoginChannelRow& channel);
   void ShowAssociatedClient(const ClientRow* client);
