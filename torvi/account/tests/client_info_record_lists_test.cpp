@@ -3,15 +3,21 @@
 // changes made in them, and the login channels' fail count reset.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "account/account_status_cells.h"
 #include "account/client_info/commission_combo_cell.h"
+#include "mfc/string_conversion.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/record_text_for_testing.h"
+#include "win32/controls.h"
+#include "win32/image_loader.h"
 #include "win32/listview.h"
+#include "win32/path_map.h"
+#include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
@@ -373,6 +379,39 @@ TEST_F(ClientInfoListsTest, TheCommissionClassesBecomeTheCommissionColumnsPicks)
   EXPECT_EQ(CString(u"Preferred"), items[1].second);
   view_->ClearData();
   EXPECT_TRUE(view_->GetCommissionTrait()->GetItems().empty());
+}
+
+}  // namespace
+}  // namespace account_testing
+
+namespace account_testing {
+namespace {
+
+// Flags are files of the folder "CountryIcon" in the installation's folder, named by the
+// nationality; a nationality that names a path finds none, even where a file lies there.
+TEST_F(ClientInfoListsTest, TheNationalitysFlagIsAFileOfTheFlagsFolder) {
+  const std::string installation = win32::ToNativePath(std::u16string_view(CClientInfoView::GetParentFolderPath()));
+  ASSERT_EQ(0, std::system(("mkdir -p '" + installation + "/CountryIcon'").c_str()));
+  HWND picture = view_->GetList(V::kAccountTypeList).GetSafeHwnd();
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(picture, installation + "/CountryIcon/Hong Kong.png"));
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(picture, installation + "/Hong Kong.png"));
+  struct Case {
+    const char16_t* nationality;
+    bool flag;
+  };
+  for (const Case& c : {Case{u"Hong Kong", true}, Case{u"", false}, Case{u"CountryIcon\\Hong Kong", false},
+                        Case{u"..\\Hong Kong", false}, Case{u"../Hong Kong", false}, Case{u"Atlantis", false}}) {
+    SCOPED_TRACE(static_cast<const char*>(CT2A(c.nationality)));
+    view_->ShowCountryFlag(c.nationality);
+    EXPECT_EQ(c.flag, view_->GetFlagBitmap() != nullptr);
+    const auto shown = view_->SendDlgItemMessage(V::kCountryFlag, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    EXPECT_EQ(c.flag, shown != 0);
+  }
+  // The shown client's nationality brings its flag; the end of the list takes it away.
+  view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}}), -1);
+  EXPECT_NE(nullptr, view_->GetFlagBitmap());
+  view_->ClearData();
+  EXPECT_EQ(nullptr, view_->GetFlagBitmap());
 }
 
 }  // namespace

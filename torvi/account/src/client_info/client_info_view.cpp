@@ -31,6 +31,8 @@ ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
 ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
 ON_CBN_SELCHANGE(CClientInfoView::kContactCombo, &CClientInfoView::OnContactPickedCommand)
 ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
+ON_MESSAGE(CClientInfoView::kLoginChannelsAdded, &CClientInfoView::OnLoginChannelsChanged)
+ON_MESSAGE(CClientInfoView::kLoginChannelsPrinted, &CClientInfoView::OnLoginChannelsChanged)
 ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
@@ -40,9 +42,6 @@ namespace {
 
 const AccountTabPageRegistration kClientInfoPage(kClientInfoTabPage, RUNTIME_CLASS(CClientInfoView));
 
-constexpr COLORREF kListBack = RGB(225, 225, 225);
-constexpr COLORREF kOddRow = RGB(182, 182, 182);
-constexpr COLORREF kEvenRow = RGB(218, 218, 218);
 
 // Rights: 5 unlocks everything.
 constexpr int kAllRights = 5;
@@ -71,6 +70,19 @@ CString MarketCode(int market) {
     case CClientInfoView::kGfio: return u"GFIO";
     default: return CString();
   }
+}
+
+namespace {
+constexpr const char16_t* kNatures[] = {u"Client", u"Associated Client", u"Company", u"Staff", u"House"};
+}  // namespace
+
+CString NatureText(int nature) { return nature >= 1 && nature <= 5 ? CString(kNatures[nature - 1]) : CString(); }
+
+int NatureOf(const CString& text) {
+  for (int nature = 1; nature <= 5; ++nature) {
+    if (text == kNatures[nature - 1]) return nature;
+  }
+  return 0;
 }
 
 int MarketOf(const CString& code) {
@@ -154,7 +166,7 @@ void CClientInfoView::OnInitialUpdate() {
 }
 
 void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool limits) {
-  list.SetBkColor(kListBack);
+  list.SetBkColor(client_info::kListBack);
   list.SetCellMargin(1.2);
   if (m_fontList.GetSafeHandle() != nullptr) {
     LOGFONTW logfont{};
@@ -182,7 +194,7 @@ void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool li
     }
     list.InsertColumnTrait(column, u"", LVCFMT_LEFT, 20, column - 1, trait);
   }
-  list.SetRowColor(kOddRow, kEvenRow);
+  list.SetRowColor(client_info::kOddRow, client_info::kEvenRow);
   for (int row = 0; row < 5; ++row) {
     CString key;
     key.Format(u"%d", row);
@@ -221,7 +233,7 @@ void CClientInfoView::InitLists() {
   m_listAccountRight.GetWindowRect(&right);
   m_listAccountRight.InsertColumnTrait(1, u"", LVCFMT_LEFT, right.Width() * 3 / 4 - 5, 0, new CGridColumnTraitXpFont);
   m_listAccountRight.InsertColumnTrait(2, u"", LVCFMT_CENTER, right.Width() / 4 + 5, 1, new CGridColumnTraitActiveCell);
-  m_listAccountRight.SetRowColor(kOddRow, kEvenRow);
+  m_listAccountRight.SetRowColor(client_info::kOddRow, client_info::kEvenRow);
   m_listAccountRight.AddClickableColumn(2);
   m_listAccountRight.InsertItem(0, account::LoadAccountString(client_info::kTradingRightsText));
   m_listAccountRight.InsertItem(1, account::LoadAccountString(client_info::kAccountActivityText));
@@ -453,6 +465,11 @@ LRESULT CClientInfoView::OnClientLimitEdit(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+LRESULT CClientInfoView::OnLoginChannelsChanged(WPARAM, LPARAM) {
+  RequestLoginChannelList();
+  return 0;
+}
+
 LRESULT CClientInfoView::OnClientLimitView(WPARAM wParam, LPARAM lParam) {
   if (wParam == kClientLimitList && (m_nMarket == kFio || m_nMarket == kEo)) EditClientLimit(true, HIWORD(lParam));
   return 0;
@@ -467,9 +484,8 @@ int CClientInfoView::GetDisplayYear() const {
   return now.wYear;
 }
 
-CString CClientInfoView::GetParentFolderPath() {
-  return config_store::InstallationFolder() + u"..\\";
-}
+// The installation's folder is the program's folder followed by "..\".
+CString CClientInfoView::GetParentFolderPath() { return config_store::InstallationFolder(); }
 
 int CClientInfoView::GetStateValue(UINT button) const {
   switch (button) {

@@ -19,16 +19,14 @@
 #include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "ui/grid/traits/grid_column_trait_xp_font.h"
 #include "win32/listview.h"
+#include "win32/controls.h"
+#include "win32/image_loader.h"
 #include "win32/message_queue.h"
 
 namespace {
 
-constexpr long kTabListCode = -1;
-constexpr COLORREF kListBack = RGB(225, 225, 225);
 constexpr COLORREF kHeaderBack = RGB(102, 102, 102);
 constexpr COLORREF kHeaderText = RGB(255, 255, 255);
-constexpr COLORREF kOddRow = RGB(182, 182, 182);
-constexpr COLORREF kEvenRow = RGB(218, 218, 218);
 constexpr COLORREF kOddClientRow = RGB(183, 196, 198);
 constexpr COLORREF kEvenClientRow = RGB(225, 231, 232);
 constexpr int kButtonColumnWidth = 25;
@@ -113,7 +111,7 @@ void CClientInfoView::InitRecordLists() {
   if (m_fontContactCombo.GetSafeHandle() != nullptr) m_comboContact.SetFont(&m_fontContactCombo);
   for (CGridListCtrlEx* list : std::initializer_list<CGridListCtrlEx*>{&m_listBank, &m_listLoginChannel,
                                                                        &m_listAssociatedClient, &m_listContact}) {
-    list->SetBkColor(kListBack);
+    list->SetBkColor(client_info::kListBack);
     list->SetCellMargin(1.2);
     if (m_fontList.GetSafeHandle() != nullptr) {
       LOGFONTW logfont{};
@@ -149,7 +147,7 @@ void CClientInfoView::InitBankList() {
   static constexpr const char16_t* kCurrencies[] = {u"HKD", u"CNY", u"USD", u"GBP", u"EUR"};
   for (int i = 0; i < 5; ++i) m_pCurrencyTrait->AddItem(i, kCurrencies[i]);
   m_listBank.InsertColumnTrait(5, account::AccountStringToken(kBankHeadings, 3), LVCFMT_LEFT, 120, 4, m_pCurrencyTrait);
-  m_listBank.SetRowColor(kOddRow, kEvenRow);
+  m_listBank.SetRowColor(client_info::kOddRow, client_info::kEvenRow);
   m_listBank.SetupColumnConfig(profile);
   SetBankListHeadings();
   m_listBank.FitAllColumns(TRUE);
@@ -182,7 +180,7 @@ void CClientInfoView::InitLoginChannelList() {
   m_listLoginChannel.InsertColumnTrait(8, u"FAIL COUNT", LVCFMT_LEFT, 120, 7, fail_count);
   m_listLoginChannel.InsertColumnTrait(9, u"FAIL LOGIN DATE", LVCFMT_LEFT, 120, 8, new CGridColumnTraitText);
   m_listLoginChannel.InsertColumnTrait(10, u"STATUS", LVCFMT_LEFT, 120, 9, new CGridColumnTraitText);
-  m_listLoginChannel.SetRowColor(kOddRow, kEvenRow);
+  m_listLoginChannel.SetRowColor(client_info::kOddRow, client_info::kEvenRow);
   m_listLoginChannel.SetupColumnConfig(profile);
   SetLoginChannelListHeadings();
   m_listLoginChannel.FitAllColumns(TRUE);
@@ -304,6 +302,7 @@ void CClientInfoView::ShowAssociatedClient(const ClientRow* client) {
     }
     if (m_dateBirthday.GetSafeHwnd() != nullptr) m_dateBirthday.SetDate(CString());
     SetDlgItemText(kClientAge, year);
+    ShowCountryFlag(CString());
     return;
   }
   m_strSelectedClientId = client->ClientID;
@@ -311,6 +310,7 @@ void CClientInfoView::ShowAssociatedClient(const ClientRow* client) {
   AgeText(GetDisplayYear(), client->BirthYear, &age);
   SetDlgItemText(kClientAge, year + u" " + age);
   SetDlgItemText(kClientNationality, client->Nationality);
+  ShowCountryFlag(client->Nationality);
   if (m_dateBirthday.GetSafeHwnd() != nullptr) m_dateBirthday.SetDate(client->Birthday);
   SetDlgItemText(kClientName, client->ClientName);
   SetDlgItemText(kClientChineseName, client->ClientChineseName);
@@ -318,6 +318,22 @@ void CClientInfoView::ShowAssociatedClient(const ClientRow* client) {
   SetDlgItemText(kClientPassport, client->PassportID);
   SetDlgItemText(kClientBrNumber, client->BRNumber);
   SetDlgItemText(kClientCreated, CConfigData::GetInstance()->SetFormatDate(client->CreateDate));
+}
+
+void CClientInfoView::ShowCountryFlag(const CString& country) {
+  m_imgFlag.DeleteObject();
+  // The text names a file in the flags' folder, never a path.
+  const bool file_name = !country.IsEmpty() && country.Find(u'\\') < 0 && country.Find(u'/') < 0 &&
+                         country.Find(u"..") < 0 && country.Find(u':') < 0;
+  if (file_name) m_imgFlag.LoadFromFile(GetParentFolderPath() + u"CountryIcon\\" + country + u".png");
+  if (GetSafeHwnd() == nullptr) return;
+  SendDlgItemMessage(kCountryFlag, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_imgFlag.GetSafeHandle()));
+  if (CWnd* flag = GetDlgItem(kCountryFlag)) {
+    CRect rect;
+    flag->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    InvalidateRect(&rect);
+  }
 }
 
 const ClientRow* CClientInfoView::ShownClient() const {
@@ -612,6 +628,7 @@ void CClientInfoView::HandleAccountAssociatedClientUpdate(long context, int resu
     } else {
       SetDlgItemText(field.control, text);
     }
+    if (field.control == kClientNationality) ShowCountryFlag(text);
     if (field.bit == 6) {
       CString age;
       AgeText(GetDisplayYear(), LeadingYear(text), &age);

@@ -19,19 +19,11 @@
 
 namespace {
 
-// The code the document's list requests for the tab carry.
-constexpr long kTabListCode = -1;
-
 template <class Holder>
 std::shared_ptr<Holder> Accept(Holder* rows, bool expected) {
   std::shared_ptr<Holder> held(rows);
   if (held == nullptr || held->empty() || !expected) return nullptr;
   return held;
-}
-
-CString NatureText(int nature) {
-  static const char16_t* const kNatures[] = {u"Client", u"Associated Client", u"Company", u"Staff", u"House"};
-  return nature >= 1 && nature <= 5 ? CString(kNatures[nature - 1]) : CString();
 }
 
 }  // namespace
@@ -42,7 +34,7 @@ void CClientInfoView::HandleSystemSettingRequestQuery(CApiDataSystemClock* clock
 }
 
 void CClientInfoView::HandleAccountTypeList(CApiDataAccountTypeList* rows, long context) {
-  auto held = Accept(rows, context == kTabListCode);
+  auto held = Accept(rows, context == client_info::kTabListCode);
   if (held == nullptr) return;
   m_pAccountTypes = held;
   CAccountDocument* document = Document();
@@ -176,7 +168,7 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
   SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText) + u" " + account);
   SetDlgItemText(kEnglishName, row->AccountName);
   SetDlgItemText(kChineseName, row->AccountChineseName);
-  SetDlgItemText(kAccountNature, NatureText(row->AccountNature));
+  SetDlgItemText(kAccountNature, client_info::NatureText(row->AccountNature));
   if (m_pHandlingAEs != nullptr) {
     for (const HandlingAERow& ae : *m_pHandlingAEs) {
       if (ae.UserID == row->HandlingAE) {
@@ -320,6 +312,12 @@ void CClientInfoView::ColorAccountTab(const CString& name, bool erase) {
 void CClientInfoView::ShowOnlineState(int count) {
   m_bAccountOnline = count > 0 ? 1 : 0;
   SetDlgItemText(kOnlineLabel, account::AccountStringToken(client_info::kOnlineTexts, m_bAccountOnline ? 0 : 1));
+  // The details and the AE's message only for an account online, the message with its right.
+  if (CWnd* details = GetDlgItem(kDetailsButton)) details->ShowWindow(m_bAccountOnline ? SW_SHOW : SW_HIDE);
+  if (CWnd* message = GetDlgItem(kAeMessageButton)) {
+    constexpr int kAeMessageRight = 37;
+    message->ShowWindow(m_bAccountOnline && m_RightTest && m_RightTest(kAeMessageRight) ? SW_SHOW : SW_HIDE);
+  }
 }
 
 // Optional cells ------------------------------------------------------------------------------------
@@ -408,7 +406,7 @@ void CClientInfoView::HandleMarginclassList(CApiDataMarginclass* rows, long) {
 }
 
 void CClientInfoView::HandleCommissionclassList(CApiDataCommissionclass* rows, long context) {
-  auto held = Accept(rows, context == kTabListCode);
+  auto held = Accept(rows, context == client_info::kTabListCode);
   if (held == nullptr) return;
   m_pCommissionClasses = held;
   if (m_pCommissionTrait == nullptr) return;
@@ -420,11 +418,11 @@ void CClientInfoView::HandleCommissionclassList(CApiDataCommissionclass* rows, l
 }
 
 void CClientInfoView::HandleAccountCommissionclassList(CApiDataAccountCommissionclass* rows, long context) {
-  if (auto held = Accept(rows, context == kTabListCode)) m_pAccountCommissions = held;
+  if (auto held = Accept(rows, context == client_info::kTabListCode)) m_pAccountCommissions = held;
 }
 
 void CClientInfoView::HandleHandlingAEList(CApiDataHandlingAEList* rows, long context) {
-  auto held = Accept(rows, context == kTabListCode);
+  auto held = Accept(rows, context == client_info::kTabListCode);
   if (held == nullptr) return;
   m_pHandlingAEs = held;
   InfoHolder shown = MarketHolder(m_nMarket);
@@ -438,7 +436,7 @@ void CClientInfoView::HandleHandlingAEList(CApiDataHandlingAEList* rows, long co
 }
 
 void CClientInfoView::HandleClientsList(CApiDataClientsList* rows, long context) {
-  if (auto held = Accept(rows, context == kTabListCode)) m_pClientsPage = held;
+  if (auto held = Accept(rows, context == client_info::kTabListCode)) m_pClientsPage = held;
 }
 
 void CClientInfoView::HandleAccountExtList(AccountExtListRsp*, long) {}

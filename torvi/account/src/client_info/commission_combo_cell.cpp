@@ -12,7 +12,7 @@
 namespace {
 
 constexpr DWORD kChoiceStyle = 0x300443;
-constexpr int kEditLeftMargin = 4;
+constexpr int kCommissionEditMargin = 4;
 constexpr int kValueColumnWidth = 30;
 constexpr int kNameColumnWidth = 180;
 
@@ -49,7 +49,7 @@ CEdit* CGridColumnTraitCommissionCombo::CreateEdit(CGridListCtrlEx& owner, int n
   auto* editor = new CGridEditorText(nRow, nCol);
   if (!editor->Create(style, rect, &owner, 0)) return nullptr;
   editor->SetFont(owner.GetCellFont());
-  editor->SetMargins(nCol == 0 ? 0 : kEditLeftMargin, 0);
+  editor->SetMargins(nCol == 0 ? 0 : kCommissionEditMargin, 0);
   return editor;
 }
 

@@ -42,6 +42,7 @@
 #include "torviapi/replies/position_value_replies.h"
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/png_image.h"
 #include "ui/panes/base_views.h"
 
 class CAccountDocument;
@@ -80,9 +81,12 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
     kClientPassport = 1126,
     kClientBrNumber = 1128,
     kClientCreated = 1131,
+    kCountryFlag = 1117,
     kAccountTitle = 1077,
     kMarketLabel = 1228,
     kOnlineLabel = 1082,
+    kDetailsButton = 1627,
+    kAeMessageButton = 11720,
     kEnglishName = 1086,
     kChineseName = 1089,
     kAccountNature = 1092,
@@ -98,6 +102,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   };
   enum Market { kNoMarket = 0, kFio = 1, kEo = 2, kGfio = 3 };
   static constexpr UINT kLayout = 1234;
+  // The login channels changed elsewhere (a channel added, a password printed or mailed):
+  // the list is asked for again.
+  static constexpr UINT kLoginChannelsAdded = WM_USER + 2505;
+  static constexpr UINT kLoginChannelsPrinted = WM_USER + 2109;
   static constexpr UINT_PTR kClientValuesTimer = 1;
   static constexpr int kMinLayoutWidth = 845;
   // The update flag bits of the two limits.
@@ -176,6 +184,11 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // Sends RESET_USERLOGON_FAILCOUNT for the row's channel; its cell reads "0" once done.
   void ResetLoginFailCount(int row);
   void ClearFailCountCell(int row);
+  // The nationality's flag, "CountryIcon\" + text + ".png" in the folder above the
+  // program's, in picture 1117; none for an empty text, one that names a path or a missing
+  // file.
+  void ShowCountryFlag(const CString& country);
+  HBITMAP GetFlagBitmap() const { return static_cast<HBITMAP>(m_imgFlag.GetSafeHandle()); }
   // The contact of the contact selector's position in the list.
   void ShowContact(int index);
 
@@ -271,6 +284,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnStatePicked(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitView(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLoginChannelsChanged(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -343,6 +357,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   CGridNoSelList m_listContact;
   CComboBox m_comboContact;
   CFont m_fontContactCombo;
+  CPngImage m_imgFlag;
   CEdit m_editComment;
   // The account's names, assigned AE and open and close dates, edited in place.
   std::array<CEditStatic, 5> m_staticEdits;
