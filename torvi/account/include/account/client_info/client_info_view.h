@@ -233,6 +233,12 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // The folder above the installation's program folder, with a trailing separator.
   static CString GetParentFolderPath();
 
+  // The message the comment box's end of editing posts (wParam kCommentField), as the
+  // values edited in place post theirs.
+  static constexpr UINT kCommentField = 1116;
+  bool IsCommentFocused() const { return m_bCommentFocused; }
+  bool IsHandCursorAt(const CPoint& screen) const { return ShowsHandAt(screen); }
+
   // Readers for the tab's owners and tests.
   int GetMarket() const { return m_nMarket; }
   Self GetSelf() const { return m_pSelf; }
@@ -285,6 +291,18 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnClientLimitEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitView(WPARAM wParam, LPARAM lParam);
   LRESULT OnLoginChannelsChanged(WPARAM wParam, LPARAM lParam);
+  // The look and the input of the form (client_info_view_input.cpp): the bands behind the
+  // headings and rows, the statics' colours, the hand over the state buttons and their
+  // rights cell, a click that ends any edit, and the comment box's focus.
+  BOOL OnEraseBkgnd(CDC* pDC);
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnCommentSetFocus();
+  void OnCommentKillFocus();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Whether a screen point gets the hand cursor.
+  bool ShowsHandAt(const CPoint& screen) const;
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -398,6 +416,9 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   int m_nNoticeIncludeAE = 0;
   int m_nEKYC = 0;
   bool m_bCommentEditable = false;
+  bool m_bCommentFocused = false;
+  CBrush m_brushComment;
+  CBrush m_brushCommentFocused;
   bool m_bInitialised = false;
   bool m_bAccountTabFlagged = false;
   // The tab has been shown (its lists are wanted), and they were asked for this account.
