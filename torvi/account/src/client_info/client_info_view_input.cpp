@@ -22,6 +22,27 @@ constexpr COLORREF kCommentFocusedBack = RGB(255, 255, 255);
 constexpr COLORREF kOnlineText = RGB(0, 0, 139);
 
 constexpr UINT kStateLabels[] = {11722, 1082, 11785, 11810, 11786, 11788};
+constexpr COLORREF kNoBand = static_cast<COLORREF>(-1);
+
+// The band a static sits on, or none.
+COLORREF BandBehind(UINT id) {
+  switch (id) {
+    case CClientInfoView::kAccountTitle:
+    case 1108:
+    case 1111:
+      return kDarkHeading;
+    case 1119:
+    case 1137:
+      return kClientHeading;
+    case 1115:
+      return kCommentHeading;
+    default:
+      for (UINT label : kStateLabels) {
+        if (id == label) return kStateRow;
+      }
+      return kNoBand;
+  }
+}
 
 }  // namespace
 
@@ -67,10 +88,16 @@ HBRUSH CClientInfoView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     return static_cast<HBRUSH>(brush.GetSafeHandle());
   }
   if (nCtlColor != CTLCOLOR_STATIC) return CBaseFormView::OnCtlColor(pDC, pWnd, nCtlColor);
-  pDC->SetBkMode(TRANSPARENT);
-  if (id == kAccountTitle || id == 1108 || id == 1111) pDC->SetTextColor(RGB(255, 255, 255));
   if (id == kOnlineLabel && m_bAccountOnline) pDC->SetTextColor(kOnlineText);
-  return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  // A label on a band is drawn on the band's colour (the window system draws no static
+  // transparently), the dark headings in white.
+  const COLORREF band = BandBehind(id);
+  if (band == kNoBand) return CBaseFormView::OnCtlColor(pDC, pWnd, nCtlColor);
+  if (band == kDarkHeading) pDC->SetTextColor(RGB(255, 255, 255));
+  pDC->SetBkColor(band);
+  CBrush& brush = m_mapBandBrushes[band];
+  if (brush.GetSafeHandle() == nullptr) brush.CreateSolidBrush(band);
+  return static_cast<HBRUSH>(brush.GetSafeHandle());
 }
 
 bool CClientInfoView::ShowsHandAt(const CPoint& screen) const {

@@ -419,6 +419,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   bool m_bCommentFocused = false;
   CBrush m_brushComment;
   CBrush m_brushCommentFocused;
+  std::map<COLORREF, CBrush> m_mapBandBrushes;
   bool m_bInitialised = false;
   bool m_bAccountTabFlagged = false;
   // The tab has been shown (its lists are wanted), and they were asked for this account.
