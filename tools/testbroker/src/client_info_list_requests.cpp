@@ -240,12 +240,7 @@ void ClientsList(TradeRequest& request) {
     if (!request.session.OwnsAccount(account.id)) continue;
     for (const Client& client : kClients) found.emplace_back(&account, &client);
   }
-  const std::size_t start = static_cast<std::size_t>(std::max(0, request.message.GetInt("StartItem")));
-  const std::size_t wanted = static_cast<std::size_t>(std::max(0, request.message.GetInt("TotalItem")));
-  const std::size_t first = std::min(start, found.size());
-  const std::size_t last = std::min(found.size(), first + wanted);
-  AnswerElement answer = List(request, last - first);
-  answer.Set("StartItem", static_cast<int>(start)).Set("TableTotalItem", static_cast<int>(found.size()));
+  auto [answer, first, last] = ListPage(request, found.size());
   for (std::size_t i = first; i < last; ++i) AddClient(answer, *found[i].first, *found[i].second);
   Answer(request, answer);
 }

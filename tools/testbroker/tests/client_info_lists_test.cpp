@@ -18,13 +18,6 @@
 namespace testbroker_test {
 namespace {
 
-std::string Listed(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
-
 class ClientInfoListsTest : public BrokerTest {
  protected:
   void SetUp() override {
@@ -64,15 +57,15 @@ class ClientInfoListsTest : public BrokerTest {
 TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {
   auto contacts = ForAccount<tagACCOUNT_CONTACT_LIST>("A1");
   const ReplyView contact = Wait(client_->api()->Req_account_contact_list(&contacts));
-  EXPECT_EQ("1 2", Listed(contact, "SeqNo"));
-  EXPECT_EQ("Chan Tai Man 陈大文", Listed(contact, "Attendee"));
-  EXPECT_EQ("a1@example.com office.a1@example.com", Listed(contact, "Email"));
+  EXPECT_EQ("1 2", ListedValues(contact, "SeqNo"));
+  EXPECT_EQ("Chan Tai Man 陈大文", ListedValues(contact, "Attendee"));
+  EXPECT_EQ("a1@example.com office.a1@example.com", ListedValues(contact, "Email"));
 
   auto clients = ForAccount<tagACCOUNT_ASSOCIATED_CLIENT_LIST>("A1");
   const ReplyView client = Wait(client_->api()->Req_account_associated_client_list(&clients));
-  EXPECT_EQ("A1-C1 A1-C2", Listed(client, "ClientID"));
-  EXPECT_EQ("19800315 19851120", Listed(client, "Birthday"));
-  EXPECT_EQ("Hong Kong China", Listed(client, "Nationality"));
+  EXPECT_EQ("A1-C1 A1-C2", ListedValues(client, "ClientID"));
+  EXPECT_EQ("19800315 19851120", ListedValues(client, "Birthday"));
+  EXPECT_EQ("Hong Kong China", ListedValues(client, "Nationality"));
 
   struct BankCase {
     const char* account;
@@ -80,16 +73,16 @@ TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {
   };
   for (const BankCase& c : {BankCase{"A1", "004 012 024"}, BankCase{"C1", "error 8003"}}) {
     auto banks = ForAccount<tagACCOUNT_BANK_LIST>(c.account);
-    EXPECT_EQ(c.banks, Listed(Wait(client_->api()->Req_account_bank_list(&banks)), "BankID")) << c.account;
+    EXPECT_EQ(c.banks, ListedValues(Wait(client_->api()->Req_account_bank_list(&banks)), "BankID")) << c.account;
   }
   auto banks = ForAccount<tagACCOUNT_BANK_LIST>("A1");
-  EXPECT_EQ("HKD USD CNY", Listed(Wait(client_->api()->Req_account_bank_list(&banks)), "Currency"));
+  EXPECT_EQ("HKD USD CNY", ListedValues(Wait(client_->api()->Req_account_bank_list(&banks)), "Currency"));
 
   auto commissions = ForAccount<tagACCOUNT_COMMISSION_LIST>("A1");
   testsupport::PutText(commissions.Exchange, "HKF");
   const ReplyView commission = Wait(client_->api()->Req_account_commission_list(&commissions));
-  EXPECT_EQ("0 1 2", Listed(commission, "Channel"));
-  EXPECT_EQ("1 1 1", Listed(commission, "CommissionClassID"));
+  EXPECT_EQ("0 1 2", ListedValues(commission, "Channel"));
+  EXPECT_EQ("1 1 1", ListedValues(commission, "CommissionClassID"));
 
   auto ext = ForAccount<AccountExtListField>("A1");
   const ReplyView extra = Wait(client_->api()->AccountExtList(&ext));
@@ -98,12 +91,12 @@ TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {
 
 TEST_F(ClientInfoListsTest, TheDirectoriesNameBanksChannelsClassesAndClients) {
   tagBANK_LIST bank_list;
-  EXPECT_EQ("Harbour Bank Peak Bank Victoria Bank", Listed(Wait(client_->api()->Req_bank_list(&bank_list)), "BankName"));
+  EXPECT_EQ("Harbour Bank Peak Bank Victoria Bank", ListedValues(Wait(client_->api()->Req_bank_list(&bank_list)), "BankName"));
   const ReplyView types = Wait(client_->api()->Req_service_type_list());
-  EXPECT_EQ("1 2 3 4", Listed(types, "ServiceType"));
+  EXPECT_EQ("1 2 3 4", ListedValues(types, "ServiceType"));
   EXPECT_EQ("网页", types.answer.children()[2].Get("GBDesc"));
   tagCOMMISSINOCLASS_LIST classes;
-  EXPECT_EQ("1 2 1000", Listed(Wait(client_->api()->Req_commissionclass_list(&classes)), "CommissionClassID"));
+  EXPECT_EQ("1 2 1000", ListedValues(Wait(client_->api()->Req_commissionclass_list(&classes)), "CommissionClassID"));
 
   tagCLIENTS_LIST page;
   page.StartItem = 1;
@@ -118,16 +111,16 @@ TEST_F(ClientInfoListsTest, TheDirectoriesNameBanksChannelsClassesAndClients) {
 
 TEST_F(ClientInfoListsTest, AFailCountResetClearsOnlyThatChannel) {
   const ReplyView before = Channels("A1");
-  EXPECT_EQ("1 3", Listed(before, "ServiceType"));
-  EXPECT_EQ("1 0", Listed(before, "Status"));
-  EXPECT_EQ("2 0", Listed(before, "FailCount"));
-  EXPECT_EQ("A1-C1 A1-C1", Listed(before, "ClientID"));
+  EXPECT_EQ("1 3", ListedValues(before, "ServiceType"));
+  EXPECT_EQ("1 0", ListedValues(before, "Status"));
+  EXPECT_EQ("2 0", ListedValues(before, "FailCount"));
+  EXPECT_EQ("A1-C1 A1-C1", ListedValues(before, "ClientID"));
 
   EXPECT_EQ("0", Reset("A1", 7).answer.Get("Result")) << "no such channel";
-  EXPECT_EQ("2 0", Listed(Channels("A1"), "FailCount"));
+  EXPECT_EQ("2 0", ListedValues(Channels("A1"), "FailCount"));
   EXPECT_EQ("1", Reset("A1", 1).answer.Get("Result"));
-  EXPECT_EQ("0 0", Listed(Channels("A1"), "FailCount"));
-  EXPECT_EQ("2 0", Listed(Channels("B1"), "FailCount")) << "another account keeps its count";
+  EXPECT_EQ("0 0", ListedValues(Channels("A1"), "FailCount"));
+  EXPECT_EQ("2 0", ListedValues(Channels("B1"), "FailCount")) << "another account keeps its count";
   const ReplyView refused = Reset("C1", 1);
   EXPECT_EQ("ERROR", refused.answer.tag()) << "an account the user does not hold";
   EXPECT_EQ("8003", refused.answer.Get("ErrNo"));
@@ -144,7 +137,7 @@ TEST_F(TraderClientInfoListsTest, AnAccountWithoutBankAccountsAnswersNone) {
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_bank_list(&banks), &reply));
   EXPECT_EQ("ANSWERS", reply.answer.tag());
-  EXPECT_EQ("", Listed(reply, "BankID"));
+  EXPECT_EQ("", ListedValues(reply, "BankID"));
 }
 
 }  // namespace

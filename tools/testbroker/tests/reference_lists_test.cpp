@@ -23,14 +23,6 @@ using ReferenceListsTest = BrokerTest;
 
 using testsupport::PutText;
 
-// The answer's tag and, for an error, its number; else the rows' values of `column`.
-std::string ListedValues(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
-
 TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);

@@ -224,27 +224,24 @@ void CClientInfoView::SetContactLabels() {
   m_listContact.SetColumnWidth(1, LVSCW_AUTOSIZE);
 }
 
+namespace {
+
 // Each token of the headings goes to the column after the hidden one, up to and with the
 // first empty token.
-void CClientInfoView::SetBankListHeadings() {
-  const CString headings = account::LoadAccountString(kBankHeadings);
-  if (headings.IsEmpty() || m_listBank.GetSafeHwnd() == nullptr) return;
-  for (int column = 1; column < m_listBank.GetColumnCount(); ++column) {
-    const CString token = account::AccountStringToken(kBankHeadings, column - 1);
-    m_listBank.SetColumnHeading(column, token);
+void SetHeadingsFromText(CGridListCtrlEx& list, UINT headings) {
+  if (account::LoadAccountString(headings).IsEmpty() || list.GetSafeHwnd() == nullptr) return;
+  for (int column = 1; column < list.GetColumnCount(); ++column) {
+    const CString token = account::AccountStringToken(headings, column - 1);
+    list.SetColumnHeading(column, token);
     if (token.IsEmpty()) break;
   }
 }
 
-void CClientInfoView::SetLoginChannelListHeadings() {
-  const CString headings = account::LoadAccountString(kLoginChannelHeadings);
-  if (headings.IsEmpty() || m_listLoginChannel.GetSafeHwnd() == nullptr) return;
-  for (int column = 1; column < m_listLoginChannel.GetColumnCount(); ++column) {
-    const CString token = account::AccountStringToken(kLoginChannelHeadings, column - 1);
-    m_listLoginChannel.SetColumnHeading(column, token);
-    if (token.IsEmpty()) break;
-  }
-}
+}  // namespace
+
+void CClientInfoView::SetBankListHeadings() { SetHeadingsFromText(m_listBank, kBankHeadings); }
+
+void CClientInfoView::SetLoginChannelListHeadings() { SetHeadingsFromText(m_listLoginChannel, kLoginChannelHeadings); }
 
 void CClientInfoView::ClearRecordLists() {
   m_nAccountTypeListTag = -1;

@@ -145,6 +145,7 @@ class AccountCache {
   int HaveThisRight(int right);
 
  private:
+  bool UpdateAccountField(const std::string& account_id, int AccountRecord::*field, int value);
   struct Lookups;
   struct Users;
 

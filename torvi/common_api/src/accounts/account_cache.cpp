@@ -154,18 +154,18 @@ AccountCache::AccountRecord* AccountCache::GetAccountDetail(const std::string& a
 }
 
 bool AccountCache::UpdateAccountNature(const std::string& account_id, int nature) {
-  std::lock_guard hold(lookups_->accounts_lock);
-  const auto found = lookups_->accounts.find(account_id);
-  if (found == lookups_->accounts.end()) return false;
-  found->second.AccountNature = nature;
-  return true;
+  return UpdateAccountField(account_id, &AccountRecord::AccountNature, nature);
 }
 
 bool AccountCache::UpdateAccountFifo(const std::string& account_id, int fifo) {
+  return UpdateAccountField(account_id, &AccountRecord::FIFO, fifo);
+}
+
+bool AccountCache::UpdateAccountField(const std::string& account_id, int AccountRecord::*field, int value) {
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);
   if (found == lookups_->accounts.end()) return false;
-  found->second.FIFO = fifo;
+  StorePacked(found->second, field, value);
   return true;
 }
 
