@@ -1,7 +1,7 @@
 // The lower lists of the client information tab: associated clients, contacts, bank accounts
-// and login channels. Their set-up, the replies that fill them, the answers to the changes
-// made in them, and the login channel list's own requests (the list again, a fail count
-// reset).
+// and login channels. Their set-up, the replies that fill them and the login channel list's
+// own requests (the list again, a fail count reset); the answers to the changes made in them
+// are in client_info_view_list_answers.cpp.
 #include <memory>
 
 #include <boost/bind/bind.hpp>
@@ -11,6 +11,7 @@
 #include "account/client_info/client_info_view.h"
 #include "account_record_text.h"
 #include "client_info/client_info_texts.h"
+#include "client_info/record_list_fields.h"
 #include "config_store/config_data.h"
 #include "torviapi/api_handles.h"
 #include "ui/grid/grid_column_manager_profile.h"
@@ -37,69 +38,15 @@ constexpr UINT kResetText = 1316;
 constexpr UINT kLoginChannelHeadings = 1598;
 constexpr UINT kChannelEnabledText = 11771;
 constexpr UINT kChannelDisabledText = 11772;
-constexpr UINT kYearText = 1323;
 
 // The contact rows' keys, as the server's old field names spell them.
 constexpr const char16_t* kContactKeys[] = {u"ATTEDNEE", u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.",
                                             u"BUSINESS NO.", u"EMAIL", u"FaxNo"};
 constexpr int kContactRows = 7;
 
-// The contact field of each update bit and the list row that shows it.
-struct ContactField {
-  int bit;
-  CString ContactRow::*field;
-  int row;
-};
-constexpr ContactField kContactFields[] = {
-    {0, &ContactRow::Attendee, 0}, {1, &ContactRow::Address, 1},    {3, &ContactRow::HomeNo, 2},
-    {4, &ContactRow::MobileNo, 3}, {5, &ContactRow::BusinessNo, 4}, {2, &ContactRow::Email, 5},
-    {6, &ContactRow::FaxNo, 6},
-};
-
-// The associated client field of each update bit and the control that shows it (0: none).
-struct ClientField {
-  int bit;
-  CString ClientRow::*field;
-  UINT control;
-  int list_column;
-};
-constexpr ClientField kClientFields[] = {
-    {0, &ClientRow::ClientName, 1120, 3}, {2, &ClientRow::PassportID, 1126, 0}, {3, &ClientRow::BRNumber, 1128, 0},
-    {5, &ClientRow::Nationality, 1118, 0}, {6, &ClientRow::Birthday, 1099, 0},  {7, &ClientRow::ClientChineseName, 1122, 4},
-};
-
 template <class Holder>
 std::shared_ptr<Holder> Take(Holder* rows) {
   return std::shared_ptr<Holder>(rows);
-}
-
-CString Decimal(int value) {
-  CString text;
-  text.Format(u"%d", value);
-  return text;
-}
-
-// The year a date text begins with; 0 without four digits.
-int LeadingYear(const CString& date) {
-  if (date.GetLength() < 4) return 0;
-  int year = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (date[i] < u'0' || date[i] > u'9') return 0;
-    year = year * 10 + (date[i] - u'0');
-  }
-  return year;
-}
-
-// The release of the worker that sent the answer, before the lists change.
-void ReleaseSender() { ReplyMessage(0); }
-
-int AgeText(int year, int birth_year, CString* text) {
-  if (birth_year == 0) {
-    text->Empty();
-    return 0;
-  }
-  text->Format(u"%d", year - birth_year);
-  return year - birth_year;
 }
 
 }  // namespace
@@ -290,7 +237,7 @@ int CClientInfoView::GetSpecialClientRow() const {
 }
 
 void CClientInfoView::ShowAssociatedClient(const ClientRow* client) {
-  const CString year = account::LoadAccountString(kYearText);
+  const CString year = account::LoadAccountString(client_info::kYearText);
   if (client == nullptr) {
     m_strSelectedClientId.Empty();
     for (UINT label : {kClientNationality, kClientName, kClientChineseName, kClientResidentId, kClientPassport,
@@ -304,7 +251,7 @@ void CClientInfoView::ShowAssociatedClient(const ClientRow* client) {
   }
   m_strSelectedClientId = client->ClientID;
   CString age;
-  AgeText(GetDisplayYear(), client->BirthYear, &age);
+  client_info::AgeText(GetDisplayYear(), client->BirthYear, &age);
   SetDlgItemText(kClientAge, year + u" " + age);
   SetDlgItemText(kClientNationality, client->Nationality);
   ShowCountryFlag(client->Nationality);
@@ -346,7 +293,7 @@ void CClientInfoView::HandleContactList(CApiDataContactInfo* rows, long context)
   if (held == nullptr || held->empty() || context != m_anLastListTag[2]) return;
   m_pContacts = held;
   m_comboContact.ResetContent();
-  for (int i = 0; i < static_cast<int>(held->size()); ++i) m_comboContact.InsertString(i, Decimal(i + 1));
+  for (int i = 0; i < static_cast<int>(held->size()); ++i) m_comboContact.InsertString(i, client_info::Decimal(i + 1));
   m_comboContact.SetCurSel(0);
   ShowContact(0);
   m_listContact.SetColumnWidth(1, LVSCW_AUTOSIZE);
@@ -356,7 +303,7 @@ void CClientInfoView::HandleContactList(CApiDataContactInfo* rows, long context)
 void CClientInfoView::ShowContact(int index) {
   if (m_pContacts == nullptr || index < 0 || index >= static_cast<int>(m_pContacts->size())) return;
   const ContactRow& contact = (*m_pContacts)[index];
-  for (const ContactField& field : kContactFields) m_listContact.SetItemText(field.row, 2, contact.*field.field);
+  for (const client_info::ContactField& field : client_info::kContactFields) m_listContact.SetItemText(field.row, 2, contact.*field.field);
 }
 
 void CClientInfoView::HandleAccountBankList(CApiDataAccountBankList* rows, long context) {
@@ -370,14 +317,14 @@ void CClientInfoView::HandleAccountBankList(CApiDataAccountBankList* rows, long 
   m_listBank.SetRedraw(FALSE);
   for (int i = 0; i < static_cast<int>(held->size()); ++i) {
     const AccountBankRow& bank = (*held)[i];
-    m_listBank.InsertItem(i, Decimal(m_nBankRowSeq++));
-    m_listBank.SetItemText(i, 2, Decimal(i + 1));
+    m_listBank.InsertItem(i, client_info::Decimal(m_nBankRowSeq++));
+    m_listBank.SetItemText(i, 2, client_info::Decimal(i + 1));
     m_listBank.SetItemText(i, 3, bank.BankID);
     m_listBank.SetItemText(i, 4, bank.BankAccountID);
     m_listBank.SetItemText(i, 5, bank.Currency);
   }
   // The entry row of a new bank account.
-  m_listBank.InsertItem(static_cast<int>(held->size()), Decimal(m_nBankRowSeq++));
+  m_listBank.InsertItem(static_cast<int>(held->size()), client_info::Decimal(m_nBankRowSeq++));
   m_listBank.SetRedraw(TRUE);
   m_listBank.FitAllColumns(TRUE);
   m_listBank.SetColumnWidth(1, kButtonColumnWidth);
@@ -475,164 +422,6 @@ void CClientInfoView::ResetLoginFailCount(int row) {
 }
 
 void CClientInfoView::ClearFailCountCell(int row) { m_listLoginChannel.SetItemText(row, 8, u"0"); }
-
-// Answers to the changes made in the lists -------------------------------------------------------------
-
-void CClientInfoView::HandleAccountBankInsert(long context, int result) {
-  const auto entry = m_Pending.Take<client_info::BankInsert>(static_cast<int>(context));
-  if (!entry) return;
-  ReleaseSender();
-  if (result != 0) {
-    if (m_pAccountBanks == nullptr) m_pAccountBanks = std::make_shared<CApiDataAccountBankList>(nullptr);
-    AccountBankRow bank;
-    bank.BankID = m_listBank.GetItemText(entry->row, 3);
-    bank.BankAccountID = m_listBank.GetItemText(entry->row, 4);
-    bank.Currency = m_listBank.GetItemText(entry->row, 5);
-    m_pAccountBanks->push_back(bank);
-    return;
-  }
-  m_listBank.SetRedraw(FALSE);
-  m_listBank.DeleteItem(entry->row);
-  NumberBankRows(entry->row);
-  m_listBank.SetRedraw(TRUE);
-  m_listBank.FitAllColumns(TRUE);
-}
-
-void CClientInfoView::HandleAccountBankDelete(long context, int result) {
-  const auto entry = m_Pending.Take<client_info::BankDelete>(static_cast<int>(context));
-  if (!entry) return;
-  ReleaseSender();
-  if (result == 1) {
-    if (m_pAccountBanks == nullptr) return;
-    for (auto bank = m_pAccountBanks->begin(); bank != m_pAccountBanks->end(); ++bank) {
-      if (bank->BankID == entry->bank_id && bank->BankAccountID == entry->bank_account_id &&
-          bank->Currency == entry->currency) {
-        m_pAccountBanks->erase(bank);
-        break;
-      }
-    }
-    return;
-  }
-  m_listBank.SetRedraw(FALSE);
-  m_listBank.InsertItem(entry->row, Decimal(m_nBankRowSeq++));
-  m_listBank.SetItemText(entry->row, 3, entry->bank_id);
-  m_listBank.SetItemText(entry->row, 4, entry->bank_account_id);
-  m_listBank.SetItemText(entry->row, 5, entry->currency);
-  NumberBankRows(entry->row);
-  m_listBank.SetRedraw(TRUE);
-  m_listBank.FitAllColumns(TRUE);
-}
-
-void CClientInfoView::NumberBankRows(int first) {
-  for (int row = std::max(first, 0); row < m_listBank.GetItemCount() - 1; ++row) {
-    m_listBank.SetItemText(row, 2, Decimal(row + 1));
-  }
-}
-
-// Nothing in the terminal adds an associated client; the answer has nothing to finish.
-void CClientInfoView::HandleAccountAssociatedClientInsert(int, int) {}
-
-void CClientInfoView::HandleAccountAssociatedClientDelete(long context, int result) {
-  const auto* entry = m_Pending.Find<client_info::AssociatedClientDelete>(static_cast<int>(context));
-  if (entry == nullptr || result != 1) return;
-  ReleaseSender();
-  const CString client_id = entry->client_id;
-  m_Pending.Take<client_info::AssociatedClientDelete>(static_cast<int>(context));
-  if (m_pAssociatedClients != nullptr) {
-    std::erase_if(*m_pAssociatedClients, [&](const ClientRow& row) { return row.ClientID == client_id; });
-  }
-  const int row = m_listAssociatedClient.GetKeyIndex(client_id);
-  if (row < 0) return;
-  m_listAssociatedClient.DeleteItem(row);
-  m_listAssociatedClient.ReGetKeyToIndex();
-  const int special = GetSpecialClientRow();
-  if (special == row) {
-    const bool any = m_listAssociatedClient.GetItemCount() > 0;
-    m_pSpecialRowTrait->SetSpecialRow(any ? 0 : -1);
-    const bool shown = any && m_pAssociatedClients != nullptr && !m_pAssociatedClients->empty();
-    ShowAssociatedClient(shown ? &m_pAssociatedClients->front() : nullptr);
-  } else if (row < special) {
-    m_pSpecialRowTrait->SetSpecialRow(special - 1);
-  }
-  FitAssociatedClientColumns();
-}
-
-void CClientInfoView::HandleAccountCommissionclassUpdate(long context, int result) {
-  const auto entry = m_Pending.Take<client_info::CommissionUpdate>(static_cast<int>(context));
-  if (!entry) return;
-  ReleaseSender();
-  if ((result & 1) == 0 || m_pAccountCommissions == nullptr) return;
-  for (AccountCommissionRow& row : *m_pAccountCommissions) {
-    if (row.Channel == entry->channel) {
-      row.CommissionClassID = entry->commission_class_id;
-      break;
-    }
-  }
-}
-
-void CClientInfoView::HandleAccountContactUpdate(long context, int result) {
-  const auto* entry = m_Pending.Find<client_info::ContactUpdate>(static_cast<int>(context));
-  if (entry == nullptr || m_pContacts == nullptr) return;
-  int index = -1;
-  for (int i = 0; i < static_cast<int>(m_pContacts->size()); ++i) {
-    if ((*m_pContacts)[i].SeqNo == entry->seq_no) index = i;
-  }
-  if (index < 0) return;
-  ReleaseSender();
-  const client_info::ContactUpdate update = *entry;
-  m_Pending.Take<client_info::ContactUpdate>(static_cast<int>(context));
-  ContactRow& contact = (*m_pContacts)[index];
-  const bool shown = index == m_comboContact.GetCurSel();
-  for (const ContactField& field : kContactFields) {
-    if (field.bit != update.bit) continue;
-    if ((result & (1 << update.bit)) != 0) contact.*field.field = update.text;
-    if (shown) m_listContact.SetItemText(field.row, 2, contact.*field.field);
-  }
-}
-
-void CClientInfoView::HandleAccountAssociatedClientUpdate(long context, int result) {
-  const auto entry = m_Pending.Take<client_info::AssociatedClientUpdate>(static_cast<int>(context));
-  if (!entry) return;
-  ReleaseSender();
-  const auto find = [&](auto& holder) -> ClientRow* {
-    if (holder == nullptr) return nullptr;
-    for (ClientRow& row : *holder) {
-      if (row.ClientID == entry->client_id) return &row;
-    }
-    return nullptr;
-  };
-  ClientRow* associated = find(m_pAssociatedClients);
-  ClientRow* paged = find(m_pClientsPage);
-  const int special = GetSpecialClientRow();
-  const bool shown = special >= 0 && m_listAssociatedClient.GetItemText(special, 2) == entry->client_id;
-  const bool accepted = (result & (1 << entry->bit)) != 0;
-  for (const ClientField& field : kClientFields) {
-    if (field.bit != entry->bit) continue;
-    if (accepted) {
-      if (associated != nullptr) associated->*field.field = entry->text;
-      if (paged != nullptr) paged->*field.field = entry->text;
-      const int row = m_listAssociatedClient.GetKeyIndex(entry->client_id);
-      if (field.list_column != 0 && row >= 0) {
-        m_listAssociatedClient.SetItemText(row, field.list_column, entry->text);
-        m_listAssociatedClient.SetColumnWidth(field.list_column, LVSCW_AUTOSIZE);
-      }
-    }
-    if (!shown) continue;
-    const ClientRow* stored = associated != nullptr ? associated : paged;
-    const CString text = accepted ? entry->text : stored != nullptr ? stored->*field.field : CString();
-    if (field.control == kClientBirthday) {
-      m_dateBirthday.SetDate(text);
-    } else {
-      SetDlgItemText(field.control, text);
-    }
-    if (field.control == kClientNationality) ShowCountryFlag(text);
-    if (field.bit == 6) {
-      CString age;
-      AgeText(GetDisplayYear(), LeadingYear(text), &age);
-      SetDlgItemText(1098, account::LoadAccountString(kYearText) + u" " + age);
-    }
-  }
-}
 
 // Dates in the user's formats -----------------------------------------------------------------------
 
