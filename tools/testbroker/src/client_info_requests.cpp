@@ -231,7 +231,7 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
   for (const Entry& entry : kEntries) {
     if (name == entry.name) return entry.handler;
   }
-  return nullptr;
+  return FindClientInfoListRequestHandler(name);
 }
 
 }  // namespace testbroker

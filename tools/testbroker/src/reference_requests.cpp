@@ -65,12 +65,7 @@ void AnswerAccountPage(TradeRequest& request, Matches matches) {
   for (const SeedAccount& account : request.context.seed().accounts) {
     if (request.session.OwnsAccount(account.id) && matches(account)) found.push_back(&account);
   }
-  const std::size_t start = static_cast<std::size_t>(std::max(0, request.message.GetInt("StartItem")));
-  const std::size_t wanted = static_cast<std::size_t>(std::max(0, request.message.GetInt("TotalItem")));
-  const std::size_t first = std::min(start, found.size());
-  const std::size_t last = std::min(found.size(), first + wanted);
-  AnswerElement answer = List(request, last - first);
-  answer.Set("StartItem", static_cast<int>(start)).Set("TableTotalItem", static_cast<int>(found.size()));
+  auto [answer, first, last] = ListPage(request, found.size());
   for (std::size_t i = first; i < last; ++i) {
     answer.AddChild()
         .Set("AccountID", found[i]->id)

@@ -18,6 +18,15 @@ void Answer(TradeRequest& request, const AnswerElement& answer);
 AnswerElement Single(TradeRequest& request);
 // A list answer; some lists of the protocol come in an ANSWER element, most in ANSWERS.
 AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "ANSWERS");
+// One page of `count` matches as the request's StartItem (from 0) and TotalItem ask: the
+// list answer, with StartItem and TableTotalItem (every match) set, and the matches
+// [first, last) it is to hold.
+struct AnswerPage {
+  AnswerElement answer;
+  std::size_t first;
+  std::size_t last;
+};
+AnswerPage ListPage(TradeRequest& request, std::size_t count);
 // The account the request names, or, when it names none, the one logged on to; null (and
 // the request refused) for an account of another user.
 const SeedAccount* RequestedAccount(TradeRequest& request);
@@ -70,6 +79,8 @@ RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 // The client information tab's account kinds, client values and class lists
 // (client_info_requests.cpp); null for another message.
 RequestHandler FindClientInfoRequestHandler(const std::string& name);
+// The client information tab's lists of an account and the directories it picks from.
+RequestHandler FindClientInfoListRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);

@@ -2,6 +2,7 @@
 // Chinese texts travel in GBK, as the terminal reads them.
 #include "testbroker/trade_requests.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -390,6 +391,16 @@ AnswerElement List(TradeRequest& request, std::size_t count, const char* tag) {
   AnswerElement answer(tag, request.message.step);
   answer.Set("TotalItem", static_cast<int>(count));
   return answer;
+}
+
+AnswerPage ListPage(TradeRequest& request, std::size_t count) {
+  const std::size_t start = static_cast<std::size_t>(std::max(0, request.message.GetInt("StartItem")));
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, request.message.GetInt("TotalItem")));
+  const std::size_t first = std::min(start, count);
+  const std::size_t last = std::min(count, first + wanted);
+  AnswerElement answer = List(request, last - first);
+  answer.Set("StartItem", static_cast<int>(start)).Set("TableTotalItem", static_cast<int>(count));
+  return {std::move(answer), first, last};
 }
 
 const SeedAccount* RequestedAccount(TradeRequest& request) {

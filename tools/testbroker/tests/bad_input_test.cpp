@@ -71,12 +71,12 @@ TEST_F(BadInputTest, DocumentsThatAreNoRequestsAndWrongSessionCodesGetErrorAnswe
 TEST_F(BadInputTest, AnUnknownMessageOfALoggedOnClientIsAnsweredWithAnError) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
-  tagACCOUNT_BANK_LIST request;
+  AccountBankUpdateField request;
   std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
   ReplyView reply;
-  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_bank_list(&request), &reply));
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_bank_update(&request), &reply));
   EXPECT_EQ("ERROR", reply.answer.tag());
-  EXPECT_EQ("ACCOUNT_BANK_LIST", reply.api());
+  EXPECT_EQ("ACCOUNT_BANK_UPDATE", reply.api());
   EXPECT_EQ("8001", reply.answer.Get("ErrNo"));
   ExpectServed(*client);
 }

@@ -34,4 +34,11 @@ std::unique_ptr<DataFeedClientForTesting> BrokerTest::ConnectFeed(TradeClientFor
   return feed;
 }
 
+std::string ListedValues(const ReplyView& reply, const char* column) {
+  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+  std::string values;
+  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
+  return values;
+}
+
 }  // namespace testbroker_test

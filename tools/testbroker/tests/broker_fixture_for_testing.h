@@ -85,6 +85,9 @@ class BrokerTest : public ::testing::Test {
   testsupport::ContextDelegateForTesting delegate_;
 };
 
+// The answer's values of `column` in its rows, separated by blanks; "error N" for an error.
+std::string ListedValues(const ReplyView& reply, const char* column);
+
 }  // namespace testbroker_test
 
 #endif  // TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_

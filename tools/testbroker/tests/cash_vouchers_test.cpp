@@ -15,13 +15,6 @@
 namespace testbroker_test {
 namespace {
 
-std::string Listed(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
-
 class CashVouchersTest : public BrokerTest {
  protected:
   void SetUp() override {
@@ -64,19 +57,19 @@ class CashVouchersTest : public BrokerTest {
 };
 
 TEST_F(CashVouchersTest, TheListsHoldTheUsersOwnVouchers) {
-  EXPECT_EQ("CV0001 CV0002 CV0003 CV0004 CV0005 CV0006 CV0007 CV0008 CV0009 CV0010", Listed(List(), "VoucherNo"));
-  EXPECT_EQ("CV0003", Listed(List("AB03"), "VoucherNo"));
-  EXPECT_EQ("CV0001 CV0002 CV0003 CV0004", Listed(List("", "20240102", "20240103"), "VoucherNo"));
-  EXPECT_EQ("", Listed(List("AB01", "20240103", "20240131"), "VoucherNo"));
-  EXPECT_EQ("error 8003", Listed(List("C1"), "VoucherNo")) << "another user's account";
+  EXPECT_EQ("CV0001 CV0002 CV0003 CV0004 CV0005 CV0006 CV0007 CV0008 CV0009 CV0010", ListedValues(List(), "VoucherNo"));
+  EXPECT_EQ("CV0003", ListedValues(List("AB03"), "VoucherNo"));
+  EXPECT_EQ("CV0001 CV0002 CV0003 CV0004", ListedValues(List("", "20240102", "20240103"), "VoucherNo"));
+  EXPECT_EQ("", ListedValues(List("AB01", "20240103", "20240131"), "VoucherNo"));
+  EXPECT_EQ("error 8003", ListedValues(List("C1"), "VoucherNo")) << "another user's account";
   const ReplyView one = List("AB03");
   ASSERT_EQ(1u, one.answer.children().size());
   EXPECT_EQ("FIO", one.answer.children()[0].Get("ToAccountType"));
   EXPECT_EQ("500", one.answer.children()[0].Get("Amount"));
   tagCLIENT_CASHVOUCHER_MARKLIST marks;
-  EXPECT_EQ("CV0006 CV0007", Listed(Wait(client_->api()->Req_client_cashvoucher_marklist(&marks)), "VoucherNo"));
+  EXPECT_EQ("CV0006 CV0007", ListedValues(Wait(client_->api()->Req_client_cashvoucher_marklist(&marks)), "VoucherNo"));
   tagHANDLING_AE_LIST aes;
-  EXPECT_EQ("AE01 AE02", Listed(Wait(client_->api()->Req_handling_ae_list(&aes)), "UserID"));
+  EXPECT_EQ("AE01 AE02", ListedValues(Wait(client_->api()->Req_handling_ae_list(&aes)), "UserID"));
 }
 
 TEST_F(CashVouchersTest, DecisionsTakeOnlyPendingVouchersAndArePushed) {

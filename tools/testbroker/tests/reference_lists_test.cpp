@@ -24,14 +24,6 @@ using ReferenceListsTest = BrokerTest;
 
 using testsupport::PutText;
 
-// The answer's tag and, for an error, its number; else the rows' values of `column`.
-std::string ListedValues(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
-
 TEST_F(ReferenceListsTest, AnAesAssociatedAccountIsListedOnlyForItsOwnUserAndAe) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
@@ -212,7 +204,7 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_title_master_list(&titles), &reply));
   EXPECT_EQ("T01 T02 T03", ListedValues(reply, "TitleID"));
-  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17 1,2,3,5,6,17,18,25,32,40,51", ListedValues(reply, "Rights"));
+  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17 1,2,3,5,6,17,18,25,26,27,28,29,32,33,37,39,40,51", ListedValues(reply, "Rights"));
 }
 
 TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {

@@ -181,6 +181,36 @@ TEST_F(ClientInfoBrokerTest, TheStateButtonsKeepWhatTheBrokerTookAndFlipBackWhen
   EXPECT_EQ(1, Errors());
 }
 
+TEST_F(ClientInfoBrokerTest, TheAccountsLowerListsComeFromTheBrokerAndAFailCountIsReset) {
+  ASSERT_TRUE(ShowTab());
+  CGridHeaderList& banks = view_->GetHeaderList(V::kBankList);
+  CGridHeaderList& channels = view_->GetHeaderList(V::kLoginChannelList);
+  CGridHeaderList& clients = view_->GetHeaderList(V::kAssociatedClientList);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return banks.GetItemCount() == 4 && channels.GetItemCount() == 3 && clients.GetItemCount() == 2 &&
+           view_->GetContactCombo().GetCount() == 2;
+  }));
+  EXPECT_EQ(CString(u"Victoria Bank"), view_->GetBanks()->back().BankName);
+  EXPECT_EQ(CString(u"004"), banks.GetItemText(0, 3));
+  EXPECT_EQ(CString(u"Windows Download App"), channels.GetItemText(0, 3)) << "named from the service types";
+  EXPECT_EQ(CString(u"Disabled"), channels.GetItemText(1, 10));
+  EXPECT_EQ(CString(u"Chan Tai Man"), view_->GetCellText(V::kContactList, 0, 2));
+  EXPECT_EQ(CString(u"A1-C1"), view_->GetSelectedClientId());
+  EXPECT_EQ(CString(u"Hong Kong"), view_->GetLabelText(V::kClientNationality));
+  EXPECT_EQ(3u, view_->GetAccountCommissions()->size());
+  EXPECT_EQ(1, Sent("CLIENTS_LIST"));
+
+  ASSERT_TRUE(view_->IsFailCountResettable(0));
+  view_->ResetLoginFailCount(0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return channels.GetItemText(0, 8) == u"0"; }));
+  EXPECT_EQ(1, Sent("RESET_USERLOGON_FAILCOUNT", "LogonCode=\"A1\""));
+  view_->RequestLoginChannelList();
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("ACCOUNT_LOGIN_CHANNEL_LIST") == 2; }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetLastListTag(V::kLoginChannelListTag) > 0 && channels.GetItemCount() == 3; }));
+  EXPECT_EQ(CString(u"0"), channels.GetItemText(0, 8)) << "the broker kept the reset";
+  EXPECT_EQ(0, Errors());
+}
+
 TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccountLeft) {
   Command("hold-answers ACCOUNT_TYPE_LIST");
   view_->ShowWindow(SW_SHOW);

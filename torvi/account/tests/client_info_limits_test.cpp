@@ -10,6 +10,9 @@
 #include "account/client_info_option_popups.h"
 #include "mfc/string_conversion.h"
 #include "client_info_view_fixture.h"
+#include "common_api/comm_data.h"
+#include "testsupport/record_text_for_testing.h"
+#include "torviapi/packed_fields.h"
 #include "torviapi/api_handles.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
@@ -396,6 +399,53 @@ TEST_F(ClientLimitTest, AnInformationUpdateStoresItsFieldOrShowsTheStoredOneAgai
     EXPECT_EQ(CString(c.shown), Cell(c.list, c.row, c.column));
     EXPECT_EQ(0u, view_->GetPendingUpdates().size());
   }
+}
+
+// The nature, FIFO and short key the server took reach the account's record in the data
+// cache too, and its short-key index; a refused one leaves the record alone.
+TEST_F(ClientLimitTest, AcceptedNatureFifoAndShortKeyReachTheDataCache) {
+  CCommData* cache = CCommData::GetInstance();
+  AccountCache::AccountRecord record;
+  testsupport::PutText(record.AccountID, "A1");
+  testsupport::PutText(record.ShortKey, "CTM");
+  record.AccountNature = 1;
+  cache->AddSubAccount(&record);
+  LoadMarkets({{.margin = 1000}});
+  struct Case {
+    int bit;
+    UINT control;  // a label, else the account type list's cell
+    int row;
+    int column;
+    const char16_t* text;
+    int result;
+  } const kCases[] = {
+      {2, V::kAccountNature, 0, 0, u"Company", 0},
+      {2, V::kAccountNature, 0, 0, u"Company", 1 << 2},
+      {7, 0, 0, 2, u"Yes", 1 << 7},
+      {14, 0, 0, 4, u"NEWKEY", 0},
+      {14, 0, 0, 4, u"NEWKEY", 1 << 14},
+  };
+  int tag = 6000;
+  for (const Case& c : kCases) {
+    if (c.control != 0) {
+      view_->SetDlgItemText(c.control, c.text);
+    } else {
+      view_->GetList(V::kAccountTypeList).SetItemText(c.row, c.column, c.text);
+    }
+    view_->GetPendingUpdates().Add(++tag, client_info::InfoUpdate{c.bit, V::kFio, c.text});
+    view_->HandleAccountInformationUpdate(tag, c.result);
+    const AccountCache::AccountRecord* held = cache->GetAccountDetail("A1");
+    ASSERT_NE(nullptr, held);
+    const bool taken = c.result != 0;
+    SCOPED_TRACE(c.bit);
+    if (c.bit == 2) EXPECT_EQ(taken ? 3 : 1, LoadPacked(*held, &AccountCache::AccountRecord::AccountNature));
+    if (c.bit == 7) EXPECT_EQ(1, LoadPacked(*held, &AccountCache::AccountRecord::FIFO));
+    if (c.bit == 14) {
+      EXPECT_EQ(taken ? "NEWKEY" : "CTM", TextOf(held->ShortKey));
+      EXPECT_EQ(taken ? 1u : 0u, cache->GetShortKeyIndex().count("NEWKEY"));
+    }
+  }
+  cache->ClearAccountData();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Pictures of the client information tab with an account's futures information and of the
-// client limit dialog, in English and simplified Chinese.
+// Pictures of the client information tab with an account's futures information, of the
+// client limit dialog and of the account right's pop-up, in English and simplified Chinese.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "account/account_status_cells.h"
 #include "account/client_info/client_limit_setting_dlg.h"
 #include "account/client_info_option_popups.h"
 #include "client_info_view_fixture.h"
@@ -38,6 +39,9 @@ int WritePicture(HWND window, const std::string& name) {
 
 TEST_F(ClientInfoViewTest, PicturesOfTheTabWithFuturesInformation) {
   Grant({5});
+  // Tall enough for the whole form.
+  host_.frame().MoveWindow(0, 0, 1000, 820);
+  view_->MoveWindow(0, 0, 980, 780);
   for (int language : {0, 2}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
@@ -52,6 +56,10 @@ TEST_F(ClientInfoViewTest, PicturesOfTheTabWithFuturesInformation) {
     view_->HandleAccountSettingList(&settings, -1);
     tag_ACCOUNT_NOTICESETTING_LIST_RSP notice_setting;
     view_->HandleAccountNoticeSettingList(&notice_setting, -1);
+    view_->HandleAssociatedClientList(MakeClients({{"A1-C1", "CHAN TAI MAN", "19800315"}, {"A1-C2", "CHAN SIU LING", ""}}), -1);
+    view_->HandleContactList(MakeContacts({"Chan Tai Man", "Chan Siu Ling"}), -1);
+    view_->HandleAccountBankList(MakeBanks(3), -1);
+    view_->HandleAccountLoginChannel(MakeChannels({{1, 2, 1}, {3, 0, 0}}), -1);
     win32::PumpUntilIdleForTesting();
     EXPECT_GT(WritePicture(view_->GetSafeHwnd(), language == 0 ? "tab_en" : "tab_zh_CN"), 2000);
     if (language == 2) EXPECT_EQ(CString(u"期货"), Label(V::kMarketLabel));
@@ -90,6 +98,34 @@ TEST_F(ClientInfoViewTest, PictureOfAStateButtonsPopup) {
   ASSERT_NE(nullptr, button.GetPopup());
   EXPECT_EQ(CString(u"OFF"), button.GetPopup()->GetRowText(0));
   EXPECT_GT(WritePicture(button.GetPopup()->GetSafeHwnd(), "state_popup_en"), 20);
+}
+
+// The account right's cell, clicked as the user does, opens its choices beside it.
+TEST_F(ClientInfoViewTest, PicturesOfTheAccountRightPopup) {
+  Grant({5});
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    view_->ClearData();
+    view_->SetLang(language);
+    LoadMarkets({{.type = "FIO", .control = 1}});
+    CGridNoSelList& rights = view_->GetList(V::kAccountRightList);
+    auto* cell = dynamic_cast<CGridColumnTraitActiveCell*>(rights.GetColumnTrait(2));
+    ASSERT_NE(nullptr, cell);
+    CRect rect;
+    ASSERT_TRUE(rights.GetCellRect(0, 2, LVIR_BOUNDS, rect));
+    win32::ClickForTesting(rights.GetSafeHwnd(), rect.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    CClientInfoActiveOff* popup = cell->GetPopup();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_EQ(0, cell->GetPressedRow());
+    EXPECT_EQ(4, popup->GetRowCount()) << "the choices of an active account";
+    EXPECT_GT(WritePicture(popup->GetSafeHwnd(), language == 0 ? "right_popup_en" : "right_popup_zh_CN"), 40);
+    EXPECT_GT(WritePicture(view_->GetSafeHwnd(), language == 0 ? "tab_right_pressed_en" : "tab_right_pressed_zh_CN"),
+              2000);
+    popup->ShowWindow(SW_HIDE);
+  }
 }
 
 }  // namespace

@@ -82,4 +82,71 @@ void ClientInfoViewTest::LoadMarkets(const std::vector<InfoItem>& items) {
   DocumentHost::Pump();
 }
 
+CApiDataAssClient* MakeClients(const std::vector<ClientItem>& clients) {
+  tagACCOUNT_ASSOCIATED_CLIENT_LIST_RSP reply;
+  reply.TotalItem = static_cast<int>(clients.size());
+  reply.Items = new tagACCOUNT_ASSOCIATED_CLIENT_LIST_RSP::_ItemDataStream[clients.size()];
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    testsupport::PutText(reply.Items[i].ClientID, clients[i].id);
+    testsupport::PutText(reply.Items[i].ClientName, clients[i].name);
+    testsupport::PutText(reply.Items[i].Birthday, clients[i].birthday);
+    testsupport::PutText(reply.Items[i].Nationality, "Hong Kong");
+    testsupport::PutText(reply.Items[i].PassportID, "P" + clients[i].id);
+    testsupport::PutText(reply.Items[i].CreateDate, "20200102");
+  }
+  return new CApiDataAssClient(&reply);
+}
+
+CApiDataContactInfo* MakeContacts(const std::vector<std::string>& attendees) {
+  tagACCOUNT_CONTACT_LIST_RSP reply;
+  reply.TotalItem = static_cast<int>(attendees.size());
+  reply.Items = new tagACCOUNT_CONTACT_LIST_RSP::_ItemDataStream[attendees.size()];
+  for (std::size_t i = 0; i < attendees.size(); ++i) {
+    reply.Items[i].SeqNo = static_cast<int>(i) + 1;
+    const std::u16string attendee(attendees[i].begin(), attendees[i].end());
+    std::copy(attendee.begin(), attendee.end(), reply.Items[i].Attendee);
+    testsupport::PutText(reply.Items[i].Email, attendees[i] + "@example.com");
+    testsupport::PutText(reply.Items[i].MobileNo, "9123000" + std::to_string(i + 1));
+  }
+  return new CApiDataContactInfo(&reply);
+}
+
+CApiDataAccountBankList* MakeBanks(int count) {
+  tagtagACCOUNT_BANK_LIST_RSP reply;
+  reply.TotalItem = count;
+  reply.Items = new tagtagACCOUNT_BANK_LIST_RSP::_ItemDataStream[std::max(count, 1)];
+  static const char* const kCurrencies[] = {"HKD", "USD", "CNY"};
+  for (int i = 0; i < count; ++i) {
+    testsupport::PutText(reply.Items[i].BankID, "00" + std::to_string(i + 1));
+    testsupport::PutText(reply.Items[i].BankAccountID, "ACC-" + std::to_string(i + 1));
+    testsupport::PutText(reply.Items[i].Currency, kCurrencies[i % 3]);
+  }
+  return new CApiDataAccountBankList(&reply);
+}
+
+CApiDataBankList* MakeBankDirectory(const std::vector<std::string>& names) {
+  tagtagBANK_LIST_RSP reply;
+  reply.TotalItem = static_cast<int>(names.size());
+  reply.Items = new tagtagBANK_LIST_RSP::_ItemDataStream[names.size()];
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::u16string name(names[i].begin(), names[i].end());
+    std::copy(name.begin(), name.end(), reply.Items[i].BankName);
+  }
+  return new CApiDataBankList(&reply);
+}
+
+CApiDataLoginChannel* MakeChannels(const std::vector<ChannelItem>& channels) {
+  tagACCOUNT_LOGIN_CHANNEL_LIST_RSP reply;
+  reply.TotalItem = static_cast<int>(channels.size());
+  reply.Items = new tagACCOUNT_LOGIN_CHANNEL_LIST_RSP::_ItemDataStream[std::max<std::size_t>(channels.size(), 1)];
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    testsupport::PutText(reply.Items[i].ClientID, "A1-C1");
+    testsupport::PutText(reply.Items[i].CreateDateTime, "20200102093000");
+    reply.Items[i].ServiceType = channels[i].service_type;
+    reply.Items[i].FailCount = channels[i].fail_count;
+    reply.Items[i].Status = channels[i].status;
+  }
+  return new CApiDataLoginChannel(&reply, {});
+}
+
 }  // namespace account_testing

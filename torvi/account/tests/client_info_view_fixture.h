@@ -22,6 +22,23 @@ struct InfoItem {
   std::string currency = "HKD";
 };
 
+// The lower lists' replies as the server gives them.
+struct ClientItem {
+  std::string id;
+  std::string name;
+  std::string birthday;
+};
+struct ChannelItem {
+  int service_type;
+  int fail_count;
+  int status;
+};
+CApiDataAssClient* MakeClients(const std::vector<ClientItem>& clients);
+CApiDataContactInfo* MakeContacts(const std::vector<std::string>& attendees);
+CApiDataAccountBankList* MakeBanks(int count);
+CApiDataBankList* MakeBankDirectory(const std::vector<std::string>& names);
+CApiDataLoginChannel* MakeChannels(const std::vector<ChannelItem>& channels);
+
 class ClientInfoViewTest : public DocumentTest {
  protected:
   ClientInfoViewTest();

@@ -68,6 +68,31 @@ TEST(AccountRecordsTest, InformationItemsAddTheirTypeBitsAndTheFirstShortKeyStay
   EXPECT_EQ(CString(u"Chan Tai Man"), cache.GetAccountName("K1"));
 }
 
+TEST(AccountRecordsTest, AChangedShortKeyMovesTheIndexOnlyWhereTheOldKeyNamedTheAccount) {
+  AccountCache cache;
+  const AccountCache::AccountRecord first = Account("K1", "SAME");
+  const AccountCache::AccountRecord second = Account("K2", "SAME");
+  cache.AddSubAccount(&first);
+  cache.AddSubAccount(&second);
+  EXPECT_TRUE(cache.UpdateAccountShortKey("K1", "NEW1"));
+  EXPECT_EQ("NEW1", TextOf(cache.GetAccountDetail("K1")->ShortKey));
+  EXPECT_EQ("K1", cache.GetShortKeyIndex().at("NEW1"));
+  EXPECT_EQ(0u, cache.GetShortKeyIndex().count("SAME"));
+  EXPECT_TRUE(cache.UpdateAccountShortKey("K2", "NEW2"));
+  EXPECT_EQ("NEW2", TextOf(cache.GetAccountDetail("K2")->ShortKey));
+  EXPECT_EQ(0u, cache.GetShortKeyIndex().count("NEW2")) << "K2's old key was not indexed for it";
+  EXPECT_FALSE(cache.UpdateAccountShortKey("K1", "NINECHARS")) << "longer than 8";
+  EXPECT_EQ("NEW1", TextOf(cache.GetAccountDetail("K1")->ShortKey));
+  EXPECT_FALSE(cache.UpdateAccountShortKey("K9", "X"));
+
+  EXPECT_TRUE(cache.UpdateAccountNature("K1", 3));
+  EXPECT_TRUE(cache.UpdateAccountFifo("K1", 1));
+  EXPECT_EQ(3, LoadPacked(*cache.GetAccountDetail("K1"), &AccountCache::AccountRecord::AccountNature));
+  EXPECT_EQ(1, LoadPacked(*cache.GetAccountDetail("K1"), &AccountCache::AccountRecord::FIFO));
+  EXPECT_FALSE(cache.UpdateAccountNature("K9", 3));
+  EXPECT_FALSE(cache.UpdateAccountFifo("K9", 1));
+}
+
 TEST(AccountRecordsTest, AccountTypeTextsAreExact) {
   AccountCache cache;
   EXPECT_EQ(korvane_common::MARKET_HK_STOCK_OPTIONS, cache.GetAccountType(CString(u"EO")));

@@ -1,8 +1,11 @@
 #include "mfc/png_image.h"
 
 #include <cstring>
+#include <vector>
 
 #include "mfc/resources.h"
+#include "win32/file.h"
+#include "win32/handle.h"
 #include "win32/image_loader.h"
 #include "win32/resource_table.h"
 
@@ -34,4 +37,23 @@ BOOL CPngImage::LoadFromBuffer(const BYTE* lpBuffer, UINT uiSize) {
   HBITMAP bitmap = win32::CreateBitmapFromImageBytes(lpBuffer, uiSize);
   if (bitmap == nullptr) return FALSE;
   return Attach(bitmap);
+}
+
+BOOL CPngImage::LoadFromFile(LPCWSTR lpszPath) {
+  DeleteObject();
+  if (lpszPath == nullptr || *lpszPath == u'\0') return FALSE;
+  HANDLE file = ::CreateFileW(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return FALSE;
+  LARGE_INTEGER size{};
+  std::vector<BYTE> bytes;
+  // A picture file larger than this is no flag or icon.
+  constexpr LONGLONG kMaxBytes = 64LL * 1024 * 1024;
+  bool read = ::GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxBytes;
+  if (read) {
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD got = 0;
+    read = ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size();
+  }
+  ::CloseHandle(file);
+  return read ? LoadFromBuffer(bytes.data(), static_cast<UINT>(bytes.size())) : FALSE;
 }

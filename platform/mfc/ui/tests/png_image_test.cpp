@@ -1,9 +1,14 @@
-// PNG pictures as bitmaps: from the program's resources by id, from a buffer, with their
+// PNG pictures as bitmaps: from the program's resources by id, from a file, from a buffer, with their
 // alpha premultiplied; a picture that is not a PNG, a missing one and broken bytes load
 // nothing and leave nothing held.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "mfc/png_image.h"
 #include "mfc_test_support.h"
@@ -57,6 +62,37 @@ TEST_F(PngImageTest, OnlyPngBytesLoadAndAFailedLoadHoldsNothing) {
   EXPECT_EQ(nullptr, image.GetSafeHandle());
   EXPECT_TRUE(CPngImage::IsPng(TinyPngBytes(), TinyPngSize()));
   EXPECT_FALSE(CPngImage::IsPng(TinyBitmapBytes(), TinyBitmapSize()));
+}
+
+TEST_F(PngImageTest, APngFileLoadsAndAMissingOrForeignFileLoadsNothing) {
+  const std::string folder = ::testing::TempDir() + "png_image_" + std::to_string(::getpid());
+  ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
+  const auto write = [&](const std::string& name, const unsigned char* data, std::size_t size) {
+    std::FILE* file = std::fopen((folder + "/" + name).c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  };
+  write("flag.png", TinyPngBytes(), TinyPngSize());
+  write("bitmap.png", TinyBitmapBytes(), TinyBitmapSize());
+  write("empty.png", nullptr, 0);
+  const auto path = [&](const std::string& name) {
+    const std::string full = folder + "/" + name;
+    return CString(std::u16string(full.begin(), full.end()).c_str());
+  };
+  CPngImage image;
+  ASSERT_TRUE(image.LoadFromFile(path("flag.png")));
+  BITMAP shape{};
+  ASSERT_NE(0, image.GetBitmap(&shape));
+  EXPECT_EQ(2, shape.bmWidth);
+  EXPECT_EQ(0xFFFF0000u, PixelOf(image, 0, 0));
+  for (const char* name : {"bitmap.png", "empty.png", "missing.png"}) {
+    EXPECT_FALSE(image.LoadFromFile(path(name))) << name;
+    EXPECT_EQ(nullptr, image.GetSafeHandle()) << name;
+  }
+  EXPECT_FALSE(image.LoadFromFile(u""));
+  EXPECT_FALSE(image.LoadFromFile(nullptr));
+  std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

@@ -140,6 +140,11 @@ struct SeedAccount {
   // include the AE's orders; the update requests change them.
   int ekyc = 0;
   int notices_include_ae_orders = 0;
+  // How many bank accounts ACCOUNT_BANK_LIST answers (the seed's BankAccounts, 3 without
+  // it), and the failed logons of the login channels RESET_USERLOGON_FAILCOUNT cleared, by
+  // service type.
+  int bank_accounts = 3;
+  std::map<int, int> login_fail_counts;
   // The account's price alerts in the order the list answers them; the alert requests
   // change them while the broker runs.
   std::vector<SeedPriceAlert> price_alerts;

@@ -1,6 +1,11 @@
 #include "cells/account_cell_drawing.h"
 
+#include <algorithm>
+
 #include "ui/grid/grid_list_ctrl_ex.h"
+#include "win32/controls.h"
+#include "win32/header_control.h"
+#include "win32/system_metrics.h"
 #include "win32/window.h"
 
 namespace account_cells {
@@ -20,6 +25,26 @@ void ShowBesideCell(CWnd& popup, CGridListCtrlEx& owner, int nRow, int nCol) {
   owner.ClientToScreen(&cell);
   popup.SetWindowPos(nullptr, cell.right, cell.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   popup.ShowWindow(SW_SHOW);
+}
+
+int ColumnFormat(CGridListCtrlEx& owner, int nCol) {
+  LVCOLUMNW column{};
+  column.mask = LVCF_FMT;
+  return owner.GetColumn(nCol, &column) ? column.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT;
+}
+
+void SizeComboToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol, const CRect& edit, int maxItems,
+                      int fontHeight) {
+  CRect label;
+  owner.GetCellRect(nRow, nCol, LVIR_LABEL, label);
+  const int shown = std::min(maxItems, combo.GetCount());
+  combo.SetWindowPos(nullptr, 0, 0, label.Width(), label.Height() + (shown + 1) * fontHeight + edit.Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int edge = GetSystemMetrics(SM_CXEDGE);
+  const int border = GetSystemMetrics(SM_CXBORDER);
+  int field = std::max(static_cast<int>(edit.Height()), fontHeight + 2 * edge);
+  if ((owner.GetExtendedStyle() & LVS_EX_GRIDLINES) && 2 * edge + border + fontHeight < field) field -= border;
+  combo.SetItemHeight(-1, static_cast<UINT>(field - 2 * edge));
 }
 
 }  // namespace account_cells

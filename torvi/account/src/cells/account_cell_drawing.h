@@ -21,6 +21,16 @@ inline DWORD ItemData(CGridListCtrlEx& owner, int nRow) {
 
 void InvalidateCell(CGridListCtrlEx& owner, int nRow, int nCol);
 
+// The header item's alignment of a column, as LVCFMT_ flags.
+int ColumnFormat(CGridListCtrlEx& owner, int nCol);
+
+// A combo opened over a cell, sized as wide as the cell's label and as high as the label,
+// the cell's edit rectangle `edit` and one line more than the items it shows (at most
+// `maxItems`), lines of `fontHeight`; its selection field as high as the edit rectangle, at
+// least the font and two edges (less one border in a list with grid lines).
+void SizeComboToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol, const CRect& edit, int maxItems,
+                      int fontHeight);
+
 // The window a cell's pop-up is made under: the list's owner, else its parent.
 CWnd* PopupParent(CGridListCtrlEx& owner);
 

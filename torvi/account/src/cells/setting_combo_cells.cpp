@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cells/account_cell_drawing.h"
 #include "config_store/res_mgr.h"
 #include "module/account_strings.h"
 #include "ui/grid/editors/grid_editor_combo_box.h"
@@ -22,13 +23,6 @@ constexpr UINT kAlternativeTypeText = 11817;
 constexpr int kStoragePerItem = 32;
 constexpr int kEditLeftMargin = 4;
 
-
-// The header item's alignment of a column, as LVCFMT_ flags.
-int ColumnFormat(CGridListCtrlEx& owner, int nCol) {
-  LVCOLUMNW column{};
-  column.mask = LVCF_FMT;
-  return owner.GetColumn(nCol, &column) ? column.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT;
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ CComboBox* CGridColumnTraitLimitComboEdit::CreateComboBox(CGridListCtrlEx& owner
 
 CEdit* CGridColumnTraitLimitComboEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   DWORD style = m_EditStyle | WS_CHILD;
-  const int format = ColumnFormat(owner, nCol);
+  const int format = account_cells::ColumnFormat(owner, nCol);
   if (format == LVCFMT_CENTER) {
     style |= ES_CENTER;
   } else if (format == LVCFMT_RIGHT) {
@@ -98,17 +92,7 @@ int CGridColumnTraitLimitComboEdit::FindAndSelect(CComboBox& combo, const CStrin
 
 void CGridColumnTraitLimitComboEdit::SizeToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol,
                                                  const CRect& edit) {
-  const int fontHeight = GetCellFontHeight(owner);
-  CRect label;
-  owner.GetCellRect(nRow, nCol, LVIR_LABEL, label);
-  const int shown = std::min(m_nMaxItems, combo.GetCount());
-  combo.SetWindowPos(nullptr, 0, 0, label.Width(), label.Height() + (shown + 1) * fontHeight + edit.Height(),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  const int edge = GetSystemMetrics(SM_CXEDGE);
-  const int border = GetSystemMetrics(SM_CXBORDER);
-  int field = std::max(static_cast<int>(edit.Height()), fontHeight + 2 * edge);
-  if ((owner.GetExtendedStyle() & LVS_EX_GRIDLINES) && 2 * edge + border + fontHeight < field) field -= border;
-  combo.SetItemHeight(-1, static_cast<UINT>(field - 2 * edge));
+  account_cells::SizeComboToItems(owner, combo, nRow, nCol, edit, m_nMaxItems, GetCellFontHeight(owner));
 }
 
 CComboBox* CGridColumnTraitLimitComboEdit::OpenCombo(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& edit) {

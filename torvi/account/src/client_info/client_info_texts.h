@@ -5,9 +5,17 @@
 #include <string>
 
 #include "mfc/c_string.h"
+#include "win32/types.h"
 #include "module/account_strings.h"
 
 namespace client_info {
+
+// The code the document's list requests for the tab carry, which the tab takes them by.
+inline constexpr long kTabListCode = -1;
+// The settings and record lists' background and row colours.
+inline constexpr COLORREF kListBack = RGB(225, 225, 225);
+inline constexpr COLORREF kOddRow = RGB(182, 182, 182);
+inline constexpr COLORREF kEvenRow = RGB(218, 218, 218);
 
 inline constexpr UINT kAccountTitleText = 1319;
 inline constexpr UINT kAccountActivityText = 1296;
@@ -42,6 +50,11 @@ inline constexpr UINT kAutoRearrangeLabel = 11823;
 inline constexpr UINT kTopAsCoverCallLabel = 11824;
 inline constexpr UINT kClientFeeLabel = 11825;
 inline constexpr UINT kLimitDialogTexts = 11796;
+
+// The account nature's text, "Client", "Associated Client", "Company", "Staff" or "House"
+// for 1 to 5 (in every language), empty for another; and back, 0 for another text.
+CString NatureText(int nature);
+int NatureOf(const CString& text);
 
 // The market's code text: "FIO", "EO", "GFIO"; empty for another.
 CString MarketCode(int market);

@@ -3,7 +3,9 @@
 #include "account/client_info/client_info_view.h"
 
 #include "account/account_document.h"
+#include "account/account_status_cells.h"
 #include "account/account_tab_pages.h"
+#include "account/client_info/commission_combo_cell.h"
 #include "account/client_info/date_time_static.h"
 #include "account/client_info_option_popups.h"
 #include "account/setting_combo_cells.h"
@@ -24,10 +26,19 @@ BEGIN_MESSAGE_MAP(CClientInfoView, CBaseFormView)
 ON_WM_SIZE()
 ON_WM_TIMER()
 ON_WM_SHOWWINDOW()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDOWN()
+ON_EN_SETFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentSetFocus)
+ON_EN_KILLFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentKillFocus)
 ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
 ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
 ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
+ON_CBN_SELCHANGE(CClientInfoView::kContactCombo, &CClientInfoView::OnContactPickedCommand)
 ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
+ON_MESSAGE(CClientInfoView::kLoginChannelsAdded, &CClientInfoView::OnLoginChannelsChanged)
+ON_MESSAGE(CClientInfoView::kLoginChannelsPrinted, &CClientInfoView::OnLoginChannelsChanged)
 ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
@@ -37,9 +48,6 @@ namespace {
 
 const AccountTabPageRegistration kClientInfoPage(kClientInfoTabPage, RUNTIME_CLASS(CClientInfoView));
 
-constexpr COLORREF kListBack = RGB(225, 225, 225);
-constexpr COLORREF kOddRow = RGB(182, 182, 182);
-constexpr COLORREF kEvenRow = RGB(218, 218, 218);
 
 // Rights: 5 unlocks everything.
 constexpr int kAllRights = 5;
@@ -53,6 +61,9 @@ constexpr int kLabelEditRight = 25;
 // The values edited in place: English and Chinese name, assigned AE, open and close date.
 constexpr std::array<UINT, 5> kEditValueIds = {1086, 1089, 1146, 1606, 1608};
 constexpr UINT kAccountNatureValue = 1092;
+// The shown associated client's values edited in place.
+constexpr std::array<UINT, 5> kClientValueIds = {1120, 1122, 1124, 1126, 1128};
+constexpr int kClientValueLimit = 19;
 
 }  // namespace
 
@@ -65,6 +76,19 @@ CString MarketCode(int market) {
     case CClientInfoView::kGfio: return u"GFIO";
     default: return CString();
   }
+}
+
+namespace {
+constexpr const char16_t* kNatures[] = {u"Client", u"Associated Client", u"Company", u"Staff", u"House"};
+}  // namespace
+
+CString NatureText(int nature) { return nature >= 1 && nature <= 5 ? CString(kNatures[nature - 1]) : CString(); }
+
+int NatureOf(const CString& text) {
+  for (int nature = 1; nature <= 5; ++nature) {
+    if (text == kNatures[nature - 1]) return nature;
+  }
+  return 0;
 }
 
 int MarketOf(const CString& code) {
@@ -103,8 +127,16 @@ void CClientInfoView::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kAccountRightList, m_listAccountRight);
   DDX_Control(pDX, kAccountTypeList, m_listAccountType);
   DDX_Control(pDX, kClientLimitList, m_listClientLimit);
+  DDX_Control(pDX, kBankList, m_listBank);
+  DDX_Control(pDX, kLoginChannelList, m_listLoginChannel);
+  DDX_Control(pDX, kAssociatedClientList, m_listAssociatedClient);
+  DDX_Control(pDX, kContactList, m_listContact);
+  DDX_Control(pDX, kContactCombo, m_comboContact);
   for (size_t i = 0; i < kEditValueIds.size(); ++i) DDX_Control(pDX, kEditValueIds[i], m_staticEdits[i]);
   DDX_Control(pDX, kAccountNatureValue, m_comboStaticNature);
+  for (size_t i = 0; i < kClientValueIds.size(); ++i) DDX_Control(pDX, kClientValueIds[i], m_clientEdits[i]);
+  DDX_Control(pDX, kClientNationality, m_comboStaticNationality);
+  DDX_Control(pDX, kClientBirthday, m_dateBirthday);
   DDX_Control(pDX, kComment, m_editComment);
   DDX_Control(pDX, kAccountActiveButton, m_btnAccountActive);
   DDX_Control(pDX, kTradeExecMailButton, m_btnTradeExecMail);
@@ -120,6 +152,13 @@ void CClientInfoView::OnInitialUpdate() {
   // The values edited in place take clicks.
   for (CEditStatic& value : m_staticEdits) value.ModifyStyle(0, SS_NOTIFY);
   m_comboStaticNature.ModifyStyle(0, SS_NOTIFY);
+  for (CEditStatic& value : m_clientEdits) {
+    value.ModifyStyle(0, SS_NOTIFY);
+    value.SetTextLimit(kClientValueLimit);
+  }
+  m_comboStaticNationality.ModifyStyle(0, SS_NOTIFY);
+  m_comboStaticNationality.SetCountryField(true);
+  m_dateBirthday.ModifyStyle(0, SS_NOTIFY);
   InitLists();
   ApplyRights();
   ShowOnlineState(0);
@@ -133,7 +172,7 @@ void CClientInfoView::OnInitialUpdate() {
 }
 
 void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool limits) {
-  list.SetBkColor(kListBack);
+  list.SetBkColor(client_info::kListBack);
   list.SetCellMargin(1.2);
   if (m_fontList.GetSafeHandle() != nullptr) {
     LOGFONTW logfont{};
@@ -152,13 +191,16 @@ void CClientInfoView::InitSettingList(CGridNoSelList& list, UINT labels, bool li
       trait = limit;
     } else if (column == 2) {
       m_pTypeTrait = new CGridColumnTraitTypeCombo;
+      m_pTypeTrait->SetStyle(m_pTypeTrait->GetStyle() | 3);
       trait = m_pTypeTrait;
     } else {
-      trait = new CGridColumnTraitText;
+      m_pCommissionTrait = CGridColumnTraitCommissionCombo::CreateInstance();
+      m_pCommissionTrait->SetStyle(m_pCommissionTrait->GetStyle() | 3);
+      trait = m_pCommissionTrait;
     }
     list.InsertColumnTrait(column, u"", LVCFMT_LEFT, 20, column - 1, trait);
   }
-  list.SetRowColor(kOddRow, kEvenRow);
+  list.SetRowColor(client_info::kOddRow, client_info::kEvenRow);
   for (int row = 0; row < 5; ++row) {
     CString key;
     key.Format(u"%d", row);
@@ -196,8 +238,8 @@ void CClientInfoView::InitLists() {
   CRect right;
   m_listAccountRight.GetWindowRect(&right);
   m_listAccountRight.InsertColumnTrait(1, u"", LVCFMT_LEFT, right.Width() * 3 / 4 - 5, 0, new CGridColumnTraitXpFont);
-  m_listAccountRight.InsertColumnTrait(2, u"", LVCFMT_CENTER, right.Width() / 4 + 5, 1, new CGridColumnTraitText);
-  m_listAccountRight.SetRowColor(kOddRow, kEvenRow);
+  m_listAccountRight.InsertColumnTrait(2, u"", LVCFMT_CENTER, right.Width() / 4 + 5, 1, new CGridColumnTraitActiveCell);
+  m_listAccountRight.SetRowColor(client_info::kOddRow, client_info::kEvenRow);
   m_listAccountRight.AddClickableColumn(2);
   m_listAccountRight.InsertItem(0, account::LoadAccountString(client_info::kTradingRightsText));
   m_listAccountRight.InsertItem(1, account::LoadAccountString(client_info::kAccountActivityText));
@@ -215,6 +257,7 @@ void CClientInfoView::InitLists() {
   }
   InitSettingList(m_listClientLimit, client_info::kClientLimitLabels, true);
   for (int flag = 0; flag < 12; ++flag) ShowOptionalCell(flag, m_abCellHidden[flag] != 0);
+  InitRecordLists();
   SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText));
   SetLabelTexts();
   ResizeSettingColumns();
@@ -224,10 +267,15 @@ void CClientInfoView::SetLabelTexts() {
   for (int i = 0; i < 4; ++i) {
     SetDlgItemText(std::array<UINT, 4>{1088, 1091, 1096, 1149}[i], account::AccountStringToken(client_info::kDetailLabels, i));
   }
-  for (int i = 0; i < 3; ++i) {
-    SetDlgItemText(std::array<UINT, 3>{1104, 1108, 1111}[i], account::AccountStringToken(client_info::kSectionLabels, i));
+  for (int i = 0; i < 5; ++i) {
+    SetDlgItemText(std::array<UINT, 5>{1104, 1108, 1111, 1119, 1137}[i],
+                   account::AccountStringToken(client_info::kSectionLabels, i));
   }
-  SetDlgItemText(1115, account::AccountStringToken(client_info::kCommentLabels, 0));
+  // The year label (token 2) carries the shown client's age and is written with it.
+  constexpr std::array<UINT, 8> kCommentLabelIds = {1115, 0, 1121, 1123, 1125, 1127, 1129, 1133};
+  for (int i = 0; i < 8; ++i) {
+    if (kCommentLabelIds[i] != 0) SetDlgItemText(kCommentLabelIds[i], account::AccountStringToken(client_info::kCommentLabels, i));
+  }
   SetRowLabels(m_listAccountType, client_info::kAccountTypeLabels);
   SetRowLabels(m_listClientLimit, client_info::kClientLimitLabels);
   m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
@@ -256,6 +304,7 @@ void CClientInfoView::ClearData() {
   m_bListsAsked = false;
   if (m_pLimitTrait2 != nullptr) m_pLimitTrait2->ClearItems();
   if (m_pLimitTrait1 != nullptr) m_pLimitTrait1->ClearItems();
+  if (m_pCommissionTrait != nullptr) m_pCommissionTrait->ClearItems();
   if (m_pTypeTrait != nullptr) m_pTypeTrait->ClearItems();
   m_setPendingInfoListTags.clear();
   m_abMarketOffered.fill(0);
@@ -291,6 +340,7 @@ void CClientInfoView::ClearData() {
       list->SetItemText(row, 4, u"");
     }
   }
+  ClearRecordLists();
   Invalidate();
   ReleaseRecords();
   m_mapCreditLimit.clear();
@@ -312,13 +362,22 @@ void CClientInfoView::ReleaseRecords() {
   m_pHandlingAEs.reset();
   m_pClientsPage.reset();
   m_pAccountCommissions.reset();
+  m_pAssociatedClients.reset();
+  m_pContacts.reset();
+  m_pAccountBanks.reset();
+  m_pLoginChannels.reset();
+  m_pBanks.reset();
 }
 
 void CClientInfoView::SetLang(int language) {
   CBaseFormView::SetLang(language);
   if (!m_bInitialised) return;
   SetLabelTexts();
+  SetBankListHeadings();
+  SetLoginChannelListHeadings();
+  SetContactLabels();
   // The texts the tab writes itself follow the language.
+  ShowAssociatedClient(ShownClient());
   SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()
                                                        : account::LoadAccountString(std::array<UINT, 3>{
                                                              client_info::kFuturesText, client_info::kStockOptionsText,
@@ -412,6 +471,11 @@ LRESULT CClientInfoView::OnClientLimitEdit(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+LRESULT CClientInfoView::OnLoginChannelsChanged(WPARAM, LPARAM) {
+  RequestLoginChannelList();
+  return 0;
+}
+
 LRESULT CClientInfoView::OnClientLimitView(WPARAM wParam, LPARAM lParam) {
   if (wParam == kClientLimitList && (m_nMarket == kFio || m_nMarket == kEo)) EditClientLimit(true, HIWORD(lParam));
   return 0;
@@ -426,9 +490,8 @@ int CClientInfoView::GetDisplayYear() const {
   return now.wYear;
 }
 
-CString CClientInfoView::GetParentFolderPath() {
-  return config_store::InstallationFolder() + u"..\\";
-}
+// The installation's folder is the program's folder followed by "..\".
+CString CClientInfoView::GetParentFolderPath() { return config_store::InstallationFolder(); }
 
 int CClientInfoView::GetStateValue(UINT button) const {
   switch (button) {
@@ -455,7 +518,16 @@ CGridNoSelList& CClientInfoView::GetList(UINT list) {
   switch (list) {
     case kAccountRightList: return m_listAccountRight;
     case kAccountTypeList: return m_listAccountType;
+    case kContactList: return m_listContact;
     default: return m_listClientLimit;
+  }
+}
+
+CGridHeaderList& CClientInfoView::GetHeaderList(UINT list) {
+  switch (list) {
+    case kBankList: return m_listBank;
+    case kLoginChannelList: return m_listLoginChannel;
+    default: return m_listAssociatedClient;
   }
 }
 

@@ -1,12 +1,15 @@
 // What the client information tab does with the replies the document hands it: the markets of
-// the account, each market's information, the class lists, the notices and settings.
+// the account, each market's information, the class lists, the notices and settings. The
+// lower lists' replies are in client_info_view_lists.cpp.
 #include <memory>
 
 #include <boost/bind/bind.hpp>
 
 #include "account/account_ae_main_frame.h"
 #include "account/account_document.h"
+#include "account/account_number_texts.h"
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/commission_combo_cell.h"
 #include "account/setting_combo_cells.h"
 #include "account_record_text.h"
 #include "client_info/client_info_texts.h"
@@ -16,19 +19,11 @@
 
 namespace {
 
-// The code the document's list requests for the tab carry.
-constexpr long kTabListCode = -1;
-
 template <class Holder>
 std::shared_ptr<Holder> Accept(Holder* rows, bool expected) {
   std::shared_ptr<Holder> held(rows);
   if (held == nullptr || held->empty() || !expected) return nullptr;
   return held;
-}
-
-CString NatureText(int nature) {
-  static const char16_t* const kNatures[] = {u"Client", u"Associated Client", u"Company", u"Staff", u"House"};
-  return nature >= 1 && nature <= 5 ? CString(kNatures[nature - 1]) : CString();
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ void CClientInfoView::HandleSystemSettingRequestQuery(CApiDataSystemClock* clock
 }
 
 void CClientInfoView::HandleAccountTypeList(CApiDataAccountTypeList* rows, long context) {
-  auto held = Accept(rows, context == kTabListCode);
+  auto held = Accept(rows, context == client_info::kTabListCode);
   if (held == nullptr) return;
   m_pAccountTypes = held;
   CAccountDocument* document = Document();
@@ -173,7 +168,7 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
   SetDlgItemText(kAccountTitle, account::LoadAccountString(client_info::kAccountTitleText) + u" " + account);
   SetDlgItemText(kEnglishName, row->AccountName);
   SetDlgItemText(kChineseName, row->AccountChineseName);
-  SetDlgItemText(kAccountNature, NatureText(row->AccountNature));
+  SetDlgItemText(kAccountNature, client_info::NatureText(row->AccountNature));
   if (m_pHandlingAEs != nullptr) {
     for (const HandlingAERow& ae : *m_pHandlingAEs) {
       if (ae.UserID == row->HandlingAE) {
@@ -317,6 +312,12 @@ void CClientInfoView::ColorAccountTab(const CString& name, bool erase) {
 void CClientInfoView::ShowOnlineState(int count) {
   m_bAccountOnline = count > 0 ? 1 : 0;
   SetDlgItemText(kOnlineLabel, account::AccountStringToken(client_info::kOnlineTexts, m_bAccountOnline ? 0 : 1));
+  // The details and the AE's message only for an account online, the message with its right.
+  if (CWnd* details = GetDlgItem(kDetailsButton)) details->ShowWindow(m_bAccountOnline ? SW_SHOW : SW_HIDE);
+  if (CWnd* message = GetDlgItem(kAeMessageButton)) {
+    constexpr int kAeMessageRight = 37;
+    message->ShowWindow(m_bAccountOnline && m_RightTest && m_RightTest(kAeMessageRight) ? SW_SHOW : SW_HIDE);
+  }
 }
 
 // Optional cells ------------------------------------------------------------------------------------
@@ -387,7 +388,8 @@ void CClientInfoView::ShowEOMarketCells() {
   m_listAccountType.SetItemText(2, 1, account::LoadAccountString(client_info::kEoMarginLabel));
   m_listAccountType.SetItemText(2, 2, account::AccountStringToken(client_info::kEoMarginTexts, kind == 1 ? 1 : 0));
   m_listAccountType.SetItemText(2, 3, account::LoadAccountString(client_info::kAutoRearrangeLabel));
-  m_listAccountType.SetItemText(2, 4, NoYes(0));
+  const int commission_kind = m_pCommissionTrait != nullptr ? m_pCommissionTrait->GetSelectedIndex() : 0;
+  m_listAccountType.SetItemText(2, 4, NoYes(commission_kind == 1 ? 1 : 0));
   m_listAccountType.SetItemText(3, 1, account::LoadAccountString(client_info::kTopAsCoverCallLabel));
   m_listAccountType.SetItemText(3, 2, NoYes(kind == 1 ? 1 : 0));
 }
@@ -404,15 +406,23 @@ void CClientInfoView::HandleMarginclassList(CApiDataMarginclass* rows, long) {
 }
 
 void CClientInfoView::HandleCommissionclassList(CApiDataCommissionclass* rows, long context) {
-  if (auto held = Accept(rows, context == kTabListCode)) m_pCommissionClasses = held;
+  auto held = Accept(rows, context == client_info::kTabListCode);
+  if (held == nullptr) return;
+  m_pCommissionClasses = held;
+  if (m_pCommissionTrait == nullptr) return;
+  m_pCommissionTrait->ClearItems();
+  for (const CommissionClassRow& row : *held) {
+    m_pCommissionTrait->AddItem(static_cast<int>(WStringToDoubleNoCommas(row.CommissionClassID.GetString())),
+                                row.Description);
+  }
 }
 
 void CClientInfoView::HandleAccountCommissionclassList(CApiDataAccountCommissionclass* rows, long context) {
-  if (auto held = Accept(rows, context == kTabListCode)) m_pAccountCommissions = held;
+  if (auto held = Accept(rows, context == client_info::kTabListCode)) m_pAccountCommissions = held;
 }
 
 void CClientInfoView::HandleHandlingAEList(CApiDataHandlingAEList* rows, long context) {
-  auto held = Accept(rows, context == kTabListCode);
+  auto held = Accept(rows, context == client_info::kTabListCode);
   if (held == nullptr) return;
   m_pHandlingAEs = held;
   InfoHolder shown = MarketHolder(m_nMarket);
@@ -426,27 +436,10 @@ void CClientInfoView::HandleHandlingAEList(CApiDataHandlingAEList* rows, long co
 }
 
 void CClientInfoView::HandleClientsList(CApiDataClientsList* rows, long context) {
-  if (auto held = Accept(rows, context == kTabListCode)) m_pClientsPage = held;
+  if (auto held = Accept(rows, context == client_info::kTabListCode)) m_pClientsPage = held;
 }
 
-void CClientInfoView::HandleServiceTypeList(ServiceTypeMap service_types, long context) {
-  if (context == kTabListCode) m_mapServiceType = std::move(service_types);
-}
-
-// The lists this tab does not show yet: their rows are dropped.
-void CClientInfoView::HandleAssociatedClientList(CApiDataAssClient* rows, long) { delete rows; }
-void CClientInfoView::HandleContactList(CApiDataContactInfo* rows, long) { delete rows; }
-void CClientInfoView::HandleAccountBankList(CApiDataAccountBankList* rows, long) { delete rows; }
-void CClientInfoView::HandleAccountLoginChannel(CApiDataLoginChannel* rows, long) { delete rows; }
-void CClientInfoView::HandleBankList(CApiDataBankList* rows, long) { delete rows; }
 void CClientInfoView::HandleAccountExtList(AccountExtListRsp*, long) {}
-void CClientInfoView::HandleAccountContactUpdate(long, int) {}
-void CClientInfoView::HandleAccountAssociatedClientUpdate(long, int) {}
-void CClientInfoView::HandleAccountBankDelete(long, int) {}
-void CClientInfoView::HandleAccountBankInsert(long, int) {}
-void CClientInfoView::HandleAccountAssociatedClientInsert(int, int) {}
-void CClientInfoView::HandleAccountAssociatedClientDelete(long, int) {}
-void CClientInfoView::HandleAccountCommissionclassUpdate(long, int) {}
 
 // Notices and settings --------------------------------------------------------------------------------
 
@@ -468,13 +461,4 @@ void CClientInfoView::HandleAccountSettingList(tag_ACCOUNT_SETTING_LIST_RSP* rec
   if (record == nullptr) return;
   if (record->StatusFlag[0] == '1') m_nEKYC = 1;
   SetEKYCState(true, m_nEKYC);
-}
-
-void CClientInfoView::RefreshDateFormat() {
-  if (m_pAccountTypes != nullptr && !m_pAccountTypes->empty()) {
-    CConfigData* config = CConfigData::GetInstance();
-    SetDlgItemText(kOpenDate, config->SetFormatDate(m_pAccountTypes->back().OpenDate));
-    SetDlgItemText(kCloseDate, config->SetFormatDate(m_pAccountTypes->back().ClosedDate));
-  }
-  if (GetSafeHwnd() != nullptr) Invalidate();
 }

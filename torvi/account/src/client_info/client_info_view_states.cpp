@@ -6,6 +6,7 @@
 #include "account/account_document.h"
 #include "account/client_info/client_info_view.h"
 #include "account_reply_helpers.h"
+#include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "win32/tchar.h"
 #include "client_info/client_info_texts.h"
@@ -196,8 +197,33 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
   };
   const int number = _wtoi(text);
   const bool monthly = text == account::LoadAccountString(client_info::kMonthlyText);
+  CAccountDocument* document = Document();
+  const std::string account = document != nullptr ? document->GetCurAccountID() : std::string();
+  CCommData* cache = CCommData::GetInstance();
   switch (update.bit) {
     case 0: all_markets([&](AccountInfoRow& r) { r.AccountName = text; }); break;
+    case 2: {
+      const int nature = client_info::NatureOf(GetLabelText(kAccountNature));
+      if (nature == 0) break;
+      all_markets([&](AccountInfoRow& r) { r.AccountNature = nature; });
+      cache->UpdateAccountNature(account, nature);
+      break;
+    }
+    case 6: {
+      const auto status = static_cast<int>(m_listAccountRight.GetItemData(1));
+      all_markets([&](AccountInfoRow& r) { r.Status = status; });
+      break;
+    }
+    case 7: {
+      const CString fifo = m_listAccountType.GetItemText(0, 2);
+      const int position = fifo == NoYes(1) ? 1 : fifo == NoYes(0) ? 0 : -1;
+      all_markets([&](AccountInfoRow& r) {
+        r.FIFO = position;
+        r.FIFOText = fifo;
+      });
+      cache->UpdateAccountFifo(account, position);
+      break;
+    }
     case 1: all_markets([&](AccountInfoRow& r) { r.AccountChineseName = text; }); break;
     case 3: all_markets([&](AccountInfoRow& r) { r.HandlingAE = text; }); break;
     case 4: all_markets([&](AccountInfoRow& r) { r.Comment = text; }); break;
@@ -222,7 +248,12 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
       }
       break;
     case 13: row.OrderLimitText = text; break;
-    case 14: all_markets([&](AccountInfoRow& r) { r.ShortKey = text; }); break;
+    case 14: {
+      const CString short_key = m_listAccountType.GetItemText(0, 4);
+      all_markets([&](AccountInfoRow& r) { r.ShortKey = short_key; });
+      cache->UpdateAccountShortKey(account, std::string(CT2A(short_key)));
+      break;
+    }
     case 15: row.PositionClassID = text; break;
     case 16: row.BullBearType = number; break;
     case 17: row.PriceDepthType = monthly ? 1 : 0; break;

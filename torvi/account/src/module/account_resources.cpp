@@ -4,6 +4,7 @@
 
 #include "event_popup/event_popup_ids.h"
 #include "win32/controls.h"
+#include "win32/dialog_message.h"
 #include "win32/image_loader.h"
 #include "win32/listview.h"
 #include "win32/locale.h"

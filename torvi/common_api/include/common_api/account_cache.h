@@ -66,6 +66,12 @@ class AccountCache {
   void AddSubAccount(const std::string& account_id, const InformationItem* item);
   // Null when unknown.
   AccountRecord* GetAccountDetail(const std::string& account_id);
+  // A cached account's nature, FIFO and short key (at most 8 characters, else unchanged),
+  // as the account's information was changed; the short-key index moves the account to its
+  // new key when the old key named it. False for an account not cached.
+  bool UpdateAccountNature(const std::string& account_id, int nature);
+  bool UpdateAccountFifo(const std::string& account_id, int fifo);
+  bool UpdateAccountShortKey(const std::string& account_id, const std::string& short_key);
   CString GetAccountName(const std::string& account_id);
   // The account array: every record, in account ID order, rebuilt by GenerateAccountArry.
   void GenerateAccountArry();
@@ -139,6 +145,7 @@ class AccountCache {
   int HaveThisRight(int right);
 
  private:
+  bool UpdateAccountField(const std::string& account_id, int AccountRecord::*field, int value);
   struct Lookups;
   struct Users;
 

@@ -153,6 +153,38 @@ AccountCache::AccountRecord* AccountCache::GetAccountDetail(const std::string& a
   return found == lookups_->accounts.end() ? nullptr : &found->second;
 }
 
+bool AccountCache::UpdateAccountNature(const std::string& account_id, int nature) {
+  return UpdateAccountField(account_id, &AccountRecord::AccountNature, nature);
+}
+
+bool AccountCache::UpdateAccountFifo(const std::string& account_id, int fifo) {
+  return UpdateAccountField(account_id, &AccountRecord::FIFO, fifo);
+}
+
+bool AccountCache::UpdateAccountField(const std::string& account_id, int AccountRecord::*field, int value) {
+  std::lock_guard hold(lookups_->accounts_lock);
+  const auto found = lookups_->accounts.find(account_id);
+  if (found == lookups_->accounts.end()) return false;
+  StorePacked(found->second, field, value);
+  return true;
+}
+
+bool AccountCache::UpdateAccountShortKey(const std::string& account_id, const std::string& short_key) {
+  constexpr std::size_t kShortKeyLength = 8;
+  std::lock_guard hold(lookups_->accounts_lock);
+  const auto found = lookups_->accounts.find(account_id);
+  if (found == lookups_->accounts.end() || short_key.size() > kShortKeyLength) return false;
+  AccountRecord& record = found->second;
+  const std::string old_key = TextOf(record.ShortKey);
+  if (const auto indexed = lookups_->short_keys.find(old_key);
+      indexed != lookups_->short_keys.end() && indexed->second == account_id) {
+    lookups_->short_keys.erase(indexed);
+    lookups_->short_keys.try_emplace(short_key, account_id);
+  }
+  StoreText(record.ShortKey, short_key);
+  return true;
+}
+
 void AccountCache::ClearAccountData() {
   {
     std::lock_guard hold(lookups_->accounts_lock);

@@ -1,5 +1,5 @@
 // CPngImage: a bitmap read from PNG bytes, from a module's pictures (the resource table's
-// picture of that id or name, when its bytes are a PNG) or from a buffer. The bitmap is
+// picture of that id or name, when its bytes are a PNG), from a file or from a buffer. The bitmap is
 // a 32-bit DIB section with premultiplied alpha, as AlphaBlend draws it. A load replaces
 // the bitmap held before; a failed one leaves none. Any thread.
 #pragma once
@@ -20,6 +20,9 @@ class CPngImage : public CBitmap {
   BOOL Load(UINT uiResID, HINSTANCE hinstRes = nullptr);
   BOOL Load(LPCWSTR lpszResourceName, HINSTANCE hinstRes = nullptr);
   BOOL LoadFromBuffer(const BYTE* lpBuffer, UINT uiSize);
+  // The PNG file at `lpszPath`; FALSE for a missing or unreadable file, or one that is not
+  // a PNG.
+  BOOL LoadFromFile(LPCWSTR lpszPath);
 
   // Whether the bytes begin with the PNG signature.
   static bool IsPng(const void* data, std::size_t size);

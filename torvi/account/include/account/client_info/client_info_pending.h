@@ -1,6 +1,8 @@
 // The client information tab's updates on their way, one store keyed by the request tag.
 // Each entry says what it waits for: a limit text shown before the server answers (with the
-// text to put back when it refuses), an account information field, or the active state.
+// text to put back when it refuses), an account information, contact or associated client
+// field, the active state, a bank row added or taken away, an associated client taken away,
+// or a login channel's commission class.
 // UI thread.
 #ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
 #define ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
@@ -35,7 +37,46 @@ struct ActiveStateUpdate {
   int value = 0;
 };
 
-using PendingUpdate = std::variant<LimitUpdate, InfoUpdate, ActiveStateUpdate>;
+// A contact field (`bit` of ACCOUNT_CONTACT_UPDATE's flag) of the contact `seq_no`.
+struct ContactUpdate {
+  int bit = 0;
+  int seq_no = 0;
+  CString text;
+};
+
+// An associated client's field (`bit` of ACCOUNT_ASSOCIATED_CLINET_UPDATE's flag).
+struct AssociatedClientUpdate {
+  int bit = 0;
+  CString client_id;
+  CString text;
+};
+
+// A bank row added at `row`, shown before the server answers.
+struct BankInsert {
+  int row = 0;
+};
+
+// A bank row taken away from `row`, put back there when the server keeps it.
+struct BankDelete {
+  CString bank_id;
+  CString bank_account_id;
+  CString currency;
+  int row = 0;
+};
+
+// An associated client to be taken away once the server has.
+struct AssociatedClientDelete {
+  CString client_id;
+};
+
+// The commission class of a login channel, kept once the server has set it.
+struct CommissionUpdate {
+  int channel = 0;
+  CString commission_class_id;
+};
+
+using PendingUpdate = std::variant<LimitUpdate, InfoUpdate, ActiveStateUpdate, ContactUpdate, AssociatedClientUpdate,
+                                   BankInsert, BankDelete, AssociatedClientDelete, CommissionUpdate>;
 
 class PendingUpdates {
  public:

@@ -12,8 +12,10 @@
 // refuses it. Replies are taken only for the tab's own requests (their tag) or, for the lists
 // the document sends for the tab, with code -1.
 //
-// The bank, login channel, associated client and contact lists are not part of this tab yet:
-// their replies are dropped.
+// Below them the account's associated clients, contacts (one at a time, picked by number),
+// bank accounts and login channels, each list ending in an empty row where the editing
+// side adds one. Bank rows added or taken away, associated clients taken away and contact
+// and commission changes wait for the server's answer under their tag.
 //
 // UI thread, except the request callbacks, which build a closure on the API thread.
 #ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
@@ -33,17 +35,23 @@
 #include "account/client_info/client_info_pending.h"
 #include "account/client_info/color_set_button.h"
 #include "account/client_info/combo_static.h"
+#include "account/client_info/date_time_static.h"
 #include "account/client_info/edit_static.h"
 #include "account/client_info_view_deleg.h"
 #include "account/header_lists.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/png_image.h"
 #include "ui/panes/base_views.h"
 
 class CAccountDocument;
 class CAPITrait;
+class CGridColumnTraitCombo;
+class CGridColumnTraitCommissionCombo;
+class CGridColumnTraitFailCountCell;
 class CGridColumnTraitLimitComboEdit;
+class CGridRowTraitSingleSpecial;
 class CGridColumnTraitTypeCombo;
 class CTorviTabCtrl;
 
@@ -59,9 +67,26 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
     kAccountRightList = 1070,
     kAccountTypeList = 1109,
     kClientLimitList = 1112,
+    kBankList = 1101,
+    kLoginChannelList = 1103,
+    kAssociatedClientList = 1135,
+    kContactList = 1143,
+    kContactCombo = 1140,
+    kClientAge = 1098,
+    kClientBirthday = 1099,
+    kClientNationality = 1118,
+    kClientName = 1120,
+    kClientChineseName = 1122,
+    kClientResidentId = 1124,
+    kClientPassport = 1126,
+    kClientBrNumber = 1128,
+    kClientCreated = 1131,
+    kCountryFlag = 1117,
     kAccountTitle = 1077,
     kMarketLabel = 1228,
     kOnlineLabel = 1082,
+    kDetailsButton = 1627,
+    kAeMessageButton = 11720,
     kEnglishName = 1086,
     kChineseName = 1089,
     kAccountNature = 1092,
@@ -77,12 +102,19 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   };
   enum Market { kNoMarket = 0, kFio = 1, kEo = 2, kGfio = 3 };
   static constexpr UINT kLayout = 1234;
+  // The login channels changed elsewhere (a channel added, a password printed or mailed):
+  // the list is asked for again.
+  static constexpr UINT kLoginChannelsAdded = WM_USER + 2505;
+  static constexpr UINT kLoginChannelsPrinted = WM_USER + 2109;
   static constexpr UINT_PTR kClientValuesTimer = 1;
   static constexpr int kMinLayoutWidth = 845;
   // The update flag bits of the two limits.
   static constexpr int kMarginLimitFlag = 1024;
   static constexpr int kCreditLimitFlag = 2048;
   static constexpr int kStatusBit = 6;
+  // The entries of the list tags: the login channel list's is the one the tab changes.
+  static constexpr int kLoginChannelListTag = 8;
+  static constexpr int kServiceTypeListTag = 10;
 
   using Handle = boost::shared_ptr<CAPITrait>;
   using Closure = boost::function<void()>;
@@ -140,8 +172,25 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void HandleAccountNoticeSettingList(tag_ACCOUNT_NOTICESETTING_LIST_RSP* record, long context) override;
   void HandleAccountSettingList(tag_ACCOUNT_SETTING_LIST_RSP* record, long context) override;
 
-  // Re-formats the open and close dates from the account type reply.
+  // Re-formats the open and close dates from the account type reply, the login channels'
+  // dates and the shown associated client's.
   void RefreshDateFormat();
+
+  // The login channel list asked for again (the tag it then waits for).
+  void RequestLoginChannelList();
+  // Whether the fail count of a login channel row may be reset: not the entry row, and a
+  // count other than "0" or none.
+  bool IsFailCountResettable(int row) const;
+  // Sends RESET_USERLOGON_FAILCOUNT for the row's channel; its cell reads "0" once done.
+  void ResetLoginFailCount(int row);
+  void ClearFailCountCell(int row);
+  // The nationality's flag, "CountryIcon\" + text + ".png" in the folder above the
+  // program's, in picture 1117; none for an empty text, one that names a path or a missing
+  // file.
+  void ShowCountryFlag(const CString& country);
+  HBITMAP GetFlagBitmap() const { return static_cast<HBITMAP>(m_imgFlag.GetSafeHandle()); }
+  // The contact of the contact selector's position in the list.
+  void ShowContact(int index);
 
   // The market switch (the three market buttons).
   void OnKindFIO() { SwitchMarket(kFio); }
@@ -184,6 +233,12 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // The folder above the installation's program folder, with a trailing separator.
   static CString GetParentFolderPath();
 
+  // The message the comment box's end of editing posts (wParam kCommentField), as the
+  // values edited in place post theirs.
+  static constexpr UINT kCommentField = 1116;
+  bool IsCommentFocused() const { return m_bCommentFocused; }
+  bool IsHandCursorAt(const CPoint& screen) const { return ShowsHandAt(screen); }
+
   // Readers for the tab's owners and tests.
   int GetMarket() const { return m_nMarket; }
   Self GetSelf() const { return m_pSelf; }
@@ -195,6 +250,20 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   bool IsMarketButtonShown(int market) const;
   ColorSetButton& GetStateButton(UINT button);
   CGridNoSelList& GetList(UINT list);
+  CGridHeaderList& GetHeaderList(UINT list);
+  CGridColumnTraitCommissionCombo* GetCommissionTrait() const { return m_pCommissionTrait; }
+  CComboBox& GetContactCombo() { return m_comboContact; }
+  int GetSpecialClientRow() const;
+  const CString& GetSelectedClientId() const { return m_strSelectedClientId; }
+  const std::shared_ptr<CApiDataAccountBankList>& GetAccountBanks() const { return m_pAccountBanks; }
+  const std::shared_ptr<CApiDataAssClient>& GetAssociatedClients() const { return m_pAssociatedClients; }
+  const std::shared_ptr<CApiDataContactInfo>& GetContacts() const { return m_pContacts; }
+  const std::shared_ptr<CApiDataLoginChannel>& GetLoginChannels() const { return m_pLoginChannels; }
+  const std::shared_ptr<CApiDataAccountCommissionclass>& GetAccountCommissions() const { return m_pAccountCommissions; }
+  const std::shared_ptr<CApiDataBankList>& GetBanks() const { return m_pBanks; }
+  const std::vector<std::pair<int, CString>>& GetShownServiceTypes() const { return m_vecServiceTypes; }
+  const ServiceTypeMap& GetServiceTypes() const { return m_mapServiceType; }
+  int GetLastListTag(int entry) const { return m_anLastListTag[entry]; }
   const std::map<std::string, double>& GetCreditLimits() const { return m_mapCreditLimit; }
   const std::map<std::string, double>& GetMarginLimits() const { return m_mapMarginLimit; }
   client_info::PendingUpdates& GetPendingUpdates() { return m_Pending; }
@@ -221,10 +290,28 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnStatePicked(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitView(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLoginChannelsChanged(WPARAM wParam, LPARAM lParam);
+  // The look and the input of the form (client_info_view_input.cpp): the bands behind the
+  // headings and rows, the statics' colours, the hand over the state buttons and their
+  // rights cell, a click that ends any edit, and the comment box's focus.
+  BOOL OnEraseBkgnd(CDC* pDC);
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnCommentSetFocus();
+  void OnCommentKillFocus();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Whether a screen point gets the hand cursor.
+  bool ShowsHandAt(const CPoint& screen) const;
   DECLARE_MESSAGE_MAP()
 
  private:
   using InfoHolder = std::shared_ptr<CApiDataAccountInfo>;
+  static std::array<int, 11> MakeListTags() {
+    std::array<int, 11> tags{};
+    tags.fill(-1);
+    return tags;
+  }
 
   CAccountDocument* Document() const;
   bool HasRight(int right) const;
@@ -254,6 +341,24 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void ResizeSettingColumns();
   void SetStateButton(ColorSetButton& button, int& member, bool show, int value, UINT on_text, UINT off_text);
   void ReleaseRecords();
+  // The four lists of the lower part: set up once, emptied by ClearData.
+  void InitRecordLists();
+  void InitBankList();
+  void InitLoginChannelList();
+  void InitAssociatedClientList();
+  void InitContactList();
+  void SetBankListHeadings();
+  void SetLoginChannelListHeadings();
+  void SetContactLabels();
+  void ClearRecordLists();
+  void WriteLoginChannelDates(int row, const LoginChannelRow& channel);
+  void ShowAssociatedClient(const ClientRow* client);
+  // The associated client of the special row; null when none is shown.
+  const ClientRow* ShownClient() const;
+  void FitAssociatedClientColumns();
+  // The bank rows' numbers (column 2) from `first` down to the entry row.
+  void NumberBankRows(int first);
+  void OnContactPickedCommand() { ShowContact(m_comboContact.GetCurSel()); }
   void ApplyInfoUpdate(const client_info::InfoUpdate& update);
   InfoHolder MarketHolder(int market) const;
   CString NoYes(int flag) const;
@@ -264,10 +369,22 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   CGridNoSelList m_listAccountRight;
   CGridNoSelList m_listAccountType;
   CGridNoSelList m_listClientLimit;
+  CGridHeaderList m_listBank;
+  CGridHeaderList m_listLoginChannel;
+  CGridHeaderList m_listAssociatedClient;
+  CGridNoSelList m_listContact;
+  CComboBox m_comboContact;
+  CFont m_fontContactCombo;
+  CPngImage m_imgFlag;
   CEdit m_editComment;
   // The account's names, assigned AE and open and close dates, edited in place.
   std::array<CEditStatic, 5> m_staticEdits;
   CComboStatic m_comboStaticNature;
+  // The shown associated client: English and Chinese name, ID card, passport and broker
+  // number, nationality and birthday.
+  std::array<CEditStatic, 5> m_clientEdits;
+  CComboStatic m_comboStaticNationality;
+  CDateTimeStatic m_dateBirthday;
   ColorSetButton m_btnAccountActive{kAccountActiveButton};
   ColorSetButton m_btnTradeExecMail{kTradeExecMailButton};
   ColorSetButton m_btnClientNotice{kClientNoticeButton};
@@ -277,12 +394,20 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   CFont m_fontList;
 
   CGridColumnTraitTypeCombo* m_pTypeTrait = nullptr;
+  CGridColumnTraitCommissionCombo* m_pCommissionTrait = nullptr;
   CGridColumnTraitLimitComboEdit* m_pLimitTrait1 = nullptr;
   CGridColumnTraitLimitComboEdit* m_pLimitTrait2 = nullptr;
+  CGridColumnTraitCombo* m_pBankTrait = nullptr;
+  CGridColumnTraitCombo* m_pCurrencyTrait = nullptr;
+  CGridRowTraitSingleSpecial* m_pSpecialRowTrait = nullptr;
 
   int m_nMarket = kNoMarket;
   int m_nDisplayYear = 0;
   int m_nRequestTag = 0;
+  int m_nBankRowSeq = 0;
+  int m_nAccountTypeListTag = -1;
+  std::array<int, 11> m_anLastListTag = MakeListTags();
+  CString m_strSelectedClientId;
   int m_bStateButtonsShown = 0;
   int m_bAccountOnline = 0;
   int m_nAccountActive = 0;
@@ -291,6 +416,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   int m_nNoticeIncludeAE = 0;
   int m_nEKYC = 0;
   bool m_bCommentEditable = false;
+  bool m_bCommentFocused = false;
+  CBrush m_brushComment;
+  CBrush m_brushCommentFocused;
+  std::map<COLORREF, CBrush> m_mapBandBrushes;
   bool m_bInitialised = false;
   bool m_bAccountTabFlagged = false;
   // The tab has been shown (its lists are wanted), and they were asked for this account.
@@ -306,7 +435,15 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   std::shared_ptr<CApiDataHandlingAEList> m_pHandlingAEs;
   std::shared_ptr<CApiDataClientsList> m_pClientsPage;
   std::shared_ptr<CApiDataAccountCommissionclass> m_pAccountCommissions;
+  std::shared_ptr<CApiDataAssClient> m_pAssociatedClients;
+  std::shared_ptr<CApiDataContactInfo> m_pContacts;
+  std::shared_ptr<CApiDataAccountBankList> m_pAccountBanks;
+  std::shared_ptr<CApiDataLoginChannel> m_pLoginChannels;
+  std::shared_ptr<CApiDataBankList> m_pBanks;
   ServiceTypeMap m_mapServiceType;
+  std::map<int, int> m_mapServiceTypeUse;
+  // The shown login channels' (service type, name), in list order.
+  std::vector<std::pair<int, CString>> m_vecServiceTypes;
   client_info::PendingUpdates m_Pending;
   // The last client values, by currency ("Total (HKD)" the margin limit shown).
   std::map<std::string, double> m_mapCreditLimit;

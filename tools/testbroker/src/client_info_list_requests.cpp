@@ -1,0 +1,274 @@
+// The client information tab's lists of an account that the seed does not spell out: two
+// contacts, two associated clients, the bank accounts (three unless the seed's
+// BankAccounts says otherwise), two login channels (the first enabled with two failed
+// logons, the second disabled), the commission class of each channel and the extra
+// settings; and the broker's directories: banks, commission classes, service types and a page
+// of the clients of the user's accounts. RESET_USERLOGON_FAILCOUNT clears a channel's
+// failed logons; that change lives in memory only.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "testbroker/broker_context.h"
+#include "testbroker/seed_data.h"
+#include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
+
+namespace testbroker {
+
+namespace {
+
+struct Bank {
+  const char* id;
+  const char* name;
+};
+constexpr Bank kBanks[] = {{"004", "Harbour Bank"}, {"012", "Peak Bank"}, {"024", "Victoria Bank"}};
+constexpr const char* kBankCurrencies[] = {"HKD", "USD", "CNY"};
+
+struct ServiceType {
+  int number;
+  const char* english;
+  const char* traditional;
+  const char* simplified;
+};
+// Numbered from 1, as the terminal's own channel names are.
+constexpr ServiceType kServiceTypes[] = {
+    {1, "Windows Download App", "Windows 下載程式", "Windows 下载程序"},
+    {2, "Iphone", "Iphone", "Iphone"},
+    {3, "Web", "網頁", "网页"},
+    {4, "IVR", "電話語音", "电话语音"},
+};
+
+// The two login channels of every account: Windows (enabled) and the web (disabled).
+struct Channel {
+  int service_type;
+  int status;
+};
+constexpr Channel kChannels[] = {{1, 1}, {3, 0}};
+constexpr int kSeedFailCount = 2;
+
+struct Client {
+  const char* suffix;
+  const char* name;
+  const char* chinese_name;
+  const char* nationality;
+  const char* birthday;
+  const char* gender;
+};
+constexpr Client kClients[] = {
+    {"-C1", nullptr, nullptr, "Hong Kong", "19800315", "M"},
+    {"-C2", "Chan Siu Ling", "陈小玲", "China", "19851120", "F"},
+};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+void AddClient(AnswerElement& answer, const SeedAccount& account, const Client& client) {
+  answer.AddChild()
+      .Set("ClientID", account.id + client.suffix)
+      .Set("ClientName", client.name != nullptr ? client.name : account.name)
+      .Set("ClientChineseName", client.chinese_name != nullptr ? client.chinese_name : account.chinese_name)
+      .Set("Nationality", client.nationality)
+      .Set("Birthday", client.birthday)
+      .Set("Gender", client.gender)
+      .Set("ResidentID", std::string("R") + client.birthday)
+      .Set("PassportID", "")
+      .Set("BRNumber", "")
+      .Set("CreateDate", "20200102")
+      .Set("Initial", "");
+}
+
+void ContactList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = List(request, 2);
+  const std::string mail = Lower(account->id) + "@example.com";
+  answer.AddChild()
+      .Set("AccountID", account->id)
+      .Set("SeqNo", 1)
+      .Set("Attendee", account->name)
+      .Set("Address", "1 Harbour Road, Wan Chai")
+      .Set("HomeNo", "25250001")
+      .Set("MobileNo", "91230001")
+      .Set("BusinessNo", "21110001")
+      .Set("Email", mail)
+      .Set("FaxNo", "21110002");
+  answer.AddChild()
+      .Set("AccountID", account->id)
+      .Set("SeqNo", 2)
+      .Set("Attendee", account->chinese_name)
+      .Set("Address", "2 Peak Road")
+      .Set("HomeNo", "25250002")
+      .Set("MobileNo", "91230002")
+      .Set("BusinessNo", "")
+      .Set("Email", "office." + mail)
+      .Set("FaxNo", "");
+  Answer(request, answer);
+}
+
+void AssociatedClientList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = List(request, std::size(kClients));
+  for (const Client& client : kClients) AddClient(answer, *account, client);
+  Answer(request, answer);
+}
+
+void AccountBankList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const std::size_t count = std::min<std::size_t>(std::max(account->bank_accounts, 0), std::size(kBanks));
+  AnswerElement answer = List(request, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    answer.AddChild()
+        .Set("AccountID", account->id)
+        .Set("BankID", kBanks[i].id)
+        .Set("BankName", kBanks[i].name)
+        .Set("BankAccountID", std::string(kBanks[i].id) + "-" + account->id + "-00" + std::to_string(i + 1))
+        .Set("Currency", kBankCurrencies[i])
+        .Set("IsDefault", i == 0 ? 1 : 0);
+  }
+  Answer(request, answer);
+}
+
+void BankList(TradeRequest& request) {
+  AnswerElement answer = List(request, std::size(kBanks));
+  for (const Bank& bank : kBanks) answer.AddChild().Set("BankID", bank.id).Set("BankName", bank.name);
+  Answer(request, answer);
+}
+
+int FailCount(const SeedAccount& account, int service_type) {
+  const auto found = account.login_fail_counts.find(service_type);
+  return found != account.login_fail_counts.end() ? found->second : (service_type == kChannels[0].service_type ? kSeedFailCount : 0);
+}
+
+void LoginChannelList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = List(request, std::size(kChannels));
+  for (const Channel& channel : kChannels) {
+    const int fails = FailCount(*account, channel.service_type);
+    answer.AddChild()
+        .Set("AccountID", account->id)
+        .Set("ClientID", account->id + kClients[0].suffix)
+        .Set("ServiceType", channel.service_type)
+        .Set("CreateDateTime", "20200102093000")
+        .Set("LastPasswordChangeDateTime", "20240105101500")
+        .Set("LastLogonDateTime", "20240610083000")
+        .Set("FailCount", fails)
+        .Set("FailLogonDateTime", fails > 0 ? "20240611091500" : "")
+        .Set("LogonID", account->id)
+        .Set("Status", channel.status);
+  }
+  Answer(request, answer);
+}
+
+// The logon code names the account; the type its channel.
+void ResetUserLogonFailCount(TradeRequest& request) {
+  const std::string id = request.message.Get("LogonCode");
+  SeedAccount* account = const_cast<SeedAccount*>(request.context.seed().FindAccount(id));
+  if (account == nullptr || !request.session.OwnsAccount(id)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  const int type = request.message.GetInt("Type", -1);
+  const bool known = std::any_of(std::begin(kChannels), std::end(kChannels),
+                                 [type](const Channel& channel) { return channel.service_type == type; });
+  if (known) account->login_fail_counts[type] = 0;
+  AnswerElement answer = Single(request);
+  answer.Set("Result", known ? 1 : 0);
+  Answer(request, answer);
+}
+
+void ServiceTypeList(TradeRequest& request) {
+  AnswerElement answer = List(request, std::size(kServiceTypes));
+  for (const ServiceType& type : kServiceTypes) {
+    answer.AddChild()
+        .Set("ServiceType", std::to_string(type.number))
+        .Set("EDesc", type.english)
+        .Set("CDesc", type.traditional)
+        .Set("GBDesc", type.simplified);
+  }
+  Answer(request, answer);
+}
+
+void CommissionClassList(TradeRequest& request) {
+  AnswerElement answer = List(request, 3);
+  for (const auto& [id, description] :
+       {std::pair{"1", "Standard"}, std::pair{"2", "Preferred"}, std::pair{"1000", "Staff"}}) {
+    answer.AddChild().Set("CommissionClassID", id).Set("Description", description);
+  }
+  Answer(request, answer);
+}
+
+// Each channel (0 AE, 1 internet, 2 mobile) in the standard class.
+void AccountCommissionList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = List(request, 3);
+  for (int channel = 0; channel < 3; ++channel) {
+    answer.AddChild()
+        .Set("AccountID", account->id)
+        .Set("Exchange", request.message.Get("Exchange"))
+        .Set("Channel", channel)
+        .Set("CommissionClassID", "1");
+  }
+  Answer(request, answer);
+}
+
+void AccountExtList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  AnswerElement answer = Single(request);
+  answer.Set("AccountID", account->id)
+      .Set("TradeLotLimit", 200)
+      .Set("PerBankFundTxLimit", 100000.0)
+      .Set("DailyBankFundTxLimit", 500000.0)
+      .Set("MailOption", "E")
+      .Set("CIFNo", "CIF" + account->id)
+      .Set("StatusFlag", "00001")
+      .Set("EnablePDF", "Y");
+  Answer(request, answer);
+}
+
+// A page of the clients of the signed-on user's accounts: StartItem on, at most TotalItem.
+void ClientsList(TradeRequest& request) {
+  std::vector<std::pair<const SeedAccount*, const Client*>> found;
+  for (const SeedAccount& account : request.context.seed().accounts) {
+    if (!request.session.OwnsAccount(account.id)) continue;
+    for (const Client& client : kClients) found.emplace_back(&account, &client);
+  }
+  auto [answer, first, last] = ListPage(request, found.size());
+  for (std::size_t i = first; i < last; ++i) AddClient(answer, *found[i].first, *found[i].second);
+  Answer(request, answer);
+}
+
+}  // namespace
+
+RequestHandler FindClientInfoListRequestHandler(const std::string& name) {
+  struct Entry {
+    const char* name;
+    RequestHandler handler;
+  };
+  static constexpr Entry kEntries[] = {
+      {"ACCOUNT_CONTACT_LIST", &ContactList},
+      {"ACCOUNT_ASSOCIATED_CLIENT_LIST", &AssociatedClientList},
+      {"ACCOUNT_BANK_LIST", &AccountBankList},
+      {"BANK_LIST", &BankList},
+      {"ACCOUNT_LOGIN_CHANNEL_LIST", &LoginChannelList},
+      {"RESET_USERLOGON_FAILCOUNT", &ResetUserLogonFailCount},
+      {"SERVICE_TYPE_LIST", &ServiceTypeList},
+      {"COMMISSIONCLASS_LIST", &CommissionClassList},
+      {"ACCOUNT_COMMISSION_LIST", &AccountCommissionList},
+      {"ACCOUNT_EXT_LIST", &AccountExtList},
+      {"CLIENTS_LIST", &ClientsList},
+  };
+  for (const Entry& entry : kEntries) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
+}  // namespace testbroker
