@@ -189,3 +189,7 @@ class CAssetSerialContainer : public CTrvArray<assetserial_t, const assetserial_
 CTrvString AfxGetLogicString(int logic);
 CTrvString AfxGetStoreDivString(int storeDiv);
 CTrvString AfxGetStrategyOpTypeString(long type);
+
+// The shares money buys at unit per share, in whole hands of 100, computed in 64 bits: above
+// the largest count a record holds it stays at 4,294,967,200.
+unsigned long AfxStrategyShares(double money, double unit);
