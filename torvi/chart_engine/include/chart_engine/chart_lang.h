@@ -49,3 +49,7 @@ class CChartLang {
   CChartLang() = default;
   int m_nLang = 0;
 };
+
+// The chart control kit reads its texts through this library from its load on; this puts
+// the library's hooks back after a caller replaced them.
+void ChartEngineInstallLanguageHooks();
