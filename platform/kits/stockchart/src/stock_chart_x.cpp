@@ -143,18 +143,24 @@ CString CIndicatorDialog::GetButtonLabel(int id) const {
   return text;
 }
 
-CString CIndicatorDialog::GetPeriodErrorMessage() const {
+namespace {
+
+// A validation message of the current language, then the indicator's name.
+CString ValidationMessage(CString (*ChartLanguageHooks::*translate)(LPCWSTR), LPCWSTR english, LPCWSTR indicator) {
   const ChartLanguageHooks* hooks = CStockChartX::GetLanguageHooks();
-  CString text = hooks && hooks->periodError ? hooks->periodError(u"Invalid Periods for indicator ")
-                                             : CString(u"Invalid Periods for indicator ");
-  text += IndicatorName(m_strIndicator.GetString());
+  CString text = hooks && hooks->*translate ? (hooks->*translate)(english) : CString(english);
+  text += IndicatorName(indicator);
   return text;
 }
 
+}  // namespace
+
+CString CIndicatorDialog::GetPeriodErrorMessage() const {
+  return ValidationMessage(&ChartLanguageHooks::periodError, u"Invalid Periods for indicator ",
+                           m_strIndicator.GetString());
+}
+
 CString CIndicatorDialog::GetLongTermErrorMessage() const {
-  const ChartLanguageHooks* hooks = CStockChartX::GetLanguageHooks();
-  CString text = hooks && hooks->longTermError ? hooks->longTermError(u"Invalid long term period (8 min) ")
-                                               : CString(u"Invalid long term period (8 min) ");
-  text += IndicatorName(m_strIndicator.GetString());
-  return text;
+  return ValidationMessage(&ChartLanguageHooks::longTermError, u"Invalid long term period (8 min) ",
+                           m_strIndicator.GetString());
 }

@@ -35,12 +35,21 @@ void SerializeBook(CTrvArchive& ar, CStockOwnContainer& own, COpRecordContainer&
   assets.Serialize(ar);
 }
 
+// A number in the archive's direction.
+template <typename T>
+void Field(CTrvArchive& ar, T& value) {
+  if (ar.IsStoring())
+    ar << value;
+  else
+    ar >> value;
+}
+
 }  // namespace
 
-void CStrategy::StoreTo(CTrvArchive& ar) {
-  ar.Write(kMagic, kMagicBytes);
-  ar << kFileVersion;
-  ar << m_strName << m_strDescript;
+// Items 3 to 29 of the file, in either direction.
+void CStrategy::SerializeBody(CTrvArchive& ar) {
+  Field(ar, m_strName);
+  Field(ar, m_strDescript);
   m_stocks.Serialize(ar);
   m_rate.Serialize(ar);
   m_paramBuy.Serialize(ar);
@@ -52,10 +61,20 @@ void CStrategy::StoreTo(CTrvArchive& ar) {
   m_anTechsLongTrend.Serialize(ar);
   m_anTechsIndexTrend.Serialize(ar);
   m_opparam.Serialize(ar);
-  ar << m_nSimuStatus << m_simu.current << m_simu.cash;
+  Field(ar, m_nSimuStatus);
+  Field(ar, m_simu.current);
+  Field(ar, m_simu.cash);
   SerializeBook(ar, m_simu.own, m_simu.ops, m_simu.next, m_simu.assets);
-  ar << m_real.begin << m_real.current << m_real.cash;
+  Field(ar, m_real.begin);
+  Field(ar, m_real.current);
+  Field(ar, m_real.cash);
   SerializeBook(ar, m_real.own, m_real.ops, m_real.next, m_real.assets);
+}
+
+void CStrategy::StoreTo(CTrvArchive& ar) {
+  ar.Write(kMagic, kMagicBytes);
+  ar << kFileVersion;
+  SerializeBody(ar);
 }
 
 BOOL CStrategy::LoadFrom(CTrvArchive& ar, LPWSTR error, unsigned errorLength) {
@@ -69,22 +88,7 @@ BOOL CStrategy::LoadFrom(CTrvArchive& ar, LPWSTR error, unsigned errorLength) {
     SetError(error, errorLength, ar.GetLastErrorCode() != 0 ? kDamagedFile : kNewerVersion);
     return FALSE;
   }
-  ar >> m_strName >> m_strDescript;
-  m_stocks.Serialize(ar);
-  m_rate.Serialize(ar);
-  m_paramBuy.Serialize(ar);
-  m_paramSell.Serialize(ar);
-  m_paramLongTrend.Serialize(ar);
-  m_paramIndexTrend.Serialize(ar);
-  m_anTechsBuy.Serialize(ar);
-  m_anTechsSell.Serialize(ar);
-  m_anTechsLongTrend.Serialize(ar);
-  m_anTechsIndexTrend.Serialize(ar);
-  m_opparam.Serialize(ar);
-  ar >> m_nSimuStatus >> m_simu.current >> m_simu.cash;
-  SerializeBook(ar, m_simu.own, m_simu.ops, m_simu.next, m_simu.assets);
-  ar >> m_real.begin >> m_real.current >> m_real.cash;
-  SerializeBook(ar, m_real.own, m_real.ops, m_real.next, m_real.assets);
+  SerializeBody(ar);
   if (ar.GetLastErrorCode() != 0) {
     SetError(error, errorLength, kDamagedFile);
     return FALSE;

@@ -214,6 +214,7 @@ class CStrategy {
   // The file's fields, read into this strategy (strategy_file.cpp).
   BOOL LoadFrom(CTrvArchive& ar, LPWSTR error, unsigned errorLength);
   void StoreTo(CTrvArchive& ar);
+  void SerializeBody(CTrvArchive& ar);
 
   CTrvString m_strPathName;
   int m_nFileVersion;
