@@ -7,10 +7,11 @@
 #include "trend_lib/profile/st_profile.h"
 #include "trend_lib/trend_afx.h"
 #include "win32/profile_file.h"
+#include "strategy/strategy_rules.h"
 
 namespace {
 
-constexpr double kTiny = 1e-8;
+using trv_strategy::kTiny;
 
 struct Settings {
   int separate = 5;

@@ -3,10 +3,11 @@
 
 #include "trend_lib/strategy/strategy.h"
 #include "trend_lib/tech/technique.h"
+#include "strategy/strategy_rules.h"
 
 namespace {
 
-constexpr double kTiny = 1e-8;
+using trv_strategy::kTiny;
 // The largest share count a record holds, in whole hands of 100.
 constexpr unsigned long long kMostShares = 4294967200ull;
 

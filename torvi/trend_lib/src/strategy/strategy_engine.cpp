@@ -8,10 +8,11 @@
 #include "trend_lib/strategy/strategy.h"
 #include "trend_lib/tech/technique.h"
 #include "trend_lib/trend_afx.h"
+#include "strategy/strategy_rules.h"
 
 namespace {
 
-constexpr double kTiny = 1e-8;
+using trv_strategy::kTiny;
 
 BOOL Report(SIMULATION_CALLBACK callback, DWORD code, DWORD value, void* cookie) {
   return callback ? callback(code, value, nullptr, cookie) : TRUE;

@@ -7,10 +7,11 @@
 #include "trend_lib/data/kdata.h"
 #include "trend_lib/data/stock_info.h"
 #include "win32/tchar.h"
+#include "strategy/strategy_rules.h"
 
 namespace {
 
-constexpr double kTiny = 1e-8;
+using trv_strategy::kTiny;
 // Three years of 365 days: the default time zone ends now and begins that long before.
 constexpr LONG kDefaultZoneSeconds = 94608000;
 

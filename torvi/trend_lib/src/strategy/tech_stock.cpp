@@ -2,10 +2,11 @@
 
 #include "trend_lib/strategy/strategy.h"
 #include "trend_lib/tech/technique.h"
+#include "strategy/strategy_rules.h"
 
 namespace {
 
-constexpr double kTiny = 1e-8;
+using trv_strategy::kTiny;
 
 void DeleteTechniques(CTrvPtrArray& techs) {
   for (int i = 0; i < techs.GetSize(); ++i) delete static_cast<CTechnique*>(techs[i]);

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "trend_lib/data/kdata.h"
+#include "strategy/strategy_rules.h"
 
 namespace {
 
-constexpr double kTiny = 1e-8;
+using trv_strategy::kTiny;
 
 // The yield and deviation over records `step` apart: the windows (i - step, i) for i from
 // end down to start.
