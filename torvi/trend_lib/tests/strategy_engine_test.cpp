@@ -376,6 +376,8 @@ TEST_F(StrategyRunTest, SummaryNamesStocksAndTechniques) {
   CStrategy strategy;
   EXPECT_EQ(trend_test::Utf8(strategy.GetStockTechString()), "没有选中股票;    没有选中指标");
   Define(strategy);
+  EXPECT_EQ(trend_test::Utf8(strategy.GetStockTechString()).rfind("600000,600001,600002;    ", 0), 0u)
+      << "three codes: no ellipsis";
   strategy.AddStock(u"600003");
   const std::string text = trend_test::Utf8(strategy.GetStockTechString());
   EXPECT_EQ(text.rfind("600000,600001,600002...;    ", 0), 0u) << text;

@@ -53,6 +53,8 @@ BOOL CStockChartX::Create(const RECT& rect, CWnd* parent, UINT id) {
 }
 
 void CStockChartX::SetCurLang(short lang) {
+  // Only the three languages have texts: another is kept as English.
+  if (lang < 0 || lang > 2) lang = 0;
   m_nCurLang = lang;
   if (const ChartLanguageHooks* hooks = Hooks(); hooks && hooks->storeLanguage) hooks->storeLanguage(lang);
   if (GetSafeHwnd()) {

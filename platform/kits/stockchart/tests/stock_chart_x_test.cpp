@@ -64,6 +64,10 @@ TEST_F(StockChartXTest, ANewControlIsEnglishAndRepaintsAtOnceOnALanguage) {
   EXPECT_EQ(g_stored, 2);
   EXPECT_EQ(chart.GetCurLang(), 2);
   EXPECT_EQ(chart.GetIndicatorLabel(0), CString(u"*MACD"));
+  chart.SetCurLang(5);
+  EXPECT_EQ(chart.GetCurLang(), 0);
+  EXPECT_EQ(g_stored, 0);
+  EXPECT_EQ(chart.paints, before + 2);
 }
 
 TEST_F(StockChartXTest, TheDialogTakesTheControlsLanguageAndEnglishWithoutHooks) {

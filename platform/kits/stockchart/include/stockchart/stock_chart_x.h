@@ -38,7 +38,8 @@ class CStockChartX : public CWnd {
   static const ChartLanguageHooks* GetLanguageHooks();
 
   short GetCurLang() const { return m_nCurLang; }
-  // Stores the language here and with the hooks' owner, then repaints the whole control.
+  // Stores the language here and with the hooks' owner, then repaints the whole control. A
+  // language other than 0, 1 and 2 is stored as 0.
   void SetCurLang(short lang);
 
   void AddIndicator(LPCWSTR englishName);
