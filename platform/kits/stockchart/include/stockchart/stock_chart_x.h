@@ -30,6 +30,7 @@ struct ChartLanguageHooks {
 class CStockChartX : public CWnd {
  public:
   CStockChartX() = default;
+  using CWnd::Create;
   // A visible child window.
   BOOL Create(const RECT& rect, CWnd* parent, UINT id);
 
@@ -62,6 +63,7 @@ class CStockChartX : public CWnd {
 class CIndicatorDialog : public CWnd {
  public:
   enum { kApplyId = 1, kCancelId = 2, kHelpId = 9 };
+  using CWnd::Create;
   // A pop-up owned by the chart showing the indicator's parameter labels.
   BOOL Create(CStockChartX& chart, LPCWSTR indicator, const std::vector<CString>& parameters);
 
