@@ -104,7 +104,9 @@ TEST(BoyerMooreTest, CopiesThePhraseThatFitsItsOutput) {
     EXPECT_EQ(search.GetPhraseAfter(c.text, static_cast<unsigned>(std::strlen(c.text)), 0, out, sizeof out),
               c.expected)
         << c.text;
-    if (c.expected) EXPECT_STREQ(out, c.phrase);
+    if (c.expected) {
+      EXPECT_STREQ(out, c.phrase);
+    }
   }
 }
 

@@ -236,7 +236,9 @@ TEST_F(StrategyRunTest, AWholeSimulationKeepsItsBooks) {
   ASSERT_GT(ops.GetSize(), 4) << "the techniques trade";
   for (int i = 0; i < ops.GetSize(); ++i) {
     EXPECT_EQ(strategy.GetOpParam().IsInTimeZones(ops[i].time), TRUE) << i;
-    if (i > 0) EXPECT_GE(ops[i].time, ops[i - 1].time);
+    if (i > 0) {
+      EXPECT_GE(ops[i].time, ops[i - 1].time);
+    }
   }
   // Replaying the operations: the cash never goes below zero, and each asset entry is the cash
   // of its day plus the holdings at that day's closes.
@@ -262,7 +264,9 @@ TEST_F(StrategyRunTest, AWholeSimulationKeepsItsBooks) {
     ASSERT_EQ(strategy.GetTechStockContainer().GetSumAsset(assets[a].time, own, &sum), TRUE);
     EXPECT_NEAR(assets[a].cash, cash, 1e-4) << a;
     EXPECT_NEAR(assets[a].asset, cash + sum, 1e-4) << a;
-    if (a > 0) EXPECT_GT(assets[a].time, assets[a - 1].time);
+    if (a > 0) {
+      EXPECT_GT(assets[a].time, assets[a - 1].time);
+    }
   }
   // The preparation's progress (a code at a time, then 10000), then the run's, rising to 10000;
   // every step also told the yield.

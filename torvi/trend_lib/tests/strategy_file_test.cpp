@@ -69,14 +69,6 @@ void Fill(CStrategy& s) {
   s.RealGetAssetSerial().Add(asset);
 }
 
-std::string Bytes(const CTrvString& path) {
-  CTrvFile file;
-  EXPECT_TRUE(file.Open(path, CTrvFile::modeRead));
-  std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
-}
-
 // The bytes of a new strategy's file, and of one filled with every field.
 class StrategyFileTest : public testing::Test {
  protected:

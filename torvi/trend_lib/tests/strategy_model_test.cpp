@@ -284,14 +284,24 @@ TEST(StrategyModelTest, EachInvalidFieldFallsBackToItsDefaultAlone) {
     op.m_nStartAmount = 5000;
     c.spoil(op);
     EXPECT_EQ(op.IsValid(), FALSE) << c.what;
-    if (c.what != std::string("K type")) EXPECT_EQ(op.m_nKType, 8);
+    if (c.what != std::string("K type")) {
+      EXPECT_EQ(op.m_nKType, 8);
+    }
     op.SetDefaultOfInvalidMember();
     EXPECT_TRUE(c.restored(op)) << c.what;
     EXPECT_EQ(op.IsValid(), TRUE) << c.what;
-    if (c.what != std::string("K type")) EXPECT_EQ(op.m_nKType, 8) << c.what;
-    if (c.what != std::string("buy limit")) EXPECT_EQ(op.m_nBuyLimit, 5) << c.what;
-    if (c.what != std::string("stocks")) EXPECT_EQ(op.m_nStoreDiv, 5) << c.what;
-    if (c.what != std::string("cash")) EXPECT_EQ(op.m_nStartAmount, 5000) << c.what;
+    if (c.what != std::string("K type")) {
+      EXPECT_EQ(op.m_nKType, 8) << c.what;
+    }
+    if (c.what != std::string("buy limit")) {
+      EXPECT_EQ(op.m_nBuyLimit, 5) << c.what;
+    }
+    if (c.what != std::string("stocks")) {
+      EXPECT_EQ(op.m_nStoreDiv, 5) << c.what;
+    }
+    if (c.what != std::string("cash")) {
+      EXPECT_EQ(op.m_nStartAmount, 5000) << c.what;
+    }
   }
   COpParam op;
   op.m_dStopLosing = 500;  // checked only when stop-loss is on
