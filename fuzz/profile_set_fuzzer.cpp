@@ -2,30 +2,12 @@
 // new profile, which reads what it can of a damaged file. What was read must survive a store:
 // storing it, loading the stored file into another profile and storing that must write the
 // same file.
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "fuzz_support.h"
+#include "trend_file_support.h"
 #include "trend_lib/profile/st_profile.h"
-#include "win32/code_page.h"
 
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The library's form of a path: Windows separators, UTF-16.
-CTrvString LibraryPath(const std::filesystem::path& path) {
-  std::string native = path.string();
-  std::replace(native.begin(), native.end(), '/', '\\');
-  return CTrvString(win32::Utf8ToUtf16(native).c_str());
-}
-
-}  // namespace
+using fuzz::LibraryPath;
+using fuzz::ReadFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::filesystem::path folder = fuzz::FreshFolder("profile");
