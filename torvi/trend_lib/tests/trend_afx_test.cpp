@@ -30,6 +30,8 @@ TEST(EntryPoints, TheMainIndexOfEachMarket) {
 
 TEST(EntryPoints, OpeningTheDataSourceStopsAtTheOwnDataFolder) {
   trend_test::ProfileFolderForTesting folder;
+  // A work directory that is not there cannot take the own data folders.
+  AfxGetProfile().SetWorkDirectoryForTesting(folder.folder().WindowsPath("missing"));
   WCHAR message[100];
   std::fill_n(message, 100, u'x');
   EXPECT_FALSE(AfxInitializeDB(message, 100));
@@ -45,6 +47,18 @@ TEST(EntryPoints, OpeningTheDataSourceStopsAtTheOwnDataFolder) {
   EXPECT_FALSE(AfxInitializeDB(nullptr, 0));
   EXPECT_TRUE(AfxReleaseDB());
   EXPECT_FALSE(AfxGetDB().IsOK());
+  EXPECT_FALSE(std::filesystem::exists(folder.folder().path() / "missing"));
+}
+
+TEST(EntryPoints, OpeningTheDataSourceLaysOutTheOwnFoldersFirst) {
+  trend_test::ProfileFolderForTesting folder;
+  WCHAR message[100];
+  // No store kind takes the own folder yet: the second step fails after the first made it.
+  EXPECT_FALSE(AfxInitializeDB(message, 100));
+  EXPECT_EQ(Utf8(CTrvString(message)), "初始化数据失败，请重新安装本软件，或者与软件供应商联系");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.folder().path() / "data" / "sz" / "xdr"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.folder().path() / "news"));
+  EXPECT_TRUE(AfxReleaseDB());
 }
 
 TEST(EntryPoints, AnInstalledDataSourceAndTheOwnOne) {
