@@ -62,7 +62,6 @@ TEST(FacadeTest, ARootThatCannotServeDropsTheOldStore) {
       {"1024 characters", longRoot, 0},
       {"under a file", folder.WindowsPath("file\\sub"), 0},
       {"empty", CTrvString(), 0},
-      {"a kind that no store accepts yet", folder.WindowsPath(), dbtypeUnknown},
       {"own directory", folder.WindowsPath(), dbtypeSelfDB},
       {"Shenglong", folder.WindowsPath(), dbtypeShenglong},
   };

@@ -309,4 +309,3 @@ int CStDatabase::GetSupportedDataType(CDBType* types, int capacity) {
 
 CTrvTime CStDatabase::GetTimeInitial() { return CTrvTime(1990, 12, 19, 0, 0, 0); }
 
-int CStDatabase::AppendToTyData(LPCWSTR, LPCWSTR, int, LPCWSTR, LPCWSTR, CTrvTime, CTrvTime) { return 0; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "store/empty_store.h"
+#include "store/qianlong.h"
 #include "trend_lib/store/null_data.h"
 #include "win32/file.h"
 #include "win32/tchar.h"
@@ -22,6 +24,10 @@ bool IsFolder(LPCWSTR path) {
 bool AcceptsAnyRoot(LPCWSTR) { return true; }
 
 IStStore* NewNullData(LPCWSTR) { return new CNullData; }
+bool AcceptsQianlong(LPCWSTR root) { return CQianlong::AcceptsRoot(root); }
+IStStore* NewQianlong(LPCWSTR root) { return new CQianlong(root); }
+bool AcceptsShenglong(LPCWSTR root) { return CShenglong::AcceptsRoot(root); }
+IStStore* NewShenglong(LPCWSTR root) { return new CShenglong(root); }
 
 // A store kind: the type id it answers to, the check its root must pass and its making.
 struct StoreKind {
@@ -30,9 +36,10 @@ struct StoreKind {
   IStStore* (*create)(LPCWSTR root);
 };
 
-// The kinds in the order detection (type 1) tries them. The data folder kinds, types 2 to 4,
-// come with their own stores.
+// The kinds in the order detection (type 1) tries them.
 constexpr StoreKind kStoreKinds[] = {
+    {dbtypeQianlong, AcceptsQianlong, NewQianlong},
+    {dbtypeShenglong, AcceptsShenglong, NewShenglong},
     {kAnyOtherType, AcceptsAnyRoot, NewNullData},
 };
 
