@@ -50,15 +50,44 @@ TEST(EntryPoints, OpeningTheDataSourceStopsAtTheOwnDataFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder.folder().path() / "missing"));
 }
 
-TEST(EntryPoints, OpeningTheDataSourceLaysOutTheOwnFoldersFirst) {
+TEST(EntryPoints, OpeningTheDataSourceLaysOutAndOpensTheOwnFolder) {
   trend_test::ProfileFolderForTesting folder;
-  WCHAR message[100];
-  // No store kind takes the own folder yet: the second step fails after the first made it.
-  EXPECT_FALSE(AfxInitializeDB(message, 100));
-  EXPECT_EQ(Utf8(CTrvString(message)), "初始化数据失败，请重新安装本软件，或者与软件供应商联系");
-  EXPECT_TRUE(std::filesystem::is_directory(folder.folder().path() / "data" / "sz" / "xdr"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder.folder().path() / "news"));
-  EXPECT_TRUE(AfxReleaseDB());
+  const CTrvString savedQianlong = AfxGetProfile().GetQianlongPath();
+  std::filesystem::create_directories(folder.folder().path() / "outside");
+  // A folder whose path is longer than a store's root may be.
+  std::string deep = "outside";
+  for (int i = 0; i < 10; ++i) deep += "/" + std::string(110, 'd');
+  std::filesystem::create_directories(folder.folder().path() / deep);
+  struct Case {
+    const char* what;
+    CTrvString qianlong;
+    bool opened;
+    const char* message;
+    int assistants;
+  };
+  const Case cases[] = {
+      {"the own folder alone", CTrvString(), true, "", 0},
+      {"with the outside folder", folder.folder().WindowsPath("outside"), true, "", 1},
+      {"with an outside folder too long to open", folder.folder().WindowsPath(deep), false,
+       "读取指定的钱龙数据源失败。", 0},
+  };
+  for (const Case& c : cases) {
+    FacadeForTesting db;
+    AfxSetDB(&db);
+    AfxGetProfile().SetQianlongPath(c.qianlong);
+    WCHAR message[100];
+    std::fill_n(message, 100, u'x');
+    EXPECT_EQ(AfxInitializeDB(message, 100), c.opened) << c.what;
+    EXPECT_EQ(Utf8(CTrvString(message)), c.message) << c.what;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.folder().path() / "data" / "sz" / "xdr"));
+    EXPECT_TRUE(db.IsOK()) << c.what;
+    EXPECT_EQ(db.GetDBType(), dbtypeSelfDB) << c.what;
+    EXPECT_EQ(db.AssistantCount(), c.assistants) << c.what;
+    EXPECT_TRUE(AfxReleaseDB());
+    EXPECT_FALSE(db.IsOK());
+    AfxSetDB(nullptr);
+  }
+  AfxGetProfile().SetQianlongPath(savedQianlong);
 }
 
 TEST(EntryPoints, AnInstalledDataSourceAndTheOwnOne) {

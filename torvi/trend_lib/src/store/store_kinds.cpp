@@ -4,6 +4,7 @@
 
 #include "store/empty_store.h"
 #include "store/qianlong.h"
+#include "store/self_db.h"
 #include "trend_lib/store/null_data.h"
 #include "win32/file.h"
 #include "win32/tchar.h"
@@ -24,6 +25,8 @@ bool IsFolder(LPCWSTR path) {
 bool AcceptsAnyRoot(LPCWSTR) { return true; }
 
 IStStore* NewNullData(LPCWSTR) { return new CNullData; }
+bool AcceptsSelfDB(LPCWSTR root) { return CSelfDB::AcceptsRoot(root); }
+IStStore* NewSelfDB(LPCWSTR root) { return new CSelfDB(root); }
 bool AcceptsQianlong(LPCWSTR root) { return CQianlong::AcceptsRoot(root); }
 IStStore* NewQianlong(LPCWSTR root) { return new CQianlong(root); }
 bool AcceptsShenglong(LPCWSTR root) { return CShenglong::AcceptsRoot(root); }
@@ -38,6 +41,7 @@ struct StoreKind {
 
 // The kinds in the order detection (type 1) tries them.
 constexpr StoreKind kStoreKinds[] = {
+    {dbtypeSelfDB, AcceptsSelfDB, NewSelfDB},
     {dbtypeQianlong, AcceptsQianlong, NewQianlong},
     {dbtypeShenglong, AcceptsShenglong, NewShenglong},
     {kAnyOtherType, AcceptsAnyRoot, NewNullData},

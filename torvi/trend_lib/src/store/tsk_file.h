@@ -81,6 +81,7 @@ class CTSKFile {
   void Close();
   BOOL IsOpen() const { return m_file.IsOpen(); }
   const Header& GetHeader() const { return m_header; }
+  LONG GetLength() { return m_file.GetLength(); }
 
   DWORD GetDataCount(DWORD market, LPCWSTR code);
   // The stock's records, at a stride of recordSize bytes, when capacity holds them all;
