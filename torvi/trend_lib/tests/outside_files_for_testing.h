@@ -102,3 +102,88 @@ inline std::string ExportFile(const std::vector<ExportStock>& stocks) {
 }
 
 }  // namespace trend_test
+
+namespace trend_test {
+
+struct TdxRecord {
+  std::string market;  // "0" Shenzhen, "1" Shanghai
+  std::string code;
+  std::string reportDay;
+  std::string totalShares, aShares, bShares;  // ten thousands
+  std::string asset, equity, netProfit;       // thousands
+};
+
+// A Tdx base-data file: 1313 bytes before 962-byte records of right-aligned number texts.
+inline std::string TdxFile(const std::vector<TdxRecord>& records) {
+  std::string bytes(1313, '\0');
+  const auto field = [](std::string& record, std::size_t at, std::size_t width, const std::string& text) {
+    const std::string padded = std::string(width - std::min(width, text.size()), ' ') + text.substr(0, width);
+    record.replace(at, width, padded);
+  };
+  for (const TdxRecord& r : records) {
+    std::string record(962, ' ');
+    record.replace(2, 1, r.market);
+    record.replace(4, 12, (r.code + std::string(12, '\0')).substr(0, 12));
+    field(record, 16, 16, r.reportDay);
+    field(record, 32, 28, r.totalShares);
+    field(record, 144, 28, r.bShares);
+    field(record, 200, 28, r.aShares);
+    field(record, 284, 28, r.asset);
+    field(record, 508, 28, r.equity);
+    field(record, 816, 28, r.netProfit);
+    bytes += record;
+  }
+  return bytes;
+}
+
+struct FxjBaseRecord {
+  std::string market;  // "SH", "SZ"
+  std::string code;
+  float totalShares, aShares, bShares, eps, holderRight;
+};
+
+// An Fxj base-data file: 8 bytes before 172-byte records of floats.
+inline std::string FxjBaseFile(const std::vector<FxjBaseRecord>& records) {
+  std::string bytes(8, '\0');
+  for (const FxjBaseRecord& r : records) {
+    std::string record(172, '\0');
+    record.replace(0, 2, r.market);
+    record.replace(4, r.code.size(), r.code);
+    const auto put = [&record](std::size_t at, float value) { std::memcpy(&record[at], &value, 4); };
+    put(24, r.totalShares);
+    put(40, r.bShares);
+    put(48, r.aShares);
+    put(152, r.eps);
+    put(164, r.holderRight);
+    bytes += record;
+  }
+  return bytes;
+}
+
+struct PwrStock {
+  std::string market;  // "SH", "SZ"
+  std::string code;
+  std::vector<std::pair<std::uint32_t, float>> entries;  // time, dividend
+};
+
+// An Fxj ex-rights file: 8 bytes before 34-byte stock and entry records.
+inline std::string PwrFile(const std::vector<PwrStock>& stocks) {
+  std::string bytes(8, '\0');
+  for (const PwrStock& s : stocks) {
+    std::string record(34, '\0');
+    std::memset(&record[0], 0xFF, 4);
+    record.replace(4, 2, s.market);
+    record.replace(6, s.code.size(), s.code);
+    bytes += record;
+    for (const auto& [time, dividend] : s.entries) {
+      std::string entry(34, '\0');
+      std::memcpy(&entry[0], &time, 4);
+      const float values[4] = {0.1f, 0, 0, dividend};
+      std::memcpy(&entry[4], values, 16);
+      bytes += entry;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace trend_test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bars_for_testing.h"
+#include "globals_for_testing.h"
 #include "base/trv_calendar.h"
 #include "outside_files_for_testing.h"
 #include "store/tsk_file.h"
@@ -346,6 +347,105 @@ TEST_F(OwnFolder, BaseTablesRoundTripWithTheLastRecordsGains) {
   EXPECT_FLOAT_EQ(back[1].anngains_average, 1.5f);
   EXPECT_FLOAT_EQ(back[1].beta, 0.8f);
   EXPECT_FLOAT_EQ(back[0].beta, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using trend_test::FxjBaseFile;
+using trend_test::PwrFile;
+using trend_test::TdxFile;
+
+basedata_t BaseRecord(const std::string& table, std::size_t i) {
+  basedata_t record;
+  std::memcpy(&record, table.data() + i * sizeof(record), sizeof(record));
+  return record;
+}
+
+TEST_F(OwnFolder, TdxBaseDataStartsFromTheStocksLatestRecord) {
+  trend_test::MainContainerForTesting stocks;
+  CStockInfo known;
+  known.SetStockCode(TRV_MARKET_SZSE, u"200002");
+  known.SetType(34);
+  basedata_t latest{};
+  latest.values.ratio_liquidity = 1.25f;
+  latest.values.ration_debt = 44;
+  known.m_basedata.Add(latest);
+  stocks.Add(known);
+  Put("in/tdx.dat", TdxFile({{"1", "600000", "20250515", "1000", "800", "0", "5000", "2000", "300"},
+                             {"0", "200002", "20250215", "1000", "300", "700", "5000", "2000", "300"}}));
+  Put("data/shna.bst", "old");
+  EXPECT_EQ(store_->InstallBasetableTdx(root_.WindowsPath("in\\tdx.dat")), 2);
+  const std::string table = root_.Read("data/shna.bst");
+  ASSERT_EQ(table.size(), 2 * sizeof(basedata_t));
+
+  const basedata_t unknown = BaseRecord(table, 0);
+  EXPECT_EQ(unknown.market, TRV_MARKET_SHSE);
+  EXPECT_EQ(Utf8(CTrvString(unknown.code)), "600000");
+  EXPECT_EQ(unknown.date, 20250515u);
+  EXPECT_EQ(unknown.reporttype, 1);  // May
+  EXPECT_EQ(unknown.time, At(2025, 5, 15));
+  EXPECT_FLOAT_EQ(unknown.values.share_count_total, 1e7f);
+  EXPECT_FLOAT_EQ(unknown.values.share_count_a, 8e6f);
+  EXPECT_FLOAT_EQ(unknown.values.eps, 0.03f);           // 300 thousand over ten million shares
+  EXPECT_FLOAT_EQ(unknown.values.ratio_holderright, 40);  // 2000 of 5000
+  EXPECT_FLOAT_EQ(unknown.values.ratio_liquidity, 0);
+  EXPECT_FLOAT_EQ(unknown.values.ration_debt, 0);
+
+  const basedata_t bShare = BaseRecord(table, 1);
+  EXPECT_EQ(bShare.reporttype, 4);  // February
+  EXPECT_FLOAT_EQ(bShare.values.share_count_a, 7e6f);  // exchanged for a B-share stock
+  EXPECT_FLOAT_EQ(bShare.values.share_count_b, 3e6f);
+  EXPECT_FLOAT_EQ(bShare.values.ratio_liquidity, 1.25f);
+  EXPECT_FLOAT_EQ(bShare.values.ration_debt, 44);  // kept from the latest record
+
+  // A missing source leaves the table as it was.
+  EXPECT_EQ(store_->InstallBasetableTdx(root_.WindowsPath("in\\missing.dat")), 0);
+  EXPECT_EQ(store_->InstallBasetableFxj(root_.WindowsPath("in\\missing.dat")), 0);
+  EXPECT_EQ(store_->InstallBasetableTdx(u""), 0);
+  EXPECT_EQ(root_.Read("data/shna.bst"), table);
+}
+
+TEST_F(OwnFolder, FxjBaseDataTakesItsReportDayFromTheFileName) {
+  const ClockAt clock(At(2026, 3, 3, 10, 0));
+  trend_test::MainContainerForTesting stocks;
+  const std::string file = FxjBaseFile({{"SZ", "000001", 1000, 900, 0, 0.5f, 35}, {"SH", "600000", 1, 1, 0, 0, 0}});
+  struct Case {
+    const char* name;
+    DWORD day;
+  };
+  for (const Case c : {Case{"20050630.dat", 20050630u}, Case{"base.dat", 20260303u}}) {
+    Put(std::string("in/") + c.name, file);
+    EXPECT_EQ(store_->InstallBasetableFxj(root_.WindowsPath(std::string("in\\") + c.name)), 2) << c.name;
+    const std::string table = root_.Read("data/shna.bst");
+    ASSERT_EQ(table.size(), 2 * sizeof(basedata_t));
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(BaseRecord(table, i).date, c.day) << c.name;
+    const basedata_t first = BaseRecord(table, 0);
+    EXPECT_EQ(first.market, TRV_MARKET_SZSE);
+    EXPECT_FLOAT_EQ(first.values.eps, 0.5f);
+    EXPECT_FLOAT_EQ(first.values.ratio_holderright, 35);
+    EXPECT_FLOAT_EQ(first.values.ration_debt, 65);
+  }
+}
+
+TEST_F(OwnFolder, ExRightsFallBackOnTheFxjFileAtTheStocksFirstListing) {
+  const LONG may = At(2025, 5, 20, 9, 0);
+  const LONG june = At(2025, 6, 20, 9, 0);
+  Put("in/chna.pwr", PwrFile({{"SH", "600001", {{may, 9}}},
+                              {"SH", "600000", {{june, 0.2f}, {may, 0.1f}}},
+                              {"SZ", "600000", {{may, 7}}},
+                              {"SH", "600000", {{At(2025, 7, 1), 0.3f}}}}));
+  EXPECT_TRUE(store_->InstallDRDataFxj(root_.WindowsPath("in\\chna.pwr")));
+  CStock stock;
+  stock.SetStockCode(TRV_MARKET_SHSE, u"600000");
+  ASSERT_EQ(store_->LoadDRData(&stock), 2);
+  EXPECT_EQ(stock.GetDRData()[0].date, 20250520u);
+  EXPECT_FLOAT_EQ(stock.GetDRData()[0].dividend, 0.1f);
+  EXPECT_EQ(stock.GetDRData()[1].date, 20250620u);
+  CStock unlisted;
+  unlisted.SetStockCode(TRV_MARKET_SHSE, u"600009");
+  EXPECT_EQ(store_->LoadDRData(&unlisted), 0);
 }
 
 }  // namespace

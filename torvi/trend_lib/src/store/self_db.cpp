@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/trv_locks.h"
+#include "store/outside_base.h"
 #include "store/store_files.h"
 #include "store/tsk_file.h"
 #include "trend_lib/data/drdata.h"
@@ -17,6 +18,7 @@
 #include "trend_lib/data/stock.h"
 #include "trend_lib/data/stock_container.h"
 #include "trend_lib/data/stock_info.h"
+#include "trend_lib/trend_afx.h"
 #include "win32/file.h"
 
 namespace {
@@ -294,7 +296,8 @@ int CSelfDB::LoadDRData(CStock* stock) {
   std::string bytes;
   CDRData& records = stock->GetDRData();
   records.RemoveAll();
-  if (!GetFileName(name, 3, &stock->GetStockInfo(), 0) || !trv::ReadWholeFile(name, &bytes)) return 0;
+  if (!GetFileName(name, 3, &stock->GetStockInfo(), 0)) return 0;
+  if (!trv::ReadWholeFile(name, &bytes)) return trv::LoadFxjDRData(Root() + u"data\\chna.pwr", *stock);
   records.SetSize(0, static_cast<int>(bytes.size() / kDRBytes) + 1);
   const CStockInfo& info = stock->GetStockInfo();
   for (std::size_t at = 0; at + kDRBytes <= bytes.size(); at += kDRBytes) {
@@ -502,4 +505,16 @@ BOOL CSelfDB::InstallNewsText(const char* buffer, int bytes, LPCWSTR name) {
 
 BOOL CSelfDB::InstallNewsText(LPCWSTR file, LPCWSTR name) {
   return m_bIsOK && trv::IsPlainFileName(name) && trv::CopyOver(file, Root() + u"news\\" + name);
+}
+
+int CSelfDB::InstallBasetableTdx(LPCWSTR file) {
+  std::string table;
+  if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertTdxBase(file, AfxGetStockContainer(), &table)) return 0;
+  return trv::ReplaceFile(Root() + u"data\\shna.bst", table) ? static_cast<int>(table.size() / sizeof(basedata_t)) : 0;
+}
+
+int CSelfDB::InstallBasetableFxj(LPCWSTR file) {
+  std::string table;
+  if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertFxjBase(file, AfxGetStockContainer(), &table)) return 0;
+  return trv::ReplaceFile(Root() + u"data\\shna.bst", table) ? static_cast<int>(table.size() / sizeof(basedata_t)) : 0;
 }

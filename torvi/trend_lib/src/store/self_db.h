@@ -33,6 +33,8 @@ class CSelfDB : public CQianlong {
   int InstallDRDataRvl(LPCWSTR file, LPCWSTR name) override;
   BOOL InstallDRDataFxj(LPCWSTR file) override;
   BOOL InstallBasetable(LPCWSTR file, LPCWSTR name) override;
+  int InstallBasetableTdx(LPCWSTR file) override;
+  int InstallBasetableFxj(LPCWSTR file) override;
   BOOL InstallNewsText(const char* buffer, int bytes, LPCWSTR name) override;
   BOOL InstallNewsText(LPCWSTR file, LPCWSTR name) override;
   BOOL GetFileName(CTrvString& file, int dataKind, CStockInfo* info, int kType) override;
