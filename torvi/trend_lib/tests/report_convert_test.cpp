@@ -20,15 +20,6 @@ using trend_test::MainContainerForTesting;
 using trend_test::StockOf;
 using trend_test::Utf8;
 
-// The library's clock at a moment for one test.
-class ClockAt {
- public:
-  explicit ClockAt(LONG now) { trv::SetNowForTesting(now); }
-  ClockAt(const ClockAt&) = delete;
-  ClockAt& operator=(const ClockAt&) = delete;
-  ~ClockAt() { trv::SetNowForTesting(0); }
-};
-
 report_t ReportOf(DWORD market, const char16_t* code, LONG time, float price) {
   report_t r;
   std::memset(&r, 0, sizeof(r));
@@ -78,7 +69,7 @@ TEST(ReportConversion, MinuteRecordsTakeTheNextWholeMinute) {
 }
 
 TEST(ReportConversion, DayBarsOfReportsWithAndWithoutTime) {
-  const ClockAt clock(At(2026, 3, 3, 14, 0));
+  const trend_test::ClockForTesting clock(At(2026, 3, 3, 14, 0));
   struct Case {
     LONG time;
     DWORD date;
@@ -216,7 +207,7 @@ class MinuteStore : public FixtureStore {
 };
 
 TEST(ReportConversion, RefreshingTheMinutesKeepsTheRecentOnes) {
-  const ClockAt clock(At(2026, 3, 3, 10, 0));
+  const trend_test::ClockForTesting clock(At(2026, 3, 3, 10, 0));
   FacadeForTesting db;
   db.SetMain(new MinuteStore);
   AfxSetDB(&db);

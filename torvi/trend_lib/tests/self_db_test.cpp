@@ -22,14 +22,6 @@ using trend_test::At;
 using trend_test::TempFolder;
 using trend_test::Utf8;
 
-class ClockAt {
- public:
-  explicit ClockAt(LONG now) { trv::SetNowForTesting(now); }
-  ClockAt(const ClockAt&) = delete;
-  ClockAt& operator=(const ClockAt&) = delete;
-  ~ClockAt() { trv::SetNowForTesting(0); }
-};
-
 // An own data folder laid out by CreateSelfDB.
 class OwnFolder : public ::testing::Test {
  protected:
@@ -203,7 +195,7 @@ report_t Report(const char16_t* code, DWORD market, LONG time, float volume) {
 }
 
 TEST_F(OwnFolder, ReportsOfTheDayByStockOrUnderOneKey) {
-  const ClockAt clock(At(2026, 3, 3, 10, 30));
+  const trend_test::ClockForTesting clock(At(2026, 3, 3, 10, 30));
   report_t reports[] = {Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0), 100),
                         Report(u"000001", TRV_MARKET_SZSE, At(2026, 3, 3, 10, 0), 200),
                         Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 1), 300)};
@@ -224,7 +216,7 @@ TEST_F(OwnFolder, ReportsOfTheDayByStockOrUnderOneKey) {
 }
 
 TEST_F(OwnFolder, ManyDirtyReportsAreWrittenBackClean) {
-  const ClockAt clock(At(2026, 3, 3, 11, 0));
+  const trend_test::ClockForTesting clock(At(2026, 3, 3, 11, 0));
   std::vector<report_t> reports;
   for (int i = 0; i < 70; ++i) {
     // After ten rising volumes, sixty repeats of the last one.
@@ -253,11 +245,11 @@ minute_t Minute(const char16_t* code, LONG time, float price) {
 
 TEST_F(OwnFolder, TheFirstMinuteStoreOfTuesdayDropsMondaysFile) {
   {
-    const ClockAt monday(At(2026, 3, 2, 15, 0));
+    const trend_test::ClockForTesting monday(At(2026, 3, 2, 15, 0));
     minute_t minutes[] = {Minute(u"600000", At(2026, 3, 2, 10, 0), 10), Minute(u"600000", At(2026, 3, 2, 10, 1), 11)};
     EXPECT_EQ(store_->StoreMinute(minutes, 2), 1);
   }
-  const ClockAt tuesday(At(2026, 3, 3, 10, 5));
+  const trend_test::ClockForTesting tuesday(At(2026, 3, 3, 10, 5));
   CSelfDB fresh(root_.WindowsPath());
   minute_t minutes[] = {Minute(u"600001", At(2026, 3, 3, 10, 0), 10), Minute(u"600001", At(2026, 3, 3, 10, 1), 10),
                         Minute(u"600002", At(2026, 3, 3, 10, 1), 12)};
@@ -274,7 +266,7 @@ TEST_F(OwnFolder, TheFirstMinuteStoreOfTuesdayDropsMondaysFile) {
 }
 
 TEST_F(OwnFolder, DayFilesWithCountsBeyondThemLoadNothing) {
-  const ClockAt clock(At(2026, 3, 3, 10, 30));
+  const trend_test::ClockForTesting clock(At(2026, 3, 3, 10, 30));
   report_t reports[] = {Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0), 100)};
   ASSERT_EQ(store_->StoreReport(reports, 1, FALSE), 1);
   store_.reset();
@@ -408,7 +400,7 @@ TEST_F(OwnFolder, TdxBaseDataStartsFromTheStocksLatestRecord) {
 }
 
 TEST_F(OwnFolder, FxjBaseDataTakesItsReportDayFromTheFileName) {
-  const ClockAt clock(At(2026, 3, 3, 10, 0));
+  const trend_test::ClockForTesting clock(At(2026, 3, 3, 10, 0));
   trend_test::MainContainerForTesting stocks;
   const std::string file = FxjBaseFile({{"SZ", "000001", 1000, 900, 0, 0.5f, 35}, {"SH", "600000", 1, 1, 0, 0, 0}});
   struct Case {
