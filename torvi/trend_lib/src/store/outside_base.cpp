@@ -1,6 +1,7 @@
 #include "store/outside_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +35,15 @@ float FloatAt(const char* at) {
 double NumberField(const char* at, std::size_t width) {
   char text[64] = {};
   std::memcpy(text, at, std::min<std::size_t>(width, 63));
-  return std::strtod(text, nullptr);
+  const double value = std::strtod(text, nullptr);
+  // Kept within what the record's floats can hold.
+  return std::isfinite(value) ? std::clamp(value, -1e30, 1e30) : 0;
+}
+
+// A day number field; what is no such number is 0.
+DWORD DayField(const char* at, std::size_t width) {
+  const double value = NumberField(at, width);
+  return value >= 0 && value < 4294967295.0 ? static_cast<DWORD>(value) : 0;
 }
 
 LONG ReportType(DWORD date) {
@@ -83,7 +92,7 @@ bool ConvertTdxBase(LPCWSTR file, CStockContainer& known, std::string* table) {
     basedata_t record = Start(known, GbkField(r + 4, 12), &found, &isKnown);
     char market[2] = {r[2], r[3]};
     SetMarket(record, market, isKnown, found);
-    SetReportDay(record, static_cast<DWORD>(NumberField(r + 16, 16)));
+    SetReportDay(record, DayField(r + 16, 16));
     basevalues_t& v = record.values;
     v.share_count_total = static_cast<float>(NumberField(r + 32, 28) * 10000);
     v.share_count_national = static_cast<float>(NumberField(r + 60, 28) * 10000);
@@ -101,7 +110,7 @@ bool ConvertTdxBase(LPCWSTR file, CStockContainer& known, std::string* table) {
     v.net_profit = static_cast<float>(NumberField(r + 816, 28) * 1000);
     const double undistributed = NumberField(r + 844, 28);
     v.netasset_ps_regulate = static_cast<float>(NumberField(r + 872, 28));
-    v.date_begin = static_cast<DWORD>(NumberField(r + 918, 16));
+    v.date_begin = DayField(r + 918, 16);
     const double total = v.share_count_total;
     const double asset = v.asset;
     if (total > kTiny) {

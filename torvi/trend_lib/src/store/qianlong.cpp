@@ -40,8 +40,10 @@ DWORD Word(const char* at) {
 
 void PutWord(char* at, DWORD value) { std::memcpy(at, &value, 4); }
 
+// A value as the K file keeps it: scaled, absolute, rounded; what is not a number is 0.
 DWORD Scaled(float value, double scale) {
   const double scaled = std::fabs(static_cast<double>(value)) * scale + 0.5;
+  if (!std::isfinite(scaled)) return std::isinf(scaled) ? 0xFFFFFFFFu : 0;
   return scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(scaled);
 }
 

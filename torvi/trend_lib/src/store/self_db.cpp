@@ -1,6 +1,7 @@
 #include "store/self_db.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -40,7 +41,7 @@ DWORD DRWord(const char* at) {
 }
 DWORD Thousandths(float value, double scale) {
   const double scaled = static_cast<double>(value) * scale + 0.5;
-  return scaled <= 0 ? 0 : scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(scaled);
+  return !(scaled > 0) ? 0 : scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(scaled);
 }
 
 std::string EncodeDR(const drdata_t& record) {
