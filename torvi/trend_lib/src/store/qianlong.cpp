@@ -32,13 +32,8 @@ constexpr KFolder kKFolders[] = {
     {u"60mn\\", u".hour"}, {u"day\\", u".day"},     {u"wek\\", u".wek"}, {u"mon\\", u".mnt"},
 };
 
-DWORD Word(const char* at) {
-  DWORD value = 0;
-  std::memcpy(&value, at, 4);
-  return value;
-}
-
-void PutWord(char* at, DWORD value) { std::memcpy(at, &value, 4); }
+using trv::PutWordAt;
+using trv::WordAt;
 
 // A value as the K file keeps it: scaled, absolute, rounded; what is not a number is 0.
 DWORD Scaled(float value, double scale) {
@@ -217,13 +212,13 @@ BOOL CQianlong::InstallCodetbl(LPCWSTR file, LPCWSTR name) {
 
 std::string CQianlong::EncodeK(const kdata_t& bar) {
   std::string record(kKRecordSize, '\0');
-  PutWord(&record[0], bar.date);
-  PutWord(&record[4], Scaled(bar.open, 1000));
-  PutWord(&record[8], Scaled(bar.high, 1000));
-  PutWord(&record[12], Scaled(bar.low, 1000));
-  PutWord(&record[16], Scaled(bar.close, 1000));
-  PutWord(&record[20], Scaled(bar.amount, 100));
-  PutWord(&record[24], Scaled(bar.volume, 100));
+  PutWordAt(&record[0], bar.date);
+  PutWordAt(&record[4], Scaled(bar.open, 1000));
+  PutWordAt(&record[8], Scaled(bar.high, 1000));
+  PutWordAt(&record[12], Scaled(bar.low, 1000));
+  PutWordAt(&record[16], Scaled(bar.close, 1000));
+  PutWordAt(&record[20], Scaled(bar.amount, 100));
+  PutWordAt(&record[24], Scaled(bar.volume, 100));
   return record;
 }
 
@@ -231,14 +226,14 @@ kdata_t CQianlong::DecodeK(const char* record, DWORD market, LPCWSTR code, BOOL 
   kdata_t bar{};
   bar.market = market;
   CopyCode(bar.code, code);
-  bar.date = Word(record);
+  bar.date = WordAt(record);
   bar.time = TimeOf(bar.date, isDay);
-  bar.open = static_cast<float>(Word(record + 4) * 0.001);
-  bar.high = static_cast<float>(Word(record + 8) * 0.001);
-  bar.low = static_cast<float>(Word(record + 12) * 0.001);
-  bar.close = static_cast<float>(Word(record + 16) * 0.001);
-  bar.amount = static_cast<float>(Word(record + 20) * 0.01);
-  bar.volume = static_cast<float>(Word(record + 24) * 0.01);
+  bar.open = static_cast<float>(WordAt(record + 4) * 0.001);
+  bar.high = static_cast<float>(WordAt(record + 8) * 0.001);
+  bar.low = static_cast<float>(WordAt(record + 12) * 0.001);
+  bar.close = static_cast<float>(WordAt(record + 16) * 0.001);
+  bar.amount = static_cast<float>(WordAt(record + 20) * 0.01);
+  bar.volume = static_cast<float>(WordAt(record + 24) * 0.01);
   return bar;
 }
 
@@ -250,16 +245,7 @@ int CQianlong::InstallKData(CKData& kdata, BOOL overwrite) {
   std::string bytes;
   if (!overwrite && trv::FileExists(name) && !trv::ReadWholeFile(name, &bytes)) return 0;
   bytes.resize(bytes.size() / kKRecordSize * kKRecordSize);
-  for (int i = 0; i < kdata.GetSize(); ++i) {
-    const std::string record = EncodeK(kdata[i]);
-    std::size_t at = 0;
-    while (at < bytes.size() && Word(bytes.data() + at) < kdata[i].date) at += kKRecordSize;
-    if (at < bytes.size() && Word(bytes.data() + at) == kdata[i].date) {
-      bytes.replace(at, kKRecordSize, record);
-    } else {
-      bytes.insert(at, record);
-    }
-  }
+  for (int i = 0; i < kdata.GetSize(); ++i) trv::MergeByFirstWord(bytes, EncodeK(kdata[i]));
   CTrvFile file;
   if (!file.Open(name, CTrvFile::modeCreate | CTrvFile::modeWrite)) {
     trv::CreateFolderChain(AfxGetFileDirectory(name, u""));
@@ -273,7 +259,7 @@ int CQianlong::InstallKDataTy(LPCWSTR file, int kType, PROGRESS_CALLBACK callbac
   if (!m_bIsOK) return 0;
   std::string bytes;
   if (!trv::ReadWholeFile(file, &bytes) || bytes.size() < kTyRecordSize) return 0;
-  const DWORD total = Word(bytes.data() + 60);
+  const DWORD total = WordAt(bytes.data() + 60);
   const BOOL isDay = CKData::IsDayOrMin(kType);
   const double amountScale = isDay ? 1000 : 100;
   int installed = 0;
@@ -292,14 +278,14 @@ int CQianlong::InstallKDataTy(LPCWSTR file, int kType, PROGRESS_CALLBACK callbac
     kdata_t bar{};
     bar.market = TRV_MARKET_WNKU;
     CopyCode(bar.code, code.c_str());
-    bar.date = Word(r + 32);
+    bar.date = WordAt(r + 32);
     bar.time = TimeOf(bar.date, isDay);
-    bar.open = static_cast<float>(Word(r + 36) * 0.001);
-    bar.high = static_cast<float>(Word(r + 40) * 0.001);
-    bar.low = static_cast<float>(Word(r + 44) * 0.001);
-    bar.close = static_cast<float>(Word(r + 48) * 0.001);
-    bar.amount = static_cast<float>(Word(r + 52) * amountScale);
-    bar.volume = static_cast<float>(Word(r + 56) * 100.0);
+    bar.open = static_cast<float>(WordAt(r + 36) * 0.001);
+    bar.high = static_cast<float>(WordAt(r + 40) * 0.001);
+    bar.low = static_cast<float>(WordAt(r + 44) * 0.001);
+    bar.close = static_cast<float>(WordAt(r + 48) * 0.001);
+    bar.amount = static_cast<float>(WordAt(r + 52) * amountScale);
+    bar.volume = static_cast<float>(WordAt(r + 56) * 100.0);
     if (code != runCode && run.GetSize() > 0) {
       installed += InstallKData(run, FALSE);
       run.RemoveAll();
@@ -318,7 +304,7 @@ int CQianlong::InstallKDataFxj(LPCWSTR file, int kType, PROGRESS_CALLBACK callba
   if (!m_bIsOK) return 0;
   std::string bytes;
   if (!trv::ReadWholeFile(file, &bytes) || bytes.size() < kHeader) return 0;
-  const DWORD stocks = Word(bytes.data() + 8);
+  const DWORD stocks = WordAt(bytes.data() + 8);
   const BOOL isDay = CKData::IsDayOrMin(kType);
   int installed = 0;
   DWORD seen = 0;
@@ -331,7 +317,7 @@ int CQianlong::InstallKDataFxj(LPCWSTR file, int kType, PROGRESS_CALLBACK callba
   };
   for (std::size_t at = kHeader; at + kRecord <= bytes.size(); at += kRecord) {
     const char* r = bytes.data() + at;
-    if (Word(r) == 0xFFFFFFFFu) {
+    if (WordAt(r) == 0xFFFFFFFFu) {
       flush();
       market = std::memcmp(r + 4, "SH", 2) == 0   ? TRV_MARKET_SHSE
                : std::memcmp(r + 4, "SZ", 2) == 0 ? TRV_MARKET_SZSE
@@ -346,7 +332,7 @@ int CQianlong::InstallKDataFxj(LPCWSTR file, int kType, PROGRESS_CALLBACK callba
     kdata_t bar{};
     bar.market = market;
     CopyCode(bar.code, code);
-    bar.time = static_cast<LONG>(Word(r));
+    bar.time = static_cast<LONG>(WordAt(r));
     bar.date = CTrvTime(bar.time).ToStockTime(isDay);
     float values[6];
     std::memcpy(values, r + 4, sizeof(values));

@@ -28,17 +28,8 @@ constexpr DWORD kReportsPerBlock = 125;
 constexpr DWORD kMinutesPerBlock = 250;
 constexpr std::size_t kDRBytes = 24;
 
-bool IsFolder(const CTrvString& path) {
-  const DWORD attributes = GetFileAttributesW(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-void PutDRWord(std::string& bytes, DWORD value) { bytes.append(reinterpret_cast<const char*>(&value), 4); }
-DWORD DRWord(const char* at) {
-  DWORD value = 0;
-  std::memcpy(&value, at, 4);
-  return value;
-}
+void PutWordAt(std::string& bytes, DWORD value) { bytes.append(reinterpret_cast<const char*>(&value), 4); }
+using trv::WordAt;
 DWORD Thousandths(float value, double scale) {
   const double scaled = static_cast<double>(value) * scale + 0.5;
   return !(scaled > 0) ? 0 : scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(scaled);
@@ -46,12 +37,12 @@ DWORD Thousandths(float value, double scale) {
 
 std::string EncodeDR(const drdata_t& record) {
   std::string bytes;
-  PutDRWord(bytes, record.date);
-  PutDRWord(bytes, Thousandths(record.dividend, 10000));
-  PutDRWord(bytes, Thousandths(record.bonus, 1000));
-  PutDRWord(bytes, Thousandths(record.rights, 1000));
-  PutDRWord(bytes, Thousandths(record.rights_price, 1000));
-  PutDRWord(bytes, 0);
+  PutWordAt(bytes, record.date);
+  PutWordAt(bytes, Thousandths(record.dividend, 10000));
+  PutWordAt(bytes, Thousandths(record.bonus, 1000));
+  PutWordAt(bytes, Thousandths(record.rights, 1000));
+  PutWordAt(bytes, Thousandths(record.rights_price, 1000));
+  PutWordAt(bytes, 0);
   return bytes;
 }
 
@@ -59,14 +50,14 @@ drdata_t DecodeDR(const char* at, DWORD market, LPCWSTR code) {
   drdata_t record{};
   record.market = market;
   for (int i = 0; i < 7 && code[i] != 0; ++i) record.code[i] = code[i];
-  record.date = DRWord(at);
+  record.date = WordAt(at);
   CTrvTime time(0);
   record.time = time.FromStockTimeDay(record.date) ? time.GetTime() : 0;
-  record.dividend = static_cast<float>(DRWord(at + 4) / 10000.0);
-  record.bonus = static_cast<float>(DRWord(at + 8) / 1000.0);
-  record.rights = static_cast<float>(DRWord(at + 12) / 1000.0);
-  record.rights_price = static_cast<float>(DRWord(at + 16) / 1000.0);
-  record.reserved = DRWord(at + 20);
+  record.dividend = static_cast<float>(WordAt(at + 4) / 10000.0);
+  record.bonus = static_cast<float>(WordAt(at + 8) / 1000.0);
+  record.rights = static_cast<float>(WordAt(at + 12) / 1000.0);
+  record.rights_price = static_cast<float>(WordAt(at + 16) / 1000.0);
+  record.reserved = WordAt(at + 20);
   return record;
 }
 
@@ -155,7 +146,7 @@ bool CSelfDB::AcceptsRoot(LPCWSTR root) {
   if (last != u'\\' && last != u'/') base += u"\\";
   for (const char16_t* folder : {u"data\\", u"data\\sh\\", u"data\\sh\\bas\\", u"data\\sh\\mon\\", u"data\\sh\\wek\\",
                                  u"data\\sh\\day\\", u"data\\sh\\5mn\\", u"data\\sh\\xdr\\", u"news\\"}) {
-    if (!IsFolder(base + folder)) return false;
+    if (!trv::FolderExists(base + folder)) return false;
   }
   return true;
 }
@@ -333,16 +324,7 @@ int CSelfDB::InstallDRData(CDRData& drdata) {
   std::string bytes;
   if (trv::FileExists(name) && !trv::ReadWholeFile(name, &bytes)) return 0;
   bytes.resize(bytes.size() / kDRBytes * kDRBytes);
-  for (int i = 0; i < drdata.GetSize(); ++i) {
-    const std::string record = EncodeDR(drdata[i]);
-    std::size_t at = 0;
-    while (at < bytes.size() && DRWord(bytes.data() + at) < drdata[i].date) at += kDRBytes;
-    if (at < bytes.size() && DRWord(bytes.data() + at) == drdata[i].date) {
-      bytes.replace(at, kDRBytes, record);
-    } else {
-      bytes.insert(at, record);
-    }
-  }
+  for (int i = 0; i < drdata.GetSize(); ++i) trv::MergeByFirstWord(bytes, EncodeDR(drdata[i]));
   return trv::ReplaceFile(name, bytes) ? drdata.GetSize() : 0;
 }
 

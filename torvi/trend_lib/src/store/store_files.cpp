@@ -38,6 +38,11 @@ bool FileExists(LPCWSTR path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool FolderExists(LPCWSTR path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool ReadWholeFile(LPCWSTR path, std::string* bytes) {
   CTrvFile file;
   if (!file.Open(path, CTrvFile::modeRead)) return false;
@@ -73,6 +78,18 @@ bool ReplaceFile(LPCWSTR path, std::string_view bytes) {
 bool CopyOver(LPCWSTR from, LPCWSTR to) {
   std::string bytes;
   return ReadWholeFile(from, &bytes) && ReplaceFile(to, bytes);
+}
+
+void MergeByFirstWord(std::string& records, const std::string& record) {
+  const std::size_t size = record.size();
+  const DWORD key = WordAt(record.data());
+  std::size_t at = 0;
+  while (at + size <= records.size() && WordAt(records.data() + at) < key) at += size;
+  if (at + size <= records.size() && WordAt(records.data() + at) == key) {
+    records.replace(at, size, record);
+  } else {
+    records.insert(at, record);
+  }
 }
 
 CTrvString GbkField(const char* field, std::size_t bytes) {

@@ -4,6 +4,7 @@
 // text fields.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ bool IsPlainFileName(LPCWSTR name);
 CTrvString NameStem(LPCWSTR name);
 
 bool FileExists(LPCWSTR path);
+bool FolderExists(LPCWSTR path);
 // The file's bytes; false when it cannot be opened or read.
 bool ReadWholeFile(LPCWSTR path, std::string* bytes);
 // Writes the bytes to a temporary file beside `path` and renames it over `path`; makes the
@@ -28,6 +30,18 @@ bool ReadWholeFile(LPCWSTR path, std::string* bytes);
 bool ReplaceFile(LPCWSTR path, std::string_view bytes);
 // Copies `from` over `to`; the source is opened before anything is written.
 bool CopyOver(LPCWSTR from, LPCWSTR to);
+
+// The little-endian 32-bit word at a record's bytes, and its writing.
+inline DWORD WordAt(const char* at) {
+  DWORD value = 0;
+  std::memcpy(&value, at, 4);
+  return value;
+}
+inline void PutWordAt(char* at, DWORD value) { std::memcpy(at, &value, 4); }
+
+// Puts a fixed-size record into records kept in ascending order of their first word: over
+// the one of the same key, else before the first with a later key, else at the end.
+void MergeByFirstWord(std::string& records, const std::string& record);
 
 // A narrow text field of an outside file, GBK (code page 936), up to its first NUL.
 CTrvString GbkField(const char* field, std::size_t bytes);

@@ -17,12 +17,9 @@ namespace {
 constexpr DWORD kTyTag = 0x5256;
 constexpr std::size_t kTyBytes = 64;
 
-void PutTyWord(char* at, DWORD value) { std::memcpy(at, &value, 4); }
-DWORD TyWord(const char* at) {
-  DWORD value = 0;
-  std::memcpy(&value, at, 4);
-  return value;
-}
+using trv::PutWordAt;
+using trv::WordAt;
+
 void PutUnit(char* at, char16_t value) { std::memcpy(at, &value, 2); }
 
 // A length-prefixed text field: its length word, then `units` UTF-16 units of the text, the
@@ -52,9 +49,9 @@ int CStDatabase::AppendToTyData(LPCWSTR code, LPCWSTR name, int kType, LPCWSTR s
   char header[kTyBytes] = {};
   PutTyText(header, 6, u"", u' ');
   PutTyText(header + 14, 8, u"", u' ');
-  for (std::size_t at : {32, 36, 40, 44}) PutTyWord(header + at, today);
-  PutTyWord(header + 48, static_cast<DWORD>(now));
-  PutTyWord(header + 52, kTyTag);
+  for (std::size_t at : {32, 36, 40, 44}) PutWordAt(header + at, today);
+  PutWordAt(header + 48, static_cast<DWORD>(now));
+  PutWordAt(header + 52, kTyTag);
   char existing[kTyBytes];
   if (target.GetLength() >= static_cast<LONG>(kTyBytes) && target.Read(existing, kTyBytes) == kTyBytes) {
     std::memcpy(header, existing, kTyBytes);
@@ -72,25 +69,25 @@ int CStDatabase::AppendToTyData(LPCWSTR code, LPCWSTR name, int kType, LPCWSTR s
   int appended = 0;
   char k[CQianlong::kKRecordSize];
   while (source.Read(k, sizeof(k)) == sizeof(k)) {
-    const DWORD date = TyWord(k);
+    const DWORD date = WordAt(k);
     if (date < first || date > last) continue;
     char record[kTyBytes] = {};
     PutTyText(record, 6, codeText, 0);
     PutTyText(record + 14, 8, nameText, 0);
-    PutTyWord(record + 32, date);
+    PutWordAt(record + 32, date);
     std::memcpy(record + 36, k + 4, 16);  // prices x 1000 in both
     // The K file holds amount and volume x 100.
-    PutTyWord(record + 52, Rescaled(TyWord(k + 20), isDay ? 0.00001 : 0.0001));
-    PutTyWord(record + 56, Rescaled(TyWord(k + 24), 0.0001));
-    const DWORD count = TyWord(header + 60) + 1;
-    PutTyWord(record + 60, count);
+    PutWordAt(record + 52, Rescaled(WordAt(k + 20), isDay ? 0.00001 : 0.0001));
+    PutWordAt(record + 56, Rescaled(WordAt(k + 24), 0.0001));
+    const DWORD count = WordAt(header + 60) + 1;
+    PutWordAt(record + 60, count);
     if (target.Write(record, kTyBytes) != kTyBytes) break;
-    PutTyWord(header + 36, std::min(TyWord(header + 36), date));
-    PutTyWord(header + 40, std::max(TyWord(header + 40), date));
-    PutTyWord(header + 60, count);
+    PutWordAt(header + 36, std::min(WordAt(header + 36), date));
+    PutWordAt(header + 40, std::max(WordAt(header + 40), date));
+    PutWordAt(header + 60, count);
     ++appended;
   }
-  if (appended > 0) PutTyWord(header + 56, TyWord(header + 56) + 1);
+  if (appended > 0) PutWordAt(header + 56, WordAt(header + 56) + 1);
   target.Seek(0, CTrvFile::begin);
   target.Write(header, kTyBytes);
   target.Close();
