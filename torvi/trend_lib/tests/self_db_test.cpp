@@ -11,6 +11,7 @@
 #include "base/trv_calendar.h"
 #include "outside_files_for_testing.h"
 #include "store/tsk_file.h"
+#include "trend_lib/data/domain.h"
 #include "trend_lib/data/stock.h"
 #include "trend_lib/data/stock_container.h"
 #include "trend_lib/store/st_database.h"
@@ -438,6 +439,51 @@ TEST_F(OwnFolder, ExRightsFallBackOnTheFxjFileAtTheStocksFirstListing) {
   CStock unlisted;
   unlisted.SetStockCode(TRV_MARKET_SHSE, u"600009");
   EXPECT_EQ(store_->LoadDRData(&unlisted), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OwnFolder, DeliveredSectorsJoinTheSectorList) {
+  trend_test::ProfileFolderForTesting profile;
+  fs::create_directories(profile.folder().path() / "history");
+  CDomainContainer& sectors = AfxGetDomainContainer();
+  const CDomainContainer saved = sectors;
+  sectors.RemoveAll();
+  sectors.AddDomain(u"银行");
+  sectors.AddDomainStock(u"银行", u"600000");
+
+  CDomainContainer delivered;
+  delivered.AddDomain(u"银行");
+  delivered.AddDomainStock(u"银行", u"600036");
+  delivered.AddDomain(u"钢铁");
+  delivered.AddDomainStock(u"钢铁", u"600019");
+  ASSERT_TRUE(delivered.Store(root_.WindowsPath("sectors.dat")));
+  EXPECT_EQ(store_->InstallCodetblBlock(root_.WindowsPath("sectors.dat"), u"sectors.dat"), 2);
+  CTrvStringArray codes;
+  ASSERT_TRUE(sectors.GetDomainStocks(u"银行", codes));
+  ASSERT_EQ(codes.GetSize(), 1);
+  EXPECT_EQ(Utf8(codes[0]), "600036");  // replaced, not joined
+  CDomainContainer stored;
+  ASSERT_TRUE(stored.Load(AfxGetProfile().GetDomainFile()));
+  EXPECT_EQ(stored.GetSize(), 2);
+  EXPECT_EQ(store_->InstallCodetblBlock(root_.WindowsPath("missing.dat"), u"missing.dat"), 0);
+
+  // The outside program's block file becomes a sector named by the delivered file.
+  std::string block("\xA5\x00\x51\xFF", 4);
+  for (const char* code : {"600000", "000001"}) {
+    std::string record(12, '\0');
+    std::copy_n(code, 6, record.begin() + 2);
+    block += record;
+  }
+  Put("in/industry.blk", block);
+  EXPECT_EQ(store_->InstallCodetblFxjBlock(root_.WindowsPath("in\\industry.blk"), u"industry.blk"), 2);
+  ASSERT_TRUE(sectors.GetDomainStocks(u"industry", codes));
+  EXPECT_EQ(codes.GetSize(), 2);
+  EXPECT_EQ(store_->InstallCodetblFxjBlock(root_.WindowsPath("missing.blk"), u"missing.blk"), 0);
+  EXPECT_FALSE(sectors.GetDomainStocks(u"missing", codes));
+  sectors = saved;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "store/outside_base.h"
 #include "store/store_files.h"
 #include "store/tsk_file.h"
+#include "trend_lib/data/domain.h"
 #include "trend_lib/data/drdata.h"
 #include "trend_lib/data/kdata.h"
 #include "trend_lib/data/minute.h"
@@ -19,6 +20,7 @@
 #include "trend_lib/data/stock.h"
 #include "trend_lib/data/stock_container.h"
 #include "trend_lib/data/stock_info.h"
+#include "trend_lib/profile/st_profile.h"
 #include "trend_lib/trend_afx.h"
 #include "win32/file.h"
 
@@ -500,4 +502,23 @@ int CSelfDB::InstallBasetableFxj(LPCWSTR file) {
   std::string table;
   if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertFxjBase(file, AfxGetStockContainer(), &table)) return 0;
   return trv::ReplaceFile(Root() + u"data\\shna.bst", table) ? static_cast<int>(table.size() / sizeof(basedata_t)) : 0;
+}
+
+int CSelfDB::InstallCodetblBlock(LPCWSTR file, LPCWSTR) {
+  if (!m_bIsOK) return 0;
+  CDomainContainer delivered;
+  if (!delivered.Load(file)) return 0;
+  CDomainContainer& sectors = AfxGetDomainContainer();
+  const int taken = sectors.AddDomainReplace(delivered);
+  sectors.Store(AfxGetProfile().GetDomainFile());
+  return taken;
+}
+
+int CSelfDB::InstallCodetblFxjBlock(LPCWSTR file, LPCWSTR name) {
+  if (!m_bIsOK) return 0;
+  CDomain sector;
+  sector.m_strName = trv::NameStem(name);
+  const int codes = sector.AddFxjDomain(file);
+  if (codes > 0) AfxGetDomainContainer().AddDomainReplace(sector);
+  return codes;
 }

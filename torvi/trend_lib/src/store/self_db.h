@@ -29,6 +29,8 @@ class CSelfDB : public CQianlong {
   int StoreMinute(minute_t* minutes, int count) override;
   int StoreOutline(outline_t* outlines, int count) override;
   BOOL InstallCodetbl(LPCWSTR file, LPCWSTR name) override;
+  int InstallCodetblBlock(LPCWSTR file, LPCWSTR name) override;
+  int InstallCodetblFxjBlock(LPCWSTR file, LPCWSTR name) override;
   int InstallDRData(CDRData& drdata) override;
   int InstallDRDataRvl(LPCWSTR file, LPCWSTR name) override;
   BOOL InstallDRDataFxj(LPCWSTR file) override;
