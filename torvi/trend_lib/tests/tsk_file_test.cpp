@@ -9,6 +9,7 @@
 
 #include "bars_for_testing.h"
 #include "base/trv_calendar.h"
+#include "trend_lib/data/records.h"
 #include "trend_test_support.h"
 
 namespace {
@@ -222,6 +223,27 @@ TEST(BlockFileStale, OnlyAnEarlierWeekdaysFileIsRemoved) {
     EXPECT_EQ(std::filesystem::exists(folder.path() / "shse.rpt"), !c.removed) << c.what;
   }
   EXPECT_FALSE(CTSKFile::RemoveStale(u"C:\\no\\such.rpt", At(2026, 3, 9)));
+}
+
+TEST(BlockFileStale, ReadingOnALaterDayKeepsTheDayTheFileWasWritten) {
+  TempFolder folder;
+  const CTrvString path = folder.WindowsPath("shse.rpt");
+  trv::SetNowForTesting(At(2026, 3, 6, 15, 0));  // Friday
+  ASSERT_TRUE(CTSKFile::Create(path, CTSKFile::kindReport, kShse, 125));
+  {
+    CTSKFile file;
+    ASSERT_TRUE(file.Open(path));
+    report_t report{};
+    EXPECT_EQ(file.StoreData(kShse, u"600000", &report, sizeof(report), 1, FALSE), 1u);
+  }
+  trv::SetNowForTesting(At(2026, 3, 9, 9, 0));  // Monday
+  {
+    CTSKFile file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_EQ(file.GetDataCount(kShse, u"600000"), 1u);
+  }
+  trv::SetNowForTesting(0);
+  EXPECT_TRUE(CTSKFile::RemoveStale(path, At(2026, 3, 9, 9, 30)));
 }
 
 TEST_F(BlockFile, DamagedFilesLoadNothingAndEndTheirWalks) {

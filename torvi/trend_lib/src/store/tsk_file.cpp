@@ -142,10 +142,14 @@ BOOL CTSKFile::Open(LPCWSTR path) {
 
 void CTSKFile::Close() {
   if (m_file.IsOpen()) {
-    m_header.time = trv::Now();
-    WriteHeader();
+    // A file only read keeps the day it was written on, so that RemoveStale still knows it.
+    if (m_bWritten) {
+      m_header.time = trv::Now();
+      WriteHeader();
+    }
     m_file.Close();
   }
+  m_bWritten = false;
   m_header = Header{};
   m_slot = Slot{};
   m_slotOffset = -1;
@@ -347,6 +351,7 @@ DWORD CTSKFile::StoreData(DWORD market, LPCWSTR code, const void* records, DWORD
       recordSize == 0 || !FindIndex(market, code, TRUE)) {
     return 0;
   }
+  m_bWritten = true;
   DWORD stored = m_slot.count;
   if (overwrite) {
     FreeBlockChain(m_slot.firstBlock);

@@ -78,6 +78,7 @@ class CTSKFile {
   static BOOL RemoveStale(LPCWSTR path, LONG day);
 
   BOOL Open(LPCWSTR path);
+  // Stamps the header with the current time when something was stored, and closes.
   void Close();
   BOOL IsOpen() const { return m_file.IsOpen(); }
   const Header& GetHeader() const { return m_header; }
@@ -111,6 +112,8 @@ class CTSKFile {
   Header m_header;
   Slot m_slot;
   LONG m_slotOffset;
+  // Something was stored since Open: only then does Close stamp the file's time.
+  bool m_bWritten = false;
 };
 
 static_assert(sizeof(CTSKFile::Header) == CTSKFile::kHeaderSize);
