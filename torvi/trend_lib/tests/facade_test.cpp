@@ -62,7 +62,6 @@ TEST(FacadeTest, ARootThatCannotServeDropsTheOldStore) {
       {"1024 characters", longRoot, 0},
       {"under a file", folder.WindowsPath("file\\sub"), 0},
       {"empty", CTrvString(), 0},
-      {"a kind that no store accepts yet", folder.WindowsPath(), dbtypeUnknown},
       {"own directory", folder.WindowsPath(), dbtypeSelfDB},
       {"Shenglong", folder.WindowsPath(), dbtypeShenglong},
   };
@@ -95,6 +94,34 @@ TEST(FacadeTest, SupportedKinds) {
   EXPECT_EQ(CStDatabase::AppendToTyData(u"600000", u"x", 7, u"a", u"b", 0, 1), 0);
   EXPECT_EQ(CStDatabase::GetTimeInitial().ToStockTimeDay(), 19901219u);
   EXPECT_EQ(CStDatabase::GetTimeInitial().GetHour(), 0);
+}
+
+TEST(FacadeTest, TheOwnDataFoldersAreLaidOutUnderAnExistingRoot) {
+  const char* const kFolders[] = {"data",        "data/sh",     "data/sh/bas", "data/sh/mon",
+                                  "data/sh/wek", "data/sh/day", "data/sh/5mn", "data/sh/xdr",
+                                  "data/sz",     "data/sz/bas", "data/sz/mon", "data/sz/wek",
+                                  "data/sz/day", "data/sz/5mn", "data/sz/xdr", "news"};
+  for (const char* ending : {"", "\\"}) {
+    trend_test::TempFolder root;
+    // A folder already there is kept with what it holds.
+    std::filesystem::create_directories(root.path() / "data" / "sh");
+    root.Write("data/sh/keep.txt", "kept");
+    ASSERT_TRUE(CStDatabase::CreateSelfDB(root.WindowsPath() + CTrvString(ending))) << ending;
+    for (const char* folder : kFolders) {
+      EXPECT_TRUE(std::filesystem::is_directory(root.path() / folder)) << folder;
+    }
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
+      count += entry.is_directory();
+    }
+    EXPECT_EQ(count, std::size(kFolders));
+    EXPECT_EQ(root.Read("data/sh/keep.txt"), "kept");
+  }
+  trend_test::TempFolder root;
+  EXPECT_FALSE(CStDatabase::CreateSelfDB(root.WindowsPath("missing")));
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "missing"));
+  EXPECT_FALSE(CStDatabase::CreateSelfDB(u""));
+  EXPECT_FALSE(CStDatabase::CreateSelfDB(nullptr));
 }
 
 TEST(FacadeTest, AssistantsAreRemovedByTheirExactRoot) {

@@ -3,6 +3,7 @@
 // directory in a temporary folder of the test's process.
 #pragma once
 
+#include "base/trv_calendar.h"
 #include "trend_lib/data/stock.h"
 #include "trend_lib/data/stock_container.h"
 #include "trend_lib/profile/st_profile.h"
@@ -20,6 +21,15 @@ inline CStockInfo StockOf(DWORD market, LPCWSTR code, LONG type, LPCWSTR name = 
   info.SetStockName(name);
   return info;
 }
+
+// The library's clock held at a moment while the object lives.
+class ClockForTesting {
+ public:
+  explicit ClockForTesting(LONG now) { trv::SetNowForTesting(now); }
+  ClockForTesting(const ClockForTesting&) = delete;
+  ClockForTesting& operator=(const ClockForTesting&) = delete;
+  ~ClockForTesting() { trv::SetNowForTesting(0); }
+};
 
 class MainContainerForTesting {
  public:

@@ -30,6 +30,8 @@ TEST(EntryPoints, TheMainIndexOfEachMarket) {
 
 TEST(EntryPoints, OpeningTheDataSourceStopsAtTheOwnDataFolder) {
   trend_test::ProfileFolderForTesting folder;
+  // A work directory that is not there cannot take the own data folders.
+  AfxGetProfile().SetWorkDirectoryForTesting(folder.folder().WindowsPath("missing"));
   WCHAR message[100];
   std::fill_n(message, 100, u'x');
   EXPECT_FALSE(AfxInitializeDB(message, 100));
@@ -45,6 +47,47 @@ TEST(EntryPoints, OpeningTheDataSourceStopsAtTheOwnDataFolder) {
   EXPECT_FALSE(AfxInitializeDB(nullptr, 0));
   EXPECT_TRUE(AfxReleaseDB());
   EXPECT_FALSE(AfxGetDB().IsOK());
+  EXPECT_FALSE(std::filesystem::exists(folder.folder().path() / "missing"));
+}
+
+TEST(EntryPoints, OpeningTheDataSourceLaysOutAndOpensTheOwnFolder) {
+  trend_test::ProfileFolderForTesting folder;
+  const CTrvString savedQianlong = AfxGetProfile().GetQianlongPath();
+  std::filesystem::create_directories(folder.folder().path() / "outside");
+  // A folder whose path is longer than a store's root may be.
+  std::string deep = "outside";
+  for (int i = 0; i < 10; ++i) deep += "/" + std::string(110, 'd');
+  std::filesystem::create_directories(folder.folder().path() / deep);
+  struct Case {
+    const char* what;
+    CTrvString qianlong;
+    bool opened;
+    const char* message;
+    int assistants;
+  };
+  const Case cases[] = {
+      {"the own folder alone", CTrvString(), true, "", 0},
+      {"with the outside folder", folder.folder().WindowsPath("outside"), true, "", 1},
+      {"with an outside folder too long to open", folder.folder().WindowsPath(deep), false,
+       "读取指定的钱龙数据源失败。", 0},
+  };
+  for (const Case& c : cases) {
+    FacadeForTesting db;
+    AfxSetDB(&db);
+    AfxGetProfile().SetQianlongPath(c.qianlong);
+    WCHAR message[100];
+    std::fill_n(message, 100, u'x');
+    EXPECT_EQ(AfxInitializeDB(message, 100), c.opened) << c.what;
+    EXPECT_EQ(Utf8(CTrvString(message)), c.message) << c.what;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.folder().path() / "data" / "sz" / "xdr"));
+    EXPECT_TRUE(db.IsOK()) << c.what;
+    EXPECT_EQ(db.GetDBType(), dbtypeSelfDB) << c.what;
+    EXPECT_EQ(db.AssistantCount(), c.assistants) << c.what;
+    EXPECT_TRUE(AfxReleaseDB());
+    EXPECT_FALSE(db.IsOK());
+    AfxSetDB(nullptr);
+  }
+  AfxGetProfile().SetQianlongPath(savedQianlong);
 }
 
 TEST(EntryPoints, AnInstalledDataSourceAndTheOwnOne) {

@@ -70,6 +70,9 @@ class CTrvMutex {
   HANDLE m_hMutex;
 };
 
+// The one mutex that serialises the access of every block file (CTSKFile) of the process.
+CTrvMutex& AfxGetBlockFileMutex();
+
 // Holds a CTrvMutex for a scope.
 class CTrvMutexLock {
  public:

@@ -128,3 +128,10 @@ CTrvMutexLock::CTrvMutexLock(CTrvMutex* mutex) : m_pMutex(mutex) {
 CTrvMutexLock::~CTrvMutexLock() {
   if (m_pMutex != nullptr) m_pMutex->UnLock();
 }
+
+// --- The block files' mutex ----------------------------------------------------------------------
+
+CTrvMutex& AfxGetBlockFileMutex() {
+  static CTrvMutex mutex;
+  return mutex;
+}

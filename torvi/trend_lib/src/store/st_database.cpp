@@ -271,7 +271,26 @@ int CStDatabase::GetSelfTempPath(LPWSTR buffer, int size) {
   return temp.GetLength();
 }
 
-BOOL CStDatabase::CreateSelfDB(LPCWSTR) { return FALSE; }
+BOOL CStDatabase::CreateSelfDB(LPCWSTR root) {
+  // The own data folder's layout, each folder after the one it lies in.
+  static constexpr const char16_t* kFolders[] = {
+      u"data\\",        u"data\\sh\\",      u"data\\sh\\bas\\", u"data\\sh\\mon\\", u"data\\sh\\wek\\",
+      u"data\\sh\\day\\", u"data\\sh\\5mn\\", u"data\\sh\\xdr\\", u"data\\sz\\",      u"data\\sz\\bas\\",
+      u"data\\sz\\mon\\", u"data\\sz\\wek\\", u"data\\sz\\day\\", u"data\\sz\\5mn\\", u"data\\sz\\xdr\\",
+      u"news\\",
+  };
+  if (root == nullptr || root[0] == 0) return FALSE;
+  CTrvString base(root);
+  const WCHAR last = base[base.GetLength() - 1];
+  if (last != u'\\' && last != u'/') base += u"\\";
+  const DWORD attributes = GetFileAttributesW(base);
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
+  for (const char16_t* folder : kFolders) {
+    const CTrvString path = base + folder;
+    if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(path, nullptr);
+  }
+  return TRUE;
+}
 
 BOOL CStDatabase::IsValidDataType(int type) { return type >= dbtypeSelfDB && type <= dbtypeShenglong; }
 
@@ -290,4 +309,3 @@ int CStDatabase::GetSupportedDataType(CDBType* types, int capacity) {
 
 CTrvTime CStDatabase::GetTimeInitial() { return CTrvTime(1990, 12, 19, 0, 0, 0); }
 
-int CStDatabase::AppendToTyData(LPCWSTR, LPCWSTR, int, LPCWSTR, LPCWSTR, CTrvTime, CTrvTime) { return 0; }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "store/empty_store.h"
+#include "store/qianlong.h"
+#include "store/self_db.h"
 #include "trend_lib/store/null_data.h"
 #include "win32/file.h"
 #include "win32/tchar.h"
@@ -22,6 +25,12 @@ bool IsFolder(LPCWSTR path) {
 bool AcceptsAnyRoot(LPCWSTR) { return true; }
 
 IStStore* NewNullData(LPCWSTR) { return new CNullData; }
+bool AcceptsSelfDB(LPCWSTR root) { return CSelfDB::AcceptsRoot(root); }
+IStStore* NewSelfDB(LPCWSTR root) { return new CSelfDB(root); }
+bool AcceptsQianlong(LPCWSTR root) { return CQianlong::AcceptsRoot(root); }
+IStStore* NewQianlong(LPCWSTR root) { return new CQianlong(root); }
+bool AcceptsShenglong(LPCWSTR root) { return CShenglong::AcceptsRoot(root); }
+IStStore* NewShenglong(LPCWSTR root) { return new CShenglong(root); }
 
 // A store kind: the type id it answers to, the check its root must pass and its making.
 struct StoreKind {
@@ -30,9 +39,11 @@ struct StoreKind {
   IStStore* (*create)(LPCWSTR root);
 };
 
-// The kinds in the order detection (type 1) tries them. The data folder kinds, types 2 to 4,
-// come with their own stores.
+// The kinds in the order detection (type 1) tries them.
 constexpr StoreKind kStoreKinds[] = {
+    {dbtypeSelfDB, AcceptsSelfDB, NewSelfDB},
+    {dbtypeQianlong, AcceptsQianlong, NewQianlong},
+    {dbtypeShenglong, AcceptsShenglong, NewShenglong},
     {kAnyOtherType, AcceptsAnyRoot, NewNullData},
 };
 
