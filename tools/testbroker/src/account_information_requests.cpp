@@ -32,6 +32,10 @@ constexpr NumberField kNumberFields[] = {
 };
 
 void AccountInformationList(TradeRequest& request) {
+  if (AsksForSessionAe(request)) {
+    Answer(request, List(request, 0));
+    return;
+  }
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   const std::string type = request.message.Get("AccountType");

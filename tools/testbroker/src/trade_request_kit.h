@@ -30,6 +30,10 @@ AnswerPage ListPage(TradeRequest& request, std::size_t count);
 // The account the request names, or, when it names none, the one logged on to; null (and
 // the request refused) for an account of another user.
 const SeedAccount* RequestedAccount(TradeRequest& request);
+// Whether the request's AccountID is the session's own AE code: an AE's logon answers its
+// AE code where a client's answers the account, and the terminal then asks the account
+// lists of that code, which are empty for an AE rather than refused.
+bool AsksForSessionAe(TradeRequest& request);
 
 // Whether the session's user holds the account or handles it as the account's AE: the
 // accounts whose orders the user may act on.

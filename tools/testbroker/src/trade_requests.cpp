@@ -31,6 +31,10 @@ std::vector<std::string> ExchangeCurrencies(const std::string& exchange) {
 }
 
 void AccountDetailsList(TradeRequest& request) {
+  if (AsksForSessionAe(request)) {
+    Answer(request, List(request, 0));
+    return;
+  }
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   AnswerElement answer = List(request, 1);
@@ -88,7 +92,7 @@ void AccountCurrencyList(TradeRequest& request) {
     for (const std::string& code : exchange_currencies) {
       if (const SeedCurrency* currency = seed.FindCurrency(code)) currencies.push_back(currency);
     }
-  } else if (request.message.Get("AccountID").empty()) {
+  } else if (request.message.Get("AccountID").empty() || AsksForSessionAe(request)) {
     for (const SeedCurrency& currency : seed.currencies) currencies.push_back(&currency);
   } else {
     const SeedAccount* account = RequestedAccount(request);
@@ -416,6 +420,11 @@ bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
   if (request.session.OwnsAccount(account)) return true;
   const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
   return user != nullptr && request.context.seed().Handles(*user, account);
+}
+
+bool AsksForSessionAe(TradeRequest& request) {
+  const std::string ae = SessionAe(request);
+  return !ae.empty() && request.message.Get("AccountID") == ae;
 }
 
 RequestHandler FindRequestHandler(const std::string& name) {

@@ -257,6 +257,46 @@ TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
   EXPECT_EQ("8003", reply.answer.Get("ErrNo"));
 }
 
+// An AE's logon answers its AE code as the account, and the terminal asks the account
+// lists of that code after the logon: they answer empty (the currencies: every one the
+// broker knows) rather than refusing; another AE's code is still refused.
+TEST_F(PostLogonTest, AnAeAskingTheAccountListsOfItsOwnCodeIsAnsweredAndAnotherAesRefused) {
+  std::unique_ptr<TradeClientForTesting> ae = LogOn(kAeUser, kAePassword, "AB01");
+  ASSERT_TRUE(ae);
+  const auto details = [&](const char* id) {
+    tagACCOUNT_DETAILS_LIST request;
+    PutText(request.AccountID, id);
+    ReplyView reply;
+    EXPECT_TRUE(ae->WaitForReply(ae->api()->Req_account_details_list(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("TotalItem");
+  };
+  const auto currencies = [&](const char* id) {
+    account_currency_list_field request;
+    PutText(request.AccountID, id);
+    ReplyView reply;
+    EXPECT_TRUE(ae->WaitForReply(ae->api()->Req_account_currency_list(&request), &reply));
+    if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+    std::string codes;
+    for (const auto& row : reply.answer.children()) codes += (codes.empty() ? "" : " ") + row.Get("Currency");
+    return codes;
+  };
+  const auto information = [&](const char* id) {
+    tagACCOUNT_INFORMATION_LIST request;
+    PutText(request.AccountID, id);
+    PutText(request.AccountType, "FIO");
+    ReplyView reply;
+    EXPECT_TRUE(ae->WaitForReply(ae->api()->Req_account_information_list(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("TotalItem");
+  };
+  EXPECT_EQ("0", details("AE01"));
+  EXPECT_EQ("HKD USD CNY", currencies("AE01"));
+  EXPECT_EQ("0", information("AE01"));
+  EXPECT_EQ("error 8003", details("AE02")) << "another AE's code";
+  EXPECT_EQ("error 8003", currencies("AE02"));
+  EXPECT_EQ("error 8003", information("AE02"));
+  EXPECT_EQ("1", details("A1")) << "an account it handles";
+}
+
 TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
