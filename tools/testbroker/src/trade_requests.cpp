@@ -92,7 +92,9 @@ void AccountCurrencyList(TradeRequest& request) {
     for (const std::string& code : exchange_currencies) {
       if (const SeedCurrency* currency = seed.FindCurrency(code)) currencies.push_back(currency);
     }
-  } else if (request.message.Get("AccountID").empty() || AsksForSessionAe(request)) {
+  } else if (AsksForSessionAe(request)) {
+    // An AE's own code holds no money: no currency.
+  } else if (request.message.Get("AccountID").empty()) {
     for (const SeedCurrency& currency : seed.currencies) currencies.push_back(&currency);
   } else {
     const SeedAccount* account = RequestedAccount(request);

@@ -258,8 +258,8 @@ TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
 }
 
 // An AE's logon answers its AE code as the account, and the terminal asks the account
-// lists of that code after the logon: they answer empty (the currencies: every one the
-// broker knows) rather than refusing; another AE's code is still refused.
+// lists of that code after the logon: they answer empty rather than refusing; another AE's
+// code is still refused.
 TEST_F(PostLogonTest, AnAeAskingTheAccountListsOfItsOwnCodeIsAnsweredAndAnotherAesRefused) {
   std::unique_ptr<TradeClientForTesting> ae = LogOn(kAeUser, kAePassword, "AB01");
   ASSERT_TRUE(ae);
@@ -289,7 +289,7 @@ TEST_F(PostLogonTest, AnAeAskingTheAccountListsOfItsOwnCodeIsAnsweredAndAnotherA
     return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("TotalItem");
   };
   EXPECT_EQ("0", details("AE01"));
-  EXPECT_EQ("HKD USD CNY", currencies("AE01"));
+  EXPECT_EQ("", currencies("AE01"));
   EXPECT_EQ("0", information("AE01"));
   EXPECT_EQ("error 8003", details("AE02")) << "another AE's code";
   EXPECT_EQ("error 8003", currencies("AE02"));
