@@ -25,6 +25,7 @@ class CEmbedFrameWnd;
 class CEventInformationDlg;
 class CSHBtnSplitter;
 class COrderQueryDocument;
+class COrderQueryFilledView;
 class COrderQueryUnFilledView;
 
 class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
@@ -104,6 +105,7 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
 
   CSHBtnSplitter* GetSplitter() const;
   COrderQueryUnFilledView* GetUnFilledView() const;
+  COrderQueryFilledView* GetFilledView() const;
   CEventInformationDlg* GetEventPopup(int kind) const;
 
   void SetLang(int language) override;

@@ -20,7 +20,6 @@ constexpr PlainColumn kColumns[] = {{u"Order No.", 0}, {u"Status", -1},  {u"Acco
 IMPLEMENT_DYNAMIC(COrderQueryPlainListView, CBaseView)
 IMPLEMENT_DYNCREATE(COrderQueryPlainTriggerList, COrderQueryPlainListView)
 IMPLEMENT_DYNCREATE(COrderQueryPlainMMList, COrderQueryPlainListView)
-IMPLEMENT_DYNCREATE(COrderQueryPlainFilledList, COrderQueryPlainListView)
 
 BEGIN_MESSAGE_MAP(COrderQueryPlainListView, CBaseView)
   ON_WM_CREATE()
@@ -36,7 +35,6 @@ COrderQueryDocument::OrderGridMode* COrderQueryPlainListView::Mode() const {
   switch (m_Kind) {
     case kTriggerList: return document->GetTriggerGridMode();
     case kMarketMakerList: return document->GetMMOrderGridMode();
-    case kFilledList: return document->GetFilledGridMode();
     default: return document->GetUnFilledGridMode();
   }
 }

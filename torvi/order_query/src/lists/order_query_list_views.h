@@ -1,4 +1,4 @@
-// The plain lists of the form view's trigger, market-making and filled rows: each shows its
+// The plain lists of the form view's trigger and market-making rows: each shows its
 // grid mode of the order enquiry document with the order number, status, account, symbol,
 // side, price and quantities, and offers no action. They hold the rows until the lists of
 // their own are built; the form view names them in one place (CreateListFrame).
@@ -55,13 +55,6 @@ class COrderQueryPlainMMList : public COrderQueryPlainListView {
 
  public:
   COrderQueryPlainMMList() : COrderQueryPlainListView(kMarketMakerList) {}
-};
-
-class COrderQueryPlainFilledList : public COrderQueryPlainListView {
-  DECLARE_DYNCREATE(COrderQueryPlainFilledList)
-
- public:
-  COrderQueryPlainFilledList() : COrderQueryPlainListView(kFilledList) {}
 };
 
 #endif  // ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_VIEWS_H_

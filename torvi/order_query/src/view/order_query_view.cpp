@@ -12,6 +12,7 @@
 #include "mfc/win_app.h"
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
+#include "order_query/order_query_filled_view.h"
 #include "order_query/order_query_unfilled_view.h"
 
 namespace {
@@ -33,6 +34,7 @@ constexpr UINT kMarketRow[] = {COrderQueryView::kFirstSeparator,   COrderQueryVi
 constexpr int kTriggerRow = 0;
 constexpr int kMarketMakerRow = 1;
 constexpr int kWorkingRow = 2;
+constexpr int kFilledRow = 3;
 
 // The split position's key, below the application's profile; empty without a registry key
 // or profile name.
@@ -113,7 +115,7 @@ void COrderQueryView::CreateListFrame() {
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainTriggerList));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainMMList));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryUnFilledView));
-  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainFilledList));
+  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryFilledView));
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(COrderQueryUnFilledView);
   context.m_pCurrentDoc = m_pDocument;
@@ -137,6 +139,11 @@ CSHBtnSplitter* COrderQueryView::GetSplitter() const {
 COrderQueryUnFilledView* COrderQueryView::GetUnFilledView() const {
   CSHBtnSplitter* splitter = GetSplitter();
   return splitter ? dynamic_cast<COrderQueryUnFilledView*>(splitter->GetPane(kWorkingRow, 0)) : nullptr;
+}
+
+COrderQueryFilledView* COrderQueryView::GetFilledView() const {
+  CSHBtnSplitter* splitter = GetSplitter();
+  return splitter ? dynamic_cast<COrderQueryFilledView*>(splitter->GetPane(kFilledRow, 0)) : nullptr;
 }
 
 void COrderQueryView::OnInitialUpdate() {
@@ -229,6 +236,10 @@ void COrderQueryView::SetFilterStates(int by_me, int by_other_ae, int by_my_clie
     working->SetShowHideCheck(1, m_nShowShown);
     working->SetShowHideCheck(0, m_nShowHidden);
   }
+  if (COrderQueryFilledView* filled = GetFilledView()) {
+    filled->SetShowHideFilterCheck(1, m_nShowShown);
+    filled->SetShowHideFilterCheck(0, m_nShowHidden);
+  }
 }
 
 void COrderQueryView::OnOwnerBox() {
@@ -249,11 +260,13 @@ void COrderQueryView::OnMarketBox() {
 void COrderQueryView::OnShowBox() {
   UpdateData(TRUE);
   if (COrderQueryUnFilledView* working = GetUnFilledView()) working->SetShowHideCheck(1, m_nShowShown);
+  if (COrderQueryFilledView* filled = GetFilledView()) filled->SetShowHideFilterCheck(1, m_nShowShown);
 }
 
 void COrderQueryView::OnHiddenBox() {
   UpdateData(TRUE);
   if (COrderQueryUnFilledView* working = GetUnFilledView()) working->SetShowHideCheck(0, m_nShowHidden);
+  if (COrderQueryFilledView* filled = GetFilledView()) filled->SetShowHideFilterCheck(0, m_nShowHidden);
 }
 
 // The owner boxes shown or hidden -----------------------------------------------------------------

@@ -1,13 +1,15 @@
 // The form view's action buttons: which of them the lists' selection notices enable, and
 // what each does. The single actions work on the working list's selection through its own
-// actions; the three "All" buttons go over every row of the working, trigger and
+// actions, ACK also on the filled list's; the three "All" buttons go over every row of the working, trigger and
 // market-making lists. Every action works on a copy of the row.
 #include <string>
 #include <vector>
 
+#include "config_store/config_data.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
+#include "order_query/order_query_filled_view.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_text.h"
@@ -54,8 +56,10 @@ COrderQueryUnFilledView* COrderQueryView::ActiveWorkingList() const {
 
 LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   COrderQueryUnFilledView* working = GetUnFilledView();
+  COrderQueryFilledView* filled = GetFilledView();
   if (list == 0 && detail == 0) {
     if (working != nullptr) working->ClearSelection();
+    if (filled != nullptr) filled->ClearSelection();
     m_nActiveList = 0;
     for (UINT id : {kCancelButton, kAmendButton, kReleaseButton, kInactiveButton, kAckButton, kDeleteAllButton,
                     kInactiveAllButton, kReleaseAllButton}) {
@@ -67,13 +71,15 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   m_nActiveList = static_cast<int>(list);
   // Another list's selection takes the working list's away.
   if (list != kWorkingList && working != nullptr) working->ClearSelection();
+  if (list != kFilledList && filled != nullptr) filled->ClearSelection();
   int cancel = 0;
   int amend = 0;
   int inactive = 0;
   int release = 0;
   int ack = 0;
-  // The filled, trigger and market-making lists hold plain rows without actions of their own.
+  // The trigger and market-making lists hold plain rows without actions of their own.
   if (list == kWorkingList && working != nullptr) working->GetSelectedOrderActions(cancel, amend, inactive, release, ack);
+  if (list == kFilledList && filled != nullptr) ack = filled->HasAckableSelection() ? 1 : 0;
   EnableButton(kCancelButton, cancel);
   EnableButton(kAmendButton, amend);
   EnableButton(kInactiveButton, inactive);
@@ -105,7 +111,12 @@ void COrderQueryView::OnBtnInactive() {
 }
 
 void COrderQueryView::OnBtnAck() {
-  if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->AckOrders(false);
+  if (COrderQueryUnFilledView* working = ActiveWorkingList()) {
+    working->AckOrders(false);
+  } else if (COrderQueryFilledView* filled = m_nActiveList == static_cast<int>(kFilledList) ? GetFilledView() : nullptr) {
+    filled->AckOrders();
+    CConfigData::GetInstance()->SetAckCurSelOrder(1);
+  }
 }
 
 void COrderQueryView::OnBtnDeleteAll() {
