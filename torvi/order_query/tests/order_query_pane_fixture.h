@@ -145,7 +145,12 @@ class TicketRecordingMaster : public IMaster {
     calls.push_back("empty ticket " + std::to_string(id) + (floating ? " floating" : ""));
     return 1;
   }
-  int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
+  int CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask) override {
+    char line[128];
+    std::snprintf(line, sizeof(line), "mm ticket %s %s %g %g", TextOf(account).c_str(), TextOf(symbol).c_str(), bid, ask);
+    calls.push_back(line);
+    return 1;
+  }
   int CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) override { return 0; }
   void EnterOrder(LPCWSTR, LPCWSTR, int, double, unsigned, int, int, int, CString) override {}
   void QuickOrder(LPCWSTR, LPCWSTR, int) override {}

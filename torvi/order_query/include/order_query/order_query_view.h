@@ -26,6 +26,7 @@ class CEventInformationDlg;
 class CSHBtnSplitter;
 class COrderQueryDocument;
 class COrderQueryFilledView;
+class COrderQueryMMOrderView;
 class COrderQueryUnFilledView;
 
 class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
@@ -106,6 +107,7 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   CSHBtnSplitter* GetSplitter() const;
   COrderQueryUnFilledView* GetUnFilledView() const;
   COrderQueryFilledView* GetFilledView() const;
+  COrderQueryMMOrderView* GetMMOrderView() const;
   CEventInformationDlg* GetEventPopup(int kind) const;
 
   void SetLang(int language) override;
@@ -145,6 +147,7 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   void EnableButton(UINT id, int enable);
   // The working list when it is the list the selection notices last named.
   COrderQueryUnFilledView* ActiveWorkingList() const;
+  COrderQueryMMOrderView* ActiveMMOrderList() const;
   // Inactive All (3) and Release All (1).
   void ChangeAllStatuses(UINT question, int to_status);
 

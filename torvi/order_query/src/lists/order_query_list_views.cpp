@@ -19,7 +19,6 @@ constexpr PlainColumn kColumns[] = {{u"Order No.", 0}, {u"Status", -1},  {u"Acco
 
 IMPLEMENT_DYNAMIC(COrderQueryPlainListView, CBaseView)
 IMPLEMENT_DYNCREATE(COrderQueryPlainTriggerList, COrderQueryPlainListView)
-IMPLEMENT_DYNCREATE(COrderQueryPlainMMList, COrderQueryPlainListView)
 
 BEGIN_MESSAGE_MAP(COrderQueryPlainListView, CBaseView)
   ON_WM_CREATE()
@@ -34,7 +33,6 @@ COrderQueryDocument::OrderGridMode* COrderQueryPlainListView::Mode() const {
   if (document == nullptr) return nullptr;
   switch (m_Kind) {
     case kTriggerList: return document->GetTriggerGridMode();
-    case kMarketMakerList: return document->GetMMOrderGridMode();
     default: return document->GetUnFilledGridMode();
   }
 }

@@ -1,7 +1,7 @@
-// The plain lists of the form view's trigger and market-making rows: each shows its
+// The plain list of the form view's trigger rows: it shows its
 // grid mode of the order enquiry document with the order number, status, account, symbol,
-// side, price and quantities, and offers no action. They hold the rows until the lists of
-// their own are built; the form view names them in one place (CreateListFrame).
+// side, price and quantities, and offers no action. It holds the rows until the list of
+// its own is built; the form view names it in one place (CreateListFrame).
 //
 // UI thread.
 #ifndef ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_VIEWS_H_
@@ -48,13 +48,6 @@ class COrderQueryPlainTriggerList : public COrderQueryPlainListView {
 
  public:
   COrderQueryPlainTriggerList() : COrderQueryPlainListView(kTriggerList) {}
-};
-
-class COrderQueryPlainMMList : public COrderQueryPlainListView {
-  DECLARE_DYNCREATE(COrderQueryPlainMMList)
-
- public:
-  COrderQueryPlainMMList() : COrderQueryPlainListView(kMarketMakerList) {}
 };
 
 #endif  // ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_VIEWS_H_

@@ -13,6 +13,7 @@
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
+#include "order_query/order_query_mm_order_view.h"
 #include "order_query/order_query_unfilled_view.h"
 
 namespace {
@@ -113,7 +114,7 @@ void COrderQueryView::DoDataExchange(CDataExchange* exchange) {
 void COrderQueryView::CreateListFrame() {
   m_pFrame = new CEmbedFrameWnd;
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainTriggerList));
-  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainMMList));
+  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryMMOrderView));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryUnFilledView));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryFilledView));
   CCreateContext context;
@@ -139,6 +140,11 @@ CSHBtnSplitter* COrderQueryView::GetSplitter() const {
 COrderQueryUnFilledView* COrderQueryView::GetUnFilledView() const {
   CSHBtnSplitter* splitter = GetSplitter();
   return splitter ? dynamic_cast<COrderQueryUnFilledView*>(splitter->GetPane(kWorkingRow, 0)) : nullptr;
+}
+
+COrderQueryMMOrderView* COrderQueryView::GetMMOrderView() const {
+  CSHBtnSplitter* splitter = GetSplitter();
+  return splitter ? dynamic_cast<COrderQueryMMOrderView*>(splitter->GetPane(kMarketMakerRow, 0)) : nullptr;
 }
 
 COrderQueryFilledView* COrderQueryView::GetFilledView() const {

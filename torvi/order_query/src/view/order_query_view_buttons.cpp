@@ -10,6 +10,7 @@
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
+#include "order_query/order_query_mm_order_view.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_text.h"
@@ -57,9 +58,11 @@ COrderQueryUnFilledView* COrderQueryView::ActiveWorkingList() const {
 LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   COrderQueryUnFilledView* working = GetUnFilledView();
   COrderQueryFilledView* filled = GetFilledView();
+  COrderQueryMMOrderView* market_maker = GetMMOrderView();
   if (list == 0 && detail == 0) {
     if (working != nullptr) working->ClearSelection();
     if (filled != nullptr) filled->ClearSelection();
+    if (market_maker != nullptr) market_maker->ClearSelection();
     m_nActiveList = 0;
     for (UINT id : {kCancelButton, kAmendButton, kReleaseButton, kInactiveButton, kAckButton, kDeleteAllButton,
                     kInactiveAllButton, kReleaseAllButton}) {
@@ -72,14 +75,21 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   // Another list's selection takes the working list's away.
   if (list != kWorkingList && working != nullptr) working->ClearSelection();
   if (list != kFilledList && filled != nullptr) filled->ClearSelection();
+  if (list != kMarketMakerList && market_maker != nullptr) market_maker->ClearSelection();
   int cancel = 0;
   int amend = 0;
   int inactive = 0;
   int release = 0;
   int ack = 0;
-  // The trigger and market-making lists hold plain rows without actions of their own.
+  // The trigger list holds plain rows without actions of its own.
   if (list == kWorkingList && working != nullptr) working->GetSelectedOrderActions(cancel, amend, inactive, release, ack);
   if (list == kFilledList && filled != nullptr) ack = filled->HasAckableSelection() ? 1 : 0;
+  if (list == kMarketMakerList && market_maker != nullptr) {
+    cancel = market_maker->AnySelectedCanCancel() ? 1 : 0;
+    amend = market_maker->AnySelectedCanAmend() ? 1 : 0;
+    inactive = market_maker->FirstSelectedCanInactivate() ? 1 : 0;
+    release = market_maker->FirstSelectedCanRelease() ? 1 : 0;
+  }
   EnableButton(kCancelButton, cancel);
   EnableButton(kAmendButton, amend);
   EnableButton(kInactiveButton, inactive);
@@ -92,22 +102,36 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   return 0;
 }
 
+COrderQueryMMOrderView* COrderQueryView::ActiveMMOrderList() const {
+  return m_nActiveList == static_cast<int>(kMarketMakerList) ? GetMMOrderView() : nullptr;
+}
+
 void COrderQueryView::OnBtnCancel() {
   COrderQueryUnFilledView* working = ActiveWorkingList();
   if (working != nullptr && working->HasSelection()) working->CancelOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->GetSelectedCount() > 0) market_maker->CancelOrders(false);
 }
 
 void COrderQueryView::OnBtnAmend() {
   COrderQueryUnFilledView* working = ActiveWorkingList();
   if (working != nullptr && working->HasSelection()) working->AmendOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->AnySelectedCanAmend()) market_maker->AmendSelected();
 }
 
 void COrderQueryView::OnBtnRelease() {
   if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->ReleaseOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->FirstSelectedCanRelease()) market_maker->ChangeStatusOfSelected(true);
 }
 
 void COrderQueryView::OnBtnInactive() {
   if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->InactiveOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->FirstSelectedCanInactivate()) {
+    market_maker->ChangeStatusOfSelected(false);
+  }
 }
 
 void COrderQueryView::OnBtnAck() {
