@@ -27,6 +27,7 @@ class CSHBtnSplitter;
 class COrderQueryDocument;
 class COrderQueryFilledView;
 class COrderQueryMMOrderView;
+class COrderQueryTriggerView;
 class COrderQueryUnFilledView;
 
 class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
@@ -108,6 +109,7 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   COrderQueryUnFilledView* GetUnFilledView() const;
   COrderQueryFilledView* GetFilledView() const;
   COrderQueryMMOrderView* GetMMOrderView() const;
+  COrderQueryTriggerView* GetTriggerView() const;
   CEventInformationDlg* GetEventPopup(int kind) const;
 
   void SetLang(int language) override;
@@ -148,6 +150,7 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   // The working list when it is the list the selection notices last named.
   COrderQueryUnFilledView* ActiveWorkingList() const;
   COrderQueryMMOrderView* ActiveMMOrderList() const;
+  COrderQueryTriggerView* ActiveTriggerList() const;
   // Inactive All (3) and Release All (1).
   void ChangeAllStatuses(UINT question, int to_status);
 

@@ -8,6 +8,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"
+#include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
@@ -33,42 +34,24 @@ CString Load(UINT id) { return order_query::LoadOrderQueryString(id); }
 // A filled order whose fill is not yet acknowledged as done.
 bool Ackable(const COrderItem& item) { return item.GetRecord().Status == 8 && item.GetRecord().AckStatus != 2; }
 
-// The pictures beside the menu items: colour (0xRRGGBB) of a tick, a row of dots and a fork.
-constexpr uint32_t kPictureColours[] = {0x707070, 0x5060A0, 0x3080A0};
-
-bool PictureCovers(std::size_t picture, int x, int y) {
-  switch (picture) {
-    case 0: return (x >= 3 && x <= 5 && y == x + 3) || (x >= 5 && x <= 9 && y == 13 - x);
-    case 1: return y == 6 && (x == 3 || x == 6 || x == 9);
-    default: return (x == 4 && y >= 3 && y <= 9) || (y == 6 && x >= 4 && x <= 9) || (y == 3 && x >= 4 && x <= 9);
-  }
-}
+// The pictures beside the menu items: Ack, Order Details, Split Order.
+constexpr struct {
+  uint32_t colour;
+  order_query::MenuMark mark;
+} kPictures[] = {{0x707070, order_query::MenuMark::kTick},
+                 {0x5060A0, order_query::MenuMark::kDots},
+                 {0x3080A0, order_query::MenuMark::kFork}};
 
 }  // namespace
 
 void COrderQueryFilledView::MakeMenuPictures() {
-  constexpr int kSize = 13;
   for (std::size_t i = 0; i < m_MenuPictures.size(); ++i) {
-    std::array<uint32_t, kSize * kSize> pixels{};
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
-        uint32_t colour = kPictureColours[i];
-        if (edge) colour = (colour >> 1) & 0x7F7F7F;
-        if (!edge && PictureCovers(i, x, y)) colour = 0xFFFFFF;
-        pixels[static_cast<std::size_t>(y * kSize + x)] = 0xFF000000u | colour;
-      }
-    }
-    m_MenuPictures[i].DeleteObject();
-    m_MenuPictures[i].CreateBitmap(kSize, kSize, 1, 32, pixels.data());
+    order_query::DrawMenuPicture(m_MenuPictures[i], kPictures[i].colour, kPictures[i].mark);
   }
 }
 
 void COrderQueryFilledView::PostToForm(WPARAM list, LPARAM detail) {
-  // View, splitter, frame, form.
-  CWnd* form = this;
-  for (int level = 0; level < 3 && form != nullptr; ++level) form = form->GetParent();
-  if (form != nullptr) form->PostMessage(kSelectionNotice, list, detail);
+  order_query::PostToFormView(this, kSelectionNotice, list, detail);
 }
 
 void COrderQueryFilledView::PostSelectionNotice() {

@@ -5,6 +5,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"
+#include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
@@ -33,12 +34,6 @@ enum Text : UINT {
   kPopupCancelTitle = 1454,
   kReleaseTitle = 1473,
   kReleaseQuestion = 1474,
-  kCancelItem = 1476,
-  kAmendItem = 1477,
-  kReleaseItem = 1478,
-  kInactiveItem = 1479,
-  kDetailsItem = 1480,
-  kAbortAmendItem = 1505,
   kCancelTitle = 1506,
   kCancelQuestion = 1507,
   kSelectOrderForStatus = 1508,
@@ -52,47 +47,15 @@ constexpr int kMarketMakerDialog = 99;
 
 CString Load(UINT id) { return order_query::LoadOrderQueryString(id); }
 
-// The pictures beside the menu items (0xRRGGBB): amend, cancel, inactivate, release, details.
-constexpr uint32_t kPictureColours[] = {0x3070D0, 0xD03030, 0xE09020, 0x30A050, 0x5060A0};
-
-bool PictureCovers(std::size_t picture, int x, int y) {
-  switch (picture) {
-    case 0: return y >= 5 && y <= 7 && x >= 3 && x <= 9;
-    case 1: return (x == y || x == 12 - y) && x >= 3 && x <= 9;
-    case 2: return (x == 4 || x == 5 || x == 7 || x == 8) && y >= 3 && y <= 9;
-    case 3: return (y == 6 && x >= 3 && x <= 9) || (x >= 6 && x <= 9 && (y - 6 == 9 - x || 6 - y == 9 - x));
-    default: return y == 6 && (x == 3 || x == 6 || x == 9);
-  }
-}
-
 // The cancel test of the cancel menu item's greying.
 bool CancelGreyed(int status) { return StatusIn(status, {0, 5, 6, 7, 8, 14, 15}); }
 
 }  // namespace
 
-void COrderQueryMMOrderView::MakeMenuPictures() {
-  constexpr int kSize = 13;
-  for (std::size_t i = 0; i < m_MenuPictures.size(); ++i) {
-    std::array<uint32_t, kSize * kSize> pixels{};
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
-        uint32_t colour = kPictureColours[i];
-        if (edge) colour = (colour >> 1) & 0x7F7F7F;
-        if (!edge && PictureCovers(i, x, y)) colour = 0xFFFFFF;
-        pixels[static_cast<std::size_t>(y * kSize + x)] = 0xFF000000u | colour;
-      }
-    }
-    m_MenuPictures[i].DeleteObject();
-    m_MenuPictures[i].CreateBitmap(kSize, kSize, 1, 32, pixels.data());
-  }
-}
+void COrderQueryMMOrderView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
 void COrderQueryMMOrderView::PostToForm(WPARAM list, LPARAM detail) {
-  // View, splitter, frame, form.
-  CWnd* form = this;
-  for (int level = 0; level < 3 && form != nullptr; ++level) form = form->GetParent();
-  if (form != nullptr) form->PostMessage(kSelectionNotice, list, detail);
+  order_query::PostToFormView(this, kSelectionNotice, list, detail);
 }
 
 void COrderQueryMMOrderView::PostSelectionNotice() {
@@ -157,44 +120,20 @@ LRESULT COrderQueryMMOrderView::OnSetCurrentOrder(WPARAM row, LPARAM) {
 // The context menu ----------------------------------------------------------------------------------
 
 void COrderQueryMMOrderView::BuildContextMenu(CMenu& menu) {
-  menu.CreatePopupMenu();
   const OrderRow& order = m_pCurrentOrder;
-  if (!order) return;
-  const CString number = order_query::WideOf(order->GetRecord().OrderNo);
+  if (!order) {
+    menu.CreatePopupMenu();
+    return;
+  }
   const int status = order->GetRecord().Status;
-  const auto picture = [this, &menu](UINT command) {
-    const CBitmap* bitmap = &m_MenuPictures[command - kAmendCommand];
-    if (bitmap->GetSafeHandle() != nullptr) menu.SetMenuItemBitmaps(command, MF_BYCOMMAND, bitmap, bitmap);
-  };
-  if (CCommData::GetInstance()->HaveThisRight(kAmendRight) != 0) {
-    if (CanAmend(*order)) {
-      menu.AppendMenu(MF_STRING, kAmendCommand, Load(kAmendItem) + number);
-      picture(kAmendCommand);
-    }
-    menu.AppendMenu(MF_STRING, kCancelCommand, Load(kCancelItem) + number);
-    picture(kCancelCommand);
-    menu.AppendMenu(MF_SEPARATOR);
-    if (CancelGreyed(status) || order_query::IsOthersOrder(*order)) {
-      menu.EnableMenuItem(kCancelCommand, MF_BYCOMMAND | MF_GRAYED);
-    }
-  }
-  if (CanInactivate(*order)) {
-    menu.AppendMenu(MF_STRING, kInactiveCommand, Load(kInactiveItem) + number);
-    picture(kInactiveCommand);
-  }
-  if (CanRelease(*order)) {
-    menu.AppendMenu(MF_STRING, kReleaseCommand, Load(kReleaseItem) + number);
-    picture(kReleaseCommand);
-  }
-  menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kDetailsCommand, Load(kDetailsItem));
-  picture(kDetailsCommand);
-  // Greyed while no order details dialog is there to show.
-  if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
-  if (status == 14 || status == 15) {
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, kAbortAmendCommand, Load(kAbortAmendItem));
-  }
+  order_query::ActionMenuItems items;
+  items.right = CCommData::GetInstance()->HaveThisRight(kAmendRight) != 0;
+  items.amend = CanAmend(*order);
+  items.cancel_greyed = CancelGreyed(status) || order_query::IsOthersOrder(*order);
+  items.inactivate = CanInactivate(*order);
+  items.release = CanRelease(*order);
+  items.abort = status == 14 || status == 15;
+  order_query::BuildActionMenu(menu, order_query::WideOf(order->GetRecord().OrderNo), items, m_MenuPictures);
 }
 
 void COrderQueryMMOrderView::OnRClickList(NMHDR* header, LRESULT* result) {

@@ -2,6 +2,7 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "order_query_text.h"
@@ -27,17 +28,7 @@ static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryMMOrderView
 
 COrderQueryMMOrderView* ViewOf(void* view) { return static_cast<COrderQueryMMOrderView*>(view); }
 
-// The `index`th "|"-separated token of `text`; empty past the last.
-CString Token(const CString& text, int index) {
-  int start = 0;
-  for (int token = 0; start <= text.GetLength(); ++token) {
-    int end = text.Find(u'|', start);
-    if (end < 0) end = text.GetLength();
-    if (token == index) return text.Mid(start, end - start);
-    start = end + 1;
-  }
-  return CString();
-}
+using order_query::HeadingToken;
 
 }  // namespace
 
@@ -125,7 +116,7 @@ void COrderQueryMMOrderView::InitColumns() {
   const auto input_time = [](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); };
   const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
   for (int token = 0;; ++token) {
-    const CString heading = Token(headings, token);
+    const CString heading = HeadingToken(headings, token);
     if (heading.IsEmpty()) break;
     const int column = token + 1;
     CGridColumnTrait* trait = nullptr;
@@ -178,7 +169,7 @@ void COrderQueryMMOrderView::InitColumns() {
 void COrderQueryMMOrderView::SetColumnHeadings() {
   const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
   for (int column = 1; column < m_Grid.GetColumnCount(); ++column) {
-    const CString heading = Token(headings, column - 1);
+    const CString heading = HeadingToken(headings, column - 1);
     if (heading.IsEmpty()) break;
     m_Grid.SetColumnHeading(column, heading);
   }

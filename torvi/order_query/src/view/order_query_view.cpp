@@ -6,7 +6,6 @@
 #include "account/event_information_dlg.h"
 #include "account/sh_btn_splitter.h"
 #include "config_store/config_data.h"
-#include "lists/order_query_list_views.h"
 #include "mfc/data_exchange.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
@@ -14,6 +13,7 @@
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
 #include "order_query/order_query_mm_order_view.h"
+#include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_unfilled_view.h"
 
 namespace {
@@ -113,7 +113,7 @@ void COrderQueryView::DoDataExchange(CDataExchange* exchange) {
 
 void COrderQueryView::CreateListFrame() {
   m_pFrame = new CEmbedFrameWnd;
-  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainTriggerList));
+  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryTriggerView));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryMMOrderView));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryUnFilledView));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryFilledView));
@@ -140,6 +140,11 @@ CSHBtnSplitter* COrderQueryView::GetSplitter() const {
 COrderQueryUnFilledView* COrderQueryView::GetUnFilledView() const {
   CSHBtnSplitter* splitter = GetSplitter();
   return splitter ? dynamic_cast<COrderQueryUnFilledView*>(splitter->GetPane(kWorkingRow, 0)) : nullptr;
+}
+
+COrderQueryTriggerView* COrderQueryView::GetTriggerView() const {
+  CSHBtnSplitter* splitter = GetSplitter();
+  return splitter ? dynamic_cast<COrderQueryTriggerView*>(splitter->GetPane(kTriggerRow, 0)) : nullptr;
 }
 
 COrderQueryMMOrderView* COrderQueryView::GetMMOrderView() const {

@@ -1,6 +1,6 @@
 // The form view's action buttons: which of them the lists' selection notices enable, and
-// what each does. The single actions work on the working list's selection through its own
-// actions, ACK also on the filled list's; the three "All" buttons go over every row of the working, trigger and
+// what each does. The single actions work on the active list's selection through its own
+// actions; the three "All" buttons go over every row of the working, trigger and
 // market-making lists. Every action works on a copy of the row.
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
 #include "order_query/order_query_mm_order_view.h"
+#include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_text.h"
@@ -59,7 +60,9 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   COrderQueryUnFilledView* working = GetUnFilledView();
   COrderQueryFilledView* filled = GetFilledView();
   COrderQueryMMOrderView* market_maker = GetMMOrderView();
+  COrderQueryTriggerView* trigger = GetTriggerView();
   if (list == 0 && detail == 0) {
+    if (trigger != nullptr) trigger->ClearSelection();
     if (working != nullptr) working->ClearSelection();
     if (filled != nullptr) filled->ClearSelection();
     if (market_maker != nullptr) market_maker->ClearSelection();
@@ -76,14 +79,20 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   if (list != kWorkingList && working != nullptr) working->ClearSelection();
   if (list != kFilledList && filled != nullptr) filled->ClearSelection();
   if (list != kMarketMakerList && market_maker != nullptr) market_maker->ClearSelection();
+  if (list != kTriggerList && trigger != nullptr) trigger->ClearSelection();
   int cancel = 0;
   int amend = 0;
   int inactive = 0;
   int release = 0;
   int ack = 0;
-  // The trigger list holds plain rows without actions of its own.
   if (list == kWorkingList && working != nullptr) working->GetSelectedOrderActions(cancel, amend, inactive, release, ack);
   if (list == kFilledList && filled != nullptr) ack = filled->HasAckableSelection() ? 1 : 0;
+  if (list == kTriggerList && trigger != nullptr) {
+    cancel = trigger->CanCancel() ? 1 : 0;
+    amend = trigger->CanAmend() ? 1 : 0;
+    inactive = trigger->CanInactivate() ? 1 : 0;
+    release = trigger->CanRelease() ? 1 : 0;
+  }
   if (list == kMarketMakerList && market_maker != nullptr) {
     cancel = market_maker->AnySelectedCanCancel() ? 1 : 0;
     amend = market_maker->AnySelectedCanAmend() ? 1 : 0;
@@ -106,11 +115,17 @@ COrderQueryMMOrderView* COrderQueryView::ActiveMMOrderList() const {
   return m_nActiveList == static_cast<int>(kMarketMakerList) ? GetMMOrderView() : nullptr;
 }
 
+COrderQueryTriggerView* COrderQueryView::ActiveTriggerList() const {
+  return m_nActiveList == static_cast<int>(kTriggerList) ? GetTriggerView() : nullptr;
+}
+
 void COrderQueryView::OnBtnCancel() {
   COrderQueryUnFilledView* working = ActiveWorkingList();
   if (working != nullptr && working->HasSelection()) working->CancelOrders(false);
   COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
   if (market_maker != nullptr && market_maker->GetSelectedCount() > 0) market_maker->CancelOrders(false);
+  COrderQueryTriggerView* trigger = ActiveTriggerList();
+  if (trigger != nullptr && trigger->CanCancel()) trigger->CancelOrders(false);
 }
 
 void COrderQueryView::OnBtnAmend() {
@@ -118,12 +133,15 @@ void COrderQueryView::OnBtnAmend() {
   if (working != nullptr && working->HasSelection()) working->AmendOrders(false);
   COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
   if (market_maker != nullptr && market_maker->AnySelectedCanAmend()) market_maker->AmendSelected();
+  COrderQueryTriggerView* trigger = ActiveTriggerList();
+  if (trigger != nullptr && trigger->CanAmend()) trigger->AmendSelected();
 }
 
 void COrderQueryView::OnBtnRelease() {
   if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->ReleaseOrders(false);
   COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
   if (market_maker != nullptr && market_maker->FirstSelectedCanRelease()) market_maker->ChangeStatusOfSelected(true);
+  if (COrderQueryTriggerView* trigger = ActiveTriggerList()) trigger->InactivateOrRelease(true);
 }
 
 void COrderQueryView::OnBtnInactive() {
@@ -132,6 +150,7 @@ void COrderQueryView::OnBtnInactive() {
   if (market_maker != nullptr && market_maker->FirstSelectedCanInactivate()) {
     market_maker->ChangeStatusOfSelected(false);
   }
+  if (COrderQueryTriggerView* trigger = ActiveTriggerList()) trigger->InactivateOrRelease(false);
 }
 
 void COrderQueryView::OnBtnAck() {
