@@ -257,6 +257,8 @@ TEST_F(MMOrderListTest, TheOrderNumberOpensTheMarketMakerTicketWithTheBidAndAsk)
   SetMasterOrderQuery(before);
   const OrderRow item = list_->GetRowOrder(RowOf("M1"));
   EXPECT_EQ(u"AE01", Text(list_->GetRowText(item, 10)));
+  EXPECT_EQ(u"", Text(list_->GetRowText(item, 12))) << "no input time, no text";
+  EXPECT_EQ(u"", Text(list_->GetRowText(item, 13)));
   EXPECT_EQ(14, list_->GetGrid().GetColumnCount() - 1) << "one column for each heading";
 }
 

@@ -197,8 +197,8 @@ CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) con
   switch (column) {
     case kStatusColumn: return item->GetStatusText();
     case 10: return order_query::WideOf(item->GetRecord().RequestBy);
-    case 12: return CConfigData::GetInstance()->GetTimeStr(item->GetInputDateTimeValue());
-    case 13: return CConfigData::GetInstance()->GetDateStr(item->GetInputDateTimeValue());
+    case 12: return item->GetInputTimeText();
+    case 13: return item->GetInputDateText();
     default: return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
   }
 }
