@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common_api/account_cache.h"
+#include "config_store/config_data.h"
 #include "mfc/menu.h"
 #include "order_query/order_query_mm_order_view.h"
 #include "order_query_pane_fixture.h"
@@ -260,6 +261,51 @@ TEST_F(MMOrderListTest, TheOrderNumberOpensTheMarketMakerTicketWithTheBidAndAsk)
   EXPECT_EQ(u"", Text(list_->GetRowText(item, 12))) << "no input time, no text";
   EXPECT_EQ(u"", Text(list_->GetRowText(item, 13)));
   EXPECT_EQ(14, list_->GetGrid().GetColumnCount() - 1) << "one column for each heading";
+}
+
+// The preferences' hot keys: `same` gives cancel and amend one key.
+void SetHotKeys(bool same) {
+  CConfigData* config = CConfigData::GetInstance();
+  config->SetCancellOrderEdit(same ? u"113,0" : u"");
+  config->SetAmendOrderEdit(same ? u"113,0" : u"");
+  config->SetInactiveOrderEdit(u"");
+  config->SetReleaseOrderEdit(u"");
+  config->SetAckOrderEdit(u"");
+  config->SavePreferenceInfo();
+  config->LoadPreferenceInfo();
+}
+
+TEST_F(MMOrderListTest, HotKeysActOnTheActiveListTheFirstMatchWinning) {
+  Load({Quote("Q4", 4)});
+  SetHotKeys(true);
+  CConfigData* config = CConfigData::GetInstance();
+  const auto press = [this](WORD key) {
+    MSG message{};
+    message.hwnd = View().GetSafeHwnd();
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    const BOOL consumed = View().PreTranslateMessage(&message);
+    Settle();
+    return consumed;
+  };
+  Select("Q4");
+  View().SendMessage(COrderQueryView::kSelectionNotice, IOrderQueryListView::kMarketMakerList, 0);
+  std::vector<win32::ModalKind> asked;
+  {
+    win32::testing::ScopedModalResponder responder([&asked](const win32::ModalRequest& request) {
+      asked.push_back(request.kind);
+      return win32::ModalReply::End(IDOK);
+    });
+    ASSERT_EQ(config->GetCancellVirtualKeyCode(), config->GetAmendVirtualKeyCode());
+    EXPECT_TRUE(press(config->GetCancellVirtualKeyCode()));
+    EXPECT_EQ(1, Cancels("Q4")) << "the key cancels";
+    EXPECT_EQ(1u, asked.size()) << "the cancel question alone: no amendment dialog";
+    EXPECT_TRUE(press(config->GetInactiveVirtualKeyCode())) << "consumed";
+    EXPECT_TRUE(press(config->GetReleaseVirtualKeyCode())) << "consumed";
+    EXPECT_EQ(0, StatusChanges({})) << "inactivate and release keys do nothing on this list";
+    EXPECT_EQ(1u, asked.size());
+  }
+  SetHotKeys(false);
 }
 
 }  // namespace

@@ -114,6 +114,9 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
 
   void SetLang(int language) override;
   void OnInitialUpdate() override;
+  // The preferences' hot keys for cancel, inactivate, amend, release and acknowledge act on
+  // the active list (the first that matches) and are consumed.
+  BOOL PreTranslateMessage(MSG* message) override;
 
  protected:
   void DoDataExchange(CDataExchange* exchange) override;

@@ -222,3 +222,28 @@ void COrderQueryView::ChangeAllStatuses(UINT question, int to_status) {
     GetOrderOperator()->AmendMarketMakerOrder(order, request);
   }
 }
+
+BOOL COrderQueryView::PreTranslateMessage(MSG* message) {
+  if (message == nullptr || message->message != WM_KEYDOWN) return CBaseFormView::PreTranslateMessage(message);
+  const CConfigData* config = CConfigData::GetInstance();
+  const WPARAM key = message->wParam;
+  COrderQueryUnFilledView* working = ActiveWorkingList();
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (key == config->GetCancellVirtualKeyCode()) {
+    if (working != nullptr) working->CancelOrders(false);
+    if (market_maker != nullptr) market_maker->CancelOrders(false);
+    if (COrderQueryTriggerView* trigger = ActiveTriggerList()) trigger->CancelOrders(false);
+  } else if (key == config->GetInactiveVirtualKeyCode()) {
+    if (working != nullptr) working->InactiveOrders(false);
+  } else if (key == config->GetAmendVirtualKeyCode()) {
+    if (working != nullptr) working->AmendOrders(false);
+    if (market_maker != nullptr) market_maker->AmendSelected();
+  } else if (key == config->GetReleaseVirtualKeyCode()) {
+    if (working != nullptr) working->ReleaseOrders(false);
+  } else if (key == config->GetAckVirtualKeyCode()) {
+    OnBtnAck();
+  } else {
+    return CBaseFormView::PreTranslateMessage(message);
+  }
+  return TRUE;
+}
