@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common_api/account_cache.h"
 #include "config_store/config_data.h"
 #include "mfc/menu.h"
 #include "order_query/order_query_filled_view.h"
@@ -23,20 +22,6 @@ namespace order_query_testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-// The signed-on user's title grants `rights`.
-void GrantRights(const std::vector<const char*>& rights) {
-  CCommData* data = CCommData::GetInstance();
-  AccountCache::UserMaster user;
-  std::strcpy(user.Title, "T1");
-  data->SetUserMaster(&user);
-  data->ClearTitleMaster();
-  AccountCache::TitleMaster title;
-  std::strcpy(title.TitleID, "T1");
-  for (std::size_t i = 0; i < rights.size(); ++i) std::strcpy(title.Rights[i], rights[i]);
-  data->AddTitleMaster(&title);
-  data->UpdateRight();
-}
 
 // A queued order with 4 of its 10 filled.
 Record PartFilled(const char* order_no) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common_api/account_cache.h"
 #include "config_store/config_data.h"
 #include "mfc/menu.h"
 #include "order_query/order_query_mm_order_view.h"
@@ -22,19 +21,6 @@ namespace order_query_testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-void GrantRights(const std::vector<const char*>& rights) {
-  CCommData* data = CCommData::GetInstance();
-  AccountCache::UserMaster user;
-  std::strcpy(user.Title, "T1");
-  data->SetUserMaster(&user);
-  data->ClearTitleMaster();
-  AccountCache::TitleMaster title;
-  std::strcpy(title.TitleID, "T1");
-  for (std::size_t i = 0; i < rights.size(); ++i) std::strcpy(title.Rights[i], rights[i]);
-  data->AddTitleMaster(&title);
-  data->UpdateRight();
-}
 
 Record Quote(const char* order_no, int status, int strategy = 0) {
   Record record = MarketMaking(OrderRecord(order_no, status), 0);

@@ -1,5 +1,9 @@
 #include "order_query_pane_fixture.h"
 
+#include <cstring>
+
+#include "common_api/account_cache.h"
+
 namespace order_query_testing {
 
 IMPLEMENT_DYNCREATE(HostFrame, CFrameWndEx)
@@ -11,6 +15,19 @@ int HostFrame::OnCreate(LPCREATESTRUCT create) {
   if (CFrameWndEx::OnCreate(create) == -1) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
   return 0;
+}
+
+void GrantRights(const std::vector<const char*>& rights) {
+  CCommData* data = CCommData::GetInstance();
+  AccountCache::UserMaster user;
+  std::strcpy(user.Title, "T1");
+  data->SetUserMaster(&user);
+  data->ClearTitleMaster();
+  AccountCache::TitleMaster title;
+  std::strcpy(title.TitleID, "T1");
+  for (std::size_t i = 0; i < rights.size(); ++i) std::strcpy(title.Rights[i], rights[i]);
+  data->AddTitleMaster(&title);
+  data->UpdateRight();
 }
 
 }  // namespace order_query_testing

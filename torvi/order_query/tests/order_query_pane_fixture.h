@@ -165,6 +165,9 @@ class TicketRecordingMaster : public IMaster {
   std::vector<std::string> calls;
 };
 
+// The signed-on user's title grants `rights`.
+void GrantRights(const std::vector<const char*>& rights);
+
 }  // namespace order_query_testing
 
 #endif  // ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_

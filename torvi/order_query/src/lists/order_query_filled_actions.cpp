@@ -98,9 +98,7 @@ void COrderQueryFilledView::SendAck(const OrderRow& order, int ack_status) {
 // Clicks ---------------------------------------------------------------------------------------
 
 void COrderQueryFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToForm(kFilledList, 0);
+  if (order_query::BecameSelected(header)) PostToForm(kFilledList, 0);
   *result = 0;
 }
 

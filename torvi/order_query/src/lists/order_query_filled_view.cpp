@@ -3,6 +3,7 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "torviapi/packed_fields.h"
+#include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
@@ -219,10 +220,7 @@ void COrderQueryFilledView::SetShowHideFilterCheck(int show, int value) {
   if (m_pShowHideFilter != nullptr) m_pShowHideFilter->SetCheck(show != 0 ? 0 : 1, value);
 }
 
-void COrderQueryFilledView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = 0; row < m_Grid.GetItemCount(); ++row) m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
+void COrderQueryFilledView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Texts and cell values ----------------------------------------------------------------------------
 

@@ -78,10 +78,7 @@ std::vector<COrderQueryMMOrderView::OrderRow> COrderQueryMMOrderView::SelectedOr
   return orders;
 }
 
-void COrderQueryMMOrderView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = 0; row < m_Grid.GetItemCount(); ++row) m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
+void COrderQueryMMOrderView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Creation and columns ---------------------------------------------------------------------
 

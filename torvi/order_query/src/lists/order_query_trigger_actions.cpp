@@ -69,9 +69,7 @@ bool COrderQueryTriggerView::Confirm(UINT title, UINT text) {
 // Clicks ---------------------------------------------------------------------------------------
 
 void COrderQueryTriggerView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToForm(kTriggerList, 0);
+  if (order_query::BecameSelected(header)) PostToForm(kTriggerList, 0);
   *result = 0;
 }
 

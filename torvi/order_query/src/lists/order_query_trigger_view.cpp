@@ -72,10 +72,7 @@ std::vector<COrderQueryTriggerView::OrderRow> COrderQueryTriggerView::SelectedIt
   return items;
 }
 
-void COrderQueryTriggerView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = 0; row < m_Grid.GetItemCount(); ++row) m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
+void COrderQueryTriggerView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Creation and columns ---------------------------------------------------------------------
 

@@ -140,9 +140,7 @@ void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, i
 // Clicks ---------------------------------------------------------------------------------------
 
 void COrderQueryUnFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToForm(kWorkingList);
+  if (order_query::BecameSelected(header)) PostToForm(kWorkingList);
   *result = 0;
 }
 

@@ -122,10 +122,7 @@ bool COrderQueryUnFilledView::HasSelection() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0;
 }
 
-void COrderQueryUnFilledView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = 0; row < m_Grid.GetItemCount(); ++row) m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
+void COrderQueryUnFilledView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Creation and columns ---------------------------------------------------------------------
 
