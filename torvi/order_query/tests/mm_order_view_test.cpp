@@ -65,20 +65,12 @@ class MMOrderListTest : public PaneTest {
     notice.iSubItem = column;
     list_->SendMessage(WM_NOTIFY, COrderQueryMMOrderView::kGridId, reinterpret_cast<LPARAM>(&notice));
   }
-  // The menu items of the quote, each as its command, 'g' after a greyed one.
+  // The menu items of the quote.
   std::vector<std::string> MenuOf(const char* order_no) {
     list_->SetCurrentOrder(list_->GetRowOrder(RowOf(order_no)));
     CMenu menu;
     list_->BuildContextMenu(menu);
-    std::vector<std::string> items;
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-      const UINT id = menu.GetMenuItemID(i);
-      if (id == 0) continue;
-      const UINT state = menu.GetMenuState(id, MF_BYCOMMAND);
-      items.push_back(std::to_string(id - COrderQueryMMOrderView::kAmendCommand) + ((state & MF_GRAYED) ? "g" : ""));
-    }
-    menu.DestroyMenu();
-    return items;
+    return MenuItemsOf(menu, COrderQueryMMOrderView::kAmendCommand);
   }
   int StatusChanges(const std::vector<std::string>& parts) {
     std::vector<std::string> all{"<MARKET_MAKING_REQUESTAMEND ", "Status=\"4\""};

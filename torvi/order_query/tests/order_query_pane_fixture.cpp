@@ -17,6 +17,18 @@ int HostFrame::OnCreate(LPCREATESTRUCT create) {
   return 0;
 }
 
+std::vector<std::string> MenuItemsOf(CMenu& menu, UINT first) {
+  std::vector<std::string> items;
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const UINT id = menu.GetMenuItemID(i);
+    if (id == 0) continue;
+    const UINT state = menu.GetMenuState(id, MF_BYCOMMAND);
+    items.push_back(std::to_string(id - first) + ((state & MF_GRAYED) ? "g" : ""));
+  }
+  menu.DestroyMenu();
+  return items;
+}
+
 void GrantRights(const std::vector<const char*>& rights) {
   CCommData* data = CCommData::GetInstance();
   AccountCache::UserMaster user;

@@ -15,6 +15,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/frame_wnd_ex.h"
+#include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/win_app.h"
 #include "order_query/order_query_dock_pane.h"
@@ -164,6 +165,10 @@ class TicketRecordingMaster : public IMaster {
 
   std::vector<std::string> calls;
 };
+
+// The items of `menu` but its separators, each as its command less `first`, with a "g" after
+// a greyed one; the menu is destroyed.
+std::vector<std::string> MenuItemsOf(CMenu& menu, UINT first);
 
 // The signed-on user's title grants `rights`.
 void GrantRights(const std::vector<const char*>& rights);

@@ -75,20 +75,12 @@ class TriggerListTest : public PaneTest {
     list_->SendMessage(WM_NOTIFY, COrderQueryTriggerView::kGridId, reinterpret_cast<LPARAM>(&notice));
     Settle();
   }
-  // The menu of `record`, each item as its command, 'g' after a greyed one.
+  // The menu items of `record`.
   std::vector<std::string> MenuOf(const Record& record) {
     list_->SetMenuRow(boost::shared_ptr<COrderItem>(new COrderItem(record, false)));
     CMenu menu;
     list_->BuildContextMenu(menu);
-    std::vector<std::string> items;
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-      const UINT id = menu.GetMenuItemID(i);
-      if (id == 0) continue;
-      const UINT state = menu.GetMenuState(id, MF_BYCOMMAND);
-      items.push_back(std::to_string(id - COrderQueryTriggerView::kAmendCommand) + ((state & MF_GRAYED) ? "g" : ""));
-    }
-    menu.DestroyMenu();
-    return items;
+    return MenuItemsOf(menu, COrderQueryTriggerView::kAmendCommand);
   }
   int Amendments(const std::vector<std::string>& parts) {
     std::vector<std::string> all{"<TRIGGER_ORDER_REQUESTAMEND ", "Action=\"4\""};
