@@ -27,6 +27,7 @@
 #include "order_query/order_query_exports.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
+#include "order_query_pane_fixture.h"
 #include "order_query_test_support.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
@@ -49,114 +50,6 @@ namespace order_query_testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
-
-class HostFrame : public CFrameWndEx {
-  DECLARE_DYNCREATE(HostFrame)
-
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-IMPLEMENT_DYNCREATE(HostFrame, CFrameWndEx)
-BEGIN_MESSAGE_MAP(HostFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
-void UseLanguage(int language) {
-  CConfigData::GetInstance()->SetLangue(language);
-  CResMgr::GetInstance()->SwitchLang(language);
-}
-
-// A window that runs a function when it takes a posted message: the look at a menu while its
-// loop runs.
-using LookingWindow = testsupport::LookingWindowForTesting;
-
-class PaneTest : public OrderQueryTest {
- protected:
-  PaneTest() {
-    UseLanguage(0);
-    app_.m_pszAppName = u"OrderQueryTests";
-    app_.SetRegistryKey(u"OrderQueryTests");
-    app_.m_bSaveState = FALSE;
-    host_ = new HostFrame;
-    app_.m_pMainWnd = host_;
-    EXPECT_TRUE(host_->Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1300, 760)));
-    host_->ShowWindow(SW_SHOW);
-    CCommData::GetInstance()->SetMainWnd(host_);
-    InitOrderQuerytDocTemp();
-  }
-  ~PaneTest() override {
-    Settle();
-    CCommData::GetInstance()->SetMainWnd(nullptr);
-    app_.m_pMainWnd = nullptr;
-    host_->DestroyWindow();
-    Settle();
-    DeleteOrderQuerytDocTemp();
-    UseLanguage(0);
-  }
-
-  // The pane as the stored pane list makes it: by its run-time class.
-  COrderQueryDockPane& Open() {
-    pane_ = dynamic_cast<COrderQueryDockPane*>(RUNTIME_CLASS(COrderQueryDockPane)->CreateObject());
-    EXPECT_TRUE(pane_->Create(u"Order Enquiry", host_, CRect(0, 0, 1200, 600), TRUE, 41020,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI));
-    pane_->EnableDocking(CBRS_ALIGN_ANY);
-    host_->DockPane(pane_);
-    Settle();
-    return *pane_;
-  }
-  COrderQueryView& View() { return *pane_->GetView(); }
-  COrderQueryDocument& Book() { return *pane_->GetDocument(); }
-  CRect PlaceOf(UINT id) {
-    CRect place;
-    View().GetDlgItem(id)->GetWindowRect(&place);
-    View().ScreenToClient(&place);
-    return place;
-  }
-  bool Checked(UINT id) { return static_cast<CButton*>(View().GetDlgItem(id))->GetCheck() == BST_CHECKED; }
-  // The view resized so that its client area is `width` by `height`.
-  void SizeView(int width, int height) {
-    CRect window;
-    CRect client;
-    View().GetWindowRect(&window);
-    View().GetClientRect(&client);
-    View().MoveWindow(0, 0, width + window.Width() - client.Width(), height + window.Height() - client.Height());
-    Settle();
-  }
-  void LoadBook(const std::vector<Record>& working) {
-    Book().InitRegAndReq();
-    Settle();
-    Answer(Book(), working);
-  }
-  static void Answer(COrderQueryDocument& book, const std::vector<Record>& working) {
-    COrderQueryDocument::Closure closure;
-    book.API_trigger_orders_listfill_RSP(Replied<CAPI_ae_trigger_orders_listField>(ListOf({})), &closure);
-    if (closure) closure();
-    closure = COrderQueryDocument::Closure();
-    book.API_ae_orders_listfill_RSP(Replied<CAPI_ae_orders_listfillField>(ListOf({})), &closure);
-    if (closure) closure();
-    closure = COrderQueryDocument::Closure();
-    book.API_ae_orders_listunfill_RSP(Replied<CAPI_ae_orders_listunfillField>(ListOf(working)), &closure);
-    if (closure) closure();
-  }
-  void WritePng(const std::string& name) {
-    const std::string path =
-        testing::TempDir() + "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
-    ASSERT_TRUE(win32::RenderWindowToPngForTesting(host_->GetSafeHwnd(), path));
-    std::printf("%s\n", path.c_str());
-  }
-
-  CWinAppEx app_;
-  HostFrame* host_ = nullptr;
-  COrderQueryDockPane* pane_ = nullptr;
-};
 
 TEST_F(PaneTest, TheFirstStartTicksByMeShowAndTheMarketsAndAsksForTheBook) {
   Open();
@@ -646,39 +539,6 @@ TEST_F(WorkingListActionTest, ClicksTellTheFormOfTheSelectionAndTheShowHideCellF
   click(0, COrderQueryUnFilledView::kShowHideColumn);
   EXPECT_EQ(0, Book().GetTodayMap().at("C1")->GetShowFlag()) << "a cancelled one is";
 }
-
-// The host services' order tickets, each recorded as one line.
-class TicketRecordingMaster : public IMaster {
- public:
-  int ShowQuoteBoardContextMenu(CWnd*, int, int, int, int, int) override { return 0; }
-  int ShowOptionpriceContextMenu(int, int, int, int, int) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR, double, int, double, int) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR, LPCWSTR) override { return 0; }
-  int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity) override {
-    char line[128];
-    std::snprintf(line, sizeof(line), "ticket %s %s %g %d", TextOf(account).c_str(), TextOf(symbol).c_str(), price,
-                  quantity);
-    calls.push_back(line);
-    return 1;
-  }
-  int CreateAdvOrderDlg(int id, bool floating) override {
-    calls.push_back("empty ticket " + std::to_string(id) + (floating ? " floating" : ""));
-    return 1;
-  }
-  int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
-  int CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) override { return 0; }
-  void EnterOrder(LPCWSTR, LPCWSTR, int, double, unsigned, int, int, int, CString) override {}
-  void QuickOrder(LPCWSTR, LPCWSTR, int) override {}
-  void ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) override {}
-  int HasRight5() override { return 0; }
-  int HasRights3And6() override { return 0; }
-  int HasRight17() override { return 0; }
-  int CreateMarketMakerOrderDlg(int, bool) override { return 0; }
-
-  static std::string TextOf(LPCWSTR text) { return text == nullptr ? std::string() : CStringA(CString(text)).GetString(); }
-
-  std::vector<std::string> calls;
-};
 
 TEST_F(WorkingListActionTest, OrderNumberAndSymbolClicksOpenTheTicketAndTheAdvancedDepthAsThePreferenceAllows) {
   Record order = OrderRecord("Q1", 4);

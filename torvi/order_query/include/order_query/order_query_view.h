@@ -25,6 +25,9 @@ class CEmbedFrameWnd;
 class CEventInformationDlg;
 class CSHBtnSplitter;
 class COrderQueryDocument;
+class COrderQueryFilledView;
+class COrderQueryMMOrderView;
+class COrderQueryTriggerView;
 class COrderQueryUnFilledView;
 
 class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
@@ -104,10 +107,16 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
 
   CSHBtnSplitter* GetSplitter() const;
   COrderQueryUnFilledView* GetUnFilledView() const;
+  COrderQueryFilledView* GetFilledView() const;
+  COrderQueryMMOrderView* GetMMOrderView() const;
+  COrderQueryTriggerView* GetTriggerView() const;
   CEventInformationDlg* GetEventPopup(int kind) const;
 
   void SetLang(int language) override;
   void OnInitialUpdate() override;
+  // The preferences' hot keys for cancel, inactivate, amend, release and acknowledge act on
+  // the active list (the first that matches) and are consumed.
+  BOOL PreTranslateMessage(MSG* message) override;
 
  protected:
   void DoDataExchange(CDataExchange* exchange) override;
@@ -143,6 +152,8 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   void EnableButton(UINT id, int enable);
   // The working list when it is the list the selection notices last named.
   COrderQueryUnFilledView* ActiveWorkingList() const;
+  COrderQueryMMOrderView* ActiveMMOrderList() const;
+  COrderQueryTriggerView* ActiveTriggerList() const;
   // Inactive All (3) and Release All (1).
   void ChangeAllStatuses(UINT question, int to_status);
 

@@ -9,6 +9,7 @@
 #include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
+#include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
@@ -77,15 +78,15 @@ bool InactivatesBySymbol(const COrderItem& item) {
 }
 
 // The pictures' colours (0xRRGGBB) and marks, in the order of m_MenuPictures.
-enum class Mark { kCross, kBar, kArrow, kPause, kTick, kDots };
+using order_query::MenuMark;
 struct MenuPicture {
   uint32_t colour;
-  Mark mark;
+  MenuMark mark;
 };
 constexpr MenuPicture kMenuPictures[] = {
-    {0xD03030, Mark::kCross}, {0x3070D0, Mark::kBar},   {0x30A050, Mark::kArrow},
-    {0xE09020, Mark::kPause}, {0x707070, Mark::kTick},  {0x5060A0, Mark::kDots},
-    {0x902020, Mark::kCross}, {0x207040, Mark::kArrow}, {0xA06010, Mark::kPause},
+    {0xD03030, MenuMark::kCross}, {0x3070D0, MenuMark::kBar},   {0x30A050, MenuMark::kArrow},
+    {0xE09020, MenuMark::kPause}, {0x707070, MenuMark::kTick},  {0x5060A0, MenuMark::kDots},
+    {0x902020, MenuMark::kCross}, {0x207040, MenuMark::kArrow}, {0xA06010, MenuMark::kPause},
 };
 // Which picture each command shows; -1 none.
 int PictureOf(UINT command) {
@@ -106,44 +107,17 @@ int PictureOf(UINT command) {
   }
 }
 
-bool MarkCovers(Mark mark, int x, int y) {
-  switch (mark) {
-    case Mark::kCross: return (x == y || x == 12 - y) && x >= 3 && x <= 9;
-    case Mark::kBar: return y >= 5 && y <= 7 && x >= 3 && x <= 9;
-    case Mark::kArrow: return (y == 6 && x >= 3 && x <= 9) || (x >= 6 && x <= 9 && (y - 6 == 9 - x || 6 - y == 9 - x));
-    case Mark::kPause: return (x == 4 || x == 5 || x == 7 || x == 8) && y >= 3 && y <= 9;
-    case Mark::kTick: return (x >= 3 && x <= 5 && y == x + 3) || (x >= 5 && x <= 9 && y == 13 - x);
-    case Mark::kDots: return y == 6 && (x == 3 || x == 6 || x == 9);
-  }
-  return false;
-}
-
 }  // namespace
 
 void COrderQueryUnFilledView::MakeMenuPictures() {
-  constexpr int kSize = 13;
   for (std::size_t i = 0; i < m_MenuPictures.size(); ++i) {
-    std::array<uint32_t, kSize * kSize> pixels{};
-    const MenuPicture& picture = kMenuPictures[i];
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
-        uint32_t colour = picture.colour;
-        if (edge) colour = (picture.colour >> 1) & 0x7F7F7F;
-        if (!edge && MarkCovers(picture.mark, x, y)) colour = 0xFFFFFF;
-        pixels[static_cast<std::size_t>(y * kSize + x)] = 0xFF000000u | colour;
-      }
-    }
-    m_MenuPictures[i].DeleteObject();
-    m_MenuPictures[i].CreateBitmap(kSize, kSize, 1, 32, pixels.data());
+    order_query::DrawMenuPicture(m_MenuPictures[i], kMenuPictures[i].colour, kMenuPictures[i].mark);
   }
 }
 
 void COrderQueryUnFilledView::PostToForm(WPARAM list) {
   // View, splitter, frame, form.
-  CWnd* form = this;
-  for (int level = 0; level < 3 && form != nullptr; ++level) form = form->GetParent();
-  if (form != nullptr) form->PostMessage(kSelectionNotice, list, 0);
+  order_query::PostToFormView(this, kSelectionNotice, list, 0);
 }
 
 void COrderQueryUnFilledView::PostSelectionNotice() {
@@ -166,9 +140,7 @@ void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, i
 // Clicks ---------------------------------------------------------------------------------------
 
 void COrderQueryUnFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToForm(kWorkingList);
+  if (order_query::BecameSelected(header)) PostToForm(kWorkingList);
   *result = 0;
 }
 

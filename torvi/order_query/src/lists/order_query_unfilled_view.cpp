@@ -4,6 +4,7 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
@@ -54,23 +55,13 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
   return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
 }
 
-// The `index`th "|"-separated token of `text`; empty past the last.
-CString Token(const CString& text, int index) {
-  int start = 0;
-  for (int token = 0; start <= text.GetLength(); ++token) {
-    int end = text.Find(u'|', start);
-    if (end < 0) end = text.GetLength();
-    if (token == index) return text.Mid(start, end - start);
-    start = end + 1;
-  }
-  return CString();
-}
+using order_query::HeadingToken;
 
 CString Heading(const CString& headings, int column) {
   if (column == 9) return order_query::LoadOrderQueryString(kBuyText);
   if (column == 10) return order_query::LoadOrderQueryString(kSellText);
   const int token = kHeadingToken[column];
-  return token < 0 ? CString() : Token(headings, token);
+  return token < 0 ? CString() : HeadingToken(headings, token);
 }
 
 }  // namespace
@@ -131,10 +122,7 @@ bool COrderQueryUnFilledView::HasSelection() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0;
 }
 
-void COrderQueryUnFilledView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = 0; row < m_Grid.GetItemCount(); ++row) m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
+void COrderQueryUnFilledView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Creation and columns ---------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "win32/controls.h"
+#include "win32/locale.h"
 #include "win32/resource_table.h"
 #include "win32/string_table.h"
 #include "win32/window.h"

@@ -6,12 +6,14 @@
 #include "account/event_information_dlg.h"
 #include "account/sh_btn_splitter.h"
 #include "config_store/config_data.h"
-#include "lists/order_query_list_views.h"
 #include "mfc/data_exchange.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
+#include "order_query/order_query_filled_view.h"
+#include "order_query/order_query_mm_order_view.h"
+#include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_unfilled_view.h"
 
 namespace {
@@ -33,6 +35,7 @@ constexpr UINT kMarketRow[] = {COrderQueryView::kFirstSeparator,   COrderQueryVi
 constexpr int kTriggerRow = 0;
 constexpr int kMarketMakerRow = 1;
 constexpr int kWorkingRow = 2;
+constexpr int kFilledRow = 3;
 
 // The split position's key, below the application's profile; empty without a registry key
 // or profile name.
@@ -110,10 +113,10 @@ void COrderQueryView::DoDataExchange(CDataExchange* exchange) {
 
 void COrderQueryView::CreateListFrame() {
   m_pFrame = new CEmbedFrameWnd;
-  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainTriggerList));
-  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainMMList));
+  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryTriggerView));
+  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryMMOrderView));
   m_pFrame->AddView(RUNTIME_CLASS(COrderQueryUnFilledView));
-  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryPlainFilledList));
+  m_pFrame->AddView(RUNTIME_CLASS(COrderQueryFilledView));
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(COrderQueryUnFilledView);
   context.m_pCurrentDoc = m_pDocument;
@@ -137,6 +140,21 @@ CSHBtnSplitter* COrderQueryView::GetSplitter() const {
 COrderQueryUnFilledView* COrderQueryView::GetUnFilledView() const {
   CSHBtnSplitter* splitter = GetSplitter();
   return splitter ? dynamic_cast<COrderQueryUnFilledView*>(splitter->GetPane(kWorkingRow, 0)) : nullptr;
+}
+
+COrderQueryTriggerView* COrderQueryView::GetTriggerView() const {
+  CSHBtnSplitter* splitter = GetSplitter();
+  return splitter ? dynamic_cast<COrderQueryTriggerView*>(splitter->GetPane(kTriggerRow, 0)) : nullptr;
+}
+
+COrderQueryMMOrderView* COrderQueryView::GetMMOrderView() const {
+  CSHBtnSplitter* splitter = GetSplitter();
+  return splitter ? dynamic_cast<COrderQueryMMOrderView*>(splitter->GetPane(kMarketMakerRow, 0)) : nullptr;
+}
+
+COrderQueryFilledView* COrderQueryView::GetFilledView() const {
+  CSHBtnSplitter* splitter = GetSplitter();
+  return splitter ? dynamic_cast<COrderQueryFilledView*>(splitter->GetPane(kFilledRow, 0)) : nullptr;
 }
 
 void COrderQueryView::OnInitialUpdate() {
@@ -229,6 +247,10 @@ void COrderQueryView::SetFilterStates(int by_me, int by_other_ae, int by_my_clie
     working->SetShowHideCheck(1, m_nShowShown);
     working->SetShowHideCheck(0, m_nShowHidden);
   }
+  if (COrderQueryFilledView* filled = GetFilledView()) {
+    filled->SetShowHideFilterCheck(1, m_nShowShown);
+    filled->SetShowHideFilterCheck(0, m_nShowHidden);
+  }
 }
 
 void COrderQueryView::OnOwnerBox() {
@@ -249,11 +271,13 @@ void COrderQueryView::OnMarketBox() {
 void COrderQueryView::OnShowBox() {
   UpdateData(TRUE);
   if (COrderQueryUnFilledView* working = GetUnFilledView()) working->SetShowHideCheck(1, m_nShowShown);
+  if (COrderQueryFilledView* filled = GetFilledView()) filled->SetShowHideFilterCheck(1, m_nShowShown);
 }
 
 void COrderQueryView::OnHiddenBox() {
   UpdateData(TRUE);
   if (COrderQueryUnFilledView* working = GetUnFilledView()) working->SetShowHideCheck(0, m_nShowHidden);
+  if (COrderQueryFilledView* filled = GetFilledView()) filled->SetShowHideFilterCheck(0, m_nShowHidden);
 }
 
 // The owner boxes shown or hidden -----------------------------------------------------------------

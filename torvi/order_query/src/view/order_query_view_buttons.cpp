@@ -1,13 +1,17 @@
 // The form view's action buttons: which of them the lists' selection notices enable, and
-// what each does. The single actions work on the working list's selection through its own
+// what each does. The single actions work on the active list's selection through its own
 // actions; the three "All" buttons go over every row of the working, trigger and
 // market-making lists. Every action works on a copy of the row.
 #include <string>
 #include <vector>
 
+#include "config_store/config_data.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "order_query/order_query_document.h"
+#include "order_query/order_query_filled_view.h"
+#include "order_query/order_query_mm_order_view.h"
+#include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_text.h"
@@ -54,8 +58,14 @@ COrderQueryUnFilledView* COrderQueryView::ActiveWorkingList() const {
 
 LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   COrderQueryUnFilledView* working = GetUnFilledView();
+  COrderQueryFilledView* filled = GetFilledView();
+  COrderQueryMMOrderView* market_maker = GetMMOrderView();
+  COrderQueryTriggerView* trigger = GetTriggerView();
   if (list == 0 && detail == 0) {
+    if (trigger != nullptr) trigger->ClearSelection();
     if (working != nullptr) working->ClearSelection();
+    if (filled != nullptr) filled->ClearSelection();
+    if (market_maker != nullptr) market_maker->ClearSelection();
     m_nActiveList = 0;
     for (UINT id : {kCancelButton, kAmendButton, kReleaseButton, kInactiveButton, kAckButton, kDeleteAllButton,
                     kInactiveAllButton, kReleaseAllButton}) {
@@ -67,13 +77,28 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   m_nActiveList = static_cast<int>(list);
   // Another list's selection takes the working list's away.
   if (list != kWorkingList && working != nullptr) working->ClearSelection();
+  if (list != kFilledList && filled != nullptr) filled->ClearSelection();
+  if (list != kMarketMakerList && market_maker != nullptr) market_maker->ClearSelection();
+  if (list != kTriggerList && trigger != nullptr) trigger->ClearSelection();
   int cancel = 0;
   int amend = 0;
   int inactive = 0;
   int release = 0;
   int ack = 0;
-  // The filled, trigger and market-making lists hold plain rows without actions of their own.
   if (list == kWorkingList && working != nullptr) working->GetSelectedOrderActions(cancel, amend, inactive, release, ack);
+  if (list == kFilledList && filled != nullptr) ack = filled->HasAckableSelection() ? 1 : 0;
+  if (list == kTriggerList && trigger != nullptr) {
+    cancel = trigger->CanCancel() ? 1 : 0;
+    amend = trigger->CanAmend() ? 1 : 0;
+    inactive = trigger->CanInactivate() ? 1 : 0;
+    release = trigger->CanRelease() ? 1 : 0;
+  }
+  if (list == kMarketMakerList && market_maker != nullptr) {
+    cancel = market_maker->AnySelectedCanCancel() ? 1 : 0;
+    amend = market_maker->AnySelectedCanAmend() ? 1 : 0;
+    inactive = market_maker->FirstSelectedCanInactivate() ? 1 : 0;
+    release = market_maker->FirstSelectedCanRelease() ? 1 : 0;
+  }
   EnableButton(kCancelButton, cancel);
   EnableButton(kAmendButton, amend);
   EnableButton(kInactiveButton, inactive);
@@ -86,26 +111,55 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   return 0;
 }
 
+COrderQueryMMOrderView* COrderQueryView::ActiveMMOrderList() const {
+  return m_nActiveList == static_cast<int>(kMarketMakerList) ? GetMMOrderView() : nullptr;
+}
+
+COrderQueryTriggerView* COrderQueryView::ActiveTriggerList() const {
+  return m_nActiveList == static_cast<int>(kTriggerList) ? GetTriggerView() : nullptr;
+}
+
 void COrderQueryView::OnBtnCancel() {
   COrderQueryUnFilledView* working = ActiveWorkingList();
   if (working != nullptr && working->HasSelection()) working->CancelOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->GetSelectedCount() > 0) market_maker->CancelOrders(false);
+  COrderQueryTriggerView* trigger = ActiveTriggerList();
+  if (trigger != nullptr && trigger->CanCancel()) trigger->CancelOrders(false);
 }
 
 void COrderQueryView::OnBtnAmend() {
   COrderQueryUnFilledView* working = ActiveWorkingList();
   if (working != nullptr && working->HasSelection()) working->AmendOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->AnySelectedCanAmend()) market_maker->AmendSelected();
+  COrderQueryTriggerView* trigger = ActiveTriggerList();
+  if (trigger != nullptr && trigger->CanAmend()) trigger->AmendSelected();
 }
 
 void COrderQueryView::OnBtnRelease() {
   if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->ReleaseOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->FirstSelectedCanRelease()) market_maker->ChangeStatusOfSelected(true);
+  if (COrderQueryTriggerView* trigger = ActiveTriggerList()) trigger->InactivateOrRelease(true);
 }
 
 void COrderQueryView::OnBtnInactive() {
   if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->InactiveOrders(false);
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (market_maker != nullptr && market_maker->FirstSelectedCanInactivate()) {
+    market_maker->ChangeStatusOfSelected(false);
+  }
+  if (COrderQueryTriggerView* trigger = ActiveTriggerList()) trigger->InactivateOrRelease(false);
 }
 
 void COrderQueryView::OnBtnAck() {
-  if (COrderQueryUnFilledView* working = ActiveWorkingList()) working->AckOrders(false);
+  if (COrderQueryUnFilledView* working = ActiveWorkingList()) {
+    working->AckOrders(false);
+  } else if (COrderQueryFilledView* filled = m_nActiveList == static_cast<int>(kFilledList) ? GetFilledView() : nullptr) {
+    filled->AckOrders();
+    CConfigData::GetInstance()->SetAckCurSelOrder(1);
+  }
 }
 
 void COrderQueryView::OnBtnDeleteAll() {
@@ -167,4 +221,29 @@ void COrderQueryView::ChangeAllStatuses(UINT question, int to_status) {
     order_query::StoreText(request.RequestBy, document->UserID());
     GetOrderOperator()->AmendMarketMakerOrder(order, request);
   }
+}
+
+BOOL COrderQueryView::PreTranslateMessage(MSG* message) {
+  if (message == nullptr || message->message != WM_KEYDOWN) return CBaseFormView::PreTranslateMessage(message);
+  const CConfigData* config = CConfigData::GetInstance();
+  const WPARAM key = message->wParam;
+  COrderQueryUnFilledView* working = ActiveWorkingList();
+  COrderQueryMMOrderView* market_maker = ActiveMMOrderList();
+  if (key == config->GetCancellVirtualKeyCode()) {
+    if (working != nullptr) working->CancelOrders(false);
+    if (market_maker != nullptr) market_maker->CancelOrders(false);
+    if (COrderQueryTriggerView* trigger = ActiveTriggerList()) trigger->CancelOrders(false);
+  } else if (key == config->GetInactiveVirtualKeyCode()) {
+    if (working != nullptr) working->InactiveOrders(false);
+  } else if (key == config->GetAmendVirtualKeyCode()) {
+    if (working != nullptr) working->AmendOrders(false);
+    if (market_maker != nullptr) market_maker->AmendSelected();
+  } else if (key == config->GetReleaseVirtualKeyCode()) {
+    if (working != nullptr) working->ReleaseOrders(false);
+  } else if (key == config->GetAckVirtualKeyCode()) {
+    OnBtnAck();
+  } else {
+    return CBaseFormView::PreTranslateMessage(message);
+  }
+  return TRUE;
 }

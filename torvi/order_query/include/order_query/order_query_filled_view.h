@@ -1,0 +1,121 @@
+// COrderQueryFilledView: the filled orders list of the order enquiry pane, the fourth row of
+// the form view's splitter: one row per filled or part-filled order of the handled users in
+// the document's filled-list grid mode, with 35 columns, header filters, sorting and the
+// column profiles "Default" and "Special".
+//
+// From it the user acknowledges fills (CLIENT_ORDERFILL_REQUESTACK, answered to the
+// document, which applies the new state), shows or hides rows, opens the order details and
+// the split order dialog, the host's advanced order pane (order number click) and the
+// advanced depth pane (symbol click, while the preferences let price clicks open panes). It
+// tells the form view three parents up of its selection (3035, list 2).
+//
+// UI thread.
+#ifndef ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
+#define ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
+
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "mfc/gdi_objects.h"
+#include "order_query/order_query_document.h"
+#include "order_query/order_query_view_roles.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/panes/base_views.h"
+
+class CGridHeaderCtrlTraitNoneUIFilter;
+
+class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
+  DECLARE_DYNCREATE(COrderQueryFilledView)
+
+ public:
+  using OrderRow = COrderQueryDocument::OrderRow;
+
+  static constexpr UINT kGridId = 7058;
+  static constexpr UINT kSelectionNotice = 3035;
+  enum MenuCommand : UINT { kAckCommand = 20000, kDetailsCommand, kSplitCommand };
+  enum Column : int {
+    kOrderNoColumn = 1,
+    kStatusColumn = 2,
+    kSymbolColumn = 5,
+    kSideColumn = 8,
+    kAckColumn = 31,
+    kBrokerIdColumn = 32,
+    kShowHideColumn = 33,
+    kLastColumn = 35,
+  };
+
+  COrderQueryFilledView();
+  ~COrderQueryFilledView() override;
+
+  // IOrderQueryListView.
+  Kind GetOrderListKind() const override { return kFilledList; }
+  void PostSelectionNotice() override;
+  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
+
+  void SetLang(int language) override;
+  void SetFont(int size) override;
+  void OnCustomerSettingChange() override;
+
+  // The shown row (the document's own), or empty outside the rows.
+  OrderRow GetRowOrder(int row) const;
+  const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
+  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
+
+  // Acknowledges every selected filled order not yet done (AckStatus 2).
+  void AckOrders();
+  // True when a selected row holds a filled order not yet done.
+  bool HasAckableSelection() const;
+  // Entry 0 ("Show") with a non-zero `show`, else entry 1 ("Hidden").
+  void SetShowHideFilterCheck(int show, int value);
+  // Every row loses its selected and focused states.
+  void ClearSelection();
+  // The context menu of the current order, built as it is shown; the caller destroys it.
+  void BuildContextMenu(CMenu& menu);
+  // The acknowledgement request of `order` with `ack_status`, answered to the document.
+  void SendAck(const OrderRow& order, int ack_status);
+
+  // The cells' callbacks; `view` is the view.
+  static int GetOrderNoValue(const int& row, void* view);
+  static std::tuple<char, char, char> GetOrderNoColor(const int& row, void* view);
+  static int GetStatusValue(const int& row, void* view);
+  static int GetCallPutValue(int row, int column, double& value, void* view);
+  static int GetAckValue(int row, int column, double& value, void* view);
+  static int GetShowHideValue(int row, int column, double& value, void* view);
+  // The value of the Status cell of an order: fills at several prices 4, several fills 2 or
+  // 3, a part-filled queued order 1, else the status.
+  static int StatusValueOf(const COrderItem& item);
+  CString GetRowText(const OrderRow& item, int column) const;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT create);
+  void OnSize(UINT type, int cx, int cy);
+  void OnItemChanged(NMHDR* header, LRESULT* result);
+  void OnClickList(NMHDR* header, LRESULT* result);
+  void OnRClickList(NMHDR* header, LRESULT* result);
+  void OnAck();
+  void OnOrderDetails();
+  void OnSplitOrder();
+  LRESULT OnCellListChoice(WPARAM choice, LPARAM where);
+  LRESULT OnSetCurrentOrder(WPARAM row, LPARAM);
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  COrderQueryDocument* Document() const;
+  COrderQueryDocument::OrderGridMode* Mode() const;
+  void InitColumns();
+  void SetColumnHeadings();
+  void PostToForm(WPARAM list, LPARAM detail);
+  void MakeMenuPictures();
+
+  CMultipurposeGridListCtrl m_Grid;
+  CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
+  OrderRow m_pCurrentOrder;
+  // Ack, Order Details, Split Order.
+  std::array<CBitmap, 3> m_MenuPictures;
+};
+
+#endif  // ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_

@@ -1,0 +1,265 @@
+#include "order_query/order_query_mm_order_view.h"
+
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "lists/order_query_list_helpers.h"
+#include "lists/order_query_rules.h"
+#include "module/order_query_module.h"
+#include "order_query_text.h"
+#include "shared_controls/grid_column_trait_order_choice_cells.h"
+#include "shared_controls/order_cell_messages.h"
+#include "torviapi/packed_fields.h"
+#include "ui/grid/filters/grid_date_time_ex_filter.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
+#include "ui/grid/grid_column_trait_text.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/grid/traits/grid_column_trait_order_cells.h"
+#include "ui/grid/traits/grid_column_trait_trading_cells.h"
+
+namespace {
+
+constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
+constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
+constexpr UINT kHeadingsText = 7089;
+// Column n's text is the row's text number kTextSlot[n]; -1: made by GetRowText itself.
+constexpr int kTextSlot[] = {-1, 0, -1, 29, 30, 2, 41, 42, 43, 44, -1, 24, -1, -1, 17};
+static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryMMOrderView::kLastTextColumn + 1);
+
+COrderQueryMMOrderView* ViewOf(void* view) { return static_cast<COrderQueryMMOrderView*>(view); }
+
+using order_query::HeadingToken;
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(COrderQueryMMOrderView, CBaseView)
+
+BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, CBaseView)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnItemChanged)
+  ON_NOTIFY(NM_CLICK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnClickList)
+  ON_NOTIFY(NM_DBLCLK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnDblClickList)
+  ON_NOTIFY(NM_RCLICK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnRClickList)
+  ON_COMMAND_RANGE(COrderQueryMMOrderView::kAmendCommand, COrderQueryMMOrderView::kAbortAmendCommand,
+                   &COrderQueryMMOrderView::OnMenuCommand)
+  ON_MESSAGE(WM_ORDER_CELL_CHOICE, &COrderQueryMMOrderView::OnCellListChoice)
+  ON_MESSAGE(WM_GRID_CELL_EDIT_BEGIN, &COrderQueryMMOrderView::OnSetCurrentOrder)
+  ON_PANE_LANG_MESSAGE()
+  ON_PANE_FONT_MESSAGE()
+END_MESSAGE_MAP()
+
+COrderQueryMMOrderView::COrderQueryMMOrderView() = default;
+COrderQueryMMOrderView::~COrderQueryMMOrderView() = default;
+
+COrderQueryDocument* COrderQueryMMOrderView::Document() const { return dynamic_cast<COrderQueryDocument*>(m_pDocument); }
+
+COrderQueryDocument::OrderGridMode* COrderQueryMMOrderView::Mode() const {
+  COrderQueryDocument* document = Document();
+  return document ? document->GetMMOrderGridMode() : nullptr;
+}
+
+COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::GetRowOrder(int row) const {
+  COrderQueryDocument::OrderGridMode* mode = Mode();
+  const OrderRow shown = mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
+  return shown ? shown->Clone() : OrderRow();
+}
+
+int COrderQueryMMOrderView::GetSelectedCount() const {
+  return ::IsWindow(m_Grid.GetSafeHwnd()) ? static_cast<int>(m_Grid.GetSelectedCount()) : 0;
+}
+
+std::vector<COrderQueryMMOrderView::OrderRow> COrderQueryMMOrderView::SelectedOrders() const {
+  std::vector<OrderRow> orders;
+  if (!::IsWindow(m_Grid.GetSafeHwnd())) return orders;
+  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
+    if (OrderRow order = GetRowOrder(pos)) orders.push_back(order);
+  }
+  return orders;
+}
+
+void COrderQueryMMOrderView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
+
+// Creation and columns ---------------------------------------------------------------------
+
+int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
+  if (CBaseView::OnCreate(create) == -1) return -1;
+  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_SINGLESEL | LVS_REPORT, CRect(), this,
+                     kGridId)) {
+    return -1;
+  }
+  {
+    order_query::ScopedOrderQueryResources resources;
+    InitColumns();
+  }
+  MakeMenuPictures();
+  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  return 0;
+}
+
+void COrderQueryMMOrderView::OnSize(UINT type, int cx, int cy) {
+  CBaseView::OnSize(type, cx, cy);
+  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
+}
+
+void COrderQueryMMOrderView::InitColumns() {
+  COrderQueryDocument::OrderGridMode* mode = Mode();
+  if (mode == nullptr) return;
+  m_Grid.SetMode(mode);
+  m_Grid.SetMultiColumnsSorter();
+  m_Grid.SetCellMargin(1.2);
+  m_Grid.InsertHiddenLabelColumn();
+  using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
+  const auto input_time = [](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); };
+  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  for (int token = 0;; ++token) {
+    const CString heading = HeadingToken(headings, token);
+    if (heading.IsEmpty()) break;
+    const int column = token + 1;
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    int format = LVCFMT_LEFT;
+    switch (column) {
+      case kOrderNoColumn:
+        trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
+        format = LVCFMT_CENTER;
+        break;
+      case kStatusColumn:
+        trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusValue, &IsOthersOrderRow, 1);
+        break;
+      case kSymbolColumn:
+        trait = CGridColumnTraitSymbolCell::CreateInstance();
+        format = LVCFMT_CENTER;
+        break;
+      case 6: case 8:
+        sorter = CGridSorterPrice::CreateInstance();
+        format = LVCFMT_RIGHT;
+        break;
+      case 7: case 9:
+        sorter = CGridSorterQty::CreateInstance();
+        format = LVCFMT_RIGHT;
+        break;
+      case 12:
+        trait = new CGridColumnTraitText;
+        header = CGridHeaderCtrlTraitTimeFilter::CreateInstance(new DateCreator(input_time));
+        break;
+      case 13:
+        trait = new CGridColumnTraitText;
+        header = CGridHeaderCtrlTraitDateFilter::CreateInstance(new DateCreator(input_time));
+        break;
+      default:
+        break;
+    }
+    m_Grid.InsertColumnTrait(column, heading, format, 100, token, trait, header, sorter);
+  }
+  SetColumnHeadings();
+  m_Grid.FitAllColumns(TRUE);
+  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetRowText(item, column); });
+  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryMMOrderList"));
+  profiles->AddColumnProfile(u"Default");
+  profiles->AddColumnProfile(u"Special");
+  m_Grid.SetupColumnConfig(profiles);
+}
+
+void COrderQueryMMOrderView::SetColumnHeadings() {
+  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  for (int column = 1; column < m_Grid.GetColumnCount(); ++column) {
+    const CString heading = HeadingToken(headings, column - 1);
+    if (heading.IsEmpty()) break;
+    m_Grid.SetColumnHeading(column, heading);
+  }
+}
+
+void COrderQueryMMOrderView::SetLang(int language) {
+  CBaseView::SetLang(language);
+  SetColumnHeadings();
+  m_Grid.OnLangChange();
+}
+
+void COrderQueryMMOrderView::SetFont(int size) {
+  m_Grid.CreateViewListFont(size);
+  m_Grid.FitAllColumns(FALSE);
+}
+
+void COrderQueryMMOrderView::OnCustomerSettingChange() {
+  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
+}
+
+// Texts, cell values and tests ------------------------------------------------------------------
+
+CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) const {
+  if (!item || column < 1 || column > kLastTextColumn) return CString();
+  switch (column) {
+    case kStatusColumn: return item->GetStatusText();
+    case 10: return order_query::WideOf(item->GetRecord().RequestBy);
+    case 12: return item->GetInputTimeText();
+    case 13: return item->GetInputDateText();
+    default: return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
+  }
+}
+
+int COrderQueryMMOrderView::GetOrderNoValue(const int& row, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  return item ? item->GetRecord().OthersOrder : -1;
+}
+
+std::tuple<char, char, char> COrderQueryMMOrderView::GetOrderNoColor(const int& row, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  return CCommData::GetInstance()->GetOthersOrderColor(item ? TextOf(item->GetRecord().BrokerID) : std::string());
+}
+
+int COrderQueryMMOrderView::GetStatusValue(int row, int, double& value, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  if (!item) return -1;
+  const COrderItem::Record& record = item->GetRecord();
+  value = record.MMOrder;
+  return record.Status == 4 && record.Qty - record.LeavesQty > 0 ? 106 : record.Status;
+}
+
+bool COrderQueryMMOrderView::IsOthersOrderRow(const int& row, void* view) {
+  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  return item && order_query::IsOthersOrder(*item);
+}
+
+bool COrderQueryMMOrderView::CanAmend(const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
+  return !order_query::IsOthersOrder(item) && record.Status != 23 && record.StrategyID == 0;
+}
+
+bool COrderQueryMMOrderView::CanInactivate(const COrderItem& item) {
+  return !order_query::IsOthersOrder(item) && order_query::StatusIn(item.GetRecord().Status, {20, 4, 1});
+}
+
+bool COrderQueryMMOrderView::CanRelease(const COrderItem& item) {
+  return !order_query::IsOthersOrder(item) && item.GetRecord().Status == 3;
+}
+
+bool COrderQueryMMOrderView::CanCancel(const COrderItem& item) {
+  return !order_query::IsOthersOrder(item) && !order_query::StatusIn(item.GetRecord().Status, {8, 5, 6, 15, 7});
+}
+
+bool COrderQueryMMOrderView::AnySelectedCanAmend() const {
+  for (const OrderRow& order : SelectedOrders()) {
+    if (CanAmend(*order)) return true;
+  }
+  return false;
+}
+
+bool COrderQueryMMOrderView::AnySelectedCanCancel() const {
+  for (const OrderRow& order : SelectedOrders()) {
+    if (!order_query::IsOthersOrder(*order)) return true;
+  }
+  return false;
+}
+
+bool COrderQueryMMOrderView::FirstSelectedCanRelease() const {
+  const std::vector<OrderRow> orders = SelectedOrders();
+  return !orders.empty() && CanRelease(*orders.front());
+}
+
+bool COrderQueryMMOrderView::FirstSelectedCanInactivate() const {
+  const std::vector<OrderRow> orders = SelectedOrders();
+  return !orders.empty() && CanInactivate(*orders.front());
+}
