@@ -447,7 +447,7 @@ int CClientInfoView::StretchControls(int cx, int /*cy*/) {
   if (m_listLoginChannel.GetSafeHwnd() != nullptr) stretch(m_listLoginChannel);
   if (m_listAssociatedClient.GetSafeHwnd() != nullptr && m_listAssociatedClient.GetHeaderCtrl() != nullptr) {
     stretch(m_listAssociatedClient);
-    m_listAssociatedClient.SetColumnWidthAuto(-1);
+    FitAssociatedClientColumns();
   }
   stretch(m_listContact);
   for (CGridNoSelList* list : {&m_listAccountType, &m_listClientLimit}) stretch(*list);
