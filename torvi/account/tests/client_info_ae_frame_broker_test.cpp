@@ -103,7 +103,10 @@ TEST_F(ClientInfoAeFrameBrokerTest, AnAccountOpenedInTheFrameShowsItsClientInfor
   ASSERT_NE(nullptr, view);
   EXPECT_EQ(0, Sent("ACCOUNT_TYPE_LIST")) << "a hidden tab asks for nothing";
   Document()->ChangeSubClientID("A1", 0);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Document()->GetCurAccountID() == "A1"; }));
+  // The ID changes at once; the switch clears the views once the old account's work is
+  // dropped and retitles the document then. Shown before that, the tab would ask twice.
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return Document()->GetCurAccountID() == "A1" && Document()->GetTitle() == CString(u"A1"); }));
   view->ShowWindow(SW_SHOW);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return view->GetMarket() == V::kFio; }));
   EXPECT_EQ(1, Sent("ACCOUNT_TYPE_LIST", "AccountID=\"A1\""));

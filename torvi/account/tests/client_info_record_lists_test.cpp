@@ -416,3 +416,104 @@ TEST_F(ClientInfoListsTest, TheNationalitysFlagIsAFileOfTheFlagsFolder) {
 
 }  // namespace
 }  // namespace account_testing
+
+namespace account_testing {
+namespace {
+
+// Every update bit of a contact: the field it stores into and the list row that shows it;
+// a refused bit puts the stored text back into the row it was typed in.
+TEST_F(ClientInfoListsTest, EachContactBitKeepsOrPutsBackItsField) {
+  struct Case {
+    int bit;
+    CString ContactRow::*field;
+    int row;
+  } const cases[] = {
+      {0, &ContactRow::Attendee, 0}, {1, &ContactRow::Address, 1},    {2, &ContactRow::Email, 5},
+      {3, &ContactRow::HomeNo, 2},   {4, &ContactRow::MobileNo, 3},   {5, &ContactRow::BusinessNo, 4},
+      {6, &ContactRow::FaxNo, 6},
+  };
+  view_->HandleContactList(MakeContacts({"Ann", "Bob"}), -1);
+  ASSERT_EQ(0, view_->GetContactCombo().GetCurSel());
+  auto& pending = view_->GetPendingUpdates();
+  int tag = 100;
+  for (const Case& c : cases) {
+    for (bool accepted : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "bit " << c.bit << (accepted ? " accepted" : " refused"));
+      ContactRow& stored = (*view_->GetContacts())[0];
+      const CString before = stored.*c.field;
+      CString typed;
+      typed.Format(u"new %d", c.bit);
+      // The edit shows at once; the answer keeps it or takes it back.
+      view_->GetList(V::kContactList).SetItemText(c.row, 2, typed);
+      pending.Add(++tag, client_info::ContactUpdate{c.bit, 1, typed});
+      const int others = 0x7f & ~(1 << c.bit);
+      view_->HandleAccountContactUpdate(tag, accepted ? 1 << c.bit : others);
+      EXPECT_FALSE(pending.Holds(tag));
+      EXPECT_EQ(accepted ? typed : before, CString(stored.*c.field));
+      EXPECT_EQ(accepted ? typed : before, Text(V::kContactList, c.row, 2));
+      if (accepted) EXPECT_NE(typed, before) << "the case changes its field";
+    }
+  }
+  // Bob's change, accepted, while Ann is shown: stored, not shown.
+  pending.Add(++tag, client_info::ContactUpdate{4, 2, u"555"});
+  view_->HandleAccountContactUpdate(tag, 1 << 4);
+  EXPECT_EQ(CString(u"555"), (*view_->GetContacts())[1].MobileNo);
+  EXPECT_EQ(CString(u"new 4"), Text(V::kContactList, 3, 2));
+}
+
+// Every update bit of an associated client: bits 1 and 4 store nothing; the others store
+// into both holders and show in their detail control, the name and Chinese name in the list.
+TEST_F(ClientInfoListsTest, EachAssociatedClientBitKeepsOrPutsBackItsField) {
+  struct Case {
+    int bit;
+    CString ClientRow::*field;
+    UINT control;  // 0: shown nowhere, 1099: the birthday, checked through the age label
+    int list_column;
+    const char16_t* typed;
+  } const cases[] = {
+      {0, &ClientRow::ClientName, V::kClientName, 3, u"Annie"},
+      {1, &ClientRow::ResidentID, 0, 0, u"R1"},
+      {2, &ClientRow::PassportID, V::kClientPassport, 0, u"X9"},
+      {3, &ClientRow::BRNumber, V::kClientBrNumber, 0, u"BR7"},
+      {4, &ClientRow::Gender, 0, 0, u"F"},
+      {5, &ClientRow::Nationality, V::kClientNationality, 0, u"Japan"},
+      {6, &ClientRow::Birthday, V::kClientBirthday, 0, u"19900101"},
+      {7, &ClientRow::ClientChineseName, V::kClientChineseName, 4, u"陳安"},
+  };
+  view_->HandleSystemSettingRequestQuery(Clock("20240102093000000"));
+  view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
+  ASSERT_EQ(CString(u"C1"), view_->GetSelectedClientId());
+  auto& pending = view_->GetPendingUpdates();
+  int tag = 200;
+  for (const Case& c : cases) {
+    for (bool accepted : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "bit " << c.bit << (accepted ? " accepted" : " refused"));
+      ClientRow& stored = view_->GetAssociatedClients()->front();
+      const CString before = stored.*c.field;
+      const CString list_before = c.list_column != 0 ? List(V::kAssociatedClientList).GetItemText(0, c.list_column) : CString();
+      if (c.control != 0 && c.control != V::kClientBirthday) view_->SetDlgItemText(c.control, c.typed);
+      pending.Add(++tag, client_info::AssociatedClientUpdate{c.bit, u"C1", c.typed});
+      view_->HandleAccountAssociatedClientUpdate(tag, accepted ? 1 << c.bit : 0xff & ~(1 << c.bit));
+      EXPECT_FALSE(pending.Holds(tag));
+      const bool stores = c.control != 0;
+      const CString expected = accepted && stores ? CString(c.typed) : before;
+      EXPECT_EQ(expected, CString(stored.*c.field));
+      if (c.control == V::kClientBirthday) {
+        EXPECT_EQ(CString(accepted ? u"Year 34" : u"Year 44"), Label(V::kClientAge));
+      } else if (c.control != 0) {
+        EXPECT_EQ(expected, Label(c.control));
+      }
+      if (c.list_column != 0) {
+        EXPECT_EQ(accepted ? CString(c.typed) : list_before, List(V::kAssociatedClientList).GetItemText(0, c.list_column));
+      }
+    }
+  }
+  // Bob's name, refused, while Ann is shown: Ann's label is left alone.
+  pending.Add(++tag, client_info::AssociatedClientUpdate{0, u"C2", u"Bobby"});
+  view_->HandleAccountAssociatedClientUpdate(tag, 0);
+  EXPECT_EQ(CString(u"Annie"), Label(V::kClientName));
+  EXPECT_EQ(CString(u"Bob"), List(V::kAssociatedClientList).GetItemText(1, 3));
+}
+
+}  // namespace
+}  // namespace account_testing

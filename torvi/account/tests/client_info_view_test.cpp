@@ -69,15 +69,17 @@ TEST_F(ClientInfoViewTest, RightsUnlockTheirPartsAndRightFiveUnlocksAll) {
     std::set<int> rights;
     bool active, account_rights, types, limits, states;
     bool labels = false;
+    bool channels = false;
   } const kCases[] = {
       {"none", {}, false, false, false, false, false},
-      {"5", {5}, true, true, true, true, true, true},
+      {"5", {5}, true, true, true, true, true, true, true},
       {"33", {33}, true, false, false, false, false},
       {"26", {26}, false, true, false, false, false},
       {"28", {28}, false, false, true, false, false},
       {"29", {29}, false, false, false, true, false},
       {"39", {39}, false, false, false, false, true},
       {"25", {25}, false, false, false, false, false, true},
+      {"27", {27}, false, false, false, false, false, false, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +94,11 @@ TEST_F(ClientInfoViewTest, RightsUnlockTheirPartsAndRightFiveUnlocksAll) {
     for (int allowed : {CEditStatic::s_bEditEnabled, CComboStatic::s_bEditEnabled, CDateTimeStatic::s_bEditEnabled}) {
       EXPECT_EQ(c.labels, allowed != 0);
     }
+    // Right 25 also opens the contacts, associated clients and bank accounts; 27 the channels.
+    EXPECT_EQ(c.labels, view_->GetList(V::kContactList).GetEditMode() != 0);
+    EXPECT_EQ(c.labels, view_->GetHeaderList(V::kAssociatedClientList).GetEditEnabled() != 0);
+    EXPECT_EQ(c.labels, view_->GetHeaderList(V::kBankList).GetEditEnabled() != 0);
+    EXPECT_EQ(c.channels, view_->GetHeaderList(V::kLoginChannelList).GetEditEnabled() != 0);
   }
   // Before the user's rights have arrived the cache grants none.
   view_->SetRightTestForTesting([](int) { return false; });
@@ -103,6 +110,8 @@ TEST_F(ClientInfoViewTest, RightTwentyFiveLetsTheAccountsValuesBeEditedInPlace) 
   const auto pump = account_cells_testing::PumpWithPreTranslateForTesting;
   CWnd* name = view_->GetDlgItem(1086);
   ASSERT_NE(name, nullptr);
+  // Values are edited only while an account is shown.
+  LoadMarkets({{}});
   name->SetWindowText(u"CHAN TAI MAN");
   const auto editor = [&] { return ::GetWindow(name->m_hWnd, GW_CHILD); };
   for (int right : {0, 25}) {
@@ -118,6 +127,81 @@ TEST_F(ClientInfoViewTest, RightTwentyFiveLetsTheAccountsValuesBeEditedInPlace) 
   pump();
   EXPECT_EQ(editor(), nullptr);
   EXPECT_EQ(Label(1086), CString(u"WONG KA HO"));
+}
+
+TEST_F(ClientInfoViewTest, EditingIsOnOnlyWhileAnAccountIsShown) {
+  Grant({5});
+  const auto editable = [this] {
+    std::vector<bool> flags;
+    for (UINT list : {V::kAccountRightList, V::kAccountTypeList, V::kClientLimitList, V::kContactList}) {
+      flags.push_back(view_->GetList(list).IsEditable());
+    }
+    for (UINT list : {V::kBankList, V::kLoginChannelList, V::kAssociatedClientList}) {
+      flags.push_back(view_->GetHeaderList(list).IsEditable());
+    }
+    for (UINT value : {1086u, 1089u, 1146u, 1120u, 1122u, 1124u, 1126u, 1128u, 1092u, 1118u, 1099u}) {
+      auto* label = dynamic_cast<CEditableStatic*>(view_->GetDlgItem(value));
+      flags.push_back(label != nullptr && label->IsEditable());
+    }
+    return flags;
+  };
+  const std::vector<bool> none(18, false);
+  const std::vector<bool> all(18, true);
+  EXPECT_EQ(none, editable()) << "no account shown yet";
+  LoadMarkets({{}});
+  EXPECT_EQ(all, editable());
+  // The open and close dates are not among the values edited here.
+  for (UINT date : {1606u, 1608u}) EXPECT_TRUE(dynamic_cast<CEditableStatic*>(view_->GetDlgItem(date))->IsEditable());
+  view_->ClearData();
+  EXPECT_EQ(none, editable()) << "cleared";
+
+  // With editing off a double-click on a limit opens the limit dialog read-only.
+  LoadMarkets({{}});
+  std::vector<bool> read_only;
+  view_->SetLimitDialogForTesting([&read_only](int, bool shown_only, V::LimitAmounts&) {
+    read_only.push_back(shown_only);
+    return false;
+  });
+  CGridNoSelList& limits = view_->GetList(V::kClientLimitList);
+  CRect cell;
+  limits.GetCellRect(0, 2, LVIR_BOUNDS, cell);
+  for (bool enable : {true, false}) {
+    view_->EnableEditing(enable);
+    win32::DoubleClickForTesting(limits.m_hWnd, cell.CenterPoint());
+    DocumentHost::Pump();
+  }
+  EXPECT_EQ((std::vector<bool>{false, true}), read_only);
+}
+
+TEST_F(ClientInfoViewTest, TheLowerListsFollowTheWidthAndTheContactSelectorItsRightEdge) {
+  for (int width : {500, 980, 1200}) {
+    SCOPED_TRACE(width);
+    view_->MoveWindow(0, 0, width, 580);
+    DocumentHost::Pump();
+    CRect client;
+    view_->GetClientRect(&client);
+    const int laid = std::max<int>(client.Width(), V::kMinLayoutWidth);
+    const auto right = [this](CWnd& control) {
+      CRect place;
+      control.GetWindowRect(&place);
+      view_->ScreenToClient(&place);
+      return place;
+    };
+    for (CWnd* list : {static_cast<CWnd*>(&view_->GetList(V::kContactList)), static_cast<CWnd*>(&view_->GetList(V::kClientLimitList)),
+                       static_cast<CWnd*>(&view_->GetHeaderList(V::kLoginChannelList)),
+                       static_cast<CWnd*>(&view_->GetHeaderList(V::kAssociatedClientList))}) {
+      EXPECT_EQ(laid - 5, right(*list).right) << list->GetDlgCtrlID();
+    }
+    const CRect bank = right(view_->GetHeaderList(V::kBankList));
+    EXPECT_LT(bank.right, right(view_->GetList(V::kContactList)).left) << "the bank list stays left of the contacts";
+    const CRect combo = right(view_->GetContactCombo());
+    EXPECT_EQ(laid - 160, combo.left);
+    EXPECT_EQ(150, combo.Width());
+    CGridNoSelList& contacts = view_->GetList(V::kContactList);
+    CRect list;
+    contacts.GetWindowRect(&list);
+    EXPECT_EQ(list.Width() - contacts.GetColumnWidth(1) - 5, contacts.GetColumnWidth(2));
+  }
 }
 
 TEST_F(ClientInfoViewTest, TheShownTabHasItsListsAskedForOncePerAccount) {

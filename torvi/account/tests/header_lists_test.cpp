@@ -205,6 +205,40 @@ TEST_F(HeaderListsTest, TheDoubleClickReportEditsAnEditableFirstRowOrTellsThePar
   }
 }
 
+TEST_F(HeaderListsTest, AListThatIsNotEditableEditsNothingWhateverItsSwitches) {
+  for (bool editable : {false, true}) {
+    SCOPED_TRACE(editable);
+    CGridHeaderList header;
+    Make(header, 1200);
+    header.SetEditEnabled(1);
+    header.SetEditable(editable);
+    Click(header, 1, 1);
+    EXPECT_EQ(editable, header.IsCellEditorOpen() != FALSE) << "a click on column 1";
+    if (header.IsCellEditorOpen()) EndEditWith(nullptr, VK_ESCAPE);
+    DoubleClick(header, 1, 4);
+    EXPECT_EQ(editable, header.IsCellEditorOpen() != FALSE) << "a double-click";
+    if (header.IsCellEditorOpen()) EndEditWith(nullptr, VK_ESCAPE);
+    header.DestroyWindow();
+
+    CGridNoSelList plain;
+    std::vector<CountingEditTrait*> traits = Make(plain, 1112);
+    plain.SetEditMode(1);
+    plain.SetDoubleClickReport(true);
+    plain.SetEditable(editable);
+    spy_->Clear();
+    Click(plain, 1, 3);
+    EXPECT_EQ(editable ? 1 : 0, traits[2]->clicks) << "the trait is asked only while editable";
+    DoubleClick(plain, 1, 2);
+    EXPECT_EQ(editable, plain.IsCellEditorOpen() != FALSE);
+    if (plain.IsCellEditorOpen()) EndEditWith(nullptr, VK_ESCAPE);
+    // Row 0 of a reporting list: only shown while not editable.
+    DoubleClick(plain, 0, 2);
+    EXPECT_EQ(editable ? 1u : 0u, HostMessages(WM_CLIENT_INFO_FIRST_ROW_EDIT).size());
+    EXPECT_EQ(editable ? 0u : 1u, HostMessages(WM_CLIENT_INFO_FIRST_ROW_VIEW).size());
+    plain.DestroyWindow();
+  }
+}
+
 TEST_F(HeaderListsTest, TheHandShowsOverClickableColumnsOnlyWhileEditing) {
   CGridHeaderList list;
   Make(list, 1103);

@@ -14,6 +14,10 @@
 //     column 2 or 4, edits in place when the first row is editable, and otherwise posts
 //     4625 in edit mode and 4626 out of it, whether or not editing is on.
 //
+// Both also keep an editable flag (on at first), which the view switches off while it shows
+// no account: a list that is not editable edits nothing and shows no hand, whatever its
+// edit mode or edit switch (4625 then becomes 4626).
+//
 // The messages go to the list's parent: wParam the list's control id, lParam the row in the
 // low word and the column in the high word (6914, 4624; 4625 and 4626 carry the column
 // alone, in the high word). UI thread.
@@ -46,6 +50,8 @@ class CGridHeaderList : public CGridTorviList {
   void AddClickableColumn(const int& column) { m_ClickableColumns.insert(column); }
   void SetEditEnabled(int enabled) { m_nEditEnabled = enabled; }
   int GetEditEnabled() const { return m_nEditEnabled; }
+  void SetEditable(bool editable) { m_bEditable = editable; }
+  bool IsEditable() const { return m_bEditable; }
   void SetHeaderColors(const DWORD& background, const DWORD& text);
   CColorHeaderCtrl& GetColorHeader() { return m_ColorHeader; }
 
@@ -67,6 +73,7 @@ class CGridHeaderList : public CGridTorviList {
   int m_nHitColumn = -1;
   std::set<int> m_ClickableColumns;
   int m_nEditEnabled = 0;
+  bool m_bEditable = true;
 };
 
 class CGridNoSelList : public CGridTorviList {
@@ -81,6 +88,8 @@ class CGridNoSelList : public CGridTorviList {
   int GetEditMode() const { return m_nEditMode; }
   void SetFirstRowEditable(bool editable) { m_bFirstRowEditable = editable; }
   bool IsFirstRowEditable() const { return m_bFirstRowEditable; }
+  void SetEditable(bool editable) { m_bEditable = editable; }
+  bool IsEditable() const { return m_bEditable; }
   // Off at first: row 0 then behaves as any other row.
   void SetDoubleClickReport(bool report) { m_bDoubleClickReport = report; }
 
@@ -101,6 +110,7 @@ class CGridNoSelList : public CGridTorviList {
   int m_nEditMode = 0;
   bool m_bFirstRowEditable = false;
   bool m_bDoubleClickReport = false;
+  bool m_bEditable = true;
 };
 
 #endif  // ACCOUNT_HEADER_LISTS_H_

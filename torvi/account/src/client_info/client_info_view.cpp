@@ -57,6 +57,7 @@ constexpr int kAccountTypeRight = 28;
 constexpr int kClientLimitRight = 29;
 constexpr int kStateButtonRight = 39;
 constexpr int kLabelEditRight = 25;
+constexpr int kLoginChannelRight = 27;
 
 // The values edited in place: English and Chinese name, assigned AE, open and close date.
 constexpr std::array<UINT, 5> kEditValueIds = {1086, 1089, 1146, 1606, 1608};
@@ -231,6 +232,7 @@ void CClientInfoView::InitLists() {
     if (CWnd* label = GetDlgItem(title)) label->SetFont(&m_fontTitle);
   }
   m_editComment.LimitText(149);
+  EnableEditing(false);
 
   m_listAccountRight.SetBkColor(GetSysColor(COLOR_BTNFACE));
   m_listAccountRight.SetCellMargin(1.2);
@@ -294,10 +296,29 @@ void CClientInfoView::ApplyRights() {
   CEditStatic::s_bEditEnabled = labels;
   CComboStatic::s_bEditEnabled = labels;
   CDateTimeStatic::s_bEditEnabled = labels;
+  const bool records = HasRight(kLabelEditRight);
+  m_listContact.SetEditMode(records ? 1 : 0);
+  m_listAssociatedClient.SetEditEnabled(records ? 1 : 0);
+  m_listBank.SetEditEnabled(records ? 1 : 0);
+  m_listLoginChannel.SetEditEnabled(HasRight(kLoginChannelRight) ? 1 : 0);
   const bool states = HasRight(kStateButtonRight);
   for (ColorSetButton* button : {&m_btnTradeExecMail, &m_btnNoticeIncludeAE, &m_btnEKYC, &m_btnClientNotice}) {
     button->EnableWindow(states);
   }
+}
+
+void CClientInfoView::EnableEditing(bool enable) {
+  for (CGridNoSelList* list : {&m_listAccountRight, &m_listAccountType, &m_listClientLimit, &m_listContact}) {
+    list->SetEditable(enable);
+  }
+  for (CGridHeaderList* list : {&m_listBank, &m_listLoginChannel, &m_listAssociatedClient}) list->SetEditable(enable);
+  // The open and close dates (the last two) are not edited here.
+  for (size_t i = 0; i + 2 < m_staticEdits.size(); ++i) m_staticEdits[i].SetEditable(enable);
+  for (CEditStatic& value : m_clientEdits) value.SetEditable(enable);
+  m_comboStaticNature.SetEditable(enable);
+  m_comboStaticNationality.SetEditable(enable);
+  m_dateBirthday.SetEditable(enable);
+  m_bCommentEditable = enable;
 }
 
 void CClientInfoView::ClearData() {
@@ -333,7 +354,7 @@ void CClientInfoView::ClearData() {
     SetDlgItemText(value, u"");
   }
   m_editComment.SetWindowText(u"");
-  m_bCommentEditable = false;
+  EnableEditing(false);
   for (CGridNoSelList* list : {&m_listAccountType, &m_listClientLimit}) {
     for (int row = 0; row < 5; ++row) {
       list->SetItemText(row, 2, u"");
@@ -407,15 +428,39 @@ LRESULT CClientInfoView::OnDelayedLayout(WPARAM, LPARAM) {
   if (m_listClientLimit.GetSafeHwnd() == nullptr) return 0;
   CRect client;
   GetClientRect(&client);
-  const int width = std::max<int>(client.Width(), kMinLayoutWidth);
-  for (CGridNoSelList* list : {&m_listAccountType, &m_listClientLimit}) {
-    CRect place;
-    list->GetWindowRect(&place);
-    ScreenToClient(&place);
-    if (width - 5 > place.left) list->MoveWindow(place.left, place.top, width - 5 - place.left, place.Height());
-  }
+  StretchControls(client.Width(), client.Height());
   ResizeSettingColumns();
   return 0;
+}
+
+int CClientInfoView::StretchControls(int cx, int /*cy*/) {
+  if (m_listContact.GetSafeHwnd() == nullptr || m_listContact.GetHeaderCtrl() == nullptr) return cx;
+  // The lists of the right-hand column and the login channels below both columns end 5
+  // pixels short of the laid-out width; the bank list keeps its place left of the contacts.
+  const int width = std::max(cx, kMinLayoutWidth);
+  const auto stretch = [this, width](CWnd& list) {
+    CRect place;
+    list.GetWindowRect(&place);
+    ScreenToClient(&place);
+    if (width - 5 > place.left) list.MoveWindow(place.left, place.top, width - 5 - place.left, place.Height());
+  };
+  if (m_listLoginChannel.GetSafeHwnd() != nullptr) stretch(m_listLoginChannel);
+  if (m_listAssociatedClient.GetSafeHwnd() != nullptr && m_listAssociatedClient.GetHeaderCtrl() != nullptr) {
+    stretch(m_listAssociatedClient);
+    FitAssociatedClientColumns();
+  }
+  stretch(m_listContact);
+  for (CGridNoSelList* list : {&m_listAccountType, &m_listClientLimit}) stretch(*list);
+  CRect contacts;
+  m_listContact.GetWindowRect(&contacts);
+  m_listContact.SetColumnWidth(2, std::max(0, contacts.Width() - m_listContact.GetColumnWidth(1) - 5));
+  if (m_comboContact.GetSafeHwnd() != nullptr) {
+    CRect combo;
+    m_comboContact.GetWindowRect(&combo);
+    ScreenToClient(&combo);
+    m_comboContact.MoveWindow(width - 160, combo.top, 150, combo.Height());
+  }
+  return cx;
 }
 
 void CClientInfoView::ResizeSettingColumns() {

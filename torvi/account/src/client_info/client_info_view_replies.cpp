@@ -158,7 +158,7 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
       }
     }
     m_editComment.SetWindowText(u"");
-    m_bCommentEditable = false;
+    EnableEditing(false);
     m_bStateButtonsShown = 0;
     SetAccountActiveState(false, 0);
     return;
@@ -203,7 +203,7 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
   if (m_nMarket == kGfio) m_listAccountType.SetItemText(2, 2, fee);
 
   m_editComment.SetWindowText(row->Comment);
-  m_bCommentEditable = true;
+  EnableEditing(true);
   m_listClientLimit.SetItemText(0, 2, row->MaxMarginLimitText);
   m_listClientLimit.SetItemText(0, 4, row->CreditLimitText);
   m_listClientLimit.SetItemText(1, 2, row->PositionClassID);

@@ -64,7 +64,7 @@ BOOL CGridHeaderList::OnHeaderBeginDrag(UINT /*id*/, NMHDR* /*pNMHDR*/, LRESULT*
 }
 
 BOOL CGridHeaderList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-  if (m_nEditEnabled == 0) return CGridTorviList::OnSetCursor(pWnd, nHitTest, message);
+  if (m_nEditEnabled == 0 || !m_bEditable) return CGridTorviList::OnSetCursor(pWnd, nHitTest, message);
   ::GetCursorPos(&m_CursorPoint);
   ScreenToClient(&m_CursorPoint);
   CellHitTest(m_CursorPoint, m_nHitRow, m_nHitColumn);
@@ -84,7 +84,7 @@ void CGridHeaderList::OnLButtonDown(UINT nFlags, CPoint point) {
   if (id == kAssociatedClientList && row != -1 && column > 1 && column < GetColumnCount()) {
     PostToParent(*this, WM_ASSOCIATED_CLIENT_CLICKED, static_cast<WPARAM>(row), 0);
   }
-  if (m_nEditEnabled == 0) return;
+  if (m_nEditEnabled == 0 || !m_bEditable) return;
   if (id == kLoginChannelAddList) {
     if (row != GetItemCount()) CGridTorviList::OnLButtonDown(nFlags, point);
   } else if (id == kLoginChannelList) {
@@ -96,7 +96,7 @@ void CGridHeaderList::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CGridHeaderList::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
-  if (m_nEditEnabled == 0) return;
+  if (m_nEditEnabled == 0 || !m_bEditable) return;
   int row = -1;
   int column = -1;
   CellHitTest(point, row, column);
@@ -136,7 +136,9 @@ CGridNoSelList::~CGridNoSelList() = default;
 void CGridNoSelList::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}
 
 BOOL CGridNoSelList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-  if (m_nEditMode == 0 || m_ClickableColumns.empty()) return CGridTorviList::OnSetCursor(pWnd, nHitTest, message);
+  if (m_nEditMode == 0 || !m_bEditable || m_ClickableColumns.empty()) {
+    return CGridTorviList::OnSetCursor(pWnd, nHitTest, message);
+  }
   ::GetCursorPos(&m_CursorPoint);
   ScreenToClient(&m_CursorPoint);
   CellHitTest(m_CursorPoint, m_nHitRow, m_nHitColumn);
@@ -152,7 +154,7 @@ void CGridNoSelList::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
   int row = -1;
   int column = -1;
   CellHitTest(point, row, column);
-  if (m_nEditMode != 0 && row >= 0 && column >= 0) OnClickEditStart(row, column, point);
+  if (m_nEditMode != 0 && m_bEditable && row >= 0 && column >= 0) OnClickEditStart(row, column, point);
 }
 
 void CGridNoSelList::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
@@ -162,14 +164,14 @@ void CGridNoSelList::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
   const bool editable = column == 2 || column == 4;
   if (m_bDoubleClickReport && row == 0 && editable) {
     if (m_bFirstRowEditable) {
-      EditCell(row, column);
+      if (m_bEditable) EditCell(row, column);
     } else {
-      PostToParent(*this, m_nEditMode != 0 ? WM_CLIENT_INFO_FIRST_ROW_EDIT : WM_CLIENT_INFO_FIRST_ROW_VIEW,
+      PostToParent(*this, m_nEditMode != 0 && m_bEditable ? WM_CLIENT_INFO_FIRST_ROW_EDIT : WM_CLIENT_INFO_FIRST_ROW_VIEW,
                    static_cast<WPARAM>(GetDlgCtrlID()), static_cast<LPARAM>(column) << 16);
     }
     return;
   }
-  if (m_nEditMode == 0) return;
+  if (m_nEditMode == 0 || !m_bEditable) return;
   if (row >= 0 && editable) EditCell(row, column);
 }
 

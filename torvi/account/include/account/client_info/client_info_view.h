@@ -277,6 +277,13 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void SetLimitDialogForTesting(LimitDialogRunner runner) { m_LimitDialog = std::move(runner); }
   // Applies the rights again, as the initial update does.
   void ApplyRights();
+  // Editing of the shown account on or off: the seven lists, the values edited in place and
+  // the comment box. On while an account's information is shown; the rights still decide
+  // what may be edited.
+  void EnableEditing(bool enable);
+  // The lower lists and the contact selector follow the client width, never narrower than
+  // the least layout width; returns the client width.
+  int StretchControls(int cx, int cy);
   // Asks for the lists once for the current account.
   void RequestListsOnce();
 
