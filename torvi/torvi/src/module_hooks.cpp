@@ -8,6 +8,7 @@
 #include "account/accountdoc_pane.h"
 #include "child_order/child_order_module.h"
 #include "common_api/safe_close.h"
+#include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/price_depth_pane.h"
@@ -149,7 +150,14 @@ TorviModuleHooks ProgramModuleHooks() {
             SafeCloseWindow2(std::move(visitors), [] {});
           },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
-      .panes = {.tick_chart = {.runtime_class = RUNTIME_CLASS(CTickDockPane),
+      .panes = {.adv_price_depth = {.runtime_class = RUNTIME_CLASS(CAdvPriceDepthDockPane),
+                                    .set_text =
+                                        [](CWnd& pane, const CString& symbol) {
+                                          if (auto* depth = DYNAMIC_DOWNCAST(CAdvPriceDepthDockPane, &pane)) {
+                                            depth->SetSymbol(symbol);
+                                          }
+                                        }},
+                .tick_chart = {.runtime_class = RUNTIME_CLASS(CTickDockPane),
                                .set_text =
                                    [](CWnd& pane, const CString& symbol) {
                                      if (auto* tick = DYNAMIC_DOWNCAST(CTickDockPane, &pane)) tick->SetSymbol(symbol);

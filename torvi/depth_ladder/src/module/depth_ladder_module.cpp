@@ -6,6 +6,7 @@
 
 #include "depth_ladder/price_depth_pane.h"
 #include "mfc/resource_handle.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "mfc/win_app.h"
 #include "win32/module.h"
 
@@ -30,6 +31,18 @@ class ResourceChainMembership {
 };
 
 const ResourceChainMembership g_membership;
+
+// The quote board's, the account window's and the order enquiry's depth clicks open the
+// advanced depth pane through the host while the library is loaded.
+class AdvPriceDepthOpening {
+ public:
+  AdvPriceDepthOpening() {
+    SetAdvPriceDepthOpener([](LPCWSTR symbol) { DepthLadderModule::CreateAdvPriceDepth(CString(symbol != nullptr ? symbol : u"")); });
+  }
+  ~AdvPriceDepthOpening() { SetAdvPriceDepthOpener(nullptr); }
+};
+
+const AdvPriceDepthOpening g_adv_price_depth_opening;
 
 std::atomic<IMaster*>& Master() {
   static std::atomic<IMaster*> master{nullptr};

@@ -2,6 +2,7 @@
 // language libraries stand in for.
 #include <iterator>
 
+#include "advanced/adv_ids.h"
 #include "five_level/five_level_ids.h"
 #include "ladder_pane/ladder_pane_ids.h"
 #include "win32/controls.h"
@@ -87,7 +88,17 @@ constexpr TorviDialogControl kDepthTreeControls[] = {
      u"SysTreeView32"},
 };
 
+// The advanced depth pane (8005, 231 x 283 units); the pane lays its parts out by pixels.
+constexpr TorviDialogControl kAdvancedControls[] = {
+    {TDK_CONTROL, adv_ids::kList, nullptr, 0, 0, 231, 140,
+     LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, u"SysListView32"},
+    {TDK_CONTROL, adv_ids::kLowerPlaceholder, nullptr, 0, 146, 231, 10, SS_BLACKFRAME, 0, u"Static", WS_VISIBLE},
+    {TDK_CONTROL, adv_ids::kStrip, nullptr, 0, 140, 231, 6, SS_NOTIFY, 0, u"Static"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = adv_ids::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 231, .cy = 283,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAdvancedControls)},
     {.id = fl::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 605, .cy = 177,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kFiveLevelControls)},
     {.id = fl::kListTemplate, .style = WS_CHILD, .cx = 400, .cy = 150, .fontName = u"Arial", .pointSize = 8,
