@@ -1,6 +1,10 @@
 #include "depth_ladder/adv_price_depth_pane.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <cfloat>
 #include <cstring>
@@ -24,6 +28,7 @@
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/recording_master_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_depth.h"
@@ -477,6 +482,72 @@ TEST_F(AdvPriceDepthPaneTest, TheStateKeepsTheSymbolAndRestoresACollapsedLowerPa
   pane_->OnClearAll();
   pane_->LoadState(u"AdvDepthTest", 4);
   EXPECT_TRUE(pane_->GetSubscriber().GetSymbol().empty());
+}
+
+// The threads run on their own while the symbol changes again and again and the cache
+// moves; the pane then closes with them running. Nothing reaches the closed pane.
+TEST_F(AdvPriceDepthPaneTest, SymbolsChangeAndThePaneClosesWhileItsThreadsRun) {
+  ASSERT_TRUE(pane_->AreThreadsRunning());
+  for (int round = 0; round < 40; ++round) {
+    pane_->SetSymbol(round % 3 == 2 ? CString(win32::MultiByteToWide(kNhk, CP_ACP).c_str()) : CString(u"HSIF4"));
+    CacheDepth(std::to_string(1000 + round).c_str(), 17000 + round);
+    CachePrice(std::to_string(1000 + round).c_str(), 17000 + round);
+    if (round % 3 == 2) pane_->OnUpdateLongPriceDepth(LongDepth(3, 100 + round));
+    win32::PumpUntilIdleForTesting();
+  }
+  pane_->SetSymbol(u"HSIF4");
+  pane_->DestroyWindow();
+  pane_ = nullptr;
+  CacheDepth("2000", 18000);
+  win32::PumpUntilIdleForTesting();
+}
+
+// The pane expanded with HSIF4's depth and prices, and collapsed, in English and simplified
+// Chinese.
+TEST_F(AdvPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
+  pane_->MoveWindow(0, 0, 330, 500);
+  pane_->SetSymbol(u"HSIF4");
+  CacheDepth("100", 17249);
+  CachePrice("100", 17252);
+  Poll();
+  pane_->GetLowerPart().OnExchangeStatus(u"Continuous Trading");
+  for (int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane_->SetLang(language);
+    for (int collapsed : {0, 1}) {
+      pane_->GetStrip().SetCollapsed(collapsed, false);
+      pane_->MoveWindow(0, 0, 330, collapsed != 0 ? 300 : 500);
+      win32::PumpUntilIdleForTesting();
+      const std::string name = std::string(collapsed != 0 ? "collapsed_" : "expanded_") + (language == 0 ? "en" : "zh_CN");
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+      CRect list;
+      pane_->GetList().GetWindowRect(&list);
+      pane_->ScreenToClient(&list);
+      for (const auto& [row, column] : {std::pair{0, 3}, std::pair{5, 2}}) {
+        CRect cell;
+        ASSERT_TRUE(pane_->GetList().GetSubItemRect(row, column, LVIR_BOUNDS, cell));
+        cell.OffsetRect(list.left, list.top);
+        EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << name << " row " << row;
+      }
+      if (collapsed == 0) {
+        CRect lower;
+        pane_->GetLowerPart().GetWindowRect(&lower);
+        pane_->ScreenToClient(&lower);
+        EXPECT_GT(testsupport::InkInForTesting(image, lower), 0) << name << " the price block";
+      }
+      const std::string path =
+          ::testing::TempDir() + "adv_price_depth_" + name + "_" + std::to_string(getpid()) + ".png";
+      ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), path));
+      std::printf("%s\n", path.c_str());
+      if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+        EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(),
+                                                       std::string(kept) + "/adv_price_depth_" + name + ".png"));
+      }
+    }
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
 }
 
 // On the virtual clock: redraws refit the columns during the first 120 seconds after the
