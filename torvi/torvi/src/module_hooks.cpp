@@ -11,6 +11,7 @@
 #include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
@@ -186,6 +187,8 @@ TorviModuleHooks ProgramModuleHooks() {
                                         depth->InsertSymbol(text);
                                       }
                                     }},
+                .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
+                                     .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)}},
       .create_pane_by_class =

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "mfc/resource_handle.h"
 #include "shared_controls/depth_pane_seam.h"
@@ -51,6 +52,7 @@ std::atomic<IMaster*>& Master() {
 
 // The pane the host's account changes reach; touched on the UI thread only.
 CPriceDepthPane* g_price_depth = nullptr;
+CLongPriceDepthPane* g_long_price_depth = nullptr;
 
 constexpr UINT kChangeClientAccount = 21593;
 constexpr UINT kOpenAdvPriceDepth = 3254;
@@ -68,6 +70,20 @@ CPriceDepthPane* SetPriceDepth(CPriceDepthPane* pane) {
   g_price_depth = pane;
   return pane;
 }
+
+CLongPriceDepthPane* CreateLongPriceDepth() {
+  g_long_price_depth = new (std::nothrow) CLongPriceDepthPane;
+  return g_long_price_depth;
+}
+
+void ReleaseLongPriceDepth() { g_long_price_depth = nullptr; }
+
+CLongPriceDepthPane* SetLongPriceDepth(CLongPriceDepthPane* pane) {
+  g_long_price_depth = pane;
+  return pane;
+}
+
+CLongPriceDepthPane* DepthLadderModule::GetRememberedLongPriceDepth() { return g_long_price_depth; }
 
 CRuntimeClass* GetPriceDepthPaneRT() { return RUNTIME_CLASS(CPriceDepthPane); }
 
