@@ -1,6 +1,10 @@
 #include "depth_ladder/long_price_depth_pane.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <cfloat>
 #include <cstring>
@@ -21,6 +25,7 @@
 #include "ladder_test_support.h"
 #include "long_depth/symbol_list_mode.h"
 #include "mfc/settings_store.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/recording_master_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "ui/grid/grid_torvi_list.h"
@@ -251,6 +256,41 @@ TEST_F(LongPriceDepthPaneTest, BasicHidesTheBucketsAndASavedBasicStyleLeavesTheC
   EXPECT_EQ(pane_->GetShowStyle(), 1);
   EXPECT_EQ(visible(), all) << "the columns stay until the user picks a style";
   EXPECT_EQ(Utf8(pane_->GetSymbol()), kSymbol);
+}
+
+// The Distributed view of HSIF4's long depth, in English and simplified Chinese.
+TEST_F(LongPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
+  pane_->MoveWindow(0, 0, 640, 260);
+  pane_->LoadSymbol(kSymbol);
+  Push(LongDepth(6, 17250));
+  Redraw();
+  for (int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane_->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    const std::string name = language == 0 ? "en" : "zh_CN";
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+    CRect grid;
+    pane_->GetGrid().GetWindowRect(&grid);
+    pane_->ScreenToClient(&grid);
+    for (int column : {2, 5, 6, 10}) {
+      CRect cell;
+      ASSERT_TRUE(pane_->GetGrid().GetSubItemRect(0, column, LVIR_BOUNDS, cell));
+      cell.OffsetRect(grid.left, grid.top);
+      EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << name << " column " << column;
+    }
+    const std::string path =
+        ::testing::TempDir() + "long_price_depth_" + name + "_" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(),
+                                                     std::string(kept) + "/long_price_depth_" + name + ".png"));
+    }
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
 }
 
 }  // namespace

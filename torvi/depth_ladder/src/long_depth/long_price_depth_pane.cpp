@@ -461,12 +461,8 @@ void CLongPriceDepthPane::SetLang(int language) {
 }
 
 void CLongPriceDepthPane::SetFont(int size) {
-  if (m_pGrid->GetSafeHwnd() == nullptr || size <= 0) return;
-  CFont font;
-  if (!font.CreatePointFont(size * 10, u"Arial")) return;
-  LOGFONTW logfont{};
-  font.GetLogFont(&logfont);
-  m_pGrid->SetListFont(logfont);
+  if (m_pGrid->GetSafeHwnd() == nullptr) return;
+  m_pGrid->CreateViewListFont(size);
   m_pGrid->FitAllColumns(TRUE);
 }
 
