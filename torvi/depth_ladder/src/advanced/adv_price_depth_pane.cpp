@@ -29,6 +29,7 @@
 #include "module/cache_stamps.h"
 #include "module/depth_ladder_strings.h"
 #include "module/order_price_text.h"
+#include "module/pane_choices.h"
 #include "order_ticket/picker_exports.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_depth.h"
@@ -590,15 +591,8 @@ void CAdvPriceDepthDockPane::DoSetLang() {
 }
 
 CString CAdvPriceDepthDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sAdvPriceDepthPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sAdvPriceDepthPane-%d%x", path.GetString(), index, uiID);
-  }
-  return section;
+  return depth_ladder::PaneSection(lpszProfileName, u"AdvPriceDepthPane", nIndex == -1 ? GetDlgCtrlID() : nIndex,
+                                   uiID);
 }
 
 BOOL CAdvPriceDepthDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
@@ -734,10 +728,7 @@ void CAdvPriceDepthDockPane::OnInsertSymbol() {
 }
 
 void CAdvPriceDepthDockPane::OnChartCommand(UINT id) {
-  const ChartCommand* command = FindChart(id);
-  CWnd* main = AfxGetMainWnd();
-  if (command == nullptr || main == nullptr || main->GetSafeHwnd() == nullptr) return;
-  // The host reads the symbol as a narrow text, valid during the call.
-  const std::string symbol = m_pSubscriber->GetSymbol();
-  main->SendMessage(command->message, reinterpret_cast<WPARAM>(symbol.c_str()), command->period);
+  if (const ChartCommand* command = FindChart(id)) {
+    depth_ladder::SendChartMessage(command->message, m_pSubscriber->GetSymbol(), command->period);
+  }
 }

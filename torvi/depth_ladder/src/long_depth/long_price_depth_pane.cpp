@@ -22,6 +22,7 @@
 #include "mfc/win_app.h"
 #include "module/depth_ladder_strings.h"
 #include "module/order_price_text.h"
+#include "module/pane_choices.h"
 #include "order_ticket/picker_exports.h"
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -51,8 +52,6 @@ constexpr UINT kCmdOrder = 1010;
 constexpr UINT kCmdClearAll = 1011;
 constexpr UINT kHeadingsText = 8051;
 constexpr UINT kTitleText = 8095;
-constexpr UINT kConfirmOffCaption = 47110;
-constexpr UINT kConfirmOffText = 47109;
 constexpr UINT kRefreshTimer = 101;
 constexpr UINT kRefreshDelayMs = 100;
 constexpr int kBidColumn = 5;
@@ -345,9 +344,7 @@ CString CLongPriceDepthPane::GetClientCode() {
 void CLongPriceDepthPane::OnRadioBnNoClicked() {
   UpdateData(TRUE);
   if (m_nConfirm != 1) return;
-  if (TrvMessageBox(nullptr, depth_ladder::LoadLadderString(kConfirmOffCaption).GetString(),
-                    depth_ladder::LoadLadderString(kConfirmOffText).GetString(), nullptr, CSize(0, 0),
-                    kTrvMessageBoxConfirm, TRUE) != 1) {
+  if (!depth_ladder::ConfirmWithoutConfirmation()) {
     m_nConfirm = 0;
     UpdateData(FALSE);
   }
@@ -355,19 +352,7 @@ void CLongPriceDepthPane::OnRadioBnNoClicked() {
 
 void CLongPriceDepthPane::OnCustomerSettingChange() {
   Invalidate();
-  CWnd* yes = GetDlgItem(kConfirmYes);
-  CWnd* no = GetDlgItem(kConfirmNo);
-  if (CConfigData::GetInstance()->EnableOrderConfirmation()) {
-    if (m_nConfirm == 1 || (yes != nullptr && !yes->IsWindowEnabled())) {
-      if (yes != nullptr) yes->EnableWindow(TRUE);
-      if (no != nullptr) no->EnableWindow(TRUE);
-    }
-    m_nConfirm = 0;
-  } else {
-    m_nConfirm = 1;
-    if (yes != nullptr) yes->EnableWindow(FALSE);
-    if (no != nullptr) no->EnableWindow(FALSE);
-  }
+  depth_ladder::ApplyConfirmationSetting(*this, kConfirmYes, kConfirmNo, m_nConfirm);
   if (GetSafeHwnd() != nullptr) UpdateData(FALSE);
   if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->OnCustomSettingChange();
 }
@@ -467,15 +452,8 @@ void CLongPriceDepthPane::SetFont(int size) {
 }
 
 CString CLongPriceDepthPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sLongPriceDepthPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sLongPriceDepthPane-%d%x", path.GetString(), index, uiID);
-  }
-  return section;
+  return depth_ladder::PaneSection(lpszProfileName, u"LongPriceDepthPane", nIndex == -1 ? GetDlgCtrlID() : nIndex,
+                                   uiID);
 }
 
 BOOL CLongPriceDepthPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
@@ -590,12 +568,7 @@ void CLongPriceDepthPane::OnOrderAtLevel() {
 }
 
 void CLongPriceDepthPane::OnChartCommand(UINT id) {
-  CWnd* main = AfxGetMainWnd();
-  if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
   for (const ChartCommand& command : kChartCommands) {
-    if (command.id != id) continue;
-    // The host reads the symbol as a narrow text, valid during the call.
-    const std::string symbol = m_pMode->GetSymbol();
-    main->SendMessage(command.message, reinterpret_cast<WPARAM>(symbol.c_str()), command.period);
+    if (command.id == id) depth_ladder::SendChartMessage(command.message, m_pMode->GetSymbol(), command.period);
   }
 }
