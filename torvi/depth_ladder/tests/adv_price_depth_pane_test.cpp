@@ -536,14 +536,7 @@ TEST_F(AdvPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
         pane_->ScreenToClient(&lower);
         EXPECT_GT(testsupport::InkInForTesting(image, lower), 0) << name << " the price block";
       }
-      const std::string path =
-          ::testing::TempDir() + "adv_price_depth_" + name + "_" + std::to_string(getpid()) + ".png";
-      ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), path));
-      std::printf("%s\n", path.c_str());
-      if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-        EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(),
-                                                       std::string(kept) + "/adv_price_depth_" + name + ".png"));
-      }
+      EXPECT_TRUE(ladder_testing::KeepPicture(pane_->GetSafeHwnd(), "adv_price_depth_" + name));
     }
   }
   CConfigData::GetInstance()->SetLangue(0);

@@ -280,14 +280,7 @@ TEST_F(LongPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
       cell.OffsetRect(grid.left, grid.top);
       EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << name << " column " << column;
     }
-    const std::string path =
-        ::testing::TempDir() + "long_price_depth_" + name + "_" + std::to_string(getpid()) + ".png";
-    ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), path));
-    std::printf("%s\n", path.c_str());
-    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(),
-                                                     std::string(kept) + "/long_price_depth_" + name + ".png"));
-    }
+    EXPECT_TRUE(ladder_testing::KeepPicture(pane_->GetSafeHwnd(), "long_price_depth_" + name));
   }
   CConfigData::GetInstance()->SetLangue(0);
   CResMgr::GetInstance()->SwitchLang(0);
