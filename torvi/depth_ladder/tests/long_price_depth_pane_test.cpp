@@ -1,5 +1,8 @@
 #include "depth_ladder/long_price_depth_pane.h"
 
+#include "depth_ladder/ae_long_price_depth_pane.h"
+#include "shared_controls/search_account_edit.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -284,6 +287,37 @@ TEST_F(LongPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   }
   CConfigData::GetInstance()->SetLangue(0);
   CResMgr::GetInstance()->SwitchLang(0);
+}
+
+// The account executive's pane orders for the account in its box, which the host's account
+// changes fill and a loaded layout sets to the current account.
+TEST_F(LongPriceDepthPaneTest, TheAccountExecutivesPaneOrdersForTheAccountInItsBox) {
+  pane_->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+  auto* ae = static_cast<CAELongPriceDepthPane*>(RUNTIME_CLASS(CAELongPriceDepthPane)->CreateObject());
+  pane_ = ae;
+  ASSERT_TRUE(ae->Create(u"AE Long Price Depth", &host_, WS_CHILD | WS_VISIBLE, 32893));
+  ae->MoveWindow(0, 0, 800, 400);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(DepthLadderModule::GetRememberedLongPriceDepth(), ae);
+  ae->LoadSymbol(kSymbol);
+  Push(LongDepth(2, 17250));
+  Redraw();
+  // An empty box: the order pane opens with the level's price.
+  master_.calls.clear();
+  Notify(NM_DBLCLK, 0, 5);
+  EXPECT_EQ(master_.calls, std::vector<std::string>{"CreateAdvOrderDlg(,HSIF4,17250,-1)"});
+  EXPECT_EQ(ChangeClientAccountID(u"C1001"), 1);
+  EXPECT_EQ(Utf8(ae->GetClientCode()), "C1001");
+  master_.calls.clear();
+  Notify(NM_DBLCLK, 0, 6);
+  EXPECT_EQ(master_.calls, std::vector<std::string>{"EnterOrder(C1001,HSIF4,1,17251,1,1,1,0,)"});
+  // Saved with one account, loaded after another became current.
+  ASSERT_TRUE(ae->SaveState(u"AELongDepthTest", 1));
+  CCommData::GetInstance()->GetCurAccountID() = "C2002";
+  ae->LoadState(u"AELongDepthTest", 1);
+  CCommData::GetInstance()->GetCurAccountID().clear();
+  EXPECT_EQ(Utf8(ae->GetClientCode()), "C2002");
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ int ChangeClientAccountID(LPCWSTR account) {
   if (g_price_depth != nullptr && g_price_depth->GetSafeHwnd() != nullptr) {
     g_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
   }
+  if (g_long_price_depth != nullptr && g_long_price_depth->GetSafeHwnd() != nullptr) {
+    g_long_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
+  }
   return 1;
 }
 

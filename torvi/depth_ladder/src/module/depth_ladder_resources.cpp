@@ -114,7 +114,29 @@ constexpr TorviDialogControl kLongDepthControls[] = {
      u"SysListView32"},
 };
 
+// The account executive's long depth pane (8090): the account box above the long pane's row.
+constexpr TorviDialogControl kAELongDepthControls[] = {
+    {TDK_LTEXT, 8044, u"Account ID:", 4, 6, 40, 9},
+    {TDK_EDITTEXT, 8050, nullptr, 46, 4, 80, 13, ES_AUTOHSCROLL},
+    {TDK_LTEXT, 8055, u"Qty:", 4, 22, 18, 9},
+    {TDK_EDITTEXT, 8006, nullptr, 22, 20, 34, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, 8041, nullptr, 56, 20, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, 8054, u"Confirm:", 74, 22, 32, 9},
+    {TDK_RADIOBUTTON, 8009, u"Yes", 108, 21, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8010, u"No", 136, 21, 24, 11},
+    {TDK_LTEXT, 8100, u"T+1:", 166, 22, 20, 9, WS_GROUP},
+    {TDK_RADIOBUTTON, 8102, u"Yes", 186, 21, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8101, u"No", 214, 21, 24, 11},
+    {TDK_RADIOBUTTON, 8057, u"Basic", 250, 21, 34, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8022, u"Distributed", 286, 21, 50, 11},
+    {TDK_CONTROL, 8011, nullptr, 0, 36, 420, 164, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_GROUP, 0,
+     u"SysListView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 8090, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kAELongDepthControls)},
     {.id = 8091, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kLongDepthControls)},
     {.id = adv_ids::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 231, .cy = 283,
