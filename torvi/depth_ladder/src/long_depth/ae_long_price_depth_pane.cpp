@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr UINT kTemplate = 8090;
+constexpr UINT kAELongTemplate = 8090;
 constexpr UINT kAccountBox = 8050;
 constexpr UINT kChangeClientAccount = 21593;
 
@@ -29,7 +29,7 @@ CAELongPriceDepthPane::CAELongPriceDepthPane() : m_pAccount(std::make_unique<CSe
 
 CAELongPriceDepthPane::~CAELongPriceDepthPane() = default;
 
-UINT CAELongPriceDepthPane::GetDlgTemplateID() const { return kTemplate; }
+UINT CAELongPriceDepthPane::GetDlgTemplateID() const { return kAELongTemplate; }
 
 void CAELongPriceDepthPane::DoDataExchange(CDataExchange* pDX) {
   CLongPriceDepthPane::DoDataExchange(pDX);

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr UINT kTemplate = 8091;
+constexpr UINT kLongTemplate = 8091;
 constexpr UINT kQtyEdit = 8006;
 constexpr UINT kQtySpin = 8041;
 constexpr UINT kConfirmYes = 8009;
@@ -175,7 +175,7 @@ CLongPriceDepthPane::~CLongPriceDepthPane() {
   delete m_pMode;
 }
 
-UINT CLongPriceDepthPane::GetDlgTemplateID() const { return kTemplate; }
+UINT CLongPriceDepthPane::GetDlgTemplateID() const { return kLongTemplate; }
 
 void CLongPriceDepthPane::DoDataExchange(CDataExchange* pDX) {
   CRCPaneDialog::DoDataExchange(pDX);

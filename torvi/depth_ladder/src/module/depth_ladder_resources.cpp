@@ -135,8 +135,6 @@ constexpr TorviDialogControl kAELongDepthControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = 8090, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
-     .pointSize = 8, TORVI_RESOURCE_ITEMS(kAELongDepthControls)},
     {.id = 8091, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kLongDepthControls)},
     {.id = adv_ids::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 231, .cy = 283,
@@ -149,6 +147,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kDepthTreeControls)},
     {.id = kTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 260, .cy = 393,
      .fontName = u"Segoe UI Semilight", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLadderControls)},
+    {.id = 8090, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kAELongDepthControls)},
 };
 
 }  // namespace
