@@ -1,7 +1,14 @@
 #include "ladder_test_support.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "common_api/comm_data.h"
 #include "common_api/order_display_status.h"
+#include "win32/ui_test_hooks.h"
 
 namespace ladder_testing {
 
@@ -48,6 +55,14 @@ std::vector<std::string> LadderEnvironment::Sent(const std::vector<std::string>&
 
 std::vector<std::string> LadderEnvironment::Registrations(const std::string& prefix) {
   return delegate_->broadcasts.CallsOf(prefix);
+}
+
+bool KeepPicture(HWND window, const std::string& name) {
+  const std::string path = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
+  if (!win32::RenderWindowToPngForTesting(window, path)) return false;
+  std::printf("%s\n", path.c_str());
+  const char* kept = std::getenv("TORVI_TEST_PICTURES");
+  return kept == nullptr || win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + name + ".png");
 }
 
 }  // namespace ladder_testing

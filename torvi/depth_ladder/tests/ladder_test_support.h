@@ -14,6 +14,7 @@
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/torvi_api.h"
+#include "win32/types.h"
 
 namespace ladder_testing {
 
@@ -48,6 +49,10 @@ class LadderEnvironment {
   CTorviApi* api_;
   std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
 };
+
+// Writes `window`'s picture as `name`.png into the test's temporary folder (and prints its
+// path) and, when TORVI_TEST_PICTURES names a folder, there too; false when a write failed.
+bool KeepPicture(HWND window, const std::string& name);
 
 }  // namespace ladder_testing
 

@@ -10,8 +10,10 @@
 #include "account/accountdoc_pane.h"
 #include "child_order/child_order_module.h"
 #include "common_api/safe_close.h"
+#include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
@@ -155,7 +157,14 @@ TorviModuleHooks ProgramModuleHooks() {
             SafeCloseWindow2(std::move(visitors), [] {});
           },
       .show_api_error = [](int error_number, CWnd* owner) { APIErroMsgBox(error_number, nullptr, nullptr, owner); },
-      .panes = {.tick_chart = {.runtime_class = RUNTIME_CLASS(CTickDockPane),
+      .panes = {.adv_price_depth = {.runtime_class = RUNTIME_CLASS(CAdvPriceDepthDockPane),
+                                    .set_text =
+                                        [](CWnd& pane, const CString& symbol) {
+                                          if (auto* depth = DYNAMIC_DOWNCAST(CAdvPriceDepthDockPane, &pane)) {
+                                            depth->SetSymbol(symbol);
+                                          }
+                                        }},
+                .tick_chart = {.runtime_class = RUNTIME_CLASS(CTickDockPane),
                                .set_text =
                                    [](CWnd& pane, const CString& symbol) {
                                      if (auto* tick = DYNAMIC_DOWNCAST(CTickDockPane, &pane)) tick->SetSymbol(symbol);
@@ -184,6 +193,8 @@ TorviModuleHooks ProgramModuleHooks() {
                                         depth->InsertSymbol(text);
                                       }
                                     }},
+                .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
+                                     .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
                 .user_master_detail = {.runtime_class = RUNTIME_CLASS(CUserMasterMiles),

@@ -7,6 +7,7 @@
 #include "mfc/c_string.h"
 #include "win32/types.h"
 
+class CLongPriceDepthPane;
 class CPriceDepthPane;
 class IMaster;
 struct CRuntimeClass;
@@ -20,6 +21,10 @@ CPriceDepthPane* CreatePriceDepth();
 void ReleasePriceDepth();
 CPriceDepthPane* SetPriceDepth(CPriceDepthPane* pane);
 CRuntimeClass* GetPriceDepthPaneRT();
+// The long depth pane: the same three for the one open long depth pane.
+CLongPriceDepthPane* CreateLongPriceDepth();
+void ReleaseLongPriceDepth();
+CLongPriceDepthPane* SetLongPriceDepth(CLongPriceDepthPane* pane);
 // Sends 21593 with the account text to the remembered depth panes; always 1.
 int ChangeClientAccountID(LPCWSTR account);
 
@@ -31,6 +36,7 @@ IMaster* GetMaster();
 HINSTANCE GetInstance();
 // The remembered five-level pane, or null.
 CPriceDepthPane* GetRememberedPriceDepth();
+CLongPriceDepthPane* GetRememberedLongPriceDepth();
 // Asks the calling thread's main window (3254) for an advanced depth pane of the symbol;
 // nothing without a main window.
 void CreateAdvPriceDepth(const CString& symbol);

@@ -82,10 +82,10 @@ class CLongPriceDepth {
   // What is left of a side after its 1-5 and 6-50 lot buckets, "q(c)"; empty when both are 0.
   CStringW GetBidAbove50Text() const;
   CStringW GetAskAbove50Text() const;
-
- private:
+  // Every text again from the numbers (after a change of the display settings).
   void FormatTexts();
 
+ private:
   PriceTextCell bid_price_;
   PriceTextCell ask_price_;
   CStringW bid_qty_text_;

@@ -26,6 +26,7 @@
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "module/depth_ladder_strings.h"
+#include "module/order_price_text.h"
 #include "order_ticket/picker_exports.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/df_push_records.h"
@@ -131,21 +132,6 @@ class RowCommand : public CGridColumnButtonCommand {
 };
 
 std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_ACP); }
-
-// A text a price can be read from: not empty, not "AO" (at auction), and a number.
-bool IsPriceText(const CString& text) {
-  if (text.IsEmpty() || text == CString(u"AO")) return false;
-  bool digit = false;
-  for (int i = 0; i < text.GetLength(); ++i) {
-    const char16_t c = text[i];
-    if (c >= u'0' && c <= u'9') {
-      digit = true;
-    } else if (c != u'.' && c != u',' && c != u'-' && c != u' ' && c != u'/' && c != u'\'') {
-      return false;
-    }
-  }
-  return digit;
-}
 
 }  // namespace
 
@@ -492,8 +478,7 @@ void CPriceDepthRightPartFormView::OpenOrderAtPrice(const CString& symbol, const
   IMaster* master = DepthLadderModule::GetMaster();
   if (master == nullptr || m_pHandler == nullptr) return;
   // A level without a number (empty, at auction) opens the order without a price.
-  const double price =
-      IsPriceText(price_text) ? CConfigData::GetInstance()->FractionToDouble(price_text) : DBL_MAX;
+  const double price = depth_ladder::OrderPriceOf(price_text);
   master->CreateAdvOrderDlg(m_pHandler->GetClientCode().GetString(), symbol.GetString(), price, -1);
   m_pHandler->ResetQty();
 }

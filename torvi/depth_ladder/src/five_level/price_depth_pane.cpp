@@ -14,6 +14,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "module/pane_choices.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/panes/split_child_frame.h"
 #include "ui/widgets/trv_message_box.h"
@@ -131,19 +132,7 @@ void CPriceDepthPane::OnBnClickBtnQuoteRequest() {
 
 void CPriceDepthPane::OnCustomerSettingChange() {
   Invalidate();
-  CWnd* yes = GetDlgItem(kConfirmYes);
-  CWnd* no = GetDlgItem(kConfirmNo);
-  if (CConfigData::GetInstance()->EnableOrderConfirmation()) {
-    if (m_nConfirm == 1 || (yes != nullptr && !yes->IsWindowEnabled())) {
-      if (yes != nullptr) yes->EnableWindow(TRUE);
-      if (no != nullptr) no->EnableWindow(TRUE);
-    }
-    m_nConfirm = 0;
-  } else {
-    m_nConfirm = 1;
-    if (yes != nullptr) yes->EnableWindow(FALSE);
-    if (no != nullptr) no->EnableWindow(FALSE);
-  }
+  depth_ladder::ApplyConfirmationSetting(*this, kConfirmYes, kConfirmNo, m_nConfirm);
   if (GetSafeHwnd() != nullptr) UpdateData(FALSE);
   m_pHandler->OnCustomerSettingChange();
 }
@@ -151,9 +140,7 @@ void CPriceDepthPane::OnCustomerSettingChange() {
 void CPriceDepthPane::OnRadioBnNoClicked() {
   UpdateData(TRUE);
   if (m_nConfirm != 1) return;
-  if (TrvMessageBox(nullptr, depth_ladder::LoadLadderString(kConfirmOffCaption).GetString(),
-                    depth_ladder::LoadLadderString(kConfirmOffText).GetString(), nullptr, CSize(0, 0),
-                    kTrvMessageBoxConfirm, TRUE) != 1) {
+  if (!depth_ladder::ConfirmWithoutConfirmation()) {
     m_nConfirm = 0;
     UpdateData(FALSE);
   }
@@ -228,15 +215,7 @@ void CPriceDepthPane::SetFont(int size) {
 }
 
 CString CPriceDepthPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sPriceDepthPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sPriceDepthPane-%d%x", path.GetString(), index, uiID);
-  }
-  return section;
+  return depth_ladder::PaneSection(lpszProfileName, u"PriceDepthPane", nIndex == -1 ? GetDlgCtrlID() : nIndex, uiID);
 }
 
 BOOL CPriceDepthPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

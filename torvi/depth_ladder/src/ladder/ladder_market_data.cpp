@@ -8,35 +8,17 @@
 #include "common_api/price_depth_data.h"
 #include "depth_ladder/depth_records.h"
 #include "depth_ladder/symbol_subscriber.h"
+#include "module/cache_stamps.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_depth.h"
 #include "torviapi/price_cache_info.h"
 #include "win32/code_page.h"
 
+using depth_ladder::ApplyWhenNewer;
+
 namespace {
 
 constexpr int kLongDepthLevels = 10;
-
-int64_t StampOf(const char* text, size_t width) {
-  const std::string stamp(text, strnlen(text, width));
-  return std::strtoll(stamp.c_str(), nullptr, 10);
-}
-
-// Applies a cache record when its stamp grew since the last one of the symbol.
-template <class Record, class Apply>
-void ApplyWhenNewer(const boost::shared_ptr<Record>& record, const std::string& symbol,
-                    concurrency::concurrent_unordered_map<std::string, int64_t>& stamps, Apply apply) {
-  if (!record) return;
-  const int64_t stamp = StampOf(record->TimeStamp, sizeof(record->TimeStamp));
-  auto found = stamps.find(symbol);
-  if (found == stamps.end()) {
-    apply(record);
-    stamps.insert({symbol, stamp});
-  } else if (stamp > found->second) {
-    apply(record);
-    found->second = stamp;
-  }
-}
 
 double CutOrMissing(double price, int decimals) { return price == DBL_MAX ? DBL_MAX : CutToPlaces(price, decimals); }
 

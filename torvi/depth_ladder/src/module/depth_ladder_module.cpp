@@ -4,8 +4,10 @@
 
 #include <new>
 
+#include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "mfc/resource_handle.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "mfc/win_app.h"
 #include "win32/module.h"
 
@@ -31,6 +33,18 @@ class ResourceChainMembership {
 
 const ResourceChainMembership g_membership;
 
+// The quote board's, the account window's and the order enquiry's depth clicks open the
+// advanced depth pane through the host while the library is loaded.
+class AdvPriceDepthOpening {
+ public:
+  AdvPriceDepthOpening() {
+    SetAdvPriceDepthOpener([](LPCWSTR symbol) { DepthLadderModule::CreateAdvPriceDepth(CString(symbol != nullptr ? symbol : u"")); });
+  }
+  ~AdvPriceDepthOpening() { SetAdvPriceDepthOpener(nullptr); }
+};
+
+const AdvPriceDepthOpening g_adv_price_depth_opening;
+
 std::atomic<IMaster*>& Master() {
   static std::atomic<IMaster*> master{nullptr};
   return master;
@@ -38,6 +52,7 @@ std::atomic<IMaster*>& Master() {
 
 // The pane the host's account changes reach; touched on the UI thread only.
 CPriceDepthPane* g_price_depth = nullptr;
+CLongPriceDepthPane* g_long_price_depth = nullptr;
 
 constexpr UINT kChangeClientAccount = 21593;
 constexpr UINT kOpenAdvPriceDepth = 3254;
@@ -56,12 +71,29 @@ CPriceDepthPane* SetPriceDepth(CPriceDepthPane* pane) {
   return pane;
 }
 
+CLongPriceDepthPane* CreateLongPriceDepth() {
+  g_long_price_depth = new (std::nothrow) CLongPriceDepthPane;
+  return g_long_price_depth;
+}
+
+void ReleaseLongPriceDepth() { g_long_price_depth = nullptr; }
+
+CLongPriceDepthPane* SetLongPriceDepth(CLongPriceDepthPane* pane) {
+  g_long_price_depth = pane;
+  return pane;
+}
+
+CLongPriceDepthPane* DepthLadderModule::GetRememberedLongPriceDepth() { return g_long_price_depth; }
+
 CRuntimeClass* GetPriceDepthPaneRT() { return RUNTIME_CLASS(CPriceDepthPane); }
 
 int ChangeClientAccountID(LPCWSTR account) {
   CString text(account != nullptr ? account : u"");
   if (g_price_depth != nullptr && g_price_depth->GetSafeHwnd() != nullptr) {
     g_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
+  }
+  if (g_long_price_depth != nullptr && g_long_price_depth->GetSafeHwnd() != nullptr) {
+    g_long_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
   }
   return 1;
 }

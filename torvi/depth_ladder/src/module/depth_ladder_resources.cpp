@@ -2,6 +2,7 @@
 // language libraries stand in for.
 #include <iterator>
 
+#include "advanced/adv_ids.h"
 #include "five_level/five_level_ids.h"
 #include "ladder_pane/ladder_pane_ids.h"
 #include "win32/controls.h"
@@ -87,7 +88,57 @@ constexpr TorviDialogControl kDepthTreeControls[] = {
      u"SysTreeView32"},
 };
 
+// The advanced depth pane (8005, 231 x 283 units); the pane lays its parts out by pixels.
+constexpr TorviDialogControl kAdvancedControls[] = {
+    {TDK_CONTROL, adv_ids::kList, nullptr, 0, 0, 231, 140,
+     LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, u"SysListView32"},
+    {TDK_CONTROL, adv_ids::kLowerPlaceholder, nullptr, 0, 146, 231, 10, SS_BLACKFRAME, 0, u"Static", WS_VISIBLE},
+    {TDK_CONTROL, adv_ids::kStrip, nullptr, 0, 140, 231, 6, SS_NOTIFY, 0, u"Static"},
+};
+
+// The long depth pane (8091, 420 x 200 units).
+constexpr TorviDialogControl kLongDepthControls[] = {
+    {TDK_LTEXT, 8093, u"Qty:", 4, 6, 18, 9},
+    {TDK_EDITTEXT, 8006, nullptr, 22, 4, 34, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, 8041, nullptr, 56, 4, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, 8103, u"Confirm:", 74, 6, 32, 9},
+    {TDK_RADIOBUTTON, 8009, u"Yes", 108, 5, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8010, u"No", 136, 5, 24, 11},
+    {TDK_LTEXT, 8100, u"T+1:", 166, 6, 20, 9, WS_GROUP},
+    {TDK_RADIOBUTTON, 8102, u"Yes", 186, 5, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8101, u"No", 214, 5, 24, 11},
+    {TDK_RADIOBUTTON, 8057, u"Basic", 250, 5, 34, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8022, u"Distributed", 286, 5, 50, 11},
+    {TDK_CONTROL, 8011, nullptr, 0, 20, 420, 180, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_GROUP, 0,
+     u"SysListView32"},
+};
+
+// The account executive's long depth pane (8090): the account box above the long pane's row.
+constexpr TorviDialogControl kAELongDepthControls[] = {
+    {TDK_LTEXT, 8044, u"Account ID:", 4, 6, 40, 9},
+    {TDK_EDITTEXT, 8050, nullptr, 46, 4, 80, 13, ES_AUTOHSCROLL},
+    {TDK_LTEXT, 8055, u"Qty:", 4, 22, 18, 9},
+    {TDK_EDITTEXT, 8006, nullptr, 22, 20, 34, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, 8041, nullptr, 56, 20, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, 8054, u"Confirm:", 74, 22, 32, 9},
+    {TDK_RADIOBUTTON, 8009, u"Yes", 108, 21, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8010, u"No", 136, 21, 24, 11},
+    {TDK_LTEXT, 8100, u"T+1:", 166, 22, 20, 9, WS_GROUP},
+    {TDK_RADIOBUTTON, 8102, u"Yes", 186, 21, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8101, u"No", 214, 21, 24, 11},
+    {TDK_RADIOBUTTON, 8057, u"Basic", 250, 21, 34, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, 8022, u"Distributed", 286, 21, 50, 11},
+    {TDK_CONTROL, 8011, nullptr, 0, 36, 420, 164, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_GROUP, 0,
+     u"SysListView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 8091, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kLongDepthControls)},
+    {.id = adv_ids::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 231, .cy = 283,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAdvancedControls)},
     {.id = fl::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 605, .cy = 177,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kFiveLevelControls)},
     {.id = fl::kListTemplate, .style = WS_CHILD, .cx = 400, .cy = 150, .fontName = u"Arial", .pointSize = 8,
@@ -96,6 +147,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kDepthTreeControls)},
     {.id = kTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 260, .cy = 393,
      .fontName = u"Segoe UI Semilight", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLadderControls)},
+    {.id = 8090, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kAELongDepthControls)},
 };
 
 }  // namespace

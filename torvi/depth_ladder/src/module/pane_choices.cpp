@@ -1,0 +1,58 @@
+#include "module/pane_choices.h"
+
+#include "config_store/config_data.h"
+#include "mfc/settings_store.h"
+#include "mfc/win_app.h"
+#include "mfc/wnd.h"
+#include "module/depth_ladder_strings.h"
+#include "ui/widgets/trv_message_box.h"
+
+namespace depth_ladder {
+
+namespace {
+
+constexpr UINT kConfirmOffText = 47109;
+constexpr UINT kConfirmOffCaption = 47110;
+
+}  // namespace
+
+CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id) {
+  const CString path = AFXGetRegPath(u"Panes", profile);
+  CString section;
+  if (id == static_cast<UINT>(-1)) {
+    section.Format(u"%s%s-%d", path.GetString(), name, index);
+  } else {
+    section.Format(u"%s%s-%d%x", path.GetString(), name, index, id);
+  }
+  return section;
+}
+
+void SendChartMessage(UINT message, const std::string& symbol, LPARAM period) {
+  CWnd* main = AfxGetMainWnd();
+  if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
+  main->SendMessage(message, reinterpret_cast<WPARAM>(symbol.c_str()), period);
+}
+
+void ApplyConfirmationSetting(CWnd& pane, UINT yes_id, UINT no_id, int& choice) {
+  CWnd* yes = pane.GetSafeHwnd() != nullptr ? pane.GetDlgItem(yes_id) : nullptr;
+  CWnd* no = pane.GetSafeHwnd() != nullptr ? pane.GetDlgItem(no_id) : nullptr;
+  if (CConfigData::GetInstance()->EnableOrderConfirmation()) {
+    if (choice == 1 || (yes != nullptr && !yes->IsWindowEnabled())) {
+      if (yes != nullptr) yes->EnableWindow(TRUE);
+      if (no != nullptr) no->EnableWindow(TRUE);
+    }
+    choice = 0;
+  } else {
+    choice = 1;
+    if (yes != nullptr) yes->EnableWindow(FALSE);
+    if (no != nullptr) no->EnableWindow(FALSE);
+  }
+}
+
+bool ConfirmWithoutConfirmation() {
+  return TrvMessageBox(nullptr, LoadLadderString(kConfirmOffCaption).GetString(),
+                       LoadLadderString(kConfirmOffText).GetString(), nullptr, CSize(0, 0), kTrvMessageBoxConfirm,
+                       TRUE) == 1;
+}
+
+}  // namespace depth_ladder

@@ -1,0 +1,30 @@
+// What the depth panes share around their windows: the layout section of a pane's state, the
+// chart and ticker messages to the host's main window, and the order confirmation choice
+// that follows the preferences and asks before it is turned off. UI thread.
+#ifndef DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
+#define DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
+
+#include <string>
+
+#include "mfc/c_string.h"
+#include "win32/types.h"
+
+class CWnd;
+
+namespace depth_ladder {
+
+// "<Panes path><name>-<index>", or with "<id in hex>" after it when an id is given.
+CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id);
+// Sends `message` to the application's main window with the symbol (a narrow text valid
+// during the call) and the period; nothing without a main window.
+void SendChartMessage(UINT message, const std::string& symbol, LPARAM period);
+// The confirmation radios (`yes`, `no`) of `pane` follow the preferences: with order
+// confirmation on both are enabled and the choice becomes Yes (0); otherwise it becomes No (1)
+// and both are disabled.
+void ApplyConfirmationSetting(CWnd& pane, UINT yes, UINT no, int& choice);
+// Asked when the user picks No: true when the user confirms sending without confirmation.
+bool ConfirmWithoutConfirmation();
+
+}  // namespace depth_ladder
+
+#endif  // DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
