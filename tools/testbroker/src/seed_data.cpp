@@ -218,6 +218,10 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     }
     seed->titles.push_back(std::move(title));
   });
+  ForEach(xml, "RIGHTS", "RIGHT", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->rights.push_back({read.Text("RightsID", true), read.Text("Name"), read.Text("Desc")});
+  });
   ForEach(xml, "ERRORS", "ERROR", [&](CMarkup& element) {
     ElementReader read(element, error);
     seed->errors.push_back({read.Int("Code", 0), read.Text("Category"), read.Names("EDesc", "CDesc", "TDesc")});

@@ -29,6 +29,8 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The staff users' list and changes (user_master_requests.cpp); null for another message.
 RequestHandler FindUserMasterRequestHandler(const std::string& name);
+// The rights list and the titles' changes (title_requests.cpp); null for another message.
+RequestHandler FindTitleRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null

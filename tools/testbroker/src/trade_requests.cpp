@@ -401,6 +401,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
   if (RequestHandler user_master = FindUserMasterRequestHandler(name)) return user_master;
+  if (RequestHandler title = FindTitleRequestHandler(name)) return title;
   return FindReferenceRequestHandler(name);
 }
 

@@ -88,7 +88,7 @@ class TitleMasterTest : public MonitoringPaneTest {
   void Open() {
     pane_ = new CTitleMaster;
     pane_->SetSenderForTesting([this](const Handle& handle) { sent_.push_back(handle); });
-    ASSERT_TRUE(pane_->Create(u"Title Master", frame_, WS_CHILD | WS_VISIBLE, 32913));
+    ASSERT_TRUE(pane_->Create(u"Title Master", frame_, WS_CHILD | WS_VISIBLE, CTitleMaster::kTemplateId));
     pane_->SetWindowPos(nullptr, 0, 0, 640, 440, SWP_NOZORDER);
     win32::PumpUntilIdleForTesting();
   }

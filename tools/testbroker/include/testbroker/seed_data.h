@@ -160,6 +160,13 @@ struct SeedTitle {
   std::vector<std::string> rights;
 };
 
+// A right a title may grant, as the rights list names it.
+struct SeedRight {
+  std::string id;
+  std::string name;
+  std::string desc;
+};
+
 struct SeedUser {
   std::string logon_id;
   std::string salt;
@@ -294,6 +301,7 @@ struct SeedData {
   std::vector<SeedAccount> accounts;
   std::vector<SeedUser> users;
   std::vector<SeedTitle> titles;
+  std::vector<SeedRight> rights;
   std::vector<SeedError> errors;
   SeedSettings settings;
   std::vector<SeedOrderColor> order_colors;
