@@ -7,6 +7,7 @@
 #include <string>
 
 #include "broker_fixture_for_testing.h"
+#include "testbroker/reply_document.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/team_user_requests.h"
@@ -96,6 +97,10 @@ TEST_F(TitleRequestsTest, AnAdministratorAddsATitleSetsItsRightsAndDeletesIt) {
   EXPECT_EQ(Result(titles.Delete("T04")), "1");
   EXPECT_EQ(Rows(titles.List(), {"TitleID"}), "T01 T02 T03");
   EXPECT_EQ(titles.Insert("Head").answer.Get("TitleID"), "T04") << "a freed ID is taken again";
+  // A name comes and goes in GBK.
+  const std::string chinese = testbroker::Gbk("主管");
+  ASSERT_EQ(titles.Insert(chinese.c_str()).answer.Get("TitleID"), "T05");
+  EXPECT_NE(Rows(titles.List(), {"TitleID", "Name"}).find("T05:" + chinese), std::string::npos);
 }
 
 TEST_F(TitleRequestsTest, WhatDoesNotReadOrIsNotAllowedIsRefusedAndChangesNothing) {
