@@ -26,15 +26,6 @@ void RightsSettingsList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// Whether the signed-on user may change titles; the request is refused when not.
-bool MayChangeTitles(TradeRequest& request) {
-  const SeedData& seed = request.context.seed();
-  const SeedUser* own = seed.FindUser(request.session.logon_id());
-  if (own && UserHasRight(seed, *own, kUserMasterRight) && UserHasRight(seed, *own, kAdministrationRight)) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
 std::vector<SeedTitle>::iterator FindTitle(SeedData& seed, const std::string& id) {
   return std::find_if(seed.titles.begin(), seed.titles.end(), [&](const SeedTitle& title) { return title.id == id; });
 }
@@ -49,7 +40,7 @@ std::string NextTitleId(const SeedData& seed) {
 }
 
 void TitleMasterInsert(TradeRequest& request) {
-  if (!MayChangeTitles(request)) return;
+  if (!MayAdminister(request)) return;
   SeedData& seed = request.context.seed();
   const std::string name = Utf8FromGbk(request.message.Get("Name"));
   if (name.empty()) {
@@ -64,7 +55,7 @@ void TitleMasterInsert(TradeRequest& request) {
 }
 
 void TitleMasterDelete(TradeRequest& request) {
-  if (!MayChangeTitles(request)) return;
+  if (!MayAdminister(request)) return;
   SeedData& seed = request.context.seed();
   const auto title = FindTitle(seed, request.message.Get("TitleID"));
   if (title == seed.titles.end()) {
@@ -79,7 +70,7 @@ void TitleMasterDelete(TradeRequest& request) {
 
 // The whole list or nothing: an ID that names no right refuses it.
 void TitleSettingsInsert(TradeRequest& request) {
-  if (!MayChangeTitles(request)) return;
+  if (!MayAdminister(request)) return;
   SeedData& seed = request.context.seed();
   const auto title = FindTitle(seed, request.message.Get("TitleID"));
   std::vector<std::string> rights;
@@ -113,6 +104,14 @@ constexpr TitleEntry kTitleRequests[] = {
 };
 
 }  // namespace
+
+bool MayAdminister(TradeRequest& request) {
+  const SeedData& seed = request.context.seed();
+  const SeedUser* own = seed.FindUser(request.session.logon_id());
+  if (own && UserHasRight(seed, *own, kUserMasterRight) && UserHasRight(seed, *own, kAdministrationRight)) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
 
 RequestHandler FindTitleRequestHandler(const std::string& name) {
   for (const TitleEntry& entry : kTitleRequests) {

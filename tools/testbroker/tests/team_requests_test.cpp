@@ -1,0 +1,135 @@
+// The teams on the trade port: the seed's teams and each user's teams (one user in two, a
+// user of no team with empty team fields); a team added with its leader as its member, a
+// member added and removed, a team dissolved; what does not read, the leader's removal and
+// changes without rights 3 and 6 refused.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "broker_fixture_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
+#include "torviapi/requests/team_user_requests.h"
+
+namespace testbroker_test {
+namespace {
+
+using TeamRequestsTest = BrokerTest;
+using testsupport::PutText;
+
+// Each row's values of the columns, ":" within a row and " " between rows; or the error.
+std::string Rows(const ReplyView& reply, std::initializer_list<const char*> columns) {
+  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+  std::string rows;
+  for (const auto& row : reply.answer.children()) {
+    std::string values;
+    for (const char* column : columns) values += (values.empty() ? "" : ":") + row.Get(column);
+    rows += (rows.empty() ? "" : " ") + values;
+  }
+  return rows;
+}
+
+std::string Result(const ReplyView& reply) {
+  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+  return reply.answer.Get("Result");
+}
+
+struct Teams {
+  TradeClientForTesting& client;
+
+  template <typename Record, typename Send>
+  ReplyView Ask(Record record, Send send) {
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply((client.api()->*send)(&record), &reply));
+    return reply;
+  }
+  ReplyView List() { return Ask(tagTEAM_LIST{}, &CTorviApi::Req_team_list); }
+  ReplyView UserTeams(const char* user) {
+    tagUSER_MULTITEAM_LIST request;
+    PutText(request.UserID, user);
+    return Ask(request, &CTorviApi::Req_user_multiteam_list);
+  }
+  ReplyView Add(const char* name, const char* leader) {
+    tagTEAM_LIST_INSERT request;
+    PutText(request.Name, name);
+    PutText(request.Leader, leader);
+    return Ask(request, &CTorviApi::Req_team_list_insert);
+  }
+  ReplyView Dissolve(const char* team) {
+    tagTEAM_LIST_DELETE request;
+    PutText(request.TeamID, team);
+    return Ask(request, &CTorviApi::Req_team_list_delete);
+  }
+  ReplyView Join(const char* team, const char* user) {
+    tagTEAM_MEMBERS_INSERT request;
+    PutText(request.TeamID, team);
+    PutText(request.UserID, user);
+    return Ask(request, &CTorviApi::Req_team_members_insert);
+  }
+  ReplyView Leave(const char* team, const char* user) {
+    tagTEAM_MEMBERS_DELETE request;
+    PutText(request.TeamID, team);
+    PutText(request.UserID, user);
+    return Ask(request, &CTorviApi::Req_team_members_delete);
+  }
+};
+
+TEST_F(TeamRequestsTest, TheSeedsTeamsAndEachUsersTeams) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  Teams teams{*trader};
+  EXPECT_EQ(Rows(teams.List(), {"TeamID", "Name", "Leader"}),
+            "TM01:Dealers:ae01 TM02:Options:trader01 TM03:Futures:trader02");
+  EXPECT_EQ(Rows(teams.UserTeams("TRADER01"), {"UserID", "TeamID", "TeamLeader"}),
+            "trader01:TM01:ae01 trader01:TM02:trader01")
+      << "one user in two teams, named in any letter case";
+  const std::string all = Rows(teams.UserTeams(""), {"UserID", "TeamID"});
+  EXPECT_NE(all.find("ae01:TM01"), std::string::npos) << all;
+  EXPECT_NE(all.find("locked01:"), std::string::npos) << "a user of no team: " << all;
+  EXPECT_EQ(all.find("partner02"), std::string::npos) << "another broker's user: " << all;
+  EXPECT_EQ(Rows(teams.UserTeams("locked01"), {"TeamID"}), "") << "asked alone, no row";
+}
+
+TEST_F(TeamRequestsTest, AnAdministratorAddsATeamItsMembersAndDissolvesIt) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  Teams teams{*trader};
+  const ReplyView added = teams.Add("Desk Two", "trader02");
+  ASSERT_EQ(Result(added), "1");
+  EXPECT_EQ(added.answer.Get("TeamID"), "TM04");
+  EXPECT_EQ(Result(teams.Join("TM04", "ae01")), "1");
+  EXPECT_EQ(Result(teams.Join("TM04", "AE01")), "1") << "already a member: still one row";
+  EXPECT_EQ(Rows(teams.UserTeams("ae01"), {"TeamID"}), "TM01 TM04");
+  EXPECT_EQ(Rows(teams.UserTeams("trader02"), {"TeamID", "TeamLeader"}), "TM03:trader02 TM04:trader02");
+  EXPECT_EQ(Result(teams.Leave("TM04", "ae01")), "1");
+  EXPECT_EQ(Rows(teams.UserTeams("ae01"), {"TeamID"}), "TM01");
+  EXPECT_EQ(Result(teams.Dissolve("TM04")), "1");
+  EXPECT_EQ(Rows(teams.List(), {"TeamID"}), "TM01 TM02 TM03");
+  EXPECT_EQ(Rows(teams.UserTeams("trader02"), {"TeamID"}), "TM03");
+}
+
+TEST_F(TeamRequestsTest, WhatDoesNotReadOrIsNotAllowedIsRefusedAndChangesNothing) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  Teams teams{*trader};
+  EXPECT_EQ(Result(teams.Add("", "trader02")), "error 8102");
+  EXPECT_EQ(Result(teams.Add("Ghosts", "nobody")), "error 8102");
+  EXPECT_EQ(Result(teams.Join("TM99", "ae01")), "error 8102");
+  EXPECT_EQ(Result(teams.Join("TM01", "partner02")), "error 8102") << "another broker's user";
+  EXPECT_EQ(Result(teams.Leave("TM01", "ae01")), "error 8102") << "the leader stays";
+  EXPECT_EQ(Result(teams.Leave("TM01", "trader02")), "error 8102") << "no member";
+  EXPECT_EQ(Result(teams.Dissolve("TM99")), "error 8102");
+
+  std::unique_ptr<TradeClientForTesting> viewer = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
+  ASSERT_TRUE(viewer);
+  Teams viewed{*viewer};
+  EXPECT_EQ(Result(viewed.Add("Mine", "trader02")), "error 8003");
+  EXPECT_EQ(Result(viewed.Join("TM01", "trader02")), "error 8003");
+  EXPECT_EQ(Result(viewed.Leave("TM01", "trader01")), "error 8003");
+  EXPECT_EQ(Result(viewed.Dissolve("TM03")), "error 8003");
+  EXPECT_EQ(Rows(viewed.List(), {"TeamID"}), "TM01 TM02 TM03");
+  EXPECT_EQ(Rows(viewed.UserTeams("trader01"), {"TeamID"}), "TM01 TM02");
+}
+
+}  // namespace
+}  // namespace testbroker_test
