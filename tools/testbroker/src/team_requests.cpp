@@ -1,7 +1,9 @@
 // The trade port's teams: TEAM_LIST answers the teams (or the one TeamID names),
 // TEAM_LIST_INSERT adds one under the next free ID with its leader as its first member,
-// TEAM_LIST_DELETE dissolves one, TEAM_MEMBERS_INSERT and TEAM_MEMBERS_DELETE add and remove a
-// member (the leader stays), and USER_MULTITEAM_LIST answers a row for each team of each
+// TEAM_LIST_UPDATE changes the one field its flag names (1 the leader, who becomes a member,
+// 2 the name, 4 the description), TEAM_LIST_DELETE dissolves one, TEAM_MEMBERS_INSERT and
+// TEAM_MEMBERS_DELETE add and remove a member (the leader stays), TEAM_MULTIMEMBERS_INSERT
+// adds its listed users with a Result each (upper-cased IDs, 0 for a user it cannot add), and USER_MULTITEAM_LIST answers a row for each team of each
 // user of the broker's own (or of the one UserID names), a user of no team with empty team
 // fields when all are asked. The changes need rights 3 and 6.
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
+#include "testbroker/incoming_message.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
 
@@ -73,6 +76,32 @@ void TeamListInsert(TradeRequest& request) {
   AnswerResult(request, id);
 }
 
+void TeamListUpdate(TradeRequest& request) {
+  if (!MayAdminister(request)) return;
+  SeedData& seed = request.context.seed();
+  const std::string id = request.message.Get("TeamID");
+  const auto team = FindTeam(seed, id);
+  const int flag = request.message.GetInt("UpdateFlag");
+  if (team == seed.teams.end()) return Refuse(request);
+  if (flag == 1) {
+    const SeedUser* leader = seed.FindUser(Utf8FromGbk(request.message.Get("Leader")));
+    if (!leader || !leader->broker_id.empty()) return Refuse(request);
+    team->leader = leader->logon_id;
+    if (!IsMember(*team, leader->logon_id)) team->members.push_back(leader->logon_id);
+  } else if (flag == 2) {
+    const std::string name = Utf8FromGbk(request.message.Get("Name"));
+    if (name.empty()) return Refuse(request);
+    team->name = name;
+  } else if (flag == 4) {
+    team->desc = Utf8FromGbk(request.message.Get("Desc"));
+  } else {
+    return Refuse(request);
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("TeamID", id).Set("UpdateFlag", flag);
+  Answer(request, answer);
+}
+
 void TeamListDelete(TradeRequest& request) {
   if (!MayAdminister(request)) return;
   SeedData& seed = request.context.seed();
@@ -91,6 +120,29 @@ void TeamMembersInsert(TradeRequest& request) {
   if (team == seed.teams.end() || !user || !user->broker_id.empty()) return Refuse(request);
   if (!IsMember(*team, user->logon_id)) team->members.push_back(user->logon_id);
   AnswerResult(request, "");
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+void TeamMultiMembersInsert(TradeRequest& request) {
+  if (!MayAdminister(request)) return;
+  SeedData& seed = request.context.seed();
+  const auto team = FindTeam(seed, request.message.Get("TeamID"));
+  if (team == seed.teams.end()) return Refuse(request);
+  AnswerElement answer = List(request, request.message.rows.size());
+  for (const IncomingMessage::Attributes& row : request.message.rows) {
+    const std::string asked = AttributeOf(row, "UserID");
+    const SeedUser* user = seed.FindUser(Utf8FromGbk(asked));
+    const bool added = user && user->broker_id.empty();
+    if (added && !IsMember(*team, user->logon_id)) team->members.push_back(user->logon_id);
+    answer.AddChild().Set("UserID", Upper(asked)).Set("Result", added ? 1 : 0);
+  }
+  Answer(request, answer);
 }
 
 void TeamMembersDelete(TradeRequest& request) {
@@ -143,7 +195,9 @@ struct TeamEntry {
 constexpr TeamEntry kTeamRequests[] = {
     {"TEAM_LIST", &TeamList},
     {"TEAM_LIST_INSERT", &TeamListInsert},
+    {"TEAM_LIST_UPDATE", &TeamListUpdate},
     {"TEAM_LIST_DELETE", &TeamListDelete},
+    {"TEAM_MULTIMEMBERS_INSERT", &TeamMultiMembersInsert},
     {"TEAM_MEMBERS_INSERT", &TeamMembersInsert},
     {"TEAM_MEMBERS_DELETE", &TeamMembersDelete},
     {"USER_MULTITEAM_LIST", &UserMultiteamList},

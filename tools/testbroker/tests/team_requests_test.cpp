@@ -103,6 +103,30 @@ TEST_F(TeamRequestsTest, AnAdministratorAddsATeamItsMembersAndDissolvesIt) {
   EXPECT_EQ(Rows(teams.UserTeams("trader02"), {"TeamID", "TeamLeader"}), "TM03:trader02 TM04:trader02");
   EXPECT_EQ(Result(teams.Leave("TM04", "ae01")), "1");
   EXPECT_EQ(Rows(teams.UserTeams("ae01"), {"TeamID"}), "TM01");
+  // The leader changes to a user who then is a member, the name and the description change.
+  tagTEAM_LIST_UPDATE update;
+  PutText(update.TeamID, "TM04");
+  PutText(update.Leader, "ae01");
+  PutText(update.Name, "ignored");
+  update.UpdateFlag = 1;
+  EXPECT_EQ(teams.Ask(update, &CTorviApi::Req_team_list_update).answer.Get("UpdateFlag"), "1");
+  PutText(update.Name, "Desk 2");
+  update.UpdateFlag = 2;
+  EXPECT_EQ(teams.Ask(update, &CTorviApi::Req_team_list_update).answer.Get("TeamID"), "TM04");
+  EXPECT_EQ(Rows(teams.List(), {"TeamID", "Name", "Leader"}),
+            "TM01:Dealers:ae01 TM02:Options:trader01 TM03:Futures:trader02 TM04:Desk 2:ae01");
+  EXPECT_EQ(Rows(teams.UserTeams("ae01"), {"TeamID"}), "TM01 TM04");
+  update.UpdateFlag = 3;
+  EXPECT_EQ(Result(teams.Ask(update, &CTorviApi::Req_team_list_update)), "error 8102") << "one field a request";
+  // Several users at once, each with its own result.
+  const TeamMemberUser users[] = {{"trader01"}, {"nobody"}, {"partner02"}};
+  tagTEAM_MULTIMEMBERS_INSERT many;
+  PutText(many.TeamID, "TM04");
+  many.UserCount = 3;
+  many.UserList = users;
+  EXPECT_EQ(Rows(teams.Ask(many, &CTorviApi::Req_team_multimembers_insert), {"UserID", "Result"}),
+            "TRADER01:1 NOBODY:0 PARTNER02:0");
+  EXPECT_EQ(Rows(teams.UserTeams("trader01"), {"TeamID"}), "TM01 TM02 TM04");
   EXPECT_EQ(Result(teams.Dissolve("TM04")), "1");
   EXPECT_EQ(Rows(teams.List(), {"TeamID"}), "TM01 TM02 TM03");
   EXPECT_EQ(Rows(teams.UserTeams("trader02"), {"TeamID"}), "TM03");
