@@ -4,9 +4,9 @@
 // changes without rights 3 and 6 refused.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
+#include "answer_rows_for_testing.h"
 #include "broker_fixture_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/team_user_requests.h"
@@ -17,31 +17,12 @@ namespace {
 using TeamRequestsTest = BrokerTest;
 using testsupport::PutText;
 
-// Each row's values of the columns, ":" within a row and " " between rows; or the error.
-std::string Rows(const ReplyView& reply, std::initializer_list<const char*> columns) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string rows;
-  for (const auto& row : reply.answer.children()) {
-    std::string values;
-    for (const char* column : columns) values += (values.empty() ? "" : ":") + row.Get(column);
-    rows += (rows.empty() ? "" : " ") + values;
-  }
-  return rows;
-}
-
-std::string Result(const ReplyView& reply) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  return reply.answer.Get("Result");
-}
-
 struct Teams {
   TradeClientForTesting& client;
 
   template <typename Record, typename Send>
   ReplyView Ask(Record record, Send send) {
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply((client.api()->*send)(&record), &reply));
-    return reply;
+    return testbroker_test::Ask(client, record, send);
   }
   ReplyView List() { return Ask(tagTEAM_LIST{}, &CTorviApi::Req_team_list); }
   ReplyView UserTeams(const char* user) {

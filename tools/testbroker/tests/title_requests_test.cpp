@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "answer_rows_for_testing.h"
 #include "broker_fixture_for_testing.h"
 #include "testbroker/reply_document.h"
 #include "testsupport/record_text_for_testing.h"
@@ -18,62 +19,32 @@ namespace {
 using TitleRequestsTest = BrokerTest;
 using testsupport::PutText;
 
-// Each row's values of the columns, joined by ":" within a row and " " between rows; or the error.
-std::string Rows(const ReplyView& reply, std::initializer_list<const char*> columns) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string rows;
-  for (const auto& row : reply.answer.children()) {
-    std::string values;
-    for (const char* column : columns) values += (values.empty() ? "" : ":") + row.Get(column);
-    rows += (rows.empty() ? "" : " ") + values;
-  }
-  return rows;
-}
-
-std::string Result(const ReplyView& reply) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  return reply.answer.Get("Result");
-}
-
 struct Titles {
   TradeClientForTesting& client;
 
-  ReplyView List() {
-    tagTITLE_MASTER_LIST request;
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_title_master_list(&request), &reply));
-    return reply;
-  }
+  ReplyView List() { return Ask(client, tagTITLE_MASTER_LIST{}, &CTorviApi::Req_title_master_list); }
   ReplyView Insert(const char* name) {
     tagTITLE_MASTER_INSERT request;
     PutText(request.Name, name);
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_title_master_insert(&request), &reply));
-    return reply;
+    return Ask(client, request, &CTorviApi::Req_title_master_insert);
   }
   ReplyView Delete(const char* id) {
     tagTITLE_MASTER_DELETE request;
     PutText(request.TitleID, id);
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_title_master_delete(&request), &reply));
-    return reply;
+    return Ask(client, request, &CTorviApi::Req_title_master_delete);
   }
   ReplyView Set(const char* id, const char* rights) {
     tagTITLE_SETTINGS_INSERT request;
     PutText(request.TitleID, id);
     PutText(request.RightsID, rights);
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_title_settings_insert(&request), &reply));
-    return reply;
+    return Ask(client, request, &CTorviApi::Req_title_settings_insert);
   }
 };
 
 TEST_F(TitleRequestsTest, TheRightsListAnswersTheSeedsRights) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
-  tagRIGHTS_SETTINGS_LIST request;
-  ReplyView reply;
-  ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_rights_settings_list(&request), &reply));
+  const ReplyView reply = Ask(*trader, tagRIGHTS_SETTINGS_LIST{}, &CTorviApi::Req_rights_settings_list);
   const std::string rows = Rows(reply, {"RightsID", "Name"});
   EXPECT_EQ(rows.rfind("1:Trade 2:Cancel 3:User Master", 0), 0u) << rows;
   EXPECT_NE(rows.find("6:Administration"), std::string::npos) << rows;
