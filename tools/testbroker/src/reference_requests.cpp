@@ -147,7 +147,7 @@ void TitleMasterList(TradeRequest& request) {
   for (const SeedTitle& title : seed.titles) {
     std::string rights;
     for (const std::string& right : title.rights) rights += (rights.empty() ? "" : ",") + right;
-    answer.AddChild().Set("TitleID", title.id).Set("Name", title.name).Set("Rights", rights);
+    answer.AddChild().Set("TitleID", title.id).Set("Name", Gbk(title.name)).Set("Rights", rights);
   }
   Answer(request, answer);
 }

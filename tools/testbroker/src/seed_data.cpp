@@ -221,6 +221,19 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     }
     seed->titles.push_back(std::move(title));
   });
+  ForEach(xml, "RIGHTS", "RIGHT", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->rights.push_back({read.Text("RightsID", true), read.Text("Name"), read.Text("Desc")});
+  });
+  ForEach(xml, "TEAMS", "TEAM", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedTeam team{read.Text("TeamID", true), read.Text("Name"), read.Text("Desc"), read.Text("Leader"), {}};
+    std::istringstream members(read.Text("Members"));
+    for (std::string member; std::getline(members, member, ',');) {
+      if (!member.empty()) team.members.push_back(member);
+    }
+    seed->teams.push_back(std::move(team));
+  });
   ForEach(xml, "ERRORS", "ERROR", [&](CMarkup& element) {
     ElementReader read(element, error);
     seed->errors.push_back({read.Int("Code", 0), read.Text("Category"), read.Names("EDesc", "CDesc", "TDesc")});

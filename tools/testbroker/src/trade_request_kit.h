@@ -47,6 +47,13 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 RequestHandler FindReferenceRequestHandler(const std::string& name);
 // The staff users' list and changes (user_master_requests.cpp); null for another message.
 RequestHandler FindUserMasterRequestHandler(const std::string& name);
+// Whether the signed-on user holds rights 3 and 6, which the staff's teams and titles need to
+// change; the request is refused (8003) when not (title_requests.cpp).
+bool MayAdminister(TradeRequest& request);
+// The rights list and the titles' changes (title_requests.cpp); null for another message.
+RequestHandler FindTitleRequestHandler(const std::string& name);
+// The teams and their members (team_requests.cpp); null for another message.
+RequestHandler FindTeamRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null

@@ -451,6 +451,8 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
   if (RequestHandler user_master = FindUserMasterRequestHandler(name)) return user_master;
   if (RequestHandler credit = FindCreditOrderRequestHandler(name)) return credit;
+  if (RequestHandler title = FindTitleRequestHandler(name)) return title;
+  if (RequestHandler team = FindTeamRequestHandler(name)) return team;
   return FindReferenceRequestHandler(name);
 }
 

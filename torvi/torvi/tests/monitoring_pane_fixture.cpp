@@ -11,7 +11,9 @@
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/api_exception.h"
 #include "torviapi/api_trait.h"
+#include "torviapi/error_rsp.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -72,6 +74,23 @@ void MonitoringPaneTest::Deliver(const boost::shared_ptr<CAPITrait>& handle, _Re
   handle->m_fnCallback(handle, &closure);
   if (closure) closure();
   win32::PumpUntilIdleForTesting();
+}
+
+int MonitoringPaneTest::Refuse(const boost::shared_ptr<CAPITrait>& handle, int number) {
+  auto* error = new error_rsp;
+  error->ErrNo = number;
+  handle->SetRspErrorPtr(error);
+  boost::function<void()> closure;
+  int thrown = 0;
+  try {
+    handle->m_fnCallback(handle, &closure);
+  } catch (CAPIException* exception) {
+    thrown = exception->GetErrorNo();
+    exception->Delete();
+  }
+  if (closure) closure();
+  win32::PumpUntilIdleForTesting();
+  return thrown;
 }
 
 void MonitoringPaneTest::TypeText(const char16_t* text) {

@@ -34,6 +34,8 @@ class MonitoringPaneTest : public kit_testing::UiTest {
   // The reply handed to the request's handler as the API thread does, then its closure run
   // on this thread, as the client module runs it; the handle owns the reply.
   static void Deliver(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply);
+  // An error answer of that number handed over the same way; the number the handler threw.
+  static int Refuse(const boost::shared_ptr<CAPITrait>& handle, int number);
   // Typing and a key press as a person makes them, handled as the application's pump does.
   static void TypeText(const char16_t* text);
   static void PressKey(UINT key);

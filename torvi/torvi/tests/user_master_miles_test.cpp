@@ -121,22 +121,7 @@ class UserMasterMilesTest : public MonitoringPaneTest {
     Deliver(handle, reply);
   }
   // An error answer: the failure reaches the pane, then the number is thrown.
-  int Refused(const Handle& handle, int number) {
-    auto* error = new error_rsp;
-    error->ErrNo = number;
-    handle->SetRspErrorPtr(error);
-    boost::function<void()> closure;
-    int thrown = 0;
-    try {
-      handle->m_fnCallback(handle, &closure);
-    } catch (CAPIException* exception) {
-      thrown = exception->GetErrorNo();
-      exception->Delete();
-    }
-    if (closure) closure();
-    win32::PumpUntilIdleForTesting();
-    return thrown;
-  }
+  int Refused(const Handle& handle, int number) { return Refuse(handle, number); }
   tagUSER_MASTER_UPDATE* LastUpdate() {
     auto* update = dynamic_cast<CAPI_user_master_update_field*>(sent_.back().get());
     return update != nullptr ? &update->GetData() : nullptr;

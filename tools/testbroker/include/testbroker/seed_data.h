@@ -167,6 +167,22 @@ struct SeedTitle {
   std::vector<std::string> rights;
 };
 
+// A right a title may grant, as the rights list names it.
+struct SeedRight {
+  std::string id;
+  std::string name;
+  std::string desc;
+};
+
+// A team of staff users: its leader and its members (logins, the leader among them).
+struct SeedTeam {
+  std::string id;
+  std::string name;
+  std::string desc;
+  std::string leader;
+  std::vector<std::string> members;
+};
+
 struct SeedUser {
   std::string logon_id;
   std::string salt;
@@ -305,6 +321,8 @@ struct SeedData {
   std::vector<SeedAccount> accounts;
   std::vector<SeedUser> users;
   std::vector<SeedTitle> titles;
+  std::vector<SeedRight> rights;
+  std::vector<SeedTeam> teams;
   std::vector<SeedError> errors;
   SeedSettings settings;
   std::vector<SeedOrderColor> order_colors;

@@ -38,6 +38,11 @@ void CopyCutText(char* field, std::size_t size, const CString& text) {
   std::memcpy(field, kept.data(), kept.size());
 }
 
+CString ReadText(const char* field, std::size_t size) {
+  const std::string bytes(field, strnlen(field, size));
+  return CString(CA2W(bytes.c_str(), CP_THREAD_ACP));
+}
+
 bool IsDefaultResetPassword(const CString& text) {
   if (text.GetLength() != 8) return false;
   for (int i = 0; i < text.GetLength(); ++i) {

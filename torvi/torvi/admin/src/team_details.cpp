@@ -36,11 +36,7 @@ struct TeamRow {
   CString leader;
 };
 
-template <std::size_t N>
-CString FieldText(const char (&field)[N]) {
-  const std::string bytes(field, strnlen(field, N));
-  return CString(CA2W(bytes.c_str(), CP_THREAD_ACP));
-}
+using admin::FieldText;
 
 // CONFIRM / CANCEL; true for CONFIRM.
 bool Confirmed(CWnd* owner, UINT title, const CString& text) {

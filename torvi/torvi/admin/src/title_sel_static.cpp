@@ -4,6 +4,7 @@
 
 #include "admin/admin_messages.h"
 #include "admin/admin_windows.h"
+#include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "win32/gdi.h"
 #include "win32/input.h"

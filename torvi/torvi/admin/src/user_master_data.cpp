@@ -4,17 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "admin/admin_fields.h"
 #include "mfc/string_conversion.h"
 #include "ui/widgets/format_double_string.h"
 
 namespace {
-
-// A field of the answer: its bytes up to the first NUL or its end.
-template <std::size_t N>
-CString Text(const char (&field)[N]) {
-  const std::string bytes(field, strnlen(field, N));
-  return CString(CA2W(bytes.c_str(), CP_THREAD_ACP));
-}
 
 CString Amount(double value) { return CString(FormatDoubleToString(value, 2, true, true).c_str()); }
 
@@ -32,15 +26,15 @@ CString UserOnlineStateText(int code) {
 
 UserMasterData UserMasterData::FromReply(const tagUSER_MASTER_LIST_RSP::_ItemDataStream& item) {
   UserMasterData user;
-  user.user_id = Text(item.UserID);
-  user.user_name = Text(item.UserName);
-  user.title_id = Text(item.Title);
-  user.title_name = Text(item.TitleName);
+  user.user_id = admin::FieldText(item.UserID);
+  user.user_name = admin::FieldText(item.UserName);
+  user.title_id = admin::FieldText(item.Title);
+  user.title_name = admin::FieldText(item.TitleName);
   user.credit_limit = Amount(item.CreditLimit);
   user.cash_limit = Amount(item.CashLimit);
-  user.last_logon = Text(item.LastSuccessLogonDate);
-  user.failed_logon = Text(item.FailLogonDateTime);
-  user.password_expiry = Text(item.PINExpiryDate);
+  user.last_logon = admin::FieldText(item.LastSuccessLogonDate);
+  user.failed_logon = admin::FieldText(item.FailLogonDateTime);
+  user.password_expiry = admin::FieldText(item.PINExpiryDate);
   user.lot_limit = CString(FormatIntegerToString(item.LotLimit, true).c_str());
   user.expiry_days.Format(u"%d", item.ExpiryDays);
   user.status = item.Status;

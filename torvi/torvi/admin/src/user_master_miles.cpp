@@ -60,11 +60,7 @@ constexpr UINT kCaptionFontControls[] = {30292, 30293, 30297, 30298, 30300, 3030
 
 CString Text(UINT id) { return admin::LanguageText(id); }
 
-template <std::size_t N>
-CString FieldText(const char (&field)[N]) {
-  const std::string bytes(field, strnlen(field, N));
-  return CString(CA2W(bytes.c_str(), CP_THREAD_ACP));
-}
+using admin::FieldText;
 
 CString WithoutPrefix(const CString& text, int length) { return text.GetLength() >= length ? text.Mid(length) : CString(); }
 

@@ -13,6 +13,12 @@ namespace admin {
 bool CopyWholeText(char* field, std::size_t size, const CString& text);
 // A free text: as many whole characters as fit in `size` less the terminating NUL.
 void CopyCutText(char* field, std::size_t size, const CString& text);
+// A received text: the field's bytes up to the first NUL (or all of them), converted back.
+CString ReadText(const char* field, std::size_t size);
+template <std::size_t N>
+CString FieldText(const char (&field)[N]) {
+  return ReadText(field, N);
+}
 
 // The installation's DefaultResetPassword (attribute of the root of Config\AdminSettings.xml
 // in the installation folder): eight decimal digits, or empty when unset or malformed.
