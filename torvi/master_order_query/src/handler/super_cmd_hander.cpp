@@ -100,7 +100,7 @@ bool CSuperCmdHander::RequestSuperOrders(const CString& account, const CString& 
   // A cut identifier names another instrument: refuse it whole.
   if (narrow_symbol.size() > static_cast<size_t>(kMaxSymbolBytes) ||
       narrow_underlying.size() > static_cast<size_t>(kMaxSymbolBytes)) {
-    CWnd* owner = m_pPane != nullptr ? static_cast<CWnd*>(reinterpret_cast<CWnd*>(m_pPane)) : nullptr;
+    CWnd* owner = m_pPane;
     TrvMessageBox(owner, master_order_query::LoadText(kTooLongTitle), master_order_query::LoadText(kTooLongText),
                   nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
     return false;

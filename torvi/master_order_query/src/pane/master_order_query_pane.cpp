@@ -197,9 +197,14 @@ void CMasterOrderQueryPane::OnCustomerSettingChange() {
 void CMasterOrderQueryPane::OnBnClickedButtonRequest() {
   m_bRequesting = 1;
   UpdateData(TRUE);
-  m_pCmdHander->RequestSuperOrders(m_strAccountID, m_strSymbol, m_strSalesRep, m_strRequestBy, m_nFrom, m_nOthers,
-                                   m_strUnderlying, m_nExchange, m_nAccountType, PageSize(m_strUnFilledQty),
-                                   PageSize(m_strFilledQty), PageSize(m_strTriggerQty));
+  const bool sent = m_pCmdHander->RequestSuperOrders(
+      m_strAccountID, m_strSymbol, m_strSalesRep, m_strRequestBy, m_nFrom, m_nOthers, m_strUnderlying, m_nExchange,
+      m_nAccountType, PageSize(m_strUnFilledQty), PageSize(m_strFilledQty), PageSize(m_strTriggerQty));
+  // A refused filter sent nothing: there is nothing to wait for.
+  if (!sent) {
+    m_bRequesting = 0;
+    return;
+  }
   SetTimer(kBusyTimer, kBusyMilliseconds, nullptr);
   if (CWnd* button = GetDlgItem(kRequestButton)) button->EnableWindow(m_bRequesting == 0);
 }
