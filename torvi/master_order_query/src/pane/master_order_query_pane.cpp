@@ -123,7 +123,9 @@ LRESULT CMasterOrderQueryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   for (CMasterOrderListView* view : {static_cast<CMasterOrderListView*>(m_pTriggerView),
                                      static_cast<CMasterOrderListView*>(m_pUnFilledView),
                                      static_cast<CMasterOrderListView*>(m_pFilledView)}) {
-    if (view != nullptr) view->SetCmdHander(m_pCmdHander);
+    if (view == nullptr) continue;
+    view->SetCmdHander(m_pCmdHander);
+    view->SendMessage(WM_INITIALUPDATE, 0, 0);
   }
   if (CWnd* edit = GetDlgItem(kAccountEdit)) edit->SendMessage(EM_LIMITTEXT, 30, 0);
   if (CWnd* edit = GetDlgItem(kSalesRepEdit)) edit->SendMessage(EM_LIMITTEXT, 29, 0);
