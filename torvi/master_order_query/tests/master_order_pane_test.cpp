@@ -258,7 +258,21 @@ TEST_F(MasterOrderPaneTest, TheViewsShowTheirRowsAndTheirStates) {
   CTriggerView& trigger = *pane_->GetTriggerView();
   EXPECT_EQ(CTriggerView::GetStatusState(0, 2, value, &trigger), 24);
   EXPECT_EQ(CTriggerView::GetStatusState(1, 2, value, &trigger), 106);
-  WritePicture("filled_en");
+  WritePicture("views_en");
+
+  // Simplified Chinese: the form and the headings follow the language message.
+  CConfigData::GetInstance()->SetLangue(2);
+  CResMgr::GetInstance()->SwitchLang(2);
+  pane_->SetLang(2);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(Utf8(filled.GetGrid().GetColumnHeading(11)), "成交价");
+  EXPECT_EQ(Utf8(trigger.GetGrid().GetColumnHeading(9)), "条件");
+  CString all;
+  pane_->m_cbFrom.GetLBText(0, all);
+  EXPECT_EQ(Utf8(all), "全部");
+  WritePicture("views_zh_CN");
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
 }
 
 TEST_F(MasterOrderPaneTest, AnAccountClickAsksForTheAccountPaneAndADoubleClickOpensTheDetails) {
