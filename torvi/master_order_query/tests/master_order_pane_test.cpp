@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "account/embed_frame_wnd.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -340,6 +341,38 @@ TEST_F(MasterOrderPaneTest, SavingWritesTheThreeListStatesAndLoadingAppliesThem)
   pane_->GetFilledView()->GetGrid().ShowColumn(27, FALSE);
   pane_->LoadState(u"MasterOrderTest", 7, static_cast<UINT>(-1));
   EXPECT_TRUE(pane_->GetFilledView()->GetGrid().IsColumnVisible(27)) << "the saved state is applied";
+}
+
+class ViewWithoutPaneTest : public ::testing::Test, public HandlerFixture {};
+
+TEST_F(ViewWithoutPaneTest, AViewOutsideTheEnquiryPaneShowsAnEmptyListAndIgnoresClicks) {
+  auto* host = new CFrameWndEx;
+  ASSERT_TRUE(host->Create(nullptr, u"Other host"));
+  auto* frame = new CEmbedFrameWnd;
+  frame->AddView(RUNTIME_CLASS(CFilledView));
+  frame->AddView(RUNTIME_CLASS(CUnFilledView));
+  frame->AddView(RUNTIME_CLASS(CTriggerView));
+  CCreateContext context;
+  ASSERT_TRUE(frame->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), host, nullptr, 0, &context));
+  std::vector<std::pair<std::string, int>> opened;
+  SetOrderDetailsOpener([&opened](LPCWSTR order_no, LPCWSTR, int multi_price, int) {
+    opened.emplace_back(Utf8(CString(order_no)), multi_price);
+  });
+  for (int row = 0; row < 3; ++row) {
+    auto* view = dynamic_cast<CMasterOrderListView*>(frame->GetSplitter().GetPane(row, 0));
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_INITIALUPDATE, 0, 0);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(view->GetCmdHander(), nullptr);
+    EXPECT_EQ(view->GetGrid().GetItemCount(), 0);
+    EXPECT_FALSE(view->GetRowItem(0));
+    view->OnListClick(0, 3);
+    view->OnListDblClick(0);
+  }
+  EXPECT_TRUE(opened.empty());
+  SetOrderDetailsOpener(nullptr);
+  host->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
 }
 
 }  // namespace
