@@ -143,6 +143,14 @@ TEST_F(MasterOrderPaneTest, AFreshPaneShowsTheDefaultsAndItsThreeEmptyViews) {
   }
   EXPECT_TRUE(pane_->GetFilledView()->GetGrid().IsColumnVisible(24));
   EXPECT_FALSE(pane_->GetUnFilledView()->GetGrid().IsColumnVisible(20));
+  // The filled view leaves a band of 27 pixels under its list, unless it is lower than that.
+  CFilledView& filled = *pane_->GetFilledView();
+  for (const auto& [height, list_height] : {std::pair{100, 73}, std::pair{20, 20}}) {
+    filled.SendMessage(WM_SIZE, 0, MAKELPARAM(300, height));
+    CRect list;
+    filled.GetGrid().GetWindowRect(&list);
+    EXPECT_EQ(list.Height(), list_height) << height;
+  }
   std::vector<void*> visitors;
   pane_->GetVistors(visitors);
   EXPECT_THAT(visitors, ElementsAre(pane_->GetCmdHander()));

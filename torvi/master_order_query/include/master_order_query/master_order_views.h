@@ -56,9 +56,12 @@ class CMasterOrderListView : public CBaseView {
   void OnListDblClick(int row);
 
  protected:
-  CMasterOrderListView(CSuperCmdHander::ListKind kind, UINT grid_id, UINT headings_id);
+  // `bottom_band`: the height below the list that it leaves uncovered while the view is
+  // taller than that.
+  CMasterOrderListView(CSuperCmdHander::ListKind kind, UINT grid_id, UINT headings_id, int bottom_band);
 
   int OnCreate(LPCREATESTRUCT create);
+  void OnSize(UINT type, int cx, int cy);
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -69,6 +72,9 @@ class CMasterOrderListView : public CBaseView {
   CSuperCmdHander::OrderMode* AttachMode();
   void LoadColumnHeadings();
   void InstallCellText(CSuperCmdHander::OrderMode* mode);
+  // The rows' two colours (with `colours`) and the column profiles "Default" and "Special"
+  // of the view name.
+  void FinishColumns(const char16_t* view_name, bool colours = true);
   static CMasterOrderListView* ViewOf(void* view) { return static_cast<CMasterOrderListView*>(view); }
   // The columns' heading strings from the library's own table, split at "|".
   static std::vector<CString> SplitHeadings(const CString& text);
@@ -76,6 +82,7 @@ class CMasterOrderListView : public CBaseView {
   CSuperCmdHander::ListKind m_Kind;
   UINT m_nGridId;
   UINT m_nHeadingsId;
+  int m_nBottomBand;
   CMultipurposeGridListCtrl m_Grid;
   CSuperCmdHander* m_pCmdHander = nullptr;
   bool m_bColumnsBuilt = false;
@@ -97,8 +104,6 @@ class CFilledView : public CMasterOrderListView {
 
  protected:
   void InitListColumns() override;
-  void OnSize(UINT type, int cx, int cy);
-  DECLARE_MESSAGE_MAP()
 };
 
 class CUnFilledView : public CMasterOrderListView {
@@ -122,7 +127,6 @@ class CUnFilledView : public CMasterOrderListView {
 
  protected:
   void InitListColumns() override;
-  void OnSize(UINT type, int cx, int cy);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnExportCommand();
   DECLARE_MESSAGE_MAP()
@@ -141,8 +145,6 @@ class CTriggerView : public CMasterOrderListView {
 
  protected:
   void InitListColumns() override;
-  void OnSize(UINT type, int cx, int cy);
-  DECLARE_MESSAGE_MAP()
 
  private:
   int m_nColumns = 0;

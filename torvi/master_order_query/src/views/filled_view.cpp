@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kLastColumn = 28;
 constexpr int kHiddenColumns[] = {17, 18, 19, 20, 21, 22, 23, 27, 28};
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 
 struct ColumnDef {
   const char16_t* heading;
@@ -43,16 +41,8 @@ constexpr ColumnDef kColumns[kLastColumn] = {
 
 IMPLEMENT_DYNCREATE(CFilledView, CMasterOrderListView)
 
-BEGIN_MESSAGE_MAP(CFilledView, CMasterOrderListView)
-  ON_WM_SIZE()
-END_MESSAGE_MAP()
 
-CFilledView::CFilledView() : CMasterOrderListView(CSuperCmdHander::kFilledList, kGridId, kGridId) {}
-
-void CFilledView::OnSize(UINT type, int cx, int cy) {
-  CMasterOrderListView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy < 27 ? cy : cy - 27);
-}
+CFilledView::CFilledView() : CMasterOrderListView(CSuperCmdHander::kFilledList, kGridId, kGridId, 27) {}
 
 int CFilledView::FillStateOf(const COrderItem& item) {
   const COrderItem::Record& record = item.GetRecord();
@@ -112,12 +102,8 @@ void CFilledView::InitListColumns() {
   LoadColumnHeadings();
   m_Grid.FitAllColumns(TRUE);
   for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
   InstallCellText(mode);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\FilledList"));
-  profile->AddColumnProfile(u"Default");
-  profile->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profile);
+  FinishColumns(u"list\\FilledList");
 }
 
 CString CFilledView::GetCellText(OrderRow item, int column) const {

@@ -7,16 +7,32 @@
 #include "master_order_query/master_order_query_pane.h"
 #include "module/master_order_query_module.h"
 #include "shared_controls/order_details_seam.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "views/master_order_cells.h"
 
 IMPLEMENT_DYNAMIC(CMasterOrderListView, CBaseView)
 
 BEGIN_MESSAGE_MAP(CMasterOrderListView, CBaseView)
   ON_WM_CREATE()
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CMasterOrderListView::CMasterOrderListView(CSuperCmdHander::ListKind kind, UINT grid_id, UINT headings_id)
-    : m_Kind(kind), m_nGridId(grid_id), m_nHeadingsId(headings_id) {}
+CMasterOrderListView::CMasterOrderListView(CSuperCmdHander::ListKind kind, UINT grid_id, UINT headings_id,
+                                           int bottom_band)
+    : m_Kind(kind), m_nGridId(grid_id), m_nHeadingsId(headings_id), m_nBottomBand(bottom_band) {}
+
+void CMasterOrderListView::OnSize(UINT type, int cx, int cy) {
+  CBaseView::OnSize(type, cx, cy);
+  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy < m_nBottomBand ? cy : cy - m_nBottomBand);
+}
+
+void CMasterOrderListView::FinishColumns(const char16_t* view_name, bool colours) {
+  if (colours) m_Grid.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(view_name));
+  profile->AddColumnProfile(u"Default");
+  profile->AddColumnProfile(u"Special");
+  m_Grid.SetupColumnConfig(profile);
+}
 
 CMasterOrderListView::~CMasterOrderListView() = default;
 

@@ -11,25 +11,10 @@
 
 using master_order_query::Slot;
 
-namespace {
-
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
-
-}  // namespace
-
 IMPLEMENT_DYNCREATE(CTriggerView, CMasterOrderListView)
 
-BEGIN_MESSAGE_MAP(CTriggerView, CMasterOrderListView)
-  ON_WM_SIZE()
-END_MESSAGE_MAP()
 
-CTriggerView::CTriggerView() : CMasterOrderListView(CSuperCmdHander::kTriggerList, kGridId, kGridId) {}
-
-void CTriggerView::OnSize(UINT type, int cx, int cy) {
-  CMasterOrderListView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
-}
+CTriggerView::CTriggerView() : CMasterOrderListView(CSuperCmdHander::kTriggerList, kGridId, kGridId, 0) {}
 
 int CTriggerView::GetStatusState(int row, int, double& value, void* view) {
   const OrderRow item = ViewOf(view)->GetRowItem(row);
@@ -73,17 +58,13 @@ void CTriggerView::InitListColumns() {
   }
   LoadColumnHeadings();
   m_Grid.FitAllColumns(TRUE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
   LOGFONTW font = {};
   font.lfHeight = -11;  // 8.5 points at 96 dots per inch
   font.lfWeight = FW_NORMAL;
   std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
   m_Grid.SetListFont(font);
   InstallCellText(mode);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\TriggerList"));
-  profile->AddColumnProfile(u"Default");
-  profile->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profile);
+  FinishColumns(u"list\\TriggerList");
 }
 
 CString CTriggerView::GetCellText(OrderRow item, int column) const {

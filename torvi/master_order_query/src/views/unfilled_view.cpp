@@ -32,8 +32,6 @@ constexpr int kFromColumn = 20;
 constexpr UINT kExportItemText = 31719;
 constexpr UINT kWriteFailedTitle = 11719;
 constexpr UINT kWriteFailedText = 11721;
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 
 struct ColumnDef {
   int format;
@@ -63,17 +61,11 @@ void AppendCsvValue(CString& text, const CString& value) {
 IMPLEMENT_DYNCREATE(CUnFilledView, CMasterOrderListView)
 
 BEGIN_MESSAGE_MAP(CUnFilledView, CMasterOrderListView)
-  ON_WM_SIZE()
   ON_NOTIFY(NM_RCLICK, CUnFilledView::kGridId, &CUnFilledView::OnRClickList)
   ON_COMMAND(CUnFilledView::kExportCommand, &CUnFilledView::OnExportCommand)
 END_MESSAGE_MAP()
 
-CUnFilledView::CUnFilledView() : CMasterOrderListView(CSuperCmdHander::kUnFilledList, kGridId, kGridId) {}
-
-void CUnFilledView::OnSize(UINT type, int cx, int cy) {
-  CMasterOrderListView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
-}
+CUnFilledView::CUnFilledView() : CMasterOrderListView(CSuperCmdHander::kUnFilledList, kGridId, kGridId, 0) {}
 
 int CUnFilledView::GetStatusState(int row, int, double& value, void* view) {
   const OrderRow item = ViewOf(view)->GetRowItem(row);
@@ -158,13 +150,9 @@ void CUnFilledView::InitListColumns() {
     LoadColumnHeadings();
     m_Grid.FitAllColumns(TRUE);
     m_Grid.ShowColumn(kFromColumn, FALSE);
-    m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
     InstallCellText(mode);
   }
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\UnfilledList"));
-  profile->AddColumnProfile(u"Default");
-  profile->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profile);
+  FinishColumns(u"list\\UnfilledList", !headings.IsEmpty());
 }
 
 CString CUnFilledView::GetCellText(OrderRow item, int column) const {
