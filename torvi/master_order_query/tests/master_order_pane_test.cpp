@@ -24,6 +24,7 @@
 #include "shared_controls/order_details_seam.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "win32/code_page.h"
+#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
 namespace master_order_testing {
@@ -349,6 +350,32 @@ TEST_F(MasterOrderPaneTest, SavingWritesTheThreeListStatesAndLoadingAppliesThem)
   pane_->GetFilledView()->GetGrid().ShowColumn(27, FALSE);
   pane_->LoadState(u"MasterOrderTest", 7, static_cast<UINT>(-1));
   EXPECT_TRUE(pane_->GetFilledView()->GetGrid().IsColumnVisible(27)) << "the saved state is applied";
+}
+
+TEST_F(MasterOrderPaneTest, ARightClickOffersTheExportOnlyWithRowsAndTheMenuWritesTheChosenFile) {
+  CUnFilledView& unfilled = *pane_->GetUnFilledView();
+  testsupport::TempFolderForTesting folder;
+  const std::string path = folder.path() + "/chosen.csv";
+  std::vector<win32::ModalKind> asked;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    asked.push_back(request.kind);
+    if (request.kind == win32::ModalKind::kPopupMenu) return win32::ModalReply::End(CUnFilledView::kExportCommand);
+    return win32::ModalReply::File(win32::MultiByteToWide(path, CP_UTF8));
+  });
+  auto right_click = [&] {
+    win32::ClickForTesting(unfilled.GetGrid().GetSafeHwnd(), POINT{40, 30}, win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  };
+  right_click();
+  EXPECT_TRUE(asked.empty()) << "no menu on an empty list";
+  PressRequest();
+  AnswerFirstPages({}, {Order("U7", 4)}, {});
+  right_click();
+  EXPECT_THAT(asked, ElementsAre(win32::ModalKind::kPopupMenu, win32::ModalKind::kSaveFile));
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_THAT(content.str(), HasSubstr("\"U7\" ,"));
 }
 
 class ViewWithoutPaneTest : public ::testing::Test, public HandlerFixture {};
