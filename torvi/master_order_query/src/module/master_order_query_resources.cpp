@@ -19,6 +19,7 @@ constexpr DWORD kDigitsEdit = kEdit | ES_NUMBER;
 constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 constexpr TorviDialogControl kPaneControls[] = {
+    {TDK_GROUPBOX, 11709, u"Filter", 3, 0, 535, 61, 0},
     {TDK_LTEXT, 11710, u"&AccountID:", 8, 11, 37, 8, 0},
     {TDK_LTEXT, 11711, u"&Symbol:", 8, 27, 37, 8, 0},
     {TDK_LTEXT, 11712, u"Sales&Rep:", 8, 44, 37, 8, 0},
@@ -44,8 +45,6 @@ constexpr TorviDialogControl kPaneControls[] = {
     {TDK_LTEXT, 31730, u"Trigger Qty:", 347, 44, 44, 8, 0},
     {TDK_EDITTEXT, 31731, nullptr, 392, 42, 61, 14, kDigitsEdit},
     {TDK_PUSHBUTTON, 11708, u"&Request", 472, 23, 50, 30, WS_TABSTOP},
-    // Last, so that the frame is drawn under the controls it holds rather than over them.
-    {TDK_GROUPBOX, 11709, u"Filter", 3, 0, 535, 61, 0},
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
