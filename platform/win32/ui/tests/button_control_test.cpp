@@ -195,6 +195,30 @@ TEST_F(ButtonTest, AGroupBoxAboveItsControlsLetsClicksThrough) {
   DestroyWindow(group);
 }
 
+TEST_F(ButtonTest, AGroupBoxDrawnAgainLeavesTheControlsItFramesVisible) {
+  HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  HWND group = nullptr;
+  on_message_ = [&](HWND, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+    if (message == WM_CTLCOLORSTATIC) {
+      return reinterpret_cast<LRESULT>(reinterpret_cast<HWND>(lparam) == group ? red : yellow);
+    }
+    return std::nullopt;
+  };
+  group = Make(u"BUTTON", u"Filter", BS_GROUPBOX, {10, 10, 310, 150}, 20);
+  HWND label = Make(u"STATIC", u"Price", 0, {40, 50, 140, 90}, 21);
+  ASSERT_EQ(GetWindow(parent_, GW_CHILD), group) << "the group box lies above the label";
+  SetWindowTextW(group, u"Another caption");
+  Pump();
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(parent_);
+  EXPECT_EQ(image.PixelAt(130, 85), RGB(255, 255, 0)) << "the label shows through the box's inside";
+  EXPECT_NE(image.PixelAt(200, 120), RGB(255, 0, 0)) << "the box does not fill its inside";
+  DestroyWindow(label);
+  DestroyWindow(group);
+  DeleteObject(yellow);
+  DeleteObject(red);
+}
+
 TEST_F(ButtonTest, StaticTakesItsParentsColourAndNotifiesOnlyWhenAsked) {
   HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
   on_message_ = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

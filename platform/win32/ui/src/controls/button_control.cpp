@@ -249,11 +249,15 @@ class ButtonControl : public Control {
       AskParentToDraw(ODT_BUTTON, (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0), dc);
       return;
     }
-    HBRUSH background = ColourBrush(push_like ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, dc);
-    if (background) FillRect(dc, &client, background);
+    // A group box lies over the controls it frames: it draws its frame and caption only, and
+    // leaves its inside to them and to the parent.
     if (kind() == Kind::kGroup) {
       PaintGroup(dc, client);
-    } else if (push_like) {
+      return;
+    }
+    HBRUSH background = ColourBrush(push_like ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, dc);
+    if (background) FillRect(dc, &client, background);
+    if (push_like) {
       PaintPush(dc, client);
     } else {
       PaintMarked(dc, client);
