@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <cfloat>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -561,13 +562,27 @@ class AdvPriceDepthRefreshTest : public AdvPriceDepthPaneTest {
     Poll();
     return pane_->GetList().GetColumnWidth(2);
   }
+  // As RedrawnWidth, polling again until the width changed: the pane's own price thread may
+  // take the new stamp first, and its redraw comes later. Waits in real time, as the test's
+  // clock is virtual.
+  bool Refitted(const char* stamp) {
+    pane_->GetList().SetColumnWidth(2, 5);
+    CacheDepth(stamp, 17249);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+      Poll();
+      if (pane_->GetList().GetColumnWidth(2) > 5) return true;
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      usleep(2000);
+    }
+  }
   std::unique_ptr<base::VirtualTimeForTesting> time_;
 };
 
 TEST_F(AdvPriceDepthRefreshTest, ColumnsAreRefittedOnlyDuringTheFirst120Seconds) {
   pane_->SetSymbol(u"HSIF4");
   time_->Advance(base::TimeDelta::FromSeconds(119));
-  EXPECT_GT(RedrawnWidth("200"), 5) << "refitted";
+  EXPECT_TRUE(Refitted("200"));
   time_->Advance(base::TimeDelta::FromSeconds(2));
   EXPECT_EQ(RedrawnWidth("201"), 5) << "only repainted";
   // Nothing new: no redraw at all.
