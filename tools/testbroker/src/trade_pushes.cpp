@@ -167,6 +167,14 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
   return push;
 }
 
+bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const IncomingMessage::Attributes& registration) {
+  const std::string type = AttributeOf(registration, "MarginAccountType");
+  for (const auto& [code, position] : book.positions) {
+    if (InMarginType(context, code, type)) return true;
+  }
+  return false;
+}
+
 bool ForexRatePushElement(const IncomingMessage::Attributes& registration, AnswerElement& push) {
   // HKF margins are kept in HKD, NHK margins in USD.
   static const struct {

@@ -111,6 +111,14 @@ class PreviousLotsPushTest : public BrokerTest {
 };
 
 TEST_F(PreviousLotsPushTest, ThePushCarriesThePreviousLotBesideTodaysAndAClosingSellLeavesNone) {
+  auto registered = pushes_.Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
+  ASSERT_TRUE(registered) << "the held lot follows the registration at once";
+  ASSERT_EQ(1, Value(registered->SummaryCount));
+  EXPECT_EQ(1, Value(registered->Summaries[0].PrevNet));
+  EXPECT_EQ(0, Value(registered->Summaries[0].LongQty));
+  ASSERT_EQ(1, Value(registered->PositionCount));
+  EXPECT_STREQ("P0000001", registered->Positions[0].OrderNo);
+
   Trade(testbroker::SIDE_BUY, 2);
   auto bought = pushes_.Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
   ASSERT_TRUE(bought);
