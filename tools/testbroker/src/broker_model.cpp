@@ -38,14 +38,14 @@ BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool h
     book.cash = account.cash;
     accounts_.emplace(account.id, book);
   }
-  for (const SeedPreviousLot& lot : seed_.previous_lots) {
-    const auto found = accounts_.find(lot.account);
-    if (found == accounts_.end() || lot.qty <= 0) continue;
-    Position& position = found->second.positions[lot.symbol];
-    const int signed_qty = lot.buy_sell == SIDE_BUY ? lot.qty : -lot.qty;
+  for (const SeedPreviousLot& previous : seed_.previous_lots) {
+    const auto found = accounts_.find(previous.account);
+    if (found == accounts_.end() || previous.lot.qty <= 0) continue;
+    Position& position = found->second.positions[previous.symbol];
+    const int signed_qty = previous.lot.buy_sell == SIDE_BUY ? previous.lot.qty : -previous.lot.qty;
     position.prev_net += signed_qty;
-    position.prev_sum += signed_qty * lot.price;
-    OpenLot(position, {lot.order_no, lot.trade_no, lot.trade_date, lot.buy_sell, lot.qty, lot.price});
+    position.prev_sum += signed_qty * previous.lot.price;
+    OpenLot(position, previous.lot);
   }
 }
 

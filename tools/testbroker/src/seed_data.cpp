@@ -259,12 +259,12 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     SeedPreviousLot lot;
     lot.account = read.Text("AccountID", true);
     lot.symbol = read.Text("Symbol", true);
-    lot.order_no = read.Text("OrderNo", true);
-    lot.trade_no = read.Text("TradeNo", true);
-    lot.trade_date = read.Text("TradeDate", true);
-    lot.buy_sell = read.Int("BuySell", 1);
-    lot.qty = read.Int("Qty", 0);
-    lot.price = read.Real("Price", 0);
+    lot.lot.order_no = read.Text("OrderNo", true);
+    lot.lot.trade_no = read.Text("TradeNo", true);
+    lot.lot.trade_date = read.Text("TradeDate", true);
+    lot.lot.buy_sell = read.Int("BuySell", 1);
+    lot.lot.qty = read.Int("Qty", 0);
+    lot.lot.price = read.Real("Price", 0);
     seed->previous_lots.push_back(lot);
   });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {

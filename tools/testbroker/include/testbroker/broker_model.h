@@ -105,14 +105,7 @@ struct Order {
 
 // One open lot of a position: a previous day's (from the seed) or one of today's fills, what
 // is left of it after later fills of the other side closed lots first in first out.
-struct PositionLot {
-  std::string order_no;
-  std::string trade_no;
-  std::string trade_date;  // YYYYMMDD
-  int buy_sell = 1;
-  int qty = 0;
-  double price = 0;
-};
+using PositionLot = SeedLot;
 
 // Today's bought and sold quantities and values over the previous days' net (long positive)
 // and its signed value.
