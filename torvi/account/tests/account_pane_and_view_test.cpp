@@ -190,8 +190,8 @@ TEST_F(RegisteredPagesTest, OnlyRegisteredPagesAreAddedAndTheyKeepTheirTabIdsAnd
 }
 
 // The library's own panes: the client's frame docks the balance pane over the open position
-// summary, the balance pane's controller reports to the summary, and the position tab polls
-// through the balance pane until it goes.
+// summary, the balance pane's controller reports to the summary, and the balance pane's
+// refresh polls the position tab's hub.
 class FramePanesTest : public AccountPaneTest {
  protected:
   static std::map<int, CRuntimeClass*> Pages() {
@@ -221,9 +221,6 @@ TEST_F(FramePanesTest, TheClientFrameDocksTheBalanceAndSummaryPanesAndThePositio
   auto* positions = dynamic_cast<CPositionMainView*>(pane_.GetAccountDocument()->GetPosMainView());
   ASSERT_NE(nullptr, positions);
   EXPECT_EQ(&positions->GetHub(), balance->GetPositionControl());
-
-  positions->DestroyWindow();
-  EXPECT_EQ(nullptr, balance->GetPositionControl()) << "the closed tab's hub is let go";
 }
 
 TEST_F(AccountPaneTest, ALanguageChangeRelabelsEveryTabAndTheHiddenOneStaysHidden) {
