@@ -221,6 +221,19 @@ TEST_F(FramePanesTest, TheClientFrameDocksTheBalanceAndSummaryPanesAndThePositio
   auto* positions = dynamic_cast<CPositionMainView*>(pane_.GetAccountDocument()->GetPosMainView());
   ASSERT_NE(nullptr, positions);
   EXPECT_EQ(&positions->GetHub(), balance->GetPositionControl());
+
+  // The window as a person sees it: the balance pane over the summary at the left.
+  for (int language : {0, 2}) {
+    account_testing::UseLanguage(language);
+    pane_.SetLang(language);
+    View()->SetLang(language);
+    frame->SendMessage(WM_ACCOUNT_FRAME_SET_LANG, static_cast<WPARAM>(language), 0);
+    Pump();
+    const std::string path = testing::TempDir() + "account_window_panes_" + (language == 0 ? "en" : "zh_CN") + "_" +
+                             std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(host_->GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+  }
 }
 
 TEST_F(AccountPaneTest, ALanguageChangeRelabelsEveryTabAndTheHiddenOneStaysHidden) {
