@@ -1,5 +1,6 @@
 #include "testbroker/broker_model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,29 @@ BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool h
     book.cash = account.cash;
     accounts_.emplace(account.id, book);
   }
+  for (const SeedPreviousLot& previous : seed_.previous_lots) {
+    const auto found = accounts_.find(previous.account);
+    if (found == accounts_.end() || previous.lot.qty <= 0) continue;
+    Position& position = found->second.positions[previous.symbol];
+    const int signed_qty = previous.lot.buy_sell == SIDE_BUY ? previous.lot.qty : -previous.lot.qty;
+    position.prev_net += signed_qty;
+    position.prev_sum += signed_qty * previous.lot.price;
+    OpenLot(position, previous.lot);
+  }
+}
+
+void OpenLot(Position& position, PositionLot lot) {
+  for (auto open = position.lots.begin(); open != position.lots.end() && lot.qty > 0;) {
+    if (open->buy_sell == lot.buy_sell) {
+      ++open;
+      continue;
+    }
+    const int closed = std::min(open->qty, lot.qty);
+    open->qty -= closed;
+    lot.qty -= closed;
+    open = open->qty == 0 ? position.lots.erase(open) : open + 1;
+  }
+  if (lot.qty > 0) position.lots.push_back(std::move(lot));
 }
 
 int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
@@ -324,6 +348,7 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];
   const double value = price * qty;
+  OpenLot(position, {order.order_no, fill.trade_no, order.fill_time.substr(0, 8), order.buy_sell, qty, price});
   if (order.buy_sell == SIDE_BUY) {
     position.long_qty += qty;
     position.long_sum += value;

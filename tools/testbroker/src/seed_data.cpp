@@ -270,6 +270,19 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
                                     read.Int("Cover", 0), read.Int("Ledger", 0), read.Int("OnHand", 0),
                                     read.Int("Borrow", 0)});
   });
+  ForEach(xml, "PREVIOUSLOTS", "LOT", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedPreviousLot lot;
+    lot.account = read.Text("AccountID", true);
+    lot.symbol = read.Text("Symbol", true);
+    lot.lot.order_no = read.Text("OrderNo", true);
+    lot.lot.trade_no = read.Text("TradeNo", true);
+    lot.lot.trade_date = read.Text("TradeDate", true);
+    lot.lot.buy_sell = read.Int("BuySell", 1);
+    lot.lot.qty = read.Int("Qty", 0);
+    lot.lot.price = read.Real("Price", 0);
+    seed->previous_lots.push_back(lot);
+  });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedCashVoucher voucher;

@@ -19,6 +19,15 @@ int ContractSize(BrokerContext& context, const std::string& code) {
   return symbol_class ? symbol_class->contract_size : 1;
 }
 
+// Stock options belong to the stock option margin types (1 and 4), everything else to the
+// others.
+bool InMarginType(BrokerContext& context, const std::string& code, const std::string& type) {
+  const SeedSymbol* symbol = context.seed().FindSymbol(code);
+  const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
+  const bool stock_option = symbol_class != nullptr && symbol_class->type == 2 && symbol_class->stock;
+  return stock_option == (type == "1" || type == "4");
+}
+
 int DecInPremium(BrokerContext& context, const std::string& code) {
   const SeedSymbol* symbol = context.seed().FindSymbol(code);
   const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
@@ -116,12 +125,14 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
   AnswerElement push("ANSWER", "CLIENT_MARGINPOSITION_PUSH");
   push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
   SetMarginKey(push, book, registration);
+  const std::string type = AttributeOf(registration, "MarginAccountType");
   AnswerElement& summary = push.AddChild("SUMMARY");
   for (const auto& [code, position] : book.positions) {
+    if (!InMarginType(context, code, type)) continue;
     summary.AddChild()
         .Set("Symbol", code)
-        .Set("PrevNet", 0)
-        .Set("PrevSum", 0.0)
+        .Set("PrevNet", position.prev_net)
+        .Set("PrevSum", position.prev_sum)
         .Set("LongQty", position.long_qty)
         .Set("ShortQty", position.short_qty)
         .Set("LongSum", position.long_sum)
@@ -131,7 +142,38 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
         .Set("ContractSize", ContractSize(context, code))
         .Set("DecInPremium", DecInPremium(context, code));
   }
+  // The open lots, each with its profit or loss at the last price.
+  AnswerElement& lots = push.AddChild("POSITION");
+  for (const auto& [code, position] : book.positions) {
+    if (!InMarginType(context, code, type)) continue;
+    const Quote* quote = context.model().prices().Find(code);
+    const int size = ContractSize(context, code);
+    for (const PositionLot& lot : position.lots) {
+      const int signed_qty = lot.buy_sell == SIDE_BUY ? lot.qty : -lot.qty;
+      lots.AddChild()
+          .Set("OfficeType", 1)
+          .Set("OrderNo", lot.order_no)
+          .Set("Symbol", code)
+          .Set("TradeDate", lot.trade_date)
+          .Set("BuySell", lot.buy_sell)
+          .Set("Qty", lot.qty)
+          .Set("CoverQty", 0)
+          .Set("Price", lot.price)
+          .Set("FIFO", 1)
+          .Set("TradeNo", lot.trade_no)
+          .Set("TradePL", 0.0)
+          .Set("SymbolPL", quote ? (quote->last - lot.price) * signed_qty * size : 0.0);
+    }
+  }
   return push;
+}
+
+bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const IncomingMessage::Attributes& registration) {
+  const std::string type = AttributeOf(registration, "MarginAccountType");
+  for (const auto& [code, position] : book.positions) {
+    if (InMarginType(context, code, type)) return true;
+  }
+  return false;
 }
 
 bool ForexRatePushElement(const IncomingMessage::Attributes& registration, AnswerElement& push) {

@@ -118,6 +118,11 @@ void TradeSession::OnPushRegistration(const IncomingMessage& message) {
   // server, rather than only after its next fill.
   const AccountBook* book = context_.model().FindAccount(account);
   if (subscribe && book && message.step == "CLIENT_MARGINVALUES_PUSH") SendPush(MarginValuesPushElement(context_, *book, key));
+  // So does a subscriber of positions, when the account holds any of its kind (lots carried
+  // over from the previous day).
+  if (subscribe && book && message.step == "CLIENT_MARGINPOSITION_PUSH" && HoldsPositionsOf(context_, *book, key)) {
+    SendPush(MarginPositionPushElement(context_, *book, key));
+  }
   // With the switch on, a rate subscriber hears the rate at once.
   AnswerElement rate("ANSWER", "FOREX_RATE_PUSH");
   if (subscribe && message.step == "FOREX_RATE_PUSH" && context_.push_rates_on_registration() &&

@@ -170,6 +170,13 @@ TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushe
   EXPECT_EQ(0, Value(positions->Summaries[0].ShortQty));
   EXPECT_EQ(3 * Last(), Value(positions->Summaries[0].LongSum));
   EXPECT_EQ(50, Value(positions->Summaries[0].ContractSize));
+  EXPECT_EQ(0, Value(positions->Summaries[0].PrevNet)) << "A1's previous lot is a stock option's";
+  ASSERT_EQ(1, Value(positions->PositionCount)) << "the fill's lot";
+  EXPECT_STREQ(kSymbol, positions->Positions[0].Symbol);
+  EXPECT_STREQ(fill->OrderNo, positions->Positions[0].OrderNo);
+  EXPECT_EQ(1, Value(positions->Positions[0].BuySell));
+  EXPECT_EQ(3, Value(positions->Positions[0].Qty));
+  EXPECT_EQ(Last(), Value(positions->Positions[0].Price));
 
   auto margin = Next<tagCLIENT_MARGINVALUES_PUSH_RSP>(BT_CLIENT_MARGINVALUES_PUSH);
   ASSERT_TRUE(margin);

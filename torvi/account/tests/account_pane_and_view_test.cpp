@@ -17,6 +17,9 @@
 #include "account/account_view.h"
 #include "account/account_window_messages.h"
 #include "account/accountdoc_pane.h"
+#include "account/positions/account_balance_dock_pane.h"
+#include "account/positions/open_position_summary.h"
+#include "account/positions/position_main_view.h"
 #include "account_test_support.h"
 #include "account_windows_test_support.h"
 #include "mfc/frame_wnd_ex.h"
@@ -184,6 +187,53 @@ TEST_F(RegisteredPagesTest, OnlyRegisteredPagesAreAddedAndTheyKeepTheirTabIdsAnd
   EXPECT_EQ(kCashVoucherTabPage, View()->GetTabKind(1));
   EXPECT_EQ(-1, View()->FindTab(kPositionTabPage));
   EXPECT_EQ((std::vector<std::u16string>{u"TODAY ORDERS", u"CASH BALANCE"}), ShownTabs());
+}
+
+// The library's own panes: the client's frame docks the balance pane over the open position
+// summary, the balance pane's controller reports to the summary, and the balance pane's
+// refresh polls the position tab's hub.
+class FramePanesTest : public AccountPaneTest {
+ protected:
+  static std::map<int, CRuntimeClass*> Pages() {
+    std::map<int, CRuntimeClass*> pages = AllStandInPages();
+    pages[kPositionTabPage] = RUNTIME_CLASS(CPositionMainView);
+    return pages;
+  }
+  FramePanesTest() : AccountPaneTest("B1", Pages()) {}
+};
+
+TEST_F(FramePanesTest, TheClientFrameDocksTheBalanceAndSummaryPanesAndThePositionTabUsesThem) {
+  CacheAccount("B1", 1);
+  Open();
+  auto* frame = DYNAMIC_DOWNCAST(CAccountClientMainFrame, pane_.GetAccountMainFrame());
+  ASSERT_NE(nullptr, frame);
+  IAccountFramePanes* panes = frame->GetAccountPanes();
+  ASSERT_NE(nullptr, panes);
+  auto* balance = DYNAMIC_DOWNCAST(CAccountBlanceDockPane, &panes->BalancePane());
+  auto* summary = dynamic_cast<COpenPositionSummary*>(&panes->SummaryPane());
+  ASSERT_NE(nullptr, balance);
+  ASSERT_NE(nullptr, summary);
+  EXPECT_TRUE(::IsWindow(balance->GetSafeHwnd()));
+  EXPECT_TRUE(::IsWindow(summary->GetSafeHwnd()));
+  EXPECT_EQ(static_cast<IAccountBalancePane*>(balance), frame->GetBalancePane());
+  EXPECT_EQ(static_cast<IOpenPositionSummaryPane*>(summary), balance->GetController().GetOwner());
+
+  auto* positions = dynamic_cast<CPositionMainView*>(pane_.GetAccountDocument()->GetPosMainView());
+  ASSERT_NE(nullptr, positions);
+  EXPECT_EQ(&positions->GetHub(), balance->GetPositionControl());
+
+  // The window as a person sees it: the balance pane over the summary at the left.
+  for (int language : {0, 2}) {
+    account_testing::UseLanguage(language);
+    pane_.SetLang(language);
+    View()->SetLang(language);
+    frame->SendMessage(WM_ACCOUNT_FRAME_SET_LANG, static_cast<WPARAM>(language), 0);
+    Pump();
+    const std::string path = testing::TempDir() + "account_window_panes_" + (language == 0 ? "en" : "zh_CN") + "_" +
+                             std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(host_->GetSafeHwnd(), path));
+    std::printf("%s\n", path.c_str());
+  }
 }
 
 TEST_F(AccountPaneTest, ALanguageChangeRelabelsEveryTabAndTheHiddenOneStaysHidden) {

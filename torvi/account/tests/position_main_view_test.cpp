@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/make_shared.hpp>
 
+#include "base/virtual_time_for_testing.h"
+
 #include "account/account_tab_pages.h"
 #include "account/embed_frame_wnd.h"
+#include "account/positions/account_balance_controller.h"
+#include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/open_position_view.h"
 #include "account/positions/position_main_view.h"
 #include "account/positions/position_summary_view.h"
@@ -281,6 +287,50 @@ TEST_F(PositionMainViewTest, TheSplitIsKeptAcrossARestart) {
   EXPECT_EQ(kept, 150);
   Open();
   EXPECT_NEAR(RowHeight(0), 150, 1) << "restored, then nudged by a pixel";
+}
+
+// The frame's balance pane polls the tab's hub once a second from its refresh thread; a tab
+// that closes while a tick runs takes the hub from the pane first, and later ticks reach
+// nothing of it (under the sanitizers a poll of a freed hub is a report).
+TEST_F(PositionMainViewTest, ATabClosingWhileTheBalanceRefreshTicksLeavesThePaneNoHub) {
+  base::VirtualTimeForTesting clock;
+  TradeMarkets(1);
+  CAccountBlanceDockPane pane;
+  ASSERT_TRUE(pane.Create(u"ACCOUNT BALANCE", &host_.frame(), CRect(0, 0, 300, 400), TRUE, 1010,
+                          WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+  CAccountBlanceController& refresh = pane.GetController();
+  const auto tick = [&refresh, &clock] {
+    const int before = refresh.GetTickCountForTesting();
+    clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+    return before;
+  };
+  // Waits for the tick after `before`, with a real bound only so that a broken worker fails.
+  const auto ticked = [&refresh](int before) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (refresh.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::yield();
+    }
+    return refresh.GetTickCountForTesting() > before;
+  };
+  for (int round = 0; round < 3; ++round) {
+    CPositionMainView& view = Open();
+    view.InitRegAndReq();
+    view.SetSummaryWnd(&pane);
+    EXPECT_EQ(&view.GetHub(), pane.GetPositionControl());
+    view.GetHub().StartMarketModes(PositionControl::kFuturesGroup);
+    ASSERT_FALSE(view.GetHub().GetModesForTesting().empty());
+    if (round == 0) refresh.SetAccount("A1", 1, true);
+    ASSERT_TRUE(refresh.IsRefreshRunningForTesting());
+    ASSERT_TRUE(ticked(tick())) << "a poll with the tab open, round " << round;
+    const int before = tick();
+    Close();
+    EXPECT_EQ(nullptr, pane.GetPositionControl()) << "round " << round;
+    EXPECT_TRUE(ticked(before));
+    EXPECT_TRUE(ticked(tick())) << "the refresh goes on without the tab";
+  }
+  refresh.Shutdown();
+  pane.DestroyWindow();
+  DocumentHost::Pump();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The price ladder in the signed-on main frame against the test broker: message 3385 opens a
 // ladder on HSIF4 centred on the broker's best bid and ask with its depth, a resting buy
 // placed before the ladder opened shows in the own-bid column, Market Buy is confirmed and
-// fills into the position, Market Close All sells it back, and a credit refusal reaches the
+// fills into the position beside the previous day's lot, Market Close All sells it back, and a credit refusal reaches the
 // user as the broker's text.
 #include <gtest/gtest.h>
 
@@ -143,7 +143,8 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
   ladder_->SendMessage(WM_COMMAND, MAKEWPARAM(8181, BN_CLICKED),
                        reinterpret_cast<LPARAM>(ladder_->GetDlgItem(8181)->GetSafeHwnd()));
   EXPECT_EQ(confirmations_, 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Position().Find(u"1") >= 0; }));
+  // B1 holds one HSIF4 from the previous day: the buy makes two.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Position().Find(u"2") >= 0; }));
 
   // What the broker took from the request: the ladder's order fields.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !Orders(1, 3).empty(); }));
@@ -157,7 +158,8 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
   EXPECT_EQ(buy.FIFO, 1);
   EXPECT_EQ(buy.T_Plus_1, 0);
 
-  // Market Close All sells the position back.
+  // Market Close All sells the position back, in the order quantity: both lots.
+  ladder_->SetDlgItemInt(8149, 2);
   ladder_->SendMessage(WM_COMMAND, MAKEWPARAM(8183, BN_CLICKED),
                        reinterpret_cast<LPARAM>(ladder_->GetDlgItem(8183)->GetSafeHwnd()));
   EXPECT_EQ(confirmations_, 2);

@@ -105,12 +105,25 @@ struct Order {
   OrderEntryFields entry;
 };
 
+// One open lot of a position: a previous day's (from the seed) or one of today's fills, what
+// is left of it after later fills of the other side closed lots first in first out.
+using PositionLot = SeedLot;
+
+// Today's bought and sold quantities and values over the previous days' net (long positive)
+// and its signed value.
 struct Position {
   int long_qty = 0;
   int short_qty = 0;
   double long_sum = 0;
   double short_sum = 0;
+  int prev_net = 0;
+  double prev_sum = 0;
+  std::vector<PositionLot> lots;
 };
+
+// Adds a lot to the position's open lots; it first closes lots of the other side, oldest
+// first.
+void OpenLot(Position& position, PositionLot lot);
 
 struct AccountBook {
   SeedAccount seed;

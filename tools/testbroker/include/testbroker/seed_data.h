@@ -285,6 +285,23 @@ struct SeedStockHolding {
   int borrow = 0;
 };
 
+// An open lot of a position, as the position push lists it.
+struct SeedLot {
+  std::string order_no;
+  std::string trade_no;
+  std::string trade_date;  // YYYYMMDD
+  int buy_sell = 1;
+  int qty = 0;
+  double price = 0;
+};
+
+// A lot an account carried over from a previous trading day.
+struct SeedPreviousLot {
+  std::string account;
+  std::string symbol;
+  SeedLot lot;
+};
+
 // A cash voucher of the seed, as the voucher lists carry it. Dates are the protocol's digit
 // texts (YYYYMMDDhhmmss).
 struct SeedCashVoucher {
@@ -333,6 +350,7 @@ struct SeedData {
   int margin_error = 0;
   std::vector<SeedCashVoucher> cash_vouchers;
   std::vector<SeedStockHolding> stock_holdings;
+  std::vector<SeedPreviousLot> previous_lots;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

@@ -41,6 +41,8 @@ AnswerElement AeOrderPushElement(BrokerContext& context, const OrderEvent& event
 // Currency); the push answers in its terms.
 AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBook& book,
                                         const IncomingMessage::Attributes& registration);
+// Whether the account holds a position of the registration's margin type.
+bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const IncomingMessage::Attributes& registration);
 // The rate of the currency (Currency) on the exchange (Exchange) of a FOREX_RATE_PUSH
 // registration into the exchange's base currency; false for a pair the broker keeps no rate of.
 bool ForexRatePushElement(const IncomingMessage::Attributes& registration, AnswerElement& push);

@@ -24,6 +24,10 @@ using Models = std::vector<boost::shared_ptr<CMultiCurrencyAccountBalanceMode>>;
 
 }  // namespace
 
+void IBalanceResults::PollPositions() {
+  if (PositionControl* positions = GetPositionControl()) positions->PollBidAsk();
+}
+
 CAccountBlanceController::CAccountBlanceController(IBalanceResults* pane) : m_pPane(pane) {}
 
 CAccountBlanceController::~CAccountBlanceController() { Shutdown(); }
@@ -183,5 +187,5 @@ void CAccountBlanceController::RunTick() {
     if (model) model->HandleBidAskUpdate_SingleCurrency(fair);
   }
   if (m_bStop.load()) return;
-  if (PositionControl* positions = m_pPane != nullptr ? m_pPane->GetPositionControl() : nullptr) positions->PollBidAsk();
+  if (m_pPane != nullptr) m_pPane->PollPositions();
 }

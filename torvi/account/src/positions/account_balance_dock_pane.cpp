@@ -161,6 +161,20 @@ CAccountBlanceDockPane::~CAccountBlanceDockPane() {
   m_Controller.Shutdown();
 }
 
+void CAccountBlanceDockPane::SetPositionControl(PositionControl* positions) {
+  std::lock_guard<std::mutex> lock(m_PositionLock);
+  if (positions != m_pPositionControl.load()) {
+    // A new tab's groups start afresh at the next delivery.
+    for (bool& told : m_bHubTold) told = false;
+  }
+  m_pPositionControl.store(positions);
+}
+
+void CAccountBlanceDockPane::PollPositions() {
+  std::lock_guard<std::mutex> lock(m_PositionLock);
+  if (PositionControl* positions = m_pPositionControl.load()) positions->PollBidAsk();
+}
+
 void CAccountBlanceDockPane::ResetNumbers() {
   for (MarketNumbers& numbers : m_Numbers) {
     for (double& number : numbers.row) number = 0;

@@ -6,6 +6,7 @@
 #include "account/account_document.h"
 #include "account/account_tab_pages.h"
 #include "account/embed_frame_wnd.h"
+#include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/open_position_view.h"
 #include "account/positions/position_summary_view.h"
 #include "account_workspace.h"
@@ -45,7 +46,22 @@ END_MESSAGE_MAP()
 CPositionMainView::CPositionMainView() = default;
 
 // The frame is a child window that deletes itself when it is destroyed with the view.
-CPositionMainView::~CPositionMainView() = default;
+CPositionMainView::~CPositionMainView() { UnlinkBalancePane(); }
+
+void CPositionMainView::SetSummaryWnd(CAccountBlanceDockPane* pane) {
+  UnlinkBalancePane();
+  m_pBalancePane = pane;
+  m_Hub.SetBalancePane(pane);
+  if (pane != nullptr && pane->GetSafeHwnd() != nullptr) pane->SetPositionControl(&m_Hub);
+}
+
+void CPositionMainView::UnlinkBalancePane() {
+  if (m_pBalancePane != nullptr && m_pBalancePane->GetPositionControl() == &m_Hub) {
+    m_pBalancePane->SetPositionControl(nullptr);
+  }
+  m_pBalancePane = nullptr;
+  m_Hub.SetBalancePane(nullptr);
+}
 
 CAccountDocument* CPositionMainView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
 
@@ -163,7 +179,8 @@ void CPositionMainView::SaveLoadSplitPos(bool load) {
 void CPositionMainView::OnDestroy() {
   SaveLoadSplitPos(false);
   // The lists go with the frame: no mode may reach them, nor the refresh thread through the
-  // hub, once they are gone.
+  // hub, once they are gone. The balance pane's refresh thread lets go of the hub first.
+  UnlinkBalancePane();
   m_Hub.Release();
   m_Hub.SetSummaryView(nullptr);
   m_Hub.SetOpenPositionView(nullptr);

@@ -4,6 +4,9 @@
 #include "account/account_frame_panes.h"
 #include "account/account_frames.h"
 #include "account/account_tab_pages.h"
+#include "account/positions/account_balance_dock_pane.h"
+#include "account/positions/open_position_summary.h"
+#include "account/positions/position_main_view.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "logon_account.h"
@@ -93,6 +96,16 @@ int CAccountView::FindTab(int kind) const {
 
 void CAccountView::OnInitialUpdate() {
   CBaseTabView::OnInitialUpdate();
+  // In the client's frame the position tab works with the frame's balance and summary panes.
+  auto* frame = DYNAMIC_DOWNCAST(CAccountClientMainFrame, GetParentFrame());
+  auto* document = DYNAMIC_DOWNCAST(CAccountDocument, GetDocument());
+  IAccountFramePanes* panes = frame != nullptr ? frame->GetAccountPanes() : nullptr;
+  if (panes != nullptr && document != nullptr) {
+    if (auto* positions = dynamic_cast<CPositionMainView*>(document->GetPosMainView())) {
+      positions->SetSummaryWnd(DYNAMIC_DOWNCAST(CAccountBlanceDockPane, &panes->BalancePane()));
+      positions->SetOwner(dynamic_cast<IOpenPositionSummaryPane*>(&panes->SummaryPane()));
+    }
+  }
   SetLang(CConfigData::GetInstance()->GetLangue());
 }
 

@@ -38,6 +38,8 @@ class IBalanceResults {
   virtual void OnGlobalFuturesBalance(boost::shared_ptr<CAccountBalanceCollection> collection) = 0;
   // The position tab's control once the tab linked itself; null before.
   virtual PositionControl* GetPositionControl() = 0;
+  // The refresh thread's poll of the position control's latest prices; none without one.
+  virtual void PollPositions();
 
  protected:
   ~IBalanceResults() = default;
@@ -59,6 +61,7 @@ class CAccountBlanceController {
   void Shutdown();
 
   void SetOwner(IOpenPositionSummaryPane* summary_pane) { m_pSummaryPane = summary_pane; }
+  IOpenPositionSummaryPane* GetOwner() const { return m_pSummaryPane; }
   // Asks the client data cache for the account's detail; the completion starts.
   void RequestAccountDetailFinal(const std::string& account);
   bool OnRequestAccDetail(void* detail);

@@ -13,6 +13,7 @@
 #define ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -85,8 +86,11 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   void SetMarketValue(double credit_limit, int market);
   void SetGroupText(const CString& text);
   bool IsNAVReady(int market) override;
-  void SetPositionControl(PositionControl* positions) { m_pPositionControl.store(positions); }
+  // The open position tab's control, or null when the tab goes: once this returns, the
+  // refresh thread is in no poll of the previous one and starts none.
+  void SetPositionControl(PositionControl* positions);
   PositionControl* GetPositionControl() override { return m_pPositionControl.load(); }
+  void PollPositions() override;
   CAccountBlanceController& GetController() { return m_Controller; }
 
   // IBalanceResults: any thread.
@@ -143,6 +147,8 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   bool m_bThrottleRunning = false;
   ULONGLONG m_nLastRefresh = 0;
   std::atomic<PositionControl*> m_pPositionControl{nullptr};
+  // Held by the refresh thread through a poll of the position control, and by its change.
+  std::mutex m_PositionLock;
   bool m_bHubTold[kMarkets] = {};
   // Markets whose delivery the UI thread has yet to take up, and whether its message is on
   // its way; under the pane lock.

@@ -21,6 +21,7 @@
 #include "mfc/gdi_objects.h"
 #include "ui/panes/base_views.h"
 
+class CAccountBlanceDockPane;
 class CAccountDocument;
 class CEmbedFrameWnd;
 class COpenPositionView;
@@ -56,8 +57,9 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   // The three market options (1 shown): shown in the checks and passed to the summary view.
   void SetClassOptions(int futures, int stock_options, int global);
   void GetClassOptions(int& futures, int& stock_options, int& global) const;
-  // The frame's balance pane and open position summary pane, when the frame has them.
-  void SetSummaryWnd(IBalanceNavSource* pane) { m_Hub.SetBalancePane(pane); }
+  // The frame's balance pane, whose refresh thread then polls the hub (when the pane's
+  // window exists) until the tab goes, and its open position summary pane.
+  void SetSummaryWnd(CAccountBlanceDockPane* pane);
   void SetOwner(IOpenPositionSummaryPane* pane) { m_Hub.SetOwner(pane); }
 
   // Closes the net position of the symbol selected in the summary view.
@@ -97,6 +99,8 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   void CreatePositionFrame();
   // Shows the options in the checks and hands the hide flags to the hub.
   void ApplyClassOptions();
+  // The balance pane lets go of the hub.
+  void UnlinkBalancePane();
 
   CButton m_FuturesCheck;
   CButton m_StockOptionsCheck;
@@ -110,6 +114,7 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   CBrush m_StripBrush;
   CEmbedFrameWnd* m_pFrame = nullptr;
   PositionControl m_Hub;
+  CAccountBlanceDockPane* m_pBalancePane = nullptr;
   int m_nLastWidth = 0;
   bool m_bNudgeUp = true;
   bool m_bInitialised = false;
