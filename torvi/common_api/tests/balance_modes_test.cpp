@@ -151,7 +151,8 @@ TEST_F(BalanceModesTest, ARefusedMarginValuesListIsShownAndAnotherMarketTypeMake
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> refused = mode_;
   Follow(u"A1", static_cast<korvane_common::MarketMarginAccountType>(5));
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> other = mode_;
-  Follow(u"A1", korvane_common::MARKET_HK_STOCK_OPTIONS);
+  // Futures, of which A1 holds no position, so no position push follows the answer.
+  Follow(u"A1", korvane_common::MARKET_HK_FUTURES);
   ASSERT_TRUE(WaitForReports(1));
   EXPECT_TRUE(other->GetChildrenForTesting().empty());
   EXPECT_TRUE(refused->GetChildrenForTesting().empty());
@@ -305,7 +306,7 @@ TEST_F(BalanceModesTest, APollThreadPushesReadersAndReleaseTogether) {
   released = true;
   const std::size_t at_release = Reports();
   Push(R"(<ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="HKD" Exchange="HKF" Action="1" CurrencyRate="2"/>)");
-  Follow(u"A1", korvane_common::MARKET_HK_STOCK_OPTIONS);
+  Follow(u"A1", korvane_common::MARKET_HK_FUTURES);
   const bool answered = testsupport::PumpUntil([&] { return Reports() > at_release; });
   running = false;
   poller.join();
