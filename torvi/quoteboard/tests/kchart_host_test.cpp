@@ -222,6 +222,24 @@ TEST_F(KChartHostTest, TradesOfTheShownSymbolAreRecordedAndStartingARecordingEmp
   EXPECT_EQ(view_->RecordedTicks(), 0u) << "a new symbol starts a new list";
 }
 
+// A push delivered with the UI thread's closure keeps its tick when the closure runs, and
+// leaves nothing behind when the view went first (a posted record would then never be freed).
+TEST_F(KChartHostTest, ATradeTakenOverByTheClosureIsKeptOnlyWhileTheViewIsThere) {
+  Show(u"TESTF4", 7);
+  boost::function<void()> closure;
+  view_->OnTickerPush(Trade("TESTF4", 16500, 4), &closure);
+  ASSERT_TRUE(closure);
+  EXPECT_EQ(view_->RecordedTicks(), 0u) << "nothing before the closure runs";
+  closure();
+  EXPECT_EQ(view_->RecordedTicks(), 1u);
+
+  boost::function<void()> late;
+  view_->OnTickerPush(Trade("TESTF4", 16501, 4), &late);
+  ASSERT_TRUE(late);
+  Close();
+  late();
+}
+
 TEST_F(KChartHostTest, ATradeBecomesTheCacheRecordAndTheItemListSumsTheBuySide) {
   auto push = Trade("HSIF4", 16500.5, 99);
   push->TotalItem = 3;

@@ -101,6 +101,8 @@ class CKChartView : public CView {
   LRESULT OnSymbolSet(WPARAM wParam, LPARAM lParam);
   LRESULT OnBars(WPARAM wParam, LPARAM lParam);
   LRESULT OnTick(WPARAM wParam, LPARAM lParam);
+  // Keeps a tick of the chart's symbol, the oldest going beyond the most kept.
+  void KeepTick(const TickBytes& bytes);
   LRESULT OnStartRecording(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 

@@ -196,9 +196,13 @@ LRESULT CKChartView::OnTick(WPARAM wParam, LPARAM) {
   TickBytes bytes;
   std::memcpy(bytes.data(), record, sizeof(*record));
   delete record;
+  KeepTick(bytes);
+  return 0;
+}
+
+void CKChartView::KeepTick(const TickBytes& bytes) {
   m_vecTickCache.push_back(bytes);
   if (m_vecTickCache.size() > kMostRecordedTicks) m_vecTickCache.pop_front();
-  return 0;
 }
 
 LRESULT CKChartView::OnStartRecording(WPARAM, LPARAM) {
@@ -252,10 +256,19 @@ void CKChartView::UnRegisterTicker() {
   m_subscribed.clear();
 }
 
-void CKChartView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>*) {
+void CKChartView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure) {
   const auto* ticker = dynamic_cast<const tagSYMBOL_TICKER_RSP*>(push.get());
   if (ticker == nullptr || Wide(FieldText(ticker->Symbol)) != GetSymbol()) return;
   const TickBytes bytes = TickOf(*ticker);
+  // The tick travels in the closure the UI thread runs, which finds the view gone rather than
+  // leaving a posted record behind in a closed window's queue.
+  if (closure != nullptr) {
+    const HWND window = m_hWnd;
+    *closure = [this, window, bytes] {
+      if (CWnd::FromHandlePermanent(window) == this) KeepTick(bytes);
+    };
+    return;
+  }
   auto* record = new ChartTickRecord;
   std::memcpy(record, bytes.data(), sizeof(*record));
   if (!::PostMessageW(m_hWnd, kTickMessage, reinterpret_cast<WPARAM>(record), 0)) delete record;
