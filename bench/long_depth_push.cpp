@@ -94,10 +94,10 @@ void BM_BareListRows(benchmark::State& state) {
   HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 800, 900, parent,
                               nullptr, nullptr, nullptr);
   for (int column = 0; column <= 10; ++column) {
-    LVCOLUMNW spec{};
-    spec.mask = LVCF_WIDTH;
-    spec.cx = 60;
-    ListView_InsertColumn(list, column, &spec);
+    LVCOLUMNW column_info{};
+    column_info.mask = LVCF_WIDTH;
+    column_info.cx = 60;
+    ListView_InsertColumn(list, column, &column_info);
   }
   char16_t text[32];
   int step = 0;
