@@ -18,6 +18,7 @@
 #include "credit_signoff/credit_order_item.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_signoff/credit_signoff_pane.h"
+#include "approval_frame_for_benchmark.h"
 #include "grid_settle_for_benchmark.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -59,24 +60,6 @@ boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(int index, int status) {
   return push;
 }
 
-class ApprovalFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (RunMainThreadFunctionForBenchmark(message, lParam)) return 0;
-    return CFrameWndEx::WindowProc(message, wParam, lParam);
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 // The pane docked in its frame over a recording delegate and a GRID thread, its pending list
 // kOrders rows that its pushes built, as the list of a reply would be.
 class ApprovalPaneForBenchmark {
@@ -95,7 +78,7 @@ class ApprovalPaneForBenchmark {
     Put(symbol.Symbol, "HSIH4");
     Put(symbol.Exchange, "HKFE");
     CCommData::GetInstance()->AddToSymbolDetailTempMap("HSIH4", &symbol);
-    frame_ = new ApprovalFrame;
+    frame_ = new ApprovalFrameForBenchmark;
     app_.m_pMainWnd = frame_;
     frame_->Create(nullptr, u"Credit approval", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 600));
     WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
@@ -142,7 +125,7 @@ class ApprovalPaneForBenchmark {
   CWinAppEx app_;
   testsupport::RecordingDelegateForTesting delegate_;
   TorviProcessThread grid_{TorviProcessThread::GRID};
-  ApprovalFrame* frame_ = nullptr;
+  ApprovalFrameForBenchmark* frame_ = nullptr;
   CCreditSignoffPane* pane_ = nullptr;
 };
 

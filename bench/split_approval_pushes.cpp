@@ -16,6 +16,7 @@
 #include "child_order/split_order_approval_pane.h"
 #include "child_order/split_order_approval_request.h"
 #include "common_api/comm_data.h"
+#include "approval_frame_for_benchmark.h"
 #include "grid_settle_for_benchmark.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/afxcontrolbars.h"
@@ -80,25 +81,6 @@ boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(int index, int status) {
   return push;
 }
 
-// The pane's docking frame, which is also the main window the GRID thread hands its rows to.
-class ApprovalFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (RunMainThreadFunctionForBenchmark(message, lParam)) return 0;
-    return CFrameWndEx::WindowProc(message, wParam, lParam);
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ApprovalFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 // The pane docked in its frame over a recording delegate and a GRID thread, its waiting list
 // answered with kSplits requests of a symbol the data cache holds.
 class ApprovalPaneForBenchmark {
@@ -113,7 +95,7 @@ class ApprovalPaneForBenchmark {
     Put(symbol.Symbol, "HSIH4");
     Put(symbol.Exchange, "HKFE");
     CCommData::GetInstance()->AddToSymbolDetailTempMap("HSIH4", &symbol);
-    frame_ = new ApprovalFrame;
+    frame_ = new ApprovalFrameForBenchmark;
     app_.m_pMainWnd = frame_;
     frame_->Create(nullptr, u"Split approval", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth, kHeight));
     WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
@@ -162,7 +144,7 @@ class ApprovalPaneForBenchmark {
   testsupport::RecordingDelegateForTesting delegate_;
   TorviProcessThread grid_{TorviProcessThread::GRID};
   boost::shared_ptr<CAPITrait> sent_;
-  ApprovalFrame* frame_ = nullptr;
+  ApprovalFrameForBenchmark* frame_ = nullptr;
   CSplitOrderApprovalPane* pane_ = nullptr;
 };
 
