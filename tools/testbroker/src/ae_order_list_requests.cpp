@@ -42,13 +42,16 @@ bool EnteredBy(const Order& order, const SeedUser& ae) {
   return SameLogin(order.request_by, ae.ae_id) || SameLogin(order.request_by, ae.logon_id);
 }
 
-// Entered by the AE or by an AE it leads.
+}  // namespace
+
 bool EnteredUnder(const SeedData& seed, const Order& order, const SeedUser& ae) {
   if (EnteredBy(order, ae)) return true;
   const SeedUser* entering = seed.FindUser(order.request_by);
   if (entering == nullptr) entering = seed.FindAe(order.request_by);
   return entering != nullptr && SameLogin(entering->leader_ae, ae.ae_id);
 }
+
+namespace {
 
 bool Wanted(const Order& order, const SeedAccount& account, const SeedUser& ae, const OwnerBoxes& boxes) {
   if (EnteredForTheClient(order)) {

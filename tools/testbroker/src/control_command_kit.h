@@ -29,6 +29,7 @@ bool ReadSwitch(ControlRequest& request, bool* on);
 std::string HoldOrderLists(ControlRequest& request);
 std::string HoldAnswers(ControlRequest& request);
 std::string FillListError(ControlRequest& request);
+std::string EmptySuperPages(ControlRequest& request);
 std::string RejectNextOrder(ControlRequest& request);
 std::string FailNextAmendment(ControlRequest& request);
 std::string FailNextAnswer(ControlRequest& request);

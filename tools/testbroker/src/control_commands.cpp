@@ -259,6 +259,10 @@ constexpr CommandEntry kCommands[] = {
      "        made when asked; off sends them in the order asked",
      &HoldAnswers},
     {"fill-list-error", "<number>|off", "answer CLIENT_ORDERS_LISTFILL with that error number", &FillListError},
+    {"empty-super-pages", "on|off",
+     "answer the master order lists (SUPER_TRIGGER_ORDERS_LIST, SUPER_ORDERS_LISTUNFILL,\n"
+     "        SUPER_ORDERS_LISTFILL) with pages of no rows, TableTotalItem counting every match",
+     &EmptySuperPages},
     {"reject-next-order", "<reason>", "book the next new order and reject it at once for the reason",
      &RejectNextOrder},
     {"fail-next-amendment", "<number>",

@@ -63,6 +63,13 @@ std::string FillListError(ControlRequest& request) {
   return request.name + ": CLIENT_ORDERS_LISTFILL is answered with error " + std::to_string(error);
 }
 
+std::string EmptySuperPages(ControlRequest& request) {
+  bool on = false;
+  if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
+  request.context.faults().empty_super_pages = on;
+  return request.name + (on ? ": the master order list pages come without rows" : ": the master order list pages hold their rows");
+}
+
 std::string RejectNextOrder(ControlRequest& request) {
   const std::string reason = Trimmed(request.arguments);
   if (reason.empty()) return Error(request, "expected the reason");

@@ -70,6 +70,11 @@ AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, cons
 void AnswerOrHold(TradeRequest& request, const AnswerElement& answer);
 // The account executive's order lists (ae_order_list_requests.cpp); null for another message.
 RequestHandler FindAeOrderListRequestHandler(const std::string& name);
+// Whether the order was entered by the AE or by an AE it leads (ae_order_list_requests.cpp).
+bool EnteredUnder(const SeedData& seed, const Order& order, const SeedUser& ae);
+// The master order lists of an AE's book, paged (super_order_list_requests.cpp); null for
+// another message.
+RequestHandler FindSuperOrderListRequestHandler(const std::string& name);
 
 // The split requests: an order's fills, a fill's splits, the split request and the AE's
 // list and handling of it (split_requests.cpp); null for another message.

@@ -439,6 +439,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler order_list = FindOrderListRequestHandler(name)) return order_list;
   if (RequestHandler split = FindSplitRequestHandler(name)) return split;
   if (RequestHandler ae_order_list = FindAeOrderListRequestHandler(name)) return ae_order_list;
+  if (RequestHandler super_order_list = FindSuperOrderListRequestHandler(name)) return super_order_list;
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
   if (RequestHandler quote = FindQuoteRequestHandler(name)) return quote;

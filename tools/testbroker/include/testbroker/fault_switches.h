@@ -38,6 +38,8 @@ struct FaultSwitches {
   std::set<std::string> held_answer_steps;
   // CLIENT_ORDERS_LISTFILL is answered with this error number; 0 for none.
   int fill_list_error = 0;
+  // The master order lists' pages come without rows, TableTotalItem counting every match.
+  bool empty_super_pages = false;
   // One-shots for the next order booked: rejected at once for this reason (when not
   // empty); filled in parts of this quantity (when not 0).
   std::string next_order_rejection;
