@@ -5,7 +5,10 @@
 #include <atomic>
 
 #include "grid_mode_support.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_number_filter.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_string_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/filters/grid_number_string_filters.h"
 #include "ui/grid/tasks/grid_filter_change_task.h"
 #include "ui/grid/type_filter_task_creator.h"
 #include "ui/widget_module.h"
@@ -104,6 +107,47 @@ TEST_P(ModeTest, UncheckingATypeHidesExactlyItsRowsAndCheckingItSortsThemBackIn)
   SetOrders({});
   EXPECT_THAT(ShownIds(), IsEmpty());
   EXPECT_EQ(SideTypes().size(), 4u) << "an empty container leaves the list as it was";
+}
+
+TEST_P(ModeTest, AFilterResetSwitchesEveryFilterOffUntilTheUserSetsItAgain) {
+  std::vector<CGridHeaderCtrlTrait*> traits(kColumnCount, nullptr);
+  traits[kSide] = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+  traits[kQty] = CGridHeaderCtrlTraitNumberFilter::CreateInstance();
+  traits[kSymbol] = CGridHeaderCtrlTraitStringFilter::CreateInstance();
+  Build(traits);
+  SetOrders(SampleOrders());
+  auto* number = dynamic_cast<CGridNumberFilter*>(mode_->GetFilter(kQty).get());
+  auto* text = dynamic_cast<CGridStringFilter*>(mode_->GetFilter(kSymbol).get());
+  ASSERT_TRUE(number != nullptr && text != nullptr);
+  CheckSide(u"Sell", 0);
+  RunInMode([&] {
+    number->SetBounds(100, 400);
+    mode_->DoFilterColumn(kQty);
+    text->SetText(u"0005.HK");
+    mode_->DoFilterColumn(kSymbol);
+  });
+  ASSERT_THAT(ShownIds(), ElementsAre(2)) << "all three narrow";
+
+  const boost::shared_ptr<CGridFilter> side = mode_->GetFilter(kSide);
+  RunInMode([&] {
+    mode_->ResetFilters();
+    // Read through the filters themselves: the mode's GetFilter fills a filter that is off.
+    for (CGridFilter* filter : {side.get(), static_cast<CGridFilter*>(number), static_cast<CGridFilter*>(text)}) {
+      EXPECT_FALSE(filter->IsFiltered());
+      EXPECT_FALSE(filter->IsEnabled());
+    }
+  });
+  SetOrders(SampleOrders());
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "nothing narrows any more";
+  EXPECT_THAT(SideTypes(), ElementsAre(std::make_pair(CString(u"Sell"), 1), std::make_pair(CString(u"Buy"), 1),
+                                       std::make_pair(CString(u"Short"), 1)))
+      << "the type list is made afresh, every text checked";
+  CheckSide(u"Buy", 0);
+  RunInMode([&] {
+    number->SetBounds(0, 300);
+    mode_->DoFilterColumn(kQty);
+  });
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 3)) << "set again, the filters narrow again";
 }
 
 TEST_P(ModeTest, ARowMatcherKeepsTheSelectionAcrossARefreshAndDropsVanishedRows) {

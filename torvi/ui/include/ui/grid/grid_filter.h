@@ -27,6 +27,8 @@ class CGridFilter {
   virtual bool IsAdvFilter() { return false; }
 
   bool IsEnabled() const { return m_bEnabled; }
+  // A filter switched off narrows nothing until it is set again (its list or bounds).
+  void SetEnabled(bool enabled) { m_bEnabled = enabled; }
 
  protected:
   bool m_bEnabled = false;

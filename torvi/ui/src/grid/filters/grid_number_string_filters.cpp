@@ -8,13 +8,14 @@ bool CGridNumberFilter::Rejects(int nLower, int nUpper, const CString& cellText)
 }
 
 BOOL CGridNumberFilter::Filter(const CString& cellText) {
-  return m_bApplied && Rejects(m_nLower, m_nUpper, cellText) ? TRUE : FALSE;
+  return IsFiltered() && Rejects(m_nLower, m_nUpper, cellText) ? TRUE : FALSE;
 }
 
 void CGridNumberFilter::SetBounds(int nLower, int nUpper) {
   m_nLower = nLower;
   m_nUpper = nUpper;
   m_bApplied = true;
+  m_bEnabled = true;
 }
 
 bool CGridStringFilter::Rejects(const CString& filterText, const CString& cellText) {
@@ -22,5 +23,5 @@ bool CGridStringFilter::Rejects(const CString& filterText, const CString& cellTe
 }
 
 BOOL CGridStringFilter::Filter(const CString& cellText) {
-  return Rejects(m_Text, cellText) ? TRUE : FALSE;
+  return m_bEnabled && Rejects(m_Text, cellText) ? TRUE : FALSE;
 }

@@ -8,6 +8,9 @@
 //                      within the bounds, both inclusive
 //   CGridStringFilter  keeps cells equal to its text, case-sensitive and whole; an empty
 //                      text keeps everything
+//
+// Switched off (a header-filter reset), either keeps everything until a setting is applied
+// again.
 #pragma once
 
 #include "ui/grid/grid_filter.h"
@@ -17,7 +20,7 @@ class CGridNumberFilter : public CGridFilter {
   // Needs no value list: enabled from the start.
   CGridNumberFilter() { m_bEnabled = true; }
 
-  bool IsFiltered() override { return m_bApplied; }
+  bool IsFiltered() override { return m_bEnabled && m_bApplied; }
   BOOL Filter(const CString& cellText) override;
   void SetBounds(int nLower, int nUpper);
 
@@ -34,9 +37,12 @@ class CGridStringFilter : public CGridFilter {
  public:
   CGridStringFilter() { m_bEnabled = true; }
 
-  bool IsFiltered() override { return !m_Text.IsEmpty(); }
+  bool IsFiltered() override { return m_bEnabled && !m_Text.IsEmpty(); }
   BOOL Filter(const CString& cellText) override;
-  void SetText(const CString& text) { m_Text = text; }
+  void SetText(const CString& text) {
+    m_Text = text;
+    m_bEnabled = true;
+  }
 
   static bool Rejects(const CString& filterText, const CString& cellText);
 

@@ -87,6 +87,17 @@ class CGridMode : public CGridParentMode {
     return filter;
   }
 
+  // Header-filter reset: every filter gets an empty list of chosen values and is switched
+  // off, so that it narrows nothing until the user sets it again. The rows are filtered
+  // again at the next SetData or refresh.
+  void ResetFilters() {
+    for (const boost::shared_ptr<CGridFilter>& filter : m_FilterAlgorithm.Filters()) {
+      if (!filter) continue;
+      filter->SetTypes(std::vector<CString>());
+      filter->SetEnabled(false);
+    }
+  }
+
   void DoSortColumn(const std::vector<std::pair<int, bool>>& levels) override {
     m_SortLevels = levels;
     SortItems();
