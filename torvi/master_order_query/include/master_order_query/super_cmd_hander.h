@@ -58,9 +58,9 @@ class CSuperCmdHander {
   void SetPane(CMasterOrderQueryPane* pane) { m_pPane = pane; }
   void SetViews(CTriggerView* trigger, CUnFilledView* unfilled, CFilledView* filled);
 
-  // Stores the filter, empties the lists and sends the three requests. A Symbol or
-  // Underlying too long for its field sends nothing and answers false after telling the
-  // user; true otherwise.
+  // Stores the filter, empties the lists, resets their header filters and sends the three
+  // requests. A Symbol or Underlying too long for its field sends nothing and answers false
+  // after telling the user; true otherwise.
   bool RequestSuperOrders(const CString& account, const CString& symbol, const CString& sales_rep,
                           const CString& request_by, int from_index, int others_index, const CString& underlying,
                           int exchange_index, int account_type_index, int unfilled_qty, int filled_qty,

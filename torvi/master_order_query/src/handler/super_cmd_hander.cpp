@@ -124,8 +124,10 @@ bool CSuperCmdHander::RequestSuperOrders(const CString& account, const CString& 
   record.StartItem = 0;
   m_Request = record;
 
+  // The new lists start unfiltered: what the user chose over the old rows is dropped.
   for (ListKind kind : {kTriggerList, kUnFilledList, kFilledList}) {
     ListOf(kind)->clear();
+    ModeOf(kind)->ResetFilters();
     ModeOf(kind)->SetData(ListOf(kind));
   }
 
