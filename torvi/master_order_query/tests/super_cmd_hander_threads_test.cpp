@@ -1,18 +1,34 @@
 // Symbol details that answer on another thread reach the rows on the UI thread, while the
-// UI thread reads the rows' texts as a view drawing them would.
+// UI thread reads the rows' texts as a view drawing them would. The delegate's UI thread is
+// a worker of its own here, so the reading runs there as tasks.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
+#include "base/waitable_event.h"
 #include "master_order_test_support.h"
+#include "testsupport/context_delegate_for_testing.h"
+#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/context/symbol_detail.h"
-#include "win32/ui_test_hooks.h"
 
 namespace master_order_testing {
 namespace {
 
-class SuperCmdHanderThreadsTest : public ::testing::Test, public HandlerFixture {};
+class SuperCmdHanderThreadsTest : public ::testing::Test, public HandlerFixture {
+ protected:
+  // Runs `read` on the UI thread and answers what it answered.
+  static bool OnUiThread(const std::function<bool()>& read) {
+    bool answer = false;
+    base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
+    EXPECT_TRUE(TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE, testsupport::MakeClosure([&] {
+                                               answer = read();
+                                               done.Signal();
+                                             })));
+    done.Wait();
+    return answer;
+  }
+};
 
 TEST_F(SuperCmdHanderThreadsTest, DetailsFromAnotherThreadAreAppliedOnTheUiThreadWhileTheRowsAreRead) {
   ASSERT_TRUE(RequestDefaults());
@@ -29,19 +45,17 @@ TEST_F(SuperCmdHanderThreadsTest, DetailsFromAnotherThreadAreAppliedOnTheUiThrea
     done = true;
   });
   CSuperCmdHander::OrderMode* mode = handler().GetUnFilledMode();
-  auto applied = [&] {
+  // Draws every cell as the view would, then tells whether every row has its detail.
+  const auto draw_and_check = [&] {
+    for (int row = 0; row < mode->GetItemCount(); ++row) mode->GetCellText(row, 1);
     for (const auto& row : *rows) {
       if (row->GetPriceDecimals() != 3) return false;
     }
     return true;
   };
-  while (!done || !applied()) {
-    for (int row = 0; row < mode->GetItemCount(); ++row) mode->GetCellText(row, 1);
-    win32::PumpUntilIdleForTesting();
-    std::this_thread::yield();
-  }
+  while (!OnUiThread(draw_and_check) || !done) std::this_thread::yield();
   api.join();
-  EXPECT_TRUE(applied());
+  EXPECT_TRUE(OnUiThread(draw_and_check));
 }
 
 }  // namespace
