@@ -22,9 +22,11 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "shared_controls/order_details_seam.h"
+#include "ui/grid/filters/grid_type_filter.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
+#include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
 
 namespace master_order_testing {
@@ -307,6 +309,101 @@ TEST_F(MasterOrderPaneTest, AnAccountClickAsksForTheAccountPaneAndADoubleClickOp
   EXPECT_TRUE(opened.empty());
   filled.OnListDblClick(0);
   EXPECT_THAT(opened, ElementsAre(std::make_pair(std::string("F9"), 1)));
+}
+
+TEST_F(MasterOrderPaneTest, ARequestResetsTheHeaderFiltersTheUserSetOverTheOldRows) {
+  Record buy = Order("U1", 4);
+  buy.BuySell = 1;
+  Record sell = Order("U2", 4);
+  sell.BuySell = 2;
+  PressRequest();
+  AnswerFirstPages({}, {buy, sell}, {});
+  CMultipurposeGridListCtrl& grid = pane_->GetUnFilledView()->GetGrid();
+  CSuperCmdHander::OrderMode& mode = *pane_handler().GetUnFilledMode();
+  auto* sides = dynamic_cast<CGridTypeFilter*>(mode.GetFilter(8).get());
+  ASSERT_NE(sides, nullptr);
+  std::vector<std::pair<CString, int>> types;
+  sides->GetTypeList(types);
+  ASSERT_EQ(types.size(), 2u);
+  sides->SetCheck(types[0].first == grid.GetItemText(0, 8) ? 1 : 0, 0);
+  mode.DoFilterColumn(8);
+  ASSERT_EQ(grid.GetItemCount(), 1) << "the user hid the sells";
+
+  PressRequest();
+  EXPECT_FALSE(sides->IsFiltered());
+  AnswerFirstPages({}, {buy, sell}, {});
+  EXPECT_EQ(grid.GetItemCount(), 2) << "the new rows are all shown";
+}
+
+TEST_F(MasterOrderPaneTest, TheSideCellsAreDrawnBlueForABuyAndRedForASell) {
+  Record buy = Order("U1", 4);
+  buy.BuySell = 1;
+  Record sell = Order("U2", 4);
+  sell.BuySell = 2;
+  PressRequest();
+  AnswerFirstPages({}, {buy, sell}, {});
+  CMultipurposeGridListCtrl& grid = pane_->GetUnFilledView()->GetGrid();
+  ASSERT_EQ(grid.GetItemCount(), 2);
+  grid.SetItemState(-1, 0, LVIS_SELECTED);
+  // The colour the text of row `row`'s side cell was drawn in.
+  const auto side_colour = [&](int row, const win32::ScopedGdiTraceForTesting& trace) {
+    CRect cell;
+    grid.GetSubItemRect(row, 8, LVIR_BOUNDS, cell);
+    const std::string wanted = "'" + Utf8(grid.GetItemText(row, 8)) + "'";
+    for (const auto& call : trace.calls()) {
+      const bool in_row = call.call.find("," + std::to_string(cell.top)) != std::string::npos;
+      if (call.call.find(wanted) != std::string::npos && in_row) return call.text_color;
+    }
+    return CLR_INVALID;
+  };
+  win32::ScopedGdiTraceForTesting trace;
+  grid.Invalidate();
+  win32::RenderWindowToImageForTesting(grid.GetSafeHwnd());
+  EXPECT_NE(Utf8(grid.GetItemText(0, 8)), Utf8(grid.GetItemText(1, 8)));
+  EXPECT_EQ(side_colour(0, trace), RGB(0, 0, 255)) << "a buy";
+  EXPECT_EQ(side_colour(1, trace), RGB(204, 0, 0)) << "a sell";
+}
+
+TEST_F(MasterOrderPaneTest, AClickOnTheAccountCellAsksForTheAccountPaneAndOtherClicksDoNothing) {
+  PressRequest();
+  AnswerFirstPages({}, {}, {Order("F1", 8)});
+  CMultipurposeGridListCtrl& grid = pane_->GetFilledView()->GetGrid();
+  const auto click_cell = [&](int column, int below) {
+    CRect cell;
+    ASSERT_TRUE(grid.GetSubItemRect(0, column, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(grid.GetSafeHwnd(), CPoint(cell.CenterPoint().x, cell.CenterPoint().y + below));
+    win32::PumpUntilIdleForTesting();
+  };
+  click_cell(2, 0);
+  click_cell(3, 60);
+  EXPECT_TRUE(frame_->shown.empty()) << "another column, or below the rows";
+  click_cell(3, 0);
+  ASSERT_EQ(frame_->shown.size(), 1u);
+  EXPECT_EQ(frame_->shown[0].first, 3138u);
+  EXPECT_EQ(frame_->shown[0].second, "A1");
+}
+
+TEST_F(MasterOrderPaneTest, ALanguageChangeFitsTheFilledColumnsOnlyWhileTheFitPreferenceIsOn) {
+  PressRequest();
+  AnswerFirstPages({}, {}, {Order("F1", 8)});
+  CFilledView& filled = *pane_->GetFilledView();
+  CMultipurposeGridListCtrl& grid = filled.GetGrid();
+  struct Case {
+    int list_column_setting;
+    int language;
+    bool fitted;
+  };
+  for (const Case& c : {Case{1, 2, false}, Case{0, 2, true}, Case{0, 0, true}}) {
+    CConfigData::GetInstance()->SetListCol(c.list_column_setting);
+    grid.SetColumnWidth(11, 5);
+    CConfigData::GetInstance()->SetLangue(c.language);
+    CResMgr::GetInstance()->SwitchLang(c.language);
+    pane_->SetLang(c.language);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(grid.GetColumnWidth(11) > 5, c.fitted) << c.list_column_setting << " " << c.language;
+  }
+  EXPECT_EQ(Utf8(grid.GetColumnHeading(11)), "F.Price") << "back in English";
+  CConfigData::GetInstance()->SetListCol(0);
 }
 
 TEST_F(MasterOrderPaneTest, TheExportWritesTheVisibleColumnsAndReplacesALongerFile) {
