@@ -3,7 +3,7 @@
 // fill with the trigger, unfilled and filled orders of every account of the AE, the trigger
 // list paged by 100; a filter by account and exchange narrows all three; the unfilled
 // view's export holds the broker's working orders; and a double-click on a filled order
-// reaches the order details hook with its number.
+// reaches the order details hook with its number; pages without rows stop the paging.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -196,19 +196,6 @@ class MasterOrderBrokerTest : public ::testing::Test {
                                          << Shown(CSuperCmdHander::kFilledList).size() << ", button "
                                          << button().IsWindowEnabled();
   }
-  // The requests of `api` the broker's log shows so far, with their StartItem.
-  std::vector<std::string> StartsOf(const std::string& api) const {
-    std::vector<std::string> starts;
-    const std::string text = log_.Text();
-    const std::string tag = "<" + api + " ";
-    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
-      const std::size_t start = text.find("StartItem=\"", at);
-      if (start == std::string::npos) break;
-      starts.push_back(text.substr(start + 11, text.find('"', start + 11) - start - 11));
-    }
-    return starts;
-  }
-
   testsupport::LogCaptureForTesting log_;
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
@@ -239,9 +226,22 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   EXPECT_EQ(Shown(CSuperCmdHander::kUnFilledList), unfilled);
   EXPECT_EQ(Shown(CSuperCmdHander::kFilledList), (std::set<std::string>{a1_filled_[0], a1_filled_[1], ab01_filled_}));
   EXPECT_EQ(Shown(CSuperCmdHander::kTriggerList).count(ab01_trigger_), 1u);
-  EXPECT_THAT(StartsOf("SUPER_TRIGGER_ORDERS_LIST"), ::testing::ElementsAre("0", "100", "200"))
-      << "pages of 100 until the table's 251";
-  EXPECT_THAT(StartsOf("SUPER_ORDERS_LISTFILL"), ::testing::ElementsAre("0")) << "page size 0: one page";
+  // On the wire: every filter attribute empty, the default page sizes, and the trigger list
+  // paged by 100 until the table's 251.
+  const std::string any = R"(AccountID="" Symbol="" HandlingAE="" RequestBy="" From="" Others="" StartItem=")";
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST"), 3);
+  for (const char* start : {"0", "100", "200"}) {
+    EXPECT_EQ(log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST",
+                                       any + start + R"(" TotalItem="100" Exchange="" SymbolClass="" AccountType=""/>)"),
+              1)
+        << start;
+  }
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTUNFILL",
+                                     any + R"(0" TotalItem="2000" Exchange="" SymbolClass="" AccountType=""/>)"),
+            1);
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTFILL", any + R"(0" TotalItem="0" Exchange="")"), 1)
+      << "page size 0: one page";
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTFILL"), 1);
 
   // Only A1's orders on HKF; then none on NHK.
   pane_->GetDlgItem(11702)->SetFocus();
@@ -249,13 +249,15 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   pane_->m_cbExchange.SetCurSel(1);
   win32::PumpUntilIdleForTesting();
   ASSERT_TRUE(RequestAndWait(kTriggers - kCancelled, kCancelled + 2, 2));
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTUNFILL", R"(AccountID="A1" Symbol="")"), 1);
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTUNFILL", R"(Exchange="HKF")"), 1);
   EXPECT_EQ(Shown(CSuperCmdHander::kFilledList), (std::set<std::string>{a1_filled_[0], a1_filled_[1]}));
   EXPECT_EQ(Shown(CSuperCmdHander::kUnFilledList).count(ab01_working_), 0u);
   pane_->m_cbExchange.SetCurSel(2);
   ASSERT_TRUE(RequestAndWait(0, 0, 0));
 }
 
-TEST_F(MasterOrderBrokerTest, TheExportHoldsTheBrokersWorkingOrdersAndADoubleClickOpensAFilledOrdersDetails) {
+TEST_F(MasterOrderBrokerTest, TheExportHoldsTheBrokersWorkingOrdersADoubleClickOpensTheDetailsAndEmptyPagesStopThePaging) {
   ASSERT_TRUE(RequestAndWait(kTriggers - kCancelled + 1, kCancelled + 3, 3));
   testsupport::TempFolderForTesting folder;
   const std::string path = folder.path() + "/unfilled.csv";
@@ -290,6 +292,13 @@ TEST_F(MasterOrderBrokerTest, TheExportHoldsTheBrokersWorkingOrdersAndADoubleCli
   win32::DoubleClickForTesting(filled.GetGrid().GetSafeHwnd(), cell.CenterPoint());
   win32::PumpUntilIdleForTesting();
   EXPECT_THAT(opened, ::testing::ElementsAre(std::string(filled.GetRowItem(1)->GetRecord().OrderNo)));
+
+  // Pages without rows while the table counts more: each list asks once and stops.
+  ASSERT_EQ("empty-super-pages: the master order list pages come without rows",
+            broker_.server().RunControlLine("empty-super-pages on"));
+  const int triggers_asked = log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST");
+  ASSERT_TRUE(RequestAndWait(0, 0, 0));
+  EXPECT_EQ(log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST"), triggers_asked + 1);
 }
 
 }  // namespace
