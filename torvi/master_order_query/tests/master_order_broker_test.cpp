@@ -3,11 +3,14 @@
 // fill with the trigger, unfilled and filled orders of every account of the AE, the trigger
 // list paged by 100; a filter by account and exchange narrows all three; the unfilled
 // view's export holds the broker's working orders; and a double-click on a filled order
-// reaches the order details hook with its number; pages without rows stop the paging.
+// reaches the order details hook with its number; pages without rows stop the paging. The
+// filled pane is pictured in English and simplified Chinese.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -17,6 +20,8 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "master_order_query/master_order_query_pane.h"
 #include "master_order_query/master_order_views.h"
 #include "mfc/afxcontrolbars.h"
@@ -24,6 +29,7 @@
 #include "testbroker/broker_model.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -53,6 +59,8 @@ constexpr int kCancelled = 10;
 class MasterOrderBrokerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    CConfigData::GetInstance()->SetLangue(0);
+    CResMgr::GetInstance()->SwitchLang(0);
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.RegisterDevice(testsupport::kTrader);
     testbroker::BrokerOptions options;
@@ -174,6 +182,28 @@ class MasterOrderBrokerTest : public ::testing::Test {
     }
     return numbers;
   }
+  // Renders the pane, checks that each view's list holds ink, and writes the picture (to the
+  // test's temporary folder, and to $TORVI_TEST_PICTURES when set).
+  void Picture(const std::string& name) {
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+    for (auto kind : {CSuperCmdHander::kTriggerList, CSuperCmdHander::kUnFilledList, CSuperCmdHander::kFilledList}) {
+      CRect list;
+      View(kind)->GetGrid().GetWindowRect(&list);
+      pane_->ScreenToClient(&list);
+      EXPECT_GT(testsupport::InkInForTesting(image, list), 2000) << name << " view " << kind;
+    }
+    const std::string file = "master_order_broker_" + name + "_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), ::testing::TempDir() + file));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), std::string(kept) + "/" + file));
+    }
+  }
+  static void SwitchLanguage(CMasterOrderQueryPane* pane, int language) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+  }
   CWnd& button() { return *pane_->GetDlgItem(CMasterOrderQueryPane::kRequestButton); }
   void PressRequest() {
     CRect place;
@@ -226,6 +256,11 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   EXPECT_EQ(Shown(CSuperCmdHander::kUnFilledList), unfilled);
   EXPECT_EQ(Shown(CSuperCmdHander::kFilledList), (std::set<std::string>{a1_filled_[0], a1_filled_[1], ab01_filled_}));
   EXPECT_EQ(Shown(CSuperCmdHander::kTriggerList).count(ab01_trigger_), 1u);
+  for (auto kind : {CSuperCmdHander::kTriggerList, CSuperCmdHander::kUnFilledList, CSuperCmdHander::kFilledList}) {
+    const int side_column = kind == CSuperCmdHander::kTriggerList ? 6 : 8;
+    EXPECT_EQ(Utf8(View(kind)->GetGrid().GetItemText(0, side_column)), "Buy") << kind;
+    EXPECT_NE(Utf8(View(kind)->GetGrid().GetItemText(0, 2)), "") << "the status text of list " << kind;
+  }
   // On the wire: every filter attribute empty, the default page sizes, and the trigger list
   // paged by 100 until the table's 251.
   const std::string any = R"(AccountID="" Symbol="" HandlingAE="" RequestBy="" From="" Others="" StartItem=")";
@@ -242,6 +277,11 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTFILL", any + R"(0" TotalItem="0" Exchange="")"), 1)
       << "page size 0: one page";
   EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTFILL"), 1);
+
+  Picture("en");
+  SwitchLanguage(pane_, 2);
+  Picture("zh_CN");
+  SwitchLanguage(pane_, 0);
 
   // Only A1's orders on HKF; then none on NHK.
   pane_->GetDlgItem(11702)->SetFocus();

@@ -338,8 +338,9 @@ TEST_F(MasterOrderPaneTest, ARequestResetsTheHeaderFiltersTheUserSetOverTheOldRo
 TEST_F(MasterOrderPaneTest, TheSideCellsAreDrawnBlueForABuyAndRedForASell) {
   Record buy = Order("U1", 4);
   buy.BuySell = 1;
+  // The list replies store the side in Side.
   Record sell = Order("U2", 4);
-  sell.BuySell = 2;
+  sell.Side = 2;
   PressRequest();
   AnswerFirstPages({}, {buy, sell}, {});
   CMultipurposeGridListCtrl& grid = pane_->GetUnFilledView()->GetGrid();
@@ -359,7 +360,8 @@ TEST_F(MasterOrderPaneTest, TheSideCellsAreDrawnBlueForABuyAndRedForASell) {
   win32::ScopedGdiTraceForTesting trace;
   grid.Invalidate();
   win32::RenderWindowToImageForTesting(grid.GetSafeHwnd());
-  EXPECT_NE(Utf8(grid.GetItemText(0, 8)), Utf8(grid.GetItemText(1, 8)));
+  EXPECT_EQ(Utf8(grid.GetItemText(0, 8)), "Buy");
+  EXPECT_EQ(Utf8(grid.GetItemText(1, 8)), "Sell");
   EXPECT_EQ(side_colour(0, trace), RGB(0, 0, 255)) << "a buy";
   EXPECT_EQ(side_colour(1, trace), RGB(204, 0, 0)) << "a sell";
 }

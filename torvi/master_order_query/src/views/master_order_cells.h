@@ -17,8 +17,12 @@ CString WideField(const char (&field)[N]) {
   return CString(wide.c_str());
 }
 
+// The order's side (1 buy, 2 sell). The master order lists' replies store their BuySell
+// attribute in the record's Side, an order push in BuySell; the row's own texts read either.
+inline int SideOf(const COrderItem::Record& record) { return record.Side ? record.Side : record.BuySell; }
+
 inline CString BuySellText(const COrderItem& item) {
-  return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell));
+  return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(SideOf(item.GetRecord())));
 }
 
 inline CString FromText(const COrderItem& item) {

@@ -155,7 +155,7 @@ bool CMasterOrderListView::IsOthersOrder(const int& row, void* view) {
 int CMasterOrderListView::GetBuySellValue(int row, int, double&) const {
   const OrderRow item = GetRowItem(row);
   if (!item) return -1;
-  return item->GetRecord().BuySell == 1 ? 0 : 1;
+  return master_order_query::SideOf(item->GetRecord()) == 1 ? 0 : 1;
 }
 
 void CMasterOrderListView::OnClickList(NMHDR* header, LRESULT* result) {

@@ -85,7 +85,7 @@ int CUnFilledView::GetPriceQtyValue(int row, int, double&, void* view) {
   const int action = item->GetPendingAction();
   if (record.Qty == 0 || record.Status < 1 || record.Status > 4) return -1;
   if (action == 0 || action == 1 || action == 3 || action == 4) return -1;
-  return record.BuySell == 1 ? 0 : 1;
+  return master_order_query::SideOf(record) == 1 ? 0 : 1;
 }
 
 void CUnFilledView::GetPriceDetail(void* view, const int& row, int& decimals, int& ticks_per_point,
