@@ -74,23 +74,9 @@ class SuperOrderListsTest : public BrokerTest {
     return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, price, 2});
   }
 
-  // A stop-limit order of A1 waiting far above the market.
+  // A stop-limit order of 4 of A1 waiting far above the market.
   std::string Trigger(const std::string& request_by = kTrader) {
-    tagTRIGGER_ORDER_REQUESTCREATE order;
-    PutText(order.AccountID, "A1");
-    order.TriggerType = 3;
-    PutText(order.TriggerPrice, std::to_string(close_ * 3));
-    order.BuySell = testbroker::SIDE_BUY;
-    order.Status = 1;
-    order.Qty = 4;
-    PutText(order.Symbol, symbol_);
-    PutText(order.Exchange, "HKF");
-    PutText(order.Price, std::to_string(close_ * 3));
-    PutText(order.RequestBy, request_by);
-    order.From = 1;
-    ReplyView reply;
-    EXPECT_TRUE(trader_->WaitForReply(trader_->api()->Req_trigger_order_requestcreate(&order), &reply));
-    return reply.answer.Get("OrderNo");
+    return testsupport::PlaceTriggerOrder(*trader_, {"A1", symbol_, request_by, 1, close_ * 3, 4});
   }
 
   ReplyView Cancel(const std::string& order_no) {

@@ -3,6 +3,7 @@
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
+#include "torviapi/requests/trigger_split_requests.h"
 
 namespace testsupport {
 
@@ -27,6 +28,24 @@ std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order)
   request.From = order.from;
   ReplyView reply;
   if (!client.WaitForReply(client.api()->Req_client_order_requestcreate(&request), &reply)) return std::string();
+  return reply.answer.Get("OrderNo");
+}
+
+std::string PlaceTriggerOrder(TradeClientForTesting& client, const OrderToPlace& order) {
+  tagTRIGGER_ORDER_REQUESTCREATE request;
+  PutText(request.AccountID, order.account);
+  request.TriggerType = 3;
+  PutText(request.TriggerPrice, std::to_string(order.price));
+  request.BuySell = 1;
+  request.Status = 1;
+  request.Qty = order.qty;
+  PutText(request.Symbol, order.symbol);
+  PutText(request.Exchange, "HKF");
+  PutText(request.Price, std::to_string(order.price));
+  PutText(request.RequestBy, order.request_by);
+  request.From = order.from;
+  ReplyView reply;
+  if (!client.WaitForReply(client.api()->Req_trigger_order_requestcreate(&request), &reply)) return std::string();
   return reply.answer.Get("OrderNo");
 }
 

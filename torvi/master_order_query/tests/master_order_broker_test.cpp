@@ -24,6 +24,7 @@
 #include "config_store/res_mgr.h"
 #include "master_order_query/master_order_query_pane.h"
 #include "master_order_query/master_order_views.h"
+#include "master_order_test_support.h"
 #include "mfc/afxcontrolbars.h"
 #include "shared_controls/order_details_seam.h"
 #include "testbroker/broker_model.h"
@@ -113,24 +114,11 @@ class MasterOrderBrokerTest : public ::testing::Test {
     return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, price, 2});
   }
 
-  // A stop-limit order waiting far above the market.
+  // A stop-limit order of 3 waiting far above the market; the AE's entries come from the desk.
   std::string Trigger(testsupport::TradeClientForTesting& client, const std::string& account,
                       const std::string& request_by) {
-    tagTRIGGER_ORDER_REQUESTCREATE order;
-    PutText(order.AccountID, account);
-    order.TriggerType = 3;
-    PutText(order.TriggerPrice, std::to_string(close_ * 3));
-    order.BuySell = testbroker::SIDE_BUY;
-    order.Status = 1;
-    order.Qty = 3;
-    PutText(order.Symbol, symbol_);
-    PutText(order.Exchange, "HKF");
-    PutText(order.Price, std::to_string(close_ * 3));
-    PutText(order.RequestBy, request_by);
-    order.From = request_by == testsupport::kAeId ? 0 : 1;
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_trigger_order_requestcreate(&order), &reply));
-    return reply.answer.Get("OrderNo");
+    const int from = request_by == testsupport::kAeId ? 0 : 1;
+    return testsupport::PlaceTriggerOrder(client, {account, symbol_, request_by, from, close_ * 3, 3});
   }
 
   // A1's 250 trigger orders, ten of them cancelled, a working order and one of partner02,
@@ -205,16 +193,10 @@ class MasterOrderBrokerTest : public ::testing::Test {
     win32::PumpUntilIdleForTesting();
   }
   CWnd& button() { return *pane_->GetDlgItem(CMasterOrderQueryPane::kRequestButton); }
-  void PressRequest() {
-    CRect place;
-    button().GetClientRect(&place);
-    win32::ClickForTesting(button().GetSafeHwnd(), place.CenterPoint());
-    win32::PumpUntilIdleForTesting();
-  }
   // Presses Request and waits until the three views show `trigger`, `unfilled` and
   // `filled` rows and the button is back.
   ::testing::AssertionResult RequestAndWait(size_t trigger, size_t unfilled, size_t filled) {
-    PressRequest();
+    PressRequest(*pane_);
     const bool shown = testsupport::PumpUntil([&] {
       return button().IsWindowEnabled() && Shown(CSuperCmdHander::kTriggerList).size() == trigger &&
              Shown(CSuperCmdHander::kUnFilledList).size() == unfilled &&

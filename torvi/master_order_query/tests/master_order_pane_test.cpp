@@ -56,6 +56,16 @@ BEGIN_MESSAGE_MAP(HostFrame, CFrameWndEx)
   ON_MESSAGE(3125, &HostFrame::OnShowPane)
 END_MESSAGE_MAP()
 
+// A working buy with its side where an order push puts it, and a sell with it where the
+// list replies store it.
+std::vector<Record> BuyAndSell() {
+  Record buy = Order("U1", 4);
+  buy.BuySell = 1;
+  Record sell = Order("U2", 4);
+  sell.Side = 2;
+  return {buy, sell};
+}
+
 class MasterOrderPaneTest : public ::testing::Test, public HandlerFixture {
  protected:
   void SetUp() override {
@@ -83,12 +93,7 @@ class MasterOrderPaneTest : public ::testing::Test, public HandlerFixture {
 
   CSuperCmdHander& pane_handler() { return *pane_->GetCmdHander(); }
   CWnd& button() { return *pane_->GetDlgItem(CMasterOrderQueryPane::kRequestButton); }
-  void PressRequest() {
-    CRect place;
-    button().GetClientRect(&place);
-    win32::ClickForTesting(button().GetSafeHwnd(), place.CenterPoint());
-    win32::PumpUntilIdleForTesting();
-  }
+  void PressRequest() { master_order_testing::PressRequest(*pane_); }
   std::string Text(UINT id) {
     CString text;
     pane_->GetDlgItem(id)->GetWindowText(text);
@@ -312,12 +317,8 @@ TEST_F(MasterOrderPaneTest, AnAccountClickAsksForTheAccountPaneAndADoubleClickOp
 }
 
 TEST_F(MasterOrderPaneTest, ARequestResetsTheHeaderFiltersTheUserSetOverTheOldRows) {
-  Record buy = Order("U1", 4);
-  buy.BuySell = 1;
-  Record sell = Order("U2", 4);
-  sell.BuySell = 2;
   PressRequest();
-  AnswerFirstPages({}, {buy, sell}, {});
+  AnswerFirstPages({}, BuyAndSell(), {});
   CMultipurposeGridListCtrl& grid = pane_->GetUnFilledView()->GetGrid();
   CSuperCmdHander::OrderMode& mode = *pane_handler().GetUnFilledMode();
   auto* sides = dynamic_cast<CGridTypeFilter*>(mode.GetFilter(8).get());
@@ -331,18 +332,13 @@ TEST_F(MasterOrderPaneTest, ARequestResetsTheHeaderFiltersTheUserSetOverTheOldRo
 
   PressRequest();
   EXPECT_FALSE(sides->IsFiltered());
-  AnswerFirstPages({}, {buy, sell}, {});
+  AnswerFirstPages({}, BuyAndSell(), {});
   EXPECT_EQ(grid.GetItemCount(), 2) << "the new rows are all shown";
 }
 
 TEST_F(MasterOrderPaneTest, TheSideCellsAreDrawnBlueForABuyAndRedForASell) {
-  Record buy = Order("U1", 4);
-  buy.BuySell = 1;
-  // The list replies store the side in Side.
-  Record sell = Order("U2", 4);
-  sell.Side = 2;
   PressRequest();
-  AnswerFirstPages({}, {buy, sell}, {});
+  AnswerFirstPages({}, BuyAndSell(), {});
   CMultipurposeGridListCtrl& grid = pane_->GetUnFilledView()->GetGrid();
   ASSERT_EQ(grid.GetItemCount(), 2);
   grid.SetItemState(-1, 0, LVIS_SELECTED);

@@ -8,6 +8,7 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/api_exception.h"
+#include "win32/ui_test_hooks.h"
 
 namespace master_order_testing {
 
@@ -82,6 +83,14 @@ int AnswerError(const Handle& handle, int error_no) {
   error->ErrNo = error_no;
   handle->SetRspErrorPtr(error);
   return Deliver(handle);
+}
+
+void PressRequest(CMasterOrderQueryPane& pane) {
+  CWnd* button = pane.GetDlgItem(CMasterOrderQueryPane::kRequestButton);
+  CRect place;
+  button->GetClientRect(&place);
+  win32::ClickForTesting(button->GetSafeHwnd(), place.CenterPoint());
+  win32::PumpUntilIdleForTesting();
 }
 
 std::vector<std::string> NumbersOf(const CSuperCmdHander::OrderList& list) {

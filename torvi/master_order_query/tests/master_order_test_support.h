@@ -12,6 +12,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "common_api/order_row/order_item.h"
+#include "master_order_query/master_order_query_pane.h"
 #include "master_order_query/super_cmd_hander.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
@@ -48,6 +49,9 @@ int KindOf(const Handle& handle);
 // leaves runs at once, as the UI thread would. Answers the error number thrown, or 0.
 int Answer(const Handle& handle, tagCLIENT_ORDER_LISTHISTORY_RSP* reply);
 int AnswerError(const Handle& handle, int error_no);
+
+// Clicks the pane's Request button as a person would.
+void PressRequest(CMasterOrderQueryPane& pane);
 
 // The order numbers of a list, in order.
 std::vector<std::string> NumbersOf(const CSuperCmdHander::OrderList& list);

@@ -1,5 +1,5 @@
 // What the broker tests that place orders share: the seed's first futures contract that
-// trades on its own, and a plain buy order placed through a trade client's API.
+// trades on its own, and a plain or a trigger buy order placed through a trade client's API.
 #ifndef TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
 #define TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
 
@@ -28,6 +28,9 @@ struct OrderToPlace {
 // Places the order and waits for its answer; the new order's number, or empty when the
 // broker refused it or did not answer.
 std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order);
+// Places the order as a stop-limit trigger order (TriggerType 3) whose trigger price is its
+// price, and waits for its answer; the new order's number, or empty as above.
+std::string PlaceTriggerOrder(TradeClientForTesting& client, const OrderToPlace& order);
 
 }  // namespace testsupport
 
