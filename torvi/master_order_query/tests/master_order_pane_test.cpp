@@ -425,6 +425,17 @@ TEST_F(MasterOrderPaneTest, TheExportWritesTheVisibleColumnsAndReplacesALongerFi
   EXPECT_EQ(text.find('x'), std::string::npos);
 
   unfilled.GetGrid().ShowColumn(20, TRUE);
+  // The user widens From and drags it to the front; the file keeps the column-number order.
+  unfilled.GetGrid().SetColumnWidth(20, 60);
+  CHeaderCtrl* headings = unfilled.GetGrid().GetHeaderCtrl();
+  CRect from;
+  headings->GetItemRect(20, &from);
+  ASSERT_GT(from.Width(), 4);
+  win32::DragForTesting(headings->m_hWnd, from.CenterPoint(), CPoint(1, from.CenterPoint().y), 8);
+  win32::PumpUntilIdleForTesting();
+  std::vector<int> order(static_cast<size_t>(headings->GetItemCount()));
+  ASSERT_TRUE(unfilled.GetGrid().GetColumnOrderArray(order.data(), static_cast<int>(order.size())));
+  ASSERT_EQ(order[1], 20) << "dragged to the front";
   const std::string shown = Utf8(unfilled.BuildCsvText());
   EXPECT_EQ(std::count(shown.begin(), shown.begin() + static_cast<long>(shown.find("\r\n")), ','), 21);
   EXPECT_THAT(shown, HasSubstr("\"FIFO\" ,\"From\" ,\"BrokerID\" ,")) << "From in its column-number place";
