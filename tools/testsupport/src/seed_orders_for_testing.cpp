@@ -15,8 +15,11 @@ const testbroker::SeedSymbol* FirstPlainFuture(const testbroker::SeedData& seed)
   return nullptr;
 }
 
-std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order) {
-  tagCLIENT_ORDER_REQUESTCREATE request;
+namespace {
+
+// Fills what a plain and a trigger order's request share and sends it through `send`.
+template <class Request, class Send>
+std::string Place(TradeClientForTesting& client, const OrderToPlace& order, Request& request, Send send) {
   PutText(request.AccountID, order.account);
   request.BuySell = 1;
   request.Status = 1;
@@ -27,26 +30,26 @@ std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order)
   PutText(request.RequestBy, order.request_by);
   request.From = order.from;
   ReplyView reply;
-  if (!client.WaitForReply(client.api()->Req_client_order_requestcreate(&request), &reply)) return std::string();
+  if (!client.WaitForReply(send(&request), &reply)) return std::string();
   return reply.answer.Get("OrderNo");
+}
+
+}  // namespace
+
+std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order) {
+  tagCLIENT_ORDER_REQUESTCREATE request;
+  return Place(client, order, request, [&client](tagCLIENT_ORDER_REQUESTCREATE* r) {
+    return client.api()->Req_client_order_requestcreate(r);
+  });
 }
 
 std::string PlaceTriggerOrder(TradeClientForTesting& client, const OrderToPlace& order) {
   tagTRIGGER_ORDER_REQUESTCREATE request;
-  PutText(request.AccountID, order.account);
   request.TriggerType = 3;
   PutText(request.TriggerPrice, std::to_string(order.price));
-  request.BuySell = 1;
-  request.Status = 1;
-  request.Qty = order.qty;
-  PutText(request.Symbol, order.symbol);
-  PutText(request.Exchange, "HKF");
-  PutText(request.Price, std::to_string(order.price));
-  PutText(request.RequestBy, order.request_by);
-  request.From = order.from;
-  ReplyView reply;
-  if (!client.WaitForReply(client.api()->Req_trigger_order_requestcreate(&request), &reply)) return std::string();
-  return reply.answer.Get("OrderNo");
+  return Place(client, order, request, [&client](tagTRIGGER_ORDER_REQUESTCREATE* r) {
+    return client.api()->Req_trigger_order_requestcreate(r);
+  });
 }
 
 }  // namespace testsupport
