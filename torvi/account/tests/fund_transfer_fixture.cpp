@@ -41,11 +41,11 @@ void FundTransferPaneTest::SignOnAs(const char* account, int flags) {
   cache->AddSubAccount(&record);
 }
 
-void FundTransferPaneTest::StartPaneHost(const std::string& name, int flags) {
-  StartHost(name, 460, 460);
+void FundTransferPaneTest::StartPaneHost(const std::string& name, int flags, int width, int height) {
+  StartHost(name, width + 20, height + 40);
   SignOnAs("B1", flags);
   host_ = new ClosingHostForTesting;
-  ASSERT_TRUE(host_->Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 440, 440), frame_, 1));
+  ASSERT_TRUE(host_->Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), frame_, 1));
 }
 
 void FundTransferPaneTest::StopPaneHost(CWnd* pane) {

@@ -30,7 +30,7 @@ std::string BoxText(HWND box);
 class FundTransferPaneTest : public CashVoucherPaneTest {
  protected:
   // The host and the client "B1" ("Lee Siu Ming") trading the markets of `flags`.
-  void StartPaneHost(const std::string& name, int flags);
+  void StartPaneHost(const std::string& name, int flags, int width = 440, int height = 440);
   // The pane gone through the safe close, then the host.
   void StopPaneHost(CWnd* pane);
   // The signed-on client's id, and its account record with the markets of `flags`.
