@@ -45,21 +45,8 @@ class CashVoucherDlgTest : public FundTransferPaneTest {
   }
   void TearDown() override { StopPaneHost(pane_); }
 
-  // Submit pressed; the boxes it showed, answered OK.
-  std::vector<std::string> Submit() {
-    std::vector<std::string> boxes;
-    ScopedModalResponder responder([&](const ModalRequest& request) {
-      boxes.push_back(BoxText(request.window));
-      return ModalReply::End(IDOK);
-    });
-    Press(pane_, kSubmit);
-    return boxes;
-  }
-  std::string Amount() {
-    CString text(Text(pane_, kAmountEdit).c_str());
-    text.Remove(u',');
-    return Utf8Of(text);
-  }
+  std::vector<std::string> Submit() { return PressAnswering(pane_, kSubmit, IDOK); }
+  std::string Amount() { return FundTransferPaneTest::Amount(pane_, kAmountEdit); }
   // A step of the amount's spin: its upper half (up) or its lower half.
   void Spin(bool up) {
     RECT rect{};

@@ -6,6 +6,7 @@
 #include "mfc/message_map.h"
 #include "win32/controls.h"
 #include "win32/input.h"
+#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 #include "ui/panes/rc_pane_dialog.h"
 #include "win32/window.h"
@@ -90,6 +91,22 @@ void FundTransferPaneTest::Type(CWnd* pane, UINT id, const std::u16string& text)
   win32::PumpUntilIdleForTesting();
   win32::TypeTextForTesting(text);
   win32::PumpUntilIdleForTesting();
+}
+
+std::vector<std::string> FundTransferPaneTest::PressAnswering(CWnd* pane, UINT id, INT_PTR answer) {
+  std::vector<std::string> boxes;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    boxes.push_back(BoxText(request.window));
+    return win32::ModalReply::End(answer);
+  });
+  Press(pane, id);
+  return boxes;
+}
+
+std::string FundTransferPaneTest::Amount(CWnd* pane, UINT id) {
+  CString text(Text(pane, id).c_str());
+  text.Remove(u',');
+  return Utf8Of(text);
 }
 
 }  // namespace account_testing

@@ -5,6 +5,7 @@
 #define ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_
 
 #include <string>
+#include <vector>
 
 #include "cash_voucher_fixture.h"
 #include "mfc/wnd.h"
@@ -53,6 +54,10 @@ class FundTransferPaneTest : public CashVoucherPaneTest {
   void Choose(CWnd* pane, UINT id, int index);
   // The control focused and the text typed into it.
   void Type(CWnd* pane, UINT id, const std::u16string& text);
+  // The control pressed, each box it shows answered `answer`; the boxes' texts.
+  std::vector<std::string> PressAnswering(CWnd* pane, UINT id, INT_PTR answer);
+  // An amount edit's text without its group separators.
+  std::string Amount(CWnd* pane, UINT id);
 
   ClosingHostForTesting* host_ = nullptr;
 };

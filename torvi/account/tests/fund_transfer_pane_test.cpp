@@ -79,20 +79,8 @@ class FundTransferFormTest : public FundTransferPaneTest {
     }
     return texts;
   }
-  std::vector<std::string> Submit(INT_PTR answer = IDOK) {
-    std::vector<std::string> boxes;
-    ScopedModalResponder responder([&](const ModalRequest& request) {
-      boxes.push_back(BoxText(request.window));
-      return ModalReply::End(answer);
-    });
-    Press(pane_, kSubmit);
-    return boxes;
-  }
-  std::string Amount() {
-    CString text(Text(pane_, kAmountEdit).c_str());
-    text.Remove(u',');
-    return Utf8Of(text);
-  }
+  std::vector<std::string> Submit(INT_PTR answer = IDOK) { return PressAnswering(pane_, kSubmit, answer); }
+  std::string Amount() { return FundTransferPaneTest::Amount(pane_, kAmountEdit); }
 
   CFundTransferPane* pane_ = nullptr;
 };

@@ -70,16 +70,7 @@ class InstrumentTransferPaneTest : public FundTransferPaneTest {
     closure();
   }
   int Selected(UINT id) { return static_cast<int>(::SendMessageW(Item(pane_, id), CB_GETCURSEL, 0, 0)); }
-  // Submit pressed and the confirmation answered `answer`; the boxes shown.
-  std::vector<std::string> Submit(INT_PTR answer) {
-    std::vector<std::string> boxes;
-    ScopedModalResponder responder([&](const ModalRequest& request) {
-      boxes.push_back(BoxText(request.window));
-      return ModalReply::End(answer);
-    });
-    Press(pane_, kSubmit);
-    return boxes;
-  }
+  std::vector<std::string> Submit(INT_PTR answer) { return PressAnswering(pane_, kSubmit, answer); }
 
   InstrumentTransferPane* pane_ = nullptr;
 };

@@ -69,13 +69,6 @@ constexpr const char* kFuturesCurrencies[] = {"HKD", "CNY", "USD"};
 constexpr const fund_transfer::Words* kFuturesCurrencyWords[] = {&fund_transfer::kHkdWords, &fund_transfer::kCnyWords,
                                                                  &fund_transfer::kUsdWords};
 
-template <std::size_t N>
-void StoreWide(char16_t (&field)[N], const CString& text) {
-  std::memset(field, 0, sizeof(field));
-  const int length = std::min(text.GetLength(), static_cast<int>(N) - 1);
-  std::memcpy(field, text.GetString(), static_cast<std::size_t>(length) * sizeof(char16_t));
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CCashVoucherDlg, CRCPaneDialog)
@@ -167,16 +160,7 @@ void CCashVoucherDlg::InitDlgData() {
   m_ActionList.SetCurSel(kDeposit);
   OnCbnSelchangeComboAction();
 
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  m_AmountEdit.GetDefaultCharFormat(format);
-  m_AmountEdit.SetDecimalDigitFont(format);
-  format.yHeight -= 25;
-  m_AmountEdit.SetFractionalDigitFont(format);
-  m_AmountEdit.SetShowLeadingZero(TRUE);
-  m_AmountEdit.SetDecimalDigitCount(12);
-  m_AmountEdit.SetFractionalDigitCount(2);
-  m_AmountEdit.SetValue(0);
+  fund_transfer::SetUpAmountEdit(m_AmountEdit);
 
   m_StatusList.ResetContent();
   m_StatusList.AddString(fund_transfer::kWaitingWords[language]);
@@ -385,12 +369,10 @@ void CCashVoucherDlg::ReqAvaliableBalance() {
 }
 
 void CCashVoucherDlg::HandleClientMarginQueryValue(const boost::shared_ptr<CAPITrait>& handle, Closure* closure) {
-  if (!handle || closure == nullptr) return;
-  const auto* reply = account::ReplyOf<ClientMarginQueryValueRsp>(handle);
-  if (reply == nullptr) return;
-  char text[64];
-  std::snprintf(text, sizeof(text), "%.2f", reply->PossibleWithdrawAmount);
-  *closure = boost::bind(&CCashVoucherDlg::SetAvaliableBalance, this, CString(text));
+  CString text;
+  if (closure != nullptr && fund_transfer::WithdrawableText(handle, &text)) {
+    *closure = boost::bind(&CCashVoucherDlg::SetAvaliableBalance, this, text);
+  }
 }
 
 void CCashVoucherDlg::SetAvaliableBalance(const CString& text) {
@@ -471,7 +453,7 @@ void CCashVoucherDlg::BuildVoucherRequest(ClientVoucherRequestCreateField& field
   field.VoucherStatus = IsWithdrawal() ? 1 : voucher_status;
   const int source = m_DetailsList.GetCurSel();
   field.VoucherSrc = source >= 0 && source <= 2 ? source + 1 : 0;
-  StoreWide(field.Remark, fund_transfer::ItemText(*this, kRemarkEdit));
+  fund_transfer::StoreRemark(field.Remark, fund_transfer::ItemText(*this, kRemarkEdit));
   account::StoreText(field.Exchange, type == kGlobalFuturesBit ? "" : "HKF");
 }
 
@@ -485,12 +467,8 @@ void CCashVoucherDlg::CashVoucherSubmit() {
 }
 
 void CCashVoucherDlg::OnRspVoucherCreate(const boost::shared_ptr<CAPITrait>& handle, Closure* closure) {
-  if (!handle) return;
-  if (handle->m_pRspError != nullptr) {
-    if (closure != nullptr) *closure = boost::bind(&CCashVoucherDlg::EnableSubmitBtn, this);
-    account::ThrowIfError(handle);
-  }
-  if (closure != nullptr) *closure = boost::bind(&CCashVoucherDlg::ClearData, this);
+  fund_transfer::AnswerVoucherCreate(handle, closure, boost::bind(&CCashVoucherDlg::EnableSubmitBtn, this),
+                                     boost::bind(&CCashVoucherDlg::ClearData, this));
 }
 
 void CCashVoucherDlg::ClearData() {

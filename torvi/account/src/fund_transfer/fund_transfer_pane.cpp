@@ -66,13 +66,6 @@ CString CodeInParentheses(const CString& text) {
   return open >= 0 ? head.Mid(open + 1) : head;
 }
 
-template <std::size_t N>
-void StoreWide(char16_t (&field)[N], const CString& text) {
-  std::memset(field, 0, sizeof(field));
-  const int length = std::min(text.GetLength(), static_cast<int>(N) - 1);
-  std::memcpy(field, text.GetString(), static_cast<std::size_t>(length) * sizeof(char16_t));
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CFundTransferPane, CRCPaneDialog)
@@ -150,19 +143,10 @@ void CFundTransferPane::InitDlgData() {
   FillCurrencyCombox(language);
   m_ActionList.SetCurSel(0);
   OnCbnSelchangeComboAction();
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  m_AmountEdit.GetDefaultCharFormat(format);
-  m_AmountEdit.SetDecimalDigitFont(format);
-  format.yHeight -= 25;
-  m_AmountEdit.SetFractionalDigitFont(format);
-  m_AmountEdit.SetShowLeadingZero(TRUE);
-  m_AmountEdit.SetDecimalDigitCount(12);
-  m_AmountEdit.SetFractionalDigitCount(2);
+  fund_transfer::SetUpAmountEdit(m_AmountEdit);
   m_AmountEdit.SetSpinButtonCtrl(TRUE);
   m_AmountEdit.SetIncrementCount(10.0);
   m_AmountEdit.SetCanNegativeValue(FALSE);
-  m_AmountEdit.SetValue(0);
   m_StatusList.ResetContent();
   m_StatusList.AddString(fund_transfer::kWaitingWords[language]);
   m_StatusList.SetCurSel(0);
@@ -414,12 +398,10 @@ void CFundTransferPane::ReqBankAvaliableBalance() {
 
 void CFundTransferPane::OnRsp_client_margin_queryvalue_rsp(const boost::shared_ptr<CAPITrait>& handle,
                                                           Closure* closure) {
-  if (!handle || closure == nullptr) return;
-  const auto* reply = account::ReplyOf<ClientMarginQueryValueRsp>(handle);
-  if (reply == nullptr) return;
-  char text[64];
-  std::snprintf(text, sizeof(text), "%.2f", reply->PossibleWithdrawAmount);
-  *closure = boost::bind(&CFundTransferPane::SetAvaliableBalanceVale, this, CString(text));
+  CString text;
+  if (closure != nullptr && fund_transfer::WithdrawableText(handle, &text)) {
+    *closure = boost::bind(&CFundTransferPane::SetAvaliableBalanceVale, this, text);
+  }
 }
 
 void CFundTransferPane::OnRsp_HandleFundQueryCashBalance(const boost::shared_ptr<CAPITrait>& handle, Closure* closure) {
@@ -523,7 +505,7 @@ void CFundTransferPane::CashVoucherSubmit() {
   field.VoucherStatus = 1;
   const int source = m_DetailsList.GetCurSel();
   field.VoucherSrc = source >= 0 && source <= 2 ? source + 1 : 0;
-  StoreWide(field.Remark, fund_transfer::ItemText(*this, kRemarkEdit));
+  fund_transfer::StoreRemark(field.Remark, fund_transfer::ItemText(*this, kRemarkEdit));
   account::StoreText(field.Exchange, "HKF");
   if (const BankAccount* bank = SelectedBank()) account::StoreText(field.BankAccountNo, TextOf(bank->BankAccountID));
   account::StoreText(field.BankAccountCurrency, GetBankAccCCYStr());
@@ -534,12 +516,8 @@ void CFundTransferPane::CashVoucherSubmit() {
 }
 
 void CFundTransferPane::OnRspVoucherCreate(const boost::shared_ptr<CAPITrait>& handle, Closure* closure) {
-  if (!handle) return;
-  if (handle->m_pRspError != nullptr) {
-    if (closure != nullptr) *closure = boost::bind(&CFundTransferPane::EnableSubmitBtn, this);
-    account::ThrowIfError(handle);
-  }
-  if (closure != nullptr) *closure = boost::bind(&CFundTransferPane::ClearData, this);
+  fund_transfer::AnswerVoucherCreate(handle, closure, boost::bind(&CFundTransferPane::EnableSubmitBtn, this),
+                                     boost::bind(&CFundTransferPane::ClearData, this));
 }
 
 void CFundTransferPane::ClearData() {

@@ -1,5 +1,6 @@
 #include "fund_transfer/voucher_pane_look.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "fund_transfer/fund_transfer_ids.h"
@@ -7,7 +8,10 @@
 #include "mfc/dc.h"
 #include "mfc/string_conversion.h"
 #include "mfc/wnd.h"
+#include "account_reply_helpers.h"
 #include "module/account_strings.h"
+#include "torviapi/replies/margin_query_replies.h"
+#include "ui/widgets/ox_numeric_rich_edit.h"
 #include "win32/message.h"
 #include "mfc/win_app.h"
 #include "win32/window.h"
@@ -94,6 +98,40 @@ void TranslatePaneControls(CWnd& pane, std::initializer_list<UINT> except) {
       if (!text.IsEmpty()) child->SetWindowText(text.GetString());
     }
   }
+}
+
+void SetUpAmountEdit(COXNumericRichEdit& edit) {
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof(format);
+  edit.GetDefaultCharFormat(format);
+  edit.SetDecimalDigitFont(format);
+  format.yHeight -= 25;
+  edit.SetFractionalDigitFont(format);
+  edit.SetShowLeadingZero(TRUE);
+  edit.SetDecimalDigitCount(12);
+  edit.SetFractionalDigitCount(2);
+  edit.SetValue(0);
+}
+
+void AnswerVoucherCreate(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure,
+                         const boost::function<void()>& on_error, const boost::function<void()>& on_success) {
+  if (!handle) return;
+  if (handle->m_pRspError != nullptr) {
+    // The closure still runs after the error is shown, and gives Submit back.
+    if (closure != nullptr) *closure = on_error;
+    account::ThrowIfError(handle);
+  }
+  if (closure != nullptr) *closure = on_success;
+}
+
+bool WithdrawableText(const boost::shared_ptr<CAPITrait>& handle, CString* text) {
+  if (!handle) return false;
+  const auto* reply = account::ReplyOf<ClientMarginQueryValueRsp>(handle);
+  if (reply == nullptr) return false;
+  char buffer[64];
+  std::snprintf(buffer, sizeof(buffer), "%.2f", reply->PossibleWithdrawAmount);
+  *text = CString(buffer);
+  return true;
 }
 
 }  // namespace fund_transfer

@@ -5,14 +5,21 @@
 #ifndef ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
 #define ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
 
+class CAPITrait;
 class CComboBox;
 class CDC;
+class COXNumericRichEdit;
 class CWnd;
 
 namespace fund_transfer {
@@ -42,6 +49,24 @@ CString ItemText(CWnd& pane, UINT id);
 // Each "STATIC", "DIALOG" or "BUTTON" child of `pane` but those of `except` takes the text
 // numbered by its control id, where there is one.
 void TranslatePaneControls(CWnd& pane, std::initializer_list<UINT> except);
+
+// The amount edit of both panes: its character formats (the fraction 25 twips smaller), the
+// leading zero, 12 whole and 2 fraction digits, and 0.
+void SetUpAmountEdit(COXNumericRichEdit& edit);
+// A remark into its wide field, cut at a character, the rest of the field zero.
+template <std::size_t N>
+void StoreRemark(char16_t (&field)[N], const CString& text) {
+  std::memset(field, 0, sizeof(field));
+  const int length = std::min(text.GetLength(), static_cast<int>(N) - 1);
+  std::memcpy(field, text.GetString(), static_cast<std::size_t>(length) * sizeof(char16_t));
+}
+// API thread: the create reply's closure, `on_error` with the error thrown after it for an
+// error reply, `on_success` otherwise.
+void AnswerVoucherCreate(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure,
+                         const boost::function<void()>& on_error, const boost::function<void()>& on_success);
+// API thread: the withdrawable amount of a CLIENT_MARGIN_QUERYVALUE reply as "%.2f"; false
+// for a handle without that reply.
+bool WithdrawableText(const boost::shared_ptr<CAPITrait>& handle, CString* text);
 
 }  // namespace fund_transfer
 
