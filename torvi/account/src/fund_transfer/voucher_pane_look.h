@@ -53,11 +53,13 @@ void TranslatePaneControls(CWnd& pane, std::initializer_list<UINT> except);
 // The amount edit of both panes: its character formats (the fraction 25 twips smaller), the
 // leading zero, 12 whole and 2 fraction digits, and 0.
 void SetUpAmountEdit(COXNumericRichEdit& edit);
-// A remark into its wide field, cut at a character, the rest of the field zero.
+// A remark into its wide field, the rest of the field zero; a text too long is cut at a
+// character, never between the halves of a surrogate pair.
 template <std::size_t N>
 void StoreRemark(char16_t (&field)[N], const CString& text) {
   std::memset(field, 0, sizeof(field));
-  const int length = std::min(text.GetLength(), static_cast<int>(N) - 1);
+  int length = std::min(text.GetLength(), static_cast<int>(N) - 1);
+  if (length < text.GetLength() && length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
   std::memcpy(field, text.GetString(), static_cast<std::size_t>(length) * sizeof(char16_t));
 }
 // API thread: the create reply's closure, `on_error` with the error thrown after it for an
