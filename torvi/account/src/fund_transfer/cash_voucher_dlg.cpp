@@ -152,7 +152,7 @@ void CCashVoucherDlg::InitDlgData() {
   m_ActionList.ResetContent();
   m_ActionList.AddString(fund_transfer::kDepositWords[language]);
   m_ActionList.AddString(fund_transfer::kWithdrawalWords[language]);
-  m_ActionList.SetCurSel(kDeposit);
+  m_ActionList.SetCurSel(kDepositAction);
   OnCbnSelchangeComboAction();
 
   fund_transfer::SetUpAmountEdit(m_AmountEdit);
@@ -188,7 +188,7 @@ void CCashVoucherDlg::OnCbnSelchangeComboAccountid() {
   m_AccountTypes.clear();
   if (m_AccountTypeList.GetSafeHwnd() != nullptr) m_AccountTypeList.ResetContent();
   if (m_CurrencyList.GetSafeHwnd() != nullptr) m_CurrencyList.ResetContent();
-  if (m_ActionList.GetSafeHwnd() != nullptr && m_ActionList.GetCount() > 0) m_ActionList.SetCurSel(kDeposit);
+  if (m_ActionList.GetSafeHwnd() != nullptr && m_ActionList.GetCount() > 0) m_ActionList.SetCurSel(kDepositAction);
   ShowItem(kStatusList, true);
   ShowItem(kBalanceText, false);
   SetDlgItemText(kBalanceLabel, fund_transfer::kApproveVoucherWords[LanguageNow()]);
@@ -310,10 +310,10 @@ int CCashVoucherDlg::ActionOf() const {
   return m_ActionList.GetSafeHwnd() != nullptr ? m_ActionList.GetCurSel() : CB_ERR;
 }
 
-bool CCashVoucherDlg::IsWithdrawal() const { return ActionOf() == kWithdrawal; }
+bool CCashVoucherDlg::IsWithdrawal() const { return ActionOf() == kWithdrawalAction; }
 
 void CCashVoucherDlg::OnCbnSelchangeComboAcctype() {
-  if (ActionOf() == kTransfer) FillDetails();
+  if (ActionOf() == kTransferAction) FillDetails();
   FillCurrencies(false);
   OnCbnSelchangeComboAction();
 }
@@ -322,7 +322,7 @@ void CCashVoucherDlg::FillDetails() {
   if (m_DetailsList.GetSafeHwnd() == nullptr) return;
   const int language = LanguageNow();
   m_DetailsList.ResetContent();
-  if (ActionOf() == kTransfer) {
+  if (ActionOf() == kTransferAction) {
     const int type = GetSelectedAccountType();
     if (type == kFuturesBit) m_DetailsList.AddString(fund_transfer::kFuturesToOptionsWords[language]);
     if (type == kStockOptionsBit) m_DetailsList.AddString(fund_transfer::kOptionsToFuturesWords[language]);
@@ -336,7 +336,7 @@ void CCashVoucherDlg::FillDetails() {
 
 void CCashVoucherDlg::OnCbnSelchangeComboAction() {
   const int action = ActionOf();
-  const bool deposit = action != kWithdrawal && action != kTransfer;
+  const bool deposit = action != kWithdrawalAction && action != kTransferAction;
   ShowItem(kStatusList, deposit);
   ShowItem(kBalanceText, !deposit);
   FillDetails();

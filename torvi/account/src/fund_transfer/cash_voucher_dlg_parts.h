@@ -12,7 +12,7 @@ inline constexpr COLORREF kWithdrawalLabel = RGB(233, 189, 180);
 inline constexpr COLORREF kWithdrawalValue = RGB(233, 132, 134);
 
 // The action list's entries; a transfer is handled but never offered.
-enum Action { kDeposit = 0, kWithdrawal = 1, kTransfer = 2 };
+enum Action { kDepositAction = 0, kWithdrawalAction = 1, kTransferAction = 2 };
 
 }  // namespace cash_voucher_dlg
 

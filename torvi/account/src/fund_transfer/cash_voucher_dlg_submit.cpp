@@ -86,7 +86,7 @@ void CCashVoucherDlg::BuildVoucherRequest(ClientVoucherRequestCreateField& field
   const int type = GetSelectedAccountType();
   account::StoreText(field.AccountType, type == kFuturesBit ? "FIO" : type == kStockOptionsBit ? "EO" : "GFIO");
   account::StoreText(field.Currency, GetCurrencyStr());
-  field.VoucherType = ActionOf() == kDeposit ? 1 : 2;
+  field.VoucherType = ActionOf() == kDepositAction ? 1 : 2;
   field.Amount = m_dAmount;
   // The whole user id, as far as the field holds it.
   account::StoreText(field.RequestBy, TextOf(CCommData::GetInstance()->m_UserLogin.AccountID));
@@ -132,7 +132,7 @@ void CCashVoucherDlg::ClearData() {
 }
 
 void CCashVoucherDlg::Resetconfig() {
-  m_ActionList.SetCurSel(kDeposit);
+  m_ActionList.SetCurSel(kDepositAction);
   OnCbnSelchangeComboAction();
   m_dAmount = 0;
   m_AmountEdit.SetValue(0);
@@ -266,7 +266,7 @@ void CCashVoucherDlg::SetLang(int language) {
   m_ActionList.ResetContent();
   m_ActionList.AddString(fund_transfer::kDepositWords[index]);
   m_ActionList.AddString(fund_transfer::kWithdrawalWords[index]);
-  m_ActionList.SetCurSel(action >= 0 ? action : kDeposit);
+  m_ActionList.SetCurSel(action >= 0 ? action : kDepositAction);
   const int status = m_StatusList.GetCurSel();
   m_StatusList.ResetContent();
   m_StatusList.AddString(fund_transfer::kWaitingWords[index]);

@@ -168,7 +168,7 @@ int CFundTransferPane::LanguageNow() const {
 
 int CFundTransferPane::DirectionOf() const {
   const int selected = m_ActionList.GetSafeHwnd() != nullptr ? m_ActionList.GetCurSel() : CB_ERR;
-  return selected == kDeposit || selected == kWithdrawal ? selected : kNoDirection;
+  return selected == kDepositDirection || selected == kWithdrawalDirection ? selected : kNoDirection;
 }
 
 // Boxes ------------------------------------------------------------------------------------
@@ -350,7 +350,7 @@ void CFundTransferPane::OnCbnSelchangeComboAction() {
   m_DetailsList.SetCurSel(-1);
   FillDetails(LanguageNow());
   m_DetailsList.SetCurSel(0);
-  if (direction == kDeposit) {
+  if (direction == kDepositDirection) {
     SetDlgItemText(kBalanceLabel, fund_transfer::kBankBalanceWords[LanguageNow()]);
     ReqBankAvaliableBalance();
   } else {
@@ -360,8 +360,8 @@ void CFundTransferPane::OnCbnSelchangeComboAction() {
 }
 
 void CFundTransferPane::OnCbnSelchangeComboBankAccType() {
-  if (DirectionOf() == kDeposit) ReqBankAvaliableBalance();
-  if (DirectionOf() == kWithdrawal) ReqAccountBuyingPower();
+  if (DirectionOf() == kDepositDirection) ReqBankAvaliableBalance();
+  if (DirectionOf() == kWithdrawalDirection) ReqAccountBuyingPower();
   SetCurrencyType(m_BankList.GetCurSel(), true);
 }
 
@@ -421,8 +421,8 @@ void CFundTransferPane::OnButtonRefresh() {
   m_nRefreshLocked = 1;
   if (CWnd* refresh = GetDlgItem(kRefreshButton)) refresh->EnableWindow(FALSE);
   SetTimer(kRefreshTimer, 1000, nullptr);
-  if (DirectionOf() == kDeposit) ReqBankAvaliableBalance();
-  if (DirectionOf() == kWithdrawal) ReqAccountBuyingPower();
+  if (DirectionOf() == kDepositDirection) ReqBankAvaliableBalance();
+  if (DirectionOf() == kWithdrawalDirection) ReqAccountBuyingPower();
 }
 
 void CFundTransferPane::OnTimer(UINT_PTR nIDEvent) {

@@ -10,7 +10,7 @@ inline constexpr COLORREF kValueColour = RGB(156, 183, 254);
 inline constexpr COLORREF kLabelColour = RGB(218, 225, 252);
 
 // The direction list's entries.
-enum Direction { kNoDirection = 0, kDeposit = 1, kWithdrawal = 2 };
+enum Direction { kNoDirection = 0, kDepositDirection = 1, kWithdrawalDirection = 2 };
 
 }  // namespace fund_transfer_pane
 
