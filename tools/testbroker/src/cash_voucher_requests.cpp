@@ -4,7 +4,10 @@
 // AEs, and the AE's decisions. A decision changes the voucher and is pushed as VOUCHER_PUSH to
 // the sessions of users who hold the account, and as CLIENT_VOUCHER_PUSH to those registered
 // for the account; the control commands fail the next decision and create a pending voucher.
+// A client's new voucher (CLIENT_VOUCHER_REQUESTCREATE, HANDLEFUND_TRANSFER_CREATE for a fund
+// transfer) is a pending voucher of its own account, pushed the same way.
 #include <charconv>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,6 +240,33 @@ void DecideVoucher(TradeRequest& request, bool fund_transfer) {
 void ClientVoucherRequestHandle(TradeRequest& request) { DecideVoucher(request, false); }
 void HandleFundTransferHandle(TradeRequest& request) { DecideVoucher(request, true); }
 
+// A client's voucher as asked: of an account the user holds, for an amount above 0.
+void CreateRequestedVoucher(TradeRequest& request) {
+  const std::string account = request.message.Get("AccountID");
+  const double amount = std::atof(request.message.Get("Amount").c_str());
+  if (!request.session.OwnsAccount(account)) {
+    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    return;
+  }
+  if (!(amount > 0)) {
+    request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
+    return;
+  }
+  SeedCashVoucher& voucher =
+      request.context.cash_vouchers().Create(account, request.message.Get("AccountType"),
+                                             request.message.GetInt("VoucherType"), amount, request.message.Get("RequestBy"));
+  voucher.to_account_type = request.message.Get("ToAccountType");
+  if (!request.message.Get("Currency").empty()) voucher.currency = request.message.Get("Currency");
+  voucher.source = request.message.GetInt("VoucherSrc", 1);
+  voucher.remark = Utf8FromGbk(request.message.Get("Remark"));
+  voucher.request_by_flag = 1;
+  const SeedCashVoucher made = voucher;
+  AnswerElement answer = Single(request);
+  answer.Set("Result", 1).Set("VoucherNo", made.voucher_no);
+  Answer(request, answer);
+  PublishVoucher(request.context, made);
+}
+
 struct CashVoucherRequestEntry {
   const char* name;
   RequestHandler handler;
@@ -251,6 +281,8 @@ constexpr CashVoucherRequestEntry kCashVoucherRequests[] = {
     {"HANDLING_AE_LIST", &HandlingAeList},
     {"CLIENT_VOUCHER_REQUESTHANDLE", &ClientVoucherRequestHandle},
     {"HANDLEFUND_TRANSFER_HANDLE", &HandleFundTransferHandle},
+    {"CLIENT_VOUCHER_REQUESTCREATE", &CreateRequestedVoucher},
+    {"HANDLEFUND_TRANSFER_CREATE", &CreateRequestedVoucher},
 };
 
 bool ReadNumber(const std::string& word, double* value) {

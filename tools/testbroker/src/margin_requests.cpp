@@ -62,7 +62,9 @@ void ClientMarginQueryValue(TradeRequest& request) {
       .Set("CashIO", book && base ? book->cash - account->cash : 0.0)
       .Set("CreditLimit", account->credit_limit)
       .Set("TransactionAmount", 0.0)
-      .Set("EqtHKD_MaxMargin", 1000.0);
+      .Set("EqtHKD_MaxMargin", 1000.0)
+      // What a withdrawal may take: the open balance less the margin in use.
+      .Set("PossibleWithdrawAmount", open_balance - 1000.0);
   if (margin_type == kSingleCurrencyFutures) {
     answer.Set("Currency", currency).Set("Exchange", request.message.Get("Exchange"));
   }

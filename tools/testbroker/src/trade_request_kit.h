@@ -112,6 +112,9 @@ RequestHandler FindSymbolClassRequestHandler(const std::string& name);
 // The cash voucher lists, decisions and export marks and the handling AEs
 // (cash_voucher_requests.cpp); null for another message.
 RequestHandler FindCashVoucherRequestHandler(const std::string& name);
+// The bank balance and the instrument transfers between collateral accounts
+// (fund_transfer_requests.cpp); null for another message.
+RequestHandler FindFundTransferRequestHandler(const std::string& name);
 // The future an option chain follows (option_underlying_requests.cpp); null for another.
 RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 

@@ -448,6 +448,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;
+  if (RequestHandler transfer = FindFundTransferRequestHandler(name)) return transfer;
   if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
   if (RequestHandler user_master = FindUserMasterRequestHandler(name)) return user_master;

@@ -8,6 +8,9 @@
 #include "admin/user_master_miles.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "account/fund_transfer/cash_voucher_dlg.h"
+#include "account/fund_transfer/instrument_transfer_history_pane.h"
+#include "account/fund_transfer/instrument_transfer_pane.h"
 #include "child_order/child_order_module.h"
 #include "common_api/safe_close.h"
 #include "depth_ladder/adv_price_depth_pane.h"
@@ -195,7 +198,10 @@ TorviModuleHooks ProgramModuleHooks() {
                                     }},
                 .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
+                .cash_voucher = {.runtime_class = RUNTIME_CLASS(CCashVoucherDlg)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
+                .instrument_transfer = {.runtime_class = RUNTIME_CLASS(InstrumentTransferPane)},
+                .instrument_transfer_history = {.runtime_class = RUNTIME_CLASS(CInstrumentTransferHistoryPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
                 .user_master_detail = {.runtime_class = RUNTIME_CLASS(CUserMasterMiles),
                                        .set_text =

@@ -18,6 +18,7 @@
 #include "testbroker/credit_holds.h"
 #include "testbroker/fault_switches.h"
 #include "testbroker/held_replies.h"
+#include "testbroker/instrument_transfer_book.h"
 #include "testbroker/price_stamps.h"
 #include "testbroker/seed_data.h"
 
@@ -58,6 +59,8 @@ class BrokerContext {
   std::vector<std::string>& margin_call_report() { return margin_call_report_; }
   // The accounts' stock holdings, from the seed, with the covers created since.
   std::vector<SeedStockHolding>& stock_holdings() { return stock_holdings_; }
+  // The shares moved between the collateral accounts, and the transfers asked for.
+  InstrumentTransferBook& instrument_transfers() { return instrument_transfers_; }
   // Whether a FOREX_RATE_PUSH registration hears its rate at once (off: only on command).
   bool& push_rates_on_registration() { return push_rates_on_registration_; }
   // A currency whose rate a registration never hears at once; empty for none.
@@ -122,6 +125,7 @@ class BrokerContext {
   HeldReplies held_answers_;
   std::vector<std::string> margin_call_report_;
   std::vector<SeedStockHolding> stock_holdings_;
+  InstrumentTransferBook instrument_transfers_;
   bool push_rates_on_registration_ = false;
   std::string withheld_rate_;
   std::vector<OpenPositionEntry> open_positions_;

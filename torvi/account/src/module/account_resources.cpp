@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "event_popup/event_popup_ids.h"
+#include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/image_loader.h"
@@ -22,6 +23,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/cash_voucher_texts.inc"
 #include "module/balances_texts.inc"
 #include "module/client_info_texts.inc"
+#include "module/fund_transfer_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -35,6 +37,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/cash_voucher_details_pictures.inc"
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
 #include "client_info/client_info_templates.inc"
+#include "fund_transfer/fund_transfer_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -51,6 +54,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCashVoucherExportControls)},
     CLIENT_INFO_DIALOG_TEMPLATES,
+    FUND_TRANSFER_DIALOG_TEMPLATES,
 };
 
 constexpr TorviImageResource kImages[] = {
