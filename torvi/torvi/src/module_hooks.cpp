@@ -8,6 +8,7 @@
 #include "admin/user_master_miles.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "account/instrument_voucher/instrument_voucher_approval_tab_pane.h"
 #include "child_order/child_order_module.h"
 #include "common_api/safe_close.h"
 #include "depth_ladder/adv_price_depth_pane.h"
@@ -195,6 +196,7 @@ TorviModuleHooks ProgramModuleHooks() {
                                     }},
                 .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
+                .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
                 .user_master_detail = {.runtime_class = RUNTIME_CLASS(CUserMasterMiles),

@@ -22,6 +22,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/cash_voucher_texts.inc"
 #include "module/balances_texts.inc"
 #include "module/client_info_texts.inc"
+#include "module/instrument_voucher_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -35,6 +36,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/cash_voucher_details_pictures.inc"
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
 #include "client_info/client_info_templates.inc"
+#include "instrument_voucher/instrument_voucher_approval_template.inc"
+#include "instrument_voucher/instrument_voucher_history_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -51,6 +54,10 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCashVoucherExportControls)},
     CLIENT_INFO_DIALOG_TEMPLATES,
+    {.id = 11597, .style = WS_CHILD, .cx = 412, .cy = 192, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kInstrumentVoucherApprovalControls)},
+    {.id = 11598, .style = WS_CHILD, .cx = 511, .cy = 180, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kInstrumentVoucherHistoryControls)},
 };
 
 constexpr TorviImageResource kImages[] = {

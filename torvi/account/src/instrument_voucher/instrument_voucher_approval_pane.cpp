@@ -1,0 +1,276 @@
+#include "account/instrument_voucher/instrument_voucher_approval_pane.h"
+
+#include <boost/bind/bind.hpp>
+#include <boost/function.hpp>
+#include <boost/make_shared.hpp>
+
+#include "account/instrument_voucher/instrument_voucher_modes.h"
+#include "account/voucher_grid_mode.h"
+#include "account_record_text.h"
+#include "cash_voucher/cash_voucher_columns.h"
+#include "cash_voucher/cash_voucher_texts.h"
+#include "config_store/config_data.h"
+#include "instrument_voucher/instrument_voucher_columns.h"
+#include "instrument_voucher/instrument_voucher_texts.h"
+#include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
+#include "module/account_strings.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/grid_task_process_strategy.h"
+#include "ui/grid/traits/grid_column_trait_3d_string_cell.h"
+#include "ui/panes/popup_frames.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/listview.h"
+
+using boost::placeholders::_1;
+using boost::placeholders::_2;
+
+namespace {
+
+using Voucher = InstrumentVoucherApprovalPane::Voucher;
+using ApprovalButtonCell = CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>>;
+
+enum ApprovalColumn {
+  kApproveColumn = 1,
+  kRejectColumn,
+  kVoucherNoColumn,
+  kStatusColumn,
+  kAccountIdColumn,
+  kAccountNameColumn,
+  kStockCodeColumn,
+  kWithdrawalColumn,
+  kDepositColumn,
+  kRequestByColumn,
+  kDateColumn,
+  kApprovedByColumn,
+  kApprovedAtColumn,
+  kDetailsColumn,
+  kRemarkColumn,
+  kApprovalColumnEnd
+};
+
+// The built-in headings, formats and widths of columns 1 to 15.
+constexpr account::InstrumentVoucherColumn kApprovalColumns[kApprovalColumnEnd - 1] = {
+    {u"", LVCFMT_CENTER, 75},          {u"", LVCFMT_CENTER, 75},
+    {u"VoucherNo", LVCFMT_LEFT, -1},   {u"Status", LVCFMT_LEFT, 80},
+    {u"Account ID", LVCFMT_LEFT, -1},  {u"Account Name", LVCFMT_LEFT, -1},
+    {u"Stock Code", LVCFMT_LEFT, -1},  {u"Withdrawal", LVCFMT_RIGHT, -1},
+    {u"Deposit", LVCFMT_RIGHT, -1},    {u"RequestBy", LVCFMT_LEFT, -1},
+    {u"Date", LVCFMT_LEFT, -1},        {u"App/Rej By", LVCFMT_LEFT, -1},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"Details", LVCFMT_LEFT, -1},
+    {u"Remark", LVCFMT_LEFT, -1},
+};
+
+// A button cell's command: the function it was given, for the grid and the row.
+class CGridColumnButtonCommandDelegate : public CGridColumnButtonCommand {
+ public:
+  using Function = boost::function<void(CGridListCtrlEx&, int)>;
+  explicit CGridColumnButtonCommandDelegate(Function function) : m_fnExecute(function) {}
+  ~CGridColumnButtonCommandDelegate() override { m_fnExecute.clear(); }
+
+  void Execute(CGridListCtrlEx& grid, int row) override {
+    if (m_fnExecute) m_fnExecute(grid, row);
+  }
+
+ private:
+  Function m_fnExecute;
+};
+
+CGridColumnTrait* ApprovalButton(InstrumentVoucherApprovalPane* pane, bool approve) {
+  auto* trait = ApprovalButtonCell::CreateInstance();
+  trait->SetCommand(boost::make_shared<CGridColumnButtonCommandDelegate>(
+      boost::bind(&InstrumentVoucherApprovalPane::OnHandleClick, pane, _1, _2, approve)));
+  LOGFONTW font = account::CashVoucherHeavyFont();
+  trait->SetFont(&font);
+  trait->SetRowColor(RGB(0, 0, 0), approve ? RGB(153, 204, 0) : RGB(255, 89, 89));
+  return trait;
+}
+
+CString ApprovalCaption(const InstrumentVoucher& voucher, bool approve) {
+  if (voucher.CanHandle()) {
+    return account::LoadAccountString(approve ? account::kApproveCaptionText : account::kRejectCaptionText);
+  }
+  if (approve ? voucher.IsApproveSent() : voucher.IsRejectSent()) {
+    return account::LoadAccountString(account::kHandlingCaptionText);
+  }
+  return CString();
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(InstrumentVoucherApprovalPane, CPaneDialog)
+
+BEGIN_MESSAGE_MAP(InstrumentVoucherApprovalPane, CPaneDialog)
+  ON_WM_CREATE()
+  ON_MESSAGE(WM_INITDIALOG, &InstrumentVoucherApprovalPane::HandleInitDialog)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+InstrumentVoucherApprovalPane::InstrumentVoucherApprovalPane() : m_pMode(new InstrumentVoucherApprovalMode) {}
+
+InstrumentVoucherApprovalPane::~InstrumentVoucherApprovalPane() = default;
+
+BOOL InstrumentVoucherApprovalPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
+  return CPaneDialog::Create(title, parent, FALSE, kTemplate, style, id);
+}
+
+void InstrumentVoucherApprovalPane::DoDataExchange(CDataExchange* pDX) {
+  CPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kListControl, m_wndList);
+}
+
+int InstrumentVoucherApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
+  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
+  return 0;
+}
+
+void InstrumentVoucherApprovalPane::OnSize(UINT nType, int cx, int cy) {
+  CPaneDialog::OnSize(nType, cx, cy);
+  account::FitCashVoucherList(*this, m_wndList);
+}
+
+LRESULT InstrumentVoucherApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
+  CPaneDialog::HandleInitDialog(wParam, lParam);
+  InitGrid();
+  m_pMode->SetVoucherCallback(boost::bind(&InstrumentVoucherApprovalPane::OnVoucherUpdate, this, _1));
+  m_pMode->SetListCallback(boost::bind(&InstrumentVoucherApprovalPane::OnListUpdate, this, _1));
+  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  m_wndList.FitAllColumns(FALSE);
+  m_pMode->RequestList();
+  return 1;
+}
+
+void InstrumentVoucherApprovalPane::InitGrid() {
+  // A second set-up replaces the first mode; the grid takes the new one before it goes.
+  auto mode = std::make_unique<GridMode>(new CGridTaskAsynProcessStrategy);
+  m_wndList.SetMode(mode.get());
+  m_pGridMode = std::move(mode);
+  m_wndList.SetMultiColumnsSorter();
+  m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) {
+    CString text;
+    GetCellText(voucher, column, text);
+    return text;
+  });
+  m_wndList.SetCellMargin(1.2);
+  m_wndList.InsertHiddenLabelColumn();
+  m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
+  const auto status = boost::make_shared<InstrumentVoucherStatusColumnStrategy<InstrumentVoucherApprovalPane>>(this);
+  for (int column = kApproveColumn; column < kApprovalColumnEnd; ++column) {
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    switch (column) {
+      case kApproveColumn:
+        trait = ApprovalButton(this, true);
+        break;
+      case kRejectColumn:
+        trait = ApprovalButton(this, false);
+        break;
+      case kStatusColumn:
+        trait = account::CashVoucherStatusCell(status);
+        break;
+      case kAccountIdColumn:
+      case kStockCodeColumn:
+        trait = new CGridColumnTraitText;
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case kWithdrawalColumn:
+      case kDepositColumn:
+        trait = account::InstrumentVoucherQuantityCell(column == kWithdrawalColumn);
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kRequestByColumn:
+      case kApprovedByColumn:
+      case kDetailsColumn:
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case kDateColumn:
+        trait = new CGridColumnTraitText;
+        break;
+      default:
+        break;
+    }
+    const account::InstrumentVoucherColumn& setup = kApprovalColumns[column - 1];
+    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
+  }
+  ReloadHeadings();
+  m_wndList.FitAllColumns(TRUE);
+  account::SetupCashVoucherColumnProfile(m_wndList, u"list\\InstrumentVoucherApprovalList");
+}
+
+void InstrumentVoucherApprovalPane::ReloadHeadings() {
+  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kInstrumentApprovalHeadingsText),
+                                  kApprovalColumnEnd - 1);
+}
+
+void InstrumentVoucherApprovalPane::SetLang() {
+  if (GetSafeHwnd() == nullptr) return;
+  ReloadHeadings();
+  m_wndList.OnLangChange();
+  m_wndList.FitAllColumns(TRUE);
+}
+
+void InstrumentVoucherApprovalPane::GetCellText(const Voucher& voucher, int column, CString& text) const {
+  if (!voucher) return;
+  switch (column) {
+    case kApproveColumn: text = ApprovalCaption(*voucher, true); break;
+    case kRejectColumn: text = ApprovalCaption(*voucher, false); break;
+    case kVoucherNoColumn: text = account::WideOf(voucher->GetVoucherNo()); break;
+    case kStatusColumn: text = voucher->GetStatusText(); break;
+    case kAccountIdColumn: text = account::WideOf(voucher->GetAccountID()); break;
+    case kAccountNameColumn: text = account::WideOf(voucher->GetAccountName()); break;
+    case kStockCodeColumn: text = account::WideOf(voucher->GetSymbolNo()); break;
+    case kWithdrawalColumn: text = account::WideOf(voucher->GetWithdrawalText()); break;
+    case kDepositColumn: text = account::WideOf(voucher->GetDepositText()); break;
+    case kRequestByColumn: text = account::WideOf(voucher->GetRequestBy()); break;
+    case kDateColumn: text = account::WideOf(voucher->GetDateText()); break;
+    case kApprovedByColumn: text = account::WideOf(voucher->GetApprovalUserID()); break;
+    case kApprovedAtColumn: text = account::WideOf(voucher->GetApprovalDateText()); break;
+    case kDetailsColumn: text = account::WideOf(voucher->GetDetailsText()); break;
+    case kRemarkColumn: text = voucher->GetRemark(); break;
+    default: break;
+  }
+}
+
+Voucher InstrumentVoucherApprovalPane::GetVoucherAt(int row) const {
+  if (!m_pGridMode || row < 0 || row >= m_pGridMode->GetItemCount()) return Voucher();
+  return m_pGridMode->GetItemAt(row);
+}
+
+void InstrumentVoucherApprovalPane::OnListUpdate(boost::shared_ptr<InstruemtVoucherContain> vouchers) {
+  if (m_pGridMode) m_pGridMode->SetVouchers(vouchers);
+}
+
+void InstrumentVoucherApprovalPane::OnVoucherUpdate(Voucher voucher) {
+  if (m_pGridMode) m_pGridMode->PutVoucher(voucher);
+}
+
+void InstrumentVoucherApprovalPane::OnHandleClick(CGridListCtrlEx& grid, int row, bool approve) {
+  const Voucher voucher = GetVoucherAt(row);
+  if (!voucher || !voucher->CanHandle()) return;
+  const CString title =
+      account::LoadAccountString(approve ? account::kApproveConfirmTitleText : account::kRejectConfirmTitleText);
+  const CString text = account::LoadAccountString(approve ? account::kApproveConfirmText : account::kRejectConfirmText);
+  if (TrvMessageBox(grid.GetParent(), title.GetString(), text.GetString(), nullptr, CSize(229, 110),
+                    kTrvMessageBoxConfirm, 1) != 1) {
+    return;
+  }
+  const std::string voucher_no = voucher->GetVoucherNo();
+  GridMode* mode = m_pGridMode.get();
+  // A refusal takes the mark off again: the clone swapped in has none.
+  const auto refused = [mode, voucher_no] { mode->ChangeVoucher(voucher_no, [](InstrumentVoucher&) { return 1; }); };
+  if (!m_pMode->HandleVoucher(voucher, approve, refused)) {
+    TrvMessageBox(grid.GetParent(), title.GetString(),
+                  account::LoadAccountString(account::kInstrumentVoucherTooLongText).GetString(), nullptr,
+                  CSize(229, 110), kTrvMessageBoxOk, 1);
+    return;
+  }
+  mode->ChangeVoucher(voucher_no, [approve](InstrumentVoucher& row) { return row.SetAction(approve); });
+}
+
+void InstrumentVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {
+  m_wndList.Close(visitors);
+  visitors.push_back(m_pMode.get());
+}
