@@ -107,6 +107,9 @@ RequestHandler FindSymbolClassRequestHandler(const std::string& name);
 // The cash voucher lists, decisions and export marks and the handling AEs
 // (cash_voucher_requests.cpp); null for another message.
 RequestHandler FindCashVoucherRequestHandler(const std::string& name);
+// The instrument vouchers' creation, lists, decisions and history
+// (instrument_voucher_requests.cpp); null for another message.
+RequestHandler FindInstrumentVoucherRequestHandler(const std::string& name);
 // The future an option chain follows (option_underlying_requests.cpp); null for another.
 RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 
