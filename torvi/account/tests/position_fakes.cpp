@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "torvi_core/taskmanage.h"
 #include "ui/widget_module.h"
 
 namespace account_testing {
