@@ -258,16 +258,19 @@ void InstrumentVoucherApprovalPane::OnHandleClick(CGridListCtrlEx& grid, int row
     return;
   }
   const std::string voucher_no = voucher->GetVoucherNo();
-  GridMode* mode = m_pGridMode.get();
-  // A refusal takes the mark off again: the clone swapped in has none.
-  const auto refused = [mode, voucher_no] { mode->ChangeVoucher(voucher_no, [](InstrumentVoucher&) { return 1; }); };
+  const auto refused = boost::bind(&InstrumentVoucherApprovalPane::OnDecisionRefused, this, voucher_no);
   if (!m_pMode->HandleVoucher(voucher, approve, refused)) {
     TrvMessageBox(grid.GetParent(), title.GetString(),
                   account::LoadAccountString(account::kInstrumentVoucherTooLongText).GetString(), nullptr,
                   CSize(229, 110), kTrvMessageBoxOk, 1);
     return;
   }
-  mode->ChangeVoucher(voucher_no, [approve](InstrumentVoucher& row) { return row.SetAction(approve); });
+  m_pGridMode->ChangeVoucher(voucher_no, [approve](InstrumentVoucher& row) { return row.SetAction(approve); });
+}
+
+void InstrumentVoucherApprovalPane::OnDecisionRefused(const std::string& voucher_no) {
+  // The clone swapped in carries no mark.
+  if (m_pGridMode) m_pGridMode->ChangeVoucher(voucher_no, [](InstrumentVoucher&) { return 1; });
 }
 
 void InstrumentVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {

@@ -51,6 +51,9 @@ class InstrumentVoucherApprovalPane : public CPaneDialog {
   // The button of column 1 (approve) or 2 (reject) of the row: confirmed, the decision is
   // sent and the row marked.
   void OnHandleClick(CGridListCtrlEx& grid, int row, bool approve);
+  // The server refused the decision on the voucher: its row loses the mark, its buttons live
+  // again.
+  void OnDecisionRefused(const std::string& voucher_no);
 
   CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
 
