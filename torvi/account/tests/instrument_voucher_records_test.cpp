@@ -49,6 +49,8 @@ TEST_F(InstrumentVoucherRecordTest, ListRowsFillTheirTexts) {
            Case{2, -5, 3, "0", "-5", "", "Rejected", RGB(123, 123, 192), ""},
            Case{1, 1234567, 4, "00000000000000", "", "1234567", "Cancelled", 0xFFFFFFFF, ""},
            Case{2, 7, 9, "", "7", "", "", 0xFFFFFFFF, ""},
+           // A stamp of another length goes through the display form.
+           Case{1, 8, 2, "20240302", "", "8", "Approved", RGB(0, 0, 255), "2024-03-02 00:00:00"},
        }) {
     const Voucher voucher = FromList(InstrumentListRow("V1", "A1", c.type, c.share, c.status, c.approved_at));
     SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.share) + " " + std::to_string(c.status));

@@ -1,5 +1,8 @@
 #include "account/instrument_voucher/instrument_voucher.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <boost/make_shared.hpp>
 
 #include "account/account_date_texts.h"
@@ -12,9 +15,20 @@
 
 namespace {
 
-// A server's digit stamp as "YYYY-MM-DD hh:mm:ss"; empty for an empty or zero stamp.
+// A server's digit stamp as "YYYY-MM-DD hh:mm:ss"; empty for an empty or zero stamp. The
+// servers' stamp of 14 digits is laid out as it stands, which is what the display form makes
+// of it; any other text goes through the display form.
 template <std::size_t N>
 std::string InstrumentVoucherDateText(const char (&stamp)[N]) {
+  const std::size_t length = strnlen(stamp, N);
+  const bool digits = length == 14 && std::all_of(stamp, stamp + length, [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && std::any_of(stamp, stamp + length, [](char c) { return c != '0'; })) {
+    std::string text;
+    text.reserve(19);
+    text.append(stamp, 4).append(1, '-').append(stamp + 4, 2).append(1, '-').append(stamp + 6, 2);
+    text.append(1, ' ').append(stamp + 8, 2).append(1, ':').append(stamp + 10, 2).append(1, ':').append(stamp + 12, 2);
+    return text;
+  }
   const CString wide = account::WideOf(stamp);
   return account::VoucherWireText(FormatDateTimeByType(wide.GetString(), 0));
 }
