@@ -9,6 +9,7 @@
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
 #include "account/instrument_voucher/instrument_voucher_approval_tab_pane.h"
+#include "account/instrument_voucher/instrument_voucher_pane.h"
 #include "child_order/child_order_module.h"
 #include "common_api/safe_close.h"
 #include "depth_ladder/adv_price_depth_pane.h"
@@ -196,6 +197,7 @@ TorviModuleHooks ProgramModuleHooks() {
                                     }},
                 .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
+                .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},

@@ -1,6 +1,5 @@
 #include "instrument_voucher/instrument_voucher_columns.h"
 
-#include "account/instrument_voucher/instrument_voucher.h"
 #include "win32/gdi.h"
 
 namespace account {

@@ -12,7 +12,10 @@ inline constexpr UINT kInstrumentHistoryHeadingsText = 1629;
 inline constexpr UINT kInstrumentApprovalTitleText = 1630;
 inline constexpr UINT kInstrumentHistoryTitleText = 1631;
 // A voucher whose number or account is longer than the decision's field.
-inline constexpr UINT kInstrumentVoucherTooLongText = 1632;
+inline constexpr UINT kInstrumentVoucherTooLongText = 1633;
+// A share box that is empty, 0 or beyond the int range; the creation pane's title.
+inline constexpr UINT kInstrumentVoucherShareText = 1637;
+inline constexpr UINT kInstrumentVoucherPaneTitleText = 1644;
 
 }  // namespace account
 

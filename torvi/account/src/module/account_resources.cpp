@@ -38,6 +38,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "client_info/client_info_templates.inc"
 #include "instrument_voucher/instrument_voucher_approval_template.inc"
 #include "instrument_voucher/instrument_voucher_history_template.inc"
+#include "instrument_voucher/instrument_voucher_pane_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -58,6 +59,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kInstrumentVoucherApprovalControls)},
     {.id = 11598, .style = WS_CHILD, .cx = 511, .cy = 180, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kInstrumentVoucherHistoryControls)},
+    {.id = 11596, .style = WS_CHILD, .cx = 194, .cy = 137, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kInstrumentVoucherPaneControls)},
 };
 
 constexpr TorviImageResource kImages[] = {

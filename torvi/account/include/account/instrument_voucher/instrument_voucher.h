@@ -10,8 +10,7 @@
 // held by boost::shared_ptr from then on; a voucher in a grid is never changed: a Clone is
 // changed and swapped in, so a reader of the old pointer keeps its record.
 //
-// Also here: the status colouring of the instrument voucher lists and the 3D cell of their
-// quantity columns, drawn only where the cell has text.
+// Also here: the status colouring of the instrument voucher lists.
 #ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
 #define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
 
@@ -23,9 +22,7 @@
 #include "mfc/c_string.h"
 #include "torviapi/replies/covered_call_transfer_replies.h"
 #include "torviapi/replies/price_alert_voucher_replies.h"
-#include "ui/grid/traits/grid_column_trait_3d_cell.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "win32/listview.h"
 #include "win32/types.h"
 
 struct InstrumentVoucherPushFields;
@@ -135,20 +132,6 @@ class InstrumentVoucherStatusColumnStrategy : public CGridColumnRowColorStrategy
 
  private:
   Owner* m_pOwner;
-};
-
-// A 3D cell drawn as its base draws it only where the cell has text; an empty cell is left
-// to the list's plain drawing (the withdrawal column of a deposit, and the reverse).
-template <class Base>
-class CGridColumnTrait3DNoEmptyStringCell : public Base {
- public:
-  static CGridColumnTrait3DNoEmptyStringCell* CreateInstance() { return new CGridColumnTrait3DNoEmptyStringCell; }
-  ~CGridColumnTrait3DNoEmptyStringCell() override = default;
-
-  void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override {
-    const int row = static_cast<int>(pLVCD->nmcd.dwItemSpec);
-    if (!owner.GetItemText(row, pLVCD->iSubItem).IsEmpty()) Base::OnCustomDraw(owner, pLVCD, pResult);
-  }
 };
 
 #endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
