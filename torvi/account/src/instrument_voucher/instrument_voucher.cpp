@@ -45,20 +45,7 @@ COLORREF InstrumentVoucherStatusColour(int status) {
   return CashVoucherStatusColour(status);
 }
 
-CString InstrumentVoucher::GetStatusText() const {
-  switch (m_nVoucherStatus) {
-    case 1:
-      return account::LoadAccountString(account::kPendingText);
-    case 2:
-      return account::LoadAccountString(account::kApprovedText);
-    case 3:
-      return account::LoadAccountString(account::kRejectedText);
-    case 4:
-      return account::LoadAccountString(account::kCancelledText);
-    default:
-      return CString();
-  }
-}
+CString InstrumentVoucher::GetStatusText() const { return account::VoucherStatusText(m_nVoucherStatus); }
 
 void InstrumentVoucher::SetStatus(int status) {
   m_nVoucherStatus = status;

@@ -1,11 +1,12 @@
 #include "account/instrument_voucher/instrument_voucher_approval_history_pane.h"
 
+#include <iterator>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
 #include "account/instrument_voucher/instrument_voucher_modes.h"
 #include "account/voucher_grid_mode.h"
-#include "account_record_text.h"
 #include "cash_voucher/cash_voucher_columns.h"
 #include "cash_voucher/cash_voucher_texts.h"
 #include "config_store/config_data.h"
@@ -16,9 +17,7 @@
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_row_trait_xp.h"
-#include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "win32/listview.h"
 
@@ -28,29 +27,25 @@ namespace {
 
 using Voucher = InstrumentVoucherApprovalHistoryPane::Voucher;
 
-enum HistoryColumn {
-  kHistoryStatusColumn = 1,
-  kHistoryAccountIdColumn,
-  kHistoryAccountNameColumn,
-  kHistoryStockCodeColumn,
-  kHistoryWithdrawalColumn,
-  kHistoryDepositColumn,
-  kHistoryDateColumn,
-  kHistoryDetailsColumn,
-  kHistoryRequestByColumn,
-  kHistoryRemarkColumn,
-  kHistoryApprovedByColumn,
-  kHistoryApprovedAtColumn,
-  kHistoryColumnEnd
-};
+using Field = account::InstrumentVoucherField;
+using Cell = account::InstrumentVoucherCell;
 
-// The built-in headings, formats and widths of columns 1 to 12.
-constexpr account::InstrumentVoucherColumn kHistoryColumns[kHistoryColumnEnd - 1] = {
-    {u"Status", LVCFMT_LEFT, 80},      {u"Account ID", LVCFMT_LEFT, -1}, {u"Account Name", LVCFMT_LEFT, -1},
-    {u"Stock Code", LVCFMT_LEFT, -1},  {u"Withdrawal", LVCFMT_RIGHT, -1}, {u"Deposit", LVCFMT_RIGHT, -1},
-    {u"Date", LVCFMT_LEFT, -1},        {u"Details", LVCFMT_LEFT, -1},    {u"Request By", LVCFMT_LEFT, -1},
-    {u"Remark", LVCFMT_LEFT, -1},      {u"App/Rej By", LVCFMT_LEFT, -1}, {u"App/Rej Date Time", LVCFMT_LEFT, -1},
+// The built-in headings, formats, widths, texts, cells and filters of columns 1 to 12.
+constexpr account::InstrumentVoucherColumn kHistoryColumns[] = {
+    {u"Status", LVCFMT_LEFT, 80, Field::kStatus, Cell::kStatus, true},
+    {u"Account ID", LVCFMT_LEFT, -1, Field::kAccountId, Cell::kPlain, false},
+    {u"Account Name", LVCFMT_LEFT, -1, Field::kAccountName, Cell::kPlain, false},
+    {u"Stock Code", LVCFMT_LEFT, -1, Field::kStockCode, Cell::kPlain, false},
+    {u"Withdrawal", LVCFMT_RIGHT, -1, Field::kWithdrawal, Cell::kQuantity, false},
+    {u"Deposit", LVCFMT_RIGHT, -1, Field::kDeposit, Cell::kQuantity, false},
+    {u"Date", LVCFMT_LEFT, -1, Field::kDate, Cell::kPlain, false},
+    {u"Details", LVCFMT_LEFT, -1, Field::kDetails, Cell::kPlain, true},
+    {u"Request By", LVCFMT_LEFT, -1, Field::kRequestBy, Cell::kPlain, true},
+    {u"Remark", LVCFMT_LEFT, -1, Field::kRemark, Cell::kPlain, false},
+    {u"App/Rej By", LVCFMT_LEFT, -1, Field::kApprovedBy, Cell::kPlain, true},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1, Field::kApprovedAt, Cell::kPlain, false},
 };
+constexpr int kHistoryColumnCount = static_cast<int>(std::size(kHistoryColumns));
 
 // The request's RequestBy field holds 254 characters.
 constexpr int kRequestByLimit = 254;
@@ -115,38 +110,14 @@ void InstrumentVoucherApprovalHistoryPane::InitGrid() {
   m_wndList.InsertHiddenLabelColumn();
   const auto status =
       boost::make_shared<InstrumentVoucherStatusColumnStrategy<InstrumentVoucherApprovalHistoryPane>>(this);
-  for (int column = kHistoryStatusColumn; column < kHistoryColumnEnd; ++column) {
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    switch (column) {
-      case kHistoryStatusColumn:
-        trait = account::CashVoucherStatusCell(status);
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      case kHistoryWithdrawalColumn:
-      case kHistoryDepositColumn:
-        trait = account::InstrumentVoucherQuantityCell(column == kHistoryWithdrawalColumn);
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case kHistoryDetailsColumn:
-      case kHistoryRequestByColumn:
-      case kHistoryApprovedByColumn:
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      default:
-        break;
-    }
-    const account::InstrumentVoucherColumn& setup = kHistoryColumns[column - 1];
-    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
-  }
+  account::InsertInstrumentVoucherColumns(m_wndList, kHistoryColumns, kHistoryColumnCount, status);
   ReloadHeadings();
   m_wndList.FitAllColumns(TRUE);
 }
 
 void InstrumentVoucherApprovalHistoryPane::ReloadHeadings() {
   account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kInstrumentHistoryHeadingsText),
-                                  kHistoryColumnEnd - 1);
+                                  kHistoryColumnCount);
 }
 
 void InstrumentVoucherApprovalHistoryPane::SetLang() {
@@ -158,22 +129,8 @@ void InstrumentVoucherApprovalHistoryPane::SetLang() {
 }
 
 void InstrumentVoucherApprovalHistoryPane::GetCellText(const Voucher& voucher, int column, CString& text) const {
-  if (!voucher) return;
-  switch (column) {
-    case kHistoryStatusColumn: text = voucher->GetStatusText(); break;
-    case kHistoryAccountIdColumn: text = account::WideOf(voucher->GetAccountID()); break;
-    case kHistoryAccountNameColumn: text = account::WideOf(voucher->GetAccountName()); break;
-    case kHistoryStockCodeColumn: text = account::WideOf(voucher->GetSymbolNo()); break;
-    case kHistoryWithdrawalColumn: text = account::WideOf(voucher->GetWithdrawalText()); break;
-    case kHistoryDepositColumn: text = account::WideOf(voucher->GetDepositText()); break;
-    case kHistoryDateColumn: text = account::WideOf(voucher->GetDateText()); break;
-    case kHistoryDetailsColumn: text = account::WideOf(voucher->GetDetailsText()); break;
-    case kHistoryRequestByColumn: text = account::WideOf(voucher->GetRequestBy()); break;
-    case kHistoryRemarkColumn: text = voucher->GetRemark(); break;
-    case kHistoryApprovedByColumn: text = account::WideOf(voucher->GetApprovalUserID()); break;
-    case kHistoryApprovedAtColumn: text = account::WideOf(voucher->GetApprovalDateText()); break;
-    default: break;
-  }
+  if (!voucher || column < 1 || column > kHistoryColumnCount) return;
+  text = account::InstrumentVoucherCellText(*voucher, kHistoryColumns[column - 1].field);
 }
 
 Voucher InstrumentVoucherApprovalHistoryPane::GetVoucherAt(int row) const {

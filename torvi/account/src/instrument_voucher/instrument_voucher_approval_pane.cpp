@@ -1,12 +1,13 @@
 #include "account/instrument_voucher/instrument_voucher_approval_pane.h"
 
+#include <iterator>
+
 #include <boost/bind/bind.hpp>
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 
 #include "account/instrument_voucher/instrument_voucher_modes.h"
 #include "account/voucher_grid_mode.h"
-#include "account_record_text.h"
 #include "cash_voucher/cash_voucher_columns.h"
 #include "cash_voucher/cash_voucher_texts.h"
 #include "config_store/config_data.h"
@@ -15,8 +16,6 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/traits/grid_column_trait_3d_string_cell.h"
 #include "ui/panes/popup_frames.h"
@@ -31,36 +30,30 @@ namespace {
 using Voucher = InstrumentVoucherApprovalPane::Voucher;
 using ApprovalButtonCell = CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>>;
 
-enum ApprovalColumn {
-  kApproveColumn = 1,
-  kRejectColumn,
-  kVoucherNoColumn,
-  kStatusColumn,
-  kAccountIdColumn,
-  kAccountNameColumn,
-  kStockCodeColumn,
-  kWithdrawalColumn,
-  kDepositColumn,
-  kRequestByColumn,
-  kDateColumn,
-  kApprovedByColumn,
-  kApprovedAtColumn,
-  kDetailsColumn,
-  kRemarkColumn,
-  kApprovalColumnEnd
-};
+using account::InstrumentVoucherCell;
+using account::InstrumentVoucherField;
+using Field = InstrumentVoucherField;
+using Cell = InstrumentVoucherCell;
 
-// The built-in headings, formats and widths of columns 1 to 15.
-constexpr account::InstrumentVoucherColumn kApprovalColumns[kApprovalColumnEnd - 1] = {
-    {u"", LVCFMT_CENTER, 75},          {u"", LVCFMT_CENTER, 75},
-    {u"VoucherNo", LVCFMT_LEFT, -1},   {u"Status", LVCFMT_LEFT, 80},
-    {u"Account ID", LVCFMT_LEFT, -1},  {u"Account Name", LVCFMT_LEFT, -1},
-    {u"Stock Code", LVCFMT_LEFT, -1},  {u"Withdrawal", LVCFMT_RIGHT, -1},
-    {u"Deposit", LVCFMT_RIGHT, -1},    {u"RequestBy", LVCFMT_LEFT, -1},
-    {u"Date", LVCFMT_LEFT, -1},        {u"App/Rej By", LVCFMT_LEFT, -1},
-    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"Details", LVCFMT_LEFT, -1},
-    {u"Remark", LVCFMT_LEFT, -1},
+// The built-in headings, formats, widths, texts, cells and filters of columns 1 to 15.
+constexpr account::InstrumentVoucherColumn kApprovalColumns[] = {
+    {u"", LVCFMT_CENTER, 75, Field::kApproveButton, Cell::kButton, false},
+    {u"", LVCFMT_CENTER, 75, Field::kRejectButton, Cell::kButton, false},
+    {u"VoucherNo", LVCFMT_LEFT, -1, Field::kVoucherNo, Cell::kPlain, false},
+    {u"Status", LVCFMT_LEFT, 80, Field::kStatus, Cell::kStatus, false},
+    {u"Account ID", LVCFMT_LEFT, -1, Field::kAccountId, Cell::kText, true},
+    {u"Account Name", LVCFMT_LEFT, -1, Field::kAccountName, Cell::kPlain, false},
+    {u"Stock Code", LVCFMT_LEFT, -1, Field::kStockCode, Cell::kText, true},
+    {u"Withdrawal", LVCFMT_RIGHT, -1, Field::kWithdrawal, Cell::kQuantity, false},
+    {u"Deposit", LVCFMT_RIGHT, -1, Field::kDeposit, Cell::kQuantity, false},
+    {u"RequestBy", LVCFMT_LEFT, -1, Field::kRequestBy, Cell::kPlain, true},
+    {u"Date", LVCFMT_LEFT, -1, Field::kDate, Cell::kText, false},
+    {u"App/Rej By", LVCFMT_LEFT, -1, Field::kApprovedBy, Cell::kPlain, true},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1, Field::kApprovedAt, Cell::kPlain, false},
+    {u"Details", LVCFMT_LEFT, -1, Field::kDetails, Cell::kPlain, true},
+    {u"Remark", LVCFMT_LEFT, -1, Field::kRemark, Cell::kPlain, false},
 };
+constexpr int kApprovalColumnCount = static_cast<int>(std::size(kApprovalColumns));
 
 // A button cell's command: the function it was given, for the grid and the row.
 class CGridColumnButtonCommandDelegate : public CGridColumnButtonCommand {
@@ -157,44 +150,8 @@ void InstrumentVoucherApprovalPane::InitGrid() {
   m_wndList.InsertHiddenLabelColumn();
   m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   const auto status = boost::make_shared<InstrumentVoucherStatusColumnStrategy<InstrumentVoucherApprovalPane>>(this);
-  for (int column = kApproveColumn; column < kApprovalColumnEnd; ++column) {
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    switch (column) {
-      case kApproveColumn:
-        trait = ApprovalButton(this, true);
-        break;
-      case kRejectColumn:
-        trait = ApprovalButton(this, false);
-        break;
-      case kStatusColumn:
-        trait = account::CashVoucherStatusCell(status);
-        break;
-      case kAccountIdColumn:
-      case kStockCodeColumn:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      case kWithdrawalColumn:
-      case kDepositColumn:
-        trait = account::InstrumentVoucherQuantityCell(column == kWithdrawalColumn);
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case kRequestByColumn:
-      case kApprovedByColumn:
-      case kDetailsColumn:
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      case kDateColumn:
-        trait = new CGridColumnTraitText;
-        break;
-      default:
-        break;
-    }
-    const account::InstrumentVoucherColumn& setup = kApprovalColumns[column - 1];
-    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
-  }
+  account::InsertInstrumentVoucherColumns(m_wndList, kApprovalColumns, kApprovalColumnCount, status,
+                                          [this](Field field) { return ApprovalButton(this, field == Field::kApproveButton); });
   ReloadHeadings();
   m_wndList.FitAllColumns(TRUE);
   account::SetupCashVoucherColumnProfile(m_wndList, u"list\\InstrumentVoucherApprovalList");
@@ -202,7 +159,7 @@ void InstrumentVoucherApprovalPane::InitGrid() {
 
 void InstrumentVoucherApprovalPane::ReloadHeadings() {
   account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kInstrumentApprovalHeadingsText),
-                                  kApprovalColumnEnd - 1);
+                                  kApprovalColumnCount);
 }
 
 void InstrumentVoucherApprovalPane::SetLang() {
@@ -213,24 +170,12 @@ void InstrumentVoucherApprovalPane::SetLang() {
 }
 
 void InstrumentVoucherApprovalPane::GetCellText(const Voucher& voucher, int column, CString& text) const {
-  if (!voucher) return;
-  switch (column) {
-    case kApproveColumn: text = ApprovalCaption(*voucher, true); break;
-    case kRejectColumn: text = ApprovalCaption(*voucher, false); break;
-    case kVoucherNoColumn: text = account::WideOf(voucher->GetVoucherNo()); break;
-    case kStatusColumn: text = voucher->GetStatusText(); break;
-    case kAccountIdColumn: text = account::WideOf(voucher->GetAccountID()); break;
-    case kAccountNameColumn: text = account::WideOf(voucher->GetAccountName()); break;
-    case kStockCodeColumn: text = account::WideOf(voucher->GetSymbolNo()); break;
-    case kWithdrawalColumn: text = account::WideOf(voucher->GetWithdrawalText()); break;
-    case kDepositColumn: text = account::WideOf(voucher->GetDepositText()); break;
-    case kRequestByColumn: text = account::WideOf(voucher->GetRequestBy()); break;
-    case kDateColumn: text = account::WideOf(voucher->GetDateText()); break;
-    case kApprovedByColumn: text = account::WideOf(voucher->GetApprovalUserID()); break;
-    case kApprovedAtColumn: text = account::WideOf(voucher->GetApprovalDateText()); break;
-    case kDetailsColumn: text = account::WideOf(voucher->GetDetailsText()); break;
-    case kRemarkColumn: text = voucher->GetRemark(); break;
-    default: break;
+  if (!voucher || column < 1 || column > kApprovalColumnCount) return;
+  const Field field = kApprovalColumns[column - 1].field;
+  if (field == Field::kApproveButton || field == Field::kRejectButton) {
+    text = ApprovalCaption(*voucher, field == Field::kApproveButton);
+  } else {
+    text = account::InstrumentVoucherCellText(*voucher, field);
   }
 }
 
