@@ -14,6 +14,7 @@
 #include "mfc/afxcontrolbars.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
+#include "win32/input.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 

@@ -39,6 +39,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/instrument_voucher_approval_template.inc"
 #include "instrument_voucher/instrument_voucher_history_template.inc"
 #include "instrument_voucher/instrument_voucher_pane_template.inc"
+#include "instrument_voucher/client_instrument_voucher_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -61,6 +62,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kInstrumentVoucherHistoryControls)},
     {.id = 11596, .style = WS_CHILD, .cx = 194, .cy = 137, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kInstrumentVoucherPaneControls)},
+    {.id = 11599, .style = WS_CHILD, .cx = 392, .cy = 103, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kClientInstrumentVoucherControls)},
 };
 
 constexpr TorviImageResource kImages[] = {
