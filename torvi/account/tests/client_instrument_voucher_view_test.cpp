@@ -65,7 +65,9 @@ class ClientInstrumentVoucherViewTest : public DocumentTest {
     view_->GetVistors(visitors);
     delegate_->FlushRoad();
     SettleCashVoucherGrid();
-    host_.frame().DestroyWindow();
+    // The view goes before the GRID thread; the host's frame, after this, takes the rest.
+    view_->DestroyWindow();
+    DocumentHost::Pump();
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
