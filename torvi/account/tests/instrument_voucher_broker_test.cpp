@@ -1,17 +1,20 @@
 // The AE's instrument voucher tab pane against the test broker, signed on as the AE ae01
 // through the client module's own sessions: a voucher raised on the broker reaches the
 // approval tab by its push with its account's name, an approval clicked and confirmed turns
-// it approved (blue) by the broker's push, the history tab lists it, and a history request
-// still pending when the pane closes is dropped.
+// it approved (blue) by the broker's push, the history tab lists it, a history request still
+// pending when the pane closes is dropped, and the client's view cancels a pending voucher,
+// which both its list and the AE's tab then show cancelled by push.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "account/instrument_voucher/client_instrument_voucher_view.h"
 #include "account/instrument_voucher/instrument_voucher_approval_history_pane.h"
 #include "account/instrument_voucher/instrument_voucher_approval_pane.h"
 #include "account/instrument_voucher/instrument_voucher_approval_tab_pane.h"
+#include "account_test_support.h"
 #include "cash_voucher_fixture.h"
 #include "common_api/safe_close.h"
 #include "mfc/afxcontrolbars.h"
@@ -179,6 +182,55 @@ TEST_F(InstrumentVoucherBrokerTest, AHistoryAnswerStillPendingWhenThePaneClosesR
   ASSERT_TRUE(testsupport::PumpUntil([&] { return answered; }));
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(errors, module_->main_window().CountOf(19033));
+}
+
+TEST_F(InstrumentVoucherBrokerTest, TheClientViewCancelsAPendingVoucherWhichTurnsCancelledByPush) {
+  Raise("AB01", 1, 40);
+  Raise("AB01", 2, 60);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Cell("IV1002", 4) == "Pending"; }));
+  DocumentHost host;
+  host.document().SetCurAccountID("AB01");
+  auto* view = host.Add(new ClientInstrumentVoucherView);
+  host.frame().MoveWindow(0, 0, 900, 300);
+  host.frame().ShowWindow(SW_SHOW);
+  view->MoveWindow(0, 0, 880, 260);
+  view->ShowWindow(SW_SHOW);
+  DocumentHost::Pump();
+  view->OnInitialUpdate();
+  view->InitRegAndReq();
+  // Today's vouchers of the account, where both pickers start.
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(ClientInstrumentVoucherView::kRequestButton, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(view->GetDlgItem(ClientInstrumentVoucherView::kRequestButton)->GetSafeHwnd()));
+  CMultipurposeGridListCtrl& rows = view->GetListForTesting();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemCount() == 2; }));
+  int row = -1;
+  for (int i = 0; i < rows.GetItemCount(); ++i) {
+    if (Utf8Of(rows.GetItemText(i, 1)) == "IV1002") row = i;
+  }
+  ASSERT_GE(row, 0);
+  EXPECT_EQ("60", Utf8Of(rows.GetItemText(row, 5)));
+  rows.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  view->SendMessage(WM_COMMAND, ClientInstrumentVoucherView::kCancelCommand, 0);
+  auto status_of = [&rows](const char* voucher_no) {
+    for (int i = 0; i < rows.GetItemCount(); ++i) {
+      if (Utf8Of(rows.GetItemText(i, 1)) == voucher_no) return Utf8Of(rows.GetItemText(i, 7));
+    }
+    return std::string("(none)");
+  };
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return status_of("IV1002") == "Cancelled"; }));
+  EXPECT_EQ("Pending", status_of("IV1001"));
+  // The AE's tab hears the cancel too.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Cell("IV1002", 4) == "Cancelled"; }));
+  // As the account window ends: the subscription, then the safe close, then the window.
+  view->UnRegAndReq();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemCount() == 0; }));
+  std::vector<void*> visitors;
+  view->GetVistors(visitors);
+  bool closed = false;
+  SafeCloseWindow2(visitors, [&closed] { closed = true; });
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+  view->DestroyWindow();
+  DocumentHost::Pump();
 }
 
 }  // namespace
