@@ -560,6 +560,17 @@ TEST_F(ReplyParsersTest, InstrumentTransferAndVouchersReadTheirOddFields) {
   EXPECT_EQ(Value(vouchers->Items[1].VoucherType), 2);
   EXPECT_EQ(Value(vouchers->Items[2].VoucherType), 1);
   EXPECT_EQ(Value(vouchers->Items[3].VoucherType), 23);
+  // The AE's list and the approval history say 21 and 22 too.
+  const std::string types = "<R VoucherType=\"21\"/><R VoucherType=\"22\"/><R VoucherType=\"23\"/>";
+  auto* ae_vouchers = Record<instrumentvoucher_list_rsp>(
+      Answer("ANSWERS", "INSTRUMENTVOUCHER_LIST", "TotalItem=\"3\"", types));
+  auto* history = Record<instrumentvoucher_history_list_rsp>(
+      Answer("ANSWERS", "INSTRUMENTVOUCHER_HISTORY_LIST", "TotalItem=\"3\"", types));
+  ASSERT_TRUE(ae_vouchers && history);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Value(ae_vouchers->Items[i].VoucherType), i == 2 ? 23 : i + 1) << i;
+    EXPECT_EQ(Value(history->Items[i].VoucherType), i == 2 ? 23 : i + 1) << i;
+  }
 
   auto* handled = Record<client_instrumentvoucher_requesthandle_rsp>(Answer(
       "ANSWER", "CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", "VoucherNo=\"v1\" VoucherStatus=\"2\""));

@@ -115,6 +115,9 @@ RequestHandler FindCashVoucherRequestHandler(const std::string& name);
 // The bank balance and the instrument transfers between collateral accounts
 // (fund_transfer_requests.cpp); null for another message.
 RequestHandler FindFundTransferRequestHandler(const std::string& name);
+// The instrument vouchers' creation, lists, decisions and history
+// (instrument_voucher_requests.cpp); null for another message.
+RequestHandler FindInstrumentVoucherRequestHandler(const std::string& name);
 // The future an option chain follows (option_underlying_requests.cpp); null for another.
 RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 

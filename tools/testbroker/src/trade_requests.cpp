@@ -449,6 +449,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler validation = FindValidationRequestHandler(name)) return validation;
   if (RequestHandler voucher = FindCashVoucherRequestHandler(name)) return voucher;
   if (RequestHandler transfer = FindFundTransferRequestHandler(name)) return transfer;
+  if (RequestHandler instrument_voucher = FindInstrumentVoucherRequestHandler(name)) return instrument_voucher;
   if (RequestHandler price_alert = FindPriceAlertRequestHandler(name)) return price_alert;
   if (RequestHandler client_info = FindClientInfoRequestHandler(name)) return client_info;
   if (RequestHandler user_master = FindUserMasterRequestHandler(name)) return user_master;

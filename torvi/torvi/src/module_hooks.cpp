@@ -11,6 +11,8 @@
 #include "account/fund_transfer/cash_voucher_dlg.h"
 #include "account/fund_transfer/instrument_transfer_history_pane.h"
 #include "account/fund_transfer/instrument_transfer_pane.h"
+#include "account/instrument_voucher/instrument_voucher_approval_tab_pane.h"
+#include "account/instrument_voucher/instrument_voucher_pane.h"
 #include "child_order/child_order_module.h"
 #include "common_api/safe_close.h"
 #include "depth_ladder/adv_price_depth_pane.h"
@@ -199,6 +201,8 @@ TorviModuleHooks ProgramModuleHooks() {
                 .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .cash_voucher = {.runtime_class = RUNTIME_CLASS(CCashVoucherDlg)},
+                .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
+                .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .instrument_transfer = {.runtime_class = RUNTIME_CLASS(InstrumentTransferPane)},
                 .instrument_transfer_history = {.runtime_class = RUNTIME_CLASS(CInstrumentTransferHistoryPane)},

@@ -57,12 +57,25 @@ const ReplyField kHistoryItemFields[] = {
     REPLY_FIELD(HistoryItem, Remark, kWideText),
 };
 
+// The server's types 21 and 22 are the ones the panes know as 1 and 2. The rows are packed:
+// their type is read and written by value, never through a reference.
+template <class Row>
+void MapInstrumentVoucherType(void* item, const CMarkup&) {
+  auto* voucher = static_cast<Row*>(item);
+  if (voucher->VoucherType == 21)
+    voucher->VoucherType = 1;
+  else if (voucher->VoucherType == 22)
+    voucher->VoucherType = 2;
+}
+
 const SingleReplyShape kInsert{kInsertFields};
 const SingleReplyShape kAmend{kAmendFields};
 const SingleReplyShape kDelete{.fields = kDeleteFields, .tag = "ANSWERS"};
 const ListReplyShape kAlertList{.layout = {.item_fields = kAlertItemFields}, .tag = "ANSWER"};
-const ListReplyShape kVoucherList{.layout = {.item_fields = kVoucherItemFields}};
-const ListReplyShape kHistoryList{.layout = {.item_fields = kHistoryItemFields}};
+const ListReplyShape kVoucherList{
+    .layout = {.item_fields = kVoucherItemFields, .item_fixup = &MapInstrumentVoucherType<VoucherItem>}};
+const ListReplyShape kHistoryList{
+    .layout = {.item_fields = kHistoryItemFields, .item_fixup = &MapInstrumentVoucherType<HistoryItem>}};
 
 const ReplyParserRegistration kRegistrations[] = {
     {"ACCOUNT_PRICEALERT_CREATE", &SingleReplyParser<tagPRICE_ALERT_INSERT_RSP, kInsert>},

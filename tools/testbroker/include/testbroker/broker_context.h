@@ -19,6 +19,7 @@
 #include "testbroker/fault_switches.h"
 #include "testbroker/held_replies.h"
 #include "testbroker/instrument_transfer_book.h"
+#include "testbroker/instrument_voucher_book.h"
 #include "testbroker/price_stamps.h"
 #include "testbroker/seed_data.h"
 
@@ -78,6 +79,8 @@ class BrokerContext {
   std::vector<OpenPositionEntry>& open_positions() { return open_positions_; }
   // The orders held for a credit decision, with the decisions taken.
   CreditHolds& credit_holds() { return credit_holds_; }
+  // The instrument vouchers raised since the broker started, with their decisions.
+  InstrumentVoucherBook& instrument_vouchers() { return instrument_vouchers_; }
 
   // Writes the users' devices to the state folder, when the options name one; a failure is
   // logged, the devices still known to this broker.
@@ -130,6 +133,7 @@ class BrokerContext {
   std::string withheld_rate_;
   std::vector<OpenPositionEntry> open_positions_;
   CreditHolds credit_holds_;
+  InstrumentVoucherBook instrument_vouchers_;
   std::set<TradeSession*> trade_sessions_;
   std::set<DataFeedSession*> data_feed_sessions_;
   std::unique_ptr<ReportDesk> reports_;

@@ -84,21 +84,14 @@ CGridColumnTrait* ApprovalButton(CCashVoucherCmd* command, int approve) {
 // The approval list's status texts and button captions, by status.
 CString ApprovalStatusText(const CCashVoucherItem& voucher) {
   switch (voucher.GetStatus()) {
-    case 1:
     case 12:
-      return account::LoadAccountString(account::kPendingText);
-    case 2:
-      return account::LoadAccountString(account::kApprovedText);
-    case 3:
-      return account::LoadAccountString(account::kRejectedText);
-    case 4:
-      return account::LoadAccountString(account::kCancelledText);
+      return account::VoucherStatusText(1);
     case 6:
       return account::LoadAccountString(account::kCompletedText);
     case 10:
       return account::LoadAccountString(account::kHandlingText);
     default:
-      return CString();
+      return account::VoucherStatusText(voucher.GetStatus());
   }
 }
 

@@ -47,22 +47,31 @@ int CCashVoucherItem::GetFromAccountType() const { return VoucherMarketOf(m_strF
 int CCashVoucherItem::GetToAccountType() const { return VoucherMarketOf(m_strToAccountType); }
 CString CCashVoucherItem::GetAccountTypeText() const { return AccountTypeText(m_strFromAccountType); }
 
+CString account::VoucherStatusText(int status) {
+  switch (status) {
+    case 1:
+      return LoadAccountString(kPendingText);
+    case 2:
+      return LoadAccountString(kApprovedText);
+    case 3:
+      return LoadAccountString(kRejectedText);
+    case 4:
+      return LoadAccountString(kCancelledText);
+    default:
+      return CString();
+  }
+}
+
 CString CCashVoucherItem::GetStatusText() const {
   switch (m_nStatus) {
-    case 1:
     case 12:
-      return account::LoadAccountString(account::kPendingText);
-    case 2:
-      return account::LoadAccountString(account::kApprovedText);
-    case 3:
-      return account::LoadAccountString(account::kRejectedText);
-    case 4:
+      return account::VoucherStatusText(1);
     case 5:
-      return account::LoadAccountString(account::kCancelledText);
+      return account::VoucherStatusText(4);
     case 6:
       return account::LoadAccountString(account::kCompletedText);
     default:
-      return CString();
+      return account::VoucherStatusText(m_nStatus);
   }
 }
 

@@ -59,6 +59,10 @@ inline constexpr UINT kRejectPressedPicture = 1193;
 inline constexpr UINT kDetailsHeadingText = 1568;
 inline constexpr UINT kDetailsLabelsText = 1489;
 
+// The text of the statuses every voucher kind has: 13354 pending (1), 13352 approved (2),
+// 13353 rejected (3), 13355 cancelled (4); empty for any other.
+CString VoucherStatusText(int status);
+
 // A text for the wire, in the ANSI code page.
 inline std::string VoucherWireText(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 

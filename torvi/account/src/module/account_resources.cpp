@@ -24,6 +24,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/balances_texts.inc"
 #include "module/client_info_texts.inc"
 #include "module/fund_transfer_texts.inc"
+#include "module/instrument_voucher_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -38,6 +39,10 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
 #include "client_info/client_info_templates.inc"
 #include "fund_transfer/fund_transfer_templates.inc"
+#include "instrument_voucher/instrument_voucher_approval_template.inc"
+#include "instrument_voucher/instrument_voucher_history_template.inc"
+#include "instrument_voucher/instrument_voucher_pane_template.inc"
+#include "instrument_voucher/client_instrument_voucher_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -55,6 +60,14 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kCashVoucherExportControls)},
     CLIENT_INFO_DIALOG_TEMPLATES,
     FUND_TRANSFER_DIALOG_TEMPLATES,
+    {.id = 11597, .style = WS_CHILD, .cx = 412, .cy = 192, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kInstrumentVoucherApprovalControls)},
+    {.id = 11598, .style = WS_CHILD, .cx = 511, .cy = 180, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kInstrumentVoucherHistoryControls)},
+    {.id = 11596, .style = WS_CHILD, .cx = 194, .cy = 137, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kInstrumentVoucherPaneControls)},
+    {.id = 11599, .style = WS_CHILD, .cx = 392, .cy = 103, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kClientInstrumentVoucherControls)},
 };
 
 constexpr TorviImageResource kImages[] = {
