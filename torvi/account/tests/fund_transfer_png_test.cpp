@@ -18,6 +18,7 @@
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "win32/ui_test_hooks.h"
