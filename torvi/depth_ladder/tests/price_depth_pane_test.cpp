@@ -72,10 +72,22 @@ void CacheDepth(const char* symbol, const char* stamp, double bid) {
 // The host's main frame, writing down the symbols it is asked to open an advanced pane for.
 class MainWindow : public kit_testing::TestHost {
  public:
+  struct Chart {
+    UINT message;
+    std::string symbol;
+    LPARAM period;
+    bool operator==(const Chart&) const = default;
+  };
   std::vector<std::string> asked;
+  std::vector<Chart> charts;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message >= ids::WM_OPEN_TICK_CHART && message <= ids::WM_OPEN_ADV_KCHART) {
+      // The main frame reads the symbol as a narrow text.
+      charts.push_back({message, wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam});
+      return 0;
+    }
     if (message == ids::WM_OPEN_ADV_PRICE_DEPTH) {
       EXPECT_EQ(wParam, 0u);
       asked.push_back(Utf8(*reinterpret_cast<const CString*>(lParam)));
@@ -411,6 +423,25 @@ TEST_F(PriceDepthPaneTest, TheMenuGreysWhatTheClickedRowCannotDo) {
     EXPECT_TRUE(is_enabled(ids::kCmdToggleTree));
     EXPECT_TRUE(is_enabled(ids::kCmdClearAll));
   }
+}
+
+TEST_F(PriceDepthPaneTest, TheChartAndTickerCommandsSendTheSelectedSymbolWhole) {
+  Open();
+  Add("HSIF4");
+  Add("MHIJ4");
+  List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  CWinApp app;
+  MainWindow main;
+  ASSERT_TRUE(main.CreateHost(CSize(100, 100)));
+  app.m_pMainWnd = &main;
+  for (UINT id : {ids::kCmdTickerData, ids::kCmdTickerChart, 1033u, 1041u, 1042u, 1049u}) {
+    View().SendMessage(WM_COMMAND, id, 0);
+  }
+  app.m_pMainWnd = nullptr;
+  const std::vector<MainWindow::Chart> expected = {
+      {ids::WM_OPEN_TICK_DATA, "MHIJ4", 0}, {ids::WM_OPEN_TICK_CHART, "MHIJ4", 0}, {ids::WM_OPEN_KCHART, "MHIJ4", 1},
+      {ids::WM_OPEN_KCHART, "MHIJ4", 23},  {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 1}, {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 7}};
+  EXPECT_EQ(main.charts, expected);
 }
 
 TEST_F(PriceDepthPaneTest, TheTreeShowsAndHidesAndItsPicksAddSymbolsOnce) {

@@ -27,6 +27,7 @@
 #include "mfc/win_app.h"
 #include "module/depth_ladder_strings.h"
 #include "module/order_price_text.h"
+#include "module/pane_choices.h"
 #include "order_ticket/picker_exports.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/df_push_records.h"
@@ -632,10 +633,8 @@ void CPriceDepthRightPartFormView::OnToggleSymbolTree() {
 }
 
 void CPriceDepthRightPartFormView::SendToMainWindow(UINT message, LPARAM period) {
-  CWnd* main = AfxGetMainWnd();
-  if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
-  const CString symbol = GetCurrentSymbol();
-  main->SendMessage(message, reinterpret_cast<WPARAM>(symbol.GetString()), period);
+  // The host reads the symbol as a narrow text.
+  depth_ladder::SendChartMessage(message, Narrow(GetCurrentSymbol()), period);
 }
 
 void CPriceDepthRightPartFormView::OnTickerData() { SendToMainWindow(WM_OPEN_TICK_DATA, 0); }
