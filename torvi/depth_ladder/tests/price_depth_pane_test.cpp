@@ -1,5 +1,8 @@
 #include "depth_ladder/price_depth_pane.h"
 
+#include "depth_ladder/ae_price_depth_pane.h"
+#include "shared_controls/search_account_edit.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -561,6 +564,134 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     }
   }
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(saved_popup);
+}
+
+// The account executive's pane: orders and order dialogs go to the account in its box, which
+// the host's account changes set as they stand and a loaded layout sets to the current account.
+class AEPriceDepthPaneTest : public PriceDepthPaneTest {
+ protected:
+  void OpenAE() {
+    ae_ = static_cast<CAEPriceDepthPane*>(RUNTIME_CLASS(CAEPriceDepthPane)->CreateObject());
+    pane_ = ae_;
+    ASSERT_TRUE(ae_->Create(u"AE Price Depth", &host_, WS_CHILD | WS_VISIBLE, 32889));
+    ae_->MoveWindow(0, 0, 900, 420);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_NE(ae_->GetListView(), nullptr);
+  }
+  std::string BoxText() {
+    CString text;
+    ae_->GetDlgItem(ids::kAccountBox)->GetWindowText(text);
+    return Utf8(text);
+  }
+  CAEPriceDepthPane* ae_ = nullptr;
+};
+
+TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
+  OpenAE();
+  EXPECT_EQ(ae_->GetDlgTemplateID(), ids::kAEPaneTemplate);
+  EXPECT_EQ(DepthLadderModule::GetRememberedPriceDepth(), ae_);
+  EXPECT_EQ(ae_->GetAccountBox().GetSafeHwnd(), ae_->GetDlgItem(ids::kAccountBox)->GetSafeHwnd());
+  Add("HSIF4");
+  CacheDepth("HSIF4", "100", 17250);
+  View().PollDepth();
+  // Each step's account, then what a double click on the best bid asks of the host.
+  struct Case {
+    const char* step;
+    const char* account;
+    const char* call;
+  } const cases[] = {
+      {"an empty box", "", "CreateAdvOrderDlg(,HSIF4,17250,-1)"},
+      {"the host's account change", "C1001", "CreateAdvOrderDlg(C1001,HSIF4,17250,-1)"},
+      {"typed into the box", "C3003", "CreateAdvOrderDlg(C3003,HSIF4,17250,-1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    if (std::strcmp(c.step, "the host's account change") == 0) {
+      EXPECT_EQ(ChangeClientAccountID(u"C1001"), 1);
+    } else if (std::strcmp(c.step, "typed into the box") == 0) {
+      ae_->SetDlgItemText(ids::kAccountBox, u"C3003");
+    }
+    // Set as it stands: the box's filling is not run on it.
+    EXPECT_EQ(BoxText(), c.account);
+    EXPECT_EQ(Utf8(ae_->GetClientCode()), c.account);
+    master_.calls.clear();
+    DoubleClick(0, 8);
+    EXPECT_EQ(master_.calls, std::vector<std::string>{c.call});
+  }
+
+  // A pick in the bid column sells for the box's account.
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
+  ae_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, ids::kConfirmNo);
+  auto* trait = dynamic_cast<CGridColumnTraitPriceExSubMenu*>(List().GetColumnTrait(8));
+  ASSERT_NE(trait, nullptr);
+  CWnd* popup = trait->OnEditBegin(List(), 0, 8);
+  ASSERT_NE(popup, nullptr);
+  popup->ShowWindow(SW_SHOW);
+  win32::PumpUntilIdleForTesting();
+  CListPopup& list = *trait->GetPopup();
+  CRect bounds;
+  ASSERT_TRUE(list.GetList().GetItemRect(list.GetRowCount() - 1, &bounds, LVIR_BOUNDS));
+  master_.calls.clear();
+  win32::ClickForTesting(list.GetList().m_hWnd, bounds.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(master_.calls.size(), 1u);
+  EXPECT_EQ(master_.calls[0].rfind("EnterOrder(C3003,HSIF4,", 0), 0u) << master_.calls[0];
+
+  // Saved with one account, loaded after another became current: the current one.
+  ASSERT_TRUE(ae_->SaveState(u"AEPriceDepthTest"));
+  {
+    CSettingsStoreSP store;
+    CSettingsStore& registry = store.Create(FALSE, TRUE);
+    ASSERT_TRUE(registry.Open(ae_->GetSectionStr(u"AEPriceDepthTest", -1, static_cast<UINT>(-1))));
+    CString saved;
+    ASSERT_TRUE(registry.Read(u"AccountID", saved));
+    EXPECT_EQ(Utf8(saved), "C3003");
+  }
+  CCommData::GetInstance()->GetCurAccountID() = "C2002";
+  ae_->LoadState(u"AEPriceDepthTest");
+  CCommData::GetInstance()->GetCurAccountID().clear();
+  EXPECT_EQ(BoxText(), "C2002");
+  // No current account: the box keeps what it shows.
+  ae_->LoadState(u"AEPriceDepthTest");
+  EXPECT_EQ(Utf8(ae_->GetClientCode()), "C2002");
+
+  // The visitors are the five-level pane's, the list view among them.
+  std::vector<void*> visitors;
+  ae_->GetVistors(visitors);
+  EXPECT_NE(std::find(visitors.begin(), visitors.end(), static_cast<void*>(&View())), visitors.end());
+}
+
+// The account executive's pane with its account box and two symbols, in English and in
+// simplified Chinese.
+TEST_F(AEPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
+  OpenAE();
+  Add("HSIF4");
+  Add("MHIJ4");
+  CacheDepth("HSIF4", "100", 17250);
+  CacheDepth("MHIJ4", "100", 17190);
+  View().PollDepth();
+  ChangeClientAccountID(u"C1001");
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    ae_->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    const std::string name = language == 0 ? "en" : "zh_CN";
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(ae_->GetSafeHwnd());
+    for (UINT id : {ids::kAccountLabel, ids::kAccountBox, ids::kQtyLabel, ids::kQuoteRequest}) {
+      CRect control;
+      ae_->GetDlgItem(id)->GetWindowRect(&control);
+      ae_->ScreenToClient(&control);
+      EXPECT_GT(testsupport::InkInForTesting(image, control), 0) << name << " control " << id;
+    }
+    CRect list;
+    List().GetWindowRect(&list);
+    ae_->ScreenToClient(&list);
+    CRect cell;
+    ASSERT_TRUE(List().GetSubItemRect(0, 8, LVIR_BOUNDS, cell));
+    cell.OffsetRect(list.left, list.top);
+    EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << name << " the best bid";
+    EXPECT_TRUE(ladder_testing::KeepPicture(ae_->GetSafeHwnd(), "ae_price_depth_" + name));
+  }
 }
 
 // On the virtual clock: depth updates re-fit the columns during the first 120 seconds after
