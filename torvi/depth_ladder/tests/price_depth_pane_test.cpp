@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -479,6 +481,26 @@ TEST_F(PriceDepthPaneTest, ClosingWhileThePollingThreadRunsEndsItFirst) {
     ASSERT_TRUE(View().IsPolling());
     Close();
   }
+}
+
+// A pass that returns has every newer cached record in the model, however another thread's
+// pass runs beside it.
+TEST_F(PriceDepthPaneTest, APassShowsEachNewerRecordWhenItReturnsWhileAnotherPassRuns) {
+  Open();
+  Add("HSIF4");
+  std::atomic<bool> stop{false};
+  std::thread other([&] {
+    while (!stop.load()) View().PollDepth();
+  });
+  for (int update = 0; update < 300; ++update) {
+    CacheDepth("HSIF4", std::to_string(1000 + update).c_str(), 17000 + update);
+    View().PollDepth();
+    const CPriceDepthMode::Row row = pane_->GetHandler()->GetMode().GetAt(0);
+    const std::string digits = std::to_string(17000 + update);
+    ASSERT_EQ(Utf8(row->best_bid.text), digits.substr(0, 2) + "," + digits.substr(2)) << update;
+  }
+  stop = true;
+  other.join();
 }
 
 TEST_F(PriceDepthPaneTest, AQuoteRequestAsksForTheLastSelectedSymbolAndSendsOnlyWhenConfirmed) {

@@ -411,13 +411,13 @@ void CPriceDepthRightPartFormView::PollDepth() {
     const long long stamp =
         std::strtoll(std::string(record->TimeStamp, strnlen(record->TimeStamp, sizeof(record->TimeStamp))).c_str(),
                      nullptr, 10);
-    {
-      std::lock_guard<std::mutex> hold(m_StampLock);
-      const auto known = m_DepthStamps.find(code);
-      if (known != m_DepthStamps.end() && stamp <= known->second) continue;
-      m_DepthStamps[code] = stamp;
-    }
+    // The stamp is taken once the model holds the record: a pass that finds the stamp
+    // taken (another thread's, or the list's own) knows the record is shown, not on its way.
+    std::lock_guard<std::mutex> hold(m_StampLock);
+    const auto known = m_DepthStamps.find(code);
+    if (known != m_DepthStamps.end() && stamp <= known->second) continue;
     mode.UpdateByPriceDepth(record.get());
+    m_DepthStamps[code] = stamp;
   }
 }
 
