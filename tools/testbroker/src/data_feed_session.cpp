@@ -100,16 +100,18 @@ void SetLongDepthSide(AnswerElement& row, const std::string& side, int demand) {
       .Set(side + "Combo50LotDemand", std::min(combo - small_combo, middle));
 }
 
-// Bid rows, then ask rows: a row without an ask premium is a bid row.
+// Bid rows, then ask rows: a row without an ask premium is a bid row. A level's two rows
+// share its number (RefNo), by which the terminal puts them on one line.
 AnswerElement LongDepthPush(const PushSource& source) {
   AnswerElement push = PushHead(source);
   const std::vector<DepthLevel> levels = source.prices.Depth(source.quote);
-  int row = 1;
+  int level = 1;
   for (const DepthLevel& depth : levels) {
-    SetLongDepthSide(push.AddChild().Set("RefNo", row++).Set("BidPremium", depth.bid), "Bid", depth.bid_qty);
+    SetLongDepthSide(push.AddChild().Set("RefNo", level++).Set("BidPremium", depth.bid), "Bid", depth.bid_qty);
   }
+  level = 1;
   for (const DepthLevel& depth : levels) {
-    SetLongDepthSide(push.AddChild().Set("RefNo", row++).Set("AskPremium", depth.ask), "Ask", depth.ask_qty);
+    SetLongDepthSide(push.AddChild().Set("RefNo", level++).Set("AskPremium", depth.ask), "Ask", depth.ask_qty);
   }
   return push;
 }

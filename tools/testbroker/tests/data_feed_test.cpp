@@ -248,6 +248,7 @@ TEST_F(DataFeedTest, LongDepthLevelsCarryTheirOrderSizeBucketsWithinTheirDemand)
   for (int row = 0; row < Value(push->Count); ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(row < testbroker::PriceWalk::kDepthLevels ? 1 : 0, push->Items[row].IsBid) << "bids first";
+    EXPECT_EQ(row % testbroker::PriceWalk::kDepthLevels + 1, push->Items[row].RefNo) << "a level's number";
     const Side side = side_of(push->Items[row]);
     EXPECT_GT(side.small, 0);
     EXPECT_LE(side.small + side.middle, side.demand);

@@ -136,6 +136,16 @@ std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.Get
 
 }  // namespace
 
+DROPEFFECT CGetTargetList::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+  const DROPEFFECT effect = CGridTorviList::OnDragEnter(pDataObject, dwKeyState, point);
+  return effect == DROPEFFECT_MOVE ? DROPEFFECT_COPY : effect;
+}
+
+DROPEFFECT CGetTargetList::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+  const DROPEFFECT effect = CGridTorviList::OnDragOver(pDataObject, dwKeyState, point);
+  return effect == DROPEFFECT_MOVE ? DROPEFFECT_COPY : effect;
+}
+
 bool CGetTargetList::OnDropExternal(COleDataObject*, DROPEFFECT, CPoint) {
   CWnd* parent = GetParent();
   return parent != nullptr && parent->SendMessage(WM_DEPTH_LIST_DROP, 0, 0) != 0;
@@ -190,6 +200,8 @@ void CPriceDepthRightPartFormView::AttachHandler(CPriceDepthCmdHander* handler) 
 
 void CPriceDepthRightPartFormView::BuildColumns() {
   if (m_List.GetSafeHwnd() == nullptr || m_List.GetColumnCount() > 0) return;
+  // Symbols dragged from the tree are dropped here.
+  m_List.RegisterDropTarget();
   m_List.SetCellMargin(1.2);
   m_List.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_List.InsertHiddenLabelColumn();

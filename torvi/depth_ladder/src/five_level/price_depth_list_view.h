@@ -31,8 +31,11 @@ class LadderWorker;
 struct NMHDR;
 
 // The depth list: a drop of outside data asks the view (40025) to take the tree's selection.
+// The tree offers its symbols to copy, which the list takes.
 class CGetTargetList : public CGridTorviList {
  public:
+  DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
   bool OnDropExternal(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
 };
 
