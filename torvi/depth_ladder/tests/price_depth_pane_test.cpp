@@ -163,6 +163,14 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
     pane_->GetHandler()->AddSymbolByCode(code);
     win32::PumpUntilIdleForTesting();
   }
+  // HSIF4 and MHIJ4 with their cached depth shown.
+  void ShowTwoSymbols() {
+    Add("HSIF4");
+    Add("MHIJ4");
+    CacheDepth("HSIF4", "100", 17250);
+    CacheDepth("MHIJ4", "100", 17190);
+    View().PollDepth();
+  }
   void DoubleClick(int row, int column) {
     NMITEMACTIVATE notice{};
     notice.hdr.hwndFrom = List().GetSafeHwnd();
@@ -541,11 +549,7 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   const int saved_popup = CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0 ? 0 : 1;
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
   Open();
-  Add("HSIF4");
-  Add("MHIJ4");
-  CacheDepth("HSIF4", "100", 17250);
-  CacheDepth("MHIJ4", "100", 17190);
-  View().PollDepth();
+  ShowTwoSymbols();
   pane_->ShowSymbolTree(TRUE);
   for (int language : {0, 2}) {
     UseLanguage(language);
@@ -687,11 +691,7 @@ TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
 // simplified Chinese.
 TEST_F(AEPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   OpenAE();
-  Add("HSIF4");
-  Add("MHIJ4");
-  CacheDepth("HSIF4", "100", 17250);
-  CacheDepth("MHIJ4", "100", 17190);
-  View().PollDepth();
+  ShowTwoSymbols();
   ChangeClientAccountID(u"C1001");
   for (int language : {0, 2}) {
     UseLanguage(language);

@@ -15,6 +15,7 @@
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "depth_ladder/price_depth_traits.h"
+#include "price_depth_test_support.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "testsupport/pump_for_testing.h"
@@ -186,14 +187,8 @@ TEST_F(DepthPaneClientEndToEndTest, TheTreeAddsFuturesThatFollowTheBrokerAndABid
   })) << "dropped on the list";
 
   // The broker's depth reaches every block's best bid and ask, prices and quantities.
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    for (int block = 0; block < 3; ++block) {
-      for (int column : {8, 10}) {
-        if (cell(block * 2, column).empty() || cell(block * 2 + 1, column).empty()) return false;
-      }
-    }
-    return true;
-  })) << "HSIF4 " << cell(0, 8) << " / " << cell(0, 10);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return BestLevelsShown(*pane, 3); }))
+      << "HSIF4 " << cell(0, 8) << " / " << cell(0, 10);
 
   // A pick of HSIF4's best bid with confirmation: the sell is confirmed and booked.
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
