@@ -163,12 +163,13 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
     pane_->GetHandler()->AddSymbolByCode(code);
     win32::PumpUntilIdleForTesting();
   }
-  // HSIF4 and MHIJ4 with their cached depth shown.
+  // HSIF4 and HHIF4 with their cached depth shown. The depth cache is the process's: other
+  // tests count on MHIJ4 having none.
   void ShowTwoSymbols() {
     Add("HSIF4");
-    Add("MHIJ4");
+    Add("HHIF4");
     CacheDepth("HSIF4", "100", 17250);
-    CacheDepth("MHIJ4", "100", 17190);
+    CacheDepth("HHIF4", "100", 5980);
     View().PollDepth();
   }
   void DoubleClick(int row, int column) {
