@@ -598,7 +598,10 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
 class AEPriceDepthPaneTest : public PriceDepthPaneTest {
  protected:
   void OpenAE() {
-    ae_ = static_cast<CAEPriceDepthPane*>(RUNTIME_CLASS(CAEPriceDepthPane)->CreateObject());
+    // Made as the host makes it: by its run-time class's name.
+    CRuntimeClass* made_by = CRuntimeClass::FromName(u"CAEPriceDepthPane");
+    ASSERT_EQ(made_by, RUNTIME_CLASS(CAEPriceDepthPane));
+    ae_ = static_cast<CAEPriceDepthPane*>(made_by->CreateObject());
     pane_ = ae_;
     ASSERT_TRUE(ae_->Create(u"AE Price Depth", &host_, WS_CHILD | WS_VISIBLE, 32889));
     ae_->MoveWindow(0, 0, 900, 420);
