@@ -1,6 +1,6 @@
-// The trade port's lists of the titles, an AE's associated accounts, the
-// account searches (paged), an exchange's long depth symbols and one symbol's details (found in any letter case, answered in the symbol's own). A user sees
-// only their own accounts.
+// The trade port's lists of the titles, an AE's associated accounts, the account searches
+// (paged), an exchange's long depth symbols and one symbol's details (found in any letter
+// case, answered in the symbol's own). A user sees only their own accounts.
 #include <algorithm>
 #include <cctype>
 #include <string>

@@ -61,12 +61,26 @@ void UseLanguage(int language) {
 
 std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
+// The depth cache is the process's, and other tests leave their records in it: a test's
+// stamps count from above every stamp it holds for the symbols here, or a pane that polled a
+// left record first would take the test's own for an older one.
+long long g_stamp_base = 0;
+
+void CountStampsFromTheCache() {
+  g_stamp_base = 0;
+  for (const char* symbol : {"HSIF4", "HHIF4", "MHIJ4"}) {
+    boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> record;
+    CSymbolPriceDepth::GetInstance()->GetPriceDepthPtr(symbol, record);
+    if (record) g_stamp_base = std::max(g_stamp_base, std::atoll(record->TimeStamp));
+  }
+}
+
 // A depth record of `symbol` in the process's depth cache: bids from `bid` down, asks from
-// `bid` + 1 up, quantities 10 and 30 on.
+// `bid` + 1 up, quantities 10 and 30 on; `stamp` counts from the test's base.
 void CacheDepth(const char* symbol, const char* stamp, double bid) {
   auto depth = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
   std::strcpy(depth->BroadcastSymbol, symbol);
-  std::strcpy(depth->TimeStamp, stamp);
+  std::strcpy(depth->TimeStamp, std::to_string(g_stamp_base + std::atoll(stamp)).c_str());
   depth->Count = 1;
   for (int level = 0; level < kPriceDepthLevels; ++level) {
     depth->Levels[level] = {bid - level, bid + 1 + level, 10 + level, 30 + level};
@@ -107,6 +121,7 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
   void SetUp() override {
     UseLanguage(0);
     std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "trader02");
+    CountStampsFromTheCache();
     ClearHistory();
     ASSERT_TRUE(host_.CreateHost(CSize(900, 420)));
     SetMasterDepth(&master_);
@@ -453,8 +468,9 @@ TEST_F(PriceDepthPaneTest, TheChartAndTickerCommandsSendTheSelectedSymbolWhole) 
   }
   app.m_pMainWnd = nullptr;
   const std::vector<MainWindow::Chart> expected = {
-      {ids::WM_OPEN_TICK_DATA, "MHIJ4", 0}, {ids::WM_OPEN_TICK_CHART, "MHIJ4", 0}, {ids::WM_OPEN_KCHART, "MHIJ4", 1},
-      {ids::WM_OPEN_KCHART, "MHIJ4", 23},  {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 1}, {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 7}};
+      {ids::WM_OPEN_TICK_DATA, "MHIJ4", 0},   {ids::WM_OPEN_TICK_CHART, "MHIJ4", 0},
+      {ids::WM_OPEN_KCHART, "MHIJ4", 1},      {ids::WM_OPEN_KCHART, "MHIJ4", 23},
+      {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 1},  {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 7}};
   EXPECT_EQ(main.charts, expected);
 }
 

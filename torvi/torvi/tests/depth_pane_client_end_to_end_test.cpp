@@ -42,9 +42,9 @@ constexpr int kTreeControl = 8038;
 constexpr int kDepthListControl = 8011;
 constexpr int kBestBidColumn = 8;
 constexpr UINT kDistributed = 8022;
-constexpr char kAccount[] = "L1";
+constexpr char kClientAccount[] = "L1";
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string PaneText(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 class DepthPaneClientEndToEndTest : public TorviAppTest {
  protected:
@@ -82,19 +82,19 @@ class DepthPaneClientEndToEndTest : public TorviAppTest {
   // of the same login lists them.
   std::vector<testbroker::AnswerElement> Book() {
     if (!book_reader_) {
-      book_reader_ = broker_.Connect(kAccount, testsupport::kAccountLoginPassword);
-      EXPECT_TRUE(book_reader_->LogOn(kAccount));
+      book_reader_ = broker_.Connect(kClientAccount, testsupport::kAccountLoginPassword);
+      EXPECT_TRUE(book_reader_->LogOn(kClientAccount));
     }
     CTorviApi* api = book_reader_->api();
     std::vector<testbroker::AnswerElement> orders;
     testsupport::ReplyView unfilled;
     tagCLIENT_ORDERS_LISTUNFILL unfilled_request{};
-    std::strcpy(unfilled_request.AccountID, kAccount);
+    std::strcpy(unfilled_request.AccountID, kClientAccount);
     EXPECT_TRUE(book_reader_->WaitForReply(api->Req_client_orders_listunfill(&unfilled_request), &unfilled));
     for (const auto& order : unfilled.answer.children()) orders.push_back(order);
     testsupport::ReplyView filled;
     tagCLIENT_ORDERS_LISTFILL filled_request{};
-    std::strcpy(filled_request.AccountID, kAccount);
+    std::strcpy(filled_request.AccountID, kClientAccount);
     EXPECT_TRUE(book_reader_->WaitForReply(api->Req_client_orders_listfill(&filled_request), &filled));
     for (const auto& order : filled.answer.children()) orders.push_back(order);
     return orders;
@@ -118,7 +118,7 @@ class DepthPaneClientEndToEndTest : public TorviAppTest {
 // The tree's item of a symbol, found as a person opens the branches; null when none.
 HTREEITEM FindSymbolItem(CSymbolTreeCtrl& tree, HTREEITEM item, const std::string& code, int depth = 0) {
   for (; item != nullptr && depth < 6; item = tree.GetNextSiblingItem(item)) {
-    if (tree.IsProductSelected(item) && Utf8(tree.GetItemText(item)).rfind(code, 0) == 0) return item;
+    if (tree.IsProductSelected(item) && PaneText(tree.GetItemText(item)).rfind(code, 0) == 0) return item;
     if (tree.IsProductSelected(item)) continue;
     tree.Expand(item, TVE_EXPAND);
     win32::PumpUntilIdleForTesting();
@@ -142,8 +142,8 @@ TEST_F(DepthPaneClientEndToEndTest, TheTreeAddsFuturesThatFollowTheBrokerAndABid
   auto* pane = dynamic_cast<CPriceDepthPane*>(Frame()->FindPaneByID(kPriceDepthCommand));
   ASSERT_NE(pane, nullptr);
   ASSERT_NE(pane->GetListView(), nullptr);
-  EXPECT_EQ(Utf8(pane->GetClientCode()), kAccount) << "the signed-on user's ID";
-  auto cell = [pane](int row, int column) { return Utf8(pane->GetListCellText(row, column)); };
+  EXPECT_EQ(PaneText(pane->GetClientCode()), kClientAccount) << "the signed-on user's ID";
+  auto cell = [pane](int row, int column) { return PaneText(pane->GetListCellText(row, column)); };
   auto codes = [&] {
     std::vector<std::string> listed;
     for (int row = 0; row < pane->GetListRowCount(); row += 2) listed.push_back(cell(row, 2));
@@ -152,8 +152,8 @@ TEST_F(DepthPaneClientEndToEndTest, TheTreeAddsFuturesThatFollowTheBrokerAndABid
 
   pane->ShowSymbolTree(TRUE);
   win32::PumpUntilIdleForTesting();
-  auto* tree = DYNAMIC_DOWNCAST(CSymbolTreeCtrl,
-                                CWnd::FromHandlePermanent(pane->GetSplitFrame()->GetLeftPane()->GetDlgItem(kTreeControl)->GetSafeHwnd()));
+  CWnd* tree_window = pane->GetSplitFrame()->GetLeftPane()->GetDlgItem(kTreeControl);
+  auto* tree = DYNAMIC_DOWNCAST(CSymbolTreeCtrl, CWnd::FromHandlePermanent(tree_window->GetSafeHwnd()));
   ASSERT_NE(tree, nullptr);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return tree->GetRootItem() != nullptr; })) << "the classes are listed";
 
@@ -197,7 +197,7 @@ TEST_F(DepthPaneClientEndToEndTest, TheTreeAddsFuturesThatFollowTheBrokerAndABid
   ASSERT_NE(trait, nullptr);
   CString shown = pane->GetListCellText(0, kBestBidColumn);
   shown.Remove(u',');
-  const double price = std::stod(Utf8(shown));
+  const double price = std::stod(PaneText(shown));
   CWnd* popup = trait->OnEditBegin(*depth_list, 0, kBestBidColumn);
   ASSERT_NE(popup, nullptr);
   popup->ShowWindow(SW_SHOW);
@@ -245,7 +245,7 @@ TEST_F(DepthPaneClientEndToEndTest, TheLongPaneListsTheBrokersSymbolsShowsTheBuc
   })) << "the long depth symbols arrive";
   EXPECT_EQ(listed, (std::vector<std::string>{"HSIF4", "HSIG4", "HSIH4", "HSIJ4", "HHIF4", "HHIG4", "HHIH4", "HHIJ4",
                                               "MHIF4", "MHIG4", "MHIH4", "MHIJ4"}));
-  EXPECT_EQ(Utf8(pane->GetSymbol()), "HSIF4");
+  EXPECT_EQ(PaneText(pane->GetSymbol()), "HSIF4");
 
   // Distributed: the best bid's 10 lots in two orders of 2 lots (one of them combined) and one
   // of 6.
@@ -254,15 +254,15 @@ TEST_F(DepthPaneClientEndToEndTest, TheLongPaneListsTheBrokersSymbolsShowsTheBuc
   EXPECT_EQ(pane->GetShowStyle(), 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return grid.GetItemCount() >= 5 && !grid.GetItemText(0, 5).IsEmpty(); }));
   EXPECT_GT(grid.GetColumnWidth(3), 0) << "the buckets are shown";
-  EXPECT_EQ(Utf8(grid.GetItemText(0, 4)), "10(3)1");
-  EXPECT_EQ(Utf8(grid.GetItemText(0, 3)), "4(2)1");
-  EXPECT_EQ(Utf8(grid.GetItemText(0, 2)), "6(1)");
-  EXPECT_EQ(Utf8(grid.GetItemText(0, 1)), "");
+  EXPECT_EQ(PaneText(grid.GetItemText(0, 4)), "10(3)1");
+  EXPECT_EQ(PaneText(grid.GetItemText(0, 3)), "4(2)1");
+  EXPECT_EQ(PaneText(grid.GetItemText(0, 2)), "6(1)");
+  EXPECT_EQ(PaneText(grid.GetItemText(0, 1)), "");
 
   // A double click on the second ask level buys at its price, once confirmed.
   CString shown = grid.GetItemText(1, 6);
   shown.Remove(u',');
-  const double price = std::stod(Utf8(shown));
+  const double price = std::stod(PaneText(shown));
   CRect ask;
   ASSERT_TRUE(grid.GetSubItemRect(1, 6, LVIR_BOUNDS, ask));
   win32::DoubleClickForTesting(grid.GetSafeHwnd(), ask.CenterPoint());
