@@ -3,9 +3,10 @@
 // a double click, Enter and a drag onto the list, each following the broker's depth, and a
 // confirmed pick in a bid column sells at that price into the broker's book; the long depth
 // pane lists the broker's long depth symbols, shows a symbol's order-size buckets in its
-// distributed view and buys at an ask level on a double click.
+// distributed view and buys at an ask level on a double click. The broker's market moves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "price_depth_test_support.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "shared_controls/symbol_tree_ctrl.h"
+#include "testbroker/broker_options.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
@@ -46,6 +48,18 @@ constexpr char kClientAccount[] = "L1";
 
 std::string PaneText(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
+// A bucket's text, "quantity(orders)combinations", read back; 0 for what it leaves out.
+struct Bucket {
+  int qty = 0;
+  int orders = 0;
+  int combo = 0;
+};
+Bucket BucketOf(const CString& text) {
+  Bucket bucket;
+  std::sscanf(PaneText(text).c_str(), "%d(%d)%d", &bucket.qty, &bucket.orders, &bucket.combo);
+  return bucket;
+}
+
 class DepthPaneClientEndToEndTest : public TorviAppTest {
  protected:
   DepthPaneClientEndToEndTest() : TorviAppTest(Device::kRegistered, User::kAccountLogin) {
@@ -60,6 +74,10 @@ class DepthPaneClientEndToEndTest : public TorviAppTest {
     hooks_.panes.long_price_depth = program.panes.long_price_depth;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    // The market moves when a test steps it, so that a price read stays the price ordered at.
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
     // After the sign-on: drags are driven, menus and confirmations answered by the test.
     dialog_answer_ = [this](const win32::ModalRequest& request) {
       if (request.kind == win32::ModalKind::kDragDrop) return win32::ModalReply::Drive();
@@ -189,6 +207,12 @@ TEST_F(DepthPaneClientEndToEndTest, TheTreeAddsFuturesThatFollowTheBrokerAndABid
   // The broker's depth reaches every block's best bid and ask, prices and quantities.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return BestLevelsShown(*pane, 3); }))
       << "HSIF4 " << cell(0, 8) << " / " << cell(0, 10);
+  // and follows it as the market moves.
+  const std::string before = cell(0, 8);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    broker_.server().StepPrices();
+    return cell(0, 8) != before;
+  })) << "HSIF4's best bid stays " << before;
 
   // A pick of HSIF4's best bid with confirmation: the sell is confirmed and booked.
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
@@ -247,17 +271,31 @@ TEST_F(DepthPaneClientEndToEndTest, TheLongPaneListsTheBrokersSymbolsShowsTheBuc
                                               "MHIF4", "MHIG4", "MHIH4", "MHIJ4"}));
   EXPECT_EQ(PaneText(pane->GetSymbol()), "HSIF4");
 
-  // Distributed: the best bid's 10 lots in two orders of 2 lots (one of them combined) and one
-  // of 6.
+  // Distributed: each best level's demand and orders as the broker split them, the 1-5 lot,
+  // 6-50 lot and larger buckets adding up to the level's total.
   pane->SendMessage(WM_COMMAND, MAKEWPARAM(kDistributed, BN_CLICKED),
                     reinterpret_cast<LPARAM>(pane->GetDlgItem(kDistributed)->GetSafeHwnd()));
   EXPECT_EQ(pane->GetShowStyle(), 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return grid.GetItemCount() >= 5 && !grid.GetItemText(0, 5).IsEmpty(); }));
   EXPECT_GT(grid.GetColumnWidth(3), 0) << "the buckets are shown";
-  EXPECT_EQ(PaneText(grid.GetItemText(0, 4)), "10(3)1");
-  EXPECT_EQ(PaneText(grid.GetItemText(0, 3)), "4(2)1");
-  EXPECT_EQ(PaneText(grid.GetItemText(0, 2)), "6(1)");
-  EXPECT_EQ(PaneText(grid.GetItemText(0, 1)), "");
+  // The columns of a side: total, 1-5, 6-50 and above 50.
+  const struct {
+    const char* side;
+    int total, small, middle, large;
+  } sides[] = {{"bid", 4, 3, 2, 1}, {"ask", 7, 8, 9, 10}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    const Bucket total = BucketOf(grid.GetItemText(0, side.total));
+    const Bucket small = BucketOf(grid.GetItemText(0, side.small));
+    const Bucket middle = BucketOf(grid.GetItemText(0, side.middle));
+    const Bucket large = BucketOf(grid.GetItemText(0, side.large));
+    EXPECT_GT(small.qty, 0) << PaneText(grid.GetItemText(0, side.small));
+    EXPECT_GT(small.orders, 0);
+    EXPECT_EQ(total.qty, small.qty + middle.qty + large.qty) << PaneText(grid.GetItemText(0, side.total));
+    EXPECT_EQ(total.orders, small.orders + middle.orders + large.orders);
+    EXPECT_EQ(total.combo, total.qty / 10) << "a tenth in combinations";
+    EXPECT_EQ(small.combo + middle.combo, total.combo);
+  }
 
   // A double click on the second ask level buys at its price, once confirmed.
   CString shown = grid.GetItemText(1, 6);
