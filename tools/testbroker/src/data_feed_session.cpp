@@ -1,5 +1,6 @@
 #include "testbroker/data_feed_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/logging.h"
@@ -76,18 +77,41 @@ AnswerElement DepthPush(const PushSource& source) {
   return push;
 }
 
-// Bid rows, then ask rows: a row without an ask premium is a bid row.
+// A level's demand as its orders: up to two orders of 2 lots (the 1-5 lot bucket), the rest
+// in orders of at most 50 lots (the first in the 6-50 lot bucket, any later ones above 50
+// together), with a tenth of the demand in combinations, counted first in the small bucket.
+void SetLongDepthSide(AnswerElement& row, const std::string& side, int demand) {
+  const int small = std::min(demand, 4);
+  const int small_orders = (small + 1) / 2;
+  const int rest = demand - small;
+  const int middle = std::min(rest, 50);
+  const int large = rest - middle;
+  const int large_orders = (large + 49) / 50;
+  const int combo = demand / 10;
+  const int small_combo = std::min(combo, small);
+  row.Set(side + "Demand", demand)
+      .Set(side + "OrderCount", small_orders + (middle > 0 ? 1 : 0) + large_orders)
+      .Set(side + "ComboDemand", combo)
+      .Set(side + "5LotDemand", small)
+      .Set(side + "5LotOrderCount", small_orders)
+      .Set(side + "Combo5LotDemand", small_combo)
+      .Set(side + "50LotDemand", middle)
+      .Set(side + "50LotOrderCount", middle > 0 ? 1 : 0)
+      .Set(side + "Combo50LotDemand", std::min(combo - small_combo, middle));
+}
+
+// Bid rows, then ask rows: a row without an ask premium is a bid row. A level's two rows
+// share its number (RefNo), by which the terminal puts them on one line.
 AnswerElement LongDepthPush(const PushSource& source) {
   AnswerElement push = PushHead(source);
   const std::vector<DepthLevel> levels = source.prices.Depth(source.quote);
-  int row = 1;
+  int level = 1;
   for (const DepthLevel& depth : levels) {
-    push.AddChild().Set("RefNo", row++).Set("BidPremium", depth.bid).Set("BidDemand", depth.bid_qty)
-        .Set("BidOrderCount", 1);
+    SetLongDepthSide(push.AddChild().Set("RefNo", level++).Set("BidPremium", depth.bid), "Bid", depth.bid_qty);
   }
+  level = 1;
   for (const DepthLevel& depth : levels) {
-    push.AddChild().Set("RefNo", row++).Set("AskPremium", depth.ask).Set("AskDemand", depth.ask_qty)
-        .Set("AskOrderCount", 1);
+    SetLongDepthSide(push.AddChild().Set("RefNo", level++).Set("AskPremium", depth.ask), "Ask", depth.ask_qty);
   }
   return push;
 }

@@ -1,6 +1,6 @@
-// The trade port's lists of the titles, an AE's associated accounts, the
-// account searches (paged) and one symbol's details (found in any letter case, answered in the symbol's own). A user sees
-// only their own accounts.
+// The trade port's lists of the titles, an AE's associated accounts, the account searches
+// (paged), an exchange's long depth symbols and one symbol's details (found in any letter
+// case, answered in the symbol's own). A user sees only their own accounts.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -141,6 +141,22 @@ void ExchangeSymbolDetailsList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The exchange's futures, which it serves long depth for: neither options nor spreads, and
+// still traded.
+void ExchangeSymbolsLongPriceDepthList(TradeRequest& request) {
+  const std::string exchange = request.message.Get("Exchange");
+  std::vector<const SeedSymbol*> found;
+  for (const SeedSymbol& symbol : request.context.seed().symbols) {
+    if (symbol.exchange == exchange && symbol.call_put.empty() && !symbol.spread && !symbol.inactive &&
+        !symbol.expiry.empty()) {
+      found.push_back(&symbol);
+    }
+  }
+  AnswerElement answer = List(request, found.size());
+  for (const SeedSymbol* symbol : found) answer.AddChild().Set("Symbol", symbol->code);
+  Answer(request, answer);
+}
+
 void TitleMasterList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
   AnswerElement answer = List(request, seed.titles.size());
@@ -162,6 +178,7 @@ constexpr ReferenceEntry kReferenceRequests[] = {
     {"ACCOUNT_SEARCH_LIST", &AccountSearchList},
     {"SHORTKEY_SEARCH_ACCOUNT_LIST", &ShortKeySearchAccountList},
     {"EXCHANGE_SYMBOLDETAILS_LIST", &ExchangeSymbolDetailsList},
+    {"EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST", &ExchangeSymbolsLongPriceDepthList},
     {"TITLE_MASTER_LIST", &TitleMasterList},
 };
 

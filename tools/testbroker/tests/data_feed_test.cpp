@@ -222,6 +222,53 @@ std::int64_t StampValue(const char* text) {
   return value;
 }
 
+// The long depth's levels, bids then asks, carry the order-size buckets of their demand: the
+// 1-5 lot and 6-50 lot orders and the combinations, each within the level's demand.
+TEST_F(DataFeedTest, LongDepthLevelsCarryTheirOrderSizeBucketsWithinTheirDemand) {
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(session_code_);
+  ASSERT_TRUE(feed->WaitFor(FeedEvent::kConnect));
+  const char* symbols[] = {kSymbol};
+  feed->api()->register_symbol_longpricedepth(1, symbols, 1);
+  FeedEvent event;
+  std::size_t cursor = 0;
+  ASSERT_TRUE(feed->WaitForPush(BT_SYMBOL_LONGPRICEDEPTH, &event, &cursor));
+  auto push = std::static_pointer_cast<tagSYMBOL_LONGPRICEDEPTH_RSP>(event.push);
+  ASSERT_EQ(2 * testbroker::PriceWalk::kDepthLevels, Value(push->Count));
+  struct Side {
+    int demand, orders, combo, small, small_orders, small_combo, middle, middle_orders, middle_combo;
+  };
+  const auto side_of = [](const tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream& item) {
+    return item.IsBid ? Side{item.BidDemand, item.BidOrderCount, item.BidComboDemand, item.Bid5LotDemand,
+                             item.Bid5LotOrderCount, item.BidCombo5LotDemand, item.Bid50LotDemand,
+                             item.Bid50LotOrderCount, item.BidCombo50LotDemand}
+                      : Side{item.AskDemand, item.AskOrderCount, item.AskComboDemand, item.Ask5LotDemand,
+                             item.Ask5LotOrderCount, item.AskCombo5LotDemand, item.Ask50LotDemand,
+                             item.Ask50LotOrderCount, item.AskCombo50LotDemand};
+  };
+  for (int row = 0; row < Value(push->Count); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(row < testbroker::PriceWalk::kDepthLevels ? 1 : 0, push->Items[row].IsBid) << "bids first";
+    EXPECT_EQ(row % testbroker::PriceWalk::kDepthLevels + 1, push->Items[row].RefNo) << "a level's number";
+    const Side side = side_of(push->Items[row]);
+    EXPECT_GT(side.small, 0);
+    EXPECT_LE(side.small + side.middle, side.demand);
+    EXPECT_LE(side.small_orders + side.middle_orders, side.orders);
+    EXPECT_LE(side.small_combo + side.middle_combo, side.combo);
+    EXPECT_LE(side.combo, side.demand);
+  }
+  // The best bid's 10 lots: two orders of 2 lots, one of 6, and one lot in a combination.
+  const Side best = side_of(push->Items[0]);
+  EXPECT_EQ(10, best.demand);
+  EXPECT_EQ(3, best.orders);
+  EXPECT_EQ(1, best.combo);
+  EXPECT_EQ(4, best.small);
+  EXPECT_EQ(2, best.small_orders);
+  EXPECT_EQ(1, best.small_combo);
+  EXPECT_EQ(6, best.middle);
+  EXPECT_EQ(1, best.middle_orders);
+  EXPECT_EQ(0, best.middle_combo);
+}
+
 template <class Record>
 std::int64_t StampOf(const FeedEvent& event) {
   return StampValue(std::static_pointer_cast<Record>(event.push)->TimeStamp);

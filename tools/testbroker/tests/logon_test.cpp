@@ -177,13 +177,16 @@ TEST_F(LogonTest, ALockedAccountsRefusalCarriesTheUsersMaxFailCount) {
 TEST_F(LogonTest, OnlyTheFirstLogonUserIsAnsweredFirstLogon) {
   broker_.RegisterDevice(kFirstLogonUser);
   broker_.RegisterDevice(kTrader);
+  broker_.RegisterDevice(kAccountLoginUser);
   StartBroker();
   const struct {
     const char* login;
     const char* password;
     const char* account;
     int first_logon;
-  } kUsers[] = {{kFirstLogonUser, kFirstLogonPassword, "F1", 1}, {kTrader, kTraderPassword, "A1", 0}};
+  } kUsers[] = {{kFirstLogonUser, kFirstLogonPassword, "F1", 1},
+                {kTrader, kTraderPassword, "A1", 0},
+                {kAccountLoginUser, kAccountLoginPassword, kAccountLoginUser, 0}};
   for (const auto& user : kUsers) {
     SCOPED_TRACE(user.login);
     std::unique_ptr<TradeClientForTesting> client = Connect(user.login, user.password);

@@ -1,5 +1,5 @@
 // The reference lists beyond the loader's: an AE's associated accounts, the paged account
-// searches, one symbol's
+// searches, an exchange's long depth symbols, one symbol's
 // details (an unknown symbol refused), the user master record and the titles with their
 // rights; a user sees only their own accounts.
 #include <gtest/gtest.h>
@@ -155,6 +155,21 @@ TEST_F(ReferenceListsTest, SymbolDetailsCarryTheSymbolsTermsAndAnUnknownSymbolIs
   const testbroker::AnswerElement unknown = details("NO'SUCH;SYMBOL");
   EXPECT_EQ("ERROR", unknown.tag());
   EXPECT_EQ("8101", unknown.Get("ErrNo"));
+}
+
+TEST_F(ReferenceListsTest, TheLongDepthSymbolsAreTheExchangesTradedFutures) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto listed = [&](const char* exchange) {
+    tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST request;
+    PutText(request.Exchange, exchange);
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_exchange_symbols_longpricedepth_list(&request), &reply));
+    return ListedValues(reply, "Symbol");
+  };
+  // No option, spread or inactive contract (HSIZ3).
+  EXPECT_EQ("HSIF4 HSIG4 HSIH4 HSIJ4 HHIF4 HHIG4 HHIH4 HHIJ4 MHIF4 MHIG4 MHIH4 MHIJ4", listed("HKF"));
+  EXPECT_EQ("", listed("NO-SUCH"));
 }
 
 TEST_F(ReferenceListsTest, ASymbolAddedAfterTheStartIsDetailedAsACopyOfItsModel) {

@@ -248,6 +248,36 @@ TEST_F(SwitchboardTest, DataFeedPushesGoToTheLoginsFeedSessionsAndPriceRecordsGe
                              Element(R"(<ANSWER API="SYMBOL_EXCHANGEMESSAGE" Action="1"/>)")));
 }
 
+// An auction ("AO") premium reaches the feed's long depth and depth records as their flags.
+TEST_F(SwitchboardTest, AnAuctionPremiumReachesTheLongDepthAndTheDepthRecords) {
+  DataFeedClientForTesting feed(data_feed_port(), session_code_);
+  ASSERT_TRUE(feed.WaitFor(FeedEvent::kConnect));
+  std::size_t cursor = 0;
+  EXPECT_EQ(1, server().Push(BrokerPort::kDataFeed, PushTarget::Login(kTrader),
+                             Element(R"(<ANSWERS API="SYMBOL_LONGPRICEDEPTH" BroadcastSymbol="HSIF4" Action="1">
+                                         <ROW RefNo="1" BidPremium="AO" BidDemand="12" BidOrderCount="2"/>
+                                         <ROW RefNo="2" AskPremium="17251" AskDemand="8" AskOrderCount="1"/>
+                                         </ANSWERS>)")));
+  FeedEvent event;
+  ASSERT_TRUE(feed.WaitForPush(BT_SYMBOL_LONGPRICEDEPTH, &event, &cursor));
+  auto long_depth = std::static_pointer_cast<tagSYMBOL_LONGPRICEDEPTH_RSP>(event.push);
+  ASSERT_EQ(2, Value(long_depth->Count));
+  EXPECT_EQ(kAOBid, long_depth->Items[0].AOFlags & kAOBid);
+  EXPECT_EQ(12, Value(long_depth->Items[0].BidDemand));
+  EXPECT_EQ(0, long_depth->Items[1].AOFlags);
+  EXPECT_GT(std::stoll(long_depth->TimeStamp), 0) << "a price record gets the symbol's stamp";
+
+  EXPECT_EQ(1, server().Push(BrokerPort::kDataFeed, PushTarget::Login(kTrader),
+                             Element(R"(<ANSWERS API="SYMBOL_PRICEDEPTH" BroadcastSymbol="HSIF4" Action="1">
+                                         <ROW RefNo="1" BidPremium="17250" AskPremium="AO" BidDemand="5"
+                                              AskDemand="7"/></ANSWERS>)")));
+  ASSERT_TRUE(feed.WaitForPush(BT_SYMBOL_PRICEDEPTH, &event, &cursor));
+  auto depth = std::static_pointer_cast<tagSYMBOL_PRICEDEPTH_RSP>(event.push);
+  EXPECT_EQ(PriceDepthAskAOBit(1), depth->AOFlags);
+  EXPECT_EQ(17250, Value(depth->Levels[0].BidPremium));
+  EXPECT_EQ(7, Value(depth->Levels[0].AskDemand));
+}
+
 TEST_F(SwitchboardTest, AControlLinePushesItsUtf8TextsAsTheProtocolsGbk) {
   broadcast_.RegSystemMsgPush(&visitor_, Recorder());
   ASSERT_TRUE(Registered("SYSTEM_MESSAGE_PUSH"));

@@ -1,5 +1,8 @@
 #include "depth_ladder/price_depth_pane.h"
 
+#include "depth_ladder/ae_price_depth_pane.h"
+#include "shared_controls/search_account_edit.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -56,12 +61,26 @@ void UseLanguage(int language) {
 
 std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
+// The depth cache is the process's, and other tests leave their records in it: a test's
+// stamps count from above every stamp it holds for the symbols here, or a pane that polled a
+// left record first would take the test's own for an older one.
+long long g_stamp_base = 0;
+
+void CountStampsFromTheCache() {
+  g_stamp_base = 0;
+  for (const char* symbol : {"HSIF4", "HHIF4", "MHIJ4"}) {
+    boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> record;
+    CSymbolPriceDepth::GetInstance()->GetPriceDepthPtr(symbol, record);
+    if (record) g_stamp_base = std::max(g_stamp_base, std::atoll(record->TimeStamp));
+  }
+}
+
 // A depth record of `symbol` in the process's depth cache: bids from `bid` down, asks from
-// `bid` + 1 up, quantities 10 and 30 on.
+// `bid` + 1 up, quantities 10 and 30 on; `stamp` counts from the test's base.
 void CacheDepth(const char* symbol, const char* stamp, double bid) {
   auto depth = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
   std::strcpy(depth->BroadcastSymbol, symbol);
-  std::strcpy(depth->TimeStamp, stamp);
+  std::strcpy(depth->TimeStamp, std::to_string(g_stamp_base + std::atoll(stamp)).c_str());
   depth->Count = 1;
   for (int level = 0; level < kPriceDepthLevels; ++level) {
     depth->Levels[level] = {bid - level, bid + 1 + level, 10 + level, 30 + level};
@@ -72,10 +91,22 @@ void CacheDepth(const char* symbol, const char* stamp, double bid) {
 // The host's main frame, writing down the symbols it is asked to open an advanced pane for.
 class MainWindow : public kit_testing::TestHost {
  public:
+  struct Chart {
+    UINT message;
+    std::string symbol;
+    LPARAM period;
+    bool operator==(const Chart&) const = default;
+  };
   std::vector<std::string> asked;
+  std::vector<Chart> charts;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message >= ids::WM_OPEN_TICK_CHART && message <= ids::WM_OPEN_ADV_KCHART) {
+      // The main frame reads the symbol as a narrow text.
+      charts.push_back({message, wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam});
+      return 0;
+    }
     if (message == ids::WM_OPEN_ADV_PRICE_DEPTH) {
       EXPECT_EQ(wParam, 0u);
       asked.push_back(Utf8(*reinterpret_cast<const CString*>(lParam)));
@@ -90,6 +121,7 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
   void SetUp() override {
     UseLanguage(0);
     std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "trader02");
+    CountStampsFromTheCache();
     ClearHistory();
     ASSERT_TRUE(host_.CreateHost(CSize(900, 420)));
     SetMasterDepth(&master_);
@@ -145,6 +177,15 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
   void Add(const char* code) {
     pane_->GetHandler()->AddSymbolByCode(code);
     win32::PumpUntilIdleForTesting();
+  }
+  // HSIF4 and HHIF4 with their cached depth shown. The depth cache is the process's: other
+  // tests count on MHIJ4 having none.
+  void ShowTwoSymbols() {
+    Add("HSIF4");
+    Add("HHIF4");
+    CacheDepth("HSIF4", "100", 17250);
+    CacheDepth("HHIF4", "100", 5980);
+    View().PollDepth();
   }
   void DoubleClick(int row, int column) {
     NMITEMACTIVATE notice{};
@@ -413,6 +454,26 @@ TEST_F(PriceDepthPaneTest, TheMenuGreysWhatTheClickedRowCannotDo) {
   }
 }
 
+TEST_F(PriceDepthPaneTest, TheChartAndTickerCommandsSendTheSelectedSymbolWhole) {
+  Open();
+  Add("HSIF4");
+  Add("MHIJ4");
+  List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  CWinApp app;
+  MainWindow main;
+  ASSERT_TRUE(main.CreateHost(CSize(100, 100)));
+  app.m_pMainWnd = &main;
+  for (UINT id : {ids::kCmdTickerData, ids::kCmdTickerChart, 1033u, 1041u, 1042u, 1049u}) {
+    View().SendMessage(WM_COMMAND, id, 0);
+  }
+  app.m_pMainWnd = nullptr;
+  const std::vector<MainWindow::Chart> expected = {
+      {ids::WM_OPEN_TICK_DATA, "MHIJ4", 0},   {ids::WM_OPEN_TICK_CHART, "MHIJ4", 0},
+      {ids::WM_OPEN_KCHART, "MHIJ4", 1},      {ids::WM_OPEN_KCHART, "MHIJ4", 23},
+      {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 1},  {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 7}};
+  EXPECT_EQ(main.charts, expected);
+}
+
 TEST_F(PriceDepthPaneTest, TheTreeShowsAndHidesAndItsPicksAddSymbolsOnce) {
   Open();
   pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kTreeToggle, BN_CLICKED),
@@ -445,6 +506,26 @@ TEST_F(PriceDepthPaneTest, ClosingWhileThePollingThreadRunsEndsItFirst) {
     ASSERT_TRUE(View().IsPolling());
     Close();
   }
+}
+
+// A pass that returns has every newer cached record in the model, however another thread's
+// pass runs beside it.
+TEST_F(PriceDepthPaneTest, APassShowsEachNewerRecordWhenItReturnsWhileAnotherPassRuns) {
+  Open();
+  Add("HSIF4");
+  std::atomic<bool> stop{false};
+  std::thread other([&] {
+    while (!stop.load()) View().PollDepth();
+  });
+  for (int update = 0; update < 300; ++update) {
+    CacheDepth("HSIF4", std::to_string(1000 + update).c_str(), 17000 + update);
+    View().PollDepth();
+    const CPriceDepthMode::Row row = pane_->GetHandler()->GetMode().GetAt(0);
+    const std::string digits = std::to_string(17000 + update);
+    ASSERT_EQ(Utf8(row->best_bid.text), digits.substr(0, 2) + "," + digits.substr(2)) << update;
+  }
+  stop = true;
+  other.join();
 }
 
 TEST_F(PriceDepthPaneTest, AQuoteRequestAsksForTheLastSelectedSymbolAndSendsOnlyWhenConfirmed) {
@@ -485,11 +566,7 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   const int saved_popup = CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0 ? 0 : 1;
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
   Open();
-  Add("HSIF4");
-  Add("MHIJ4");
-  CacheDepth("HSIF4", "100", 17250);
-  CacheDepth("MHIJ4", "100", 17190);
-  View().PollDepth();
+  ShowTwoSymbols();
   pane_->ShowSymbolTree(TRUE);
   for (int language : {0, 2}) {
     UseLanguage(language);
@@ -530,6 +607,133 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     }
   }
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(saved_popup);
+}
+
+// The account executive's pane: orders and order dialogs go to the account in its box, which
+// the host's account changes set as they stand and a loaded layout sets to the current account.
+class AEPriceDepthPaneTest : public PriceDepthPaneTest {
+ protected:
+  void OpenAE() {
+    // Made as the host makes it: by its run-time class's name.
+    CRuntimeClass* made_by = CRuntimeClass::FromName(u"CAEPriceDepthPane");
+    ASSERT_EQ(made_by, RUNTIME_CLASS(CAEPriceDepthPane));
+    ae_ = static_cast<CAEPriceDepthPane*>(made_by->CreateObject());
+    pane_ = ae_;
+    ASSERT_TRUE(ae_->Create(u"AE Price Depth", &host_, WS_CHILD | WS_VISIBLE, 32889));
+    ae_->MoveWindow(0, 0, 900, 420);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_NE(ae_->GetListView(), nullptr);
+  }
+  std::string BoxText() {
+    CString text;
+    ae_->GetDlgItem(ids::kAccountBox)->GetWindowText(text);
+    return Utf8(text);
+  }
+  CAEPriceDepthPane* ae_ = nullptr;
+};
+
+TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
+  OpenAE();
+  EXPECT_EQ(ae_->GetDlgTemplateID(), ids::kAEPaneTemplate);
+  EXPECT_EQ(DepthLadderModule::GetRememberedPriceDepth(), ae_);
+  EXPECT_EQ(ae_->GetAccountBox().GetSafeHwnd(), ae_->GetDlgItem(ids::kAccountBox)->GetSafeHwnd());
+  Add("HSIF4");
+  CacheDepth("HSIF4", "100", 17250);
+  View().PollDepth();
+  // Each step's account, then what a double click on the best bid asks of the host.
+  struct Case {
+    const char* step;
+    const char* account;
+    const char* call;
+  } const cases[] = {
+      {"an empty box", "", "CreateAdvOrderDlg(,HSIF4,17250,-1)"},
+      {"the host's account change", "C1001", "CreateAdvOrderDlg(C1001,HSIF4,17250,-1)"},
+      {"typed into the box", "C3003", "CreateAdvOrderDlg(C3003,HSIF4,17250,-1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    if (std::strcmp(c.step, "the host's account change") == 0) {
+      EXPECT_EQ(ChangeClientAccountID(u"C1001"), 1);
+    } else if (std::strcmp(c.step, "typed into the box") == 0) {
+      ae_->SetDlgItemText(ids::kAccountBox, u"C3003");
+    }
+    // Set as it stands: the box's filling is not run on it.
+    EXPECT_EQ(BoxText(), c.account);
+    EXPECT_EQ(Utf8(ae_->GetClientCode()), c.account);
+    master_.calls.clear();
+    DoubleClick(0, 8);
+    EXPECT_EQ(master_.calls, std::vector<std::string>{c.call});
+  }
+
+  // A pick in the bid column sells for the box's account.
+  CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
+  ae_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, ids::kConfirmNo);
+  auto* trait = dynamic_cast<CGridColumnTraitPriceExSubMenu*>(List().GetColumnTrait(8));
+  ASSERT_NE(trait, nullptr);
+  CWnd* popup = trait->OnEditBegin(List(), 0, 8);
+  ASSERT_NE(popup, nullptr);
+  popup->ShowWindow(SW_SHOW);
+  win32::PumpUntilIdleForTesting();
+  CListPopup& list = *trait->GetPopup();
+  CRect bounds;
+  ASSERT_TRUE(list.GetList().GetItemRect(list.GetRowCount() - 1, &bounds, LVIR_BOUNDS));
+  master_.calls.clear();
+  win32::ClickForTesting(list.GetList().m_hWnd, bounds.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(master_.calls.size(), 1u);
+  EXPECT_EQ(master_.calls[0].rfind("EnterOrder(C3003,HSIF4,", 0), 0u) << master_.calls[0];
+
+  // Saved with one account, loaded after another became current: the current one.
+  ASSERT_TRUE(ae_->SaveState(u"AEPriceDepthTest"));
+  {
+    CSettingsStoreSP store;
+    CSettingsStore& registry = store.Create(FALSE, TRUE);
+    ASSERT_TRUE(registry.Open(ae_->GetSectionStr(u"AEPriceDepthTest", -1, static_cast<UINT>(-1))));
+    CString saved;
+    ASSERT_TRUE(registry.Read(u"AccountID", saved));
+    EXPECT_EQ(Utf8(saved), "C3003");
+  }
+  CCommData::GetInstance()->GetCurAccountID() = "C2002";
+  ae_->LoadState(u"AEPriceDepthTest");
+  CCommData::GetInstance()->GetCurAccountID().clear();
+  EXPECT_EQ(BoxText(), "C2002");
+  // No current account: the box keeps what it shows.
+  ae_->LoadState(u"AEPriceDepthTest");
+  EXPECT_EQ(Utf8(ae_->GetClientCode()), "C2002");
+
+  // The visitors are the five-level pane's, the list view among them.
+  std::vector<void*> visitors;
+  ae_->GetVistors(visitors);
+  EXPECT_NE(std::find(visitors.begin(), visitors.end(), static_cast<void*>(&View())), visitors.end());
+}
+
+// The account executive's pane with its account box and two symbols, in English and in
+// simplified Chinese.
+TEST_F(AEPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
+  OpenAE();
+  ShowTwoSymbols();
+  ChangeClientAccountID(u"C1001");
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    ae_->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    const std::string name = language == 0 ? "en" : "zh_CN";
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(ae_->GetSafeHwnd());
+    for (UINT id : {ids::kAccountLabel, ids::kAccountBox, ids::kQtyLabel, ids::kQuoteRequest}) {
+      CRect control;
+      ae_->GetDlgItem(id)->GetWindowRect(&control);
+      ae_->ScreenToClient(&control);
+      EXPECT_GT(testsupport::InkInForTesting(image, control), 0) << name << " control " << id;
+    }
+    CRect list;
+    List().GetWindowRect(&list);
+    ae_->ScreenToClient(&list);
+    CRect cell;
+    ASSERT_TRUE(List().GetSubItemRect(0, 8, LVIR_BOUNDS, cell));
+    cell.OffsetRect(list.left, list.top);
+    EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << name << " the best bid";
+    EXPECT_TRUE(ladder_testing::KeepPicture(ae_->GetSafeHwnd(), "ae_price_depth_" + name));
+  }
 }
 
 // On the virtual clock: depth updates re-fit the columns during the first 120 seconds after

@@ -8,6 +8,7 @@
 
 #include "common_api/symbol_name.h"
 #include "depth_ladder/price_depth_pane.h"
+#include "price_depth_test_support.h"
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
@@ -68,14 +69,8 @@ TEST_F(PriceDepthEndToEndTest, ThePaneOpensWithASymbolAndItsLevelsFollowTheBroke
   }));
 
   // The broker's depth reaches every block's best bid and ask, prices and quantities.
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    for (int block = 0; block < 3; ++block) {
-      for (int column : {8, 10}) {
-        if (cell(block * 2, column).empty() || cell(block * 2 + 1, column).empty()) return false;
-      }
-    }
-    return true;
-  })) << "HSIF4 " << cell(0, 8) << " / " << cell(0, 10);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return BestLevelsShown(*pane, 3); }))
+      << "HSIF4 " << cell(0, 8) << " / " << cell(0, 10);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ inline constexpr char kChineseUser[] = "王小明";
 inline constexpr char kChinesePassword[] = "Wang#2024";
 inline constexpr char kFirstLogonUser[] = "first01";
 inline constexpr char kFirstLogonPassword[] = "First#2024";
+// A client whose login is the ID of its one account.
+inline constexpr char kAccountLoginUser[] = "L1";
+inline constexpr char kAccountLoginPassword[] = "Second#2024";
 // An account executive, whose account logon answers its own ID, kAeId, as its AccountID.
 inline constexpr char kAeUser[] = "ae01";
 inline constexpr char kAePassword[] = "Dealer#2024";

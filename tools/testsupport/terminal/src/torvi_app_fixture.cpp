@@ -55,9 +55,11 @@ CString ItemText(HWND dialog, int id) {
 TorviAppTest::TorviAppTest(Device device, User user)
     : login_(user == User::kAccountExecutive ? testsupport::kAeUser
              : user == User::kTrader          ? testsupport::kTrader
+             : user == User::kAccountLogin    ? testsupport::kAccountLoginUser
                                               : testsupport::kSecondTrader),
       password_(user == User::kAccountExecutive ? testsupport::kAePassword
                 : user == User::kTrader          ? testsupport::kTraderPassword
+                : user == User::kAccountLogin    ? testsupport::kAccountLoginPassword
                                                  : testsupport::kSecondTraderPassword),
       preferences_before_(*CConfigData::GetInstance()) {
   // The preferences are the process's: a start in a process of its own finds the defaults

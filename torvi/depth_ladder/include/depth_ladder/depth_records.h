@@ -79,6 +79,10 @@ class CLongPriceDepth {
   // "quantity(count)combo" of a side; empty when the side has neither quantity nor count.
   CStringW GetBidTotalText() const;
   CStringW GetAskTotalText() const;
+  // "quantity(count)combo" of a side's 1-5 lot (0) or 6-50 lot (1) bucket; empty when the
+  // bucket has neither quantity nor count.
+  CStringW GetBidLotBucketText(int bucket) const;
+  CStringW GetAskLotBucketText(int bucket) const;
   // What is left of a side after its 1-5 and 6-50 lot buckets, "q(c)"; empty when both are 0.
   CStringW GetBidAbove50Text() const;
   CStringW GetAskAbove50Text() const;

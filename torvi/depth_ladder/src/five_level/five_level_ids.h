@@ -26,6 +26,11 @@ inline constexpr UINT kSeparator1 = 8002;
 inline constexpr UINT kSeparator2 = 8003;
 inline constexpr UINT kPlaceholder = 8040;
 inline constexpr UINT kClearAllButton = 8032;
+// The account executive's pane (8003): its account box and the labels it moves.
+inline constexpr UINT kAEPaneTemplate = 8003;
+inline constexpr UINT kAccountLabel = 8045;
+inline constexpr UINT kAccountBox = 8050;
+inline constexpr UINT kAETPlusLabel = 8100;
 
 // The list view's form and list, the tree view's form and tree.
 inline constexpr UINT kListTemplate = 8034;

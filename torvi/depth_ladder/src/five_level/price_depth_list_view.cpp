@@ -27,6 +27,7 @@
 #include "mfc/win_app.h"
 #include "module/depth_ladder_strings.h"
 #include "module/order_price_text.h"
+#include "module/pane_choices.h"
 #include "order_ticket/picker_exports.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/df_push_records.h"
@@ -135,6 +136,16 @@ std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.Get
 
 }  // namespace
 
+DROPEFFECT CGetTargetList::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+  const DROPEFFECT effect = CGridTorviList::OnDragEnter(pDataObject, dwKeyState, point);
+  return effect == DROPEFFECT_MOVE ? DROPEFFECT_COPY : effect;
+}
+
+DROPEFFECT CGetTargetList::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+  const DROPEFFECT effect = CGridTorviList::OnDragOver(pDataObject, dwKeyState, point);
+  return effect == DROPEFFECT_MOVE ? DROPEFFECT_COPY : effect;
+}
+
 bool CGetTargetList::OnDropExternal(COleDataObject*, DROPEFFECT, CPoint) {
   CWnd* parent = GetParent();
   return parent != nullptr && parent->SendMessage(WM_DEPTH_LIST_DROP, 0, 0) != 0;
@@ -189,6 +200,8 @@ void CPriceDepthRightPartFormView::AttachHandler(CPriceDepthCmdHander* handler) 
 
 void CPriceDepthRightPartFormView::BuildColumns() {
   if (m_List.GetSafeHwnd() == nullptr || m_List.GetColumnCount() > 0) return;
+  // Symbols dragged from the tree are dropped here.
+  m_List.RegisterDropTarget();
   m_List.SetCellMargin(1.2);
   m_List.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_List.InsertHiddenLabelColumn();
@@ -410,13 +423,13 @@ void CPriceDepthRightPartFormView::PollDepth() {
     const long long stamp =
         std::strtoll(std::string(record->TimeStamp, strnlen(record->TimeStamp, sizeof(record->TimeStamp))).c_str(),
                      nullptr, 10);
-    {
-      std::lock_guard<std::mutex> hold(m_StampLock);
-      const auto known = m_DepthStamps.find(code);
-      if (known != m_DepthStamps.end() && stamp <= known->second) continue;
-      m_DepthStamps[code] = stamp;
-    }
+    // The stamp is taken once the model holds the record: a pass that finds the stamp
+    // taken (another thread's, or the list's own) knows the record is shown, not on its way.
+    std::lock_guard<std::mutex> hold(m_StampLock);
+    const auto known = m_DepthStamps.find(code);
+    if (known != m_DepthStamps.end() && stamp <= known->second) continue;
     mode.UpdateByPriceDepth(record.get());
+    m_DepthStamps[code] = stamp;
   }
 }
 
@@ -632,10 +645,8 @@ void CPriceDepthRightPartFormView::OnToggleSymbolTree() {
 }
 
 void CPriceDepthRightPartFormView::SendToMainWindow(UINT message, LPARAM period) {
-  CWnd* main = AfxGetMainWnd();
-  if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
-  const CString symbol = GetCurrentSymbol();
-  main->SendMessage(message, reinterpret_cast<WPARAM>(symbol.GetString()), period);
+  // The host reads the symbol as a narrow text.
+  depth_ladder::SendChartMessage(message, Narrow(GetCurrentSymbol()), period);
 }
 
 void CPriceDepthRightPartFormView::OnTickerData() { SendToMainWindow(WM_OPEN_TICK_DATA, 0); }

@@ -7,8 +7,10 @@
 // from the tree and the host's symbols: see the commands below.
 //
 // Threads: the view's work on the UI thread; the polling thread reads the model (which locks
-// itself) and the stamps under the view's lock, and posts its repaint request. Closing
-// signals the thread and joins it, serving what it sends, before anything is freed.
+// itself) and posts its repaint request. A symbol's stamp is checked, its record applied to
+// the model and the stamp kept under the view's lock as one step, so a pass run on another
+// thread meanwhile never skips a record that is not yet shown. Closing signals the thread
+// and joins it, serving what it sends, before anything is freed.
 #ifndef DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
 #define DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
 
@@ -29,8 +31,11 @@ class LadderWorker;
 struct NMHDR;
 
 // The depth list: a drop of outside data asks the view (40025) to take the tree's selection.
+// The tree offers its symbols to copy, which the list takes.
 class CGetTargetList : public CGridTorviList {
  public:
+  DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
   bool OnDropExternal(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
 };
 

@@ -85,9 +85,9 @@ CString LevelText(const CLongPriceDepth& level, int column) {
     case 1:
       return level.GetBidAbove50Text();
     case 2:
-      return level.GetBidBucketText(3);
+      return level.GetBidLotBucketText(1);
     case 3:
-      return level.GetBidBucketText(0);
+      return level.GetBidLotBucketText(0);
     case 4:
       return level.GetBidTotalText();
     case 5:
@@ -97,9 +97,9 @@ CString LevelText(const CLongPriceDepth& level, int column) {
     case 7:
       return level.GetAskTotalText();
     case 8:
-      return level.GetAskBucketText(0);
+      return level.GetAskLotBucketText(0);
     case 9:
-      return level.GetAskBucketText(3);
+      return level.GetAskLotBucketText(1);
     default:
       return level.GetAskAbove50Text();
   }

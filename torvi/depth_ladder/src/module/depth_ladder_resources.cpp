@@ -79,6 +79,31 @@ constexpr TorviDialogControl kFiveLevelControls[] = {
     {TDK_CONTROL, fl::kSeparator2, nullptr, 0, 21, 605, 1, SS_ETCHEDHORZ, 0, u"Static", WS_VISIBLE},
     {TDK_CONTROL, fl::kPlaceholder, nullptr, 0, 22, 10, 10, SS_BLACKFRAME, 0, u"Static", WS_VISIBLE},
 };
+// The account executive's five-level pane (8003): the account box after the tree button, the
+// five-level pane's row beside it.
+constexpr TorviDialogControl kAEFiveLevelControls[] = {
+    {TDK_CONTROL, fl::kTreeToggle, u"+", 4, 4, 14, 13, BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP, 0, u"Button"},
+    {TDK_LTEXT, fl::kAccountLabel, u"Account ID:", 22, 6, 42, 9},
+    {TDK_EDITTEXT, fl::kAccountBox, nullptr, 64, 4, 60, 13, ES_AUTOHSCROLL},
+    {TDK_LTEXT, fl::kQtyLabel, u"Qty:", 130, 6, 18, 9},
+    {TDK_EDITTEXT, fl::kQtyEdit, nullptr, 148, 4, 34, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, fl::kQtySpin, nullptr, 182, 4, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, fl::kConfirmLabel, u"Confirm:", 200, 6, 32, 9},
+    {TDK_RADIOBUTTON, fl::kConfirmYes, u"Yes", 234, 5, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, fl::kConfirmNo, u"No", 262, 5, 24, 11},
+    {TDK_LTEXT, fl::kAETPlusLabel, u"T+1:", 292, 6, 20, 9, WS_GROUP},
+    {TDK_RADIOBUTTON, fl::kTPlusYes, u"Yes", 312, 5, 26, 11, WS_GROUP | WS_TABSTOP},
+    {TDK_RADIOBUTTON, fl::kTPlusNo, u"No", 340, 5, 24, 11},
+    {TDK_PUSHBUTTON, fl::kQuoteRequest, u"Quote Request", 372, 4, 60, 13, WS_GROUP},
+    {TDK_LTEXT, fl::kQuoteQtyLabel, nullptr, 438, 6, 20, 9, 0, 0, nullptr, WS_VISIBLE},
+    {TDK_EDITTEXT, fl::kQuoteQtyEdit, nullptr, 458, 4, 30, 13, ES_AUTOHSCROLL | ES_NUMBER, 0, nullptr, WS_VISIBLE},
+    {TDK_CONTROL, fl::kQuoteQtySpin, nullptr, 488, 4, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32", WS_VISIBLE},
+    {TDK_CONTROL, fl::kSeparator1, nullptr, 0, 19, 605, 1, SS_ETCHEDHORZ, 0, u"Static"},
+    {TDK_CONTROL, fl::kSeparator2, nullptr, 0, 21, 605, 1, SS_ETCHEDHORZ, 0, u"Static", WS_VISIBLE},
+    {TDK_CONTROL, fl::kPlaceholder, nullptr, 0, 22, 10, 10, SS_BLACKFRAME, 0, u"Static", WS_VISIBLE},
+};
 constexpr TorviDialogControl kDepthListControls[] = {
     {TDK_CONTROL, fl::kList, nullptr, 0, 0, 400, 150, LVS_REPORT | LVS_OWNERDATA | LVS_ALIGNLEFT | WS_TABSTOP, 0,
      u"SysListView32"},
@@ -141,6 +166,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAdvancedControls)},
     {.id = fl::kPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 605, .cy = 177,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kFiveLevelControls)},
+    {.id = fl::kAEPaneTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 605, .cy = 177,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAEFiveLevelControls)},
     {.id = fl::kListTemplate, .style = WS_CHILD, .cx = 400, .cy = 150, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kDepthListControls)},
     {.id = fl::kTreeTemplate, .style = WS_CHILD, .cx = 100, .cy = 150, .fontName = u"Arial", .pointSize = 8,

@@ -133,6 +133,12 @@ void CLongPriceDepth::FormatTexts() {
 
 CStringW CLongPriceDepth::GetBidTotalText() const { return SideTotal(bid_qty_text_, bid_count_text_, bid_combo_text_); }
 CStringW CLongPriceDepth::GetAskTotalText() const { return SideTotal(ask_qty_text_, ask_count_text_, ask_combo_text_); }
+CStringW CLongPriceDepth::GetBidLotBucketText(int bucket) const {
+  return SideTotal(bid_buckets_[bucket * 3], bid_buckets_[bucket * 3 + 1], bid_buckets_[bucket * 3 + 2]);
+}
+CStringW CLongPriceDepth::GetAskLotBucketText(int bucket) const {
+  return SideTotal(ask_buckets_[bucket * 3], ask_buckets_[bucket * 3 + 1], ask_buckets_[bucket * 3 + 2]);
+}
 CStringW CLongPriceDepth::GetBidAbove50Text() const { return Above50(bid_demand_, bid_order_count_, bid_buckets_); }
 CStringW CLongPriceDepth::GetAskAbove50Text() const { return Above50(ask_demand_, ask_order_count_, ask_buckets_); }
 

@@ -52,9 +52,9 @@ class TorviAppTest : public ::testing::Test {
   // on the first sign-on.
   enum class Device { kRegistered, kUnregistered };
 
-  // Who signs on: the second trader, the account executive ae01, or trader01 (whose title
-  // holds the late-trade right).
-  enum class User { kSecondTrader, kAccountExecutive, kTrader };
+  // Who signs on: the second trader, the account executive ae01, trader01 (whose title
+  // holds the late-trade right), or the client whose login is its account's ID.
+  enum class User { kSecondTrader, kAccountExecutive, kTrader, kAccountLogin };
 
   explicit TorviAppTest(Device device = Device::kRegistered, User user = User::kSecondTrader);
   ~TorviAppTest() override;
