@@ -21,6 +21,7 @@ inline constexpr UINT kAskText = 2317;
 inline constexpr UINT kBidText = 2318;
 inline constexpr UINT kSetTolerText = 2290;
 inline constexpr UINT kMoreText = 4994;
+inline constexpr UINT kFieldTooLongText = 2391;
 
 }  // namespace quick_ids
 
