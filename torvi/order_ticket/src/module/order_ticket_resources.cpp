@@ -103,6 +103,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
 #include "amendment/amendment_dialogs.inc"
     {.id = 2290, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .cx = 138, .cy = 56,
      .caption = u"Set Toler", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kOffsetDialogControls)},
+    {.id = 2295, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 125, .cy = 83, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kQuickOrderControls)},
 };
 
 }  // namespace

@@ -1,0 +1,208 @@
+// The quick order pane signed on to the test broker as A1: its symbol set up from the
+// feed, the bid and ask buttons following the pushes, an order reconfirmed and sent at the
+// button's price, and the closed look while the exchange is closed.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstring>
+#include <string>
+
+#include <boost/make_shared.hpp>
+
+#include "base/time.h"
+#include "base/virtual_time_for_testing.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "kit_testing/ui_test_host.h"
+#include "order_ticket/quick_order.h"
+#include "order_ticket/quick_order_mode.h"
+#include "order_ticket_test_support.h"
+#include "quick/quick_ids.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "win32/ui_test_hooks.h"
+
+namespace order_ticket_test {
+namespace {
+
+using namespace quick_ids;
+
+class QuickOrderPaneTest : public SignedOnTest {
+ protected:
+  void SetUp() override {
+    SignOn("A1");
+    CConfigData::GetInstance()->SetCheckConfirm(1);
+    ASSERT_TRUE(host_.CreateHost(CSize(300, 220)));
+    MakePane();
+  }
+  void TearDown() override {
+    if (pane_ != nullptr && pane_->GetSafeHwnd() != nullptr) pane_->DestroyWindow();
+    pane_ = nullptr;
+    if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
+  }
+  void MakePane() {
+    pane_ = new CQuickOrder;
+    ASSERT_TRUE(pane_->Create(u"", &host_, WS_CHILD | WS_VISIBLE, 41300));
+    win32::PumpUntilIdleForTesting();
+  }
+  std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  void PushBidAsk(const char* bid, const char* ask) {
+    ASSERT_NE(std::string::npos,
+              Command(std::string("push-feed trader01 <ANSWER API=\"SYMBOL_PRICEINFO_BIDASK\" BroadcastSymbol=\"HSIF4\" "
+                                  "Action=\"1\" BidPremium=\"") +
+                      bid + "\" AskPremium=\"" + ask + "\" BidDemand=\"7\" AskDemand=\"9\"/>")
+                  .find("sent to"));
+  }
+  void Click(UINT id) {
+    pane_->GetDlgItem(id)->SendMessage(BM_CLICK, 0, 0);
+    win32::PumpUntilIdleForTesting();
+  }
+  bool Visible(UINT id) { return pane_->GetDlgItem(id)->IsWindowVisible() != FALSE; }
+
+  RecordingReflector reflector_;
+  kit_testing::TestHost host_;
+  CQuickOrder* pane_ = nullptr;
+};
+
+TEST_F(QuickOrderPaneTest, BeforeTheFirstStatusTheButtonsDoNothing) {
+  ModalScript script;  // any window would fail the test
+  Click(kAskButton);
+  Click(kBidButton);
+  EXPECT_EQ(CQuickOrder::kNoState, pane_->GetMarketState());
+  EXPECT_EQ(0u, script.seen().size());
+}
+
+TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {
+  pane_->SelectSymbol(u"HSIF4");
+  EXPECT_EQ(CString(u"HSIF4"), pane_->GetSymbolCode());
+  EXPECT_EQ(CQuickOrder::kOpen, pane_->GetMarketState()) << "the trading state comes with the details";
+  PushBidAsk("17990", "18010");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetAskButton().GetPrice() == 18010; }));
+  EXPECT_EQ(CString(u"(9)"), pane_->GetAskButton().GetQtyText());
+  const double price = pane_->GetAskButton().GetOrderPrice();
+  EXPECT_DOUBLE_EQ(18009, price) << "one tick inside the ask";
+
+  ModalScript script;
+  std::u16string reconfirmation;
+  script.End(IDOK, [&](HWND window) { reconfirmation = StaticTexts(window); });
+  script.End(IDOK);
+  Click(kAskButton);
+  EXPECT_EQ(0u, script.remaining());
+  EXPECT_NE(std::u16string::npos, reconfirmation.find(u"HSIF4"));
+  ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE"));
+  const std::string sent = LastSent("CLIENT_ORDER_REQUESTCREATE");
+  EXPECT_NE(std::string::npos, sent.find("Price=\"18009.0\"")) << sent;
+  EXPECT_NE(std::string::npos, sent.find("BuySell=\"1\"")) << sent;
+  EXPECT_NE(std::string::npos, sent.find("Qty=\"1\"")) << sent;
+}
+
+TEST_F(QuickOrderPaneTest, AnAskAtAuctionSendsPriceZeroAtAuction) {
+  pane_->SelectSymbol(u"HSIF4");
+  PushBidAsk("17990", "AO");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetAskButton().IsAO(); }));
+  ModalScript script;
+  script.End(IDOK).End(IDOK);
+  Click(kAskButton);
+  ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE"));
+  const std::string sent = LastSent("CLIENT_ORDER_REQUESTCREATE");
+  EXPECT_NE(std::string::npos, sent.find("OI=\"1\"")) << sent;
+  EXPECT_EQ(std::string::npos, sent.find("Price=\"18")) << sent;
+}
+
+TEST_F(QuickOrderPaneTest, TheExchangesCloseStateDrawsTheClosedLook) {
+  pane_->SelectSymbol(u"HSIF4");
+  const auto details = CCommData::GetInstance()->GetSymboldetailDB("HSIF4");
+  ASSERT_TRUE(details);
+  const std::string ats_code(details->ATSCode);
+  ASSERT_NE(std::string::npos, Command("exchange-status " + ats_code + " 2").find("exchange-status"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kClosed; }));
+  for (UINT id : {kAskButton, kBidButton, kQtyCombo, kLastEdit}) EXPECT_FALSE(Visible(id)) << id;
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+  int white = 0;
+  for (int y = 72; y < std::min(140, image.height); ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.PixelAt(x, y) == RGB(255, 255, 255)) ++white;
+    }
+  }
+  EXPECT_GT(white, 100) << "CLOSED in white";
+  ASSERT_NE(std::string::npos, Command("exchange-status " + ats_code + " 3").find("exchange-status"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kOpen; }));
+  EXPECT_TRUE(Visible(kAskButton));
+}
+
+TEST_F(QuickOrderPaneTest, ALongNameTakesTwoLinesFromTwentySixCharacters) {
+  const struct {
+    const char* name;
+    const char16_t* first;
+    const char16_t* second;
+  } cases[] = {{"ABCDEFGHIJKLMNOPQRSTUVWXY", u"ABCDEFGHIJKLMNOPQRSTUVWXY", u""},
+               {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", u"ABCDEFGHIJKLMNOPQRSTUVWXY", u"Z"}};
+  for (const auto& c : cases) {
+    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP details{};
+    std::strcpy(details.Symbol, "HSIF4");
+    std::strcpy(details.Exchange, "HKF");
+    std::strcpy(details.EName, c.name);
+    details.TicksPerPoint = 1;
+    details.TickSize = 1;
+    pane_->UpdateSymbolDetails(&details);
+    EXPECT_EQ(CString(c.first), pane_->GetNameLine1());
+    EXPECT_EQ(CString(c.second), pane_->GetNameLine2());
+  }
+}
+
+TEST_F(QuickOrderPaneTest, AHigherLastPriceIsGreenForThreeSeconds) {
+  base::VirtualTimeForTesting clock(base::Time::Now());
+  auto price = [](double value) {
+    auto last = boost::make_shared<CLastPrice>();
+    last->price = value;
+    last->price_text.Format(u"%.0f", value);
+    return last;
+  };
+  pane_->UpdateLastPrice(price(18000));
+  EXPECT_EQ(0, pane_->GetTickColor()) << "the first price";
+  CString text;
+  pane_->GetDlgItemText(kLastEdit, text);
+  EXPECT_EQ(CString(u"18000"), text);
+  pane_->UpdateLastPrice(price(18001));
+  EXPECT_EQ(1, pane_->GetTickColor());
+  clock.Advance(base::TimeDelta::FromMilliseconds(3100));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(0, pane_->GetTickColor());
+  pane_->UpdateLastPrice(price(17999));
+  EXPECT_EQ(2, pane_->GetTickColor());
+}
+
+TEST_F(QuickOrderPaneTest, PicturesOpenAndClosedInEnglishAndSimplifiedChinese) {
+  const struct {
+    int language;
+    const char* suffix;
+  } languages[] = {{kEnglish, "en"}, {kSimplifiedChinese, "zh_CN"}};
+  for (const auto& language : languages) {
+    UiLanguage scope(language.language);
+    pane_->DestroyWindow();
+    MakePane();
+    pane_->SelectSymbol(u"HSIF4");
+    PushBidAsk("17990", "18010");
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetBidButton().GetPrice() == 17990; }));
+    pane_->SetLang(language.language);
+    pane_->Invalidate();
+    win32::PumpUntilIdleForTesting();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
+    int light = 0;
+    for (int y = 0; y < 20 && y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const COLORREF pixel = image.PixelAt(x, y);
+        if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 500) ++light;
+      }
+    }
+    EXPECT_GT(light, 30) << "the symbol's name on top";
+    WritePng(pane_->GetSafeHwnd(), std::string("quick_order_open_") + language.suffix);
+    pane_->SetOpenClose(false);
+    win32::PumpUntilIdleForTesting();
+    WritePng(pane_->GetSafeHwnd(), std::string("quick_order_closed_") + language.suffix);
+  }
+}
+
+}  // namespace
+}  // namespace order_ticket_test
