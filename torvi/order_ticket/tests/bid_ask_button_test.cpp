@@ -305,14 +305,7 @@ TEST_F(OffsetDialogTest, PicturesOfTheButtonsAndTheDialogInEnglishAndSimplifiedC
     button_.SetPrice(98.10);
     button_.SetPrice(98.15);
     win32::PumpUntilIdleForTesting();
-    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(button_.GetSafeHwnd());
-    int light = 0;
-    for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) {
-        const COLORREF pixel = image.PixelAt(x, y);
-        if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 500) ++light;
-      }
-    }
+    const int light = InkPixels(button_.GetSafeHwnd(), RECT{}, /*light=*/true);
     EXPECT_GT(light, 40) << "the white texts on the face";
     WritePng(button_.GetSafeHwnd(), std::string("bid_button_") + language.suffix);
     More([&](HWND dialog, kit_testing::IdleSteps& steps) {

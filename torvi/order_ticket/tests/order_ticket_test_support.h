@@ -40,6 +40,9 @@ void ClickButton(HWND window, int id);
 void TypeInto(HWND dialog, int id, const std::u16string& text);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
+// The ink of the window's picture inside `area` (client coordinates, the whole window when
+// empty): the pixels whose channels add up below 200, or with `light` above 500.
+int InkPixels(HWND window, const RECT& area, bool light = false);
 // Writes a PNG of four equal frames of `frames` colours, side by side or stacked, to `path`
 // (UTF-8, a Linux path).
 bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]);

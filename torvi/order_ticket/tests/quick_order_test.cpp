@@ -60,6 +60,15 @@ class QuickOrderPaneTest : public SignedOnTest {
     win32::PumpUntilIdleForTesting();
   }
   bool Visible(UINT id) { return pane_->GetDlgItem(id)->IsWindowVisible() != FALSE; }
+  std::string AtsCode() {
+    const auto details = CCommData::GetInstance()->GetSymboldetailDB("HSIF4");
+    return details ? std::string(details->ATSCode) : std::string();
+  }
+  // The symbol's exchange open, whatever state an earlier test of the process left for it.
+  bool OpenMarket() {
+    if (Command("exchange-status " + AtsCode() + " 3").find("exchange-status") == std::string::npos) return false;
+    return testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kOpen; });
+  }
 
   RecordingReflector reflector_;
   kit_testing::TestHost host_;
@@ -77,8 +86,8 @@ TEST_F(QuickOrderPaneTest, BeforeTheFirstStatusTheButtonsDoNothing) {
 TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {
   pane_->SelectSymbol(u"HSIF4");
   EXPECT_EQ(CString(u"HSIF4"), pane_->GetSymbolCode());
-  // The state the feed answers the registration with (the process may hold an older one).
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kOpen; }));
+  EXPECT_NE(CQuickOrder::kNoState, pane_->GetMarketState()) << "the trading state comes with the details";
+  ASSERT_TRUE(OpenMarket());
   PushBidAsk("17990", "18010");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetAskButton().GetPrice() != DBL_MAX; }));
   // The broker's market moves on: the order goes at what the button shows at the click.
@@ -104,7 +113,7 @@ TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {
 
 TEST_F(QuickOrderPaneTest, AnAskAtAuctionSendsPriceZeroAtAuction) {
   pane_->SelectSymbol(u"HSIF4");
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kOpen; }));
+  ASSERT_TRUE(OpenMarket());
   PushBidAsk("17990", "AO");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetAskButton().IsAO(); }));
   ModalScript script;
@@ -118,9 +127,8 @@ TEST_F(QuickOrderPaneTest, AnAskAtAuctionSendsPriceZeroAtAuction) {
 
 TEST_F(QuickOrderPaneTest, TheExchangesCloseStateDrawsTheClosedLook) {
   pane_->SelectSymbol(u"HSIF4");
-  const auto details = CCommData::GetInstance()->GetSymboldetailDB("HSIF4");
-  ASSERT_TRUE(details);
-  const std::string ats_code(details->ATSCode);
+  const std::string ats_code = AtsCode();
+  ASSERT_FALSE(ats_code.empty());
   ASSERT_NE(std::string::npos, Command("exchange-status " + ats_code + " 2").find("exchange-status"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kClosed; }));
   for (UINT id : {kAskButton, kBidButton, kQtyCombo, kLastEdit}) EXPECT_FALSE(Visible(id)) << id;
@@ -190,20 +198,14 @@ TEST_F(QuickOrderPaneTest, PicturesOpenAndClosedInEnglishAndSimplifiedChinese) {
     MakePane();
     pane_->SelectSymbol(u"HSIF4");
     PushBidAsk("17990", "18010");
-    ASSERT_TRUE(testsupport::PumpUntil([&] {
-      return pane_->GetMarketState() == CQuickOrder::kOpen && pane_->GetBidButton().GetPrice() != DBL_MAX;
-    }));
+    ASSERT_TRUE(OpenMarket());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetBidButton().GetPrice() != DBL_MAX; }));
     pane_->SetLang(language.language);
     pane_->Invalidate();
     win32::PumpUntilIdleForTesting();
-    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
-    int light = 0;
-    for (int y = 0; y < 20 && y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) {
-        const COLORREF pixel = image.PixelAt(x, y);
-        if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) > 500) ++light;
-      }
-    }
+    CRect client;
+    pane_->GetClientRect(&client);
+    const int light = InkPixels(pane_->GetSafeHwnd(), CRect(0, 0, client.right, 20), /*light=*/true);
     EXPECT_GT(light, 30) << "the symbol's name on top";
     WritePng(pane_->GetSafeHwnd(), std::string("quick_order_open_") + language.suffix);
     pane_->SetOpenClose(false);

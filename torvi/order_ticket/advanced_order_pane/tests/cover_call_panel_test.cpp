@@ -264,17 +264,10 @@ TEST_F(CoverCallPaneTest, PicturesOfThePanelInThePaneInEnglishAndSimplifiedChine
     CString label;
     panel->GetDlgItemText(kCoverCallLabel, label);
     EXPECT_EQ(CString(language.label), label);
-    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
     CRect rect;
     panel->GetWindowRect(&rect);
     pane_->ScreenToClient(&rect);
-    int ink = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-      for (int x = rect.left; x < rect.right; ++x) {
-        const COLORREF pixel = image.PixelAt(x, y);
-        if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200) ++ink;
-      }
-    }
+    const int ink = order_ticket_test::InkPixels(pane_->GetSafeHwnd(), rect);
     EXPECT_GT(ink, 50) << language.suffix;
     order_ticket_test::WritePng(pane_->GetSafeHwnd(), std::string("cover_call_panel_") + language.suffix);
   }
