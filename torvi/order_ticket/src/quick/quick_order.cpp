@@ -185,7 +185,7 @@ void CQuickOrder::OnContextMenu(CWnd* pWnd, CPoint point) {
 }
 
 void CQuickOrder::OnSelectSymbolCommand() {
-  WCHAR entry[128] = {};
+  WCHAR entry[kInsertSymbolChars] = {};
   if (GetInsertSymbol(entry) == 0) return;
   SelectSymbol(CString(entry));
 }
