@@ -13,6 +13,7 @@
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "win32/locale.h"
 #include "win32/ui_test_hooks.h"
 
 namespace order_ticket_test {
@@ -147,6 +148,19 @@ TEST(QuickOrderPriceTextTest, ThePriceKeepsTheDecimalsItNeedsAndAtLeastOne) {
     const char* text;
   } cases[] = {{1.5, "1.5"}, {2, "2.0"}, {98.05, "98.05"}, {0.0001, "0.0001"}, {-3.25, "-3.25"}, {18000, "18000.0"}};
   for (const auto& c : cases) EXPECT_EQ(c.text, CQuickOrderMode::QuickOrderPriceText(c.price)) << c.price;
+}
+
+TEST(FormatLocaleNumberTest, TheUserLocalesFormKeepsTheTextsOwnDigits) {
+  win32::SetUserDefaultLCIDForTesting(1033);
+  const struct {
+    const char16_t* text;
+    int digits;
+    const char16_t* shown;
+  } cases[] = {{u"1234.5", -1, u"1,234.5"}, {u"1234", -1, u"1,234"}, {u"1234.5", 2, u"1,234.50"},
+               {u"-98765.4321", -1, u"-98,765.4321"}, {u"12", 0, u"12"}, {u"abc", -1, u"abc"},
+               {u"1,234", -1, u"1,234"}};
+  for (const auto& c : cases) EXPECT_EQ(c.shown, FormatLocaleNumber(c.text, c.digits));
+  win32::SetUserDefaultLCIDForTesting(0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #define ORDER_TICKET_QUICK_ORDER_MODE_H_
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include <boost/function.hpp>
@@ -20,7 +21,7 @@
 
 #include "mfc/c_string.h"
 
-class BasePushRespond;
+struct BasePushRespond;
 class CAPITrait;
 struct tagEXCHANGE_SYMBOLDETAILS_LIST_RSP;
 struct tagSYMBOL_PRICEINFO_BIDASK_RSP;
@@ -117,6 +118,8 @@ class CQuickOrderMode {
   void UpdateLastPrice(const boost::shared_ptr<CLastPrice>& price);
   void UpdateBidAsk(const boost::shared_ptr<CPriceInfoBidAsk>& bid_ask);
   void UpdateExchangeStatus(const std::string& symbol, const CString& text);
+  template <typename Call>
+  boost::function<void()> WhileAlive(Call call) const;
 
   std::string m_strSymbol;
   std::string m_strExchange;
@@ -128,6 +131,13 @@ class CQuickOrderMode {
   LastPriceCallback m_fnLastPrice;
   std::atomic<int> m_nTicksPerPoint{0};
   int m_nDecimals = 0;
+  // Expires when the mode goes; the UI-thread closures hold it weakly.
+  std::shared_ptr<int> m_pAlive;
 };
+
+// `text`, a plain number, in the user locale's number form: `digits` fraction digits, or
+// with -1 as many as the text has after the locale's decimal separator. The text as it
+// stands when the formatter refuses it.
+std::u16string FormatLocaleNumber(const std::u16string& text, int digits);
 
 #endif  // ORDER_TICKET_QUICK_ORDER_MODE_H_

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -27,6 +28,7 @@
 #include "torviapi/reg_symbol_info_warp.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "win32/code_page.h"
+#include "win32/locale.h"
 #include "win32/message_box.h"
 
 using boost::placeholders::_1;
@@ -57,14 +59,31 @@ bool Refuse(const char* what) {
 
 }  // namespace
 
+// A closure for the UI thread that runs only while the mode lives: a delivery already on its
+// way when the mode goes (outside its pane's safe close) is dropped.
+template <typename Call>
+boost::function<void()> CQuickOrderMode::WhileAlive(Call call) const {
+  std::weak_ptr<int> alive = m_pAlive;
+  return [alive, call]() {
+    if (!alive.expired()) call();
+  };
+}
+
 CLastPrice::CLastPrice() : price(DBL_MAX) {}
 
 CPriceInfoBidAsk::CPriceInfoBidAsk() : bid_price(DBL_MAX), ask_price(DBL_MAX) {}
 
-CQuickOrderMode::CQuickOrderMode() = default;
+CQuickOrderMode::CQuickOrderMode() : m_pAlive(std::make_shared<int>(0)) {}
 
+// A mode that goes outside its pane's safe close (or after it) still hears nothing more: its
+// push subscriptions go at once, waiting for a call under way, and so does its pending
+// details request.
 CQuickOrderMode::~CQuickOrderMode() {
   ResetSymbol();
+  m_pAlive.reset();
+  if (ContextAPIDelegate::s_ptr != nullptr) {
+    if (IBroadcastManage* broadcasts = Manager()) broadcasts->UnregisterVistorBroadcast(this);
+  }
   CAPITraitManage::GetInstance()->RemoveAPIReq(this);
 }
 
@@ -104,13 +123,13 @@ void CQuickOrderMode::OnSymbolDetailsReply(const boost::shared_ptr<CAPITrait>& h
   // The server's refusal (an unknown symbol) tells the pane as an empty answer does, while
   // the symbol is still the one asked for.
   if (handle->m_pRspError != nullptr) {
-    *closure = boost::bind(&CQuickOrderMode::OnSymbolRefused, this, symbol);
+    *closure = WhileAlive(boost::bind(&CQuickOrderMode::OnSymbolRefused, this, symbol));
     return;
   }
   const auto* reply = dynamic_cast<const Details*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
   if (reply->TotalItem > 0) CCommData::GetInstance()->AddSymbol(reply);
-  *closure = boost::bind(&CQuickOrderMode::OnSymbolDetails, this, boost::make_shared<Details>(*reply));
+  *closure = WhileAlive(boost::bind(&CQuickOrderMode::OnSymbolDetails, this, boost::make_shared<Details>(*reply)));
 }
 
 void CQuickOrderMode::OnSymbolDetails(const boost::shared_ptr<Details>& details) {
@@ -161,7 +180,7 @@ void CQuickOrderMode::OnPriceInfoPricePush(const boost::shared_ptr<BasePushRespo
   price->flags = record->AOFlags;
   price->price_text =
       CString(CConfigData::GetInstance()->DoubleToFraction(record->LastPrice, ticks_per_point, decimals, false).c_str());
-  *out = boost::bind(&CQuickOrderMode::UpdateLastPrice, this, price);
+  *out = WhileAlive(boost::bind(&CQuickOrderMode::UpdateLastPrice, this, price));
 }
 
 void CQuickOrderMode::OnPriceInfoBidAskPush(const boost::shared_ptr<BasePushRespond>& push,
@@ -176,7 +195,7 @@ void CQuickOrderMode::OnPriceInfoBidAskPush(const boost::shared_ptr<BasePushResp
   bid_ask->ask_price = record->AskPremium;
   bid_ask->bid_qty = record->BidDemand;
   bid_ask->ask_qty = record->AskDemand;
-  *out = boost::bind(&CQuickOrderMode::UpdateBidAsk, this, bid_ask);
+  *out = WhileAlive(boost::bind(&CQuickOrderMode::UpdateBidAsk, this, bid_ask));
 }
 
 void CQuickOrderMode::OnExchangeStatusPush(const boost::shared_ptr<BasePushRespond>& push,
@@ -184,7 +203,7 @@ void CQuickOrderMode::OnExchangeStatusPush(const boost::shared_ptr<BasePushRespo
                                            const std::string& ats_code) {
   if (!push || out == nullptr) return;
   const CString text = CCommData::GetInstance()->GetExchangeStatusData().GetExchangeStatus(ats_code.c_str());
-  *out = boost::bind(&CQuickOrderMode::UpdateExchangeStatus, this, symbol, text);
+  *out = WhileAlive(boost::bind(&CQuickOrderMode::UpdateExchangeStatus, this, symbol, text));
 }
 
 void CQuickOrderMode::UpdateBidAskFromRecord(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record) {
@@ -258,4 +277,46 @@ bool CQuickOrderMode::BuildQuickOrderRequest(bool buy, double price, int quantit
   record.T_Plus_1 = t_plus_1;
   CAdvOrderObj::Instance().ConfirmAndSendOrder(&record, static_cast<BYTE>(confirm), nullptr, CString());
   return true;
+}
+
+namespace {
+
+std::u16string UserLocaleField(LCTYPE type) {
+  char16_t buffer[16] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, 16) == 0) return {};
+  return buffer;
+}
+
+UINT LeadingNumber(const std::u16string& text) {
+  UINT value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') break;
+    value = value * 10 + static_cast<UINT>(c - u'0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::u16string FormatLocaleNumber(const std::u16string& text, int digits) {
+  std::u16string decimal = UserLocaleField(LOCALE_SDECIMAL);
+  std::u16string thousand = UserLocaleField(LOCALE_STHOUSAND);
+  NUMBERFMTW format{};
+  format.LeadingZero = LeadingNumber(UserLocaleField(LOCALE_ILZERO));
+  format.Grouping = LeadingNumber(UserLocaleField(LOCALE_SGROUPING));
+  format.NegativeOrder = LeadingNumber(UserLocaleField(LOCALE_INEGNUMBER));
+  format.lpDecimalSep = decimal.data();
+  format.lpThousandSep = thousand.data();
+  if (digits == -1) {
+    const std::size_t point = decimal.empty() ? std::u16string::npos : text.find(decimal);
+    digits = point == std::u16string::npos ? 0 : static_cast<int>(text.size() - point - decimal.size());
+  }
+  if (digits < 0) return text;
+  format.NumDigits = static_cast<UINT>(digits);
+  std::u16string out(3 * text.size() + 99, u'\0');
+  const int written = GetNumberFormatW(LOCALE_USER_DEFAULT, 0, text.c_str(), &format, out.data(),
+                                       static_cast<int>(out.size()));
+  if (written <= 0) return text;
+  out.resize(static_cast<std::size_t>(written - 1));
+  return out;
 }
