@@ -292,12 +292,8 @@ TEST_F(OffsetDialogTest, InFractionDisplayTheSpinStepsWholeTicksAndCancelKeepsTh
 }
 
 TEST_F(OffsetDialogTest, PicturesOfTheButtonsAndTheDialogInEnglishAndSimplifiedChinese) {
-  const struct {
-    int language;
-    const char* suffix;
-  } languages[] = {{kEnglish, "en"}, {kSimplifiedChinese, "zh_CN"}};
-  for (const auto& language : languages) {
-    UiLanguage scope(language.language);
+  for (const PictureLanguage& language : kPictureLanguages) {
+    UiLanguage scope(language.number);
     if (button_.GetSafeHwnd() != nullptr) button_.DestroyWindow();
     Make(CBidAskButton::kBid);
     button_.SetPriceProperty(2, 100, 0.05);

@@ -57,6 +57,13 @@ inline constexpr int kEnglish = 0;
 inline constexpr int kTraditionalChinese = 1;
 inline constexpr int kSimplifiedChinese = 2;
 
+// The languages a pane's pictures are taken in, with the suffix of their file names.
+struct PictureLanguage {
+  int number;
+  const char* suffix;
+};
+inline constexpr PictureLanguage kPictureLanguages[] = {{kEnglish, "en"}, {kSimplifiedChinese, "zh_CN"}};
+
 // The language of the texts for the test's scope; English afterwards.
 class UiLanguage {
  public:

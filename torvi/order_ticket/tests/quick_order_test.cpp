@@ -207,19 +207,15 @@ TEST_F(QuickOrderPaneTest, AHigherLastPriceIsGreenForThreeSeconds) {
 }
 
 TEST_F(QuickOrderPaneTest, PicturesOpenAndClosedInEnglishAndSimplifiedChinese) {
-  const struct {
-    int language;
-    const char* suffix;
-  } languages[] = {{kEnglish, "en"}, {kSimplifiedChinese, "zh_CN"}};
-  for (const auto& language : languages) {
-    UiLanguage scope(language.language);
+  for (const PictureLanguage& language : kPictureLanguages) {
+    UiLanguage scope(language.number);
     pane_->DestroyWindow();
     MakePane();
     pane_->SelectSymbol(u"HSIF4");
     PushBidAsk("17990", "18010");
     ASSERT_TRUE(OpenMarket());
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetBidButton().GetPrice() != DBL_MAX; }));
-    pane_->SetLang(language.language);
+    pane_->SetLang(language.number);
     pane_->Invalidate();
     win32::PumpUntilIdleForTesting();
     CRect client;
