@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <boost/make_shared.hpp>
@@ -21,6 +22,7 @@
 #include "order_ticket_test_support.h"
 #include "quick/quick_ids.h"
 #include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "win32/ui_test_hooks.h"
@@ -33,7 +35,12 @@ using namespace quick_ids;
 class QuickOrderPaneTest : public SignedOnTest {
  protected:
   void SetUp() override {
-    SignOn("A1");
+    // The market stands still: only the tests' own pushes move the buttons.
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
     CConfigData::GetInstance()->SetCheckConfirm(1);
     ASSERT_TRUE(host_.CreateHost(CSize(300, 220)));
     MakePane();
@@ -133,6 +140,8 @@ TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {
 TEST_F(QuickOrderPaneTest, AnAskAtAuctionSendsPriceZeroAtAuction) {
   pane_->SelectSymbol(u"HSIF4");
   ASSERT_TRUE(OpenMarket());
+  // The feed's answer to the registration goes out before the broker takes the next command.
+  ASSERT_TRUE(WaitForSent(1, "SYMBOL_PRICEINFO_BIDASK", "HSIF4"));
   PushBidAsk("17990", "AO");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetAskButton().IsAO(); }));
   ModalScript script;
