@@ -24,7 +24,9 @@
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 
 namespace order_ticket_test {
@@ -42,6 +44,7 @@ class QuickOrderPaneTest : public SignedOnTest {
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
     CConfigData::GetInstance()->SetCheckConfirm(1);
+    win32::SetRegistryFileForTesting(registry_.Native("registry"));
     ASSERT_TRUE(host_.CreateHost(CSize(300, 220)));
     MakePane();
   }
@@ -49,6 +52,7 @@ class QuickOrderPaneTest : public SignedOnTest {
     if (pane_ != nullptr && pane_->GetSafeHwnd() != nullptr) pane_->DestroyWindow();
     pane_ = nullptr;
     if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
+    win32::SetRegistryFileForTesting(registry_.Native("unused"));
   }
   void MakePane() {
     pane_ = new CQuickOrder;
@@ -78,6 +82,7 @@ class QuickOrderPaneTest : public SignedOnTest {
     return testsupport::PumpUntil([&] { return pane_->GetMarketState() == CQuickOrder::kOpen; });
   }
 
+  testsupport::TempFolderForTesting registry_;
   RecordingReflector reflector_;
   kit_testing::TestHost host_;
   CQuickOrder* pane_ = nullptr;
@@ -107,6 +112,23 @@ TEST_F(QuickOrderPaneTest, TheContextMenuSelectsTheSymbol) {
   EXPECT_EQ(CString(u"HHIF4"), pane_->GetSymbolCode());
   EXPECT_EQ("HHIF4", pane_->GetMode().GetSymbol());
   EXPECT_FALSE(pane_->GetNameLine1().IsEmpty()) << "the details came from the cache";
+}
+
+TEST_F(QuickOrderPaneTest, TheSavedSymbolComesBackWithThePane) {
+  ASSERT_TRUE(pane_->SaveState());
+  pane_->DestroyWindow();
+  MakePane();
+  ASSERT_TRUE(pane_->LoadState());
+  EXPECT_EQ("", pane_->GetMode().GetSymbol()) << "a pane without a symbol saves none";
+
+  pane_->SelectSymbol(u"HHIF4");
+  ASSERT_TRUE(pane_->SaveState());
+  pane_->DestroyWindow();
+  MakePane();
+  ASSERT_TRUE(pane_->LoadState());
+  EXPECT_EQ("HHIF4", pane_->GetMode().GetSymbol());
+  EXPECT_EQ(CString(u"HHIF4"), pane_->GetSymbolCode());
+  EXPECT_FALSE(pane_->GetNameLine1().IsEmpty()) << "the saved symbol's details came back";
 }
 
 TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {

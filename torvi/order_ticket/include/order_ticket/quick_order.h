@@ -41,6 +41,9 @@ class CQuickOrder : public CRCPaneDialog {
   void GetVistors(std::vector<void*>& visitors) override;
   void OnCustomerSettingChange() override;
   void SetLang(int language) override;
+  // "SymbolHistory": the symbol the pane trades, given back to it on loading.
+  BOOL SaveState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
+  BOOL LoadState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
 
   // A new symbol for the pane, as the "Select Symbol" box gives it.
   void SelectSymbol(const CString& symbol);
@@ -83,6 +86,7 @@ class CQuickOrder : public CRCPaneDialog {
   void ShowControls(bool show);
   void SetCaption(const CString& caption);
   CString DefaultCaption() const;
+  CString StateKey(LPCWSTR profile, int index, UINT id) const;
 
   std::unique_ptr<CQuickOrderMode> m_pMode;
   int m_nMarketState = kNoState;

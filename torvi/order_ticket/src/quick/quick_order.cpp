@@ -13,6 +13,8 @@
 #include "mfc/dc.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
+#include "mfc/settings_store.h"
+#include "mfc/win_app.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/close_position_confirm.h"
 #include "order_ticket/picker_exports.h"
@@ -388,4 +390,46 @@ void CQuickOrder::SetLang(int /*language*/) {
   for (UINT id : {kQtyLabel, kLastLabel}) {
     if (CWnd* label = GetDlgItem(id)) label->Invalidate();
   }
+}
+
+// Saved state ---------------------------------------------------------------------------------
+
+CString CQuickOrder::StateKey(LPCWSTR profile, int index, UINT id) const {
+  const int pane_id = static_cast<int>(id == static_cast<UINT>(-1) ? GetDlgCtrlID() : id);
+  const CString path = AFXGetRegPath(u"Panes", profile);
+  CString key;
+  if (index == -1) {
+    key.Format(u"%sQuickOrderPane-%d", path.GetString(), pane_id);
+  } else {
+    key.Format(u"%sQuickOrderPane-%d%x", path.GetString(), pane_id, index);
+  }
+  return key;
+}
+
+BOOL CQuickOrder::SaveState(LPCWSTR profile, int index, UINT id) {
+  if (!m_pMode->GetSymbol().empty()) {
+    CSettingsStoreSP store;
+    CSettingsStore& registry = store.Create(FALSE, FALSE);
+    if (registry.CreateKey(StateKey(profile, index, id))) {
+      const std::string& symbol = m_pMode->GetSymbol();
+      registry.Write(u"SymbolHistory", win32::MultiByteToWide(symbol, CP_THREAD_ACP).c_str());
+    }
+  }
+  return CRCPaneDialog::SaveState(profile, index, id);
+}
+
+BOOL CQuickOrder::LoadState(LPCWSTR profile, int index, UINT id) {
+  CSettingsStoreSP store;
+  CSettingsStore& registry = store.Create(FALSE, TRUE);
+  CString symbol;
+  if (registry.Open(StateKey(profile, index, id)) && registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
+    m_strSymbol = symbol;
+    m_pMode->SetSymbol(
+        win32::WideToMultiByte(std::u16string_view(symbol.GetString(), symbol.GetLength()), CP_THREAD_ACP));
+    if (CWnd* parent = GetParent()) parent->SetWindowText(symbol);
+    SetWindowText(symbol);
+  }
+  const BOOL loaded = CRCPaneDialog::LoadState(profile, index, id);
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  return loaded;
 }
