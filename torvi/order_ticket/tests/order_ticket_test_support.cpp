@@ -104,6 +104,25 @@ void WritePng(HWND window, const std::string& name) {
   std::printf("%s: %s\n", name.c_str(), path.c_str());
 }
 
+int InkPixels(HWND window, const RECT& area, bool light) {
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(window);
+  const bool whole = area.right <= area.left || area.bottom <= area.top;
+  const int top = whole ? 0 : std::max<int>(0, area.top);
+  const int bottom = whole ? image.height : std::min<int>(image.height, area.bottom);
+  const int left = whole ? 0 : std::max<int>(0, area.left);
+  const int right = whole ? image.width : std::min<int>(image.width, area.right);
+  int ink = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (pixel == CLR_INVALID) continue;
+      const int sum = GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel);
+      if (light ? sum > 500 : sum < 200) ++ink;
+    }
+  }
+  return ink;
+}
+
 bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]) {
   HDC screen = ::GetDC(nullptr);
   HDC memory = ::CreateCompatibleDC(screen);

@@ -40,6 +40,9 @@ void ClickButton(HWND window, int id);
 void TypeInto(HWND dialog, int id, const std::u16string& text);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
+// The ink of the window's picture inside `area` (client coordinates, the whole window when
+// empty): the pixels whose channels add up below 200, or with `light` above 500.
+int InkPixels(HWND window, const RECT& area, bool light = false);
 // Writes a PNG of four equal frames of `frames` colours, side by side or stacked, to `path`
 // (UTF-8, a Linux path).
 bool WriteFramesPng(const std::string& path, int width, int height, bool stacked, const COLORREF (&frames)[4]);
@@ -53,6 +56,13 @@ void SetSubmitKeysForTesting(const char16_t* buy, const char16_t* sell, const ch
 inline constexpr int kEnglish = 0;
 inline constexpr int kTraditionalChinese = 1;
 inline constexpr int kSimplifiedChinese = 2;
+
+// The languages a pane's pictures are taken in, with the suffix of their file names.
+struct PictureLanguage {
+  int number;
+  const char* suffix;
+};
+inline constexpr PictureLanguage kPictureLanguages[] = {{kEnglish, "en"}, {kSimplifiedChinese, "zh_CN"}};
 
 // The language of the texts for the test's scope; English afterwards.
 class UiLanguage {

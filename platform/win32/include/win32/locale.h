@@ -87,6 +87,33 @@ inline BOOL SetLocaleInfo(LCID Locale, LCTYPE LCType, LPCWSTR lpLCData) {
   return SetLocaleInfoW(Locale, LCType, lpLCData);
 }
 
+// The number format of GetNumberFormatW: fraction digits, a leading zero before the point
+// (0 or 1), the digit grouping (3 for 1,234,567; 32 for 12,34,567; a trailing 0 groups once
+// only: 30 for 1234,567; 0 for none), the separators and the negative form (0 "(1.1)",
+// 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -").
+struct NUMBERFMTW {
+  UINT NumDigits;
+  UINT LeadingZero;
+  UINT Grouping;
+  LPWSTR lpDecimalSep;
+  LPWSTR lpThousandSep;
+  UINT NegativeOrder;
+};
+using NUMBERFMT = NUMBERFMTW;
+
+// `lpValue` (an optional "-", digits, and an optional "." with digits) in the locale's
+// number form, or in `lpFormat`'s when it is given (then dwFlags must be 0): rounded half
+// away from zero, or padded with zeros, to the fraction digits. Returns the characters
+// written, the terminator included; with cchNumber 0 the size needed. 0 with GetLastError():
+// ERROR_INVALID_PARAMETER (a value that is no such number, a locale not supported, a
+// buffer that does not match its size), ERROR_INVALID_FLAGS, ERROR_INSUFFICIENT_BUFFER.
+int GetNumberFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat, LPWSTR lpNumberStr,
+                     int cchNumber);
+inline int GetNumberFormat(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat,
+                           LPWSTR lpNumberStr, int cchNumber) {
+  return GetNumberFormatW(Locale, dwFlags, lpValue, lpFormat, lpNumberStr, cchNumber);
+}
+
 LCID GetUserDefaultLCID();
 LCID GetSystemDefaultLCID();
 LANGID GetUserDefaultLangID();

@@ -18,18 +18,10 @@ class PanelPictureTest : public OwnPanelTest {
  protected:
   // The dark pixels inside the panel's place in the pane.
   int InkInPanel(int kind) {
-    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
     CRect rect;
     PanelWindow(kind)->GetWindowRect(&rect);
     pane_->ScreenToClient(&rect);
-    int ink = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-      for (int x = rect.left; x < rect.right; ++x) {
-        const COLORREF pixel = image.PixelAt(x, y);
-        if (pixel != CLR_INVALID && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200) ++ink;
-      }
-    }
-    return ink;
+    return order_ticket_test::InkPixels(pane_->GetSafeHwnd(), rect);
   }
   void Picture(int kind, const std::string& name) {
     win32::PumpUntilIdleForTesting();

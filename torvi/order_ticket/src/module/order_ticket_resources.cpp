@@ -23,6 +23,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "adv_order_pane_texts.inc"
 #include "panels/panel_texts.inc"
 #include "amendment/amendment_texts.inc"
+#include "quick/quick_texts.inc"
 };
 
 constexpr DWORD kBoxStyle = WS_POPUP | WS_BORDER;
@@ -80,6 +81,7 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
 #include "panels/panel_controls.inc"
 #include "amendment/amendment_controls.inc"
 #include "dialogs/late_trade_controls.inc"
+#include "quick/quick_controls.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kCustomMsgBoxDialog, .style = kBoxStyle, .cx = 201, .cy = 98, .fontName = u"Arial", .pointSize = 8,
@@ -99,6 +101,10 @@ constexpr TorviDialogTemplate kDialogs[] = {
 #include "adv_order_pane_dialogs.inc"
 #include "panels/panel_dialogs.inc"
 #include "amendment/amendment_dialogs.inc"
+    {.id = 2290, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .cx = 138, .cy = 56,
+     .caption = u"Set Toler", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kOffsetDialogControls)},
+    {.id = 2295, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 125, .cy = 83, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kQuickOrderControls)},
 };
 
 }  // namespace

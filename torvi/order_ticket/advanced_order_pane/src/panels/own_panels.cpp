@@ -2,6 +2,7 @@
 
 #include "advanced_order_pane/condition_panel.h"
 #include "panels/bull_bear.h"
+#include "panels/cover_call_dlg.h"
 #include "panels/enhanced_stop.h"
 #include "panels/oco_ctl.h"
 #include "panels/ping_pong2_order.h"
@@ -36,6 +37,7 @@ void RegisterOwnPanels() {
   RegisterPanel(7, MakerOf<CBullBear>());
   RegisterPanel(8, MakerOf<CPingPongOrder>());
   RegisterPanel(10, MakerOf<CPingPong2Order>());
+  RegisterPanel(kCoverCallPanel, MakerOf<CCoverCallDlg>());
 }
 
 }  // namespace adv_order_panels

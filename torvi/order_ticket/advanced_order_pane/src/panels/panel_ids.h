@@ -94,6 +94,17 @@ inline constexpr UINT kTotalLoopLabel = 3390;
 inline constexpr UINT kTotalLoopEdit = 3391;
 inline constexpr UINT kTotalLoopSpin = 3392;
 
+// Cover call (3299).
+inline constexpr UINT kCoverCallTemplate = 3299;
+inline constexpr UINT kCoverCallGroup = 3295;
+inline constexpr UINT kCoverCallLabel = 3296;
+inline constexpr UINT kCoverCallQtyEdit = 3297;
+inline constexpr UINT kCoverCallSpin = 3298;
+inline constexpr UINT kCoverCallRefresh = 3300;
+inline constexpr UINT kCoverCallAvailableText = 3292;
+inline constexpr UINT kCoverCallTitleText = 3295;
+inline constexpr UINT kCoverCallTooManyText = 3301;
+
 // Messages the pane takes from the panels (adv_order_pane_ids.h names them for the pane).
 inline constexpr UINT kWmPanelZoom = 10124;
 
