@@ -276,7 +276,8 @@ BOOL CTeamsHierarchy::OnEraseBkgnd(CDC* pDC) {
 }
 
 HBRUSH CTeamsHierarchy::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  if (nCtlColor == CTLCOLOR_STATIC) {
+  // The caption; a drop-down list's field asks as a static too and keeps its own colours.
+  if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && pWnd->GetDlgCtrlID() == static_cast<int>(kCaption)) {
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(RGB(255, 255, 255));
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
