@@ -104,6 +104,7 @@ BEGIN_MESSAGE_MAP(CTeamsHierarchy, CRCPaneDialog)
   ON_MESSAGE(CFilterDlg::kResultMessage, &CTeamsHierarchy::OnFilterDone)
   ON_MESSAGE(admin::WM_DF_CONNECTED, &CTeamsHierarchy::OnDataFeedConnected)
   ON_COMMAND(CTeamsHierarchy::kDeleteMember, &CTeamsHierarchy::OnDeleteMember)
+  ON_COMMAND(CTeamsHierarchy::kTeamDetails, &CTeamsHierarchy::OnTeamDetails)
   ON_COMMAND(CTeamsHierarchy::kDuplicate, &CTeamsHierarchy::OnDuplicate)
 END_MESSAGE_MAP()
 

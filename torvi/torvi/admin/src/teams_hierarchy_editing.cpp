@@ -13,6 +13,7 @@
 #include "admin/admin_fields.h"
 #include "admin/admin_texts.h"
 #include "admin/staff_sel.h"
+#include "admin/team_master.h"
 #include "admin/teams_hierarchy.h"
 #include "mfc/controls.h"
 #include "mfc/menu.h"
@@ -272,10 +273,31 @@ void CTeamsHierarchy::OnRClickTeamList(NMHDR* pNMHDR, LRESULT* pResult) {
   if (!m_bCanEdit || !IsTeamRow(click->iItem)) return;
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
+  menu.AppendMenu(MF_STRING, kTeamDetails, TextOr(kTeamDetailsText, u"Team Details").GetString());
   menu.AppendMenu(MF_STRING, kDuplicate, TextOr(kDuplicateText, u"Duplicate").GetString());
   CPoint cursor;
   ::GetCursorPos(&cursor);
   menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+}
+
+void CTeamsHierarchy::OnTeamDetails() {
+  const int row = FirstSelectedTeamRow();
+  if (!m_bCanEdit || !IsTeamRow(row)) return;
+  const CString team_id = m_TeamList.GetItemText(row, 0);
+  const TeamRow* team = TeamRowOf(team_id);
+  if (team == nullptr) return;
+  // A copy: a reload while the dialog runs renews the pane's rows.
+  const TeamRow shown = *team;
+  CTeamMaster dialog;
+  dialog.SetTeam(&shown);
+  dialog.SetSender(m_Sender);
+  if (HTREEITEM node = GetTeamNode(team_id)) {
+    for (HTREEITEM child = m_Tree.GetChildItem(node); child != nullptr; child = m_Tree.GetNextSiblingItem(child)) {
+      const auto user = m_Users.find(m_Tree.GetItemText(child));
+      if (user != m_Users.end()) dialog.AddMember(user->second.user_id, user->second.name, user->second.title);
+    }
+  }
+  dialog.DoModal();
 }
 
 void CTeamsHierarchy::OnDuplicate() {

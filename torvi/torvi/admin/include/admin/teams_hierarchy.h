@@ -120,6 +120,7 @@ class CTeamsHierarchy : public CRCPaneDialog {
   LRESULT OnFilterDone(WPARAM wParam, LPARAM lParam);
   LRESULT OnDataFeedConnected(WPARAM wParam, LPARAM lParam);
   void OnDeleteMember();
+  void OnTeamDetails();
   void OnDuplicate();
 
   DECLARE_MESSAGE_MAP()
