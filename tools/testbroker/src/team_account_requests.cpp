@@ -87,23 +87,12 @@ void MultiAssociatedAccountUpdate(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct TeamAccountEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr TeamAccountEntry kTeamAccountRequests[] = {
-    {"TEAM_ASSOCIATED_ACCOUNT_LIST", &TeamAssociatedAccountList},
-    {"UNASSOCIATED_ACCOUNT_LIST", &UnassociatedAccountList},
-    {"AE_MULTI_ASSOCIATED_ACCOUNT_UPDATE", &MultiAssociatedAccountUpdate},
-};
-
 }  // namespace
 
 RequestHandler FindTeamAccountRequestHandler(const std::string& name) {
-  for (const TeamAccountEntry& entry : kTeamAccountRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (name == "TEAM_ASSOCIATED_ACCOUNT_LIST") return &TeamAssociatedAccountList;
+  if (name == "UNASSOCIATED_ACCOUNT_LIST") return &UnassociatedAccountList;
+  if (name == "AE_MULTI_ASSOCIATED_ACCOUNT_UPDATE") return &MultiAssociatedAccountUpdate;
   return nullptr;
 }
 

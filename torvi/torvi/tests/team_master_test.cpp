@@ -128,7 +128,13 @@ TEST_F(TeamMasterTest, MembersAndTheFirstPageOfTheTeamsAccountsShowAtOpening) {
 }
 
 TEST_F(TeamMasterTest, ThePagesFollowTheTablesTotal) {
-  for (const auto& [total, pages] : std::vector<std::pair<int, int>>{{0, 0}, {15, 1}, {16, 2}, {30, 2}}) {
+  const struct {
+    int total;
+    int pages;
+  } cases[] = {{0, 0}, {15, 1}, {16, 2}, {30, 2}};
+  for (const auto& c : cases) {
+    const int total = c.total;
+    const int pages = c.pages;
     SCOPED_TRACE(total);
     sent_.clear();
     Run([&] {

@@ -19,14 +19,9 @@
 namespace {
 
 constexpr UINT kHeadingsText = 44057;
-constexpr UINT kPageText = 44178;
 constexpr UINT kInvalidText = 44177;
 constexpr UINT kErrorText = 44120;
 
-CString TextOr(UINT id, const char16_t* fallback) {
-  CString text = admin::LanguageText(id);
-  return text.IsEmpty() ? CString(fallback) : text;
-}
 
 }  // namespace
 
@@ -53,15 +48,7 @@ BOOL CStaffSel::OnInitDialog() {
   CenterWindow();
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   if (auto* edit = static_cast<CEdit*>(GetDlgItem(kEdit))) edit->SetLimitText(19);
-  {
-    CClientDC dc(this);
-    LOGFONTW label{};
-    label.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    label.lfWeight = FW_BOLD;
-    label.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(label.lfFaceName, u"Arial", 6);
-    m_LabelFont.CreateFontIndirect(&label);
-  }
+  admin::CreateBoldCaptionFont(*this, m_LabelFont);
   if (CWnd* heading = GetDlgItem(kHeading)) heading->SetFont(&m_LabelFont);
 
   m_List.m_bCellEdit = false;
@@ -83,15 +70,9 @@ BOOL CStaffSel::OnInitDialog() {
   }
   if (!m_Candidates.empty()) {
     SetRedraw(FALSE);
-    auto* pages = static_cast<CComboBox*>(GetDlgItem(kPages));
-    const CString format = TextOr(kPageText, u"PAGE %d");
-    const int count = admin::PageCount(m_Candidates.size(), kPerPage);
-    for (int page = 1; pages != nullptr && page <= count; ++page) {
-      CString entry;
-      entry.Format(format.GetString(), page);
-      pages->AddString(entry);
+    if (auto* pages = static_cast<CComboBox*>(GetDlgItem(kPages))) {
+      admin::FillPageSelector(*pages, admin::PageCount(m_Candidates.size(), kPerPage));
     }
-    if (pages != nullptr) pages->SetCurSel(0);
     ShowPage(0);
     m_List.FitAllColumns(TRUE);
     SetRedraw(TRUE);
@@ -141,7 +122,7 @@ void CStaffSel::OnOK() {
       return;
     }
   }
-  MessageBox(TextOr(kInvalidText, u"Invalid UserID").GetString(), TextOr(kErrorText, u"Error").GetString(), MB_OK);
+  MessageBox(admin::LanguageTextOr(kInvalidText, u"Invalid UserID").GetString(), admin::LanguageTextOr(kErrorText, u"Error").GetString(), MB_OK);
 }
 
 LRESULT CStaffSel::OnNcHitTest(CPoint) { return HTCAPTION; }
@@ -163,11 +144,11 @@ void CTeamDuplicate::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTeamDuplicate::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(TextOr(44373, u"Duplicate"));
+  SetWindowText(admin::LanguageTextOr(44373, u"Duplicate"));
   if (auto* edit = static_cast<CEdit*>(GetDlgItem(kEdit))) edit->SetLimitText(kMaxName);
-  if (CWnd* prompt = GetDlgItem(kPrompt)) prompt->SetWindowText(TextOr(44377, u"Please input the name of the new team"));
-  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(TextOr(CStaffSel::kOk, u"OK"));
-  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(TextOr(CStaffSel::kCancel, u"CANCEL"));
+  if (CWnd* prompt = GetDlgItem(kPrompt)) prompt->SetWindowText(admin::LanguageTextOr(44377, u"Please input the name of the new team"));
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(admin::LanguageTextOr(CStaffSel::kOk, u"OK"));
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(admin::LanguageTextOr(CStaffSel::kCancel, u"CANCEL"));
   OnNameChanged();
   return TRUE;
 }

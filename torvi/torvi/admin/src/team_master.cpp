@@ -9,6 +9,7 @@
 
 #include "admin/admin_fields.h"
 #include "admin/admin_texts.h"
+#include "admin/admin_windows.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
 #include "mfc/controls.h"
@@ -42,13 +43,8 @@ constexpr UINT kConfirmTitleText = 44174;
 constexpr UINT kConfirmText = 44175;
 constexpr UINT kShowUnallocatedText = 44059;
 constexpr UINT kShowAllocatedText = 44060;
-constexpr UINT kPageText = 44178;
 constexpr int kSalesRepColumn = 4;
 
-CString TextOr(UINT id, const char16_t* fallback) {
-  CString text = admin::LanguageText(id);
-  return text.IsEmpty() ? CString(fallback) : text;
-}
 
 CString AccountTypeText(bool allocated, int flags) {
   if (!allocated) return (flags & 1) != 0 ? CString(u"Future") : CString();
@@ -116,15 +112,7 @@ BOOL CTeamMaster::OnInitDialog() {
   CDialog::OnInitDialog();
   CenterWindow();
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
-  {
-    CClientDC dc(this);
-    LOGFONTW label{};
-    label.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    label.lfWeight = FW_BOLD;
-    label.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(label.lfFaceName, u"Arial", 6);
-    m_LabelFont.CreateFontIndirect(&label);
-  }
+  admin::CreateBoldCaptionFont(*this, m_LabelFont);
   for (UINT id : {static_cast<UINT>(kLeader), static_cast<UINT>(kAccountsLabel)}) {
     if (CWnd* label = GetDlgItem(id)) label->SetFont(&m_LabelFont);
   }
@@ -188,8 +176,8 @@ BOOL CTeamMaster::OnInitDialog() {
   admin::ApplyControlTexts(*this, false);
   admin::SetHeadingsFromText(m_Members, admin::LanguageText(kMembersHeadingsText), 3);
   admin::SetHeadingsFromText(m_Accounts, admin::LanguageText(kAccountsHeadingsText), 4);
-  SetWindowText(TextOr(kTitleText, u"TEAM MASTER - ") + TeamText(1));
-  if (CWnd* leader = GetDlgItem(kLeader)) leader->SetWindowText(TextOr(kLeader, u"TEAM LEADER:") + u" " + TeamText(2));
+  SetWindowText(admin::LanguageTextOr(kTitleText, u"TEAM MASTER - ") + TeamText(1));
+  if (CWnd* leader = GetDlgItem(kLeader)) leader->SetWindowText(admin::LanguageTextOr(kLeader, u"TEAM LEADER:") + u" " + TeamText(2));
   const int size = static_cast<int>(CConfigData::GetInstance()->GetFontSizeString());
   for (CColorHeadList* list : {&m_Members, &m_Accounts}) {
     list->CreateViewListFont(size);
@@ -259,15 +247,7 @@ void CTeamMaster::ShowPage(bool allocated, int table_total, const std::vector<Ap
   if (m_bPagesStale) {
     m_bPagesStale = false;
     if (CComboBox* pages = GetPages()) {
-      pages->ResetContent();
-      const CString format = TextOr(kPageText, u"PAGE %d");
-      const int count = admin::PageCount(static_cast<std::size_t>(std::max(table_total, 0)), kPerPage);
-      for (int page = 1; page <= count; ++page) {
-        CString entry;
-        entry.Format(format.GetString(), page);
-        pages->AddString(entry);
-      }
-      if (count > 0) pages->SetCurSel(0);
+      admin::FillPageSelector(*pages, admin::PageCount(static_cast<std::size_t>(std::max(table_total, 0)), kPerPage));
     }
   }
   m_Accounts.SetRedraw(FALSE);
@@ -299,8 +279,8 @@ void CTeamMaster::OnSwitch() {
   m_bPagesStale = true;
   m_bAllocatedView = !m_bAllocatedView.load();
   SetSwitchColours();
-  m_Switch.SetWindowText(m_bAllocatedView ? TextOr(kShowUnallocatedText, u"SHOW UNALLOCATED")
-                                          : TextOr(kShowAllocatedText, u"SHOW ALLOCATED"));
+  m_Switch.SetWindowText(m_bAllocatedView ? admin::LanguageTextOr(kShowUnallocatedText, u"SHOW UNALLOCATED")
+                                          : admin::LanguageTextOr(kShowAllocatedText, u"SHOW ALLOCATED"));
   m_Switch.Invalidate();
   RequestPage(0);
 }
@@ -360,8 +340,8 @@ void CTeamMaster::OnMemberCommand(UINT id) {
   CString user_id;
   if (m_MemberMenu.GetMenuString(id, user_id, MF_BYCOMMAND) <= 0) return;
   CString question;
-  question.Format(TextOr(kConfirmText, u"Confirm to assign all displayed clients to %s ?").GetString(), user_id.GetString());
-  if (TrvMessageBox(this, TextOr(kConfirmTitleText, u"ASSIGNMENT CONFIRMATION").GetString(), question.GetString(), nullptr,
+  question.Format(admin::LanguageTextOr(kConfirmText, u"Confirm to assign all displayed clients to %s ?").GetString(), user_id.GetString());
+  if (TrvMessageBox(this, admin::LanguageTextOr(kConfirmTitleText, u"ASSIGNMENT CONFIRMATION").GetString(), question.GetString(), nullptr,
                     CSize(0, 0), 2, 1) != IDOK) {
     return;
   }

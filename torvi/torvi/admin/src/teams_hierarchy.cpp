@@ -44,7 +44,6 @@ constexpr UINT kTeamHeadingsText = 44012;
 constexpr UINT kUserHeadingsText = 44013;
 constexpr UINT kShowUnallocatedText = 44168;
 constexpr UINT kShowAllocatedText = 44169;
-constexpr UINT kPageText = 44178;
 constexpr int kButtonColumn = 1;
 constexpr int kButtonWidth = 25;
 constexpr int kTreeWidth = 160;
@@ -58,10 +57,6 @@ bool HasEditRights() {
   return data->HaveThisRight(admin::kUserMasterRight) && data->HaveThisRight(admin::kAdministrationRight);
 }
 
-CString TextOr(UINT id, const char16_t* fallback) {
-  CString text = admin::LanguageText(id);
-  return text.IsEmpty() ? CString(fallback) : text;
-}
 
 // The delete image on every team, the add image on the empty last row.
 class CTeamButtonTrait : public CGridColumnTraitAddDelButton {
@@ -145,15 +140,7 @@ LRESULT CTeamsHierarchy::OnInitDialog(WPARAM wParam, LPARAM lParam) {
     if (image != nullptr) m_TreeImages.Add(image);
   }
   m_Tree.SetImageList(&m_TreeImages, TVSIL_NORMAL);
-  {
-    CClientDC dc(this);
-    LOGFONTW font{};
-    font.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    font.lfWeight = FW_BOLD;
-    font.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-    m_PaneFont.CreateFontIndirect(&font);
-  }
+  admin::CreateBoldCaptionFont(*this, m_PaneFont);
   if (CWnd* caption = GetDlgItem(kCaption)) caption->SetFont(&m_PaneFont);
   InitSwitch();
   InitLists();
@@ -172,8 +159,8 @@ void CTeamsHierarchy::InitSwitch() {
   }
   m_Switch.SetColor(CButtonST::BTNST_COLOR_FG_OUT, RGB(255, 255, 255));
   m_Switch.SetColor(CButtonST::BTNST_COLOR_FG_IN, RGB(255, 255, 255));
-  m_Switch.SetWindowText(m_bAllocatedView ? TextOr(kShowUnallocatedText, u"SHOW UNALLOCATED")
-                                          : TextOr(kShowAllocatedText, u"SHOW ALLOCATED"));
+  m_Switch.SetWindowText(m_bAllocatedView ? admin::LanguageTextOr(kShowUnallocatedText, u"SHOW UNALLOCATED")
+                                          : admin::LanguageTextOr(kShowAllocatedText, u"SHOW ALLOCATED"));
 }
 
 void CTeamsHierarchy::InitLists() {
@@ -233,7 +220,7 @@ void CTeamsHierarchy::SetLang(int) {
     const CString text = admin::LanguageText(id);
     if (CWnd* control = GetDlgItem(id); control != nullptr && !text.IsEmpty()) control->SetWindowText(text);
   }
-  if (m_bAllocatedView) m_Switch.SetWindowText(TextOr(kShowUnallocatedText, u"SHOW UNALLOCATED"));
+  if (m_bAllocatedView) m_Switch.SetWindowText(admin::LanguageTextOr(kShowUnallocatedText, u"SHOW UNALLOCATED"));
   admin::SetHeadingsFromText(m_TeamList, admin::LanguageText(kTeamHeadingsText), 4);
   admin::SetHeadingsFromText(m_UserList, admin::LanguageText(kUserHeadingsText), 3);
   if (CWnd* caption = GetDlgItem(kCaption)) admin::InvalidateInParent(*caption);
@@ -472,15 +459,7 @@ void CTeamsHierarchy::FillPages(std::size_t count) {
   CComboBox* pages = GetPages();
   if (pages == nullptr) return;
   pages->SetRedraw(FALSE);
-  pages->ResetContent();
-  const CString format = TextOr(kPageText, u"PAGE %d");
-  const int entries = admin::PageCount(count, kPerPage);
-  for (int page = 1; page <= entries; ++page) {
-    CString entry;
-    entry.Format(format.GetString(), page);
-    pages->AddString(entry);
-  }
-  if (entries > 0) pages->SetCurSel(0);
+  admin::FillPageSelector(*pages, admin::PageCount(count, kPerPage));
   pages->SetRedraw(TRUE);
   pages->Invalidate();
 }

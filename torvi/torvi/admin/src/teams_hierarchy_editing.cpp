@@ -45,10 +45,6 @@ constexpr int kLeaderFlag = 1;
 constexpr int kNameFlag = 2;
 constexpr int kDescriptionFlag = 4;
 
-CString TextOr(UINT id, const char16_t* fallback) {
-  CString text = admin::LanguageText(id);
-  return text.IsEmpty() ? CString(fallback) : text;
-}
 
 int FlagOfColumn(int column) { return column == 2 ? kNameFlag : column == 3 ? kLeaderFlag : column == 4 ? kDescriptionFlag : 0; }
 
@@ -125,7 +121,7 @@ void CTeamsHierarchy::AddTeamRow(const CString& team_id, const CString& name, co
 
 void CTeamsHierarchy::DeleteTeam(int row) {
   if (!m_bCanEdit || !IsTeamRow(row)) return;
-  if (!Confirm(TextOr(kDeleteTitleText, u"DELETE THIS ITEM"), TextOr(kDeleteQuestionText, u"Are you sure to delete this item ?"))) {
+  if (!Confirm(admin::LanguageTextOr(kDeleteTitleText, u"DELETE THIS ITEM"), admin::LanguageTextOr(kDeleteQuestionText, u"Are you sure to delete this item ?"))) {
     return;
   }
   auto handle = CAPI_team_list_delete_field::CreateInstance();
@@ -273,8 +269,8 @@ void CTeamsHierarchy::OnRClickTeamList(NMHDR* pNMHDR, LRESULT* pResult) {
   if (!m_bCanEdit || !IsTeamRow(click->iItem)) return;
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
-  menu.AppendMenu(MF_STRING, kTeamDetails, TextOr(kTeamDetailsText, u"Team Details").GetString());
-  menu.AppendMenu(MF_STRING, kDuplicate, TextOr(kDuplicateText, u"Duplicate").GetString());
+  menu.AppendMenu(MF_STRING, kTeamDetails, admin::LanguageTextOr(kTeamDetailsText, u"Team Details").GetString());
+  menu.AppendMenu(MF_STRING, kDuplicate, admin::LanguageTextOr(kDuplicateText, u"Duplicate").GetString());
   CPoint cursor;
   ::GetCursorPos(&cursor);
   menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
@@ -482,7 +478,7 @@ void CTeamsHierarchy::OnRClickTree(NMHDR*, LRESULT* pResult) {
   if (!m_bCanEdit || m_Tree.GetParentItem(node) == nullptr) return;
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
-  menu.AppendMenu(MF_STRING, kDeleteMember, TextOr(kDeleteMemberText, u"Delete").GetString());
+  menu.AppendMenu(MF_STRING, kDeleteMember, admin::LanguageTextOr(kDeleteMemberText, u"Delete").GetString());
   menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
 }
 
@@ -494,9 +490,9 @@ void CTeamsHierarchy::OnDeleteMember() {
   const CString user_id = m_Tree.GetItemText(member);
   const CString team_id = *key;
   CString question;
-  question.Format(TextOr(kRemoveQuestionText, u"Are you sure to remove %s from %s ?").GetString(), user_id.GetString(),
+  question.Format(admin::LanguageTextOr(kRemoveQuestionText, u"Are you sure to remove %s from %s ?").GetString(), user_id.GetString(),
                   m_Tree.GetItemText(team).GetString());
-  if (!Confirm(TextOr(kRemoveTitleText, u"REMOVE FROM THE TEAM"), question)) return;
+  if (!Confirm(admin::LanguageTextOr(kRemoveTitleText, u"REMOVE FROM THE TEAM"), question)) return;
   auto handle = CAPI_team_members_delete_Field::CreateInstance();
   tagTEAM_MEMBERS_DELETE& record = handle->GetData();
   if (!admin::CopyWholeText(record.TeamID, sizeof(record.TeamID), team_id) ||

@@ -3,6 +3,8 @@
 
 #include "mfc/c_string.h"
 
+class CComboBox;
+class CFont;
 class CGridListCtrlEx;
 class CWnd;
 struct NMHDR;
@@ -11,6 +13,11 @@ namespace admin {
 
 // The lists' font: Arial 8.5 points.
 void SetArialListFont(CGridListCtrlEx& grid);
+// The panes' and dialogs' bold captions: Arial 10 points for the window's screen.
+void CreateBoldCaptionFont(CWnd& window, CFont& font);
+// A page selector of `pages` entries "PAGE %d" (language text 44178), from 1, the first
+// selected when there is one.
+void FillPageSelector(CComboBox& pages, int count);
 // Repaints the window's rectangle in its parent.
 void InvalidateInParent(CWnd& window);
 
