@@ -372,6 +372,7 @@ void CTeamsHierarchy::ApplyUsers(const std::vector<ApiMultiTeamData>& rows) {
 
   // Rebuilding the hierarchy.
   m_UserList.SetRedraw(FALSE);
+  m_Tree.SetRedraw(FALSE);
   StartUserList();
   FillPages(m_Users.size());
   std::size_t index = 0;
@@ -384,6 +385,7 @@ void CTeamsHierarchy::ApplyUsers(const std::vector<ApiMultiTeamData>& rows) {
     }
   }
   m_UserList.FitAllColumns(FALSE);
+  m_Tree.SetRedraw(TRUE);
   m_UserList.SetRedraw(TRUE);
   Invalidate();
   if (!m_strReselectTeam.IsEmpty() && m_hReselectNode != nullptr) SelectNode(m_hReselectNode, true);
