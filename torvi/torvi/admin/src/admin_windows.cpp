@@ -22,14 +22,28 @@ void SetArialListFont(CGridListCtrlEx& grid) {
   grid.SetListFont(logfont);
 }
 
-void CreateBoldCaptionFont(CWnd& window, CFont& font) {
+void CreateBoldCaptionFont(CWnd& window, CFont& font, int points) {
   CClientDC dc(&window);
   LOGFONTW caption{};
-  caption.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  caption.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
   caption.lfWeight = FW_BOLD;
   caption.lfCharSet = DEFAULT_CHARSET;
   std::char_traits<char16_t>::copy(caption.lfFaceName, u"Arial", 6);
   font.CreateFontIndirect(&caption);
+}
+
+void FillBandBetween(CWnd& parent, CDC& dc, CWnd& upper, CWnd& lower, CWnd& across, COLORREF colour) {
+  if (upper.GetSafeHwnd() == nullptr || lower.GetSafeHwnd() == nullptr || across.GetSafeHwnd() == nullptr) return;
+  CRect top;
+  CRect bottom;
+  CRect width;
+  upper.GetWindowRect(&top);
+  lower.GetWindowRect(&bottom);
+  across.GetWindowRect(&width);
+  parent.ScreenToClient(&top);
+  parent.ScreenToClient(&bottom);
+  parent.ScreenToClient(&width);
+  dc.FillSolidRect(CRect(width.left, top.bottom, width.right, bottom.top), colour);
 }
 
 void FillPageSelector(CComboBox& pages, int count) {

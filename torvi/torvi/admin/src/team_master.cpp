@@ -391,15 +391,7 @@ BOOL CTeamMaster::OnEraseBkgnd(CDC* pDC) {
     ScreenToClient(&rect);
     pDC->FillSolidRect(&rect, RGB(62, 75, 79));
   }
-  if (m_Members.GetSafeHwnd() != nullptr && m_Accounts.GetSafeHwnd() != nullptr) {
-    CRect members;
-    CRect accounts;
-    m_Members.GetWindowRect(&members);
-    m_Accounts.GetWindowRect(&accounts);
-    ScreenToClient(&members);
-    ScreenToClient(&accounts);
-    pDC->FillSolidRect(CRect(members.left, members.bottom, members.right, accounts.top), RGB(102, 102, 102));
-  }
+  admin::FillBandBetween(*this, *pDC, m_Members, m_Accounts, m_Members, RGB(102, 102, 102));
   return TRUE;
 }
 

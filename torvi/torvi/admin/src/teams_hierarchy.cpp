@@ -251,15 +251,7 @@ void CTeamsHierarchy::OnSize(UINT nType, int cx, int cy) {
 
 BOOL CTeamsHierarchy::OnEraseBkgnd(CDC* pDC) {
   CRCPaneDialog::OnEraseBkgnd(pDC);
-  if (m_TeamList.GetSafeHwnd() != nullptr && m_UserList.GetSafeHwnd() != nullptr) {
-    CRect team;
-    CRect user;
-    m_TeamList.GetWindowRect(&team);
-    m_UserList.GetWindowRect(&user);
-    ScreenToClient(&team);
-    ScreenToClient(&user);
-    pDC->FillSolidRect(CRect(user.left, team.bottom, user.right, user.top), RGB(102, 102, 102));
-  }
+  admin::FillBandBetween(*this, *pDC, m_TeamList, m_UserList, m_UserList, RGB(102, 102, 102));
   return FALSE;
 }
 

@@ -162,13 +162,8 @@ LRESULT CUserMasterMiles::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   {
     CClientDC dc(this);
     m_ValueFont.CreatePointFont(85, u"Arial", &dc);
-    LOGFONTW caption{};
-    caption.lfHeight = -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    caption.lfWeight = FW_BOLD;
-    caption.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(caption.lfFaceName, u"Arial", 6);
-    m_CaptionFont.CreateFontIndirect(&caption);
   }
+  admin::CreateBoldCaptionFont(*this, m_CaptionFont, 9);
   for (UINT id : kValueFontControls) {
     if (CWnd* control = GetDlgItem(id)) control->SetFont(&m_ValueFont);
   }
