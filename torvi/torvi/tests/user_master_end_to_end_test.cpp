@@ -2,8 +2,9 @@
 // broker with a stored pane list that holds the user master, title master and teams hierarchy
 // panes. The user master lists the broker's staff users, and a seed user's sign-on turns his
 // row ONLINE and his sign-off OFFLINE again; rights ticked for a title in the title master are
-// the broker's; users dragged onto a team are its members after the reload, and the team
-// master gives a page of accounts to a member.
+// the broker's; a double click opens the detail pane, whose rename reaches the broker and the
+// list; users dragged onto a team are its members after the reload, and the team master gives
+// a page of accounts to a member.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,12 +21,14 @@
 #include "admin/teams_hierarchy.h"
 #include "admin/title_master.h"
 #include "admin/user_master.h"
+#include "admin/user_master_miles.h"
 #include "monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/reply_view_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "torvi/module_hooks.h"
 #include "torvi/torvi.h"
 #include "torvi/workspace_state.h"
 #include "mfc/controls.h"
@@ -47,6 +50,8 @@ class UserMasterEndToEndTest : public TorviAppTest {
     hooks_.create_client_account_pane = [](CMainFrame& frame, const CString& caption) {
       return MakeStandInAccountPane(frame, caption);
     };
+    // The detail pane the user master opens, as the program makes it.
+    hooks_.panes.user_master_detail = ProgramModuleHooks().panes.user_master_detail;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     // The person picks the first of the executive's accounts the sign-on lists.
@@ -314,6 +319,54 @@ TEST_F(UserMasterEndToEndTest, TheTeamMasterGivesAPageOfAccountsToAMember) {
   request.TotalItem = 15;
   EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_team_associated_account_list, {"AccountID", "HandlingAE"}),
             "K1:trader01");
+}
+
+TEST_F(UserMasterEndToEndTest, ADoubleClickOpensTheDetailPaneWhoseRenameReachesTheBrokerAndTheList) {
+  StartWithStoredPane();
+  auto* master = dynamic_cast<CUserMaster*>(Frame()->FindPaneByID(admin::kUserMasterPaneId));
+  ASSERT_NE(master, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return StateOf(*master, "trader01") == "OFFLINE"; }));
+  // Floated over the other panes, as a person drags it out.
+  master->FloatPane(CRect(40, 40, 800, 500));
+  win32::PumpUntilIdleForTesting();
+  CMultipurposeGridListCtrl& grid = master->GetGrid();
+  int row = -1;
+  for (int at = 0; at < grid.GetItemCount(); ++at) {
+    if (Utf8(grid.GetItemText(at, 1)) == "trader01") row = at;
+  }
+  ASSERT_GE(row, 0);
+  grid.EnsureVisible(row, FALSE);
+  win32::PumpUntilIdleForTesting();
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, 1, LVIR_BOUNDS, cell));
+  win32::DoubleClickForTesting(grid.GetSafeHwnd(), POINT{cell.left + 5, cell.CenterPoint().y});
+  CUserMasterMiles* detail = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    // Floating as the frame opens it: the docking manager finds it in its mini frame.
+    detail = dynamic_cast<CUserMasterMiles*>(Frame()->GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
+    return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == "500,000.00";
+  })) << "the detail pane of trader01";
+  // The name, edited in place.
+  CWnd& name = detail->GetNameLabel();
+  CRect label;
+  name.GetClientRect(&label);
+  win32::ClickForTesting(name.GetSafeHwnd(), label.CenterPoint());
+  testsupport::PumpWithPreTranslateForTesting();
+  ASSERT_NE(detail->GetNameLabel().GetEditor(), nullptr);
+  win32::TypeTextForTesting(u"Chan Siu Man");
+  win32::KeyPressForTesting(VK_RETURN);
+  testsupport::PumpWithPreTranslateForTesting();
+  const auto shown = [&] {
+    const auto found = master->GetUsers().find(CString(u"trader01"));
+    return found != master->GetUsers().end() ? Utf8(found->second.user_name) : std::string();
+  };
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return shown() == "Chan Siu Man"; })) << shown();
+  std::unique_ptr<testsupport::TradeClientForTesting> client =
+      broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+  ASSERT_TRUE(client->LogOn("A1"));
+  tagUSER_MASTER_LIST request;
+  std::strcpy(request.UserID, "trader01");
+  EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_user_master_list, {"UserName"}), "Chan Siu Man");
 }
 
 }  // namespace
