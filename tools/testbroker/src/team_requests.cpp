@@ -1,5 +1,6 @@
 // The trade port's teams: TEAM_LIST answers the teams (or the one TeamID names),
-// TEAM_LIST_INSERT adds one under the next free ID with its leader as its first member,
+// TEAM_LIST_INSERT adds one under the next free ID with its leader (if it names one) as its
+// first member,
 // TEAM_LIST_UPDATE changes the one field its flag names (1 the leader, who becomes a member,
 // 2 the name, 4 the description), TEAM_LIST_DELETE dissolves one, TEAM_MEMBERS_INSERT and
 // TEAM_MEMBERS_DELETE add and remove a member (the leader stays), TEAM_MULTIMEMBERS_INSERT
@@ -69,10 +70,13 @@ void TeamListInsert(TradeRequest& request) {
   if (!MayAdminister(request)) return;
   SeedData& seed = request.context.seed();
   const std::string name = Utf8FromGbk(request.message.Get("Name"));
-  const SeedUser* leader = seed.FindUser(Utf8FromGbk(request.message.Get("Leader")));
-  if (name.empty() || !leader) return Refuse(request);
+  const std::string leader_id = Utf8FromGbk(request.message.Get("Leader"));
+  const SeedUser* leader = seed.FindUser(leader_id);
+  if (name.empty() || (!leader_id.empty() && !leader)) return Refuse(request);
   const std::string id = NextTeamId(seed);
-  seed.teams.push_back({id, name, Utf8FromGbk(request.message.Get("Desc")), leader->logon_id, {leader->logon_id}});
+  const std::string desc = Utf8FromGbk(request.message.Get("Desc"));
+  if (leader) seed.teams.push_back({id, name, desc, leader->logon_id, {leader->logon_id}});
+  else seed.teams.push_back({id, name, desc, std::string(), {}});
   AnswerResult(request, id);
 }
 
@@ -209,7 +213,7 @@ RequestHandler FindTeamRequestHandler(const std::string& name) {
   for (const TeamEntry& entry : kTeamRequests) {
     if (name == entry.name) return entry.handler;
   }
-  return nullptr;
+  return FindTeamAccountRequestHandler(name);
 }
 
 }  // namespace testbroker

@@ -54,6 +54,8 @@ bool MayAdminister(TradeRequest& request);
 RequestHandler FindTitleRequestHandler(const std::string& name);
 // The teams and their members (team_requests.cpp); null for another message.
 RequestHandler FindTeamRequestHandler(const std::string& name);
+// The teams' accounts (team_account_requests.cpp); null for another message.
+RequestHandler FindTeamAccountRequestHandler(const std::string& name);
 // The margin requests (margin_requests.cpp); null for another message.
 RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null

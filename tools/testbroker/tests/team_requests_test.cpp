@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "answer_rows_for_testing.h"
 #include "broker_fixture_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/team_user_requests.h"
 
 namespace testbroker_test {
@@ -46,6 +48,26 @@ struct Teams {
     PutText(request.TeamID, team);
     PutText(request.UserID, user);
     return Ask(request, &CTorviApi::Req_team_members_insert);
+  }
+  ReplyView TeamAccounts(const char* team, int start) {
+    tagTEAM_ASSOCIATED_ACCOUNT_LIST request;
+    PutText(request.TeamID, team);
+    request.StartItem = start;
+    request.TotalItem = 15;
+    return Ask(request, &CTorviApi::Req_team_associated_account_list);
+  }
+  ReplyView FreeAccounts(int start) {
+    tagUNASSOCIATED_ACCOUNT_LIST request;
+    request.StartItem = start;
+    request.TotalItem = 15;
+    return Ask(request, &CTorviApi::Req_unassociated_account_list);
+  }
+  ReplyView Assign(const char* user, std::vector<AssociatedAccountItem> accounts) {
+    tagAE_MULTI_ASSOCIATED_ACCOUNT_UPDATE request;
+    PutText(request.HandlingAE, user);
+    request.AccountCount = static_cast<int>(accounts.size());
+    request.Accounts = accounts.data();
+    return Ask(request, &CTorviApi::Req_ae_multi_associated_account_update);
   }
   ReplyView Leave(const char* team, const char* user) {
     tagTEAM_MEMBERS_DELETE request;
@@ -134,6 +156,39 @@ TEST_F(TeamRequestsTest, WhatDoesNotReadOrIsNotAllowedIsRefusedAndChangesNothing
   EXPECT_EQ(Result(viewed.Dissolve("TM03")), "error 8003");
   EXPECT_EQ(Rows(viewed.List(), {"TeamID"}), "TM01 TM02 TM03");
   EXPECT_EQ(Rows(viewed.UserTeams("trader01"), {"TeamID"}), "TM01 TM02");
+}
+
+TEST_F(TeamRequestsTest, ATeamsAccountsComeByPagesAndAreGivenToAnotherMember) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  Teams teams{*trader};
+  // ae01 of TM01 handles 25 accounts: a page of 15, then the 10 left.
+  const ReplyView first = teams.TeamAccounts("TM01", 0);
+  EXPECT_EQ(first.answer.Get("TableTotalItem"), "25");
+  EXPECT_EQ(first.answer.Get("TotalItem"), "15");
+  EXPECT_EQ(Rows(teams.TeamAccounts("TM01", 15), {"AccountID"}).substr(0, 4), "AB06");
+  EXPECT_EQ(teams.TeamAccounts("TM01", 15).answer.Get("TotalItem"), "10");
+  EXPECT_EQ(Rows(teams.TeamAccounts("TM01", 0), {"HandlingAE"}).substr(0, 4), "AE01");
+  // K1's AE02 is in no team.
+  EXPECT_EQ(Rows(teams.FreeAccounts(0), {"AccountID"}), "K1");
+  EXPECT_EQ(teams.TeamAccounts("TM03", 0).answer.Get("TableTotalItem"), "0");
+  EXPECT_EQ(Result(teams.TeamAccounts("TM99", 0)), "error 8102");
+  // Given to trader02, K1 is TM03's; an unknown account or user changes nothing.
+  EXPECT_EQ(Result(teams.Assign("trader02", {{"K1"}, {"NOPE"}})), "error 8102");
+  EXPECT_EQ(Result(teams.Assign("nobody", {{"K1"}})), "error 8102");
+  EXPECT_EQ(Rows(teams.FreeAccounts(0), {"AccountID"}), "K1");
+  EXPECT_EQ(Result(teams.Assign("trader02", {{"k1"}})), "1");
+  EXPECT_EQ(Rows(teams.TeamAccounts("TM03", 0), {"AccountID", "HandlingAE"}), "K1:trader02");
+  EXPECT_EQ(teams.FreeAccounts(0).answer.Get("TableTotalItem"), "0");
+  // A team the teams hierarchy adds has no leader yet.
+  const ReplyView added = teams.Add("Bonds", "");
+  ASSERT_EQ(Result(added), "1");
+  EXPECT_EQ(Rows(teams.List(), {"TeamID", "Leader"}), "TM01:ae01 TM02:trader01 TM03:trader02 TM04:");
+
+  std::unique_ptr<TradeClientForTesting> viewer = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
+  ASSERT_TRUE(viewer);
+  Teams viewed{*viewer};
+  EXPECT_EQ(Result(viewed.Assign("trader02", {{"A1"}})), "error 8003");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "win32/image_loader.h"
 #include "win32/listview.h"
 #include "win32/resource_table.h"
+#include "win32/treeview.h"
 #include "win32/window.h"
 
 namespace {
@@ -89,11 +90,15 @@ constexpr TorviMenuResource kMenus[] = {
 };
 
 #include "connection_label_pictures.inc"
+#include "teams_pictures.inc"
 
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = IDI_CONNECTION_OFF, .data = kNotConnectedPicture, .size = sizeof(kNotConnectedPicture)},
     {.type = IMAGE_ICON, .id = IDI_CONNECTION_ON, .data = kConnectedPicture, .size = sizeof(kConnectedPicture)},
     {.type = IMAGE_ICON, .id = IDI_CONNECTION_THIRD, .data = kThirdStatePicture, .size = sizeof(kThirdStatePicture)},
+    {.type = IMAGE_ICON, .id = 30168, .data = kTeamPicture, .size = sizeof(kTeamPicture)},
+    {.type = IMAGE_ICON, .id = 30166, .data = kLeaderPicture, .size = sizeof(kLeaderPicture)},
+    {.type = IMAGE_ICON, .id = 30155, .data = kMemberPicture, .size = sizeof(kMemberPicture)},
 };
 
 }  // namespace

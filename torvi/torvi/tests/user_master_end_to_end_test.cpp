@@ -1,24 +1,40 @@
 // The administration panes end to end: the account executive ae01 signs on to the test
-// broker with a stored pane list that holds the user master and title master panes. The user
-// master lists the broker's staff users, and a seed user's sign-on turns his row ONLINE and
-// his sign-off OFFLINE again; rights ticked for a title in the title master are the broker's.
+// broker with a stored pane list that holds the user master, title master and teams hierarchy
+// panes. The user master lists the broker's staff users, and a seed user's sign-on turns his
+// row ONLINE and his sign-off OFFLINE again; rights ticked for a title in the title master are
+// the broker's; a double click opens the detail pane, whose rename reaches the broker and the
+// list; users dragged onto a team are its members after the reload, and the team master gives
+// a page of accounts to a member.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "admin/admin_messages.h"
+#include "admin/team_master.h"
+#include "admin/teams_hierarchy.h"
 #include "admin/title_master.h"
 #include "admin/user_master.h"
+#include "admin/user_master_miles.h"
 #include "monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/reply_view_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "torvi/module_hooks.h"
 #include "torvi/torvi.h"
 #include "torvi/workspace_state.h"
+#include "mfc/controls.h"
 #include "torviapi/requests/team_user_requests.h"
+#include "win32/modal_responder.h"
+#include "win32/treeview.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
@@ -34,6 +50,8 @@ class UserMasterEndToEndTest : public TorviAppTest {
     hooks_.create_client_account_pane = [](CMainFrame& frame, const CString& caption) {
       return MakeStandInAccountPane(frame, caption);
     };
+    // The detail pane the user master opens, as the program makes it.
+    hooks_.panes.user_master_detail = ProgramModuleHooks().panes.user_master_detail;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     // The person picks the first of the executive's accounts the sign-on lists.
@@ -54,6 +72,9 @@ class UserMasterEndToEndTest : public TorviAppTest {
               nullptr);
     ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(CTitleMaster), CTitleMaster::kTemplateId,
                                          CTitleMaster::kTemplateId, CTitleMaster::kTemplateId, 18),
+              nullptr);
+    ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(CTeamsHierarchy), CTeamsHierarchy::kTemplateId,
+                                         CTeamsHierarchy::kTemplateId, CTeamsHierarchy::kTemplateId, 18),
               nullptr);
     ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
     g_bExitWithoutAsking = TRUE;
@@ -148,6 +169,204 @@ TEST_F(UserMasterEndToEndTest, RightsTickedForATitleAreTheBrokersAfterApply) {
   ASSERT_TRUE(client->LogOn("A1"));
   EXPECT_TRUE(testsupport::PumpUntil([&] { return BrokersRights(*client, "T02") == "1,6,2,17"; }))
       << BrokersRights(*client, "T02");
+}
+
+// The broker's answer to a request of the trader's session, as "field:field ..." rows.
+template <typename Record, typename Send>
+std::string BrokersRows(testsupport::TradeClientForTesting& client, Record record, Send send,
+                        std::initializer_list<const char*> fields) {
+  testsupport::ReplyView reply;
+  if (!client.WaitForReply((client.api()->*send)(&record), &reply)) return "no answer";
+  std::string rows;
+  for (const auto& row : reply.answer.children()) {
+    std::string line;
+    for (const char* field : fields) line += (line.empty() ? "" : ":") + row.Get(field);
+    rows += (rows.empty() ? "" : " ") + line;
+  }
+  return rows;
+}
+
+std::string TeamsOf(testsupport::TradeClientForTesting& client, const char* user) {
+  tagUSER_MULTITEAM_LIST request;
+  std::strcpy(request.UserID, user);
+  return BrokersRows(client, request, &CTorviApi::Req_user_multiteam_list, {"TeamID"});
+}
+
+// The teams hierarchy from the stored pane list, floated wide enough for its layout, once its
+// users have come.
+CTeamsHierarchy* ShownTeams(CMainFrame& frame) {
+  auto* pane = dynamic_cast<CTeamsHierarchy*>(frame.FindPaneByID(CTeamsHierarchy::kTemplateId));
+  if (pane == nullptr) return nullptr;
+  if (!testsupport::PumpUntil([&] { return pane->GetUsers().count(CString(u"trader02")) != 0; })) return nullptr;
+  pane->FloatPane(CRect(20, 20, 900, 640));
+  win32::PumpUntilIdleForTesting();
+  return pane;
+}
+
+TEST_F(UserMasterEndToEndTest, TwoUsersDraggedOntoATeamShowUnderItsNodeAfterTheReload) {
+  StartWithStoredPane();
+  CTeamsHierarchy* pane = ShownTeams(*Frame());
+  ASSERT_NE(pane, nullptr) << "the pane from the stored pane list, with the broker's users";
+  EXPECT_TRUE(pane->CanEdit());
+  CColorHeadList& users = pane->GetUserList();
+  std::vector<int> rows;
+  for (int row = 0; row < users.GetItemCount(); ++row) {
+    const std::string id = Utf8(users.GetItemText(row, 0));
+    users.SetItemState(row, 0, LVIS_SELECTED);
+    if (id == "ae02" || id == "trader03") rows.push_back(row);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  for (int row : rows) users.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  HTREEITEM options = pane->GetTeamNode(CString(u"TM02"));
+  ASSERT_NE(options, nullptr);
+  CRect label;
+  pane->GetTree().GetItemRect(options, &label, TRUE);
+  CPoint over = label.CenterPoint();
+  pane->GetTree().MapWindowPoints(&users, &over, 1);
+  CRect cell;
+  ASSERT_TRUE(users.GetCellRect(rows[0], 1, LVIR_BOUNDS, cell));
+  {
+    win32::testing::ScopedModalResponder respond([&](const win32::ModalRequest& request) {
+      if (request.kind != win32::ModalKind::kDragDrop) return win32::ModalReply::End(IDCANCEL);
+      for (const CPoint& at : {over, over + CSize(2, 0), over + CSize(3, 0)}) win32::MouseMoveForTesting(users.m_hWnd, at);
+      win32::MouseUpForTesting(users.m_hWnd, over + CSize(3, 0));
+      return win32::ModalReply::Drive();
+    });
+    win32::MouseDownForTesting(users.m_hWnd, cell.CenterPoint());
+    win32::MouseMoveForTesting(users.m_hWnd, cell.CenterPoint() + CSize(0, 12));
+    win32::PumpUntilIdleForTesting();
+  }
+  const auto members = [&] {
+    std::string texts;
+    HTREEITEM node = pane->GetTeamNode(CString(u"TM02"));
+    for (HTREEITEM child = node ? pane->GetTree().GetChildItem(node) : nullptr; child != nullptr;
+         child = pane->GetTree().GetNextSiblingItem(child)) {
+      texts += Utf8(pane->GetTree().GetItemText(child)) + " ";
+    }
+    return texts;
+  };
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return members() == "trader01 ae02 trader03 "; })) << members();
+  EXPECT_EQ(pane->GetTree().GetSelectedItem(), pane->GetTeamNode(CString(u"TM02"))) << "the team is selected again";
+  std::unique_ptr<testsupport::TradeClientForTesting> client =
+      broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+  ASSERT_TRUE(client->LogOn("A1"));
+  EXPECT_EQ(TeamsOf(*client, "trader03"), "TM02");
+}
+
+// Inside a modal loop's responder, where no nested run loop runs: the queued messages and
+// tasks again and again until `condition` holds, for at most half a minute.
+bool PumpInModalUntil(const std::function<bool()>& condition) {
+  for (int round = 0; round < 3000; ++round) {
+    win32::PumpUntilIdleForTesting();
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return condition();
+}
+
+TEST_F(UserMasterEndToEndTest, TheTeamMasterGivesAPageOfAccountsToAMember) {
+  StartWithStoredPane();
+  CTeamsHierarchy* pane = ShownTeams(*Frame());
+  ASSERT_NE(pane, nullptr);
+  CColorHeadList& teams = pane->GetTeamList();
+  ClickCell(teams, 0, 2);
+  int shown_accounts = -1;
+  std::vector<std::string> asked;
+  {
+    win32::testing::ScopedModalResponder respond([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kPopupMenu) {
+        // The team's menu, then the team master's member menu: its second member, trader01.
+        return win32::ModalReply::End(asked.empty() && shown_accounts < 0 ? CTeamsHierarchy::kTeamDetails
+                                                                          : CTeamMaster::kFirstMemberCommand + 1);
+      }
+      auto* dialog = dynamic_cast<CTeamMaster*>(CWnd::FromHandlePermanent(request.window));
+      if (dialog != nullptr) {
+        // The team's accounts first, then those of no team: K1 alone, given to trader01.
+        if (!PumpInModalUntil([&] { return dialog->GetAccountsList().GetItemCount() == 15; })) {
+          return win32::ModalReply::End(IDCANCEL);
+        }
+        CWnd* toggle = dialog->GetDlgItem(CTeamMaster::kSwitch);
+        CRect client;
+        toggle->GetClientRect(&client);
+        win32::ClickForTesting(toggle->GetSafeHwnd(), client.CenterPoint());
+        if (!PumpInModalUntil([&] { return dialog->GetAccountsList().GetItemCount() == 1; })) {
+          return win32::ModalReply::End(IDCANCEL);
+        }
+        shown_accounts = dialog->GetAccountsList().GetItemCount();
+        CWnd* assign = dialog->GetDlgItem(CTeamMaster::kAssign);
+        assign->GetClientRect(&client);
+        win32::ClickForTesting(assign->GetSafeHwnd(), client.CenterPoint());
+        win32::PumpUntilIdleForTesting();
+        PumpInModalUntil([&] { return dialog->PendingCount() == 0 && dialog->GetAccountsList().GetItemCount() == 0; });
+        return win32::ModalReply::End(IDOK);
+      }
+      asked.push_back(Utf8(ItemText(request.window, kTrvBoxText)));
+      return win32::ModalReply::End(IDOK);
+    });
+    CRect cell;
+    ASSERT_TRUE(teams.GetCellRect(0, 2, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(teams.GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  }
+  EXPECT_EQ(shown_accounts, 1);
+  EXPECT_EQ(asked, std::vector<std::string>{"Confirm to assign all displayed clients to trader01 ?"});
+  std::unique_ptr<testsupport::TradeClientForTesting> client =
+      broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+  ASSERT_TRUE(client->LogOn("A1"));
+  tagTEAM_ASSOCIATED_ACCOUNT_LIST request;
+  std::strcpy(request.TeamID, "TM01");
+  request.StartItem = 25;
+  request.TotalItem = 15;
+  EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_team_associated_account_list, {"AccountID", "HandlingAE"}),
+            "K1:trader01");
+}
+
+TEST_F(UserMasterEndToEndTest, ADoubleClickOpensTheDetailPaneWhoseRenameReachesTheBrokerAndTheList) {
+  StartWithStoredPane();
+  auto* master = dynamic_cast<CUserMaster*>(Frame()->FindPaneByID(admin::kUserMasterPaneId));
+  ASSERT_NE(master, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return StateOf(*master, "trader01") == "OFFLINE"; }));
+  // Floated over the other panes, as a person drags it out.
+  master->FloatPane(CRect(40, 40, 800, 500));
+  win32::PumpUntilIdleForTesting();
+  CMultipurposeGridListCtrl& grid = master->GetGrid();
+  int row = -1;
+  for (int at = 0; at < grid.GetItemCount(); ++at) {
+    if (Utf8(grid.GetItemText(at, 1)) == "trader01") row = at;
+  }
+  ASSERT_GE(row, 0);
+  grid.EnsureVisible(row, FALSE);
+  win32::PumpUntilIdleForTesting();
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, 1, LVIR_BOUNDS, cell));
+  win32::DoubleClickForTesting(grid.GetSafeHwnd(), POINT{cell.left + 5, cell.CenterPoint().y});
+  CUserMasterMiles* detail = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    // Floating as the frame opens it: the docking manager finds it in its mini frame.
+    detail = dynamic_cast<CUserMasterMiles*>(Frame()->GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
+    return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == "500,000.00";
+  })) << "the detail pane of trader01";
+  // The name, edited in place.
+  CWnd& name = detail->GetNameLabel();
+  CRect label;
+  name.GetClientRect(&label);
+  win32::ClickForTesting(name.GetSafeHwnd(), label.CenterPoint());
+  testsupport::PumpWithPreTranslateForTesting();
+  ASSERT_NE(detail->GetNameLabel().GetEditor(), nullptr);
+  win32::TypeTextForTesting(u"Chan Siu Man");
+  win32::KeyPressForTesting(VK_RETURN);
+  testsupport::PumpWithPreTranslateForTesting();
+  const auto shown = [&] {
+    const auto found = master->GetUsers().find(CString(u"trader01"));
+    return found != master->GetUsers().end() ? Utf8(found->second.user_name) : std::string();
+  };
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return shown() == "Chan Siu Man"; })) << shown();
+  std::unique_ptr<testsupport::TradeClientForTesting> client =
+      broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+  ASSERT_TRUE(client->LogOn("A1"));
+  tagUSER_MASTER_LIST request;
+  std::strcpy(request.UserID, "trader01");
+  EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_user_master_list, {"UserName"}), "Chan Siu Man");
 }
 
 }  // namespace

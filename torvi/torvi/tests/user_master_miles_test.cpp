@@ -422,6 +422,13 @@ TEST_F(UserMasterMilesTest, APinnedPaneLoadsItsOwnUserAsOnline) {
   EXPECT_TRUE(pane_->IsPinned());
 }
 
+TEST_F(UserMasterMilesTest, DockedItKeepsItsSizeWithTheDividerThatCannotBeDragged) {
+  Open();
+  CRuntimeClass* divider = pane_->GetDefaultPaneDividerRTC();
+  ASSERT_NE(divider, nullptr);
+  EXPECT_STREQ(divider->m_lpszClassName, "CNoResizePaneDivider");
+}
+
 TEST_F(UserMasterMilesTest, ANameTooLongForItsFieldIsCutToWholeCharactersAndIdentifiersAreRefused) {
   // A simplified Chinese user's locale: GBK is the thread's code page.
   win32::SetUserDefaultLCIDForTesting(0x0804);

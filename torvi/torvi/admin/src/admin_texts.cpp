@@ -12,6 +12,11 @@ CString LanguageText(unsigned id) {
   return CString(text);
 }
 
+CString LanguageTextOr(unsigned id, const char16_t* fallback) {
+  CString text = LanguageText(id);
+  return text.IsEmpty() ? CString(fallback) : text;
+}
+
 void SetHeadingsFromText(CGridListCtrlEx& grid, const CString& headings, int columns) {
   int start = 0;
   for (int column = 1; column <= columns && start <= headings.GetLength(); ++column) {

@@ -1,6 +1,11 @@
 #include "admin/admin_windows.h"
 
+#include <string>
+
 #include "admin/admin_messages.h"
+#include "admin/admin_texts.h"
+#include "mfc/controls.h"
+#include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/wnd.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
@@ -15,6 +20,41 @@ void SetArialListFont(CGridListCtrlEx& grid) {
   LOGFONTW logfont{};
   font.GetLogFont(&logfont);
   grid.SetListFont(logfont);
+}
+
+void CreateBoldCaptionFont(CWnd& window, CFont& font, int points) {
+  CClientDC dc(&window);
+  LOGFONTW caption{};
+  caption.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  caption.lfWeight = FW_BOLD;
+  caption.lfCharSet = DEFAULT_CHARSET;
+  std::char_traits<char16_t>::copy(caption.lfFaceName, u"Arial", 6);
+  font.CreateFontIndirect(&caption);
+}
+
+void FillBandBetween(CWnd& parent, CDC& dc, CWnd& upper, CWnd& lower, CWnd& across, COLORREF colour) {
+  if (upper.GetSafeHwnd() == nullptr || lower.GetSafeHwnd() == nullptr || across.GetSafeHwnd() == nullptr) return;
+  CRect top;
+  CRect bottom;
+  CRect width;
+  upper.GetWindowRect(&top);
+  lower.GetWindowRect(&bottom);
+  across.GetWindowRect(&width);
+  parent.ScreenToClient(&top);
+  parent.ScreenToClient(&bottom);
+  parent.ScreenToClient(&width);
+  dc.FillSolidRect(CRect(width.left, top.bottom, width.right, bottom.top), colour);
+}
+
+void FillPageSelector(CComboBox& pages, int count) {
+  pages.ResetContent();
+  const CString format = LanguageTextOr(44178, u"PAGE %d");
+  for (int page = 1; page <= count; ++page) {
+    CString entry;
+    entry.Format(format.GetString(), page);
+    pages.AddString(entry);
+  }
+  if (count > 0) pages.SetCurSel(0);
 }
 
 void InvalidateInParent(CWnd& window) {

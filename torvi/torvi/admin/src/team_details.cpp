@@ -71,15 +71,7 @@ BOOL CTeamDetails::OnInitDialog() {
   CDialog::OnInitDialog();
   m_List.SubclassDlgItem(kList, this);
   m_CloseButton.SubclassDlgItem(kCloseButton, this);
-  {
-    CClientDC dc(this);
-    LOGFONTW label{};
-    label.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    label.lfWeight = FW_BOLD;
-    label.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(label.lfFaceName, u"Arial", 6);
-    m_LabelFont.CreateFontIndirect(&label);
-  }
+  admin::CreateBoldCaptionFont(*this, m_LabelFont);
   if (CWnd* heading = GetDlgItem(kHeading)) heading->SetFont(&m_LabelFont);
   m_List.SetCellMargin(1.2);
   admin::SetArialListFont(m_List);

@@ -116,15 +116,7 @@ void CTitleMaster::DoDataExchange(CDataExchange* pDX) {
 LRESULT CTitleMaster::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   HandleInitDialog(wParam, lParam);
   m_bCanEdit = HasEditRights();
-  {
-    CClientDC dc(this);
-    LOGFONTW font{};
-    font.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    font.lfWeight = FW_BOLD;
-    font.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-    m_PaneFont.CreateFontIndirect(&font);
-  }
+  admin::CreateBoldCaptionFont(*this, m_PaneFont);
   if (CWnd* caption = GetDlgItem(kRightsCaption)) caption->SetFont(&m_PaneFont);
   InitLists();
   SetApplyEnabled(m_bApplyEnabled);

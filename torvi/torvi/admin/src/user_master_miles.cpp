@@ -16,6 +16,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
+#include "mfc/runtime_class.h"
 #include "mfc/string_conversion.h"
 #include "shared_controls/monitoring/monitoring_messages.h"
 #include "torviapi/api_exception.h"
@@ -140,6 +141,9 @@ void CUserMasterMiles::DoDataExchange(CDataExchange* pDX) {
 int CUserMasterMiles::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CRCPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
   SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionStableSizeFrameWnd));
+  // Docked, the pane keeps its size: the depth panes' divider cannot be dragged. Found by
+  // name, so that this library needs no link to theirs; without it the default divider.
+  if (CRuntimeClass* divider = CRuntimeClass::FromName(u"CNoResizePaneDivider")) SetDefaultPaneDividerRTC(divider);
   return 0;
 }
 
@@ -158,13 +162,8 @@ LRESULT CUserMasterMiles::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   {
     CClientDC dc(this);
     m_ValueFont.CreatePointFont(85, u"Arial", &dc);
-    LOGFONTW caption{};
-    caption.lfHeight = -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    caption.lfWeight = FW_BOLD;
-    caption.lfCharSet = DEFAULT_CHARSET;
-    std::char_traits<char16_t>::copy(caption.lfFaceName, u"Arial", 6);
-    m_CaptionFont.CreateFontIndirect(&caption);
   }
+  admin::CreateBoldCaptionFont(*this, m_CaptionFont, 9);
   for (UINT id : kValueFontControls) {
     if (CWnd* control = GetDlgItem(id)) control->SetFont(&m_ValueFont);
   }

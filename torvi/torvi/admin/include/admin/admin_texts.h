@@ -10,6 +10,8 @@ namespace admin {
 
 // The language library's text of that ID; empty when it has none.
 CString LanguageText(unsigned id);
+// The language library's text of that ID, or the program's own `fallback` when it has none.
+CString LanguageTextOr(unsigned id, const char16_t* fallback);
 
 // The "|"-separated headings become those of columns 1, 2, ... in order, at most `columns`
 // of them; the first empty part ends the renaming, so an empty text leaves every heading.

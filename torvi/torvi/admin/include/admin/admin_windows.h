@@ -2,7 +2,11 @@
 #pragma once
 
 #include "mfc/c_string.h"
+#include "win32/types.h"
 
+class CComboBox;
+class CDC;
+class CFont;
 class CGridListCtrlEx;
 class CWnd;
 struct NMHDR;
@@ -11,6 +15,14 @@ namespace admin {
 
 // The lists' font: Arial 8.5 points.
 void SetArialListFont(CGridListCtrlEx& grid);
+// The panes' and dialogs' bold captions: Arial of that many points for the window's screen.
+void CreateBoldCaptionFont(CWnd& window, CFont& font, int points = 10);
+// Fills the band between the bottom of `upper` and the top of `lower`, across the width of
+// `across`, in the parent's client coordinates.
+void FillBandBetween(CWnd& parent, CDC& dc, CWnd& upper, CWnd& lower, CWnd& across, COLORREF colour);
+// A page selector of `pages` entries "PAGE %d" (language text 44178), from 1, the first
+// selected when there is one.
+void FillPageSelector(CComboBox& pages, int count);
 // Repaints the window's rectangle in its parent.
 void InvalidateInParent(CWnd& window);
 
