@@ -377,6 +377,56 @@ TEST_F(OrderListsTest, HeldAnswersOfTheNamedStepsErrorsTooAreSentOnReleaseInTheO
   EXPECT_EQ("A1", Outcome(held, "AccountID")) << "answered at once again";
 }
 
+// The seed's orders of earlier days, by the broker clock's day.
+class OrderHistoryListTest : public BrokerTest {
+ protected:
+  void SetUp() override {
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    options.clock_text = "20261217120000";
+    client_ = LogOnTrader(options);
+    ASSERT_TRUE(client_);
+  }
+  ReplyView History(const std::string& from, const std::string& to, const std::string& exchange = "",
+                    const std::string& account = "") {
+    tagCLIENT_ORDER_LISTHISTORY request;
+    testsupport::PutText(request.DateFrom, from);
+    testsupport::PutText(request.DateTo, to);
+    testsupport::PutText(request.Exchange, exchange);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.RequestBy, "TRADER01");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_listhistory(&request), &reply));
+    return reply;
+  }
+  std::string Command(const std::string& line) { return server().RunControlLine(line); }
+
+  std::unique_ptr<TradeClientForTesting> client_;
+};
+
+TEST_F(OrderHistoryListTest, TheHistoryListsTheUsersPastOrdersOfTheDaysExchangeAndAccountNamed) {
+  const ReplyView week = History("2026-12-10", "2026-12-17");
+  EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", Outcome(week, "OrderNo")) << week.xml;
+  EXPECT_EQ("FIO FIO FIO GFIO FIO FIO", Outcome(week, "AccountType"));
+  EXPECT_EQ("20261216093005 20261215101500 20261214111111 20261213220000 20261216100000 20261212100000",
+            Outcome(week, "InputDateTime"));
+  EXPECT_EQ("0 4 0 0 0 0", Outcome(week, "LeavesQty"));
+  EXPECT_EQ("0 0 1 0 0 0", Outcome(week, "MutlFillDifPri"));
+  const auto& rows = week.answer.children();
+  ASSERT_EQ(6u, rows.size());
+  EXPECT_EQ("1500", rows[4].Get("BidQty"));
+  EXPECT_EQ("17100", rows[4].Get("BidAveFillPrice"));
+  EXPECT_EQ("", rows[4].Get("AskAveFillPrice")) << "the seed leaves it out";
+  EXPECT_EQ("17110", rows[5].Get("AskAveFillPrice"));
+
+  EXPECT_EQ("H0000001 H0000006", Outcome(History("2026-12-16", "2026-12-16"), "OrderNo"));
+  EXPECT_EQ("H0000005", Outcome(History("2026-12-10", "2026-12-17", "NHK"), "OrderNo"));
+  EXPECT_EQ("", Outcome(History("2026-12-10", "2026-12-17", "", "A2"), "OrderNo"));
+  EXPECT_EQ("H0000008", Outcome(History("2026-12-08", "2026-12-08"), "OrderNo")) << "nine days back";
+  Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
+  EXPECT_EQ("error 8003", Outcome(History("2026-12-10", "2026-12-17"), "OrderNo"));
+}
+
 TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {
   Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
   EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));
