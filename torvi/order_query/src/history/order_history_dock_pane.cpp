@@ -8,6 +8,7 @@
 #include "order_query/order_query_exports.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
+#include "view/document_views.h"
 
 IMPLEMENT_SERIAL(COrderHistoryDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
 
@@ -78,18 +79,7 @@ void COrderHistoryDockPane::GetVistors(std::vector<void*>& visitors) {
   if (COrderHistoryDocument* document = GetDocument()) visitors.push_back(document);
 }
 
-namespace {
-
-template <class Visit>
-void ForEachView(COrderHistoryDocument* document, Visit visit) {
-  if (document == nullptr) return;
-  POSITION position = document->GetFirstViewPosition();
-  while (position != nullptr) {
-    if (CView* view = document->GetNextView(position)) visit(view);
-  }
-}
-
-}  // namespace
+using order_query::ForEachView;
 
 void COrderHistoryDockPane::OnCustomerSettingChange() {
   ForEachView(GetDocument(), [](CView* view) {
