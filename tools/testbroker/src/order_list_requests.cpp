@@ -146,6 +146,30 @@ void OrderUnfillRequestAck(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The user acknowledges an order with fills of an account it holds or handles (AckStatus 1
+// to 3): the answer, then the order push with the acknowledgement, its user and its time.
+void OrderFillRequestAck(TradeRequest& request) {
+  const std::string account = request.message.Get("AccountID");
+  const std::string order_no = request.message.Get("OrderNo");
+  if (!OwnsOrHandles(request, account)) {
+    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
+    return;
+  }
+  std::string ack_by = request.message.Get("AckRequestBy");
+  if (ack_by.empty()) ack_by = request.message.Get("RequestBy");
+  std::vector<OrderEvent> events;
+  const int error = request.context.model().AcknowledgeFilled(
+      order_no, account, std::atoi(request.message.Get("AckStatus").c_str()), ack_by, &events);
+  if (error != ORDER_OK) {
+    request.session.ReplyError(request.message, error);
+    return;
+  }
+  AnswerElement answer = Single(request);
+  answer.Set("OrderNo", order_no).Set("RetStatus", 1);
+  Answer(request, answer);
+  request.context.PublishOrderEvents(events);
+}
+
 // "YYYYMMDD" of the broker clock's day less `days`.
 std::string DayBefore(TradeRequest& request, int days) {
   const std::time_t moment = static_cast<std::time_t>(BrokerNow(request.context.faults().clock_text)) -
@@ -234,6 +258,7 @@ constexpr OrderListEntry kOrderLists[] = {
     {"SIMPLE_ORDER_DETAIL_LIST", &SimpleOrderDetailList},
     {"CLIENT_ORDERUNFILL_REQUESTACK", &OrderUnfillRequestAck},
     {"CLIENT_ORDER_LISTHISTORY", &OrderListHistory},
+    {"CLIENT_ORDERFILL_REQUESTACK", &OrderFillRequestAck},
 };
 
 }  // namespace

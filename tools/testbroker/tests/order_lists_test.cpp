@@ -327,6 +327,35 @@ TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
   EXPECT_EQ("2 0", Outcome(Working("A1"), "AckStatus"));
 }
 
+TEST_F(OrderListsTest, AFilledOrderIsAcknowledgedWithEachStateAndPushedWithIt) {
+  const std::string filled = Create("A1", testbroker::SIDE_BUY, 1, close_ + 100);
+  const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_FALSE(filled.empty());
+  auto ack = [this](const std::string& order_no, int state) {
+    ClientOrderFillRequestAckField request;
+    testsupport::PutText(request.AccountID, "A1");
+    testsupport::PutText(request.OrderNo, order_no);
+    testsupport::PutText(request.RequestBy, kTrader);
+    testsupport::PutText(request.AckRequestBy, "TRADER01");
+    request.AckStatus = state;
+    testsupport::PutText(request.Exchange, "HKF");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orderfill_requestack(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("RetStatus");
+  };
+  // 1 first: the pushes of the orders' entry and fill, which come before, carry 2.
+  for (int state : {1, 3, 2}) {
+    EXPECT_EQ("1", ack(filled, state)) << state;
+    auto push = NextPush();
+    while (push && !(filled == push->OrderNo && Value(push->AckStatus) == state)) push = NextPush();
+    ASSERT_TRUE(push) << "the acknowledgement's push, state " << state;
+    EXPECT_EQ(8, Value(push->Status));
+  }
+  EXPECT_EQ("error 8003", ack(filled, 4)) << "no such state";
+  EXPECT_EQ("error 8003", ack(working, 2)) << "an order without fills";
+  EXPECT_EQ("error 8103", ack("TB99999999", 2));
+}
+
 TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   const std::string before = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   EXPECT_EQ("hold-order-lists: the order list answers are held", Command("hold-order-lists on"));

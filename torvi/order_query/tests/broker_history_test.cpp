@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
 #include "mfc/frame_wnd.h"
@@ -51,12 +52,14 @@ class BrokerHistoryTest : public ::testing::Test {
     DeleteOrderHistoryDoctemp();
     module_.reset();
   }
+  // A click on REQUEST, and the end of the safe close it starts, where the request goes out.
   void Press() {
     CWnd* button = view_->GetDlgItem(COrderHistoryView::kRequestButton);
     CRect place;
     button->GetClientRect(&place);
+    const int closes = module_->main_window().CountOf(kWmSafeCloseDone);
     win32::ClickForTesting(button->GetSafeHwnd(), place.CenterPoint());
-    win32::PumpUntilIdleForTesting();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeCloseDone) > closes; }));
   }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
   std::string Numbers() {
@@ -110,18 +113,19 @@ TEST_F(BrokerHistoryTest, APressListsTheLastDaysOrdersOfTheAccountsClassesAndThe
 }
 
 TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
+  // The first request's answer is an error, held until both are asked.
+  Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
   Command("hold-answers CLIENT_ORDER_LISTHISTORY");
   Press();
-  // The first answer is held; the ten seconds run out and the button comes back.
+  // The ten seconds run out and the button comes back.
   view_->SendMessage(WM_TIMER, COrderHistoryView::kRequestTimer, 0);
   ASSERT_TRUE(view_->GetDlgItem(COrderHistoryView::kRequestButton)->IsWindowEnabled());
-  Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
   Press();
   Command("hold-answers off");
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(19033) > 0; }))
-      << "the second answer, an error, reaches the error path";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }))
+      << "the second answer fills the list";
   win32::PumpUntilIdleForTesting();
-  EXPECT_EQ("", Numbers()) << "the first answer's orders never reach the list";
+  EXPECT_EQ(0, module_->main_window().CountOf(19033)) << "the first answer, an error, was dropped";
 }
 
 }  // namespace
