@@ -126,48 +126,44 @@ void SimpleOrderDetailList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// The user acknowledges an order of the day that ended without a fill; only the session's
-// user's accounts' orders are found.
-void OrderUnfillRequestAck(TradeRequest& request) {
+// An acknowledgement of an order of an account the session's user holds or handles (else
+// the order is unknown): `acknowledge` takes the account, the order number and the state
+// and answers the model's result, which is answered in turn.
+template <class Acknowledge>
+bool AnswerAcknowledgement(TradeRequest& request, Acknowledge acknowledge) {
   const std::string account = request.message.Get("AccountID");
   const std::string order_no = request.message.Get("OrderNo");
-  if (!OwnsOrHandles(request, account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
-    return;
-  }
-  const int error =
-      request.context.model().AcknowledgeUnfilled(order_no, account, std::atoi(request.message.Get("AckStatus").c_str()));
+  const int error = OwnsOrHandles(request, account)
+                        ? acknowledge(account, order_no, std::atoi(request.message.Get("AckStatus").c_str()))
+                        : ORDER_ERR_UNKNOWN_ORDER;
   if (error != ORDER_OK) {
     request.session.ReplyError(request.message, error);
-    return;
+    return false;
   }
   AnswerElement answer = Single(request);
   answer.Set("OrderNo", order_no).Set("RetStatus", 1);
   Answer(request, answer);
+  return true;
 }
 
-// The user acknowledges an order with fills of an account it holds or handles (AckStatus 1
-// to 3): the answer, then the order push with the acknowledgement, its user and its time.
+// The user acknowledges an order of the day that ended without a fill.
+void OrderUnfillRequestAck(TradeRequest& request) {
+  AnswerAcknowledgement(request, [&request](const std::string& account, const std::string& order_no, int state) {
+    return request.context.model().AcknowledgeUnfilled(order_no, account, state);
+  });
+}
+
+// The user acknowledges an order with fills (AckStatus 1 to 3): the answer, then the order
+// push with the acknowledgement, its user and its time.
 void OrderFillRequestAck(TradeRequest& request) {
-  const std::string account = request.message.Get("AccountID");
-  const std::string order_no = request.message.Get("OrderNo");
-  if (!OwnsOrHandles(request, account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
-    return;
-  }
   std::string ack_by = request.message.Get("AckRequestBy");
   if (ack_by.empty()) ack_by = request.message.Get("RequestBy");
   std::vector<OrderEvent> events;
-  const int error = request.context.model().AcknowledgeFilled(
-      order_no, account, std::atoi(request.message.Get("AckStatus").c_str()), ack_by, &events);
-  if (error != ORDER_OK) {
-    request.session.ReplyError(request.message, error);
-    return;
-  }
-  AnswerElement answer = Single(request);
-  answer.Set("OrderNo", order_no).Set("RetStatus", 1);
-  Answer(request, answer);
-  request.context.PublishOrderEvents(events);
+  const bool answered = AnswerAcknowledgement(
+      request, [&](const std::string& account, const std::string& order_no, int state) {
+        return request.context.model().AcknowledgeFilled(order_no, account, state, ack_by, &events);
+      });
+  if (answered) request.context.PublishOrderEvents(events);
 }
 
 // "YYYYMMDD" of the broker clock's day less `days`.
