@@ -246,6 +246,22 @@ int BrokerModel::AcknowledgeUnfilled(const std::string& order_no, const std::str
   return ORDER_OK;
 }
 
+int BrokerModel::AcknowledgeFilled(const std::string& order_no, const std::string& account, int ack_status,
+                                   const std::string& ack_by, std::vector<OrderEvent>* events) {
+  auto found = orders_.find(order_no);
+  if (found == orders_.end() || found->second.account != account) return ORDER_ERR_UNKNOWN_ORDER;
+  Order& order = found->second;
+  if (order.filled_qty == 0 || ack_status < 1 || ack_status > 3) return ORDER_ERR_NOT_ALLOWED;
+  order.ack_status = ack_status;
+  order.ack_by = ack_by;
+  order.ack_time = TimeStampText();
+  OrderEvent event;
+  event.kind = OrderEvent::kAcknowledged;
+  event.order = order;
+  events->push_back(event);
+  return ORDER_OK;
+}
+
 int BrokerModel::AbortAmendment(const std::string& order_no, const std::string& account,
                                 std::vector<OrderEvent>* events) {
   int error = ORDER_OK;

@@ -6,9 +6,11 @@
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
 #include "testbroker/order_terms.h"
@@ -124,23 +126,119 @@ void SimpleOrderDetailList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// The user acknowledges an order of the day that ended without a fill; only the session's
-// user's accounts' orders are found.
-void OrderUnfillRequestAck(TradeRequest& request) {
+// An acknowledgement of an order of an account the session's user holds or handles (else
+// the order is unknown): `acknowledge` takes the account, the order number and the state
+// and answers the model's result, which is answered in turn.
+template <class Acknowledge>
+bool AnswerAcknowledgement(TradeRequest& request, Acknowledge acknowledge) {
   const std::string account = request.message.Get("AccountID");
   const std::string order_no = request.message.Get("OrderNo");
-  if (!OwnsOrHandles(request, account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
-    return;
-  }
-  const int error =
-      request.context.model().AcknowledgeUnfilled(order_no, account, std::atoi(request.message.Get("AckStatus").c_str()));
+  const int error = OwnsOrHandles(request, account)
+                        ? acknowledge(account, order_no, std::atoi(request.message.Get("AckStatus").c_str()))
+                        : ORDER_ERR_UNKNOWN_ORDER;
   if (error != ORDER_OK) {
     request.session.ReplyError(request.message, error);
-    return;
+    return false;
   }
   AnswerElement answer = Single(request);
   answer.Set("OrderNo", order_no).Set("RetStatus", 1);
+  Answer(request, answer);
+  return true;
+}
+
+// The user acknowledges an order of the day that ended without a fill.
+void OrderUnfillRequestAck(TradeRequest& request) {
+  AnswerAcknowledgement(request, [&request](const std::string& account, const std::string& order_no, int state) {
+    return request.context.model().AcknowledgeUnfilled(order_no, account, state);
+  });
+}
+
+// The user acknowledges an order with fills (AckStatus 1 to 3): the answer, then the order
+// push with the acknowledgement, its user and its time.
+void OrderFillRequestAck(TradeRequest& request) {
+  std::string ack_by = request.message.Get("AckRequestBy");
+  if (ack_by.empty()) ack_by = request.message.Get("RequestBy");
+  std::vector<OrderEvent> events;
+  const bool answered = AnswerAcknowledgement(
+      request, [&](const std::string& account, const std::string& order_no, int state) {
+        return request.context.model().AcknowledgeFilled(order_no, account, state, ack_by, &events);
+      });
+  if (answered) request.context.PublishOrderEvents(events);
+}
+
+// "YYYYMMDD" of the broker clock's day less `days`.
+std::string DayBefore(TradeRequest& request, int days) {
+  const std::time_t moment = static_cast<std::time_t>(BrokerNow(request.context.faults().clock_text)) -
+                             static_cast<std::time_t>(days) * 86400;
+  std::tm parts{};
+  localtime_r(&moment, &parts);
+  char text[16] = {};
+  std::strftime(text, sizeof(text), "%Y%m%d", &parts);
+  return text;
+}
+
+std::string DigitsOf(std::string text) {
+  std::erase(text, '-');
+  return text;
+}
+
+// The seed's orders of earlier days of the accounts the user holds or handles, within
+// DateFrom and DateTo ("YYYY-MM-DD"), on the Exchange and of the AccountID named (either
+// may be empty for all).
+void OrderListHistory(TradeRequest& request) {
+  const IncomingMessage& message = request.message;
+  const std::string from = DigitsOf(message.Get("DateFrom"));
+  const std::string to = DigitsOf(message.Get("DateTo"));
+  const std::string exchange = message.Get("Exchange");
+  const std::string account_id = message.Get("AccountID");
+  struct Listed {
+    const SeedPastOrder* order;
+    std::string day;
+  };
+  std::vector<Listed> listed;
+  for (const SeedPastOrder& order : request.context.seed().past_orders) {
+    if (!OwnsOrHandles(request, order.account)) continue;
+    if (!exchange.empty() && order.exchange != exchange) continue;
+    if (!account_id.empty() && order.account != account_id) continue;
+    const std::string day = DayBefore(request, order.days_ago);
+    if ((!from.empty() && day < from) || (!to.empty() && day > to)) continue;
+    listed.push_back({&order, day});
+  }
+  AnswerElement answer = List(request, listed.size());
+  for (const Listed& entry : listed) {
+    const SeedPastOrder& order = *entry.order;
+    const SeedAccount* account = request.context.seed().FindAccount(order.account);
+    const std::string when = entry.day + (order.time.empty() ? "000000" : order.time);
+    AnswerElement& row = answer.AddChild();
+    row.Set("OrderNo", order.order_no)
+        .Set("AccountID", order.account)
+        .Set("AccountName", account ? Gbk(account->name) : std::string())
+        .Set("AccountType", order.account_type)
+        .Set("Exchange", order.exchange)
+        .Set("Symbol", order.symbol)
+        .Set("Side", order.side)
+        .Set("Qty", order.qty)
+        .Set("LeavesQty", order.leaves_qty)
+        .Set("Price", order.price)
+        .Set("Status", order.status)
+        .Set("OV", order.validity)
+        .Set("HandlingAE", order.handling_ae)
+        .Set("RequestBy", order.request_by)
+        .Set("InputDateTime", when)
+        .Set("OrderDateTime", when)
+        .Set("FillPrice", order.fill_price)
+        .Set("FillQty", order.qty - order.leaves_qty)
+        .Set("MutlFillDifPri", order.multi_fill_prices)
+        .Set("MMOrder", order.mm_order);
+    if (order.mm_order != 0) {
+      row.Set("BidQty", order.bid_qty)
+          .Set("BidLeavesQty", order.bid_leaves_qty)
+          .Set("AskQty", order.ask_qty)
+          .Set("AskLeavesQty", order.ask_leaves_qty);
+      if (!order.bid_fill_price.empty()) row.Set("BidAveFillPrice", order.bid_fill_price);
+      if (!order.ask_fill_price.empty()) row.Set("AskAveFillPrice", order.ask_fill_price);
+    }
+  }
   Answer(request, answer);
 }
 
@@ -155,6 +253,8 @@ constexpr OrderListEntry kOrderLists[] = {
     {"CLIENT_TRIGGER_ORDERS_LIST", &TriggerOrdersList},
     {"SIMPLE_ORDER_DETAIL_LIST", &SimpleOrderDetailList},
     {"CLIENT_ORDERUNFILL_REQUESTACK", &OrderUnfillRequestAck},
+    {"CLIENT_ORDER_LISTHISTORY", &OrderListHistory},
+    {"CLIENT_ORDERFILL_REQUESTACK", &OrderFillRequestAck},
 };
 
 }  // namespace

@@ -283,6 +283,35 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     lot.lot.price = read.Real("Price", 0);
     seed->previous_lots.push_back(lot);
   });
+  ForEach(xml, "PASTORDERS", "ORDER", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedPastOrder order;
+    order.order_no = read.Text("OrderNo", true);
+    order.account = read.Text("AccountID", true);
+    order.account_type = read.Text("AccountType", true);
+    order.exchange = read.Text("Exchange", true);
+    order.symbol = read.Text("Symbol", true);
+    order.handling_ae = read.Text("HandlingAE");
+    order.request_by = read.Text("RequestBy");
+    order.days_ago = read.Int("DaysAgo", 1);
+    order.time = read.Text("Time");
+    order.side = read.Int("Side", 1);
+    order.qty = read.Int("Qty", 0);
+    order.leaves_qty = read.Int("LeavesQty", 0);
+    order.price = read.Real("Price", 0);
+    order.status = read.Int("Status", 8);
+    order.validity = read.Int("OV", 0);
+    order.fill_price = read.Real("FillPrice", 0);
+    order.multi_fill_prices = read.Int("MutlFillDifPri", 0);
+    order.mm_order = read.Int("MMOrder", 0);
+    order.bid_qty = read.Int("BidQty", 0);
+    order.bid_leaves_qty = read.Int("BidLeavesQty", 0);
+    order.ask_qty = read.Int("AskQty", 0);
+    order.ask_leaves_qty = read.Int("AskLeavesQty", 0);
+    order.bid_fill_price = read.Text("BidAveFillPrice");
+    order.ask_fill_price = read.Text("AskAveFillPrice");
+    seed->past_orders.push_back(order);
+  });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedCashVoucher voucher;

@@ -85,7 +85,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
       .Set("RequestBy", order.request_by)
       .Set("FillType", fill_type)
       .Set("RemainQty", order.qty - order.filled_qty)
-      .Set("AckStatus", 2)
+      .Set("AckStatus", event.kind == OrderEvent::kAcknowledged ? order.ack_status : 2)
       .Set("AmendSeqNo", order.amend_seq)
       .Set("DecInPremium", DecInPremium(context, order.symbol))
       .Set("ReponseTime", TimeStampText());
@@ -97,6 +97,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("FromPrice", event.from_price)
         .Set("ToPrice", event.to_price);
   }
+  if (event.kind == OrderEvent::kAcknowledged) push.Set("AckBy", order.ack_by).Set("AckDateTime", order.ack_time);
   AddEntryFieldsToPush(push, order.entry);
   AddTermsToPush(push, order.terms);
   const std::string broker = context.seed().BrokerIdOf(order.request_by);

@@ -327,6 +327,35 @@ TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
   EXPECT_EQ("2 0", Outcome(Working("A1"), "AckStatus"));
 }
 
+TEST_F(OrderListsTest, AFilledOrderIsAcknowledgedWithEachStateAndPushedWithIt) {
+  const std::string filled = Create("A1", testbroker::SIDE_BUY, 1, close_ + 100);
+  const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  ASSERT_FALSE(filled.empty());
+  auto ack = [this](const std::string& order_no, int state) {
+    ClientOrderFillRequestAckField request;
+    testsupport::PutText(request.AccountID, "A1");
+    testsupport::PutText(request.OrderNo, order_no);
+    testsupport::PutText(request.RequestBy, kTrader);
+    testsupport::PutText(request.AckRequestBy, "TRADER01");
+    request.AckStatus = state;
+    testsupport::PutText(request.Exchange, "HKF");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orderfill_requestack(&request), &reply));
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("RetStatus");
+  };
+  // 1 first: the pushes of the orders' entry and fill, which come before, carry 2.
+  for (int state : {1, 3, 2}) {
+    EXPECT_EQ("1", ack(filled, state)) << state;
+    auto push = NextPush();
+    while (push && !(filled == push->OrderNo && Value(push->AckStatus) == state)) push = NextPush();
+    ASSERT_TRUE(push) << "the acknowledgement's push, state " << state;
+    EXPECT_EQ(8, Value(push->Status));
+  }
+  EXPECT_EQ("error 8003", ack(filled, 4)) << "no such state";
+  EXPECT_EQ("error 8003", ack(working, 2)) << "an order without fills";
+  EXPECT_EQ("error 8103", ack("TB99999999", 2));
+}
+
 TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   const std::string before = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   EXPECT_EQ("hold-order-lists: the order list answers are held", Command("hold-order-lists on"));
@@ -375,6 +404,56 @@ TEST_F(OrderListsTest, HeldAnswersOfTheNamedStepsErrorsTooAreSentOnReleaseInTheO
   testsupport::PutText(own.AccountID, "A1");
   ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_account_details_list(&own), &held));
   EXPECT_EQ("A1", Outcome(held, "AccountID")) << "answered at once again";
+}
+
+// The seed's orders of earlier days, by the broker clock's day.
+class OrderHistoryListTest : public BrokerTest {
+ protected:
+  void SetUp() override {
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    options.clock_text = "20261217120000";
+    client_ = LogOnTrader(options);
+    ASSERT_TRUE(client_);
+  }
+  ReplyView History(const std::string& from, const std::string& to, const std::string& exchange = "",
+                    const std::string& account = "") {
+    tagCLIENT_ORDER_LISTHISTORY request;
+    testsupport::PutText(request.DateFrom, from);
+    testsupport::PutText(request.DateTo, to);
+    testsupport::PutText(request.Exchange, exchange);
+    testsupport::PutText(request.AccountID, account);
+    testsupport::PutText(request.RequestBy, "TRADER01");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_listhistory(&request), &reply));
+    return reply;
+  }
+  std::string Command(const std::string& line) { return server().RunControlLine(line); }
+
+  std::unique_ptr<TradeClientForTesting> client_;
+};
+
+TEST_F(OrderHistoryListTest, TheHistoryListsTheUsersPastOrdersOfTheDaysExchangeAndAccountNamed) {
+  const ReplyView week = History("2026-12-10", "2026-12-17");
+  EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", Outcome(week, "OrderNo")) << week.xml;
+  EXPECT_EQ("FIO FIO FIO GFIO FIO FIO", Outcome(week, "AccountType"));
+  EXPECT_EQ("20261216093005 20261215101500 20261214111111 20261213220000 20261216100000 20261212100000",
+            Outcome(week, "InputDateTime"));
+  EXPECT_EQ("0 4 0 0 0 0", Outcome(week, "LeavesQty"));
+  EXPECT_EQ("0 0 1 0 0 0", Outcome(week, "MutlFillDifPri"));
+  const auto& rows = week.answer.children();
+  ASSERT_EQ(6u, rows.size());
+  EXPECT_EQ("1500", rows[4].Get("BidQty"));
+  EXPECT_EQ("17100", rows[4].Get("BidAveFillPrice"));
+  EXPECT_EQ("", rows[4].Get("AskAveFillPrice")) << "the seed leaves it out";
+  EXPECT_EQ("17110", rows[5].Get("AskAveFillPrice"));
+
+  EXPECT_EQ("H0000001 H0000006", Outcome(History("2026-12-16", "2026-12-16"), "OrderNo"));
+  EXPECT_EQ("H0000005", Outcome(History("2026-12-10", "2026-12-17", "NHK"), "OrderNo"));
+  EXPECT_EQ("", Outcome(History("2026-12-10", "2026-12-17", "", "A2"), "OrderNo"));
+  EXPECT_EQ("H0000008", Outcome(History("2026-12-08", "2026-12-08"), "OrderNo")) << "nine days back";
+  Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
+  EXPECT_EQ("error 8003", Outcome(History("2026-12-10", "2026-12-17"), "OrderNo"));
 }
 
 TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {

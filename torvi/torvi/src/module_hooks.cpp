@@ -20,6 +20,7 @@
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
+#include "order_query/order_history_dock_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
 #include "order_ticket/order_ticket.h"
@@ -107,6 +108,7 @@ TorviModuleHooks ProgramModuleHooks() {
             InitAccountDocTempForClient();
             InitOrderQueryDLL();
             app.AddDocTemplate(InitOrderQuerytDocTemp());
+            app.AddDocTemplate(InitOrderHistoryDoctemp());
           },
       .delete_account_templates = &DeleteAccountDocTempForClient,
       .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },
@@ -189,6 +191,7 @@ TorviModuleHooks ProgramModuleHooks() {
                                          ladder->SetSymbol(symbol.GetString());
                                        }
                                      }},
+                .order_history = {.runtime_class = RUNTIME_CLASS(COrderHistoryDockPane)},
                 .price_depth = {.runtime_class = RUNTIME_CLASS(CPriceDepthPane),
                                 .make = [] { return static_cast<CObject*>(CreatePriceDepth()); },
                                 .set_text =

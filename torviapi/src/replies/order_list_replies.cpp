@@ -102,7 +102,7 @@ const OrderField kOrderFields[] = {
     ORDER(SplitQty, kInt, "SNRDFUTfutM"),
     ORDER(BrokerID, kText, "SNRFUTfutM"),
     ORDER(FillCount, kInt, "SNRFUTfutM"),
-    ORDER(MutlFillDifPri, kInt, "SFUTfutM"),
+    ORDER(MutlFillDifPri, kInt, "SHFUTfutM"),
     ORDER(SymbolName, kText, "H"),
     ORDER_FROM(DecInPremium, "decimal", kDoubleOrZero, "H"),
     ORDER(DecInPremium, kDoubleFromInt, "FUTM"),

@@ -1,5 +1,7 @@
 #include "mfc/common_controls.h"
 
+#include "mfc/data_exchange.h"
+#include "mfc/exception.h"
 #include "mfc/resources.h"
 #include "win32/window.h"
 
@@ -130,6 +132,59 @@ DWORD CDateTimeCtrl::GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) 
   if (pMinRange != nullptr && (flags & GDTR_MIN) != 0) *pMinRange = COleDateTime(range[0]);
   if (pMaxRange != nullptr && (flags & GDTR_MAX) != 0) *pMaxRange = COleDateTime(range[1]);
   return flags;
+}
+DWORD CDateTimeCtrl::GetTime(CTime& timeDest) const {
+  SYSTEMTIME time{};
+  const DWORD result = GetTime(&time);
+  if (result != GDT_VALID) return result;
+  if (time.wYear < 1900) return GDT_ERROR;
+  try {
+    timeDest = CTime(time);
+  } catch (CInvalidArgException* e) {
+    e->Delete();
+    return GDT_ERROR;
+  }
+  return GDT_VALID;
+}
+BOOL CDateTimeCtrl::SetTime(const CTime* pTimeNew) {
+  SYSTEMTIME time{};
+  if (pTimeNew == nullptr || !pTimeNew->GetAsSystemTime(time)) {
+    return SetTime(static_cast<const SYSTEMTIME*>(nullptr));
+  }
+  return SetTime(&time);
+}
+BOOL CDateTimeCtrl::SetRange(const CTime* pMinRange, const CTime* pMaxRange) {
+  SYSTEMTIME range[2]{};
+  WPARAM flags = 0;
+  if (pMinRange != nullptr && pMinRange->GetAsSystemTime(range[0])) flags |= GDTR_MIN;
+  if (pMaxRange != nullptr && pMaxRange->GetAsSystemTime(range[1])) flags |= GDTR_MAX;
+  return static_cast<BOOL>(SendMessage(DTM_SETRANGE, flags, reinterpret_cast<LPARAM>(range)));
+}
+DWORD CDateTimeCtrl::GetRange(CTime* pMinRange, CTime* pMaxRange) const {
+  SYSTEMTIME range[2]{};
+  const auto flags = static_cast<DWORD>(SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range)));
+  if (pMinRange != nullptr && (flags & GDTR_MIN) != 0) *pMinRange = CTime(range[0]);
+  if (pMaxRange != nullptr && (flags & GDTR_MAX) != 0) *pMaxRange = CTime(range[1]);
+  return flags;
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value) {
+  HWND control = pDX->PrepareCtrl(nIDC);
+  auto* picker = static_cast<CDateTimeCtrl*>(CWnd::FromHandle(control));
+  if (pDX->m_bSaveAndValidate) {
+    picker->GetTime(value);
+  } else {
+    picker->SetTime(&value);
+  }
+}
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value) {
+  HWND control = pDX->PrepareCtrl(nIDC);
+  auto* picker = static_cast<CDateTimeCtrl*>(CWnd::FromHandle(control));
+  if (pDX->m_bSaveAndValidate) {
+    picker->GetTime(value);
+  } else {
+    picker->SetTime(value);
+  }
 }
 
 // CLinkCtrl

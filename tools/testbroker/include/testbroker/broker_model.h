@@ -82,8 +82,11 @@ struct Order {
   int amend_seq = 0;
   std::string request_by;
   std::string input_time;
-  // The user's acknowledgement of an order that ended unfilled; 0 before.
+  // The user's acknowledgement of an order that ended unfilled, or of a filled one with who
+  // acknowledged it and when; 0 before.
   int ack_status = 0;
+  std::string ack_by;
+  std::string ack_time;
   // When the order last filled; empty before.
   std::string fill_time;
   // Its fills, in order; the splits of the order are numbered across them.
@@ -136,7 +139,18 @@ struct OrderEvent {
   // kAmendmentPending: an amendment accepted and held; `to_qty` and `to_price` are what it
   // will change the order to. kAmendmentFailed: an amendment that failed with `error_no`,
   // the order unchanged. kIgnorable: the order as it stands, in a push the terminal ignores.
-  enum Kind { kCreated, kAmended, kAmendmentPending, kCancelled, kFilled, kRejected, kAmendmentFailed, kIgnorable };
+  // kAcknowledged: a filled order's acknowledgement changed.
+  enum Kind {
+    kCreated,
+    kAmended,
+    kAmendmentPending,
+    kCancelled,
+    kFilled,
+    kRejected,
+    kAmendmentFailed,
+    kIgnorable,
+    kAcknowledged
+  };
   Kind kind = kCreated;
   Order order;
   // Amendments: what changed (1 the quantity, 2 the price, 3 both) from what.
@@ -215,6 +229,10 @@ class BrokerModel {
   // Marks an order of the account that ended without a fill (cancelled or rejected) as
   // acknowledged with `ack_status`; such an order only.
   int AcknowledgeUnfilled(const std::string& order_no, const std::string& account, int ack_status);
+  // Acknowledges an order of the account with fills: `ack_status` 1 to 3, by `ack_by`, now;
+  // an order without fills or another status is refused.
+  int AcknowledgeFilled(const std::string& order_no, const std::string& account, int ack_status,
+                        const std::string& ack_by, std::vector<OrderEvent>* events);
   // A trade done outside the market: the order, filled whole at its own price.
   int RecordTrade(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events);
 

@@ -326,6 +326,36 @@ struct SeedCashVoucher {
   std::string external_no;
 };
 
+// An order of an earlier day, as the order history answers it: its day counts back from
+// the broker clock's (1 is yesterday), its time is "hhmmss". The market-making fields are
+// read for an MMOrder; an average fill price the seed leaves out is not sent.
+struct SeedPastOrder {
+  std::string order_no;
+  std::string account;
+  std::string account_type;
+  std::string exchange;
+  std::string symbol;
+  std::string handling_ae;
+  std::string request_by;
+  int days_ago = 1;
+  std::string time;
+  int side = 1;
+  int qty = 0;
+  int leaves_qty = 0;
+  double price = 0;
+  int status = 0;
+  int validity = 0;
+  double fill_price = 0;
+  int multi_fill_prices = 0;
+  int mm_order = 0;
+  int bid_qty = 0;
+  int bid_leaves_qty = 0;
+  int ask_qty = 0;
+  int ask_leaves_qty = 0;
+  std::string bid_fill_price;
+  std::string ask_fill_price;
+};
+
 struct SeedData {
   std::vector<SeedExchange> exchanges;
   std::vector<SeedCurrency> currencies;
@@ -351,6 +381,7 @@ struct SeedData {
   std::vector<SeedCashVoucher> cash_vouchers;
   std::vector<SeedStockHolding> stock_holdings;
   std::vector<SeedPreviousLot> previous_lots;
+  std::vector<SeedPastOrder> past_orders;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

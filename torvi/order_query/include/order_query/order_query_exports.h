@@ -24,6 +24,14 @@ IMaster* SetMasterOrderQuery(IMaster* master);
 // A new document of the template and its form view, created as a visible child of
 // `parent` with its initial update sent; null when either cannot be made.
 CView* CreateOrderQueryView(CWnd* parent);
+// The order history template (resource 7027: the history document, an MDI child, the
+// history view), made with the library's resources current, kept and answered; and its
+// deletion (1, or 0 without one).
+CMultiDocTemplate* InitOrderHistoryDoctemp();
+int DeleteOrderHistoryDoctemp();
+// A new history document and its view, created as a visible child of `parent` with its
+// initial update sent; null when either cannot be made.
+CView* CreateOrderHistoryView(CWnd* parent);
 // Posts to the UI thread's queue, as the library's own threads would; the result of the
 // post.
 int PostMessageToOrderQuery(UINT message, WPARAM wparam, LPARAM lparam);

@@ -5,6 +5,8 @@
 #include "mfc/view.h"
 #include "mfc/win_app.h"
 #include "module/order_query_module.h"
+#include "order_query/order_history_document.h"
+#include "order_query/order_history_view.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_view.h"
 #include "win32/message_queue.h"
@@ -13,9 +15,11 @@
 namespace {
 
 constexpr UINT kOrderQueryTemplateResource = 7001;
+constexpr UINT kOrderHistoryTemplateResource = 7027;
 
 struct LibraryState {
   CMultiDocTemplate* query_template = nullptr;
+  CMultiDocTemplate* history_template = nullptr;
   IMaster* master = nullptr;
   DWORD ui_thread = 0;
 };
@@ -53,11 +57,12 @@ IMaster* SetMasterOrderQuery(IMaster* master) {
 
 IMaster* OrderQueryModule::GetMaster() { return State().master; }
 
-CView* CreateOrderQueryView(CWnd* parent) {
-  order_query::ScopedOrderQueryResources resources;
-  CMultiDocTemplate* doc_template = State().query_template;
-  if (doc_template == nullptr) doc_template = InitOrderQuerytDocTemp();
-  auto* view = dynamic_cast<CView*>(RUNTIME_CLASS(COrderQueryView)->CreateObject());
+namespace {
+
+// A new document of the template and its view of `view_class`, a visible child of
+// `parent` with its initial update sent.
+CView* CreateViewOfTemplate(CMultiDocTemplate* doc_template, CRuntimeClass* view_class, CWnd* parent) {
+  auto* view = dynamic_cast<CView*>(view_class->CreateObject());
   if (view == nullptr) return nullptr;
   CDocument* document = doc_template->CreateNewDocument();
   if (document == nullptr) {
@@ -65,7 +70,7 @@ CView* CreateOrderQueryView(CWnd* parent) {
     return nullptr;
   }
   CCreateContext context;
-  context.m_pNewViewClass = RUNTIME_CLASS(COrderQueryView);
+  context.m_pNewViewClass = view_class;
   context.m_pCurrentDoc = document;
   context.m_pNewDocTemplate = doc_template;
   context.m_pLastView = nullptr;
@@ -77,6 +82,36 @@ CView* CreateOrderQueryView(CWnd* parent) {
   }
   view->SendMessage(WM_INITIALUPDATE, 0, 0);
   return view;
+}
+
+}  // namespace
+
+CView* CreateOrderQueryView(CWnd* parent) {
+  order_query::ScopedOrderQueryResources resources;
+  CMultiDocTemplate* doc_template = State().query_template;
+  if (doc_template == nullptr) doc_template = InitOrderQuerytDocTemp();
+  return CreateViewOfTemplate(doc_template, RUNTIME_CLASS(COrderQueryView), parent);
+}
+
+CMultiDocTemplate* InitOrderHistoryDoctemp() {
+  order_query::ScopedOrderQueryResources resources;
+  State().history_template = new CMultiDocTemplate(kOrderHistoryTemplateResource, RUNTIME_CLASS(COrderHistoryDocument),
+                                                   RUNTIME_CLASS(CMDIChildWndEx), RUNTIME_CLASS(COrderHistoryView));
+  return State().history_template;
+}
+
+int DeleteOrderHistoryDoctemp() {
+  if (State().history_template == nullptr) return 0;
+  delete State().history_template;
+  State().history_template = nullptr;
+  return 1;
+}
+
+CView* CreateOrderHistoryView(CWnd* parent) {
+  order_query::ScopedOrderQueryResources resources;
+  CMultiDocTemplate* doc_template = State().history_template;
+  if (doc_template == nullptr) doc_template = InitOrderHistoryDoctemp();
+  return CreateViewOfTemplate(doc_template, RUNTIME_CLASS(COrderHistoryView), parent);
 }
 
 int PostMessageToOrderQuery(UINT message, WPARAM wparam, LPARAM lparam) {

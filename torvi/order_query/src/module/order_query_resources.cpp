@@ -2,7 +2,9 @@
 // template, found by number like the program's.
 #include <iterator>
 
+#include "win32/commctrl.h"
 #include "win32/controls.h"
+#include "win32/listview.h"
 #include "win32/locale.h"
 #include "win32/resource_table.h"
 #include "win32/string_table.h"
@@ -39,7 +41,24 @@ constexpr TorviDialogControl kOrderQueryControls[] = {
     {TDK_PUSHBUTTON, 7021, u"Normal", 475, 31, 50, 14, 0},
 };
 
+// The order history form (template 7028): the two pickers, the account field the form
+// hides, the request button and the list.
+constexpr DWORD kHistoryPicker = DTS_RIGHTALIGN | WS_TABSTOP;
+
+constexpr TorviDialogControl kOrderHistoryControls[] = {
+    {TDK_LTEXT, 7074, u"From:", 6, 4, 20, 8},
+    {TDK_CONTROL, 7026, nullptr, 30, 1, 100, 15, kHistoryPicker, 0, u"SysDateTimePick32"},
+    {TDK_LTEXT, 7075, u"To:", 139, 4, 12, 8},
+    {TDK_CONTROL, 7029, nullptr, 153, 1, 100, 15, kHistoryPicker, 0, u"SysDateTimePick32"},
+    {TDK_LTEXT, 4029, u"AccountID:", 266, 4, 43, 11},
+    {TDK_EDITTEXT, 4028, nullptr, 310, 1, 55, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7031, u"REQUEST", 375, 1, 50, 14, WS_TABSTOP},
+    {TDK_CONTROL, 7033, nullptr, 0, 17, 424, 31, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 7028, .style = WS_CHILD, .cx = 448, .cy = 49, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kOrderHistoryControls)},
     {.id = 7000, .style = WS_CHILD, .cx = 573, .cy = 52, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kOrderQueryControls)},
 };

@@ -11,6 +11,7 @@
 #include "order_query/order_query_view.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
+#include "view/document_views.h"
 
 IMPLEMENT_SERIAL(COrderQueryDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
 
@@ -142,18 +143,7 @@ void COrderQueryDockPane::GetVistors(std::vector<void*>& visitors) {
   document->GetVistors(visitors);
 }
 
-namespace {
-
-template <class Visit>
-void ForEachView(COrderQueryDocument* document, Visit visit) {
-  if (document == nullptr) return;
-  POSITION position = document->GetFirstViewPosition();
-  while (position != nullptr) {
-    if (CView* view = document->GetNextView(position)) visit(view);
-  }
-}
-
-}  // namespace
+using order_query::ForEachView;
 
 void COrderQueryDockPane::OnCustomerSettingChange() {
   ForEachView(GetDocument(), [](CView* view) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mfc/c_string.h"
+#include "mfc/c_time.h"
 #include "mfc/ole_date_time.h"
 #include "mfc/wnd.h"
 #include "win32/commctrl.h"
@@ -62,7 +63,23 @@ class CDateTimeCtrl : public CWnd {
   BOOL SetTime(const COleDateTime& timeNew);
   BOOL SetRange(const COleDateTime* pMinRange, const COleDateTime* pMaxRange);
   DWORD GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) const;
+  // The same on CTime, a moment in local time. A time the picker holds none of (GDT_NONE)
+  // or that CTime cannot hold leaves timeDest as it was and answers GDT_NONE or
+  // GDT_ERROR.
+  DWORD GetTime(CTime& timeDest) const;
+  // A CTime that cannot be broken down clears a DTS_SHOWNONE picker and fails otherwise.
+  BOOL SetTime(const CTime* pTimeNew);
+  BOOL SetTime(const CTime& timeNew) { return SetTime(&timeNew); }
+  // A null bound, or one CTime cannot break down, leaves that side open.
+  BOOL SetRange(const CTime* pMinRange, const CTime* pMaxRange);
+  DWORD GetRange(CTime* pMinRange, CTime* pMaxRange) const;
 };
+
+class CDataExchange;
+// Shows the value in picker nIDC, or reads it back. A picker without a date (DTS_SHOWNONE
+// unticked) reads as a null COleDateTime and leaves a CTime as it was.
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);
 
 class CLinkCtrl : public CWnd {
   DECLARE_DYNAMIC(CLinkCtrl)

@@ -1,0 +1,132 @@
+// The order history pane's view against the test broker, signed on as a client through the
+// client module's own sessions: a press lists the seed's orders of the last days that the
+// account's product classes allow and the menu exports them, and a second press drops the
+// answer to the first.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common_api/module_messages.h"
+#include "common_api/safe_close.h"
+#include "config_store/config_data.h"
+#include "mfc/frame_wnd.h"
+#include "order_query/order_history_document.h"
+#include "order_query/order_history_view.h"
+#include "order_query/order_query_exports.h"
+#include "order_query_pane_fixture.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "win32/modal_responder.h"
+
+namespace order_query_testing {
+namespace {
+
+class BrokerHistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    broker_.RegisterDevice(testsupport::kTrader);
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    frame_ = new CFrameWnd;
+    ASSERT_TRUE(frame_->Create(nullptr, u"History", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1100, 400)));
+    view_ = dynamic_cast<COrderHistoryView*>(CreateOrderHistoryView(frame_));
+    ASSERT_NE(view_, nullptr);
+    view_->MoveWindow(0, 0, 1080, 360);
+    win32::PumpUntilIdleForTesting();
+  }
+  void TearDown() override {
+    if (view_ != nullptr) {
+      bool closed = false;
+      SafeCloseWindow2({view_->GetDocument()}, [&closed] { closed = true; });
+      EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+    }
+    if (frame_ != nullptr) frame_->DestroyWindow();
+    DeleteOrderHistoryDoctemp();
+    module_.reset();
+  }
+  // A click on REQUEST, and the end of the safe close it starts, where the request goes out.
+  void Press() {
+    CWnd* button = view_->GetDlgItem(COrderHistoryView::kRequestButton);
+    CRect place;
+    button->GetClientRect(&place);
+    const int closes = module_->main_window().CountOf(kWmSafeCloseDone);
+    win32::ClickForTesting(button->GetSafeHwnd(), place.CenterPoint());
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeCloseDone) > closes; }));
+  }
+  std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  std::string Numbers() {
+    std::string numbers;
+    for (int row = 0; row < view_->GetMode().GetItemCount(); ++row) {
+      numbers += (numbers.empty() ? "" : " ") + std::string(CStringA(view_->GetMode().GetCellText(row, 1)).GetString());
+    }
+    return numbers;
+  }
+
+  testsupport::LogCaptureForTesting log_;
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  CFrameWnd* frame_ = nullptr;
+  COrderHistoryView* view_ = nullptr;
+};
+
+TEST_F(BrokerHistoryTest, APressListsTheLastDaysOrdersOfTheAccountsClassesAndTheMenuExportsThem) {
+  Press();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }));
+  view_->GetMode().DoSortColumn({{1, true}});
+  // A1 trades futures and global futures; B1's options order is another user's, and the
+  // ninth day back is out of the pickers' range.
+  EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", Numbers());
+  EXPECT_TRUE(view_->GetDlgItem(COrderHistoryView::kRequestButton)->IsWindowEnabled());
+
+  const std::string path = testing::TempDir() + "broker_history_" + std::to_string(getpid()) + ".csv";
+  {
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kPopupMenu) {
+        return win32::ModalReply::End(static_cast<INT_PTR>(COrderHistoryView::kExportCommand));
+      }
+      if (request.kind == win32::ModalKind::kSaveFile) {
+        return win32::ModalReply::File(std::u16string(CString(path.c_str()).GetString()));
+      }
+      return win32::ModalReply::End(IDCANCEL);
+    });
+    CRect cell;
+    view_->GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  }
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(0u, bytes.rfind("Order History PART \r\n", 0)) << bytes;
+  EXPECT_NE(std::string::npos, bytes.find("H0000002,Partially Filled,A1,")) << bytes;
+  EXPECT_NE(std::string::npos, bytes.find(",1500 | 0,")) << "the market-making fills, without the comma: " << bytes;
+  EXPECT_NE(std::string::npos, bytes.find(",17100 | 17110,10 | 5,")) << "both fill prices" << bytes;
+  std::remove(path.c_str());
+}
+
+TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
+  // The first request's answer is an error, held until both are asked.
+  Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
+  Command("hold-answers CLIENT_ORDER_LISTHISTORY");
+  Press();
+  // The ten seconds run out and the button comes back.
+  view_->SendMessage(WM_TIMER, COrderHistoryView::kRequestTimer, 0);
+  ASSERT_TRUE(view_->GetDlgItem(COrderHistoryView::kRequestButton)->IsWindowEnabled());
+  Press();
+  Command("hold-answers off");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }))
+      << "the second answer fills the list";
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(0, module_->main_window().CountOf(19033)) << "the first answer, an error, was dropped";
+}
+
+}  // namespace
+}  // namespace order_query_testing
