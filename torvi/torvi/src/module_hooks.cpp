@@ -6,6 +6,7 @@
 #include "account/account_document.h"
 #include "admin/user_master.h"
 #include "admin/user_master_miles.h"
+#include "candle/kchart_panes.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
 #include "child_order/child_order_module.h"
@@ -21,6 +22,7 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "price_alarm/price_alert_dock_pane.h"
 #include "quoteboard/option_price_dock_pane.h"
+#include "quoteboard/kchart_view.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
@@ -82,6 +84,20 @@ CDockablePane* CreateClientAccountPane(CMainFrame& frame, const CString& caption
   return pane;
 }
 
+// The chart documents' templates, and the quote board's K-line view inside the main frame's
+// K-line panes.
+void RegisterChartTemplates(CWinApp& app) {
+  app.AddDocTemplate(InitKChartViewDocTemp());
+  app.AddDocTemplate(InitTickViewDocTemp());
+  SetKChartViewMaker({.make = [](CWnd* pane) -> CWnd* { return CreateKChartView(pane); },
+                      .show =
+                          [](CWnd* view, const CString& symbol, int chart_type) {
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) {
+                              chart->SetSymbolAndType(symbol, chart_type);
+                            }
+                          }});
+}
+
 }  // namespace
 
 TorviModuleHooks ProgramModuleHooks() {
@@ -102,6 +118,7 @@ TorviModuleHooks ProgramModuleHooks() {
             InitAccountDocTempForClient();
             InitOrderQueryDLL();
             app.AddDocTemplate(InitOrderQuerytDocTemp());
+            RegisterChartTemplates(app);
           },
       .delete_account_templates = &DeleteAccountDocTempForClient,
       .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },
