@@ -109,6 +109,16 @@ class QuoteChartsTest : public TorviAppTest {
     container->SetWindowPos(nullptr, frame.right + 10, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     win32::PumpUntilIdleForTesting();
   }
+  // Whether the broker's price steps bring `window` its chart's trade message.
+  bool BrokerTradeReaches(HWND window, UINT message) {
+    win32::MessageSpyForTesting spy(window);
+    spy.KeepOnly({message});
+    return testsupport::PumpUntil([&] {
+      if (!spy.ids().empty()) return true;
+      broker_.server().StepPrices();
+      return false;
+    });
+  }
   int Withdrawals() const { return log_.CountBrokerRequests("SYMBOL_TICKER", "Action=\"0\" Symbol=\"HSIF4\""); }
 
   testsupport::LogCaptureForTesting log_;
@@ -164,15 +174,7 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
     chart->UpdateWindow();
     return LightPixels(chart->m_hWnd, axis) > 100;
   })) << "the broker's history is drawn";
-  {
-    win32::MessageSpyForTesting spy(chart->m_hWnd);
-    spy.KeepOnly({CKChartView::kTickMessage});
-    EXPECT_TRUE(testsupport::PumpUntil([&] {
-      if (!spy.ids().empty()) return true;
-      broker_.server().StepPrices();
-      return false;
-    })) << "the broker's trades reach the chart's last bar";
-  }
+  EXPECT_TRUE(BrokerTradeReaches(chart->m_hWnd, CKChartView::kTickMessage)) << "the broker's trades reach the last bar";
 
   // The floating chart is moved off the quote list, as a person drags it aside.
   MoveAside(*kline);
@@ -186,15 +188,7 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
   CTickView* tick_view = ticks->GetView();
   ASSERT_NE(tick_view, nullptr);
   EXPECT_EQ("HSIF4", tick_view->GetSymbol());
-  {
-    win32::MessageSpyForTesting spy(tick_view->m_hWnd);
-    spy.KeepOnly({CTickView::kTickMessage});
-    EXPECT_TRUE(testsupport::PumpUntil([&] {
-      if (!spy.ids().empty()) return true;
-      broker_.server().StepPrices();
-      return false;
-    })) << "the broker's trades reach the tick chart";
-  }
+  EXPECT_TRUE(BrokerTradeReaches(tick_view->m_hWnd, CTickView::kTickMessage)) << "the broker's trades reach the chart";
   win32::PumpUntilIdleForTesting();
   tick_view->SendMessage(WM_TIMER, tick_chart::kRefreshTimer);
 
