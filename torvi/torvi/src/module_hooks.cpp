@@ -95,6 +95,10 @@ void RegisterChartTemplates(CWinApp& app) {
                             if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) {
                               chart->SetSymbolAndType(symbol, chart_type);
                             }
+                          },
+                      .visitors =
+                          [](CWnd* view, std::vector<void*>& visitors) {
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) visitors.push_back(chart);
                           }});
 }
 

@@ -46,6 +46,11 @@ CWnd* CKChartPaneBase::GetChartView() const {
   return CWnd::FromHandlePermanent(m_hChartView);
 }
 
+void CKChartPaneBase::GetVistors(std::vector<void*>& visitors) const {
+  CWnd* view = GetChartView();
+  if (view != nullptr && ViewMaker().visitors) ViewMaker().visitors(view, visitors);
+}
+
 void CKChartPaneBase::OnSize(UINT nType, int cx, int cy) {
   CDockablePane::OnSize(nType, cx, cy);
   if (CWnd* view = GetChartView()) view->MoveWindow(0, 0, cx, cy);

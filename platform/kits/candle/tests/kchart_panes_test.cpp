@@ -147,7 +147,8 @@ TEST_F(KChartPanesTest, APaneIsFilledByTheMakersViewWhichTakesItsSymbolAndType) 
                             return view;
                           },
                       .show = [&](CWnd* view, const CString& symbol,
-                                  int type) { shown.push_back({view->GetSafeHwnd(), symbol, type}); }});
+                                  int type) { shown.push_back({view->GetSafeHwnd(), symbol, type}); },
+                      .visitors = [](CWnd* view, std::vector<void*>& visitors) { visitors.push_back(view); }});
   CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41403);
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(made, 1);
@@ -169,13 +170,20 @@ TEST_F(KChartPanesTest, APaneIsFilledByTheMakersViewWhichTakesItsSymbolAndType) 
   view->GetClientRect(&viewRect);
   EXPECT_EQ(viewRect.Size(), client.Size()) << "the view fills the pane";
 
-  // A maker that makes nothing leaves the pane drawing its own text.
+  std::vector<void*> visitors;
+  pane->GetVistors(visitors);
+  EXPECT_EQ(visitors, std::vector<void*>{view}) << "the view's visitors, for the pane's closer";
+
+  // A maker that makes nothing leaves the pane drawing its own text, with no visitors.
   SetKChartViewMaker({.make = [](CWnd*) -> CWnd* { return nullptr; }});
   CKChartPaneBase* bare = MakePane(KChartX::GetChartXPaneRT(), 41903);
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->GetChartView(), nullptr);
   EXPECT_TRUE(KChartX::SetSymbolAndType(bare, u"HSIF4", 7));
   EXPECT_EQ(bare->GetSymbol(), CString(u"HSIF4"));
+  visitors.clear();
+  bare->GetVistors(visitors);
+  EXPECT_TRUE(visitors.empty());
   SetKChartViewMaker({});
 
   const HWND gone = view->GetSafeHwnd();

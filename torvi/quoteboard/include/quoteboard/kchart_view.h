@@ -7,6 +7,8 @@
 // since the last symbol change or 4041) and frees. Before the symbol dialog opens, the
 // records go to the symbol's tick cache file ("<installation>TrvData\Ticker\<name>.ttm":
 // the records, then the 4-byte cache state), the name escaped as TickCacheFileName says.
+// A double click shows the K-data pop-up (CKdataInfoDlg) over the view, which the chart's
+// texts of the bar under the mouse (4040) fill.
 //
 // Symbols are at most 49 characters; a longer one is refused, never cut. The host passes
 // the view to the safe-close chain as a visitor before destroying it. UI thread, but for

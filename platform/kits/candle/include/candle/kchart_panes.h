@@ -12,14 +12,17 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "mfc/afxcontrolbars.h"
 
 // How the panes get their charts: `make` makes a child view filling `pane` (null when it
-// cannot), `show` hands such a view the pane's symbol and chart type.
+// cannot), `show` hands such a view the pane's symbol and chart type, and `visitors` adds the
+// objects whose work in flight must be withdrawn before the view may end.
 struct KChartViewMaker {
   std::function<CWnd*(CWnd* pane)> make;
   std::function<void(CWnd* view, const CString& symbol, int chartType)> show;
+  std::function<void(CWnd* view, std::vector<void*>& visitors)> visitors;
 };
 // The maker of the panes made from now on; an empty one turns views off.
 void SetKChartViewMaker(KChartViewMaker maker);
@@ -35,6 +38,8 @@ class CKChartPaneBase : public CDockablePane {
   void SetSymbolAndType(const CString& symbol, int chartType);
   // The chart view the maker made, while it lives; null without one.
   CWnd* GetChartView() const;
+  // What the pane's closer withdraws before the pane ends: the view's visitors, if any.
+  void GetVistors(std::vector<void*>& visitors) const;
 
  protected:
   void PostNcDestroy() override { delete this; }
