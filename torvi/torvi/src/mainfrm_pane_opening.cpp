@@ -246,8 +246,8 @@ LRESULT CMainFrame::OnOpenKChart(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CMainFrame::OnOpenAdvKChart(WPARAM wParam, LPARAM lParam) {
-  const CString symbol(wParam != 0 ? win32::MultiByteToWide(reinterpret_cast<const char*>(wParam), CP_ACP).c_str()
-                                   : u"");
+  // Its senders, the quote board's and the depth panes' menus, send the symbol as wide text.
+  const CString symbol(wParam != 0 ? reinterpret_cast<const char16_t*>(wParam) : u"");
   OpenKChartPane(symbol, static_cast<int>(lParam), true);
   return 0;
 }

@@ -1,7 +1,7 @@
 // The quote board's charts in the signed-on main frame against the test broker: a quote tab's
-// menu opens a K-line pane, which hosts the K-line chart with the broker's day history and its
+// menu opens K-line panes, which host the K-line chart with the broker's history and its
 // trades, and a tick chart pane of the same symbol; the tick chart's newest tick is the price
-// of its advanced order; closing both panes withdraws the symbol's ticker subscription once.
+// of its advanced order; closing the panes withdraws the symbol's ticker subscription once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +41,8 @@ constexpr UINT kShowTreeCommand = 50002;
 constexpr UINT kTickChartCommand = 50016;
 // The "K-Chart" pop-up's last period, sixty minutes (chart type 6).
 constexpr UINT kHourKChartCommand = 50023;
+// The second pop-up's day chart (chart type 7), which opens an advanced K-line pane.
+constexpr UINT kAdvancedDayKChartCommand = 50033;
 
 // Whether `menu` or one of its pop-ups offers `command`, enabled.
 bool Offers(HMENU menu, UINT command) {
@@ -86,9 +88,9 @@ class QuoteChartsTest : public TorviAppTest {
     win32::PumpUntilIdleForTesting();
     EXPECT_TRUE(offered) << "the menu offers " << command;
   }
-  // The K-line pane whose chart shows `symbol`.
-  CKChartPaneBase* KChartPaneOf(const CString& symbol) {
-    for (UINT id = torvi::kKChartPanes.first_id; id <= torvi::kKChartPanes.last_id; ++id) {
+  // The K-line pane of the range whose chart shows `symbol`.
+  CKChartPaneBase* KChartPaneOf(const CString& symbol, const torvi::PaneRange& range = torvi::kKChartPanes) {
+    for (UINT id = range.first_id; id <= range.last_id; ++id) {
       auto* pane = DYNAMIC_DOWNCAST(CKChartPaneBase, Frame()->FindPaneByID(id));
       auto* chart = pane != nullptr ? DYNAMIC_DOWNCAST(CKChartView, pane->GetChartView()) : nullptr;
       if (chart != nullptr && chart->GetSymbol() == symbol) return pane;
@@ -179,6 +181,14 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
   // The floating chart is moved off the quote list, as a person drags it aside.
   MoveAside(*kline);
 
+  // The second pop-up's day chart: an advanced K-line pane on the same symbol.
+  ChooseFromQuoteMenu(grid, kAdvancedDayKChartCommand);
+  CKChartPaneBase* advanced = KChartPaneOf(u"HSIF4", torvi::kAdvKChartPanes);
+  ASSERT_NE(advanced, nullptr) << "an advanced K-line pane shows HSIF4";
+  EXPECT_TRUE(advanced->IsKindOf(KChartX::GetChartXPaneRT()));
+  EXPECT_EQ(DYNAMIC_DOWNCAST(CKChartView, advanced->GetChartView())->GetCycle(), 7);
+  MoveAside(*advanced);
+
   // The tick chart of the menu, on the same symbol.
   const int tick_panes = CTickDockPane::m_nTotalPane;
   ChooseFromQuoteMenu(grid, kTickChartCommand);
@@ -215,14 +225,18 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
 
   // Closing both panes withdraws the symbol's ticker subscription and ends both charts.
   const HWND chart_window = chart->m_hWnd;
+  const HWND advanced_window = advanced->GetChartView()->m_hWnd;
   const HWND tick_window = tick_view->m_hWnd;
   const int withdrawn = Withdrawals();
   Frame()->ClosePane(kline->GetParent(), kline);
+  Frame()->ClosePane(advanced->GetParent(), advanced);
   Frame()->ClosePane(ticks->GetParent(), ticks);
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(chart_window) && !::IsWindow(tick_window); }));
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return !::IsWindow(chart_window) && !::IsWindow(advanced_window) && !::IsWindow(tick_window);
+  }));
   EXPECT_TRUE(testsupport::PumpUntil([&] { return Withdrawals() > withdrawn; })) << "the subscription is withdrawn";
   win32::PumpUntilIdleForTesting();
-  EXPECT_EQ(Withdrawals(), withdrawn + 1) << "once, for the two views that shared it";
+  EXPECT_EQ(Withdrawals(), withdrawn + 1) << "once, for the three views that shared it";
   EXPECT_EQ(CTickDockPane::m_nTotalPane, tick_panes);
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
