@@ -123,7 +123,8 @@ class MainWindow : public kit_testing::TestHost {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message >= 3255 && message <= 3258) {
-      sent.push_back({message, reinterpret_cast<const char*>(wParam), lParam});
+      // The symbol comes as wide text, as the frame reads it.
+      sent.push_back({message, win32::WideToMultiByte(reinterpret_cast<const char16_t*>(wParam), CP_ACP), lParam});
       return 0;
     }
     if (message == 3254) {

@@ -104,7 +104,7 @@ class MainWindow : public kit_testing::TestHost {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message >= ids::WM_OPEN_TICK_CHART && message <= ids::WM_OPEN_ADV_KCHART) {
       // The main frame reads the symbol as a narrow text.
-      charts.push_back({message, wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam});
+      charts.push_back({message, wParam != 0 ? win32::WideToMultiByte(reinterpret_cast<const char16_t*>(wParam), CP_ACP) : "", lParam});
       return 0;
     }
     if (message == ids::WM_OPEN_ADV_PRICE_DEPTH) {

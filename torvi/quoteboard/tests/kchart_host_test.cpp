@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,10 @@
 #include "quote_view_test_support.h"
 #include "quoteboard/kchart_dock_pane.h"
 #include "quoteboard/kchart_view.h"
+#include "quoteboard/kdata_info_dlg.h"
+#include "quoteboard/quoteboard_exports.h"
 #include "shared_controls/syb_sel_dlg.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/df_push_records.h"
@@ -230,8 +235,11 @@ TEST_F(KChartHostTest, ATradeTakenOverByTheClosureIsKeptOnlyWhileTheViewIsThere)
   view_->OnTickerPush(Trade("TESTF4", 16500, 4), &closure);
   ASSERT_TRUE(closure);
   EXPECT_EQ(view_->RecordedTicks(), 0u) << "nothing before the closure runs";
+  win32::MessageSpyForTesting spy(view_->m_hWnd);
+  spy.KeepOnly({CKChartView::kTickMessage});
   closure();
   EXPECT_EQ(view_->RecordedTicks(), 1u);
+  EXPECT_EQ(spy.ids().size(), 1u) << "the chart is handed the trade too";
 
   boost::function<void()> late;
   view_->OnTickerPush(Trade("TESTF4", 16501, 4), &late);
@@ -396,6 +404,104 @@ TEST_F(KChartHostTest, ThePaneDrawsTheBrokersDayHistoryInEitherLanguage) {
     EXPECT_TRUE(drawn) << "the candles are drawn, language " << language;
     WritePng(pane_->m_hWnd, language == 0 ? "kchart_pane_en" : "kchart_pane_zh_CN");
   }
+}
+
+// The K-data pop-up: a double click opens it over the view with the chart's symbol, the
+// chart's bar texts (4040) fill it as they stand, and every road that hides the pane hides it.
+TEST_F(KChartHostTest, ADoubleClickShowsTheKDataPopUpThatTheChartsBarTextsFill) {
+  for (const int language : {0, 2}) {
+    UiLanguage ui(language);
+    pane_->SetLang(language);
+    Show(u"HS&F4", 7);
+    if (language == 0) EXPECT_EQ(view_->GetInfoDlg(), nullptr) << "made on first use";
+    CRect client;
+    view_->GetClientRect(&client);
+    win32::DoubleClickForTesting(view_->m_hWnd, client.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    CKdataInfoDlg* popup = view_->GetInfoDlg();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    CRect viewRect;
+    CRect popupRect;
+    view_->GetWindowRect(&viewRect);
+    popup->GetWindowRect(&popupRect);
+    EXPECT_EQ(popupRect.TopLeft(), viewRect.TopLeft()) << "over the view's top-left corner";
+    EXPECT_TRUE(Caption(popup->GetDlgItem(CKdataInfoDlg::kSymbolValue)) == CString(u" HS&&F4"));
+
+    const std::u16string bars[7] = {u"2024-01-02", u"09:30:00", u"16,500", u"16,512", u"16,520", u"16,498", u"1&2"};
+    view_->SendMessage(CKChartView::kCursorInfoMessage, reinterpret_cast<WPARAM>(bars), 0);
+    const struct {
+      UINT id;
+      const char16_t* text;
+    } values[] = {{CKdataInfoDlg::kDateValue, u" 2024-01-02"}, {CKdataInfoDlg::kTimeValue, u" 09:30:00"},
+                  {CKdataInfoDlg::kOpenValue, u" 16,500"},      {CKdataInfoDlg::kCloseValue, u" 16,512"},
+                  {CKdataInfoDlg::kHighValue, u" 16,520"},      {CKdataInfoDlg::kLowValue, u" 16,498"},
+                  {CKdataInfoDlg::kVolumeValue, u" 1&&2"}};
+    for (const auto& value : values) {
+      EXPECT_TRUE(Caption(popup->GetDlgItem(static_cast<int>(value.id))) == CString(value.text)) << value.id;
+    }
+    EXPECT_TRUE(Caption(popup->GetDlgItem(CKdataInfoDlg::kOpenLabel)) ==
+                CString(language == 0 ? u"OPEN PRICE " : u"开盘价 "));
+
+    Show(u"HSIF4", 7);
+    EXPECT_TRUE(Caption(popup->GetDlgItem(CKdataInfoDlg::kSymbolValue)) == CString(u" HSIF4")) << "a new symbol";
+    popup->UpdateWindow();
+    WritePng(popup->m_hWnd, language == 0 ? "kdata_pop_up_en" : "kdata_pop_up_zh_CN");
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(popup->m_hWnd);
+    for (const UINT id : {CKdataInfoDlg::kSymbolLabel, CKdataInfoDlg::kVolumeLabel, CKdataInfoDlg::kSymbolValue,
+                          CKdataInfoDlg::kTimeValue, CKdataInfoDlg::kVolumeValue}) {
+      CRect item;
+      popup->GetDlgItem(static_cast<int>(id))->GetWindowRect(&item);
+      popup->ScreenToClient(&item);
+      EXPECT_GT(testsupport::InkInForTesting(image, item), 0) << "item " << id << ", language " << language;
+    }
+    win32::DoubleClickForTesting(view_->m_hWnd, client.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(view_->GetInfoDlg(), popup) << "one pop-up, shown again";
+  }
+}
+
+TEST_F(KChartHostTest, TheKDataPopUpHidesWithThePaneAndByItsCloseMark) {
+  Show(u"HSIF4", 7);
+  CRect client;
+  view_->GetClientRect(&client);
+  const auto open = [&] {
+    win32::DoubleClickForTesting(view_->m_hWnd, client.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    return view_->GetInfoDlg() != nullptr && view_->GetInfoDlg()->IsWindowVisible();
+  };
+  const std::function<void()> hides[] = {
+      [&] { pane_->ShowPane(FALSE, FALSE, FALSE); },
+      [&] { pane_->SendMessage(CKChartDockPane::kHidePaneMessage); },
+      [&] { OnHideKChartView(view_); },
+      [&] { view_->GetInfoDlg()->SendMessage(WM_CLOSE); },
+      [&] { win32::ClickForTesting(view_->GetInfoDlg()->m_hWnd, view_->GetInfoDlg()->CloseRect().CenterPoint()); },
+  };
+  for (std::size_t i = 0; i < std::size(hides); ++i) {
+    pane_->ShowPane(TRUE, FALSE, FALSE);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(open()) << i;
+    hides[i]();
+    win32::PumpUntilIdleForTesting();
+    EXPECT_FALSE(view_->GetInfoDlg()->IsWindowVisible()) << "road " << i;
+  }
+  OnHideKChartView(nullptr);
+
+  // Away from its close mark, the pop-up is dragged by any point.
+  pane_->ShowPane(TRUE, FALSE, FALSE);
+  ASSERT_TRUE(open());
+  CKdataInfoDlg* popup = view_->GetInfoDlg();
+  CRect popupRect;
+  popup->GetWindowRect(&popupRect);
+  const CPoint inside(popupRect.left + 20, popupRect.top + 30);
+  EXPECT_EQ(popup->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(inside.x, inside.y)), HTCAPTION);
+  CRect mark = popup->CloseRect();
+  popup->ClientToScreen(&mark);
+  EXPECT_EQ(popup->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(mark.CenterPoint().x, mark.CenterPoint().y)), HTCLIENT);
+
+  const HWND window = popup->m_hWnd;
+  Close();
+  EXPECT_FALSE(::IsWindow(window)) << "the pop-up ends with the view";
 }
 
 }  // namespace

@@ -458,6 +458,8 @@ void CMainFrame::ClosePane(CWnd* container, CWnd* pane) {
     dockable->GetVistors(visitors);
   } else if (auto* dialog = DYNAMIC_DOWNCAST(CRCPaneDialog, pane)) {
     dialog->GetVistors(visitors);
+  } else if (auto* chart = DYNAMIC_DOWNCAST(CKChartPaneBase, pane)) {
+    chart->GetVistors(visitors);
   }
   if (IsRcPane(pane)) {
     if (HICON icon = reinterpret_cast<HICON>(pane->SendMessage(WM_GETICON, ICON_SMALL, 0))) {

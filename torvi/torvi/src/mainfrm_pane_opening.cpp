@@ -239,15 +239,15 @@ LRESULT CMainFrame::OnOpenAdvPriceDepth(WPARAM, LPARAM lParam) {
 }
 
 LRESULT CMainFrame::OnOpenKChart(WPARAM wParam, LPARAM lParam) {
-  const CString symbol(wParam != 0 ? win32::MultiByteToWide(reinterpret_cast<const char*>(wParam), CP_ACP).c_str()
-                                   : u"");
+  // The quote board, the option chain and the depth panes send the symbol as wide text.
+  const CString symbol(wParam != 0 ? reinterpret_cast<const char16_t*>(wParam) : u"");
   OpenKChartPane(symbol, static_cast<int>(lParam), false);
   return 0;
 }
 
 LRESULT CMainFrame::OnOpenAdvKChart(WPARAM wParam, LPARAM lParam) {
-  const CString symbol(wParam != 0 ? win32::MultiByteToWide(reinterpret_cast<const char*>(wParam), CP_ACP).c_str()
-                                   : u"");
+  // Its senders, the quote board's and the depth panes' menus, send the symbol as wide text.
+  const CString symbol(wParam != 0 ? reinterpret_cast<const char16_t*>(wParam) : u"");
   OpenKChartPane(symbol, static_cast<int>(lParam), true);
   return 0;
 }

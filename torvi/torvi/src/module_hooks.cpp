@@ -6,6 +6,7 @@
 #include "account/account_document.h"
 #include "admin/user_master.h"
 #include "admin/user_master_miles.h"
+#include "candle/kchart_panes.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
 #include "account/fund_transfer/cash_voucher_dlg.h"
@@ -27,6 +28,7 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "price_alarm/price_alert_dock_pane.h"
 #include "quoteboard/option_price_dock_pane.h"
+#include "quoteboard/kchart_view.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
@@ -88,6 +90,24 @@ CDockablePane* CreateClientAccountPane(CMainFrame& frame, const CString& caption
   return pane;
 }
 
+// The chart documents' templates, and the quote board's K-line view inside the main frame's
+// K-line panes.
+void RegisterChartTemplates(CWinApp& app) {
+  app.AddDocTemplate(InitKChartViewDocTemp());
+  app.AddDocTemplate(InitTickViewDocTemp());
+  SetKChartViewMaker({.make = [](CWnd* pane) -> CWnd* { return CreateKChartView(pane); },
+                      .show =
+                          [](CWnd* view, const CString& symbol, int chart_type) {
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) {
+                              chart->SetSymbolAndType(symbol, chart_type);
+                            }
+                          },
+                      .visitors =
+                          [](CWnd* view, std::vector<void*>& visitors) {
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) visitors.push_back(chart);
+                          }});
+}
+
 }  // namespace
 
 TorviModuleHooks ProgramModuleHooks() {
@@ -109,6 +129,7 @@ TorviModuleHooks ProgramModuleHooks() {
             InitOrderQueryDLL();
             app.AddDocTemplate(InitOrderQuerytDocTemp());
             app.AddDocTemplate(InitOrderHistoryDoctemp());
+            RegisterChartTemplates(app);
           },
       .delete_account_templates = &DeleteAccountDocTempForClient,
       .setup_main_frame_ui = [](CMainFrame& frame) { ProductOstrelClientMainFrameUi().SetupMainFrame(&frame); },

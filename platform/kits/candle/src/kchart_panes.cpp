@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "mfc/dc.h"
 
@@ -10,14 +11,61 @@ IMPLEMENT_DYNCREATE(CKChartMPane, CKChartPaneBase)
 IMPLEMENT_DYNCREATE(CKChartXPane, CKChartPaneBase)
 
 BEGIN_MESSAGE_MAP(CKChartPaneBase, CDockablePane)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
+namespace {
+
+KChartViewMaker& ViewMaker() {
+  static KChartViewMaker maker;
+  return maker;
+}
+
+}  // namespace
+
+void SetKChartViewMaker(KChartViewMaker maker) { ViewMaker() = std::move(maker); }
+
+int CKChartPaneBase::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
+  const KChartViewMaker& maker = ViewMaker();
+  CWnd* view = maker.make ? maker.make(this) : nullptr;
+  if (view == nullptr || view->GetSafeHwnd() == nullptr) return 0;
+  m_hChartView = view->GetSafeHwnd();
+  CRect client;
+  GetClientRect(&client);
+  view->MoveWindow(0, 0, client.Width(), client.Height());
+  if (!m_strSymbol.IsEmpty() && maker.show) maker.show(view, m_strSymbol, m_nChartType);
+  return 0;
+}
+
+CWnd* CKChartPaneBase::GetChartView() const {
+  if (m_hChartView == nullptr || !::IsWindow(m_hChartView)) return nullptr;
+  return CWnd::FromHandlePermanent(m_hChartView);
+}
+
+void CKChartPaneBase::GetVistors(std::vector<void*>& visitors) const {
+  CWnd* view = GetChartView();
+  if (view != nullptr && ViewMaker().visitors) ViewMaker().visitors(view, visitors);
+}
+
+void CKChartPaneBase::OnSize(UINT nType, int cx, int cy) {
+  CDockablePane::OnSize(nType, cx, cy);
+  if (CWnd* view = GetChartView()) view->MoveWindow(0, 0, cx, cy);
+}
+
 void CKChartPaneBase::SetSymbolAndType(const CString& symbol, int chartType) {
   m_strSymbol = symbol;
   m_nChartType = chartType;
-  if (GetSafeHwnd() != nullptr) Invalidate();
+  if (GetSafeHwnd() == nullptr) return;
+  CWnd* view = GetChartView();
+  if (view != nullptr && ViewMaker().show) {
+    ViewMaker().show(view, symbol, chartType);
+  } else {
+    Invalidate();
+  }
 }
 
 BOOL CKChartPaneBase::OnEraseBkgnd(CDC*) { return TRUE; }

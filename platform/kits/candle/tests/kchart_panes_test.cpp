@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kit_testing/ui_test_host.h"
 #include "win32/ui_test_hooks.h"
 
@@ -27,6 +29,12 @@ class ChartFrame : public CFrameWndEx {
 BEGIN_MESSAGE_MAP(ChartFrame, CFrameWndEx)
   ON_WM_CREATE()
 END_MESSAGE_MAP()
+
+// A stand-in for the program's chart view, deleting itself with its window as views do.
+class ChartView : public CWnd {
+ protected:
+  void PostNcDestroy() override { delete this; }
+};
 
 class KChartPanesTest : public kit_testing::UiTest {
  protected:
@@ -116,6 +124,71 @@ TEST_F(KChartPanesTest, TheLastAdvancedPaneOfAKeyComesBackWhileItLives) {
 
   second->DestroyWindow();
   EXPECT_FALSE(KChartX::ShowLastAdvKChartPane("quote-1", u"HSIZ4", 1)) << "gone with its window";
+}
+
+// The program's view maker: each pane made while it is set is filled by the view it makes,
+// which the pane's symbol and type reach, before and after the view exists.
+TEST_F(KChartPanesTest, APaneIsFilledByTheMakersViewWhichTakesItsSymbolAndType) {
+  struct Shown {
+    HWND view;
+    CString symbol;
+    int type;
+  };
+  std::vector<Shown> shown;
+  int made = 0;
+  SetKChartViewMaker({.make =
+                          [&](CWnd* pane) -> CWnd* {
+                            ++made;
+                            auto* view = new ChartView;
+                            // A window that fails to be made deletes its object.
+                            if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) {
+                              return nullptr;
+                            }
+                            return view;
+                          },
+                      .show = [&](CWnd* view, const CString& symbol,
+                                  int type) { shown.push_back({view->GetSafeHwnd(), symbol, type}); },
+                      .visitors = [](CWnd* view, std::vector<void*>& visitors) { visitors.push_back(view); }});
+  CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41403);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(made, 1);
+  CWnd* view = pane->GetChartView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetParent(), pane);
+  EXPECT_TRUE(shown.empty()) << "no symbol yet";
+
+  EXPECT_TRUE(KChartM::SetSymbolAndType(pane, u"HSIF4", 7));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].view, view->GetSafeHwnd());
+  EXPECT_EQ(shown[0].symbol, CString(u"HSIF4"));
+  EXPECT_EQ(shown[0].type, 7);
+
+  pane->SetWindowPos(nullptr, 0, 0, 420, 300, SWP_NOMOVE | SWP_NOZORDER);
+  CRect client;
+  CRect viewRect;
+  pane->GetClientRect(&client);
+  view->GetClientRect(&viewRect);
+  EXPECT_EQ(viewRect.Size(), client.Size()) << "the view fills the pane";
+
+  std::vector<void*> visitors;
+  pane->GetVistors(visitors);
+  EXPECT_EQ(visitors, std::vector<void*>{view}) << "the view's visitors, for the pane's closer";
+
+  // A maker that makes nothing leaves the pane drawing its own text, with no visitors.
+  SetKChartViewMaker({.make = [](CWnd*) -> CWnd* { return nullptr; }});
+  CKChartPaneBase* bare = MakePane(KChartX::GetChartXPaneRT(), 41903);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->GetChartView(), nullptr);
+  EXPECT_TRUE(KChartX::SetSymbolAndType(bare, u"HSIF4", 7));
+  EXPECT_EQ(bare->GetSymbol(), CString(u"HSIF4"));
+  visitors.clear();
+  bare->GetVistors(visitors);
+  EXPECT_TRUE(visitors.empty());
+  SetKChartViewMaker({});
+
+  const HWND gone = view->GetSafeHwnd();
+  pane->DestroyWindow();
+  EXPECT_FALSE(::IsWindow(gone)) << "the view ends with its pane";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "mfc/wnd.h"
 #include "module/depth_ladder_strings.h"
 #include "ui/widgets/trv_message_box.h"
+#include "win32/code_page.h"
 
 namespace depth_ladder {
 
@@ -30,7 +31,9 @@ CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id) {
 void SendChartMessage(UINT message, const std::string& symbol, LPARAM period) {
   CWnd* main = AfxGetMainWnd();
   if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
-  main->SendMessage(message, reinterpret_cast<WPARAM>(symbol.c_str()), period);
+  // The frame reads the symbol of every chart and ticker message as wide text.
+  const std::u16string wide = win32::MultiByteToWide(symbol, CP_ACP);
+  main->SendMessage(message, reinterpret_cast<WPARAM>(wide.c_str()), period);
 }
 
 void ApplyConfirmationSetting(CWnd& pane, UINT yes_id, UINT no_id, int& choice) {

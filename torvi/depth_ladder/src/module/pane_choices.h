@@ -15,7 +15,7 @@ namespace depth_ladder {
 
 // "<Panes path><name>-<index>", or with "<id in hex>" after it when an id is given.
 CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id);
-// Sends `message` to the application's main window with the symbol (a narrow text valid
+// Sends `message` to the application's main window with the symbol (as wide text, valid
 // during the call) and the period; nothing without a main window.
 void SendChartMessage(UINT message, const std::string& symbol, LPARAM period);
 // The confirmation radios (`yes`, `no`) of `pane` follow the preferences: with order

@@ -19,6 +19,8 @@ class CKChartDockPane : public CBaseDockpane {
 
  public:
   static constexpr UINT kReconnectedMessage = 3126;
+  // Hides the pane's K-data pop-up.
+  static constexpr UINT kHidePaneMessage = 5024;
 
   CKChartDockPane();
   ~CKChartDockPane() override;
@@ -35,6 +37,8 @@ class CKChartDockPane : public CBaseDockpane {
   BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
   void GetVistors(std::vector<void*>& visitors) override;
   void SetLang(int language) override;
+  // Hiding the pane hides its K-data pop-up too.
+  void ShowPane(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
   int GetCaptionHeight() const override { return 0; }
   BOOL OnShowControlBarMenu(CPoint) override { return FALSE; }
 
@@ -43,6 +47,7 @@ class CKChartDockPane : public CBaseDockpane {
   void OnSize(UINT nType, int cx, int cy);
   void OnDestroy();
   LRESULT OnReconnected(WPARAM wParam, LPARAM lParam);
+  LRESULT OnHidePane(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -7,6 +7,8 @@
 // since the last symbol change or 4041) and frees. Before the symbol dialog opens, the
 // records go to the symbol's tick cache file ("<installation>TrvData\Ticker\<name>.ttm":
 // the records, then the 4-byte cache state), the name escaped as TickCacheFileName says.
+// A double click shows the K-data pop-up (CKdataInfoDlg) over the view, which the chart's
+// texts of the bar under the mouse (4040) fill.
 //
 // Symbols are at most 49 characters; a longer one is refused, never cut. The host passes
 // the view to the safe-close chain as a visitor before destroying it. UI thread, but for
@@ -33,6 +35,7 @@ class IUIModule;
 }
 struct BasePushRespond;
 class CAPITrait;
+class CKdataInfoDlg;
 struct tagSYMBOL_TICKER_RSP;
 
 class CKChartView : public CView {
@@ -83,6 +86,12 @@ class CKChartView : public CView {
   bool IsRecording() const { return m_bRecording; }
   std::size_t RecordedTicks() const { return m_vecTickCache.size(); }
   uiLayout::IUIModule* GetModule() const { return m_pModule.get(); }
+  // The K-data pop-up, null until the first double click.
+  CKdataInfoDlg* GetInfoDlg() const { return m_pInfoDlg.get(); }
+  // Shows the K-data pop-up over the view, making it on first use.
+  void ShowInfoDlg();
+  // Hides the K-data pop-up, when there is one.
+  void HideInfoDlg();
 
   // The ticker push callback (DATA_FEED_TICKER thread): posts the tick to the window.
   void OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
@@ -98,6 +107,8 @@ class CKChartView : public CView {
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
   void OnDestroy();
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  void OnLButtonDblClk(UINT nFlags, CPoint point);
+  LRESULT OnCursorInfo(WPARAM wParam, LPARAM lParam);
   LRESULT OnSymbolSet(WPARAM wParam, LPARAM lParam);
   LRESULT OnBars(WPARAM wParam, LPARAM lParam);
   LRESULT OnTick(WPARAM wParam, LPARAM lParam);
@@ -116,6 +127,7 @@ class CKChartView : public CView {
   void SetSymbolText(const CString& symbol);
 
   std::unique_ptr<uiLayout::IUIModule> m_pModule;
+  std::unique_ptr<CKdataInfoDlg> m_pInfoDlg;
   int m_nCycle = 7;
   bool m_bRecording = false;
   std::int32_t m_nCacheState = 1;

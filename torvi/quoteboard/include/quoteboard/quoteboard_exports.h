@@ -12,6 +12,7 @@
 #include "win32/types.h"
 
 class CDocument;
+class CKChartView;
 class COptionPriceDocument;
 class CQuoteBoardDocument;
 class CView;
@@ -65,8 +66,13 @@ QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitKChartViewDocTemp();
 // A CKChartView without document, a visible child of `parent` (its first pane); null when the
 // window cannot be made.
 CView* WINAPI CreateKChartView(CWnd* parent);
+// Hides `view`'s K-data pop-up, when it has one; a null view is ignored.
+void WINAPI OnHideKChartView(CKChartView* view);
 int WINAPI InitQuoteBoardDLL();
 int WINAPI CreateKChartEx(int unused);
+// Destroys and deletes the K-line views CreateKChartEx made for hosts; it makes none, so
+// there is nothing to release.
+void WINAPI ReleseKChartEx();
 
 // The quote list's menu at the cursor: `tree_shown` and `group_view` as the list shows them,
 // `owner` receives the command, `row` the clicked row (-1 none), `count` the list's rows,

@@ -4,6 +4,7 @@
 #include "mfc/frame_wnd.h"
 #include "mfc/settings_store.h"
 #include "quoteboard/kchart_view.h"
+#include "quoteboard/kdata_info_dlg.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "ui/panes/popup_frames.h"
 
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(CKChartDockPane, CBaseDockpane)
   ON_WM_SIZE()
   ON_WM_DESTROY()
   ON_MESSAGE(CKChartDockPane::kReconnectedMessage, &CKChartDockPane::OnReconnected)
+  ON_MESSAGE(CKChartDockPane::kHidePaneMessage, &CKChartDockPane::OnHidePane)
 END_MESSAGE_MAP()
 
 CKChartDockPane::CKChartDockPane() : m_pFrame(new CFrameWnd) {}
@@ -24,6 +26,7 @@ CKChartDockPane::~CKChartDockPane() {
 }
 
 void CKChartDockPane::OnDestroy() {
+  OnHideKChartView(m_pView);
   // The frame and the view end with the pane's window and delete themselves.
   m_pView = nullptr;
   m_pFrame = nullptr;
@@ -109,7 +112,21 @@ void CKChartDockPane::GetVistors(std::vector<void*>& visitors) {
 
 void CKChartDockPane::SetLang(int language) {
   CBaseDockpane::SetLang(language);
-  if (m_pView != nullptr && m_pView->GetSafeHwnd()) m_pView->UpdateCaption();
+  if (m_pView == nullptr || m_pView->GetSafeHwnd() == nullptr) return;
+  m_pView->UpdateCaption();
+  if (CKdataInfoDlg* info = m_pView->GetInfoDlg(); info != nullptr && info->GetSafeHwnd()) {
+    info->SendMessage(WM_PANE_SETLANG, static_cast<WPARAM>(language), 0);
+  }
+}
+
+void CKChartDockPane::ShowPane(BOOL bShow, BOOL bDelay, BOOL bActivate) {
+  CBaseDockpane::ShowPane(bShow, bDelay, bActivate);
+  if (!bShow) OnHideKChartView(m_pView);
+}
+
+LRESULT CKChartDockPane::OnHidePane(WPARAM, LPARAM) {
+  OnHideKChartView(m_pView);
+  return 0;
 }
 
 LRESULT CKChartDockPane::OnReconnected(WPARAM, LPARAM) {

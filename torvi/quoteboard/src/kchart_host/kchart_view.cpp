@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "base/logging.h"
 #include "candle_chart/candle_chart_module.h"
@@ -11,6 +13,7 @@
 #include "layout/ui_module.h"
 #include "module/chart_caption.h"
 #include "module/quoteboard_module.h"
+#include "quoteboard/kdata_info_dlg.h"
 #include "shared_controls/syb_sel_dlg.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
@@ -44,6 +47,8 @@ BEGIN_MESSAGE_MAP(CKChartView, CView)
   ON_WM_CREATE()
   ON_WM_DESTROY()
   ON_WM_ERASEBKGND()
+  ON_WM_LBUTTONDBLCLK()
+  ON_MESSAGE(CKChartView::kCursorInfoMessage, &CKChartView::OnCursorInfo)
   ON_MESSAGE(CKChartView::kSymbolMessage, &CKChartView::OnSymbolSet)
   ON_MESSAGE(candle_chart::WM_CHART_ADD_BARS, &CKChartView::OnBars)
   ON_MESSAGE(candle_chart::WM_CHART_ADD_BARS + 1, &CKChartView::OnBars)
@@ -118,6 +123,10 @@ void CKChartView::OnInitialUpdate() {
 }
 
 void CKChartView::OnDestroy() {
+  if (m_pInfoDlg) {
+    if (m_pInfoDlg->GetSafeHwnd()) m_pInfoDlg->DestroyWindow();
+    m_pInfoDlg.reset();
+  }
   UnRegisterTicker();
   if (m_pModule) {
     m_pModule->UnRegisterModule(m_hWnd);
@@ -175,6 +184,7 @@ LRESULT CKChartView::OnSymbolSet(WPARAM wParam, LPARAM) {
   }
   if (!m_subscribed.empty() && m_subscribed != Narrow(symbol)) UnRegisterTicker();
   SetSymbolText(symbol);
+  if (m_pInfoDlg && m_pInfoDlg->GetSafeHwnd()) m_pInfoDlg->SetValue(CKdataInfoDlg::kSymbolValue, symbol);
   m_vecTickCache.clear();
   m_nCacheState = 1;
   m_bRecording = false;
@@ -265,7 +275,11 @@ void CKChartView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, b
   if (closure != nullptr) {
     const HWND window = m_hWnd;
     *closure = [this, window, bytes] {
-      if (CWnd::FromHandlePermanent(window) == this) KeepTick(bytes);
+      if (CWnd::FromHandlePermanent(window) != this) return;
+      // The chart takes the trade first; OnTick then records and frees it.
+      auto* record = new ChartTickRecord;
+      std::memcpy(record, bytes.data(), sizeof(*record));
+      SendMessage(kTickMessage, reinterpret_cast<WPARAM>(record), 0);
     };
     return;
   }
@@ -335,6 +349,45 @@ bool CKChartView::WriteTickCache() {
   const BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   ::CloseHandle(file);
   return ok != FALSE && written == bytes.size();
+}
+
+// The K-data pop-up ------------------------------------------------------------------------------
+
+void CKChartView::OnLButtonDblClk(UINT, CPoint) { ShowInfoDlg(); }
+
+void CKChartView::ShowInfoDlg() {
+  if (!m_pInfoDlg || m_pInfoDlg->GetSafeHwnd() == nullptr) {
+    m_pInfoDlg = std::make_unique<CKdataInfoDlg>(GetParent());
+    if (!m_pInfoDlg->CreatePopup(GetParent())) {
+      m_pInfoDlg.reset();
+      return;
+    }
+    m_pInfoDlg->SetLang(CConfigData::GetInstance()->GetLangue());
+    m_pInfoDlg->SetValue(CKdataInfoDlg::kSymbolValue, GetModuleSymbol());
+  }
+  CRect view;
+  GetWindowRect(&view);
+  CRect size;
+  m_pInfoDlg->GetWindowRect(&size);
+  m_pInfoDlg->SetWindowPos(nullptr, view.left, view.top, size.Width(), size.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+  m_pInfoDlg->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void CKChartView::HideInfoDlg() {
+  if (m_pInfoDlg && m_pInfoDlg->GetSafeHwnd()) m_pInfoDlg->ShowWindow(SW_HIDE);
+}
+
+LRESULT CKChartView::OnCursorInfo(WPARAM wParam, LPARAM) {
+  const auto* texts = reinterpret_cast<const std::u16string*>(wParam);
+  if (texts == nullptr || !m_pInfoDlg || m_pInfoDlg->GetSafeHwnd() == nullptr) return 0;
+  static constexpr UINT kValues[] = {CKdataInfoDlg::kDateValue,  CKdataInfoDlg::kTimeValue, CKdataInfoDlg::kOpenValue,
+                                     CKdataInfoDlg::kCloseValue, CKdataInfoDlg::kHighValue, CKdataInfoDlg::kLowValue,
+                                     CKdataInfoDlg::kVolumeValue};
+  for (std::size_t i = 0; i < std::size(kValues); ++i) {
+    m_pInfoDlg->SetValue(kValues[i], CString(texts[i].c_str()));
+  }
+  return 0;
 }
 
 // Commands and keys ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // like the program's.
 #include <iterator>
 
+#include "kchart_host/kdata_info_template.h"
 #include "market_tree/market_tree_template.h"
 #include "module/quoteboard_ids.h"
 #include "name_dialogs/name_dialog_templates.h"
@@ -57,6 +58,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     quoteboard_templates::kOptionChainTemplate,
     quoteboard_templates::kOptionPriceViewTemplate,
     quoteboard_templates::kTickerInfoTemplate,
+    quoteboard_templates::kKDataInfoTemplate,
 };
 
 }  // namespace

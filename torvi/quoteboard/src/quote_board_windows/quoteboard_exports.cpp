@@ -104,6 +104,12 @@ extern "C" CView* WINAPI CreateKChartView(CWnd* parent) {
   return view;
 }
 
+extern "C" void WINAPI OnHideKChartView(CKChartView* view) {
+  if (view != nullptr) view->HideInfoDlg();
+}
+
 extern "C" int WINAPI InitQuoteBoardDLL() { return 1; }
 
 extern "C" int WINAPI CreateKChartEx(int) { return 0; }
+
+extern "C" void WINAPI ReleseKChartEx() {}

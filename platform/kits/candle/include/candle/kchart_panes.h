@@ -2,15 +2,30 @@
 // and the advanced one (KChartX), given as run-time classes that the main frame creates and
 // docks like any dockable pane, and told their symbol and chart type once they exist.
 //
-// A chart pane shows the symbol and chart type it was given; the charts themselves are drawn
-// by the terminal's own K-line chart module, which these panes do not host yet.
+// A chart pane fills itself with the chart view the program's view maker makes for it
+// (SetKChartViewMaker, set at start-up) and hands that view its symbol and chart type;
+// without a maker, or when the maker makes no view, it draws its symbol and type itself.
 //
 // The advanced panes can be found again by a key of the caller's choice: AddAdvKChartPane
 // remembers the pane last added for a key, and ShowLastAdvKChartPane brings it back with a
 // new symbol and type while it lives. On the UI thread.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "mfc/afxcontrolbars.h"
+
+// How the panes get their charts: `make` makes a child view filling `pane` (null when it
+// cannot), `show` hands such a view the pane's symbol and chart type, and `visitors` adds the
+// objects whose work in flight must be withdrawn before the view may end.
+struct KChartViewMaker {
+  std::function<CWnd*(CWnd* pane)> make;
+  std::function<void(CWnd* view, const CString& symbol, int chartType)> show;
+  std::function<void(CWnd* view, std::vector<void*>& visitors)> visitors;
+};
+// The maker of the panes made from now on; an empty one turns views off.
+void SetKChartViewMaker(KChartViewMaker maker);
 
 // The pane of either kind: a dockable pane that draws its symbol and chart type. Made with
 // new from its run-time class, it deletes itself with its window.
@@ -21,9 +36,15 @@ class CKChartPaneBase : public CDockablePane {
   const CString& GetSymbol() const { return m_strSymbol; }
   int GetChartType() const { return m_nChartType; }
   void SetSymbolAndType(const CString& symbol, int chartType);
+  // The chart view the maker made, while it lives; null without one.
+  CWnd* GetChartView() const;
+  // What the pane's closer withdraws before the pane ends: the view's visitors, if any.
+  void GetVistors(std::vector<void*>& visitors) const;
 
  protected:
   void PostNcDestroy() override { delete this; }
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnSize(UINT nType, int cx, int cy);
   void OnPaint();
   BOOL OnEraseBkgnd(CDC* pDC);
   DECLARE_MESSAGE_MAP()
@@ -31,6 +52,7 @@ class CKChartPaneBase : public CDockablePane {
  private:
   CString m_strSymbol;
   int m_nChartType = 1;
+  HWND m_hChartView = nullptr;
 };
 
 class CKChartMPane : public CKChartPaneBase {
