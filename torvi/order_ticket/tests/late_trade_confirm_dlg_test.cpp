@@ -282,9 +282,11 @@ TEST_F(LateTradeConfirmFetchTest, AnErrorAnsweringTheSymbolLookUpClosesTheConfir
   AdvanceOrderModule::IOrderTicket::GetInstance()->init(&reflector);
   broker_.server().RunControlLine("fail-next-answer EXCHANGE_SYMBOLDETAILS_LIST 8101");
   tagCLIENT_TRADE_REQUESTCREATE trade = Trade(kFetched, "12.5");
+  // The answer waits until the dialog was seen, so a quick answer cannot close it unseen.
+  broker_.server().RunControlLine("hold-answers EXCHANGE_SYMBOLDETAILS_LIST");
   ModalScript script;
   // Nobody touches it: the error answer closes it.
-  script.Then([](HWND, kit_testing::IdleSteps&) {});
+  script.Then([&](HWND, kit_testing::IdleSteps&) { broker_.server().RunControlLine("hold-answers off"); });
   EXPECT_EQ(0, CAdvOrderObj::Instance().ConfirmAndSendLateTrade(&trade, 1));
   EXPECT_EQ(0u, script.remaining());
   EXPECT_TRUE(reflector.inserted_late_trades().empty());

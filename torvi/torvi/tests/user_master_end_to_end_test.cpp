@@ -318,7 +318,7 @@ TEST_F(UserMasterEndToEndTest, TheTeamMasterGivesAPageOfAccountsToAMember) {
   request.StartItem = 25;
   request.TotalItem = 15;
   EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_team_associated_account_list, {"AccountID", "HandlingAE"}),
-            "K1:trader01");
+            "K1:trader01 L1:AE01");
 }
 
 TEST_F(UserMasterEndToEndTest, ADoubleClickOpensTheDetailPaneWhoseRenameReachesTheBrokerAndTheList) {
