@@ -283,6 +283,15 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     lot.lot.price = read.Real("Price", 0);
     seed->previous_lots.push_back(lot);
   });
+  ForEach(xml, "CLEARINGTRADES", "TRADE", [&](CMarkup& element) {
+    SeedClearingTrade trade;
+    for (int n = 0;; ++n) {
+      const std::string name = element.GetAttribName(n);
+      if (name.empty()) break;
+      trade.attributes.emplace_back(name, element.GetAttrib(name));
+    }
+    seed->clearing_trades.push_back(std::move(trade));
+  });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedCashVoucher voucher;

@@ -326,6 +326,11 @@ struct SeedCashVoucher {
   std::string external_no;
 };
 
+// A clearing trade of the seeded day, its attributes as the clearing-trade list sends them.
+struct SeedClearingTrade {
+  std::vector<std::pair<std::string, std::string>> attributes;
+};
+
 struct SeedData {
   std::vector<SeedExchange> exchanges;
   std::vector<SeedCurrency> currencies;
@@ -351,6 +356,7 @@ struct SeedData {
   std::vector<SeedCashVoucher> cash_vouchers;
   std::vector<SeedStockHolding> stock_holdings;
   std::vector<SeedPreviousLot> previous_lots;
+  std::vector<SeedClearingTrade> clearing_trades;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;
