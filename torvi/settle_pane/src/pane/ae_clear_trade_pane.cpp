@@ -245,13 +245,9 @@ void CAEClearTradePane::GetValueText(Row row, int column, CString& text) {
 }
 
 void CAEClearTradePane::OnUpdateAEClearTrade(boost::shared_ptr<CAEClearTradeContainer> rows) {
-  if (!rows) return;
-  // Each row joins the rows shown, even one of a trade number already there; the window
-  // takes them once the last of them is in its place.
-  for (const Row& row : *rows) {
-    m_pGridMode->UpdateOrAddItem(
-        row, [](Row, Row) { return false; }, boost::function<int(Row, Row)>(), [](Row) { return true; });
-  }
+  // The first rows become the list's; later ones join them, even a trade already shown, and
+  // the list is filtered, sorted and handed to the window once for each reply or push.
+  if (rows) m_pGridMode->AppendItems(rows);
 }
 
 LRESULT CAEClearTradePane::OnReconnected(WPARAM, LPARAM) {
