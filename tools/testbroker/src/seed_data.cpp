@@ -312,6 +312,15 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     order.ask_fill_price = read.Text("AskAveFillPrice");
     seed->past_orders.push_back(order);
   });
+  ForEach(xml, "CLEARINGTRADES", "TRADE", [&](CMarkup& element) {
+    SeedClearingTrade trade;
+    for (int n = 0;; ++n) {
+      const std::string name = element.GetAttribName(n);
+      if (name.empty()) break;
+      trade.attributes.emplace_back(name, element.GetAttrib(name));
+    }
+    seed->clearing_trades.push_back(std::move(trade));
+  });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedCashVoucher voucher;

@@ -127,6 +127,9 @@ RequestHandler FindOptionUnderlyingRequestHandler(const std::string& name);
 // another message.
 RequestHandler FindPriceAlertRequestHandler(const std::string& name);
 
+// The clearing trades of a day (clearing_trade_requests.cpp); null for another message.
+RequestHandler FindClearingTradeRequestHandler(const std::string& name);
+
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),
 // a Comment for a trigger order's amendment (the order module sends Warning 3 both times

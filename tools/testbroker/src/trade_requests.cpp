@@ -456,6 +456,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler credit = FindCreditOrderRequestHandler(name)) return credit;
   if (RequestHandler title = FindTitleRequestHandler(name)) return title;
   if (RequestHandler team = FindTeamRequestHandler(name)) return team;
+  if (RequestHandler clearing = FindClearingTradeRequestHandler(name)) return clearing;
   return FindReferenceRequestHandler(name);
 }
 

@@ -371,6 +371,29 @@ TEST_P(ModeTest, UpdatingAMatchedRowPlacesItAgainAndAnUnmatchedOneIsInsertedWher
   EXPECT_EQ(orders->size(), sorted.size() + 1);
 }
 
+// Rows appended together join the container, even a row equal to one shown, are sorted in
+// and filtered with the levels and filters in use, and their texts join the type list; the
+// first rows of a mode without a container become its container.
+TEST_P(ModeTest, AppendedRowsJoinTheContainerInTheirPlacesAndTheFirstOnesBecomeIt) {
+  BuildWithTypeFilter();
+  auto first = boost::make_shared<Orders>(Orders{MakeOrder(1, u"Sell", 100), MakeOrder(2, u"Buy", 300)});
+  mode_->AppendItems(first);
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2)) << "the first rows, as they came";
+  Sort({{kQty, false}});
+  CheckSide(u"Sell", 0);
+  EXPECT_THAT(ShownIds(), ElementsAre(2));
+
+  mode_->AppendItems(boost::make_shared<Orders>(
+      Orders{MakeOrder(3, u"Buy", 200), MakeOrder(4, u"Sell", 400), MakeOrder(5, u"Cover", 500), MakeOrder(2, u"Buy", 300)}));
+  mode_->AppendItems(boost::make_shared<Orders>());
+  mode_->AppendItems(boost::shared_ptr<Orders>());
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(5, 2, 2, 3)) << "sorted in, the unchecked side hidden, a repeat kept";
+  EXPECT_EQ(first->size(), 6u) << "the first rows' container is the mode's";
+  EXPECT_EQ(SideTypes().back(), std::make_pair(CString(u"Cover"), 1));
+}
+
 TEST_P(ModeTest, InsertingIntoAModeWithoutRowsGivesItAContainer) {
   Build();
   mode_->UpdateItem([](OrderPtr) { return true; }, [](OrderPtr) { return true; });

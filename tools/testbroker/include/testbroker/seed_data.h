@@ -356,6 +356,11 @@ struct SeedPastOrder {
   std::string ask_fill_price;
 };
 
+// A clearing trade of the seeded day, its attributes as the clearing-trade list sends them.
+struct SeedClearingTrade {
+  std::vector<std::pair<std::string, std::string>> attributes;
+};
+
 struct SeedData {
   std::vector<SeedExchange> exchanges;
   std::vector<SeedCurrency> currencies;
@@ -382,6 +387,7 @@ struct SeedData {
   std::vector<SeedStockHolding> stock_holdings;
   std::vector<SeedPreviousLot> previous_lots;
   std::vector<SeedPastOrder> past_orders;
+  std::vector<SeedClearingTrade> clearing_trades;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

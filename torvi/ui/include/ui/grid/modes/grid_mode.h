@@ -187,6 +187,12 @@ class CGridMode : public CGridParentMode {
   void SetData(boost::shared_ptr<T> data) {
     GetProcessStrategy().fireGridDataChang([this, data] { OnDataChanged(data); });
   }
+  // Appends the rows to the container, or makes them the container when there is none; their
+  // texts join the column filters' values, then the rows are filtered, sorted and shown
+  // again, once for them all. Where the strategy runs the mode's work.
+  void AppendItems(boost::shared_ptr<T> rows) {
+    GetProcessStrategy().fireGridRowAdd([this, rows] { OnItemsAppended(rows); });
+  }
   // The container's last row is new: its texts join the column filters' values, then the
   // rows are filtered, sorted and shown again. Where the strategy runs the mode's work.
   void AddLastItem() {
@@ -242,6 +248,22 @@ class CGridMode : public CGridParentMode {
     m_bKeyIndexValid = false;
     m_nVisible = m_pData->size();
     LearnRows(m_pData->begin(), m_pData->end());
+    FilterItems();
+    SortItems();
+    UpdateListItems();
+  }
+
+  void OnItemsAppended(const boost::shared_ptr<T>& rows) {
+    if (!rows) return;
+    if (!m_pData) {
+      OnDataChanged(rows);
+      return;
+    }
+    if (rows->empty()) return;
+    const std::ptrdiff_t before = static_cast<std::ptrdiff_t>(m_pData->size());
+    m_pData->insert(m_pData->end(), rows->begin(), rows->end());
+    m_bKeyIndexValid = false;
+    LearnRows(m_pData->begin() + before, m_pData->end());
     FilterItems();
     SortItems();
     UpdateListItems();

@@ -1,0 +1,163 @@
+#include "settle_pane/ae_clear_trade_feed.h"
+
+#include <atomic>
+#include <ctime>
+#include <mutex>
+#include <string>
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+#include "base/bind.h"
+#include "base/logging.h"
+#include "common_api/broadcast_manage2.h"
+#include "common_api/comm_data.h"
+#include "common_api/module_exports.h"
+#include "mfc/string_conversion.h"
+#include "torvi_core/torvi_process_thread.h"
+#include "torviapi/api_exception.h"
+#include "torviapi/api_handles_built.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "torviapi/replies/symbol_system_replies.h"
+
+using boost::placeholders::_1;
+using boost::placeholders::_2;
+
+// Whether the feed still lives: a deadline or a detail that comes later hands nothing on
+// after the feed went.
+class CAEClearTradeFeedLife {
+ public:
+  std::mutex lock;
+  bool alive = true;
+};
+
+// Each detail that comes, or does not, counts down; the last one, or the deadline, hands
+// the rows on, once.
+class CAEClearTradeFeed::CountDown {
+ public:
+  CountDown(int count, Closure final, boost::shared_ptr<CAEClearTradeFeedLife> life)
+      : m_nLeft(count), m_Final(std::move(final)), m_pLife(std::move(life)) {}
+
+  void CountOne() {
+    if (m_nLeft.fetch_sub(1) == 1) Finish();
+  }
+
+  void Finish() {
+    if (m_bDone.exchange(true)) return;
+    std::lock_guard<std::mutex> hold(m_pLife->lock);
+    if (m_pLife->alive) m_Final();
+  }
+
+  static void OnDeadline(boost::shared_ptr<CountDown> countdown) { countdown->Finish(); }
+
+ private:
+  std::atomic<int> m_nLeft;
+  std::atomic<bool> m_bDone{false};
+  Closure m_Final;
+  boost::shared_ptr<CAEClearTradeFeedLife> m_pLife;
+};
+
+namespace {
+
+constexpr std::int64_t kExchangeZoneOffset = 8 * 3600;
+
+bool OnSymbolDetail(boost::shared_ptr<CAEClearTradeData> row, boost::shared_ptr<CAEClearTradeFeed::CountDown> pending,
+                    void* detail) {
+  if (detail != nullptr) row->SetPriceText(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail)->DecInPremium);
+  pending->CountOne();
+  return detail != nullptr;
+}
+
+}  // namespace
+
+CAEClearTradeFeed::CAEClearTradeFeed()
+    : m_Sender([](const Handle& handle) { handle->Request(); }),
+      m_Clock([] { return CCommData::GetInstance()->GetExchangeTime().GetTime(); }),
+      m_pLife(boost::make_shared<CAEClearTradeFeedLife>()) {}
+
+CAEClearTradeFeed::~CAEClearTradeFeed() {
+  {
+    std::lock_guard<std::mutex> hold(m_pLife->lock);
+    m_pLife->alive = false;
+  }
+  CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
+  m_UpdateHandler.clear();
+}
+
+bool CAEClearTradeFeed::ExchangeTradeDate(std::int64_t seconds, int* year, int* month, int* day) {
+  const std::time_t local = static_cast<std::time_t>(seconds + kExchangeZoneOffset);
+  std::tm fields{};
+  if (gmtime_r(&local, &fields) == nullptr) return false;
+  const int full_year = fields.tm_year + 1900;
+  if (full_year < 1 || full_year > 9999) return false;
+  *year = full_year;
+  *month = fields.tm_mon + 1;
+  *day = fields.tm_mday;
+  return true;
+}
+
+void CAEClearTradeFeed::RequestClearingTrades() {
+  int year = 0, month = 0, day = 0;
+  const std::int64_t now = m_Clock ? m_Clock() : 0;
+  if (!ExchangeTradeDate(now, &year, &month, &day)) {
+    LOG(WARNING) << "clearing trades not asked for: the exchange time " << now << " has no calendar date";
+    return;
+  }
+  auto handle = CAPI_symbol_clearingtrade_list::CreateInstance();
+  handle->m_pVistor = this;
+  handle->m_fnCallback = boost::bind(&CAEClearTradeFeed::OnClearingTradeListReply, this, _1, _2);
+  handle->SetDate(year, month, day);
+  if (m_Sender) m_Sender(handle);
+}
+
+void CAEClearTradeFeed::OnClearingTradeListReply(const Handle& handle, Closure* closure) {
+  if (!handle) return;
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  const auto* reply = dynamic_cast<const tagSYMBOL_CLEARINGTRADE_LIST_RSP*>(handle->m_pAPIStruct);
+  if (reply == nullptr) return;
+  auto rows = boost::make_shared<CAEClearTradeContainer>();
+  rows->FillFromList(reply);
+  if (closure != nullptr) {
+    *closure = [this, rows] {
+      if (m_UpdateHandler) m_UpdateHandler(rows);
+    };
+  }
+}
+
+void CAEClearTradeFeed::RegisterClearingTradePush() {
+  GetBroadcastManageInstance2()->RegSymbolClearingTrade(
+      this, boost::bind(&CAEClearTradeFeed::OnClearingTradePush, this, _1, _2));
+}
+
+void CAEClearTradeFeed::OnClearingTradePush(const boost::shared_ptr<BasePushRespond>& push, Closure*) {
+  const auto* record = dynamic_cast<const tagSYMBOL_CLEARINGTRADE_RSP*>(push.get());
+  if (record == nullptr) return;
+  auto rows = boost::make_shared<CAEClearTradeContainer>();
+  rows->FillFromPush(record);
+  if (rows->empty()) return;
+  DeliverAfterSymbolDetails(rows);
+}
+
+void CAEClearTradeFeed::DeliverAfterSymbolDetails(Rows rows) {
+  if (!rows) return;
+  const Closure deliver = [this, rows] {
+    if (m_UpdateHandler) m_UpdateHandler(rows);
+  };
+  const int count = rows->CountRowsWithSymbol();
+  if (count == 0) {
+    std::lock_guard<std::mutex> hold(m_pLife->lock);
+    if (m_pLife->alive) deliver();
+    return;
+  }
+  auto pending = boost::make_shared<CountDown>(count, deliver, m_pLife);
+  // Held by the deadline too, so that a detail that never comes holds nothing back.
+  TorviProcessThread::PostDelayedTask(TorviProcessThread::API, FROM_HERE, base::Bind(&CountDown::OnDeadline, pending),
+                                      kSymbolDetailDeadline);
+  for (const auto& row : *rows) {
+    if (row->m_strSymbol.IsEmpty()) continue;
+    const std::string symbol(static_cast<LPSTR>(CW2A(row->m_strSymbol.GetString(), CP_THREAD_ACP)));
+    const bool asked = CCommData::GetInstance()->GetSymbolDetailFinal(
+        this, symbol, boost::bind(&OnSymbolDetail, row, pending, _1), true);
+    if (!asked) pending->CountOne();
+  }
+}
