@@ -229,6 +229,37 @@ TEST_F(ClosePositionConfirmTest, ARefusedPreviewEndsTheDialogAsCancelledAndTells
   EXPECT_EQ(8106, WaitForApiErrors(1));
 }
 
+// The preview is answered only after the person ended the dialog and the dialog is gone:
+// the answer touches nothing of it (under the address sanitizer, a margin set on the gone
+// dialog is a report).
+TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothingOfIt) {
+  ASSERT_EQ(0u, broker_.server().RunControlLine("hold-answers CLIENT_ORDER_PREVIEWCREATE").find("hold-answers"));
+  {
+    CClosePositionConfirm confirm;
+    Fill(confirm, 2);
+    ModalScript script;
+    script.Then([&](HWND window, kit_testing::IdleSteps&) { ClickButton(window, kCloseCancel); });
+    EXPECT_EQ(IDCANCEL, Run(confirm));
+    ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_PREVIEWCREATE"));
+  }
+  broker_.server().RunControlLine("hold-answers off");
+  // The held answer comes first on the connection: once a second dialog shows its own
+  // margin, the first answer has been received and dropped.
+  CClosePositionConfirm second;
+  Fill(second, 2);
+  std::u16string margin;
+  ModalScript script;
+  script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+    steps.ThenWhen([window] { return ItemText(window, kCloseMargin) != u" "; },
+                   [&, window] {
+                     margin = ItemText(window, kCloseMargin);
+                     ClickButton(window, kCloseCancel);
+                   });
+  });
+  EXPECT_EQ(IDCANCEL, Run(second));
+  EXPECT_EQ(u" 260,000", margin);
+}
+
 TEST_F(ClosePositionConfirmTest, AnAccountTooLongForThePreviewAsksNothing) {
   CClosePositionConfirm confirm;
   Fill(confirm, 2);
