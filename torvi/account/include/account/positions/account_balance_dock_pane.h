@@ -85,8 +85,8 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   void GetColumnState(int& first, int& second, int& third);
   void SetColumnState(int first, int second, int third);
   // The credit limit of a market (0 to 2), which recolours its buying power.
-  void SetMarketValue(double credit_limit, int market);
-  void SetGroupText(const CString& text);
+  void SetMarketValue(double credit_limit, int market) override;
+  void SetGroupText(const CString& text) override;
   bool IsNAVReady(int market) override;
   // The open position tab's control, or null when the tab goes: once this returns, the
   // refresh thread is in no poll of the previous one and starts none.
