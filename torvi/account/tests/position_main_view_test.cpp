@@ -85,6 +85,16 @@ PositionSummaryPtr Position(const char* symbol, int net, double market) {
   return summary;
 }
 
+// Waits for the refresh thread's tick after `before`, with a real bound only so that a
+// broken worker fails.
+bool TickedAfter(const CAccountBlanceController& refresh, int before) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (refresh.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::yield();
+  }
+  return refresh.GetTickCountForTesting() > before;
+}
+
 class PositionMainViewTest : public DocumentTest {
  protected:
   PositionMainViewTest() {
@@ -307,14 +317,6 @@ TEST_F(PositionMainViewTest, ATabClosingWhileTheBalanceRefreshTicksLeavesThePane
     clock.Advance(base::TimeDelta::FromMilliseconds(1000));
     return before;
   };
-  // Waits for the tick after `before`, with a real bound only so that a broken worker fails.
-  const auto ticked = [&refresh](int before) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (refresh.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::yield();
-    }
-    return refresh.GetTickCountForTesting() > before;
-  };
   for (int round = 0; round < 3; ++round) {
     CPositionMainView& view = Open();
     view.InitRegAndReq();
@@ -324,12 +326,12 @@ TEST_F(PositionMainViewTest, ATabClosingWhileTheBalanceRefreshTicksLeavesThePane
     ASSERT_FALSE(view.GetHub().GetModesForTesting().empty());
     if (round == 0) refresh.SetAccount("A1", 1, true);
     ASSERT_TRUE(refresh.IsRefreshRunningForTesting());
-    ASSERT_TRUE(ticked(tick())) << "a poll with the tab open, round " << round;
+    ASSERT_TRUE(TickedAfter(refresh, tick())) << "a poll with the tab open, round " << round;
     const int before = tick();
     Close();
     EXPECT_EQ(nullptr, pane.GetPositionControl()) << "round " << round;
-    EXPECT_TRUE(ticked(before));
-    EXPECT_TRUE(ticked(tick())) << "the refresh goes on without the tab";
+    EXPECT_TRUE(TickedAfter(refresh, before));
+    EXPECT_TRUE(TickedAfter(refresh, tick())) << "the refresh goes on without the tab";
   }
   refresh.Shutdown();
   pane.DestroyWindow();
@@ -369,15 +371,7 @@ TEST_F(PositionMainViewTest, TheWindowClosingMidTickTakesTheHubBeforeTheListsAre
     clock.Advance(base::TimeDelta::FromMilliseconds(1000));
     return before;
   };
-  // With a real bound only so that a broken worker fails.
-  const auto ticked = [&refresh](int before) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (refresh.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::yield();
-    }
-    return refresh.GetTickCountForTesting() > before;
-  };
-  for (int stamp = 1; stamp <= 3; ++stamp) ASSERT_TRUE(ticked(tick(stamp))) << "poll " << stamp;
+  for (int stamp = 1; stamp <= 3; ++stamp) ASSERT_TRUE(TickedAfter(refresh, tick(stamp))) << "poll " << stamp;
   DocumentHost::Pump();
   const PositionSummaries& futures =
       view.GetSummaryView()->GetGroup(CPositionSummaryView::GroupOf(korvane_common::MARGIN_HK_FUTURES_HKD, "HKD"));

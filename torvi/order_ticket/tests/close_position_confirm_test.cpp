@@ -69,6 +69,20 @@ class ClosePositionConfirmTest : public AmendmentBrokerTest {
     order_ticket::ScopedOrderTicketResources resources;
     return confirm.DoModal();
   }
+  // The margin the dialog shows once its preview is answered; the person then cancels.
+  std::u16string ShownMargin(CClosePositionConfirm& confirm) {
+    std::u16string margin;
+    ModalScript script;
+    script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([window] { return ItemText(window, kCloseMargin) != u" "; },
+                     [&, window] {
+                       margin = ItemText(window, kCloseMargin);
+                       ClickButton(window, kCloseCancel);
+                     });
+    });
+    EXPECT_EQ(IDCANCEL, Run(confirm));
+    return margin;
+  }
 };
 
 TEST_F(ClosePositionConfirmTest, TheQuantityCannotGrowAboveThePosition) {
@@ -198,17 +212,7 @@ TEST_F(ClosePositionConfirmTest, PickingYesMakesItTPlus1) {
 TEST_F(ClosePositionConfirmTest, ThePreviewIsAskedAsTheTerminalsOwnAndItsMarginShown) {
   CClosePositionConfirm confirm;
   Fill(confirm, 2);
-  std::u16string margin;
-  ModalScript script;
-  script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-    steps.ThenWhen([window] { return ItemText(window, kCloseMargin) != u" "; },
-                   [&, window] {
-                     margin = ItemText(window, kCloseMargin);
-                     ClickButton(window, kCloseCancel);
-                   });
-  });
-  EXPECT_EQ(IDCANCEL, Run(confirm));
-  EXPECT_EQ(u" 260,000", margin);
+  EXPECT_EQ(u" 260,000", ShownMargin(confirm));
   const std::string today = "\"" + Today() + "\"";
   for (const std::string& part : std::vector<std::string>{"Comment=\"torvi\"", "OI=\"2\"", "OV=\"3\"", "ExpiryDate=" + today,
                                  "Qty=\"2\"", "Symbol=\"HSIF4\"", "AccountID=\"A1\""}) {
@@ -247,17 +251,7 @@ TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothin
   // margin, the first answer has been received and dropped.
   CClosePositionConfirm second;
   Fill(second, 2);
-  std::u16string margin;
-  ModalScript script;
-  script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-    steps.ThenWhen([window] { return ItemText(window, kCloseMargin) != u" "; },
-                   [&, window] {
-                     margin = ItemText(window, kCloseMargin);
-                     ClickButton(window, kCloseCancel);
-                   });
-  });
-  EXPECT_EQ(IDCANCEL, Run(second));
-  EXPECT_EQ(u" 260,000", margin);
+  EXPECT_EQ(u" 260,000", ShownMargin(second));
 }
 
 TEST_F(ClosePositionConfirmTest, AnAccountTooLongForThePreviewAsksNothing) {
