@@ -241,10 +241,14 @@ TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothin
   {
     CClosePositionConfirm confirm;
     Fill(confirm, 2);
+    // The person cancels once the preview has reached the broker, which holds its answer.
     ModalScript script;
-    script.Then([&](HWND window, kit_testing::IdleSteps&) { ClickButton(window, kCloseCancel); });
+    script.Then([this](HWND window, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([this] { return Sent("CLIENT_ORDER_PREVIEWCREATE") >= 1; },
+                     [window] { ClickButton(window, kCloseCancel); });
+    });
     EXPECT_EQ(IDCANCEL, Run(confirm));
-    ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_PREVIEWCREATE"));
+    EXPECT_EQ(1, Sent("CLIENT_ORDER_PREVIEWCREATE"));
   }
   broker_.server().RunControlLine("hold-answers off");
   // The held answer comes first on the connection: once a second dialog shows its own
