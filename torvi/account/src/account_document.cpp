@@ -190,6 +190,11 @@ CWnd* CAccountDocument::TodayWindow() {
 
 IAccountClientFrame* CAccountDocument::ClientFrame() const { return dynamic_cast<IAccountClientFrame*>(m_pMainFrame); }
 
+IAccountBalancePane* CAccountDocument::GetBalancePane() const {
+  IAccountClientFrame* frame = ClientFrame();
+  return frame != nullptr ? frame->GetBalancePane() : nullptr;
+}
+
 void CAccountDocument::OnChangedViewList() {
   // A view that has gone is forgotten, so that nothing reaches it through the cache.
   const auto gone = [this](CView* view) {

@@ -148,8 +148,12 @@ class BalancePane : public IAccountBalancePane {
   void ShowMarketColumns(unsigned flags) override { market_columns.push_back(flags); }
   void UnRegAndReq() override { ++unreg; }
   void GetVistors(std::vector<void*>& visitors) override { visitors.push_back(&owner); }
+  void SetGroupText(const CString& text) override { group_texts.push_back(text); }
+  void SetMarketValue(double credit_limit, int market) override { market_values.emplace_back(credit_limit, market); }
 
   int fair_price_flags = 0;
+  std::vector<CString> group_texts;
+  std::vector<std::pair<double, int>> market_values;
   std::vector<unsigned> market_columns;
   int unreg = 0;
   int owner = 0;

@@ -41,6 +41,8 @@ class StandInBalanceRole : public IAccountBalancePane {
   void ShowMarketColumns(unsigned) override {}
   void UnRegAndReq() override {}
   void GetVistors(std::vector<void*>&) override {}
+  void SetGroupText(const CString&) override {}
+  void SetMarketValue(double, int) override {}
 };
 
 class StandInPanes : public IAccountFramePanes {

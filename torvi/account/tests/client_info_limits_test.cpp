@@ -401,6 +401,31 @@ TEST_F(ClientLimitTest, AnInformationUpdateStoresItsFieldOrShowsTheStoredOneAgai
   }
 }
 
+// An accepted margin class and credit limit reach the balance pane of the client's own
+// frame: the class text for every market, the limit without its commas for the shown
+// market; a refused one reaches nothing.
+TEST_F(ClientLimitTest, AnAcceptedMarginClassAndCreditLimitReachTheBalancePane) {
+  AccountFrame frame;
+  document().SetMainFrame(&frame);
+  LoadMarkets({{.margin = 1000}});
+  ASSERT_EQ(V::kFio, view_->GetMarket());
+  const struct {
+    int bit;
+    const char16_t* text;
+    int result;
+  } kUpdates[] = {{8, u"MC2", 0}, {8, u"MC2", 1 << 8}, {11, u"1,250,000.5", 0}, {11, u"1,250,000.5", 1 << 11}};
+  int tag = 7000;
+  for (const auto& update : kUpdates) {
+    // A refusal shows the market again: the person types the class into its cell each time.
+    if (update.bit == 8) view_->GetList(V::kAccountTypeList).SetItemText(1, 2, update.text);
+    view_->GetPendingUpdates().Add(++tag, client_info::InfoUpdate{update.bit, V::kFio, update.text});
+    view_->HandleAccountInformationUpdate(tag, update.result);
+  }
+  EXPECT_EQ(frame.pane.group_texts, (std::vector<CString>{CString(u"MC2")}));
+  EXPECT_EQ(frame.pane.market_values, (std::vector<std::pair<double, int>>{{1250000.5, 0}})) << "FIO is market 0";
+  document().SetMainFrame(nullptr);
+}
+
 // The nature, FIFO and short key the server took reach the account's record in the data
 // cache too, and its short-key index; a refused one leaves the record alone.
 TEST_F(ClientLimitTest, AcceptedNatureFifoAndShortKeyReachTheDataCache) {

@@ -28,14 +28,17 @@
 #include "document_fixture.h"
 #include "position_fakes.h"
 #include "mfc/settings_store.h"
+#include "mfc/tab_ctrl_ex.h"
 #include "mfc/win_app.h"
 #include "account/account_exports.h"
 #include "win32/modal_responder.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
+#include "testsupport/position_records_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "torviapi/price_cache_profit_loss.h"
 #include "ui/widget_module.h"
 #include "win32/modal_loop.h"
 #include "win32/registry.h"
@@ -80,6 +83,16 @@ PositionSummaryPtr Position(const char* symbol, int net, double market) {
     summary->SetProfitlossBidAsk(price);
   }
   return summary;
+}
+
+// Waits for the refresh thread's tick after `before`, with a real bound only so that a
+// broken worker fails.
+bool TickedAfter(const CAccountBlanceController& refresh, int before) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (refresh.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::yield();
+  }
+  return refresh.GetTickCountForTesting() > before;
 }
 
 class PositionMainViewTest : public DocumentTest {
@@ -304,14 +317,6 @@ TEST_F(PositionMainViewTest, ATabClosingWhileTheBalanceRefreshTicksLeavesThePane
     clock.Advance(base::TimeDelta::FromMilliseconds(1000));
     return before;
   };
-  // Waits for the tick after `before`, with a real bound only so that a broken worker fails.
-  const auto ticked = [&refresh](int before) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (refresh.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::yield();
-    }
-    return refresh.GetTickCountForTesting() > before;
-  };
   for (int round = 0; round < 3; ++round) {
     CPositionMainView& view = Open();
     view.InitRegAndReq();
@@ -321,13 +326,65 @@ TEST_F(PositionMainViewTest, ATabClosingWhileTheBalanceRefreshTicksLeavesThePane
     ASSERT_FALSE(view.GetHub().GetModesForTesting().empty());
     if (round == 0) refresh.SetAccount("A1", 1, true);
     ASSERT_TRUE(refresh.IsRefreshRunningForTesting());
-    ASSERT_TRUE(ticked(tick())) << "a poll with the tab open, round " << round;
+    ASSERT_TRUE(TickedAfter(refresh, tick())) << "a poll with the tab open, round " << round;
     const int before = tick();
     Close();
     EXPECT_EQ(nullptr, pane.GetPositionControl()) << "round " << round;
-    EXPECT_TRUE(ticked(before));
-    EXPECT_TRUE(ticked(tick())) << "the refresh goes on without the tab";
+    EXPECT_TRUE(TickedAfter(refresh, before));
+    EXPECT_TRUE(TickedAfter(refresh, tick())) << "the refresh goes on without the tab";
   }
+  refresh.Shutdown();
+  pane.DestroyWindow();
+  DocumentHost::Pump();
+}
+
+// In the account window the tab is a page of a tab control, which hands its pages back to
+// its own parent as it goes. The window closing while the balance pane's refresh thread
+// polls the tab's hub, each poll handing the lists a newer price of the held symbol, still
+// takes the hub from the pane and releases its modes before the lists are freed (under the
+// thread sanitizer a poll reaching a freed list is a report).
+TEST_F(PositionMainViewTest, TheWindowClosingMidTickTakesTheHubBeforeTheListsAreFreed) {
+  base::VirtualTimeForTesting clock;
+  TradeMarkets(1);
+  CAccountBlanceDockPane pane;
+  ASSERT_TRUE(pane.Create(u"ACCOUNT BALANCE", &host_.frame(), CRect(0, 0, 300, 400), TRUE, 1010,
+                          WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+  CStatic holder;
+  ASSERT_TRUE(holder.Create(u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 400), &host_.frame(), 1011));
+  CMFCTabCtrl tabs;
+  tabs.AutoDestroyWindow(FALSE);
+  ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_3D, CRect(0, 0, 1000, 400), &holder, 1012));
+  CPositionMainView& view = Open();
+  view.SetParent(&tabs);
+  tabs.AddTab(&view, u"OPEN POSITION");
+  view.InitRegAndReq();
+  view.SetSummaryWnd(&pane);
+  view.GetHub().StartMarketModes(PositionControl::kFuturesGroup);
+  ASSERT_EQ(1, delegate_->broadcasts.Deliver("RegClientMarginPositionPush", "A1|0|HKD",
+                                             testsupport::MarginPositionPush("A1", {{"HSIF4", 2, 100}})));
+  CAccountBlanceController& refresh = pane.GetController();
+  refresh.SetAccount("A1", 1, true);
+  const auto tick = [&refresh, &clock](int stamp) {
+    CSymbolProfitLossBidAsk::GetInstance()->UpdateProfitLossBidAsk(
+        testsupport::BidAsk("HSIF4", 100 + stamp, 101 + stamp, std::to_string(1000 + stamp)));
+    const int before = refresh.GetTickCountForTesting();
+    clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+    return before;
+  };
+  for (int stamp = 1; stamp <= 3; ++stamp) ASSERT_TRUE(TickedAfter(refresh, tick(stamp))) << "poll " << stamp;
+  DocumentHost::Pump();
+  const PositionSummaries& futures =
+      view.GetSummaryView()->GetGroup(CPositionSummaryView::GroupOf(korvane_common::MARGIN_HK_FUTURES_HKD, "HKD"));
+  ASSERT_EQ(1u, futures.size());
+  EXPECT_DOUBLE_EQ(103, futures[0]->get_market_price()) << "the last poll's price reached the summary";
+  const std::size_t released = Registrations("UnRegClientMarginPositionPush").size();
+
+  tick(4);
+  view_ = nullptr;
+  holder.DestroyWindow();
+  EXPECT_EQ(nullptr, pane.GetPositionControl());
+  EXPECT_EQ(released + 3, Registrations("UnRegClientMarginPositionPush").size())
+      << "the tab released its three modes as its window went";
   refresh.Shutdown();
   pane.DestroyWindow();
   DocumentHost::Pump();

@@ -4,6 +4,8 @@
 // the depth pane of a code, the CSV export).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cfloat>
 #include <cstdlib>
@@ -40,6 +42,7 @@
 #include "ui/widget_module.h"
 #include "win32/modal_loop.h"
 #include "win32/ui_test_hooks.h"
+#include "win32/recording_dc.h"
 
 namespace account_testing {
 namespace {
@@ -465,6 +468,81 @@ TEST_F(PositionSummaryViewTest, TheHeaderPaintsGroupsHeadingsAndTotals) {
   header.GetItemRect(View::kCodeColumn, &item);
   EXPECT_GT(testsupport::InkInForTesting(image, CRect(item.left, 0, item.right, 20)), 0) << "SYMB is drawn";
   EXPECT_GT(testsupport::InkInForTesting(image, CRect(item.left, 20, item.right, 40)), 0) << "Code is drawn";
+}
+
+// The DrawText calls of a trace whose rectangle starts at or below `top`, as "text@left".
+std::vector<std::string> TextsFrom(const win32::ScopedGdiTraceForTesting& trace, int top) {
+  std::vector<std::string> texts;
+  for (const std::string& call : trace.call_texts()) {
+    if (call.rfind("DrawText('", 0) != 0) continue;
+    const std::size_t open = call.find("',[");
+    int left = 0;
+    int rect_top = 0;
+    if (open == std::string::npos || std::sscanf(call.c_str() + open + 3, "%d,%d", &left, &rect_top) != 2) continue;
+    if (rect_top >= top) texts.push_back(call.substr(10, open - 10) + "@" + std::to_string(left));
+  }
+  return texts;
+}
+
+// The solid fills of a trace in `colour` (#rrggbb): each is an opaque ExtTextOut after its
+// background colour is set.
+int FillsOf(const win32::ScopedGdiTraceForTesting& trace, const char* colour) {
+  int fills = 0;
+  bool coloured = false;
+  for (const std::string& call : trace.call_texts()) {
+    if (call.rfind("SetBkColor(", 0) == 0) coloured = call.find(colour) != std::string::npos;
+    if (coloured && call.rfind("ExtTextOut(", 0) == 0 && call.find("ETO_OPAQUE") != std::string::npos) ++fills;
+  }
+  return fills;
+}
+
+// A repaint of one totals cell draws that cell's total and nothing of the other cells or
+// rows; a paint with nothing to repaint draws nothing at all.
+TEST_F(PositionSummaryViewTest, TheHeaderDrawsOnlyWhatItsClipBoxMeets) {
+  host_.frame().ShowWindow(SW_SHOW);
+  view_->ShowWindow(SW_SHOW);
+  CPositionParentHeadCtrl& header = view_->GetGrid().GetPositionHeader();
+  header.SetTotals(1234.5, 0, 0);
+  header.UpdateWindow();
+  CRect cell;
+  header.GetItemRect(View::kFloatingColumn, &cell);
+  {
+    win32::ScopedGdiTraceForTesting trace;
+    header.InvalidateRect(CRect(cell.left + 4, 44, cell.right - 4, 56), FALSE);
+    header.UpdateWindow();
+    EXPECT_EQ(TextsFrom(trace, 0), (std::vector<std::string>{"1,234.50@" + std::to_string(cell.left + 1)}))
+        << "only the floating total, in its cell";
+    EXPECT_EQ(FillsOf(trace, "#8b8b8b"), 1) << "one totals cell filled";
+  }
+  {
+    win32::ScopedGdiTraceForTesting trace;
+    header.ValidateRect(nullptr);
+    header.SendMessage(WM_PAINT, 0, 0);
+    EXPECT_TRUE(TextsFrom(trace, 0).empty());
+    EXPECT_EQ(FillsOf(trace, "#8b8b8b"), 0) << "an empty clip box paints nothing";
+  }
+}
+
+// A grouped header of fewer than 12 columns has no currency or total column: its totals
+// cells are filled and stay empty.
+TEST_F(PositionSummaryViewTest, AHeaderOfFewerThanTwelveColumnsFillsItsTotalsCellsWithoutText) {
+  host_.frame().ShowWindow(SW_SHOW);
+  CPositionMultiHeadList list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(0, 0, 900, 200), &host_.frame(),
+                          4321));
+  list.InsertHiddenLabelColumn();
+  list.AddGroup(0, u"FEW");
+  for (int column = 1; column <= 5; ++column) {
+    ASSERT_EQ(list.InsertGroupColumn(0, u"H", LVCFMT_LEFT, 80, nullptr, nullptr, nullptr), column);
+  }
+  CPositionParentHeadCtrl& header = list.GetPositionHeader();
+  header.SetTotals(1, 2, 3);
+  header.SetColumn13Total(4);
+  win32::ScopedGdiTraceForTesting trace;
+  header.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_TRUE(TextsFrom(trace, CPositionParentHeadCtrl::kHeight * 2 / 3).empty()) << "no totals text";
+  EXPECT_EQ(FillsOf(trace, "#8b8b8b"), 5) << "each shown column's totals cell is filled";
+  list.DestroyWindow();
 }
 
 }  // namespace

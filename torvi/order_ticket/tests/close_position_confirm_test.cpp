@@ -69,6 +69,20 @@ class ClosePositionConfirmTest : public AmendmentBrokerTest {
     order_ticket::ScopedOrderTicketResources resources;
     return confirm.DoModal();
   }
+  // The margin the dialog shows once its preview is answered; the person then cancels.
+  std::u16string ShownMargin(CClosePositionConfirm& confirm) {
+    std::u16string margin;
+    ModalScript script;
+    script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([window] { return ItemText(window, kCloseMargin) != u" "; },
+                     [&, window] {
+                       margin = ItemText(window, kCloseMargin);
+                       ClickButton(window, kCloseCancel);
+                     });
+    });
+    EXPECT_EQ(IDCANCEL, Run(confirm));
+    return margin;
+  }
 };
 
 TEST_F(ClosePositionConfirmTest, TheQuantityCannotGrowAboveThePosition) {
@@ -198,17 +212,7 @@ TEST_F(ClosePositionConfirmTest, PickingYesMakesItTPlus1) {
 TEST_F(ClosePositionConfirmTest, ThePreviewIsAskedAsTheTerminalsOwnAndItsMarginShown) {
   CClosePositionConfirm confirm;
   Fill(confirm, 2);
-  std::u16string margin;
-  ModalScript script;
-  script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-    steps.ThenWhen([window] { return ItemText(window, kCloseMargin) != u" "; },
-                   [&, window] {
-                     margin = ItemText(window, kCloseMargin);
-                     ClickButton(window, kCloseCancel);
-                   });
-  });
-  EXPECT_EQ(IDCANCEL, Run(confirm));
-  EXPECT_EQ(u" 260,000", margin);
+  EXPECT_EQ(u" 260,000", ShownMargin(confirm));
   const std::string today = "\"" + Today() + "\"";
   for (const std::string& part : std::vector<std::string>{"Comment=\"torvi\"", "OI=\"2\"", "OV=\"3\"", "ExpiryDate=" + today,
                                  "Qty=\"2\"", "Symbol=\"HSIF4\"", "AccountID=\"A1\""}) {
@@ -227,6 +231,31 @@ TEST_F(ClosePositionConfirmTest, ARefusedPreviewEndsTheDialogAsCancelledAndTells
   script.Then([&gate](HWND, kit_testing::IdleSteps&) { gate.Open(); });
   EXPECT_EQ(IDCANCEL, Run(confirm));
   EXPECT_EQ(8106, WaitForApiErrors(1));
+}
+
+// The preview is answered only after the person ended the dialog and the dialog is gone:
+// the answer touches nothing of it (under the address sanitizer, a margin set on the gone
+// dialog is a report).
+TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothingOfIt) {
+  ASSERT_EQ(0u, broker_.server().RunControlLine("hold-answers CLIENT_ORDER_PREVIEWCREATE").find("hold-answers"));
+  {
+    CClosePositionConfirm confirm;
+    Fill(confirm, 2);
+    // The person cancels once the preview has reached the broker, which holds its answer.
+    ModalScript script;
+    script.Then([this](HWND window, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([this] { return Sent("CLIENT_ORDER_PREVIEWCREATE") >= 1; },
+                     [window] { ClickButton(window, kCloseCancel); });
+    });
+    EXPECT_EQ(IDCANCEL, Run(confirm));
+    EXPECT_EQ(1, Sent("CLIENT_ORDER_PREVIEWCREATE"));
+  }
+  broker_.server().RunControlLine("hold-answers off");
+  // The held answer comes first on the connection: once a second dialog shows its own
+  // margin, the first answer has been received and dropped.
+  CClosePositionConfirm second;
+  Fill(second, 2);
+  EXPECT_EQ(u" 260,000", ShownMargin(second));
 }
 
 TEST_F(ClosePositionConfirmTest, AnAccountTooLongForThePreviewAsksNothing) {

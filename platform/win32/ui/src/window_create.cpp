@@ -48,6 +48,8 @@ void LinkNewWindowLocked(Window* window) {
 
 void UnlinkLocked(Window* window) { std::erase(SiblingsLocked(window), window->handle); }
 
+void SendDestroyTree(HWND handle);
+
 // Sends WM_PARENTNOTIFY up the chain of parents, as far as each child asks for it.
 void NotifyParents(HWND window, UINT event) {
   HWND child = window;
@@ -70,7 +72,9 @@ void NotifyParents(HWND window, UINT event) {
 }
 
 // The last step of destruction: WM_NCDESTROY to the children and then the window, after
-// which the handle is stale.
+// which the handle is stale. A child that joined the tree after its new parent had its
+// WM_DESTROY (a tab page its control hands back to the control's parent as it goes) hears
+// its own, and its children theirs, before any of them is freed.
 void FreeWindowTree(HWND handle) {
   std::vector<HWND> children;
   {
@@ -79,7 +83,10 @@ void FreeWindowTree(HWND handle) {
     if (!window) return;
     children = window->children;
   }
-  for (HWND child : children) FreeWindowTree(child);
+  for (HWND child : children) {
+    SendDestroyTree(child);
+    FreeWindowTree(child);
+  }
   SendMessageW(handle, WM_NCDESTROY, 0, 0);
   WindowWidget* widget = nullptr;
   HRGN region = nullptr;

@@ -70,6 +70,41 @@ TEST_F(WindowLifecycleTest, DestructionGoesParentFirstThenChildrenFirst) {
       << spy.Trace();
 }
 
+// A child that its parent's WM_DESTROY moves up to the grandparent, whose own WM_DESTROY
+// has gone by (a tab control handing its pages back), still hears WM_DESTROY, and its
+// child too, before any of them is freed; as the newest child it is freed first.
+TEST_F(WindowLifecycleTest, AWindowMovedUpDuringDestructionHearsItsDestroyBeforeItIsFreed) {
+  HWND top = MakeTopLevel();
+  HWND middle = MakeChild(top, 4, {0, 0, 200, 200});
+  HWND page = nullptr;
+  int handed_back = 0;
+  Handler hand_back = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_DESTROY && SetParent(page, middle) != nullptr) ++handed_back;
+    return std::nullopt;
+  };
+  HWND holder = MakeChild(middle, 1, {0, 0, 100, 100}, &hand_back);
+  page = MakeChild(holder, 2, {0, 0, 50, 50});
+  HWND inner = MakeChild(page, 3, {0, 0, 10, 10});
+  MessageSpyForTesting spy;
+  spy.KeepOnly({WM_DESTROY, WM_NCDESTROY});
+  ASSERT_TRUE(DestroyWindow(top));
+  std::vector<std::pair<HWND, UINT>> seen;
+  for (const auto& m : spy.messages()) seen.emplace_back(m.hwnd, m.message);
+  EXPECT_THAT(seen, ElementsAre(std::pair(top, UINT{WM_DESTROY}),
+                                std::pair(middle, UINT{WM_DESTROY}),
+                                std::pair(holder, UINT{WM_DESTROY}),
+                                std::pair(page, UINT{WM_DESTROY}),
+                                std::pair(inner, UINT{WM_DESTROY}),
+                                std::pair(inner, UINT{WM_NCDESTROY}),
+                                std::pair(page, UINT{WM_NCDESTROY}),
+                                std::pair(holder, UINT{WM_NCDESTROY}),
+                                std::pair(middle, UINT{WM_NCDESTROY}),
+                                std::pair(top, UINT{WM_NCDESTROY})))
+      << spy.Trace();
+  EXPECT_EQ(handed_back, 1);
+  EXPECT_FALSE(IsWindow(page));
+}
+
 TEST_F(WindowLifecycleTest, StaleHandlesAreRejectedAndNotReused) {
   HWND window = MakeTopLevel();
   ASSERT_TRUE(DestroyWindow(window));

@@ -92,6 +92,8 @@ class CAccountDocument : public CDocument {
   void SetCurAccountID(std::string account_id);
   // Always true.
   bool SetMainFrame(CFrameWnd* frame);
+  // The balance pane of the client's own frame; null in another frame.
+  IAccountBalancePane* GetBalancePane() const;
   // The client information tab attaches itself (null to leave); replies read both on the API
   // thread.
   void SetClientInfoViewDelegPtr(ClientInfoViewDeleg* delegate) { m_pClientInfoDeleg = delegate; }

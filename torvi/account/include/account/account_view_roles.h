@@ -118,6 +118,10 @@ class IAccountBalancePane {
   // Clears the pane's balance figures.
   virtual void UnRegAndReq() = 0;
   virtual void GetVistors(std::vector<void*>& visitors) = 0;
+  // What the client information tab changed: the margin class text, shown for every market,
+  // and a market's credit limit (0 HK futures, 1 stock options, 2 global futures).
+  virtual void SetGroupText(const CString& text) = 0;
+  virtual void SetMarketValue(double credit_limit, int market) = 0;
 
  protected:
   ~IAccountBalancePane() = default;

@@ -236,7 +236,12 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
       FlagAccountTab(marked);
       break;
     }
-    case 8: row.MarginClassID = text; break;
+    case 8:
+      row.MarginClassID = text;
+      if (IAccountBalancePane* pane = document != nullptr ? document->GetBalancePane() : nullptr) {
+        pane->SetGroupText(m_listAccountType.GetItemText(1, 2));
+      }
+      break;
     case 9: row.CommissionClassID = text; break;
     case 10: row.MaxMarginLimitText = text; break;
     case 11:
@@ -245,6 +250,13 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
         for (AccountInfoRow& r : *holder) {
           if (r.Currency == u"USD") r.CreditLimitText = text;
         }
+      }
+      // The pane's markets count from 0 for the tab's first, FIO.
+      if (IAccountBalancePane* pane = document != nullptr ? document->GetBalancePane() : nullptr;
+          pane != nullptr && m_nMarket >= kFio && m_nMarket <= kGfio) {
+        CString digits = text;
+        digits.Remove(u',');
+        pane->SetMarketValue(_wtof(digits.GetString()), m_nMarket - kFio);
       }
       break;
     case 13: row.OrderLimitText = text; break;

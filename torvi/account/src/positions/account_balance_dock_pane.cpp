@@ -143,6 +143,7 @@ IMPLEMENT_DYNAMIC(CAccountBlanceDockPane, CSimpleDockpane)
 
 BEGIN_MESSAGE_MAP(CAccountBlanceDockPane, CSimpleDockpane)
   ON_WM_CREATE()
+  ON_WM_DESTROY()
   ON_WM_SIZE()
   ON_WM_TIMER()
   ON_WM_NCCALCSIZE()
@@ -204,7 +205,16 @@ int CAccountBlanceDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_Grid.FitAllColumns(TRUE);
   PostMessage(kFontMessage, 0, 0);
   SetLang(language);
+  m_hDeliveryTarget.store(GetSafeHwnd());
   return 0;
+}
+
+void CAccountBlanceDockPane::OnDestroy() {
+  m_hDeliveryTarget.store(nullptr);
+  // The refresh thread polls the position tab and the models deliver here: both end before
+  // the frame's windows, the tab's lists among them, are freed.
+  m_Controller.Shutdown();
+  CSimpleDockpane::OnDestroy();
 }
 
 LRESULT CAccountBlanceDockPane::OnFontMessage(WPARAM, LPARAM) {
@@ -326,7 +336,8 @@ void CAccountBlanceDockPane::Deliver(int market, boost::shared_ptr<CAccountBalan
     m_bBalancePosted = true;
   }
   // One message however many deliveries come before the UI thread takes them up.
-  if (post && (::IsWindow(GetSafeHwnd()) == FALSE || !PostMessage(kBalanceMessage, 0, 0))) {
+  const HWND target = m_hDeliveryTarget.load();
+  if (post && (target == nullptr || !::PostMessageW(target, kBalanceMessage, 0, 0))) {
     CCSAutoLock lock(&m_Lock);
     m_bBalancePosted = false;
   }

@@ -17,6 +17,9 @@
 #ifndef ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
 #define ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
 
+#include <atomic>
+#include <memory>
+
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -106,6 +109,8 @@ class CClosePositionConfirm : public CDialog {
   CComboBox m_comboTPlus1;
   // For the reply handler, which may post to the dialog from the API thread.
   HWND m_hWndSelf = nullptr;
+  // Cleared as the dialog goes; the preview's answer and the margin's setting look first.
+  std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
   bool m_bClosing = false;
 };
 

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include <boost/bind/bind.hpp>
-
 #include "amendment/amendment_ids.h"
 #include "amendment/dialog_support.h"
 #include "base/logging.h"
@@ -18,6 +16,7 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -30,8 +29,6 @@
 #include "win32/window.h"
 #include "win32/window_position.h"
 
-using boost::placeholders::_1;
-using boost::placeholders::_2;
 using namespace amendment_ids;
 using order_amendment::ChildRect;
 using order_amendment::FitsAnsiField;
@@ -85,7 +82,12 @@ CClosePositionConfirm::CClosePositionConfirm(CWnd* parent)
     : CDialog(kClosePositionDialog, parent),
       m_nTPlus1(CConfigData::GetInstance()->EnableTPlusByDefault() ? 0 : 1) {}
 
-CClosePositionConfirm::~CClosePositionConfirm() = default;
+// A preview answered after the dialog ended finds no handle to notify, and a margin whose
+// setting is still on its way to the UI thread finds the dialog gone.
+CClosePositionConfirm::~CClosePositionConfirm() {
+  m_pAlive->store(false);
+  CAPITraitManage::GetInstance()->RemoveAPIReq(this);
+}
 
 void CClosePositionConfirm::SetPriceProperty(int ticks_per_point, double tick_price) {
   m_nTicksPerPoint = ticks_per_point;
@@ -229,7 +231,11 @@ void CClosePositionConfirm::RequireMargin() {
   request.OpenClose = 1;
   request.Warning = 0;
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CClosePositionConfirm::Req_client_order_previewcreate_RSP, this, _1, _2);
+  // The answer may come after the dialog went: then it touches nothing of it.
+  handle->m_fnCallback = [this, alive = m_pAlive](const boost::shared_ptr<CAPITrait>& answer,
+                                                   boost::function<void()>* closure) {
+    if (alive->load()) Req_client_order_previewcreate_RSP(answer, closure);
+  };
   handle->Request();
 }
 
@@ -244,7 +250,9 @@ void CClosePositionConfirm::Req_client_order_previewcreate_RSP(const boost::shar
   const auto* reply = static_cast<const tagCLIENT_ORDER_PREVIEWCREATE_RSP*>(preview->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
   const double margin = reply->ClientMargin;
-  *closure = [this, margin] { SetMargin(margin); };
+  *closure = [this, alive = m_pAlive, margin] {
+    if (alive->load()) SetMargin(margin);
+  };
 }
 
 void CClosePositionConfirm::SetMargin(double margin) {

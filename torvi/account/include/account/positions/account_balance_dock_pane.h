@@ -8,7 +8,9 @@
 // Threads: the balance handlers run on the delivering thread (the API thread, the refresh
 // thread). They swap the collection under the pane lock and post one coalesced message; the
 // UI thread then repaints and starts the position control's market groups. Everything else
-// is on the UI thread; the cell texts read the collections under the pane lock.
+// is on the UI thread; the cell texts read the collections under the pane lock. The window's
+// WM_DESTROY ends the refresh thread and the models, so nothing runs against the frame's
+// windows once they start to go.
 #ifndef ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
 #define ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
 
@@ -83,8 +85,8 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   void GetColumnState(int& first, int& second, int& third);
   void SetColumnState(int first, int second, int third);
   // The credit limit of a market (0 to 2), which recolours its buying power.
-  void SetMarketValue(double credit_limit, int market);
-  void SetGroupText(const CString& text);
+  void SetMarketValue(double credit_limit, int market) override;
+  void SetGroupText(const CString& text) override;
   bool IsNAVReady(int market) override;
   // The open position tab's control, or null when the tab goes: once this returns, the
   // refresh thread is in no poll of the previous one and starts none.
@@ -109,6 +111,7 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnDestroy();
   void OnSize(UINT nType, int cx, int cy);
   void OnTimer(UINT_PTR nIDEvent);
   void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
@@ -154,6 +157,9 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   // its way; under the pane lock.
   int m_nPendingGroups = 0;
   bool m_bBalancePosted = false;
+  // The window the deliveries post to: set once it is created, cleared as it goes; the
+  // delivering threads read it instead of the handle the UI thread changes.
+  std::atomic<HWND> m_hDeliveryTarget{nullptr};
   mutable CCS m_Lock;
 };
 
