@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <regex>
 #include <string>
 
 #include "amendment/amendment_ids.h"
@@ -251,9 +252,10 @@ TEST_F(PhoneInPinDlgTest, NoTypedPasswordReachesTheLog) {
   EXPECT_EQ(std::string::npos, log.find(testsupport::kTraderPassword));
   EXPECT_EQ(std::string::npos, log.find("Wrong#2024"));
   EXPECT_EQ(std::string::npos, log.find(kA1PhoneInPinDigest));
-  // The phone-in passwords are digits only.
-  EXPECT_FALSE(HoldsAlone(log, "1111"));
-  EXPECT_FALSE(HoldsAlone(log, Narrow(std::u16string(kA1PhoneInPin))));
+  // The phone-in passwords are digits only, and so are the traced messages' reference numbers.
+  const std::string without_references = std::regex_replace(log, std::regex(R"(Reference="\d+")"), "Reference=\"\"");
+  EXPECT_FALSE(HoldsAlone(without_references, "1111"));
+  EXPECT_FALSE(HoldsAlone(without_references, Narrow(std::u16string(kA1PhoneInPin))));
 }
 
 TEST_F(PhoneInPinDlgTest, TheDialogIsDrawnInEnglishAndSimplifiedChinese) {

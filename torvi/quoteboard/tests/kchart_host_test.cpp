@@ -241,8 +241,16 @@ TEST_F(KChartHostTest, ATradeTakenOverByTheClosureIsKeptOnlyWhileTheViewIsThere)
   EXPECT_EQ(view_->RecordedTicks(), 1u);
   EXPECT_EQ(spy.ids().size(), 1u) << "the chart is handed the trade too";
 
+  boost::function<void()> stale;
+  view_->OnTickerPush(Trade("TESTF4", 16501, 4), &stale);
+  ASSERT_TRUE(stale);
+  Show(u"HHIG4", 7);
+  const auto recorded = view_->RecordedTicks();
+  stale();
+  EXPECT_EQ(view_->RecordedTicks(), recorded) << "a trade of the symbol shown before is not drawn into the new chart";
+
   boost::function<void()> late;
-  view_->OnTickerPush(Trade("TESTF4", 16501, 4), &late);
+  view_->OnTickerPush(Trade("HHIG4", 16501, 4), &late);
   ASSERT_TRUE(late);
   Close();
   late();

@@ -274,8 +274,10 @@ void CKChartView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, b
   // leaving a posted record behind in a closed window's queue.
   if (closure != nullptr) {
     const HWND window = m_hWnd;
-    *closure = [this, window, bytes] {
+    *closure = [this, window, bytes, symbol = Wide(FieldText(ticker->Symbol))] {
       if (CWnd::FromHandlePermanent(window) != this) return;
+      // A trade of the symbol shown before a change is dropped, not drawn into the new chart.
+      if (symbol != GetSymbol()) return;
       // The chart takes the trade first; OnTick then records and frees it.
       auto* record = new ChartTickRecord;
       std::memcpy(record, bytes.data(), sizeof(*record));
