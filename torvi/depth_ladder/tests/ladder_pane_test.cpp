@@ -174,7 +174,8 @@ TEST_F(LadderPaneTest, WidthsFollowTheListAndTheHeadingsTheLanguage) {
 }
 
 TEST_F(LadderPaneTest, ButtonsLeftForLaterAreDisabledAndTheBindKeyStartsWithTheDate) {
-  for (UINT id : {8152u, 8153u, 8154u, 8164u, 8207u}) EXPECT_FALSE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
+  for (UINT id : {8164u, 8207u}) EXPECT_FALSE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
+  for (UINT id : {8152u, 8153u, 8154u}) EXPECT_TRUE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
   EXPECT_TRUE(pane_->GetDlgItem(8181)->IsWindowEnabled());
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
