@@ -1,12 +1,14 @@
 // The price ladder's gestures in the signed-on main frame against the test broker: a ladder
 // opened with 3385 takes a preset quantity, a click on the inner bid column rests a buy at the
 // row, Ctrl+click on the order column sends a stop-limit trigger order, the resting buy dropped
-// five rows up moves there as the broker's push says, and a right click cancels it.
+// five rows up moves there as the broker's push says, and a right click cancels it; the
+// settings a ladder stores on the broker come back to a later ladder of the same symbol.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
 
+#include "common_api/position_mode.h"
 #include "config_store/config_data.h"
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
@@ -40,12 +42,20 @@ class LadderGesturesBrokerTest : public TorviAppTest {
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     CConfigData::GetInstance()->SetUIStyle(0);
   }
+  // The ladders' one position model follows the first account it was given for the process:
+  // it starts afresh for the next test's broker.
+  ~LadderGesturesBrokerTest() override {
+    CLadderOrderDockPane::PositionModel().SetData(std::string());
+    CLadderOrderDockPane::PositionModel().Clear();
+  }
 
-  CLadderOrderDockPane* OpenLadder() {
+  // A ladder other than `other`.
+  CLadderOrderDockPane* OpenLadder(CLadderOrderDockPane* other = nullptr) {
     ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_LADDER_ORDER, reinterpret_cast<WPARAM>(u"HSIF4"), 0);
     win32::PumpUntilIdleForTesting();
     for (UINT id = torvi::kLadderOrderPanes.first_id; id <= torvi::kLadderOrderPanes.last_id; ++id) {
-      if (auto* pane = dynamic_cast<CLadderOrderDockPane*>(Frame()->FindPaneByID(id))) return pane;
+      auto* pane = dynamic_cast<CLadderOrderDockPane*>(Frame()->FindPaneByID(id));
+      if (pane != nullptr && pane != other) return pane;
     }
     return nullptr;
   }
@@ -127,6 +137,35 @@ TEST_F(LadderGesturesBrokerTest, ClicksDragsAndRightClicksTradeAgainstTheBrokers
   // A right click on the bid side cancels it.
   RightClick(new_row, 2);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return OwnBid(new_row).IsEmpty(); })) << "the cancel's push";
+}
+
+TEST_F(LadderGesturesBrokerTest, StoredSettingsComeBackForTheSymbolAndOthersKeepTheDefaults) {
+  broker_.Start();
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  ladder_ = OpenLadder();
+  ASSERT_NE(ladder_, nullptr);
+  LadderSettings settings = ladder_->GetSettings();
+  settings.QtyButton1 = 7;
+  settings.FreezeLimit = 40;
+  ladder_->SetSettings(settings);
+  ladder_->UpdateSettingToServer();
+  win32::PumpUntilIdleForTesting();
+
+  CLadderOrderDockPane* second = OpenLadder(ladder_);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return second->GetSettings().QtyButton1 == 7; }))
+      << "the stored text reaches a new ladder of the symbol";
+  EXPECT_EQ(second->GetSettings().FreezeLimit, 40);
+  CString caption;
+  second->GetDlgItemText(8160, caption);
+  EXPECT_EQ(caption, CString(u"7"));
+
+  second->SetSymbol(u"HHIF4");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return second->GetSettings().QtyButton1 == 1; }))
+      << "another symbol has the defaults";
+  EXPECT_EQ(second->GetSettings().FreezeLimit, 20);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 // order, a right click cancels a side at a price, a drag in an order quantity column moves a
 // side's orders to another price, and a double click on a price fills the bound order
 // dialog; the quantity controls, the Cancel buttons and the hot keys (PreTranslateMessage)
-// work on the same. The server-stored settings are a seam still: Setting is disabled and the
-// settings keep their defaults.
+// work on the same. Loading a symbol asks the trade server for the user's stored settings of
+// it (form 2); UpdateSettingToServer stores them. The settings dialog is a seam still: Setting
+// is disabled.
 //
 // Threads: the handlers on the UI thread; the workers touch the pane only through the
 // column, the market data and sent or posted messages. Closing signals both workers, joins
@@ -87,6 +88,12 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   // The list's drop: a drag from the selected row to `row` in an order quantity column moves
   // that side's orders.
   void DragListCB(int row, int column, int);
+  // The user's settings of the loaded symbol: asked for on every load (which clears the
+  // quantity), applied from the reply on the UI thread; written back by the update.
+  void LoadSettingFromServer();
+  void ProcessLoadSettingFromServer(const CString& text);
+  void UpdateSettingToServer();
+  void ProcessUpdateSettingToServer(int result);
   // The side of a list column: buy for 1 to 4, sell for 6 to 9, 0 for the rest.
   static int GetBuySellType(int column);
   static bool IsAltPressed();

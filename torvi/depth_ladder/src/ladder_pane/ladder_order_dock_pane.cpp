@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <boost/bind/bind.hpp>
+#include <boost/pointer_cast.hpp>
 
 #include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
@@ -33,6 +34,10 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/price_text.h"
 #include "shared_controls/sel_symbol.h"
+#include "torviapi/api_exception.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/replies/symbol_system_replies.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/commctrl.h"
@@ -267,8 +272,8 @@ void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
                                               boost::placeholders::_1));
   m_pSubscriber->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdatePriceDepth, m_pMarket.get(),
                                                boost::placeholders::_1));
-  // The settings the server keeps for the symbol are not asked for yet: the defaults hold.
   OnClearAll();
+  LoadSettingFromServer();
   m_pBook->SetSymbol(m_strSymbol);
   m_pBook->RequestUnFilledOrderList(this);
   m_pSubscriber->SetSymbol(m_strSymbol);
@@ -893,6 +898,88 @@ void CLadderOrderDockPane::DragListCB(int row, int column, int) {
   UpdateData(TRUE);
   m_pAmend->TogglePlacedOrder(source_price, std::u16string(source_text.GetString()), drop_price,
                               std::u16string(drop_text.GetString()), GetBuySellType(column), m_nConfirm != 0);
+}
+
+// Server-stored settings ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLadderForm = 2;
+
+// The request of one symbol's settings; false, and logged, when a text does not fit its field.
+bool FillUiSetting(tagUI_SETTING& record, int action, const std::string& symbol, const std::string& text) {
+  const auto& login = CCommData::GetInstance()->GetUserLogin();
+  const std::string owner(login.AccountID, strnlen(login.AccountID, sizeof(login.AccountID)));
+  if (owner.size() >= sizeof(record.OwnerID) || symbol.size() >= sizeof(record.Symbol) ||
+      text.size() >= sizeof(record.ParameterList)) {
+    LOG(WARNING) << "The ladder's settings of " << symbol << " were not sent: a text is longer than its field";
+    return false;
+  }
+  std::memcpy(record.OwnerID, owner.c_str(), owner.size() + 1);
+  std::memcpy(record.Symbol, symbol.c_str(), symbol.size() + 1);
+  std::memcpy(record.ParameterList, text.c_str(), text.size() + 1);
+  record.ActionType = action;
+  record.FormID = kLadderForm;
+  return true;
+}
+
+const tagUI_SETTING_RSP* SettingReply(const boost::shared_ptr<CAPITrait>& handle) {
+  if (!boost::dynamic_pointer_cast<CAPI_ui_setting_field>(handle)) return nullptr;
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  return dynamic_cast<const tagUI_SETTING_RSP*>(handle->m_pAPIStruct);
+}
+
+}  // namespace
+
+void CLadderOrderDockPane::LoadSettingFromServer() {
+  tagUI_SETTING record;
+  if (FillUiSetting(record, 2, m_strSymbol, std::string())) {
+    auto request = CAPI_ui_setting_field::CreateInstance(record);
+    request->m_pVistor = this;
+    const std::string symbol = m_strSymbol;
+    // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
+    request->m_fnCallback = [this, symbol](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
+      const tagUI_SETTING_RSP* reply = SettingReply(handle);
+      if (reply == nullptr || out == nullptr) return;
+      const CString text = PaneWide(std::string(reply->ParameterList, strnlen(reply->ParameterList, sizeof(reply->ParameterList))));
+      *out = [this, symbol, text] {
+        if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
+      };
+    };
+    request->Request();
+  }
+  m_nOrderQty = 0;
+  if (GetSafeHwnd() != nullptr) {
+    SetDlgItemInt(kQtyEdit, 0);
+    SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, 0);
+  }
+}
+
+void CLadderOrderDockPane::ProcessLoadSettingFromServer(const CString& text) {
+  const LadderSettings loaded = ParseLadderSettingsText(PaneNarrow(text));
+  if (loaded.FreezeLimit != GetSettings().FreezeLimit && GetSafeHwnd() != nullptr) {
+    SetTimer(kFreezeLimitTimer, 1000, nullptr);
+  }
+  SetSettings(loaded);
+}
+
+void CLadderOrderDockPane::UpdateSettingToServer() {
+  if (m_strSymbol.empty()) return;
+  tagUI_SETTING record;
+  if (!FillUiSetting(record, 1, m_strSymbol, LadderSettingsText(GetSettings()))) return;
+  auto request = CAPI_ui_setting_field::CreateInstance(record);
+  request->m_pVistor = this;
+  request->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
+    const tagUI_SETTING_RSP* reply = SettingReply(handle);
+    if (reply == nullptr || out == nullptr) return;
+    const int result = reply->Result;
+    *out = [this, result] { ProcessUpdateSettingToServer(result); };
+  };
+  request->Request();
+}
+
+void CLadderOrderDockPane::ProcessUpdateSettingToServer(int result) {
+  if (result != 1) AfxMessageBox(u"Warning: Failed to update Ladder Order setting to server.", MB_OK);
 }
 
 // Language and state ------------------------------------------------------------------------------
