@@ -35,17 +35,7 @@ std::string ItemText(HWND dialog, int id) {
 
 }  // namespace
 
-void LadderGestureTest::Pump() {
-  for (int round = 0; round < 3; ++round) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (AfxPreTranslateMessage(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    win32::PumpUntilIdleForTesting();
-  }
-}
+void LadderGestureTest::Pump() { PumpThroughPreTranslate(); }
 
 void LadderGestureTest::SetUp() {
   CConfigData::GetInstance()->SetLangue(0);
@@ -57,25 +47,7 @@ void LadderGestureTest::SetUp() {
   pane_->MoveWindow(0, 0, 420, 760);
   Pump();
   pane_->SetSymbol(u"HSIF4");
-  auto prices = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>();
-  std::strcpy(prices->BroadcastSymbol, "HSIF4");
-  std::strcpy(prices->TimeStamp, "9000");
-  prices->Count = 1;
-  prices->LastPrice = 17252;
-  prices->PrevClosePrice = kClose;
-  prices->HighPrice = 17260;
-  prices->LowPrice = 17240;
-  prices->OpenPrice = 17245;
-  prices->EquPrice = DBL_MAX;
-  CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(prices);
-  auto depth = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
-  std::strcpy(depth->BroadcastSymbol, "HSIF4");
-  std::strcpy(depth->TimeStamp, "9000");
-  depth->Count = 1;
-  for (int level = 0; level < kPriceDepthLevels; ++level) {
-    depth->Levels[level] = {17249.0 - level, 17251.0 + level, 10 + level, 30 + level};
-  }
-  CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(depth);
+  PutHsiMarket("9000");
   pane_->Update_Item();
   pane_->Update_UIRefresh(false);
   Pump();
