@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "depth_ladder/ladder_order_amend.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/ladder_order_list.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "ladder_gesture_fixture.h"
+#include "testsupport/ink_for_testing.h"
+#include "win32/code_page.h"
 #include "win32/commctrl.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 namespace {
 
@@ -208,6 +214,54 @@ TEST_F(LadderAmendTest, TheConfirmationNamesSideOrPricesAndADeclineSendsNothing)
       EXPECT_EQ(Requests() - before, answer == IDOK ? 1u : 0u) << "declined boxes send nothing";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The move's confirmation over a ladder with own orders on both sides, in English and
+// simplified Chinese.
+TEST_F(LadderAmendTest, TheMovesConfirmationIsDrawnInBothLanguages) {
+  File({{"B1", 1, 17248, 3, 3, "20240105 10:00:01"}, {"S1", 2, 17253, 2, 2, "20240105 10:00:02"}});
+  pane_->m_nConfirm = 1;
+  pane_->UpdateData(FALSE);
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane_->SetLang(language);
+    pane_->ScrollToPosInListCtrl(17250);
+    Pump();
+    const std::string suffix = language == 0 ? "en" : "zh_CN";
+    EXPECT_TRUE(ladder_testing::KeepPicture(pane_->GetSafeHwnd(), "ladder_orders_" + suffix));
+    int inked = -1;
+    std::string title;
+    {
+      win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+        const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(request.window);
+        CRect text;
+        ::GetWindowRect(::GetDlgItem(request.window, 9012), &text);
+        CRect box;
+        ::GetWindowRect(request.window, &box);
+        text.OffsetRect(-box.left, -box.top);
+        inked = testsupport::InkInForTesting(image, text);
+        char16_t caption[128] = {};
+        ::GetDlgItemTextW(request.window, 9010, reinterpret_cast<LPWSTR>(caption), 128);
+        title = win32::Utf16ToUtf8(caption);
+        ladder_testing::KeepPicture(request.window, "ladder_toggle_box_" + suffix);
+        return win32::ModalReply::End(IDCANCEL);
+      });
+      pane_->GetList()->SetItemState(-1, 0, LVIS_SELECTED);
+      pane_->GetList()->SetItemState(Row(17248), LVIS_SELECTED, LVIS_SELECTED);
+      pane_->DragListCB(Row(17247), 2, Row(17248));
+    }
+    EXPECT_GT(inked, 0) << "the question is drawn";
+    EXPECT_EQ(title, language == 0 ? "ORDER TOGGLE CONFIRMATION" : "改价确认");
+  }
+  EXPECT_TRUE(Sent(kAmend).empty()) << "declined";
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
 }
 
 }  // namespace
