@@ -84,18 +84,22 @@ class LadderGesturesBrokerTest : public TorviAppTest {
     }
     return false;
   }
+  // The broker started, the client signed on and a first ladder open on HSIF4.
+  void SignOnWithALadder() {
+    broker_.Start();
+    ASSERT_TRUE(Start());
+    win32::PumpUntilIdleForTesting();
+    ASSERT_NE(Frame(), nullptr);
+    ladder_ = OpenLadder();
+    ASSERT_NE(ladder_, nullptr);
+  }
   CString OwnBid(int row) { return ladder_->GetCellText(row, 2); }
 
   CLadderOrderDockPane* ladder_ = nullptr;
 };
 
 TEST_F(LadderGesturesBrokerTest, ClicksDragsAndRightClicksTradeAgainstTheBrokersBook) {
-  broker_.Start();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  ASSERT_NE(Frame(), nullptr);
-  ladder_ = OpenLadder();
-  ASSERT_NE(ladder_, nullptr);
+  ASSERT_NO_FATAL_FAILURE(SignOnWithALadder());
   LadderPriceColumn& column = ladder_->Column();
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return column.BestBid().load() != DBL_MAX && column.FindRow(column.BestBid().load()) >= 0;
@@ -140,12 +144,7 @@ TEST_F(LadderGesturesBrokerTest, ClicksDragsAndRightClicksTradeAgainstTheBrokers
 }
 
 TEST_F(LadderGesturesBrokerTest, StoredSettingsComeBackForTheSymbolAndOthersKeepTheDefaults) {
-  broker_.Start();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  ASSERT_NE(Frame(), nullptr);
-  ladder_ = OpenLadder();
-  ASSERT_NE(ladder_, nullptr);
+  ASSERT_NO_FATAL_FAILURE(SignOnWithALadder());
   LadderSettings settings = ladder_->GetSettings();
   settings.QtyButton1 = 7;
   settings.FreezeLimit = 40;

@@ -11,6 +11,7 @@
 #include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "depth_ladder/ladder_price_column.h"
+#include "ladder/ladder_record_fields.h"
 #include "order_ticket/price_text.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
@@ -26,16 +27,9 @@ std::string AmendField(const char* field, size_t width) { return std::string(fie
 
 int AmendSideOf(const COrderItem::Record& record) { return record.Side != 0 ? record.Side : record.BuySell; }
 
-// Copies a text with its terminating zero; false, and logged, when it does not fit.
 template <size_t N>
 bool CopyAmendField(char (&field)[N], const std::string& text, const char* name) {
-  if (text.size() >= N) {
-    LOG(WARNING) << "The ladder sent no amendment: its " << name << " has " << text.size()
-                 << " characters, the field holds " << (N - 1);
-    return false;
-  }
-  std::memcpy(field, text.c_str(), text.size() + 1);
-  return true;
+  return depth_ladder::CopyRecordField(field, text, name, "The ladder sent no amendment or cancel");
 }
 
 std::string SignedOnUser() {
