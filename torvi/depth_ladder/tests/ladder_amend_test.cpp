@@ -220,6 +220,36 @@ TEST_F(LadderAmendTest, TheConfirmationNamesSideOrPricesAndADeclineSendsNothing)
 
 namespace {
 
+// A person's drag: press on the order cell, move up five rows, release there.
+TEST_F(LadderAmendTest, AnInjectedDragMovesTheOrdersToTheDropRow) {
+  File({{"M1", 1, 17248, 1, 1, "20240105 10:00:01"}});
+  CLadderOrderList& list = *pane_->GetList();
+  const int from = Row(17248);
+  list.EnsureVisible(from, FALSE);
+  list.EnsureVisible(from - 5, FALSE);
+  Pump();
+  CRect source;
+  CRect target;
+  ASSERT_TRUE(list.GetSubItemRect(from, 2, LVIR_BOUNDS, source));
+  ASSERT_TRUE(list.GetSubItemRect(from - 5, 2, LVIR_BOUNDS, target));
+  list.SetItemState(-1, 0, LVIS_SELECTED);
+  list.SetItemState(from, LVIS_SELECTED, LVIS_SELECTED);
+  int drags = 0;
+  {
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kDragDrop) {
+        ++drags;
+        return win32::ModalReply::Drive();
+      }
+      return win32::ModalReply::End(IDCANCEL);
+    });
+    win32::DragForTesting(list.GetSafeHwnd(), source.CenterPoint(), target.CenterPoint(), 10);
+    Pump();
+  }
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(Sent(kAmend, {No("M1"), "FromPrice=\"17248\"", "ToPrice=\"17253\""}).size(), 1u);
+}
+
 // The move's confirmation over a ladder with own orders on both sides, in English and
 // simplified Chinese.
 TEST_F(LadderAmendTest, TheMovesConfirmationIsDrawnInBothLanguages) {
