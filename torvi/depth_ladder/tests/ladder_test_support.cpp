@@ -13,7 +13,7 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/order_display_status.h"
-#include "mfc/wnd.h"
+#include "testsupport/pump_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_depth.h"
 #include "torviapi/price_cache_info.h"
@@ -74,15 +74,8 @@ int BindingMaster::CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, do
 }
 
 void PumpThroughPreTranslate() {
-  for (int round = 0; round < 3; ++round) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (AfxPreTranslateMessage(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    win32::PumpUntilIdleForTesting();
-  }
+  // What a handled key posts or starts is handled in the next rounds.
+  for (int round = 0; round < 3; ++round) testsupport::PumpWithPreTranslateForTesting();
 }
 
 void PutHsiMarket(const char* stamp) {
