@@ -109,6 +109,7 @@ RequestHandler FindValidationRequestHandler(const std::string& name);
 
 // The quote request of a symbol (quote_requests.cpp); null for another message.
 RequestHandler FindQuoteRequestHandler(const std::string& name);
+RequestHandler FindUiSettingRequestHandler(const std::string& name);
 // A symbol class's contract size (symbol_class_requests.cpp); null for another message.
 RequestHandler FindSymbolClassRequestHandler(const std::string& name);
 // The cash voucher lists, decisions and export marks and the handling AEs

@@ -443,6 +443,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;
   if (RequestHandler entry = FindOrderEntryRequestHandler(name)) return entry;
   if (RequestHandler quote = FindQuoteRequestHandler(name)) return quote;
+  if (RequestHandler ui_setting = FindUiSettingRequestHandler(name)) return ui_setting;
   if (RequestHandler symbol_class = FindSymbolClassRequestHandler(name)) return symbol_class;
   if (RequestHandler underlying = FindOptionUnderlyingRequestHandler(name)) return underlying;
   if (RequestHandler preview = FindAmendmentPreviewRequestHandler(name)) return preview;

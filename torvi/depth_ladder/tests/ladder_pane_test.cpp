@@ -61,25 +61,7 @@ class LadderPaneTest : public kit_testing::UiTest {
   // HSIF4 with its close at 17250, five bids from 17249 and asks from 17251, passed through
   // both workers' passes as their threads would run them.
   void LoadMarket(const char* stamp) {
-    auto prices = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>();
-    std::strcpy(prices->BroadcastSymbol, "HSIF4");
-    std::strcpy(prices->TimeStamp, stamp);
-    prices->Count = 1;
-    prices->LastPrice = 17252;
-    prices->PrevClosePrice = kPrevClose;
-    prices->HighPrice = 17260;
-    prices->LowPrice = 17240;
-    prices->OpenPrice = 17245;
-    prices->EquPrice = DBL_MAX;
-    CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(prices);
-    auto depth = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
-    std::strcpy(depth->BroadcastSymbol, "HSIF4");
-    std::strcpy(depth->TimeStamp, stamp);
-    depth->Count = 1;
-    for (int level = 0; level < kPriceDepthLevels; ++level) {
-      depth->Levels[level] = {17249.0 - level, 17251.0 + level, 10 + level, 30 + level};
-    }
-    CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(depth);
+    ladder_testing::PutHsiMarket(stamp);
     pane_->Update_Item();
     pane_->Update_UIRefresh(false);
     win32::PumpUntilIdleForTesting();
@@ -174,7 +156,8 @@ TEST_F(LadderPaneTest, WidthsFollowTheListAndTheHeadingsTheLanguage) {
 }
 
 TEST_F(LadderPaneTest, ButtonsLeftForLaterAreDisabledAndTheBindKeyStartsWithTheDate) {
-  for (UINT id : {8152u, 8153u, 8154u, 8164u, 8207u}) EXPECT_FALSE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
+  for (UINT id : {8164u, 8207u}) EXPECT_FALSE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
+  for (UINT id : {8152u, 8153u, 8154u}) EXPECT_TRUE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
   EXPECT_TRUE(pane_->GetDlgItem(8181)->IsWindowEnabled());
   const std::time_t now = std::time(nullptr);
   std::tm utc{};

@@ -44,19 +44,8 @@ class LadderSymbolBoxTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
 
-  // Keys reach the pane as the application's loop hands them over: through the windows'
-  // PreTranslateMessage first.
-  static void Pump() {
-    for (int round = 0; round < 3; ++round) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (AfxPreTranslateMessage(&msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      win32::PumpUntilIdleForTesting();
-    }
-  }
+  // Keys reach the pane as the application's loop hands them over.
+  static void Pump() { ladder_testing::PumpThroughPreTranslate(); }
   static void Press(UINT key) {
     win32::KeyPressForTesting(key);
     Pump();

@@ -6,8 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <cfloat>
+#include <cstring>
+
+#include <boost/make_shared.hpp>
+
 #include "common_api/comm_data.h"
 #include "common_api/order_display_status.h"
+#include "testsupport/pump_for_testing.h"
+#include "torviapi/df_push_records.h"
+#include "torviapi/price_cache_depth.h"
+#include "torviapi/price_cache_info.h"
+#include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 
 namespace ladder_testing {
@@ -55,6 +65,39 @@ std::vector<std::string> LadderEnvironment::Sent(const std::vector<std::string>&
 
 std::vector<std::string> LadderEnvironment::Registrations(const std::string& prefix) {
   return delegate_->broadcasts.CallsOf(prefix);
+}
+
+int BindingMaster::CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string key) {
+  calls.push_back(win32::Utf16ToUtf8(account) + " " + win32::Utf16ToUtf8(symbol) + " " +
+                  std::to_string(static_cast<int>(price)) + " " + key);
+  return 1;
+}
+
+void PumpThroughPreTranslate() {
+  // What a handled key posts or starts is handled in the next rounds.
+  for (int round = 0; round < 3; ++round) testsupport::PumpWithPreTranslateForTesting();
+}
+
+void PutHsiMarket(const char* stamp) {
+  auto prices = boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>();
+  std::strcpy(prices->BroadcastSymbol, "HSIF4");
+  std::strcpy(prices->TimeStamp, stamp);
+  prices->Count = 1;
+  prices->LastPrice = 17252;
+  prices->PrevClosePrice = 17250;
+  prices->HighPrice = 17260;
+  prices->LowPrice = 17240;
+  prices->OpenPrice = 17245;
+  prices->EquPrice = DBL_MAX;
+  CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(prices);
+  auto depth = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
+  std::strcpy(depth->BroadcastSymbol, "HSIF4");
+  std::strcpy(depth->TimeStamp, stamp);
+  depth->Count = 1;
+  for (int level = 0; level < kPriceDepthLevels; ++level) {
+    depth->Levels[level] = {17249.0 - level, 17251.0 + level, 10 + level, 30 + level};
+  }
+  CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(depth);
 }
 
 bool KeepPicture(HWND window, const std::string& name) {

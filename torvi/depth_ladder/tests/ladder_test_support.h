@@ -11,6 +11,7 @@
 
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/recording_master_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/torvi_api.h"
@@ -49,6 +50,21 @@ class LadderEnvironment {
   CTorviApi* api_;
   std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
 };
+
+// The host services, recording the bound advanced order dialog's fillings as
+// "account symbol price key".
+class BindingMaster : public testsupport::RecordingMasterForTesting {
+ public:
+  int CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string key) override;
+};
+
+// Handles the thread's messages as the application's loop does, through the windows'
+// PreTranslateMessage first (so that hot keys reach the panes), until nothing is left.
+void PumpThroughPreTranslate();
+
+// HSIF4's prices (close 17250, last 17252, high 17260, low 17240, open 17245) and five bids
+// from 17249 and asks from 17251 with `stamp`, put in the caches.
+void PutHsiMarket(const char* stamp);
 
 // Writes `window`'s picture as `name`.png into the test's temporary folder (and prints its
 // path) and, when TORVI_TEST_PICTURES names a folder, there too; false when a write failed.

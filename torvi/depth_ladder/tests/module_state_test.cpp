@@ -22,15 +22,7 @@
 
 namespace {
 
-// The host services, recording the bound advanced order dialog's fillings.
-class BindingMaster : public testsupport::RecordingMasterForTesting {
- public:
-  int CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string key) override {
-    calls.push_back(win32::Utf16ToUtf8(account) + " " + win32::Utf16ToUtf8(symbol) + " " +
-                    std::to_string(static_cast<int>(price)) + " " + key);
-    return 1;
-  }
-};
+using ladder_testing::BindingMaster;
 
 class ModuleStateTest : public kit_testing::UiTest {
  protected:

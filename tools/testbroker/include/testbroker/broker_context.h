@@ -52,6 +52,8 @@ class BrokerContext {
   // Per login, the orders whose display status the user set: order number to status text.
   using OrderDisplayChoices = std::map<std::string, std::string>;
   OrderDisplayChoices& order_display(const std::string& login) { return order_display_[login]; }
+  // The panes' settings texts (UI_SETTING), by owner, form and symbol; kept in memory only.
+  std::map<std::string, std::string>& ui_settings() { return ui_settings_; }
   // The order list answers held while the switch holds them.
   HeldReplies& held_order_lists() { return held_order_lists_; }
   // The answers held for the steps the hold-answers switch names.
@@ -124,6 +126,7 @@ class BrokerContext {
   // Session code to login.
   std::map<std::string, std::string> admitted_codes_;
   std::map<std::string, OrderDisplayChoices> order_display_;
+  std::map<std::string, std::string> ui_settings_;
   HeldReplies held_order_lists_;
   HeldReplies held_answers_;
   std::vector<std::string> margin_call_report_;

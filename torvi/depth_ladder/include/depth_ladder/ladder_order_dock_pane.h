@@ -5,10 +5,14 @@
 // (price update and refresh); it keeps its symbol and bind key in the application's
 // profile ("%sLadderOrderPane-%d").
 //
-// The gestures on the list (click, drag, double click, hot keys), the Cancel buttons and the
-// server-stored settings are seams still: clicks and drops do nothing, of the keys only
-// Enter in the symbol box is handled, Cancel and Setting are disabled, and the settings
-// keep their defaults.
+// The user trades and cancels from the list: a click on an inner column orders at the row's
+// price, on an outer one takes the order quantity off that price, Ctrl+click sends a trigger
+// order, a right click cancels a side at a price, a drag in an order quantity column moves a
+// side's orders to another price, and a double click on a price fills the bound order
+// dialog; the quantity controls, the Cancel buttons and the hot keys (PreTranslateMessage)
+// work on the same. Loading a symbol asks the trade server for the user's stored settings of
+// it (form 2); UpdateSettingToServer stores them. The settings dialog is a seam still: Setting
+// is disabled.
 //
 // Threads: the handlers on the UI thread; the workers touch the pane only through the
 // column, the market data and sent or posted messages. Closing signals both workers, joins
@@ -35,6 +39,7 @@ class CPositionMode;
 class CSymbolSubscriber;
 class LadderMarketData;
 class LadderOrderBook;
+class LadderOrderAmend;
 class LadderOrderEntry;
 class LadderPriceColumn;
 class LadderWorker;
@@ -62,8 +67,38 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
   BOOL SaveState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
-  // Enter in the symbol box loads the typed symbol; every other key goes on as usual.
+  // Enter in the symbol box loads the typed symbol; Ctrl and Shift with the hot keys run
+  // their buttons; every other key goes on as usual.
   BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // The order quantity moved by a step, never below 0; the presets are steps.
+  void SetQty(int step);
+  void OnBnClickedButtonQty1();
+  void OnBnClickedButtonQty2();
+  void OnBnClickedButtonQty3();
+  void OnBnClickedButtonQty4();
+  void OnBnClickedButtonClearQty();
+  // Cancelling by side, without confirmation.
+  void OnBnClickedButtonCancelAll();
+  void OnBnClickedButtonCancelBid();
+  void OnBnClickedButtonCancelAsk();
+  // Shift+1 and Shift+2.
+  void SetBullBearOrder();
+  void SetConfirm();
+  // The list's drop: a drag from the selected row to `row` in an order quantity column moves
+  // that side's orders.
+  void DragListCB(int row, int column, int);
+  // The user's settings of the loaded symbol: asked for on every load (which clears the
+  // quantity), applied from the reply on the UI thread; written back by the update.
+  void LoadSettingFromServer();
+  void ProcessLoadSettingFromServer(const CString& text);
+  void UpdateSettingToServer();
+  void ProcessUpdateSettingToServer(int result);
+  // The side of a list column: buy for 1 to 4, sell for 6 to 9, 0 for the rest.
+  static int GetBuySellType(int column);
+  static bool IsAltPressed();
+  static bool IsCtrlPressed();
+  static bool IsShiftPressed();
 
   // Centring and scrolling.
   void OnBnClickedButtonCenter();
@@ -101,6 +136,7 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   LadderOrderBook& Book() { return *m_pBook; }
   LadderMarketData& Market() { return *m_pMarket; }
   LadderOrderEntry& Entry() { return *m_pEntry; }
+  LadderOrderAmend& Amend() { return *m_pAmend; }
   CSymbolSubscriber& Subscriber() { return *m_pSubscriber; }
   CLadderOrderList* GetList() const { return m_pList; }
   LadderSettings GetSettings() const;
@@ -143,6 +179,13 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void OnBnClickedButtonOpen();
   void OnBnClickedButtonPClose();
   void OnClickCheckCenter();
+  void OnClickCheckConfirm();
+  void OnClickCheckTPlus1();
+  void OnClickedBullBearOrder();
+  void OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnDoubleClickList(NMHDR* pNMHDR, LRESULT* pResult);
   void OnClickCheckFreeze();
   void OnSetNewFreezeLimit();
   LRESULT OnColumnBuilt(WPARAM wParam, LPARAM lParam);
@@ -160,6 +203,11 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void FocusList();
   LadderOrderContext OrderContext() const;
   void EnsureVisibleAround(int row);
+  // Ctrl with the hot key `key`; true when handled.
+  bool HandleCtrlKey(WPARAM key);
+  bool HandleShiftKey(WPARAM key);
+  // The order quantity as the controls show it.
+  void ShowQty();
 
   CLadderOrderList* m_pList;
   CSymbolSubscriber* m_pSubscriber;
@@ -168,6 +216,7 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   std::unique_ptr<LadderOrderBook> m_pBook;
   std::unique_ptr<LadderMarketData> m_pMarket;
   std::unique_ptr<LadderOrderEntry> m_pEntry;
+  std::unique_ptr<LadderOrderAmend> m_pAmend;
   std::unique_ptr<LadderWorker> m_pPriceWorker;
   std::unique_ptr<LadderWorker> m_pRefreshWorker;
   CComboBoxExt m_ComboSymbol;

@@ -5,6 +5,8 @@
 #ifndef DEPTH_LADDER_LADDER_SETTINGS_H_
 #define DEPTH_LADDER_LADDER_SETTINGS_H_
 
+#include <string>
+
 struct LadderSettings {
   int QtyButton1 = 1;
   int QtyButton2 = 2;
@@ -23,5 +25,15 @@ struct LadderSettings {
   int BindAdvOrder = 0;
   int BindAdvKChart = 0;
 };
+
+// The stored text: the 15 values in the order above, joined by ",". A loaded text is outside
+// input: every field starts from its default, empty or missing fields keep it, a field that
+// is no number reads 0, and a value that overflows or lies outside what the settings dialog
+// offers (presets -99 to 99, tolerances -500 to 500, the trigger price base 0 to 3, the bind
+// switches 0 or 1, bull/bear values within 100000 either way, the freeze limit 10 to 100)
+// keeps the default.
+LadderSettings ParseLadderSettingsText(const std::string& text);
+// The doubles are written with their own decimal count and at least one, so 0 is "0.0".
+std::string LadderSettingsText(const LadderSettings& settings);
 
 #endif  // DEPTH_LADDER_LADDER_SETTINGS_H_

@@ -11,6 +11,7 @@
 #include "common_api/comm_data.h"
 #include "depth_ladder/ladder_market_data.h"
 #include "depth_ladder/ladder_price_column.h"
+#include "ladder/ladder_record_fields.h"
 #include "order_ticket/price_text.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
@@ -21,16 +22,9 @@ namespace {
 
 constexpr char16_t kComment[] = u"torvi";
 
-// Copies a text with its terminating zero; false when it does not fit.
 template <size_t N>
 bool CopyField(char (&field)[N], const std::string& text, const char* name) {
-  if (text.size() >= N) {
-    LOG(WARNING) << "The ladder refused an order: its " << name << " has " << text.size()
-                 << " characters, the field holds " << (N - 1);
-    return false;
-  }
-  std::memcpy(field, text.c_str(), text.size() + 1);
-  return true;
+  return depth_ladder::CopyRecordField(field, text, name, "The ladder refused an order");
 }
 
 template <size_t N>

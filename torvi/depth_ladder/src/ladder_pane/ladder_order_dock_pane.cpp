@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <boost/bind/bind.hpp>
+#include <boost/pointer_cast.hpp>
 
 #include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
@@ -17,6 +18,7 @@
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/depth_records.h"
 #include "depth_ladder/ladder_market_data.h"
+#include "depth_ladder/ladder_order_amend.h"
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_order_entry.h"
 #include "depth_ladder/ladder_order_list.h"
@@ -32,7 +34,14 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/price_text.h"
 #include "shared_controls/sel_symbol.h"
+#include "torviapi/api_exception.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/replies/symbol_system_replies.h"
 #include "ui/panes/popup_frames.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/commctrl.h"
+#include "win32/input.h"
 #include "win32/code_page.h"
 #include "win32/thread.h"
 #include "win32/time_ticks.h"
@@ -93,6 +102,21 @@ BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
   ON_BN_CLICKED(kMarketBuy, &CLadderOrderDockPane::OnClickedMarketBuy)
   ON_BN_CLICKED(kMarketSell, &CLadderOrderDockPane::OnClickedMarketSell)
   ON_BN_CLICKED(kMarketCloseAll, &CLadderOrderDockPane::OnClickedMarketCloseAll)
+  ON_BN_CLICKED(kCancelAll, &CLadderOrderDockPane::OnBnClickedButtonCancelAll)
+  ON_BN_CLICKED(kCancelBid, &CLadderOrderDockPane::OnBnClickedButtonCancelBid)
+  ON_BN_CLICKED(kCancelAsk, &CLadderOrderDockPane::OnBnClickedButtonCancelAsk)
+  ON_BN_CLICKED(kQtyButton1, &CLadderOrderDockPane::OnBnClickedButtonQty1)
+  ON_BN_CLICKED(kQtyButton1 + 1, &CLadderOrderDockPane::OnBnClickedButtonQty2)
+  ON_BN_CLICKED(kQtyButton1 + 2, &CLadderOrderDockPane::OnBnClickedButtonQty3)
+  ON_BN_CLICKED(kQtyButton4, &CLadderOrderDockPane::OnBnClickedButtonQty4)
+  ON_BN_CLICKED(kQtyClear, &CLadderOrderDockPane::OnBnClickedButtonClearQty)
+  ON_BN_CLICKED(kConfirm, &CLadderOrderDockPane::OnClickCheckConfirm)
+  ON_BN_CLICKED(kTPlus1, &CLadderOrderDockPane::OnClickCheckTPlus1)
+  ON_BN_CLICKED(kBullBearCheck, &CLadderOrderDockPane::OnClickedBullBearOrder)
+  ON_NOTIFY(UDN_DELTAPOS, kQtySpin, &CLadderOrderDockPane::OnDeltaposSpinQty)
+  ON_NOTIFY(NM_CLICK, kList, &CLadderOrderDockPane::OnNMClickList)
+  ON_NOTIFY(NM_RCLICK, kList, &CLadderOrderDockPane::OnNMRClickList)
+  ON_NOTIFY(NM_DBLCLK, kList, &CLadderOrderDockPane::OnDoubleClickList)
   ON_MESSAGE(kWmColumnBuilt, &CLadderOrderDockPane::OnColumnBuilt)
   ON_MESSAGE(kWmRefreshList, &CLadderOrderDockPane::OnRefreshList)
   ON_MESSAGE(kWmRepaintRow, &CLadderOrderDockPane::OnRepaintRow)
@@ -109,6 +133,13 @@ CLadderOrderDockPane::CLadderOrderDockPane()
   m_pMarket = std::make_unique<LadderMarketData>(*m_pColumn, *m_pSubscriber);
   m_pEntry = std::make_unique<LadderOrderEntry>(*m_pColumn, *m_pMarket);
   m_pEntry->visitor = this;
+  m_pAmend = std::make_unique<LadderOrderAmend>(*m_pColumn);
+  m_pAmend->visitor = this;
+  m_pAmend->confirm = [this](unsigned title_id, const std::u16string& text) {
+    const CString title = LoadLadderString(title_id);
+    return TrvMessageBox(this, title.GetString(), text.c_str(), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) ==
+           IDOK;
+  };
   m_pEntry->confirm_order = [this](tagCLIENT_ORDER_REQUESTCREATE* record) {
     CRect rect;
     GetWindowRect(&rect);
@@ -136,6 +167,7 @@ CLadderOrderDockPane::~CLadderOrderDockPane() {
   depth_ladder::PositionModel().RemoveCallBackUpdatePos(this);
   m_pPriceWorker.reset();
   m_pRefreshWorker.reset();
+  m_pAmend.reset();
   m_pEntry.reset();
   m_pMarket.reset();
   m_pBook.reset();
@@ -192,10 +224,8 @@ LRESULT CLadderOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) 
   if (CCommData::GetInstance()->GetBullBearType() == 0) {
     if (CWnd* box = GetDlgItem(kBullBearCheck)) box->EnableWindow(FALSE);
   }
-  // Cancelling from the ladder and its settings dialog come with its gestures.
-  for (UINT id : {kCancelBid, kCancelAll, kCancelAsk, kSetting}) {
-    if (CWnd* button = GetDlgItem(id)) button->EnableWindow(FALSE);
-  }
+  // The settings dialog comes with the server-stored settings.
+  if (CWnd* button = GetDlgItem(kSetting)) button->EnableWindow(FALSE);
   return TRUE;
 }
 
@@ -242,8 +272,8 @@ void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
                                               boost::placeholders::_1));
   m_pSubscriber->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdatePriceDepth, m_pMarket.get(),
                                                boost::placeholders::_1));
-  // The settings the server keeps for the symbol are not asked for yet: the defaults hold.
   OnClearAll();
+  LoadSettingFromServer();
   m_pBook->SetSymbol(m_strSymbol);
   m_pBook->RequestUnFilledOrderList(this);
   m_pSubscriber->SetSymbol(m_strSymbol);
@@ -477,8 +507,47 @@ BOOL CLadderOrderDockPane::PreTranslateMessage(MSG* pMsg) {
       return TRUE;
     }
   }
+  if (pMsg->message == WM_KEYDOWN) {
+    if (IsCtrlPressed()) {
+      if (HandleCtrlKey(pMsg->wParam)) return TRUE;
+    } else if (IsShiftPressed()) {
+      if (HandleShiftKey(pMsg->wParam)) return TRUE;
+    }
+  }
   return CRCPaneDialog::PreTranslateMessage(pMsg);
 }
+
+bool CLadderOrderDockPane::HandleCtrlKey(WPARAM key) {
+  const LadderSettings settings = GetSettings();
+  switch (key) {
+    case '1': case VK_NUMPAD1: SetQty(settings.QtyButton1); return true;
+    case '2': case VK_NUMPAD2: SetQty(settings.QtyButton2); return true;
+    case '3': case VK_NUMPAD3: SetQty(settings.QtyButton3); return true;
+    case '4': case VK_NUMPAD4: SetQty(settings.QtyButton4); return true;
+    case 'A': OnBnClickedButtonCancelBid(); return true;
+    case 'C': OnBnClickedButtonCenter(); return true;
+    case 'D': OnBnClickedButtonCancelAsk(); return true;
+    case 'E': OnClickedMarketSell(); return true;
+    case 'Q': OnClickedMarketBuy(); return true;
+    case 'S': OnBnClickedButtonCancelAll(); return true;
+    case 'W': OnClickedMarketCloseAll(); return true;
+    case VK_OEM_3: case VK_NUMPAD0: case VK_F15: OnBnClickedButtonClearQty(); return true;
+    default: return false;
+  }
+}
+
+bool CLadderOrderDockPane::HandleShiftKey(WPARAM key) {
+  switch (key) {
+    case '1': case VK_NUMPAD1: SetBullBearOrder(); return true;
+    case '2': case VK_NUMPAD2: SetConfirm(); return true;
+    case '3': case VK_NUMPAD3: OnClickCheckFreeze(); return true;
+    default: return false;
+  }
+}
+
+bool CLadderOrderDockPane::IsAltPressed() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
+bool CLadderOrderDockPane::IsCtrlPressed() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool CLadderOrderDockPane::IsShiftPressed() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 void CLadderOrderDockPane::OnEnSetfocusSymbolEdit() { m_bSymbolEditFocus.store(true); }
 
@@ -653,6 +722,264 @@ void CLadderOrderDockPane::ShowOrderTicket(double price, bool skip, int, int, in
   const CString account = PaneWide(CCommData::GetInstance()->GetCurAccountID());
   const CString symbol = PaneWide(m_strSymbol);
   master->CreateAdvOrderDlg_Binding(account.GetString(), symbol.GetString(), price, m_strBindKey);
+}
+
+// Quantity, check boxes and gestures ----------------------------------------------------------------
+
+void CLadderOrderDockPane::ShowQty() {
+  SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, static_cast<LPARAM>(m_nOrderQty));
+  UpdateData(FALSE);
+  FocusList();
+}
+
+void CLadderOrderDockPane::SetQty(int step) {
+  UpdateData(TRUE);
+  const long long next = static_cast<long long>(m_nOrderQty) + step;
+  m_nOrderQty = next < 0 ? 0 : static_cast<int>(next > 999999999 ? 999999999 : next);
+  ShowQty();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonQty1() { SetQty(GetSettings().QtyButton1); }
+void CLadderOrderDockPane::OnBnClickedButtonQty2() { SetQty(GetSettings().QtyButton2); }
+void CLadderOrderDockPane::OnBnClickedButtonQty3() { SetQty(GetSettings().QtyButton3); }
+void CLadderOrderDockPane::OnBnClickedButtonQty4() { SetQty(GetSettings().QtyButton4); }
+
+void CLadderOrderDockPane::OnBnClickedButtonClearQty() {
+  UpdateData(TRUE);
+  m_nOrderQty = 0;
+  ShowQty();
+}
+
+void CLadderOrderDockPane::OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult) {
+  const auto* updown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
+  UpdateData(TRUE);
+  int low = 0;
+  int high = 0;
+  SendDlgItemMessage(kQtySpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+  const int position = updown->iPos;
+  const bool above_low = (position > low && m_nOrderQty > low) || updown->iDelta >= 0;
+  const bool below_high = (position < high && m_nOrderQty < high) || updown->iDelta <= 0;
+  if (above_low && below_high) {
+    m_nOrderQty += updown->iDelta;
+    UpdateData(FALSE);
+    SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, static_cast<LPARAM>(m_nOrderQty));
+    *pResult = 1;
+    return;
+  }
+  SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, static_cast<LPARAM>(m_nOrderQty));
+  *pResult = 1;
+}
+
+void CLadderOrderDockPane::OnClickCheckConfirm() {
+  m_nConfirm = m_nConfirm != 0 ? 0 : 1;
+  UpdateData(TRUE);
+}
+
+void CLadderOrderDockPane::OnClickCheckTPlus1() {
+  m_nTPlus1 = m_nTPlus1 != 0 ? 0 : 1;
+  UpdateData(TRUE);
+}
+
+void CLadderOrderDockPane::OnClickedBullBearOrder() {
+  if (CCommData::GetInstance()->GetBullBearType() == 1) {
+    m_nBullBear = m_nBullBear != 0 ? 0 : 1;
+    UpdateData(TRUE);
+  }
+  FocusList();
+}
+
+void CLadderOrderDockPane::SetBullBearOrder() {
+  if (CCommData::GetInstance()->GetBullBearType() == 1) {
+    m_nBullBear = m_nBullBear != 0 ? 0 : 1;
+    CheckDlgButton(kBullBearCheck, m_nBullBear);
+  }
+  FocusList();
+}
+
+void CLadderOrderDockPane::SetConfirm() {
+  m_nConfirm = m_nConfirm != 0 ? 0 : 1;
+  CheckDlgButton(kConfirm, m_nConfirm);
+  FocusList();
+}
+
+int CLadderOrderDockPane::GetBuySellType(int column) {
+  if (column >= 1 && column <= 4) return LadderOrderAmend::kBuy;
+  if (column >= 6 && column <= 9) return LadderOrderAmend::kSell;
+  return 0;
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonCancelAll() {
+  m_pAmend->CancelAll();
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonCancelBid() {
+  m_pAmend->CancelSide(LadderOrderAmend::kBuy);
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonCancelAsk() {
+  m_pAmend->CancelSide(LadderOrderAmend::kSell);
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
+  const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+  const int row = activate->iItem;
+  const int column = activate->iSubItem;
+  *pResult = 0;
+  UpdateData(TRUE);
+  if (m_nOrderQty == 0) return;
+  double price = DBL_MAX;
+  CString text;
+  if (GetSelectedPriceFromListCtrl(row, price, text)) {
+    const int side = GetBuySellType(column);
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+      if (column == 1 || column == 9) {
+        m_pAmend->CancelOrderBy(price, std::u16string(text.GetString()), m_nOrderQty, side, m_nConfirm != 0);
+      } else if (column == 3 || column == 7) {
+        const LadderOrderContext context = OrderContext();
+        tagCLIENT_ORDER_REQUESTCREATE record;
+        if (m_pEntry->PrepareOrderRequestField(context, record, side, m_nOrderQty, price) &&
+            (context.confirm == 0 || (m_pEntry->confirm_order && m_pEntry->confirm_order(&record)))) {
+          m_pEntry->SendOrder(record);
+        }
+      }
+    } else if (side != 0) {
+      const LadderSettings settings = GetSettings();
+      const int type = CCommData::GetInstance()->GetBullBearType() == 1 && m_nBullBear != 0 ? kBullBear : kStopLimit;
+      m_pEntry->CallTriggerOrder(OrderContext(), price, side, type, settings.StopLimitTriggerPrice, m_nOrderQty,
+                                 settings.StopLimitToler, false);
+    }
+  }
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
+  const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+  *pResult = 0;
+  UpdateData(TRUE);
+  double price = DBL_MAX;
+  CString text;
+  const int side = GetBuySellType(activate->iSubItem);
+  if (side != 0 && GetSelectedPriceFromListCtrl(activate->iItem, price, text)) {
+    m_pAmend->CancelAtPrice(price, std::u16string(text.GetString()), side, m_nConfirm != 0);
+  }
+  FocusList();
+}
+
+void CLadderOrderDockPane::OnDoubleClickList(NMHDR* pNMHDR, LRESULT* pResult) {
+  const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+  *pResult = 0;
+  if (activate->iSubItem != 5) return;
+  UpdateData(TRUE);
+  double price = DBL_MAX;
+  CString text;
+  if (GetSelectedPriceFromListCtrl(activate->iItem, price, text)) {
+    const LadderSettings settings = GetSettings();
+    ShowOrderTicket(price, false, settings.StopLimitTriggerPrice, m_nOrderQty, settings.StopLimitToler);
+  }
+  FocusList();
+}
+
+void CLadderOrderDockPane::DragListCB(int row, int column, int) {
+  if (m_pList->GetSafeHwnd() == nullptr) return;
+  const int source = m_pList->GetNextItem(-1, LVNI_SELECTED);
+  if (source < 0 || source == row) return;
+  if (column != 2 && column != 8) return;
+  double drop_price = DBL_MAX;
+  double source_price = DBL_MAX;
+  CString drop_text;
+  CString source_text;
+  if (!GetSelectedPriceFromListCtrl(row, drop_price, drop_text) ||
+      !GetSelectedPriceFromListCtrl(source, source_price, source_text)) {
+    return;
+  }
+  UpdateData(TRUE);
+  m_pAmend->TogglePlacedOrder(source_price, std::u16string(source_text.GetString()), drop_price,
+                              std::u16string(drop_text.GetString()), GetBuySellType(column), m_nConfirm != 0);
+}
+
+// Server-stored settings ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLadderForm = 2;
+
+// The request of one symbol's settings; false, and logged, when a text does not fit its field.
+bool FillUiSetting(tagUI_SETTING& record, int action, const std::string& symbol, const std::string& text) {
+  const auto& login = CCommData::GetInstance()->GetUserLogin();
+  const std::string owner(login.AccountID, strnlen(login.AccountID, sizeof(login.AccountID)));
+  if (owner.size() >= sizeof(record.OwnerID) || symbol.size() >= sizeof(record.Symbol) ||
+      text.size() >= sizeof(record.ParameterList)) {
+    LOG(WARNING) << "The ladder's settings of " << symbol << " were not sent: a text is longer than its field";
+    return false;
+  }
+  std::memcpy(record.OwnerID, owner.c_str(), owner.size() + 1);
+  std::memcpy(record.Symbol, symbol.c_str(), symbol.size() + 1);
+  std::memcpy(record.ParameterList, text.c_str(), text.size() + 1);
+  record.ActionType = action;
+  record.FormID = kLadderForm;
+  return true;
+}
+
+const tagUI_SETTING_RSP* SettingReply(const boost::shared_ptr<CAPITrait>& handle) {
+  if (!boost::dynamic_pointer_cast<CAPI_ui_setting_field>(handle)) return nullptr;
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  return dynamic_cast<const tagUI_SETTING_RSP*>(handle->m_pAPIStruct);
+}
+
+}  // namespace
+
+void CLadderOrderDockPane::LoadSettingFromServer() {
+  tagUI_SETTING record;
+  if (FillUiSetting(record, 2, m_strSymbol, std::string())) {
+    auto request = CAPI_ui_setting_field::CreateInstance(record);
+    request->m_pVistor = this;
+    const std::string symbol = m_strSymbol;
+    // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
+    request->m_fnCallback = [this, symbol](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
+      const tagUI_SETTING_RSP* reply = SettingReply(handle);
+      if (reply == nullptr || out == nullptr) return;
+      const CString text = PaneWide(std::string(reply->ParameterList, strnlen(reply->ParameterList, sizeof(reply->ParameterList))));
+      *out = [this, symbol, text] {
+        if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
+      };
+    };
+    request->Request();
+  }
+  m_nOrderQty = 0;
+  if (GetSafeHwnd() != nullptr) {
+    SetDlgItemInt(kQtyEdit, 0);
+    SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, 0);
+  }
+}
+
+void CLadderOrderDockPane::ProcessLoadSettingFromServer(const CString& text) {
+  const LadderSettings loaded = ParseLadderSettingsText(PaneNarrow(text));
+  if (loaded.FreezeLimit != GetSettings().FreezeLimit && GetSafeHwnd() != nullptr) {
+    SetTimer(kFreezeLimitTimer, 1000, nullptr);
+  }
+  SetSettings(loaded);
+}
+
+void CLadderOrderDockPane::UpdateSettingToServer() {
+  if (m_strSymbol.empty()) return;
+  tagUI_SETTING record;
+  if (!FillUiSetting(record, 1, m_strSymbol, LadderSettingsText(GetSettings()))) return;
+  auto request = CAPI_ui_setting_field::CreateInstance(record);
+  request->m_pVistor = this;
+  request->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
+    const tagUI_SETTING_RSP* reply = SettingReply(handle);
+    if (reply == nullptr || out == nullptr) return;
+    const int result = reply->Result;
+    *out = [this, result] { ProcessUpdateSettingToServer(result); };
+  };
+  request->Request();
+}
+
+void CLadderOrderDockPane::ProcessUpdateSettingToServer(int result) {
+  if (result != 1) AfxMessageBox(u"Warning: Failed to update Ladder Order setting to server.", MB_OK);
 }
 
 // Language and state ------------------------------------------------------------------------------

@@ -47,8 +47,9 @@ CString DepthQtyText(int qty) {
 void CLadderOrderDockPane::InitListCtrl() {
   CLadderOrderList& list = *m_pList;
   if (list.GetSafeHwnd() == nullptr) return;
-  // Dragging orders to another price comes with the ladder's gestures.
-  list.SetDropCallback([](int, int, int) {});
+  // Orders are dragged from one price to another inside the list.
+  list.RegisterDropTarget();
+  list.SetDropCallback([this](int row, int column, int source_row) { DragListCB(row, column, source_row); });
   list.EnableHeaderMenu(FALSE);
   list.SetCellMargin(1.2);
   list.ModifyStyle(0, LVS_SINGLESEL);
