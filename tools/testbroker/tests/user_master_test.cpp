@@ -19,7 +19,6 @@
 namespace testbroker_test {
 namespace {
 
-using UserMasterTest = BrokerTest;
 using testsupport::PutText;
 
 ReplyView ListUsers(TradeClientForTesting& client, const char* user_id) {
@@ -44,6 +43,21 @@ ReplyView Update(TradeClientForTesting& client, const tagUSER_MASTER_UPDATE& req
   EXPECT_TRUE(client.WaitForReply(client.api()->Req_user_master_update(&copy), &reply));
   return reply;
 }
+
+class UserMasterTest : public BrokerTest {
+ protected:
+  // The signed-on user of account B1 changes their own password; the session ends and the
+  // new password signs on.
+  void RenewOwnPassword(std::unique_ptr<TradeClientForTesting>& client, const char* login) {
+    tagUSER_MASTER_UPDATE own;
+    PutText(own.UserID, login);
+    own.UpdateFlag = 4;
+    PutText(own.NewPassword, "Renewed#2025");
+    EXPECT_EQ("4", Update(*client, own).answer.Get("UpdateFlag"));
+    client.reset();
+    EXPECT_TRUE(Connect(login, "Renewed#2025")->LogOn("B1")) << "the new password signs on";
+  }
+};
 
 TEST_F(UserMasterTest, RightThreeListsEveryOwnUserOrTheOneNamedWithoutItOnlyTheUsersOwn) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
@@ -125,13 +139,7 @@ TEST_F(UserMasterTest, WithoutRightsThreeAndSixAUserChangesOnlyTheirOwnPassword)
   name.UpdateFlag = 1;
   PutText(name.UserName, "Self Made");
   EXPECT_EQ("error 8003", Column(Update(*viewer, name), "UserID")) << "not even their own name";
-  tagUSER_MASTER_UPDATE own;
-  PutText(own.UserID, "trader02");
-  own.UpdateFlag = 4;
-  PutText(own.NewPassword, "Renewed#2025");
-  EXPECT_EQ("4", Update(*viewer, own).answer.Get("UpdateFlag"));
-  viewer.reset();
-  EXPECT_TRUE(Connect(kSecondTrader, "Renewed#2025")->LogOn("B1")) << "the new password signs on";
+  RenewOwnPassword(viewer, kSecondTrader);
 }
 
 // Right 6 without right 3 lists no other user and changes no user, title or team: the
@@ -183,13 +191,7 @@ TEST_F(UserMasterTest, RightSixWithoutRightThreeChangesOnlyTheUsersOwnPassword) 
   ASSERT_TRUE(admin->WaitForReply(admin->api()->Req_team_list_insert(&team), &reply));
   EXPECT_EQ("8003", reply.answer.Get("ErrNo")) << "a new team";
 
-  tagUSER_MASTER_UPDATE password;
-  PutText(password.UserID, "admin01");
-  password.UpdateFlag = 4;
-  PutText(password.NewPassword, "Renewed#2025");
-  EXPECT_EQ("4", Update(*admin, password).answer.Get("UpdateFlag"));
-  admin.reset();
-  EXPECT_TRUE(Connect(kAdministrationUser, "Renewed#2025")->LogOn("B1")) << "the new password signs on";
+  RenewOwnPassword(admin, kAdministrationUser);
 }
 
 TEST_F(UserMasterTest, AUsersSignOnAndSignOffArePushedToTheRegisteredAdministrators) {
