@@ -25,6 +25,8 @@ namespace testbroker_test {
 using testsupport::DataFeedClientForTesting;
 using testsupport::EventLog;
 using testsupport::FeedEvent;
+using testsupport::kAdministrationPassword;
+using testsupport::kAdministrationUser;
 using testsupport::kAccountLoginPassword;
 using testsupport::kAccountLoginUser;
 using testsupport::kAeId;

@@ -218,8 +218,9 @@ TEST_F(ReferenceListsTest, TheUserMasterRecordIsTheUsersOwnAndTheTitlesCarryThei
   tagTITLE_MASTER_LIST titles;
   ReplyView reply;
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_title_master_list(&titles), &reply));
-  EXPECT_EQ("T01 T02 T03", ListedValues(reply, "TitleID"));
-  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17 1,2,3,5,6,17,18,25,26,27,28,29,32,33,37,39,40,51", ListedValues(reply, "Rights"));
+  EXPECT_EQ("T01 T02 T03 T04", ListedValues(reply, "TitleID"));
+  EXPECT_EQ("1,2,3,5,6,17,18,25 1,2,17 1,2,3,5,6,17,18,25,26,27,28,29,32,33,37,39,40,51 1,2,6,17",
+            ListedValues(reply, "Rights"));
 }
 
 TEST_F(ReferenceListsTest, AnAccountWithoutCurrenciesAnswersAnEmptyList) {

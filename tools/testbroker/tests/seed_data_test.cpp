@@ -36,7 +36,8 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
                  {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true},
                  {"force01", "Second#2024", false, false, true}, {"ae01", "Dealer#2024", false, false},
                  {"partner02", "Second#2024", false, false}, {"ae02", "Dealer#2024", false, false},
-                 {"trader03", "Third#2024", false, false},  {"L1", "Second#2024", false, false}};
+                 {"trader03", "Third#2024", false, false},  {"L1", "Second#2024", false, false},
+                 {"admin01", "Second#2024", false, false}};
   ASSERT_EQ(std::size(kLogins), seed.users.size());
   for (const auto& login : kLogins) {
     SCOPED_TRACE(login.login);

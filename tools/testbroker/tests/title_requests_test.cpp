@@ -58,20 +58,20 @@ TEST_F(TitleRequestsTest, AnAdministratorAddsATitleSetsItsRightsAndDeletesIt) {
   const ReplyView added = titles.Insert("Supervisor");
   ASSERT_EQ(Result(added), "1");
   const std::string id = added.answer.Get("TitleID");
-  EXPECT_EQ(id, "T04") << "the first free number";
-  EXPECT_NE(Rows(titles.List(), {"TitleID", "Name"}).find("T04:Supervisor"), std::string::npos);
-  EXPECT_EQ(Result(titles.Set("T04", "17,6,6,1")), "1");
-  EXPECT_NE(Rows(titles.List(), {"TitleID", "Rights"}).find("T04:17,6,1"), std::string::npos) << "repeats once";
-  EXPECT_EQ(Result(titles.Set("T04", "")), "1");
+  EXPECT_EQ(id, "T05") << "the first free number";
+  EXPECT_NE(Rows(titles.List(), {"TitleID", "Name"}).find("T05:Supervisor"), std::string::npos);
+  EXPECT_EQ(Result(titles.Set("T05", "17,6,6,1")), "1");
+  EXPECT_NE(Rows(titles.List(), {"TitleID", "Rights"}).find("T05:17,6,1"), std::string::npos) << "repeats once";
+  EXPECT_EQ(Result(titles.Set("T05", "")), "1");
   const std::string emptied = Rows(titles.List(), {"TitleID", "Rights"});
-  EXPECT_EQ(emptied.substr(emptied.rfind(' ') + 1), "T04:") << "no rights left";
-  EXPECT_EQ(Result(titles.Delete("T04")), "1");
-  EXPECT_EQ(Rows(titles.List(), {"TitleID"}), "T01 T02 T03");
-  EXPECT_EQ(titles.Insert("Head").answer.Get("TitleID"), "T04") << "a freed ID is taken again";
+  EXPECT_EQ(emptied.substr(emptied.rfind(' ') + 1), "T05:") << "no rights left";
+  EXPECT_EQ(Result(titles.Delete("T05")), "1");
+  EXPECT_EQ(Rows(titles.List(), {"TitleID"}), "T01 T02 T03 T04");
+  EXPECT_EQ(titles.Insert("Head").answer.Get("TitleID"), "T05") << "a freed ID is taken again";
   // A name comes and goes in GBK.
   const std::string chinese = testbroker::Gbk("主管");
-  ASSERT_EQ(titles.Insert(chinese.c_str()).answer.Get("TitleID"), "T05");
-  EXPECT_NE(Rows(titles.List(), {"TitleID", "Name"}).find("T05:" + chinese), std::string::npos);
+  ASSERT_EQ(titles.Insert(chinese.c_str()).answer.Get("TitleID"), "T06");
+  EXPECT_NE(Rows(titles.List(), {"TitleID", "Name"}).find("T06:" + chinese), std::string::npos);
 }
 
 TEST_F(TitleRequestsTest, WhatDoesNotReadOrIsNotAllowedIsRefusedAndChangesNothing) {

@@ -1,6 +1,7 @@
 // The staff users on the trade port: the list of every user for a holder of right 3, one
 // user by UserID, only their own record otherwise; the changes of USER_MASTER_UPDATE, which
-// need rights 3 and 6 except for one's own password, and refuse a value that does not read;
+// need rights 3 and 6 except for one's own password (right 6 alone changes nothing more), and
+// refuse a value that does not read;
 // and the user-status push of a user's sign-on and sign-off.
 #include <gtest/gtest.h>
 
@@ -11,13 +12,13 @@
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
+#include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/team_user_requests.h"
 #include "torviapi/trade_push_records.h"
 
 namespace testbroker_test {
 namespace {
 
-using UserMasterTest = BrokerTest;
 using testsupport::PutText;
 
 ReplyView ListUsers(TradeClientForTesting& client, const char* user_id) {
@@ -42,6 +43,21 @@ ReplyView Update(TradeClientForTesting& client, const tagUSER_MASTER_UPDATE& req
   EXPECT_TRUE(client.WaitForReply(client.api()->Req_user_master_update(&copy), &reply));
   return reply;
 }
+
+class UserMasterTest : public BrokerTest {
+ protected:
+  // The signed-on user of account B1 changes their own password; the session ends and the
+  // new password signs on.
+  void RenewOwnPassword(std::unique_ptr<TradeClientForTesting>& client, const char* login) {
+    tagUSER_MASTER_UPDATE own;
+    PutText(own.UserID, login);
+    own.UpdateFlag = 4;
+    PutText(own.NewPassword, "Renewed#2025");
+    EXPECT_EQ("4", Update(*client, own).answer.Get("UpdateFlag"));
+    client.reset();
+    EXPECT_TRUE(Connect(login, "Renewed#2025")->LogOn("B1")) << "the new password signs on";
+  }
+};
 
 TEST_F(UserMasterTest, RightThreeListsEveryOwnUserOrTheOneNamedWithoutItOnlyTheUsersOwn) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
@@ -123,13 +139,59 @@ TEST_F(UserMasterTest, WithoutRightsThreeAndSixAUserChangesOnlyTheirOwnPassword)
   name.UpdateFlag = 1;
   PutText(name.UserName, "Self Made");
   EXPECT_EQ("error 8003", Column(Update(*viewer, name), "UserID")) << "not even their own name";
-  tagUSER_MASTER_UPDATE own;
-  PutText(own.UserID, "trader02");
-  own.UpdateFlag = 4;
-  PutText(own.NewPassword, "Renewed#2025");
-  EXPECT_EQ("4", Update(*viewer, own).answer.Get("UpdateFlag"));
-  viewer.reset();
-  EXPECT_TRUE(Connect(kSecondTrader, "Renewed#2025")->LogOn("B1")) << "the new password signs on";
+  RenewOwnPassword(viewer, kSecondTrader);
+}
+
+// Right 6 without right 3 lists no other user and changes no user, title or team: the
+// administrator's own password is all it changes.
+TEST_F(UserMasterTest, RightSixWithoutRightThreeChangesOnlyTheUsersOwnPassword) {
+  std::unique_ptr<TradeClientForTesting> admin = LogOn(kAdministrationUser, kAdministrationPassword, "B1");
+  ASSERT_TRUE(admin);
+  const ReplyView own = ListUsers(*admin, "");
+  EXPECT_EQ("admin01", Column(own, "UserID"));
+  EXPECT_EQ("Administrator", Column(own, "TitleName"));
+  EXPECT_EQ("error 8003", Column(ListUsers(*admin, "trader01"), "UserID"));
+
+  struct Case {
+    const char* name;
+    const char* user;
+    int flags;
+  } refused[] = {
+      {"own name", "admin01", 1},
+      {"own title", "admin01", 2},
+      {"own credit limit", "admin01", 8},
+      {"own password with the name", "admin01", 1 | 4},
+      {"another user's name", "trader02", 1},
+      {"another user's password", "trader02", 4},
+      {"another user's status", "trader02", 64},
+  };
+  for (const Case& c : refused) {
+    tagUSER_MASTER_UPDATE request;
+    PutText(request.UserID, c.user);
+    request.UpdateFlag = c.flags;
+    PutText(request.UserName, "Changed");
+    PutText(request.TitleID, "T03");
+    PutText(request.NewPassword, "Other#2025");
+    request.CreditLimit = 1;
+    request.Status = 0;
+    EXPECT_EQ("error 8003", Column(Update(*admin, request), "UserID")) << c.name;
+  }
+  const ReplyView after = ListUsers(*admin, "admin01");
+  EXPECT_EQ("Ho Ka Yan", Column(after, "UserName"));
+  EXPECT_EQ("T04", Column(after, "Title"));
+  EXPECT_EQ(100000.0, std::stod(Column(after, "CreditLimit")));
+
+  tagTITLE_MASTER_INSERT title;
+  PutText(title.Name, "Clerk");
+  ReplyView reply;
+  ASSERT_TRUE(admin->WaitForReply(admin->api()->Req_title_master_insert(&title), &reply));
+  EXPECT_EQ("8003", reply.answer.Get("ErrNo")) << "a new title";
+  tagTEAM_LIST_INSERT team;
+  PutText(team.Name, "Desk");
+  ASSERT_TRUE(admin->WaitForReply(admin->api()->Req_team_list_insert(&team), &reply));
+  EXPECT_EQ("8003", reply.answer.Get("ErrNo")) << "a new team";
+
+  RenewOwnPassword(admin, kAdministrationUser);
 }
 
 TEST_F(UserMasterTest, AUsersSignOnAndSignOffArePushedToTheRegisteredAdministrators) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "account/account_document.h"
+#include "admin/teams_hierarchy.h"
+#include "admin/title_master.h"
 #include "admin/user_master.h"
 #include "admin/user_master_miles.h"
 #include "candle/kchart_panes.h"
@@ -238,7 +240,9 @@ TorviModuleHooks ProgramModuleHooks() {
                                                detail->SetPinnedUser(user_id);
                                              }
                                            }},
-                .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)}},
+                .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)},
+                .title_master = {.runtime_class = RUNTIME_CLASS(CTitleMaster)},
+                .teams_hierarchy = {.runtime_class = RUNTIME_CLASS(CTeamsHierarchy)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

@@ -3,8 +3,9 @@
 // panes. The user master lists the broker's staff users, and a seed user's sign-on turns his
 // row ONLINE and his sign-off OFFLINE again; rights ticked for a title in the title master are
 // the broker's; a double click opens the detail pane, whose rename reaches the broker and the
-// list; users dragged onto a team are its members after the reload, and the team master gives
-// a page of accounts to a member.
+// list, and whose credit limit and title do too, while a refused change puts the old value back;
+// users dragged onto a team are its members after the reload, and the team master gives a page
+// of accounts to a member. A user with right 6 but not right 3 edits in none of the panes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,9 +41,18 @@
 namespace torvi_test {
 namespace {
 
+// The STATUS cell of the user's row; empty while the user is not shown.
+std::string StateOf(CUserMaster& pane, const char* user) {
+  CMultipurposeGridListCtrl& grid = pane.GetGrid();
+  for (int row = 0; row < grid.GetItemCount(); ++row) {
+    if (Utf8(grid.GetItemText(row, 1)) == user) return Utf8(grid.GetItemText(row, 4));
+  }
+  return std::string();
+}
+
 class UserMasterEndToEndTest : public TorviAppTest {
  protected:
-  UserMasterEndToEndTest() : TorviAppTest(Device::kRegistered, User::kAccountExecutive) {
+  explicit UserMasterEndToEndTest(User user = User::kAccountExecutive) : TorviAppTest(Device::kRegistered, user) {
     // trader01 signs on beside the terminal: the broker starts again knowing his device too.
     broker_.RegisterDevice(testsupport::kTrader);
     broker_.Start();
@@ -85,15 +95,6 @@ class UserMasterEndToEndTest : public TorviAppTest {
     ASSERT_TRUE(Start());
     win32::PumpUntilIdleForTesting();
     signed_on_ = true;
-  }
-
-  // The STATUS cell of the user's row; empty while the user is not shown.
-  static std::string StateOf(CUserMaster& pane, const char* user) {
-    CMultipurposeGridListCtrl& grid = pane.GetGrid();
-    for (int row = 0; row < grid.GetItemCount(); ++row) {
-      if (Utf8(grid.GetItemText(row, 1)) == user) return Utf8(grid.GetItemText(row, 4));
-    }
-    return std::string();
   }
 
   bool signed_on_ = false;
@@ -144,7 +145,7 @@ TEST_F(UserMasterEndToEndTest, RightsTickedForATitleAreTheBrokersAfterApply) {
   StartWithStoredPane();
   auto* pane = dynamic_cast<CTitleMaster*>(Frame()->FindPaneByID(CTitleMaster::kTemplateId));
   ASSERT_NE(pane, nullptr) << "the pane from the stored pane list";
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetTitleList().GetItemCount() == 4; }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetTitleList().GetItemCount() == 5; }));
   EXPECT_TRUE(pane->CanEdit()) << "ae01's title grants rights 3 and 6";
   ASSERT_EQ(Utf8(pane->GetTitleList().GetItemText(1, 0)), "T02");
   EXPECT_EQ(Utf8(pane->GetTitleList().GetItemText(1, 3)), "Trade,Cancel,Quotes");
@@ -317,56 +318,203 @@ TEST_F(UserMasterEndToEndTest, TheTeamMasterGivesAPageOfAccountsToAMember) {
   std::strcpy(request.TeamID, "TM01");
   request.StartItem = 25;
   request.TotalItem = 15;
+  // The team now holds 27 accounts, in the seed's order; K1 and L1 are the last two.
   EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_team_associated_account_list, {"AccountID", "HandlingAE"}),
             "K1:trader01 L1:AE01");
 }
 
-TEST_F(UserMasterEndToEndTest, ADoubleClickOpensTheDetailPaneWhoseRenameReachesTheBrokerAndTheList) {
-  StartWithStoredPane();
-  auto* master = dynamic_cast<CUserMaster*>(Frame()->FindPaneByID(admin::kUserMasterPaneId));
-  ASSERT_NE(master, nullptr);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return StateOf(*master, "trader01") == "OFFLINE"; }));
-  // Floated over the other panes, as a person drags it out.
+// The user master from the stored pane list, floated over the other panes as a person drags
+// it out, once trader01's row has come.
+CUserMaster* ShownMaster(CMainFrame& frame) {
+  auto* master = dynamic_cast<CUserMaster*>(frame.FindPaneByID(admin::kUserMasterPaneId));
+  if (master == nullptr) return nullptr;
+  if (!testsupport::PumpUntil([&] { return StateOf(*master, "trader01") == "OFFLINE"; })) {
+    return nullptr;
+  }
   master->FloatPane(CRect(40, 40, 800, 500));
   win32::PumpUntilIdleForTesting();
-  CMultipurposeGridListCtrl& grid = master->GetGrid();
+  return master;
+}
+
+// Double-clicks the user's row; the detail pane the frame opens for it once it shows the
+// user's credit limit `credit`.
+CUserMasterMiles* OpenDetail(CMainFrame& frame, CUserMaster& master, const char* user, const char* credit) {
+  CMultipurposeGridListCtrl& grid = master.GetGrid();
   int row = -1;
   for (int at = 0; at < grid.GetItemCount(); ++at) {
-    if (Utf8(grid.GetItemText(at, 1)) == "trader01") row = at;
+    if (Utf8(grid.GetItemText(at, 1)) == user) row = at;
   }
-  ASSERT_GE(row, 0);
+  if (row < 0) return nullptr;
   grid.EnsureVisible(row, FALSE);
   win32::PumpUntilIdleForTesting();
   CRect cell;
-  ASSERT_TRUE(grid.GetCellRect(row, 1, LVIR_BOUNDS, cell));
+  if (!grid.GetCellRect(row, 1, LVIR_BOUNDS, cell)) return nullptr;
   win32::DoubleClickForTesting(grid.GetSafeHwnd(), POINT{cell.left + 5, cell.CenterPoint().y});
   CUserMasterMiles* detail = nullptr;
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
+  testsupport::PumpUntil([&] {
     // Floating as the frame opens it: the docking manager finds it in its mini frame.
-    detail = dynamic_cast<CUserMasterMiles*>(Frame()->GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
-    return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == "500,000.00";
-  })) << "the detail pane of trader01";
-  // The name, edited in place.
-  CWnd& name = detail->GetNameLabel();
-  CRect label;
-  name.GetClientRect(&label);
-  win32::ClickForTesting(name.GetSafeHwnd(), label.CenterPoint());
+    detail = dynamic_cast<CUserMasterMiles*>(frame.GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
+    return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == credit;
+  });
+  return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == credit ? detail : nullptr;
+}
+
+void ClickWindow(CWnd& window) {
+  CRect client;
+  window.GetClientRect(&client);
+  win32::ClickForTesting(window.GetSafeHwnd(), client.CenterPoint());
   testsupport::PumpWithPreTranslateForTesting();
+}
+
+// Double-clicks the limit's value, types over it and presses Enter, as a person edits it.
+void EditLimit(CUserMasterMiles& detail, int row, const char16_t* text) {
+  CGridNoHeadList& list = detail.GetLimitList();
+  CRect cell;
+  ASSERT_TRUE(list.GetCellRect(row, 2, LVIR_BOUNDS, cell));
+  win32::DoubleClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+  testsupport::PumpWithPreTranslateForTesting();
+  win32::KeyPressForTesting(VK_END);
+  for (int i = 0; i < 20; ++i) win32::KeyPressForTesting(VK_BACK);
+  win32::TypeTextForTesting(text);
+  win32::KeyPressForTesting(VK_RETURN);
+  testsupport::PumpWithPreTranslateForTesting();
+}
+
+// The broker's USER_MASTER_LIST row of the user, as "field:field ...".
+std::string BrokersUser(testsupport::BrokerForTesting& broker, const char* user, std::initializer_list<const char*> fields) {
+  std::unique_ptr<testsupport::TradeClientForTesting> client =
+      broker.Connect(testsupport::kTrader, testsupport::kTraderPassword);
+  if (!client->LogOn("A1")) return "no logon";
+  tagUSER_MASTER_LIST request;
+  std::strcpy(request.UserID, user);
+  return BrokersRows(*client, request, &CTorviApi::Req_user_master_list, fields);
+}
+
+// What the user master holds of the user: its name, title name and credit limit.
+std::string MastersUser(CUserMaster& master, const char* user) {
+  const auto found = master.GetUsers().find(CString(user));
+  if (found == master.GetUsers().end()) return "no user";
+  return Utf8(found->second.user_name) + ":" + Utf8(found->second.title_name) + ":" + Utf8(found->second.credit_limit);
+}
+
+TEST_F(UserMasterEndToEndTest, ADoubleClickOpensTheDetailPaneWhoseRenameReachesTheBrokerAndTheList) {
+  StartWithStoredPane();
+  CUserMaster* master = ShownMaster(*Frame());
+  ASSERT_NE(master, nullptr);
+  CUserMasterMiles* detail = OpenDetail(*Frame(), *master, "trader01", "500,000.00");
+  ASSERT_NE(detail, nullptr) << "the detail pane of trader01";
+  // The name, edited in place.
+  ClickWindow(detail->GetNameLabel());
   ASSERT_NE(detail->GetNameLabel().GetEditor(), nullptr);
   win32::TypeTextForTesting(u"Chan Siu Man");
   win32::KeyPressForTesting(VK_RETURN);
   testsupport::PumpWithPreTranslateForTesting();
-  const auto shown = [&] {
-    const auto found = master->GetUsers().find(CString(u"trader01"));
-    return found != master->GetUsers().end() ? Utf8(found->second.user_name) : std::string();
-  };
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return shown() == "Chan Siu Man"; })) << shown();
-  std::unique_ptr<testsupport::TradeClientForTesting> client =
-      broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);
-  ASSERT_TRUE(client->LogOn("A1"));
-  tagUSER_MASTER_LIST request;
-  std::strcpy(request.UserID, "trader01");
-  EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_user_master_list, {"UserName"}), "Chan Siu Man");
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return MastersUser(*master, "trader01").rfind("Chan Siu Man:", 0) == 0; }))
+      << MastersUser(*master, "trader01");
+  EXPECT_EQ(BrokersUser(broker_, "trader01", {"UserName"}), "Chan Siu Man");
+}
+
+TEST_F(UserMasterEndToEndTest, TheDetailPanesCreditLimitAndTitleReachTheBrokerAndTheList) {
+  StartWithStoredPane();
+  CUserMaster* master = ShownMaster(*Frame());
+  ASSERT_NE(master, nullptr);
+  CUserMasterMiles* detail = OpenDetail(*Frame(), *master, "trader01", "500,000.00");
+  ASSERT_NE(detail, nullptr);
+  EditLimit(*detail, 0, u"1,250,000");
+  // The editor reports the number with two decimals, which both panes then show.
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return MastersUser(*master, "trader01") == "Chan Tai Man:Dealer:1250000.00"; }))
+      << MastersUser(*master, "trader01");
+  EXPECT_EQ(Utf8(detail->GetLimitList().GetItemText(0, 2)), "1250000.00");
+  // The title, picked from the broker's titles: the one after Dealer.
+  ClickWindow(detail->GetTitleLabel());
+  CComboTitle* titles = detail->GetTitleLabel().GetList();
+  ASSERT_NE(titles, nullptr);
+  EXPECT_EQ(titles->GetCount(), 4) << "the broker's four titles";
+  win32::KeyPressForTesting(VK_DOWN);
+  win32::KeyPressForTesting(VK_RETURN);
+  testsupport::PumpWithPreTranslateForTesting();
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return MastersUser(*master, "trader01") == "Chan Tai Man:Viewer:1250000.00"; }))
+      << MastersUser(*master, "trader01");
+  EXPECT_EQ(BrokersUser(broker_, "trader01", {"Title", "TitleName", "CreditLimit"}), "T02:Viewer:1250000");
+}
+
+TEST_F(UserMasterEndToEndTest, ARefusedUpdateRestoresTheScreenAndShowsTheBrokersText) {
+  StartWithStoredPane();
+  CUserMaster* master = ShownMaster(*Frame());
+  ASSERT_NE(master, nullptr);
+  CUserMasterMiles* detail = OpenDetail(*Frame(), *master, "trader01", "500,000.00");
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(broker_.server().RunControlLine("fail-next-answer USER_MASTER_UPDATE 8003"),
+            "fail-next-answer: the next USER_MASTER_UPDATE is answered with error 8003");
+  boxes_.clear();
+  EditLimit(*detail, 1, u"2500");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !boxes_.empty(); })) << "the broker's refusal reaches the user";
+  EXPECT_EQ(Utf8(CString(boxes_.front().c_str())), "Not allowed for this account") << "the broker's text of the error";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return Utf8(detail->GetLimitList().GetItemText(1, 2)) == "100,000.00"; }))
+      << "the old cash limit is back: " << Utf8(detail->GetLimitList().GetItemText(1, 2));
+  EXPECT_EQ(Utf8(master->GetUsers().at(CString(u"trader01")).cash_limit), "100,000.00");
+  EXPECT_EQ(BrokersUser(broker_, "trader01", {"CashLimit"}), "100000");
+  // The next change goes through again.
+  EditLimit(*detail, 1, u"2500");
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return BrokersUser(broker_, "trader01", {"CashLimit"}) == "2500"; }))
+      << BrokersUser(broker_, "trader01", {"CashLimit"});
+}
+
+// admin01's title grants right 6 but not right 3: the title master and the teams hierarchy of
+// his stored pane list only list, a user master asks for nothing and hides, and the user-master
+// command gives the pinned detail pane of admin01's own user, which edits nothing.
+class AdministrationRightsEndToEndTest : public UserMasterEndToEndTest {
+ protected:
+  AdministrationRightsEndToEndTest() : UserMasterEndToEndTest(User::kAdministrator) {}
+};
+
+TEST_F(AdministrationRightsEndToEndTest, WithoutRightThreeNoPaneEditsAndTheCommandShowsTheOwnUserPinned) {
+  StartWithStoredPane();
+  auto* titles = dynamic_cast<CTitleMaster*>(Frame()->FindPaneByID(CTitleMaster::kTemplateId));
+  ASSERT_NE(titles, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return titles->GetTitleList().GetItemCount() == 5; }))
+      << "the four titles and the empty row";
+  EXPECT_FALSE(titles->CanEdit());
+  auto* teams = dynamic_cast<CTeamsHierarchy*>(Frame()->FindPaneByID(CTeamsHierarchy::kTemplateId));
+  ASSERT_NE(teams, nullptr);
+  EXPECT_FALSE(teams->CanEdit());
+  // The user master, made as the stored pane list makes it, asks for nothing and hides its
+  // floating frame.
+  auto* master = dynamic_cast<CUserMaster*>(Frame()->CreatePaneByClass(
+      RUNTIME_CLASS(CUserMaster), admin::kUserMasterPaneId, admin::kUserMasterPaneId, admin::kUserMasterPaneId, 18));
+  ASSERT_NE(master, nullptr);
+  master->FloatPane(CRect(40, 40, 800, 500));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(master->GetUsers().empty()) << "no user list without right 3";
+  EXPECT_EQ(master->GetGrid().GetItemCount(), 0);
+  ASSERT_NE(master->GetParent(), nullptr);
+  EXPECT_FALSE(master->GetParent()->IsWindowVisible()) << "the floating frame hides";
+
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, admin::kUserMasterPaneId, 0);
+  CUserMasterMiles* detail = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    detail = dynamic_cast<CUserMasterMiles*>(Frame()->GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
+    return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == "100,000.00";
+  })) << "admin01's own detail pane, loaded from the broker";
+  EXPECT_TRUE(detail->IsPinned());
+  EXPECT_FALSE(detail->HasRights());
+  ClickWindow(detail->GetNameLabel());
+  EXPECT_EQ(detail->GetNameLabel().GetEditor(), nullptr) << "the name does not edit";
+  ClickWindow(detail->GetTitleLabel());
+  EXPECT_EQ(detail->GetTitleLabel().GetList(), nullptr) << "nor does the title";
+  EXPECT_EQ(detail->GetLimitList().m_bCellEdit, 0) << "nor do the limits";
+  EXPECT_EQ(BrokersUser(broker_, "admin01", {"UserName", "Title"}), "Ho Ka Yan:T04");
+}
+
+// The program's hooks name the stored panes' classes, so the program links them and the
+// stored pane list finds them by name.
+TEST(AdministrationPaneClassesTest, TheProgramsHooksNameTheStoredPanesClasses) {
+  const TorviPaneClasses panes = ProgramModuleHooks().panes;
+  EXPECT_EQ(panes.title_master.runtime_class, RUNTIME_CLASS(CTitleMaster));
+  EXPECT_EQ(panes.teams_hierarchy.runtime_class, RUNTIME_CLASS(CTeamsHierarchy));
+  EXPECT_EQ(panes.user_master.runtime_class, RUNTIME_CLASS(CUserMaster));
+  EXPECT_EQ(CRuntimeClass::FromName("CTitleMaster"), RUNTIME_CLASS(CTitleMaster));
+  EXPECT_EQ(CRuntimeClass::FromName("CTeamsHierarchy"), RUNTIME_CLASS(CTeamsHierarchy));
 }
 
 }  // namespace

@@ -150,6 +150,48 @@ TEST_F(TreeViewTest, OpeningAsksFirstAndLetsTheParentAddChildren) {
   EXPECT_EQ(TreeView_GetItemState(tree_, futures, TVIS_EXPANDED), static_cast<UINT>(TVIS_EXPANDED));
 }
 
+// Items added under closed items join the rows when those open, at any depth; items added in
+// view join them at once.
+TEST_F(TreeViewTest, ItemsAddedUnderClosedItemsShowWhenTheyOpen) {
+  const auto range = [&] {
+    SCROLLINFO info{sizeof(info), SIF_RANGE, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(GetScrollInfo(tree_, SB_VERT, &info));
+    return info.nMax + 1;
+  };
+  const auto visible = [&] {
+    std::vector<std::u16string> texts;
+    for (HTREEITEM item = TreeView_GetRoot(tree_); item; item = TreeView_GetNextItem(tree_, item, TVGN_NEXTVISIBLE)) {
+      texts.push_back(TextOfItem(item));
+    }
+    return texts;
+  };
+  HTREEITEM team = Insert(TVI_ROOT, u"TM01");
+  HTREEITEM desk = Insert(team, u"Desk");
+  ASSERT_TRUE(TreeView_Expand(tree_, team, TVE_EXPAND));
+  HTREEITEM other = Insert(TVI_ROOT, u"TM02");
+  ASSERT_EQ(range(), 3);
+  // Closed, then a child under the closed item's child, and many under a closed root item.
+  ASSERT_TRUE(TreeView_Expand(tree_, team, TVE_COLLAPSE));
+  Insert(desk, u"ae01");
+  ASSERT_EQ(TreeView_GetItemState(tree_, desk, TVIS_EXPANDED), 0u);
+  for (int i = 0; i < 2000; ++i) Insert(other, u"user" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+  EXPECT_THAT(visible(), ElementsAre(u"TM01", u"TM02"));
+  EXPECT_EQ(range(), 2);
+  EXPECT_EQ(TreeView_GetCount(tree_), 2004u);
+
+  ASSERT_TRUE(TreeView_Expand(tree_, team, TVE_EXPAND));
+  EXPECT_THAT(visible(), ElementsAre(u"TM01", u"Desk", u"TM02"));
+  ASSERT_TRUE(TreeView_Expand(tree_, desk, TVE_EXPAND));
+  EXPECT_THAT(visible(), ElementsAre(u"TM01", u"Desk", u"ae01", u"TM02"));
+  // In view: a new child shows at once.
+  Insert(desk, u"trader01");
+  EXPECT_THAT(visible(), ElementsAre(u"TM01", u"Desk", u"ae01", u"trader01", u"TM02"));
+  EXPECT_EQ(range(), 5);
+  ASSERT_TRUE(TreeView_Expand(tree_, other, TVE_EXPAND));
+  EXPECT_EQ(range(), 2005);
+  EXPECT_GT(LabelOf(TreeView_GetChild(tree_, other)).top, LabelOf(other).top);
+}
+
 TEST_F(TreeViewTest, SelectionIsReportedAndMayBeRefused) {
   HTREEITEM first = Insert(TVI_ROOT, u"First");
   HTREEITEM second = Insert(TVI_ROOT, u"Second");

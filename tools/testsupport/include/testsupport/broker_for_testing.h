@@ -51,6 +51,9 @@ inline constexpr char kLedAePassword[] = "Dealer#2024";
 inline constexpr char kLedAeId[] = "AE02";
 inline constexpr char kLedAeClient[] = "trader03";
 inline constexpr char kLedAeClientPassword[] = "Third#2024";
+// A user whose title grants right 6 (administration) but not right 3 (the user master).
+inline constexpr char kAdministrationUser[] = "admin01";
+inline constexpr char kAdministrationPassword[] = "Second#2024";
 
 // The files of the broker's certificate: its CA (what the terminal trusts), its chain and
 // its key. Made once per process in a temporary folder.

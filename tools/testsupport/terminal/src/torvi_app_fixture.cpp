@@ -56,10 +56,12 @@ TorviAppTest::TorviAppTest(Device device, User user)
     : login_(user == User::kAccountExecutive ? testsupport::kAeUser
              : user == User::kTrader          ? testsupport::kTrader
              : user == User::kAccountLogin    ? testsupport::kAccountLoginUser
+             : user == User::kAdministrator   ? testsupport::kAdministrationUser
                                               : testsupport::kSecondTrader),
       password_(user == User::kAccountExecutive ? testsupport::kAePassword
                 : user == User::kTrader          ? testsupport::kTraderPassword
                 : user == User::kAccountLogin    ? testsupport::kAccountLoginPassword
+                : user == User::kAdministrator   ? testsupport::kAdministrationPassword
                                                  : testsupport::kSecondTraderPassword),
       preferences_before_(*CConfigData::GetInstance()) {
   // The preferences are the process's: a start in a process of its own finds the defaults

@@ -30,7 +30,7 @@ namespace {
 constexpr UINT kHeadingsText = 44058;
 constexpr int kActionColumn = 4;
 
-struct TeamRow {
+struct UserTeamRow {
   CString id;
   CString name;
   CString leader;
@@ -125,7 +125,7 @@ void CTeamDetails::OnTeamsRsp(const Handle& handle, Closure* out) {
     throw new CAPIException(handle->m_pRspError->ErrNo);
   }
   const auto* reply = dynamic_cast<const tagUSER_MULTITEAM_LIST_RSP*>(handle->m_pAPIStruct);
-  auto rows = boost::make_shared<std::vector<TeamRow>>();
+  auto rows = boost::make_shared<std::vector<UserTeamRow>>();
   if (reply != nullptr && reply->Items != nullptr) {
     for (int index = 0; index < reply->TotalItem; ++index) {
       const auto& item = reply->Items[index];
@@ -136,7 +136,7 @@ void CTeamDetails::OnTeamsRsp(const Handle& handle, Closure* out) {
   *out = [this, rows] {
     m_List.DeleteAllItems();
     m_List.SetRedraw(FALSE);
-    for (const TeamRow& row : *rows) {
+    for (const UserTeamRow& row : *rows) {
       const bool leader = row.leader == m_strUserID;
       const int at = m_List.InsertItem(m_List.GetItemCount(), row.id);
       m_List.SetItemText(at, 1, row.name);

@@ -354,10 +354,8 @@ void CTeamsHierarchy::OnMultiTeamRsp(const Handle& handle, Closure* out) {
 void CTeamsHierarchy::ApplyUsers(const std::vector<ApiMultiTeamData>& rows) {
   m_Users.clear();
   for (const ApiMultiTeamData& row : rows) {
-    auto found = m_Users.find(row.user_id);
-    if (found == m_Users.end()) {
-      found = m_Users.emplace(row.user_id, TeamUserRecord{row.user_id, row.user_name, row.title_name, {}}).first;
-    }
+    const auto [found, added] = m_Users.try_emplace(row.user_id);
+    if (added) found->second = TeamUserRecord{row.user_id, row.user_name, row.title_name, {}};
     const auto team = m_TeamNames.find(row.team_id);
     if (team != m_TeamNames.end()) found->second.teams.emplace_back(team->first, team->second);
   }

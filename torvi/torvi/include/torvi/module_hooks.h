@@ -89,6 +89,9 @@ struct TorviPaneClasses {
   PaneClassHooks order_query;                  // COrderQueryDockPane
   PaneClassHooks user_master_detail;           // CUserMasterMiles (32912)
   PaneClassHooks user_master;                  // CUserMaster (32900)
+  // Stored panes only: the stored pane list brings them back by their run-time class.
+  PaneClassHooks title_master;                 // CTitleMaster (30143)
+  PaneClassHooks teams_hierarchy;              // CTeamsHierarchy
 };
 
 struct TorviModuleHooks {

@@ -185,6 +185,13 @@ void TreeView::ApplyFields(Node* node, const TVITEMW& item) {
   }
 }
 
+bool TreeView::InView(const Node* parent) const {
+  for (const Node* walk = parent; walk != &root_; walk = walk->parent) {
+    if (!(walk->state & TVIS_EXPANDED)) return false;
+  }
+  return true;
+}
+
 HTREEITEM TreeView::InsertItem(const TVINSERTSTRUCTW* insert) {
   if (!insert) return nullptr;
   Node* parent = !insert->hParent || insert->hParent == TVI_ROOT ? &root_ : NodeOf(insert->hParent);
@@ -209,8 +216,12 @@ HTREEITEM TreeView::InsertItem(const TVINSERTSTRUCTW* insert) {
   Node* raw = node.release();
   live_.insert(raw);
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), raw);
-  MarkRowsDirty();
-  UpdateScrollBars();
+  // Under a closed item the new one is in no row: the rows and the scroll range stay, so that
+  // filling closed items with thousands of children costs no walk of the tree per child.
+  if (InView(parent)) {
+    MarkRowsDirty();
+    UpdateScrollBars();
+  }
   Redraw();
   return HandleOf(raw);
 }

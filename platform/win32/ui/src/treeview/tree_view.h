@@ -44,6 +44,8 @@ class TreeView : public Control {
     return reinterpret_cast<HTREEITEM>(const_cast<Node*>(node));
   }
   HTREEITEM InsertItem(const TVINSERTSTRUCTW* insert);
+  // Whether the children of `parent` show in rows: it and every item above it are open.
+  bool InView(const Node* parent) const;
   BOOL DeleteItem(HTREEITEM item);
   void DeleteNode(Node* node);
   BOOL GetItem(TVITEMW* item);

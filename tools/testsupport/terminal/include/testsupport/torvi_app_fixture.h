@@ -53,8 +53,9 @@ class TorviAppTest : public ::testing::Test {
   enum class Device { kRegistered, kUnregistered };
 
   // Who signs on: the second trader, the account executive ae01, trader01 (whose title
-  // holds the late-trade right), or the client whose login is its account's ID.
-  enum class User { kSecondTrader, kAccountExecutive, kTrader, kAccountLogin };
+  // holds the late-trade right), the client whose login is its account's ID, or admin01,
+  // whose title grants right 6 but not right 3.
+  enum class User { kSecondTrader, kAccountExecutive, kTrader, kAccountLogin, kAdministrator };
 
   explicit TorviAppTest(Device device = Device::kRegistered, User user = User::kSecondTrader);
   ~TorviAppTest() override;

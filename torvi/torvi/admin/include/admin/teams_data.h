@@ -46,8 +46,14 @@ struct TeamUserRecord {
   bool BelongsTo(const CString& team_id) const;
 };
 
+// Orders texts by their code units, as CString's comparison does, straight on the strings it
+// holds: a directory of thousands of users compares keys at every look-up.
+struct TextLess {
+  bool operator()(const CString& left, const CString& right) const { return left.str() < right.str(); }
+};
+
 // Every user of the last user-team answer by user ID, compared exactly.
-using TeamUserDirectory = std::map<CString, TeamUserRecord>;
+using TeamUserDirectory = std::map<CString, TeamUserRecord, TextLess>;
 
 namespace admin {
 

@@ -181,9 +181,9 @@ class CTeamsHierarchy : public CRCPaneDialog {
   CFont m_PaneFont;
 
   TeamUserDirectory m_Users;
-  std::map<CString, CString> m_TeamNames;
-  std::map<CString, CString> m_TeamLeaders;
-  std::map<CString, HTREEITEM> m_TeamNodes;
+  std::map<CString, CString, TextLess> m_TeamNames;
+  std::map<CString, CString, TextLess> m_TeamLeaders;
+  std::map<CString, HTREEITEM, TextLess> m_TeamNodes;
   std::vector<TeamRow> m_TeamRows;
   std::vector<TeamUserRecord> m_FilteredUsers;
   bool m_bAllocatedView = false;
