@@ -66,6 +66,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   const int fill_type = fill                                    ? FILL_TYPE_FILL
                         : amendment_result                      ? FILL_TYPE_AMENDMENT
                         : event.kind == OrderEvent::kRejected  ? FILL_TYPE_REJECTION
+                        : event.kind == OrderEvent::kAcknowledged ? FILL_TYPE_FILL_ACK
                         : event.kind == OrderEvent::kIgnorable ? FILL_TYPE_IGNORED
                                                                : FILL_TYPE_ORDER;
   push.Set("RefNo", order.amend_seq)
@@ -97,7 +98,9 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
         .Set("FromPrice", event.from_price)
         .Set("ToPrice", event.to_price);
   }
-  if (event.kind == OrderEvent::kAcknowledged) push.Set("AckBy", order.ack_by).Set("AckDateTime", order.ack_time);
+  if (event.kind == OrderEvent::kAcknowledged) {
+    push.Set("FillAckRetStatus", 1).Set("AckBy", order.ack_by).Set("AckDateTime", order.ack_time);
+  }
   AddEntryFieldsToPush(push, order.entry);
   AddTermsToPush(push, order.terms);
   const std::string broker = context.seed().BrokerIdOf(order.request_by);

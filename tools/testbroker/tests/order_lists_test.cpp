@@ -350,6 +350,9 @@ TEST_F(OrderListsTest, AFilledOrderIsAcknowledgedWithEachStateAndPushedWithIt) {
     while (push && !(filled == push->OrderNo && Value(push->AckStatus) == state)) push = NextPush();
     ASSERT_TRUE(push) << "the acknowledgement's push, state " << state;
     EXPECT_EQ(8, Value(push->Status));
+    // The kind the terminal applies an acknowledgement by, and its result.
+    EXPECT_EQ(6, Value(push->FillType)) << state;
+    EXPECT_EQ(1, Value(push->FillAckRetStatus)) << state;
   }
   EXPECT_EQ("error 8003", ack(filled, 4)) << "no such state";
   EXPECT_EQ("error 8003", ack(working, 2)) << "an order without fills";

@@ -19,7 +19,8 @@ enum OrderPushAction : int {
 };
 
 // What an order push's FillType says: an order change, a fill, an amendment's result, the
-// order's rejection, or a push the terminal ignores. A rejection is a kind of its own: the
+// order's rejection, a filled order's acknowledgement (which the terminal takes only with
+// FillAckRetStatus 1), or a push the terminal ignores. A rejection is a kind of its own: the
 // terminal takes an order change's status before it compares old and new, so only a
 // rejection push makes it announce the rejection with the reason.
 enum OrderFillType : int {
@@ -27,6 +28,7 @@ enum OrderFillType : int {
   FILL_TYPE_FILL = 1,
   FILL_TYPE_AMENDMENT = 2,
   FILL_TYPE_REJECTION = 3,
+  FILL_TYPE_FILL_ACK = 6,
   FILL_TYPE_IGNORED = 10,
 };
 
