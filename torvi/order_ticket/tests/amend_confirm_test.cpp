@@ -170,6 +170,36 @@ TEST_F(AmendConfirmTest, ConfirmWhileThePreviewIsOnItsWayEndsWithOkAndTheLateAns
   EXPECT_EQ(nullptr, confirm.GetPreview()->m_pRspError);
 }
 
+// The preview is answered only after the person cancelled and the confirmation is gone: the
+// answer touches nothing of it (under the address sanitizer, a margin set on the gone dialog
+// is a report).
+TEST_F(AmendConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothingOfIt) {
+  SetRate("HSI", 1500);
+  SignOnWith(testbroker::BrokerOptions());
+  Row row = SendClientOrder("HSIF4", 2, "17000");
+  ASSERT_TRUE(row);
+  ASSERT_EQ("hold-answers: the answers are held of CLIENT_ORDER_PREVIEWAMEND",
+            broker_.server().RunControlLine("hold-answers CLIENT_ORDER_PREVIEWAMEND"));
+  ClientOrderRequestAmendField request = Amendment(row, 3);
+  {
+    CAmendConfirm confirm;
+    EXPECT_EQ(IDCANCEL, Show(
+                            confirm, request, [&](CAmendConfirm&) { return Sent("CLIENT_ORDER_PREVIEWAMEND") == 1; },
+                            [](CAmendConfirm&, HWND) {}));
+  }
+  ASSERT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
+  // The held answer comes first on the connection: once a second confirmation shows its own
+  // margin, the first answer has been received and dropped.
+  CAmendConfirm second;
+  CString margin;
+  EXPECT_EQ(IDCANCEL,
+            Show(
+                second, request, [](CAmendConfirm& dialog) { return !dialog.GetRowValue(kMarginRow).IsEmpty(); },
+                [&](CAmendConfirm& dialog, HWND) { margin = dialog.GetRowValue(kMarginRow); }));
+  EXPECT_EQ(u"1,500.00", std::u16string(margin.GetString()));
+  EXPECT_EQ(2, Sent("CLIENT_ORDER_PREVIEWAMEND"));
+}
+
 TEST_F(AmendConfirmTest, TheConfirmationIsDrawnInEnglishAndSimplifiedChinese) {
   SetRate("HSI", 1500);
   SignOnWith(testbroker::BrokerOptions());

@@ -1,0 +1,36 @@
+#include "amendment/dialog_answers.h"
+
+#include <utility>
+
+#include "torviapi/api_trait.h"
+#include "torviapi/api_trait_manage.h"
+#include "torviapi/delivery_gate.h"
+
+namespace order_amendment {
+
+DialogAnswers::DialogAnswers(void* visitor) : visitor_(visitor), gate_(std::make_shared<DeliveryGate>()) {}
+
+DialogAnswers::~DialogAnswers() { Drop(); }
+
+void DialogAnswers::Send(const boost::shared_ptr<CAPITrait>& handle, Handler handler) {
+  if (!handle || !gate_->CallIfOpen([] {})) return;
+  handle->m_pVistor = visitor_;
+  handle->m_fnCallback = [gate = gate_, handler = std::move(handler)](const boost::shared_ptr<CAPITrait>& answer,
+                                                                      boost::function<void()>* closure) {
+    // The handler runs inside the gate, so that a dialog going meanwhile waits for it; its
+    // closure reaches the UI thread, where the dialog goes, and there looks at the gate again.
+    boost::function<void()> then;
+    gate->CallIfOpen([&] { handler(answer, closure != nullptr ? &then : nullptr); });
+    if (closure != nullptr && !then.empty()) {
+      *closure = [gate, then = std::move(then)] { gate->CallIfOpen(then); };
+    }
+  };
+  handle->Request();
+}
+
+void DialogAnswers::Drop() {
+  CAPITraitManage::GetInstance()->RemoveAPIReq(visitor_);
+  gate_->Close();
+}
+
+}  // namespace order_amendment
