@@ -69,5 +69,25 @@ TEST_F(DialogAnswersTest, TheDialogGoingWaitsForAHandlerUnderWayAndNothingOfItRu
   broker_.server().RunControlLine("hold-answers off");
 }
 
+// A handler that refuses its answer by throwing, as the dialogs do with an error answer, still
+// hands its closure to the UI thread, which runs it while the dialog lives.
+TEST_F(DialogAnswersTest, AClosureBuiltBeforeAThrowStillReachesTheLivingDialog) {
+  broker_.server().RunControlLine("hold-answers CLIENT_NOTICE_LIST");
+  int dialog = 0;
+  order_amendment::DialogAnswers answers(&dialog);
+  auto handle = CAPI_client_notice_list::CreateInstance();
+  int closures = 0;
+  answers.Send(handle, [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>* closure) {
+    *closure = [&] { ++closures; };
+    throw 7;
+  });
+  boost::function<void()> closure;
+  EXPECT_THROW(handle->m_fnCallback(handle, &closure), int);
+  ASSERT_FALSE(closure.empty());
+  closure();
+  EXPECT_EQ(1, closures);
+  broker_.server().RunControlLine("hold-answers off");
+}
+
 }  // namespace
 }  // namespace order_ticket_test

@@ -19,11 +19,19 @@ void DialogAnswers::Send(const boost::shared_ptr<CAPITrait>& handle, Handler han
                                                                       boost::function<void()>* closure) {
     // The handler runs inside the gate, so that a dialog going meanwhile waits for it; its
     // closure reaches the UI thread, where the dialog goes, and there looks at the gate again.
+    // A handler that refuses the answer by throwing may have built its closure first: it
+    // goes to the UI thread all the same.
     boost::function<void()> then;
-    gate->CallIfOpen([&] { handler(answer, closure != nullptr ? &then : nullptr); });
-    if (closure != nullptr && !then.empty()) {
-      *closure = [gate, then = std::move(then)] { gate->CallIfOpen(then); };
+    const auto hand_over = [&] {
+      if (closure != nullptr && !then.empty()) *closure = [gate, then] { gate->CallIfOpen(then); };
+    };
+    try {
+      gate->CallIfOpen([&] { handler(answer, closure != nullptr ? &then : nullptr); });
+    } catch (...) {
+      hand_over();
+      throw;
     }
+    hand_over();
   };
   handle->Request();
 }
