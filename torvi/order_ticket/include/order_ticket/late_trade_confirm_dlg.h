@@ -4,8 +4,8 @@
 // sends the trade itself. When the symbol's details are not in the client cache it asks the
 // server for them and formats the price with the symbol's decimals once they come; an error
 // answer closes it as cancelled. It ends only through the safe-close chain, and an answer that
-// comes after it went touches nothing of it. The whole dialog drags like a caption. On the UI thread; the
-// reply handler on the API thread only builds the closure.
+// comes after it went touches nothing of it. The whole dialog drags like a caption. On the UI
+// thread; the reply handler on the API thread only builds the closure.
 #ifndef ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
 #define ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
 
