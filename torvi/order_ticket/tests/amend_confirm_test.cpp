@@ -51,7 +51,7 @@ class AmendConfirmTest : public AmendmentBrokerTest {
   }
 
   // Shows the confirmation of `request` until `ready` holds of it (or the preview was
-  // answered), lets `look` see it and ends it with `button`.
+  // answered), lets `look` see it and ends it with `button` (0: `look` ends it).
   INT_PTR Show(CAmendConfirm& confirm, ClientOrderRequestAmendField& request,
                const std::function<bool(CAmendConfirm&)>& ready, const std::function<void(CAmendConfirm&, HWND)>& look,
                int button = kAmendConfirmCancel) {
@@ -64,7 +64,7 @@ class AmendConfirmTest : public AmendmentBrokerTest {
       steps.ThenWhen([&] { return ready(confirm); },
                      [&, window] {
                        look(confirm, window);
-                       ClickButton(window, button);
+                       if (button != 0) ClickButton(window, button);
                      });
     });
     order_ticket::ScopedOrderTicketResources resources;
@@ -168,6 +168,50 @@ TEST_F(AmendConfirmTest, ConfirmWhileThePreviewIsOnItsWayEndsWithOkAndTheLateAns
   EXPECT_EQ(1, Sent("CLIENT_ORDER_PREVIEWAMEND"));
   EXPECT_EQ(nullptr, confirm.GetPreview()->m_pAPIStruct) << "the late answer was handed to nobody";
   EXPECT_EQ(nullptr, confirm.GetPreview()->m_pRspError);
+}
+
+// The preview is answered only after the confirmation is gone, whether the person cancelled
+// it or its owner ended it: the answer touches nothing of it (under the address sanitizer, a
+// margin set on the gone dialog is a report).
+TEST_F(AmendConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothingOfIt) {
+  SetRate("HSI", 1500);
+  SignOnWith(testbroker::BrokerOptions());
+  Row row = SendClientOrder("HSIF4", 2, "17000");
+  ASSERT_TRUE(row);
+  ClientOrderRequestAmendField request = Amendment(row, 3);
+  const struct {
+    const char* way;
+    bool by_owner;
+  } ways[] = {{"cancelled", false}, {"ended by its owner", true}};
+  int previews = 0;
+  for (const auto& each : ways) {
+    SCOPED_TRACE(each.way);
+    ASSERT_EQ("hold-answers: the answers are held of CLIENT_ORDER_PREVIEWAMEND",
+              broker_.server().RunControlLine("hold-answers CLIENT_ORDER_PREVIEWAMEND"));
+    {
+      CAmendConfirm confirm;
+      const int sent = previews;
+      EXPECT_EQ(IDCANCEL,
+                Show(
+                    confirm, request, [&](CAmendConfirm&) { return Sent("CLIENT_ORDER_PREVIEWAMEND") == sent + 1; },
+                    [&](CAmendConfirm& dialog, HWND) {
+                      if (each.by_owner) dialog.EndDialog(IDCANCEL);
+                    },
+                    each.by_owner ? 0 : kAmendConfirmCancel));
+    }
+    ASSERT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
+    // The held answer comes first on the connection: once a second confirmation shows its
+    // own margin, the first answer has been received and dropped.
+    CAmendConfirm second;
+    CString margin;
+    EXPECT_EQ(IDCANCEL,
+              Show(
+                  second, request, [](CAmendConfirm& dialog) { return !dialog.GetRowValue(kMarginRow).IsEmpty(); },
+                  [&](CAmendConfirm& dialog, HWND) { margin = dialog.GetRowValue(kMarginRow); }));
+    EXPECT_EQ(u"1,500.00", std::u16string(margin.GetString()));
+    previews += 2;
+    EXPECT_EQ(previews, Sent("CLIENT_ORDER_PREVIEWAMEND"));
+  }
 }
 
 TEST_F(AmendConfirmTest, TheConfirmationIsDrawnInEnglishAndSimplifiedChinese) {

@@ -258,6 +258,26 @@ TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterTheDialogWentReachesNothin
   EXPECT_EQ(u" 260,000", ShownMargin(second));
 }
 
+// The same when the dialog's owner ends it instead of the person: its own road out never
+// ran, and the dialog going is what keeps the answer off it.
+TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterItsOwnerEndedTheDialogReachesNothingOfIt) {
+  ASSERT_EQ(0u, broker_.server().RunControlLine("hold-answers CLIENT_ORDER_PREVIEWCREATE").find("hold-answers"));
+  {
+    CClosePositionConfirm confirm;
+    Fill(confirm, 2);
+    ModalScript script;
+    script.Then([&](HWND, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([this] { return Sent("CLIENT_ORDER_PREVIEWCREATE") == 1; },
+                     [&] { confirm.EndDialog(IDCANCEL); });
+    });
+    EXPECT_EQ(IDCANCEL, Run(confirm));
+  }
+  broker_.server().RunControlLine("hold-answers off");
+  CClosePositionConfirm second;
+  Fill(second, 2);
+  EXPECT_EQ(u" 260,000", ShownMargin(second));
+}
+
 TEST_F(ClosePositionConfirmTest, AnAccountTooLongForThePreviewAsksNothing) {
   CClosePositionConfirm confirm;
   Fill(confirm, 2);

@@ -258,6 +258,41 @@ TEST_F(PhoneInPinDlgTest, NoTypedPasswordReachesTheLog) {
   EXPECT_FALSE(HoldsAlone(without_references, Narrow(std::u16string(kA1PhoneInPin))));
 }
 
+// The server says whether the account has a phone-in password only after the dialog is gone,
+// once closed by the person and once made by a caller that never showed it: the answers touch
+// nothing of either (under the address sanitizer, a row enabled on a gone dialog is a report).
+TEST_F(PhoneInPinDlgTest, AnAnswerAfterTheDialogWentReachesNothingOfIt) {
+  ASSERT_EQ(0u, broker_.server().RunControlLine("hold-answers ACCOUNT_PHONEINPIN_ISNULL").find("hold-answers"));
+  {
+    CPhoneInPinDlg dialog;
+    ModalScript script;
+    script.Then([](HWND window, kit_testing::IdleSteps&) { ClickButton(window, kPhoneInPinClose); });
+    EXPECT_EQ(IDCANCEL, Run(dialog, u"A1"));
+    ASSERT_TRUE(WaitForSent(1, "ACCOUNT_PHONEINPIN_ISNULL"));
+  }
+  {
+    CPhoneInPinDlg dialog;
+    dialog.SetAccount(u"A1");
+    ASSERT_TRUE(WaitForSent(2, "ACCOUNT_PHONEINPIN_ISNULL"));
+  }
+  broker_.server().RunControlLine("hold-answers off");
+  // The held answers come first on the connection: once a third dialog's phone-in row opens,
+  // they have been received and dropped.
+  CPhoneInPinDlg third;
+  bool opened = false;
+  ModalScript script;
+  script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+    steps.ThenWhen([window] { return ItemEnabled(window, kPhoneInPinEdit); },
+                   [&, window] {
+                     opened = true;
+                     ClickButton(window, kPhoneInPinClose);
+                   });
+  });
+  EXPECT_EQ(IDCANCEL, Run(third, u"A1"));
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(Validated("A1"));
+}
+
 TEST_F(PhoneInPinDlgTest, TheDialogIsDrawnInEnglishAndSimplifiedChinese) {
   for (const auto& [language, name] : {std::pair{kEnglishUi, "en"}, std::pair{kSimplifiedChineseUi, "zh_CN"}}) {
     UiLanguage under(language);

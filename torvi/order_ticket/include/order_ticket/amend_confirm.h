@@ -9,11 +9,13 @@
 //   confirm.SetData(&request);                // the amendment, for the margin preview
 //   if (confirm.DoModal() == IDOK) GetOrderOperator()->AmendOrder(item, request);
 //
-// It ends only through the safe-close chain (CONFIRM, CANCEL, Esc, WM_CLOSE), so a late
-// margin answer never reaches a closed dialog. The whole dialog drags like a caption. On the
+// It ends only through the safe-close chain (CONFIRM, CANCEL, Esc, WM_CLOSE), and a margin
+// answered after it went touches nothing of it. The whole dialog drags like a caption. On the
 // UI thread; the reply handler on the API thread only builds the closure.
 #ifndef ORDER_TICKET_AMEND_CONFIRM_H_
 #define ORDER_TICKET_AMEND_CONFIRM_H_
+
+#include <memory>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -26,6 +28,9 @@
 class CAPITrait;
 class CAPI_client_order_previewamend_field;
 struct ClientOrderRequestAmendField;
+namespace order_amendment {
+class DialogAnswers;
+}  // namespace order_amendment
 
 class CAmendConfirm : public CDialog {
   DECLARE_DYNAMIC(CAmendConfirm)
@@ -83,6 +88,8 @@ class CAmendConfirm : public CDialog {
   boost::shared_ptr<CAPI_client_order_previewamend_field> m_pPreview;
   CGridTorviList m_listCtrl;
   CFont m_fontTitle;
+  // The preview's road back, closed as the dialog goes.
+  std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
   bool m_bClosing = false;
 };
 

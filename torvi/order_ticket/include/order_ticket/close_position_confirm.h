@@ -17,7 +17,6 @@
 #ifndef ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
 #define ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
 
-#include <atomic>
 #include <memory>
 
 #include <boost/function.hpp>
@@ -32,6 +31,9 @@
 #include "ui/widgets/global_futures_price_edit.h"
 
 class CAPITrait;
+namespace order_amendment {
+class DialogAnswers;
+}  // namespace order_amendment
 
 class CClosePositionConfirm : public CDialog {
   DECLARE_DYNAMIC(CClosePositionConfirm)
@@ -109,8 +111,8 @@ class CClosePositionConfirm : public CDialog {
   CComboBox m_comboTPlus1;
   // For the reply handler, which may post to the dialog from the API thread.
   HWND m_hWndSelf = nullptr;
-  // Cleared as the dialog goes; the preview's answer and the margin's setting look first.
-  std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
+  // The preview's road back, closed as the dialog goes.
+  std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
   bool m_bClosing = false;
 };
 

@@ -3,11 +3,13 @@
 // price, side, quantity, currency, time) and ends with IDOK (send) or IDCANCEL; it never
 // sends the trade itself. When the symbol's details are not in the client cache it asks the
 // server for them and formats the price with the symbol's decimals once they come; an error
-// answer closes it as cancelled. It ends only through the safe-close chain, so a late answer
-// never reaches a closed dialog. The whole dialog drags like a caption. On the UI thread; the
-// reply handler on the API thread only builds the closure.
+// answer closes it as cancelled. It ends only through the safe-close chain, and an answer that
+// comes after it went touches nothing of it. The whole dialog drags like a caption. On the UI
+// thread; the reply handler on the API thread only builds the closure.
 #ifndef ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
 #define ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
+
+#include <memory>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -19,6 +21,9 @@
 #include "ui/grid/grid_list_ctrl_ex.h"
 
 class CAPITrait;
+namespace order_amendment {
+class DialogAnswers;
+}  // namespace order_amendment
 
 class CLateTradeConfirmDlg : public CDialog {
   DECLARE_DYNAMIC(CLateTradeConfirmDlg)
@@ -67,6 +72,8 @@ class CLateTradeConfirmDlg : public CDialog {
   CString m_strTitle;
   BOOL m_bBuy = FALSE;
   int m_nDecimals;
+  // The details' road back, closed as the dialog goes.
+  std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
   bool m_bClosing = false;
   tagCLIENT_TRADE_REQUESTCREATE m_Trade;
 };

@@ -16,6 +16,8 @@
 #ifndef ORDER_TICKET_PHONE_IN_PIN_DLG_H_
 #define ORDER_TICKET_PHONE_IN_PIN_DLG_H_
 
+#include <memory>
+
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -23,6 +25,9 @@
 #include "mfc/dialog.h"
 
 class CAPITrait;
+namespace order_amendment {
+class DialogAnswers;
+}  // namespace order_amendment
 
 class CPhoneInPinDlg : public CDialog {
   DECLARE_DYNAMIC(CPhoneInPinDlg)
@@ -81,6 +86,8 @@ class CPhoneInPinDlg : public CDialog {
   bool m_bAccountAccepted = false;
   bool m_bPhoneInPinAvailable = false;
   bool m_bClosing = false;
+  // The checks' road back, closed as the dialog goes.
+  std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
 };
 
 #endif  // ORDER_TICKET_PHONE_IN_PIN_DLG_H_

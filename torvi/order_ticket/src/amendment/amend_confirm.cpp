@@ -4,9 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include <boost/bind/bind.hpp>
-
 #include "amendment/amendment_ids.h"
+#include "amendment/dialog_answers.h"
 #include "amendment/dialog_support.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
@@ -28,8 +27,6 @@
 #include "win32/window.h"
 #include "win32/window_position.h"
 
-using boost::placeholders::_1;
-using boost::placeholders::_2;
 using namespace amendment_ids;
 using order_amendment::ChildRect;
 using order_ticket::CopyNarrowField;
@@ -75,9 +72,12 @@ BEGIN_MESSAGE_MAP(CAmendConfirm, CDialog)
 END_MESSAGE_MAP()
 
 CAmendConfirm::CAmendConfirm(CWnd* parent)
-    : CDialog(kAmendConfirmDialog, parent), m_pPreview(CAPI_client_order_previewamend_field::CreateInstance()) {}
+    : CDialog(kAmendConfirmDialog, parent),
+      m_pPreview(CAPI_client_order_previewamend_field::CreateInstance()),
+      m_pAnswers(std::make_unique<order_amendment::DialogAnswers>(this)) {}
 
-CAmendConfirm::~CAmendConfirm() = default;
+// A preview answered after the dialog ended touches nothing of it.
+CAmendConfirm::~CAmendConfirm() { m_pAnswers->Drop(); }
 
 void CAmendConfirm::SetData(ClientOrderRequestAmendField* request) {
   if (request == nullptr || !m_pPreview) return;
@@ -208,9 +208,9 @@ void CAmendConfirm::LayOut() {
 
 void CAmendConfirm::RequireMargin() {
   if (!m_pPreview) return;
-  m_pPreview->m_pVistor = this;
-  m_pPreview->m_fnCallback = boost::bind(&CAmendConfirm::Req_client_order_previewamend_RSP, this, _1, _2);
-  m_pPreview->Request();
+  m_pAnswers->Send(m_pPreview, [this](const boost::shared_ptr<CAPITrait>& answer, boost::function<void()>* closure) {
+    Req_client_order_previewamend_RSP(answer, closure);
+  });
 }
 
 void CAmendConfirm::Req_client_order_previewamend_RSP(const boost::shared_ptr<CAPITrait>& handle,

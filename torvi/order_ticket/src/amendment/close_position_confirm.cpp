@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "amendment/amendment_ids.h"
+#include "amendment/dialog_answers.h"
 #include "amendment/dialog_support.h"
 #include "base/logging.h"
 #include "common_api/comm_data.h"
@@ -16,7 +17,6 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
-#include "torviapi/api_trait_manage.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -80,14 +80,11 @@ END_MESSAGE_MAP()
 
 CClosePositionConfirm::CClosePositionConfirm(CWnd* parent)
     : CDialog(kClosePositionDialog, parent),
-      m_nTPlus1(CConfigData::GetInstance()->EnableTPlusByDefault() ? 0 : 1) {}
+      m_nTPlus1(CConfigData::GetInstance()->EnableTPlusByDefault() ? 0 : 1),
+      m_pAnswers(std::make_unique<order_amendment::DialogAnswers>(this)) {}
 
-// A preview answered after the dialog ended finds no handle to notify, and a margin whose
-// setting is still on its way to the UI thread finds the dialog gone.
-CClosePositionConfirm::~CClosePositionConfirm() {
-  m_pAlive->store(false);
-  CAPITraitManage::GetInstance()->RemoveAPIReq(this);
-}
+// A preview answered after the dialog ended touches nothing of it.
+CClosePositionConfirm::~CClosePositionConfirm() { m_pAnswers->Drop(); }
 
 void CClosePositionConfirm::SetPriceProperty(int ticks_per_point, double tick_price) {
   m_nTicksPerPoint = ticks_per_point;
@@ -230,13 +227,9 @@ void CClosePositionConfirm::RequireMargin() {
   order_ticket::CopyAnsiField(request.OrderDate, today);
   request.OpenClose = 1;
   request.Warning = 0;
-  handle->m_pVistor = this;
-  // The answer may come after the dialog went: then it touches nothing of it.
-  handle->m_fnCallback = [this, alive = m_pAlive](const boost::shared_ptr<CAPITrait>& answer,
-                                                   boost::function<void()>* closure) {
-    if (alive->load()) Req_client_order_previewcreate_RSP(answer, closure);
-  };
-  handle->Request();
+  m_pAnswers->Send(handle, [this](const boost::shared_ptr<CAPITrait>& answer, boost::function<void()>* closure) {
+    Req_client_order_previewcreate_RSP(answer, closure);
+  });
 }
 
 void CClosePositionConfirm::Req_client_order_previewcreate_RSP(const boost::shared_ptr<CAPITrait>& handle,
@@ -250,9 +243,7 @@ void CClosePositionConfirm::Req_client_order_previewcreate_RSP(const boost::shar
   const auto* reply = static_cast<const tagCLIENT_ORDER_PREVIEWCREATE_RSP*>(preview->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
   const double margin = reply->ClientMargin;
-  *closure = [this, alive = m_pAlive, margin] {
-    if (alive->load()) SetMargin(margin);
-  };
+  *closure = [this, margin] { SetMargin(margin); };
 }
 
 void CClosePositionConfirm::SetMargin(double margin) {

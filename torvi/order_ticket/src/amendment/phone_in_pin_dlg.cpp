@@ -4,9 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include <boost/bind/bind.hpp>
-
 #include "amendment/amendment_ids.h"
+#include "amendment/dialog_answers.h"
 #include "amendment/dialog_support.h"
 #include "base/logging.h"
 #include "common_api/comm_data.h"
@@ -30,8 +29,6 @@
 #include "win32/message_queue.h"
 #include "win32/window.h"
 
-using boost::placeholders::_1;
-using boost::placeholders::_2;
 using namespace amendment_ids;
 
 namespace {
@@ -57,9 +54,12 @@ BEGIN_MESSAGE_MAP(CPhoneInPinDlg, CDialog)
   ON_MESSAGE(kWmSafeQuit, &CPhoneInPinDlg::OnSafeQuit)
 END_MESSAGE_MAP()
 
-CPhoneInPinDlg::CPhoneInPinDlg(CWnd* parent) : CDialog(kPhoneInPinDialog, parent) {}
+CPhoneInPinDlg::CPhoneInPinDlg(CWnd* parent)
+    : CDialog(kPhoneInPinDialog, parent), m_pAnswers(std::make_unique<order_amendment::DialogAnswers>(this)) {}
 
+// A check answered after the dialog ended touches nothing of it.
 CPhoneInPinDlg::~CPhoneInPinDlg() {
+  m_pAnswers->Drop();
   m_strPhoneInPin.Empty();
   m_strPassword.Empty();
 }
@@ -77,9 +77,9 @@ void CPhoneInPinDlg::SetAccount(const CString& account) {
   tagACCOUNT_PHONEINPIN_ISNULL record;
   order_ticket::CopyAnsiField(record.AccountID, m_strAccount);
   auto handle = CAPI_account_phoneinpin_isnull::CreateInstance(record);
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CPhoneInPinDlg::OnPhoneInPinIsNullRsp, this, _1, _2);
-  handle->Request();
+  m_pAnswers->Send(handle, [this](const boost::shared_ptr<CAPITrait>& answer, boost::function<void()>* closure) {
+    OnPhoneInPinIsNullRsp(answer, closure);
+  });
 }
 
 void CPhoneInPinDlg::DoDataExchange(CDataExchange* pDX) {
@@ -153,9 +153,9 @@ void CPhoneInPinDlg::CheckPhoneInPin() {
   order_ticket::CopyAnsiField(request.AccountID, m_strAccount);
   order_ticket::CopyAnsiField(request.PhoneInPin, m_strPhoneInPin);
   WipePassword(m_strPhoneInPin, kPhoneInPinEdit);
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CPhoneInPinDlg::OnPhoneInPinVerifyRsp, this, _1, _2);
-  handle->Request();
+  m_pAnswers->Send(handle, [this](const boost::shared_ptr<CAPITrait>& answer, boost::function<void()>* closure) {
+    OnPhoneInPinVerifyRsp(answer, closure);
+  });
   if (CWnd* edit = GetDlgItem(kPhoneInPinEdit)) {
     GotoDlgCtrl(edit);
     SendDlgItemMessage(kPhoneInPinEdit, EM_SETSEL, 0, -1);
@@ -184,9 +184,9 @@ void CPhoneInPinDlg::CheckDealer() {
   order_ticket::CopyAnsiField(request.UserID, m_strUserId);
   order_ticket::CopyAnsiField(request.Pin, m_strPassword);
   WipePassword(m_strPassword, kDealerPasswordEdit);
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CPhoneInPinDlg::OnUserPinVerifyRsp, this, _1, _2);
-  handle->Request();
+  m_pAnswers->Send(handle, [this](const boost::shared_ptr<CAPITrait>& answer, boost::function<void()>* closure) {
+    OnUserPinVerifyRsp(answer, closure);
+  });
 }
 
 void CPhoneInPinDlg::WipePassword(CString& password, UINT edit_id) {

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <boost/bind/bind.hpp>
-
+#include "amendment/dialog_answers.h"
 #include "amendment/dialog_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -33,8 +32,6 @@
 #include "win32/window.h"
 #include "win32/window_position.h"
 
-using boost::placeholders::_1;
-using boost::placeholders::_2;
 using namespace order_ticket_ids;
 using order_ticket::ChildRect;
 using order_ticket::FieldText;
@@ -88,12 +85,15 @@ BEGIN_MESSAGE_MAP(CLateTradeConfirmDlg, CDialog)
 END_MESSAGE_MAP()
 
 CLateTradeConfirmDlg::CLateTradeConfirmDlg(CWnd* parent, const tagCLIENT_TRADE_REQUESTCREATE* trade, int decimals)
-    : CDialog(kLateConfirmDialog, parent), m_nDecimals(decimals) {
+    : CDialog(kLateConfirmDialog, parent),
+      m_nDecimals(decimals),
+      m_pAnswers(std::make_unique<order_amendment::DialogAnswers>(this)) {
   if (trade != nullptr) m_Trade = *trade;
   m_bBuy = m_Trade.BuySell == 1;
 }
 
-CLateTradeConfirmDlg::~CLateTradeConfirmDlg() = default;
+// A symbol's details answered after the dialog ended touch nothing of it.
+CLateTradeConfirmDlg::~CLateTradeConfirmDlg() { m_pAnswers->Drop(); }
 
 void CLateTradeConfirmDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -115,9 +115,9 @@ BOOL CLateTradeConfirmDlg::OnInitDialog() {
   } else {
     auto handle = CAPI_exchange_symboldetails_list_field::CreateInstance();
     order_ticket::CopyNarrowField(handle->GetData().Symbol, symbol);
-    handle->m_pVistor = this;
-    handle->m_fnCallback = boost::bind(&CLateTradeConfirmDlg::OnSymbolDetailRsp, this, _1, _2);
-    handle->Request();
+    m_pAnswers->Send(handle, [this](const boost::shared_ptr<CAPITrait>& answer, boost::function<void()>* closure) {
+      OnSymbolDetailRsp(answer, closure);
+    });
   }
 
   {
