@@ -130,11 +130,46 @@ class MarketMakerPanelTest : public order_ticket_test::SignedOnTest {
   std::unique_ptr<CMarketMakerOrder> panel_;
 };
 
-TEST_F(MarketMakerPanelTest, TheChoicesAreTheServersStrategiesOnceTheyArriveAndAStrategyKeepsItsLegs) {
+TEST_F(MarketMakerPanelTest, WithoutTheServersStrategiesTwoStandInAndAnEmptyListChangesNothing) {
+  EXPECT_EQ((std::vector<CString>{u"Manual Order", u"Auto Order 3", u"Auto Order 12"}), Choices())
+      << "the broker's strategies";
+  panel_->DestroyWindow();
+  ASSERT_EQ("fail-next-answer: the next MM_STRATEGY_LISTALL is answered with error 8401",
+            broker_.server().RunControlLine("fail-next-answer MM_STRATEGY_LISTALL 8401"));
+  panel_.reset(static_cast<CMarketMakerOrder*>(adv_order_panels::MakePanel(9)));
+  ASSERT_TRUE(panel_->CreatePanel(adv_order_panels::PanelTemplate(9), &host_));
+  ASSERT_TRUE(Settled());
   EXPECT_EQ((std::vector<CString>{u"Manual Order", u"Auto Order 1", u"Auto Order 2"}), Choices());
   EXPECT_FALSE(panel_->GetDlgItem(kMmLegList)->IsWindowVisible()) << "Manual Order hides the strategy controls";
   panel_->ApplyStrategies({});
-  EXPECT_EQ(3u, Choices().size()) << "an empty answer changes nothing";
+  EXPECT_EQ(3u, Choices().size());
+}
+
+TEST_F(MarketMakerPanelTest, APreviewAsksForTheStrategysLegsAndShowsTheFairBidAndAsk) {
+  Choose(1);  // strategy 3, two legs
+  SetRows({{u"HSIF4", u"HKF"}, {u"HHIF4", u"NHK"}, {u"", u""}});
+  Type(kMmBidSpreadEdit, u"2");
+  Type(kMmAskSpreadEdit, u"3");
+  Type(kMmThresholdEdit, u"0.75");
+  panel_->SendMessage(WM_COMMAND, MAKEWPARAM(kMmPreview, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(panel_->GetDlgItem(kMmPreview)->GetSafeHwnd()));
+  ASSERT_TRUE(WaitForSent(1, "MARKET_MAKING_PREVIEW_FAIR_BIDASK") && Settled());
+  const std::string sent = LastSent("MARKET_MAKING_PREVIEW_FAIR_BIDASK");
+  for (const char* part : {"AccountID=\"A1\"", "Symbol=\"HSIF4\"", "StrategyID=\"3\"", "Symbol_1=\"HSIF4\"",
+                           "Symbol_1_Src=\"11\"", "Symbol_2=\"HHIF4\"", "Symbol_2_Src=\"12\"", "BidSpread=\"2\"",
+                           "Threshold=\"1\""}) {
+    EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return panel_->GetAskPrice() != 0; }));
+  const double bid = panel_->GetBidPrice();
+  EXPECT_GT(bid, 0);
+  EXPECT_DOUBLE_EQ(bid + 5, panel_->GetAskPrice()) << "two ticks below and three above the legs' mean";
+  CString shown;
+  panel_->GetDlgItemText(kMmAskPriceEdit, shown);
+  EXPECT_EQ(-1, shown.Find(u'.')) << "shown in the symbol's decimals";
+}
+
+TEST_F(MarketMakerPanelTest, AStrategyKeepsItsLegsAndTheAddButtonOneRowMore) {
   GiveLists();
   EXPECT_EQ((std::vector<CString>{u"Manual Order", u"Auto Order 7", u"Auto Order 1,234"}), Choices());
   EXPECT_EQ(0, Strategies().GetCurSel());
