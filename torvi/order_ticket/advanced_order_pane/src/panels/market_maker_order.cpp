@@ -18,6 +18,7 @@
 #include "shared_controls/sel_symbol.h"
 #include "texts/text_fields.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/context_api_delegate.h"
 #include "torviapi/replies/market_making_replies.h"
 #include "torviapi/requests/market_making_requests.h"
 #include "ui/grid/traits/grid_column_trait_combo.h"
@@ -82,6 +83,8 @@ CString Wide(const std::string& text) { return CString(CA2W(text.c_str(), CP_THR
 }  // namespace
 
 CMarketMakerOrder::CMarketMakerOrder() {
+  // Without the API there is nobody to ask: the stand-in strategies are offered.
+  if (ContextAPIDelegate::s_ptr == nullptr) return;
   auto feeds = CAPI_mm_pricefeed_listall::CreateInstance();
   feeds->m_pVistor = static_cast<IConditionPanel*>(this);
   feeds->m_fnCallback = boost::bind(&CMarketMakerOrder::OnFeedsAnswer, this, boost::placeholders::_1,
@@ -561,6 +564,7 @@ void CMarketMakerOrder::ResetPanel() {
 // Preview -------------------------------------------------------------------------------------
 
 void CMarketMakerOrder::OnPreview() {
+  if (ContextAPIDelegate::s_ptr == nullptr) return;
   Read();
   RefreshLegs();
   auto handle = CAPI_market_making_preview_fair_bidask::CreateInstance();
