@@ -55,7 +55,14 @@ class MarketMakerPanelTest : public order_ticket_test::SignedOnTest {
     panel_->SetAccount(u"A1");
     panel_->InitPanel();
     panel_->ShowWindow(SW_SHOW);
+    // The broker's strategies are in the list once their answer has been applied.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Strategies().GetCount() == 3 && Choice(2) == u"Auto Order 12"; }));
     ASSERT_TRUE(Settled());
+  }
+  CString Choice(int index) {
+    CString text;
+    if (index < Strategies().GetCount()) Strategies().GetLBText(index, text);
+    return text;
   }
   void TearDown() override {
     if (panel_ && panel_->GetSafeHwnd() != nullptr) panel_->DestroyWindow();
@@ -143,6 +150,20 @@ TEST_F(MarketMakerPanelTest, WithoutTheServersStrategiesTwoStandInAndAnEmptyList
   EXPECT_FALSE(panel_->GetDlgItem(kMmLegList)->IsWindowVisible()) << "Manual Order hides the strategy controls";
   panel_->ApplyStrategies({});
   EXPECT_EQ(3u, Choices().size());
+}
+
+TEST_F(MarketMakerPanelTest, APanelGoneBeforeItsAnswersHearsNothing) {
+  panel_->DestroyWindow();
+  panel_.reset(static_cast<CMarketMakerOrder*>(adv_order_panels::MakePanel(9)));
+  void* visitor = Visitor();
+  panel_.reset();
+  // A panel made after it hears its own answers, which come after any to the first.
+  panel_.reset(static_cast<CMarketMakerOrder*>(adv_order_panels::MakePanel(9)));
+  ASSERT_TRUE(panel_->CreatePanel(adv_order_panels::PanelTemplate(9), &host_));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Choice(2) == u"Auto Order 12"; }));
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(0u, CAPITraitManage::GetInstance()->GetPendingCountForTesting(visitor));
+  EXPECT_EQ(0u, CAPITraitManage::GetInstance()->GetDeliveryCountForTesting(visitor));
 }
 
 TEST_F(MarketMakerPanelTest, APreviewAsksForTheStrategysLegsAndShowsTheFairBidAndAsk) {

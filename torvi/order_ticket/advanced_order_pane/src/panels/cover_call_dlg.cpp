@@ -13,6 +13,7 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/covered_call_transfer_replies.h"
 #include "torviapi/requests/client_position_requests.h"
@@ -55,8 +56,14 @@ CString WithNumber(CString text, int value) {
 
 }  // namespace
 
-CCoverCallDlg::CCoverCallDlg() = default;
-CCoverCallDlg::~CCoverCallDlg() = default;
+CCoverCallDlg::CCoverCallDlg() : m_pAlive(std::make_shared<int>(0)) {}
+
+// A panel that goes outside its pane's safe close hears nothing more: its pending answers are
+// dropped, and an answer already on its way to the UI thread finds it gone.
+CCoverCallDlg::~CCoverCallDlg() {
+  m_pAlive.reset();
+  CAPITraitManage::GetInstance()->RemoveAPIReq(static_cast<IConditionPanel*>(this));
+}
 
 BOOL CCoverCallDlg::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
@@ -106,8 +113,12 @@ void CCoverCallDlg::OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle,
   if (handle->m_pRspError != nullptr) return;
   const auto* reply = dynamic_cast<const client_covercall_queryavailable_rsp*>(handle->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
-  *closure = boost::bind(&CCoverCallDlg::ApplyAvailable, this, order_ticket::WideFieldText(reply->Symbol),
-                         reply->AvailableQty);
+  std::weak_ptr<int> alive = m_pAlive;
+  boost::function<void()> apply =
+      boost::bind(&CCoverCallDlg::ApplyAvailable, this, order_ticket::WideFieldText(reply->Symbol), reply->AvailableQty);
+  *closure = [alive, apply]() {
+    if (!alive.expired()) apply();
+  };
 }
 
 void CCoverCallDlg::ApplyAvailable(const CString& symbol, int available) {

@@ -7,6 +7,8 @@
 #ifndef ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
 #define ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
 
+#include <memory>
+
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -51,6 +53,7 @@ class CCoverCallDlg : public CDialog, public IConditionPanel {
   void OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void ApplyAvailable(const CString& symbol, int available);
 
+  std::shared_ptr<int> m_pAlive;
   CString m_strSymbol;
   int m_nAvailableQty = 0;
   QtyCheck m_fnQtyCheck;

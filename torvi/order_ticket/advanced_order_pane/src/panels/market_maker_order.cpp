@@ -18,6 +18,7 @@
 #include "shared_controls/sel_symbol.h"
 #include "texts/text_fields.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/replies/market_making_replies.h"
 #include "torviapi/requests/market_making_requests.h"
@@ -82,7 +83,7 @@ CString Wide(const std::string& text) { return CString(CA2W(text.c_str(), CP_THR
 
 }  // namespace
 
-CMarketMakerOrder::CMarketMakerOrder() {
+CMarketMakerOrder::CMarketMakerOrder() : m_pAlive(std::make_shared<int>(0)) {
   // Without the API there is nobody to ask: the stand-in strategies are offered.
   if (ContextAPIDelegate::s_ptr == nullptr) return;
   auto feeds = CAPI_mm_pricefeed_listall::CreateInstance();
@@ -97,7 +98,19 @@ CMarketMakerOrder::CMarketMakerOrder() {
   strategies->Request();
 }
 
-CMarketMakerOrder::~CMarketMakerOrder() = default;
+// A panel that goes outside its pane's safe close hears nothing more: its pending answers are
+// dropped, and an answer already on its way to the UI thread finds it gone.
+CMarketMakerOrder::~CMarketMakerOrder() {
+  m_pAlive.reset();
+  CAPITraitManage::GetInstance()->RemoveAPIReq(static_cast<IConditionPanel*>(this));
+}
+
+boost::function<void()> CMarketMakerOrder::WhileAlive(boost::function<void()> call) const {
+  std::weak_ptr<int> alive = m_pAlive;
+  return [alive, call]() {
+    if (!alive.expired()) call();
+  };
+}
 
 BOOL CMarketMakerOrder::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
@@ -256,7 +269,7 @@ void CMarketMakerOrder::OnFeedsAnswer(const boost::shared_ptr<CAPITrait>& handle
     const auto& item = reply->Items[i];
     feeds.push_back({item.Src_ID, item.MM_Feed_ID, std::string(order_ticket::FieldText(item.Description))});
   }
-  *closure = boost::bind(&CMarketMakerOrder::ApplyFeeds, this, feeds);
+  *closure = WhileAlive(boost::bind(&CMarketMakerOrder::ApplyFeeds, this, feeds));
 }
 
 void CMarketMakerOrder::OnStrategiesAnswer(const boost::shared_ptr<CAPITrait>& handle,
@@ -274,7 +287,7 @@ void CMarketMakerOrder::OnStrategiesAnswer(const boost::shared_ptr<CAPITrait>& h
     strategies.push_back(
         {item.StrategyID, item.SymbolInUse, std::string(order_ticket::FieldText(item.StrategyDesc))});
   }
-  *closure = boost::bind(&CMarketMakerOrder::ApplyStrategies, this, strategies);
+  *closure = WhileAlive(boost::bind(&CMarketMakerOrder::ApplyStrategies, this, strategies));
 }
 
 void CMarketMakerOrder::ApplyFeeds(const std::vector<Feed>& feeds) {
@@ -449,25 +462,19 @@ LRESULT CMarketMakerOrder::OnLegSymbolPick(WPARAM /*wParam*/, LPARAM lParam) {
   return 0;
 }
 
-void CMarketMakerOrder::OnSettlePick() {
+void CMarketMakerOrder::PickSettle(UINT button, CString& symbol, int& source) {
   Read();
   CRect rect;
-  GetDlgItem(kMmSettlePick)->GetWindowRect(&rect);
+  GetDlgItem(button)->GetWindowRect(&rect);
   CString exchange;
-  if (!PickSymbol(CPoint(rect.right, rect.bottom), m_strSettleSymbol, exchange)) return;
-  m_nSettleSource = exchange == u"HKF" ? 0 : 1;
+  if (!PickSymbol(CPoint(rect.right, rect.bottom), symbol, exchange)) return;
+  source = exchange == u"HKF" ? 0 : 1;
   Show();
 }
 
-void CMarketMakerOrder::OnSettlePick1() {
-  Read();
-  CRect rect;
-  GetDlgItem(kMmSettlePick1)->GetWindowRect(&rect);
-  CString exchange;
-  if (!PickSymbol(CPoint(rect.right, rect.bottom), m_strSettleSymbol1, exchange)) return;
-  m_nSettleSource1 = exchange == u"HKF" ? 0 : 1;
-  Show();
-}
+void CMarketMakerOrder::OnSettlePick() { PickSettle(kMmSettlePick, m_strSettleSymbol, m_nSettleSource); }
+
+void CMarketMakerOrder::OnSettlePick1() { PickSettle(kMmSettlePick1, m_strSettleSymbol1, m_nSettleSource1); }
 
 // Spins ---------------------------------------------------------------------------------------
 
@@ -477,10 +484,8 @@ void CMarketMakerOrder::StepQty(CSpinButtonCtrl& spin, int& quantity, NMHDR* pNM
   int lower = 0;
   int upper = 0;
   spin.GetRange32(lower, upper);
-  const int delta = updown->iDelta;
-  if ((delta < 0 && lower < updown->iPos && lower < quantity) ||
-      (delta > 0 && updown->iPos < upper && quantity < upper)) {
-    quantity += delta;
+  if (adv_order_panels::SpinStepTaken(lower, upper, updown->iPos, quantity, updown->iDelta)) {
+    quantity += updown->iDelta;
     Show();
   }
   spin.SetPos32(quantity);
@@ -624,7 +629,7 @@ void CMarketMakerOrder::OnPreviewAnswer(const boost::shared_ptr<CAPITrait>& hand
   }
   const auto* reply = dynamic_cast<const tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
-  *closure = boost::bind(&CMarketMakerOrder::ApplyFairBidAsk, this, reply->FairBid, reply->FairAsk);
+  *closure = WhileAlive(boost::bind(&CMarketMakerOrder::ApplyFairBidAsk, this, reply->FairBid, reply->FairAsk));
 }
 
 void CMarketMakerOrder::ApplyFairBidAsk(double fair_bid, double fair_ask) {

@@ -11,6 +11,7 @@
 #define ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_ORDER_H_
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,7 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   void OnFeedsAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void OnStrategiesAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void OnPreviewAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  boost::function<void()> WhileAlive(boost::function<void()> call) const;
   void FillStrategyList();
   void ApplyStrategyChoice();
   void ShowStrategyControls(bool show);
@@ -139,6 +141,7 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   void ApplyPriceGrid();
   void StepQty(CSpinButtonCtrl& spin, int& quantity, NMHDR* pNMHDR);
   bool PickSymbol(const CPoint& at, CString& symbol, CString& exchange);
+  void PickSettle(UINT button, CString& symbol, int& source);
   void ApplySettingField(const std::string& key, const std::string& value);
   void Read() {
     if (GetSafeHwnd() != nullptr) UpdateData(TRUE);
@@ -148,6 +151,7 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   }
   int FeedIdOf(const CString& description) const;
 
+  std::shared_ptr<int> m_pAlive;
   CString m_strSymbol;
   CString m_strExchange;
   CString m_strAccount;
