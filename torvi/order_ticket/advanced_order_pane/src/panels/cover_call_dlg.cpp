@@ -103,19 +103,21 @@ void CCoverCallDlg::SetSymbol(const CString& symbol) {
   order_ticket::CopyNarrowField(record.Symbol, code);
   // The pane's close drops the answer by the panel's contract address, which it hands on.
   handle->m_pVistor = static_cast<IConditionPanel*>(this);
-  handle->m_fnCallback = boost::bind(&CCoverCallDlg::OnQueryAvailable, this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback = boost::bind(&CCoverCallDlg::OnQueryAvailable, std::weak_ptr<int>(m_pAlive), this,
+                                     boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
 }
 
-void CCoverCallDlg::OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+// On the API thread, which never touches the panel: the answer reaches it on the UI thread
+// while it lives.
+void CCoverCallDlg::OnQueryAvailable(const std::weak_ptr<int>& alive, CCoverCallDlg* panel,
+                                     const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
   if (!handle || dynamic_cast<CAPI_client_covercall_queryavailable*>(handle.get()) == nullptr) return;
   if (handle->m_pRspError != nullptr) return;
   const auto* reply = dynamic_cast<const client_covercall_queryavailable_rsp*>(handle->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
-  std::weak_ptr<int> alive = m_pAlive;
   boost::function<void()> apply =
-      boost::bind(&CCoverCallDlg::ApplyAvailable, this, order_ticket::WideFieldText(reply->Symbol), reply->AvailableQty);
+      boost::bind(&CCoverCallDlg::ApplyAvailable, panel, order_ticket::WideFieldText(reply->Symbol), reply->AvailableQty);
   *closure = [alive, apply]() {
     if (!alive.expired()) apply();
   };

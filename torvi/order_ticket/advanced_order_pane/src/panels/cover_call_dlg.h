@@ -50,7 +50,8 @@ class CCoverCallDlg : public CDialog, public IConditionPanel {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  static void OnQueryAvailable(const std::weak_ptr<int>& alive, CCoverCallDlg* panel,
+                               const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void ApplyAvailable(const CString& symbol, int available);
 
   std::shared_ptr<int> m_pAlive;

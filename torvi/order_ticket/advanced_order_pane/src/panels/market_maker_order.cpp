@@ -88,12 +88,12 @@ CMarketMakerOrder::CMarketMakerOrder() : m_pAlive(std::make_shared<int>(0)) {
   if (ContextAPIDelegate::s_ptr == nullptr) return;
   auto feeds = CAPI_mm_pricefeed_listall::CreateInstance();
   feeds->m_pVistor = static_cast<IConditionPanel*>(this);
-  feeds->m_fnCallback = boost::bind(&CMarketMakerOrder::OnFeedsAnswer, this, boost::placeholders::_1,
+  feeds->m_fnCallback = boost::bind(&CMarketMakerOrder::OnFeedsAnswer, std::weak_ptr<int>(m_pAlive), this, boost::placeholders::_1,
                                     boost::placeholders::_2);
   feeds->Request();
   auto strategies = CAPI_mm_strategy_listall::CreateInstance();
   strategies->m_pVistor = static_cast<IConditionPanel*>(this);
-  strategies->m_fnCallback = boost::bind(&CMarketMakerOrder::OnStrategiesAnswer, this, boost::placeholders::_1,
+  strategies->m_fnCallback = boost::bind(&CMarketMakerOrder::OnStrategiesAnswer, std::weak_ptr<int>(m_pAlive), this, boost::placeholders::_1,
                                          boost::placeholders::_2);
   strategies->Request();
 }
@@ -105,8 +105,7 @@ CMarketMakerOrder::~CMarketMakerOrder() {
   CAPITraitManage::GetInstance()->RemoveAPIReq(static_cast<IConditionPanel*>(this));
 }
 
-boost::function<void()> CMarketMakerOrder::WhileAlive(boost::function<void()> call) const {
-  std::weak_ptr<int> alive = m_pAlive;
+boost::function<void()> CMarketMakerOrder::WhileAlive(const std::weak_ptr<int>& alive, boost::function<void()> call) {
   return [alive, call]() {
     if (!alive.expired()) call();
   };
@@ -256,7 +255,8 @@ void CMarketMakerOrder::SetLang(int /*language*/) {
 
 // The server's lists ------------------------------------------------------------------------
 
-void CMarketMakerOrder::OnFeedsAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+void CMarketMakerOrder::OnFeedsAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
+                                     const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
   if (!handle || closure == nullptr) return;
   if (handle->m_pRspError != nullptr) {
     LOG(WARNING) << "market maker: the price feeds were refused";
@@ -269,10 +269,11 @@ void CMarketMakerOrder::OnFeedsAnswer(const boost::shared_ptr<CAPITrait>& handle
     const auto& item = reply->Items[i];
     feeds.push_back({item.Src_ID, item.MM_Feed_ID, std::string(order_ticket::FieldText(item.Description))});
   }
-  *closure = WhileAlive(boost::bind(&CMarketMakerOrder::ApplyFeeds, this, feeds));
+  *closure = WhileAlive(alive, boost::bind(&CMarketMakerOrder::ApplyFeeds, panel, feeds));
 }
 
-void CMarketMakerOrder::OnStrategiesAnswer(const boost::shared_ptr<CAPITrait>& handle,
+void CMarketMakerOrder::OnStrategiesAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
+                                     const boost::shared_ptr<CAPITrait>& handle,
                                            boost::function<void()>* closure) {
   if (!handle || closure == nullptr) return;
   if (handle->m_pRspError != nullptr) {
@@ -287,7 +288,7 @@ void CMarketMakerOrder::OnStrategiesAnswer(const boost::shared_ptr<CAPITrait>& h
     strategies.push_back(
         {item.StrategyID, item.SymbolInUse, std::string(order_ticket::FieldText(item.StrategyDesc))});
   }
-  *closure = WhileAlive(boost::bind(&CMarketMakerOrder::ApplyStrategies, this, strategies));
+  *closure = WhileAlive(alive, boost::bind(&CMarketMakerOrder::ApplyStrategies, panel, strategies));
 }
 
 void CMarketMakerOrder::ApplyFeeds(const std::vector<Feed>& feeds) {
@@ -615,12 +616,13 @@ void CMarketMakerOrder::OnPreview() {
     return;
   }
   handle->m_pVistor = static_cast<IConditionPanel*>(this);
-  handle->m_fnCallback = boost::bind(&CMarketMakerOrder::OnPreviewAnswer, this, boost::placeholders::_1,
+  handle->m_fnCallback = boost::bind(&CMarketMakerOrder::OnPreviewAnswer, std::weak_ptr<int>(m_pAlive), this, boost::placeholders::_1,
                                      boost::placeholders::_2);
   handle->Request();
 }
 
-void CMarketMakerOrder::OnPreviewAnswer(const boost::shared_ptr<CAPITrait>& handle,
+void CMarketMakerOrder::OnPreviewAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
+                                     const boost::shared_ptr<CAPITrait>& handle,
                                         boost::function<void()>* closure) {
   if (!handle || closure == nullptr) return;
   if (handle->m_pRspError != nullptr) {
@@ -629,7 +631,7 @@ void CMarketMakerOrder::OnPreviewAnswer(const boost::shared_ptr<CAPITrait>& hand
   }
   const auto* reply = dynamic_cast<const tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
-  *closure = WhileAlive(boost::bind(&CMarketMakerOrder::ApplyFairBidAsk, this, reply->FairBid, reply->FairAsk));
+  *closure = WhileAlive(alive, boost::bind(&CMarketMakerOrder::ApplyFairBidAsk, panel, reply->FairBid, reply->FairAsk));
 }
 
 void CMarketMakerOrder::ApplyFairBidAsk(double fair_bid, double fair_ask) {

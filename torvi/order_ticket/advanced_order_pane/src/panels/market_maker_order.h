@@ -125,10 +125,15 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void OnFeedsAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void OnStrategiesAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void OnPreviewAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  boost::function<void()> WhileAlive(boost::function<void()> call) const;
+  static void OnFeedsAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
+                  const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  static void OnStrategiesAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
+                  const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  static void OnPreviewAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
+                  const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  // The answers are read on the API thread, which never touches the panel: what they give
+  // reaches it on the UI thread while it lives.
+  static boost::function<void()> WhileAlive(const std::weak_ptr<int>& alive, boost::function<void()> call);
   void FillStrategyList();
   void ApplyStrategyChoice();
   void ShowStrategyControls(bool show);
