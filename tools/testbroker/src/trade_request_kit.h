@@ -61,6 +61,9 @@ RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null
 // for another message.
 RequestHandler FindStockHoldingRequestHandler(const std::string& name);
+// The market-making feeds, strategies and fair price preview (market_maker_requests.cpp); null
+// for another message.
+RequestHandler FindMarketMakerRequestHandler(const std::string& name);
 // Every account's open positions on an exchange (open_position_requests.cpp).
 RequestHandler FindOpenPositionRequestHandler(const std::string& name);
 // The order lists and one order's detail (order_list_requests.cpp); null for another message.

@@ -59,4 +59,14 @@ TEST(TextFieldsTest, AFieldFilledToItsWidthIsReadNoFurther) {
   EXPECT_EQ("12", FieldText(shorter));
 }
 
+TEST(TextFieldsTest, AWholeCopyTakesOnlyATextThatFitsWithItsTerminator) {
+  char field[5] = "old";
+  EXPECT_TRUE(order_ticket::PutWhole(field, "abcd"));
+  EXPECT_STREQ("abcd", field);
+  EXPECT_FALSE(order_ticket::PutWhole(field, "abcde"));
+  EXPECT_STREQ("abcd", field);
+  EXPECT_TRUE(order_ticket::PutWhole(field, ""));
+  EXPECT_STREQ("", field);
+}
+
 }  // namespace

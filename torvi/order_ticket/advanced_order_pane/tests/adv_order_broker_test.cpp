@@ -14,6 +14,7 @@
 #include "kit_testing/ui_test_host.h"
 #include "order_ticket_test_support.h"
 #include "pane_test_support.h"
+#include "order_ticket/grid_with_hdr_list.h"
 #include "panels/panel_ids.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -144,3 +145,41 @@ TEST_F(PaneBrokerTest, TriggerOrdersFromThePanelsReachTheBrokerAndItsTriggerList
 }
 
 }  // namespace
+
+TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
+  CCommData::GetInstance()->SetMMOrderType(1);
+  SelectKind(9);
+  CCommData::GetInstance()->SetMMOrderType(0);
+  IConditionPanel* panel = pane_->GetPanel(9);
+  ASSERT_NE(nullptr, panel);
+  auto* strategies = static_cast<CComboBox*>(Item(9, kMmStrategyList));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return strategies->GetCount() == 3 && panel->GetStrategyID() == 0; }));
+  strategies->SetCurSel(1);
+  panel->GetPanelWindow()->SendMessage(WM_COMMAND, MAKEWPARAM(kMmStrategyList, CBN_SELCHANGE),
+                                       reinterpret_cast<LPARAM>(strategies->GetSafeHwnd()));
+  ASSERT_EQ(3, panel->GetStrategyID());
+  auto& legs = *static_cast<CGridWithHdrList*>(Item(9, kMmLegList));
+  legs.SetItemText(0, 2, u"HSIF4");
+  legs.SetItemText(0, 3, u"HKF");
+  panel->GetPanelWindow()->SendMessage(kWmMmLegButton, kMmLegList, MAKELPARAM(0, 1));
+  ASSERT_EQ(2, legs.GetItemCount());
+  legs.SetItemText(1, 2, u"HHIF4");
+  legs.SetItemText(1, 3, u"NHK");
+  TypeIn(9, kMmBidPriceEdit, u"17990");
+  TypeIn(9, kMmAskPriceEdit, u"18010");
+  TypeIn(9, kMmBidQtyEdit, u"2");
+  TypeIn(9, kMmAskQtyEdit, u"3");
+  TypeIn(9, kMmBidSpreadEdit, u"1");
+  order_ticket_test::ModalScript script;
+  script.End(IDOK);
+  pane_->GetDlgItem(adv_order_ids::kBuyButton)->SendMessage(BM_CLICK, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(WaitForSent(1, "MARKET_MAKING_REQUESTCREATE"));
+  const std::string sent = LastSent("MARKET_MAKING_REQUESTCREATE");
+  for (const char* part : {"StrategyID=\"3\"", "Symbol_1=\"HSIF4\"", "Symbol_1_Src=\"11\"", "Symbol_2=\"HHIF4\"",
+                           "Symbol_2_Src=\"12\"", "BidQty=\"2\"", "AskQty=\"3\"", "BidSpread=\"1\"",
+                           "AutoSettle=\"0\""}) {
+    EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
+  }
+  EXPECT_EQ(0, ApiErrors());
+}

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "adv_order_pane_ids.h"
+#include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "order_ticket_test_support.h"
 #include "panel_test_support.h"
+#include "panels/market_maker_order.h"
+#include "panels/panel_ids.h"
 #include "win32/ui_test_hooks.h"
 
 namespace pane_test {
@@ -59,6 +62,36 @@ TEST_F(PanelPictureTest, EachPanelInThePaneInEnglishAndSimplifiedChinese) {
       pane_ = nullptr;
     }
   }
+  CConfigData::GetInstance()->SetLangue(order_ticket_test::kEnglish);
+}
+
+
+TEST_F(PanelPictureTest, TheMarketMakerPanelWithAStrategyInEnglishAndSimplifiedChinese) {
+  CCommData::GetInstance()->SetMMOrderType(1);
+  for (const auto& [number, suffix] : {std::pair{order_ticket_test::kEnglish, "en"},
+                                       std::pair{order_ticket_test::kSimplifiedChinese, "zh_CN"}}) {
+    order_ticket_test::UiLanguage scope(number);
+    CConfigData::GetInstance()->SetLangue(number);
+    MakeTicket(9);
+    auto& panel = static_cast<CMarketMakerOrder&>(Panel(9));
+    panel.ApplyFeeds({{1, 11, "HKF"}, {2, 12, "NHK"}});
+    panel.ApplyStrategies({{3, 2, "Spread over two legs"}});
+    auto* strategies = static_cast<CComboBox*>(PanelItem(9, panel_ids::kMmStrategyList));
+    strategies->SetCurSel(1);
+    PanelWindow(9)->SendMessage(WM_COMMAND, MAKEWPARAM(panel_ids::kMmStrategyList, CBN_SELCHANGE),
+                                reinterpret_cast<LPARAM>(strategies->GetSafeHwnd()));
+    CGridWithHdrList& legs = panel.GetLegList();
+    legs.SetItemText(0, 2, u"HSIF4");
+    legs.SetItemText(0, 3, u"HKF");
+    panel.SetBidPrice(17990);
+    panel.SetAskPrice(18010);
+    pane_->SetLang(number);
+    EXPECT_TRUE(PanelItem(9, panel_ids::kMmLegList)->IsWindowVisible());
+    Picture(9, std::string("panel_9_strategy_") + suffix);
+    pane_->DestroyWindow();
+    pane_ = nullptr;
+  }
+  CCommData::GetInstance()->SetMMOrderType(0);
   CConfigData::GetInstance()->SetLangue(order_ticket_test::kEnglish);
 }
 

@@ -42,15 +42,6 @@ IBroadcastManage* Manager() { return IBroadcastManage2::Manager(); }
 
 std::string Field(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 
-// `text` into the field when it fits with its terminator; false, and the field left alone,
-// when it does not: a shortened symbol or price would name another order.
-template <std::size_t N>
-bool PutWhole(char (&field)[N], const std::string& text) {
-  if (text.size() >= N) return false;
-  order_ticket::CopyNarrowField(field, text);
-  return true;
-}
-
 bool Refuse(const char* what) {
   LOG(WARNING) << "quick order: " << what << " does not fit its field; no order sent";
   AfxMessageBox(order_ticket::LoadOrderTicketString(quick_ids::kFieldTooLongText), MB_OK);
@@ -98,7 +89,7 @@ void CQuickOrderMode::SetSymbol(const std::string& symbol) {
   auto request = CAPI_exchange_symboldetails_list_field::CreateInstance();
   // A code too long for the field would ask for another symbol: the server is not asked, and
   // the symbol stays without details.
-  if (!PutWhole(request->GetData().Symbol, symbol)) return;
+  if (!order_ticket::PutWhole(request->GetData().Symbol, symbol)) return;
   request->m_pVistor = this;
   request->m_fnCallback = boost::bind(&CQuickOrderMode::OnSymbolDetailsReply, this, _1, _2, symbol);
   request->Request();
@@ -253,10 +244,10 @@ bool CQuickOrderMode::BuildQuickOrderRequest(bool buy, double price, int quantit
   tagCLIENT_ORDER_REQUESTCREATE record{};
   const logon_rsp& user = CCommData::GetInstance()->GetUserLogin();
   const std::string user_id = Field(user.AccountID, sizeof(user.AccountID));
-  if (!PutWhole(record.AccountID, user_id)) return Refuse("the account");
-  if (!PutWhole(record.Symbol, m_strSymbol)) return Refuse("the symbol");
-  if (!PutWhole(record.Exchange, m_strExchange)) return Refuse("the exchange");
-  if (!PutWhole(record.Price, QuickOrderPriceText(price))) return Refuse("the price text");
+  if (!order_ticket::PutWhole(record.AccountID, user_id)) return Refuse("the account");
+  if (!order_ticket::PutWhole(record.Symbol, m_strSymbol)) return Refuse("the symbol");
+  if (!order_ticket::PutWhole(record.Exchange, m_strExchange)) return Refuse("the exchange");
+  if (!order_ticket::PutWhole(record.Price, QuickOrderPriceText(price))) return Refuse("the price text");
   order_ticket::CopyNarrowField(record.RequestBy, user_id);
   record.BuySell = buy ? 1 : 2;
   record.Status = 1;

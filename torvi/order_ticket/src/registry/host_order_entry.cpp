@@ -39,15 +39,6 @@ std::string Ansi(const CString& text, UINT code_page) {
                                 code_page);
 }
 
-// `text` into the field when it fits with its terminator; false, and the field left alone,
-// when it does not.
-template <std::size_t N>
-bool PutWhole(char (&field)[N], const std::string& text) {
-  if (text.size() >= N) return false;
-  order_ticket::CopyNarrowField(field, text);
-  return true;
-}
-
 bool Refuse(const char* entry, const char* what) {
   LOG(WARNING) << entry << ": " << what << " does not fit its field; no order sent";
   return false;
@@ -60,9 +51,9 @@ void ShowPriceError() {
 // The fields both entries set, from the caller's values; false when one does not fit.
 bool BuildOrder(Order& order, const char* entry, const CString& account, const CString& symbol, double price,
                 unsigned quantity, int buy) {
-  if (!PutWhole(order.AccountID, Ansi(account, CP_ACP))) return Refuse(entry, "the account");
-  if (!PutWhole(order.Symbol, Ansi(symbol, CP_ACP))) return Refuse(entry, "the symbol");
-  if (!PutWhole(order.Price, win32::WideToMultiByte(FormatShortestPriceText(price).c_str(), CP_THREAD_ACP))) {
+  if (!order_ticket::PutWhole(order.AccountID, Ansi(account, CP_ACP))) return Refuse(entry, "the account");
+  if (!order_ticket::PutWhole(order.Symbol, Ansi(symbol, CP_ACP))) return Refuse(entry, "the symbol");
+  if (!order_ticket::PutWhole(order.Price, win32::WideToMultiByte(FormatShortestPriceText(price).c_str(), CP_THREAD_ACP))) {
     return Refuse(entry, "the price text");
   }
   order.BuySell = buy != 0 ? 1 : 2;
@@ -173,7 +164,7 @@ void CAdvOrderObj::ClosePosition(const CString& account, const CString& symbol, 
   }
   Order order;
   if (!BuildOrder(order, "ClosePosition", account, symbol, price, quantity, buy)) return;
-  if (!PutWhole(order.Exchange, Ansi(exchange, CP_THREAD_ACP))) {
+  if (!order_ticket::PutWhole(order.Exchange, Ansi(exchange, CP_THREAD_ACP))) {
     Refuse("ClosePosition", "the exchange");
     return;
   }

@@ -49,6 +49,14 @@ void CopyNarrowField(char (&field)[N], std::string_view text) {
   text.copy(field, count);
   field[count] = '\0';
 }
+// `text` into the field when it fits with its terminator; false, and the field left alone,
+// when it does not: a shortened account, symbol or price would name another order.
+template <std::size_t N>
+bool PutWhole(char (&field)[N], std::string_view text) {
+  if (text.size() >= N) return false;
+  CopyNarrowField(field, text);
+  return true;
+}
 
 }  // namespace order_ticket
 

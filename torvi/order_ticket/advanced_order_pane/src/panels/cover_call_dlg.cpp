@@ -13,6 +13,7 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/covered_call_transfer_replies.h"
 #include "torviapi/requests/client_position_requests.h"
@@ -55,8 +56,14 @@ CString WithNumber(CString text, int value) {
 
 }  // namespace
 
-CCoverCallDlg::CCoverCallDlg() = default;
-CCoverCallDlg::~CCoverCallDlg() = default;
+CCoverCallDlg::CCoverCallDlg() : m_pAlive(std::make_shared<int>(0)) {}
+
+// A panel that goes outside its pane's safe close hears nothing more: its pending answers are
+// dropped, and an answer already on its way to the UI thread finds it gone.
+CCoverCallDlg::~CCoverCallDlg() {
+  m_pAlive.reset();
+  CAPITraitManage::GetInstance()->RemoveAPIReq(static_cast<IConditionPanel*>(this));
+}
 
 BOOL CCoverCallDlg::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
@@ -96,18 +103,24 @@ void CCoverCallDlg::SetSymbol(const CString& symbol) {
   order_ticket::CopyNarrowField(record.Symbol, code);
   // The pane's close drops the answer by the panel's contract address, which it hands on.
   handle->m_pVistor = static_cast<IConditionPanel*>(this);
-  handle->m_fnCallback = boost::bind(&CCoverCallDlg::OnQueryAvailable, this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback = boost::bind(&CCoverCallDlg::OnQueryAvailable, std::weak_ptr<int>(m_pAlive), this,
+                                     boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
 }
 
-void CCoverCallDlg::OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+// On the API thread, which never touches the panel: the answer reaches it on the UI thread
+// while it lives.
+void CCoverCallDlg::OnQueryAvailable(const std::weak_ptr<int>& alive, CCoverCallDlg* panel,
+                                     const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
   if (!handle || dynamic_cast<CAPI_client_covercall_queryavailable*>(handle.get()) == nullptr) return;
   if (handle->m_pRspError != nullptr) return;
   const auto* reply = dynamic_cast<const client_covercall_queryavailable_rsp*>(handle->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
-  *closure = boost::bind(&CCoverCallDlg::ApplyAvailable, this, order_ticket::WideFieldText(reply->Symbol),
-                         reply->AvailableQty);
+  boost::function<void()> apply =
+      boost::bind(&CCoverCallDlg::ApplyAvailable, panel, order_ticket::WideFieldText(reply->Symbol), reply->AvailableQty);
+  *closure = [alive, apply]() {
+    if (!alive.expired()) apply();
+  };
 }
 
 void CCoverCallDlg::ApplyAvailable(const CString& symbol, int available) {

@@ -7,6 +7,8 @@
 #ifndef ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
 #define ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
 
+#include <memory>
+
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -48,9 +50,11 @@ class CCoverCallDlg : public CDialog, public IConditionPanel {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void OnQueryAvailable(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  static void OnQueryAvailable(const std::weak_ptr<int>& alive, CCoverCallDlg* panel,
+                               const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void ApplyAvailable(const CString& symbol, int available);
 
+  std::shared_ptr<int> m_pAlive;
   CString m_strSymbol;
   int m_nAvailableQty = 0;
   QtyCheck m_fnQtyCheck;

@@ -4,6 +4,7 @@
 #include "panels/bull_bear.h"
 #include "panels/cover_call_dlg.h"
 #include "panels/enhanced_stop.h"
+#include "panels/market_maker_order.h"
 #include "panels/oco_ctl.h"
 #include "panels/ping_pong2_order.h"
 #include "panels/ping_pong_order.h"
@@ -36,6 +37,7 @@ void RegisterOwnPanels() {
   RegisterPanel(6, MakerOf<CTimeToSend>());
   RegisterPanel(7, MakerOf<CBullBear>());
   RegisterPanel(8, MakerOf<CPingPongOrder>());
+  RegisterPanel(9, MakerOf<CMarketMakerOrder>());
   RegisterPanel(10, MakerOf<CPingPong2Order>());
   RegisterPanel(kCoverCallPanel, MakerOf<CCoverCallDlg>());
 }

@@ -1,6 +1,6 @@
 // The order module's own condition panels, registered with the pane's panel factory when
 // the module loads: the trigger panel (kinds 1 and 2), OCO, stop limit, enhanced stop, time
-// to send, bull and bear, the two ping-pong panels and the cover-call panel.
+// to send, bull and bear, the two ping-pong panels, market making and the cover-call panel.
 #ifndef ADVANCED_ORDER_PANE_PANELS_OWN_PANELS_H_
 #define ADVANCED_ORDER_PANE_PANELS_OWN_PANELS_H_
 

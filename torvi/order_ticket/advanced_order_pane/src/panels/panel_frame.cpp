@@ -155,6 +155,10 @@ void ShowPanelMessage(CWnd* panel, UINT text_id) {
                 order_ticket::LoadOrderTicketString(text_id), nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
 }
 
+bool SpinStepTaken(int lower, int upper, int position, int value, int delta) {
+  return (delta < 0 && lower < position && lower < value) || (delta > 0 && position < upper && value < upper);
+}
+
 void SetSpinRange(CWnd* panel, UINT spin_id, int lower, int upper) {
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(panel->GetDlgItem(spin_id))) {
     spin->SetRange32(lower, upper);

@@ -63,6 +63,10 @@ bool CheckPriceSign(CWnd* panel, const CString& symbol, double price);
 // Message `text_id` in the pane's plain box.
 void ShowPanelMessage(CWnd* panel, UINT text_id);
 
+// Whether a spin's step of `delta` from `position` is taken for a value it steps: down only
+// while the lower bound is below both, up only while both are below the upper bound.
+bool SpinStepTaken(int lower, int upper, int position, int value, int delta);
+
 // A spin's 32-bit range.
 void SetSpinRange(CWnd* panel, UINT spin_id, int lower, int upper);
 

@@ -105,6 +105,75 @@ inline constexpr UINT kCoverCallAvailableText = 3292;
 inline constexpr UINT kCoverCallTitleText = 3295;
 inline constexpr UINT kCoverCallTooManyText = 3301;
 
+// Market maker (3337).
+inline constexpr UINT kMarketMakerTemplate = 3337;
+inline constexpr UINT kMarketMakerGroup = 3339;
+inline constexpr UINT kMmBidPriceLabel = 3340;
+inline constexpr UINT kMmBidQtyLabel = 3341;
+inline constexpr UINT kMmAskPriceLabel = 3342;
+inline constexpr UINT kMmAskQtyLabel = 3343;
+inline constexpr UINT kMmBidPriceEdit = 3344;
+inline constexpr UINT kMmBidPriceSpin = 3345;
+inline constexpr UINT kMmBidQtyEdit = 3346;
+inline constexpr UINT kMmBidQtySpin = 3347;
+inline constexpr UINT kMmAskPriceEdit = 3348;
+inline constexpr UINT kMmAskPriceSpin = 3349;
+inline constexpr UINT kMmAskQtyEdit = 3350;
+inline constexpr UINT kMmAskQtySpin = 3351;
+inline constexpr UINT kMmStrategyList = 3354;
+inline constexpr UINT kMmAdjustmentLabel = 3367;
+inline constexpr UINT kMmAdjustmentEdit = 3368;
+inline constexpr UINT kMmBidSpreadLabel = 3369;
+inline constexpr UINT kMmBidSpreadEdit = 3370;
+inline constexpr UINT kMmAskSpreadLabel = 3371;
+inline constexpr UINT kMmAskSpreadEdit = 3372;
+inline constexpr UINT kMmExeQtyLabel = 3373;
+inline constexpr UINT kMmExeQtyEdit = 3374;
+inline constexpr UINT kMmAutoRegenLabel = 3375;
+inline constexpr UINT kMmAutoRegenEdit = 3376;
+inline constexpr UINT kMmLegList = 3378;
+inline constexpr UINT kMmLegAddImage = 3379;
+inline constexpr UINT kMmLegDeleteImage = 3380;
+inline constexpr UINT kMmDescription = 3381;
+inline constexpr UINT kMmBidSpread1Label = 3393;
+inline constexpr UINT kMmBidSpread1Edit = 3394;
+inline constexpr UINT kMmAskSpread1Label = 3395;
+inline constexpr UINT kMmAskSpread1Edit = 3396;
+inline constexpr UINT kMmMinFairBidLabel = 3397;
+inline constexpr UINT kMmMinFairBidEdit = 3398;
+inline constexpr UINT kMmMaxFairAskLabel = 3399;
+inline constexpr UINT kMmMaxFairAskEdit = 3400;
+inline constexpr UINT kMmSettlePick = 3401;
+inline constexpr UINT kMmSettleSymbolEdit = 3402;
+inline constexpr UINT kMmSettleSourceLabel = 3403;
+inline constexpr UINT kMmSettleSourceList = 3404;
+inline constexpr UINT kMmSettleSpreadLabel = 3405;
+inline constexpr UINT kMmSettleSpreadEdit = 3406;
+inline constexpr UINT kMmAutoSettle = 3407;
+inline constexpr UINT kMmSave = 3408;
+inline constexpr UINT kMmLoad = 3409;
+inline constexpr UINT kMmThresholdLabel = 3410;
+inline constexpr UINT kMmThresholdEdit = 3411;
+inline constexpr UINT kMmPreview = 3412;
+inline constexpr UINT kMmSettlePick1 = 3413;
+inline constexpr UINT kMmSettleSymbol1Edit = 3414;
+inline constexpr UINT kMmSettleSource1Label = 3415;
+inline constexpr UINT kMmSettleSource1List = 3416;
+inline constexpr UINT kMmSettleSpread1Label = 3417;
+inline constexpr UINT kMmSettleSpread1Edit = 3418;
+inline constexpr UINT kMmThreshold1Label = 3419;
+inline constexpr UINT kMmThreshold1Edit = 3420;
+inline constexpr UINT kMmBoundSpreadLabel = 3422;
+inline constexpr UINT kMmBoundSpreadEdit = 3423;
+// Its texts: quantities missing, an unknown leg, the delete confirmation.
+inline constexpr UINT kMmQuantityText = 3267;
+inline constexpr UINT kMmInvalidSymbolText = 2332;
+inline constexpr UINT kMmDeleteText = 44126;
+inline constexpr UINT kMmDeleteCaption = 44167;
+// The leg list's messages: a button cell's click and a symbol cell's pick.
+inline constexpr UINT kWmMmLegButton = 36025;
+inline constexpr UINT kWmMmLegSymbolPick = 6895;
+
 // Messages the pane takes from the panels (adv_order_pane_ids.h names them for the pane).
 inline constexpr UINT kWmPanelZoom = 10124;
 

@@ -89,9 +89,7 @@ void CPingPong2Order::Step(CSpinButtonCtrl& spin, int& value, NMHDR* pNMHDR) {
   int upper = 0;
   spin.GetRange32(lower, upper);
   const int delta = updown->iDelta;
-  const bool taken = (delta < 0 && lower < updown->iPos && lower < value) ||
-                     (delta > 0 && updown->iPos < upper && value < upper) || delta == 0;
-  if (taken) {
+  if (delta == 0 || adv_order_panels::SpinStepTaken(lower, upper, updown->iPos, value, delta)) {
     value += delta;
     UpdateData(FALSE);
   }
