@@ -168,8 +168,8 @@ inline constexpr UINT kMmBoundSpreadEdit = 3423;
 // Its texts: quantities missing, an unknown leg, the delete confirmation.
 inline constexpr UINT kMmQuantityText = 3267;
 inline constexpr UINT kMmInvalidSymbolText = 2332;
-inline constexpr UINT kMmDeleteText = 44126;
-inline constexpr UINT kMmDeleteCaption = 44167;
+inline constexpr UINT kMmDeleteText = 44167;
+inline constexpr UINT kMmDeleteCaption = 44126;
 // The leg list's messages: a button cell's click and a symbol cell's pick.
 inline constexpr UINT kWmMmLegButton = 36025;
 inline constexpr UINT kWmMmLegSymbolPick = 6895;
