@@ -37,6 +37,11 @@ CAPIRtnTask::~CAPIRtnTask() = default;
 void CAPIRtnTask::Run() {
   if (!CAPITraitManage::GetInstance()->TakeDelivery(delivery_))
     return;
+  // Under way until the closure is handed to the UI thread, or the handler has thrown.
+  struct Ended {
+    uint64_t id;
+    ~Ended() { CAPITraitManage::GetInstance()->EndDelivery(id); }
+  } ended{delivery_};
   handle_->SetAPIStructPtr(record_.release());
   handle_->SetRspErrorPtr(error_.release());
   boost::function<void()> function;

@@ -159,7 +159,16 @@ void CAPITraitManage::RemvoeAllAPIReq() {
 
 bool CAPITraitManage::TakeDelivery(uint64_t id) {
   base::AutoLock hold(m_lock);
-  return m_mapDelivery.erase(id) > 0;
+  const auto found = m_mapDelivery.find(id);
+  if (found == m_mapDelivery.end()) return false;
+  m_mapDelivering.emplace(id, found->second);
+  m_mapDelivery.erase(found);
+  return true;
+}
+
+void CAPITraitManage::EndDelivery(uint64_t id) {
+  base::AutoLock hold(m_lock);
+  m_mapDelivering.erase(id);
 }
 
 size_t CAPITraitManage::GetPendingCountForTesting() {
@@ -175,8 +184,9 @@ size_t CAPITraitManage::GetPendingCountForTesting(void* visitor) {
 
 size_t CAPITraitManage::GetDeliveryCountForTesting(void* visitor) {
   base::AutoLock hold(m_lock);
-  return std::count_if(m_mapDelivery.begin(), m_mapDelivery.end(),
-                       [visitor](const auto& entry) { return entry.second == visitor; });
+  const auto of_visitor = [visitor](const auto& entry) { return entry.second == visitor; };
+  return std::count_if(m_mapDelivery.begin(), m_mapDelivery.end(), of_visitor) +
+         std::count_if(m_mapDelivering.begin(), m_mapDelivering.end(), of_visitor);
 }
 
 void CAPITraitManage::BeginSend() {

@@ -76,11 +76,14 @@ class CAPITraitManage {
   // Drops every pending handle and withdraws every delivery not yet run.
   void RemvoeAllAPIReq();
 
-  // API thread, by the delivery task: true, once, when delivery `id` is still wanted.
+  // API thread, by the delivery task: true, once, when delivery `id` is still wanted. The
+  // delivery then counts as under way until EndDelivery(id), once its closure is handed on.
   bool TakeDelivery(uint64_t id);
+  void EndDelivery(uint64_t id);
 
   // For tests: the number of handles pending, of all visitors or of one; and the number of
-  // a visitor's matched deliveries that have not run (nor been withdrawn) yet.
+  // a visitor's matched deliveries that have not run (nor been withdrawn) yet or are running,
+  // their closures not yet handed to the UI thread.
   size_t GetPendingCountForTesting();
   size_t GetPendingCountForTesting(void* visitor);
   size_t GetDeliveryCountForTesting(void* visitor);
@@ -104,6 +107,8 @@ class CAPITraitManage {
   std::map<void*, std::list<int>> m_mapVistorReq;
   // Matched deliveries not run yet, by id, with their visitor.
   std::map<uint64_t, void*> m_mapDelivery;
+  // Taken deliveries whose handler runs, by id, with their visitor.
+  std::map<uint64_t, void*> m_mapDelivering;
   uint64_t m_nNextDelivery = 1;
   int m_nSendsUnderWay = 0;
   std::vector<std::unique_ptr<HeldAnswer>> m_vecHeldAnswers;
