@@ -155,9 +155,9 @@ TEST_F(LadderPaneTest, WidthsFollowTheListAndTheHeadingsTheLanguage) {
   EXPECT_EQ(heading(5), CString(u"价格"));
 }
 
-TEST_F(LadderPaneTest, ButtonsLeftForLaterAreDisabledAndTheBindKeyStartsWithTheDate) {
-  for (UINT id : {8164u, 8207u}) EXPECT_FALSE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
-  for (UINT id : {8152u, 8153u, 8154u}) EXPECT_TRUE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
+TEST_F(LadderPaneTest, BullBearWaitsForItsOrderTypeAndTheBindKeyStartsWithTheDate) {
+  EXPECT_FALSE(pane_->GetDlgItem(8207)->IsWindowEnabled()) << "no bull/bear orders for this user";
+  for (UINT id : {8152u, 8153u, 8154u, 8164u}) EXPECT_TRUE(pane_->GetDlgItem(id)->IsWindowEnabled()) << id;
   EXPECT_TRUE(pane_->GetDlgItem(8181)->IsWindowEnabled());
   const std::time_t now = std::time(nullptr);
   std::tm utc{};

@@ -11,8 +11,8 @@
 // side's orders to another price, and a double click on a price fills the bound order
 // dialog; the quantity controls, the Cancel buttons and the hot keys (PreTranslateMessage)
 // work on the same. Loading a symbol asks the trade server for the user's stored settings of
-// it (form 2); UpdateSettingToServer stores them. The settings dialog is a seam still: Setting
-// is disabled.
+// it (form 2); Setting opens the settings dialog, whose Update stores them when anything
+// changed.
 //
 // Threads: the handlers on the UI thread; the workers touch the pane only through the
 // column, the market data and sent or posted messages. Closing signals both workers, joins
@@ -94,6 +94,10 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void ProcessLoadSettingFromServer(const CString& text);
   void UpdateSettingToServer();
   void ProcessUpdateSettingToServer(int result);
+  // The settings dialog, placed 50 pixels right of and 100 above the pane's centre.
+  void OnBnClickedButtonSetting();
+  // What the dialog counts as a change.
+  static bool SettingsChanged(const LadderSettings& before, const LadderSettings& after);
   // The side of a list column: buy for 1 to 4, sell for 6 to 9, 0 for the rest.
   static int GetBuySellType(int column);
   static bool IsAltPressed();

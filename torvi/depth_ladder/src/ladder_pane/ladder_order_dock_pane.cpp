@@ -22,6 +22,7 @@
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_order_entry.h"
 #include "depth_ladder/ladder_order_list.h"
+#include "depth_ladder/ladder_order_setting_dlg.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "depth_ladder/ladder_worker.h"
 #include "depth_ladder/long_price_depth_mode.h"
@@ -110,6 +111,7 @@ BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
   ON_BN_CLICKED(kQtyButton1 + 2, &CLadderOrderDockPane::OnBnClickedButtonQty3)
   ON_BN_CLICKED(kQtyButton4, &CLadderOrderDockPane::OnBnClickedButtonQty4)
   ON_BN_CLICKED(kQtyClear, &CLadderOrderDockPane::OnBnClickedButtonClearQty)
+  ON_BN_CLICKED(kSetting, &CLadderOrderDockPane::OnBnClickedButtonSetting)
   ON_BN_CLICKED(kConfirm, &CLadderOrderDockPane::OnClickCheckConfirm)
   ON_BN_CLICKED(kTPlus1, &CLadderOrderDockPane::OnClickCheckTPlus1)
   ON_BN_CLICKED(kBullBearCheck, &CLadderOrderDockPane::OnClickedBullBearOrder)
@@ -224,8 +226,6 @@ LRESULT CLadderOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) 
   if (CCommData::GetInstance()->GetBullBearType() == 0) {
     if (CWnd* box = GetDlgItem(kBullBearCheck)) box->EnableWindow(FALSE);
   }
-  // The settings dialog comes with the server-stored settings.
-  if (CWnd* button = GetDlgItem(kSetting)) button->EnableWindow(FALSE);
   return TRUE;
 }
 
@@ -931,6 +931,20 @@ const tagUI_SETTING_RSP* SettingReply(const boost::shared_ptr<CAPITrait>& handle
 
 }  // namespace
 
+// The doubles compare as the dialog shows them, on their own decimal count (0 is no text).
+bool CLadderOrderDockPane::SettingsChanged(const LadderSettings& before, const LadderSettings& after) {
+  const auto ints = [](const LadderSettings& s) {
+    return std::vector<int>{s.QtyButton1,     s.QtyButton2,      s.QtyButton3,          s.QtyButton4,
+                            s.StopLimitToler, s.StopLimitTriggerPrice, s.MarketBuyToler, s.MarketSellToler,
+                            s.MarketCloseAllToler, s.FreezeLimit, s.BindAdvOrder,     s.BindAdvKChart};
+  };
+  if (ints(before) != ints(after)) return true;
+  const auto text = [](double value) { return FormatPriceText(value, DecimalCount(value), false, false); };
+  return text(before.BullBearStopGain) != text(after.BullBearStopGain) ||
+         text(before.BullBearStopLoss) != text(after.BullBearStopLoss) ||
+         text(before.BullBearLossGain) != text(after.BullBearLossGain);
+}
+
 void CLadderOrderDockPane::LoadSettingFromServer() {
   tagUI_SETTING record;
   if (FillUiSetting(record, 2, m_strSymbol, std::string())) {
@@ -980,6 +994,29 @@ void CLadderOrderDockPane::UpdateSettingToServer() {
 
 void CLadderOrderDockPane::ProcessUpdateSettingToServer(int result) {
   if (result != 1) AfxMessageBox(u"Warning: Failed to update Ladder Order setting to server.", MB_OK);
+}
+
+void CLadderOrderDockPane::OnBnClickedButtonSetting() {
+  CLadderOrderSettingDlg dialog(this);
+  dialog.SetPriceProperty(m_pColumn->GetDecimals(), m_pColumn->GetTicksPerPoint(), m_pColumn->GetTickSize());
+  CRect rect;
+  GetWindowRect(&rect);
+  const CPoint centre = rect.CenterPoint();
+  dialog.SetPosition(CPoint(centre.x + 50, centre.y - 100));
+  const LadderSettings before = GetSettings();
+  dialog.SetSettings(before);
+  if (dialog.DoModal() == IDOK) {
+    const LadderSettings chosen = dialog.GetSettings();
+    if (SettingsChanged(before, chosen)) {
+      LadderSettings next = chosen;
+      // A freeze limit outside what the column takes keeps the old one.
+      if (chosen.FreezeLimit < 10 || chosen.FreezeLimit > 100) next.FreezeLimit = before.FreezeLimit;
+      SetSettings(next);
+      UpdateSettingToServer();
+      if (next.FreezeLimit != before.FreezeLimit) OnSetNewFreezeLimit();
+    }
+  }
+  FocusList();
 }
 
 // Language and state ------------------------------------------------------------------------------

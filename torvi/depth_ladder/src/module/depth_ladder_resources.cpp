@@ -5,6 +5,7 @@
 #include "advanced/adv_ids.h"
 #include "five_level/five_level_ids.h"
 #include "ladder_pane/ladder_pane_ids.h"
+#include "ladder_pane/ladder_setting_ids.h"
 #include "win32/controls.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
@@ -159,6 +160,69 @@ constexpr TorviDialogControl kAELongDepthControls[] = {
      u"SysListView32"},
 };
 
+// The ladder settings dialog (8165, 184 x 273 units): a row of a label and its control each.
+namespace ls = ladder_setting_ids;
+constexpr TorviDialogControl kLadderSettingControls[] = {
+    {TDK_LTEXT, ls::kTitle, u"Ladder Order - Setting", 8, 6, 168, 12},
+    {TDK_LTEXT, ls::kQty1Label, u"Button #1 Qty:", 8, 26, 104, 9},
+    {TDK_EDITTEXT, ls::kQty1Edit, nullptr, 114, 24, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kQty1Spin, nullptr, 166, 24, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kQty2Label, u"Button #2 Qty:", 8, 41, 104, 9},
+    {TDK_EDITTEXT, ls::kQty2Edit, nullptr, 114, 39, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kQty2Spin, nullptr, 166, 39, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kQty3Label, u"Button #3 Qty:", 8, 56, 104, 9},
+    {TDK_EDITTEXT, ls::kQty3Edit, nullptr, 114, 54, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kQty3Spin, nullptr, 166, 54, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kQty4Label, u"Button #4 Qty:", 8, 71, 104, 9},
+    {TDK_EDITTEXT, ls::kQty4Edit, nullptr, 114, 69, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kQty4Spin, nullptr, 166, 69, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kStopLimitTolerLabel, u"Stop Limit Order Toler:", 8, 86, 104, 9},
+    {TDK_EDITTEXT, ls::kStopLimitTolerEdit, nullptr, 114, 84, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kStopLimitTolerSpin, nullptr, 166, 84, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kTriggerPriceLabel, u"Stop Limit Order Trigger Price:", 8, 101, 104, 9},
+    {TDK_COMBOBOX, ls::kTriggerPriceList, nullptr, 114, 99, 62, 60, CBS_DROPDOWNLIST | WS_VSCROLL},
+    {TDK_LTEXT, ls::kMarketBuyLabel, u"Market Buy Toler:", 8, 116, 104, 9},
+    {TDK_EDITTEXT, ls::kMarketBuyEdit, nullptr, 114, 114, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kMarketBuySpin, nullptr, 166, 114, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kMarketSellLabel, u"Market Sell Toler:", 8, 131, 104, 9},
+    {TDK_EDITTEXT, ls::kMarketSellEdit, nullptr, 114, 129, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kMarketSellSpin, nullptr, 166, 129, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kCloseAllLabel, u"Market Close All Toler:", 8, 146, 104, 9},
+    {TDK_EDITTEXT, ls::kCloseAllEdit, nullptr, 114, 144, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kCloseAllSpin, nullptr, 166, 144, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kFreezeLabel, u"Freeze Limit:", 8, 161, 104, 9},
+    {TDK_EDITTEXT, ls::kFreezeEdit, nullptr, 114, 159, 52, 13, ES_AUTOHSCROLL},
+    {TDK_CONTROL, ls::kFreezeSpin, nullptr, 166, 159, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, ls::kStopGainLabel, u"Bull/Bear Stop Gain:", 8, 176, 104, 9},
+    {TDK_EDITTEXT, ls::kStopGainEdit, nullptr, 114, 174, 52, 13, ES_AUTOHSCROLL | ES_RIGHT},
+    {TDK_CONTROL, ls::kStopGainSpin, nullptr, 166, 174, 10, 13, UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 0,
+     u"msctls_updown32"},
+    {TDK_LTEXT, ls::kStopLossLabel, u"Bull/Bear Stop Loss:", 8, 191, 104, 9},
+    {TDK_EDITTEXT, ls::kStopLossEdit, nullptr, 114, 189, 52, 13, ES_AUTOHSCROLL | ES_RIGHT},
+    {TDK_CONTROL, ls::kStopLossSpin, nullptr, 166, 189, 10, 13, UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 0,
+     u"msctls_updown32"},
+    {TDK_LTEXT, ls::kLossGainLabel, u"Bull/Bear Loss Gain:", 8, 206, 104, 9},
+    {TDK_EDITTEXT, ls::kLossGainEdit, nullptr, 114, 204, 52, 13, ES_AUTOHSCROLL | ES_RIGHT},
+    {TDK_CONTROL, ls::kLossGainSpin, nullptr, 166, 204, 10, 13, UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 0,
+     u"msctls_updown32"},
+    {TDK_LTEXT, ls::kBindOrderLabel, u"Bind Advanced Order:", 8, 221, 104, 9},
+    {TDK_CHECKBOX, ls::kBindOrderCheck, nullptr, 114, 220, 12, 11},
+    {TDK_LTEXT, ls::kBindKChartLabel, u"Bind Advanced KChart:", 8, 236, 104, 9},
+    {TDK_CHECKBOX, ls::kBindKChartCheck, nullptr, 114, 235, 12, 11},
+    {TDK_PUSHBUTTON, ls::kHotKey, u"Hot Key", 8, 253, 50, 14},
+    {TDK_DEFPUSHBUTTON, ls::kUpdate, u"Update", 68, 253, 50, 14},
+    {TDK_PUSHBUTTON, ls::kCancel, u"Cancel", 126, 253, 50, 14},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 8091, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kLongDepthControls)},
@@ -176,6 +240,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .fontName = u"Segoe UI Semilight", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLadderControls)},
     {.id = 8090, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kAELongDepthControls)},
+    {.id = ls::kTemplate, .style = WS_POPUP | WS_BORDER, .cx = 184, .cy = 273, .fontName = u"Segoe UI Semilight",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kLadderSettingControls)},
 };
 
 }  // namespace
