@@ -46,8 +46,14 @@ void CAPIRtnTask::Run() {
   handle_->SetRspErrorPtr(error_.release());
   boost::function<void()> function;
   ContextAPIDelegate::s_ptr->DoAPIRespond(handle_, &function);
-  if (!function.empty())
-    ContextAPIDelegate::s_ptr->InvokeFuncOnMainThread(handle_, function);
+  if (function.empty())
+    return;
+  // The visitor may be removed before the UI thread comes to the closure (its window and
+  // document gone): then the closure is not run.
+  const uint64_t id = delivery_;
+  ContextAPIDelegate::s_ptr->InvokeFuncOnMainThread(handle_, [id, function] {
+    if (CAPITraitManage::GetInstance()->IsDeliveryUnderWay(id)) function();
+  });
 }
 
 bool CAPIRtnTask::IsOwner(void* owner) const {

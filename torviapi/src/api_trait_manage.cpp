@@ -144,6 +144,7 @@ void CAPITraitManage::RemoveAPIReq(void* visitor) {
       m_mapVistorReq.erase(listed);
     }
     std::erase_if(m_mapDelivery, [visitor](const auto& entry) { return entry.second == visitor; });
+    std::erase_if(m_mapDelivering, [visitor](const auto& entry) { return entry.second == visitor; });
   }
 }
 
@@ -154,6 +155,7 @@ void CAPITraitManage::RemvoeAllAPIReq() {
     released.swap(m_mapAPIReq);
     m_mapVistorReq.clear();
     m_mapDelivery.clear();
+    m_mapDelivering.clear();
   }
 }
 
@@ -164,6 +166,11 @@ bool CAPITraitManage::TakeDelivery(uint64_t id) {
   m_mapDelivering.emplace(id, found->second);
   m_mapDelivery.erase(found);
   return true;
+}
+
+bool CAPITraitManage::IsDeliveryUnderWay(uint64_t id) {
+  base::AutoLock hold(m_lock);
+  return m_mapDelivering.count(id) > 0;
 }
 
 void CAPITraitManage::EndDelivery(uint64_t id) {

@@ -1,6 +1,7 @@
 // The request road over real process threads: queued on REQUEST, sent through the API,
 // registered under its reference, matched to its answer, delivered on API, closure on UI.
 #include <memory>
+#include <thread>
 
 #include <boost/make_shared.hpp>
 #include <boost/weak_ptr.hpp>
@@ -232,6 +233,25 @@ TEST_F(RequestRoadTest, MatchedDeliveryIsWithdrawnWhenVisitorIsRemovedBeforeItRu
   delegate().FlushRoad();
   EXPECT_THAT(pane.deliveries(), IsEmpty());
   EXPECT_EQ(handle->handled_calls, 0);
+}
+
+TEST_F(RequestRoadTest, AClosureWhoseVisitorIsRemovedBeforeTheUiThreadComesToItIsNotRun) {
+  TestPane pane;
+  pane.leave_closure = true;
+  auto handle = Requested(&pane, 1);
+  delegate().Flush(TorviProcessThread::REQUEST);
+  // The UI thread is busy: the API thread delivers and waits there with the closure.
+  auto release = HoldThread(TorviProcessThread::UI);
+  registry()->OnRspAPIHelper(new TestReply(handle->GetReference(), 1), nullptr);
+  while (pane.deliveries().empty()) std::this_thread::yield();
+  EXPECT_EQ(registry()->GetDeliveryCountForTesting(&pane), 1u) << "under way until its closure has run";
+  // The owner goes (its window and document freed) before the UI thread runs the closure.
+  registry()->RemoveAPIReq(&pane);
+  release->Signal();
+  delegate().FlushRoad();
+  ASSERT_THAT(pane.deliveries(), SizeIs(1));
+  EXPECT_TRUE(pane.closure_threads_.empty());
+  EXPECT_EQ(registry()->GetDeliveryCountForTesting(&pane), 0u);
 }
 
 TEST_F(RequestRoadTest, ClearingTheRegistryWithdrawsEverything) {

@@ -16,7 +16,9 @@
 //   what is still held back is freed.
 // - A matched answer is queued for the API thread after the lock is let go, so its visitor
 //   may be removed in between. A delivery therefore runs only while the registry still
-//   lists it (TakeDelivery); removing the visitor withdraws it.
+//   lists it (TakeDelivery); removing the visitor withdraws it. A delivery under way
+//   hands its closure to the UI thread, which runs it only while the visitor has not been
+//   removed in the meantime (IsDeliveryUnderWay).
 #ifndef TORVIAPI_API_TRAIT_MANAGE_H_
 #define TORVIAPI_API_TRAIT_MANAGE_H_
 
@@ -80,6 +82,8 @@ class CAPITraitManage {
   // delivery then counts as under way until EndDelivery(id), once its closure is handed on.
   bool TakeDelivery(uint64_t id);
   void EndDelivery(uint64_t id);
+  // UI thread, before a delivery's closure runs: false once its visitor has been removed.
+  bool IsDeliveryUnderWay(uint64_t id);
 
   // For tests: the number of handles pending, of all visitors or of one; and the number of
   // a visitor's matched deliveries that have not run (nor been withdrawn) yet or are running,
