@@ -123,8 +123,10 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
   LadderPriceColumn& column = ladder_->Column();
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return column.BestBid().load() != DBL_MAX && column.BestAsk().load() != DBL_MAX &&
-           column.FindRow(column.BestBid().load()) >= 0 && !ladder_->GetCellText(column.FindRow(column.BestBid().load()), 4).IsEmpty();
-  }));
+           column.FindRow(column.BestBid().load()) >= 0 && column.FindRow(column.BestAsk().load()) >= 0 &&
+           !ladder_->GetCellText(column.FindRow(column.BestBid().load()), 4).IsEmpty() &&
+           !ladder_->GetCellText(column.FindRow(column.BestAsk().load()), 6).IsEmpty();
+  })) << "both sides of the depth placed";
   const int bid_row = column.FindRow(column.BestBid().load());
   const int ask_row = column.FindRow(column.BestAsk().load());
   EXPECT_LT(ask_row, bid_row) << "the ask above the bid";
