@@ -266,7 +266,11 @@ TEST_F(PhoneInPinDlgTest, AnAnswerAfterTheDialogWentReachesNothingOfIt) {
   {
     CPhoneInPinDlg dialog;
     ModalScript script;
-    script.Then([](HWND window, kit_testing::IdleSteps&) { ClickButton(window, kPhoneInPinClose); });
+    // Closed once its question has left (a dialog closed before that takes it back unsent).
+    script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
+      steps.ThenWhen([&] { return Sent("ACCOUNT_PHONEINPIN_ISNULL") >= 1; },
+                     [window] { ClickButton(window, kPhoneInPinClose); });
+    });
     EXPECT_EQ(IDCANCEL, Run(dialog, u"A1"));
     ASSERT_TRUE(WaitForSent(1, "ACCOUNT_PHONEINPIN_ISNULL"));
   }

@@ -26,6 +26,10 @@ class CAPITrait;
 struct tagEXCHANGE_SYMBOLDETAILS_LIST_RSP;
 struct tagSYMBOL_PRICEINFO_BIDASK_RSP;
 
+namespace order_amendment {
+class DialogAnswers;
+}  // namespace order_amendment
+
 // One last-price push.
 class CLastPrice {
  public:
@@ -133,6 +137,8 @@ class CQuickOrderMode {
   int m_nDecimals = 0;
   // Expires when the mode goes; the UI-thread closures hold it weakly.
   std::shared_ptr<int> m_pAlive;
+  // The details request: its handler never runs on a mode that went.
+  std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
 };
 
 // `text`, a plain number, in the user locale's number form: `digits` fraction digits, or

@@ -9,6 +9,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "amendment/dialog_answers.h"
 #include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
@@ -64,12 +65,14 @@ CLastPrice::CLastPrice() : price(DBL_MAX) {}
 
 CPriceInfoBidAsk::CPriceInfoBidAsk() : bid_price(DBL_MAX), ask_price(DBL_MAX) {}
 
-CQuickOrderMode::CQuickOrderMode() : m_pAlive(std::make_shared<int>(0)) {}
+CQuickOrderMode::CQuickOrderMode()
+    : m_pAlive(std::make_shared<int>(0)), m_pAnswers(std::make_unique<order_amendment::DialogAnswers>(this)) {}
 
 // A mode that goes outside its pane's safe close (or after it) still hears nothing more: its
 // push subscriptions go at once, waiting for a call under way, and so does its pending
-// details request.
+// details request, waiting for its handler under way.
 CQuickOrderMode::~CQuickOrderMode() {
+  m_pAnswers->Drop();
   ResetSymbol();
   m_pAlive.reset();
   if (ContextAPIDelegate::s_ptr != nullptr) {
@@ -90,9 +93,7 @@ void CQuickOrderMode::SetSymbol(const std::string& symbol) {
   // A code too long for the field would ask for another symbol: the server is not asked, and
   // the symbol stays without details.
   if (!order_ticket::PutWhole(request->GetData().Symbol, symbol)) return;
-  request->m_pVistor = this;
-  request->m_fnCallback = boost::bind(&CQuickOrderMode::OnSymbolDetailsReply, this, _1, _2, symbol);
-  request->Request();
+  m_pAnswers->Send(request, boost::bind(&CQuickOrderMode::OnSymbolDetailsReply, this, _1, _2, symbol));
 }
 
 void CQuickOrderMode::ResetSymbol() {
