@@ -246,6 +246,21 @@ TEST_F(TickChartHostTest, EachPushBecomesOneTickOrIsDropped) {
   view->OnTickerPush(Ticker("20241302093005000", 16500, 4), nullptr);
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(spy.ids().size(), 1u);
+
+  // A push of the data feed carries its tick in the UI thread's closure: handed to the chart
+  // while the view lives, and left behind by a view that closed first (nothing posted leaks).
+  boost::function<void()> taken;
+  view->OnTickerPush(Ticker("20240102093006000", 16501, 2), &taken);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(spy.ids().size(), 1u) << "nothing before the closure runs";
+  taken();
+  EXPECT_EQ(spy.ids().size(), 2u);
+  boost::function<void()> late;
+  view->OnTickerPush(Ticker("20240102093007000", 16502, 2), &late);
+  ASSERT_TRUE(late);
+  Close(pane);
+  win32::PumpUntilIdleForTesting();
+  late();
 }
 
 TEST_F(TickChartHostTest, ThePopUpShowsBelowOrAboveThePointAndHidesOffTheChart) {

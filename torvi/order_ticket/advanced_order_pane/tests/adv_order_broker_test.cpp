@@ -153,7 +153,12 @@ TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   IConditionPanel* panel = pane_->GetPanel(9);
   ASSERT_NE(nullptr, panel);
   auto* strategies = static_cast<CComboBox*>(Item(9, kMmStrategyList));
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return strategies->GetCount() == 3 && panel->GetStrategyID() == 0; }));
+  // The server's strategies (3 and 12) in place of the two stand-ins the panel starts with.
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    CString second;
+    if (strategies->GetCount() == 3) strategies->GetLBText(1, second);
+    return second == CString(u"Auto Order 3") && panel->GetStrategyID() == 0;
+  }));
   strategies->SetCurSel(1);
   panel->GetPanelWindow()->SendMessage(WM_COMMAND, MAKEWPARAM(kMmStrategyList, CBN_SELCHANGE),
                                        reinterpret_cast<LPARAM>(strategies->GetSafeHwnd()));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
@@ -173,13 +174,25 @@ void CTickView::UpdateCaption(const CString& text) {
   quoteboard::ShowChartCaption(*this, caption);
 }
 
-void CTickView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>*) {
+void CTickView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure) {
   const auto* ticker = dynamic_cast<const tagSYMBOL_TICKER_RSP*>(push.get());
   if (ticker == nullptr) return;
   CTickerData* tick = TickOf(*ticker);
   if (tick == nullptr) {
     LOG(WARNING) << "a tick of " << FieldText(ticker->Symbol) << " stamped " << FieldText(ticker->TimeStamp)
                  << ", no valid date and time, is dropped";
+    return;
+  }
+  // The tick travels in the closure the UI thread runs, which finds the view gone rather than
+  // leaving a posted record behind in a closed window's queue.
+  if (closure != nullptr) {
+    const std::shared_ptr<const CTickerData> held(tick);
+    const HWND window = m_hWnd;
+    *closure = [this, window, held] {
+      if (CWnd::FromHandlePermanent(window) != this) return;
+      // The chart takes the tick first; OnTick then frees it.
+      SendMessage(kTickMessage, reinterpret_cast<WPARAM>(new CTickerData(*held)), 0);
+    };
     return;
   }
   if (!::PostMessageW(m_hWnd, kTickMessage, reinterpret_cast<WPARAM>(tick), 0)) delete tick;
