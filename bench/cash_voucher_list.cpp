@@ -9,9 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "reply_rows_for_benchmark.h"
+
 #include "account/cash_voucher/cash_voucher_mode.h"
 #include "common_api/comm_data.h"
-#include "markup/markup.h"
 #include "torviapi/api_handles.h"
 
 namespace {
@@ -70,15 +71,7 @@ constexpr const char* kAttributes[] = {
 void BM_ParseReplyAlone(benchmark::State& state) {
   const std::string& xml = ReplyXml();
   for (auto _ : state) {
-    CMarkup markup;
-    markup.SetDoc(xml);
-    markup.FindElem("ANSWERS");
-    markup.IntoElem();
-    std::size_t bytes = 0;
-    while (markup.FindElem("ROW")) {
-      for (const char* name : kAttributes) bytes += markup.GetAttribView(name).size();
-    }
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(ReadReplyRowsForBenchmark(xml, kAttributes));
   }
   state.SetItemsProcessed(state.iterations() * kVouchers);
 }

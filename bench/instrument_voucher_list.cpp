@@ -10,8 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "reply_rows_for_benchmark.h"
+
 #include "account/instrument_voucher/instrument_voucher_modes.h"
-#include "markup/markup.h"
 #include "torviapi/api_handles.h"
 
 namespace {
@@ -66,15 +67,7 @@ constexpr const char* kAttributes[] = {"VoucherNo",   "VoucherDate",   "AccountI
 void BM_ParseInstrumentReplyAlone(benchmark::State& state) {
   const std::string& xml = ReplyXml();
   for (auto _ : state) {
-    CMarkup markup;
-    markup.SetDoc(xml);
-    markup.FindElem("ANSWERS");
-    markup.IntoElem();
-    std::size_t bytes = 0;
-    while (markup.FindElem("ROW")) {
-      for (const char* name : kAttributes) bytes += markup.GetAttribView(name).size();
-    }
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(ReadReplyRowsForBenchmark(xml, kAttributes));
   }
   state.SetItemsProcessed(state.iterations() * kVouchers);
 }

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "reply_rows_for_benchmark.h"
 #include <boost/make_shared.hpp>
 
 #include "base/waitable_event.h"
 #include "margin_call_data.h"
-#include "markup/markup.h"
 #include "online_open_position_pane.h"
 #include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
@@ -91,15 +92,7 @@ const tagCLIENT_MARGINCALL_QUERYVALUE_RSP& MarginCallReply() {
 void BM_MarginCallReplyXmlReadAlone(benchmark::State& state) {
   const std::string& xml = MarginCallXml();
   for (auto _ : state) {
-    CMarkup markup;
-    markup.SetDoc(xml);
-    markup.FindElem("ANSWERS");
-    markup.IntoElem();
-    std::size_t bytes = 0;
-    while (markup.FindElem("ROW")) {
-      for (const char* name : kMarginCallAttributes) bytes += markup.GetAttribView(name).size();
-    }
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(ReadReplyRowsForBenchmark(xml, kMarginCallAttributes));
   }
   state.SetItemsProcessed(state.iterations() * kAccounts * 2);
 }

@@ -9,8 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "reply_rows_for_benchmark.h"
+
 #include "admin/teams_hierarchy.h"
-#include "markup/markup.h"
 #include "mfc/frame_wnd.h"
 
 namespace {
@@ -74,15 +75,7 @@ const std::string& ReplyXml() {
 void BM_MultiTeamReplyXmlReadAlone(benchmark::State& state) {
   const std::string& xml = ReplyXml();
   for (auto _ : state) {
-    CMarkup markup;
-    markup.SetDoc(xml);
-    markup.FindElem("ANSWERS");
-    markup.IntoElem();
-    std::size_t bytes = 0;
-    while (markup.FindElem("ROW")) {
-      for (const char* name : kAttributes) bytes += markup.GetAttribView(name).size();
-    }
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(ReadReplyRowsForBenchmark(xml, kAttributes));
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using ladder_testing::OrderSpec;
+using ladder_testing::FiledOrder;
 
 constexpr char kCancel[] = "CLIENT_ORDER_REQUESTCANCEL";
 constexpr char kAmend[] = "CLIENT_ORDER_REQUESTAMEND";
@@ -46,7 +46,7 @@ class LadderAmendTest : public ladder_testing::LadderGestureTest {
 TEST_F(LadderAmendTest, AClickOnAnOuterColumnTakesTheQuantityOffThatPriceNewestFirst) {
   struct Case {
     const char* name;
-    std::vector<OrderSpec> orders;
+    std::vector<FiledOrder> orders;
     int qty;
     int column;
     std::vector<std::string> cancelled;
@@ -82,8 +82,8 @@ TEST_F(LadderAmendTest, AClickOnAnOuterColumnTakesTheQuantityOffThatPriceNewestF
       EXPECT_EQ(Sent(kCancel, {No(number.c_str()), "From=\"1\"", "Exchange=\"HKF\""}).size(), 1u) << number;
     }
     if (!c.amended.empty()) {
-      const OrderSpec& cut = *std::find_if(c.orders.begin(), c.orders.end(),
-                                           [&](const OrderSpec& o) { return c.amended == o.number; });
+      const FiledOrder& cut = *std::find_if(c.orders.begin(), c.orders.end(),
+                                           [&](const FiledOrder& o) { return c.amended == o.number; });
       EXPECT_EQ(Sent(kAmend, {No(c.amended.c_str()), "Status=\"1\"", "FromQty=\"" + std::to_string(cut.qty) + "\"",
                               "ToQty=\"" + std::to_string(c.to_qty) + "\"", "Warning=\"3\""})
                     .size(),

@@ -61,21 +61,21 @@ void LadderGestureTest::TearDown() {
   kit_testing::UiTest::TearDown();
 }
 
-void LadderGestureTest::File(const std::vector<OrderSpec>& orders) {
+void LadderGestureTest::File(const std::vector<FiledOrder>& orders) {
   std::vector<COrderItem::Record> records;
-  for (const OrderSpec& spec : orders) {
+  for (const FiledOrder& filed : orders) {
     COrderItem::Record record;
-    std::strcpy(record.OrderNo, spec.number);
+    std::strcpy(record.OrderNo, filed.number);
     std::strcpy(record.Symbol, "HSIF4");
     std::strcpy(record.Exchange, "HKF");
-    std::strcpy(record.InputDateTime, spec.input_time);
-    record.Side = spec.side;
-    record.Price = spec.price;
-    record.Qty = spec.qty;
-    record.LeavesQty = spec.leaves;
-    record.Status = spec.status;
-    record.OthersOrder = spec.others;
-    if (spec.trigger != 0) {
+    std::strcpy(record.InputDateTime, filed.input_time);
+    record.Side = filed.side;
+    record.Price = filed.price;
+    record.Qty = filed.qty;
+    record.LeavesQty = filed.leaves;
+    record.Status = filed.status;
+    record.OthersOrder = filed.others;
+    if (filed.trigger != 0) {
       record.TriggerOrder = 1;
       record.TriggerType = 11;
     }

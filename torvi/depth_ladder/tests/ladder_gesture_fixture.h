@@ -16,7 +16,7 @@
 
 namespace ladder_testing {
 
-struct OrderSpec {
+struct FiledOrder {
   const char* number;
   int side;
   double price;
@@ -41,7 +41,7 @@ class LadderGestureTest : public kit_testing::UiTest {
   void SetUp() override;
   void TearDown() override;
 
-  void File(const std::vector<OrderSpec>& orders);
+  void File(const std::vector<FiledOrder>& orders);
   int Row(double price) { return pane_->Column().FindRow(price); }
   // The list's notification of a click (NM_CLICK, NM_RCLICK, NM_DBLCLK) on a cell.
   void Notify(UINT code, int row, int column);

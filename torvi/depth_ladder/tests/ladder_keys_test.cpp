@@ -17,7 +17,7 @@
 
 namespace {
 
-using ladder_testing::OrderSpec;
+using ladder_testing::FiledOrder;
 
 constexpr UINT kQtySpin = 8148;
 
