@@ -88,8 +88,8 @@ bool WaitFor(const std::function<bool()>& done) {
   return true;
 }
 
-// Lets each pause the engine announces pass on the virtual clock, until WM_UPD_QUIT is
-// posted; answers the pauses in milliseconds.
+// Lets each pause the engine announces pass on the virtual clock, once the engine waits
+// in it, until WM_UPD_QUIT is posted; answers the pauses in milliseconds.
 std::vector<int> PassPauses(EngineLoop& loop, base::VirtualTimeForTesting& clock) {
   auto pauses = [&] {
     std::vector<int> found;
@@ -108,6 +108,12 @@ std::vector<int> PassPauses(EngineLoop& loop, base::VirtualTimeForTesting& clock
     }
     if (loop.engine().quit_posted(&end)) break;
     passed.push_back(seen[passed.size()]);
+    // The pause is announced before the engine begins its timed wait; time moved before
+    // that would put the wait's deadline a whole pause beyond the advanced clock.
+    if (!WaitFor([&] { return clock.TimedWaitCount() > 0 || loop.engine().quit_posted(&end); })) {
+      ADD_FAILURE() << "the engine never began its pause";
+      break;
+    }
     clock.Advance(base::TimeDelta::FromMilliseconds(passed.back()));
   }
   return passed;
