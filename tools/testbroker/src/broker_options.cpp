@@ -182,6 +182,8 @@ const std::vector<OptionEntry>& Entries() {
        Switch(&BrokerOptions::refuse_trade_connections)},
       {"hold-amendments", "1: leave accepted amendments pending (default 0)",
        Switch(&BrokerOptions::hold_amendments)},
+      {"push-rates-on-registration", "1: answer a rate registration with the currency's rate at once (default 0)",
+       Switch(&BrokerOptions::push_rates_on_registration)},
       {"symbols-fault", "none, truncated-file or failed-transfer",
        Choice(&BrokerOptions::symbols_fault, kSymbolsFaults)},
       {"clock-error", "1: answer the \"Clock\" query with an error (default 0)", Switch(&BrokerOptions::clock_error)},

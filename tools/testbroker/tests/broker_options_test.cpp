@@ -16,7 +16,8 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
                                   "--cert=/c.pem", "--key=/k.pem", "--price-rate=12.5", "--random-seed=7",
                                   "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
                                   "--reject-logon=9906", "--malformed-frame-after=3", "--drop-data-feed-after=0.25",
-                                  "--refuse-trade-connections=1", "--hold-amendments=1", "--control-file=/tmp/ctl",
+                                  "--refuse-trade-connections=1", "--hold-amendments=1", "--push-rates-on-registration=1",
+                                  "--control-file=/tmp/ctl",
                                   "--upgrade-chunk-bytes=100000", "--upgrade-batch-log=/tmp/batches.log",
                                   "--symbols-fault=failed-transfer", "--clock-error=1", "--clock=20240131235959000",
                                   "--state-folder=/tmp/state", "--log-file=/tmp/broker.log"},
@@ -37,6 +38,7 @@ TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   EXPECT_EQ(0.25, options.drop_data_feed_after_seconds);
   EXPECT_TRUE(options.refuse_trade_connections);
   EXPECT_TRUE(options.hold_amendments);
+  EXPECT_TRUE(options.push_rates_on_registration);
   EXPECT_EQ("/tmp/ctl", options.control_file);
   EXPECT_EQ(100000, options.upgrade_chunk_bytes);
   EXPECT_EQ("/tmp/batches.log", options.upgrade_batch_log);

@@ -61,6 +61,23 @@ class SwitchboardTest : public BrokerTest {
   testsupport::PushLogForTesting pushes_;
 };
 
+// The broker as scripts/run starts it: a rate registration hears the rate at once, without
+// the control command; the broker of the tests leaves it to the switch.
+TEST_F(BrokerTest, ARateRegistrationHearsItsRateAtOnceWithTheStartOptionOn) {
+  broker_.RegisterDevice(kSecondTrader);
+  testbroker::BrokerOptions options;
+  options.push_rates_on_registration = true;
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader(options);
+  ASSERT_TRUE(client);
+  int visitor = 0;
+  testsupport::PushLogForTesting pushes;
+  broadcast_.RegForexRatePush("USD", "HKF", &visitor, pushes.Recorder());
+  const auto rate = pushes.Next(BT_FOREX_RATE_PUSH);
+  ASSERT_TRUE(rate);
+  EXPECT_EQ(7.8, Value(dynamic_cast<const tagFOREX_RATE_PUSH_RSP&>(*rate).CurrencyRate));
+  broadcast_.UnregisterVistorBroadcast(&visitor);
+}
+
 TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttributes) {
   using korvane_common::MARGIN_HK_FUTURES_HKD;
   const struct {

@@ -126,9 +126,12 @@ struct BrokerOptions {
   double drop_data_feed_after_seconds = 0;
   // The first state of the switches that control commands turn on and off: new trade
   // connections are closed as soon as they are accepted; amendments are accepted but left
-  // pending until the switch goes off.
+  // pending until the switch goes off; a registration of a currency's rate hears the rate at
+  // once, as from a server that has it (scripts/run turns this on; tests that count pushes
+  // leave it off).
   bool refuse_trade_connections = false;
   bool hold_amendments = false;
+  bool push_rates_on_registration = false;
   // The first state of the post-logon switches: the symbol list's fault, an error answer
   // to the "Clock" query, and a fixed "Clock" text (17 digits, YYYYMMDDhhmmssmmm) in place
   // of the real clock's; a text that names a moment is also the K-line history's clock.
