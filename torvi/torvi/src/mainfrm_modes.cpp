@@ -218,6 +218,10 @@ void CMainFrame::ArrangeDefaultLayout() {
     MoveWindow(0, 0, cx, h);
     ShowWindow(SW_SHOW);
     UpdateWindow();
+  } else if (!IsZoomed()) {
+    // The arrangement covers the screen, so the MDI frame is the maximised window of its
+    // mode: at the size a first start creates it the right and lower panes lie outside it.
+    ShowWindow(SW_SHOWMAXIMIZED);
   }
   if (m_pClientAccountPane != nullptr && m_pClientAccountPane->GetSafeHwnd()) {
     if (m_bMDIMode) {

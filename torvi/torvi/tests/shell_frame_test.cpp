@@ -32,6 +32,7 @@
 #include "testsupport/torvi_app_fixture.h"
 #include "ui/panes/rc_dockable_pane.h"
 #include "win32/message_queue.h"
+#include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -46,6 +47,18 @@ TEST_F(ShellFrameTest, TheFirstStartArrangesTheDefaultPanes) {
   CString caption;
   chart->GetWindowText(caption);
   EXPECT_EQ(caption, CString(u"Kchart"));
+}
+
+TEST_F(ShellFrameTest, AFirstStartInMdiModeMaximisesTheFrameSoTheArrangedPanesLieInsideIt) {
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(StartAndSettle());
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  EXPECT_TRUE(Frame()->IsZoomed());
+  // The arrangement's right-hand panes end 10 pixels before the screen's right edge.
+  CRect client;
+  ::GetWindowRect(Frame()->m_hWndMDIClient, &client);
+  EXPECT_GE(client.right, GetSystemMetrics(SM_CXSCREEN) - 10);
+  EXPECT_GE(client.bottom, GetSystemMetrics(SM_CYSCREEN) * 17 / 28) << "the lower panes' top edge is inside";
 }
 
 TEST_F(ShellFrameTest, CommandsOpenRangePanesWithTheFirstFreeIdAndTheRangesLimit) {
