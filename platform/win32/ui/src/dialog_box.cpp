@@ -20,6 +20,7 @@
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "window_state.h"
 #include "dialog_navigation.h"
 
 namespace {
@@ -261,6 +262,8 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   window = RECT{place.x, place.y, place.x + window.right - window.left,
                 place.y + window.bottom - window.top};
   if ((style & WS_CHILD) == 0) {
+    // The dialog's window is this thread's to make: a first one is placed on the display.
+    win32::internal::ClaimFirstWindowThread();
     POINT origin = PopupOrigin(OwnerOf(parent), window, style);
     // The whole dialog inside the work area, its caption first, as the dialog manager
     // places it: centred over a tall owner it would start above the screen.

@@ -326,6 +326,12 @@ namespace {
 
 // The primary screen of a real display; none offscreen or off the application's thread.
 const QScreen* RealDisplayScreen() {
+  // The first window thread asking before anything showed (a sign-on dialog placed as it is
+  // made) starts Qt now, so that it is placed on the display rather than on the fixed screen.
+  if (!QCoreApplication::instance()) {
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (asked == "offscreen" || asked == "minimal" || !EnsureQtApplication()) return nullptr;
+  }
   if (!OnAppThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return nullptr;

@@ -159,6 +159,16 @@ int ShowCommandFor(DWORD style) {
 
 }  // namespace
 
+namespace win32::internal {
+
+void ClaimFirstWindowThread() {
+  UiGuard lock(UiLock());
+  UiState& state = StateLocked();
+  if (!state.first_window_thread) state.first_window_thread = CurrentThread();
+}
+
+}  // namespace win32::internal
+
 HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style,
                      int x, int y, int width, int height, HWND parent, HMENU menu,
                      HINSTANCE instance, LPVOID param) {

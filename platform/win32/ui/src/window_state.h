@@ -237,6 +237,9 @@ struct UiState {
 };
 
 UiState& StateLocked();
+// Makes the calling thread the first window thread when no window was made yet, as making
+// a window would; takes the window lock.
+void ClaimFirstWindowThread();
 
 DWORD CurrentThread();
 // Null for a stale handle, the desktop and handles of other processes.

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -239,6 +241,29 @@ TEST_F(PlacementTest, TheMonitorAndADialogCentredWithoutAnOwnerAreTheDisplays) {
   EXPECT_NEAR(height / 2, shown.y + shown.height / 2, 1);
   DestroyWindow(dialog);
   Pump();
+}
+
+// The sign-on dialog is the terminal's first window: it is placed before anything has shown,
+// so before Qt has started. It is centred on the display all the same. A child process of its
+// own, started without the program's Qt application, makes it.
+TEST(FirstDialogPlacementTest, AProcessesFirstDialogMadeBeforeQtStartedIsCentredOnTheDisplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("TORVI_XDISPLAY_QT_LATER", "1", 1);
+  EXPECT_EXIT(
+      {
+        XScreenForTesting screen;
+        const int width = screen.width();
+        const int height = screen.height();
+        HWND dialog = CreateDialogIndirectParamW(nullptr, &kCentredTemplate, nullptr, &QuietProc, 0);
+        RECT rect{};
+        GetWindowRect(dialog, &rect);
+        const bool centred = dialog != nullptr && std::abs((rect.left + rect.right) / 2 - width / 2) <= 1 &&
+                             std::abs((rect.top + rect.bottom) / 2 - height / 2) <= 1;
+        if (!centred) std::fprintf(stderr, "placed at %ld,%ld-%ld,%ld on %dx%d\n", rect.left, rect.top, rect.right, rect.bottom, width, height);
+        std::_Exit(centred ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  unsetenv("TORVI_XDISPLAY_QT_LATER");
 }
 
 }  // namespace

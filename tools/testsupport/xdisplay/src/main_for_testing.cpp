@@ -1,6 +1,7 @@
 // The main of a test program of what a person sees: a temporary folder of its own, an Xvfb
 // of its own, the xcb platform on it, and one Qt application for the whole program, as the
-// terminal has one. Without an X server the program fails; it never passes by skipping.
+// terminal has one (a child process of a death test may ask for none, to see Qt started by
+// the window system). Without an X server the program fails; it never passes by skipping.
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   win32::EnsureUserRuntimeFolder();
   int result = 1;
+  // A test of what happens before anything starts Qt runs in a child process of its own
+  // that asks for none (the death-test form): the window system starts Qt as the terminal does.
+  if (std::getenv("TORVI_XDISPLAY_QT_LATER") != nullptr) {
+    std::setlocale(LC_NUMERIC, "C");
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+  }
   {
     QApplication app(argc, argv);
     // Qt takes the C locale from the environment; the system's number formatting relies on
