@@ -53,6 +53,29 @@ inline constexpr UINT kGqSellButton = 3167;
 inline constexpr UINT kGqTopLine = 3171;
 inline constexpr UINT kGqMiddleLine = 3172;
 
+// The quick buy/sell pane (template 2008).
+inline constexpr UINT kQuickBuySellDialog = 2008;
+inline constexpr UINT kQbsClientLabel = 2009;
+inline constexpr UINT kQbsClientCombo = 2010;
+inline constexpr UINT kQbsCodeLabel = 2011;
+inline constexpr UINT kQbsCodeEdit = 2012;
+inline constexpr UINT kQbsBuyArea = 2162;
+inline constexpr UINT kQbsSellArea = 2163;
+inline constexpr UINT kQbsBuyPriceHead = 2017;
+inline constexpr UINT kQbsBuyPriceTail = 2018;
+inline constexpr UINT kQbsBuyPriceEdit = 2019;
+inline constexpr UINT kQbsBuyPriceSpin = 2020;
+inline constexpr UINT kQbsBuyQtyEdit = 2022;
+inline constexpr UINT kQbsBuyQtySpin = 2023;
+inline constexpr UINT kQbsBuyButton = 2015;
+inline constexpr UINT kQbsSellPriceHead = 2026;
+inline constexpr UINT kQbsSellPriceTail = 2027;
+inline constexpr UINT kQbsSellPriceEdit = 2028;
+inline constexpr UINT kQbsSellPriceSpin = 2029;
+inline constexpr UINT kQbsSellQtyEdit = 2031;
+inline constexpr UINT kQbsSellQtySpin = 2032;
+inline constexpr UINT kQbsSellButton = 2024;
+
 // Texts.
 inline constexpr UINT kOkText = 1;
 inline constexpr UINT kCancelText = 2;
@@ -70,6 +93,7 @@ inline constexpr UINT kBuyText = 3163;
 inline constexpr UINT kSellText = 3167;
 inline constexpr UINT kSymbolButtonText = 3175;
 inline constexpr UINT kMarketText = 13328;
+inline constexpr UINT kEmptyClientCodeText = 3249;
 
 }  // namespace quick_ids
 

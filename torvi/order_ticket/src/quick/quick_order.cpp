@@ -18,6 +18,7 @@
 #include "module/order_ticket_module.h"
 #include "order_ticket/close_position_confirm.h"
 #include "order_ticket/picker_exports.h"
+#include "order_ticket/price_text.h"
 #include "order_ticket/quick_order_mode.h"
 #include "quick/quick_ids.h"
 #include "texts/text_fields.h"
