@@ -11,6 +11,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "amendment/amendment_ids.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
 #include "common_api/ui_torvi_api_delegate.h"
@@ -96,6 +97,24 @@ void TypeInto(HWND dialog, int id, const std::u16string& text) {
   ::SetFocus(edit);
   ::SendMessageW(edit, EM_SETSEL, 0, -1);
   win32::TypeTextForTesting(text);
+}
+
+void OpenContextMenu(CWnd& pane) {
+  CRect rect;
+  pane.GetWindowRect(&rect);
+  pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), MAKELPARAM(rect.left + 5, rect.top + 5));
+  win32::PumpUntilIdleForTesting();
+}
+
+bool SelectSymbolFromContextMenu(CWnd& pane, UINT command, const std::u16string& symbol) {
+  ModalScript script;
+  script.End(command);
+  script.Then([symbol](HWND window, kit_testing::IdleSteps& steps) {
+    steps.Then([window, symbol] { TypeInto(window, amendment_ids::kInsertSymbolEdit, symbol); });
+    steps.Then([window] { ClickButton(window, amendment_ids::kInsertSymbolInsert); });
+  });
+  OpenContextMenu(pane);
+  return script.remaining() == 0;
 }
 
 void WritePng(HWND window, const std::string& name) {

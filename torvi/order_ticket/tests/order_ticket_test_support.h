@@ -38,6 +38,12 @@ std::u16string StaticTexts(HWND window);
 void ClickButton(HWND window, int id);
 // Focuses the dialog's edit `id`, selects its text and types `text` over it.
 void TypeInto(HWND dialog, int id, const std::u16string& text);
+// A right click on the pane's top left corner (its context menu) and the pane's menu's
+// `command` picked, the symbol entry box filled with `symbol` and inserted; false when a
+// step of it was left unanswered.
+bool SelectSymbolFromContextMenu(CWnd& pane, UINT command, const std::u16string& symbol);
+// Sends the pane a context menu at its top left corner and pumps.
+void OpenContextMenu(CWnd& pane);
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
 // The ink of the window's picture inside `area` (client coordinates, the whole window when

@@ -51,7 +51,7 @@ TEST(OrderCreateRequestTest, TheBuilderSetsItsDefaultsAndRefusesTextsTooLongForT
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ASSERT_NE(nullptr, localtime_r(&now, &local));
-  char expected[16];
+  char expected[40];
   std::snprintf(expected, sizeof(expected), "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   request.SetTradeDate(now);
   EXPECT_EQ(expected, Field(request.OrderDate, sizeof(request.OrderDate)));

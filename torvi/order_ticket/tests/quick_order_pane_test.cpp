@@ -11,7 +11,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include "amendment/amendment_ids.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "kit_testing/ui_test_host.h"
@@ -221,11 +220,7 @@ TEST_F(GlobalQuickOrderPaneTest, AnUnknownSymbolIsRefusedAndTheLockKeepsTheSymbo
   ModalScript none;  // any window would fail the test
   pane_->UpdateSymbol(u"HHIF4");
   Click(kGqSymbolButton);
-  CRect rect;
-  pane_->GetWindowRect(&rect);
-  pane_->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane_->GetSafeHwnd()),
-                     MAKELPARAM(rect.left + 5, rect.top + 5));
-  win32::PumpUntilIdleForTesting();
+  OpenContextMenu(*pane_);
   EXPECT_EQ(0u, none.seen().size());
   EXPECT_EQ(CString(u"HSIF4"), pane_->GetSymbolText());
   EXPECT_DOUBLE_EQ(18010, pane_->GetMarketAsk()) << "prices and offsets are kept";
@@ -233,18 +228,7 @@ TEST_F(GlobalQuickOrderPaneTest, AnUnknownSymbolIsRefusedAndTheLockKeepsTheSymbo
 }
 
 TEST_F(GlobalQuickOrderPaneTest, TheContextMenuSelectsTheSymbol) {
-  ModalScript script;
-  script.End(CQuickOrderPane::kSelectSymbolCommand);
-  script.Then([](HWND window, kit_testing::IdleSteps& steps) {
-    steps.Then([window] { TypeInto(window, amendment_ids::kInsertSymbolEdit, u"hhif4"); });
-    steps.Then([window] { ClickButton(window, amendment_ids::kInsertSymbolInsert); });
-  });
-  CRect rect;
-  pane_->GetWindowRect(&rect);
-  pane_->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane_->GetSafeHwnd()),
-                     MAKELPARAM(rect.left + 5, rect.top + 5));
-  win32::PumpUntilIdleForTesting();
-  EXPECT_EQ(0u, script.remaining());
+  EXPECT_TRUE(SelectSymbolFromContextMenu(*pane_, CQuickOrderPane::kSelectSymbolCommand, u"hhif4"));
   EXPECT_EQ(CString(u"HHIF4"), pane_->GetSymbolText());
   EXPECT_EQ("HHIF4", pane_->GetMode().GetSymbol());
 

@@ -24,6 +24,7 @@
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/picker_exports.h"
 #include "order_ticket/quick_order_mode.h"
+#include "quick/pane_state_key.h"
 #include "quick/quick_ids.h"
 #include "shared_controls/sel_symbol.h"
 #include "texts/text_fields.h"
@@ -83,12 +84,12 @@ const bool g_registered = [] {
   return true;
 }();
 
-constexpr COLORREF kTopColour = RGB(245, 245, 245);
-constexpr COLORREF kBuyColour = RGB(162, 180, 221);
-constexpr COLORREF kSellColour = RGB(224, 152, 168);
+constexpr COLORREF kGqTopColour = RGB(245, 245, 245);
+constexpr COLORREF kGqBuyColour = RGB(162, 180, 221);
+constexpr COLORREF kGqSellColour = RGB(224, 152, 168);
 constexpr int kOffsetSpinLimit = 1000000;
 
-bool IsEnglish() { return CConfigData::GetInstance()->GetLangue() == 0; }
+bool IsEnglishUi() { return CConfigData::GetInstance()->GetLangue() == 0; }
 
 std::string Ansi(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_THREAD_ACP);
@@ -110,9 +111,9 @@ void MakeArialFont(CFont& font, CDC& dc, int tenths_of_points, int weight) {
 
 CQuickOrderPane::CQuickOrderPane()
     : m_pMode(std::make_unique<CQuickOrderMode>()), m_pAlive(std::make_shared<int>(0)) {
-  m_brushTop.CreateSolidBrush(kTopColour);
-  m_brushBuy.CreateSolidBrush(kBuyColour);
-  m_brushSell.CreateSolidBrush(kSellColour);
+  m_brushTop.CreateSolidBrush(kGqTopColour);
+  m_brushBuy.CreateSolidBrush(kGqBuyColour);
+  m_brushSell.CreateSolidBrush(kGqSellColour);
 }
 
 CQuickOrderPane::~CQuickOrderPane() {
@@ -362,7 +363,7 @@ int CQuickOrderPane::SetCurWinodwSymbolTitle(const tagEXCHANGE_SYMBOLDETAILS_LIS
 
 CString CQuickOrderPane::DefaultTitle() const {
   CString title = order_ticket::LoadOrderTicketString(kQuickOrderCaptionText);
-  if (!IsEnglish()) title.Remove(u' ');
+  if (!IsEnglishUi()) title.Remove(u' ');
   return title;
 }
 
@@ -657,9 +658,9 @@ BOOL CQuickOrderPane::OnEraseBkgnd(CDC* pDC) {
     line->GetWindowRect(&middle_line);
     ScreenToClient(&middle_line);
   }
-  pDC->FillSolidRect(CRect(client.left, client.top, client.right, top_line.top), kTopColour);
-  pDC->FillSolidRect(CRect(client.left, top_line.top, middle_line.left, client.bottom), kBuyColour);
-  pDC->FillSolidRect(CRect(middle_line.left, top_line.top, client.right, client.bottom), kSellColour);
+  pDC->FillSolidRect(CRect(client.left, client.top, client.right, top_line.top), kGqTopColour);
+  pDC->FillSolidRect(CRect(client.left, top_line.top, middle_line.left, client.bottom), kGqBuyColour);
+  pDC->FillSolidRect(CRect(middle_line.left, top_line.top, client.right, client.bottom), kGqSellColour);
   return TRUE;
 }
 
@@ -677,7 +678,7 @@ HBRUSH CQuickOrderPane::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     case kGqSymbolButton:
     case kGqSymbolLabel:
     case kGqQtyLabel:
-      pDC->SetBkColor(kTopColour);
+      pDC->SetBkColor(kGqTopColour);
       pDC->SetBkMode(TRANSPARENT);
       return static_cast<HBRUSH>(m_brushTop.GetSafeHandle());
     // The labels of a side stand on its colour, which they fill again as their text
@@ -685,13 +686,13 @@ HBRUSH CQuickOrderPane::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     case kGqBuyButton:
     case kGqAskLabel:
     case kGqAskPrice:
-      pDC->SetBkColor(kBuyColour);
+      pDC->SetBkColor(kGqBuyColour);
       pDC->SetBkMode(TRANSPARENT);
       return static_cast<HBRUSH>(m_brushBuy.GetSafeHandle());
     case kGqSellButton:
     case kGqBidLabel:
     case kGqBidPrice:
-      pDC->SetBkColor(kSellColour);
+      pDC->SetBkColor(kGqSellColour);
       pDC->SetBkMode(TRANSPARENT);
       return static_cast<HBRUSH>(m_brushSell.GetSafeHandle());
     default:
@@ -725,13 +726,5 @@ void CQuickOrderPane::SetLang(int /*language*/) {
 }
 
 CString CQuickOrderPane::StateKey(LPCWSTR profile, int index, UINT id) const {
-  const int pane_id = static_cast<int>(id == static_cast<UINT>(-1) ? GetDlgCtrlID() : id);
-  const CString path = AFXGetRegPath(u"Panes", profile);
-  CString key;
-  if (index == -1) {
-    key.Format(u"%sGlobalQuickOrderPane-%d", path.GetString(), pane_id);
-  } else {
-    key.Format(u"%sGlobalQuickOrderPane-%d%x", path.GetString(), pane_id, index);
-  }
-  return key;
+  return order_ticket::PaneStateKey(u"GlobalQuickOrderPane", *this, profile, index, id);
 }

@@ -7,6 +7,7 @@
 #include "base/bind.h"
 #include "base/thread.h"
 #include "config_store/config_data.h"
+#include "dialogs/late_key_match.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "order_ticket/quick_order_mode.h"
@@ -21,7 +22,7 @@ using namespace quick_ids;
 
 namespace {
 
-bool IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
+bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
 // Runs on the UI thread: the record reaches the pane's feed only while the pane lives.
 void DeliverPolled(std::weak_ptr<int> alive, CQuickOrderPane* pane,
@@ -32,11 +33,11 @@ void DeliverPolled(std::weak_ptr<int> alive, CQuickOrderPane* pane,
 
 }  // namespace
 
-bool CQuickOrderPane::IsCtrlPressed() const { return IsDown(VK_CONTROL); }
+bool CQuickOrderPane::IsCtrlPressed() const { return KeyHeld(VK_CONTROL); }
 
-bool CQuickOrderPane::IsAltPressed() const { return IsDown(VK_MENU); }
+bool CQuickOrderPane::IsAltPressed() const { return KeyHeld(VK_MENU); }
 
-bool CQuickOrderPane::IsShiftPressed() const { return IsDown(VK_SHIFT); }
+bool CQuickOrderPane::IsShiftPressed() const { return KeyHeld(VK_SHIFT); }
 
 // Keys -----------------------------------------------------------------------------------------
 
@@ -45,10 +46,9 @@ bool CQuickOrderPane::IsShiftPressed() const { return IsDown(VK_SHIFT); }
 // commits, and the side's button is clicked.
 bool CQuickOrderPane::HotKey(const MSG* pMsg, bool system_key) {
   CConfigData* config = CConfigData::GetInstance();
+  const order_ticket::HeldModifiers held{IsCtrlPressed(), IsShiftPressed(), IsAltPressed()};
   const auto matches = [&](WORD key, WORD modifiers) {
-    if (key == 0 || pMsg->wParam != key) return false;
-    if (IsCtrlPressed() != ((modifiers & 0x2) != 0) || IsShiftPressed() != ((modifiers & 0x1) != 0)) return false;
-    return !system_key || IsAltPressed() == ((modifiers & 0x4) != 0);
+    return order_ticket::LateKeyMatches(pMsg->wParam, key, modifiers, held, system_key);
   };
   bool buy = false;
   if (matches(config->GetLateBuyVirtualKeyCode(), config->GetLateBuyModifiers())) {
