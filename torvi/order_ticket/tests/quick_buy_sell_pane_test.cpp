@@ -3,6 +3,7 @@
 // A1: its price displays, its button captions, its sends and refusals, and its pictures.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -20,6 +21,7 @@
 #include "quick/quick_ids.h"
 #include "testsupport/pump_for_testing.h"
 #include "texts/text_fields.h"
+#include "torviapi/api_handles.h"
 #include "win32/commctrl.h"
 #include "win32/ui_test_hooks.h"
 
@@ -148,6 +150,28 @@ TEST_F(QuickBuySellPaneTest, TheSenderNumbersFromTheModulesCounterAndHandsOrderA
   ASSERT_TRUE(testsupport::PumpUntil([&] { return reflector_.answered().size() == 2; }));
   EXPECT_EQ(std::vector<long>({static_cast<long>(n), static_cast<long>(next)}), reflector_.inserted());
   EXPECT_EQ(std::vector<long>({static_cast<long>(n), static_cast<long>(next)}), reflector_.answered());
+}
+
+TEST_F(QuickBuySellPaneTest, AnAnswerAfterThePaneWentReachesNothingOfIt) {
+  ASSERT_EQ("hold-answers: the answers are held of CLIENT_ORDER_REQUESTCREATE",
+            broker_.server().RunControlLine("hold-answers CLIENT_ORDER_REQUESTCREATE"));
+  MakePane(u"A1", u"HSIF4", 1);
+  Click(kQbsBuyButton);
+  ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE"));
+  ASSERT_EQ(1u, reflector_.inserted().size()) << "the host heard of the order as it went";
+  pane_->DestroyWindow();  // the pane and its sender go
+  pane_ = nullptr;
+  ASSERT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
+  // A request sent after the order is answered after it: by then its answer came and went.
+  std::atomic<int> probe_answers{0};
+  auto probe = CAPI_client_notice_list::CreateInstance();
+  int owner = 0;
+  probe->m_pVistor = &owner;
+  probe->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++probe_answers; };
+  probe->Request();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return probe_answers == 1; }));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(reflector_.answered().empty()) << "the late answer was handed to nobody";
 }
 
 TEST_F(QuickBuySellPaneTest, ACreditRefusalOnlyShowsTheServersText) {
