@@ -6,6 +6,7 @@
 
 #include "base/bind.h"
 #include "base/thread.h"
+#include "base/thread_task_runner_handle.h"
 #include "config_store/config_data.h"
 #include "dialogs/late_key_match.h"
 #include "mfc/settings_store.h"
@@ -149,7 +150,7 @@ void CQuickOrderPane::Stop_PriceUpdate_Thread() {
 
 // The poller thread: the next step is queued a period on, then this one runs.
 void CQuickOrderPane::PollOnce() {
-  m_pPoller->task_runner()->PostDelayedTask(FROM_HERE, base::Bind(&CQuickOrderPane::PollOnce, base::Unretained(this)),
+  base::ThreadTaskRunnerHandle::Get()->PostDelayedTask(FROM_HERE, base::Bind(&CQuickOrderPane::PollOnce, base::Unretained(this)),
                                             base::TimeDelta::FromMilliseconds(kPollerPeriodMs));
   Update_ViewItem();
 }
