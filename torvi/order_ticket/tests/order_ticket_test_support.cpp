@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -18,6 +20,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "order_ticket/adv_order_obj.h"
+#include "torviapi/api_handles.h"
 #include "torviapi/ctask.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
@@ -115,6 +118,16 @@ bool SelectSymbolFromContextMenu(CWnd& pane, UINT command, const std::u16string&
   });
   OpenContextMenu(pane);
   return script.remaining() == 0;
+}
+
+bool WaitForEarlierAnswers() {
+  auto answers = std::make_shared<std::atomic<int>>(0);
+  auto probe = CAPI_client_notice_list::CreateInstance();
+  static int owner = 0;
+  probe->m_pVistor = &owner;
+  probe->m_fnCallback = [answers](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*answers; };
+  probe->Request();
+  return testsupport::PumpUntil([&] { return answers->load() == 1; });
 }
 
 void WritePng(HWND window, const std::string& name) {
@@ -301,6 +314,14 @@ SignedOnTest::~SignedOnTest() { CAdvOrderObj::Instance().SetPreviewDeliveryFlag(
 
 void SignedOnTest::SignOn(const char* account) {
   broker_.Start();
+  module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
+}
+
+void SignedOnTest::SignOnStillMarket(const char* account) {
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
   ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
 }

@@ -3,7 +3,6 @@
 // A1: its price displays, its button captions, its sends and refusals, and its pictures.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,7 +20,6 @@
 #include "quick/quick_ids.h"
 #include "testsupport/pump_for_testing.h"
 #include "texts/text_fields.h"
-#include "torviapi/api_handles.h"
 #include "win32/commctrl.h"
 #include "win32/ui_test_hooks.h"
 
@@ -162,14 +160,7 @@ TEST_F(QuickBuySellPaneTest, AnAnswerAfterThePaneWentReachesNothingOfIt) {
   pane_->DestroyWindow();  // the pane and its sender go
   pane_ = nullptr;
   ASSERT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
-  // A request sent after the order is answered after it: by then its answer came and went.
-  std::atomic<int> probe_answers{0};
-  auto probe = CAPI_client_notice_list::CreateInstance();
-  int owner = 0;
-  probe->m_pVistor = &owner;
-  probe->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++probe_answers; };
-  probe->Request();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return probe_answers == 1; }));
+  ASSERT_TRUE(WaitForEarlierAnswers()) << "the order's answer came and went";
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(reflector_.answered().empty()) << "the late answer was handed to nobody";
 }

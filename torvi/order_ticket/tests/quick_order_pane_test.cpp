@@ -44,11 +44,8 @@ class CtrlPane : public CQuickOrderPane {
 class GlobalQuickOrderPaneTest : public SignedOnTest {
  protected:
   void SetUp() override {
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    SignOnStillMarket("A1");
+    if (HasFatalFailure()) return;
     CConfigData* config = CConfigData::GetInstance();
     config->SetCheckConfirm(1);
     config->SetEnableLateTrade(0);

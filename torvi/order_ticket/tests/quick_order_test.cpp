@@ -37,11 +37,8 @@ class QuickOrderPaneTest : public SignedOnTest {
  protected:
   void SetUp() override {
     // The market stands still: only the tests' own pushes move the buttons.
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    SignOnStillMarket("A1");
+    if (HasFatalFailure()) return;
     CConfigData::GetInstance()->SetCheckConfirm(1);
     win32::SetRegistryFileForTesting(registry_.Native("registry"));
     ASSERT_TRUE(host_.CreateHost(CSize(300, 220)));
