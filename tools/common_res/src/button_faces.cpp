@@ -15,6 +15,9 @@ constexpr Rgb kDisabledGrey{110, 110, 110};
 // The advanced order pane's compact layout gives BUY and SELL 85 x 35 pixels.
 constexpr int kOrderButtonWidth = 85;
 constexpr int kOrderButtonHeight = 35;
+// The global quick order pane's BUY and SELL.
+constexpr int kQuickButtonWidth = 168;
+constexpr int kQuickButtonHeight = 42;
 // Its step arrows: the smaller of the price's and the quantity's, 18 x 12.
 constexpr int kArrowWidth = 18;
 constexpr int kArrowHeight = 12;
@@ -187,6 +190,8 @@ const std::vector<CommonPicture>& CommonPictures() {
   static const std::vector<CommonPicture> pictures = {
       {"advorder_asks.png", PictureKind::kButtonFaces, kOrderButtonWidth, kOrderButtonHeight, {25, 80, 190}},
       {"Advorder_bids.png", PictureKind::kButtonFaces, kOrderButtonWidth, kOrderButtonHeight, {190, 35, 35}},
+      {"QuickOrder_Asks.png", PictureKind::kButtonFaces, kQuickButtonWidth, kQuickButtonHeight, {30, 70, 160}},
+      {"QuickOrder_Bids.png", PictureKind::kButtonFaces, kQuickButtonWidth, kQuickButtonHeight, {170, 40, 60}},
       {"arrow_up.png", PictureKind::kArrowUp, kArrowWidth, kArrowHeight, kArrowFace},
       {"arrow_down.png", PictureKind::kArrowDown, kArrowWidth, kArrowHeight, kArrowFace},
       {"login.png", PictureKind::kBackground, kSignOnWidth, kSignOnHeight, {18, 46, 92}},

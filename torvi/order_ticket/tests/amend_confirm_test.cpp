@@ -158,13 +158,7 @@ TEST_F(AmendConfirmTest, ConfirmWhileThePreviewIsOnItsWayEndsWithOkAndTheLateAns
   ASSERT_EQ("hold-answers: the held answers sent", broker_.server().RunControlLine("hold-answers off"));
   // A request sent after the preview is answered after it: by then the preview's answer has
   // come and gone.
-  std::atomic<int> probe_answers{0};
-  auto probe = CAPI_client_notice_list::CreateInstance();
-  int owner = 0;
-  probe->m_pVistor = &owner;
-  probe->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++probe_answers; };
-  probe->Request();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return probe_answers == 1; }));
+  ASSERT_TRUE(WaitForEarlierAnswers());
   EXPECT_EQ(1, Sent("CLIENT_ORDER_PREVIEWAMEND"));
   EXPECT_EQ(nullptr, confirm.GetPreview()->m_pAPIStruct) << "the late answer was handed to nobody";
   EXPECT_EQ(nullptr, confirm.GetPreview()->m_pRspError);

@@ -304,12 +304,15 @@ TEST_F(OffsetDialogTest, PicturesOfTheButtonsAndTheDialogInEnglishAndSimplifiedC
     const int light = InkPixels(button_.GetSafeHwnd(), RECT{}, /*light=*/true);
     EXPECT_GT(light, 40) << "the white texts on the face";
     WritePng(button_.GetSafeHwnd(), std::string("bid_button_") + language.suffix);
+    int dialog_ink = 0;
     More([&](HWND dialog, kit_testing::IdleSteps& steps) {
       steps.Then([&, dialog] {
+        dialog_ink = InkPixels(dialog, RECT{});
         WritePng(dialog, std::string("offset_dialog_") + language.suffix);
         ClickButton(dialog, quick_ids::kOffsetCancel);
       });
     });
+    EXPECT_GT(dialog_ink, 100) << "the offset, its denominator and the two buttons' texts";
   }
 }
 

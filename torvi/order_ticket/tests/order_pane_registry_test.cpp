@@ -180,7 +180,7 @@ class RegistryTest : public ::testing::Test {
   ~RegistryTest() override {
     host_.reset();
     order_ticket::SetAdvOrderPaneClass(previous_class_);
-    order_ticket::SetQuickOrderPaneClass(nullptr);
+    order_ticket::SetQuickOrderPaneClass(previous_quick_class_);
     CCommData* data = CCommData::GetInstance();
     std::memcpy(data->GetUserLogin().AccountID, previous_user_, sizeof(previous_user_));
     data->SetMainWnd(previous_main_);
@@ -218,6 +218,7 @@ class RegistryTest : public ::testing::Test {
   CWnd* previous_main_ = nullptr;
   char previous_user_[sizeof(logon_rsp::AccountID)] = {};
   CRuntimeClass* previous_class_ = order_ticket::GetAdvOrderPaneClass();
+  CRuntimeClass* previous_quick_class_ = order_ticket::GetQuickOrderPaneClass();
 };
 
 using FloatingRegistryTest = RegistryTest<CFrameWnd>;

@@ -3,20 +3,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
+#include "amendment/amendment_ids.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "order_ticket/adv_order_obj.h"
+#include "torviapi/api_handles.h"
 #include "torviapi/ctask.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
@@ -96,6 +100,34 @@ void TypeInto(HWND dialog, int id, const std::u16string& text) {
   ::SetFocus(edit);
   ::SendMessageW(edit, EM_SETSEL, 0, -1);
   win32::TypeTextForTesting(text);
+}
+
+void OpenContextMenu(CWnd& pane) {
+  CRect rect;
+  pane.GetWindowRect(&rect);
+  pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), MAKELPARAM(rect.left + 5, rect.top + 5));
+  win32::PumpUntilIdleForTesting();
+}
+
+bool SelectSymbolFromContextMenu(CWnd& pane, UINT command, const std::u16string& symbol) {
+  ModalScript script;
+  script.End(command);
+  script.Then([symbol](HWND window, kit_testing::IdleSteps& steps) {
+    steps.Then([window, symbol] { TypeInto(window, amendment_ids::kInsertSymbolEdit, symbol); });
+    steps.Then([window] { ClickButton(window, amendment_ids::kInsertSymbolInsert); });
+  });
+  OpenContextMenu(pane);
+  return script.remaining() == 0;
+}
+
+bool WaitForEarlierAnswers() {
+  auto answers = std::make_shared<std::atomic<int>>(0);
+  auto probe = CAPI_client_notice_list::CreateInstance();
+  static int owner = 0;
+  probe->m_pVistor = &owner;
+  probe->m_fnCallback = [answers](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*answers; };
+  probe->Request();
+  return testsupport::PumpUntil([&] { return answers->load() == 1; });
 }
 
 void WritePng(HWND window, const std::string& name) {
@@ -282,6 +314,14 @@ SignedOnTest::~SignedOnTest() { CAdvOrderObj::Instance().SetPreviewDeliveryFlag(
 
 void SignedOnTest::SignOn(const char* account) {
   broker_.Start();
+  module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
+}
+
+void SignedOnTest::SignOnStillMarket(const char* account) {
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
   ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, account));
 }

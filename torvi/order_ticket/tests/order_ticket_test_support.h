@@ -38,6 +38,15 @@ std::u16string StaticTexts(HWND window);
 void ClickButton(HWND window, int id);
 // Focuses the dialog's edit `id`, selects its text and types `text` over it.
 void TypeInto(HWND dialog, int id, const std::u16string& text);
+// A right click on the pane's top left corner (its context menu) and the pane's menu's
+// `command` picked, the symbol entry box filled with `symbol` and inserted; false when a
+// step of it was left unanswered.
+bool SelectSymbolFromContextMenu(CWnd& pane, UINT command, const std::u16string& symbol);
+// Sends the pane a context menu at its top left corner and pumps.
+void OpenContextMenu(CWnd& pane);
+// Sends a request of its own and waits for its answer: the broker answers in the order it is
+// asked, so every request sent before has had its answer, and its handler has run, by then.
+bool WaitForEarlierAnswers();
 // Writes a PNG of the window into the test folder and prints where.
 void WritePng(HWND window, const std::string& name);
 // The ink of the window's picture inside `area` (client coordinates, the whole window when
@@ -173,6 +182,8 @@ class SignedOnTest : public ::testing::Test {
 
   // Starts the broker on the seed as the test left it and signs trader01 on to `account`.
   void SignOn(const char* account = "A1");
+  // The same on a still market: only a test's own pushes move a price.
+  void SignOnStillMarket(const char* account = "A1");
 
   // The broker's requests of `api` whose text holds `part`.
   int Sent(const std::string& api, const std::string& part = "") const;

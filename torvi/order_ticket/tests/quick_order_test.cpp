@@ -13,7 +13,6 @@
 
 #include "base/time.h"
 #include "base/virtual_time_for_testing.h"
-#include "amendment/amendment_ids.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "kit_testing/ui_test_host.h"
@@ -38,11 +37,8 @@ class QuickOrderPaneTest : public SignedOnTest {
  protected:
   void SetUp() override {
     // The market stands still: only the tests' own pushes move the buttons.
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    SignOnStillMarket("A1");
+    if (HasFatalFailure()) return;
     CConfigData::GetInstance()->SetCheckConfirm(1);
     win32::SetRegistryFileForTesting(registry_.Native("registry"));
     ASSERT_TRUE(host_.CreateHost(CSize(300, 220)));
@@ -97,18 +93,7 @@ TEST_F(QuickOrderPaneTest, BeforeTheFirstStatusTheButtonsDoNothing) {
 }
 
 TEST_F(QuickOrderPaneTest, TheContextMenuSelectsTheSymbol) {
-  ModalScript script;
-  script.End(CQuickOrder::kSelectSymbolCommand);
-  script.Then([](HWND window, kit_testing::IdleSteps& steps) {
-    steps.Then([window] { TypeInto(window, amendment_ids::kInsertSymbolEdit, u"HHIF4"); });
-    steps.Then([window] { ClickButton(window, amendment_ids::kInsertSymbolInsert); });
-  });
-  CRect rect;
-  pane_->GetWindowRect(&rect);
-  pane_->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane_->GetSafeHwnd()),
-                     MAKELPARAM(rect.left + 5, rect.top + 5));
-  win32::PumpUntilIdleForTesting();
-  EXPECT_EQ(0u, script.remaining());
+  EXPECT_TRUE(SelectSymbolFromContextMenu(*pane_, CQuickOrder::kSelectSymbolCommand, u"HHIF4"));
   EXPECT_EQ(CString(u"HHIF4"), pane_->GetSymbolCode());
   EXPECT_EQ("HHIF4", pane_->GetMode().GetSymbol());
   EXPECT_FALSE(pane_->GetNameLine1().IsEmpty()) << "the details came from the cache";

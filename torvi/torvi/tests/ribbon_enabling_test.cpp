@@ -77,9 +77,11 @@ class RibbonEnablingTest : public ShellFrameTest {
     hooks_.panes.adv_price_depth = {};
     hooks_.panes.tick_data = {};
     hooks_.run_shell_command = nullptr;
+    // The order module registers its global quick order pane as it loads.
+    order_ticket::SetQuickOrderPaneClass(nullptr);
     UseHooks();
   }
-  ~RibbonEnablingTest() override { order_ticket::SetQuickOrderPaneClass(nullptr); }
+  ~RibbonEnablingTest() override { order_ticket::SetQuickOrderPaneClass(previous_quick_class_); }
 
   void UseHooks() {
     scoped_hooks_.reset();
@@ -103,6 +105,7 @@ class RibbonEnablingTest : public ShellFrameTest {
   }
 
   DrivenPump pump_;
+  CRuntimeClass* previous_quick_class_ = order_ticket::GetQuickOrderPaneClass();
 };
 
 TEST_F(RibbonEnablingTest, ThePumpBringsTheRibbonUpToDateWhenItsQueueRunsDryAfterAMessage) {

@@ -22,6 +22,7 @@
 #include "order_ticket/adv_order_client_strategy.h"
 #include "order_ticket/adv_order_obj.h"
 #include "ui/panes/pane_messages.h"
+#include "texts/text_fields.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 
@@ -46,14 +47,6 @@ constexpr LPCWSTR kZoomProfilePath = u"Workspace\\AdvOrderDlg\\";
 constexpr LPCWSTR kAccountPlaceholder = u"ACCOUNNT ID";
 // Above this control id a restored pane is a cover-call pane.
 constexpr UINT kLastPlainPaneId = 41549;
-
-// A name field of the packed detail record, copied out before use.
-template <std::size_t N>
-CString WideName(const WCHAR (&field)[N]) {
-  WCHAR copy[N + 1] = {};
-  std::memcpy(copy, field, sizeof(field));
-  return CString(copy);
-}
 
 bool SameKindClass(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& left, const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& right) {
   return SymbolCache::IsStockOption(left.StatusFlag) == SymbolCache::IsStockOption(right.StatusFlag) &&
@@ -1063,10 +1056,10 @@ void CADVOrderDlg::SetPaneTitle(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record
   if (record != nullptr) {
     switch (CConfigData::GetInstance()->GetLangue()) {
       case 1:
-        title = WideName(record->Tname);
+        title = order_ticket::WideNameText(record->Tname);
         break;
       case 2:
-        title = WideName(record->CName);
+        title = order_ticket::WideNameText(record->CName);
         break;
       default:
         title = Wide(record->EName);

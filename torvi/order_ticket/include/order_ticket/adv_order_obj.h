@@ -181,6 +181,9 @@ class CAdvOrderObj {
   // A new quick order pane; the host's answer becomes the last pane and, when it is a quick
   // pane, joins the list.
   int OpenQuickOrderPane();
+  // A new quick buy/sell pane of the client and symbol, floating over the main frame; 0 when
+  // there is no main frame or the pane could not be made.
+  int ShowQuickBuySellPane(const CString& client, const CString& symbol, int quantity);
   // A new advanced pane that joins the list once; no notice, the last pane unchanged.
   CDockablePane* CreateNewAdvOrderPane();
   // The pane list as the MDI frame has it (6354): its advanced panes, then its quick panes.

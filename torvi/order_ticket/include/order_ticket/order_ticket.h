@@ -65,8 +65,7 @@ class IOrderTicket {
   // The pane registry and the host order entry of the order sender (adv_order_obj.h): the
   // pane operations answer 1. An empty account is the signed-on user. CreateLateTradeDlg
   // answers a new late trade pane (late_trade_dlg.h) for the host to create and dock.
-  // QuickOrder is written to the log and makes nothing: its pane is not part of the module
-  // yet.
+  // QuickOrder opens a quick buy/sell pane of the client and symbol.
   int CreateAdvOrderDlg(int id, bool floating, korvane_common::FuturesOptionsType kind);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity);

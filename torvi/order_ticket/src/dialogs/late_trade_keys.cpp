@@ -2,6 +2,7 @@
 // leaving a field, Esc, Backspace, the '+'/'-' arming or the late buy and sell keys, Enter,
 // '*' and Space; the late keys with Alt.
 #include "config_store/config_data.h"
+#include "dialogs/late_key_match.h"
 #include "dialogs/late_trade_ids.h"
 #include "order_ticket/late_trade_dlg.h"
 #include "win32/input.h"
@@ -20,9 +21,8 @@ bool IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
 // The key and its modifier bits (1 Ctrl, 0 Shift, and 2 Alt for a system key) as pressed.
 bool Matches(const MSG* message, WORD key, WORD modifiers, bool system_key) {
-  if (key == 0 || message->wParam != key) return false;
-  if (IsDown(VK_CONTROL) != ((modifiers & 0x2) != 0) || IsDown(VK_SHIFT) != ((modifiers & 0x1) != 0)) return false;
-  return !system_key || IsDown(VK_MENU) == ((modifiers & 0x4) != 0);
+  const order_ticket::HeldModifiers held{IsDown(VK_CONTROL), IsDown(VK_SHIFT), IsDown(VK_MENU)};
+  return order_ticket::LateKeyMatches(message->wParam, key, modifiers, held, system_key);
 }
 
 }  // namespace

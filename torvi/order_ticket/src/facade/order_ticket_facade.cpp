@@ -1,6 +1,8 @@
 // The facade: one object without state whose operations forward to the order sender's pane
-// registry and host order entry. The late-trade pane and the floating buy/sell pane are not
-// part of the module yet: their operations say so in the log and do nothing.
+// registry and host order entry.
+#include <algorithm>
+#include <climits>
+
 #include "base/logging.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/late_trade_confirm_dlg.h"
@@ -10,10 +12,6 @@
 namespace AdvanceOrderModule {
 
 namespace {
-
-void NotYetBuilt(const char* operation) {
-  LOG(INFO) << "IOrderTicket::" << operation << ": the pane is not part of the module yet";
-}
 
 CAdvOrderObj& Sender() { return CAdvOrderObj::Instance(); }
 
@@ -83,7 +81,9 @@ void IOrderTicket::ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchan
   Sender().ClosePosition(Text(account), Text(symbol), Text(exchange), price, quantity, buy, t_plus_1, confirm);
 }
 
-void IOrderTicket::QuickOrder(LPCWSTR, LPCWSTR, unsigned) { NotYetBuilt("QuickOrder"); }
+void IOrderTicket::QuickOrder(LPCWSTR account, LPCWSTR symbol, unsigned quantity) {
+  Sender().ShowQuickBuySellPane(Text(account), Text(symbol), static_cast<int>(std::min<unsigned>(quantity, INT_MAX)));
+}
 
 OrderPaneList& IOrderTicket::GetAdvDlgList() { return Sender().GetAdvDlgList(); }
 

@@ -105,6 +105,10 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .caption = u"Set Toler", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kOffsetDialogControls)},
     {.id = 2295, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 125, .cy = 83, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kQuickOrderControls)},
+    {.id = 2008, .style = WS_CHILD | WS_CLIPSIBLINGS, .cx = 216, .cy = 128, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kQuickBuySellControls)},
+    {.id = 3168, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 251, .cy = 95, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kGlobalQuickOrderControls)},
 };
 
 }  // namespace

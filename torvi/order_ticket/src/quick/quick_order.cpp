@@ -18,7 +18,9 @@
 #include "module/order_ticket_module.h"
 #include "order_ticket/close_position_confirm.h"
 #include "order_ticket/picker_exports.h"
+#include "order_ticket/price_text.h"
 #include "order_ticket/quick_order_mode.h"
+#include "quick/pane_state_key.h"
 #include "quick/quick_ids.h"
 #include "texts/text_fields.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
@@ -395,15 +397,7 @@ void CQuickOrder::SetLang(int /*language*/) {
 // Saved state ---------------------------------------------------------------------------------
 
 CString CQuickOrder::StateKey(LPCWSTR profile, int index, UINT id) const {
-  const int pane_id = static_cast<int>(id == static_cast<UINT>(-1) ? GetDlgCtrlID() : id);
-  const CString path = AFXGetRegPath(u"Panes", profile);
-  CString key;
-  if (index == -1) {
-    key.Format(u"%sQuickOrderPane-%d", path.GetString(), pane_id);
-  } else {
-    key.Format(u"%sQuickOrderPane-%d%x", path.GetString(), pane_id, index);
-  }
-  return key;
+  return order_ticket::PaneStateKey(u"QuickOrderPane", *this, profile, index, id);
 }
 
 BOOL CQuickOrder::SaveState(LPCWSTR profile, int index, UINT id) {

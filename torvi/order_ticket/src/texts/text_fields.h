@@ -42,6 +42,13 @@ template <std::size_t N>
 CString WideFieldText(const char (&field)[N]) {
   return WideFieldText(field, N);
 }
+// A wide field of a packed record up to its first zero or its width, copied out before use.
+template <std::size_t N>
+CString WideNameText(const WCHAR (&field)[N]) {
+  WCHAR copy[N + 1] = {};
+  for (std::size_t at = 0; at < N; ++at) copy[at] = field[at];
+  return CString(copy);
+}
 // A copy of `text` into a narrow field, as it stands.
 template <std::size_t N>
 void CopyNarrowField(char (&field)[N], std::string_view text) {
