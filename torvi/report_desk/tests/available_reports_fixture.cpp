@@ -125,7 +125,7 @@ void AvailableReportsTest::ClosePane() {
   win32::PumpUntilIdleForTesting();
 }
 
-std::string AvailableReportsTest::FolderNative() const { return win32::ToNativePath(Folder().GetString()); }
+std::string AvailableReportsTest::FolderNative() const { return root_ + "/Reports"; }
 
 void AvailableReportsTest::WriteReportFile(const std::string& name, const std::string& bytes) const {
   std::ofstream(FolderNative() + "/" + name, std::ios::binary) << bytes;

@@ -40,7 +40,7 @@ class AvailableReportsTest : public kit_testing::UiTest {
 
   CAvailableReportList& list() { return pane_->GetListForTesting(); }
   std::string FolderNative() const;
-  CString Folder() const { return pane_->GetFolderForTesting().GetReportPath(); }
+  // The report folder: Reports in the installation folder, which holds Config.
   // Writes `bytes` to the file `name` in the report folder.
   void WriteReportFile(const std::string& name, const std::string& bytes) const;
   bool ReportFileExists(const std::string& name) const;
