@@ -101,12 +101,6 @@ CString FormatDate(const CString& digits) { return CConfigData::GetInstance()->S
 
 }  // namespace
 
-CString AvailableReportData::Key() const {
-  CString key;
-  key.Format(u"%s_%s", CreatedTime.GetString(), ReportNo.GetString());
-  return key;
-}
-
 IMPLEMENT_DYNCREATE(CAvailableReportsPane, CRCPaneDialog)
 
 BEGIN_MESSAGE_MAP(CAvailableReportsPane, CRCPaneDialog)
