@@ -20,21 +20,21 @@ constexpr int kDownloadFolderChars = 255;
 // Set while the library is loaded and nothing has given the report API its folder yet.
 std::atomic<bool> g_folderToSend{true};
 
-std::mutex& SenderLock() {
+std::mutex& FolderSenderLock() {
   static std::mutex lock;
   return lock;
 }
 
-CReportPathHandle::FolderSender& SenderForTesting() {
+CReportPathHandle::FolderSender& FolderSenderForTesting() {
   static CReportPathHandle::FolderSender sender;
   return sender;
 }
 
 void SendFolderToReportApi(const CString& folder) {
   {
-    std::lock_guard<std::mutex> hold(SenderLock());
-    if (SenderForTesting()) {
-      SenderForTesting()(folder);
+    std::lock_guard<std::mutex> hold(FolderSenderLock());
+    if (FolderSenderForTesting()) {
+      FolderSenderForTesting()(folder);
       return;
     }
   }
@@ -89,8 +89,8 @@ void CReportPathHandle::InitReportFolder() {
 }
 
 void CReportPathHandle::SetFolderSenderForTesting(FolderSender sender) {
-  std::lock_guard<std::mutex> hold(SenderLock());
-  SenderForTesting() = std::move(sender);
+  std::lock_guard<std::mutex> hold(FolderSenderLock());
+  FolderSenderForTesting() = std::move(sender);
 }
 
 void CReportPathHandle::ResetFolderSentForTesting() { g_folderToSend = true; }

@@ -14,6 +14,9 @@ inline constexpr UINT kAvailableReportTitleText = 14283;
 inline constexpr UINT kConfirmRemoveText = 14284;
 inline constexpr UINT kFileCopyFailedText = 14288;
 inline constexpr UINT kFileMissingText = 14289;
+inline constexpr UINT kNewTaskCaptionText = 14282;
+// The new task dialog's refusal of a name its request cannot hold.
+inline constexpr UINT kTaskNameTooLongText = 14290;
 
 }  // namespace report_desk_ids
 

@@ -28,7 +28,26 @@ constexpr TorviDialogControl kAvailableReportsControls[] = {
      u"SysListView32"},
 };
 
+// DTS_TIMEFORMAT includes DTS_UPDOWN; ES_AUTOHSCROLL.
+constexpr DWORD kTimePickerStyle = 0x0009 | 0x0020;
+constexpr DWORD kAutoScroll = 0x0080;
+
+constexpr TorviDialogControl kNewTaskControls[] = {
+    {TDK_CONTROL, 14210, u"Task Name:", 7, 9, 56, 10, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14211, u"", 66, 7, 110, 13, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | kAutoScroll, 0, u"Edit"},
+    {TDK_CONTROL, 14212, u"Schedule Time:", 7, 27, 56, 10, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14213, u"", 66, 25, 60, 13, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kTimePickerStyle, 0,
+     u"SysDateTimePick32"},
+    {TDK_CONTROL, 14214, u"CREATE", 126, 44, 50, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+     u"Button"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 14202, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | kSetFontFixedSys, .cx = 184,
+     .cy = 66, .caption = u"NEW TASK", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kNewTaskControls)},
+    // The parameter tooltip: a bordered pop-up with no controls of its own.
+    {.id = 14257, .style = WS_POPUP | WS_BORDER | WS_SYSMENU | kSetFontFixedSys, .cx = 201, .cy = 89,
+     .fontName = u"Arial", .pointSize = 8},
     {.id = kAvailableReportsTemplate, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 476, .cy = 305,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAvailableReportsControls)},
 };
