@@ -191,20 +191,25 @@ bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
 }  // namespace
 
 bool AvailableReportsTest::AnswerDownload(size_t index, int progress) {
-  EXPECT_LT(index, sent_.size());
-  if (index >= sent_.size()) return false;
-  auto* reply = new _download_report_pdf_rsp_t;
-  reply->Progress = progress;
-  sent_[index]->SetAPIStructPtr(reply);
-  return Deliver(sent_[index]);
+  return AnswerWith(index, [progress](CAPITrait& handle) {
+    auto* reply = new _download_report_pdf_rsp_t;
+    reply->Progress = progress;
+    handle.SetAPIStructPtr(reply);
+  });
 }
 
 bool AvailableReportsTest::AnswerDownloadWithError(size_t index, int error_number) {
+  return AnswerWith(index, [error_number](CAPITrait& handle) {
+    auto* error = new error_rsp;
+    error->ErrNo = error_number;
+    handle.SetRspErrorPtr(error);
+  });
+}
+
+bool AvailableReportsTest::AnswerWith(size_t index, const std::function<void(CAPITrait&)>& answer) {
   EXPECT_LT(index, sent_.size());
   if (index >= sent_.size()) return false;
-  auto* error = new error_rsp;
-  error->ErrNo = error_number;
-  sent_[index]->SetRspErrorPtr(error);
+  answer(*sent_[index]);
   return Deliver(sent_[index]);
 }
 

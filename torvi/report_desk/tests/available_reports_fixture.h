@@ -4,6 +4,7 @@
 #ifndef REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
 #define REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class AvailableReportsTest : public kit_testing::UiTest {
   // Answers the download request `index` as the API thread does; whether it threw.
   bool AnswerDownload(size_t index, int progress);
   bool AnswerDownloadWithError(size_t index, int error);
+  // Gives request `index` its answer, then delivers it as the API thread does.
+  bool AnswerWith(size_t index, const std::function<void(CAPITrait&)>& answer);
   std::vector<CString> Shaded();
   void WritePicture(const std::string& name);
 

@@ -329,3 +329,30 @@ TEST_F(AvailableReportsTest, TheHeadingsFollowTheLanguageAndThePaneIsDrawnInEngl
 
 }  // namespace
 }  // namespace report_desk_testing
+
+namespace report_desk_testing {
+namespace {
+
+TEST_F(AvailableReportsTest, AHandOverWithThePaneClosedAndNoFrameToOpenItFreesTheRecord) {
+  auto* record = new AvailableReportData;
+  record->ReportNo = u"R1";
+  record->CreatedTime = u"20240131093000";
+  report_desk::HandOverAvailableReport(record);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(list().GetItemCount(), 1) << "the open pane takes it";
+
+  ClosePane();
+  ASSERT_EQ(CAvailableReportsPane::m_hAvaReportWnd, nullptr);
+  // No main frame answers the show message: the record goes (the sanitizer build finds a
+  // leak otherwise), and nothing is posted anywhere.
+  auto* orphan = new AvailableReportData;
+  orphan->ReportNo = u"R2";
+  report_desk::HandOverAvailableReport(orphan);
+  report_desk::HandOverAvailableReport(nullptr);
+  win32::PumpUntilIdleForTesting();
+  OpenPane();
+  EXPECT_EQ(list().GetItemCount(), 1) << "R1 from the catalogue, R2 never arrived";
+}
+
+}  // namespace
+}  // namespace report_desk_testing
