@@ -63,7 +63,7 @@ bool CReportList::OnDisplayCellTooltip(int nRow, int nCol, CString& text) {
   return answer;
 }
 
-void CReportList::OnMouseMove(UINT nFlags, CPoint point) {
+void CReportList::OnMouseMove(UINT, CPoint point) {
   if (m_nTipsOff != 0 || m_nTipShown == 0) {
     Default();
     return;
@@ -75,7 +75,6 @@ void CReportList::OnMouseMove(UINT nFlags, CPoint point) {
   m_nTipShown = 0;
   if (CWnd* parent = GetParent()) parent->SendMessage(WM_REPORT_ROW_TIP, static_cast<WPARAM>(-1), 0);
   m_nTipRow = -1;
-  (void)nFlags;
 }
 
 // --- The available reports' list ------------------------------------------------------
