@@ -43,6 +43,32 @@ DWORD GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size) {
   return CopyToBuffer(*value, buffer, size);
 }
 
+namespace {
+
+std::mutex& SystemFolderLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+
+std::u16string& SystemFolderForTesting() {
+  static auto* folder = new std::u16string;
+  return *folder;
+}
+
+}  // namespace
+
+UINT GetSystemDirectoryW(LPWSTR buffer, UINT size) {
+  static const std::u16string system_folder = win32::ToWindowsPath("/usr/bin");
+  std::lock_guard guard(SystemFolderLock());
+  const std::u16string& folder = SystemFolderForTesting().empty() ? system_folder : SystemFolderForTesting();
+  return CopyToBuffer(folder, buffer, size);
+}
+
+void win32::SetSystemFolderForTesting(const char16_t* folder) {
+  std::lock_guard guard(SystemFolderLock());
+  SystemFolderForTesting() = folder != nullptr ? folder : u"";
+}
+
 BOOL SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value) {
   if (!ValidName(View(name))) {
     SetLastError(ERROR_INVALID_PARAMETER);

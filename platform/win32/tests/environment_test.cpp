@@ -46,3 +46,16 @@ TEST(EnvironmentTest, ExpandsKnownNamesAndLeavesOthers) {
 }
 
 }  // namespace
+
+TEST(EnvironmentTest, TheSystemFolderIsWhereTheSystemsProgramsAreInWindowsForm) {
+  WCHAR buffer[64];
+  const UINT length = GetSystemDirectoryW(buffer, 64);
+  EXPECT_EQ(std::u16string(buffer, length), u"\\usr\\bin");
+  WCHAR small[3];
+  EXPECT_EQ(GetSystemDirectoryW(small, 3), length + 1) << "size needed, terminator included";
+
+  win32::SetSystemFolderForTesting(u"C:\\Tests\\System");
+  EXPECT_EQ(std::u16string(buffer, GetSystemDirectoryW(buffer, 64)), u"C:\\Tests\\System");
+  win32::SetSystemFolderForTesting(u"");
+  EXPECT_EQ(GetSystemDirectoryW(buffer, 64), length) << "the real folder is back";
+}

@@ -8,9 +8,13 @@ ShellRecorderForTesting::~ShellRecorderForTesting() { win32::SetShellSinkForTest
 
 win32::ShellOutcome ShellRecorderForTesting::Open(const win32::ShellRequest& request) {
   if (on_open) on_open(request);
-  std::lock_guard guard(lock_);
-  requests_.push_back(request);
-  return {};
+  {
+    std::lock_guard guard(lock_);
+    requests_.push_back(request);
+  }
+  win32::ShellOutcome outcome;
+  if (answer) outcome.error = answer(request);
+  return outcome;
 }
 
 std::vector<win32::ShellRequest> ShellRecorderForTesting::requests() const {

@@ -35,6 +35,7 @@
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_data_dock_pane.h"
 #include "quoteboard/tick_dock_pane.h"
+#include "report_desk/available_reports_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
@@ -241,6 +242,7 @@ TorviModuleHooks ProgramModuleHooks() {
                                              }
                                            }},
                 .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)},
+                .available_reports = {.runtime_class = RUNTIME_CLASS(CAvailableReportsPane)},
                 .title_master = {.runtime_class = RUNTIME_CLASS(CTitleMaster)},
                 .teams_hierarchy = {.runtime_class = RUNTIME_CLASS(CTeamsHierarchy)}},
       .create_pane_by_class =

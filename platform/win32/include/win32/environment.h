@@ -15,6 +15,16 @@ BOOL SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value);
 // Replaces each "%NAME%" of a set variable; others stay as written. Returns the size
 // needed including the terminator.
 DWORD ExpandEnvironmentStringsW(LPCWSTR source, LPWSTR destination, DWORD size);
+// The system folder, where the system's own programs are: "\usr\bin" (Windows' System32),
+// or the folder a test set. The length copied (without the terminator), or the size needed
+// (with it) when the buffer is too small.
+UINT GetSystemDirectoryW(LPWSTR buffer, UINT size);
+
+namespace win32 {
+// Makes GetSystemDirectory answer `folder` (a Windows path); empty gives the real one back.
+// Test code only.
+void SetSystemFolderForTesting(const char16_t* folder);
+}  // namespace win32
 
 inline DWORD GetEnvironmentVariable(LPCTSTR name, LPTSTR buffer, DWORD size) {
   return GetEnvironmentVariableW(name, buffer, size);
@@ -22,6 +32,7 @@ inline DWORD GetEnvironmentVariable(LPCTSTR name, LPTSTR buffer, DWORD size) {
 inline BOOL SetEnvironmentVariable(LPCTSTR name, LPCTSTR value) {
   return SetEnvironmentVariableW(name, value);
 }
+inline UINT GetSystemDirectory(LPTSTR buffer, UINT size) { return GetSystemDirectoryW(buffer, size); }
 inline DWORD ExpandEnvironmentStrings(LPCTSTR source, LPTSTR destination, DWORD size) {
   return ExpandEnvironmentStringsW(source, destination, size);
 }

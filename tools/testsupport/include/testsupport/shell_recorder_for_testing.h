@@ -23,6 +23,8 @@ class ShellRecorderForTesting : public win32::ShellSink {
   std::vector<win32::ShellRequest> requests() const;
 
   std::function<void(const win32::ShellRequest&)> on_open;
+  // The ShellExecute error a request is answered with (SE_ERR_*); unset: success.
+  std::function<DWORD(const win32::ShellRequest&)> answer;
 
  private:
   mutable std::mutex lock_;

@@ -89,6 +89,7 @@ struct TorviPaneClasses {
   PaneClassHooks order_query;                  // COrderQueryDockPane
   PaneClassHooks user_master_detail;           // CUserMasterMiles (32912)
   PaneClassHooks user_master;                  // CUserMaster (32900)
+  PaneClassHooks available_reports;            // CAvailableReportsPane (32910)
   // Stored panes only: the stored pane list brings them back by their run-time class.
   PaneClassHooks title_master;                 // CTitleMaster (30143)
   PaneClassHooks teams_hierarchy;              // CTeamsHierarchy

@@ -1,0 +1,23 @@
+// The numbers of the library's templates, controls and texts.
+#ifndef REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
+#define REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
+
+#include "win32/types.h"
+
+namespace report_desk_ids {
+
+inline constexpr UINT kAvailableReportsTemplate = 14250;
+inline constexpr int kAvailableReportsList = 14274;
+// The available reports' headings from column 1 on, "|" between them.
+inline constexpr UINT kAvailableHeadingsText = 14241;
+inline constexpr UINT kAvailableReportTitleText = 14283;
+inline constexpr UINT kConfirmRemoveText = 14284;
+inline constexpr UINT kFileCopyFailedText = 14288;
+inline constexpr UINT kFileMissingText = 14289;
+inline constexpr UINT kNewTaskCaptionText = 14282;
+// The new task dialog's refusal of a name its request cannot hold.
+inline constexpr UINT kTaskNameTooLongText = 14290;
+
+}  // namespace report_desk_ids
+
+#endif  // REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_

@@ -1,0 +1,17 @@
+// The library's own module: where its template and English texts live.
+#ifndef REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
+#define REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
+
+#include "mfc/c_string.h"
+#include "win32/types.h"
+
+namespace report_desk {
+
+// The loaded library's module handle; null when the library cannot find itself.
+HMODULE ModuleHandle();
+// Text `id` of the user's language, else the library's English one; empty when neither has it.
+CString LoadReportText(UINT id);
+
+}  // namespace report_desk
+
+#endif  // REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_

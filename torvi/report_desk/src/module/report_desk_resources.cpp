@@ -1,0 +1,58 @@
+// The report library's own resources: its English texts and the available reports pane's
+// template, found by number like the program's.
+#include <iterator>
+
+#include "module/report_desk_ids.h"
+#include "win32/controls.h"
+#include "win32/listview.h"
+#include "win32/locale.h"
+#include "win32/resource_table.h"
+#include "win32/string_table.h"
+#include "win32/window.h"
+
+namespace {
+
+using namespace report_desk_ids;
+
+// DS_SETFONT | DS_FIXEDSYS, and LVS_ALIGNLEFT, which the layers do not name.
+constexpr DWORD kSetFontFixedSys = 0x48;
+constexpr DWORD kAlignLeft = 0x0800;
+
+constexpr TorviStringTableEntry kStrings[] = {
+#include "module/report_desk_texts.inc"
+};
+
+constexpr TorviDialogControl kAvailableReportsControls[] = {
+    {TDK_CONTROL, kAvailableReportsList, nullptr, 0, 0, 476, 305,
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | kAlignLeft | LVS_SHOWSELALWAYS, 0,
+     u"SysListView32"},
+};
+
+// DTS_TIMEFORMAT includes DTS_UPDOWN; ES_AUTOHSCROLL.
+constexpr DWORD kTimePickerStyle = 0x0009 | 0x0020;
+constexpr DWORD kAutoScroll = 0x0080;
+
+constexpr TorviDialogControl kNewTaskControls[] = {
+    {TDK_CONTROL, 14210, u"Task Name:", 7, 9, 56, 10, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14211, u"", 66, 7, 110, 13, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | kAutoScroll, 0, u"Edit"},
+    {TDK_CONTROL, 14212, u"Schedule Time:", 7, 27, 56, 10, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14213, u"", 66, 25, 60, 13, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kTimePickerStyle, 0,
+     u"SysDateTimePick32"},
+    {TDK_CONTROL, 14214, u"CREATE", 126, 44, 50, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+     u"Button"},
+};
+
+constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 14202, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | kSetFontFixedSys, .cx = 184,
+     .cy = 66, .caption = u"NEW TASK", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kNewTaskControls)},
+    // The parameter tooltip: a bordered pop-up with no controls of its own.
+    {.id = 14257, .style = WS_POPUP | WS_BORDER | WS_SYSMENU | kSetFontFixedSys, .cx = 201, .cy = 89,
+     .fontName = u"Arial", .pointSize = 8},
+    {.id = kAvailableReportsTemplate, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 476, .cy = 305,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAvailableReportsControls)},
+};
+
+}  // namespace
+
+TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs));
