@@ -123,7 +123,9 @@ class CashVoucherExportPaneTest : public CashVoucherPaneTest {
     return Menu(cell.CenterPoint(), command);
   }
   // The sent texts that hold every one of `parts`, in order.
+  // The requests sent so far with every part, once the REQUEST thread has sent what was queued.
   Strings SentWith(const Strings& parts) {
+    delegate_->Flush(TorviProcessThread::REQUEST);
     Strings found;
     for (const std::string& text : sent_.Texts()) {
       if (std::all_of(parts.begin(), parts.end(), [&](const std::string& part) { return text.find(part) != std::string::npos; })) {

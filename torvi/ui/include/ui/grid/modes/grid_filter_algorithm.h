@@ -1,9 +1,12 @@
 // CGridFilterAlgorithm: the column filters of a grid mode over the row container T (one per
 // column, in column-index order) and how a row is tested against them: an advanced filter
 // tests the row object, any other filter the row's text in its column. A row passes when no
-// active filter (IsFiltered) rejects it. Used where the mode works.
+// active filter (IsFiltered) rejects it. Used where the mode works. Columns (and so filters)
+// may be added on the UI thread while the GRID thread filters rows the mode was given before,
+// so the list of filters is read and grown under a lock; the filters themselves stay.
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -25,11 +28,18 @@ class CGridFilterAlgorithm {
     CGridAdvFilter<Item>* advanced;
   };
 
-  void AddFilter(boost::shared_ptr<CGridFilter> filter) { m_Filters.push_back(filter); }
-  int GetFilterCount() const { return static_cast<int>(m_Filters.size()); }
+  void AddFilter(boost::shared_ptr<CGridFilter> filter) {
+    std::lock_guard<std::mutex> guard(m_FiltersLock);
+    m_Filters.push_back(filter);
+  }
+  int GetFilterCount() const {
+    std::lock_guard<std::mutex> guard(m_FiltersLock);
+    return static_cast<int>(m_Filters.size());
+  }
   // The column's filter; null for a column without one.
   boost::shared_ptr<CGridFilter> GetFilter(int nCol) const {
-    if (nCol < 0 || nCol >= GetFilterCount()) return {};
+    std::lock_guard<std::mutex> guard(m_FiltersLock);
+    if (nCol < 0 || nCol >= static_cast<int>(m_Filters.size())) return {};
     return m_Filters[static_cast<size_t>(nCol)];
   }
   void SetTextGetter(boost::function<CString(Row, int)> getter) { m_TextGetter = getter; }
@@ -44,7 +54,8 @@ class CGridFilterAlgorithm {
   // The filters that narrow their column now.
   std::vector<Check> ActiveChecks() const {
     std::vector<Check> checks;
-    for (int nCol = 0; nCol < GetFilterCount(); ++nCol) {
+    const int count = GetFilterCount();
+    for (int nCol = 0; nCol < count; ++nCol) {
       const Check check = CheckOf(nCol);
       if (check.filter != nullptr && check.filter->IsFiltered()) checks.push_back(check);
     }
@@ -64,9 +75,14 @@ class CGridFilterAlgorithm {
     return true;
   }
 
-  const std::vector<boost::shared_ptr<CGridFilter>>& Filters() const { return m_Filters; }
+  // The filters as they are now, one per column.
+  std::vector<boost::shared_ptr<CGridFilter>> Filters() const {
+    std::lock_guard<std::mutex> guard(m_FiltersLock);
+    return m_Filters;
+  }
 
  private:
+  mutable std::mutex m_FiltersLock;
   std::vector<boost::shared_ptr<CGridFilter>> m_Filters;
   boost::function<CString(Row, int)> m_TextGetter;
 };

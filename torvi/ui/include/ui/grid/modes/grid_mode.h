@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -63,11 +64,17 @@ class CGridMode : public CGridParentMode {
   // --- What the grid asks -------------------------------------------------------------
 
   int GetItemCount() override { return static_cast<int>(m_ShownRows.size()); }
-  void AddSorter(boost::shared_ptr<CGridSorter> sorter) override { m_Sorters.push_back(sorter); }
+  void AddSorter(boost::shared_ptr<CGridSorter> sorter) override {
+    std::lock_guard<std::mutex> guard(m_SortersLock);
+    m_Sorters.push_back(sorter);
+  }
   void AddFilter(boost::shared_ptr<CGridFilter> filter) override {
     m_FilterAlgorithm.AddFilter(filter);
   }
-  int GetSorterCount() override { return static_cast<int>(m_Sorters.size()); }
+  int GetSorterCount() override {
+    std::lock_guard<std::mutex> guard(m_SortersLock);
+    return static_cast<int>(m_Sorters.size());
+  }
 
   // The column's filter, filled from the rows on its first use while there are rows; for a
   // column without one, an empty filter that rejects nothing.
@@ -404,7 +411,7 @@ class CGridMode : public CGridParentMode {
   // The filters in use learn the values of the rows from `first` to `last`.
   template <class Iterator>
   void LearnRows(Iterator first, Iterator last) {
-    const auto& filters = m_FilterAlgorithm.Filters();
+    const auto filters = m_FilterAlgorithm.Filters();
     for (int nCol = 0; nCol < static_cast<int>(filters.size()); ++nCol) {
       CGridFilter* filter = filters[static_cast<size_t>(nCol)].get();
       if (filter == nullptr || !filter->IsEnabled()) continue;
@@ -424,7 +431,12 @@ class CGridMode : public CGridParentMode {
   void SortVisibleBy(int nCol, bool ascending, bool unstable) {
     const auto begin = m_pData->begin();
     const auto end = begin + m_nVisible;
-    const CGridSorter* sorter = m_Sorters[static_cast<size_t>(nCol)].get();
+    boost::shared_ptr<CGridSorter> kept;
+    {
+      std::lock_guard<std::mutex> guard(m_SortersLock);
+      if (nCol >= 0 && static_cast<size_t>(nCol) < m_Sorters.size()) kept = m_Sorters[static_cast<size_t>(nCol)];
+    }
+    const CGridSorter* sorter = kept.get();
     if (sorter == nullptr) return;
     if (sorter->IsAdvSorter()) {
       const auto* advanced = dynamic_cast<const CGridAdvSorter<Item>*>(sorter);
@@ -589,6 +601,8 @@ class CGridMode : public CGridParentMode {
   }
 
   Rows m_ShownRows;
+  // Grown on the UI thread as columns come, read by the GRID thread's sorts.
+  mutable std::mutex m_SortersLock;
   std::vector<boost::shared_ptr<CGridSorter>> m_Sorters;
   std::vector<std::pair<int, bool>> m_SortLevels;
   boost::function<CString(Row, int)> m_SortTextGetter;
