@@ -7,6 +7,7 @@
 #include <string>
 
 #include "broker_fixture_for_testing.h"
+#include "testbroker/reply_document.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/envelope_request_records.h"
 #include "torviapi/requests/account_maintenance_requests.h"
@@ -58,7 +59,8 @@ TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {
   auto contacts = ForAccount<tagACCOUNT_CONTACT_LIST>("A1");
   const ReplyView contact = Wait(client_->api()->Req_account_contact_list(&contacts));
   EXPECT_EQ("1 2", ListedValues(contact, "SeqNo"));
-  EXPECT_EQ("Chan Tai Man 陈大文", ListedValues(contact, "Attendee"));
+  // Wide texts travel in GBK.
+  EXPECT_EQ("Chan Tai Man " + testbroker::Gbk("陈大文"), ListedValues(contact, "Attendee"));
   EXPECT_EQ("a1@example.com office.a1@example.com", ListedValues(contact, "Email"));
 
   auto clients = ForAccount<tagACCOUNT_ASSOCIATED_CLIENT_LIST>("A1");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/client_info/client_info_view.h"
+#include "account/header_lists.h"
 #include "account_test_support.h"
 #include "common_api/safe_close.h"
 #include "testsupport/broker_for_testing.h"
@@ -223,6 +224,38 @@ TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccount
   EXPECT_EQ(CString(u"Lee Siu Ming"), view_->GetLabelText(V::kEnglishName));
   EXPECT_FALSE(view_->IsMarketButtonShown(V::kFio)) << "nothing of A1";
   EXPECT_TRUE(view_->IsMarketButtonShown(V::kGfio));
+}
+
+// An edited name and contact e-mail reach the broker, and the account shown again after a
+// switch away and back shows what the broker now holds.
+TEST_F(ClientInfoBrokerTest, AnEditedNameAndContactEmailAreKeptByTheBroker) {
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetContactCombo().GetCount() == 2; }));
+  view_->SetDlgItemText(V::kEnglishName, u"CHAN BIG MAN");
+  view_->SendMessage(CFontStatic::kValueChangedMessage, V::kEnglishName, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_INFORMATION_UPDATE", "AccountName=\"CHAN BIG MAN\""));
+  EXPECT_EQ(CString(u"CHAN BIG MAN"), view_->GetLabelText(V::kEnglishName));
+
+  view_->GetContactCombo().SetCurSel(1);
+  view_->ShowContact(1);
+  view_->GetList(V::kContactList).SetItemText(5, 2, u"desk@a1.hk;night@a1.hk");
+  view_->SendMessage(WM_CLIENT_INFO_CELL_EDITED, V::kContactList, MAKELPARAM(5, 2));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_CONTACT_UPDATE", "SeqNo=\"2\""));
+  EXPECT_EQ(CString(u"desk@a1.hk;night@a1.hk"), view_->GetContacts()->at(1).Email);
+
+  // Away and back: the tab asks the broker again.
+  document().ChangeSubClientID("B1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetLabelText(V::kEnglishName) == u"Lee Siu Ming"; }));
+  document().ChangeSubClientID("A1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] {
+    return view_->GetLabelText(V::kEnglishName) == u"CHAN BIG MAN" && view_->GetContacts() != nullptr &&
+           view_->GetContacts()->size() == 2;
+  }));
+  EXPECT_EQ(CString(u"desk@a1.hk;night@a1.hk"), view_->GetContacts()->at(1).Email);
+  EXPECT_EQ(CString(u"a1@example.com"), view_->GetContacts()->at(0).Email);
+  EXPECT_EQ(0, Errors());
 }
 
 }  // namespace

@@ -145,6 +145,11 @@ struct SeedAccount {
   // service type.
   int bank_accounts = 3;
   std::map<int, int> login_fail_counts;
+  // The client information's changes: the texts ACCOUNT_INFORMATION_UPDATE set besides the
+  // names and the AE (by field name: "Comment", "ShortKey", the class IDs), and the contact
+  // fields ACCOUNT_CONTACT_UPDATE set, by contact number and field name, as UTF-8.
+  std::map<std::string, std::string> information_texts;
+  std::map<int, std::map<std::string, std::string>> contact_changes;
   // The account's price alerts in the order the list answers them; the alert requests
   // change them while the broker runs.
   std::vector<SeedPriceAlert> price_alerts;
