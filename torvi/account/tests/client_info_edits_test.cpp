@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "account/client_info/client_info_sel.h"
+#include "account/client_info/comm_class_sel.h"
+#include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "account/client_info_option_popups.h"
 #include "account/header_lists.h"
 #include "client_info_view_fixture.h"
@@ -424,6 +428,104 @@ TEST_F(ClientInfoEditsTest, ThePickersOkFollowsTheChosenRow) {
     return ModalReply::End(IDCANCEL);
   });
   EXPECT_EQ(IDCANCEL, empty.DoModal());
+}
+
+}  // namespace
+}  // namespace account_testing
+
+namespace account_testing {
+namespace {
+
+class CommissionClassEditTest : public ClientInfoEditsTest {
+ protected:
+  CommissionClassEditTest() {
+    tagACCOUNT_COMMISSION_LIST_RSP channels;
+    channels.TotalItem = 3;
+    channels.Items = new tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream[3];
+    for (int i = 0; i < 3; ++i) {
+      channels.Items[i].Channel = i;
+      testsupport::PutText(channels.Items[i].CommissionClassID, "1");
+    }
+    view_->HandleAccountCommissionclassList(new CApiDataAccountCommissionclass(&channels), -1);
+    tagCOMMISSINOCLASS_LIST_RSP classes;
+    classes.TotalItem = 2;
+    classes.Items = new tagCOMMISSINOCLASS_LIST_RSP::_ItemDataStream[2];
+    testsupport::PutText(classes.Items[0].CommissionClassID, "1");
+    testsupport::PutText(classes.Items[1].CommissionClassID, "2");
+    view_->HandleCommissionclassList(new CApiDataCommissionclass(&classes), -1);
+  }
+  // The pop-up as a person uses it: each (row, class) picked in turn ends that row's combo
+  // edit; then `end`.
+  void Pick(std::vector<std::pair<int, const char16_t*>> picks, INT_PTR end) {
+    // The old responder goes first: it puts back the one before it.
+    responder_.reset();
+    responder_ = std::make_unique<ScopedModalResponder>([this, picks, end](const ModalRequest& request) {
+      auto* pop_up = static_cast<CCommClassSel*>(CWnd::FromHandlePermanent(request.window));
+      EXPECT_NE(nullptr, pop_up);
+      if (pop_up == nullptr) return ModalReply::End(IDCANCEL);
+      CGridTorviList& list = pop_up->GetList();
+      shown.clear();
+      for (int row = 0; row < list.GetItemCount(); ++row) shown.emplace_back(list.GetItemText(row, 1), list.GetItemText(row, 2));
+      for (const auto& [row, text] : picks) {
+        list.SetItemText(row, 2, text);
+        ::SendMessageW(request.window, WM_GRID_NOTIFY_COMBO_ENDED, static_cast<WPARAM>(row), 0);
+      }
+      chosen = pop_up->m_mapChosen;
+      CString title;
+      pop_up->GetDlgItemText(CCommClassSel::kTitle, title);
+      this->title = title;
+      ::SendMessageW(::GetDlgItem(request.window, end == IDOK ? IDOK : IDCANCEL), BM_CLICK, 0, 0);
+      return ModalReply::Drive();
+    });
+  }
+
+  std::unique_ptr<ScopedModalResponder> responder_;
+  std::vector<std::pair<CString, CString>> shown;
+  std::map<int, CString> chosen;
+  CString title;
+};
+
+TEST_F(CommissionClassEditTest, PickedClassesAreSentInRowOrderAndCancelSendsNothing) {
+  Pick({{2, u"2"}, {0, u"2"}, {0, u"1"}}, IDCANCEL);
+  view_->SendMessage(V::kEditCommissionClasses, 0, 0);
+  const std::vector<std::pair<CString, CString>> channels = {{u"AE", u"1"}, {u"Internet", u"1"}, {u"Mobile", u"1"}};
+  EXPECT_EQ(channels, shown);
+  EXPECT_EQ((std::map<int, CString>{{0, u"1"}, {2, u"2"}}), chosen) << "the last pick of a row stays";
+  EXPECT_EQ(CString(u"COMMISSION CLASS"), title);
+  EXPECT_EQ(0, Sent({"<ACCOUNT_COMMISSION_UPDATE"}));
+
+  Pick({{2, u"2"}, {0, u"1"}}, IDOK);
+  view_->SendMessage(V::kEditCommissionClasses, 0, 0);
+  EXPECT_EQ(1, Sent({"<ACCOUNT_COMMISSION_UPDATE", "Exchange=\"HKF\"", "Channel=\"0\"", "CommissionClassID=\"1\"",
+                     "UpdateFlag=\"1\""}));
+  EXPECT_EQ(1, Sent({"<ACCOUNT_COMMISSION_UPDATE", "Channel=\"2\"", "CommissionClassID=\"2\""}));
+  EXPECT_EQ(2, Sent({"<ACCOUNT_COMMISSION_UPDATE"}));
+  const auto texts = sent_.Texts();
+  std::vector<std::string> order;
+  for (const std::string& text : texts) {
+    if (text.find("<ACCOUNT_COMMISSION_UPDATE") != std::string::npos) order.push_back(text.find("Channel=\"0\"") != std::string::npos ? "0" : "2");
+  }
+  EXPECT_EQ((std::vector<std::string>{"0", "2"}), order);
+  const auto* pending = Newest<client_info::CommissionUpdate>();
+  ASSERT_NE(nullptr, pending);
+  EXPECT_EQ(2, pending->channel);
+  EXPECT_EQ(CString(u"2"), pending->commission_class_id);
+}
+
+TEST_F(CommissionClassEditTest, ThePopUpSpeaksTheUiLanguageAndAnEmptyOneEndsEmpty) {
+  UseLanguage(2);
+  Pick({}, IDOK);
+  view_->SendMessage(V::kEditCommissionClasses, 0, 0);
+  EXPECT_EQ(CString(u"佣金类别"), title);
+  EXPECT_EQ(0, Sent({"<ACCOUNT_COMMISSION_UPDATE"})) << "nothing picked";
+  UseLanguage(0);
+  CCommClassSel empty;
+  ScopedModalResponder responder([&](const ModalRequest&) {
+    EXPECT_EQ(0, empty.GetList().GetItemCount());
+    return ModalReply::End(IDOK);
+  });
+  EXPECT_EQ(IDOK, empty.DoModal());
+  EXPECT_TRUE(empty.m_mapChosen.empty());
 }
 
 }  // namespace

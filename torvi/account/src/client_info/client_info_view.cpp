@@ -45,6 +45,7 @@ ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
 ON_MESSAGE(CFontStatic::kValueChangedMessage, &CClientInfoView::OnFieldCommittedMessage)
 ON_MESSAGE(WM_CLIENT_INFO_OPTION_PICKED, &CClientInfoView::OnAccountRightMessage)
 ON_MESSAGE(WM_CLIENT_INFO_CELL_EDITED, &CClientInfoView::OnListCellMessage)
+ON_MESSAGE(CClientInfoView::kEditCommissionClasses, &CClientInfoView::OnEditCommissionClassesMessage)
 END_MESSAGE_MAP()
 
 namespace {

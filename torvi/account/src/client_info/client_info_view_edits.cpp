@@ -9,6 +9,7 @@
 #include "account/client_info/client_info_sel.h"
 #include "account/client_info/client_info_view.h"
 #include "account/client_info/client_limit_setting_dlg.h"
+#include "account/client_info/comm_class_sel.h"
 #include "client_info/client_info_texts.h"
 #include "client_info/client_info_edit_texts.h"
 #include "client_info/record_list_fields.h"
@@ -439,4 +440,34 @@ CString CClientInfoView::LimitEmailList(const CString& text) {
   }
   m_strKeptEmails = kept;
   return kept;
+}
+
+// Commission classes ----------------------------------------------------------------------------
+
+void CClientInfoView::OnEditCommissionClasses() {
+  CCommClassSel picker;
+  picker.m_pChannels = m_pAccountCommissions.get();
+  picker.m_pClasses = m_pCommissionClasses.get();
+  CAccountDocument* document = Document();
+  if (picker.DoModal() != IDOK || m_pAccountCommissions == nullptr || document == nullptr) return;
+  for (const auto& [row, class_id] : picker.m_mapChosen) {
+    if (row < 0 || row >= static_cast<int>(m_pAccountCommissions->size())) continue;
+    const int channel = (*m_pAccountCommissions)[row].Channel;
+    auto handle = CAPI_account_commission_updateField::CreateInstance();
+    auto& request = handle->GetData();
+    if (!client_info::StoreWhole(request.AccountID, document->GetCurAccountID())) return;
+    client_info::StoreWhole(request.Exchange, "HKF");
+    // The classes offered are the server's own IDs; one that does not fit is not sent.
+    if (!client_info::StoreWhole(request.CommissionClassID, std::string(CW2A(class_id.GetString(), CP_THREAD_ACP)))) {
+      continue;
+    }
+    request.Channel = channel;
+    request.UpdateFlag |= 1;
+    const int tag = ++m_nRequestTag;
+    handle->m_pVistor = document;
+    handle->m_fnCallback = boost::bind(&CAccountDocument::API_account_commissionclass_update_RSP, document,
+                                       boost::placeholders::_1, tag, boost::placeholders::_2);
+    handle->Request();
+    m_Pending.Add(tag, client_info::CommissionUpdate{channel, class_id});
+  }
 }

@@ -71,6 +71,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 11599, .style = WS_CHILD, .cx = 392, .cy = 103, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kClientInstrumentVoucherControls)},
     CLIENT_INFO_SEL_DIALOG_TEMPLATE,
+    COMM_CLASS_SEL_DIALOG_TEMPLATE,
 };
 
 constexpr TorviImageResource kImages[] = {

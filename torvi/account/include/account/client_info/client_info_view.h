@@ -244,6 +244,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // The first five addresses of a ";" list; a sixth shows "Number of Email exceeds limit"
   // and the rest is dropped. The kept text is also remembered.
   CString LimitEmailList(const CString& text);
+  // The commission classes of the account's channels picked in the commission class pop-up
+  // (message kEditCommissionClasses): one ACCOUNT_COMMISSION_UPDATE per row picked.
+  static constexpr UINT kEditCommissionClasses = WM_USER + 2900;
+  void OnEditCommissionClasses();
   const CString& GetKeptEmailList() const { return m_strKeptEmails; }
 
   int GetDisplayYear() const;
@@ -318,6 +322,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnFieldCommittedMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnAccountRightMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnListCellMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEditCommissionClassesMessage(WPARAM, LPARAM) {
+    OnEditCommissionClasses();
+    return 0;
+  }
   // The look and the input of the form (client_info_view_input.cpp): the bands behind the
   // headings and rows, the statics' colours, the hand over the state buttons and their
   // rights cell, a click that ends any edit, and the comment box's focus.
