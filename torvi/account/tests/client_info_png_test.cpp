@@ -9,7 +9,10 @@
 #include <cstring>
 
 #include "account/account_status_cells.h"
+#include "account/client_info/client_info_sel.h"
 #include "account/client_info/client_limit_setting_dlg.h"
+#include "account/client_info/comm_class_sel.h"
+#include "account/client_info_records.h"
 #include "account/client_info_option_popups.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/ink_for_testing.h"
@@ -125,6 +128,57 @@ TEST_F(ClientInfoViewTest, PicturesOfTheAccountRightPopup) {
     EXPECT_GT(WritePicture(view_->GetSafeHwnd(), language == 0 ? "tab_right_pressed_en" : "tab_right_pressed_zh_CN"),
               2000);
     popup->ShowWindow(SW_HIDE);
+  }
+}
+
+// The AE picker with a row clicked as the user does, and the commission class pop-up.
+TEST_F(ClientInfoViewTest, PicturesOfTheAePickerAndTheCommissionPopUp) {
+  tagACCOUNT_COMMISSION_LIST_RSP channels;
+  channels.TotalItem = 3;
+  channels.Items = new tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream[3];
+  for (int i = 0; i < 3; ++i) {
+    channels.Items[i].Channel = i;
+    std::strcpy(channels.Items[i].CommissionClassID, i == 1 ? "2" : "1");
+  }
+  CApiDataAccountCommissionclass channel_rows(&channels);
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::string suffix = language == 0 ? "_en" : "_zh_CN";
+    CClientInfoSel picker;
+    picker.SetTitle(u"SELECT THE AE");
+    for (const char16_t* row : {u"ae01|Alice Au", u"ae02|Brian Bo", u"ae03|Cindy Chu"}) picker.AddRow(row);
+    int ink = 0;
+    bool ok_enabled = false;
+    {
+      ScopedModalResponder responder([&](const ModalRequest& request) {
+        CGridTorviList& list = picker.GetList();
+        CRect cell;
+        EXPECT_TRUE(list.GetCellRect(1, 2, LVIR_BOUNDS, cell));
+        win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+        win32::PumpUntilIdleForTesting();
+        ok_enabled = ::IsWindowEnabled(::GetDlgItem(request.window, CClientInfoSel::kOk)) != FALSE;
+        ink = WritePicture(request.window, "ae_picker" + suffix);
+        return ModalReply::End(IDCANCEL);
+      });
+      EXPECT_EQ(IDCANCEL, picker.DoModal());
+    }
+    EXPECT_TRUE(ok_enabled) << "a clicked row";
+    EXPECT_EQ(CString(u"ae02"), picker.GetChosenId());
+    EXPECT_GT(ink, 300);
+
+    CCommClassSel pop_up;
+    pop_up.m_pChannels = &channel_rows;
+    ink = 0;
+    {
+      ScopedModalResponder responder([&](const ModalRequest& request) {
+        win32::PumpUntilIdleForTesting();
+        ink = WritePicture(request.window, "commission_popup" + suffix);
+        return ModalReply::End(IDCANCEL);
+      });
+      EXPECT_EQ(IDCANCEL, pop_up.DoModal());
+    }
+    EXPECT_GT(ink, 300);
   }
 }
 

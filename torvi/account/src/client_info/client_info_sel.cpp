@@ -94,6 +94,8 @@ void CClientInfoSel::ApplyLanguage() {
     if (heading.IsEmpty()) break;
     m_List.SetColumnHeading(column, heading);
   }
+  // The headings in this language may be wider than the texts.
+  m_List.FitAllColumns(TRUE);
 }
 
 void CClientInfoSel::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult) {

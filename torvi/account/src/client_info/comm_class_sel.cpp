@@ -91,6 +91,8 @@ void CCommClassSel::ApplyLanguage() {
     if (headings[i].IsEmpty()) break;
     m_listChannels.SetColumnHeading(static_cast<int>(i) + 1, headings[i]);
   }
+  // The headings in this language may be wider than the texts.
+  m_listChannels.FitAllColumns(TRUE);
 }
 
 LRESULT CCommClassSel::OnClassChosen(WPARAM wParam, LPARAM) {
