@@ -15,9 +15,9 @@ namespace testbroker {
 
 namespace {
 
-SeedAccount* ChangedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
+SeedAccount* UpdatedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
 
-long long Flag(TradeRequest& request) {
+long long UpdateFlagOf(TradeRequest& request) {
   const std::string text = request.message.Get("UpdateFlag");
   try {
     return text.empty() ? 0 : std::stoll(text);
@@ -26,7 +26,7 @@ long long Flag(TradeRequest& request) {
   }
 }
 
-struct Field {
+struct UpdateField {
   int bit;
   const char* name;
   // The name the information list answers it by; null: the request's.
@@ -34,12 +34,12 @@ struct Field {
 };
 
 // The texts besides the names and the AE, and the numbers, each with its bit.
-constexpr Field kTextFields[] = {
+constexpr UpdateField kInfoTextFields[] = {
     {4, "Comment"},         {8, "MarginClassID"},      {9, "CommissionClassID"},
     {14, "ShortKey"},       {15, "PositionClassID"},   {19, "SymbolClassAllowID"},
     {21, "TradeRoutingClass", "RoutingClassID"},
 };
-constexpr Field kNumberFields[] = {
+constexpr UpdateField kInfoNumberFields[] = {
     {2, "AccountNature"},         {5, "AccountControl"},   {6, "Status"},
     {7, "FIFO"},                  {16, "BullBear", "BullBearType"}, {17, "PriceDepthType"},
     {18, "MonthLimitType"},       {22, "AllInOneMarginRights"}, {23, "AllInOneMargin"},
@@ -48,26 +48,26 @@ constexpr Field kNumberFields[] = {
     {29, "TOPasCoverCall", "KVNasCoverCallType"}, {30, "Enable"},
 };
 // The fields that are every market's: the account's own, not one market's row.
-constexpr int kAccountWideBits[] = {2, 6, 7};
+constexpr int kAccountWideInfoBits[] = {2, 6, 7};
 
-bool AccountWide(int bit) {
-  for (int each : kAccountWideBits) {
+bool AccountWideInfo(int bit) {
+  for (int each : kAccountWideInfoBits) {
     if (each == bit) return true;
   }
   return false;
 }
 
 void AccountInformationUpdate(TradeRequest& request) {
-  SeedAccount* account = ChangedAccount(request);
+  SeedAccount* account = UpdatedAccount(request);
   if (!account) return;
-  const long long asked = Flag(request);
+  const long long asked = UpdateFlagOf(request);
   const auto wants = [asked](int bit) { return (asked & (1LL << bit)) != 0; };
   const std::string type = request.message.Get("AccountType");
   long long taken = 0;
   if (wants(0)) account->name = request.message.Get("AccountName"), taken |= 1LL << 0;
   if (wants(1)) account->chinese_name = Utf8FromGbk(request.message.Get("AccountChineseName")), taken |= 1LL << 1;
   if (wants(3)) account->handling_ae = request.message.Get("HandlingAE"), taken |= 1LL << 3;
-  for (const Field& field : kTextFields) {
+  for (const UpdateField& field : kInfoTextFields) {
     if (!wants(field.bit)) continue;
     account->information_texts[field.listed != nullptr ? field.listed : field.name] =
         Utf8FromGbk(request.message.Get(field.name));
@@ -75,11 +75,11 @@ void AccountInformationUpdate(TradeRequest& request) {
   }
   std::vector<std::map<std::string, int>>& rows = account->information[type];
   if (rows.empty()) rows.resize(1);
-  for (const Field& field : kNumberFields) {
+  for (const UpdateField& field : kInfoNumberFields) {
     if (!wants(field.bit)) continue;
     const char* listed = field.listed != nullptr ? field.listed : field.name;
     const int value = request.message.GetInt(field.name);
-    if (AccountWide(field.bit)) {
+    if (AccountWideInfo(field.bit)) {
       // A market without rows answers one row; it gets the value too.
       for (const char* market : {"FIO", "EO", "GFIO"}) {
         if (account->information[market].empty()) account->information[market].resize(1);
@@ -96,19 +96,19 @@ void AccountInformationUpdate(TradeRequest& request) {
   Answer(request, answer);
 }
 
-constexpr Field kContactFields[] = {
+constexpr UpdateField kContactUpdateFields[] = {
     {0, "Attendee"}, {1, "Address"}, {2, "Email"}, {3, "HomeNo"}, {4, "MobileNo"}, {5, "BusinessNo"}, {6, "FaxNo"},
 };
 
 void AccountContactUpdate(TradeRequest& request) {
-  SeedAccount* account = ChangedAccount(request);
+  SeedAccount* account = UpdatedAccount(request);
   if (!account) return;
   const int seq_no = request.message.GetInt("SeqNo");
-  const long long asked = Flag(request);
+  const long long asked = UpdateFlagOf(request);
   long long taken = 0;
   // The account's two contacts are numbered 1 and 2.
   if (seq_no == 1 || seq_no == 2) {
-    for (const Field& field : kContactFields) {
+    for (const UpdateField& field : kContactUpdateFields) {
       if ((asked & (1LL << field.bit)) == 0) continue;
       account->contact_changes[seq_no][field.name] = Utf8FromGbk(request.message.Get(field.name));
       taken |= 1LL << field.bit;

@@ -14,6 +14,7 @@ inline constexpr UINT kTooLongText = 13790;
 inline constexpr UINT kTooManyEmailsText = 13791;
 inline constexpr UINT kNotANumberText = 13792;
 inline constexpr UINT kSelectAeTitle = 13793;
+inline constexpr UINT kEmailNotSavedText = 13794;
 
 // The longest start of `text` whose bytes in `code_page` fit a field of `size` bytes with
 // its terminator; never ends inside a character.

@@ -20,10 +20,9 @@
 
 namespace {
 
-using V = CClientInfoView;
 using InfoHandle = boost::shared_ptr<CAPI_account_information_updateField>;
 
-constexpr UINT kNoYesTexts = account::kNoYesText;
+constexpr UINT kEditNoYesTexts = account::kNoYesText;
 // The widths of the associated client's texts, in characters.
 constexpr int kClientTextChars = 47;
 constexpr int kNationalityChars = 48;
@@ -269,7 +268,7 @@ void CClientInfoView::OnListCellCommitted(UINT list, int row, int column) {
 void CClientInfoView::SendAccountTypeCell(int row, int column) {
   if (row < 0 || row > 4) return;
   const CString text = m_listAccountType.GetItemText(row, column);
-  const int yes = text == account::AccountStringToken(kNoYesTexts, 0) ? 0 : 1;
+  const int yes = text == account::AccountStringToken(kEditNoYesTexts, 0) ? 0 : 1;
   const CString yes_text = client_info::Decimal(yes);
   if (row == 2 && column == 2 && m_nMarket == kEo) {
     const bool first = text == account::AccountStringToken(client_info::kEoMarginTexts, 0);
@@ -362,7 +361,7 @@ void CClientInfoView::SendClientLimitCell(int row, int column) {
     case 34: return class_id(request.TradeRoutingClass, 21);
     case 42:
       // The yes-word of the UI language.
-      request.AllInOneMarginRights = text == account::AccountStringToken(kNoYesTexts, 1) ? 1 : 0;
+      request.AllInOneMarginRights = text == account::AccountStringToken(kEditNoYesTexts, 1) ? 1 : 0;
       return SendInfoUpdate(handle, 22, text);
     case 44:
       request.AllInOneMargin = text == account::LoadAccountString(client_info::kEnabledText) ? 1 : 0;

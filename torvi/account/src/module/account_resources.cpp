@@ -72,6 +72,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kClientInstrumentVoucherControls)},
     CLIENT_INFO_SEL_DIALOG_TEMPLATE,
     COMM_CLASS_SEL_DIALOG_TEMPLATE,
+    EMAIL_CONFIG_DIALOG_TEMPLATE,
 };
 
 constexpr TorviImageResource kImages[] = {
