@@ -1,8 +1,9 @@
 // The client information tab's changes of an account: ACCOUNT_INFORMATION_UPDATE, whose
 // every field bit is taken (the names and the AE change the account itself, the other texts
 // and the numbers its information rows) and answered with the bits taken in UpdateFlag, and
-// ACCOUNT_CONTACT_UPDATE, which changes one contact's fields. Texts come in GBK and are kept
-// as UTF-8. All changes live in memory only.
+// ACCOUNT_CONTACT_UPDATE, which changes one contact's fields, and EMAIL_CONFIG_UPDATE, the
+// signed-on user's SMTP settings. Texts come in GBK and are kept as UTF-8. All changes live
+// in memory only.
 #include <map>
 #include <string>
 #include <vector>
@@ -119,11 +120,29 @@ void AccountContactUpdate(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// Taken only for the signed-on user itself.
+void EmailConfigUpdate(TradeRequest& request) {
+  SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
+  const std::string by = request.message.Get("RequestBy");
+  const std::string ae = SessionAe(request);
+  if (user == nullptr || by.empty() || (by != ae && !request.session.OwnsAccount(by))) {
+    AnswerElement answer = Single(request);
+    answer.Set("Result", 0);
+    return Answer(request, answer);
+  }
+  user->email_config = SeedUser::EmailConfig{request.message.Get("SMTP"), request.message.GetInt("Authorization"),
+                                             request.message.Get("UserName"), request.message.Get("Password")};
+  AnswerElement answer = Single(request);
+  answer.Set("Result", 1);
+  Answer(request, answer);
+}
+
 }  // namespace
 
 RequestHandler FindClientInfoUpdateRequestHandler(const std::string& name) {
   if (name == "ACCOUNT_INFORMATION_UPDATE") return &AccountInformationUpdate;
   if (name == "ACCOUNT_CONTACT_UPDATE") return &AccountContactUpdate;
+  if (name == "EMAIL_CONFIG_UPDATE") return &EmailConfigUpdate;
   return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/account_maintenance_requests.h"
 #include "torviapi/requests/account_setting_requests.h"
+#include "torviapi/requests/client_account_requests.h"
 
 namespace testbroker_test {
 namespace {
@@ -94,6 +95,25 @@ TEST_F(ClientInfoUpdatesTest, AContactUpdateChangesThatContactsFields) {
   update.SeqNo = 9;
   EXPECT_EQ("0", Wait(client_->api()->Req_account_contact_update(&update)).answer.Get("UpdateFlag"))
       << "no such contact";
+}
+
+}  // namespace
+}  // namespace testbroker_test
+
+namespace testbroker_test {
+namespace {
+
+// Only the signed-on user's own settings are taken: the AE's code, not another AE's.
+TEST_F(ClientInfoUpdatesTest, TheSmtpSettingsAreTakenForTheUserWhoSentThemOnly) {
+  email_config_update_field update;
+  PutText(update.SMTP, "smtp.broker.hk");
+  update.Authorization = true;
+  PutText(update.UserName, "mailer");
+  PutText(update.Password, "C01E47BAED3F");
+  for (const auto& [by, result] : {std::pair{"AE02", "0"}, std::pair{"", "0"}, std::pair{kAeId, "1"}}) {
+    PutText(update.RequestBy, by);
+    EXPECT_EQ(result, Wait(client_->api()->Req_email_config_update(&update)).answer.Get("Result")) << by;
+  }
 }
 
 }  // namespace

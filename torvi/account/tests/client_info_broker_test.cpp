@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/email_config_dlg.h"
+#include "common_api/comm_data.h"
+#include "fund_transfer_fixture.h"
 #include "account/header_lists.h"
 #include "account_test_support.h"
 #include "common_api/safe_close.h"
@@ -256,6 +259,46 @@ TEST_F(ClientInfoBrokerTest, AnEditedNameAndContactEmailAreKeptByTheBroker) {
   EXPECT_EQ(CString(u"desk@a1.hk;night@a1.hk"), view_->GetContacts()->at(1).Email);
   EXPECT_EQ(CString(u"a1@example.com"), view_->GetContacts()->at(0).Email);
   EXPECT_EQ(0, Errors());
+}
+
+// The SMTP settings saved in the e-mail pane reach the broker and are kept once it took them.
+TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+  ClosingHostForTesting host;
+  ASSERT_TRUE(host.Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 300), &host_->frame(), 7));
+  auto* pane = new CEmailConfigDlg;
+  ASSERT_TRUE(pane->Create(u"pane", &host, WS_CHILD | WS_VISIBLE, 32921));
+  win32::PumpUntilIdleForTesting();
+  pane->SetDlgItemText(CEmailConfigDlg::kSmtpEdit, u"smtp.broker.hk");
+  pane->CheckDlgButton(CEmailConfigDlg::kAuthorizationCheck, BST_CHECKED);
+  pane->SetDlgItemText(CEmailConfigDlg::kUserNameEdit, u"mailer");
+  pane->SetDlgItemText(CEmailConfigDlg::kPasswordEdit, u"s3cret");
+  pane->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(::GetDlgItem(pane->GetSafeHwnd(), IDOK)));
+  ASSERT_TRUE(testsupport::PumpUntil([&host] { return host.closes() == 1; }));
+  EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "SMTP=\"smtp.broker.hk\""));
+  EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "RequestBy=\"AE01\""));
+  EXPECT_EQ(0, Sent("EMAIL_CONFIG_UPDATE", "s3cret")) << "the password goes scrambled";
+  CString server;
+  CString user;
+  CString password;
+  int flag = 0;
+  CCommData::GetInstance()->ReadEmailConfigValue(server, flag, user, password);
+  EXPECT_EQ(CString(u"smtp.broker.hk"), server);
+  EXPECT_EQ(1, flag);
+  EXPECT_EQ(CString(u"mailer"), user);
+  CCommData::DecryptCiphertext(password);
+  CCommData::DecryptPassWord(password);
+  EXPECT_EQ(CString(u"s3cret"), password);
+  EXPECT_EQ(0, Errors());
+  std::vector<void*> visitors;
+  pane->GetVistors(visitors);
+  bool closed = false;
+  SafeCloseWindow2(visitors, [&closed] { closed = true; });
+  EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
+  pane->DestroyWindow();
+  host.DestroyWindow();
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #define TESTBROKER_SEED_DATA_H_
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,15 @@ struct SeedUser {
   bool force_pin_change = false;
   // Wrong passwords since the last good one; the broker counts them while it runs.
   int fail_count = 0;
+  // The SMTP settings EMAIL_CONFIG_UPDATE last set for the user, the password as received
+  // (scrambled by the terminal); in memory only.
+  struct EmailConfig {
+    std::string smtp;
+    int authorization = 0;
+    std::string user_name;
+    std::string password;
+  };
+  std::optional<EmailConfig> email_config;
   std::vector<std::string> accounts;
   std::vector<SeedDevice> devices;
   // An account executive's own ID, which the account logon answers as its AccountID in place
