@@ -12,6 +12,8 @@
 #include "account/client_info/client_info_sel.h"
 #include "account/client_info/client_limit_setting_dlg.h"
 #include "account/client_info/comm_class_sel.h"
+#include "account/client_info/email_config_dlg.h"
+#include "common_api/comm_data.h"
 #include "account/client_info_records.h"
 #include "account/client_info_option_popups.h"
 #include "client_info_view_fixture.h"
@@ -180,6 +182,25 @@ TEST_F(ClientInfoViewTest, PicturesOfTheAePickerAndTheCommissionPopUp) {
     }
     EXPECT_GT(ink, 300);
   }
+}
+
+// The e-mail configuration pane with stored settings: the password box shows the
+// placeholder's dots.
+TEST_F(ClientInfoViewTest, PicturesOfTheEmailConfigurationPane) {
+  CCommData::GetInstance()->WriteEmailConfigValue(u"smtp.broker.hk", 1, u"mailer", u"C01E47BAED3F");
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    auto* pane = new CEmailConfigDlg;
+    ASSERT_TRUE(pane->Create(u"pane", &host_.frame(), WS_CHILD | WS_VISIBLE, 32921));
+    win32::PumpUntilIdleForTesting();
+    CString label;
+    pane->GetDlgItemText(CEmailConfigDlg::kUserNameLabel, label);
+    EXPECT_EQ(language == 0 ? CString(u"User Name:") : CString(u"用户名称:"), label);
+    EXPECT_GT(WritePicture(pane->GetSafeHwnd(), language == 0 ? "email_pane_en" : "email_pane_zh_CN"), 300);
+    pane->DestroyWindow();
+  }
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
 }
 
 }  // namespace
