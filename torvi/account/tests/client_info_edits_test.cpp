@@ -439,14 +439,7 @@ namespace {
 class CommissionClassEditTest : public ClientInfoEditsTest {
  protected:
   CommissionClassEditTest() {
-    tagACCOUNT_COMMISSION_LIST_RSP channels;
-    channels.TotalItem = 3;
-    channels.Items = new tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream[3];
-    for (int i = 0; i < 3; ++i) {
-      channels.Items[i].Channel = i;
-      testsupport::PutText(channels.Items[i].CommissionClassID, "1");
-    }
-    view_->HandleAccountCommissionclassList(new CApiDataAccountCommissionclass(&channels), -1);
+    view_->HandleAccountCommissionclassList(MakeAccountCommissions({"1", "1", "1"}), -1);
     tagCOMMISSINOCLASS_LIST_RSP classes;
     classes.TotalItem = 2;
     classes.Items = new tagCOMMISSINOCLASS_LIST_RSP::_ItemDataStream[2];

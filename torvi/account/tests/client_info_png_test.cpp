@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "account/account_status_cells.h"
 #include "account/client_info/client_info_sel.h"
@@ -135,14 +136,7 @@ TEST_F(ClientInfoViewTest, PicturesOfTheAccountRightPopup) {
 
 // The AE picker with a row clicked as the user does, and the commission class pop-up.
 TEST_F(ClientInfoViewTest, PicturesOfTheAePickerAndTheCommissionPopUp) {
-  tagACCOUNT_COMMISSION_LIST_RSP channels;
-  channels.TotalItem = 3;
-  channels.Items = new tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream[3];
-  for (int i = 0; i < 3; ++i) {
-    channels.Items[i].Channel = i;
-    std::strcpy(channels.Items[i].CommissionClassID, i == 1 ? "2" : "1");
-  }
-  CApiDataAccountCommissionclass channel_rows(&channels);
+  std::unique_ptr<CApiDataAccountCommissionclass> channel_rows(MakeAccountCommissions({"1", "2", "1"}));
   for (int language : {0, 2}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
@@ -170,7 +164,7 @@ TEST_F(ClientInfoViewTest, PicturesOfTheAePickerAndTheCommissionPopUp) {
     EXPECT_GT(ink, 300);
 
     CCommClassSel pop_up;
-    pop_up.m_pChannels = &channel_rows;
+    pop_up.m_pChannels = channel_rows.get();
     ink = 0;
     {
       ScopedModalResponder responder([&](const ModalRequest& request) {
