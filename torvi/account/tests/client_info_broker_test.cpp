@@ -301,5 +301,24 @@ TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
   CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
 }
 
+// The AE message button asks the main window for its AE message pane, with right 37 only.
+TEST_F(ClientInfoBrokerTest, TheAeMessageButtonAsksTheMainWindowWithItsRightOnly) {
+  ASSERT_TRUE(ShowTab());
+  const auto asked = [this] {
+    int count = 0;
+    for (const auto& message : module_->main_window().messages()) count += message.message == V::kOpenAeMessagePane;
+    return count;
+  };
+  view_->SetRightTestForTesting([](int right) { return right == 5; });
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kAeMessageButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(view_->GetDlgItem(V::kAeMessageButton)->GetSafeHwnd()));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(0, asked()) << "right 5 alone is not right 37";
+  view_->SetRightTestForTesting([](int right) { return right == 37; });
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kAeMessageButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(view_->GetDlgItem(V::kAeMessageButton)->GetSafeHwnd()));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return asked() == 1; }));
+}
+
 }  // namespace
 }  // namespace account_testing

@@ -13,6 +13,7 @@
 #include "client_info/client_info_texts.h"
 #include "client_info/client_info_edit_texts.h"
 #include "client_info/record_list_fields.h"
+#include "common_api/comm_data.h"
 #include "mfc/win_app.h"
 #include "mfc/string_conversion.h"
 #include "module/account_module.h"
@@ -469,4 +470,13 @@ void CClientInfoView::OnEditCommissionClasses() {
     handle->Request();
     m_Pending.Add(tag, client_info::CommissionUpdate{channel, class_id});
   }
+}
+
+// The AE message -------------------------------------------------------------------------------
+
+void CClientInfoView::OnAeMessage() {
+  // The button shows only with the right, but a click that reaches here checks it too.
+  constexpr int kAeMessageRight = 37;
+  if (!m_RightTest || !m_RightTest(kAeMessageRight)) return;
+  if (CWnd* main = CCommData::GetInstance()->GetMainWnd()) main->PostMessage(kOpenAeMessagePane, 0, 0);
 }

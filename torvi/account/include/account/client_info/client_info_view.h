@@ -248,6 +248,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // (message kEditCommissionClasses): one ACCOUNT_COMMISSION_UPDATE per row picked.
   static constexpr UINT kEditCommissionClasses = WM_USER + 2900;
   void OnEditCommissionClasses();
+  // The AE message button: the main window opens its AE message pane for the account
+  // selected (message 6355), for a user with right 37 only.
+  static constexpr UINT kOpenAeMessagePane = 6355;
+  void OnAeMessage();
   const CString& GetKeptEmailList() const { return m_strKeptEmails; }
 
   int GetDisplayYear() const;
