@@ -64,6 +64,8 @@ void AccountInformationList(TradeRequest& request) {
         .Set("AccountOpenDate", "2020-01-02")
         .Set("AccountClosedDate", "")
         .Set("Currency", account->currency);
+    // The texts the client information changed.
+    for (const auto& [name, text] : account->information_texts) element.Set(name, Gbk(text));
     for (const NumberField& field : kNumberFields) {
       const auto value = row.find(field.name);
       element.Set(field.name, value != row.end() ? value->second : field.fallback);

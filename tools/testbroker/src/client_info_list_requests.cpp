@@ -85,26 +85,31 @@ void ContactList(TradeRequest& request) {
   if (!account) return;
   AnswerElement answer = List(request, 2);
   const std::string mail = Lower(account->id) + "@example.com";
-  answer.AddChild()
-      .Set("AccountID", account->id)
-      .Set("SeqNo", 1)
-      .Set("Attendee", account->name)
-      .Set("Address", "1 Harbour Road, Wan Chai")
-      .Set("HomeNo", "25250001")
-      .Set("MobileNo", "91230001")
-      .Set("BusinessNo", "21110001")
-      .Set("Email", mail)
-      .Set("FaxNo", "21110002");
-  answer.AddChild()
-      .Set("AccountID", account->id)
-      .Set("SeqNo", 2)
-      .Set("Attendee", account->chinese_name)
-      .Set("Address", "2 Peak Road")
-      .Set("HomeNo", "25250002")
-      .Set("MobileNo", "91230002")
-      .Set("BusinessNo", "")
-      .Set("Email", "office." + mail)
-      .Set("FaxNo", "");
+  struct Contact {
+    int seq_no;
+    std::vector<std::pair<const char*, std::string>> fields;
+  };
+  const Contact contacts[] = {
+      {1,
+       {{"Attendee", account->name}, {"Address", "1 Harbour Road, Wan Chai"}, {"HomeNo", "25250001"},
+        {"MobileNo", "91230001"}, {"BusinessNo", "21110001"}, {"Email", mail}, {"FaxNo", "21110002"}}},
+      {2,
+       {{"Attendee", account->chinese_name}, {"Address", "2 Peak Road"}, {"HomeNo", "25250002"},
+        {"MobileNo", "91230002"}, {"BusinessNo", ""}, {"Email", "office." + mail}, {"FaxNo", ""}}},
+  };
+  for (const Contact& contact : contacts) {
+    AnswerElement& row = answer.AddChild();
+    row.Set("AccountID", account->id).Set("SeqNo", contact.seq_no);
+    // A field the client information changed is answered as changed.
+    const auto changed = account->contact_changes.find(contact.seq_no);
+    for (const auto& [name, seeded] : contact.fields) {
+      std::string text = seeded;
+      if (changed != account->contact_changes.end()) {
+        if (const auto field = changed->second.find(name); field != changed->second.end()) text = field->second;
+      }
+      row.Set(name, Gbk(text));
+    }
+  }
   Answer(request, answer);
 }
 

@@ -1,9 +1,8 @@
 // The client information tab's requests: the account's kinds (ACCOUNT_TYPE_LIST), its client
 // values (CLIENT_VALUES_LIST: type 1 the credit limits, type 2 the margin limits, per
 // currency) and their changes (CLIENT_STATUS_UPDATE), the class lists a market's limits
-// choose from, the notice and EKYC settings with their updates, and the account control and
-// active state of ACCOUNT_INFORMATION_UPDATE (bits 5 and 6; other fields are not taken). All
-// changes live in memory only.
+// choose from, and the notice and EKYC settings with their updates. All changes live in
+// memory only.
 #include <map>
 #include <string>
 #include <vector>
@@ -182,30 +181,6 @@ void ClientNoticeUpdate(TradeRequest& request) {
   AnswerResult(request, 1);
 }
 
-void AccountInformationUpdate(TradeRequest& request) {
-  SeedAccount* account = ChangedAccount(request);
-  if (!account) return;
-  const long long asked = std::stoll("0" + request.message.Get("UpdateFlag"));
-  const std::string type = request.message.Get("AccountType");
-  long long taken = 0;
-  std::vector<std::map<std::string, int>>& rows = account->information[type];
-  if (rows.empty()) rows.resize(1);
-  for (const auto& [bit, field] : {std::pair{5, "AccountControl"}, std::pair{6, "Status"}}) {
-    if ((asked & (1LL << bit)) == 0) continue;
-    // The active state is every market's.
-    if (bit == 6) {
-      for (auto& [each, each_rows] : account->information) {
-        for (auto& row : each_rows) row[field] = request.message.GetInt(field);
-      }
-    }
-    for (auto& row : rows) row[field] = request.message.GetInt(field);
-    taken |= 1LL << bit;
-  }
-  AnswerElement answer = Single(request);
-  answer.Set("UpdateFlag", std::to_string(taken));
-  Answer(request, answer);
-}
-
 }  // namespace
 
 RequestHandler FindClientInfoRequestHandler(const std::string& name) {
@@ -226,11 +201,11 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
       {"ACCOUNT_NOTICESETTING_LIST", &AccountNoticeSettingList},
       {"ACCOUNT_NOTICESETTING_UPDATE", &AccountNoticeSettingUpdate},
       {"CLIENT_NOTICE_UPDATE", &ClientNoticeUpdate},
-      {"ACCOUNT_INFORMATION_UPDATE", &AccountInformationUpdate},
   };
   for (const Entry& entry : kEntries) {
     if (name == entry.name) return entry.handler;
   }
+  if (RequestHandler handler = FindClientInfoUpdateRequestHandler(name)) return handler;
   return FindClientInfoListRequestHandler(name);
 }
 

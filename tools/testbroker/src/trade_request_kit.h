@@ -102,6 +102,9 @@ RequestHandler FindAccountInformationRequestHandler(const std::string& name);
 RequestHandler FindClientInfoRequestHandler(const std::string& name);
 // The client information tab's lists of an account and the directories it picks from.
 RequestHandler FindClientInfoListRequestHandler(const std::string& name);
+// The client information's changes of an account's information and contacts
+// (client_info_update_requests.cpp); null for another message.
+RequestHandler FindClientInfoUpdateRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);

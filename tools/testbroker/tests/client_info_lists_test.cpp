@@ -1,12 +1,13 @@
-// The client information tab's lists as ae01 asks for them: an account's contacts, associated
-// clients, bank accounts and login channels with the fail count reset, the commission
-// classes and extra settings, and the directories of banks, service types, commission classes
-// and clients.
+// The client information tab's lists as ae01 asks for them and the changes it makes: an
+// account's contacts, associated clients, bank accounts and login channels with the fail count
+// reset, the commission classes and extra settings, the directories of banks, service types,
+// commission classes and clients, and the information, contact and SMTP setting updates.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "broker_fixture_for_testing.h"
+#include "testbroker/reply_document.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/envelope_request_records.h"
 #include "torviapi/requests/account_maintenance_requests.h"
@@ -51,6 +52,12 @@ class ClientInfoListsTest : public BrokerTest {
     return Wait(client_->api()->Req_reset_userlogon_failcount(&request));
   }
 
+  ReplyView Information(const std::string& account, const char* type) {
+    auto request = ForAccount<tagACCOUNT_INFORMATION_LIST>(account);
+    testsupport::PutText(request.AccountType, type);
+    return Wait(client_->api()->Req_account_information_list(&request));
+  }
+
   std::unique_ptr<TradeClientForTesting> client_;
 };
 
@@ -58,7 +65,8 @@ TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {
   auto contacts = ForAccount<tagACCOUNT_CONTACT_LIST>("A1");
   const ReplyView contact = Wait(client_->api()->Req_account_contact_list(&contacts));
   EXPECT_EQ("1 2", ListedValues(contact, "SeqNo"));
-  EXPECT_EQ("Chan Tai Man 陈大文", ListedValues(contact, "Attendee"));
+  // Wide texts travel in GBK.
+  EXPECT_EQ("Chan Tai Man " + testbroker::Gbk("陈大文"), ListedValues(contact, "Attendee"));
   EXPECT_EQ("a1@example.com office.a1@example.com", ListedValues(contact, "Email"));
 
   auto clients = ForAccount<tagACCOUNT_ASSOCIATED_CLIENT_LIST>("A1");
@@ -138,6 +146,76 @@ TEST_F(TraderClientInfoListsTest, AnAccountWithoutBankAccountsAnswersNone) {
   ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_bank_list(&banks), &reply));
   EXPECT_EQ("ANSWERS", reply.answer.tag());
   EXPECT_EQ("", ListedValues(reply, "BankID"));
+}
+
+// The changes: ACCOUNT_INFORMATION_UPDATE takes the fields its bits name and answers the
+// bits taken, the contact update its contact's fields, and the lists then answer them.
+TEST_F(ClientInfoListsTest, AnInformationUpdateTakesTheFieldsOfItsBits) {
+  tagACCOUNT_INFORMATION_UPDATE update;
+  testsupport::PutText(update.AccountID, "A1");
+  testsupport::PutText(update.AccountType, "FIO");
+  testsupport::PutText(update.AccountName, "CHAN BIG MAN");
+  const std::u16string chinese = u"陈大明";
+  chinese.copy(update.AccountChineseName, chinese.size());
+  testsupport::PutText(update.ShortKey, "CBM");
+  testsupport::PutText(update.TradeRoutingClass, "DMA");
+  // Set but not asked for: stays as it was.
+  testsupport::PutText(update.MarginClassID, "HIGH");
+  update.AccountNature = 3;
+  update.MMOrder = 1;
+  update.UpdateFlag = 0x1 | 0x2 | 0x4 | 0x4000 | 0x200000 | 0x2000000;
+  EXPECT_EQ(std::to_string(update.UpdateFlag),
+            Wait(client_->api()->Req_account_information_update(&update)).answer.Get("UpdateFlag"));
+  const ReplyView fio = Information("A1", "FIO");
+  EXPECT_EQ("CHAN BIG MAN", ListedValues(fio, "AccountName"));
+  EXPECT_EQ(testbroker::Gbk("陈大明"), ListedValues(fio, "AccountChineseName"));
+  EXPECT_EQ("CBM", ListedValues(fio, "ShortKey"));
+  EXPECT_EQ("DMA", ListedValues(fio, "RoutingClassID"));
+  EXPECT_EQ("STD", ListedValues(fio, "MarginClassID"));
+  EXPECT_EQ("3", ListedValues(fio, "AccountNature"));
+  EXPECT_EQ("1", ListedValues(fio, "MMOrderType"));
+  const ReplyView gfio = Information("A1", "GFIO");
+  EXPECT_EQ("3", ListedValues(gfio, "AccountNature")) << "the nature is every market's";
+  EXPECT_EQ("0", ListedValues(gfio, "MMOrderType")) << "an order switch is the market's own";
+
+  tagACCOUNT_INFORMATION_UPDATE nothing;
+  testsupport::PutText(nothing.AccountID, "A1");
+  testsupport::PutText(nothing.AccountType, "GFIO");
+  EXPECT_EQ("0", Wait(client_->api()->Req_account_information_update(&nothing)).answer.Get("UpdateFlag"));
+  tagACCOUNT_INFORMATION_UPDATE other = update;
+  testsupport::PutText(other.AccountID, "C1");
+  EXPECT_EQ("8003", Wait(client_->api()->Req_account_information_update(&other)).answer.Get("ErrNo"))
+      << "an account ae01 does not handle";
+}
+
+TEST_F(ClientInfoListsTest, AContactUpdateChangesThatContactsFields) {
+  tagACCOUNT_CONTACT_UPDATE update;
+  testsupport::PutText(update.AccountID, "A1");
+  update.SeqNo = 2;
+  testsupport::PutText(update.Email, "new@example.com;two@example.com");
+  testsupport::PutText(update.FaxNo, "21119999");
+  update.UpdateFlag = 0x4;
+  EXPECT_EQ("4", Wait(client_->api()->Req_account_contact_update(&update)).answer.Get("UpdateFlag"));
+  auto asked = ForAccount<tagACCOUNT_CONTACT_LIST>("A1");
+  const ReplyView contacts = Wait(client_->api()->Req_account_contact_list(&asked));
+  EXPECT_EQ("a1@example.com new@example.com;two@example.com", ListedValues(contacts, "Email"));
+  EXPECT_EQ("21110002 ", ListedValues(contacts, "FaxNo")) << "not asked for";
+  update.SeqNo = 9;
+  EXPECT_EQ("0", Wait(client_->api()->Req_account_contact_update(&update)).answer.Get("UpdateFlag"))
+      << "no such contact";
+}
+
+// Only the signed-on user's own settings are taken: the AE's code, not another AE's.
+TEST_F(ClientInfoListsTest, TheSmtpSettingsAreTakenForTheUserWhoSentThemOnly) {
+  email_config_update_field update;
+  testsupport::PutText(update.SMTP, "smtp.broker.hk");
+  update.Authorization = true;
+  testsupport::PutText(update.UserName, "mailer");
+  testsupport::PutText(update.Password, "C01E47BAED3F");
+  for (const auto& [by, result] : {std::pair{"AE02", "0"}, std::pair{"", "0"}, std::pair{kAeId, "1"}}) {
+    testsupport::PutText(update.RequestBy, by);
+    EXPECT_EQ(result, Wait(client_->api()->Req_email_config_update(&update)).answer.Get("Result")) << by;
+  }
 }
 
 }  // namespace

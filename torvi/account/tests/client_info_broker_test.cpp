@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/email_config_dlg.h"
+#include "common_api/comm_data.h"
+#include "fund_transfer_fixture.h"
+#include "account/header_lists.h"
 #include "account_test_support.h"
 #include "common_api/safe_close.h"
 #include "testsupport/broker_for_testing.h"
@@ -223,6 +227,97 @@ TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccount
   EXPECT_EQ(CString(u"Lee Siu Ming"), view_->GetLabelText(V::kEnglishName));
   EXPECT_FALSE(view_->IsMarketButtonShown(V::kFio)) << "nothing of A1";
   EXPECT_TRUE(view_->IsMarketButtonShown(V::kGfio));
+}
+
+// An edited name and contact e-mail reach the broker, and the account shown again after a
+// switch away and back shows what the broker now holds.
+TEST_F(ClientInfoBrokerTest, AnEditedNameAndContactEmailAreKeptByTheBroker) {
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetContactCombo().GetCount() == 2; }));
+  view_->SetDlgItemText(V::kEnglishName, u"CHAN BIG MAN");
+  view_->SendMessage(CFontStatic::kValueChangedMessage, V::kEnglishName, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_INFORMATION_UPDATE", "AccountName=\"CHAN BIG MAN\""));
+  EXPECT_EQ(CString(u"CHAN BIG MAN"), view_->GetLabelText(V::kEnglishName));
+
+  view_->GetContactCombo().SetCurSel(1);
+  view_->ShowContact(1);
+  view_->GetList(V::kContactList).SetItemText(5, 2, u"desk@a1.hk;night@a1.hk");
+  view_->SendMessage(WM_CLIENT_INFO_CELL_EDITED, V::kContactList, MAKELPARAM(5, 2));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_CONTACT_UPDATE", "SeqNo=\"2\""));
+  EXPECT_EQ(CString(u"desk@a1.hk;night@a1.hk"), view_->GetContacts()->at(1).Email);
+
+  // Away and back: the tab asks the broker again.
+  document().ChangeSubClientID("B1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetLabelText(V::kEnglishName) == u"Lee Siu Ming"; }));
+  document().ChangeSubClientID("A1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] {
+    return view_->GetLabelText(V::kEnglishName) == u"CHAN BIG MAN" && view_->GetContacts() != nullptr &&
+           view_->GetContacts()->size() == 2;
+  }));
+  EXPECT_EQ(CString(u"desk@a1.hk;night@a1.hk"), view_->GetContacts()->at(1).Email);
+  EXPECT_EQ(CString(u"a1@example.com"), view_->GetContacts()->at(0).Email);
+  EXPECT_EQ(0, Errors());
+}
+
+// The SMTP settings saved in the e-mail pane reach the broker and are kept once it took them.
+TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+  ClosingHostForTesting host;
+  ASSERT_TRUE(host.Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 300), &host_->frame(), 7));
+  auto* pane = new CEmailConfigDlg;
+  ASSERT_TRUE(pane->Create(u"pane", &host, WS_CHILD | WS_VISIBLE, 32921));
+  win32::PumpUntilIdleForTesting();
+  pane->SetDlgItemText(CEmailConfigDlg::kSmtpEdit, u"smtp.broker.hk");
+  pane->CheckDlgButton(CEmailConfigDlg::kAuthorizationCheck, BST_CHECKED);
+  pane->SetDlgItemText(CEmailConfigDlg::kUserNameEdit, u"mailer");
+  pane->SetDlgItemText(CEmailConfigDlg::kPasswordEdit, u"s3cret");
+  pane->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(::GetDlgItem(pane->GetSafeHwnd(), IDOK)));
+  ASSERT_TRUE(testsupport::PumpUntil([&host] { return host.closes() == 1; }));
+  EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "SMTP=\"smtp.broker.hk\""));
+  EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "RequestBy=\"AE01\""));
+  EXPECT_EQ(0, Sent("EMAIL_CONFIG_UPDATE", "s3cret")) << "the password goes scrambled";
+  CString server;
+  CString user;
+  CString password;
+  int flag = 0;
+  CCommData::GetInstance()->ReadEmailConfigValue(server, flag, user, password);
+  EXPECT_EQ(CString(u"smtp.broker.hk"), server);
+  EXPECT_EQ(1, flag);
+  EXPECT_EQ(CString(u"mailer"), user);
+  CCommData::DecryptCiphertext(password);
+  CCommData::DecryptPassWord(password);
+  EXPECT_EQ(CString(u"s3cret"), password);
+  EXPECT_EQ(0, Errors());
+  std::vector<void*> visitors;
+  pane->GetVistors(visitors);
+  bool closed = false;
+  SafeCloseWindow2(visitors, [&closed] { closed = true; });
+  EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
+  pane->DestroyWindow();
+  host.DestroyWindow();
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+}
+
+// The AE message button asks the main window for its AE message pane, with right 37 only.
+TEST_F(ClientInfoBrokerTest, TheAeMessageButtonAsksTheMainWindowWithItsRightOnly) {
+  ASSERT_TRUE(ShowTab());
+  const auto asked = [this] {
+    int count = 0;
+    for (const auto& message : module_->main_window().messages()) count += message.message == V::kOpenAeMessagePane;
+    return count;
+  };
+  view_->SetRightTestForTesting([](int right) { return right == 5; });
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kAeMessageButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(view_->GetDlgItem(V::kAeMessageButton)->GetSafeHwnd()));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(0, asked()) << "right 5 alone is not right 37";
+  view_->SetRightTestForTesting([](int right) { return right == 37; });
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kAeMessageButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(view_->GetDlgItem(V::kAeMessageButton)->GetSafeHwnd()));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return asked() == 1; }));
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "account/account_status_cells.h"
+#include "account/client_info/client_info_sel.h"
 #include "account/client_info/client_limit_setting_dlg.h"
+#include "account/client_info/comm_class_sel.h"
+#include "account/client_info/email_config_dlg.h"
+#include "common_api/comm_data.h"
+#include "account/client_info_records.h"
 #include "account/client_info_option_popups.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/ink_for_testing.h"
@@ -126,6 +132,69 @@ TEST_F(ClientInfoViewTest, PicturesOfTheAccountRightPopup) {
               2000);
     popup->ShowWindow(SW_HIDE);
   }
+}
+
+// The AE picker with a row clicked as the user does, and the commission class pop-up.
+TEST_F(ClientInfoViewTest, PicturesOfTheAePickerAndTheCommissionPopUp) {
+  std::unique_ptr<CApiDataAccountCommissionclass> channel_rows(MakeAccountCommissions({"1", "2", "1"}));
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::string suffix = language == 0 ? "_en" : "_zh_CN";
+    CClientInfoSel picker;
+    picker.SetTitle(u"SELECT THE AE");
+    for (const char16_t* row : {u"ae01|Alice Au", u"ae02|Brian Bo", u"ae03|Cindy Chu"}) picker.AddRow(row);
+    int ink = 0;
+    bool ok_enabled = false;
+    {
+      ScopedModalResponder responder([&](const ModalRequest& request) {
+        CGridTorviList& list = picker.GetList();
+        CRect cell;
+        EXPECT_TRUE(list.GetCellRect(1, 2, LVIR_BOUNDS, cell));
+        win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+        win32::PumpUntilIdleForTesting();
+        ok_enabled = ::IsWindowEnabled(::GetDlgItem(request.window, CClientInfoSel::kOk)) != FALSE;
+        ink = WritePicture(request.window, "ae_picker" + suffix);
+        return ModalReply::End(IDCANCEL);
+      });
+      EXPECT_EQ(IDCANCEL, picker.DoModal());
+    }
+    EXPECT_TRUE(ok_enabled) << "a clicked row";
+    EXPECT_EQ(CString(u"ae02"), picker.GetChosenId());
+    EXPECT_GT(ink, 300);
+
+    CCommClassSel pop_up;
+    pop_up.m_pChannels = channel_rows.get();
+    ink = 0;
+    {
+      ScopedModalResponder responder([&](const ModalRequest& request) {
+        win32::PumpUntilIdleForTesting();
+        ink = WritePicture(request.window, "commission_popup" + suffix);
+        return ModalReply::End(IDCANCEL);
+      });
+      EXPECT_EQ(IDCANCEL, pop_up.DoModal());
+    }
+    EXPECT_GT(ink, 300);
+  }
+}
+
+// The e-mail configuration pane with stored settings: the password box shows the
+// placeholder's dots.
+TEST_F(ClientInfoViewTest, PicturesOfTheEmailConfigurationPane) {
+  CCommData::GetInstance()->WriteEmailConfigValue(u"smtp.broker.hk", 1, u"mailer", u"C01E47BAED3F");
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    auto* pane = new CEmailConfigDlg;
+    ASSERT_TRUE(pane->Create(u"pane", &host_.frame(), WS_CHILD | WS_VISIBLE, 32921));
+    win32::PumpUntilIdleForTesting();
+    CString label;
+    pane->GetDlgItemText(CEmailConfigDlg::kUserNameLabel, label);
+    EXPECT_EQ(language == 0 ? CString(u"User Name:") : CString(u"用户名称:"), label);
+    EXPECT_GT(WritePicture(pane->GetSafeHwnd(), language == 0 ? "email_pane_en" : "email_pane_zh_CN"), 300);
+    pane->DestroyWindow();
+  }
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
 }
 
 }  // namespace

@@ -337,14 +337,7 @@ TEST_F(ClientInfoListsTest, TheFailCountOfAChannelIsResetThroughTheBroker) {
 }
 
 TEST_F(ClientInfoListsTest, TheCommissionOfAChannelChangesOnlyWhenSet) {
-  tagACCOUNT_COMMISSION_LIST_RSP reply;
-  reply.TotalItem = 2;
-  reply.Items = new tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream[2];
-  for (int i = 0; i < 2; ++i) {
-    reply.Items[i].Channel = i;
-    testsupport::PutText(reply.Items[i].CommissionClassID, "1");
-  }
-  view_->HandleAccountCommissionclassList(new CApiDataAccountCommissionclass(&reply), -1);
+  view_->HandleAccountCommissionclassList(MakeAccountCommissions({"1", "1"}), -1);
   auto& pending = view_->GetPendingUpdates();
   pending.Add(61, client_info::CommissionUpdate{1, u"2"});
   pending.Add(62, client_info::CommissionUpdate{0, u"3"});

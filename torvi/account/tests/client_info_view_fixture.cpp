@@ -149,4 +149,15 @@ CApiDataLoginChannel* MakeChannels(const std::vector<ChannelItem>& channels) {
   return new CApiDataLoginChannel(&reply, {});
 }
 
+CApiDataAccountCommissionclass* MakeAccountCommissions(const std::vector<std::string>& classes) {
+  tagACCOUNT_COMMISSION_LIST_RSP reply;
+  reply.TotalItem = static_cast<int>(classes.size());
+  reply.Items = new tagACCOUNT_COMMISSION_LIST_RSP::_ItemDataStream[std::max<std::size_t>(classes.size(), 1)];
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    reply.Items[i].Channel = static_cast<int>(i);
+    testsupport::PutText(reply.Items[i].CommissionClassID, classes[i]);
+  }
+  return new CApiDataAccountCommissionclass(&reply);
+}
+
 }  // namespace account_testing

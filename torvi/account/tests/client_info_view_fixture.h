@@ -38,6 +38,8 @@ CApiDataContactInfo* MakeContacts(const std::vector<std::string>& attendees);
 CApiDataAccountBankList* MakeBanks(int count);
 CApiDataBankList* MakeBankDirectory(const std::vector<std::string>& names);
 CApiDataLoginChannel* MakeChannels(const std::vector<ChannelItem>& channels);
+// The account's commission class of each channel, from channel 0 on.
+CApiDataAccountCommissionclass* MakeAccountCommissions(const std::vector<std::string>& classes);
 
 class ClientInfoViewTest : public DocumentTest {
  protected:

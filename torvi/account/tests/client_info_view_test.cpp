@@ -146,12 +146,14 @@ TEST_F(ClientInfoViewTest, EditingIsOnOnlyWhileAnAccountIsShown) {
     return flags;
   };
   const std::vector<bool> none(18, false);
-  const std::vector<bool> all(18, true);
+  // All but the ID card (1124), which no update carries.
+  std::vector<bool> all(18, true);
+  all[12] = false;
   EXPECT_EQ(none, editable()) << "no account shown yet";
   LoadMarkets({{}});
   EXPECT_EQ(all, editable());
-  // The open and close dates are not among the values edited here.
-  for (UINT date : {1606u, 1608u}) EXPECT_TRUE(dynamic_cast<CEditableStatic*>(view_->GetDlgItem(date))->IsEditable());
+  // The open and close dates are never edited: no update carries them either.
+  for (UINT date : {1606u, 1608u}) EXPECT_FALSE(dynamic_cast<CEditableStatic*>(view_->GetDlgItem(date))->IsEditable());
   view_->ClearData();
   EXPECT_EQ(none, editable()) << "cleared";
 

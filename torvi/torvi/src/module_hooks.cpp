@@ -11,6 +11,7 @@
 #include "candle/kchart_panes.h"
 #include "account/account_exports.h"
 #include "account/accountdoc_pane.h"
+#include "account/client_info/email_config_dlg.h"
 #include "account/fund_transfer/cash_voucher_dlg.h"
 #include "account/fund_transfer/instrument_transfer_history_pane.h"
 #include "account/fund_transfer/instrument_transfer_pane.h"
@@ -228,6 +229,7 @@ TorviModuleHooks ProgramModuleHooks() {
                 .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .cash_voucher = {.runtime_class = RUNTIME_CLASS(CCashVoucherDlg)},
+                .email_config = {.runtime_class = RUNTIME_CLASS(CEmailConfigDlg)},
                 .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},

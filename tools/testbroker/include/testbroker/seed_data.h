@@ -8,6 +8,7 @@
 #define TESTBROKER_SEED_DATA_H_
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,11 @@ struct SeedAccount {
   // service type.
   int bank_accounts = 3;
   std::map<int, int> login_fail_counts;
+  // The client information's changes: the texts ACCOUNT_INFORMATION_UPDATE set besides the
+  // names and the AE (by field name: "Comment", "ShortKey", the class IDs), and the contact
+  // fields ACCOUNT_CONTACT_UPDATE set, by contact number and field name, as UTF-8.
+  std::map<std::string, std::string> information_texts;
+  std::map<int, std::map<std::string, std::string>> contact_changes;
   // The account's price alerts in the order the list answers them; the alert requests
   // change them while the broker runs.
   std::vector<SeedPriceAlert> price_alerts;
@@ -211,6 +217,15 @@ struct SeedUser {
   bool force_pin_change = false;
   // Wrong passwords since the last good one; the broker counts them while it runs.
   int fail_count = 0;
+  // The SMTP settings EMAIL_CONFIG_UPDATE last set for the user, the password as received
+  // (scrambled by the terminal); in memory only.
+  struct EmailConfig {
+    std::string smtp;
+    int authorization = 0;
+    std::string user_name;
+    std::string password;
+  };
+  std::optional<EmailConfig> email_config;
   std::vector<std::string> accounts;
   std::vector<SeedDevice> devices;
   // An account executive's own ID, which the account logon answers as its AccountID in place

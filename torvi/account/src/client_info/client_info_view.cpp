@@ -35,6 +35,7 @@ ON_EN_KILLFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentKillFocus)
 ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
 ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
 ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
+ON_BN_CLICKED(CClientInfoView::kAeMessageButton, &CClientInfoView::OnAeMessage)
 ON_CBN_SELCHANGE(CClientInfoView::kContactCombo, &CClientInfoView::OnContactPickedCommand)
 ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
 ON_MESSAGE(CClientInfoView::kLoginChannelsAdded, &CClientInfoView::OnLoginChannelsChanged)
@@ -42,6 +43,10 @@ ON_MESSAGE(CClientInfoView::kLoginChannelsPrinted, &CClientInfoView::OnLoginChan
 ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
 ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
+ON_MESSAGE(CFontStatic::kValueChangedMessage, &CClientInfoView::OnFieldCommittedMessage)
+ON_MESSAGE(WM_CLIENT_INFO_OPTION_PICKED, &CClientInfoView::OnAccountRightMessage)
+ON_MESSAGE(WM_CLIENT_INFO_CELL_EDITED, &CClientInfoView::OnListCellMessage)
+ON_MESSAGE(CClientInfoView::kEditCommissionClasses, &CClientInfoView::OnEditCommissionClassesMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -157,6 +162,11 @@ void CClientInfoView::OnInitialUpdate() {
     value.ModifyStyle(0, SS_NOTIFY);
     value.SetTextLimit(kClientValueLimit);
   }
+  // The assigned AE is picked from the AE list, not typed.
+  m_staticEdits[2].SetClickMode(1);
+  // The open and close dates are shown only: no update carries them from here.
+  m_staticEdits[3].SetEditable(false);
+  m_staticEdits[4].SetEditable(false);
   m_comboStaticNationality.ModifyStyle(0, SS_NOTIFY);
   m_comboStaticNationality.SetCountryField(true);
   m_dateBirthday.ModifyStyle(0, SS_NOTIFY);
@@ -314,7 +324,8 @@ void CClientInfoView::EnableEditing(bool enable) {
   for (CGridHeaderList* list : {&m_listBank, &m_listLoginChannel, &m_listAssociatedClient}) list->SetEditable(enable);
   // The open and close dates (the last two) are not edited here.
   for (size_t i = 0; i + 2 < m_staticEdits.size(); ++i) m_staticEdits[i].SetEditable(enable);
-  for (CEditStatic& value : m_clientEdits) value.SetEditable(enable);
+  // The ID card (the third) is shown only: no update carries it from here.
+  for (size_t i = 0; i < m_clientEdits.size(); ++i) m_clientEdits[i].SetEditable(enable && i != 2);
   m_comboStaticNature.SetEditable(enable);
   m_comboStaticNationality.SetEditable(enable);
   m_dateBirthday.SetEditable(enable);

@@ -25,6 +25,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/client_info_texts.inc"
 #include "module/fund_transfer_texts.inc"
 #include "module/instrument_voucher_texts.inc"
+#include "module/client_info_edit_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -43,6 +44,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/instrument_voucher_history_template.inc"
 #include "instrument_voucher/instrument_voucher_pane_template.inc"
 #include "instrument_voucher/client_instrument_voucher_template.inc"
+#include "client_info/client_info_sel_template.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -68,6 +70,9 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kInstrumentVoucherPaneControls)},
     {.id = 11599, .style = WS_CHILD, .cx = 392, .cy = 103, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kClientInstrumentVoucherControls)},
+    CLIENT_INFO_SEL_DIALOG_TEMPLATE,
+    COMM_CLASS_SEL_DIALOG_TEMPLATE,
+    EMAIL_CONFIG_DIALOG_TEMPLATE,
 };
 
 constexpr TorviImageResource kImages[] = {

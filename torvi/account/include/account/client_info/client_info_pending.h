@@ -32,6 +32,10 @@ struct InfoUpdate {
   CString text;
 };
 
+// The bit of an information update that names no field (UpdateFlag bit 20 chooses none):
+// its answer only shows the stored values again.
+inline constexpr int kNoFieldBit = 20;
+
 // The account active state sent as `value`.
 struct ActiveStateUpdate {
   int value = 0;

@@ -47,6 +47,7 @@
 
 class CAccountDocument;
 class CAPITrait;
+class CAPI_account_information_updateField;
 class CGridColumnTraitCombo;
 class CGridColumnTraitCommissionCombo;
 class CGridColumnTraitFailCountCell;
@@ -229,6 +230,30 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void ShowTradeRoutingClasses(std::vector<CString>* texts);
   static bool ContainsString(const std::vector<CString>& texts, const CString& text);
 
+  // Edits (client_info_view_edits.cpp), each sent as an update whose answer the pending
+  // store applies or puts back. An identifier too long for its field is refused with a
+  // message and the stored value shown again; a free text is cut to its field.
+  //   OnFieldCommitted: a value edited in place or the comment (3824: the control, for the
+  //     birth date the year picked);
+  //   OnAccountRightChosen: a right picked for row 0 or 1 of the account right list (3524);
+  //   OnListCellCommitted: a value cell of the account type, client limit or contact list
+  //     (4624).
+  void OnFieldCommitted(UINT control, int year);
+  void OnAccountRightChosen(int row, int value);
+  void OnListCellCommitted(UINT list, int row, int column);
+  // The first five addresses of a ";" list; a sixth shows "Number of Email exceeds limit"
+  // and the rest is dropped. The kept text is also remembered.
+  CString LimitEmailList(const CString& text);
+  // The commission classes of the account's channels picked in the commission class pop-up
+  // (message kEditCommissionClasses): one ACCOUNT_COMMISSION_UPDATE per row picked.
+  static constexpr UINT kEditCommissionClasses = WM_USER + 2900;
+  void OnEditCommissionClasses();
+  // The AE message button: the main window opens its AE message pane for the account
+  // selected (message 6355), for a user with right 37 only.
+  static constexpr UINT kOpenAeMessagePane = 6355;
+  void OnAeMessage();
+  const CString& GetKeptEmailList() const { return m_strKeptEmails; }
+
   int GetDisplayYear() const;
   // The folder above the installation's program folder, with a trailing separator.
   static CString GetParentFolderPath();
@@ -298,6 +323,13 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnClientLimitEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnClientLimitView(WPARAM wParam, LPARAM lParam);
   LRESULT OnLoginChannelsChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFieldCommittedMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAccountRightMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnListCellMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEditCommissionClassesMessage(WPARAM, LPARAM) {
+    OnEditCommissionClasses();
+    return 0;
+  }
   // The look and the input of the form (client_info_view_input.cpp): the bands behind the
   // headings and rows, the statics' colours, the hand over the state buttons and their
   // rights cell, a click that ends any edit, and the comment box's focus.
@@ -369,6 +401,18 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void ApplyInfoUpdate(const client_info::InfoUpdate& update);
   InfoHolder MarketHolder(int market) const;
   CString NoYes(int flag) const;
+  // The edits' requests: an account information update of the shown market (null when the
+  // account does not fit its field), and its sending with a pending entry under a new tag.
+  boost::shared_ptr<CAPI_account_information_updateField> NewInfoUpdate();
+  void SendInfoUpdate(const boost::shared_ptr<CAPI_account_information_updateField>& handle, int bit,
+                      const CString& text);
+  void SendClientUpdate(UINT control, int year);
+  void SendContactUpdate(int row);
+  void SendAccountTypeCell(int row, int column);
+  void SendClientLimitCell(int row, int column);
+  void PickHandlingAe();
+  // A text refused as too long (or no number): says so and shows the stored values again.
+  void RefuseEdit(UINT list, UINT text);
 
   CButton m_btnFIO;
   CButton m_btnEO;
@@ -415,6 +459,7 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   int m_nAccountTypeListTag = -1;
   std::array<int, 11> m_anLastListTag = MakeListTags();
   CString m_strSelectedClientId;
+  CString m_strKeptEmails;
   int m_bStateButtonsShown = 0;
   int m_bAccountOnline = 0;
   int m_nAccountActive = 0;
