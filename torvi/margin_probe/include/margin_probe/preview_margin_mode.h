@@ -28,6 +28,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "base/time.h"
 #include "korvane/packet_option.h"
 #include "margin_probe/position_query_value.h"
 #include "margin_probe/preview_margin_order.h"
@@ -56,6 +57,8 @@ class CPreviewMarginMode {
   static constexpr int kMaxAccountLength = 30;
   // The longest exchange code the price request's field holds.
   static constexpr int kMaxExchangeLength = 9;
+  // How long a position answer waits for the symbol details that have not come.
+  static constexpr base::TimeDelta kSymbolDetailDeadline = base::TimeDelta::FromSeconds(5);
 
   CPreviewMarginMode();
   CPreviewMarginMode(const CPreviewMarginMode&) = delete;
@@ -73,7 +76,7 @@ class CPreviewMarginMode {
   // The account's open positions in the market; each query supersedes the one before, whose
   // later answers are dropped. After each answer that came, the collection so far goes to the
   // position result function once every row's decimals were looked up (a row whose look-up
-  // finds nothing keeps 0).
+  // finds nothing, or nothing by the deadline, keeps 0).
   void ReqPositionQueryValue(const CString& account, MarketMarginAccountType market);
   // The last price of every order with a confirmed symbol; an order whose symbol or exchange
   // is too long for the request is left out.

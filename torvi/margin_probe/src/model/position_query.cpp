@@ -7,10 +7,12 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "base/bind.h"
 #include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "margin_probe/preview_margin_mode.h"
 #include "model/preview_margin_mode_state.h"
+#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 
@@ -22,15 +24,31 @@ namespace {
 
 using Query = boost::shared_ptr<CPreviewMarginMode::PositionQuery>;
 using Row = boost::shared_ptr<CPositionQueryValue>;
-using Countdown = boost::shared_ptr<std::atomic<int>>;
+// One pass over the rows' look-ups: the last look-up, or the deadline for those that never
+// come, hands the rows on, once.
+class Countdown {
+ public:
+  Countdown(int count, boost::function<void()> completion) : left_(count), completion_(std::move(completion)) {}
+  void CountOne() {
+    if (left_.fetch_sub(1) == 1) Finish();
+  }
+  void Finish() {
+    if (!done_.exchange(true)) completion_();
+  }
+  static void OnDeadline(boost::shared_ptr<Countdown> countdown) { countdown->Finish(); }
 
-bool OnPositionSymbolDetail(Query query, Row row, Countdown countdown, boost::function<void()> completion,
-                            void* detail) {
+ private:
+  std::atomic<int> left_;
+  std::atomic<bool> done_{false};
+  boost::function<void()> completion_;
+};
+
+bool OnPositionSymbolDetail(Query query, Row row, boost::shared_ptr<Countdown> countdown, void* detail) {
   if (detail != nullptr) {
     std::lock_guard<std::mutex> hold(query->lock);
     row->SetDecimals(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail)->DecInPremium);
   }
-  if (countdown->fetch_sub(1) == 1) completion();
+  countdown->CountOne();
   return detail != nullptr;
 }
 
@@ -88,13 +106,15 @@ void CPreviewMarginMode::ReqPositionSymbolDetails(const boost::shared_ptr<Positi
     completion();
     return;
   }
-  // Every look-up counts down, a symbol the cache will not look up and a null detail too.
-  auto countdown = boost::make_shared<std::atomic<int>>(static_cast<int>(rows.size()));
+  // Every look-up counts down, a symbol the cache will not look up and a null detail too;
+  // details that never come are given up at the deadline.
+  auto countdown = boost::make_shared<Countdown>(static_cast<int>(rows.size()), completion);
+  TorviProcessThread::PostDelayedTask(TorviProcessThread::API, FROM_HERE, base::Bind(&Countdown::OnDeadline, countdown),
+                                      kSymbolDetailDeadline);
   for (const Row& row : rows) {
     const bool asked = CCommData::GetInstance()->GetSymbolDetailFinal(
-        query->owner, Narrow(row->GetSymbol()), boost::bind(&OnPositionSymbolDetail, query, row, countdown, completion, _1),
-        true);
-    if (!asked && countdown->fetch_sub(1) == 1) completion();
+        query->owner, Narrow(row->GetSymbol()), boost::bind(&OnPositionSymbolDetail, query, row, countdown, _1), true);
+    if (!asked) countdown->CountOne();
   }
 }
 
