@@ -268,7 +268,9 @@ void CPreviewMarginPane::SetSymbolInfo(bool ok, CString symbol, korvane_common::
     m_pOrderGrid->Invalidate();
     return;
   }
-  m_pOrderGrid->EditCell(row, kPriceColumn);
+  // One cell editor at a time: a price still being typed elsewhere is not torn from its
+  // editor.
+  if (!m_pOrderGrid->IsCellEditorOpen()) m_pOrderGrid->EditCell(row, kPriceColumn);
   order->SetValidSymbol(true);
   order->SetDecInPremium(decimals);
   if (auto* price = dynamic_cast<CGridColumnTraitPriceEdit*>(m_pOrderGrid->GetColumnTrait(kPriceColumn))) {
