@@ -78,7 +78,10 @@ CPreviewMarginPane::CPreviewMarginPane()
       m_nMarginAccountType(-1),
       m_bInitialized(0),
       m_LaidOut{},
-      m_MinExtents{} {}
+      m_MinExtents{} {
+  // The pane sets the texts of the account name, the total and the two results itself.
+  for (UINT id : {kAccountName, kMarginResult, kTotalValue, kOptionsResult}) AddExceptIDForLang(id);
+}
 
 CPreviewMarginPane::~CPreviewMarginPane() {
   delete m_pBalanceGrid;
