@@ -66,6 +66,9 @@ RequestHandler FindStockHoldingRequestHandler(const std::string& name);
 RequestHandler FindMarketMakerRequestHandler(const std::string& name);
 // Every account's open positions on an exchange (open_position_requests.cpp).
 RequestHandler FindOpenPositionRequestHandler(const std::string& name);
+// An account's positions of one margin account type and a portfolio's margin preview
+// (margin_preview_requests.cpp); null for another message.
+RequestHandler FindMarginPreviewRequestHandler(const std::string& name);
 // The order lists and one order's detail (order_list_requests.cpp); null for another message.
 RequestHandler FindOrderListRequestHandler(const std::string& name);
 // A row of the working or filled list (order_list_requests.cpp), which it returns.
