@@ -6,7 +6,6 @@
 //
 // Margin account types by the symbol's class on "HKF": 0 HKD futures and index options,
 // 1 HKD stock options, 2 USD futures, 3 CNY futures and index options, 4 CNY stock options.
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -30,14 +29,6 @@ int MarginTypeOf(const SeedData& seed, const std::string& code) {
   if (symbol_class->currency == "CNY") return futures_or_index ? 3 : 4;
   if (symbol_class->currency == "USD") return symbol_class->type == 1 ? 2 : -1;
   return -1;
-}
-
-double NumberOf(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return 0;
-  return value;
 }
 
 // "YYYYMMDD" of a "YYYY-MM-DD" date.
@@ -121,7 +112,7 @@ void ClientTradePreviewPortfolio(TradeRequest& request) {
     const int qty = std::atoi(AttributeOf(row, "Qty").c_str());
     if (rate) margin += rate->client_margin * rate->margin_percent * qty;
     if (symbol_class && symbol_class->type == 2) {
-      amount += NumberOf(AttributeOf(row, "Price")) * qty * symbol_class->contract_size;
+      amount += ReadNumber(AttributeOf(row, "Price")) * qty * symbol_class->contract_size;
     }
   }
   AnswerElement answer = Single(request);

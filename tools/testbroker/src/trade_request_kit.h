@@ -15,6 +15,9 @@
 namespace testbroker {
 
 void Answer(TradeRequest& request, const AnswerElement& answer);
+// A decimal number as a request's attribute writes it; 0 when empty, not a number or not
+// finite (order_entry_requests.cpp).
+double ReadNumber(const std::string& text);
 AnswerElement Single(TradeRequest& request);
 // A list answer; some lists of the protocol come in an ANSWER element, most in ANSWERS.
 AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "ANSWERS");

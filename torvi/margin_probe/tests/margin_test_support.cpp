@@ -2,10 +2,21 @@
 
 #include <boost/make_shared.hpp>
 
+#include "mfc/message_map.h"
 #include "testbroker/seed_data.h"
 #include "torviapi/api_exception.h"
 
 namespace margin_test {
+
+BEGIN_MESSAGE_MAP(HostFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int HostFrame::OnCreate(LPCREATESTRUCT create) {
+  if (CFrameWndEx::OnCreate(create) == -1) return -1;
+  EnableDocking(CBRS_ALIGN_ANY);
+  return 0;
+}
 
 std::unique_ptr<testsupport::SymbolDatabaseForTesting> MakeSymbols() {
   auto symbols = std::make_unique<testsupport::SymbolDatabaseForTesting>();

@@ -12,6 +12,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "mfc/afxcontrolbars.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "torviapi/api_trait.h"
@@ -25,6 +26,13 @@ template <size_t N>
 void Put(char (&field)[N], const char* text) {
   std::snprintf(field, N, "%s", text);
 }
+
+// The frame the tests dock the pane in.
+class HostFrame : public CFrameWndEx {
+ protected:
+  int OnCreate(LPCREATESTRUCT create);
+  DECLARE_MESSAGE_MAP()
+};
 
 // A CNY stock option of "HKF", as the seed has none.
 inline constexpr const char* kCnyOption = "CNO300C4";

@@ -28,20 +28,6 @@
 
 namespace {
 
-class BrokerHostFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(BrokerHostFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 class PreviewMarginBrokerTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
@@ -75,7 +61,7 @@ TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoO
   CWinAppEx app;
   app.m_pszAppName = u"PreviewMarginTests";
   app.m_bSaveState = FALSE;
-  auto* frame = new BrokerHostFrame;
+  auto* frame = new margin_test::HostFrame;
   app.m_pMainWnd = frame;
   ASSERT_TRUE(frame->Create(nullptr, u"Preview margin"));
   frame->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);

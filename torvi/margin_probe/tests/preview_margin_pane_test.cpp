@@ -70,20 +70,6 @@ class SentRequests : public testsupport::QuietSpiForTesting {
   std::vector<std::string> texts_;
 };
 
-class PreviewFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PreviewFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 class PreviewMarginPaneTest : public kit_testing::UiTest {
  protected:
   explicit PreviewMarginPaneTest(int flags = 3) : flags_(flags) {}
@@ -111,7 +97,7 @@ class PreviewMarginPaneTest : public kit_testing::UiTest {
     WidgetModule::SetMainHWND(main_.GetSafeHwnd());
     grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
     ASSERT_TRUE(grid_thread_->Start());
-    frame_ = new PreviewFrame;
+    frame_ = new margin_test::HostFrame;
     app_.m_pMainWnd = frame_;
     ASSERT_TRUE(frame_->Create(nullptr, u"Preview margin"));
     frame_->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);
@@ -192,7 +178,7 @@ class PreviewMarginPaneTest : public kit_testing::UiTest {
   std::unique_ptr<testsupport::RecordingDelegateForTesting> delegate_;
   std::unique_ptr<TorviProcessThread> grid_thread_;
   std::vector<boost::shared_ptr<CAPITrait>> sent_;
-  PreviewFrame* frame_ = nullptr;
+  margin_test::HostFrame* frame_ = nullptr;
   CPreviewMarginPane* pane_ = nullptr;
 };
 

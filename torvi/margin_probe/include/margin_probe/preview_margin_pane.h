@@ -134,9 +134,15 @@ class CPreviewMarginPane : public CRCPaneDialog {
   void LayOut();
   void RefreshRows();
   void FitColumns();
+  // Applies `edit` to the row's order, then fits the columns; nothing outside the rows.
+  template <class Edit>
+  void EditOrder(int row, Edit edit);
   // The cell font of the order grid: face, size in 1/80 inch and weight.
   LOGFONTW GetListLogFont(const char16_t* face, int size, int weight);
   void SetMarket(int type);
+  // Widens by dx, heightens by dy and moves down by offset a child control, in client
+  // coordinates, repainting it.
+  void MoveDlgCtrlItem(UINT id, int dx, int dy, int offset);
   void InflateXDlgCtrlItem(UINT id, int dx);
   void InflateYDlgCtrlItem(UINT id, int dy);
   void OffsetYDlgCtrlItem(UINT id, int dy);

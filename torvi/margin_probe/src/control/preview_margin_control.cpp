@@ -13,6 +13,7 @@
 #include "mfc/string_conversion.h"
 #include "mfc/win_app.h"
 #include "module/margin_probe_ids.h"
+#include "module/probe_text.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "win32/message_box.h"
 
@@ -20,10 +21,9 @@ using boost::placeholders::_1;
 using boost::placeholders::_2;
 using boost::placeholders::_3;
 using boost::placeholders::_4;
+using margin_probe::Narrow;
 
 namespace {
-
-std::string Narrow(const CString& text) { return std::string(static_cast<LPSTR>(CW2A(text.GetString(), CP_THREAD_ACP))); }
 
 template <size_t N>
 std::string Field(const char (&field)[N]) {

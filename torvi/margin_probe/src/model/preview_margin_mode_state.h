@@ -10,7 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "margin_probe/preview_margin_mode.h"
-#include "mfc/string_conversion.h"
+#include "module/probe_text.h"
 
 // Whether the model still lives; set and read on the UI thread, where it is deleted.
 struct CPreviewMarginMode::Life {
@@ -50,14 +50,5 @@ struct CPreviewMarginMode::PositionQuery {
   std::mutex lock;
   CPositionQueryValues values;
 };
-
-namespace margin_probe {
-
-// The narrow text in the thread's code page.
-inline std::string Narrow(const CString& text) {
-  return std::string(static_cast<LPSTR>(CW2A(text.GetString(), CP_THREAD_ACP)));
-}
-
-}  // namespace margin_probe
 
 #endif  // MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_

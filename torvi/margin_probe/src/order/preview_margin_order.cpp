@@ -1,17 +1,15 @@
 #include "margin_probe/preview_margin_order.h"
 
 #include <cstring>
-#include <cwctype>
 #include <string>
 
-#include "mfc/string_conversion.h"
+#include "module/probe_text.h"
 #include "torviapi/requests/symbol_setting_requests.h"
 #include "ui/widgets/format_double_string.h"
 
-namespace {
+using margin_probe::Narrow;
 
-// The narrow text in the thread's code page.
-std::string Narrow(const CString& text) { return std::string(static_cast<LPSTR>(CW2A(text.GetString(), CP_THREAD_ACP))); }
+namespace {
 
 // Copies the whole text with its terminator; false, nothing copied, when it does not fit.
 template <size_t N>

@@ -372,35 +372,21 @@ BOOL CPreviewMarginPane::OnEraseBkgnd(CDC* pDC) {
   return 1;
 }
 
-void CPreviewMarginPane::InflateXDlgCtrlItem(UINT id, int dx) {
+void CPreviewMarginPane::MoveDlgCtrlItem(UINT id, int dx, int dy, int offset) {
   CWnd* item = GetDlgItem(id);
   if (item == nullptr) return;
   CRect rect;
   item->GetWindowRect(&rect);
   ScreenToClient(&rect);
   rect.right += dx;
-  item->MoveWindow(&rect, TRUE);
-}
-
-void CPreviewMarginPane::InflateYDlgCtrlItem(UINT id, int dy) {
-  CWnd* item = GetDlgItem(id);
-  if (item == nullptr) return;
-  CRect rect;
-  item->GetWindowRect(&rect);
-  ScreenToClient(&rect);
   rect.bottom += dy;
+  rect.OffsetRect(0, offset);
   item->MoveWindow(&rect, TRUE);
 }
 
-void CPreviewMarginPane::OffsetYDlgCtrlItem(UINT id, int dy) {
-  CWnd* item = GetDlgItem(id);
-  if (item == nullptr) return;
-  CRect rect;
-  item->GetWindowRect(&rect);
-  ScreenToClient(&rect);
-  rect.OffsetRect(0, dy);
-  item->MoveWindow(&rect, TRUE);
-}
+void CPreviewMarginPane::InflateXDlgCtrlItem(UINT id, int dx) { MoveDlgCtrlItem(id, dx, 0, 0); }
+void CPreviewMarginPane::InflateYDlgCtrlItem(UINT id, int dy) { MoveDlgCtrlItem(id, 0, dy, 0); }
+void CPreviewMarginPane::OffsetYDlgCtrlItem(UINT id, int dy) { MoveDlgCtrlItem(id, 0, 0, dy); }
 
 void CPreviewMarginPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);

@@ -8,6 +8,7 @@
 #include "margin_probe/preview_margin_grid.h"
 #include "margin_probe/preview_margin_pane.h"
 #include "mfc/win_app.h"
+#include "module/probe_text.h"
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
@@ -149,12 +150,7 @@ CString CPreviewMarginPane::GetCellText(int row, int column) const {
 void CPreviewMarginPane::OnLvnGetdispinfoList1(NMHDR* pNMHDR, LRESULT* pResult) {
   auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
   *pResult = 0;
-  if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
-  const CString text = GetCellText(info->item.iItem, info->item.iSubItem);
-  const int limit = info->item.cchTextMax < 256 ? info->item.cchTextMax : 256;
-  int i = 0;
-  for (; i < text.GetLength() && i + 1 < limit; ++i) info->item.pszText[i] = text[i];
-  info->item.pszText[i] = 0;
+  margin_probe::PutCellText(info, GetCellText(info->item.iItem, info->item.iSubItem));
 }
 
 void CPreviewMarginPane::RefreshRows() {
@@ -278,32 +274,28 @@ void CPreviewMarginPane::SetSymbolInfo(bool ok, CString symbol, korvane_common::
   }
 }
 
-void CPreviewMarginPane::ChangePreviewMarginListPriceEdit(int row, double price) {
+template <class Edit>
+void CPreviewMarginPane::EditOrder(int row, Edit edit) {
   const Order order = GetPreviewMarginOrder(row);
   if (!order) return;
-  order->SetPrice(price);
+  edit(*order);
   FitColumns();
+}
+
+void CPreviewMarginPane::ChangePreviewMarginListPriceEdit(int row, double price) {
+  EditOrder(row, [price](CPreviewMarginOrder& order) { order.SetPrice(price); });
 }
 
 void CPreviewMarginPane::ChangePreviewMarginListQtyEdit(int row, const CString& text) {
-  const Order order = GetPreviewMarginOrder(row);
-  if (!order) return;
-  order->SetQtyText(text);
-  FitColumns();
+  EditOrder(row, [&text](CPreviewMarginOrder& order) { order.SetQtyText(text); });
 }
 
 void CPreviewMarginPane::ChangePreviewMarginListBuySell(int row, int side) {
-  const Order order = GetPreviewMarginOrder(row);
-  if (!order) return;
-  order->SetBuySell(side);
-  FitColumns();
+  EditOrder(row, [side](CPreviewMarginOrder& order) { order.SetBuySell(side); });
 }
 
 void CPreviewMarginPane::ChangePreviewMarginListDateTime(int row, const COleDateTime& date) {
-  const Order order = GetPreviewMarginOrder(row);
-  if (!order) return;
-  order->SetExpiryDate(date);
-  FitColumns();
+  EditOrder(row, [&date](CPreviewMarginOrder& order) { order.SetExpiryDate(date); });
 }
 
 double CPreviewMarginPane::GetPreMarginOrderPrice(int row, int) {

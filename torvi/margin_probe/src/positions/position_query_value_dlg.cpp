@@ -8,6 +8,7 @@
 #include "mfc/message_map.h"
 #include "module/margin_probe_ids.h"
 #include "module/margin_probe_module.h"
+#include "module/probe_text.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/traits/grid_buy_or_sell_column_strategy.h"
@@ -143,13 +144,6 @@ void CPositionQueryValueDlg::OnSize(UINT nType, int cx, int cy) {
 void CPositionQueryValueDlg::OnLvnGetdispinfo(NMHDR* pNMHDR, LRESULT* pResult) {
   auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
   *pResult = 0;
-  if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
-  info->item.pszText[0] = 0;
   const auto row = m_pController ? m_pController->GetPositionValue(info->item.iItem) : nullptr;
-  if (!row) return;
-  const CString text = CellText(*row, info->item.iSubItem);
-  const int limit = info->item.cchTextMax < 256 ? info->item.cchTextMax : 256;
-  int i = 0;
-  for (; i < text.GetLength() && i + 1 < limit; ++i) info->item.pszText[i] = text[i];
-  info->item.pszText[i] = 0;
+  margin_probe::PutCellText(info, row ? CellText(*row, info->item.iSubItem) : CString());
 }
