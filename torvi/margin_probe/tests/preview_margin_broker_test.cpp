@@ -1,7 +1,8 @@
 // The margin preview pane against the test broker through the real sessions, signed on as
 // trader01 with A1: the balances of the account, two futures orders previewed in one request
 // with the broker's figure, the open positions (two lots of one symbol merged into one
-// order), the last prices, and the pane closed through the safe close with a preview out.
+// order), the last prices, a stock option on the other page, and the pane closed through the
+// safe close with a preview out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,6 +119,22 @@ TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoO
   pane->SendMessage(WM_COMMAND, MAKEWPARAM(17030, BN_CLICKED), 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetPreviewMarginOrder(0)->GetPrice() != 0; }));
   EXPECT_FALSE(pane->GetPreviewMarginOrder(0)->GetPriceText().IsEmpty());
+
+  // The stock-option page starts afresh; an HKD stock option goes as type 1 alone.
+  pane->CheckDlgButton(17018, BST_UNCHECKED);
+  pane->CheckDlgButton(17019, BST_CHECKED);
+  pane->SendMessage(WM_COMMAND, MAKEWPARAM(17019, BN_CLICKED), 0);
+  ASSERT_EQ(pane->GetOrdersForTesting().size(), 1u);
+  pane->ChangePreviewMarginListSymbolEdit(0, u"TCH300C4");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetPreviewMarginOrder(0)->IsValidSymbol(); }));
+  pane->ChangePreviewMarginListBuySell(0, 0);
+  pane->ClickPreviewMarginListAddButton(0);
+  pane->SendMessage(WM_COMMAND, MAKEWPARAM(17005, BN_CLICKED), 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    pane->GetDlgItemText(17016, margin);
+    return !margin.IsEmpty();
+  }));
+  EXPECT_EQ(margin, CString(u"2,560.00")) << "TCH's 3,200 at 0.8";
 
   // Closing with a preview still out leaves nothing behind.
   pane->SendMessage(WM_COMMAND, MAKEWPARAM(17005, BN_CLICKED), 0);
