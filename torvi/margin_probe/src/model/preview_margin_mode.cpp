@@ -94,10 +94,12 @@ CPreviewMarginMode::CPreviewMarginMode()
 CPreviewMarginMode::~CPreviewMarginMode() {
   m_pLife->alive = false;
   CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
+  // Every preview subscribed the rates anew: all of the object's subscriptions go.
   if (ContextAPIDelegate::s_ptr != nullptr) {
     for (const char* currency : kRateCurrencies) {
       GetBroadcastManageInstance2()->UnRegForexRatePush(currency, kRateExchange, this);
     }
+    GetBroadcastManageInstance2()->UnregisterVistorBroadcast(this);
   }
 }
 
