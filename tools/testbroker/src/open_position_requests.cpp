@@ -99,7 +99,8 @@ void ClientAllPositionQueryValue(TradeRequest& request) {
 }  // namespace
 
 RequestHandler FindOpenPositionRequestHandler(const std::string& name) {
-  return name == "CLIENT_ALLPOSITION_QUERYVALUE" ? &ClientAllPositionQueryValue : nullptr;
+  if (name == "CLIENT_ALLPOSITION_QUERYVALUE") return &ClientAllPositionQueryValue;
+  return FindMarginPreviewRequestHandler(name);
 }
 
 std::string OpenPosition(ControlRequest& request) {

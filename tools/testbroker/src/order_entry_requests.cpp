@@ -13,6 +13,14 @@
 
 namespace testbroker {
 
+double ReadNumber(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return 0;
+  return value;
+}
+
 namespace {
 
 // The values of Warning that mark a resubmission the user confirmed after a credit refusal:
@@ -24,14 +32,6 @@ constexpr int kActionStatus = 4;
 constexpr int kActionValues = 7;
 // The amendments' Status of a status change.
 constexpr int kAmendStatus = 4;
-
-double ReadNumber(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return 0;
-  return value;
-}
 
 bool OwnAccount(TradeRequest& request, const std::string& account) {
   if (request.session.OwnsAccount(account)) return true;

@@ -15,6 +15,9 @@
 namespace testbroker {
 
 void Answer(TradeRequest& request, const AnswerElement& answer);
+// A decimal number as a request's attribute writes it; 0 when empty, not a number or not
+// finite (order_entry_requests.cpp).
+double ReadNumber(const std::string& text);
 AnswerElement Single(TradeRequest& request);
 // A list answer; some lists of the protocol come in an ANSWER element, most in ANSWERS.
 AnswerElement List(TradeRequest& request, std::size_t count, const char* tag = "ANSWERS");
@@ -66,6 +69,9 @@ RequestHandler FindStockHoldingRequestHandler(const std::string& name);
 RequestHandler FindMarketMakerRequestHandler(const std::string& name);
 // Every account's open positions on an exchange (open_position_requests.cpp).
 RequestHandler FindOpenPositionRequestHandler(const std::string& name);
+// An account's positions of one margin account type and a portfolio's margin preview
+// (margin_preview_requests.cpp); null for another message.
+RequestHandler FindMarginPreviewRequestHandler(const std::string& name);
 // The order lists and one order's detail (order_list_requests.cpp); null for another message.
 RequestHandler FindOrderListRequestHandler(const std::string& name);
 // A row of the working or filled list (order_list_requests.cpp), which it returns.

@@ -1,6 +1,7 @@
 // The clear trade pane against the test broker through the real sessions, signed on as
 // ae01: the seeded day's clearing trades fill the list, a clearing-trade push of the data
-// feed adds its row with its symbol's decimals, and the pane closes through the safe close.
+// feed adds its row with its symbol's decimals, an error answer to the day's list reaches the
+// main frame, and the pane closes through the safe close.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,27 +62,47 @@ class ClearTradeBrokerTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
 
+  // The pane docked in a frame of its own, which asks for the day's trades at once.
+  CAEClearTradePane* OpenPane() {
+    app_.m_pszAppName = u"ClearTradeTests";
+    app_.m_bSaveState = FALSE;
+    frame_ = new HostFrame;
+    app_.m_pMainWnd = frame_;
+    if (!frame_->Create(nullptr, u"Clear trade")) return nullptr;
+    frame_->SetWindowPos(nullptr, 0, 0, 1100, 400, SWP_NOZORDER);
+    frame_->ShowWindow(SW_SHOW);
+    auto* pane = new CAEClearTradePane;
+    if (!pane->Create(u"CLEAR TRADE", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0x2F)) return nullptr;
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane);
+    return pane;
+  }
+  // Closes the pane through the safe close, then its frame; whether the close came.
+  bool ClosePane(CAEClearTradePane& pane) {
+    std::vector<void*> visitors;
+    pane.GetVistors(visitors);
+    bool closed = false;
+    SafeCloseWindow2(visitors, [&closed] { closed = true; });
+    const bool came = testsupport::PumpUntil([&] { return closed; });
+    // The pane deletes itself once its window is gone.
+    frame_->DestroyWindow();
+    app_.m_pMainWnd = nullptr;
+    return came;
+  }
+
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  CWinAppEx app_;
+  HostFrame* frame_ = nullptr;
 };
 
 TEST_F(ClearTradeBrokerTest, TheSeededDaysTradesFillThePaneAndAPushedTradeJoinsThem) {
   const std::size_t seeded = broker_.seed().clearing_trades.size();
   ASSERT_GT(seeded, 16u);
-  CWinAppEx app;
-  app.m_pszAppName = u"ClearTradeTests";
-  app.m_bSaveState = FALSE;
-  auto* frame = new HostFrame;
-  app.m_pMainWnd = frame;
-  ASSERT_TRUE(frame->Create(nullptr, u"Clear trade"));
-  frame->SetWindowPos(nullptr, 0, 0, 1100, 400, SWP_NOZORDER);
-  frame->ShowWindow(SW_SHOW);
-  auto* pane = new CAEClearTradePane;
-  ASSERT_TRUE(pane->Create(u"CLEAR TRADE", frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0x2F));
-  pane->EnableDocking(CBRS_ALIGN_ANY);
-  frame->DockPane(pane);
+  CAEClearTradePane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
   CMultipurposeGridListCtrl& list = pane->GetListForTesting();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return list.GetItemCount() == static_cast<int>(seeded); }));
 
@@ -124,14 +145,21 @@ TEST_F(ClearTradeBrokerTest, TheSeededDaysTradesFillThePaneAndAPushedTradeJoinsT
   EXPECT_EQ(list.GetItemText(pushed, 7), CString(u"17123")) << "HSIH4 has no decimals";
   EXPECT_EQ(list.GetItemText(pushed, 20), CString(u"STDC"));
 
-  std::vector<void*> visitors;
-  pane->GetVistors(visitors);
-  bool closed = false;
-  SafeCloseWindow2(visitors, [&closed] { closed = true; });
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
-  // The pane deletes itself once its window is gone.
-  frame->DestroyWindow();
-  app.m_pMainWnd = nullptr;
+  EXPECT_TRUE(ClosePane(*pane));
+}
+
+TEST_F(ClearTradeBrokerTest, AnErrorAnswerToTheDaysListReachesTheMainFrameAndLeavesTheListEmpty) {
+  broker_.server().RunControlLine("fail-next-answer SYMBOL_CLEARINGTRADE_LIST 8102");
+  CAEClearTradePane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  testsupport::MainWindowForTesting& main = module_->main_window();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return main.CountOf(19033) == 1; })) << "the main frame shows the error";
+  for (const auto& message : main.messages()) {
+    if (message.message == 19033) EXPECT_EQ(message.wparam, 8102u);
+  }
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(pane->GetListForTesting().GetItemCount(), 0);
+  EXPECT_TRUE(ClosePane(*pane));
 }
 
 }  // namespace

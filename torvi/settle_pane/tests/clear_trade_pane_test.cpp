@@ -365,6 +365,33 @@ TEST_F(ClearTradePaneTest, BuyIsBlueAndSellRedAndOtherWordsKeepTheGridsColour) {
   WritePicture("zh_CN");
 }
 
+// With the preference for fitting columns a language change fits every column to its new
+// heading at once; without it the widths stay as they were.
+TEST_F(ClearTradePaneTest, ALanguageChangeRefitsTheColumnsOnlyWhenTheListsFitTheirColumns) {
+  constexpr int kExchangeOrderNoColumn = 15;
+  const bool fitting_before = CConfigData::GetInstance()->IsFitCol() != 0;
+  AnswerList({{"T1", "", 1}});
+  for (const bool fitting : {true, false}) {
+    SCOPED_TRACE(fitting ? "fitting" : "not fitting");
+    CConfigData::GetInstance()->SetListCol(fitting ? 0 : 1);
+    CConfigData::GetInstance()->SetLangue(0);
+    CResMgr::GetInstance()->SwitchLang(0);
+    pane_->SendMessage(WM_PANE_SETLANG, 0, 0);
+    list().FitAllColumns(TRUE);
+    const int english = list().GetColumnWidth(kExchangeOrderNoColumn);
+    CConfigData::GetInstance()->SetLangue(2);
+    CResMgr::GetInstance()->SwitchLang(2);
+    pane_->SendMessage(WM_PANE_SETLANG, 2, 0);
+    win32::PumpUntilIdleForTesting();
+    const int shown = list().GetColumnWidth(kExchangeOrderNoColumn);
+    list().FitAllColumns(TRUE);
+    const int chinese = list().GetColumnWidth(kExchangeOrderNoColumn);
+    ASSERT_NE(english, chinese) << "the two headings need different widths";
+    EXPECT_EQ(shown, fitting ? chinese : english);
+  }
+  CConfigData::GetInstance()->SetListCol(fitting_before ? 0 : 1);
+}
+
 TEST_F(ClearTradePaneTest, TheHeadingsAreStringFourThousandEightInColumnOrder) {
   EXPECT_EQ(list().GetColumnHeading(1), CString(u"TradeNo"));
   EXPECT_EQ(list().GetColumnHeading(6), CString(u"Buy/Sell"));

@@ -24,6 +24,7 @@
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
+#include "margin_probe/preview_margin_pane.h"
 #include "order_query/order_history_dock_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
@@ -229,6 +230,7 @@ TorviModuleHooks ProgramModuleHooks() {
                 .long_price_depth = {.runtime_class = RUNTIME_CLASS(CLongPriceDepthPane),
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .cash_voucher = {.runtime_class = RUNTIME_CLASS(CCashVoucherDlg)},
+                .preview_margin = {.runtime_class = RUNTIME_CLASS(CPreviewMarginPane)},
                 .email_config = {.runtime_class = RUNTIME_CLASS(CEmailConfigDlg)},
                 .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
