@@ -95,6 +95,12 @@ class AeOrderListsTest : public BrokerTest {
     led_client_ = broker_.Connect(testsupport::kLedAeClient, testsupport::kLedAeClientPassword);
     ASSERT_TRUE(led_client_->LogOn("K1"));
   }
+  // The AE's own code registered for its order pushes, with the broker's confirmation.
+  void HearOwnCode(int* visitor, testsupport::PushLogForTesting& pushes) {
+    broadcast_.RegAEOrderPush(kAeId, visitor, pushes.Recorder());
+    ReplyView confirmation;
+    ASSERT_TRUE(ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation));
+  }
   int AskTriggers(int code) {
     tagAE_TRIGGER_ORDERS_LIST request;
     PutText(request.HandlingAE, kAeId);
@@ -165,9 +171,7 @@ TEST_F(AeOrderListsTest, TheListsHoldTheHandledAccountsOrdersAndTheAesOwnAsTheOw
 TEST_F(AeOrderListsTest, TheClientsTriggerOrdersAreTheTriggerListsAndItsQuotesAreMarkedInTheWorkingListAndPushes) {
   int visitor = 0;
   testsupport::PushLogForTesting pushes;
-  broadcast_.RegAEOrderPush(kAeId, &visitor, pushes.Recorder());
-  ReplyView confirmation;
-  ASSERT_TRUE(ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation));
+  ASSERT_NO_FATAL_FAILURE(HearOwnCode(&visitor, pushes));
   const int price = static_cast<int>(close_) - 120;
   const std::string trigger = testsupport::PlaceTriggerOrder(*trader_, {"A1", symbol_, kTrader, 1, price});
   const std::string quote = testsupport::PlaceMarketMakingOrder(*trader_, {"A1", symbol_, kTrader, 1, price, 3});
@@ -370,9 +374,7 @@ TEST_F(AeOrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
 TEST_F(AeOrderListsTest, EveryEventOfAHandledAccountsOrderIsPushedToTheAesOwnCode) {
   int visitor = 0;
   testsupport::PushLogForTesting pushes;
-  broadcast_.RegAEOrderPush(kAeId, &visitor, pushes.Recorder());
-  ReplyView confirmation;
-  ASSERT_TRUE(ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation));
+  ASSERT_NO_FATAL_FAILURE(HearOwnCode(&visitor, pushes));
   const std::string client = Create(*trader_, "A1", kTrader, 1, close_ - 120);
   ASSERT_FALSE(client.empty());
   boost::shared_ptr<tagAE_ORDER_PUSH_RSP> push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH);

@@ -75,6 +75,29 @@ class BrokerHistoryTest : public ::testing::Test {
     EXPECT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeCloseDone) > closes; }));
   }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  // The menu's export on the first row, saved to a file of the test's own: its bytes.
+  std::string ExportedCsv(const std::string& name) {
+    const std::string path = testing::TempDir() + name + "_" + std::to_string(getpid()) + ".csv";
+    {
+      win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+        if (request.kind == win32::ModalKind::kPopupMenu) {
+          return win32::ModalReply::End(static_cast<INT_PTR>(COrderHistoryView::kExportCommand));
+        }
+        if (request.kind == win32::ModalKind::kSaveFile) {
+          return win32::ModalReply::File(std::u16string(CString(path.c_str()).GetString()));
+        }
+        return win32::ModalReply::End(IDCANCEL);
+      });
+      CRect cell;
+      view_->GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
+      win32::ClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+      win32::PumpUntilIdleForTesting();
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    return bytes;
+  }
   std::string Numbers() {
     std::string numbers;
     for (int row = 0; row < view_->GetMode().GetItemCount(); ++row) {
@@ -120,29 +143,11 @@ TEST_F(BrokerHistoryTest, APressListsTheLastDaysOrdersOfTheAccountsClassesAndThe
   EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", Numbers());
   EXPECT_TRUE(view_->GetDlgItem(COrderHistoryView::kRequestButton)->IsWindowEnabled());
 
-  const std::string path = testing::TempDir() + "broker_history_" + std::to_string(getpid()) + ".csv";
-  {
-    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kPopupMenu) {
-        return win32::ModalReply::End(static_cast<INT_PTR>(COrderHistoryView::kExportCommand));
-      }
-      if (request.kind == win32::ModalKind::kSaveFile) {
-        return win32::ModalReply::File(std::u16string(CString(path.c_str()).GetString()));
-      }
-      return win32::ModalReply::End(IDCANCEL);
-    });
-    CRect cell;
-    view_->GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
-    win32::ClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = ExportedCsv("broker_history");
   EXPECT_EQ(0u, bytes.rfind("Order History PART \r\n", 0)) << bytes;
   EXPECT_NE(std::string::npos, bytes.find("H0000002,Partially Filled,A1,")) << bytes;
   EXPECT_NE(std::string::npos, bytes.find(",1500 | 0,")) << "the market-making fills, without the comma: " << bytes;
   EXPECT_NE(std::string::npos, bytes.find(",17100 | 17110,10 | 5,")) << "both fill prices" << bytes;
-  std::remove(path.c_str());
 }
 
 TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
@@ -178,29 +183,11 @@ TEST_F(AeBrokerHistoryTest, TheExecutiveListsThePastOrdersOfItsClientsThatItsOpe
   EXPECT_EQ("H0000001 H0000002 H0000003 H0000004 H0000005 H0000006 H0000007", Numbers())
       << "the past orders of A1 and B1, which it handles, of the classes A1 trades (all three for the executive)";
 
-  const std::string path = testing::TempDir() + "ae_broker_history_" + std::to_string(getpid()) + ".csv";
-  {
-    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kPopupMenu) {
-        return win32::ModalReply::End(static_cast<INT_PTR>(COrderHistoryView::kExportCommand));
-      }
-      if (request.kind == win32::ModalKind::kSaveFile) {
-        return win32::ModalReply::File(std::u16string(CString(path.c_str()).GetString()));
-      }
-      return win32::ModalReply::End(IDCANCEL);
-    });
-    CRect cell;
-    view_->GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
-    win32::ClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = ExportedCsv("ae_broker_history");
   EXPECT_EQ(0u, bytes.rfind("Order History PART \r\n", 0)) << bytes;
   for (const char* order : {"H0000001,Filled,A1,", "H0000004,Filled,B1,", "H0000007,"}) {
     EXPECT_NE(std::string::npos, bytes.find(order)) << order << "\n" << bytes;
   }
-  std::remove(path.c_str());
 }
 
 }  // namespace
