@@ -1,8 +1,8 @@
 // The account executive's order lists of the trade port: the working orders (not wholly
-// filled) and the fills, one row each, of every account the AE or an AE it leads handles
-// and of every order they entered, and the trigger orders (the broker lists its trigger
-// orders with the others, so that list is empty), narrowed by the owner code the terminal
-// sends for its four owner boxes. Only the signed-on AE's own code is answered; while the
+// filled, trigger orders aside; market-making ones marked as such) and the fills, one row
+// each, of every account the AE or an AE it leads handles and of every order they entered,
+// and their trigger orders (waiting, inactive, cancelled or rejected) with the fields of their
+// trigger type, each narrowed by the owner code the terminal sends for its four owner boxes. Only the signed-on AE's own code is answered; while the
 // switch holds the order lists, the answers are made when asked and sent on release. And
 // the users an AE leads: the AE itself and the AEs whose leader it is.
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
+#include "testbroker/order_terms.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
 
@@ -95,7 +96,25 @@ void AddFillRows(AnswerElement& answer, const SeedData& seed, const SeedAccount&
   }
 }
 
-void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&), bool one_row_a_fill) {
+enum class AeRows { kOrder, kFill, kTrigger };
+
+void AddAeRow(AnswerElement& answer, AeRows rows, const SeedData& seed, const SeedAccount& account,
+              const Order& order) {
+  if (rows == AeRows::kFill) {
+    AddFillRows(answer, seed, account, order);
+    return;
+  }
+  AnswerElement& row = AddOrderListRow(answer, seed, account, order).Set("AccountID", account.id);
+  if (rows == AeRows::kTrigger) {
+    row.Set("Qty", order.qty).Set("CoverQty", order.entry.cover_qty);
+    AddTermsToPush(row, order.terms);
+  } else if (IsMarketMakingTerms(order.terms)) {
+    AddTermsToPush(row, order.terms);
+    AddMarketMakingFlag(row, order.terms);
+  }
+}
+
+void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&), AeRows rows_of) {
   OwnerBoxes boxes{};
   const SeedUser* ae = RequestingAe(request, &boxes);
   if (ae == nullptr) return;
@@ -115,23 +134,18 @@ void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&), bool one_r
     }
   }
   std::size_t rows = listed.size();
-  if (one_row_a_fill) {
+  if (rows_of == AeRows::kFill) {
     rows = 0;
     for (const Listed& row : listed) rows += row.order->fills.size();
   }
   AnswerElement answer = List(request, rows);
-  for (const Listed& row : listed) {
-    if (one_row_a_fill) {
-      AddFillRows(answer, seed, *row.account, *row.order);
-    } else {
-      AddOrderListRow(answer, seed, *row.account, *row.order).Set("AccountID", row.account->id);
-    }
-  }
+  for (const Listed& row : listed) AddAeRow(answer, rows_of, seed, *row.account, *row.order);
   AnswerOrHold(request, answer);
 }
 
 void AeOrdersListUnfill(TradeRequest& request) {
-  AeOrderList(request, [](const Order& order) { return order.status != ORDER_FILLED; }, false);
+  AeOrderList(request, [](const Order& order) { return !IsTriggerOrder(order) && order.status != ORDER_FILLED; },
+              AeRows::kOrder);
 }
 
 void AeOrdersListFill(TradeRequest& request) {
@@ -139,13 +153,12 @@ void AeOrdersListFill(TradeRequest& request) {
     request.session.ReplyError(request.message, error);
     return;
   }
-  AeOrderList(request, [](const Order& order) { return order.filled_qty > 0; }, true);
+  AeOrderList(request, [](const Order& order) { return order.filled_qty > 0; }, AeRows::kFill);
 }
 
 void AeTriggerOrdersList(TradeRequest& request) {
-  OwnerBoxes boxes{};
-  if (RequestingAe(request, &boxes) == nullptr) return;
-  AnswerOrHold(request, List(request, 0));
+  AeOrderList(request, [](const Order& order) { return IsTriggerOrder(order) && order.status != ORDER_FILLED; },
+              AeRows::kTrigger);
 }
 
 void LeaderAssociatedUserIdList(TradeRequest& request) {

@@ -2,10 +2,11 @@
 // of an order its AE entered, reaches a session of that AE, or of the AE who leads it,
 // registered for the code, as the client's order push with the code as its broadcast symbol.
 // A registration for the code of an AE the session's user neither is nor leads is taken and
-// hears nothing.
+// hears nothing. A market-making order's push says so (MMOrder).
 #include "testbroker/trade_pushes.h"
 
 #include "testbroker/broker_context.h"
+#include "testbroker/order_terms.h"
 
 namespace testbroker {
 
@@ -22,6 +23,7 @@ AnswerElement AeOrderPushElement(BrokerContext& context, const OrderEvent& event
   push.Set("API", "AE_ORDER_PUSH")
       .Set("BroadcastSymbol", ae_code)
       .Set("HandlingAE", account != nullptr ? account->handling_ae : std::string());
+  AddMarketMakingFlag(push, event.order.terms);
   return push;
 }
 

@@ -25,10 +25,20 @@ std::string Numbered(const char* prefix, int number) {
 }
 
 bool IsWorking(const Order& order) {
-  return order.status == ORDER_QUEUE || order.status == ORDER_AMENDING || order.status == ORDER_INACTIVE;
+  return order.status == ORDER_QUEUE || order.status == ORDER_AMENDING || order.status == ORDER_INACTIVE ||
+         order.status == ORDER_TRIGGER_PENDING || order.status == ORDER_TRIGGER_INACTIVE;
+}
+
+// The status an order works in again after an amendment: a trigger order waits, in Pending
+// unless it was inactivated.
+int WorkingStatusAfterAmendment(const Order& order) {
+  if (!IsTriggerOrder(order)) return ORDER_QUEUE;
+  return order.status == ORDER_TRIGGER_INACTIVE ? ORDER_TRIGGER_INACTIVE : ORDER_TRIGGER_PENDING;
 }
 
 }  // namespace
+
+bool IsTriggerOrder(const Order& order) { return order.waits && TriggerTypeOf(order.terms) != 0; }
 
 BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool hold_amendments)
     : seed_(seed), prices_(seed_, random_seed), hold_amendments_(hold_amendments) {
@@ -87,6 +97,7 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.waits = request.waits;
   order.terms = request.terms;
   order.entry = request.entry;
+  if (IsTriggerOrder(order)) order.status = ORDER_TRIGGER_PENDING;
   Order& stored = orders_.emplace(order.order_no, order).first->second;
   *order_no = stored.order_no;
   OrderEvent created;
@@ -126,9 +137,17 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   if (!order) return error;
   if (order->amendment_pending) return ORDER_ERR_AMENDMENT_PENDING;
   if (request.what == 4) {
-    if (request.to_status != ORDER_INACTIVE && request.to_status != 1) return ORDER_ERR_BAD_VALUE;
+    int to_status = 0;
+    if (IsTriggerOrder(*order)) {
+      if (request.to_status == ORDER_TRIGGER_INACTIVE || request.to_status == ORDER_TRIGGER_PENDING) {
+        to_status = request.to_status;
+      }
+    } else if (request.to_status == ORDER_INACTIVE || request.to_status == 1) {
+      to_status = request.to_status == ORDER_INACTIVE ? ORDER_INACTIVE : ORDER_QUEUE;
+    }
+    if (to_status == 0) return ORDER_ERR_BAD_VALUE;
     ++order->amend_seq;
-    ChangeStatus(*order, request.to_status == ORDER_INACTIVE ? ORDER_INACTIVE : ORDER_QUEUE, events);
+    ChangeStatus(*order, to_status, events);
     return ORDER_OK;
   }
   const bool qty = request.what == 1 || request.what == 3;
@@ -169,7 +188,7 @@ void BrokerModel::ApplyAmendment(Order& order, int to_qty, double to_price, std:
   order.price = to_price;
   MergeTerms(order.terms, order.pending_terms);
   order.pending_terms.clear();
-  order.status = ORDER_QUEUE;
+  order.status = WorkingStatusAfterAmendment(order);
   order.amendment_pending = false;
   amended.to_qty = order.qty;
   amended.to_price = order.price;
@@ -270,7 +289,7 @@ int BrokerModel::AbortAmendment(const std::string& order_no, const std::string& 
   if (!order->amendment_pending) return ORDER_ERR_NOT_WORKING;
   order->amendment_pending = false;
   order->pending_terms.clear();
-  ChangeStatus(*order, ORDER_QUEUE, events);
+  ChangeStatus(*order, WorkingStatusAfterAmendment(*order), events);
   return ORDER_OK;
 }
 

@@ -78,8 +78,7 @@ void TriggerOrdersList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   const std::vector<const Order*> orders = Pick(request, *account, [](const Order& order) {
-    return order.waits && TriggerTypeOf(order.terms) != 0 && order.status != ORDER_CANCELLED &&
-           order.status != ORDER_REJECTED;
+    return IsTriggerOrder(order) && order.status != ORDER_CANCELLED && order.status != ORDER_REJECTED;
   });
   AnswerElement answer = List(request, orders.size());
   for (const Order* order : orders) {

@@ -80,4 +80,17 @@ void AddTermsToPush(AnswerElement& push, const OrderTerms& terms) {
   for (const auto& [name, value] : terms) push.Set(name, value);
 }
 
+bool IsMarketMakingTerms(const OrderTerms& terms) {
+  return TriggerTypeOf(terms) == 0 && (terms.count("BidQty") != 0 || terms.count("AskQty") != 0);
+}
+
+void AddMarketMakingFlag(AnswerElement& element, const OrderTerms& terms) {
+  if (!IsMarketMakingTerms(terms)) return;
+  const auto quantity = [&terms](const char* name) {
+    const auto found = terms.find(name);
+    return found == terms.end() ? 0 : std::atoi(found->second.c_str());
+  };
+  element.Set("MMOrder", 1).Set("BidLeavesQty", quantity("BidQty")).Set("AskLeavesQty", quantity("AskQty"));
+}
+
 }  // namespace testbroker

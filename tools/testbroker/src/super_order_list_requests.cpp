@@ -21,8 +21,6 @@ namespace {
 
 enum class SuperList { kTrigger, kUnfilled, kFilled };
 
-bool IsTriggerOrder(const Order& order) { return order.waits && TriggerTypeOf(order.terms) != 0; }
-
 bool InList(SuperList list, const Order& order) {
   switch (list) {
     case SuperList::kTrigger: return IsTriggerOrder(order) && order.status != ORDER_FILLED;

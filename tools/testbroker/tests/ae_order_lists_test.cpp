@@ -2,7 +2,8 @@
 // AEs it leads handle and of their entries, the lists narrowed by the owner code of the four
 // owner boxes, the fills one row each; only the signed-on AE's own code is answered, only its
 // own and its led AEs' codes are pushed to, and the switch holds these lists as it holds the
-// client's. The AE cancels and amends the orders of an account it only handles.
+// client's. The clients' trigger orders make the trigger list, and their market-making quotes
+// are marked in the working list and the pushes. The AE cancels and amends the orders of an account it only handles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +95,12 @@ class AeOrderListsTest : public BrokerTest {
     led_client_ = broker_.Connect(testsupport::kLedAeClient, testsupport::kLedAeClientPassword);
     ASSERT_TRUE(led_client_->LogOn("K1"));
   }
+  // The AE's own code registered for its order pushes, with the broker's confirmation.
+  void HearOwnCode(int* visitor, testsupport::PushLogForTesting& pushes) {
+    broadcast_.RegAEOrderPush(kAeId, visitor, pushes.Recorder());
+    ReplyView confirmation;
+    ASSERT_TRUE(ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation));
+  }
   int AskTriggers(int code) {
     tagAE_TRIGGER_ORDERS_LIST request;
     PutText(request.HandlingAE, kAeId);
@@ -159,6 +166,52 @@ TEST_F(AeOrderListsTest, TheListsHoldTheHandledAccountsOrdersAndTheAesOwnAsTheOw
   ReplyView triggers;
   ASSERT_TRUE(ae_->WaitForReply(AskTriggers(14), &triggers));
   EXPECT_EQ("0", triggers.answer.Get("TotalItem"));
+}
+
+TEST_F(AeOrderListsTest, TheClientsTriggerOrdersAreTheTriggerListsAndItsQuotesAreMarkedInTheWorkingListAndPushes) {
+  int visitor = 0;
+  testsupport::PushLogForTesting pushes;
+  ASSERT_NO_FATAL_FAILURE(HearOwnCode(&visitor, pushes));
+  const int price = static_cast<int>(close_) - 120;
+  const std::string trigger = testsupport::PlaceTriggerOrder(*trader_, {"A1", symbol_, kTrader, 1, price});
+  const std::string quote = testsupport::PlaceMarketMakingOrder(*trader_, {"A1", symbol_, kTrader, 1, price, 3});
+  const std::string plain = Create(*trader_, "A1", kTrader, 1, price);
+  ASSERT_FALSE(trigger.empty());
+  ASSERT_FALSE(quote.empty());
+  ASSERT_FALSE(plain.empty());
+
+  ReplyView triggers;
+  ASSERT_TRUE(ae_->WaitForReply(AskTriggers(3), &triggers));
+  ASSERT_EQ(trigger, Listed(triggers)) << triggers.xml;
+  const auto& row = triggers.answer.children().front();
+  EXPECT_EQ("A1", row.Get("AccountID"));
+  EXPECT_EQ("20", row.Get("Status")) << "Pending";
+  EXPECT_EQ("1", row.Get("TriggerOrder"));
+  EXPECT_EQ("3", row.Get("TriggerType"));
+  EXPECT_EQ(std::to_string(price), row.Get("TriggerPrice"));
+  EXPECT_EQ("2", row.Get("Qty"));
+  ASSERT_TRUE(ae_->WaitForReply(AskTriggers(1), &triggers));
+  EXPECT_EQ("", Listed(triggers)) << "not entered by the AE";
+
+  const ReplyView working = Working(*ae_, kAeId, 3);
+  EXPECT_EQ(Sorted({quote, plain}), Listed(working)) << "the trigger order is the trigger list's alone";
+  for (const auto& listed : working.answer.children()) {
+    const bool is_quote = listed.Get("OrderNo") == quote;
+    EXPECT_EQ(is_quote ? "1" : "", listed.Get("MMOrder")) << listed.Get("OrderNo");
+    EXPECT_EQ(is_quote ? std::to_string(price + 20) : "", listed.Get("AskPrice")) << listed.Get("OrderNo");
+    EXPECT_EQ(is_quote ? "3" : "", listed.Get("AskLeavesQty")) << listed.Get("OrderNo");
+  }
+
+  std::string pushed;
+  while (boost::shared_ptr<tagAE_ORDER_PUSH_RSP> push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH)) {
+    pushed += std::string(push->OrderNo) == trigger ? "trigger " + std::to_string(push->Status) + " "
+              : std::string(push->OrderNo) == quote
+                  ? "quote " + std::to_string(push->MMOrder) + " " + std::to_string(static_cast<int>(push->AskPrice)) + " "
+                  : "plain " + std::to_string(push->MMOrder);
+    if (std::string(push->OrderNo) == plain) break;
+  }
+  EXPECT_EQ("trigger 20 quote 1 " + std::to_string(price + 20) + " plain 0", pushed);
+  broadcast_.UnregisterVistorBroadcast(&visitor);
 }
 
 TEST_F(AeOrderListsTest, TheLedUsersOfAnAeAreItselfAndTheAesItLeadsAndOnlyItsOwnAreAnswered) {
@@ -321,9 +374,7 @@ TEST_F(AeOrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
 TEST_F(AeOrderListsTest, EveryEventOfAHandledAccountsOrderIsPushedToTheAesOwnCode) {
   int visitor = 0;
   testsupport::PushLogForTesting pushes;
-  broadcast_.RegAEOrderPush(kAeId, &visitor, pushes.Recorder());
-  ReplyView confirmation;
-  ASSERT_TRUE(ae_->WaitForDocument("DFReqReply", "AE_ORDER_PUSH", &confirmation));
+  ASSERT_NO_FATAL_FAILURE(HearOwnCode(&visitor, pushes));
   const std::string client = Create(*trader_, "A1", kTrader, 1, close_ - 120);
   ASSERT_FALSE(client.empty());
   boost::shared_ptr<tagAE_ORDER_PUSH_RSP> push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH);

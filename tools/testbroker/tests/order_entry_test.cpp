@@ -178,10 +178,10 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   const ReplyView created = CreateTrigger(2, "18000");
   ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
   const std::string order_no = created.answer.Get("OrderNo");
-  EXPECT_EQ("4", created.answer.Get("OrderStatus"));
+  EXPECT_EQ("20", created.answer.Get("OrderStatus")) << "Pending";
   auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(added);
-  EXPECT_EQ(4, Value(added->Status));
+  EXPECT_EQ(20, Value(added->Status));
 
   tagTRIGGER_ORDER_REQUESTAMEND amend;
   testsupport::PutText(amend.AccountID, "A1");
@@ -197,19 +197,24 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   ASSERT_TRUE(changed);
   EXPECT_EQ(4, Value(changed->Qty));
   EXPECT_EQ(18100, Value(changed->Price));
-  EXPECT_EQ(4, Value(changed->Status)) << "still waiting";
+  EXPECT_EQ(20, Value(changed->Status)) << "still waiting";
 
   amend.Action = 4;
-  amend.FromStatus = 1;
+  amend.FromStatus = 20;
   amend.ToStatus = 3;
-  EXPECT_EQ("3", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
+  EXPECT_EQ("8102", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("ErrNo"))
+      << "a plain order's inactive status is no trigger order's";
+  amend.ToStatus = 27;
+  EXPECT_EQ("27", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
   auto inactive = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
   ASSERT_TRUE(inactive);
-  EXPECT_EQ(3, Value(inactive->Status));
-  amend.FromStatus = 3;
-  amend.ToStatus = 1;
-  EXPECT_EQ("4", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  EXPECT_EQ(27, Value(inactive->Status));
+  amend.FromStatus = 27;
+  amend.ToStatus = 20;
+  EXPECT_EQ("20", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
+  auto released = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(released);
+  EXPECT_EQ(20, Value(released->Status));
 
   TriggerOrderRequestCancelField cancel;
   testsupport::PutText(cancel.AccountID, "A1");

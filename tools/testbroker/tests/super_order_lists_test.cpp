@@ -154,7 +154,8 @@ TEST_F(SuperOrderListsTest, TheThreeListsSplitTheAesBookIntoTriggerUnfilledAndFi
     EXPECT_EQ("FIO", row.Get("AccountType"));
     EXPECT_EQ("4", row.Get("Qty"));
     EXPECT_EQ("3", row.Get("TriggerType"));
-    const int status = row.Get("OrderNo") == cancelled ? testbroker::ORDER_CANCELLED : testbroker::ORDER_QUEUE;
+    const int status =
+        row.Get("OrderNo") == cancelled ? testbroker::ORDER_CANCELLED : testbroker::ORDER_TRIGGER_PENDING;
     EXPECT_EQ(std::to_string(status), row.Get("Status")) << row.Get("OrderNo");
   }
   const ReplyView fills = Ask(Kind::kFilled);

@@ -2,6 +2,7 @@
 
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
+#include "torviapi/requests/market_making_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
 
@@ -50,6 +51,23 @@ std::string PlaceTriggerOrder(TradeClientForTesting& client, const OrderToPlace&
   return Place(client, order, request, [&client](tagTRIGGER_ORDER_REQUESTCREATE* r) {
     return client.api()->Req_trigger_order_requestcreate(r);
   });
+}
+
+std::string PlaceMarketMakingOrder(TradeClientForTesting& client, const OrderToPlace& order, int spread) {
+  tagMARKET_MAKING_REQUESTCREATE_FIELD request;
+  PutText(request.AccountID, order.account);
+  request.Status = 1;
+  PutText(request.Symbol, order.symbol);
+  PutText(request.Exchange, "HKF");
+  PutText(request.BidPrice, std::to_string(order.price));
+  request.BidQty = order.qty;
+  PutText(request.AskPrice, std::to_string(order.price + spread));
+  request.AskQty = order.qty;
+  PutText(request.RequestBy, order.request_by);
+  request.From = order.from;
+  ReplyView reply;
+  if (!client.WaitForReply(client.api()->Req_market_making_requestcreate(&request), &reply)) return std::string();
+  return reply.answer.Get("OrderNo");
 }
 
 }  // namespace testsupport

@@ -53,12 +53,12 @@ class DocumentTask : public CTask {
 IMPLEMENT_DYNCREATE(COrderQueryDocument, CDocument)
 
 COrderQueryDocument::COrderQueryDocument()
-    : m_pTriggerList(std::make_unique<OrderGridMode>(new CGridTaskAsynProcessStrategy)),
+    : m_pTriggerList(std::make_unique<CTriggerGridMode>(this, new CGridTaskAsynProcessStrategy)),
       m_pMMOrderList(std::make_unique<OrderGridMode>(new CGridTaskAsynProcessStrategy)),
       m_pUnFilledList(std::make_unique<OrderGridMode>(new CGridTaskAsynProcessStrategy)),
       m_pFilledList(std::make_unique<OrderGridMode>(new CGridTaskAsynProcessStrategy)) {
   SetBoxes(OrderQueryBoxes());
-  for (OrderGridMode* mode : {m_pTriggerList.get(), m_pMMOrderList.get(), m_pUnFilledList.get(), m_pFilledList.get()}) {
+  for (OrderGridMode* mode : {GetTriggerGridMode(), m_pMMOrderList.get(), m_pUnFilledList.get(), m_pFilledList.get()}) {
     mode->SetItemMatchFunc(boost::bind(&COrderQueryDocument::IsSameOrderItem2, _1, _2));
     // A list's rows are found by their order number, as IsSameOrderItem2 matches them.
     mode->SetItemKeyFunc([](const OrderRow& row) { return row ? row->GetOrderNoText() : CString(); });

@@ -148,7 +148,11 @@ TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAP
   document_->ReRequestData();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(client_) && Holds(own_); }));
 
-  // The AE's order push registration is made once the led users are in.
+  // The AE's order push registration is made once the led users are in; the order comes
+  // after it went out.
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE01\" Action=\"1\"") != std::string::npos; }))
+      << "the AE's own order pushes are registered";
   const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);
   ASSERT_FALSE(pushed.empty());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Holds(pushed); })) << "the client's new order by the push";

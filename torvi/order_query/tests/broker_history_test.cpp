@@ -4,6 +4,7 @@
 // answer to the first.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,13 +29,24 @@ namespace {
 
 class BrokerHistoryTest : public ::testing::Test {
  protected:
+  // Who signs on, and to which account.
+  struct SignOn {
+    const char* login;
+    const char* password;
+    const char* account;
+    // The current account the logon answers, when it is not `account`.
+    const char* current = "";
+  };
+  virtual SignOn User() const { return {testsupport::kTrader, testsupport::kTraderPassword, "A1"}; }
+
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kTrader);
+    const SignOn user = User();
+    broker_.RegisterDevice(user.login);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, user.login, user.password, user.account, user.current));
     frame_ = new CFrameWnd;
     ASSERT_TRUE(frame_->Create(nullptr, u"History", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1100, 400)));
     view_ = dynamic_cast<COrderHistoryView*>(CreateOrderHistoryView(frame_));
@@ -51,6 +63,7 @@ class BrokerHistoryTest : public ::testing::Test {
     if (frame_ != nullptr) frame_->DestroyWindow();
     DeleteOrderHistoryDoctemp();
     module_.reset();
+    CCommData::GetInstance()->SetCurAccountID("");
   }
   // A click on REQUEST, and the end of the safe close it starts, where the request goes out.
   void Press() {
@@ -62,6 +75,29 @@ class BrokerHistoryTest : public ::testing::Test {
     EXPECT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeCloseDone) > closes; }));
   }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  // The menu's export on the first row, saved to a file of the test's own: its bytes.
+  std::string ExportedCsv(const std::string& name) {
+    const std::string path = testing::TempDir() + name + "_" + std::to_string(getpid()) + ".csv";
+    {
+      win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+        if (request.kind == win32::ModalKind::kPopupMenu) {
+          return win32::ModalReply::End(static_cast<INT_PTR>(COrderHistoryView::kExportCommand));
+        }
+        if (request.kind == win32::ModalKind::kSaveFile) {
+          return win32::ModalReply::File(std::u16string(CString(path.c_str()).GetString()));
+        }
+        return win32::ModalReply::End(IDCANCEL);
+      });
+      CRect cell;
+      view_->GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
+      win32::ClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+      win32::PumpUntilIdleForTesting();
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    return bytes;
+  }
   std::string Numbers() {
     std::string numbers;
     for (int row = 0; row < view_->GetMode().GetItemCount(); ++row) {
@@ -78,6 +114,26 @@ class BrokerHistoryTest : public ::testing::Test {
   COrderHistoryView* view_ = nullptr;
 };
 
+// An account executive, whose logon names its own code and no account, signed on to the
+// account AB01; it opens its client's account A1 as its account frame does: the account's
+// details looked up for it, then made the current account.
+class AeBrokerHistoryTest : public BrokerHistoryTest {
+ protected:
+  SignOn User() const override { return {testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId}; }
+
+  void OpenAccount(const std::string& account) {
+    CCommData& cache = *CCommData::GetInstance();
+    std::atomic<bool> found{false};
+    // True when the cache had it; else the answer comes later.
+    cache.FindAccountDetailFinalWithAE(this, testsupport::kAeId, account, [&found](void* detail) {
+      found = detail != nullptr;
+      return true;
+    });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return found.load(); })) << account;
+    cache.SetCurAccountID(account.c_str());
+  }
+};
+
 TEST_F(BrokerHistoryTest, APressListsTheLastDaysOrdersOfTheAccountsClassesAndTheMenuExportsThem) {
   Press();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }));
@@ -87,29 +143,11 @@ TEST_F(BrokerHistoryTest, APressListsTheLastDaysOrdersOfTheAccountsClassesAndThe
   EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", Numbers());
   EXPECT_TRUE(view_->GetDlgItem(COrderHistoryView::kRequestButton)->IsWindowEnabled());
 
-  const std::string path = testing::TempDir() + "broker_history_" + std::to_string(getpid()) + ".csv";
-  {
-    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kPopupMenu) {
-        return win32::ModalReply::End(static_cast<INT_PTR>(COrderHistoryView::kExportCommand));
-      }
-      if (request.kind == win32::ModalKind::kSaveFile) {
-        return win32::ModalReply::File(std::u16string(CString(path.c_str()).GetString()));
-      }
-      return win32::ModalReply::End(IDCANCEL);
-    });
-    CRect cell;
-    view_->GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
-    win32::ClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = ExportedCsv("broker_history");
   EXPECT_EQ(0u, bytes.rfind("Order History PART \r\n", 0)) << bytes;
   EXPECT_NE(std::string::npos, bytes.find("H0000002,Partially Filled,A1,")) << bytes;
   EXPECT_NE(std::string::npos, bytes.find(",1500 | 0,")) << "the market-making fills, without the comma: " << bytes;
   EXPECT_NE(std::string::npos, bytes.find(",17100 | 17110,10 | 5,")) << "both fill prices" << bytes;
-  std::remove(path.c_str());
 }
 
 TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
@@ -126,6 +164,30 @@ TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
       << "the second answer fills the list";
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(0, module_->main_window().CountOf(19033)) << "the first answer, an error, was dropped";
+}
+
+TEST_F(AeBrokerHistoryTest, TheExecutiveListsThePastOrdersOfItsClientsThatItsOpenedAccountsClassesAllowAndExportsThem) {
+  const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
+  ASSERT_EQ(std::string(testsupport::kAeId), std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID))))
+      << "the logon names the executive's own code";
+  // Before it opens an account, its own code names none, and no class is allowed.
+  Press();
+  CWnd* button = view_->GetDlgItem(COrderHistoryView::kRequestButton);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return button->IsWindowEnabled() != FALSE; })) << "the answer";
+  EXPECT_EQ(0, view_->GetMode().GetItemCount());
+
+  OpenAccount("A1");
+  Press();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }));
+  view_->GetMode().DoSortColumn({{1, true}});
+  EXPECT_EQ("H0000001 H0000002 H0000003 H0000004 H0000005 H0000006 H0000007", Numbers())
+      << "the past orders of A1 and B1, which it handles, of the classes A1 trades (all three for the executive)";
+
+  const std::string bytes = ExportedCsv("ae_broker_history");
+  EXPECT_EQ(0u, bytes.rfind("Order History PART \r\n", 0)) << bytes;
+  for (const char* order : {"H0000001,Filled,A1,", "H0000004,Filled,B1,", "H0000007,"}) {
+    EXPECT_NE(std::string::npos, bytes.find(order)) << order << "\n" << bytes;
+  }
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ TEST(OrderHistoryRequestTest, TheMarketScopeFollowsTheAccountsProductClasses) {
 
 class HistoryPaneTest : public PaneTest {
  protected:
+  // No account is opened: the logon's own, kUser, is the shown account.
+  HistoryPaneTest() { CCommData::GetInstance()->SetCurAccountID(""); }
   ~HistoryPaneTest() override {
     Settle();
     DeleteOrderHistoryDoctemp();
@@ -225,6 +227,27 @@ TEST_F(HistoryPaneTest, APressSendsTheChosenDaysAndTheButtonComesBackAfterTenSec
   Settle();
   EXPECT_TRUE(Button().IsWindowEnabled());
   EXPECT_EQ(0, HistoryView().GetMode().GetItemCount());
+}
+
+TEST_F(HistoryPaneTest, AnExecutivesHistoryKeepsTheClassesOfTheAccountItOpenedNotOfItsOwnCode) {
+  // The logon names the executive's own code, here cached as trading GFIO alone; the
+  // executive opened A1, which trades FIO alone.
+  Privileges(4);
+  AccountCache::AccountRecord opened;
+  testsupport::PutText(opened.AccountID, "A1");
+  opened.AccountTypeFlag = 1;
+  CCommData::GetInstance()->AddSubAccount(&opened);
+  CCommData::GetInstance()->SetCurAccountID("A1");
+  OpenHistory();
+  Press();
+  EXPECT_EQ(1, Sent({"CLIENT_ORDER_LISTHISTORY", "Exchange=\"HKF\"", "RequestBy=\"AE01\""}));
+  Reply({HistoryRecord("F1", "FIO", 8, 10, 0), HistoryRecord("G1", "GFIO", 8, 10, 0)});
+  EXPECT_THAT(Column(1), ElementsAre(u"F1"));
+  CCommData::GetInstance()->SetCurAccountID("");
+  Press();
+  EXPECT_EQ(1, Sent({"CLIENT_ORDER_LISTHISTORY", "Exchange=\"NHK\""}));
+  Reply({HistoryRecord("F1", "FIO", 8, 10, 0), HistoryRecord("G1", "GFIO", 8, 10, 0)});
+  EXPECT_THAT(Column(1), ElementsAre(u"G1")) << "with no account opened, the logon's own";
 }
 
 TEST_F(HistoryPaneTest, TheReplyKeepsTheOrdersOfTheAccountsClassesAndRepaintsOnceTheirDetailsAreIn) {

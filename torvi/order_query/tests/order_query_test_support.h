@@ -53,6 +53,7 @@ class MainView : public BaseView, public IOrderQueryMainView {
     trigger_shown = trigger;
     market_maker_shown = market_maker;
   }
+  void ShowTriggerPane(bool show) override { trigger_shown = show; }
   void ShowSidePane(bool trigger) override { (trigger ? trigger_shown : market_maker_shown) = true; }
 
   OrderQueryBoxes boxes;

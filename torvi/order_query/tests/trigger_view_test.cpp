@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
+#include "account/sh_btn_splitter.h"
 #include "mfc/menu.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query_pane_fixture.h"
@@ -211,6 +214,22 @@ TEST_F(TriggerListTest, ClicksOpenTheTicketAndTheDepthOnlyWithThePreference) {
   EXPECT_THAT(depths, ElementsAre("FUTA4"));
   SetAdvPriceDepthOpener(nullptr);
   SetMasterOrderQuery(before);
+}
+
+TEST_F(TriggerListTest, TheLastRowRemovedCollapsesTheTriggerRow) {
+  Load({TriggerOrder("P20", 20), TriggerOrder("I27", 27)});
+  CSHBtnSplitter& splitter = *View().GetSplitter();
+  ASSERT_TRUE(splitter.IsFirstRowShown()) << "the loaded triggers show their row";
+  const auto cancelled = [this](const char* order_no) {
+    Book().MoveTriggerOrder2UnFilled2Vec(boost::make_shared<COrderItem>(TriggerOrder(order_no, 5), false));
+    Settle();
+  };
+  cancelled("P20");
+  EXPECT_EQ(1, Book().GetTriggerGridMode()->GetItemCount());
+  EXPECT_TRUE(splitter.IsFirstRowShown()) << "a row is left";
+  cancelled("I27");
+  EXPECT_EQ(0, Book().GetTriggerGridMode()->GetItemCount());
+  EXPECT_FALSE(splitter.IsFirstRowShown()) << "the last row went";
 }
 
 TEST_F(TriggerListTest, TheListOwnsItsAmendmentsAmongThePanesVisitors) {

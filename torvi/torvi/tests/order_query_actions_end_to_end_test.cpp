@@ -1,14 +1,18 @@
 // The order enquiry pane's actions end to end, signed on as ae01 against the test broker: a
-// client's fill acknowledged with the ACK button shows "Done".
+// client's trigger order inactivated and released from its context menu, a client's fill
+// acknowledged with the ACK button showing "Done", and Delete All cancelling the executive's working, trigger
+// and market-making orders after one question.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
+#include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_end_to_end_fixture.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
 
 namespace torvi_test {
@@ -28,7 +32,56 @@ class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
     TickMyClients();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
   }
+
+  // The order's status in the book's today map; -1 while it is not there.
+  int StatusOf(const std::string& order_no) {
+    const auto& today = pane_->GetDocument()->GetTodayMap();
+    const auto found = today.find(order_no);
+    return found == today.end() ? -1 : found->second->GetRecord().Status;
+  }
+
+  // A right-click on the order's row of a list, with `command` chosen from its menu and
+  // every question after it confirmed; how many menus opened.
+  int ChooseFromMenu(CMultipurposeGridListCtrl& grid, COrderQueryDocument::OrderGridMode* mode,
+                     const std::string& order_no, UINT command) {
+    int menus = 0;
+    answer_ = [&menus, command](const win32::ModalRequest& request) {
+      if (request.kind != win32::ModalKind::kPopupMenu) return win32::ModalReply::End(IDOK);
+      ++menus;
+      return win32::ModalReply::End(static_cast<INT_PTR>(command));
+    };
+    const int row = RowIn(mode, order_no);
+    EXPECT_GE(row, 0) << order_no;
+    if (row >= 0) ClickCell(grid, row, 3, win32::MouseButtonForTesting::kRight);
+    answer_ = nullptr;
+    return menus;
+  }
 };
+
+TEST_F(OrderQueryActionsEndToEndTest, AClientsTriggerOrderIsInactivatedThenReleasedFromItsContextMenu) {
+  PlaceOrders();
+  const std::string trigger = testsupport::PlaceTriggerOrder(*trader_, {"A1", symbol_, "TRADER01", 1, close_ - 115});
+  ASSERT_FALSE(trigger.empty());
+  ASSERT_NO_FATAL_FAILURE(StartWithClients());
+  COrderQueryDocument& book = *pane_->GetDocument();
+  COrderQueryTriggerView& list = *pane_->GetView()->GetTriggerView();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowIn(book.GetTriggerGridMode(), trigger) >= 0; }))
+      << "the client's trigger order in the trigger list";
+  EXPECT_EQ(StatusOf(trigger), 20) << "Pending";
+  EXPECT_EQ(RowOf(trigger), -1) << "not among the working orders";
+
+  EXPECT_EQ(ChooseFromMenu(list.GetGrid(), book.GetTriggerGridMode(), trigger, COrderQueryTriggerView::kInactiveCommand), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusOf(trigger) == 27; })) << "inactivated";
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    const int row = RowIn(book.GetTriggerGridMode(), trigger);
+    return row >= 0 && book.GetTriggerGridMode()->GetItemAt(row)->GetRecord().Status == 27;
+  })) << "the list's row follows";
+
+  EXPECT_EQ(ChooseFromMenu(list.GetGrid(), book.GetTriggerGridMode(), trigger, COrderQueryTriggerView::kReleaseCommand), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusOf(trigger) == 20; })) << "released";
+  EXPECT_GE(RowIn(book.GetTriggerGridMode(), trigger), 0);
+  CloseProgram();
+}
 
 TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsRowShowsDone) {
   PlaceOrders();
@@ -46,6 +99,47 @@ TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsR
     const int row = RowOf(filled, true);
     return row >= 0 && Utf8(list.GetGrid().GetItemText(row, COrderQueryFilledView::kAckColumn)) == "Done";
   })) << "the acknowledged row";
+  CloseProgram();
+}
+
+TEST_F(OrderQueryActionsEndToEndTest, DeleteAllAsksOnceThenCancelsTheExecutivesWorkingTriggerAndMarketMakingOrders) {
+  PlaceOrders();
+  const std::string trigger =
+      testsupport::PlaceTriggerOrder(*ae_desk_, {"AB01", symbol_, testsupport::kAeId, 0, close_ - 120});
+  const std::string quote =
+      testsupport::PlaceMarketMakingOrder(*ae_desk_, {"AB01", symbol_, testsupport::kAeId, 0, close_ - 130});
+  ASSERT_FALSE(trigger.empty());
+  ASSERT_FALSE(quote.empty());
+  StartWithStoredPane();
+  FindPane();
+  pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 480, SWP_NOMOVE | SWP_NOZORDER);
+  win32::PumpUntilIdleForTesting();
+  COrderQueryDocument& book = *pane_->GetDocument();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return RowOf(own_) >= 0 && RowIn(book.GetTriggerGridMode(), trigger) >= 0 &&
+           RowIn(book.GetMMOrderGridMode(), quote) >= 0;
+  })) << "the executive's working, trigger and market-making orders";
+
+  int questions = 0;
+  answer_ = [&questions](const win32::ModalRequest& request) {
+    if (request.kind != win32::ModalKind::kPopupMenu) ++questions;
+    return win32::ModalReply::End(IDOK);
+  };
+  // A click on a working row wakes the buttons.
+  ClickCell(pane_->GetView()->GetUnFilledView()->GetGrid(), RowOf(own_), 3);
+  const std::size_t boxes = boxes_.size();
+  ClickButton(COrderQueryView::kDeleteAllButton);
+  answer_ = nullptr;
+  EXPECT_EQ(questions + static_cast<int>(boxes_.size() - boxes), 1) << "one question for every order";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return StatusOf(own_) == 5 && StatusOf(trigger) == 5 && StatusOf(quote) == 5; }))
+      << "the three cancelled: " << StatusOf(own_) << " " << StatusOf(trigger) << " " << StatusOf(quote);
+
+  // The client's order, not in the executive's book, still works.
+  TickMyClients();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0 && RowOf(own_) >= 0; }))
+      << earlier_client_;
+  EXPECT_EQ(StatusOf(earlier_client_), 4) << "Queue";
+  win32::PumpUntilIdleForTesting();
   CloseProgram();
 }
 

@@ -174,8 +174,12 @@ TEST_P(ModeTest, ARowMatcherKeepsTheSelectionAcrossARefreshAndDropsVanishedRows)
 class RemovalCountingMode : public CAsynGridMode<Orders> {
  public:
   using CAsynGridMode<Orders>::CAsynGridMode;
-  void OnItemRemoved() override { ++removed; }
+  void OnItemRemoved() override {
+    ++removed;
+    left = RowCount();
+  }
   int removed = 0;
+  size_t left = 0;
 };
 
 class RemovalTest : public ModeTest {
@@ -202,6 +206,7 @@ TEST_P(RemovalTest, RemovingWithoutAMatchHandsNothingToTheWindow) {
   Settle();
   EXPECT_EQ(spy.ids().size(), 1u);
   EXPECT_EQ(counting->removed, 1) << "the first match only";
+  EXPECT_EQ(counting->left, 4u) << "the hook counts the rows left";
   EXPECT_THAT(ShownIds(), ElementsAre(5, 4, 2, 1))
       << "the first in the data's order, which the sort changed; the rest keep their places";
 }
@@ -228,6 +233,7 @@ TEST_P(RemovalTest, UpdateOrAddChangesEveryMatchAddsOnlyWhenAskedAndRemoveAllTak
   Settle();
   EXPECT_THAT(ShownIds(), ElementsAre(2, 4, 5));
   EXPECT_EQ(counting_->removed, 1) << "one removal pass";
+  EXPECT_EQ(counting_->left, 3u);
 }
 
 TEST_P(ModeTest, AColumnWithoutAFilterFiltersNothingAndClearedSortingShowsTheNewOrder) {

@@ -29,6 +29,9 @@ enum OrderStatus : int {
   ORDER_REJECTED = 6,
   ORDER_FILLED = 8,
   ORDER_AMENDING = 14,
+  // A trigger order waiting for its condition, and one inactivated.
+  ORDER_TRIGGER_PENDING = 20,
+  ORDER_TRIGGER_INACTIVE = 27,
 };
 
 // Sides.
@@ -107,6 +110,9 @@ struct Order {
   // What its request said beyond the above, echoed by its pushes and list rows.
   OrderEntryFields entry;
 };
+
+// A trigger order: one that waits and has a trigger type; it works in statuses of its own.
+bool IsTriggerOrder(const Order& order);
 
 // One open lot of a position: a previous day's (from the seed) or one of today's fills, what
 // is left of it after later fills of the other side closed lots first in first out.
@@ -198,7 +204,7 @@ struct NewOrder {
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
-// inactivates the order, 1 releases it).
+// inactivates the order, 1 releases it; a trigger order's 27 and 20).
 struct OrderAmendment {
   std::string order_no;
   std::string account;

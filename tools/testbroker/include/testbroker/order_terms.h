@@ -30,6 +30,12 @@ int TriggerTypeOf(const OrderTerms& terms);
 // `changes` overwrite the terms of the same names.
 void MergeTerms(OrderTerms& terms, const OrderTerms& changes);
 void AddTermsToPush(AnswerElement& push, const OrderTerms& terms);
+// Whether the terms are a market-making order's: no trigger type, a bid or an ask.
+bool IsMarketMakingTerms(const OrderTerms& terms);
+// An account executive's rows and pushes of a market-making order tell it by MMOrder 1, with
+// each side's quantity still open (the broker never fills such an order); other terms add
+// nothing.
+void AddMarketMakingFlag(AnswerElement& element, const OrderTerms& terms);
 
 }  // namespace testbroker
 

@@ -1,5 +1,6 @@
 // What the broker tests that place orders share: the seed's first futures contract that
-// trades on its own, and a plain or a trigger buy order placed through a trade client's API.
+// trades on its own, and a plain or a trigger buy order or a market-making quote placed
+// through a trade client's API.
 #ifndef TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
 #define TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
 
@@ -31,6 +32,10 @@ std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order)
 // Places the order as a stop-limit trigger order (TriggerType 3) whose trigger price is its
 // price, and waits for its answer; the new order's number, or empty as above.
 std::string PlaceTriggerOrder(TradeClientForTesting& client, const OrderToPlace& order);
+// Places a market-making quote of the order's quantity on both sides, bidding its price and
+// asking `spread` above it, and waits for its answer; the new order's number, or empty as
+// above.
+std::string PlaceMarketMakingOrder(TradeClientForTesting& client, const OrderToPlace& order, int spread = 20);
 
 }  // namespace testsupport
 

@@ -81,6 +81,8 @@ class AccountCache {
   // The masked bits (4, 1 and 2) of the logon account's AccountTypeFlag; unchanged when
   // that account is not cached.
   void SetCurrentAccountPrivileges(int& gfio, int& fio, int& eo);
+  // The same of any cached account; false, and all three unchanged, for one not cached.
+  bool GetAccountPrivileges(const std::string& account_id, int& gfio, int& fio, int& eo);
   // "FIO" 0, "EO" 1, "GFIO" 2 (exact), -1 otherwise; and back, empty for another value.
   korvane_common::MarketMarginAccountType GetAccountType(const CString& text) const;
   CString GetAccountTypeStr(korvane_common::MarketMarginAccountType type) const;

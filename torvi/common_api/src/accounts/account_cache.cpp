@@ -228,14 +228,18 @@ std::map<std::string, std::string> AccountCache::GetShortKeyIndex() {
 }
 
 void AccountCache::SetCurrentAccountPrivileges(int& gfio, int& fio, int& eo) {
-  const std::string logon_account = TextOf(CCommData::GetInstance()->GetUserLogin().AccountID);
+  GetAccountPrivileges(TextOf(CCommData::GetInstance()->GetUserLogin().AccountID), gfio, fio, eo);
+}
+
+bool AccountCache::GetAccountPrivileges(const std::string& account_id, int& gfio, int& fio, int& eo) {
   std::lock_guard hold(lookups_->accounts_lock);
-  const auto found = lookups_->accounts.find(logon_account);
-  if (found == lookups_->accounts.end()) return;
+  const auto found = lookups_->accounts.find(account_id);
+  if (found == lookups_->accounts.end()) return false;
   const int flag = LoadPacked(found->second, &AccountRecord::AccountTypeFlag);
   gfio = flag & 4;
   fio = flag & 1;
   eo = flag & 2;
+  return true;
 }
 
 korvane_common::MarketMarginAccountType AccountCache::GetAccountType(const CString& text) const {

@@ -1,9 +1,10 @@
 // COrderHistoryDocument: the document of the order history pane. Each press of the view's
 // request button starts anew (InitParam): what is still pending for the document is
 // dropped through the safe close, then the view sends one CLIENT_ORDER_LISTHISTORY request.
-// The reply's orders of the product classes the current account may trade become rows,
+// The reply's orders of the product classes the shown account may trade become rows,
 // completed with the account's name and their symbol's price format, and go to the view as
-// one vector.
+// one vector. The shown account is the one opened (for an account executive, whose logon
+// names its own code and no account, the client account it opened), else the logon's.
 //
 // Threads: InitParam and OnSafeQuit on the UI thread; the reply on the API thread, which
 // hands the rows to the view in a closure run on the UI thread; the symbol details on the
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <climits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -51,6 +53,13 @@ class COrderHistoryDocument : public CDocument {
 
   // For the view's request: whose answer is this, and the window to repaint.
   void SetViewWindow(HWND view) { m_hView.store(view); }
+  // The account whose history is shown, as ShownAccount names it; UI thread.
+  static std::string ShownAccount();
+  // The product classes (FIO 1, EO 2, GFIO 4) the shown account may trade, read when the
+  // request goes out; the reply keeps the orders of these classes (read at the reply while
+  // no request set them). 0 for an account not cached.
+  static int ShownAccountClasses();
+  void SetProductClasses(int classes) { m_nProductClasses.store(classes); }
 
   int GetRecordCount() const { return m_nRecordCount.load(); }
   int GetDetailCount() const { return m_nDetailCount.load(); }
@@ -63,6 +72,7 @@ class COrderHistoryDocument : public CDocument {
   // The rows kept from the last reply; INT_MAX until its records are all read.
   std::atomic<int> m_nKeptCount{INT_MAX};
   std::atomic<HWND> m_hView{nullptr};
+  std::atomic<int> m_nProductClasses{-1};
   base::WeakPtrFactory<COrderHistoryDocument> m_WeakFactory{this};
 
   DECLARE_MESSAGE_MAP()

@@ -31,6 +31,7 @@
 #include "common_api/order_row/order_item.h"
 #include "mfc/document.h"
 #include "order_query/order_query_view_roles.h"
+#include "order_query/trigger_grid_mode.h"
 #include "torviapi/replies/order_list_replies.h"
 #include "torviapi/trade_push_records.h"
 #include "ui/grid/modes/grid_mode.h"
@@ -277,7 +278,7 @@ class COrderQueryDocument : public CDocument {
   std::atomic<int> m_nUnFillListArrived{0};
   std::atomic<int> m_nTriggerListArrived{0};
   std::atomic<int> m_nListsLoaded{0};
-  std::unique_ptr<OrderGridMode> m_pTriggerList;
+  std::unique_ptr<CTriggerGridMode> m_pTriggerList;
   std::unique_ptr<OrderGridMode> m_pMMOrderList;
   std::unique_ptr<OrderGridMode> m_pUnFilledList;
   std::unique_ptr<OrderGridMode> m_pFilledList;

@@ -6,10 +6,8 @@
 // filter states the document requests and keeps orders by, lays its controls out, keeps
 // the split position, and shows the order event pop-ups the document posts.
 //
-// The action buttons follow the working list's selection and act on it, and the three "All"
-// buttons on the working, trigger and market-making lists' rows; the trigger,
-// market-making and filled rows hold plain lists over their grid modes, whose own actions
-// are not built, until their views are.
+// The action buttons follow the selection of the list last clicked and act on it, and the
+// three "All" buttons on the working, trigger and market-making lists' rows.
 //
 // UI thread.
 #ifndef ORDER_QUERY_ORDER_QUERY_VIEW_H_
@@ -79,6 +77,7 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   void EnableFilterBoxes(int by_me, int by_other_ae, int by_my_clients, int hk_futures, int stock_options,
                          int global_futures, int by_other_clients) override;
   void ShowTriggerAndMMPanes(bool trigger, bool market_maker) override;
+  void ShowTriggerPane(bool show) override;
   void ShowSidePane(bool trigger) override;
 
   void GetByFilters(int& by_me, int& by_other_ae, int& by_my_clients, int& by_other_clients) const;
@@ -93,7 +92,6 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   // and applies Show and Hidden to the working and filled lists.
   void SetFilterStates(int by_me, int by_other_ae, int by_my_clients, int hk_futures, int stock_options,
                        int global_futures, int show, int hidden, int by_other_clients);
-  void ShowTriggerPane(bool show);
   bool AreAEFiltersShown() const { return m_bAEFiltersShown; }
   // The action buttons.
   void OnBtnCancel();

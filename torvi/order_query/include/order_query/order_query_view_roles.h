@@ -30,6 +30,8 @@ class IOrderQueryMainView {
                                  int global_futures, int by_other_clients) = 0;
   // Shows the trigger and market-maker rows while their lists have rows.
   virtual void ShowTriggerAndMMPanes(bool trigger, bool market_maker) = 0;
+  // Shows or collapses the trigger row alone.
+  virtual void ShowTriggerPane(bool show) = 0;
   // Shows the trigger row (`trigger`) or the market-maker row, leaving the other as it is.
   virtual void ShowSidePane(bool trigger) = 0;
 

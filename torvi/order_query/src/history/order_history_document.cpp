@@ -25,20 +25,30 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Whether the current account may trade the record's product class.
-bool MayTrade(const COrderHistoryItem::Record& record) {
-  int gfio = 0;
-  int fio = 0;
-  int eo = 0;
-  CCommData::GetInstance()->SetCurrentAccountPrivileges(gfio, fio, eo);
+// Whether the product classes (FIO 1, EO 2, GFIO 4) hold the record's.
+bool MayTrade(const COrderHistoryItem::Record& record, int classes) {
   const std::string type(record.AccountType, strnlen(record.AccountType, sizeof(record.AccountType)));
-  if (type == "FIO") return fio != 0;
-  if (type == "EO") return eo != 0;
-  if (type == "GFIO") return gfio != 0;
+  if (type == "FIO") return (classes & 1) != 0;
+  if (type == "EO") return (classes & 2) != 0;
+  if (type == "GFIO") return (classes & 4) != 0;
   return false;
 }
 
 }  // namespace
+
+std::string COrderHistoryDocument::ShownAccount() {
+  CCommData* data = CCommData::GetInstance();
+  const std::string opened = data->GetCurAccountID();
+  return opened.empty() ? TextOf(data->GetUserLogin().AccountID) : opened;
+}
+
+int COrderHistoryDocument::ShownAccountClasses() {
+  int gfio = 0;
+  int fio = 0;
+  int eo = 0;
+  CCommData::GetInstance()->GetAccountPrivileges(ShownAccount(), gfio, fio, eo);
+  return (fio != 0 ? 1 : 0) | (eo != 0 ? 2 : 0) | (gfio != 0 ? 4 : 0);
+}
 
 COrderHistoryDocument::COrderHistoryDocument() = default;
 COrderHistoryDocument::~COrderHistoryDocument() = default;
@@ -79,9 +89,12 @@ void COrderHistoryDocument::API_client_order_listhistory_RSP(const boost::shared
   m_nKeptCount = INT_MAX;
   auto rows = boost::make_shared<Rows>();
   CCommData* data = CCommData::GetInstance();
+  int classes = m_nProductClasses.load();
+  // A reply to no request of the view's reads the shown account now.
+  if (classes < 0) classes = ShownAccountClasses();
   for (int i = 0; reply->Items != nullptr && i < reply->TotalItem; ++i) {
     const COrderHistoryItem::Record& record = reply->Items[i];
-    if (!MayTrade(record)) continue;
+    if (!MayTrade(record, classes)) continue;
     auto row = boost::make_shared<COrderHistoryItem>(record);
     COrderHistoryItem::Record& copy = row->GetRecord();
     const std::string account = TextOf(copy.AccountID);

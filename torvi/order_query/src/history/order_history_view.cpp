@@ -246,12 +246,10 @@ void COrderHistoryView::SendHistoryRequest() {
   auto handle = CAPI_client_order_listhistory_field::CreateInstance();
   tagCLIENT_ORDER_LISTHISTORY& request = handle->GetData();
   request = tagCLIENT_ORDER_LISTHISTORY{};
-  int gfio = 0;
-  int fio = 0;
-  int eo = 0;
+  const int classes = COrderHistoryDocument::ShownAccountClasses();
+  document->SetProductClasses(classes);
   CCommData* data = CCommData::GetInstance();
-  data->SetCurrentAccountPrivileges(gfio, fio, eo);
-  order_query::StoreText(request.Exchange, ExchangeFor(gfio, fio, eo));
+  order_query::StoreText(request.Exchange, ExchangeFor(classes & 4, classes & 1, classes & 2));
   order_query::StoreText(request.RequestBy, TextOf(data->GetUserLogin().AccountID));
   order_query::StoreText(request.DateFrom, from);
   order_query::StoreText(request.DateTo, to);

@@ -187,7 +187,8 @@ class CGridMode : public CGridParentMode {
   virtual CString GetItemText(Row row, int nCol) {
     return m_TextGetter ? m_TextGetter(row, nCol) : CString();
   }
-  // After RemoveItemIf removed a row.
+  // After RemoveItemIf or RemoveItemsIf removed rows, where the strategy runs the mode's
+  // work; RowCount already counts the rows left.
   virtual void OnItemRemoved() {}
 
   // A complete new container; applied where the strategy runs the mode's work.
@@ -249,6 +250,9 @@ class CGridMode : public CGridParentMode {
   }
 
  protected:
+  // The rows of the container, hidden ones included; where the strategy runs the mode's work.
+  size_t RowCount() const { return m_pData ? m_pData->size() : 0; }
+
   void OnDataChanged(boost::shared_ptr<T> data) {
     if (!data) return;
     if (data != m_pData) m_pData = data;
