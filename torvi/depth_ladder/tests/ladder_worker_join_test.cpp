@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "depth_ladder/ladder_worker.h"
-#include "mfc/wnd.h"
+#include "testsupport/main_window_for_testing.h"
 #include "win32/message_queue.h"
 #include "win32/thread.h"
 
@@ -14,33 +14,17 @@ namespace {
 
 constexpr UINT kPassMessage = WM_APP + 41;
 
-// Counts the pass's messages; made and destroyed on the test's thread.
-class PassTarget : public CWnd {
- public:
-  PassTarget() { CreateEx(0, nullptr, u"pass target", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0); }
-  ~PassTarget() override { DestroyWindow(); }
-
-  std::atomic<int> received{0};
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
-    if (message == kPassMessage) {
-      ++received;
-      return 1;
-    }
-    return CWnd::WindowProc(message, wparam, lparam);
-  }
-};
-
 bool ASentMessageIsQueued() { return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; }
 
 TEST(LadderWorkerJoinTest, AJoinServesAMessageThePassSentBeforeTheQueueWasLookedAt) {
-  PassTarget target;
+  testsupport::MainWindowForTesting target;
   ASSERT_NE(target.GetSafeHwnd(), nullptr);
   std::atomic<bool> sent{false};
-  std::atomic<LRESULT> answer{0};
+  std::atomic<bool> answered{false};
   LadderWorker worker("refresh", [&] {
-    if (!sent.exchange(true)) answer = ::SendMessageW(target.GetSafeHwnd(), kPassMessage, 0, 0);
+    if (sent.exchange(true)) return;
+    ::SendMessageW(target.GetSafeHwnd(), kPassMessage, 0, 0);
+    answered = true;
   });
   worker.Start();
   // Each look marks the queue's news seen, as the peek around a close does.
@@ -48,8 +32,8 @@ TEST(LadderWorkerJoinTest, AJoinServesAMessageThePassSentBeforeTheQueueWasLooked
   worker.Signal();
   worker.Join();
   EXPECT_FALSE(worker.IsRunning());
-  EXPECT_EQ(target.received.load(), 1);
-  EXPECT_EQ(answer.load(), 1) << "the pass got its answer";
+  EXPECT_EQ(target.CountOf(kPassMessage), 1);
+  EXPECT_TRUE(answered.load()) << "the pass got its answer";
 }
 
 }  // namespace
