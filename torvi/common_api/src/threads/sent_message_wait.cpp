@@ -27,7 +27,9 @@ void RunTask(const base::Closure& task, SignalOnDestruction*) { task.Run(); }
 
 void WaitServingSentMessages(HANDLE event) {
   for (;;) {
-    const DWORD woken = MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_SENDMESSAGE);
+    // A message sent before this wait began counts too: the queue may already have been looked
+    // at since (a wait inside the handling of another sent message), which marks it seen.
+    const DWORD woken = MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
     if (woken != WAIT_OBJECT_0 + 1)
       return;
     // Handles the sent messages and leaves every other message where it is.

@@ -33,7 +33,9 @@ void LadderWorker::Signal() {
 void LadderWorker::Join() {
   if (thread_ != nullptr) {
     for (;;) {
-      const DWORD result = MsgWaitForMultipleObjects(1, &thread_, FALSE, INFINITE, QS_SENDMESSAGE);
+      // A message the pass sent before this wait began counts too: the queue may already have
+      // been looked at since (a close runs inside another sent message), which marks it seen.
+      const DWORD result = MsgWaitForMultipleObjectsEx(1, &thread_, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
       if (result != WAIT_OBJECT_0 + 1) break;
       // Peeking runs the messages sent to this thread.
       MSG message;
