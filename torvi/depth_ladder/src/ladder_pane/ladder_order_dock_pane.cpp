@@ -32,6 +32,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "order_panes/order_pane_shared.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/price_text.h"
 #include "shared_controls/sel_symbol.h"
@@ -611,15 +612,7 @@ void CLadderOrderDockPane::OnClickCheckCenter() {
   FocusList();
 }
 
-void CLadderOrderDockPane::EnsureVisibleAround(int row) {
-  if (m_pList->GetSafeHwnd() == nullptr) return;
-  const int per_page = m_pList->GetCountPerPage();
-  const int last = m_pList->GetItemCount() - 1;
-  auto clamp = [last](int value) { return value < 0 ? 0 : (value > last ? last : value); };
-  if (last < 0) return;
-  m_pList->EnsureVisible(clamp(row - per_page / 2), FALSE);
-  m_pList->EnsureVisible(clamp(row + per_page / 2), FALSE);
-}
+void CLadderOrderDockPane::EnsureVisibleAround(int row) { order_panes::EnsureVisibleAround(*m_pList, row); }
 
 void CLadderOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
   if (m_pColumn->IsFreeze()) {
@@ -655,15 +648,7 @@ void CLadderOrderDockPane::ScrollToListCtrlCenter() {
 
 bool CLadderOrderDockPane::GetSelectedPriceFromListCtrl(int list_row, double& price, CString& text) {
   if (list_row < 0) return false;
-  text = GetCellText(list_row, 5);
-  price = DBL_MAX;
-  if (!text.IsEmpty()) {
-    const int blank = text.Find(u' ');
-    const CString bare = blank >= 0 ? text.Left(blank) : text;
-    if (!bare.IsEmpty()) text = bare;
-    price = ParseLadderPriceText(std::u16string(text.GetString()));
-  }
-  return price != DBL_MAX;
+  return order_panes::ReadRowPrice(GetCellText(list_row, 5), price, text);
 }
 
 void CLadderOrderDockPane::OnClickCheckFreeze() {
@@ -906,29 +891,6 @@ namespace {
 
 constexpr int kLadderForm = 2;
 
-// The request of one symbol's settings; false, and logged, when a text does not fit its field.
-bool FillUiSetting(tagUI_SETTING& record, int action, const std::string& symbol, const std::string& text) {
-  const auto& login = CCommData::GetInstance()->GetUserLogin();
-  const std::string owner(login.AccountID, strnlen(login.AccountID, sizeof(login.AccountID)));
-  if (owner.size() >= sizeof(record.OwnerID) || symbol.size() >= sizeof(record.Symbol) ||
-      text.size() >= sizeof(record.ParameterList)) {
-    LOG(WARNING) << "The ladder's settings of " << symbol << " were not sent: a text is longer than its field";
-    return false;
-  }
-  std::memcpy(record.OwnerID, owner.c_str(), owner.size() + 1);
-  std::memcpy(record.Symbol, symbol.c_str(), symbol.size() + 1);
-  std::memcpy(record.ParameterList, text.c_str(), text.size() + 1);
-  record.ActionType = action;
-  record.FormID = kLadderForm;
-  return true;
-}
-
-const tagUI_SETTING_RSP* SettingReply(const boost::shared_ptr<CAPITrait>& handle) {
-  if (!boost::dynamic_pointer_cast<CAPI_ui_setting_field>(handle)) return nullptr;
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  return dynamic_cast<const tagUI_SETTING_RSP*>(handle->m_pAPIStruct);
-}
-
 }  // namespace
 
 // The doubles compare as the dialog shows them, on their own decimal count (0 is no text).
@@ -947,15 +909,15 @@ bool CLadderOrderDockPane::SettingsChanged(const LadderSettings& before, const L
 
 void CLadderOrderDockPane::LoadSettingFromServer() {
   tagUI_SETTING record;
-  if (FillUiSetting(record, 2, m_strSymbol, std::string())) {
+  if (order_panes::FillUiSetting(record, 2, kLadderForm, m_strSymbol, std::string())) {
     auto request = CAPI_ui_setting_field::CreateInstance(record);
     request->m_pVistor = this;
     const std::string symbol = m_strSymbol;
     // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
     request->m_fnCallback = [this, symbol](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-      const tagUI_SETTING_RSP* reply = SettingReply(handle);
+      const tagUI_SETTING_RSP* reply = order_panes::SettingReply(handle);
       if (reply == nullptr || out == nullptr) return;
-      const CString text = PaneWide(std::string(reply->ParameterList, strnlen(reply->ParameterList, sizeof(reply->ParameterList))));
+      const CString text = order_panes::SettingReplyText(*reply);
       *out = [this, symbol, text] {
         if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
       };
@@ -980,11 +942,11 @@ void CLadderOrderDockPane::ProcessLoadSettingFromServer(const CString& text) {
 void CLadderOrderDockPane::UpdateSettingToServer() {
   if (m_strSymbol.empty()) return;
   tagUI_SETTING record;
-  if (!FillUiSetting(record, 1, m_strSymbol, LadderSettingsText(GetSettings()))) return;
+  if (!order_panes::FillUiSetting(record, 1, kLadderForm, m_strSymbol, LadderSettingsText(GetSettings()))) return;
   auto request = CAPI_ui_setting_field::CreateInstance(record);
   request->m_pVistor = this;
   request->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-    const tagUI_SETTING_RSP* reply = SettingReply(handle);
+    const tagUI_SETTING_RSP* reply = order_panes::SettingReply(handle);
     if (reply == nullptr || out == nullptr) return;
     const int result = reply->Result;
     *out = [this, result] { ProcessUpdateSettingToServer(result); };
