@@ -5,6 +5,7 @@
 // list painted (the target: under 16 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -86,10 +87,13 @@ void BM_DepthOrderRecountOf5000Orders(benchmark::State& state) {
 }
 BENCHMARK(BM_DepthOrderRecountOf5000Orders)->Unit(benchmark::kMicrosecond);
 
+// A symbol no database knows: the pane shows its long depth.
+constexpr char kLongDepthSymbol[] = "LDBENCH";
+
 // A long depth of 10 levels around `bid`, one point apart.
 boost::shared_ptr<CLongPriceDepthContain> TenLevels(double bid) {
   tagSYMBOL_LONGPRICEDEPTH_RSP push;
-  std::strcpy(push.BroadcastSymbol, "HSIF4");
+  std::strcpy(push.BroadcastSymbol, kLongDepthSymbol);
   push.Count = 20;
   push.Items = new tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream[20];
   for (int level = 0; level < 10; ++level) {
@@ -126,7 +130,7 @@ void BM_DepthOrderRefreshPassAndPage(benchmark::State& state) {
   auto* pane = new CDepthOrderDockPane;
   pane->Create(u"Depth Order", frame, WS_CHILD | WS_VISIBLE, 44694);
   pane->MoveWindow(0, 0, kWidth, kHeight);
-  pane->SetSymbol(u"HSIF4");
+  pane->SetSymbol(u"LDBENCH");
   pane->Column().SetSymbolParameters(0, 0, 1);
   pane->Column().CreateDataForPriceCol(kCentre, 0);
   pane->GetList()->EnsureVisible(1500, FALSE);

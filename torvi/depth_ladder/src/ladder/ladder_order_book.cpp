@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <boost/bind/bind.hpp>
 #include <boost/pointer_cast.hpp>
@@ -34,6 +36,12 @@ int KindBit(int trigger_type) {
 std::string BookField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 int SideOf(const COrderItem::Record& record) { return record.Side != 0 ? record.Side : record.BuySell; }
+
+void AddToQtyItem(LadderOrderQtyItem& item, bool bid, int qty, int trigger_type, bool is_new) {
+  (bid ? item.bid_qty : item.ask_qty) += qty;
+  if (is_new) (bid ? item.bid_new_qty : item.ask_new_qty) += qty;
+  item.kind |= KindBit(trigger_type);
+}
 
 std::u16string BookQtyText(int qty) {
   if (qty == 0) return std::u16string();
@@ -138,12 +146,17 @@ void LadderOrderBook::UpdateOrderQtyInMap() {
   ResetOrderQtyInMap();
   const std::string symbol = GetSymbol();
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  for (const auto& [order_no, order] : data->working_orders) {
-    const Record& record = order.GetRecord();
-    if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
-    if (symbol.empty() || BookField(record.Symbol, sizeof(record.Symbol)) != symbol) continue;
-    AddToBidAskOrderQtyMap(SideOf(record) == 1, record.Price, record.LeavesQty, record.TriggerType,
-                           record.Status == 1);
+  if (!symbol.empty()) {
+    // Summed apart first and then written once a price: the shared map is looked up by
+    // price, not by order.
+    std::unordered_map<double, LadderOrderQtyItem> sums;
+    for (const auto& [order_no, order] : data->working_orders) {
+      const Record& record = order.GetRecord();
+      if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
+      if (std::string_view(record.Symbol, strnlen(record.Symbol, sizeof(record.Symbol))) != symbol) continue;
+      AddToQtyItem(sums[record.Price], SideOf(record) == 1, record.LeavesQty, record.TriggerType, record.Status == 1);
+    }
+    for (const auto& [price, sum] : sums) data->order_qty[price] = sum;
   }
   RefreshOrderQtyToUI();
 }
@@ -165,10 +178,7 @@ void LadderOrderBook::AddToAskOrderQtyMap(double price, int qty, int trigger_typ
 
 void LadderOrderBook::AddToBidAskOrderQtyMap(bool bid, double price, int qty, int trigger_type, bool is_new) {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  LadderOrderQtyItem& item = data->order_qty[price];
-  (bid ? item.bid_qty : item.ask_qty) += qty;
-  if (is_new) (bid ? item.bid_new_qty : item.ask_new_qty) += qty;
-  item.kind |= KindBit(trigger_type);
+  AddToQtyItem(data->order_qty[price], bid, qty, trigger_type, is_new);
 }
 
 void LadderOrderBook::RefreshOrderQtyToUI() {
