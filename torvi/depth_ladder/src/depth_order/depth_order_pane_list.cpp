@@ -1,6 +1,4 @@
 // The depth order pane's list: its columns, cell texts, price sides, widths and scrolling.
-#include <cfloat>
-
 #include "depth_ladder/depth_order_dock_pane.h"
 #include "depth_ladder/ladder_market_data.h"
 #include "depth_ladder/ladder_order_book.h"
@@ -135,27 +133,10 @@ void CDepthOrderDockPane::OnSize(UINT nType, int cx, int cy) {
 // Scrolling -------------------------------------------------------------------------------------
 
 void CDepthOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
-  const int first_row = first == DBL_MAX ? -1 : m_pColumn->FindRow(first);
-  const int second_row = second == DBL_MAX ? -1 : m_pColumn->FindRow(second);
-  if (first_row >= 0 && second_row >= 0) {
-    order_panes::EnsureVisibleAround(*m_pList, (first_row + second_row) / 2);
-  } else if (first_row >= 0) {
-    ScrollToPosInListCtrl(first);
-  } else if (second_row >= 0) {
-    ScrollToPosInListCtrl(second);
-  } else {
-    ScrollToListCtrlCenter();
-  }
+  order_panes::ScrollToPrices(*m_pList, *m_pColumn, first, second);
 }
 
-void CDepthOrderDockPane::ScrollToPosInListCtrl(double price) {
-  const int row = m_pColumn->FindRow(price);
-  if (row >= 0) {
-    order_panes::EnsureVisibleAround(*m_pList, row);
-  } else {
-    ScrollToListCtrlCenter();
-  }
-}
+void CDepthOrderDockPane::ScrollToPosInListCtrl(double price) { order_panes::ScrollToPrice(*m_pList, *m_pColumn, price); }
 
 void CDepthOrderDockPane::ScrollToListCtrlCenter() {
   order_panes::EnsureVisibleAround(*m_pList, LadderSymbolData::kCentreRow);

@@ -11,8 +11,6 @@
 #include "depth_order/depth_order_ids.h"
 #include "mfc/win_app.h"
 #include "order_panes/order_pane_shared.h"
-#include "torviapi/api_handles.h"
-#include "torviapi/replies/symbol_system_replies.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "win32/code_page.h"
 #include "win32/commctrl.h"
@@ -76,11 +74,8 @@ void CDepthOrderDockPane::OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult) {
   int low = 0;
   int high = 0;
   SendDlgItemMessage(kQtySpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
-  const long long qty = m_nOrderQty;
-  const bool above_low = (updown->iPos > low && qty > low) || updown->iDelta >= 0;
-  const bool below_high = (updown->iPos < high && qty < high) || updown->iDelta <= 0;
-  if (above_low && below_high) {
-    const long long next = qty + updown->iDelta;
+  if (order_panes::TakeSpinStep(low, high, updown->iPos, m_nOrderQty, updown->iDelta)) {
+    const long long next = static_cast<long long>(m_nOrderQty) + updown->iDelta;
     m_nOrderQty = next < 0 ? 0u : static_cast<UINT>(next);
     UpdateData(FALSE);
   }
@@ -176,22 +171,10 @@ BOOL CDepthOrderDockPane::PreTranslateMessage(MSG* pMsg) {
 // Presets on the trade server --------------------------------------------------------------------
 
 void CDepthOrderDockPane::LoadOrderQtySettingFromServer() {
-  tagUI_SETTING record;
-  if (order_panes::FillUiSetting(record, 2, kDepthOrderForm, m_strSymbol, std::string())) {
-    auto request = CAPI_ui_setting_field::CreateInstance(record);
-    request->m_pVistor = this;
-    const std::string symbol = m_strSymbol;
-    // The reply of a symbol that is no longer loaded is dropped: its presets are not this one's.
-    request->m_fnCallback = [this, symbol](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-      const tagUI_SETTING_RSP* reply = order_panes::SettingReply(handle);
-      if (reply == nullptr || out == nullptr) return;
-      const CString text = order_panes::SettingReplyText(*reply);
-      *out = [this, symbol, text] {
-        if (symbol == m_strSymbol) ProcessLoadOrderQtySettingFromServer(text);
-      };
-    };
-    request->Request();
-  }
+  // The reply of a symbol that is no longer loaded is dropped: its presets are not this one's.
+  order_panes::RequestStoredSettings(this, kDepthOrderForm, m_strSymbol, [this, symbol = m_strSymbol](const CString& text) {
+    if (symbol == m_strSymbol) ProcessLoadOrderQtySettingFromServer(text);
+  });
   ResetOrderQty();
 }
 
@@ -201,19 +184,8 @@ void CDepthOrderDockPane::ProcessLoadOrderQtySettingFromServer(const CString& te
 
 void CDepthOrderDockPane::UpdateOrderQtySettingToServer() {
   if (m_strSymbol.empty()) return;
-  tagUI_SETTING record;
-  if (!order_panes::FillUiSetting(record, 1, kDepthOrderForm, m_strSymbol, DepthOrderSettingsText(GetSettings()))) {
-    return;
-  }
-  auto request = CAPI_ui_setting_field::CreateInstance(record);
-  request->m_pVistor = this;
-  request->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-    const tagUI_SETTING_RSP* reply = order_panes::SettingReply(handle);
-    if (reply == nullptr || out == nullptr) return;
-    const int result = reply->Result;
-    *out = [this, result] { ProcessUpdateOrderQtySettingToServer(result); };
-  };
-  request->Request();
+  order_panes::StoreSettings(this, kDepthOrderForm, m_strSymbol, DepthOrderSettingsText(GetSettings()),
+                             [this](int result) { ProcessUpdateOrderQtySettingToServer(result); });
 }
 
 void CDepthOrderDockPane::ProcessUpdateOrderQtySettingToServer(int result) {

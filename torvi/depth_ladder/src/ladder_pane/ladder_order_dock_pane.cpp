@@ -619,27 +619,12 @@ void CLadderOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
     ScrollToListCtrlCenter();
     return;
   }
-  const int first_row = first == DBL_MAX ? -1 : m_pColumn->FindRow(first);
-  const int second_row = second == DBL_MAX ? -1 : m_pColumn->FindRow(second);
-  if (first_row >= 0 && second_row >= 0) {
-    EnsureVisibleAround((first_row + second_row) / 2);
-  } else if (first_row >= 0) {
-    ScrollToPosInListCtrl(first);
-  } else if (second_row >= 0) {
-    ScrollToPosInListCtrl(second);
-  } else {
-    ScrollToListCtrlCenter();
-  }
+  order_panes::ScrollToPrices(*m_pList, *m_pColumn, first, second);
 }
 
 void CLadderOrderDockPane::ScrollToPosInListCtrl(double price) {
   if (m_pColumn->IsFreeze()) return;
-  const int row = m_pColumn->FindRow(price);
-  if (row >= 0) {
-    EnsureVisibleAround(row);
-  } else {
-    ScrollToListCtrlCenter();
-  }
+  order_panes::ScrollToPrice(*m_pList, *m_pColumn, price);
 }
 
 void CLadderOrderDockPane::ScrollToListCtrlCenter() {
@@ -741,10 +726,7 @@ void CLadderOrderDockPane::OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult) {
   int low = 0;
   int high = 0;
   SendDlgItemMessage(kQtySpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
-  const int position = updown->iPos;
-  const bool above_low = (position > low && m_nOrderQty > low) || updown->iDelta >= 0;
-  const bool below_high = (position < high && m_nOrderQty < high) || updown->iDelta <= 0;
-  if (above_low && below_high) {
+  if (order_panes::TakeSpinStep(low, high, updown->iPos, m_nOrderQty, updown->iDelta)) {
     m_nOrderQty += updown->iDelta;
     UpdateData(FALSE);
     SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, static_cast<LPARAM>(m_nOrderQty));
@@ -908,22 +890,10 @@ bool CLadderOrderDockPane::SettingsChanged(const LadderSettings& before, const L
 }
 
 void CLadderOrderDockPane::LoadSettingFromServer() {
-  tagUI_SETTING record;
-  if (order_panes::FillUiSetting(record, 2, kLadderForm, m_strSymbol, std::string())) {
-    auto request = CAPI_ui_setting_field::CreateInstance(record);
-    request->m_pVistor = this;
-    const std::string symbol = m_strSymbol;
-    // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
-    request->m_fnCallback = [this, symbol](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-      const tagUI_SETTING_RSP* reply = order_panes::SettingReply(handle);
-      if (reply == nullptr || out == nullptr) return;
-      const CString text = order_panes::SettingReplyText(*reply);
-      *out = [this, symbol, text] {
-        if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
-      };
-    };
-    request->Request();
-  }
+  // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
+  order_panes::RequestStoredSettings(this, kLadderForm, m_strSymbol, [this, symbol = m_strSymbol](const CString& text) {
+    if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
+  });
   m_nOrderQty = 0;
   if (GetSafeHwnd() != nullptr) {
     SetDlgItemInt(kQtyEdit, 0);
@@ -941,17 +911,8 @@ void CLadderOrderDockPane::ProcessLoadSettingFromServer(const CString& text) {
 
 void CLadderOrderDockPane::UpdateSettingToServer() {
   if (m_strSymbol.empty()) return;
-  tagUI_SETTING record;
-  if (!order_panes::FillUiSetting(record, 1, kLadderForm, m_strSymbol, LadderSettingsText(GetSettings()))) return;
-  auto request = CAPI_ui_setting_field::CreateInstance(record);
-  request->m_pVistor = this;
-  request->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-    const tagUI_SETTING_RSP* reply = order_panes::SettingReply(handle);
-    if (reply == nullptr || out == nullptr) return;
-    const int result = reply->Result;
-    *out = [this, result] { ProcessUpdateSettingToServer(result); };
-  };
-  request->Request();
+  order_panes::StoreSettings(this, kLadderForm, m_strSymbol, LadderSettingsText(GetSettings()),
+                             [this](int result) { ProcessUpdateSettingToServer(result); });
 }
 
 void CLadderOrderDockPane::ProcessUpdateSettingToServer(int result) {

@@ -131,6 +131,29 @@ void EnsureVisibleAround(CListCtrl& list, int row) {
   list.EnsureVisible(clamp(row + per_page / 2), FALSE);
 }
 
+void ScrollToPrice(CListCtrl& list, const LadderPriceColumn& column, double price) {
+  const int row = column.FindRow(price);
+  EnsureVisibleAround(list, row >= 0 ? row : LadderSymbolData::kCentreRow);
+}
+
+void ScrollToPrices(CListCtrl& list, const LadderPriceColumn& column, double first, double second) {
+  const int first_row = first == DBL_MAX ? -1 : column.FindRow(first);
+  const int second_row = second == DBL_MAX ? -1 : column.FindRow(second);
+  if (first_row >= 0 && second_row >= 0) {
+    EnsureVisibleAround(list, (first_row + second_row) / 2);
+  } else if (first_row >= 0 || second_row >= 0) {
+    EnsureVisibleAround(list, first_row >= 0 ? first_row : second_row);
+  } else {
+    EnsureVisibleAround(list, LadderSymbolData::kCentreRow);
+  }
+}
+
+bool TakeSpinStep(int low, int high, int position, long long qty, int delta) {
+  const bool above_low = (position > low && qty > low) || delta >= 0;
+  const bool below_high = (position < high && qty < high) || delta <= 0;
+  return above_low && below_high;
+}
+
 bool ReadRowPrice(CString cell, double& price, CString& text) {
   text = cell;
   price = DBL_MAX;
@@ -169,6 +192,36 @@ const tagUI_SETTING_RSP* SettingReply(const boost::shared_ptr<CAPITrait>& handle
 CString SettingReplyText(const tagUI_SETTING_RSP& reply) {
   const std::string text(reply.ParameterList, strnlen(reply.ParameterList, sizeof(reply.ParameterList)));
   return CString(win32::MultiByteToWide(text, CP_ACP).c_str());
+}
+
+void RequestStoredSettings(void* visitor, int form, const std::string& symbol,
+                           std::function<void(const CString& text)> apply) {
+  tagUI_SETTING record;
+  if (!FillUiSetting(record, 2, form, symbol, std::string())) return;
+  auto request = CAPI_ui_setting_field::CreateInstance(record);
+  request->m_pVistor = visitor;
+  request->m_fnCallback = [apply = std::move(apply)](const boost::shared_ptr<CAPITrait>& handle,
+                                                     boost::function<void()>* out) {
+    const tagUI_SETTING_RSP* reply = SettingReply(handle);
+    if (reply == nullptr || out == nullptr) return;
+    *out = [apply, text = SettingReplyText(*reply)] { apply(text); };
+  };
+  request->Request();
+}
+
+void StoreSettings(void* visitor, int form, const std::string& symbol, const std::string& text,
+                   std::function<void(int result)> answered) {
+  tagUI_SETTING record;
+  if (!FillUiSetting(record, 1, form, symbol, text)) return;
+  auto request = CAPI_ui_setting_field::CreateInstance(record);
+  request->m_pVistor = visitor;
+  request->m_fnCallback = [answered = std::move(answered)](const boost::shared_ptr<CAPITrait>& handle,
+                                                           boost::function<void()>* out) {
+    const tagUI_SETTING_RSP* reply = SettingReply(handle);
+    if (reply == nullptr || out == nullptr) return;
+    *out = [answered, result = reply->Result] { answered(result); };
+  };
+  request->Request();
 }
 
 }  // namespace order_panes
