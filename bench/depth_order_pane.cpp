@@ -20,6 +20,7 @@
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "list_page_for_benchmark.h"
+#include "long_depth_for_benchmark.h"
 #include "mfc/frame_wnd.h"
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -90,27 +91,8 @@ BENCHMARK(BM_DepthOrderRecountOf5000Orders)->Unit(benchmark::kMicrosecond);
 // A symbol no database knows: the pane shows its long depth.
 constexpr char kLongDepthSymbol[] = "LDBENCH";
 
-// A long depth of 10 levels around `bid`, one point apart.
 boost::shared_ptr<CLongPriceDepthContain> TenLevels(double bid) {
-  tagSYMBOL_LONGPRICEDEPTH_RSP push;
-  std::strcpy(push.BroadcastSymbol, kLongDepthSymbol);
-  push.Count = 20;
-  push.Items = new tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream[20];
-  for (int level = 0; level < 10; ++level) {
-    auto& bid_item = push.Items[2 * level];
-    bid_item.IsBid = 1;
-    bid_item.RefNo = level;
-    bid_item.BidPremium = bid - level;
-    bid_item.BidDemand = 10 + level;
-    auto& ask_item = push.Items[2 * level + 1];
-    ask_item.RefNo = level;
-    ask_item.AskPremium = bid + 2 + level;
-    ask_item.AskDemand = 20 + level;
-  }
-  boost::shared_ptr<CLongPriceDepthContain> contain(new CLongPriceDepthContain);
-  contain->SetPriceFormat(0, 0, 1);
-  contain->UpdateFromPush(&push);
-  return contain;
+  return TenLongDepthLevelsForBenchmark(kLongDepthSymbol, bid);
 }
 
 void PumpPosted() {

@@ -14,23 +14,6 @@
 
 using namespace depth_order_ids;
 
-namespace {
-
-struct ColumnSetup {
-  const char16_t* heading;
-  int format;
-  int width;
-};
-
-constexpr ColumnSetup kColumnSetups[order_panes::kColumnCount] = {
-    {u"", LVCFMT_LEFT, 0},      {u"", LVCFMT_CENTER, 10},    {u"OrderQty", LVCFMT_RIGHT, 70},
-    {u"", LVCFMT_CENTER, 10},   {u"BQty", LVCFMT_RIGHT, 70}, {u"Price", LVCFMT_CENTER, 105},
-    {u"AQty", LVCFMT_RIGHT, 65}, {u"", LVCFMT_CENTER, 10},   {u"AOrderQty", LVCFMT_RIGHT, 65},
-    {u"", LVCFMT_CENTER, 10},
-};
-
-}  // namespace
-
 void CDepthOrderDockPane::InitListCtrl() {
   CGridTorviList& list = *m_pList;
   if (list.GetSafeHwnd() == nullptr) return;
@@ -44,7 +27,7 @@ void CDepthOrderDockPane::InitListCtrl() {
   list.InsertHiddenLabelColumn();
   list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   for (int column = 1; column < order_panes::kColumnCount; ++column) {
-    const ColumnSetup& setup = kColumnSetups[column];
+    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
     CGridColumnTrait* trait = nullptr;
     if (column == order_panes::kPriceColumn) {
       list.EnableScrollFitAll(FALSE);

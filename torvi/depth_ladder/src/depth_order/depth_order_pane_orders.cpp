@@ -115,11 +115,7 @@ void CDepthOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
       context.hkf = m_bFiveLevel;
       context.t_plus_1 = m_nTPlus1;
       context.confirm = m_nConfirm;
-      tagCLIENT_ORDER_REQUESTCREATE record;
-      if (m_pEntry->PrepareOrderRequestField(context, record, side, qty, price) &&
-          (context.confirm == 0 || (m_pEntry->confirm_order && m_pEntry->confirm_order(&record)))) {
-        m_pEntry->SendOrder(record);
-      }
+      m_pEntry->SendLimitOrderAt(context, side, qty, price);
     }
   }
   FocusList();

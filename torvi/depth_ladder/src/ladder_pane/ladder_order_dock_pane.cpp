@@ -805,12 +805,7 @@ void CLadderOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
       if (column == 1 || column == 9) {
         m_pAmend->CancelOrderBy(price, std::u16string(text.GetString()), m_nOrderQty, side, m_nConfirm != 0);
       } else if (column == 3 || column == 7) {
-        const LadderOrderContext context = OrderContext();
-        tagCLIENT_ORDER_REQUESTCREATE record;
-        if (m_pEntry->PrepareOrderRequestField(context, record, side, m_nOrderQty, price) &&
-            (context.confirm == 0 || (m_pEntry->confirm_order && m_pEntry->confirm_order(&record)))) {
-          m_pEntry->SendOrder(record);
-        }
+        m_pEntry->SendLimitOrderAt(OrderContext(), side, m_nOrderQty, price);
       }
     } else if (side != 0) {
       const LadderSettings settings = GetSettings();

@@ -24,19 +24,6 @@ namespace {
 
 constexpr int kColumns = order_panes::kColumnCount;
 
-struct ColumnSetup {
-  const char16_t* heading;
-  int format;
-  int width;
-};
-
-constexpr ColumnSetup kColumnSetups[kColumns] = {
-    {u"", LVCFMT_LEFT, 0},          {u"", LVCFMT_CENTER, 10},         {u"OrderQty", LVCFMT_RIGHT, 70},
-    {u"", LVCFMT_CENTER, 10},        {u"BQty", LVCFMT_RIGHT, 70},      {u"Price", LVCFMT_CENTER, 105},
-    {u"AQty", LVCFMT_RIGHT, 65},     {u"", LVCFMT_CENTER, 10},         {u"AOrderQty", LVCFMT_RIGHT, 65},
-    {u"", LVCFMT_CENTER, 10},
-};
-
 }  // namespace
 
 void CLadderOrderDockPane::InitListCtrl() {
@@ -56,7 +43,7 @@ void CLadderOrderDockPane::InitListCtrl() {
   list.InsertHiddenLabelColumn();
   list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   for (int column = 1; column < kColumns; ++column) {
-    const ColumnSetup& setup = kColumnSetups[column];
+    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
     CGridColumnTrait* trait = nullptr;
     if (column == 2 || column == 8) {
       trait = CGridColumnTraitColorBackground::CreateInstance(this, &CLadderOrderDockPane::ColorBackgroundCellCallBack,

@@ -20,6 +20,13 @@
 
 namespace order_panes {
 
+const ColumnSetup kColumnSetups[kColumnCount] = {
+    {u"", LVCFMT_LEFT, 0},       {u"", LVCFMT_CENTER, 10},    {u"OrderQty", LVCFMT_RIGHT, 70},
+    {u"", LVCFMT_CENTER, 10},    {u"BQty", LVCFMT_RIGHT, 70}, {u"Price", LVCFMT_CENTER, 105},
+    {u"AQty", LVCFMT_RIGHT, 65}, {u"", LVCFMT_CENTER, 10},    {u"AOrderQty", LVCFMT_RIGHT, 65},
+    {u"", LVCFMT_CENTER, 10},
+};
+
 namespace {
 
 CString DepthQtyText(int qty) {

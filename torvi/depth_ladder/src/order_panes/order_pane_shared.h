@@ -26,6 +26,15 @@ namespace order_panes {
 inline constexpr int kColumnCount = 10;
 inline constexpr int kPriceColumn = 5;
 
+// A list column's heading, alignment and first width.
+struct ColumnSetup {
+  const char16_t* heading;
+  int format;
+  int width;
+};
+// The hidden label column and the nine columns, in order.
+extern const ColumnSetup kColumnSetups[kColumnCount];
+
 // The text of a column row's cell: "-" and "+" in the outer and inner order columns, the
 // user's quantities in 2 and 8, the depth in 4 and 6, the price with its markers in 5; empty
 // for a row without an item.
