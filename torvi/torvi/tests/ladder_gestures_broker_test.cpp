@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <chrono>
 #include <condition_variable>
-#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,7 +19,6 @@
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/ladder_order_list.h"
 #include "depth_ladder/ladder_order_setting_dlg.h"
-#include "kit_testing/idle_steps.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "testsupport/pump_for_testing.h"
@@ -38,7 +36,7 @@ namespace {
 // Closes a modal dialog that is still open after `limit`, so that a test whose steps never
 // come to end it fails instead of waiting for ever: nobody is at the offscreen display to
 // close a dialog the framework drives. The close is posted, and a posted message reaches
-// the dialog's loop even when the steps' idle timer never fires.
+// the dialog's loop even when the queue never runs dry.
 class DialogGuard {
  public:
   explicit DialogGuard(std::chrono::seconds limit) : thread_([this, limit] { Watch(limit); }) {}
@@ -71,19 +69,6 @@ class DialogGuard {
   std::thread thread_;
 };
 
-void TypeInto(HWND dialog, int id, const std::u16string& text) {
-  HWND edit = ::GetDlgItem(dialog, id);
-  ::SetFocus(edit);
-  ::SendMessageW(edit, EM_SETSEL, 0, -1);
-  win32::TypeTextForTesting(text);
-}
-
-void ClickButton(HWND dialog, int id) {
-  HWND button = ::GetDlgItem(dialog, id);
-  RECT rect{};
-  ::GetClientRect(button, &rect);
-  win32::ClickForTesting(button, POINT{rect.right / 2, rect.bottom / 2});
-}
 
 class LadderGesturesBrokerTest : public TorviAppTest {
  protected:
@@ -152,8 +137,11 @@ class LadderGesturesBrokerTest : public TorviAppTest {
     ASSERT_NE(ladder_, nullptr);
   }
   CString OwnBid(int row) { return ladder_->GetCellText(row, 2); }
-  // Clicks the ladder's Setting button; its dialog gets `value` typed into the edit `id`
-  // and is ended with Update. False when no settings dialog opened or the guard closed it.
+  // Clicks the ladder's Setting button; its dialog gets `value` in the edit `id` and is ended
+  // with Update. The answer is posted rather than left to idle steps: with the ladders'
+  // threads and the broker's prices the queue may never run dry (under the thread sanitizer
+  // it does not), and a posted message reaches the dialog's loop all the same. False when no
+  // settings dialog opened or the guard closed it.
   bool ChangeInDialog(int id, const std::u16string& value) {
     DialogGuard guard(std::chrono::seconds(60));
     bool opened = false;
@@ -163,10 +151,9 @@ class LadderGesturesBrokerTest : public TorviAppTest {
       }
       opened = true;
       guard.Guard(request.window);
-      HWND dialog = request.window;
-      kit_testing::IdleSteps& steps = dialog_steps_.emplace_back();
-      steps.Then([dialog, id, value] { TypeInto(dialog, id, value); });
-      steps.Then([dialog] { ClickButton(dialog, 8198); });
+      ::SetDlgItemTextW(request.window, id, reinterpret_cast<LPCWSTR>(value.c_str()));
+      ::PostMessageW(request.window, WM_COMMAND, MAKEWPARAM(8198, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(::GetDlgItem(request.window, 8198)));
       return win32::ModalReply::Drive();
     };
     ladder_->SendMessage(WM_COMMAND, MAKEWPARAM(8164, BN_CLICKED),
@@ -178,7 +165,6 @@ class LadderGesturesBrokerTest : public TorviAppTest {
   }
 
   CLadderOrderDockPane* ladder_ = nullptr;
-  std::list<kit_testing::IdleSteps> dialog_steps_;
 };
 
 TEST_F(LadderGesturesBrokerTest, ClicksDragsAndRightClicksTradeAgainstTheBrokersBook) {
