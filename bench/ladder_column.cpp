@@ -18,6 +18,7 @@
 #include "depth_ladder/ladder_price_column.h"
 #include "depth_ladder/symbol_subscriber.h"
 #include "list_page_for_benchmark.h"
+#include "long_depth_for_benchmark.h"
 #include "torviapi/df_push_records.h"
 
 namespace {
@@ -51,28 +52,7 @@ void BM_LadderColumnBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LadderColumnBuild);
 
-// A long depth of 10 levels around `bid`, one point apart.
-boost::shared_ptr<CLongPriceDepthContain> TenLevels(double bid) {
-  tagSYMBOL_LONGPRICEDEPTH_RSP push;
-  std::strcpy(push.BroadcastSymbol, "HSIF4");
-  push.Count = 20;
-  push.Items = new tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream[20];
-  for (int level = 0; level < 10; ++level) {
-    auto& bid_item = push.Items[2 * level];
-    bid_item.IsBid = 1;
-    bid_item.RefNo = level;
-    bid_item.BidPremium = bid - level;
-    bid_item.BidDemand = 10 + level;
-    auto& ask_item = push.Items[2 * level + 1];
-    ask_item.RefNo = level;
-    ask_item.AskPremium = bid + 2 + level;
-    ask_item.AskDemand = 20 + level;
-  }
-  boost::shared_ptr<CLongPriceDepthContain> contain(new CLongPriceDepthContain);
-  contain->SetPriceFormat(0, 0, 1);
-  contain->UpdateFromPush(&push);
-  return contain;
-}
+boost::shared_ptr<CLongPriceDepthContain> TenLevels(double bid) { return TenLongDepthLevelsForBenchmark("HSIF4", bid); }
 
 LadderPriceColumn* g_column = nullptr;
 

@@ -293,6 +293,8 @@ constexpr CommandEntry kCommands[] = {
      "list an open position of the account in CLIENT_ALLPOSITION_QUERYVALUE", &OpenPosition},
     {"price-alert-result-zero", "", "answer the next price alert create or amend with Result 0, changing nothing",
      &PriceAlertResultZero},
+    {"ui-setting-result-zero", "", "answer the next UI_SETTING update with Result 0, storing nothing",
+     &UiSettingResultZero},
     {"help", "", "list these commands", &Help},
 };
 

@@ -10,10 +10,12 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/ladder_order_setting_dlg.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "kit_testing/idle_steps.h"
 #include "ladder_gesture_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -195,6 +197,71 @@ TEST_F(LadderSettingDlgTest, ChangesAreStoredAsTheWholeTextAndCancelKeepsEveryth
   }));
   pane_->GetDlgItemText(8160, caption);
   EXPECT_EQ(caption, CString(u"-3")) << "the button shows its new step";
+}
+
+std::vector<CTrvMessageBox*> OpenBoxes() {
+  std::vector<CTrvMessageBox*> boxes;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) -> BOOL {
+        if (auto* box = DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(window))) {
+          reinterpret_cast<std::vector<CTrvMessageBox*>*>(list)->push_back(box);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&boxes));
+  return boxes;
+}
+
+// Hot Key lists the ladder's hot keys in a box that leaves the dialog usable: no modal loop
+// of its own, and the dialog still ends with its own buttons.
+TEST_F(LadderSettingDlgTest, HotKeyListsTheHotKeysInAModelessBox) {
+  std::u16string title;
+  std::u16string text;
+  size_t open = 0;
+  bool dialog_alive = false;
+  ASSERT_TRUE(RunDialog([&](HWND dialog, kit_testing::IdleSteps& steps) {
+    steps.Then([dialog] { Click(dialog, 8208); });
+    steps.Then([&, dialog] {
+      const std::vector<CTrvMessageBox*> boxes = OpenBoxes();
+      open = boxes.size();
+      if (!boxes.empty()) {
+        title = Text(boxes[0]->GetSafeHwnd(), 9010);
+        // The list is longer than a label's usual buffer.
+        char16_t whole[1024] = {};
+        ::GetDlgItemTextW(boxes[0]->GetSafeHwnd(), 9012, reinterpret_cast<LPWSTR>(whole), 1024);
+        text = whole;
+        boxes[0]->SendMessage(WM_CLOSE);
+      }
+      dialog_alive = ::IsWindowVisible(dialog) != FALSE;
+      Click(dialog, kCancel);
+    });
+  }));
+  EXPECT_EQ(open, 1u);
+  EXPECT_EQ(win32::Utf16ToUtf8(title), "Ladder Order - Hot Key");
+  for (const char16_t* key : {u"Ctrl+1", u"Ctrl+Q", u"Ctrl+S", u"Shift+3"}) {
+    EXPECT_NE(text.find(key), std::u16string::npos) << win32::Utf16ToUtf8(key);
+  }
+  EXPECT_TRUE(dialog_alive) << "the settings dialog stays open beside the box";
+  Pump();
+  EXPECT_TRUE(OpenBoxes().empty());
+}
+
+// A program keeps hidden dialogs of its own for good (the main frame's upgrade notice): the
+// steps that drive a modal dialog still run beside one.
+TEST_F(LadderSettingDlgTest, AHiddenModelessDialogHoldsNoStepBack) {
+  CLadderOrderSettingDlg hidden(pane_);
+  ASSERT_TRUE(hidden.Create(8165, pane_));
+  hidden.ShowWindow(SW_HIDE);
+  bool ran = false;
+  ASSERT_TRUE(RunDialog([&](HWND dialog, kit_testing::IdleSteps& steps) {
+    steps.Then([&, dialog] {
+      ran = true;
+      Click(dialog, kCancel);
+    });
+  }));
+  EXPECT_TRUE(ran);
+  hidden.DestroyWindow();
 }
 
 // The dialog in English and simplified Chinese, its texts drawn.

@@ -21,6 +21,7 @@
 #include "common_api/safe_close.h"
 #include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/depth_ladder_exports.h"
+#include "depth_ladder/depth_order_dock_pane.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
@@ -210,6 +211,13 @@ TorviModuleHooks ProgramModuleHooks() {
                                         return options != nullptr ? options->GetSymbolClass() : CString();
                                       }},
                 .tick_data = {.runtime_class = RUNTIME_CLASS(CTickDataDockPane)},
+                .depth_order = {.runtime_class = RUNTIME_CLASS(CDepthOrderDockPane),
+                                .set_text =
+                                    [](CWnd& pane, const CString& symbol) {
+                                      if (auto* depth = DYNAMIC_DOWNCAST(CDepthOrderDockPane, &pane)) {
+                                        depth->SetSymbol(symbol.GetString());
+                                      }
+                                    }},
                 .ladder_order = {.runtime_class = RUNTIME_CLASS(CLadderOrderDockPane),
                                  .set_text =
                                      [](CWnd& pane, const CString& symbol) {

@@ -5,14 +5,20 @@
 // settings a ladder stores on the broker come back to a later ladder of the same symbol.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cfloat>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "common_api/position_mode.h"
 #include "config_store/config_data.h"
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/ladder_order_list.h"
+#include "depth_ladder/ladder_order_setting_dlg.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "testsupport/pump_for_testing.h"
@@ -26,6 +32,43 @@
 
 namespace torvi_test {
 namespace {
+
+// Closes a modal dialog that is still open after `limit`, so that a test whose steps never
+// come to end it fails instead of waiting for ever: nobody is at the offscreen display to
+// close a dialog the framework drives. The close is posted, and a posted message reaches
+// the dialog's loop even when the queue never runs dry.
+class DialogGuard {
+ public:
+  explicit DialogGuard(std::chrono::seconds limit) : thread_([this, limit] { Watch(limit); }) {}
+  ~DialogGuard() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void Guard(HWND dialog) { dialog_.store(dialog); }
+  bool fired() const { return fired_.load(); }
+
+ private:
+  void Watch(std::chrono::seconds limit) {
+    std::unique_lock<std::mutex> hold(lock_);
+    if (wake_.wait_for(hold, limit, [this] { return done_; })) return;
+    if (HWND dialog = dialog_.load(); dialog != nullptr && ::IsWindow(dialog)) {
+      fired_.store(true);
+      ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::atomic<HWND> dialog_{nullptr};
+  std::atomic<bool> fired_{false};
+  std::thread thread_;
+};
+
 
 class LadderGesturesBrokerTest : public TorviAppTest {
  protected:
@@ -94,6 +137,32 @@ class LadderGesturesBrokerTest : public TorviAppTest {
     ASSERT_NE(ladder_, nullptr);
   }
   CString OwnBid(int row) { return ladder_->GetCellText(row, 2); }
+  // Clicks the ladder's Setting button; its dialog gets `value` in the edit `id` and is ended
+  // with Update. The answer is posted rather than left to idle steps: with the ladders'
+  // threads and the broker's prices the queue may never run dry (under the thread sanitizer
+  // it does not), and a posted message reaches the dialog's loop all the same. False when no
+  // settings dialog opened or the guard closed it.
+  bool ChangeInDialog(int id, const std::u16string& value) {
+    DialogGuard guard(std::chrono::seconds(60));
+    bool opened = false;
+    dialog_answer_ = [&](const win32::ModalRequest& request) {
+      if (DYNAMIC_DOWNCAST(CLadderOrderSettingDlg, CWnd::FromHandlePermanent(request.window)) == nullptr) {
+        return win32::ModalReply::End(IDCANCEL);
+      }
+      opened = true;
+      guard.Guard(request.window);
+      ::SetDlgItemTextW(request.window, id, reinterpret_cast<LPCWSTR>(value.c_str()));
+      ::PostMessageW(request.window, WM_COMMAND, MAKEWPARAM(8198, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(::GetDlgItem(request.window, 8198)));
+      return win32::ModalReply::Drive();
+    };
+    ladder_->SendMessage(WM_COMMAND, MAKEWPARAM(8164, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(ladder_->GetDlgItem(8164)->GetSafeHwnd()));
+    win32::PumpUntilIdleForTesting();
+    dialog_answer_ = nullptr;
+    EXPECT_FALSE(guard.fired()) << "the dialog was still open after the guard's limit";
+    return opened && !guard.fired();
+  }
 
   CLadderOrderDockPane* ladder_ = nullptr;
 };
@@ -165,6 +234,29 @@ TEST_F(LadderGesturesBrokerTest, StoredSettingsComeBackForTheSymbolAndOthersKeep
   ASSERT_TRUE(testsupport::PumpUntil([&] { return second->GetSettings().QtyButton1 == 1; }))
       << "another symbol has the defaults";
   EXPECT_EQ(second->GetSettings().FreezeLimit, 20);
+}
+
+// The dialog as the trader uses it: what Update sends the broker stores for a later ladder of
+// the symbol, and a refusal of the next update warns and keeps the pane's values.
+TEST_F(LadderGesturesBrokerTest, TheSettingsDialogStoresOnTheBrokerAndARefusalWarns) {
+  ASSERT_NO_FATAL_FAILURE(SignOnWithALadder());
+  ASSERT_TRUE(ChangeInDialog(8168, u"7"));
+  EXPECT_EQ(ladder_->GetSettings().QtyButton1, 7);
+  CLadderOrderDockPane* second = OpenLadder(ladder_);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return second->GetSettings().QtyButton1 == 7; }))
+      << "the broker stored what Update sent";
+
+  const std::string answer = broker_.server().RunControlLine("ui-setting-result-zero");
+  EXPECT_NE(answer.find("Result 0"), std::string::npos) << answer;
+  boxes_.clear();
+  ASSERT_TRUE(ChangeInDialog(8171, u"9"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !boxes_.empty(); })) << "the refusal reaches the user";
+  EXPECT_EQ(boxes_[0], u"Warning: Failed to update Ladder Order setting to server.");
+  EXPECT_EQ(ladder_->GetSettings().QtyButton2, 9) << "the pane keeps what the user set";
+  second->SetSymbol(u"HSIF4");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return second->GetSettings().QtyButton1 == 7; }));
+  EXPECT_EQ(second->GetSettings().QtyButton2, 2) << "the refused text was not stored";
 }
 
 }  // namespace

@@ -121,16 +121,20 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
   ASSERT_NE(ladder_, nullptr);
   ASSERT_NE(ladder_, first);
   LadderPriceColumn& column = ladder_->Column();
+  // The broker's book moves while the test reads it: the rows and their cells are taken
+  // together, in the one look that finds both sides placed.
+  int bid_row = -1;
+  int ask_row = -1;
   ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return column.BestBid().load() != DBL_MAX && column.BestAsk().load() != DBL_MAX &&
-           column.FindRow(column.BestBid().load()) >= 0 && column.FindRow(column.BestAsk().load()) >= 0 &&
-           !ladder_->GetCellText(column.FindRow(column.BestBid().load()), 4).IsEmpty() &&
-           !ladder_->GetCellText(column.FindRow(column.BestAsk().load()), 6).IsEmpty();
+    const double bid = column.BestBid().load();
+    const double ask = column.BestAsk().load();
+    if (bid == DBL_MAX || ask == DBL_MAX) return false;
+    bid_row = column.FindRow(bid);
+    ask_row = column.FindRow(ask);
+    return bid_row >= 0 && ask_row >= 0 && !ladder_->GetCellText(bid_row, 4).IsEmpty() &&
+           !ladder_->GetCellText(ask_row, 6).IsEmpty();
   })) << "both sides of the depth placed";
-  const int bid_row = column.FindRow(column.BestBid().load());
-  const int ask_row = column.FindRow(column.BestAsk().load());
   EXPECT_LT(ask_row, bid_row) << "the ask above the bid";
-  EXPECT_FALSE(ladder_->GetCellText(ask_row, 6).IsEmpty()) << "the ask depth";
   ASSERT_TRUE(testsupport::PumpUntil([&] { return ladder_->GetCellText(column.FindRow(resting), 2) == CString(u"2"); }))
       << "the resting buy from the unfilled list";
   ASSERT_TRUE(testsupport::PumpUntil([&] {

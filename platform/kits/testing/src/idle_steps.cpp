@@ -20,13 +20,15 @@ std::map<UINT_PTR, IdleSteps*>& Timers() {
 }
 
 // A modal dialog of the framework shows only once its loop finds the queue empty; a step
-// must not run in between, before the person could even see the dialog.
+// must not run in between, before the person could even see the dialog. A hidden dialog
+// outside a modal loop (a program keeps some for good) shows no more for waiting.
 bool ADialogIsAboutToShow() {
   bool waiting = false;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND window, LPARAM found) -> BOOL {
-        if (!::IsWindowVisible(window) && DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(window)) != nullptr) {
+        const CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(window));
+        if (dialog != nullptr && dialog->IsInModalLoop() && !::IsWindowVisible(window)) {
           *reinterpret_cast<bool*>(found) = true;
           return FALSE;
         }

@@ -80,8 +80,10 @@ TEST_F(ModalDialogTest, EndsWithItsResultWhileSentMessagesAreServedAndPostedTask
   std::atomic<LRESULT> answer{0};
   std::thread other;
   bool owner_disabled = false;
+  bool in_loop = false;
   ScopedModalResponder responder([&](const ModalRequest& request) {
     owner_disabled = !owner.IsWindowEnabled();
+    in_loop = dialog.IsInModalLoop();
     HWND window = request.window;
     other = std::thread([&answer, window] {
       answer = SendMessageW(window, kAskMessage, 0, 41);
@@ -89,8 +91,11 @@ TEST_F(ModalDialogTest, EndsWithItsResultWhileSentMessagesAreServedAndPostedTask
     });
     return ModalReply::Drive();
   });
+  EXPECT_FALSE(dialog.IsInModalLoop());
   EXPECT_EQ(dialog.DoModal(), IDOK);
   other.join();
+  EXPECT_TRUE(in_loop);
+  EXPECT_FALSE(dialog.IsInModalLoop());
 
   EXPECT_EQ(answer.load(), 42);
   EXPECT_EQ(dialog.asks, 1);

@@ -55,6 +55,8 @@ struct FaultSwitches {
   // One-shot: the next ACCOUNT_PRICEALERT_CREATE or _AMEND answers Result 0 and changes
   // nothing.
   bool next_price_alert_result_zero = false;
+  // One-shot: the next UI_SETTING update answers Result 0 and stores nothing.
+  bool next_ui_setting_result_zero = false;
 };
 
 }  // namespace testbroker

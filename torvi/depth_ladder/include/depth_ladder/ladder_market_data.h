@@ -54,12 +54,15 @@ class LadderMarketData {
 
   // One pass of the price-update thread.
   void Update_Item();
-  // The depth pass: depth quantities into the rows of the current levels.
+  // The depth pass: depth quantities into the rows of the current levels, then the rows of
+  // the last pass that are no longer levels cleared.
   void UpdateIndividualListOnUI();
   bool GetBidAskFromPriceDepthSrcData(std::vector<PriceDepthBidAskType>& levels);
   bool GetBidAskFromLongPriceDepthSrcData(int index, PriceDepthBidAskType& level);
   bool UpdatePriceItemMap(int row, int bid_qty, int ask_qty);
-  void UpdatePriceItemMapByLPD(double bid_price, double ask_price, int bid_qty, int ask_qty);
+  // Places one level; the rows written are added to `placed` when given.
+  void UpdatePriceItemMapByLPD(double bid_price, double ask_price, int bid_qty, int ask_qty,
+                               std::vector<int>* placed = nullptr);
 
   // A missing side (DBL_MAX) takes the other's value; both missing give 0 and 0.
   static void GetValidBidAskForPClose(double bid, double ask, double& out_bid, double& out_ask);

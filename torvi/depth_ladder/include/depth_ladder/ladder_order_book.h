@@ -33,6 +33,10 @@ class LadderOrderBook {
   LadderOrderBook(const LadderOrderBook&) = delete;
   LadderOrderBook& operator=(const LadderOrderBook&) = delete;
 
+  // The order columns show "total(new)", the quantity of new orders in brackets when there
+  // is any (the depth order pane), rather than the total alone (the ladder).
+  void SetShowNewQty(bool show) { show_new_qty_ = show; }
+
   // The pane's symbol; read on any thread.
   void SetSymbol(const std::string& symbol);
   std::string GetSymbol() const;
@@ -62,10 +66,12 @@ class LadderOrderBook {
   void ResetOrderQtyInMap();
   void AddToBidOrderQtyMap(double price, int qty, int trigger_type);
   void AddToAskOrderQtyMap(double price, int qty, int trigger_type);
-  void AddToBidAskOrderQtyMap(bool bid, double price, int qty, int trigger_type);
+  void AddToBidAskOrderQtyMap(bool bid, double price, int qty, int trigger_type, bool is_new = false);
   void RefreshOrderQtyToUI();
 
-  // The order columns' texts: the quantity as plain digits, empty when there is none.
+  // The order columns' texts: the quantity as plain digits (with the new orders' after it in
+  // the "total(new)" form), empty when there is none; the price-text forms never show the
+  // new orders.
   std::u16string GetBidOrderQtyFromMap(double price) const;
   std::u16string GetAskOrderQtyFromMap(double price) const;
   std::u16string GetBidOrderQtyFromMap(const std::u16string& price_text) const;
@@ -77,7 +83,10 @@ class LadderOrderBook {
   const COrderItem* FindOrder(const std::string& order_no) const;
 
  private:
+  std::u16string CellText(double price, bool bid) const;
+
   LadderPriceColumn& column_;
+  bool show_new_qty_ = false;
   mutable std::mutex symbol_lock_;
   std::string symbol_;
 };

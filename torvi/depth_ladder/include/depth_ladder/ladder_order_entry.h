@@ -48,6 +48,9 @@ class LadderOrderEntry {
   std::function<bool(tagTRIGGER_ORDER_REQUESTCREATE*)> confirm_trigger_order;
   void* visitor = nullptr;
 
+  // A limit order at a clicked price: built, confirmed when the Confirm box is ticked, sent;
+  // false when nothing was sent.
+  bool SendLimitOrderAt(const LadderOrderContext& context, int side, int qty, double price);
   // Build, confirm and send; false when nothing was sent.
   bool CallSendOrder(const LadderOrderContext& context, double price, int side, int base, int qty, int toler,
                      bool fak);

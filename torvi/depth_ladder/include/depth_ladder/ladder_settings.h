@@ -36,4 +36,20 @@ LadderSettings ParseLadderSettingsText(const std::string& text);
 // The doubles are written with their own decimal count and at least one, so 0 is "0.0".
 std::string LadderSettingsText(const LadderSettings& settings);
 
+// The depth order pane's settings (form 1): its four quantity presets.
+struct DepthOrderSettings {
+  int QtyButton1 = 1;
+  int QtyButton2 = 2;
+  int QtyButton3 = 3;
+  int QtyButton4 = 4;
+};
+
+// The stored text of the depth order pane, read over `current`: an empty text gives the
+// defaults; otherwise the numbers between the commas (runs of commas count as one) set the
+// presets in order, the end of the text counting as one more, empty, value, after which the
+// rest keep their current values. A value that is no number, overflows or lies outside 1 to
+// 999 (what the dialog offers) takes that preset's default.
+DepthOrderSettings ParseDepthOrderSettingsText(const std::string& text, const DepthOrderSettings& current);
+std::string DepthOrderSettingsText(const DepthOrderSettings& settings);
+
 #endif  // DEPTH_LADDER_LADDER_SETTINGS_H_

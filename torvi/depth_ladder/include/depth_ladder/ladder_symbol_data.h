@@ -47,6 +47,9 @@ struct LadderOrderQtyItem {
   int kind = 0;
   int ask_qty = 0;
   int bid_qty = 0;
+  // Of those, the quantities of orders in status New.
+  int ask_new_qty = 0;
+  int bid_new_qty = 0;
 };
 
 struct LadderSymbolData {

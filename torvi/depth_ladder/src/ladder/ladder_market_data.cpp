@@ -1,9 +1,11 @@
 #include "depth_ladder/ladder_market_data.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 #include "common_api/price_depth_data.h"
 #include "depth_ladder/depth_records.h"
@@ -168,28 +170,26 @@ bool LadderMarketData::UpdatePriceItemMap(int row, int bid_qty, int ask_qty) {
   return true;
 }
 
-void LadderMarketData::UpdatePriceItemMapByLPD(double bid_price, double ask_price, int bid_qty, int ask_qty) {
+void LadderMarketData::UpdatePriceItemMapByLPD(double bid_price, double ask_price, int bid_qty, int ask_qty,
+                                               std::vector<int>* placed) {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  const int bid_row = column_.FindRow(bid_price);
-  if (bid_row >= 0 && UpdatePriceItemMap(bid_row, bid_qty, 0)) data->depth_rows.push(bid_row);
-  const int ask_row = column_.FindRow(ask_price);
-  if (ask_row >= 0 && UpdatePriceItemMap(ask_row, 0, ask_qty)) data->depth_rows.push(ask_row);
+  for (const auto& [row, bid, ask] : {std::tuple{column_.FindRow(bid_price), bid_qty, 0},
+                                      std::tuple{column_.FindRow(ask_price), 0, ask_qty}}) {
+    if (row < 0 || !UpdatePriceItemMap(row, bid, ask)) continue;
+    data->depth_rows.push(row);
+    if (placed != nullptr) placed->push_back(row);
+  }
 }
 
 void LadderMarketData::UpdateIndividualListOnUI() {
   if (column_.IsStopping()) return;
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  // The rows of the last pass first, so that a level that moved leaves no quantity behind.
   std::vector<int> previous;
   int row = 0;
   while (!column_.IsStopping() && data->depth_rows.try_pop(row)) previous.push_back(row);
-  for (int old_row : previous) {
-    const auto item = data->rows.find(old_row);
-    if (item != data->rows.end()) {
-      item->second.bid_qty.store(0);
-      item->second.ask_qty.store(0);
-    }
-  }
+  // The current levels are written first and only the rows that are no longer levels are
+  // cleared afterwards, so that a level that stays never reads empty while the pass runs.
+  std::vector<int> placed;
   if (IsHKF()) {
     std::vector<PriceDepthBidAskType> levels;
     if (GetBidAskFromPriceDepthSrcData(levels)) {
@@ -199,7 +199,7 @@ void LadderMarketData::UpdateIndividualListOnUI() {
           column_.BestBid().store(level.bid_price);
           column_.BestAsk().store(level.ask_price);
         }
-        UpdatePriceItemMapByLPD(level.bid_price, level.ask_price, level.bid_qty, level.ask_qty);
+        UpdatePriceItemMapByLPD(level.bid_price, level.ask_price, level.bid_qty, level.ask_qty, &placed);
       }
     }
   } else {
@@ -210,7 +210,15 @@ void LadderMarketData::UpdateIndividualListOnUI() {
         column_.BestBid().store(level.bid_price);
         column_.BestAsk().store(level.ask_price);
       }
-      UpdatePriceItemMapByLPD(level.bid_price, level.ask_price, level.bid_qty, level.ask_qty);
+      UpdatePriceItemMapByLPD(level.bid_price, level.ask_price, level.bid_qty, level.ask_qty, &placed);
+    }
+  }
+  for (int old_row : previous) {
+    if (std::find(placed.begin(), placed.end(), old_row) != placed.end()) continue;
+    const auto item = data->rows.find(old_row);
+    if (item != data->rows.end()) {
+      item->second.bid_qty.store(0);
+      item->second.ask_qty.store(0);
     }
   }
   column_.SetMidRow();

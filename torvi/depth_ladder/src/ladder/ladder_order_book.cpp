@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <boost/bind/bind.hpp>
 #include <boost/pointer_cast.hpp>
@@ -34,6 +36,12 @@ int KindBit(int trigger_type) {
 std::string BookField(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 int SideOf(const COrderItem::Record& record) { return record.Side != 0 ? record.Side : record.BuySell; }
+
+void AddToQtyItem(LadderOrderQtyItem& item, bool bid, int qty, int trigger_type, bool is_new) {
+  (bid ? item.bid_qty : item.ask_qty) += qty;
+  if (is_new) (bid ? item.bid_new_qty : item.ask_new_qty) += qty;
+  item.kind |= KindBit(trigger_type);
+}
 
 std::u16string BookQtyText(int qty) {
   if (qty == 0) return std::u16string();
@@ -138,15 +146,17 @@ void LadderOrderBook::UpdateOrderQtyInMap() {
   ResetOrderQtyInMap();
   const std::string symbol = GetSymbol();
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  for (const auto& [order_no, order] : data->working_orders) {
-    const Record& record = order.GetRecord();
-    if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
-    if (symbol.empty() || BookField(record.Symbol, sizeof(record.Symbol)) != symbol) continue;
-    if (SideOf(record) == 1) {
-      AddToBidOrderQtyMap(record.Price, record.LeavesQty, record.TriggerType);
-    } else {
-      AddToAskOrderQtyMap(record.Price, record.LeavesQty, record.TriggerType);
+  if (!symbol.empty()) {
+    // Summed apart first and then written once a price: the shared map is looked up by
+    // price, not by order.
+    std::unordered_map<double, LadderOrderQtyItem> sums;
+    for (const auto& [order_no, order] : data->working_orders) {
+      const Record& record = order.GetRecord();
+      if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
+      if (std::string_view(record.Symbol, strnlen(record.Symbol, sizeof(record.Symbol))) != symbol) continue;
+      AddToQtyItem(sums[record.Price], SideOf(record) == 1, record.LeavesQty, record.TriggerType, record.Status == 1);
     }
+    for (const auto& [price, sum] : sums) data->order_qty[price] = sum;
   }
   RefreshOrderQtyToUI();
 }
@@ -166,11 +176,9 @@ void LadderOrderBook::AddToAskOrderQtyMap(double price, int qty, int trigger_typ
   AddToBidAskOrderQtyMap(false, price, qty, trigger_type);
 }
 
-void LadderOrderBook::AddToBidAskOrderQtyMap(bool bid, double price, int qty, int trigger_type) {
+void LadderOrderBook::AddToBidAskOrderQtyMap(bool bid, double price, int qty, int trigger_type, bool is_new) {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  LadderOrderQtyItem& item = data->order_qty[price];
-  (bid ? item.bid_qty : item.ask_qty) += qty;
-  item.kind |= KindBit(trigger_type);
+  AddToQtyItem(data->order_qty[price], bid, qty, trigger_type, is_new);
 }
 
 void LadderOrderBook::RefreshOrderQtyToUI() {
@@ -182,24 +190,31 @@ void LadderOrderBook::RefreshOrderQtyToUI() {
   }
 }
 
-std::u16string LadderOrderBook::GetBidOrderQtyFromMap(double price) const {
+std::u16string LadderOrderBook::CellText(double price, bool bid) const {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
   const auto found = data->order_qty.find(price);
+  if (found == data->order_qty.end()) return std::u16string();
+  const LadderOrderQtyItem& item = found->second;
+  std::u16string text = BookQtyText(bid ? item.bid_qty : item.ask_qty);
+  const int new_qty = bid ? item.bid_new_qty : item.ask_new_qty;
+  if (show_new_qty_ && new_qty != 0) text += u"(" + BookQtyText(new_qty) + u")";
+  return text;
+}
+
+std::u16string LadderOrderBook::GetBidOrderQtyFromMap(double price) const { return CellText(price, true); }
+
+std::u16string LadderOrderBook::GetAskOrderQtyFromMap(double price) const { return CellText(price, false); }
+
+std::u16string LadderOrderBook::GetBidOrderQtyFromMap(const std::u16string& price_text) const {
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const auto found = data->order_qty.find(ParseLadderPriceText(price_text));
   return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.bid_qty);
 }
 
-std::u16string LadderOrderBook::GetAskOrderQtyFromMap(double price) const {
-  const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  const auto found = data->order_qty.find(price);
-  return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.ask_qty);
-}
-
-std::u16string LadderOrderBook::GetBidOrderQtyFromMap(const std::u16string& price_text) const {
-  return GetBidOrderQtyFromMap(ParseLadderPriceText(price_text));
-}
-
 std::u16string LadderOrderBook::GetAskOrderQtyFromMap(const std::u16string& price_text) const {
-  return GetAskOrderQtyFromMap(ParseLadderPriceText(price_text));
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  const auto found = data->order_qty.find(ParseLadderPriceText(price_text));
+  return found == data->order_qty.end() ? std::u16string() : BookQtyText(found->second.ask_qty);
 }
 
 int LadderOrderBook::SetBackgroundColor(int row) const {

@@ -159,6 +159,14 @@ bool LadderOrderEntry::PrepareTriggerOrderRequestField(const LadderOrderContext&
                    "price");
 }
 
+bool LadderOrderEntry::SendLimitOrderAt(const LadderOrderContext& context, int side, int qty, double price) {
+  tagCLIENT_ORDER_REQUESTCREATE record;
+  if (!PrepareOrderRequestField(context, record, side, qty, price)) return false;
+  if (context.confirm != 0 && !(confirm_order && confirm_order(&record))) return false;
+  SendOrder(record);
+  return true;
+}
+
 bool LadderOrderEntry::CallSendOrder(const LadderOrderContext& context, double price, int side, int base, int qty,
                                      int toler, bool fak) {
   tagCLIENT_ORDER_REQUESTCREATE record;

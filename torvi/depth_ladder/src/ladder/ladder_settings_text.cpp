@@ -87,3 +87,31 @@ std::string LadderSettingsText(const LadderSettings& s) {
           std::to_string(s.BindAdvKChart);
   return text;
 }
+
+DepthOrderSettings ParseDepthOrderSettingsText(const std::string& text, const DepthOrderSettings& current) {
+  const DepthOrderSettings defaults;
+  if (text.empty()) return defaults;
+  DepthOrderSettings settings = current;
+  int* const presets[] = {&settings.QtyButton1, &settings.QtyButton2, &settings.QtyButton3, &settings.QtyButton4};
+  const int fallbacks[] = {defaults.QtyButton1, defaults.QtyButton2, defaults.QtyButton3, defaults.QtyButton4};
+  size_t position = 0;
+  for (size_t index = 0; index < 4; ++index) {
+    while (position < text.size() && text[position] == ',') ++position;
+    const size_t comma = text.find(',', position);
+    const std::string token = text.substr(position, comma == std::string::npos ? std::string::npos : comma - position);
+    if (!ReadInt(token, 1, 999, *presets[index])) *presets[index] = fallbacks[index];
+    if (token.empty()) break;
+    if (comma == std::string::npos) {
+      // The end of the text is one more, empty, value: no number in range.
+      if (index + 1 < 4) *presets[index + 1] = fallbacks[index + 1];
+      break;
+    }
+    position = comma + 1;
+  }
+  return settings;
+}
+
+std::string DepthOrderSettingsText(const DepthOrderSettings& s) {
+  return std::to_string(s.QtyButton1) + "," + std::to_string(s.QtyButton2) + "," + std::to_string(s.QtyButton3) + "," +
+         std::to_string(s.QtyButton4);
+}

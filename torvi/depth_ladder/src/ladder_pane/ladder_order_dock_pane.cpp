@@ -32,6 +32,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "order_panes/order_pane_shared.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/price_text.h"
 #include "shared_controls/sel_symbol.h"
@@ -611,42 +612,19 @@ void CLadderOrderDockPane::OnClickCheckCenter() {
   FocusList();
 }
 
-void CLadderOrderDockPane::EnsureVisibleAround(int row) {
-  if (m_pList->GetSafeHwnd() == nullptr) return;
-  const int per_page = m_pList->GetCountPerPage();
-  const int last = m_pList->GetItemCount() - 1;
-  auto clamp = [last](int value) { return value < 0 ? 0 : (value > last ? last : value); };
-  if (last < 0) return;
-  m_pList->EnsureVisible(clamp(row - per_page / 2), FALSE);
-  m_pList->EnsureVisible(clamp(row + per_page / 2), FALSE);
-}
+void CLadderOrderDockPane::EnsureVisibleAround(int row) { order_panes::EnsureVisibleAround(*m_pList, row); }
 
 void CLadderOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
   if (m_pColumn->IsFreeze()) {
     ScrollToListCtrlCenter();
     return;
   }
-  const int first_row = first == DBL_MAX ? -1 : m_pColumn->FindRow(first);
-  const int second_row = second == DBL_MAX ? -1 : m_pColumn->FindRow(second);
-  if (first_row >= 0 && second_row >= 0) {
-    EnsureVisibleAround((first_row + second_row) / 2);
-  } else if (first_row >= 0) {
-    ScrollToPosInListCtrl(first);
-  } else if (second_row >= 0) {
-    ScrollToPosInListCtrl(second);
-  } else {
-    ScrollToListCtrlCenter();
-  }
+  order_panes::ScrollToPrices(*m_pList, *m_pColumn, first, second);
 }
 
 void CLadderOrderDockPane::ScrollToPosInListCtrl(double price) {
   if (m_pColumn->IsFreeze()) return;
-  const int row = m_pColumn->FindRow(price);
-  if (row >= 0) {
-    EnsureVisibleAround(row);
-  } else {
-    ScrollToListCtrlCenter();
-  }
+  order_panes::ScrollToPrice(*m_pList, *m_pColumn, price);
 }
 
 void CLadderOrderDockPane::ScrollToListCtrlCenter() {
@@ -655,15 +633,7 @@ void CLadderOrderDockPane::ScrollToListCtrlCenter() {
 
 bool CLadderOrderDockPane::GetSelectedPriceFromListCtrl(int list_row, double& price, CString& text) {
   if (list_row < 0) return false;
-  text = GetCellText(list_row, 5);
-  price = DBL_MAX;
-  if (!text.IsEmpty()) {
-    const int blank = text.Find(u' ');
-    const CString bare = blank >= 0 ? text.Left(blank) : text;
-    if (!bare.IsEmpty()) text = bare;
-    price = ParseLadderPriceText(std::u16string(text.GetString()));
-  }
-  return price != DBL_MAX;
+  return order_panes::ReadRowPrice(GetCellText(list_row, 5), price, text);
 }
 
 void CLadderOrderDockPane::OnClickCheckFreeze() {
@@ -756,10 +726,7 @@ void CLadderOrderDockPane::OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult) {
   int low = 0;
   int high = 0;
   SendDlgItemMessage(kQtySpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
-  const int position = updown->iPos;
-  const bool above_low = (position > low && m_nOrderQty > low) || updown->iDelta >= 0;
-  const bool below_high = (position < high && m_nOrderQty < high) || updown->iDelta <= 0;
-  if (above_low && below_high) {
+  if (order_panes::TakeSpinStep(low, high, updown->iPos, m_nOrderQty, updown->iDelta)) {
     m_nOrderQty += updown->iDelta;
     UpdateData(FALSE);
     SendDlgItemMessage(kQtySpin, UDM_SETPOS32, 0, static_cast<LPARAM>(m_nOrderQty));
@@ -838,12 +805,7 @@ void CLadderOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
       if (column == 1 || column == 9) {
         m_pAmend->CancelOrderBy(price, std::u16string(text.GetString()), m_nOrderQty, side, m_nConfirm != 0);
       } else if (column == 3 || column == 7) {
-        const LadderOrderContext context = OrderContext();
-        tagCLIENT_ORDER_REQUESTCREATE record;
-        if (m_pEntry->PrepareOrderRequestField(context, record, side, m_nOrderQty, price) &&
-            (context.confirm == 0 || (m_pEntry->confirm_order && m_pEntry->confirm_order(&record)))) {
-          m_pEntry->SendOrder(record);
-        }
+        m_pEntry->SendLimitOrderAt(OrderContext(), side, m_nOrderQty, price);
       }
     } else if (side != 0) {
       const LadderSettings settings = GetSettings();
@@ -906,29 +868,6 @@ namespace {
 
 constexpr int kLadderForm = 2;
 
-// The request of one symbol's settings; false, and logged, when a text does not fit its field.
-bool FillUiSetting(tagUI_SETTING& record, int action, const std::string& symbol, const std::string& text) {
-  const auto& login = CCommData::GetInstance()->GetUserLogin();
-  const std::string owner(login.AccountID, strnlen(login.AccountID, sizeof(login.AccountID)));
-  if (owner.size() >= sizeof(record.OwnerID) || symbol.size() >= sizeof(record.Symbol) ||
-      text.size() >= sizeof(record.ParameterList)) {
-    LOG(WARNING) << "The ladder's settings of " << symbol << " were not sent: a text is longer than its field";
-    return false;
-  }
-  std::memcpy(record.OwnerID, owner.c_str(), owner.size() + 1);
-  std::memcpy(record.Symbol, symbol.c_str(), symbol.size() + 1);
-  std::memcpy(record.ParameterList, text.c_str(), text.size() + 1);
-  record.ActionType = action;
-  record.FormID = kLadderForm;
-  return true;
-}
-
-const tagUI_SETTING_RSP* SettingReply(const boost::shared_ptr<CAPITrait>& handle) {
-  if (!boost::dynamic_pointer_cast<CAPI_ui_setting_field>(handle)) return nullptr;
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  return dynamic_cast<const tagUI_SETTING_RSP*>(handle->m_pAPIStruct);
-}
-
 }  // namespace
 
 // The doubles compare as the dialog shows them, on their own decimal count (0 is no text).
@@ -946,22 +885,10 @@ bool CLadderOrderDockPane::SettingsChanged(const LadderSettings& before, const L
 }
 
 void CLadderOrderDockPane::LoadSettingFromServer() {
-  tagUI_SETTING record;
-  if (FillUiSetting(record, 2, m_strSymbol, std::string())) {
-    auto request = CAPI_ui_setting_field::CreateInstance(record);
-    request->m_pVistor = this;
-    const std::string symbol = m_strSymbol;
-    // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
-    request->m_fnCallback = [this, symbol](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-      const tagUI_SETTING_RSP* reply = SettingReply(handle);
-      if (reply == nullptr || out == nullptr) return;
-      const CString text = PaneWide(std::string(reply->ParameterList, strnlen(reply->ParameterList, sizeof(reply->ParameterList))));
-      *out = [this, symbol, text] {
-        if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
-      };
-    };
-    request->Request();
-  }
+  // The reply of a symbol that is no longer loaded is dropped: its settings are not this one's.
+  order_panes::RequestStoredSettings(this, kLadderForm, m_strSymbol, [this, symbol = m_strSymbol](const CString& text) {
+    if (symbol == m_strSymbol) ProcessLoadSettingFromServer(text);
+  });
   m_nOrderQty = 0;
   if (GetSafeHwnd() != nullptr) {
     SetDlgItemInt(kQtyEdit, 0);
@@ -979,17 +906,8 @@ void CLadderOrderDockPane::ProcessLoadSettingFromServer(const CString& text) {
 
 void CLadderOrderDockPane::UpdateSettingToServer() {
   if (m_strSymbol.empty()) return;
-  tagUI_SETTING record;
-  if (!FillUiSetting(record, 1, m_strSymbol, LadderSettingsText(GetSettings()))) return;
-  auto request = CAPI_ui_setting_field::CreateInstance(record);
-  request->m_pVistor = this;
-  request->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out) {
-    const tagUI_SETTING_RSP* reply = SettingReply(handle);
-    if (reply == nullptr || out == nullptr) return;
-    const int result = reply->Result;
-    *out = [this, result] { ProcessUpdateSettingToServer(result); };
-  };
-  request->Request();
+  order_panes::StoreSettings(this, kLadderForm, m_strSymbol, LadderSettingsText(GetSettings()),
+                             [this](int result) { ProcessUpdateSettingToServer(result); });
 }
 
 void CLadderOrderDockPane::ProcessUpdateSettingToServer(int result) {

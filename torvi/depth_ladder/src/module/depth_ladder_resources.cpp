@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "advanced/adv_ids.h"
+#include "depth_order/depth_order_ids.h"
 #include "five_level/five_level_ids.h"
 #include "ladder_pane/ladder_pane_ids.h"
 #include "ladder_pane/ladder_setting_ids.h"
 #include "win32/controls.h"
+#include "win32/dialog_message.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
 #include "win32/resource_table.h"
@@ -223,6 +225,59 @@ constexpr TorviDialogControl kLadderSettingControls[] = {
     {TDK_PUSHBUTTON, ls::kCancel, u"Cancel", 126, 253, 50, 14},
 };
 
+// The depth order pane (8106, 260 x 393 units); the pane lays the list and the lower buttons
+// out by pixels.
+namespace dop = depth_order_ids;
+constexpr TorviDialogControl kDepthOrderControls[] = {
+    {TDK_LTEXT, dop::kSymbolLabel, u"Symbol:", 4, 6, 30, 9},
+    {TDK_EDITTEXT, dop::kSymbolEdit, nullptr, 36, 4, 80, 13, ES_AUTOHSCROLL | ES_UPPERCASE},
+    {TDK_CHECKBOX, dop::kTPlus1, u"T+1:", 126, 5, 34, 11},
+    {TDK_CHECKBOX, dop::kConfirm, u"Confirm:", 164, 5, 48, 11},
+    {TDK_LTEXT, dop::kQtyLabel, u"Qty:", 4, 22, 18, 9},
+    {TDK_PUSHBUTTON, dop::kQtyClear, u"X", 22, 20, 12, 13},
+    {TDK_EDITTEXT, dop::kQtyEdit, nullptr, 36, 20, 34, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, dop::kQtySpin, nullptr, 70, 20, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_PUSHBUTTON, dop::kQtyButton1, u"1", 84, 20, 22, 13},
+    {TDK_PUSHBUTTON, dop::kQtyButton1 + 1, u"2", 108, 20, 22, 13},
+    {TDK_PUSHBUTTON, dop::kQtyButton1 + 2, u"5", 132, 20, 22, 13},
+    {TDK_PUSHBUTTON, dop::kQtyButton4, u"10", 156, 20, 22, 13},
+    {TDK_PUSHBUTTON, dop::kSetting, u"Setting", 182, 20, 40, 13},
+    {TDK_PUSHBUTTON, dop::kCancelBid, u"Cancel Bid", 22, 360, 44, 18},
+    {TDK_PUSHBUTTON, dop::kCancelAll, u"Cancel All", 76, 360, 58, 18},
+    {TDK_PUSHBUTTON, dop::kCancelAsk, u"Cancel Ask", 146, 360, 44, 18},
+    {TDK_PUSHBUTTON, dop::kHighButton, u"High", 22, 340, 26, 18},
+    {TDK_PUSHBUTTON, dop::kLowButton, u"Low", 54, 340, 26, 18},
+    {TDK_PUSHBUTTON, dop::kPCloseButton, u"P.Close", 86, 340, 40, 18},
+    {TDK_PUSHBUTTON, dop::kOpenButton, u"Open", 132, 340, 26, 18},
+    {TDK_PUSHBUTTON, dop::kCenterButton, u"Center", 162, 340, 28, 18},
+    {TDK_CONTROL, dop::kList, nullptr, 0, 40, 260, 296,
+     LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
+};
+
+// The depth order settings dialog (8123, 150 x 110 units).
+constexpr TorviDialogControl kDepthOrderSettingControls[] = {
+    {TDK_LTEXT, dop::kSettingTitle, u"Depth Order - Setting", 8, 6, 134, 12},
+    {TDK_LTEXT, dop::kPresetLabel, u"Button #1 Qty:", 8, 26, 70, 9},
+    {TDK_EDITTEXT, dop::kPresetEdit, nullptr, 80, 24, 50, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, dop::kPresetSpin, nullptr, 130, 24, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, dop::kPresetLabel + 3, u"Button #2 Qty:", 8, 41, 70, 9},
+    {TDK_EDITTEXT, dop::kPresetEdit + 3, nullptr, 80, 39, 50, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, dop::kPresetSpin + 3, nullptr, 130, 39, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, dop::kPresetLabel + 6, u"Button #3 Qty:", 8, 56, 70, 9},
+    {TDK_EDITTEXT, dop::kPresetEdit + 6, nullptr, 80, 54, 50, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, dop::kPresetSpin + 6, nullptr, 130, 54, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_LTEXT, dop::kPresetLabel + 9, u"Button #4 Qty:", 8, 71, 70, 9},
+    {TDK_EDITTEXT, dop::kPresetEdit + 9, nullptr, 80, 69, 50, 13, ES_AUTOHSCROLL | ES_NUMBER},
+    {TDK_CONTROL, dop::kPresetSpin + 9, nullptr, 130, 69, 10, 13,
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, u"msctls_updown32"},
+    {TDK_DEFPUSHBUTTON, IDOK, u"Update", 24, 90, 50, 14},
+    {TDK_PUSHBUTTON, IDCANCEL, u"Cancel", 82, 90, 50, 14},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 8091, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 420, .cy = 200, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kLongDepthControls)},
@@ -242,6 +297,10 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kAELongDepthControls)},
     {.id = ls::kTemplate, .style = WS_POPUP | WS_BORDER, .cx = 184, .cy = 273, .fontName = u"Segoe UI Semilight",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kLadderSettingControls)},
+    {.id = dop::kTemplate, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 260, .cy = 393,
+     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kDepthOrderControls)},
+    {.id = dop::kSettingTemplate, .style = WS_POPUP | WS_BORDER, .cx = 150, .cy = 110, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kDepthOrderSettingControls)},
 };
 
 }  // namespace

@@ -67,6 +67,8 @@ class CDialog : public CWnd {
   // the first time. DoModal runs it with MLF_SHOWONIDLE, and MLF_NOIDLEMSG for a template
   // with DS_NOIDLEMSG.
   int RunModalLoop(DWORD dwFlags = 0);
+  // Whether the dialog's modal loop is running (shown or still waiting to show).
+  bool IsInModalLoop() const { return m_bInModalLoop; }
   virtual BOOL ContinueModal();
   virtual void EndModalLoop(int nResult);
 
