@@ -22,6 +22,7 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
+#include "positions/position_view_support.h"
 
 using boost::placeholders::_1;
 
@@ -67,7 +68,9 @@ ClientInstrumentVoucherView::ClientInstrumentVoucherView()
       m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)),
       m_pMode(new InstrumentVoucherApprovalMode) {}
 
-ClientInstrumentVoucherView::~ClientInstrumentVoucherView() = default;
+ClientInstrumentVoucherView::~ClientInstrumentVoucherView() {
+  account::ReleaseGridModeBehindGridWork(&m_wndList, std::move(m_pGridMode));
+}
 
 void ClientInstrumentVoucherView::DoDataExchange(CDataExchange* pDX) {
   CBaseFormView::DoDataExchange(pDX);

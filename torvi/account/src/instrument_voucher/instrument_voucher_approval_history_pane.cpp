@@ -20,6 +20,7 @@
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "win32/listview.h"
+#include "positions/position_view_support.h"
 
 using boost::placeholders::_1;
 
@@ -65,7 +66,10 @@ END_MESSAGE_MAP()
 InstrumentVoucherApprovalHistoryPane::InstrumentVoucherApprovalHistoryPane()
     : m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_pMode(new InstrumentVoucherHistoryMode) {}
 
-InstrumentVoucherApprovalHistoryPane::~InstrumentVoucherApprovalHistoryPane() { m_pMode->SetListCallback({}); }
+InstrumentVoucherApprovalHistoryPane::~InstrumentVoucherApprovalHistoryPane() {
+  m_pMode->SetListCallback({});
+  account::ReleaseGridModeBehindGridWork(&m_wndList, std::move(m_pGridMode));
+}
 
 BOOL InstrumentVoucherApprovalHistoryPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
   return CPaneDialog::Create(title, parent, FALSE, kTemplate, style, id);

@@ -21,6 +21,7 @@
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
+#include "positions/position_view_support.h"
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;
@@ -102,7 +103,9 @@ END_MESSAGE_MAP()
 
 InstrumentVoucherApprovalPane::InstrumentVoucherApprovalPane() : m_pMode(new InstrumentVoucherApprovalMode) {}
 
-InstrumentVoucherApprovalPane::~InstrumentVoucherApprovalPane() = default;
+InstrumentVoucherApprovalPane::~InstrumentVoucherApprovalPane() {
+  account::ReleaseGridModeBehindGridWork(&m_wndList, std::move(m_pGridMode));
+}
 
 BOOL InstrumentVoucherApprovalPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
   return CPaneDialog::Create(title, parent, FALSE, kTemplate, style, id);

@@ -79,7 +79,9 @@ class ClientInstrumentVoucherView : public CBaseFormView, public IVisitorOwnerVi
   std::string CurrentAccount() const;
 
   CMultipurposeGridListCtrl m_wndList;
-  std::unique_ptr<GridMode> m_pGridMode;
+  // Shared so that the GRID thread, which may be in one of its tasks when the window goes,
+  // frees it after that task.
+  boost::shared_ptr<GridMode> m_pGridMode;
   std::unique_ptr<InstrumentVoucherApprovalMode> m_pMode;
   CDateTimeCtrl m_FromPicker;
   CDateTimeCtrl m_ToPicker;

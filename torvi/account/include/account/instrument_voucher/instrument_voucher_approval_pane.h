@@ -71,7 +71,9 @@ class InstrumentVoucherApprovalPane : public CPaneDialog {
   using GridMode = CVoucherGridMode<InstruemtVoucherContain>;
 
   CMultipurposeGridListCtrl m_wndList;
-  std::unique_ptr<GridMode> m_pGridMode;
+  // Shared so that the GRID thread, which may be in one of its tasks when the window goes,
+  // frees it after that task.
+  boost::shared_ptr<GridMode> m_pGridMode;
   std::unique_ptr<InstrumentVoucherApprovalMode> m_pMode;
 };
 
