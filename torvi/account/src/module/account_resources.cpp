@@ -25,6 +25,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/client_info_texts.inc"
 #include "module/fund_transfer_texts.inc"
 #include "module/instrument_voucher_texts.inc"
+#include "module/holdings_and_strategy_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -43,6 +44,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/instrument_voucher_history_template.inc"
 #include "instrument_voucher/instrument_voucher_pane_template.inc"
 #include "instrument_voucher/client_instrument_voucher_template.inc"
+#include "strategy/holdings_and_strategy_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -68,6 +70,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
      TORVI_RESOURCE_ITEMS(kInstrumentVoucherPaneControls)},
     {.id = 11599, .style = WS_CHILD, .cx = 392, .cy = 103, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kClientInstrumentVoucherControls)},
+    HOLDINGS_AND_STRATEGY_DIALOG_TEMPLATES,
 };
 
 constexpr TorviImageResource kImages[] = {
