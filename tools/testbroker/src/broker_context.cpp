@@ -25,6 +25,7 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
       cash_vouchers_(std::make_unique<CashVoucherBook>(seed.cash_vouchers)),
       upgrade_(std::make_unique<UpgradeCatalogue>(options)) {
   stock_holdings_ = seed.stock_holdings;
+  strategy_positions_ = seed.strategy_positions;
   if (options.state_folder.empty()) return;
   std::error_code failure;
   std::filesystem::create_directories(options.state_folder, failure);

@@ -1,12 +1,28 @@
 #include "module/account_strings.h"
 
+#include <map>
+
 #include "config_store/res_mgr.h"
 #include "module/account_module.h"
 #include "win32/string_table.h"
 
 namespace account {
 
+namespace {
+
+// The texts tests put in place; UI thread (tests only).
+std::map<UINT, CString>& TestTexts() {
+  static std::map<UINT, CString> texts;
+  return texts;
+}
+
+}  // namespace
+
 CString LoadAccountString(UINT id) {
+  if (!TestTexts().empty()) {
+    const auto found = TestTexts().find(id);
+    if (found != TestTexts().end()) return found->second;
+  }
   WCHAR buffer[CResMgr::kResStringBufferChars] = {};
   if (CResMgr::GetInstance()->LoadResString(id, buffer) != 0) return CString(buffer);
   return CString(win32::FindStringResource(ModuleHandle(), id));
@@ -37,5 +53,11 @@ CString AccountStringToken(UINT id, int index) {
   }
   return CString();
 }
+
+ScopedAccountStringForTesting::ScopedAccountStringForTesting(UINT id, const CString& text) : id_(id) {
+  TestTexts()[id] = text;
+}
+
+ScopedAccountStringForTesting::~ScopedAccountStringForTesting() { TestTexts().erase(id_); }
 
 }  // namespace account

@@ -24,6 +24,19 @@ std::vector<CString> SplitAccountText(const CString& text);
 // Token `index` (from 0) of the text split at "|"; empty when there is none.
 CString AccountStringToken(UINT id, int index);
 
+// Tests: for its scope LoadAccountString answers `text` for `id`, whatever the libraries
+// hold (an empty text too).
+class ScopedAccountStringForTesting {
+ public:
+  ScopedAccountStringForTesting(UINT id, const CString& text);
+  ScopedAccountStringForTesting(const ScopedAccountStringForTesting&) = delete;
+  ScopedAccountStringForTesting& operator=(const ScopedAccountStringForTesting&) = delete;
+  ~ScopedAccountStringForTesting();
+
+ private:
+  UINT id_;
+};
+
 }  // namespace account
 
 #endif  // ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_

@@ -113,14 +113,17 @@ void CStockHoldingView::OnInitialUpdate() {
   SetFont(static_cast<int>(config->GetFontSizeString()));
 }
 
-// Token k of string 1003 heads column k; an empty token ends the walk after it is applied.
+// Token k of string 1003 heads column k; the walk ends with the first empty token, which
+// heads the column after the last named one.
 void CStockHoldingView::ApplyHeadings() {
   const CString headings = account::LoadAccountString(kHeadingsText);
   if (headings.IsEmpty()) return;
   const std::vector<CString> tokens = account::SplitAccountText(headings);
-  for (int index = 0; index < static_cast<int>(tokens.size()) && index + 1 < m_wndList.GetColumnCount(); ++index) {
-    m_wndList.SetColumnHeading(index + 1, tokens[index]);
-    if (tokens[index].IsEmpty()) break;
+  for (int column = 1; column < m_wndList.GetColumnCount(); ++column) {
+    const std::size_t index = static_cast<std::size_t>(column - 1);
+    const CString token = index < tokens.size() ? tokens[index] : CString();
+    m_wndList.SetColumnHeading(column, token);
+    if (token.IsEmpty()) break;
   }
 }
 
