@@ -152,6 +152,7 @@ void CStrategyPositionView::OnInitialUpdate() {
   CConfigData* config = CConfigData::GetInstance();
   SetLang(config->GetLangue());
   SetFont(static_cast<int>(config->GetFontSizeString()));
+  StretchList();
 }
 
 void CStrategyPositionView::ApplyHeadings() {
@@ -182,6 +183,10 @@ void CStrategyPositionView::OnCustomerSettingChange() {
 
 void CStrategyPositionView::OnSize(UINT type, int cx, int cy) {
   CBaseFormView::OnSize(type, cx, cy);
+  StretchList();
+}
+
+void CStrategyPositionView::StretchList() {
   if (m_wndList.GetSafeHwnd() == nullptr) return;
   CRect place;
   m_wndList.GetWindowRect(&place);

@@ -121,6 +121,8 @@ class CStrategyPositionView : public CBaseFormView {
   CAccountDocument* Document() const;
   void RequestPositions();
   void ApplyHeadings();
+  // The list reaches the view's right and bottom edges from where it stands.
+  void StretchList();
   // The split dialog's pairs, or false (with its message shown) when they do not add up.
   bool ReadSplits(const ClientStrategyPosition& position, int first_qty, int second_qty, int first_strategy,
                   int second_strategy);
