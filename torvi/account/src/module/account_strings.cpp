@@ -1,6 +1,8 @@
 #include "module/account_strings.h"
 
+#include <atomic>
 #include <map>
+#include <mutex>
 
 #include "config_store/res_mgr.h"
 #include "module/account_module.h"
@@ -10,18 +12,27 @@ namespace account {
 
 namespace {
 
-// The texts tests put in place; UI thread (tests only).
-std::map<UINT, CString>& TestTexts() {
-  static std::map<UINT, CString> texts;
-  return texts;
+// The texts tests put in place. The GRID thread reads texts while it sorts, so the texts
+// are kept under a lock; the count spares every other caller the lock.
+struct TestTextStore {
+  std::mutex lock;
+  std::map<UINT, CString> texts;
+  std::atomic<int> count{0};
+};
+
+TestTextStore& TestTexts() {
+  static TestTextStore store;
+  return store;
 }
 
 }  // namespace
 
 CString LoadAccountString(UINT id) {
-  if (!TestTexts().empty()) {
-    const auto found = TestTexts().find(id);
-    if (found != TestTexts().end()) return found->second;
+  TestTextStore& store = TestTexts();
+  if (store.count.load() != 0) {
+    std::lock_guard<std::mutex> hold(store.lock);
+    const auto found = store.texts.find(id);
+    if (found != store.texts.end()) return found->second;
   }
   WCHAR buffer[CResMgr::kResStringBufferChars] = {};
   if (CResMgr::GetInstance()->LoadResString(id, buffer) != 0) return CString(buffer);
@@ -55,9 +66,23 @@ CString AccountStringToken(UINT id, int index) {
 }
 
 ScopedAccountStringForTesting::ScopedAccountStringForTesting(UINT id, const CString& text) : id_(id) {
-  TestTexts()[id] = text;
+  TestTextStore& store = TestTexts();
+  std::lock_guard<std::mutex> hold(store.lock);
+  const auto found = store.texts.find(id);
+  if (found != store.texts.end()) previous_ = found->second;
+  store.texts[id] = text;
+  store.count.store(static_cast<int>(store.texts.size()));
 }
 
-ScopedAccountStringForTesting::~ScopedAccountStringForTesting() { TestTexts().erase(id_); }
+ScopedAccountStringForTesting::~ScopedAccountStringForTesting() {
+  TestTextStore& store = TestTexts();
+  std::lock_guard<std::mutex> hold(store.lock);
+  if (previous_) {
+    store.texts[id_] = *previous_;
+  } else {
+    store.texts.erase(id_);
+  }
+  store.count.store(static_cast<int>(store.texts.size()));
+}
 
 }  // namespace account

@@ -2,6 +2,7 @@
 #ifndef ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 #define ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 
+#include <optional>
 #include <vector>
 
 #include "mfc/c_string.h"
@@ -35,6 +36,8 @@ class ScopedAccountStringForTesting {
 
  private:
   UINT id_;
+  // The text an outer scope put in place, given back at the end.
+  std::optional<CString> previous_;
 };
 
 }  // namespace account
