@@ -12,13 +12,13 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/requests/client_position_requests.h"
-#include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "win32/listview.h"
@@ -104,10 +104,7 @@ void CStockHoldingView::OnInitialUpdate() {
   ApplyHeadings();
   m_wndList.FitAllColumns(TRUE);
   HideFiller();
-  auto* profile = new CGridColumnManagerProfile(CString(u"list\\Account_StockHoldingList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupDefaultAndSpecialProfiles(m_wndList, CString(u"list\\Account_StockHoldingList"));
   CConfigData* config = CConfigData::GetInstance();
   SetLang(config->GetLangue());
   SetFont(static_cast<int>(config->GetFontSizeString()));

@@ -10,9 +10,9 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
 #include "torviapi/context/client_strategy_position_summary.h"
 #include "torviapi/context/context_api_session.h"
-#include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "win32/listview.h"
 
@@ -62,10 +62,7 @@ BOOL CStrategySummaryDlg::OnInitDialog() {
   }
   m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   m_wndList.FitAllColumns(FALSE);
-  auto* profile = new CGridColumnManagerProfile(CString(u"list\\Account_StrategyPositionSummaryViewList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupDefaultAndSpecialProfiles(m_wndList, CString(u"list\\Account_StrategyPositionSummaryViewList"));
   ModifyStyleEx(0, WS_EX_DLGMODALFRAME);
   return TRUE;
 }

@@ -25,7 +25,6 @@
 #include "torviapi/context/client_strategy_position_list.h"
 #include "torviapi/context/context_api_session.h"
 #include "torviapi/context_api_delegate.h"
-#include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -145,10 +144,7 @@ void CStrategyPositionView::OnInitialUpdate() {
   }
   m_wndList.SetRowColor(0xE8E7E1, 0xC6C4B7);
   ApplyHeadings();
-  auto* profile = new CGridColumnManagerProfile(CString(u"list\\Account_StrategyPositionList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  account::SetupDefaultAndSpecialProfiles(m_wndList, CString(u"list\\Account_StrategyPositionList"));
   CConfigData* config = CConfigData::GetInstance();
   SetLang(config->GetLangue());
   SetFont(static_cast<int>(config->GetFontSizeString()));
