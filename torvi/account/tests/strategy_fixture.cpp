@@ -91,7 +91,6 @@ StrategyViewTest::~StrategyViewTest() {
   SettleCashVoucherGrid();
   if (view_ != nullptr) view_->DestroyWindow();
   DocumentHost::Pump();
-  DestroyThreadWindows();
   WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
   grid_thread_.reset();
   WidgetModule::SetMainHWND(nullptr);

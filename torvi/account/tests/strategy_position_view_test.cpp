@@ -167,7 +167,8 @@ TEST_F(StrategyPositionViewTest, ClearingTheTabLetsGoOfTheAccountsRowsForLaterSo
   Answer({{"O1", 1, 0}, {"O2", 2, 1}});
   view_->ClearData();
   EXPECT_EQ(0, list().GetItemCount());
-  list().DoSortColumn({{View::kQtyColumn, false}});
+  list().SetMultiColumnSortLevel(0, View::kQtyColumn);
+  list().SetSorterState();
   Settle();
   EXPECT_EQ(0, list().GetItemCount()) << "a sort after the switch brings nothing back";
   EXPECT_FALSE(view_->GetPositionAt(0));
