@@ -26,6 +26,7 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
       upgrade_(std::make_unique<UpgradeCatalogue>(options)) {
   stock_holdings_ = seed.stock_holdings;
   push_rates_on_registration_ = options.push_rates_on_registration;
+  strategy_positions_ = seed.strategy_positions;
   if (options.state_folder.empty()) return;
   std::error_code failure;
   std::filesystem::create_directories(options.state_folder, failure);

@@ -270,6 +270,32 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
                                     read.Int("Cover", 0), read.Int("Ledger", 0), read.Int("OnHand", 0),
                                     read.Int("Borrow", 0)});
   });
+  ForEach(xml, "STRATEGYPOSITIONS", "POSITION", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    SeedStrategyPosition position;
+    position.account = read.Text("AccountID", true);
+    position.order_no = read.Text("OrderNo", true);
+    position.trade_no = read.Text("TradeNo", true);
+    position.skey = read.Text("SKey", true);
+    position.symbol = read.Text("Symbol", true);
+    position.buy_sell = read.Int("BuySell", 1);
+    position.qty = read.Int("Qty", 0);
+    position.price = read.Real("Price", 0);
+    position.trade_date = read.Text("TradeDate");
+    position.strategy = read.Int("Strategy", 0);
+    position.strike_price = read.Text("StrikePrice");
+    position.expiry_date = read.Text("ExpiryDate");
+    position.call_put = read.Text("CallPut");
+    position.delta = read.Real("Delta", 0);
+    position.theta = read.Real("Theta", 0);
+    position.gamma = read.Real("Gamma", 0);
+    position.vega = read.Real("Vega", 0);
+    position.volatility = read.Real("Volatility", 0);
+    position.pl = read.Real("PL", 0);
+    position.ppl = read.Real("PPL", 0);
+    position.npl = read.Real("NPL", 0);
+    seed->strategy_positions.push_back(position);
+  });
   ForEach(xml, "PREVIOUSLOTS", "LOT", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedPreviousLot lot;

@@ -64,6 +64,7 @@ RequestHandler FindMarginRequestHandler(const std::string& name);
 // An account's stock holdings and the covers made of them (stock_holding_requests.cpp); null
 // for another message.
 RequestHandler FindStockHoldingRequestHandler(const std::string& name);
+RequestHandler FindStrategyPositionRequestHandler(const std::string& name);
 // The market-making feeds, strategies and fair price preview (market_maker_requests.cpp); null
 // for another message.
 RequestHandler FindMarketMakerRequestHandler(const std::string& name);

@@ -436,6 +436,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   }
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
   if (RequestHandler holdings = FindStockHoldingRequestHandler(name)) return holdings;
+  if (RequestHandler strategy = FindStrategyPositionRequestHandler(name)) return strategy;
   if (RequestHandler market_maker = FindMarketMakerRequestHandler(name)) return market_maker;
   if (RequestHandler order_list = FindOrderListRequestHandler(name)) return order_list;
   if (RequestHandler split = FindSplitRequestHandler(name)) return split;

@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "account/account_document.h"
+#include "account/account_view.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
@@ -123,6 +124,8 @@ bool CAccountDocument::OnRequestAccDetail(void* record) {
   if (record == nullptr) return false;
   m_AccountDetail = *static_cast<const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream*>(record);
   InitRegAndReq();
+  // Whether the new account has strategy positions, which adds or hides its strategy tab.
+  if (!GetCurAccountID().empty()) ReqAccountInformationList();
   return true;
 }
 
@@ -173,7 +176,7 @@ void CAccountDocument::ReqAccountInformationList() {
   handle->Request();
 }
 
-void CAccountDocument::HandleClientAccountInformationList(const Handle& handle, Closure*) {
+void CAccountDocument::HandleClientAccountInformationList(const Handle& handle, Closure* closure) {
   if (!account::IsHandle<CAPI_account_information_listField>(handle)) return;
   account::ThrowIfError(handle);
   const auto* reply = account::ReplyOf<tagACCOUNT_INFORMATION_LIST_RSP>(handle);
@@ -183,6 +186,11 @@ void CAccountDocument::HandleClientAccountInformationList(const Handle& handle, 
     if (reply->Items[i].StrategyType == 1) strategy = 1;
   }
   m_nStrategyType = strategy;
+  if (closure != nullptr) *closure = boost::bind(&CAccountDocument::ApplyStrategyType, this);
+}
+
+void CAccountDocument::ApplyStrategyType() {
+  if (auto* tabs = dynamic_cast<CAccountView*>(GetAccountView())) tabs->UpdateStrategyTab();
 }
 
 void CAccountDocument::HandleUserLogonFailCountRSP(const Handle& handle, Closure on_success, Closure* closure) {

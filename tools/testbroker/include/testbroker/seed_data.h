@@ -300,6 +300,32 @@ struct SeedStockHolding {
   int borrow = 0;
 };
 
+// A strategy position of an account, as CLIENT_STRATEGYPOSITION_QUERYVALUE lists it; the
+// key is its order number, trade number and SKey.
+struct SeedStrategyPosition {
+  std::string account;
+  std::string order_no;
+  std::string trade_no;
+  std::string skey;
+  std::string symbol;
+  int buy_sell = 1;
+  int qty = 0;
+  double price = 0;
+  std::string trade_date;
+  int strategy = 0;
+  std::string strike_price;
+  std::string expiry_date;
+  std::string call_put;
+  double delta = 0;
+  double theta = 0;
+  double gamma = 0;
+  double vega = 0;
+  double volatility = 0;
+  double pl = 0;
+  double ppl = 0;
+  double npl = 0;
+};
+
 // An open lot of a position, as the position push lists it.
 struct SeedLot {
   std::string order_no;
@@ -400,6 +426,7 @@ struct SeedData {
   int margin_error = 0;
   std::vector<SeedCashVoucher> cash_vouchers;
   std::vector<SeedStockHolding> stock_holdings;
+  std::vector<SeedStrategyPosition> strategy_positions;
   std::vector<SeedPreviousLot> previous_lots;
   std::vector<SeedPastOrder> past_orders;
   std::vector<SeedClearingTrade> clearing_trades;

@@ -333,6 +333,8 @@ class CAccountDocument : public CDocument {
   // Asks whether the account has strategy positions (GetStrategyType).
   void ReqAccountInformationList();
   void HandleClientAccountInformationList(const Handle& handle, Closure* closure);
+  // UI thread: the tab view shows the strategy tab by the type the answer gave.
+  void ApplyStrategyType();
   // A reset that succeeded runs `on_success` on the UI thread.
   void HandleUserLogonFailCountRSP(const Handle& handle, Closure on_success, Closure* closure);
   void OnCustomerSettingChange();

@@ -6,7 +6,8 @@
 // the same frame. CLIENT INFORMATION is never shown; COVER CALL and STOCK HOLDING are shown
 // only for an account that trades HK stock options, or while the signed-on user ID is
 // empty, and keep their state when the account's detail is not cached. The labels follow
-// the UI language. The set is built once, for the signed-on account. UI thread.
+// the UI language. The set is built once, for the signed-on account; the strategy page
+// follows the document's strategy type. UI thread.
 #ifndef ACCOUNT_ACCOUNT_VIEW_H_
 #define ACCOUNT_ACCOUNT_VIEW_H_
 
@@ -16,6 +17,8 @@
 
 #include "mfc/frame_wnd.h"
 #include "ui/panes/base_views.h"
+
+struct AccountTabPage;
 
 class CAccountView : public CBaseTabView {
   DECLARE_DYNCREATE(CAccountView)
@@ -37,6 +40,9 @@ class CAccountView : public CBaseTabView {
   int GetPageTabID(int index) const;
   // The tab of the page of `kind`, or -1 when it was not added.
   int FindTab(int kind) const;
+  // The strategy page follows the document's strategy type: added (and asked for its
+  // account's positions) when it turns 1, hidden when it is no longer 1.
+  void UpdateStrategyTab();
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -46,6 +52,9 @@ class CAccountView : public CBaseTabView {
 
  private:
   void BuildTabs(const std::string& account);
+  bool HasStrategyPositions() const;
+  // Adds the page when its kind has a view class; its tab, or -1.
+  int AddPage(const AccountTabPage& page);
   void ShowStockOptionTabs(bool show);
 
   CCreateContext m_context;

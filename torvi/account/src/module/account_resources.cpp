@@ -26,6 +26,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/fund_transfer_texts.inc"
 #include "module/instrument_voucher_texts.inc"
 #include "module/client_info_edit_texts.inc"
+#include "module/holdings_and_strategy_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -45,6 +46,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/instrument_voucher_pane_template.inc"
 #include "instrument_voucher/client_instrument_voucher_template.inc"
 #include "client_info/client_info_sel_template.inc"
+#include "strategy/holdings_and_strategy_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -73,6 +75,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     CLIENT_INFO_SEL_DIALOG_TEMPLATE,
     COMM_CLASS_SEL_DIALOG_TEMPLATE,
     EMAIL_CONFIG_DIALOG_TEMPLATE,
+    HOLDINGS_AND_STRATEGY_DIALOG_TEMPLATES,
 };
 
 constexpr TorviImageResource kImages[] = {

@@ -2,6 +2,7 @@
 #ifndef ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 #define ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 
+#include <optional>
 #include <vector>
 
 #include "mfc/c_string.h"
@@ -23,6 +24,21 @@ CString LoadOwnAccountString(UINT id);
 std::vector<CString> SplitAccountText(const CString& text);
 // Token `index` (from 0) of the text split at "|"; empty when there is none.
 CString AccountStringToken(UINT id, int index);
+
+// Tests: for its scope LoadAccountString answers `text` for `id`, whatever the libraries
+// hold (an empty text too).
+class ScopedAccountStringForTesting {
+ public:
+  ScopedAccountStringForTesting(UINT id, const CString& text);
+  ScopedAccountStringForTesting(const ScopedAccountStringForTesting&) = delete;
+  ScopedAccountStringForTesting& operator=(const ScopedAccountStringForTesting&) = delete;
+  ~ScopedAccountStringForTesting();
+
+ private:
+  UINT id_;
+  // The text an outer scope put in place, given back at the end.
+  std::optional<CString> previous_;
+};
 
 }  // namespace account
 

@@ -1,4 +1,5 @@
-// The release of a position list's grid mode behind its GRID work.
+// What the position lists share: the release of a grid mode behind its GRID work, and the
+// column profiles.
 #ifndef ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
 #define ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
 
@@ -8,6 +9,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "torvi_core/taskmanage.h"
+#include "ui/grid/grid_column_manager_profile.h"
+#include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 
@@ -21,6 +24,14 @@ void ReleaseGridModeBehindGridWork(void* list, boost::shared_ptr<Mode> mode) {
   mode->SetAsynGridListPtr(nullptr);
   WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
       boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(mode)]() mutable { mode.reset(); }));
+}
+
+// The list's column profiles under `name`: "Default" and "Special".
+inline void SetupDefaultAndSpecialProfiles(CGridListCtrlEx& list, const CString& name) {
+  auto* profile = new CGridColumnManagerProfile(name);
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  list.SetupColumnConfig(profile);
 }
 
 }  // namespace account

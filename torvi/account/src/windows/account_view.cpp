@@ -43,21 +43,9 @@ int CAccountView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CAccountView::BuildTabs(const std::string& account) {
-  auto* document = DYNAMIC_DOWNCAST(CAccountDocument, GetDocument());
   for (const AccountTabPage& page : AccountTabPageTable()) {
-    if (page.shown == AccountTabShown::kStrategyAccounts && (document == nullptr || document->GetStrategyType() != 1)) {
-      continue;
-    }
-    CRuntimeClass* view_class = GetAccountTabPageClass(page.kind);
-    if (view_class == nullptr) continue;
-    CCreateContext context = m_context;
-    context.m_pNewViewClass = view_class;
-    context.m_pCurrentDoc = GetDocument();
-    const int tab = AddView(view_class, account::LoadAccountString(page.label), -1, &context);
-    if (tab < 0) continue;
-    m_tabIds.push_back(page.tab_id);
-    m_tabKinds[page.tab_id] = page.kind;
-    if (page.shown == AccountTabShown::kNever) GetTabControl().ShowTab(tab, FALSE);
+    if (page.shown == AccountTabShown::kStrategyAccounts && !HasStrategyPositions()) continue;
+    AddPage(page);
   }
   if (account.empty()) {
     ShowStockOptionTabs(true);
@@ -66,6 +54,47 @@ void CAccountView::BuildTabs(const std::string& account) {
   }
   const int today = FindTab(kTodayOrderTabPage);
   SetActiveView(today >= 0 ? today : 0);
+}
+
+bool CAccountView::HasStrategyPositions() const {
+  auto* document = DYNAMIC_DOWNCAST(CAccountDocument, GetDocument());
+  return document != nullptr && document->GetStrategyType() == 1;
+}
+
+int CAccountView::AddPage(const AccountTabPage& page) {
+  CRuntimeClass* view_class = GetAccountTabPageClass(page.kind);
+  if (view_class == nullptr) return -1;
+  CCreateContext context = m_context;
+  context.m_pNewViewClass = view_class;
+  context.m_pCurrentDoc = GetDocument();
+  const int tab = AddView(view_class, account::LoadAccountString(page.label), -1, &context);
+  if (tab < 0) return -1;
+  m_tabIds.push_back(page.tab_id);
+  m_tabKinds[page.tab_id] = page.kind;
+  if (page.shown == AccountTabShown::kNever) GetTabControl().ShowTab(tab, FALSE);
+  return tab;
+}
+
+void CAccountView::UpdateStrategyTab() {
+  const bool shown = HasStrategyPositions();
+  int tab = FindTab(kStrategyTabPage);
+  if (tab >= 0) {
+    GetTabControl().ShowTab(tab, shown ? TRUE : FALSE);
+    return;
+  }
+  if (!shown) return;
+  for (const AccountTabPage& page : AccountTabPageTable()) {
+    if (page.shown != AccountTabShown::kStrategyAccounts) continue;
+    // The page comes after the window was set up: it gets its first update and the
+    // account's requests the others already had.
+    tab = AddPage(page);
+    CWnd* added = tab >= 0 ? GetTabControl().GetTabWnd(tab) : nullptr;
+    if (added == nullptr) continue;
+    added->SendMessage(WM_INITIALUPDATE, 0, 0);
+    auto* document = DYNAMIC_DOWNCAST(CAccountDocument, GetDocument());
+    auto* hooks = dynamic_cast<CBaseRegAndReq*>(added);
+    if (hooks != nullptr && document != nullptr && !document->GetCurAccountID().empty()) hooks->InitRegAndReq();
+  }
 }
 
 void CAccountView::ShowStockOptionTabs(bool show) {

@@ -1,0 +1,21 @@
+// The drawing of the covered-quantity cell, which the strategy cell draws alike: a pink cell
+// in a raised double frame, kept out of the row's selection colours; the row being edited
+// white on blue in a sunken frame.
+#ifndef ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
+#define ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
+
+#include "ui/grid/grid_list_ctrl_ex.h"
+
+namespace account_cells {
+
+inline constexpr COLORREF kCoveredQtyFill = RGB(255, 192, 203);
+inline constexpr COLORREF kCoveredQtyEditFill = RGB(0, 0, 255);
+
+// One custom-draw stage of a cell of such a column: the sub-item pre-paint readies the
+// colours and asks for the post-paint, which draws the frames; other stages draw nothing.
+// `editing_row` is the row whose cell is being edited, -1 for none.
+void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, int editing_row);
+
+}  // namespace account_cells
+
+#endif  // ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
