@@ -11,12 +11,16 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "mfc/win_app.h"
 #include "module/account_strings.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "ui/panes/lang_text_reload.h"
+#include "win32/controls.h"
+#include "win32/dialog_message.h"
+#include "win32/message_box.h"
 #include "win32/window_position.h"
 
 IMPLEMENT_DYNCREATE(CEmailConfigDlg, CRCPaneDialog)
