@@ -460,20 +460,7 @@ void CAvailableReportsPane::handle_download_report_pdf(int sequence, int success
   m_wndList.Invalidate();
 }
 
-void CAvailableReportsPane::FitListCol(BOOL force) {
-  if (!force && !CConfigData::GetInstance()->IsFitCol()) return;
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  m_wndList.SetRedraw(FALSE);
-  const int count = m_wndList.GetHeaderCtrl()->GetItemCount();
-  for (int column = 1; column <= count - 3; ++column) {
-    if (m_wndList.IsColumnVisible(column)) m_wndList.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-  }
-  if (count >= 2) {
-    m_wndList.SetColumnWidth(count - 2, m_wndList.GetItemCount() > 0 ? LVSCW_AUTOSIZE : LVSCW_AUTOSIZE_USEHEADER);
-  }
-  m_wndList.SetRedraw(TRUE);
-  m_wndList.Invalidate();
-}
+void CAvailableReportsPane::FitListCol(BOOL force) { report_desk::FitReportListColumns(m_wndList, force); }
 
 CString CAvailableReportsPane::GetPDFFileName(const CString& name) const {
   if (name.IsEmpty()) return CString();

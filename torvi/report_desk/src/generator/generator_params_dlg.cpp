@@ -13,6 +13,7 @@
 #include "mfc/resource_handle.h"
 #include "mfc/string_conversion.h"
 #include "module/report_desk_ids.h"
+#include "module/narrow_field.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "report_desk/report_generator_pane.h"
@@ -348,9 +349,8 @@ void CGeneratorParameretsDlg::OnGenerateRsp(const boost::shared_ptr<CAPITrait>& 
     *closure = [this, sequence] { OnGenerateDone(sequence, CString(), CString(), 0); };
     return;
   }
-  const CString number(CA2W(std::string(reply->ReportNo, strnlen(reply->ReportNo, sizeof(reply->ReportNo))).c_str(), CP_ACP));
-  const CString creator(
-      CA2W(std::string(reply->CreatedBy, strnlen(reply->CreatedBy, sizeof(reply->CreatedBy))).c_str(), CP_ACP));
+  const CString number = report_desk::NarrowField(reply->ReportNo);
+  const CString creator = report_desk::NarrowField(reply->CreatedBy);
   const int state = reply->Status == 1 ? 2 : reply->Status == 2 ? 1 : 0;
   *closure = [this, sequence, number, creator, state] { OnGenerateDone(sequence, number, creator, state); };
 }

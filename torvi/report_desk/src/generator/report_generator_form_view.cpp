@@ -8,6 +8,7 @@
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "module/report_desk_ids.h"
+#include "module/narrow_field.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "report_desk/available_reports_pane.h"
@@ -63,11 +64,6 @@ CGridColumnTrait* TraitOf(int column) {
     default:
       return CGridColumnTraitText::CreateInstance();
   }
-}
-
-template <size_t N>
-CString NarrowField(const char (&field)[N]) {
-  return CString(CA2W(std::string(field, strnlen(field, N)).c_str(), CP_ACP));
 }
 
 CString FormatTime(const CString& stamp) { return CConfigData::GetInstance()->SetFormatTime(stamp.GetString()); }
@@ -203,9 +199,9 @@ void CReportGeneratorFormView::OnReportOrdersListRsp(const boost::shared_ptr<CAP
   for (int i = 0; i < reply->TotalItem; ++i) {
     const report_orders_item_t& item = reply->Items[i];
     if (item.ReportID != reportID) continue;
-    prints.push_back({item.ReportID, NarrowField(item.ReportNo), item.Status, NarrowField(item.ReportPDFFileName),
-                      NarrowField(item.PrintReportID), NarrowField(item.CreatedBy),
-                      report_desk::StripFirstCode(NarrowField(item.ParamValues)), NarrowField(item.CreatedDateTime)});
+    prints.push_back({item.ReportID, report_desk::NarrowField(item.ReportNo), item.Status, report_desk::NarrowField(item.ReportPDFFileName),
+                      report_desk::NarrowField(item.PrintReportID), report_desk::NarrowField(item.CreatedBy),
+                      report_desk::StripFirstCode(report_desk::NarrowField(item.ParamValues)), report_desk::NarrowField(item.CreatedDateTime)});
   }
   *closure = [this, reportID, prints = std::move(prints)] { FillReportOrders(reportID, prints); };
 }
@@ -246,13 +242,13 @@ void CReportGeneratorFormView::OnReportPush(const boost::shared_ptr<BasePushResp
   const auto* record = dynamic_cast<const _report_push_rsp_t*>(push.get());
   if (record == nullptr || closure == nullptr) return;
   report_desk::ReportPrintData print{record->ReportID,
-                                     NarrowField(record->ReportNo),
+                                     report_desk::NarrowField(record->ReportNo),
                                      record->Status,
-                                     NarrowField(record->ReportPDFFileName),
-                                     NarrowField(record->PrintReportID),
-                                     NarrowField(record->CreatedBy),
-                                     record->Status == 1 ? NarrowField(record->ParamValues) : CString(),
-                                     NarrowField(record->TimeStamp)};
+                                     report_desk::NarrowField(record->ReportPDFFileName),
+                                     report_desk::NarrowField(record->PrintReportID),
+                                     report_desk::NarrowField(record->CreatedBy),
+                                     record->Status == 1 ? report_desk::NarrowField(record->ParamValues) : CString(),
+                                     report_desk::NarrowField(record->TimeStamp)};
   *closure = [this, print = std::move(print)] { ApplyReportPush(print); };
 }
 
@@ -379,20 +375,7 @@ LRESULT CReportGeneratorFormView::OnRowTip(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-void CReportGeneratorFormView::FitListCol(BOOL force) {
-  if (!force && !CConfigData::GetInstance()->IsFitCol()) return;
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  m_wndList.SetRedraw(FALSE);
-  const int count = m_wndList.GetHeaderCtrl()->GetItemCount();
-  for (int column = 1; column <= count - 3; ++column) {
-    if (m_wndList.IsColumnVisible(column)) m_wndList.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-  }
-  if (count >= 2) {
-    m_wndList.SetColumnWidth(count - 2, m_wndList.GetItemCount() > 0 ? LVSCW_AUTOSIZE : LVSCW_AUTOSIZE_USEHEADER);
-  }
-  m_wndList.SetRedraw(TRUE);
-  m_wndList.Invalidate();
-}
+void CReportGeneratorFormView::FitListCol(BOOL force) { report_desk::FitReportListColumns(m_wndList, force); }
 
 void CReportGeneratorFormView::RefreshTimeFormat() {
   for (int row = 0; row < m_wndList.GetItemCount(); ++row) {

@@ -4,6 +4,7 @@
 
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
+#include "module/narrow_field.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "report_desk/generator_params_dlg.h"
@@ -20,11 +21,6 @@ using boost::placeholders::_1;
 using boost::placeholders::_2;
 
 namespace {
-
-template <size_t N>
-CString NarrowField(const char (&field)[N]) {
-  return CString(CA2W(std::string(field, strnlen(field, N)).c_str(), CP_ACP));
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void CReportGeneratorTreeView::OnReportClassListRsp(const boost::shared_ptr<CAPI
   if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
   std::vector<report_desk::ReportClassListData> classes;
   for (int i = 0; i < reply->TotalItem; ++i) {
-    classes.push_back({reply->Items[i].ReportClassID, NarrowField(reply->Items[i].ReportClassName)});
+    classes.push_back({reply->Items[i].ReportClassID, report_desk::NarrowField(reply->Items[i].ReportClassName)});
   }
   *closure = [this, classes = std::move(classes)] { FillReportClasses(classes); };
 }
@@ -92,8 +88,8 @@ void CReportGeneratorTreeView::OnReportListRsp(const boost::shared_ptr<CAPITrait
   std::vector<report_desk::ReportListData> reports;
   for (int i = 0; i < reply->TotalItem; ++i) {
     const report_list_item_t& item = reply->Items[i];
-    reports.push_back({item.ReportID, item.ReportClassID, NarrowField(item.ReportName),
-                       report_desk::SplitParameterIds(NarrowField(item.Parameters))});
+    reports.push_back({item.ReportID, item.ReportClassID, report_desk::NarrowField(item.ReportName),
+                       report_desk::SplitParameterIds(report_desk::NarrowField(item.Parameters))});
   }
   *closure = [this, reports = std::move(reports)] { FillReports(reports); };
 }
