@@ -29,7 +29,7 @@
 #include "report_desk/report_tool_tip_dlg.h"
 #include "ui/panes/base_views.h"
 
-class BasePushRespond;
+struct BasePushRespond;
 class CAPITrait;
 class CGeneratorParameretsDlg;
 class CReportGeneratorMediator;
