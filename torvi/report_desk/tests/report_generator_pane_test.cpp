@@ -7,6 +7,7 @@
 #include <string>
 
 #include "available_reports_fixture.h"
+#include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
@@ -384,6 +385,54 @@ TEST_F(ReportGeneratorTest, GenerateSendsTheValuesAndTheAnswerAddsAProcessingRow
   // A push of another report changes nothing.
   Push(11, "R10", 1);
   EXPECT_EQ(prints().GetItemCount(), 1);
+}
+
+TEST_F(ReportGeneratorTest, DatesComeFromTheDayTheSettingsWereAppliedAndAListSendsItsWholeEntry) {
+  base::Time::Exploded when{2024, 1, 3, 31, 9, 30, 0, 0};
+  base::VirtualTimeForTesting clock(base::Time::FromLocalExploded(when));
+  LoadSettings({{3, "Answer", 1, "1/Yes,2/No", "1"}, {5, "Date", 2, "", ""}, {8, "At", 3, "", ""},
+                {9, "Plain", 1, "Red,Blue", ""}});
+  LoadTree();
+  Select(10);
+  CGeneratorParameretsDlg* params = form_->GetParamDlgForTesting();
+  params->ShowReportParams(10, {3, 5, 8, 9});
+  auto* answer = dynamic_cast<CComboBox*>(params->ValueControlForTesting(3));
+  ASSERT_NE(answer, nullptr);
+  answer->SetCurSel(1);
+  dynamic_cast<CComboBox*>(params->ValueControlForTesting(9))->SetCurSel(1);
+  ClickGenerate();
+  auto request = Last<CAPI_report_pdf_request_create>();
+  ASSERT_NE(request, nullptr);
+  const auto& field = request->GetData();
+  ASSERT_EQ(field.TotalItem, 4);
+  EXPECT_STREQ(field.Params[0].Value, "2/No");
+  EXPECT_STREQ(field.Params[1].Value, "2024-01-31");
+  EXPECT_STREQ(field.Params[2].Value, "2024-01-31 09:30:00");
+  EXPECT_STREQ(field.Params[3].Value, "Blue");
+  AnswerGenerate("R9", 1);
+  EXPECT_EQ(form_->ValuesOfForTesting(u"R9"), CString(u"No,2024-01-31,2024-01-31 09:30:00,Blue"));
+}
+
+TEST_F(ReportGeneratorTest, AClickOnAPrintGivesTheTooltipItsValues) {
+  LoadSettings(kSettings);
+  LoadTree();
+  Select(10);
+  AnswerPrints({{"R1", 1}, {"R2", 2}});
+  const size_t before = sent_.size();
+  ClickPrint(0, CReportGeneratorFormView::kStateColumn);
+  CReportToolTipDlg& tip = form_->GetToolTipForTesting();
+  CString text;
+  tip.ValueLabelForTesting(3)->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"All"));
+  tip.ValueLabelForTesting(5)->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"2024-01-31"));
+  EXPECT_EQ(sent_.size(), before) << "PROCESSING hands nothing over";
+  EXPECT_EQ(RowOf(u"R1"), -1);
+  // A generated print that its push then finishes stays one row.
+  form_->OnGenerateResult(u"R3", u"trader02", u"", 2);
+  EXPECT_EQ(prints().GetItemText(0, CReportGeneratorFormView::kReportNoColumn), CString(u"R3"));
+  form_->ApplyReportPush({10, u"R3", 2, u"R3.pdf", u"9", u"trader02", u"", u"20240131110000"});
+  EXPECT_EQ(prints().GetItemCount(), 3);
 }
 
 TEST_F(ReportGeneratorTest, APushBeforeTheAnswerLeavesOneRow) {
