@@ -41,6 +41,7 @@ BOOL CReportGeneratorTreeView::PreCreateWindow(CREATESTRUCT& cs) {
 
 void CReportGeneratorTreeView::OnInitialUpdate() {
   CBaseTreeView::OnInitialUpdate();
+  if (m_Images.GetSafeHandle() != nullptr) return;
   m_Images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
   for (UINT icon : {14255u, 14262u, 14260u}) {
     if (HICON handle = LoadIconW(report_desk::ModuleHandle(), MAKEINTRESOURCEW(icon))) m_Images.Add(handle);
