@@ -16,6 +16,7 @@
 #include "mfc/afxwin.h"
 #include "report_desk/report_new_task_dlg.h"
 #include "testsupport/ink_for_testing.h"
+#include "win32/input.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"

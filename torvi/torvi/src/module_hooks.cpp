@@ -39,6 +39,7 @@
 #include "quoteboard/tick_data_dock_pane.h"
 #include "quoteboard/tick_dock_pane.h"
 #include "report_desk/available_reports_pane.h"
+#include "report_desk/report_generator_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
@@ -256,7 +257,8 @@ TorviModuleHooks ProgramModuleHooks() {
                 .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)},
                 .available_reports = {.runtime_class = RUNTIME_CLASS(CAvailableReportsPane)},
                 .title_master = {.runtime_class = RUNTIME_CLASS(CTitleMaster)},
-                .teams_hierarchy = {.runtime_class = RUNTIME_CLASS(CTeamsHierarchy)}},
+                .teams_hierarchy = {.runtime_class = RUNTIME_CLASS(CTeamsHierarchy)},
+                .report_generator = {.runtime_class = RUNTIME_CLASS(CReportGeneratorPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

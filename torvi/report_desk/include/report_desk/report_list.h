@@ -128,4 +128,14 @@ class CGridColumnTraitReportRemove : public CGridColumnTraitText {
   void OnEditEnd() override {}
 };
 
+namespace report_desk {
+
+// Fits a report pane's columns: without `force` only when the fit-columns preference is on.
+// The shown columns from 1 to count-3 take their headings' widths, the state column
+// (count-2) its contents' (its heading's while the list is empty); the label column and the
+// last one are left alone.
+void FitReportListColumns(CReportList& list, BOOL force);
+
+}  // namespace report_desk
+
 #endif  // REPORT_DESK_REPORT_LIST_H_

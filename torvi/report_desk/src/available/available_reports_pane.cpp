@@ -1,6 +1,5 @@
 #include "report_desk/available_reports_pane.h"
 
-#include <mutex>
 #include <utility>
 
 #include <boost/bind/bind.hpp>
@@ -13,6 +12,7 @@
 #include "mfc/string_conversion.h"
 #include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
+#include "module/report_request_sender.h"
 #include "report_desk/report_dialog_seams.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
@@ -75,27 +75,6 @@ CGridColumnTrait* TraitOf(int column) {
   }
 }
 
-std::mutex& SenderLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-CAvailableReportsPane::Sender& SenderForTesting() {
-  static CAvailableReportsPane::Sender sender;
-  return sender;
-}
-
-void Send(const boost::shared_ptr<CAPITrait>& handle) {
-  {
-    std::lock_guard<std::mutex> hold(SenderLock());
-    if (SenderForTesting()) {
-      SenderForTesting()(handle);
-      return;
-    }
-  }
-  handle->Request();
-}
-
 CString FormatTime(const CString& digits) { return CConfigData::GetInstance()->SetFormatTime(digits.GetString()); }
 CString FormatDate(const CString& digits) { return CConfigData::GetInstance()->SetFormatDate(digits.GetString()); }
 
@@ -121,10 +100,7 @@ CAvailableReportsPane::~CAvailableReportsPane() {
   if (m_hAvaReportWnd != nullptr && m_hAvaReportWnd == GetSafeHwnd()) m_hAvaReportWnd = nullptr;
 }
 
-void CAvailableReportsPane::SetSenderForTesting(Sender sender) {
-  std::lock_guard<std::mutex> hold(SenderLock());
-  SenderForTesting() = std::move(sender);
-}
+void CAvailableReportsPane::SetSenderForTesting(Sender sender) { report_desk::SetReportRequestSender(std::move(sender)); }
 
 UINT CAvailableReportsPane::GetDlgTemplateID() const { return kAvailableReportsTemplate; }
 
@@ -447,7 +423,7 @@ void CAvailableReportsPane::DownloadPDF(int row) {
   m_wndList.SetItemData(row, kDownloading);
   m_wndList.SetItemText(row, kStateColumn, kDownloadingText);
   FitListCol(FALSE);
-  Send(handle);
+  report_desk::SendReportRequest(handle);
 }
 
 void CAvailableReportsPane::API_request_download_report_pdf_RSP(const boost::shared_ptr<CAPITrait>& handle,
@@ -484,20 +460,7 @@ void CAvailableReportsPane::handle_download_report_pdf(int sequence, int success
   m_wndList.Invalidate();
 }
 
-void CAvailableReportsPane::FitListCol(BOOL force) {
-  if (!force && !CConfigData::GetInstance()->IsFitCol()) return;
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  m_wndList.SetRedraw(FALSE);
-  const int count = m_wndList.GetHeaderCtrl()->GetItemCount();
-  for (int column = 1; column <= count - 3; ++column) {
-    if (m_wndList.IsColumnVisible(column)) m_wndList.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-  }
-  if (count >= 2) {
-    m_wndList.SetColumnWidth(count - 2, m_wndList.GetItemCount() > 0 ? LVSCW_AUTOSIZE : LVSCW_AUTOSIZE_USEHEADER);
-  }
-  m_wndList.SetRedraw(TRUE);
-  m_wndList.Invalidate();
-}
+void CAvailableReportsPane::FitListCol(BOOL force) { report_desk::FitReportListColumns(m_wndList, force); }
 
 CString CAvailableReportsPane::GetPDFFileName(const CString& name) const {
   if (name.IsEmpty()) return CString();

@@ -1,6 +1,7 @@
 #include "report_desk/report_list.h"
 
 #include "grid/traits/trait_drawing.h"
+#include "config_store/config_data.h"
 #include "mfc/message_map.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/listview.h"
@@ -222,3 +223,20 @@ void CGridColumnTraitReportRemove::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUST
   dc.SetTextColor(previous);
   *pResult = CDRF_SKIPDEFAULT;
 }
+
+namespace report_desk {
+
+void FitReportListColumns(CReportList& list, BOOL force) {
+  if (!force && !CConfigData::GetInstance()->IsFitCol()) return;
+  if (list.GetSafeHwnd() == nullptr) return;
+  list.SetRedraw(FALSE);
+  const int count = list.GetHeaderCtrl()->GetItemCount();
+  for (int column = 1; column <= count - 3; ++column) {
+    if (list.IsColumnVisible(column)) list.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+  }
+  if (count >= 2) list.SetColumnWidth(count - 2, list.GetItemCount() > 0 ? LVSCW_AUTOSIZE : LVSCW_AUTOSIZE_USEHEADER);
+  list.SetRedraw(TRUE);
+  list.Invalidate();
+}
+
+}  // namespace report_desk

@@ -18,6 +18,10 @@ inline constexpr UINT kNewTaskCaptionText = 14282;
 // The new task dialog's refusal of a name its request cannot hold.
 inline constexpr UINT kTaskNameTooLongText = 14290;
 
+// The generator's refusal of a parameter value its request cannot hold (%s the parameter).
+inline constexpr UINT kParamValueTooLongText = 14291;
+inline constexpr UINT kGeneratorHeadingsText = 14279;
+
 }  // namespace report_desk_ids
 
 #endif  // REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_

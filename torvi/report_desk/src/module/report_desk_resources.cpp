@@ -42,7 +42,28 @@ constexpr TorviDialogControl kNewTaskControls[] = {
      u"Button"},
 };
 
+constexpr TorviDialogControl kGeneratorFormControls[] = {
+    {TDK_CONTROL, 14242, u"", 5, 2, 300, 12, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14244, nullptr, 0, 16, 317, 65,
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | kAlignLeft | LVS_SHOWSELALWAYS, 0,
+     u"SysListView32"},
+    {TDK_CONTROL, 14245, u"GENERATE", 240, 230, 76, 28, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+    {TDK_CONTROL, 14273, u"Please select any report in the left tree view.", 0, 0, 317, 260,
+     WS_CHILD | WS_VISIBLE | SS_CENTER, 0, u"Static"},
+};
+
+constexpr TorviDialogControl kGeneratorParamsControls[] = {
+    {TDK_CONTROL, 14261, u"PARAMETERS", 5, 2, 120, 12, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    // The generator pane: an empty frame its splitter fills.
+    {.id = 14275, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 476, .cy = 305, .fontName = u"Arial",
+     .pointSize = 8},
+    {.id = 14243, .style = WS_CHILD | kSetFontFixedSys, .cx = 317, .cy = 266, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kGeneratorFormControls)},
+    {.id = 14248, .style = WS_CHILD | WS_VSCROLL | kSetFontFixedSys, .cx = 312, .cy = 72, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kGeneratorParamsControls)},
     {.id = 14202, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | kSetFontFixedSys, .cx = 184,
      .cy = 66, .caption = u"NEW TASK", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kNewTaskControls)},
     // The parameter tooltip: a bordered pop-up with no controls of its own.

@@ -4,19 +4,12 @@
 #include <string>
 
 #include "mfc/string_conversion.h"
+#include "module/narrow_field.h"
 #include "torviapi/report_records.h"
 
 namespace report_desk {
 
 namespace {
-
-// A narrow field of `width` bytes, read no further than its first zero.
-template <size_t N>
-CString Field(const char (&field)[N]) {
-  const size_t length = strnlen(field, N);
-  const std::string text(field, length);
-  return CString(CA2W(text.c_str(), CP_ACP));
-}
 
 std::vector<CString> Split(const CString& text) {
   std::vector<CString> parts;
@@ -50,11 +43,11 @@ ParamKind ReportParamData::Kind() const {
 ReportParamData ParseReportSetting(const report_settings_item_t& item, ParamCodeMap& codes) {
   ReportParamData param;
   param.ParamID = item.ParamID;
-  param.Name = Field(item.ParamName);
-  param.Description = Field(item.ParamDesc);
+  param.Name = NarrowField(item.ParamName);
+  param.Description = NarrowField(item.ParamDesc);
   param.IsCombo = item.IsCombo;
-  param.DefaultValue = Field(item.DefaultValue);
-  const CString list = Field(item.ValuesList);
+  param.DefaultValue = NarrowField(item.DefaultValue);
+  const CString list = NarrowField(item.ValuesList);
   if (param.Kind() != ParamKind::kList) {
     param.Values.push_back(list);
     return param;

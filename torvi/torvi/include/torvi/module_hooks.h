@@ -93,6 +93,7 @@ struct TorviPaneClasses {
   // Stored panes only: the stored pane list brings them back by their run-time class.
   PaneClassHooks title_master;                 // CTitleMaster (30143)
   PaneClassHooks teams_hierarchy;              // CTeamsHierarchy
+  PaneClassHooks report_generator;             // CReportGeneratorPane
 };
 
 struct TorviModuleHooks {

@@ -1,0 +1,97 @@
+// CGeneratorParameretsDlg: the generator's parameters, below its print list. It fetches every
+// report parameter's setting once and makes one row per parameter (name, a value control of
+// the parameter's kind, description); a selected report shows its own rows, one under the
+// other, in an area that scrolls. GENERATE sends the shown values with
+// REPORT_PDF_REQUEST_CREATE; a value too long for the request is refused with a message,
+// never cut. A parameter without a setting gets no row and is sent empty.
+//
+// The reply handlers carry their sequence number into the UI closure; only the UI thread
+// touches the pending values. UI thread but for the reply handlers.
+#ifndef REPORT_DESK_GENERATOR_PARAMS_DLG_H_
+#define REPORT_DESK_GENERATOR_PARAMS_DLG_H_
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <boost/function.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "mfc/dialog.h"
+#include "mfc/gdi_objects.h"
+#include "report_desk/report_params.h"
+
+class CAPITrait;
+class CComboBox;
+class CDateTimeCtrl;
+class CEdit;
+class CReportGeneratorMediator;
+class CReportToolTipDlg;
+class CStatic;
+
+class CGeneratorParameretsDlg : public CDialog {
+  DECLARE_DYNAMIC(CGeneratorParameretsDlg)
+
+ public:
+  static constexpr UINT kTemplate = 14248;
+  static constexpr int kTitle = 14261;
+  static constexpr int kMaxTextChars = 250;
+
+  CGeneratorParameretsDlg();
+  ~CGeneratorParameretsDlg() override;
+
+  void SetControlFont(CFont* font) { m_pControlFont = font; }
+  void SetToolTip(CReportToolTipDlg* tip) { m_pToolTip = tip; }
+  void SetMediator(CReportGeneratorMediator* mediator) { m_pMediator = mediator; }
+  BOOL CreateIn(CWnd* parent);
+  BOOL OnInitDialog() override;
+
+  void ShowReportParams(int reportID, const std::vector<int>& parameterIDs);
+  void LayoutParamRows();
+  // Sends REPORT_PDF_REQUEST_CREATE; false when nothing was sent (no parameters, or a value
+  // refused).
+  bool GenerateReport();
+
+  void OnReportSettingsListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  void CreateParamControls(const std::vector<report_desk::ReportParamData>& params,
+                           const report_desk::ParamCodeMap& codes);
+  void OnGenerateRsp(const boost::shared_ptr<CAPITrait>& handle, int sequence, boost::function<void()>* closure);
+  void OnGenerateDone(int sequence, const CString& reportNo, const CString& creator, int state);
+
+  int GetContentHeightForTesting() const { return m_nContentHeight; }
+  CWnd* ValueControlForTesting(int id);
+  size_t PendingForTesting() const { return m_Pending.size(); }
+
+ protected:
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  BOOL OnEraseBkgnd(CDC* pDC);
+  void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  LRESULT OnLanguage(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  struct Row;
+  // The value the control of `row` shows, and what a request sends for it.
+  void ValuesOf(const Row& row, CString& shown, CString& sent) const;
+  void PlaceRows(bool moveNames);
+  // Moves the shown rows down by `dy` pixels (up when negative).
+  void MoveContent(int dy);
+
+  CFont m_TitleFont;
+  CBrush m_Background;
+  CFont* m_pControlFont = nullptr;
+  CReportToolTipDlg* m_pToolTip = nullptr;
+  CReportGeneratorMediator* m_pMediator = nullptr;
+  std::map<int, std::unique_ptr<Row>> m_Rows;
+  report_desk::ParamCodeMap m_Codes;
+  std::vector<int> m_ParamIDs;
+  int m_nReportID = -1;
+  int m_nContentHeight = 0;
+  // How far the rows are scrolled up.
+  int m_nScrolled = 0;
+  // Request sequence number to the values text sent with it.
+  std::map<int, CString> m_Pending;
+  int m_nSequence = 0;
+};
+
+#endif  // REPORT_DESK_GENERATOR_PARAMS_DLG_H_

@@ -1,0 +1,80 @@
+// CReportGeneratorPane: where the user generates reports. Its left side is the tree of the
+// report classes and reports the report server offers, its right side the selected report's
+// prints with the parameters to generate it with (report_generator_views.h). The open
+// pane's window is m_hGeneratorWnd (null while it is closed).
+//
+// CReportGeneratorMediator links the windows of one pane; it owns none of them.
+// UI thread.
+#ifndef REPORT_DESK_REPORT_GENERATOR_PANE_H_
+#define REPORT_DESK_REPORT_GENERATOR_PANE_H_
+
+#include <memory>
+#include <vector>
+
+#include "mfc/splitter.h"
+#include "ui/panes/rc_pane_dialog.h"
+
+class CFrameWnd;
+class CGeneratorParameretsDlg;
+class CReportGeneratorFormView;
+class CReportGeneratorPane;
+class CReportGeneratorTreeView;
+
+inline constexpr UINT WM_TASK_ADDED = WM_USER + 3003;
+inline constexpr UINT WM_TASK_REPORT_ADDED = WM_USER + 3004;
+inline constexpr UINT WM_TASK_DELETED = WM_USER + 3005;
+
+class CReportGeneratorMediator {
+ public:
+  void SetPane(CReportGeneratorPane* pane) { m_pPane = pane; }
+  CReportGeneratorPane* GetPane() const { return m_pPane; }
+  void SetTreeView(CReportGeneratorTreeView* view) { m_pTreeView = view; }
+  CReportGeneratorTreeView* GetTreeView() const { return m_pTreeView; }
+  void SetFormView(CReportGeneratorFormView* view) { m_pFormView = view; }
+  CReportGeneratorFormView* GetFormView() const { return m_pFormView; }
+  void SetParamDlg(CGeneratorParameretsDlg* dialog) { m_pParamDlg = dialog; }
+  CGeneratorParameretsDlg* GetParamDlg() const { return m_pParamDlg; }
+
+ private:
+  CReportGeneratorPane* m_pPane = nullptr;
+  CReportGeneratorTreeView* m_pTreeView = nullptr;
+  CReportGeneratorFormView* m_pFormView = nullptr;
+  CGeneratorParameretsDlg* m_pParamDlg = nullptr;
+};
+
+class CReportGeneratorPane : public CRCPaneDialog {
+  DECLARE_SERIAL(CReportGeneratorPane)
+
+ public:
+  static constexpr UINT kTemplate = 14275;
+  static HWND m_hGeneratorWnd;
+
+  CReportGeneratorPane();
+  ~CReportGeneratorPane() override;
+
+  UINT GetDlgTemplateID() const override { return kTemplate; }
+  void GetVistors(std::vector<void*>& visitors) override;
+  void SetLang(int language) override;
+  void SetFont(int size) override;
+  using CRCPaneDialog::SetFont;
+  void OnCustomerSettingChange() override;
+
+  CReportGeneratorMediator& GetMediator() { return *m_pMediator; }
+
+ protected:
+  void DoDataExchange(CDataExchange*) override {}
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnDestroy();
+  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  void OnSize(UINT nType, int cx, int cy);
+  LRESULT OnTaskAdd(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTaskDel(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CFrameWnd* m_pFrame = nullptr;
+  CSplitterWnd m_wndSplitter;
+  std::unique_ptr<CReportGeneratorMediator> m_pMediator;
+};
+
+#endif  // REPORT_DESK_REPORT_GENERATOR_PANE_H_

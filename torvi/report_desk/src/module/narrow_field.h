@@ -1,0 +1,21 @@
+// A narrow text field of a server record, read no further than its first zero or its width,
+// as a wide text from the code page.
+#ifndef REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
+#define REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
+
+#include <cstring>
+#include <string>
+
+#include "mfc/c_string.h"
+#include "mfc/string_conversion.h"
+
+namespace report_desk {
+
+template <size_t N>
+CString NarrowField(const char (&field)[N]) {
+  return CString(CA2W(std::string(field, strnlen(field, N)).c_str(), CP_ACP));
+}
+
+}  // namespace report_desk
+
+#endif  // REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_

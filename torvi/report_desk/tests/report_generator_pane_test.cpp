@@ -1,0 +1,569 @@
+// The generator pane in a test frame beside the available reports pane: its requests are
+// caught and answered as the API thread does, its pushes delivered by the recording
+// broadcasts, and the person's clicks injected.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "available_reports_fixture.h"
+#include "base/virtual_time_for_testing.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
+#include "mfc/common_controls.h"
+#include "mfc/controls.h"
+#include "mfc/message_map.h"
+#include "report_desk/generator_params_dlg.h"
+#include "report_desk/report_generator_pane.h"
+#include "report_desk/report_generator_views.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
+#include "torviapi/report_records.h"
+#include "testsupport/ink_for_testing.h"
+#include "win32/listview.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace report_desk_testing {
+namespace {
+
+using win32::ModalReply;
+using win32::testing::ScopedModalResponder;
+
+template <size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  std::snprintf(field, N, "%s", text.c_str());
+}
+
+struct Setting {
+  int id;
+  const char* name;
+  int kind;
+  const char* values;
+  const char* default_value;
+};
+
+// Answers the 6025 show message as the main frame does: it opens the available pane.
+class ShowingMainWindow : public CWnd {
+ public:
+  std::function<void()> show;
+  int asked = 0;
+
+ protected:
+  LRESULT OnShow(WPARAM, LPARAM) {
+    ++asked;
+    if (show) show();
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ShowingMainWindow, CWnd)
+  ON_MESSAGE(WM_SHOW_AVAILABLE_REPORT_PANE, &ShowingMainWindow::OnShow)
+END_MESSAGE_MAP()
+
+class ReportGeneratorTest : public AvailableReportsTest {
+ protected:
+  void SetUp() override {
+    AvailableReportsTest::SetUp();
+    Put(CCommData::GetInstance()->m_UserLogin.AccountID, "trader02");
+    OpenGenerator();
+  }
+  void TearDown() override {
+    CloseGenerator();
+    AvailableReportsTest::TearDown();
+  }
+
+  void OpenGenerator() {
+    CObject* made = RUNTIME_CLASS(CReportGeneratorPane)->CreateObject();
+    generator_ = dynamic_cast<CReportGeneratorPane*>(made);
+    ASSERT_NE(generator_, nullptr);
+    ASSERT_TRUE(generator_->Create(u"REPORT GENERATOR", frame_, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 32911));
+    generator_->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(generator_);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    generator_->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOMOVE);
+    frame_->SetWindowPos(nullptr, 0, 0, 1200, 1300, SWP_NOZORDER);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    form_ = generator_->GetMediator().GetFormView();
+    tree_ = generator_->GetMediator().GetTreeView();
+    ASSERT_NE(form_, nullptr);
+    ASSERT_NE(tree_, nullptr);
+  }
+  void CloseGenerator() {
+    if (generator_ == nullptr) return;
+    delegate_->FlushRoad();
+    generator_->DestroyWindow();
+    generator_ = nullptr;
+    win32::PumpUntilIdleForTesting();
+  }
+
+  // The last request of type T; its index in `index`.
+  template <class T>
+  boost::shared_ptr<T> Last(size_t* index = nullptr) {
+    for (size_t i = sent_.size(); i-- > 0;) {
+      if (auto found = boost::dynamic_pointer_cast<T>(sent_[i])) {
+        if (index != nullptr) *index = i;
+        return found;
+      }
+    }
+    return nullptr;
+  }
+  template <class T>
+  size_t IndexOf() {
+    size_t index = sent_.size();
+    EXPECT_NE(Last<T>(&index), nullptr);
+    return index;
+  }
+  template <class Reply, class Fill>
+  bool AnswerList(size_t index, int count, Fill fill) {
+    return AnswerWith(index, [&](CAPITrait& handle) {
+      auto* reply = new Reply;
+      reply->TotalItem = count;
+      reply->Items = new typename Reply::_ItemDataStream[count]();
+      for (int i = 0; i < count; ++i) fill(reply->Items[i], i);
+      handle.SetAPIStructPtr(reply);
+    });
+  }
+
+  void LoadTree() {
+    AnswerList<_report_class_list_rsp_t>(IndexOf<CAPI_report_class_list>(), 2, [](report_class_item_t& item, int i) {
+      item.ReportClassID = i + 1;
+      Put(item.ReportClassName, i == 0 ? "Daily" : "Monthly");
+    });
+    AnswerList<_report_list_rsp_t>(IndexOf<CAPI_report_list>(), 3, [](report_list_item_t& item, int i) {
+      const int ids[] = {10, 11, 12};
+      const int classes[] = {1, 1, 9};
+      const char* names[] = {"Statement", "Trades", "Lost"};
+      const char* params[] = {"3,,5,", "", "3"};
+      item.ReportID = ids[i];
+      item.ReportClassID = classes[i];
+      Put(item.ReportName, names[i]);
+      Put(item.Parameters, params[i]);
+    });
+  }
+  void LoadSettings(const std::vector<Setting>& settings) {
+    AnswerList<_report_settings_list_rsp_t>(IndexOf<CAPI_report_settings_list>(), static_cast<int>(settings.size()),
+                                            [&](report_settings_item_t& item, int i) {
+                                              item.ParamID = settings[i].id;
+                                              Put(item.ParamName, settings[i].name);
+                                              item.IsCombo = settings[i].kind;
+                                              Put(item.ValuesList, settings[i].values);
+                                              Put(item.DefaultValue, settings[i].default_value);
+                                            });
+  }
+  void Select(int reportID) {
+    HTREEITEM item = tree_->ReportItemForTesting(reportID);
+    ASSERT_NE(item, nullptr);
+    tree_->GetTreeCtrl().SelectItem(item);
+    win32::PumpUntilIdleForTesting();
+  }
+  // Answers the shown report's print list.
+  void AnswerPrints(const std::vector<std::pair<std::string, int>>& prints, int reportID = 10) {
+    AnswerList<_report_orders_list_rsp_t>(IndexOf<CAPI_report_orders_list>(), static_cast<int>(prints.size()),
+                                          [&](report_orders_item_t& item, int i) {
+                                            Put(item.ReportNo, prints[i].first);
+                                            item.ReportID = reportID;
+                                            item.Status = prints[i].second;
+                                            Put(item.CreatedBy, "trader02");
+                                            Put(item.CreatedDateTime, "20240131093000");
+                                            Put(item.ParamValues, "A/All,2024-01-31");
+                                            Put(item.ReportPDFFileName, prints[i].first + ".pdf");
+                                            Put(item.PrintReportID, "7");
+                                          });
+  }
+  int Push(int reportID, const std::string& number, int status) {
+    auto push = boost::shared_ptr<_report_push_rsp_t>(new _report_push_rsp_t);
+    push->ReportID = reportID;
+    Put(push->ReportNo, number);
+    push->Status = status;
+    Put(push->CreatedBy, "trader02");
+    Put(push->TimeStamp, "20240131100000");
+    Put(push->ReportPDFFileName, number + ".pdf");
+    Put(push->PrintReportID, "8");
+    Put(push->ParamValues, "x,y");
+    const int reached = delegate_->broadcasts.Deliver("RegReportPush", "", push);
+    win32::PumpUntilIdleForTesting();
+    return reached;
+  }
+  bool AnswerGenerate(const std::string& number, int status) {
+    return AnswerWith(IndexOf<CAPI_report_pdf_request_create>(), [&](CAPITrait& handle) {
+      auto* reply = new _report_pdf_request_create_rsp_t;
+      Put(reply->ReportNo, number);
+      Put(reply->CreatedBy, "trader02");
+      reply->Status = status;
+      handle.SetAPIStructPtr(reply);
+    });
+  }
+  CReportList& prints() { return form_->GetListForTesting(); }
+  CWnd* Generate() { return form_->GetDlgItem(CReportGeneratorFormView::kGenerateButton); }
+  void ClickGenerate() {
+    CRect view;
+    form_->GetClientRect(&view);
+    CRect rect;
+    Generate()->GetClientRect(&rect);
+    win32::ClickForTesting(Generate()->GetSafeHwnd(), rect.CenterPoint());
+    if (::testing::Test::HasFailure()) return;
+    CRect at;
+    Generate()->GetWindowRect(&at);
+    form_->ScreenToClient(&at);
+    EXPECT_LE(at.bottom, view.bottom) << "GENERATE lies outside the view " << view.Width() << "x" << view.Height();
+    win32::PumpUntilIdleForTesting();
+  }
+  void ClickPrint(int row, int column) {
+    CRect cell;
+    ASSERT_TRUE(prints().GetCellRect(row, column, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(prints().GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+  std::vector<CString> PrintColumn(int column) {
+    std::vector<CString> texts;
+    for (int row = 0; row < prints().GetItemCount(); ++row) texts.push_back(prints().GetItemText(row, column));
+    return texts;
+  }
+
+  CReportGeneratorPane* generator_ = nullptr;
+  CReportGeneratorFormView* form_ = nullptr;
+  CReportGeneratorTreeView* tree_ = nullptr;
+};
+
+const std::vector<Setting> kSettings = {
+    {3, "Account", 1, "A/All,B/Bonds", "B"},
+    {5, "Date", 2, "", ""},
+    {7, "Note", 0, "", "hello"},
+    {8, "At", 3, "", ""},
+};
+
+TEST_F(ReportGeneratorTest, TreeListsClassesThenTheirReports) {
+  EXPECT_NE(Last<CAPI_report_settings_list>(), nullptr);
+  EXPECT_EQ(Last<CAPI_report_list>(), nullptr) << "reports are asked for only after their classes";
+  LoadTree();
+  CTreeCtrl& tree = tree_->GetTreeCtrl();
+  ASSERT_NE(tree_->ClassItemForTesting(1), nullptr);
+  EXPECT_EQ(tree.GetItemText(tree_->ClassItemForTesting(2)), CString(u"Monthly"));
+  HTREEITEM statement = tree_->ReportItemForTesting(10);
+  ASSERT_NE(statement, nullptr);
+  EXPECT_EQ(tree.GetParentItem(statement), tree_->ClassItemForTesting(1));
+  EXPECT_EQ(tree_->ReportItemForTesting(12), nullptr) << "a report of an unknown class gets no node";
+
+  // The class node's folder opens and closes with it.
+  int image = -1;
+  int selected = -1;
+  tree.Expand(tree_->ClassItemForTesting(1), TVE_EXPAND);
+  win32::PumpUntilIdleForTesting();
+  tree.GetItemImage(tree_->ClassItemForTesting(1), image, selected);
+  EXPECT_EQ(image, CReportGeneratorTreeView::kOpenClassImage);
+  tree.Expand(tree_->ClassItemForTesting(1), TVE_COLLAPSE);
+  win32::PumpUntilIdleForTesting();
+  tree.GetItemImage(tree_->ClassItemForTesting(1), image, selected);
+  EXPECT_EQ(image, CReportGeneratorTreeView::kClosedClassImage);
+
+  // Names in use: the report's own, another under its class; not one of another class.
+  EXPECT_TRUE(tree_->IsReportNameUsed(99, u"x"));
+  EXPECT_TRUE(tree_->IsReportNameUsed(10, u"Statement"));
+  EXPECT_TRUE(tree_->IsReportNameUsed(10, u"Trades"));
+  EXPECT_FALSE(tree_->IsReportNameUsed(10, u"Monthly"));
+  tree_->RenameReport(99, u"x");
+  tree_->RenameReport(11, u"Deals");
+  EXPECT_EQ(tree.GetItemText(tree_->ReportItemForTesting(11)), CString(u"Deals"));
+}
+
+TEST_F(ReportGeneratorTest, AClassListErrorLeavesTheTreeEmpty) {
+  EXPECT_TRUE(AnswerDownloadWithError(IndexOf<CAPI_report_class_list>(), 5));
+  EXPECT_EQ(Last<CAPI_report_list>(), nullptr);
+  EXPECT_EQ(tree_->GetTreeCtrl().GetCount(), 0u);
+}
+
+TEST_F(ReportGeneratorTest, SelectingShowsTheReportAndListsItsPrints) {
+  LoadTree();
+  CWnd* hint = form_->GetDlgItem(CReportGeneratorFormView::kHint);
+  EXPECT_TRUE(hint->IsWindowVisible());
+  EXPECT_FALSE(prints().IsWindowVisible());
+  Select(10);
+  EXPECT_FALSE(hint->IsWindowVisible());
+  EXPECT_TRUE(prints().IsWindowVisible());
+  auto orders = Last<CAPI_report_orders_list>();
+  ASSERT_NE(orders, nullptr);
+  EXPECT_EQ(orders->m_data.ReportID, 10);
+  EXPECT_EQ(orders->m_data.Status, 0);
+
+  AnswerPrints({{"R1", 2}, {"R2", 1}, {"R3", 9}});
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kReportNoColumn),
+            (std::vector<CString>{u"R1", u"R2", u"R3"}));
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kStateColumn),
+            (std::vector<CString>{u"VIEW", u"PROCESSING", u""}));
+  EXPECT_EQ(prints().GetItemData(0), 1u);
+  EXPECT_EQ(prints().GetItemData(1), 2u);
+  EXPECT_EQ(prints().GetItemData(2), 0u);
+  EXPECT_EQ(form_->ValuesOfForTesting(u"R1"), CString(u"All,2024-01-31"));
+
+  // The class node shows the hint alone again.
+  tree_->GetTreeCtrl().SelectItem(tree_->ClassItemForTesting(1));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(hint->IsWindowVisible());
+  EXPECT_FALSE(prints().IsWindowVisible());
+}
+
+TEST_F(ReportGeneratorTest, ParametersShowTheirSettingsAndDefaults) {
+  struct Case {
+    const char* values;
+    const char* default_value;
+    const char16_t* shown;
+  } cases[] = {
+      {"1/Yes,2/No", "1", u"Yes"},
+      {"1/Yes,2/No", "2/No", u"No"},
+      {"1/Yes,2/No", "2", u"Yes"},
+      {"Red,Blue", "Blue", u"Blue"},
+  };
+  std::vector<Setting> settings;
+  for (int i = 0; i < 4; ++i) settings.push_back({20 + i, "Pick", 1, cases[i].values, cases[i].default_value});
+  settings.push_back({30, "Note", 0, "", "hello"});
+  LoadSettings(settings);
+  CGeneratorParameretsDlg* params = form_->GetParamDlgForTesting();
+  for (int i = 0; i < 4; ++i) {
+    CString text;
+    params->ValueControlForTesting(20 + i)->GetWindowText(text);
+    EXPECT_EQ(text, CString(cases[i].shown)) << cases[i].values << " default " << cases[i].default_value;
+  }
+  auto* note = dynamic_cast<CEdit*>(params->ValueControlForTesting(30));
+  ASSERT_NE(note, nullptr);
+  CString text;
+  note->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"hello"));
+  EXPECT_EQ(note->GetLimitText(), 250u);
+}
+
+TEST_F(ReportGeneratorTest, FourRowsGiveTheirContentHeight) {
+  LoadSettings(kSettings);
+  CGeneratorParameretsDlg* params = form_->GetParamDlgForTesting();
+  params->ShowReportParams(10, {3, 5, 7, 8});
+  EXPECT_EQ(params->GetContentHeightForTesting(), 130);
+  CRect before;
+  params->ValueControlForTesting(3)->GetWindowRect(&before);
+  params->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+  CRect after;
+  params->ValueControlForTesting(3)->GetWindowRect(&after);
+  EXPECT_EQ(before.top - after.top, 5);
+  // A parameter without a setting has no row.
+  params->ShowReportParams(10, {3, 99});
+  EXPECT_EQ(params->GetContentHeightForTesting(), 55);
+  EXPECT_FALSE(params->ValueControlForTesting(5)->IsWindowVisible());
+}
+
+TEST_F(ReportGeneratorTest, GenerateSendsTheValuesAndTheAnswerAddsAProcessingRow) {
+  LoadSettings(kSettings);
+  LoadTree();
+  Select(10);
+  AnswerPrints({});
+  ClickGenerate();
+  auto request = Last<CAPI_report_pdf_request_create>();
+  ASSERT_NE(request, nullptr);
+  const auto& field = request->GetData();
+  EXPECT_STREQ(field.CreatedBy, "trader02");
+  EXPECT_EQ(field.ReportID, 10);
+  ASSERT_EQ(field.TotalItem, 2);
+  EXPECT_EQ(field.Params[0].ParamID, 3);
+  EXPECT_STREQ(field.Params[0].Value, "B/Bonds");
+  EXPECT_EQ(field.Params[1].ParamID, 5);
+  EXPECT_EQ(std::strlen(field.Params[1].Value), 10u) << field.Params[1].Value;
+  EXPECT_FALSE(Generate()->IsWindowEnabled());
+
+  EXPECT_FALSE(AnswerGenerate("R9", 1));
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kStateColumn), std::vector<CString>{u"PROCESSING"});
+  EXPECT_EQ(prints().GetItemData(0), 2u);
+  EXPECT_EQ(form_->ValuesOfForTesting(u"R9").Find(u"Bonds,"), 0);
+  EXPECT_FALSE(Generate()->IsWindowEnabled());
+
+  // The server's push: the print is ready.
+  EXPECT_EQ(Push(10, "R9", 2), 1);
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kStateColumn), std::vector<CString>{u"VIEW"});
+  EXPECT_EQ(prints().GetItemText(0, CReportGeneratorFormView::kFileNameColumn), CString(u"R9.pdf"));
+  EXPECT_TRUE(Generate()->IsWindowEnabled());
+  // A push of another report changes nothing.
+  Push(11, "R10", 1);
+  EXPECT_EQ(prints().GetItemCount(), 1);
+}
+
+TEST_F(ReportGeneratorTest, DatesComeFromTheDayTheSettingsWereAppliedAndAListSendsItsWholeEntry) {
+  base::Time::Exploded when{2024, 1, 3, 31, 9, 30, 0, 0};
+  base::VirtualTimeForTesting clock(base::Time::FromLocalExploded(when));
+  LoadSettings({{3, "Answer", 1, "1/Yes,2/No", "1"}, {5, "Date", 2, "", ""}, {8, "At", 3, "", ""},
+                {9, "Plain", 1, "Red,Blue", ""}});
+  LoadTree();
+  Select(10);
+  CGeneratorParameretsDlg* params = form_->GetParamDlgForTesting();
+  params->ShowReportParams(10, {3, 5, 8, 9});
+  auto* answer = dynamic_cast<CComboBox*>(params->ValueControlForTesting(3));
+  ASSERT_NE(answer, nullptr);
+  answer->SetCurSel(1);
+  dynamic_cast<CComboBox*>(params->ValueControlForTesting(9))->SetCurSel(1);
+  ClickGenerate();
+  auto request = Last<CAPI_report_pdf_request_create>();
+  ASSERT_NE(request, nullptr);
+  const auto& field = request->GetData();
+  ASSERT_EQ(field.TotalItem, 4);
+  EXPECT_STREQ(field.Params[0].Value, "2/No");
+  EXPECT_STREQ(field.Params[1].Value, "2024-01-31");
+  EXPECT_STREQ(field.Params[2].Value, "2024-01-31 09:30:00");
+  EXPECT_STREQ(field.Params[3].Value, "Blue");
+  AnswerGenerate("R9", 1);
+  EXPECT_EQ(form_->ValuesOfForTesting(u"R9"), CString(u"No,2024-01-31,2024-01-31 09:30:00,Blue"));
+}
+
+TEST_F(ReportGeneratorTest, AClickOnAPrintGivesTheTooltipItsValues) {
+  LoadSettings(kSettings);
+  LoadTree();
+  Select(10);
+  AnswerPrints({{"R1", 1}, {"R2", 2}});
+  const size_t before = sent_.size();
+  ClickPrint(0, CReportGeneratorFormView::kStateColumn);
+  CReportToolTipDlg& tip = form_->GetToolTipForTesting();
+  CString text;
+  tip.ValueLabelForTesting(3)->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"All"));
+  tip.ValueLabelForTesting(5)->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"2024-01-31"));
+  EXPECT_EQ(sent_.size(), before) << "PROCESSING hands nothing over";
+  EXPECT_EQ(RowOf(u"R1"), -1);
+  // A generated print that its push then finishes stays one row.
+  form_->OnGenerateResult(u"R3", u"trader02", u"", 2);
+  EXPECT_EQ(prints().GetItemText(0, CReportGeneratorFormView::kReportNoColumn), CString(u"R3"));
+  form_->ApplyReportPush({10, u"R3", 2, u"R3.pdf", u"9", u"trader02", u"", u"20240131110000"});
+  EXPECT_EQ(prints().GetItemCount(), 3);
+}
+
+TEST_F(ReportGeneratorTest, APushBeforeTheAnswerLeavesOneRow) {
+  LoadSettings(kSettings);
+  LoadTree();
+  Select(10);
+  AnswerPrints({});
+  ClickGenerate();
+  Push(10, "R9", 2);
+  AnswerGenerate("R9", 1);
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kReportNoColumn), std::vector<CString>{u"R9"});
+  EXPECT_EQ(prints().GetItemData(0), 1u) << "the ready print stays VIEW";
+}
+
+TEST_F(ReportGeneratorTest, AFailedGenerationEnablesGenerateAgain) {
+  LoadSettings(kSettings);
+  LoadTree();
+  Select(10);
+  ClickGenerate();
+  ASSERT_FALSE(Generate()->IsWindowEnabled());
+  EXPECT_TRUE(AnswerDownloadWithError(IndexOf<CAPI_report_pdf_request_create>(), 7));
+  EXPECT_TRUE(Generate()->IsWindowEnabled());
+  EXPECT_EQ(prints().GetItemCount(), 0);
+  EXPECT_EQ(form_->GetParamDlgForTesting()->PendingForTesting(), 0u);
+  // Selecting a report enables it too.
+  ClickGenerate();
+  ASSERT_FALSE(Generate()->IsWindowEnabled());
+  Select(11);
+  EXPECT_TRUE(Generate()->IsWindowEnabled());
+}
+
+TEST_F(ReportGeneratorTest, AValueTooLongForTheRequestIsRefused) {
+  LoadSettings(kSettings);
+  LoadTree();
+  Select(10);
+  form_->GetParamDlgForTesting()->ShowReportParams(10, {7});
+  // 127 letters of two bytes each in the code page: one byte more than the field holds.
+  CWnd* note = form_->GetParamDlgForTesting()->ValueControlForTesting(7);
+  note->SetWindowText(CString(u'\x4E2D', 127));
+  const size_t before = sent_.size();
+  int asked = 0;
+  ScopedModalResponder answer([&](const win32::ModalRequest&) {
+    ++asked;
+    return ModalReply::End(IDOK);
+  });
+  ClickGenerate();
+  EXPECT_EQ(sent_.size(), before) << "nothing is sent, nothing cut";
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(Generate()->IsWindowEnabled());
+  note->SetWindowText(CString(u'\x4E2D', 126));
+  ClickGenerate();
+  ASSERT_NE(Last<CAPI_report_pdf_request_create>(), nullptr);
+  EXPECT_EQ(std::strlen(Last<CAPI_report_pdf_request_create>()->GetData().Params[0].Value), 252u);
+}
+
+TEST_F(ReportGeneratorTest, ViewHandsThePrintToTheAvailableReportsPane) {
+  LoadTree();
+  Select(10);
+  AnswerPrints({{"R1", 2}});
+  ClickPrint(0, CReportGeneratorFormView::kStateColumn);
+  const int row = RowOf(u"R1");
+  ASSERT_GE(row, 0);
+  const AvailableReportData* record = pane_->FindRecordForTesting(list().GetItemText(row, 0));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->FileName, CString(u"R1.pdf"));
+  EXPECT_EQ(record->Category, CString(u"Daily"));
+  EXPECT_EQ(record->ReportName, CString(u"Statement"));
+  EXPECT_EQ(record->ParamValues, CString(u"All,2024-01-31"));
+  EXPECT_EQ(record->ParamIDs, (std::vector<int>{3, 5}));
+  EXPECT_EQ(record->CreatedTime, CString(u"20240131093000"));
+}
+
+TEST_F(ReportGeneratorTest, ViewWithTheAvailablePaneClosedAsksTheMainFrameFirst) {
+  LoadTree();
+  Select(10);
+  AnswerPrints({{"R1", 2}, {"R2", 1}});
+  ClosePane();
+  ShowingMainWindow main;
+  ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+  main.show = [this] { OpenPane(); };
+  CCommData::GetInstance()->SetMainWnd(&main);
+  ClickPrint(1, CReportGeneratorFormView::kStateColumn);
+  EXPECT_EQ(main.asked, 0) << "PROCESSING hands nothing over";
+  ClickPrint(0, CReportGeneratorFormView::kStateColumn);
+  CCommData::GetInstance()->SetMainWnd(nullptr);
+  main.DestroyWindow();
+  EXPECT_EQ(main.asked, 1);
+  EXPECT_GE(RowOf(u"R1"), 0);
+}
+
+TEST_F(ReportGeneratorTest, TheListAndParametersGrowWithTheView) {
+  form_->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(600, 402));
+  CRect list_rect;
+  prints().GetWindowRect(&list_rect);
+  CRect params_rect;
+  form_->GetParamDlgForTesting()->GetWindowRect(&params_rect);
+  EXPECT_EQ(list_rect.Height(), 101);
+  EXPECT_EQ(params_rect.Height(), 109);
+  EXPECT_EQ(params_rect.Width(), 580);
+  form_->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 300));
+  prints().GetWindowRect(&list_rect);
+  form_->GetParamDlgForTesting()->GetWindowRect(&params_rect);
+  EXPECT_EQ(list_rect.Height(), 100);
+  EXPECT_EQ(list_rect.Width(), 476);
+  EXPECT_EQ(params_rect.Height(), 108);
+  EXPECT_EQ(params_rect.Width(), 468);
+}
+
+TEST_F(ReportGeneratorTest, PicturesInEnglishAndChinese) {
+  LoadSettings(kSettings);
+  LoadTree();
+  tree_->GetTreeCtrl().Expand(tree_->ClassItemForTesting(1), TVE_EXPAND);
+  Select(10);
+  AnswerPrints({{"R1", 2}, {"R2", 1}});
+  ClosePane();
+  frame_->SetWindowPos(nullptr, 0, 0, 1000, 560, SWP_NOZORDER);
+  frame_->RecalcLayout();
+  win32::PumpUntilIdleForTesting();
+  WritePicture("generator_en");
+  CConfigData::GetInstance()->SetLangue(2);
+  CResMgr::GetInstance()->SwitchLang(2);
+  generator_->SetLang(2);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(prints().GetColumnHeading(CReportGeneratorFormView::kReportNoColumn), CString(u"报表编号"));
+  CString generate;
+  Generate()->GetWindowText(generate);
+  EXPECT_EQ(generate, CString(u"生成"));
+  const auto image = win32::RenderWindowToImageForTesting(form_->GetSafeHwnd());
+  EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 200);
+  WritePicture("generator_zh_CN");
+}
+
+}  // namespace
+}  // namespace report_desk_testing
