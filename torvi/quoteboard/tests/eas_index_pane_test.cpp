@@ -14,6 +14,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "config_store/config_data.h"
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/win_app.h"
 #include "quote_test_support.h"
@@ -21,6 +22,7 @@
 #include "quoteboard/eas_index_pane.h"
 #include "quoteboard/eas_tab_dock_pane.h"
 #include "testbroker/reply_document.h"
+#include "testsupport/ink_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/error_rsp.h"
@@ -153,6 +155,7 @@ class EasIndexPaneTest : public QuoteTabTest {
     }
     return "<none>";
   }
+  static int FontSize() { return static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()); }
   int Registrations() { return Sent("SYMBOL_PRICEINFO_EAS", "Action=\"1\""); }
   // The class list requests sent, which carry no attributes.
   int ListRequests() const {
@@ -354,7 +357,7 @@ TEST_F(EasIndexPaneTest, TheLanguageAndFontReachTheTabAndTheHeadings) {
     host_pane_->SetLang(c.language);
     EXPECT_EQ(c.index, Utf8(grid().GetColumnHeading(CEASIndexListMode::kIndexColumn)));
     EXPECT_EQ("EAS", Utf8(grid().GetColumnHeading(CEASIndexListMode::kEASColumn)));
-    host_pane_->SetFont(9);
+    host_pane_->SetFont(FontSize());
     CString label;
     ASSERT_TRUE(host_pane_->GetTabCtrl().GetTabLabel(0, label));
     EXPECT_EQ(c.tab, Utf8(label));
@@ -367,7 +370,7 @@ TEST_F(EasIndexPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   for (int language : {0, 2}) {
     UiLanguage ui(language);
     host_pane_->SetLang(language);
-    host_pane_->SetFont(9);
+    host_pane_->SetFont(FontSize());
     for (const Push& push : {Push{"HSI", 16500, true}, Push{"HHI", 5812.5}, Push{"MHI", 16498.25},
                              Push{"NQ", 23456.7}, Push{"FB", 0}}) {
       Deliver(push);
@@ -375,6 +378,22 @@ TEST_F(EasIndexPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     Refresh();
     grid().FitAllColumns(TRUE);
     WritePng(host_pane_->m_hWnd, language == 0 ? "eas_index_en" : "eas_index_zh_CN");
+    // Each row's index and value are drawn, and FB's empty value leaves its cell blank.
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(grid().GetSafeHwnd());
+    for (int row = 0; row < grid().GetItemCount(); ++row) {
+      const bool blank = Narrow(grid().GetItemText(row, CEASIndexListMode::kEASColumn)).empty();
+      for (int column : {CEASIndexListMode::kIndexColumn, CEASIndexListMode::kEASColumn}) {
+        CRect cell;
+        ASSERT_TRUE(grid().GetSubItemRect(row, column, LVIR_LABEL, cell));
+        cell.DeflateRect(2, 2);
+        const int ink = testsupport::InkInForTesting(image, cell);
+        if (column == CEASIndexListMode::kEASColumn && blank) {
+          EXPECT_EQ(0, ink) << row;
+        } else {
+          EXPECT_GT(ink, 0) << row << " " << column;
+        }
+      }
+    }
   }
 }
 
