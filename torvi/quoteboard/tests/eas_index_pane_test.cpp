@@ -41,20 +41,6 @@ constexpr UINT kHostId = 44864;
 // The seed's index classes, in its order.
 const std::vector<std::string> kIndexClasses = {"HSI", "HHI", "MHI", "NQ", "FB"};
 
-class PaneFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PaneFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 struct Push {
@@ -82,7 +68,7 @@ class EasIndexPaneTest : public QuoteTabTest {
     app_.m_pszAppName = u"EasIndexTests";
     app_.SetRegistryKey(u"QuoteBoardTests");
     app_.m_bSaveState = FALSE;
-    frame_ = new PaneFrame;
+    frame_ = new DockingFrame;
     app_.m_pMainWnd = frame_;
     ASSERT_TRUE(frame_->LoadFrame(0));
     frame_->SetWindowPos(nullptr, 0, 0, 420, 320, SWP_NOZORDER);
@@ -173,7 +159,7 @@ class EasIndexPaneTest : public QuoteTabTest {
   }
 
   CWinAppEx app_;
-  PaneFrame* frame_ = nullptr;
+  DockingFrame* frame_ = nullptr;
   CEASTabDockPane* host_pane_ = nullptr;
   std::vector<CEASTabDockPane*> hosts_;
 };

@@ -153,15 +153,7 @@ void CEASIndexPane::LoadColumnHeadings() {
 }
 
 void CEASIndexPane::ApplyLanguage() {
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR className[32] = {};
-    ::GetClassNameW(child->m_hWnd, className, 32);
-    const CString kind(className);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
-      continue;
-    }
-    child->SetWindowText(quoteboard::LoadQuoteBoardString(static_cast<UINT>(child->GetDlgCtrlID())));
-  }
+  quoteboard::ReloadControlTexts(*this, false);
   if (m_grid.GetSafeHwnd() == nullptr) return;
   LoadColumnHeadings();
   m_grid.OnLangChange();
