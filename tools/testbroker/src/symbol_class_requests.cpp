@@ -1,6 +1,10 @@
 // A symbol class's contract size (SYMBOL_CLASS_QUERY), which the order panes compute an
 // option's value with. The class is the one the request names or, without one, the symbol's;
-// a class the seed does not know is refused as an unknown symbol.
+// a class the seed does not know is refused as an unknown symbol. The index classes that
+// carry an equilibrium price (SYMBOLCLASS_EAS_LISTALLINDEX): the seed's futures classes of
+// an index, not of stocks, in the seed's order.
+#include <vector>
+
 #include "testbroker/broker_context.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
@@ -26,9 +30,20 @@ void SymbolClassQuery(TradeRequest& request) {
   Answer(request, answer);
 }
 
+void EasIndexList(TradeRequest& request) {
+  std::vector<const SeedClass*> indexes;
+  for (const SeedClass& symbol_class : request.context.seed().classes) {
+    if (symbol_class.type == 1 && !symbol_class.stock) indexes.push_back(&symbol_class);
+  }
+  AnswerElement answer = List(request, indexes.size());
+  for (const SeedClass* index : indexes) answer.AddChild().Set("SymbolClass", index->code);
+  Answer(request, answer);
+}
+
 }  // namespace
 
 RequestHandler FindSymbolClassRequestHandler(const std::string& name) {
+  if (name == "SYMBOLCLASS_EAS_LISTALLINDEX") return &EasIndexList;
   return name == "SYMBOL_CLASS_QUERY" ? &SymbolClassQuery : nullptr;
 }
 

@@ -196,6 +196,16 @@ ModalScript& ModalScript::End(INT_PTR result, std::function<void(HWND)> drive) {
   return *this;
 }
 
+BEGIN_MESSAGE_MAP(DockingFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int DockingFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
+  EnableDocking(CBRS_ALIGN_ANY);
+  return 0;
+}
+
 void WritePng(HWND window, const std::string& name) {
   const std::string path = testing::TempDir() + "quoteboard_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));

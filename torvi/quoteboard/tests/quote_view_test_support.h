@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit_testing/ui_test_host.h"
+#include "mfc/frame_wnd_ex.h"
 #include "mfc/view.h"
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_frame.h"
@@ -101,6 +102,13 @@ class ModalScript {
   std::deque<Step> steps_;
   std::vector<std::u16string> seen_;
   std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
+};
+
+// A docking frame for a pane under test, the application's main window.
+class DockingFrame : public CFrameWndEx {
+ protected:
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  DECLARE_MESSAGE_MAP()
 };
 
 // Runs the safe-close chain for the visitors and then `closing`, pumping until it has run.

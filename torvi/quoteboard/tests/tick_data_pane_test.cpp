@@ -42,21 +42,6 @@ std::string EditText(CWnd& window) {
   return Narrow(text);
 }
 
-// A docking frame for the pane, the application's main window.
-class PaneFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PaneFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
-
 struct Trade {
   std::string symbol;
   std::string stamp;
@@ -136,7 +121,7 @@ class TickDataPaneTest : public QuoteTabTest {
   }
 
   void OpenFrame() {
-    frame_ = new PaneFrame;
+    frame_ = new DockingFrame;
     app_.m_pMainWnd = frame_;
     ASSERT_TRUE(frame_->LoadFrame(0));
     frame_->SetWindowPos(nullptr, 0, 0, 640, 420, SWP_NOZORDER);
@@ -198,7 +183,7 @@ class TickDataPaneTest : public QuoteTabTest {
 
   std::unique_ptr<testsupport::SymbolDatabaseForTesting> database_;
   CWinAppEx app_;
-  PaneFrame* frame_ = nullptr;
+  DockingFrame* frame_ = nullptr;
   CTickDataDockPane* pane_ = nullptr;
   // Panes opened before the current one, closed with it.
   std::vector<CTickDataDockPane*> others_;

@@ -32,6 +32,7 @@
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "price_alarm/price_alert_dock_pane.h"
+#include "quoteboard/eas_tab_dock_pane.h"
 #include "quoteboard/option_price_dock_pane.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/quote_board_dock_pane.h"
@@ -246,6 +247,7 @@ TorviModuleHooks ProgramModuleHooks() {
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .instrument_transfer = {.runtime_class = RUNTIME_CLASS(InstrumentTransferPane)},
                 .instrument_transfer_history = {.runtime_class = RUNTIME_CLASS(CInstrumentTransferHistoryPane)},
+                .eas = {.runtime_class = RUNTIME_CLASS(CEASTabDockPane)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
                 .user_master_detail = {.runtime_class = RUNTIME_CLASS(CUserMasterMiles),
                                        .set_text =

@@ -2,6 +2,8 @@
 
 #include "config_store/res_mgr.h"
 #include "mfc/resource_handle.h"
+#include "mfc/wnd.h"
+#include "win32/window.h"
 #include "win32/module.h"
 #include "win32/string_table.h"
 
@@ -42,5 +44,18 @@ ScopedQuoteBoardResources::ScopedQuoteBoardResources() : previous_(AfxGetResourc
 }
 
 ScopedQuoteBoardResources::~ScopedQuoteBoardResources() { AfxSetResourceHandle(previous_); }
+
+void ReloadControlTexts(CWnd& window, bool keepWhenMissing) {
+  for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR className[32] = {};
+    ::GetClassNameW(child->m_hWnd, className, 32);
+    const CString kind(className);
+    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
+      continue;
+    }
+    const CString text = LoadQuoteBoardString(static_cast<UINT>(child->GetDlgCtrlID()));
+    if (!text.IsEmpty() || !keepWhenMissing) child->SetWindowText(text);
+  }
+}
 
 }  // namespace quoteboard

@@ -2,6 +2,7 @@
 // like the program's.
 #include <iterator>
 
+#include "eas_index/eas_index_template.h"
 #include "kchart_host/kdata_info_template.h"
 #include "market_tree/market_tree_template.h"
 #include "module/quoteboard_ids.h"
@@ -28,6 +29,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "time_and_sales/time_and_sales_texts.inc"
 #include "tick_chart_host/tick_chart_host_texts.inc"
 #include "kchart_host/kchart_host_texts.inc"
+#include "eas_index/eas_index_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
@@ -59,6 +61,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     quoteboard_templates::kOptionPriceViewTemplate,
     quoteboard_templates::kTickerInfoTemplate,
     quoteboard_templates::kKDataInfoTemplate,
+    quoteboard_templates::kEasIndexTemplate,
 };
 
 }  // namespace

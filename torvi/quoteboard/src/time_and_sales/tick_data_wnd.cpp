@@ -366,16 +366,7 @@ void CTickDataWnd::LoadHeadings() {
 }
 
 void CTickDataWnd::ReloadTexts() {
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR className[32] = {};
-    ::GetClassNameW(child->m_hWnd, className, 32);
-    const CString kind(className);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
-      continue;
-    }
-    const CString text = quoteboard::LoadQuoteBoardString(static_cast<UINT>(child->GetDlgCtrlID()));
-    if (!text.IsEmpty()) child->SetWindowText(text);
-  }
+  quoteboard::ReloadControlTexts(*this, true);
   if (m_Grid.GetSafeHwnd() == nullptr) return;
   LoadHeadings();
   m_Grid.OnLangChange();
