@@ -158,6 +158,13 @@ TEST_F(HoldingsAndStrategyEndToEndTest, ThePositionOf10IsSplitAPickMovesAPositio
     return Positions(tab) ==
            std::vector<std::string>{"B1-S1|1|0", "B1-S2|2|1", "B1-S3-1|4|1", "B1-S3-2|6|2"};
   })) << testing::PrintToString(Positions(tab));
+  // A Reflush pressed on the last pass may still have its answer to come, which lists the
+  // rows again and closes an open pick list: the pick waits until none is under way.
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return tab.GetRefreshButtonForTesting().IsWindowEnabled() &&
+           Positions(tab) == std::vector<std::string>{"B1-S1|1|0", "B1-S2|2|1", "B1-S3-1|4|1", "B1-S3-2|6|2"};
+  }));
+  win32::PumpUntilIdleForTesting();
 
   // Pick 2 in the Strategy cell of the position of 1.
   CMultipurposeGridListCtrl& list = tab.GetListForTesting();
