@@ -31,6 +31,9 @@ constexpr TorviDialogTemplate kDialogs[] = {
     ADMIN_DIALOG_TEMPLATES,
     {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
+    // The exchange clock: no controls, it paints its text.
+    {.id = 30211, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 124, .cy = 45, .caption = u"",
+     .fontName = u"Arial", .pointSize = 8},
 };
 
 // The Windows button's menu; its one line's command is the frame's Windows dialog.

@@ -403,7 +403,9 @@ bool CMainFrame::HasAvailableCommand(HMENU menu) {
 bool CMainFrame::IsCommandUnavailable(UINT id) {
   const TorviModuleHooks& hooks = ModuleHooks();
   const TorviPaneClasses& panes = hooks.panes;
-  if (IsShellCommand(id)) return !hooks.run_shell_command;
+  if (IsShellCommand(id)) {
+    return !hooks.run_shell_command || (hooks.shell_command_available && !hooks.shell_command_available(id));
+  }
   switch (id) {
     case 32893:
       return !IsAvailable(panes.market_price);

@@ -42,6 +42,8 @@
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/report_generator_pane.h"
 #include "torvi/adv_order_reflector.h"
+#include "torvi/ext_time_dlg.h"
+#include "torvi/shell_commands.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
 #include "torvi/ribbon_items.h"
@@ -148,6 +150,7 @@ TorviModuleHooks ProgramModuleHooks() {
       .apply_application_look = [](CMainFrame& frame) { frame.ApplyApplicationLook(frame.GetApplicationLook()); },
       .build_ribbon = [](CMainFrame& frame) { return frame.BuildRibbon(); },
       .create_client_account_pane = &CreateClientAccountPane,
+      .open_exchange_clock = [](CMainFrame& frame) { CExtTimeDlg::Open(frame); },
       .register_new_version_push = [](CMainFrame& frame) { frame.RegisterNewVersionPush(); },
       .apply_ribbon_language = &ApplyRibbonLanguage,
       .set_notice_icon = [](CMainFrame& frame, UINT icon) { frame.ShowNoticeIcon(icon); },
@@ -174,6 +177,12 @@ TorviModuleHooks ProgramModuleHooks() {
             if (auto* account = DYNAMIC_DOWNCAST(CAccountdocPane, &pane)) account->SaveMDIPlacement();
           },
       .change_depth_account = [](const CString& account) { ChangeClientAccountID(account.GetString()); },
+      .run_shell_command = &torvi::RunShellCommand,
+      .shell_command_available = &torvi::HasShellCommand,
+      .set_exchange_clock_language =
+          [](CMainFrame&, int language) {
+            if (CExtTimeDlg* clock = CExtTimeDlg::Find()) clock->SetLang(language);
+          },
       .price_alerts_keep_open =
           [](CMainFrame& frame) {
             CPriceAlertDockPane* alerts = PriceAlertPane(frame);

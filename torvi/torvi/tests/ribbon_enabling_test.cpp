@@ -140,6 +140,15 @@ TEST_F(RibbonEnablingTest, EachButtonIsDisabledExactlyWhileItsHookIsEmpty) {
   }
 }
 
+TEST_F(RibbonEnablingTest, AShellCommandIsEnabledOnlyWhenTheShellCommandTableHandlesIt) {
+  FillShell(hooks_);
+  hooks_.shell_command_available = [](UINT command) { return command == 44005; };
+  UseHooks();
+  ASSERT_TRUE(StartAndSettle());
+  EXPECT_FALSE(Disabled(44005));
+  EXPECT_TRUE(Disabled(44488)) << "the options sheet has no handler yet";
+}
+
 // A drop-down button's menu shows its lines disabled while their panes are missing.
 TEST_F(RibbonEnablingTest, ADropDownsMenuLinesFollowTheirHooks) {
   FillPane(hooks_.panes.tick_data);

@@ -178,6 +178,8 @@ struct TorviModuleHooks {
   // and the tick chart tools (30556-30560). Empty: those commands have no handler, so their
   // ribbon elements are disabled.
   std::function<void(CMainFrame& frame, UINT command)> run_shell_command;
+  // Which of those commands run_shell_command handles; empty: all of them.
+  std::function<bool(UINT command)> shell_command_available;
   // A language change reaches the open exchange clock window (its caption and texts).
   std::function<void(CMainFrame& frame, int language)> set_exchange_clock_language;
   // The client upgrade download (a new version accepted while no updater is installed).

@@ -1,0 +1,20 @@
+// The commands of the shell's periphery that the main frame hands on (module hooks'
+// run_shell_command): the exchange clock (44005) and the ribbon's quantity edits (44040
+// quantity spread, 44041 minimum, 44042 maximum), which check the typed value and store it
+// in the preferences. On the UI thread.
+#ifndef TORVI_SHELL_COMMANDS_H_
+#define TORVI_SHELL_COMMANDS_H_
+
+#include "win32/types.h"
+
+class CMainFrame;
+
+namespace torvi {
+
+// Whether RunShellCommand handles `command`.
+bool HasShellCommand(UINT command);
+void RunShellCommand(CMainFrame& frame, UINT command);
+
+}  // namespace torvi
+
+#endif  // TORVI_SHELL_COMMANDS_H_
