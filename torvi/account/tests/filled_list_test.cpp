@@ -3,6 +3,14 @@
 // caught before the wire.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,11 +19,21 @@
 #include "config_store/config_data.h"
 #include "document_fixture.h"
 #include "shared_controls/order_cell_messages.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "win32/menu.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 #include "ui/grid/grid_column_trait.h"
 
 namespace account_testing {
 namespace {
+
+using win32::ModalKind;
+using win32::ModalReply;
+using win32::ModalRequest;
+using win32::testing::ScopedModalResponder;
 
 class FilledListTest : public DocumentTest {
  protected:
@@ -179,6 +197,104 @@ TEST_F(FilledListTest, TheAckPopupsChoicesSetTheFillsState) {
   // A choice from another column changes no state.
   ChooseAck(RowOf("W1"), 1, CListPanelDownView::kStatusColumn);
   EXPECT_EQ(before, Sent({"<CLIENT_ORDERFILL_REQUESTACK "}));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST_F(FilledListTest, TheMenusExportWritesTheShownColumnsAndRows) {
+  Record quoted = Filled("Q\"1", 8, 1, 10);
+  Load({quoted, Filled("F2", 8, 2, 10)});
+  testsupport::TempFolderForTesting folder;
+  const std::string path = folder.path() + "/fills.csv";
+  std::vector<std::u16string> menu_texts;
+  ScopedModalResponder responder([&](const ModalRequest& request) {
+    if (request.kind == ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+    if (request.kind == ModalKind::kPopupMenu) {
+      WCHAR text[256] = {};
+      GetMenuStringW(request.menu, CListPanelDownView::kFillOrdersCommand, text, 256, MF_BYCOMMAND);
+      menu_texts.push_back(text);
+      return ModalReply::End(CListPanelDownView::kFillOrdersCommand);
+    }
+    return ModalReply::End(0);
+  });
+  CRect cell;
+  view_->GetGrid().GetCellRect(RowOf("F2"), CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);
+  win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  DocumentHost::Pump();
+  EXPECT_EQ("F2", view_->GetCurrentOrderNo());
+  ASSERT_EQ(1u, menu_texts.size());
+  EXPECT_EQ(u"Export to CSV", menu_texts[0]);
+  ASSERT_EQ(2u, responder.requests().size());
+  EXPECT_EQ(0u, responder.requests()[1].file.find(u"FillOrders"));
+  const std::string csv = FileText(path);
+  const std::string header =
+      "\"Order No.\" ,\"Status\" ,\"Symbol\" ,\"Buy/Sell\" ,\"F.Price\" ,\"F.Qty\" ,\"Fill Time\" ,\"Fill Date\" ,"
+      "\"T+1\" ,\"Settle Order No.\" ,\"Exchange Order NO.\" ,\r\n";
+  EXPECT_EQ(0u, csv.find(header)) << csv;
+  EXPECT_NE(std::string::npos, csv.find("\r\n\"Q\"\"1\" ,")) << "a quote inside a text is doubled: " << csv;
+  EXPECT_NE(std::string::npos, csv.find("\r\n\"F2\" ,")) << csv;
+  EXPECT_EQ(3, std::count(csv.begin(), csv.end(), '\n'));
+}
+
+TEST_F(FilledListTest, AnEmptyListExportsTheHeaderAndAnUnwritableFileIsNamed) {
+  Load({});
+  testsupport::TempFolderForTesting folder;
+  std::string path = folder.path() + "/empty.csv";
+  std::vector<std::u16string> messages;
+  ScopedModalResponder responder([&](const ModalRequest& request) {
+    if (request.kind == ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+    // The message box's text control.
+    WCHAR text[512] = {};
+    ::GetDlgItemTextW(request.window, 9012, text, 512);
+    messages.push_back(text);
+    return ModalReply::End(1);
+  });
+  EXPECT_TRUE(view_->ExportFillOrders());
+  const std::string csv = FileText(path);
+  EXPECT_EQ(0u, csv.find("\"Order No.\" ,")) << csv;
+  EXPECT_EQ(1, std::count(csv.begin(), csv.end(), '\n')) << "the header line alone";
+  EXPECT_TRUE(messages.empty());
+
+  path = folder.path() + "/no such folder/fills.csv";
+  EXPECT_FALSE(view_->ExportFillOrders());
+  ASSERT_EQ(1u, messages.size());
+  EXPECT_NE(std::u16string::npos, messages[0].find(u"could not be written")) << std::string(messages[0].begin(), messages[0].end());
+  EXPECT_NE(std::u16string::npos, messages[0].find(u"fills.csv"));
+}
+
+TEST_F(FilledListTest, PngInEnglishAndSimplifiedChinese) {
+  Record sell = Filled("S1", 8, 2, 10);
+  sell.BuySell = 2;
+  Record market_maker = Filled("M1", 8, 1, 10);
+  market_maker.MMOrder = 1;
+  Record others = Filled("X1", 4, 1, 4);
+  others.OthersOrder = 1;
+  Load({Filled("F1", 8, 1, 10), sell, market_maker, Filled("W1", 4, 1, 4), others});
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    view_->SetLang(language);
+    DocumentHost::Pump();
+    const std::string path = testing::TempDir() + "filled_list_" + (language == 0 ? "en_" : "zh_CN_") +
+                             std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), path));
+    std::printf("Filled list: %s\n", path.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), std::string(kept) + "/filled_list_" +
+                                                                               (language == 0 ? "en" : "zh_CN") + ".png"));
+    }
+    // The header and the five rows are drawn.
+    CRect rows;
+    view_->GetGrid().GetClientRect(&rows);
+    rows.bottom = rows.top + 130;
+    EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(view_->GetSafeHwnd()), rows), 2000);
+  }
+  EXPECT_EQ(CString(u"成交价"), view_->GetGrid().GetColumnHeading(12));
+  UseLanguage(0);
 }
 
 TEST_F(FilledListTest, TheTodayOrderTabsLowestRowIsTheFilledList) {

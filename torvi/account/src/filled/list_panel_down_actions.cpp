@@ -8,13 +8,23 @@
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"
 #include "logon_account.h"
+#include "mfc/common_dialogs.h"
+#include "mfc/menu.h"
+#include "mfc/ole_date_time.h"
+#include "module/account_strings.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "ui/widgets/trv_message_box.h"
+#include "unfilled/unfilled_csv_export.h"
 #include "win32/code_page.h"
+#include "win32/cursor.h"
 
 namespace {
+
+constexpr UINT kExportItemText = 11584;
+constexpr UINT kExportFailedText = 11586;
 
 bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
@@ -118,6 +128,36 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
   m_strCurrentOrderNo = item->GetRecord().OrderNo;
   const int ack = IsFilled(*item) ? item->GetRecord().AckStatus : kAckDone;
   PostToTab(0, MAKELPARAM(2, ack));
+
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kFillOrdersCommand, account::LoadAccountString(kExportItemText));
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  menu.DestroyMenu();
+}
+
+void CListPanelDownView::OnMenuCommand(UINT command) {
+  switch (command) {
+    case kAckCommand: AckFilledOrders(true); break;
+    case kFillOrdersCommand: ExportFillOrders(); break;
+    default: break;
+  }
+}
+
+// Export -----------------------------------------------------------------------------------
+
+bool CListPanelDownView::ExportFillOrders() {
+  const CString name = u"FillOrders" + COleDateTime::GetCurrentTime().Format(u"%Y%m%d");
+  CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
+  if (dialog.DoModal() != IDOK) return true;
+  if (account::unfilled::WriteCsvFile(dialog.GetPathName(), account::unfilled::GridCsvText(m_Grid, Mode()))) return true;
+  const CString message = account::LoadAccountString(kExportFailedText) + u"\r\n" + dialog.GetPathName();
+  TrvMessageBox(this, account::LoadAccountString(kExportItemText).GetString(), message.GetString(), nullptr, CSize(0, 0),
+                kTrvMessageBoxOk, 1);
+  return false;
 }
 
 // Acknowledgements ----------------------------------------------------------------------------

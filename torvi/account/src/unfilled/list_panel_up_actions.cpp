@@ -514,23 +514,5 @@ void CListPanelUpView::ExportUnfilledOrders() {
   CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  std::vector<int> columns;
-  for (int column = 0; column < m_Grid.GetColumnCount(); ++column) {
-    if (m_Grid.IsColumnVisible(column)) columns.push_back(column);
-  }
-  std::vector<CString> fields;
-  for (int column : columns) fields.push_back(m_Grid.GetColumnHeading(column));
-  CString text = CsvLine(fields);
-  CAccountDocument::OrderGridMode* mode = Mode();
-  const int rows = mode ? mode->GetItemCount() : 0;
-  for (int row = 0; row < rows; ++row) {
-    fields.clear();
-    for (int column : columns) fields.push_back(mode->GetCellText(row, column));
-    text += CsvLine(fields);
-  }
-  const std::string bytes = Narrow(text);
-  CFile file;
-  if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) return;
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteCsvFile(dialog.GetPathName(), GridCsvText(m_Grid, Mode()));
 }

@@ -14,6 +14,8 @@
 // row (lParam 2); a right-click on a row posts MAKELPARAM(2, AckStatus) for a Filled order,
 // MAKELPARAM(2, 2) for another.
 //
+// Its context menu exports the list as it is shown ("FillOrders", a CSV file).
+//
 // UI thread.
 #ifndef ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
 #define ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
@@ -47,6 +49,8 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
     kAckColumn = 27,
     kLastColumn = 28,
   };
+  // The context menu's commands.
+  enum MenuCommand : UINT { kAckCommand = 20000, kFillOrdersCommand = 20003 };
   // The acknowledgement states of a fill.
   enum AckState : int { kAckWaiting = 1, kAckDone = 2, kAckStandby = 3 };
 
@@ -84,6 +88,9 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   // `current` true: the current order when it is Filled; false: each selected Filled order
   // not yet "Done" (-1 without a selection). Answers the requests sent.
   int AckFilledOrders(bool current);
+  // The rows as the grid shows them, visible columns only, into a file the user picks; a
+  // file that cannot be written is named in a message. False then.
+  bool ExportFillOrders();
   // Resets the Fill Time header's filter to the list's earliest and latest fills.
   void ResetFillTimeFilter();
 
@@ -103,6 +110,7 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
+  void OnMenuCommand(UINT command);
   LRESULT OnAckEditBegin(WPARAM row, LPARAM);
   LRESULT OnAckChoice(WPARAM choice, LPARAM cell);
 
