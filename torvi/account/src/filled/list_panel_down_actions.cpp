@@ -13,6 +13,7 @@
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/requests/order_list_requests.h"
@@ -34,8 +35,7 @@ bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
 std::vector<CListPanelDownView::OrderRow> CListPanelDownView::SelectedOrders() const {
   std::vector<OrderRow> orders;
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return orders;
-  for (int row = m_Grid.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_Grid.GetNextItem(row, LVNI_SELECTED)) {
+  for (int row : account::today_orders::SelectedRows(m_Grid)) {
     if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
   }
   return orders;
@@ -52,12 +52,7 @@ void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
   if (HasAckableSelection()) ack = 1;
 }
 
-void CListPanelDownView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = m_Grid.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_Grid.GetNextItem(-1, LVNI_SELECTED)) {
-    m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  }
-}
+void CListPanelDownView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
 
 void CListPanelDownView::PostToTab(WPARAM list, LPARAM detail) {
   // View, splitter, frame, tab.

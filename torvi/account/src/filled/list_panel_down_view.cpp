@@ -10,6 +10,7 @@
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
+#include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
@@ -195,17 +196,7 @@ void CListPanelDownView::InitColumns() {
 }
 
 void CListPanelDownView::LoadColumnHeadings() {
-  const CString headings = account::LoadAccountString(kHeadingsText);
-  if (headings.IsEmpty()) return;
-  int start = 0;
-  for (int column = kOrderNoColumn; column <= kLastColumn && start <= headings.GetLength(); ++column) {
-    int end = headings.Find(u'|', start);
-    if (end < 0) end = headings.GetLength();
-    const CString token = headings.Mid(start, end - start);
-    if (token.IsEmpty()) break;
-    m_Grid.SetColumnHeading(column, token);
-    start = end + 1;
-  }
+  account::today_orders::SetColumnHeadings(m_Grid, account::LoadAccountString(kHeadingsText), kLastColumn);
 }
 
 void CListPanelDownView::ClearData() {
@@ -240,16 +231,8 @@ CString CListPanelDownView::GetCellText(OrderRow item, int column) {
       return account::WideOf(record.OrderNo);
     case kStatusColumn:
       return item->GetStatusText();
-    case kNameColumn: {
-      const auto detail = data->GetSymboldetailDB(record.Symbol);
-      if (!detail) return CString();
-      const int language = CConfigData::GetInstance()->GetLangue();
-      WCHAR name[200] = {};
-      if (language == 1) std::memcpy(name, detail->Tname, sizeof(name) - sizeof(WCHAR));
-      if (language == 2) std::memcpy(name, detail->CName, sizeof(name) - sizeof(WCHAR));
-      if (language == 0) return account::WideOf(detail->EName);
-      return CString(name);
-    }
+    case kNameColumn:
+      return account::today_orders::SymbolNameText(record.Symbol);
     case kBuySellColumn:
       return data->GetBuyOrSellStr(SideOf(*item));
     case 8:
