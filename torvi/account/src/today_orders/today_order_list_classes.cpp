@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "account/filled/list_panel_down_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "mfc/view.h"
 
@@ -32,5 +33,8 @@ void RegisterTodayOrderList(TodayOrderRow row, CRuntimeClass* view_class) {
 CRuntimeClass* TodayOrderListClass(TodayOrderRow row) {
   if (row == TodayOrderRow::kUnfilled) return RUNTIME_CLASS(CListPanelUpView);
   CRuntimeClass* registered = Classes()[static_cast<std::size_t>(row)];
-  return registered ? registered : RUNTIME_CLASS(CTodayOrderPlaceholderList);
+  if (registered) return registered;
+  // The filled list is this library's own; a registered class stands in for it.
+  if (row == TodayOrderRow::kFilled) return RUNTIME_CLASS(CListPanelDownView);
+  return RUNTIME_CLASS(CTodayOrderPlaceholderList);
 }

@@ -25,6 +25,7 @@
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
@@ -64,8 +65,7 @@ bool QualifiesForInactivate(const COrderItem& item) { return StatusIn(item.GetRe
 
 std::vector<CListPanelUpView::OrderRow> CListPanelUpView::SelectedOrders() const {
   std::vector<OrderRow> orders;
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return orders;
-  for (int row = m_Grid.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_Grid.GetNextItem(row, LVNI_SELECTED)) {
+  for (int row : account::today_orders::SelectedRows(m_Grid)) {
     if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
   }
   return orders;
@@ -82,12 +82,7 @@ void CListPanelUpView::GetSelectionActions(int& cancel, int& amend, int& inactiv
   }
 }
 
-void CListPanelUpView::ClearSelection() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
-  for (int row = m_Grid.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_Grid.GetNextItem(-1, LVNI_SELECTED)) {
-    m_Grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  }
-}
+void CListPanelUpView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
 
 void CListPanelUpView::SetShowSwitch(int show) {
   if (m_pShowHideFilter) m_pShowHideFilter->SetCheck(0, show);
@@ -514,23 +509,5 @@ void CListPanelUpView::ExportUnfilledOrders() {
   CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  std::vector<int> columns;
-  for (int column = 0; column < m_Grid.GetColumnCount(); ++column) {
-    if (m_Grid.IsColumnVisible(column)) columns.push_back(column);
-  }
-  std::vector<CString> fields;
-  for (int column : columns) fields.push_back(m_Grid.GetColumnHeading(column));
-  CString text = CsvLine(fields);
-  CAccountDocument::OrderGridMode* mode = Mode();
-  const int rows = mode ? mode->GetItemCount() : 0;
-  for (int row = 0; row < rows; ++row) {
-    fields.clear();
-    for (int column : columns) fields.push_back(mode->GetCellText(row, column));
-    text += CsvLine(fields);
-  }
-  const std::string bytes = Narrow(text);
-  CFile file;
-  if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) return;
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteCsvFile(dialog.GetPathName(), GridCsvText(m_Grid, Mode()));
 }

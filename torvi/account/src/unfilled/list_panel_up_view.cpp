@@ -22,6 +22,7 @@
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
@@ -224,17 +225,7 @@ void CListPanelUpView::InitColumns() {
 }
 
 void CListPanelUpView::LoadColumnHeadings() {
-  const CString headings = Text(kHeadingsText);
-  if (headings.IsEmpty()) return;
-  int start = 0;
-  for (int column = kOrderNoColumn; column <= kLastColumn && start <= headings.GetLength(); ++column) {
-    int end = headings.Find(u'|', start);
-    if (end < 0) end = headings.GetLength();
-    const CString token = headings.Mid(start, end - start);
-    if (token.IsEmpty()) break;
-    m_Grid.SetColumnHeading(column, token);
-    start = end + 1;
-  }
+  account::today_orders::SetColumnHeadings(m_Grid, Text(kHeadingsText), kLastColumn);
 }
 
 void CListPanelUpView::ClearData() {
@@ -263,16 +254,8 @@ CString CListPanelUpView::GetCellText(OrderRow item, int column) {
   switch (column) {
     case kStatusColumn:
       return item->GetStatusText();
-    case 4: {
-      const auto detail = data->GetSymboldetailDB(record.Symbol);
-      if (!detail) return CString();
-      const int language = CConfigData::GetInstance()->GetLangue();
-      WCHAR name[200] = {};
-      if (language == 1) std::memcpy(name, detail->Tname, sizeof(name) - sizeof(WCHAR));
-      if (language == 2) std::memcpy(name, detail->CName, sizeof(name) - sizeof(WCHAR));
-      if (language == 0) return account::WideOf(detail->EName);
-      return CString(name);
-    }
+    case 4:
+      return account::today_orders::SymbolNameText(record.Symbol);
     case kBuySellColumn:
       return data->GetBuyOrSellStr(SideOf(*item));
     case 8:

@@ -1,6 +1,6 @@
-// The CSV text of the unfilled list's export: one line of headings, then one line per row,
-// each field written as "<text>" followed by " ," (the last field too), a quote inside a
-// text doubled, lines ended by CR LF.
+// The CSV text of the today-order lists' exports: one line of headings, then one line per
+// row, each field written as "<text>" followed by " ," (the last field too), a quote inside
+// a text doubled, lines ended by CR LF.
 #ifndef ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
 #define ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
 
@@ -11,6 +11,30 @@
 namespace account::unfilled {
 
 CString CsvLine(const std::vector<CString>& fields);
+
+// The grid's visible columns in column order: their headings, then each row's cell texts
+// as the grid mode gives them.
+template <class Grid, class Mode>
+CString GridCsvText(const Grid& grid, Mode* mode) {
+  std::vector<int> columns;
+  for (int column = 0; column < grid.GetColumnCount(); ++column) {
+    if (grid.IsColumnVisible(column)) columns.push_back(column);
+  }
+  std::vector<CString> fields;
+  for (int column : columns) fields.push_back(grid.GetColumnHeading(column));
+  CString text = CsvLine(fields);
+  const int rows = mode ? mode->GetItemCount() : 0;
+  for (int row = 0; row < rows; ++row) {
+    fields.clear();
+    for (int column : columns) fields.push_back(mode->GetCellText(row, column));
+    text += CsvLine(fields);
+  }
+  return text;
+}
+
+// Creates or replaces the file with the text in the ANSI code page; false when the file
+// could not be created or written.
+bool WriteCsvFile(const CString& path, const CString& text);
 
 }  // namespace account::unfilled
 

@@ -38,7 +38,8 @@ class ITodayOrderList {
 
 // The view class that makes the row's list; a placeholder without a list until the row's
 // part registers its class (before any today-order tab is created). The unfilled row is
-// always the unfilled list.
+// always the unfilled list; the filled row is the filled list unless a class is registered
+// for it.
 void RegisterTodayOrderList(TodayOrderRow row, CRuntimeClass* view_class);
 CRuntimeClass* TodayOrderListClass(TodayOrderRow row);
 

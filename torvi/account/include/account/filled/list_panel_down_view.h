@@ -1,0 +1,137 @@
+// CListPanelDownView: the filled order list of the today-order tab, the lowest row of its
+// splitter. One row per order that has fills (not one per fill): its grid is owner-data
+// over the account document's filled list and its synchronous grid mode; the view sends no
+// list request and registers no push.
+//
+// The user acknowledges fills from the tab's Ack button (the selected Filled orders not yet
+// "Done") and from the Ack cell's pop-up (toggle, Standby, Waiting), each as one
+// CLIENT_ORDERFILL_REQUESTACK whose answer is dropped. A click on an order number opens the
+// host's advanced order pane for the order, one on a symbol the advanced depth pane, when
+// the preferences let price clicks open panes.
+//
+// It tells the tab three parents up (view, splitter, frame, tab) of its selection by
+// posting 3035 with wParam 2, or 0 for a click on no row (lParam 0) or a right-click on no
+// row (lParam 2); a right-click on a row posts MAKELPARAM(2, AckStatus) for a Filled order,
+// MAKELPARAM(2, 2) for another.
+//
+// Its context menu exports the list as it is shown ("FillOrders", a CSV file).
+//
+// UI thread.
+#ifndef ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
+#define ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "account/account_document.h"
+#include "account/account_view_roles.h"
+#include "account/today_orders/today_order_list.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/panes/base_views.h"
+
+class CListPanelDownView : public CBaseView, public IOrderListView, public ITodayOrderList {
+  DECLARE_DYNCREATE(CListPanelDownView)
+
+ public:
+  using OrderRow = CAccountDocument::OrderRow;
+
+  static constexpr UINT kGridId = 1292;
+  static constexpr UINT kSelectionNotice = 3035;
+  // The grid's columns (0 is the hidden label column).
+  enum Column : int {
+    kOrderNoColumn = 1,
+    kStatusColumn = 2,
+    kSymbolColumn = 3,
+    kNameColumn = 4,
+    kBuySellColumn = 7,
+    kFillTimeColumn = 14,
+    kAckColumn = 27,
+    kLastColumn = 28,
+  };
+  // The context menu's commands.
+  enum MenuCommand : UINT { kAckCommand = 20000, kFillOrdersCommand = 20003 };
+  // The acknowledgement states of a fill.
+  enum AckState : int { kAckWaiting = 1, kAckDone = 2, kAckStandby = 3 };
+
+  CListPanelDownView();
+  ~CListPanelDownView() override;
+
+  // IOrderListView.
+  Kind GetOrderListKind() const override { return kFilledList; }
+  // Posts 3035 (2, 0) to the tab while a row is selected.
+  void PostSelectionNotice() override;
+  CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return m_pFillTimeFilter; }
+
+  // CBaseRegAndReq.
+  void ClearData() override;
+  void SetLang(int language) override;
+  void SetFont(int size) override;
+
+  // The row's order, or null for a row outside the list.
+  OrderRow GetOrderItem(int row) const;
+  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
+  // The order the last right-click or Ack cell opening named; empty before.
+  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
+
+  // ITodayOrderList: only the Ack action applies to fills.
+  void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
+  void CancelSelection() override {}
+  void AmendSelection() override {}
+  void ReleaseSelection() override {}
+  void InactivateSelection() override {}
+  void AckSelection() override { AckFilledOrders(false); }
+  void ClearSelection() override;
+
+  // 1 when a selected row is a Filled order not yet "Done".
+  int HasAckableSelection() const;
+  // `current` true: the current order when it is Filled; false: each selected Filled order
+  // not yet "Done" (-1 without a selection). Answers the requests sent.
+  int AckFilledOrders(bool current);
+  // The rows as the grid shows them, visible columns only, into a file the user picks; a
+  // file that cannot be written is named in a message. False then.
+  bool ExportFillOrders();
+  // Resets the Fill Time header's filter to the list's earliest and latest fills.
+  void ResetFillTimeFilter();
+
+  // The cell traits' callbacks; `owner` is the view.
+  static int GetOrderNoValue(const int& row, void* owner);
+  static std::tuple<char, char, char> GetOrderNoColour(const int& row, void* owner);
+  static int GetStatusValue(const int& row, void* owner);
+  static int GetAckValue(int row, int column, double& value, void* owner);
+  int GetSideValue(int row, int column, double& value);
+  // The grid mode's text of a cell.
+  CString GetCellText(OrderRow item, int column);
+
+ protected:
+  int OnCreate(LPCREATESTRUCT create);
+  void OnSize(UINT type, int cx, int cy);
+  void OnItemChanged(NMHDR* header, LRESULT* result);
+  void OnClickList(NMHDR* header, LRESULT* result);
+  void OnDblClickList(NMHDR* header, LRESULT* result);
+  void OnRClickList(NMHDR* header, LRESULT* result);
+  void OnMenuCommand(UINT command);
+  LRESULT OnAckEditBegin(WPARAM row, LPARAM);
+  LRESULT OnAckChoice(WPARAM choice, LPARAM cell);
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CAccountDocument* Document() const;
+  CAccountDocument::OrderGridMode* Mode() const;
+  void InitColumns();
+  void LoadColumnHeadings();
+  // The current order in the document's filled-order map, or null.
+  OrderRow CurrentFilledOrder() const;
+  std::vector<OrderRow> SelectedOrders() const;
+  void PostToTab(WPARAM list, LPARAM detail);
+  void OpenOrderPane(const OrderRow& item);
+  void SendAck(const COrderItem& item, int ack_status);
+  void RefreshAfterChoice();
+
+  CMultipurposeGridListCtrl m_Grid;
+  CGridHeaderCtrlTrait* m_pFillTimeFilter = nullptr;
+  std::string m_strCurrentOrderNo;
+};
+
+#endif  // ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_

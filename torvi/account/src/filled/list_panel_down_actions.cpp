@@ -1,0 +1,234 @@
+// The filled list's clicks, selection and acknowledgements.
+#include <string>
+
+#include "account/account_exports.h"
+#include "account/filled/list_panel_down_view.h"
+#include "account_record_text.h"
+#include "common_api/comm_data.h"
+#include "common_api/i_master.h"
+#include "config_store/config_data.h"
+#include "logon_account.h"
+#include "mfc/common_dialogs.h"
+#include "mfc/menu.h"
+#include "mfc/ole_date_time.h"
+#include "module/account_strings.h"
+#include "shared_controls/depth_pane_seam.h"
+#include "today_orders/today_list_helpers.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "ui/widgets/trv_message_box.h"
+#include "unfilled/unfilled_csv_export.h"
+#include "win32/code_page.h"
+#include "win32/cursor.h"
+
+namespace {
+
+constexpr UINT kExportItemText = 11584;
+constexpr UINT kExportFailedText = 11586;
+
+bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
+
+}  // namespace
+
+// Selection ----------------------------------------------------------------------------------
+
+std::vector<CListPanelDownView::OrderRow> CListPanelDownView::SelectedOrders() const {
+  std::vector<OrderRow> orders;
+  for (int row : account::today_orders::SelectedRows(m_Grid)) {
+    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
+  }
+  return orders;
+}
+
+int CListPanelDownView::HasAckableSelection() const {
+  for (const OrderRow& item : SelectedOrders()) {
+    if (IsFilled(*item) && item->GetRecord().AckStatus != kAckDone) return 1;
+  }
+  return 0;
+}
+
+void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
+  if (HasAckableSelection()) ack = 1;
+}
+
+void CListPanelDownView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
+
+void CListPanelDownView::PostToTab(WPARAM list, LPARAM detail) {
+  // View, splitter, frame, tab.
+  CWnd* tab = this;
+  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
+  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, detail);
+}
+
+void CListPanelDownView::PostSelectionNotice() {
+  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kFilledList, 0);
+}
+
+// Clicks -------------------------------------------------------------------------------------
+
+void CListPanelDownView::OnItemChanged(NMHDR* header, LRESULT* result) {
+  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
+  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kFilledList, 0);
+  *result = 0;
+}
+
+void CListPanelDownView::OnClickList(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  if (click->iItem < 0) {
+    PostToTab(0, 0);
+    return;
+  }
+  const OrderRow item = GetOrderItem(click->iItem);
+  if (click->iSubItem == kOrderNoColumn) {
+    OpenOrderPane(item);
+  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
+    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
+  }
+}
+
+void CListPanelDownView::OpenOrderPane(const OrderRow& item) {
+  // The host's services arrive with the sign-on; before that the click opens nothing.
+  IMaster* master = AccountModule::GetMaster();
+  CAccountDocument* document = Document();
+  if (master == nullptr) return;
+  if (!item || document == nullptr) {
+    master->CreateAdvOrderDlg(-1, true);
+    return;
+  }
+  const COrderItem::Record& record = item->GetRecord();
+  const CString account = account::WideOf(document->GetCurAccountID());
+  const CString symbol = account::WideOf(record.Symbol);
+  if (record.MMOrder != 0) {
+    master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
+  } else if (record.OrdType == 3) {
+    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString());
+  } else {
+    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
+  }
+}
+
+void CListPanelDownView::OnDblClickList(NMHDR*, LRESULT* result) { *result = 0; }
+
+void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  const OrderRow item = GetOrderItem(click->iItem);
+  if (!item) {
+    PostToTab(0, 2);
+    return;
+  }
+  m_strCurrentOrderNo = item->GetRecord().OrderNo;
+  const int ack = IsFilled(*item) ? item->GetRecord().AckStatus : kAckDone;
+  PostToTab(0, MAKELPARAM(2, ack));
+
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kFillOrdersCommand, account::LoadAccountString(kExportItemText));
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  menu.DestroyMenu();
+}
+
+void CListPanelDownView::OnMenuCommand(UINT command) {
+  switch (command) {
+    case kAckCommand: AckFilledOrders(true); break;
+    case kFillOrdersCommand: ExportFillOrders(); break;
+    default: break;
+  }
+}
+
+// Export -----------------------------------------------------------------------------------
+
+bool CListPanelDownView::ExportFillOrders() {
+  const CString name = u"FillOrders" + COleDateTime::GetCurrentTime().Format(u"%Y%m%d");
+  CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
+  if (dialog.DoModal() != IDOK) return true;
+  if (account::unfilled::WriteCsvFile(dialog.GetPathName(), account::unfilled::GridCsvText(m_Grid, Mode()))) return true;
+  const CString message = account::LoadAccountString(kExportFailedText) + u"\r\n" + dialog.GetPathName();
+  TrvMessageBox(this, account::LoadAccountString(kExportItemText).GetString(), message.GetString(), nullptr, CSize(0, 0),
+                kTrvMessageBoxOk, 1);
+  return false;
+}
+
+// Acknowledgements ----------------------------------------------------------------------------
+
+CListPanelDownView::OrderRow CListPanelDownView::CurrentFilledOrder() const {
+  CAccountDocument* document = Document();
+  if (document == nullptr || m_strCurrentOrderNo.empty()) return OrderRow();
+  const auto& orders = document->GetFilledOrderMap();
+  const auto found = orders.find(m_strCurrentOrderNo);
+  return found == orders.end() ? OrderRow() : found->second;
+}
+
+void CListPanelDownView::SendAck(const COrderItem& item, int ack_status) {
+  const COrderItem::Record& record = item.GetRecord();
+  auto handle = CAPI_client_orderfill_requestack_field::CreateInstance();
+  ClientOrderFillRequestAckField& request = handle->GetData();
+  account::StoreText(request.AccountID, record.AccountID);
+  account::StoreText(request.OrderNo, record.OrderNo);
+  account::StoreText(request.RequestBy, record.RequestBy);
+  account::StoreText(request.AckRequestBy, account::LogonAccountId());
+  request.AckStatus = ack_status;
+  account::StoreText(request.Exchange, record.Exchange);
+  // The answer, an error too, changes nothing here: the order's push brings the new state.
+  handle->Request();
+}
+
+int CListPanelDownView::AckFilledOrders(bool current) {
+  int sent = 0;
+  if (current) {
+    const OrderRow item = CurrentFilledOrder();
+    if (item && IsFilled(*item)) {
+      SendAck(*item, kAckDone);
+      ++sent;
+    }
+    return sent;
+  }
+  if (!::IsWindow(m_Grid.GetSafeHwnd()) || m_Grid.GetSelectedCount() == 0) return -1;
+  for (const OrderRow& item : SelectedOrders()) {
+    if (IsFilled(*item) && item->GetRecord().AckStatus != kAckDone) {
+      SendAck(*item, kAckDone);
+      ++sent;
+    }
+  }
+  return sent;
+}
+
+LRESULT CListPanelDownView::OnAckEditBegin(WPARAM row, LPARAM) {
+  if (const OrderRow item = GetOrderItem(static_cast<int>(row))) {
+    m_strCurrentOrderNo = win32::WideToMultiByte(item->GetOrderNoText().GetString(), CP_ACP);
+  }
+  return 0;
+}
+
+LRESULT CListPanelDownView::OnAckChoice(WPARAM choice, LPARAM cell) {
+  const OrderRow item = CurrentFilledOrder();
+  if (!item || !IsFilled(*item)) return 0;
+  if (static_cast<short>(HIWORD(cell)) == kAckColumn) {
+    // The pop-up's -1 (a click on no entry) and any other value name no state: nothing goes.
+    int ack_status = 0;
+    switch (static_cast<int>(choice)) {
+      case 0: ack_status = item->GetRecord().AckStatus == kAckDone ? kAckWaiting : kAckDone; break;
+      case 1: ack_status = kAckStandby; break;
+      case 2: ack_status = kAckWaiting; break;
+      default: break;
+    }
+    if (ack_status != 0) SendAck(*item, ack_status);
+  }
+  RefreshAfterChoice();
+  return 0;
+}
+
+void CListPanelDownView::RefreshAfterChoice() {
+  CAccountDocument::OrderGridMode* mode = Mode();
+  if (mode == nullptr) return;
+  mode->FilterItems();
+  mode->SortItems();
+  mode->UpdateListItems();
+  m_Grid.Invalidate();
+}

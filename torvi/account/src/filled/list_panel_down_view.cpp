@@ -1,0 +1,285 @@
+#include "account/filled/list_panel_down_view.h"
+
+#include <cstring>
+#include <string>
+
+#include "account_record_text.h"
+#include "common_api/comm_data.h"
+#include "common_api/symbol_detail_database.h"
+#include "config_store/config_data.h"
+#include "module/account_strings.h"
+#include "shared_controls/grid_column_trait_order_choice_cells.h"
+#include "shared_controls/grid_column_trait_price_cell.h"
+#include "today_orders/today_list_helpers.h"
+#include "ui/grid/filters/grid_date_time_ex_filter.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/grid_row_trait_xp.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/grid/traits/grid_column_trait_order_cells.h"
+#include "ui/grid/traits/grid_column_trait_trading_cells.h"
+#include "shared_controls/order_cell_messages.h"
+
+namespace {
+
+constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
+constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
+constexpr int kColumnWidth = 100;
+constexpr UINT kHeadingsText = 11580;
+// The columns hidden after the set-up; the user shows them through the column picker.
+constexpr int kHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 24, 25, 26};
+// Column n's text is the row's prepared text number kTextSlot[n] (-1: made by GetCellText).
+constexpr int kTextSlot[] = {0,  -1, -1, 2,  -1, 3,  4,  -1, -1, -1, 6,  7,  10, 11, 20,
+                             21, 17, 19, 8,  9,  12, 13, 25, 46, 15, 16, 33, -1, 35};
+static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == CListPanelDownView::kLastColumn + 1);
+
+CListPanelDownView* ViewOf(void* owner) { return static_cast<CListPanelDownView*>(owner); }
+
+korvane_common::BuySellType SideOf(const COrderItem& item) {
+  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
+}
+
+struct ColumnDef {
+  const char16_t* heading;
+  int format;
+};
+
+// The built-in headings and alignments of columns 1 to 28.
+constexpr ColumnDef kColumns[] = {
+    {u"Order No.", LVCFMT_CENTER}, {u"Status", LVCFMT_CENTER},     {u"Symbol", LVCFMT_CENTER},
+    {u"Name", LVCFMT_LEFT},        {u"Underlying", LVCFMT_LEFT},   {u"Month", LVCFMT_LEFT},
+    {u"Buy/Sell", LVCFMT_LEFT},    {u"Buy", LVCFMT_LEFT},          {u"Sell", LVCFMT_LEFT},
+    {u"C/P", LVCFMT_LEFT},         {u"Strike", LVCFMT_RIGHT},      {u"F.Price", LVCFMT_RIGHT},
+    {u"F.Qty", LVCFMT_RIGHT},      {u"Fill Time", LVCFMT_LEFT},    {u"Fill Date", LVCFMT_LEFT},
+    {u"FIFO", LVCFMT_LEFT},        {u"Market", LVCFMT_LEFT},       {u"Price", LVCFMT_RIGHT},
+    {u"Qty", LVCFMT_RIGHT},        {u"O.Qty", LVCFMT_LEFT},        {u"Validity", LVCFMT_LEFT},
+    {u"T+1", LVCFMT_LEFT},         {u"Settle Order No.", LVCFMT_LEFT}, {u"Order Time", LVCFMT_LEFT},
+    {u"Order Date", LVCFMT_LEFT},  {u"Others", LVCFMT_LEFT},       {u"Ack", LVCFMT_CENTER},
+    {u"Exchange Order NO.", LVCFMT_LEFT},
+};
+static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CListPanelDownView::kLastColumn);
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CListPanelDownView, CBaseView)
+
+BEGIN_MESSAGE_MAP(CListPanelDownView, CBaseView)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_NOTIFY(LVN_ITEMCHANGED, CListPanelDownView::kGridId, &CListPanelDownView::OnItemChanged)
+  ON_NOTIFY(NM_CLICK, CListPanelDownView::kGridId, &CListPanelDownView::OnClickList)
+  ON_NOTIFY(NM_DBLCLK, CListPanelDownView::kGridId, &CListPanelDownView::OnDblClickList)
+  ON_NOTIFY(NM_RCLICK, CListPanelDownView::kGridId, &CListPanelDownView::OnRClickList)
+  ON_COMMAND_RANGE(CListPanelDownView::kAckCommand, CListPanelDownView::kFillOrdersCommand,
+                   &CListPanelDownView::OnMenuCommand)
+  ON_MESSAGE(WM_GRID_CELL_EDIT_BEGIN, &CListPanelDownView::OnAckEditBegin)
+  ON_MESSAGE(WM_ORDER_CELL_CHOICE, &CListPanelDownView::OnAckChoice)
+END_MESSAGE_MAP()
+
+CListPanelDownView::CListPanelDownView() = default;
+CListPanelDownView::~CListPanelDownView() = default;
+
+CAccountDocument* CListPanelDownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
+
+CAccountDocument::OrderGridMode* CListPanelDownView::Mode() const {
+  CAccountDocument* document = Document();
+  return document ? document->GetFilledGridMode() : nullptr;
+}
+
+CListPanelDownView::OrderRow CListPanelDownView::GetOrderItem(int row) const {
+  CAccountDocument::OrderGridMode* mode = Mode();
+  return mode ? mode->GetItemAt(row) : OrderRow();
+}
+
+// Creation and layout ----------------------------------------------------------------------
+
+int CListPanelDownView::OnCreate(LPCREATESTRUCT create) {
+  if (CBaseView::OnCreate(create) == -1) return -1;
+  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
+  InitColumns();
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  return 0;
+}
+
+void CListPanelDownView::OnSize(UINT type, int cx, int cy) {
+  CBaseView::OnSize(type, cx, cy);
+  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
+}
+
+void CListPanelDownView::InitColumns() {
+  CAccountDocument::OrderGridMode* mode = Mode();
+  if (mode == nullptr) return;
+  m_Grid.SetCellMargin(1.2);
+  m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
+  m_Grid.InsertHiddenLabelColumn();
+  m_Grid.SetMultiColumnsSorter();
+  m_Grid.SetMode(mode);
+
+  auto side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
+  auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
+  using DateTimeCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
+  for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
+    const ColumnDef& def = kColumns[column - 1];
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    int width = kColumnWidth;
+    switch (column) {
+      case kOrderNoColumn: {
+        auto* order_no = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColour);
+        order_no->alwaysVisible = 1;
+        trait = order_no;
+        break;
+      }
+      case kStatusColumn:
+        trait = CGridColumnTraitFilledCell::CreateInstance(this, &GetStatusValue);
+        header = type_filter();
+        break;
+      case kSymbolColumn:
+        trait = CGridColumnTraitSymbolCell::CreateInstance();
+        header = type_filter();
+        break;
+      case kBuySellColumn: case 8: case 9:
+        trait = CGridColumnTraitColorBSText::CreateInstance(side);
+        header = type_filter();
+        break;
+      case 11: case 12: case 18:
+        trait = CGridColumnTraitNormalPriceCell::CreateInstance();
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case 13: case 19: case 20:
+        trait = new CGridColumnTraitText;
+        sorter = CGridSorterQty::CreateInstance();
+        break;
+      case kFillTimeColumn:
+        trait = new CGridColumnTraitText;
+        m_pFillTimeFilter = CGridHeaderCtrlTraitTimeFilter::CreateInstance(
+            new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetExecTimeValue(); }));
+        header = m_pFillTimeFilter;
+        break;
+      case 24:
+        trait = new CGridColumnTraitText;
+        header = CGridHeaderCtrlTraitTimeFilter::CreateInstance(
+            new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); }));
+        break;
+      case 25:
+        trait = new CGridColumnTraitText;
+        header = CGridHeaderCtrlTraitDateFilter::CreateInstance(
+            new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetOrderDateValue(); }));
+        break;
+      case kAckColumn: {
+        auto* ack = CGridColumnTraitAckCell::CreateInstance(this, &GetAckValue, 1);
+        ack->alwaysHidden = 1;
+        trait = ack;
+        width = 0;
+        break;
+      }
+      case kNameColumn: case 17: case kLastColumn:
+        trait = new CGridColumnTraitText;
+        break;
+      default:  // 5, 6, 10, 15, 16, 21, 22, 23, 26: text with a type filter
+        trait = new CGridColumnTraitText;
+        header = type_filter();
+        break;
+    }
+    m_Grid.InsertColumnTrait(column, def.heading, def.format, width, column - 1, trait, header, sorter);
+  }
+  LoadColumnHeadings();
+  m_Grid.FitAllColumns(TRUE);
+  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
+  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_FilledList"));
+  m_Grid.SetupColumnConfig(profile);
+}
+
+void CListPanelDownView::LoadColumnHeadings() {
+  account::today_orders::SetColumnHeadings(m_Grid, account::LoadAccountString(kHeadingsText), kLastColumn);
+}
+
+void CListPanelDownView::ClearData() {
+  if (CAccountDocument* document = Document()) document->ClearFilled();
+  CBaseView::ClearData();
+}
+
+void CListPanelDownView::SetLang(int language) {
+  CBaseView::SetLang(language);
+  LoadColumnHeadings();
+  m_Grid.OnLangChange();
+}
+
+void CListPanelDownView::SetFont(int size) {
+  m_Grid.CreateViewListFont(size);
+  m_Grid.FitAllColumns(FALSE);
+}
+
+void CListPanelDownView::ResetFillTimeFilter() {
+  if (m_pFillTimeFilter) m_pFillTimeFilter->OnResetListCtrl();
+}
+
+// Cell texts and trait values ---------------------------------------------------------------
+
+CString CListPanelDownView::GetCellText(OrderRow item, int column) {
+  if (!item || column < 0 || column > kLastColumn) return CString();
+  const COrderItem::Record& record = item->GetRecord();
+  const auto& texts = item->GetColumnTexts();
+  CCommData* data = CCommData::GetInstance();
+  switch (column) {
+    case kOrderNoColumn:
+      return account::WideOf(record.OrderNo);
+    case kStatusColumn:
+      return item->GetStatusText();
+    case kNameColumn:
+      return account::today_orders::SymbolNameText(record.Symbol);
+    case kBuySellColumn:
+      return data->GetBuyOrSellStr(SideOf(*item));
+    case 8:
+      return data->GetBuyStr(SideOf(*item));
+    case 9:
+      return data->GetSellStr(SideOf(*item));
+    case kAckColumn:
+      return data->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(record.AckStatus));
+    default:
+      return texts[static_cast<std::size_t>(kTextSlot[column])];
+  }
+}
+
+int CListPanelDownView::GetOrderNoValue(const int& row, void* owner) {
+  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  if (!item) return -1;
+  return item->GetRecord().SettleOrderNo[0] != '\0' ? 99 : item->GetRecord().OthersOrder;
+}
+
+std::tuple<char, char, char> CListPanelDownView::GetOrderNoColour(const int& row, void* owner) {
+  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  return CCommData::GetInstance()->GetOthersOrderColor(item ? std::string(item->GetRecord().BrokerID) : std::string());
+}
+
+int CListPanelDownView::GetStatusValue(const int& row, void* owner) {
+  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  if (!item) return -1;
+  const COrderItem::Record& record = item->GetRecord();
+  if (record.Status == 8) {
+    if (record.MMOrder != 0) return 4;
+    return record.FillCount < 2 ? 8 : 2;
+  }
+  if (record.Status == 4 || record.Status == 24) {
+    if (record.FillCount >= 2) return 3;
+    return record.FillQty >= record.Qty ? record.Status : 1;
+  }
+  return record.Status;
+}
+
+int CListPanelDownView::GetAckValue(int row, int, double&, void* owner) {
+  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  if (!item) return -1;
+  const int ack = item->GetRecord().AckStatus;
+  return ack >= kAckWaiting && ack <= kAckStandby ? ack : kAckWaiting;
+}
+
+int CListPanelDownView::GetSideValue(int row, int, double&) {
+  const OrderRow item = GetOrderItem(row);
+  return item && item->GetRecord().BuySell == 1 ? 0 : 1;
+}

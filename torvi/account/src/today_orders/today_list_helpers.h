@@ -1,0 +1,25 @@
+// What the today-order tab's order lists share: their language headings, the symbol's name
+// column and the walk over their grid's selected rows.
+#ifndef ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
+#define ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
+
+#include <vector>
+
+#include "mfc/c_string.h"
+
+class CGridListCtrlEx;
+
+namespace account::today_orders {
+
+// Sets the "|"-separated headings on columns 1, 2 and on; the first empty one ends the walk.
+void SetColumnHeadings(CGridListCtrlEx& grid, const CString& headings, int last_column);
+// The symbol's name in the user's language; empty for a symbol without details.
+CString SymbolNameText(const char* symbol);
+// The selected rows, top down; none before the grid exists.
+std::vector<int> SelectedRows(const CGridListCtrlEx& grid);
+// Drops the selected and focused state of every selected row.
+void ClearGridSelection(CGridListCtrlEx& grid);
+
+}  // namespace account::today_orders
+
+#endif  // ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_

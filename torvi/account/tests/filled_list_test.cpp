@@ -1,0 +1,307 @@
+// The filled order list over the account document: its cell values, the columns it sets
+// up, and the acknowledgements it sends from the tab's button and the Ack cell's pop-up,
+// caught before the wire.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "account/filled/list_panel_down_view.h"
+#include "account/today_orders/today_order_list.h"
+#include "config_store/config_data.h"
+#include "document_fixture.h"
+#include "shared_controls/order_cell_messages.h"
+#include "testsupport/ink_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "win32/menu.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+#include "ui/grid/grid_column_trait.h"
+
+namespace account_testing {
+namespace {
+
+using win32::ModalKind;
+using win32::ModalReply;
+using win32::ModalRequest;
+using win32::testing::ScopedModalResponder;
+
+class FilledListTest : public DocumentTest {
+ protected:
+  FilledListTest() {
+    // The real list takes the stand-in's place.
+    host_.filled->DestroyWindow();
+    host_.filled = nullptr;
+    UseLanguage(0);
+    view_ = host_.Add(new CListPanelDownView);
+    host_.frame().MoveWindow(0, 0, 1100, 320);
+    host_.frame().ShowWindow(SW_SHOW);
+    view_->MoveWindow(0, 0, 1080, 280);
+    view_->ShowWindow(SW_SHOW);
+    DocumentHost::Pump();
+  }
+
+  void Load(const std::vector<Record>& filled) {
+    LoadLists({}, filled);
+    DocumentHost::Pump();
+  }
+  int RowOf(const char* order_no) {
+    for (int row = 0; row < view_->GetGrid().GetItemCount(); ++row) {
+      if (std::string(view_->GetOrderItem(row)->GetRecord().OrderNo) == order_no) return row;
+    }
+    ADD_FAILURE() << order_no << " is not listed";
+    return -1;
+  }
+  void Select(const std::vector<int>& rows) {
+    view_->GetGrid().SetGridItemSelection(rows);
+    DocumentHost::Pump();
+  }
+  int Acks(const char* order_no, int ack_status) {
+    return Sent({"<CLIENT_ORDERFILL_REQUESTACK ", std::string("OrderNo=\"") + order_no + "\"",
+                 "AckStatus=\"" + std::to_string(ack_status) + "\""});
+  }
+  // The Ack cell's pop-up opened on the row and its entry `choice` picked.
+  void ChooseAck(int row, int choice, int column = CListPanelDownView::kAckColumn) {
+    view_->SendMessage(WM_GRID_CELL_EDIT_BEGIN, static_cast<WPARAM>(row), 0);
+    view_->SendMessage(WM_ORDER_CELL_CHOICE, static_cast<WPARAM>(choice), MAKELPARAM(row, column));
+    DocumentHost::Pump();
+  }
+
+  CListPanelDownView* view_ = nullptr;
+};
+
+Record Filled(const char* order_no, int status, int fill_count, int fill_qty, int ack = 1) {
+  Record record = OrderRecord(order_no, status);
+  record.FillCount = fill_count;
+  record.FillQty = fill_qty;
+  record.LeavesQty = record.Qty - fill_qty;
+  record.AckStatus = ack;
+  return record;
+}
+
+TEST_F(FilledListTest, TheStatusCellShowsOneFillSeveralFillsAndMarketMaking) {
+  Record market_maker = Filled("M1", 8, 1, 10);
+  market_maker.MMOrder = 1;
+  Load({Filled("F1", 8, 1, 10), Filled("F2", 8, 2, 10), market_maker, Filled("W1", 4, 1, 4), Filled("W2", 24, 1, 10),
+        Filled("W3", 4, 2, 6), Filled("R1", 2, 0, 0), Filled("P1", 1, 0, 0), Filled("I1", 3, 1, 3)});
+  const struct {
+    const char* order;
+    int value;
+  } cases[] = {{"F1", 8}, {"F2", 2}, {"M1", 4}, {"W1", 1}, {"W2", 24}, {"W3", 3}, {"R1", 2}, {"P1", 1}, {"I1", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    EXPECT_EQ(c.value, CListPanelDownView::GetStatusValue(RowOf(c.order), view_));
+  }
+  EXPECT_EQ(-1, CListPanelDownView::GetStatusValue(99, view_)) << "a row without an order";
+  double unused = 0;
+  EXPECT_EQ(-1, CListPanelDownView::GetAckValue(99, CListPanelDownView::kAckColumn, unused, view_));
+}
+
+TEST_F(FilledListTest, TheAckValueSideAndOrderNoValuesFollowTheRecord) {
+  Record sell = Filled("S1", 8, 1, 10, 7);
+  sell.BuySell = 2;
+  Record settling = Filled("T1", 8, 1, 10, 3);
+  testsupport::PutText(settling.SettleOrderNo, "X9");
+  Record others = Filled("O1", 8, 1, 10, 2);
+  others.OthersOrder = 1;
+  Load({sell, settling, others});
+  double unused = 0;
+  EXPECT_EQ(1, CListPanelDownView::GetAckValue(RowOf("S1"), 27, unused, view_)) << "an unknown state reads Waiting";
+  EXPECT_EQ(3, CListPanelDownView::GetAckValue(RowOf("T1"), 27, unused, view_));
+  EXPECT_EQ(2, CListPanelDownView::GetAckValue(RowOf("O1"), 27, unused, view_));
+  EXPECT_EQ(1, view_->GetSideValue(RowOf("S1"), 7, unused));
+  EXPECT_EQ(0, view_->GetSideValue(RowOf("T1"), 7, unused));
+  EXPECT_EQ(1, view_->GetSideValue(99, 7, unused)) << "no order reads as the sell colour";
+  EXPECT_EQ(99, CListPanelDownView::GetOrderNoValue(RowOf("T1"), view_));
+  EXPECT_EQ(1, CListPanelDownView::GetOrderNoValue(RowOf("O1"), view_));
+  EXPECT_EQ(0, CListPanelDownView::GetOrderNoValue(RowOf("S1"), view_));
+  EXPECT_EQ(-1, CListPanelDownView::GetOrderNoValue(99, view_));
+}
+
+TEST_F(FilledListTest, TheColumnsTakeTheLanguageHeadingsAndHideTheAckColumn) {
+  Load({Filled("F1", 8, 1, 10, 2)});
+  CMultipurposeGridListCtrl& grid = view_->GetGrid();
+  EXPECT_EQ(CListPanelDownView::kLastColumn + 1, grid.GetHeaderCtrl()->GetItemCount());
+  const struct {
+    int column;
+    const char16_t* heading;
+    bool shown;
+  } cases[] = {{1, u"Order No.", true}, {2, u"Status", true},  {4, u"Name", false},  {12, u"F.Price", true},
+               {14, u"Fill Time", true}, {20, u"O.Qty", false}, {22, u"T+1", true}, {24, u"Order Time", false},
+               {27, u"Ack", false},     {28, u"Exchange Order NO.", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    EXPECT_EQ(CString(c.heading), grid.GetColumnHeading(c.column));
+    EXPECT_EQ(c.shown, grid.IsColumnVisible(c.column));
+  }
+  EXPECT_EQ(1, grid.GetColumnTrait(CListPanelDownView::kAckColumn)->alwaysHidden);
+  EXPECT_EQ(1, grid.GetColumnTrait(CListPanelDownView::kOrderNoColumn)->alwaysVisible);
+  EXPECT_EQ(CString(u"F1"), view_->GetCellText(view_->GetOrderItem(0), CListPanelDownView::kOrderNoColumn));
+  EXPECT_EQ(CString(u"Done"), view_->GetCellText(view_->GetOrderItem(0), CListPanelDownView::kAckColumn));
+  EXPECT_EQ(CString(u"FUTA4"), view_->GetCellText(view_->GetOrderItem(0), CListPanelDownView::kSymbolColumn));
+}
+
+TEST_F(FilledListTest, TheAckButtonSendsOnlyTheWaitingFills) {
+  Load({Filled("D1", 8, 1, 10, 2), Filled("A1", 8, 1, 10, 1), Filled("Q1", 4, 1, 4, 1)});
+  EXPECT_EQ(-1, view_->AckFilledOrders(false)) << "no selection";
+  int cancel = 0, amend = 0, inactivate = 0, release = 0, ack = 0;
+  Select({RowOf("D1"), RowOf("Q1")});
+  EXPECT_EQ(0, view_->HasAckableSelection());
+  view_->GetSelectionActions(cancel, amend, inactivate, release, ack);
+  EXPECT_EQ(0, ack);
+
+  Select({RowOf("D1"), RowOf("A1"), RowOf("Q1")});
+  EXPECT_EQ(1, view_->HasAckableSelection());
+  view_->GetSelectionActions(cancel, amend, inactivate, release, ack);
+  EXPECT_EQ(1, ack);
+  EXPECT_EQ(0, cancel + amend + inactivate + release);
+  view_->AckSelection();
+  EXPECT_EQ(1, Acks("A1", 2));
+  EXPECT_EQ(1, Sent({"<CLIENT_ORDERFILL_REQUESTACK "})) << "exactly one request";
+  EXPECT_EQ(1, Sent({"<CLIENT_ORDERFILL_REQUESTACK ", "AccountID=\"A1\"", "RequestBy=\"trader01\"", "Exchange=\"HKF\""}));
+}
+
+TEST_F(FilledListTest, TheAckPopupsChoicesSetTheFillsState) {
+  Load({Filled("D1", 8, 1, 10, 2), Filled("S1", 8, 1, 10, 3), Filled("W1", 8, 1, 10, 1), Filled("Q1", 4, 1, 4, 1)});
+  const struct {
+    const char* order;
+    int choice;
+    int sent_status;  // 0: nothing sent
+  } cases[] = {
+      {"D1", 0, 1}, {"S1", 0, 2}, {"W1", 1, 3}, {"D1", 2, 1}, {"W1", -1, 0}, {"W1", 7, 0}, {"Q1", 0, 0},
+  };
+  int before = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.order) + " choice " + std::to_string(c.choice));
+    const int sent_before = c.sent_status ? Acks(c.order, c.sent_status) : 0;
+    ChooseAck(RowOf(c.order), c.choice);
+    EXPECT_EQ(c.order, view_->GetCurrentOrderNo());
+    const int all = Sent({"<CLIENT_ORDERFILL_REQUESTACK "});
+    if (c.sent_status != 0) {
+      EXPECT_EQ(sent_before + 1, Acks(c.order, c.sent_status));
+      EXPECT_EQ(before + 1, all);
+    } else {
+      EXPECT_EQ(before, all);
+    }
+    before = all;
+  }
+  // A choice from another column changes no state.
+  ChooseAck(RowOf("W1"), 1, CListPanelDownView::kStatusColumn);
+  EXPECT_EQ(before, Sent({"<CLIENT_ORDERFILL_REQUESTACK "}));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST_F(FilledListTest, TheMenusExportWritesTheShownColumnsAndRows) {
+  Record quoted = Filled("Q\"1", 8, 1, 10);
+  Load({quoted, Filled("F2", 8, 2, 10)});
+  testsupport::TempFolderForTesting folder;
+  const std::string path = folder.path() + "/fills.csv";
+  std::vector<std::u16string> menu_texts;
+  ScopedModalResponder responder([&](const ModalRequest& request) {
+    if (request.kind == ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+    if (request.kind == ModalKind::kPopupMenu) {
+      WCHAR text[256] = {};
+      GetMenuStringW(request.menu, CListPanelDownView::kFillOrdersCommand, text, 256, MF_BYCOMMAND);
+      menu_texts.push_back(text);
+      return ModalReply::End(CListPanelDownView::kFillOrdersCommand);
+    }
+    return ModalReply::End(0);
+  });
+  CRect cell;
+  view_->GetGrid().GetCellRect(RowOf("F2"), CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);
+  win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  DocumentHost::Pump();
+  EXPECT_EQ("F2", view_->GetCurrentOrderNo());
+  ASSERT_EQ(1u, menu_texts.size());
+  EXPECT_EQ(u"Export to CSV", menu_texts[0]);
+  ASSERT_EQ(2u, responder.requests().size());
+  EXPECT_EQ(0u, responder.requests()[1].file.find(u"FillOrders"));
+  const std::string csv = FileText(path);
+  const std::string header =
+      "\"Order No.\" ,\"Status\" ,\"Symbol\" ,\"Buy/Sell\" ,\"F.Price\" ,\"F.Qty\" ,\"Fill Time\" ,\"Fill Date\" ,"
+      "\"T+1\" ,\"Settle Order No.\" ,\"Exchange Order NO.\" ,\r\n";
+  EXPECT_EQ(0u, csv.find(header)) << csv;
+  EXPECT_NE(std::string::npos, csv.find("\r\n\"Q\"\"1\" ,")) << "a quote inside a text is doubled: " << csv;
+  EXPECT_NE(std::string::npos, csv.find("\r\n\"F2\" ,")) << csv;
+  EXPECT_EQ(3, std::count(csv.begin(), csv.end(), '\n'));
+}
+
+TEST_F(FilledListTest, AnEmptyListExportsTheHeaderAndAnUnwritableFileIsNamed) {
+  Load({});
+  testsupport::TempFolderForTesting folder;
+  std::string path = folder.path() + "/empty.csv";
+  std::vector<std::u16string> messages;
+  ScopedModalResponder responder([&](const ModalRequest& request) {
+    if (request.kind == ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+    // The message box's text control.
+    WCHAR text[512] = {};
+    ::GetDlgItemTextW(request.window, 9012, text, 512);
+    messages.push_back(text);
+    return ModalReply::End(1);
+  });
+  EXPECT_TRUE(view_->ExportFillOrders());
+  const std::string csv = FileText(path);
+  EXPECT_EQ(0u, csv.find("\"Order No.\" ,")) << csv;
+  EXPECT_EQ(1, std::count(csv.begin(), csv.end(), '\n')) << "the header line alone";
+  EXPECT_TRUE(messages.empty());
+
+  path = folder.path() + "/no such folder/fills.csv";
+  EXPECT_FALSE(view_->ExportFillOrders());
+  ASSERT_EQ(1u, messages.size());
+  EXPECT_NE(std::u16string::npos, messages[0].find(u"could not be written")) << std::string(messages[0].begin(), messages[0].end());
+  EXPECT_NE(std::u16string::npos, messages[0].find(u"fills.csv"));
+}
+
+TEST_F(FilledListTest, PngInEnglishAndSimplifiedChinese) {
+  Record sell = Filled("S1", 8, 2, 10);
+  sell.BuySell = 2;
+  Record market_maker = Filled("M1", 8, 1, 10);
+  market_maker.MMOrder = 1;
+  Record others = Filled("X1", 4, 1, 4);
+  others.OthersOrder = 1;
+  Load({Filled("F1", 8, 1, 10), sell, market_maker, Filled("W1", 4, 1, 4), others});
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    view_->SetLang(language);
+    DocumentHost::Pump();
+    const std::string path = testing::TempDir() + "filled_list_" + (language == 0 ? "en_" : "zh_CN_") +
+                             std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), path));
+    std::printf("Filled list: %s\n", path.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), std::string(kept) + "/filled_list_" +
+                                                                               (language == 0 ? "en" : "zh_CN") + ".png"));
+    }
+    // The header and the five rows are drawn.
+    CRect rows;
+    view_->GetGrid().GetClientRect(&rows);
+    rows.bottom = rows.top + 130;
+    EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(view_->GetSafeHwnd()), rows), 2000);
+  }
+  EXPECT_EQ(CString(u"成交价"), view_->GetGrid().GetColumnHeading(12));
+  UseLanguage(0);
+}
+
+TEST_F(FilledListTest, TheTodayOrderTabsLowestRowIsTheFilledList) {
+  EXPECT_EQ(RUNTIME_CLASS(CListPanelDownView), TodayOrderListClass(TodayOrderRow::kFilled));
+  EXPECT_EQ(IOrderListView::kFilledList, view_->GetOrderListKind());
+  EXPECT_EQ(view_, document().GetFilledView());
+}
+
+}  // namespace
+}  // namespace account_testing
