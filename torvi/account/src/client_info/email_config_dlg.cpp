@@ -17,6 +17,9 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "ui/panes/lang_text_reload.h"
+#include "win32/controls.h"
+#include "win32/dialog_message.h"
+#include "win32/message_box.h"
 #include "win32/window_position.h"
 
 IMPLEMENT_DYNCREATE(CEmailConfigDlg, CRCPaneDialog)
