@@ -41,6 +41,16 @@ class ClientInfoRowsTest : public BrokerTest {
     auto record = Bank<AccountBankDeleteField>(bank, number, currency);
     return Wait(client_->api()->Req_account_bank_delete(&record)).answer.Get("Result");
   }
+  // The UpdateFlag answered to a new number for the bank account.
+  std::string UpdateNumber(const std::string& bank, const std::string& number, const std::string& currency,
+                           const std::string& new_number) {
+    auto record = Bank<AccountBankUpdateField>("", new_number, "");
+    testsupport::PutText(record.OldBankID, bank);
+    testsupport::PutText(record.OldBankAccountID, number);
+    testsupport::PutText(record.OldCurrency, currency);
+    record.UpdateFlag = 2;
+    return Wait(client_->api()->Req_account_bank_update(&record)).answer.Get("UpdateFlag");
+  }
   std::string Banks(const char* column) {
     tagACCOUNT_BANK_LIST record;
     testsupport::PutText(record.AccountID, "A1");
@@ -59,14 +69,8 @@ TEST_F(ClientInfoRowsTest, BankAccountsAreAddedChangedAndTakenAway) {
   EXPECT_EQ("004-A1-001 012-A1-002 024-A1-003 012-A1-009", Banks("BankAccountID"));
   EXPECT_EQ("Harbour Bank Peak Bank Victoria Bank Peak Bank", Banks("BankName"));
 
-  auto update = Bank<AccountBankUpdateField>("", "012-A1-010", "");
-  testsupport::PutText(update.OldBankID, "012");
-  testsupport::PutText(update.OldBankAccountID, "012-A1-009");
-  testsupport::PutText(update.OldCurrency, "EUR");
-  update.UpdateFlag = 2;
-  EXPECT_EQ("2", Wait(client_->api()->Req_account_bank_update(&update)).answer.Get("UpdateFlag"));
-  EXPECT_EQ("0", Wait(client_->api()->Req_account_bank_update(&update)).answer.Get("UpdateFlag"))
-      << "the old number is gone";
+  EXPECT_EQ("2", UpdateNumber("012", "012-A1-009", "EUR", "012-A1-010"));
+  EXPECT_EQ("0", UpdateNumber("012", "012-A1-009", "EUR", "012-A1-010")) << "the old number is gone";
   EXPECT_EQ("HKD USD CNY EUR", Banks("Currency"));
 
   EXPECT_EQ("1", Delete("004", "004-A1-001", "HKD"));
@@ -80,12 +84,7 @@ TEST_F(ClientInfoRowsTest, TheResultSwitchAnswersTheNextChangeAndChangesNothing)
   EXPECT_EQ("004-A1-001 012-A1-002 024-A1-003", Banks("BankAccountID"));
   EXPECT_EQ("1", Delete("004", "004-A1-001", "HKD")) << "once only";
   Command("client-change-result 0");
-  auto update = Bank<AccountBankUpdateField>("", "X", "");
-  testsupport::PutText(update.OldBankID, "012");
-  testsupport::PutText(update.OldBankAccountID, "012-A1-002");
-  testsupport::PutText(update.OldCurrency, "USD");
-  update.UpdateFlag = 2;
-  EXPECT_EQ("0", Wait(client_->api()->Req_account_bank_update(&update)).answer.Get("UpdateFlag"));
+  EXPECT_EQ("0", UpdateNumber("012", "012-A1-002", "USD", "X"));
   EXPECT_EQ("012-A1-002 024-A1-003", Banks("BankAccountID"));
   EXPECT_NE(std::string::npos, Command("client-change-result x").find("expected a number"));
 }

@@ -309,19 +309,6 @@ void CClientInfoView::OnContactPickedCommand() {
 }
 
 LRESULT CClientInfoView::OnResetPassword(WPARAM, LPARAM lParam) {
-  const int row = LOWORD(lParam);
-  CAccountDocument* document = Document();
-  if (document == nullptr || m_pLoginChannels == nullptr || row >= static_cast<int>(m_pLoginChannels->size())) return 0;
-  auto handle = CAPI_reset_userlogon_failcountField::CreateInstance();
-  if (!client_info::StoreWhole(handle->GetData().LogonCode, document->GetCurAccountID())) return 0;
-  handle->GetData().Type = (*m_pLoginChannels)[row].ServiceType;
-  const Self self = m_pSelf;
-  Closure done = [self, row] {
-    if (auto view = self.lock(); view && *view) (*view)->ClearFailCountCell(row);
-  };
-  handle->m_pVistor = document;
-  handle->m_fnCallback = boost::bind(&CAccountDocument::HandleUserLogonFailCountRSP, document, boost::placeholders::_1,
-                                     done, boost::placeholders::_2);
-  handle->Request();
+  SendLogonReset(LOWORD(lParam), false);
   return 0;
 }

@@ -185,6 +185,9 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // Sends RESET_USERLOGON_FAILCOUNT for the row's channel; its cell reads "0" once done.
   void ResetLoginFailCount(int row);
   void ClearFailCountCell(int row);
+  // RESET_USERLOGON_FAILCOUNT for the row's channel: its fail count alone, or its password
+  // as well; the FAIL COUNT cell reads "0" once the server did it.
+  void SendLogonReset(int row, bool count_only);
   // The nationality's flag, "CountryIcon\" + text + ".png" in the folder above the
   // program's, in picture 1117; none for an empty text, one that names a path or a missing
   // file.
