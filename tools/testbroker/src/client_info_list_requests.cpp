@@ -116,24 +116,35 @@ void ContactList(TradeRequest& request) {
 void AssociatedClientList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
-  AnswerElement answer = List(request, std::size(kClients));
-  for (const Client& client : kClients) AddClient(answer, *account, client);
+  std::vector<const Client*> kept;
+  for (const Client& client : kClients) {
+    if (account->removed_clients.count(account->id + client.suffix) == 0) kept.push_back(&client);
+  }
+  AnswerElement answer = List(request, kept.size());
+  for (const Client* client : kept) AddClient(answer, *account, *client);
   Answer(request, answer);
+}
+
+std::string BankName(const std::string& id) {
+  for (const Bank& bank : kBanks) {
+    if (id == bank.id) return bank.name;
+  }
+  return std::string();
 }
 
 void AccountBankList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
-  const std::size_t count = std::min<std::size_t>(std::max(account->bank_accounts, 0), std::size(kBanks));
-  AnswerElement answer = List(request, count);
-  for (std::size_t i = 0; i < count; ++i) {
+  const std::vector<SeedAccount::BankAccount> banks = BankAccountsOf(*account);
+  AnswerElement answer = List(request, banks.size());
+  for (const SeedAccount::BankAccount& bank : banks) {
     answer.AddChild()
         .Set("AccountID", account->id)
-        .Set("BankID", kBanks[i].id)
-        .Set("BankName", kBanks[i].name)
-        .Set("BankAccountID", std::string(kBanks[i].id) + "-" + account->id + "-00" + std::to_string(i + 1))
-        .Set("Currency", kBankCurrencies[i])
-        .Set("IsDefault", i == 0 ? 1 : 0);
+        .Set("BankID", bank.bank_id)
+        .Set("BankName", BankName(bank.bank_id))
+        .Set("BankAccountID", bank.bank_account_id)
+        .Set("Currency", bank.currency)
+        .Set("IsDefault", bank.is_default);
   }
   Answer(request, answer);
 }
@@ -251,6 +262,17 @@ void ClientsList(TradeRequest& request) {
 }
 
 }  // namespace
+
+std::vector<SeedAccount::BankAccount> BankAccountsOf(const SeedAccount& account) {
+  if (account.bank_rows) return *account.bank_rows;
+  const std::size_t count = std::min<std::size_t>(std::max(account.bank_accounts, 0), std::size(kBanks));
+  std::vector<SeedAccount::BankAccount> banks;
+  for (std::size_t i = 0; i < count; ++i) {
+    banks.push_back({kBanks[i].id, std::string(kBanks[i].id) + "-" + account.id + "-00" + std::to_string(i + 1),
+                     kBankCurrencies[i], i == 0 ? 1 : 0});
+  }
+  return banks;
+}
 
 RequestHandler FindClientInfoListRequestHandler(const std::string& name) {
   struct Entry {

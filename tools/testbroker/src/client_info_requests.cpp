@@ -206,6 +206,7 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
     if (name == entry.name) return entry.handler;
   }
   if (RequestHandler handler = FindClientInfoUpdateRequestHandler(name)) return handler;
+  if (RequestHandler handler = FindClientInfoRowRequestHandler(name)) return handler;
   return FindClientInfoListRequestHandler(name);
 }
 

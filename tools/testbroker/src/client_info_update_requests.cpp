@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testbroker/broker_context.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"

@@ -49,6 +49,8 @@ std::string FailNextVoucherDecision(ControlRequest& request);
 std::string CreateVoucher(ControlRequest& request);
 // The price alerts' one-shot answer (price_alert_commands.cpp).
 std::string PriceAlertResultZero(ControlRequest& request);
+// The client information changes' one-shot answer (client_info_row_requests.cpp).
+std::string ClientChangeResult(ControlRequest& request);
 // The panes' settings' one-shot answer (ui_setting_requests.cpp).
 std::string UiSettingResultZero(ControlRequest& request);
 

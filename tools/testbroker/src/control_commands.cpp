@@ -295,6 +295,10 @@ constexpr CommandEntry kCommands[] = {
      &PriceAlertResultZero},
     {"ui-setting-result-zero", "", "answer the next UI_SETTING update with Result 0, storing nothing",
      &UiSettingResultZero},
+    {"client-change-result", "<number>",
+     "answer the next bank account insert, update or delete or associated client delete with that\n"
+     "        Result (an update with UpdateFlag 0), changing nothing",
+     &ClientChangeResult},
     {"help", "", "list these commands", &Help},
 };
 

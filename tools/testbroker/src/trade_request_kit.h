@@ -112,6 +112,10 @@ RequestHandler FindClientInfoListRequestHandler(const std::string& name);
 // The client information's changes of an account's information and contacts
 // (client_info_update_requests.cpp); null for another message.
 RequestHandler FindClientInfoUpdateRequestHandler(const std::string& name);
+// The account's bank accounts and associated clients changed (client_info_row_requests.cpp),
+// and the bank accounts the list answers (client_info_list_requests.cpp).
+RequestHandler FindClientInfoRowRequestHandler(const std::string& name);
+std::vector<SeedAccount::BankAccount> BankAccountsOf(const SeedAccount& account);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);

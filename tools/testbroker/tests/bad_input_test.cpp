@@ -71,12 +71,12 @@ TEST_F(BadInputTest, DocumentsThatAreNoRequestsAndWrongSessionCodesGetErrorAnswe
 TEST_F(BadInputTest, AnUnknownMessageOfALoggedOnClientIsAnsweredWithAnError) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
-  AccountBankUpdateField request;
+  tagACCOUNT_ASSOCIATED_CLIENT_INSERT request;
   std::strncpy(request.AccountID, "A1", sizeof(request.AccountID) - 1);
   ReplyView reply;
-  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_bank_update(&request), &reply));
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_associated_client_insert(&request), &reply));
   EXPECT_EQ("ERROR", reply.answer.tag());
-  EXPECT_EQ("ACCOUNT_BANK_UPDATE", reply.api());
+  EXPECT_EQ("ACCOUNT_ASSOCIATED_CLIENT_INSERT", reply.api());
   EXPECT_EQ("8001", reply.answer.Get("ErrNo"));
   ExpectServed(*client);
 }

@@ -14,6 +14,9 @@
 #include "common_api/comm_data.h"
 #include "fund_transfer_fixture.h"
 #include "account/header_lists.h"
+#include "account/account_status_cells.h"
+#include "ui/grid/traits/grid_column_trait_multi_button.h"
+#include "win32/modal_responder.h"
 #include "account_test_support.h"
 #include "common_api/safe_close.h"
 #include "testsupport/broker_for_testing.h"
@@ -318,6 +321,68 @@ TEST_F(ClientInfoBrokerTest, TheAeMessageButtonAsksTheMainWindowWithItsRightOnly
   view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kAeMessageButton, BN_CLICKED),
                      reinterpret_cast<LPARAM>(view_->GetDlgItem(V::kAeMessageButton)->GetSafeHwnd()));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return asked() == 1; }));
+}
+
+// A bank account added through the entry row is kept by the broker; its delete, refused by
+// the broker, brings the row back; an associated client taken away goes once the broker
+// took it; each list asked again shows what the broker holds.
+TEST_F(ClientInfoBrokerTest, BankAccountsAndAssociatedClientsChangeThroughTheBroker) {
+  ASSERT_TRUE(ShowTab());
+  CGridHeaderList& banks = view_->GetHeaderList(V::kBankList);
+  CGridHeaderList& clients = view_->GetHeaderList(V::kAssociatedClientList);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return banks.GetItemCount() == 4 && clients.GetItemCount() == 2; }));
+  win32::testing::ScopedModalResponder confirm([](const win32::ModalRequest&) { return win32::ModalReply::End(1); });
+  const auto press = [this](UINT list, int row) {
+    view_->SendMessage(WM_GRID_IMAGE_BUTTON_CLICKED, list, MAKELPARAM(row, 1));
+  };
+  banks.SetItemText(3, 3, u"012");
+  banks.SetItemText(3, 4, u"012-A1-777");
+  banks.SetItemText(3, 5, u"EUR");
+  press(V::kBankList, 3);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_BANK_INSERT", "BankAccountID=\"012-A1-777\""));
+  ASSERT_EQ(4u, view_->GetAccountBanks()->size());
+  EXPECT_EQ(5, banks.GetItemCount());
+
+  Command("client-change-result 0");
+  press(V::kBankList, 3);
+  EXPECT_EQ(4, banks.GetItemCount()) << "gone at once";
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetPendingUpdates().size() == 0; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_BANK_DELETE", "BankAccountID=\"012-A1-777\""));
+  ASSERT_EQ(5, banks.GetItemCount()) << "refused: back again";
+  EXPECT_EQ(CString(u"012-A1-777"), banks.GetItemText(3, 4));
+  EXPECT_EQ(CString(u"4"), banks.GetItemText(3, 2));
+
+  view_->SendMessage(WM_ASSOCIATED_CLIENT_CLICKED, 1, 0);
+  EXPECT_EQ(CString(u"A1-C2"), view_->GetSelectedClientId());
+  press(V::kAssociatedClientList, 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return clients.GetItemCount() == 1; }));
+  EXPECT_EQ(0, view_->GetSpecialClientRow());
+  EXPECT_EQ(CString(u"A1-C1"), clients.GetItemText(0, 2));
+
+  // Away and back: the broker holds the same.
+  document().ChangeSubClientID("B1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetLabelText(V::kEnglishName) == u"Lee Siu Ming"; }));
+  document().ChangeSubClientID("A1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return view_->GetAccountBanks() != nullptr && view_->GetAccountBanks()->size() == 4 && banks.GetItemCount() == 5 &&
+           clients.GetItemCount() == 1;
+  }));
+  EXPECT_EQ(CString(u"012-A1-777"), banks.GetItemText(3, 4));
+  EXPECT_EQ(CString(u"A1-C1"), clients.GetItemText(0, 2));
+  EXPECT_EQ(0, Errors());
+}
+
+// A confirmed password reset clears the channel's fail count once the broker answered.
+TEST_F(ClientInfoBrokerTest, APasswordResetClearsTheFailCountOnceTheBrokerAnswered) {
+  ASSERT_TRUE(ShowTab());
+  CGridHeaderList& channels = view_->GetHeaderList(V::kLoginChannelList);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return channels.GetItemCount() == 3 && channels.GetItemText(0, 8) != u"0"; }));
+  view_->SendMessage(WM_ACCOUNT_PASSWORD_RESET, V::kLoginChannelList, MAKELPARAM(0, 4));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return channels.GetItemText(0, 8) == u"0"; }));
+  EXPECT_EQ(1, Sent("RESET_USERLOGON_FAILCOUNT", "LogonCode=\"A1\""));
+  EXPECT_EQ(0, Sent("RESET_USERLOGON_FAILCOUNT", "FailCountOnly=\"1\""));
+  EXPECT_EQ(0, Errors());
 }
 
 }  // namespace

@@ -399,6 +399,8 @@ TEST_F(ClientLimitTest, AnInformationUpdateStoresItsFieldOrShowsTheStoredOneAgai
     EXPECT_EQ(CString(c.shown), Cell(c.list, c.row, c.column));
     EXPECT_EQ(0u, view_->GetPendingUpdates().size());
   }
+  // The accepted short key went into the data cache's index too; later tests start clean.
+  CCommData::GetInstance()->ClearAccountData();
 }
 
 // An accepted margin class and credit limit reach the balance pane of the client's own

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -57,6 +58,9 @@ struct FaultSwitches {
   bool next_price_alert_result_zero = false;
   // One-shot: the next UI_SETTING update answers Result 0 and stores nothing.
   bool next_ui_setting_result_zero = false;
+  // One-shot: the next change of an account's bank accounts or associated clients answers
+  // this result (an update: an UpdateFlag without the bits) and changes nothing.
+  std::optional<int> next_client_change_result;
 };
 
 }  // namespace testbroker

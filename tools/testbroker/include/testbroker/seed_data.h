@@ -8,6 +8,7 @@
 #define TESTBROKER_SEED_DATA_H_
 
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +147,17 @@ struct SeedAccount {
   // service type.
   int bank_accounts = 3;
   std::map<int, int> login_fail_counts;
+  // The bank accounts once ACCOUNT_BANK_INSERT, _UPDATE or _DELETE changed them (the list
+  // answers these from then on), and the associated clients ACCOUNT_ASSOCIATED_CLIENT_DELETE
+  // took away, by client ID.
+  struct BankAccount {
+    std::string bank_id;
+    std::string bank_account_id;
+    std::string currency;
+    int is_default = 0;
+  };
+  std::optional<std::vector<BankAccount>> bank_rows;
+  std::set<std::string> removed_clients;
   // The client information's changes: the texts ACCOUNT_INFORMATION_UPDATE set besides the
   // names and the AE (by field name: "Comment", "ShortKey", the class IDs), and the contact
   // fields ACCOUNT_CONTACT_UPDATE set, by contact number and field name, as UTF-8.

@@ -16,6 +16,7 @@
 #include "config_store/installation_folder.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
+#include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "ui/grid/traits/grid_column_trait_xp_font.h"
 #include "win32/listview.h"
 #include "win32/system_metrics.h"
@@ -47,6 +48,10 @@ ON_MESSAGE(CFontStatic::kValueChangedMessage, &CClientInfoView::OnFieldCommitted
 ON_MESSAGE(WM_CLIENT_INFO_OPTION_PICKED, &CClientInfoView::OnAccountRightMessage)
 ON_MESSAGE(WM_CLIENT_INFO_CELL_EDITED, &CClientInfoView::OnListCellMessage)
 ON_MESSAGE(CClientInfoView::kEditCommissionClasses, &CClientInfoView::OnEditCommissionClassesMessage)
+ON_MESSAGE(WM_GRID_IMAGE_BUTTON_CLICKED, &CClientInfoView::OnListButton)
+ON_MESSAGE(WM_HEADER_LIST_CELL_EDITED, &CClientInfoView::OnBankCellEdited)
+ON_MESSAGE(WM_ASSOCIATED_CLIENT_CLICKED, &CClientInfoView::OnAssociatedClientClicked)
+ON_MESSAGE(WM_ACCOUNT_PASSWORD_RESET, &CClientInfoView::OnResetPassword)
 END_MESSAGE_MAP()
 
 namespace {

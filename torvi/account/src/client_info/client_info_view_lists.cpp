@@ -401,7 +401,9 @@ bool CClientInfoView::IsFailCountResettable(int row) const {
   return !count.IsEmpty() && count != u"0";
 }
 
-void CClientInfoView::ResetLoginFailCount(int row) {
+void CClientInfoView::ResetLoginFailCount(int row) { SendLogonReset(row, true); }
+
+void CClientInfoView::SendLogonReset(int row, bool count_only) {
   CAccountDocument* document = Document();
   if (document == nullptr || m_pLoginChannels == nullptr || row < 0 ||
       row >= static_cast<int>(m_pLoginChannels->size())) {
@@ -410,7 +412,8 @@ void CClientInfoView::ResetLoginFailCount(int row) {
   auto handle = CAPI_reset_userlogon_failcountField::CreateInstance();
   if (!client_info::StoreWhole(handle->GetData().LogonCode, document->GetCurAccountID())) return;
   handle->GetData().Type = (*m_pLoginChannels)[row].ServiceType;
-  client_info::StoreWhole(handle->GetData().FailCountOnly, "1");
+  // Without the flag the channel's password is reset too.
+  if (count_only) client_info::StoreWhole(handle->GetData().FailCountOnly, "1");
   const Self self = m_pSelf;
   Closure done = [self, row] {
     if (auto view = self.lock(); view && *view) (*view)->ClearFailCountCell(row);

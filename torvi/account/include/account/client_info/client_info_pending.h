@@ -2,7 +2,7 @@
 // Each entry says what it waits for: a limit text shown before the server answers (with the
 // text to put back when it refuses), an account information, contact or associated client
 // field, the active state, a bank row added or taken away, an associated client taken away,
-// or a login channel's commission class.
+// a bank cell edited, or a login channel's commission class.
 // UI thread.
 #ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
 #define ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
@@ -68,6 +68,15 @@ struct BankDelete {
   int row = 0;
 };
 
+// A bank cell edited in place: the row's label, the text shown before, the column and the
+// UpdateFlag bit sent (0 when nothing was).
+struct BankUpdate {
+  CString label;
+  CString old_value;
+  int column = 0;
+  int flag = 0;
+};
+
 // An associated client to be taken away once the server has.
 struct AssociatedClientDelete {
   CString client_id;
@@ -80,7 +89,7 @@ struct CommissionUpdate {
 };
 
 using PendingUpdate = std::variant<LimitUpdate, InfoUpdate, ActiveStateUpdate, ContactUpdate, AssociatedClientUpdate,
-                                   BankInsert, BankDelete, AssociatedClientDelete, CommissionUpdate>;
+                                   BankInsert, BankDelete, BankUpdate, AssociatedClientDelete, CommissionUpdate>;
 
 class PendingUpdates {
  public:

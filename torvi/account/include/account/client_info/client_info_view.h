@@ -185,6 +185,9 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   // Sends RESET_USERLOGON_FAILCOUNT for the row's channel; its cell reads "0" once done.
   void ResetLoginFailCount(int row);
   void ClearFailCountCell(int row);
+  // RESET_USERLOGON_FAILCOUNT for the row's channel: its fail count alone, or its password
+  // as well; the FAIL COUNT cell reads "0" once the server did it.
+  void SendLogonReset(int row, bool count_only);
   // The nationality's flag, "CountryIcon\" + text + ".png" in the folder above the
   // program's, in picture 1117; none for an empty text, one that names a path or a missing
   // file.
@@ -253,6 +256,21 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   static constexpr UINT kOpenAeMessagePane = 6355;
   void OnAeMessage();
   const CString& GetKeptEmailList() const { return m_strKeptEmails; }
+
+  // Row actions: an image button of the bank, login channel or associated client list
+  // (36025: the list, the row in lParam's low word) adds a bank account on the bank list's
+  // entry row and, after the delete box, takes away the row's bank account, channel or
+  // associated client. A bank cell edited (6914) sends its update; a click on an associated
+  // client (4904) shows it; a confirmed password reset (3525) resets the channel's password.
+  LRESULT OnListButton(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBankCellEdited(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAssociatedClientClicked(WPARAM wParam, LPARAM lParam);
+  LRESULT OnResetPassword(WPARAM wParam, LPARAM lParam);
+  void SelectAssociatedClient(int row);
+  // The bank update's callback, on the API thread, and its end on the UI thread: the
+  // server's result (-1 for an error) keeps the edited cell or puts the old text back.
+  static void OnAccountBankUpdateReply(const Self& self, const Handle& handle, int tag, Closure* closure);
+  void ApplyBankUpdateResult(int tag, int result);
 
   int GetDisplayYear() const;
   // The folder above the installation's program folder, with a trailing separator.
@@ -397,7 +415,17 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   void FitAssociatedClientColumns();
   // The bank rows' numbers (column 2) from `first` down to the entry row.
   void NumberBankRows(int first);
-  void OnContactPickedCommand() { ShowContact(m_comboContact.GetCurSel()); }
+  // The contact chosen in the selector: any edit ends, the seven values show it.
+  void OnContactPickedCommand();
+  // The row actions (client_info_view_row_actions.cpp).
+  bool ConfirmDelete();
+  void AddBankAccount(int row);
+  void DeleteBankAccount(int row);
+  void DeleteLoginChannel(int row);
+  void DeleteAssociatedClient(int row);
+  void SendBankUpdate(int row, int column);
+  // The bank ID of a name of the bank directory; empty for none.
+  CString BankIdOfName(const CString& name) const;
   void ApplyInfoUpdate(const client_info::InfoUpdate& update);
   InfoHolder MarketHolder(int market) const;
   CString NoYes(int flag) const;
