@@ -85,9 +85,12 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
     return found != today.end() && Utf8(found->second->GetStatusText()) == "Cancelled";
   };
   ASSERT_TRUE(testsupport::PumpUntil(cancelled));
-  const int row = RowOf(own_);
-  ASSERT_GE(row, 0) << "the cancelled order stays listed";
-  EXPECT_EQ(Utf8(working->GetGrid().GetItemText(row, COrderQueryUnFilledView::kStatusColumn)), "Cancelled");
+  // The list takes the book's changed copy of the order through the GRID thread.
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const int row = RowOf(own_);
+    return row >= 0 &&
+           Utf8(working->GetGrid().GetItemText(row, COrderQueryUnFilledView::kStatusColumn)) == "Cancelled";
+  })) << "the cancelled order stays listed and shows it";
   EXPECT_EQ(Utf8(pane_->GetDocument()->GetTodayMap().at(client_)->GetStatusText()) != "Cancelled", true)
       << "the client's order is left alone";
 
