@@ -58,15 +58,19 @@ int COrderQueryDocument::GetAccountDetailForPush(OrderRow item, Closure* closure
 void COrderQueryDocument::exchange_symboldetails_list_ForPush(const Handle& handle, OrderRow item, Closure held,
                                                               Closure* closure) {
   if (!IsHandle<CAPI_exchange_symboldetails_list_field>(handle) || closure == nullptr) return;
+  const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* detail = nullptr;
   if (handle->m_pRspError == nullptr) {
-    const auto* detail = ReplyOf<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>(handle);
+    detail = ReplyOf<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>(handle);
     // Without a record the order waits for the next rebuild.
     if (detail == nullptr) return;
     CCommData::GetInstance()->AddSymbol(detail);
-    if (item) item->ApplySymbolDetailForPush(*detail);
   }
-  *closure = held;
-  if (GetAccountDetailForPush(item, closure) == 0) *closure = Closure();
+  // The item may have been handed to a list while the answer came: the details go to a
+  // copy, which the closure lists.
+  const OrderRow copy = item ? ChangeableCopy(item) : item;
+  if (copy && detail != nullptr) copy->ApplySymbolDetailForPush(*detail);
+  *closure = copy ? Closure(boost::bind(&COrderQueryDocument::AddNewOrderToListCtrl, this, copy)) : held;
+  if (GetAccountDetailForPush(copy, closure) == 0) *closure = Closure();
 }
 
 void COrderQueryDocument::API_account_details_list_RSP_ForPush(const Handle& handle, OrderRow item, Closure held,
@@ -80,7 +84,12 @@ void COrderQueryDocument::API_account_details_list_RSP_ForPush(const Handle& han
   if (reply == nullptr) return;
   if (reply->TotalItem > 0 && reply->Items != nullptr) {
     CCommData::GetInstance()->AddSubAccount(&reply->Items[0]);
-    if (item) item->SetAccountName(&reply->Items[0]);
+    if (item) {
+      const OrderRow copy = ChangeableCopy(item);
+      copy->SetAccountName(&reply->Items[0]);
+      *closure = boost::bind(&COrderQueryDocument::AddNewOrderToListCtrl, this, copy);
+      return;
+    }
   }
   *closure = held;
 }
@@ -90,8 +99,9 @@ void COrderQueryDocument::API_simple_order_detail_list_RSP(const Handle& handle,
   ThrowIfError(handle);
   const auto* reply = ReplyOf<tagSIMPLE_ORDER_DETAIL_LIST_RSP>(handle);
   if (reply == nullptr || reply->TotalItem < 1 || reply->Items == nullptr || !item || closure == nullptr) return;
-  item->ApplyOrderDetail(reply->Items[0]);
-  *closure = boost::bind(&COrderQueryDocument::handle_simple_order_detail_list, this, item);
+  const OrderRow copy = ChangeableCopy(item);
+  copy->ApplyOrderDetail(reply->Items[0]);
+  *closure = boost::bind(&COrderQueryDocument::handle_simple_order_detail_list, this, copy);
 }
 
 void COrderQueryDocument::handle_simple_order_detail_list(OrderRow item) {
@@ -116,42 +126,24 @@ void COrderQueryDocument::Rtn_order_showhide_push(const PushRecord& push, Closur
   if (record == nullptr) return;
   const int state = std::atoi(TextOf(record->StatusFlag).c_str());
   const std::string order_no = TextOf(record->OrderNo);
+  OrderRow item;
   if (const auto today = m_mapTodayOrders.find(order_no); today != m_mapTodayOrders.end() && today->second) {
-    today->second->SetShowHide(state, true);
+    item = today->second;
   } else if (const auto filled = m_mapFilledOrders.find(order_no); filled != m_mapFilledOrders.end() && filled->second) {
-    filled->second->SetShowHide(state, true);
+    item = filled->second;
   }
-  // The delivery waits while the closure runs, so the record outlives it.
-  if (closure != nullptr) *closure = boost::bind(&COrderQueryDocument::UpdateOrderShowHideStatus, this, record);
+  // An order the book does not hold has no row either: the closure changes nothing.
+  const OrderRow copy = item ? ChangeableCopy(item) : item;
+  if (copy) copy->SetShowHide(state, true);
+  if (closure != nullptr) *closure = boost::bind(&COrderQueryDocument::UpdateOrderShowHideStatus, this, copy);
 }
 
-namespace {
-
-void ShowHideRows(COrderQueryDocument::OrderGridMode* mode, int state, const CString& order_no) {
-  if (mode == nullptr) return;
-  // The rows are matched by their order number alone; the probe only carries the call.
-  mode->UpdateOrAddItem(
-      boost::make_shared<COrderItem>(),
-      [order_no](COrderQueryDocument::OrderRow row, COrderQueryDocument::OrderRow) {
-        return row && row->GetOrderNoText().Compare(order_no) == 0;
-      },
-      [state](COrderQueryDocument::OrderRow row, COrderQueryDocument::OrderRow) { return row->SetShowHide(state, true); },
-      boost::function<bool(COrderQueryDocument::OrderRow)>());
+void COrderQueryDocument::UpdateOrderShowHideStatus(OrderRow item) {
+  OnUpdateAsyOrder(m_pUnFilledList.get(), item);
+  UpdateFilledGridMode(item);
 }
 
-}  // namespace
-
-void COrderQueryDocument::UpdateOrderShowHideStatus(_order_showhide_push_t* push) {
-  if (push == nullptr) return;
-  const CString order_no = order_query::WideOf(push->OrderNo);
-  const int state = std::atoi(TextOf(push->StatusFlag).c_str());
-  ShowHideRows(m_pUnFilledList.get(), state, order_no);
-  UpdateFilledGridMode(state, order_no);
-}
-
-void COrderQueryDocument::UpdateFilledGridMode(int state, const CString& order_no) {
-  ShowHideRows(m_pFilledList.get(), state, order_no);
-}
+void COrderQueryDocument::UpdateFilledGridMode(OrderRow item) { OnUpdateAsyOrder(m_pFilledList.get(), item); }
 
 void COrderQueryDocument::API_client_orderfill_requestack_RSP(const Handle& handle, Closure* closure) {
   if (!IsHandle<CAPI_client_orderfill_requestack_field>(handle)) return;

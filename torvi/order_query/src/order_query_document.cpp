@@ -431,3 +431,19 @@ void COrderQueryDocument::SetBtnState(int new_status, int old_status) {
   count(new_status, 1);
   count(old_status, -1);
 }
+
+void COrderQueryDocument::ChangeListedOrder(OrderGridMode* mode, OrderRow changed,
+                                            boost::function<void(COrderItem&)> change) {
+  if (!changed) return;
+  OnUpdateAsyOrder(mode, changed);
+  if (!change) return;
+  const std::string order_no = TextOf(changed->GetRecord().OrderNo);
+  GetAPITaskManageInstance()->AddTaskInPack(boost::make_shared<DocumentTask>(this, [this, order_no, change] {
+    for (OrderMap* map : {&m_mapTodayOrders, &m_mapFilledOrders}) {
+      const auto found = map->find(order_no);
+      if (found == map->end() || !found->second) continue;
+      change(*ChangeableCopy(found->second));
+      return;
+    }
+  }));
+}

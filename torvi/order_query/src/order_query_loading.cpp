@@ -127,7 +127,7 @@ void COrderQueryDocument::HandleCacheOrderPush(Closure* closure) {
       item = filled->second;
     }
     if (item) {
-      item->UpdateByOrderPush(&push, nullptr);
+      ChangeableCopy(item)->UpdateByOrderPush(&push, nullptr);
       continue;
     }
     Closure added;

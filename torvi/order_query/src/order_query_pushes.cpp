@@ -74,10 +74,10 @@ void COrderQueryDocument::AddTodayOrderPush(tagAE_ORDER_PUSH_RSP* push, Closure*
   int result = -1;
   OrderRow item;
   if (const auto today = m_mapTodayOrders.find(order_no); today != m_mapTodayOrders.end() && today->second) {
-    item = today->second;
+    item = ChangeableCopy(today->second);
     ApplyToTodayItem(item, *push, &result, closure);
   } else if (const auto filled = m_mapFilledOrders.find(order_no); filled != m_mapFilledOrders.end() && filled->second) {
-    item = filled->second;
+    item = ChangeableCopy(filled->second);
     result = item->UpdateByOrderPush(push, nullptr);
     *closure = boost::bind(&COrderQueryDocument::UpdateFilledVecByAEOrderPush, this, item);
   } else {
@@ -87,7 +87,7 @@ void COrderQueryDocument::AddTodayOrderPush(tagAE_ORDER_PUSH_RSP* push, Closure*
   if (result == 0 || result == 1) PostFilledInfo(item, *push);
 }
 
-void COrderQueryDocument::ApplyToTodayItem(const OrderRow& item, tagAE_ORDER_PUSH_RSP& push, int* result,
+void COrderQueryDocument::ApplyToTodayItem(OrderRow item, tagAE_ORDER_PUSH_RSP& push, int* result,
                                            Closure* closure) {
   Was was = WasOf(item->GetInerOrderState());
   *result = item->UpdateByOrderPush(&push, nullptr);

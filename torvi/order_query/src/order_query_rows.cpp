@@ -50,14 +50,27 @@ int COrderQueryDocument::AsyUpdateOrderItemSymbolDetail(OrderRow row, OrderRow i
   return 1;
 }
 
+// The rows are replaced, not written: the GRID and UI threads read a row without a lock.
 void COrderQueryDocument::OnAppendAsyOrder(OrderGridMode* mode, OrderRow item) {
   if (mode == nullptr || !item) return;
-  mode->UpdateOrAddItem(item, &SameOrder, &COrderQueryDocument::AsyUpdateOrderItem, &COrderQueryDocument::IsAddNew);
+  mode->ReplaceOrAddItem(item, &SameOrder, &COrderQueryDocument::IsAddNew);
 }
 
 void COrderQueryDocument::OnUpdateAsyOrder(OrderGridMode* mode, OrderRow item) {
   if (mode == nullptr || !item) return;
-  mode->UpdateOrAddItem(item, &SameOrder, &COrderQueryDocument::AsyUpdateOrderItem, &COrderQueryDocument::IsNotAddNew);
+  mode->ReplaceOrAddItem(item, &SameOrder, &COrderQueryDocument::IsNotAddNew);
+}
+
+COrderQueryDocument::OrderRow COrderQueryDocument::ChangeableCopy(const OrderRow& item) {
+  if (!item) return item;
+  const std::string order_no = TextOf(item->GetRecord().OrderNo);
+  for (OrderMap* map : {&m_mapTodayOrders, &m_mapFilledOrders}) {
+    const auto found = map->find(order_no);
+    if (found == map->end() || !found->second) continue;
+    found->second = found->second->Clone();
+    return found->second;
+  }
+  return item->Clone();
 }
 
 int COrderQueryDocument::OnUpdateAsyOrderItemSymbolDetail(OrderGridMode* mode, OrderRow item) {

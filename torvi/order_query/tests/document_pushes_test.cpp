@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
 #include "order_query_test_support.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
 
 namespace order_query_testing {
@@ -127,6 +130,71 @@ TEST_F(DocumentPushTest, AnUnknownSymbolIsAskedForOnItsOwnExchangeAndAnUnknownAc
   closure();
   Settle();
   EXPECT_THAT(Working(), ElementsAre("G9"));
+}
+
+// The listed row of the order, or none.
+OrderRow ListedRow(COrderQueryDocument::OrderGridMode* mode, const char* order_no) {
+  for (int row = 0; row < mode->GetItemCount(); ++row) {
+    if (TextOf(mode->GetItemAt(row)->GetRecord().OrderNo) == order_no) return mode->GetItemAt(row);
+  }
+  return OrderRow();
+}
+
+// The GRID and UI threads read a listed row without a lock: a push, a details answer and a
+// show/hide push change a copy, which takes the row's place in the book and in the list.
+TEST_F(DocumentPushTest, PushesAndAnswersChangeCopiesAndLeaveTheListedRowsAsTheyWere) {
+  LoadLists({OrderRecord("W1", 4), OrderRecord("C1", 5)});
+  COrderQueryDocument::OrderGridMode* working = document().GetUnFilledGridMode();
+  const OrderRow queued = ListedRow(working, "W1");
+  ASSERT_TRUE(queued);
+  ASSERT_EQ(queued, document().GetTodayMap().at("W1"));
+
+  Deliver(Push("W1", 0, 2));
+  EXPECT_EQ(4, queued->GetRecord().Status) << "the listed row is not written";
+  const OrderRow pushed = ListedRow(working, "W1");
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ(2, pushed->GetRecord().Status) << "the list shows the push";
+  EXPECT_NE(queued, pushed);
+  EXPECT_EQ(pushed, document().GetTodayMap().at("W1")) << "the book holds the listed copy";
+
+  auto* reply = new tagSIMPLE_ORDER_DETAIL_LIST_RSP;
+  reply->TotalItem = 1;
+  reply->Items = new tagSIMPLE_ORDER_DETAIL_LIST_RSP::_ItemDataStream[1];
+  const COrderItem::Record& record = pushed->GetRecord();
+  for (auto [to, from] : {std::pair{reply->Items[0].AccountID, record.AccountID},
+                          std::pair{reply->Items[0].Exchange, record.Exchange},
+                          std::pair{reply->Items[0].Symbol, record.Symbol},
+                          std::pair{reply->Items[0].HandlingAE, record.HandlingAE},
+                          std::pair{reply->Items[0].RequestBy, record.RequestBy}}) {
+    std::strcpy(to, from);
+  }
+  std::strcpy(reply->Items[0].Comment, "late detail");
+  COrderQueryDocument::Closure closure;
+  document().API_simple_order_detail_list_RSP(Replied<CAPI_simple_order_detail_list>(reply), queued, &closure);
+  ASSERT_TRUE(closure);
+  closure();
+  Settle();
+  EXPECT_EQ("", TextOf(pushed->GetRecord().Comment)) << "the answer is not written into the listed row";
+  EXPECT_EQ("", TextOf(queued->GetRecord().Comment));
+  const OrderRow detailed = ListedRow(working, "W1");
+  ASSERT_TRUE(detailed);
+  EXPECT_EQ("late detail", TextOf(detailed->GetRecord().Comment));
+  EXPECT_EQ(2, detailed->GetRecord().Status) << "the answer goes to the book's latest item, not the one it was asked for";
+  EXPECT_EQ(detailed, document().GetTodayMap().at("W1"));
+
+  const OrderRow cancelled = ListedRow(working, "C1");
+  ASSERT_TRUE(cancelled);
+  auto show_hide = boost::make_shared<_order_showhide_push_t>();
+  std::strcpy(show_hide->OrderNo, "C1");
+  std::strcpy(show_hide->StatusFlag, "0");
+  document().Rtn_order_showhide_push(show_hide, &closure);
+  ASSERT_TRUE(closure);
+  closure();
+  Settle();
+  EXPECT_EQ(1, cancelled->GetShowFlag()) << "the listed row is not written";
+  ASSERT_TRUE(ListedRow(working, "C1"));
+  EXPECT_EQ(0, ListedRow(working, "C1")->GetShowFlag());
+  EXPECT_EQ(0, document().GetTodayMap().at("C1")->GetShowFlag());
 }
 
 TEST_F(DocumentPushTest, ShowHidePushesChangeOnlyFinishedOrders) {

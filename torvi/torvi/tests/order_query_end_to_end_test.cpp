@@ -79,17 +79,14 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
   box_answer_ = IDOK;
   RightClick(own_);
   EXPECT_EQ(menus, 1);
-  const auto cancelled = [&] {
-    const auto& today = pane_->GetDocument()->GetTodayMap();
-    const auto found = today.find(own_);
-    return found != today.end() && Utf8(found->second->GetStatusText()) == "Cancelled";
+  // The book belongs to the API thread; the list is read here, where it is drawn.
+  const auto status_of = [&](const std::string& order_no) {
+    const int row = RowOf(order_no);
+    return row < 0 ? std::string() : Utf8(working->GetGrid().GetItemText(row, COrderQueryUnFilledView::kStatusColumn));
   };
-  ASSERT_TRUE(testsupport::PumpUntil(cancelled));
-  const int row = RowOf(own_);
-  ASSERT_GE(row, 0) << "the cancelled order stays listed";
-  EXPECT_EQ(Utf8(working->GetGrid().GetItemText(row, COrderQueryUnFilledView::kStatusColumn)), "Cancelled");
-  EXPECT_EQ(Utf8(pane_->GetDocument()->GetTodayMap().at(client_)->GetStatusText()) != "Cancelled", true)
-      << "the client's order is left alone";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return status_of(own_) == "Cancelled"; }))
+      << "the cancelled order stays listed and shows it";
+  EXPECT_NE(status_of(client_), "Cancelled") << "the client's order is left alone";
 
   CloseProgram();
 }

@@ -91,6 +91,32 @@ TEST_P(KeyedModeTest, UpdatesFindTheirRowsAfterEveryChangeOfTheContainerAndAddOn
   EXPECT_THAT(ShownIds(), ElementsAre(2, 7, 4, 4)) << "a sort level in use places changed and added rows";
 }
 
+TEST_P(KeyedModeTest, AReplacementTakesTheRowsPlaceAndLeavesTheOldRowAsItWas) {
+  BuildKeyed();
+  mode_->SetData(boost::make_shared<Orders>(FiveOrders()));
+  Settle();
+  const OrderPtr old = mode_->GetItemAt(2);
+  const auto same = [](OrderPtr row, OrderPtr item) { return row->id == item->id; };
+  const OrderPtr copy = MakeOrder(3, u"Buy", 77);
+  mode_->ReplaceOrAddItem(copy, same, [](OrderPtr) { return false; });
+  mode_->ReplaceOrAddItem(MakeOrder(8, u"Buy", 5), same, [](OrderPtr) { return false; });
+  Settle();
+  EXPECT_EQ(mode_->GetItemAt(2), copy) << "the window shows the replacement";
+  EXPECT_EQ(old->qty, 300) << "the old row is not written";
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "no add refused";
+
+  mode_->ReplaceOrAddItem(MakeOrder(8, u"Buy", 600), same, [](OrderPtr) { return true; });
+  Settle();
+  UpdateAndSettle(3, 780, false);
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5, 8)) << "added when none has the key";
+  EXPECT_EQ(copy->qty, 780) << "the key index holds the replacement";
+
+  RunInMode([this] { mode_->DoSortColumn({{kQty, false}}); });
+  mode_->ReplaceOrAddItem(MakeOrder(1, u"Buy", 999), same, [](OrderPtr) { return false; });
+  Settle();
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 3, 8, 5, 4, 2)) << "a sort level places the replacement";
+}
+
 INSTANTIATE_TEST_SUITE_P(Strategies, KeyedModeTest, ::testing::Bool(), StrategyName);
 
 class QueuedUpdatesTest : public KeyedModeTest {};

@@ -183,6 +183,10 @@ class COrderQueryDocument : public CDocument {
   void OnAppendAsyOrder(OrderGridMode* mode, OrderRow item);
   void OnUpdateAsyOrder(OrderGridMode* mode, OrderRow item);
   int OnUpdateAsyOrderItemSymbolDetail(OrderGridMode* mode, OrderRow item);
+  // UI thread: `changed`, a changed copy of a listed row, replaces its row in `mode`, and
+  // `change` makes the same change to a copy of the book's item on the API thread, which
+  // owns the maps.
+  void ChangeListedOrder(OrderGridMode* mode, OrderRow changed, boost::function<void(COrderItem&)> change);
   static int AsyUpdateOrderItem(OrderRow row, OrderRow item);
   static int AsyUpdateOrderItemSymbolDetail(OrderRow row, OrderRow item);
   static int IsSameOrderItem2(OrderRow row, OrderRow item);
@@ -216,8 +220,9 @@ class COrderQueryDocument : public CDocument {
   void API_simple_order_detail_list_RSP(const Handle& handle, OrderRow item, Closure* closure);
   void handle_simple_order_detail_list(OrderRow item);
   void Rtn_order_showhide_push(const PushRecord& push, Closure* closure);
-  void UpdateOrderShowHideStatus(_order_showhide_push_t* push);
-  void UpdateFilledGridMode(int state, const CString& order_no);
+  // UI thread: the working and filled lists take the shown or hidden item.
+  void UpdateOrderShowHideStatus(OrderRow item);
+  void UpdateFilledGridMode(OrderRow item);
   void API_client_orderfill_requestack_RSP(const Handle& handle, Closure* closure);
   bool SetAccountNameForOrder(OrderRow item, void* detail);
   void updateAck(ClientOrderFillRequestAckRsp*) {}
@@ -256,7 +261,11 @@ class COrderQueryDocument : public CDocument {
   // The working, trigger or market-maker reply's filing.
   void HandleTodayList(const Handle& handle, Closure* closure, std::atomic<int>& arrived);
   void FinishReply(Closure* closure);
-  void ApplyToTodayItem(const OrderRow& item, tagAE_ORDER_PUSH_RSP& push, int* result, Closure* closure);
+  // API thread: a copy of the order's item to change, which takes the item's place in its
+  // map (the item itself when neither map has the order). An item handed to a grid mode is
+  // never changed again: its readers on the GRID and UI threads take no lock.
+  OrderRow ChangeableCopy(const OrderRow& item);
+  void ApplyToTodayItem(OrderRow item, tagAE_ORDER_PUSH_RSP& push, int* result, Closure* closure);
   void PostFilledInfo(const OrderRow& item, const tagAE_ORDER_PUSH_RSP& push);
   int Append(OrderGridMode* mode, const OrderRow& item);
   int Move(OrderGridMode* from, OrderGridMode* to, const OrderRow& item, bool stays);

@@ -127,7 +127,9 @@ void COrderQueryFilledView::OnClickList(NMHDR* header, LRESULT* result) {
     if (const OrderRow item = GetRowOrder(click->iItem)) {
       const OrderRow copy = item->Clone();
       copy->SetShowHide(copy->GetShowFlag() ? 0 : 1, false);
-      if (COrderQueryDocument* document = Document()) document->OnUpdateAsyOrder(Mode(), copy);
+      if (COrderQueryDocument* document = Document()) {
+        document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
+      }
     }
   }
 }

@@ -259,7 +259,7 @@ LRESULT COrderQueryMMOrderView::OnCellListChoice(WPARAM choice, LPARAM where) {
       }
     }
   }
-  document->OnUpdateAsyOrder(Mode(), order);
+  document->ChangeListedOrder(Mode(), order, order_query::PendingAction(*order));
   document->OnUpdateAsyOrder(document->GetUnFilledGridMode(), order);
   return 0;
 }

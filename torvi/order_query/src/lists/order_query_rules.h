@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include <boost/function.hpp>
+
 #include "common_api/order_row/order_item.h"
 
 namespace order_query {
@@ -87,6 +89,18 @@ inline unsigned GreyedMenuItems(const COrderItem& item) {
   if (!CanAck(item)) greyed |= 0x10;
   if (IsOthersOrder(item)) greyed |= 0xF;
   return greyed;
+}
+
+// What a list's change to its copy of a row does to the book's item (ChangeListedOrder):
+// the copy's show or hide state, kept locally (the list's change told the server), or its
+// pending action.
+inline boost::function<void(COrderItem&)> ShownOrHidden(const COrderItem& copy) {
+  const int show = copy.GetShowFlag();
+  return [show](COrderItem& item) { item.SetShowHide(show, true); };
+}
+inline boost::function<void(COrderItem&)> PendingAction(const COrderItem& copy) {
+  const int action = copy.GetPendingAction();
+  return [action](COrderItem& item) { item.SetPendingAction(action); };
 }
 
 }  // namespace order_query

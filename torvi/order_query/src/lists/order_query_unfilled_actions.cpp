@@ -166,9 +166,13 @@ void COrderQueryUnFilledView::OnClickList(NMHDR* header, LRESULT* result) {
       CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
     }
   } else if (click->iSubItem == kShowHideColumn) {
+    // A shown row is read on the GRID thread too: the change goes to a copy, which replaces it.
     if (const OrderRow item = GetItemAtRow(click->iItem)) {
-      item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
-      if (COrderQueryDocument* document = Document()) document->OnUpdateAsyOrder(Mode(), item);
+      const OrderRow copy = item->Clone();
+      copy->SetShowHide(copy->GetShowFlag() ? 0 : 1, false);
+      if (COrderQueryDocument* document = Document()) {
+        document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
+      }
     }
   }
 }
@@ -386,12 +390,12 @@ void COrderQueryUnFilledView::AckOrders(bool current) {
   if (current) {
     if (m_pCurrentItem) orders.push_back(m_pCurrentItem->Clone());
   } else {
-    orders = SelectedItems();
+    for (const OrderRow& order : SelectedItems()) orders.push_back(order->Clone());
   }
   COrderQueryDocument* document = Document();
   for (const OrderRow& order : orders) {
     order->SetShowHide(0, false);
-    if (document != nullptr) document->OnUpdateAsyOrder(Mode(), order);
+    if (document != nullptr) document->ChangeListedOrder(Mode(), order, order_query::ShownOrHidden(*order));
     SendUnfillAck(order);
   }
 }
@@ -424,8 +428,9 @@ void COrderQueryUnFilledView::HideAckedSelection() {
   COrderQueryDocument* document = Document();
   for (const OrderRow& order : SelectedItems()) {
     if (!StatusIn(order->GetRecord().Status, {5, 6, 7}) || order->GetShowFlag() == 0) continue;
-    order->SetShowHide(0, false);
-    if (document != nullptr) document->OnUpdateAsyOrder(Mode(), order);
+    const OrderRow copy = order->Clone();
+    copy->SetShowHide(0, false);
+    if (document != nullptr) document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
   }
 }
 
@@ -474,6 +479,8 @@ void COrderQueryUnFilledView::InactiveSymbolOrders(bool same_side) {
 LRESULT COrderQueryUnFilledView::OnStatusPopupChoice(WPARAM choice, LPARAM where) {
   if (!m_pCurrentItem) return 0;
   COrderQueryDocument* document = Document();
+  // The shown row is read on the GRID thread too: the pending action goes to a copy.
+  m_pCurrentItem = m_pCurrentItem->Clone();
   if (static_cast<short>(HIWORD(where)) == kStatusColumn && !order_query::IsOthersOrder(*m_pCurrentItem)) {
     const int line = static_cast<int>(choice);
     const int status = m_pCurrentItem->GetRecord().Status;
@@ -496,7 +503,9 @@ LRESULT COrderQueryUnFilledView::OnStatusPopupChoice(WPARAM choice, LPARAM where
   }
   // The row shows the pending action through the document; its mode filters, sorts and
   // shows its rows again.
-  if (document != nullptr) document->OnUpdateAsyOrder(Mode(), m_pCurrentItem);
+  if (document != nullptr) {
+    document->ChangeListedOrder(Mode(), m_pCurrentItem, order_query::PendingAction(*m_pCurrentItem));
+  }
   return 0;
 }
 

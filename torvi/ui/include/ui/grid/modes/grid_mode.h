@@ -178,6 +178,17 @@ class CGridMode : public CGridParentMode {
       OnUpdateOrAdd(item, same, update, add, last);
     });
   }
+  // As UpdateOrAddItem, but every row that `same` matches with `item` is replaced by the
+  // item itself, so that a row once shown is never changed under a reader: the caller hands
+  // a changed copy, not the row.
+  void ReplaceOrAddItem(Row item, boost::function<bool(Row, Row)> same, boost::function<bool(Row)> add) {
+    ++m_nQueuedUpdates;
+    GetProcessStrategy().fireUpdateValueIf([this, item, same, add] {
+      const bool last = --m_nQueuedUpdates == 0;
+      if (item && same && !ReplaceMatches(item, same)) ApplyUpdateOrAdd(item, same, {}, add);
+      if (last) HandOverOwed();
+    });
+  }
   // Removes every row the predicate accepts, then filters, sorts and shows the rest. Where
   // the strategy runs the mode's work.
   void RemoveItemsIf(boost::function<bool(Row)> predicate) {
@@ -540,6 +551,35 @@ class CGridMode : public CGridParentMode {
     } else if (m_eOwed == kOweNothing) {
       m_eOwed = kOweRedraw;
     }
+  }
+
+  // Puts `item` in the place of every row `same` matches; whether one did. The window's
+  // rows still hold the old ones, so the whole list is owed to it.
+  bool ReplaceMatches(const Row& item, const boost::function<bool(Row, Row)>& same) {
+    if (!m_pData) return false;
+    bool found = false;
+    if (m_KeyGetter) {
+      if (!m_bKeyIndexValid) IndexKeys();
+      const auto [first, last] = m_KeyIndex.equal_range(m_KeyGetter(item));
+      for (auto it = first; it != last; ++it) {
+        if (!same(it->second, item)) continue;
+        const Row old = it->second;
+        std::replace(m_pData->begin(), m_pData->end(), old, item);
+        it->second = item;
+        found = true;
+      }
+    } else {
+      for (Row& row : *m_pData) {
+        if (!same(row, item)) continue;
+        row = item;
+        found = true;
+      }
+    }
+    if (!found) return false;
+    FilterItems();
+    SortItems();
+    m_eOwed = kOweAllRows;
+    return true;
   }
 
   // Gives the window what the updates since the last hand-over changed.
