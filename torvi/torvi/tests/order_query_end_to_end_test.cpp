@@ -86,6 +86,7 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
   };
   EXPECT_TRUE(testsupport::PumpUntil([&] { return status_of(own_) == "Cancelled"; }))
       << "the cancelled order stays listed and shows it";
+  ASSERT_GE(RowOf(client_), 0) << "the client's order is listed";
   EXPECT_NE(status_of(client_), "Cancelled") << "the client's order is left alone";
 
   CloseProgram();
