@@ -25,6 +25,7 @@
 #include "texts/text_fields.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
+#include "torviapi/api_trait_manage.h"
 
 using namespace adv_order_ids;
 
@@ -104,7 +105,11 @@ CADVOrderDlg::CADVOrderDlg()
   m_BackgroundBrush.CreateSolidBrush(RGB(195, 193, 193));
 }
 
+// A pane that goes outside the safe close (a test frame, the program's end) hears nothing
+// more: its pending answers are dropped, and an answer already on its way to the UI thread
+// is not run.
 CADVOrderDlg::~CADVOrderDlg() {
+  CAPITraitManage::GetInstance()->RemoveAPIReq(this);
   for (auto& panel : m_Panels) panel.reset();
   m_pCoverCallPanel.reset();
   delete m_pStrategy;
