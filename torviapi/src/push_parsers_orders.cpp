@@ -153,7 +153,8 @@ void ApplySplitRule(Record& record) {
     record.SplitActStatus = 3;
 }
 
-// Quantities left on each side: as sent, or the side's whole quantity when not sent.
+// Quantities left on each side: as sent, or the side's whole quantity when not sent; the
+// strategy as sent, or -1 for an order of none.
 template <class Record>
 void ApplyMarketMakerRules(Record& record, const CMarkup& xml) {
   if (record.AckStatus == 0)
@@ -165,6 +166,7 @@ void ApplyMarketMakerRules(Record& record, const CMarkup& xml) {
   record.AskLeavesQty = HasAttrib(xml, "AskLeavesQty") ? ReadIntAttrib(xml, "AskLeavesQty") : record.AskQty;
   record.RemainBidQty = HasAttrib(xml, "RemainBidQty") ? ReadIntAttrib(xml, "RemainBidQty") : record.BidQty;
   record.RemainAskQty = HasAttrib(xml, "RemainAskQty") ? ReadIntAttrib(xml, "RemainAskQty") : record.AskQty;
+  record.StrategyID = HasAttrib(xml, "StrategyID") ? ReadIntAttrib(xml, "StrategyID") : -1;
 }
 
 bool ParseClientOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
@@ -174,7 +176,6 @@ bool ParseClientOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
   FillReplyFields(record.get(), kClientOrderFields, xml);
   ApplyMarketMakerRules(*record, xml);
   record->DecInPremium = ReadIntAttrib(xml, "DecInPremium");
-  record->StrategyID = HasAttrib(xml, "StrategyID") ? ReadIntAttrib(xml, "StrategyID") : -1;
   // Fills and fill-like answers carry the exchange's number as sent; otherwise it comes in
   // parts whose form depends on the exchange.
   if (record->FillType == 1 || record->FillType == 4) {

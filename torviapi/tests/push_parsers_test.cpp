@@ -115,16 +115,21 @@ TEST_F(PushParsersTest, AeOrderDiffersWhereItsRecordDoes) {
   auto* record = Parse<tagAE_ORDER_PUSH_RSP>(
       "AE_ORDER_PUSH",
       R"(<ANSWERS BroadcastSymbol="ae1" ExchangeOrderNo="E1" ExchangeOrderNo_1="255" )"
-      R"(ExchangeOrderNo_2="16" AskQty="5"/>)");
+      R"(ExchangeOrderNo_2="16" AskQty="5" StrategyID="0"/>)");
   ASSERT_NE(record, nullptr);
   EXPECT_STREQ(record->BroadcastSymbol, "AE1");
   EXPECT_STREQ(record->ExchangeOrderNo, "00000010:000000FF");
   EXPECT_EQ(Value(record->Price), 0.0);
   EXPECT_EQ(Value(record->AckStatus), 1);
   EXPECT_EQ(Value(record->AskLeavesQty), 5);
+  EXPECT_EQ(Value(record->StrategyID), 0) << "a market-making order of no strategy";
   auto* plain = Parse<tagAE_ORDER_PUSH_RSP>("AE_ORDER_PUSH", R"(<ANSWER ExchangeOrderNo="E1"/>)");
   ASSERT_NE(plain, nullptr);
   EXPECT_STREQ(plain->ExchangeOrderNo, "E1");
+  EXPECT_EQ(Value(plain->StrategyID), -1) << "not sent";
+  auto* strategy = Parse<tagAE_ORDER_PUSH_RSP>("AE_ORDER_PUSH", R"(<ANSWER StrategyID="5"/>)");
+  ASSERT_NE(strategy, nullptr);
+  EXPECT_EQ(Value(strategy->StrategyID), 5);
 }
 
 TEST_F(PushParsersTest, CreditOrderExpiryFollowsTheValidity) {

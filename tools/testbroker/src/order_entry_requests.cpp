@@ -174,6 +174,8 @@ void MarketMakingCreate(TradeRequest& request) {
                  message.GetInt(bids ? "BidQty" : "AskQty"), message.Get(bids ? "BidPrice" : "AskPrice"),
                  message.Get("RequestBy"), true};
   order.terms = MarketMakingTermsOf(message);
+  // The strategy the order belongs to, 0 for none; the pushes and working lists report it.
+  order.terms["StrategyID"] = std::to_string(message.GetInt("StrategyID"));
   order.entry = EntryFieldsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;

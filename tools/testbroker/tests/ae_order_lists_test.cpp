@@ -200,17 +200,19 @@ TEST_F(AeOrderListsTest, TheClientsTriggerOrdersAreTheTriggerListsAndItsQuotesAr
     EXPECT_EQ(is_quote ? "1" : "", listed.Get("MMOrder")) << listed.Get("OrderNo");
     EXPECT_EQ(is_quote ? std::to_string(price + 20) : "", listed.Get("AskPrice")) << listed.Get("OrderNo");
     EXPECT_EQ(is_quote ? "3" : "", listed.Get("AskLeavesQty")) << listed.Get("OrderNo");
+    EXPECT_EQ(is_quote ? "0" : "", listed.Get("StrategyID")) << listed.Get("OrderNo");
   }
 
   std::string pushed;
   while (boost::shared_ptr<tagAE_ORDER_PUSH_RSP> push = pushes.Next<tagAE_ORDER_PUSH_RSP>(BT_AE_ORDER_PUSH)) {
     pushed += std::string(push->OrderNo) == trigger ? "trigger " + std::to_string(push->Status) + " "
               : std::string(push->OrderNo) == quote
-                  ? "quote " + std::to_string(push->MMOrder) + " " + std::to_string(static_cast<int>(push->AskPrice)) + " "
+                  ? "quote " + std::to_string(push->MMOrder) + " " + std::to_string(static_cast<int>(push->AskPrice)) +
+                        " strategy " + std::to_string(push->StrategyID) + " "
                   : "plain " + std::to_string(push->MMOrder);
     if (std::string(push->OrderNo) == plain) break;
   }
-  EXPECT_EQ("trigger 20 quote 1 " + std::to_string(price + 20) + " plain 0", pushed);
+  EXPECT_EQ("trigger 20 quote 1 " + std::to_string(price + 20) + " strategy 0 plain 0", pushed);
   broadcast_.UnregisterVistorBroadcast(&visitor);
 }
 

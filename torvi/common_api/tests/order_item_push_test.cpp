@@ -160,6 +160,21 @@ TEST(OrderItemPushTest, AmendmentsSplitsAndAcknowledgements) {
   EXPECT_EQ(-1, split.UpdateByOrderPush(static_cast<const tagAE_ORDER_PUSH_RSP*>(nullptr), &changed));
 }
 
+// A market-making order's strategy decides whether it can be amended: a row made from a push
+// keeps the push's, 0 for none and -1 when not sent.
+TEST(OrderItemPushTest, ARowMadeFromAPushTakesItsStrategy) {
+  OrderSoundsForTesting sounds;
+  for (int strategy : {0, 5, -1}) {
+    SCOPED_TRACE(strategy);
+    COrderItem row = WorkingOrder(3, 3);
+    tagAE_ORDER_PUSH_RSP push = Push(0, 1);
+    push.MMOrder = 1;
+    push.StrategyID = strategy;
+    row.SetByOrderPush(&push);
+    EXPECT_EQ(strategy, row.GetRecord().StrategyID);
+  }
+}
+
 TEST(OrderItemPushTest, SymbolDetailsGiveTheTickAndTheKind) {
   const struct {
     int decimals;

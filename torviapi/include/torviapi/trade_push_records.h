@@ -216,6 +216,7 @@ struct tagAE_ORDER_PUSH_RSP : BasePushRespond {
   int TriggerBidSpread = 0;
   int TriggerAutoRegen = 0;
   int TriggerRegCount = 0;
+  int StrategyID = 0;
 };
 
 // Type 19: an order waiting for, or given, credit approval.

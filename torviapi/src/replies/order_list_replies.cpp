@@ -128,8 +128,8 @@ const OrderField kOrderFields[] = {
     ORDER(TriggerBidSpread, kInt, "Tt"),
     ORDER(TriggerAutoRegen, kInt, "Tt"),
     ORDER(TriggerRegCount, kInt, "Tt"),
-    // The unfilled orders tell an order without a strategy by an empty StrategyID.
-    ORDER(StrategyID, kIntUnlessEmpty, "U"),
+    // The working lists tell an order without a strategy by an empty StrategyID.
+    ORDER(StrategyID, kIntUnlessEmpty, "Uu"),
     ORDER(SettleOrderNo, kUpperText, "FU"),
     ORDER(HasKVNCover, kInt, "FU"),
 };

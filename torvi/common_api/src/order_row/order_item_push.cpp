@@ -89,6 +89,7 @@ void COrderItem::SetByOrderPush(const tagAE_ORDER_PUSH_RSP* push) {
   TakeNewOrderFields(*push);
   CopyField(r.Comment, push->CustomerInfo);
   CopyField(r.HandlingAE, push->HandlingAE);
+  r.StrategyID = push->StrategyID;
   r.TriggerOrder = push->TriggerOrder;
   if (r.TriggerOrder == 1) {
     r.TriggerPrice = push->TriggerPrice;
