@@ -78,15 +78,29 @@ void ContextDelegateForTesting::FlushRoad() {
   Flush(TorviProcessThread::UI);
 }
 
+void ContextDelegateForTesting::set_main_thread_runner(scoped_refptr<base::SingleThreadTaskRunner> runner) {
+  std::lock_guard<std::mutex> hold(main_thread_lock_);
+  main_thread_runner_ = std::move(runner);
+}
+
+scoped_refptr<base::SingleThreadTaskRunner> ContextDelegateForTesting::main_thread_runner() {
+  std::lock_guard<std::mutex> hold(main_thread_lock_);
+  return main_thread_runner_;
+}
+
 void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Location& location,
                                                const base::Callback<void()>& task,
                                                base::TimeDelta delay) {
+  if (scoped_refptr<base::SingleThreadTaskRunner> runner = main_thread_runner()) {
+    runner->PostDelayedTask(location, task, delay);
+    return;
+  }
   TorviProcessThread::PostDelayedTask(TorviProcessThread::UI, location, task, delay);
 }
 
 void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Location& location,
                                                const base::Callback<void()>& task) {
-  TorviProcessThread::PostTask(TorviProcessThread::UI, location, task);
+  PostTaskToMainThread(location, task, base::TimeDelta());
 }
 
 void ContextDelegateForTesting::PostTaskToContextThread(const tracked_objects::Location& location,

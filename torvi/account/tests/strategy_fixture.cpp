@@ -77,6 +77,7 @@ boost::shared_ptr<const ClientStrategyPositionList> StrategyList(const std::vect
 
 StrategyViewTest::StrategyViewTest() : clock_(base::Time::Now()) {
   UseLanguage(0);
+  delegate_->set_main_thread_runner(loop_.task_runner());
   main_ = std::make_unique<testsupport::MainWindowForTesting>(true);
   WidgetModule::SetMainHWND(main_->GetSafeHwnd());
   WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
@@ -91,6 +92,7 @@ StrategyViewTest::~StrategyViewTest() {
   SettleCashVoucherGrid();
   if (view_ != nullptr) view_->DestroyWindow();
   DocumentHost::Pump();
+  delegate_->set_main_thread_runner(nullptr);
   WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
   grid_thread_.reset();
   WidgetModule::SetMainHWND(nullptr);

@@ -1,7 +1,9 @@
 // What the strategy tab's tests share: strategy requests that record what they are asked and
 // answer only when told (and, as the context API does, only while the asking session
 // lives), strategy position lists made from reply items, and the tab in a test frame over
-// the document of A1 with a GRID thread.
+// the document of A1 with a GRID thread. The test's thread, which owns the windows, runs a
+// UI message loop on virtual time, and the tasks the tab posts to the main thread run
+// there when the test settles.
 #ifndef ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
 #define ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
 
@@ -15,6 +17,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/strategy/strategy_position_requests.h"
+#include "base/message_loop.h"
 #include "base/virtual_time_for_testing.h"
 #include "document_fixture.h"
 #include "torviapi/context/client_strategy_position_list.h"
@@ -90,6 +93,7 @@ class StrategyViewTest : public DocumentTest {
   void Settle();
 
   base::VirtualTimeForTesting clock_;
+  base::MessageLoopForUI loop_;
   FakeStrategyRequests requests_;
   ScopedStrategyPositionRequestsForTesting scoped_requests_{&requests_};
   std::unique_ptr<testsupport::MainWindowForTesting> main_;

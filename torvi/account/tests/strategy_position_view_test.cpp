@@ -93,7 +93,7 @@ TEST_F(StrategyPositionViewTest, TheRowMenuGreysSplitForOneLotAndNoMenuComesBelo
   EXPECT_TRUE(RightClickMenu(-1).empty());
 }
 
-TEST_F(StrategyPositionViewTest, ReflushShowsOnlyTheLatestAnswer) {
+TEST_F(StrategyPositionViewTest, ReflushShowsOnlyTheLatestAnswerAndComesBackAfterFiveSeconds) {
   Open();
   Answer({{"O1", 1, 0}});
   CButton& refresh = view_->GetRefreshButtonForTesting();
@@ -105,6 +105,19 @@ TEST_F(StrategyPositionViewTest, ReflushShowsOnlyTheLatestAnswer) {
   EXPECT_FALSE(requests_.AnswerPositions(1, StrategyList({{"O7", 7, 0}}))) << "the first click's session is gone";
   Answer({{"O8", 8, 1}, {"O9", 9, 2}}, 2);
   EXPECT_EQ((std::vector<std::string>{"O8", "O9"}), Column(1));
+  EXPECT_TRUE(refresh.IsWindowEnabled());
+
+  // Without an answer the button waits five seconds, and the earlier click's task does not
+  // count once a later request replaced its session.
+  Click(View::kRefreshButton);
+  clock_.Advance(base::TimeDelta::FromSeconds(3));
+  Settle();
+  Click(View::kRefreshButton);
+  clock_.Advance(base::TimeDelta::FromSeconds(3));
+  Settle();
+  EXPECT_FALSE(refresh.IsWindowEnabled());
+  clock_.Advance(base::TimeDelta::FromSeconds(2));
+  Settle();
   EXPECT_TRUE(refresh.IsWindowEnabled());
 }
 

@@ -7,6 +7,11 @@
 // threads; destroying it stops them (running what is queued) and clears s_ptr. A class
 // derived from it calls StopThreads in its own destructor, so that no task still running
 // on the threads calls a part of it that is gone.
+//
+// The UI stand-in is not the thread that owns a test's windows. A test whose code posts
+// window work to the main thread (PostTaskToMainThread) gives the test's thread a
+// base::MessageLoopForUI and hands its task runner to set_main_thread_runner: the posts
+// then run there, among the thread's window messages, when the test pumps them.
 #ifndef TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
 #define TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
 
@@ -19,6 +24,8 @@
 #include <vector>
 
 #include "base/bind.h"
+#include "base/ref_counted.h"
+#include "base/single_thread_task_runner.h"
 #include "base/waitable_event.h"
 #include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
@@ -103,6 +110,10 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
     report_api_ = report;
   }
 
+  // Where PostTaskToMainThread posts from now on: `runner`, or the UI stand-in when null.
+  // Any thread; a post already made stays where it went.
+  void set_main_thread_runner(scoped_refptr<base::SingleThreadTaskRunner> runner);
+
   // The K-line API GetKChartAPI hands out (not owned; null unless a test sets it).
   void set_kline_api(CTorviKLineApi* kline) { kline_api_ = kline; }
 
@@ -151,6 +162,7 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
 
  private:
   void RunOnMainThreadAndWait(const boost::function<void()>& function);
+  scoped_refptr<base::SingleThreadTaskRunner> main_thread_runner();
   void ContainApiError(const std::function<void()>& delivery);
 
   FakeTradeApi trade_api_;
@@ -166,6 +178,8 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   std::atomic<int> reregistrations_{0};
   std::atomic<int> context_thread_posts_{0};
   CBroadcastManage* broadcast_manager_ = nullptr;
+  std::mutex main_thread_lock_;
+  scoped_refptr<base::SingleThreadTaskRunner> main_thread_runner_;
 };
 
 }  // namespace testsupport
