@@ -1,25 +1,90 @@
 // The order enquiry pane's actions end to end, signed on as ae01 against the test broker: a
 // client's trigger order inactivated and released from its context menu, a client's fill
-// acknowledged with the ACK button showing "Done", and Delete All cancelling the executive's working, trigger
+// acknowledged with the ACK button showing "Done", a market-making quote amended through the
+// market-maker dialog from its list, and Delete All cancelling the executive's working, trigger
 // and market-making orders after one question.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
+#include "order_query/order_query_mm_order_view.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_end_to_end_fixture.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
+#include "torviapi/requests/order_list_requests.h"
 
 namespace torvi_test {
 namespace {
 
 class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
  protected:
+  // The market-maker list's bid and ask price columns.
+  static constexpr int kBidPriceColumn = 6;
+  static constexpr int kAskPriceColumn = 8;
+  // The market-maker dialog's rows of the bid and ask prices, after the account, the order
+  // number and the symbol.
+  static constexpr int kBidPriceRow = 3;
+  static constexpr int kAskPriceRow = 5;
+  // The owner code of the executive's working list that takes every order of its book.
+  static constexpr int kEveryOwner = 14;
+
+  // The value edit of a row of the dialog (0 the first): the property grid numbers its rows'
+  // name and value controls two apart, the even rows from 3 and the odd ones from 2.
+  static int ValueEditId(int row) { return (row % 2 == 0 ? 3 + 2 * row : 2 * row) + 2; }
+
+  // A person retyping a dialog's edit: a click into it, its text selected from the end back
+  // to the start, and the new text typed. It is all input, so it is taken after the input
+  // given before it and before the input given after it.
+  static void RetypeByHand(HWND dialog, int id, const std::string& text) {
+    HWND edit = ::GetDlgItem(dialog, id);
+    ASSERT_NE(edit, nullptr) << id;
+    RECT rect{};
+    ::GetClientRect(edit, &rect);
+    win32::ClickForTesting(edit, POINT{rect.right / 2, rect.bottom / 2});
+    win32::KeyPressForTesting(VK_END);
+    win32::KeyDownForTesting(VK_SHIFT);
+    win32::KeyPressForTesting(VK_HOME);
+    win32::KeyUpForTesting(VK_SHIFT);
+    win32::TypeTextForTesting(win32::Utf8ToUtf16(text));
+  }
+
+  static void ClickDialogButton(HWND dialog, int id) {
+    HWND button = ::GetDlgItem(dialog, id);
+    ASSERT_NE(button, nullptr) << id;
+    RECT rect{};
+    ::GetClientRect(button, &rect);
+    win32::ClickForTesting(button, POINT{rect.right / 2, rect.bottom / 2});
+  }
+
+  // A price as a list or the broker writes it, read as a number; -1 for no number.
+  static double PriceOf(std::string text) {
+    std::erase(text, ',');
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return text.empty() || *end != '\0' ? -1 : value;
+  }
+
+  // The quote's row of the broker's book, as the executive's working list answers it; an
+  // empty row when it is not there.
+  testbroker::AnswerElement BookedQuote(const std::string& quote) {
+    tagAE_ORDERS_LISTUNFILL request;
+    testsupport::PutText(request.HandlingAE, testsupport::kAeId);
+    request.RequestByFlag = kEveryOwner;
+    testsupport::ReplyView reply;
+    EXPECT_TRUE(ae_desk_->WaitForReply(ae_desk_->api()->Req_ae_orders_listunfill(&request), &reply));
+    for (const testbroker::AnswerElement& row : reply.answer.children()) {
+      if (row.Get("OrderNo") == quote) return row;
+    }
+    return testbroker::AnswerElement();
+  }
+
   // The sign-on with the pane, and, once the executive's own book is in, the clients' orders
   // beside it.
   void StartWithClients() {
@@ -99,6 +164,68 @@ TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsR
     const int row = RowOf(filled, true);
     return row >= 0 && Utf8(list.GetGrid().GetItemText(row, COrderQueryFilledView::kAckColumn)) == "Done";
   })) << "the acknowledged row";
+  CloseProgram();
+}
+
+TEST_F(OrderQueryActionsEndToEndTest, AMarketMakingQuoteIsAmendedThroughTheMarketMakerDialogAndItsBidAndAskChange) {
+  PlaceOrders();
+  const std::string quote =
+      testsupport::PlaceMarketMakingOrder(*ae_desk_, {"AB01", symbol_, testsupport::kAeId, 0, close_ - 130});
+  ASSERT_FALSE(quote.empty());
+  StartWithStoredPane();
+  FindPane();
+  pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 480, SWP_NOMOVE | SWP_NOZORDER);
+  win32::PumpUntilIdleForTesting();
+  COrderQueryDocument& book = *pane_->GetDocument();
+  COrderQueryDocument::OrderGridMode* quotes = book.GetMMOrderGridMode();
+  CMultipurposeGridListCtrl& grid = pane_->GetView()->GetMMOrderView()->GetGrid();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowIn(quotes, quote) >= 0; })) << "the quote in the market-maker list";
+  const auto quoted = [&](int column) {
+    const int row = RowIn(quotes, quote);
+    return row < 0 ? -1 : PriceOf(Utf8(grid.GetItemText(row, column)));
+  };
+  {
+    const COrderQueryDocument::OrderRow listed = quotes->GetItemAt(RowIn(quotes, quote));
+    EXPECT_EQ(listed->GetRecord().StrategyID, 0) << "the working list says the quote is of no strategy";
+    ASSERT_TRUE(COrderQueryMMOrderView::CanAmend(*listed));
+  }
+  EXPECT_EQ(quoted(kBidPriceColumn), close_ - 130);
+  EXPECT_EQ(quoted(kAskPriceColumn), close_ - 110);
+  const int new_bid = close_ - 135;
+  const int new_ask = close_ - 105;
+
+  // Amend from the quote's menu; in the dialog the person retypes the bid, then the ask, and
+  // confirms.
+  int dialogs = 0;
+  answer_ = [&](const win32::ModalRequest& request) {
+    if (request.kind == win32::ModalKind::kPopupMenu)
+      return win32::ModalReply::End(static_cast<INT_PTR>(COrderQueryMMOrderView::kAmendCommand));
+    if (request.kind == win32::ModalKind::kWindow && request.window != nullptr && dialogs++ == 0) {
+      RetypeByHand(request.window, ValueEditId(kBidPriceRow), std::to_string(new_bid));
+      RetypeByHand(request.window, ValueEditId(kAskPriceRow), std::to_string(new_ask));
+      ClickDialogButton(request.window, IDOK);
+      return win32::ModalReply::Drive();
+    }
+    return win32::ModalReply::End(IDOK);
+  };
+  ClickCell(grid, RowIn(quotes, quote), 3, win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  answer_ = nullptr;
+  ASSERT_EQ(dialogs, 1) << "the market-maker dialog";
+
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const int row = RowIn(quotes, quote);
+    if (row < 0) return false;
+    const COrderItem::Record& record = quotes->GetItemAt(row)->GetRecord();
+    return record.BidPrice == new_bid && record.AskPrice == new_ask;
+  })) << "the amended quote in the list's row";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return quoted(kBidPriceColumn) == new_bid; })) << "the list shows the new bid";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return quoted(kAskPriceColumn) == new_ask; })) << "the list shows the new ask";
+
+  const testbroker::AnswerElement booked = BookedQuote(quote);
+  EXPECT_EQ(booked.Get("MMOrder"), "1") << "the broker's book holds the quote";
+  EXPECT_EQ(PriceOf(booked.Get("BidPrice")), new_bid) << "the broker's bid";
+  EXPECT_EQ(PriceOf(booked.Get("AskPrice")), new_ask) << "the broker's ask";
   CloseProgram();
 }
 
