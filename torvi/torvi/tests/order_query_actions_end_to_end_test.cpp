@@ -85,14 +85,19 @@ class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
     return testbroker::AnswerElement();
   }
 
+  // The sign-on with the pane, short enough for its buttons to stay on the screen below the
+  // frame's bands.
+  void StartWithShortPane() {
+    ASSERT_NO_FATAL_FAILURE(StartWithStoredPane());
+    ASSERT_NO_FATAL_FAILURE(FindPane());
+    pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 480, SWP_NOMOVE | SWP_NOZORDER);
+    win32::PumpUntilIdleForTesting();
+  }
+
   // The sign-on with the pane, and, once the executive's own book is in, the clients' orders
   // beside it.
   void StartWithClients() {
-    StartWithStoredPane();
-    FindPane();
-    // Short enough for its buttons to stay on the screen below the frame's bands.
-    pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 480, SWP_NOMOVE | SWP_NOZORDER);
-    win32::PumpUntilIdleForTesting();
+    ASSERT_NO_FATAL_FAILURE(StartWithShortPane());
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(own_) >= 0; })) << own_;
     TickMyClients();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
@@ -172,10 +177,7 @@ TEST_F(OrderQueryActionsEndToEndTest, AMarketMakingQuoteIsAmendedThroughTheMarke
   const std::string quote =
       testsupport::PlaceMarketMakingOrder(*ae_desk_, {"AB01", symbol_, testsupport::kAeId, 0, close_ - 130});
   ASSERT_FALSE(quote.empty());
-  StartWithStoredPane();
-  FindPane();
-  pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 480, SWP_NOMOVE | SWP_NOZORDER);
-  win32::PumpUntilIdleForTesting();
+  ASSERT_NO_FATAL_FAILURE(StartWithShortPane());
   COrderQueryDocument& book = *pane_->GetDocument();
   COrderQueryDocument::OrderGridMode* quotes = book.GetMMOrderGridMode();
   CMultipurposeGridListCtrl& grid = pane_->GetView()->GetMMOrderView()->GetGrid();
@@ -237,10 +239,7 @@ TEST_F(OrderQueryActionsEndToEndTest, DeleteAllAsksOnceThenCancelsTheExecutivesW
       testsupport::PlaceMarketMakingOrder(*ae_desk_, {"AB01", symbol_, testsupport::kAeId, 0, close_ - 130});
   ASSERT_FALSE(trigger.empty());
   ASSERT_FALSE(quote.empty());
-  StartWithStoredPane();
-  FindPane();
-  pane_->GetParent()->SetWindowPos(nullptr, 0, 0, 1200, 480, SWP_NOMOVE | SWP_NOZORDER);
-  win32::PumpUntilIdleForTesting();
+  ASSERT_NO_FATAL_FAILURE(StartWithShortPane());
   COrderQueryDocument& book = *pane_->GetDocument();
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return RowOf(own_) >= 0 && RowIn(book.GetTriggerGridMode(), trigger) >= 0 &&
