@@ -21,6 +21,8 @@ inline constexpr UINT kTaskNameTooLongText = 14290;
 // The generator's refusal of a parameter value its request cannot hold (%s the parameter).
 inline constexpr UINT kParamValueTooLongText = 14291;
 inline constexpr UINT kGeneratorHeadingsText = 14279;
+// The general information box's refusal of a name its request cannot hold.
+inline constexpr UINT kReportNameTooLongText = 14292;
 
 }  // namespace report_desk_ids
 

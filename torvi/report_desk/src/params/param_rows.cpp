@@ -1,0 +1,266 @@
+#include "params/param_rows.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "mfc/common_controls.h"
+#include "mfc/controls.h"
+#include "mfc/string_conversion.h"
+#include "module/report_desk_ids.h"
+#include "module/report_desk_module.h"
+#include "torviapi/api_handle_record.h"
+#include "torviapi/report_records.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/scroll_bar.h"
+
+namespace report_desk {
+
+namespace {
+
+constexpr int kFirstRowTop = 28;
+constexpr int kRowStep = 25;
+constexpr int kMaxTextChars = 250;
+// DTS_TIMEFORMAT includes DTS_UPDOWN; ES_AUTOHSCROLL.
+constexpr DWORD kTimeFormat = 0x0009;
+constexpr DWORD kAutoScroll = 0x0080;
+
+}  // namespace
+
+struct ParamRows::Row {
+  ReportParamData data;
+  std::unique_ptr<CStatic> name;
+  std::unique_ptr<CStatic> description;
+  std::unique_ptr<CEdit> edit;
+  std::unique_ptr<CComboBox> combo;
+  std::unique_ptr<CDateTimeCtrl> picker;
+
+  CWnd* Value() const {
+    if (combo) return combo.get();
+    if (picker) return picker.get();
+    return edit.get();
+  }
+  void Show(int shown) const {
+    for (CWnd* wnd : {static_cast<CWnd*>(name.get()), static_cast<CWnd*>(description.get()), Value()}) {
+      wnd->ShowWindow(shown);
+    }
+  }
+  ~Row() {
+    for (CWnd* wnd : {static_cast<CWnd*>(name.get()), static_cast<CWnd*>(description.get()), Value()}) {
+      if (wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->DestroyWindow();
+    }
+  }
+};
+
+ParamRows::ParamRows(DateStyle dates) : m_Dates(dates) {}
+
+ParamRows::~ParamRows() = default;
+
+void ParamRows::Create(CWnd* host, CFont* font, const std::vector<ReportParamData>& params,
+                       const ParamCodeMap& codes) {
+  for (const auto& entry : codes) m_Codes[entry.first] = entry.second;
+  for (const ReportParamData& param : params) {
+    auto row = std::make_unique<Row>();
+    row->data = param;
+    row->name = std::make_unique<CStatic>();
+    row->name->Create(param.Name.GetString(), WS_CHILD | SS_CENTERIMAGE, CRect(), host);
+    row->description = std::make_unique<CStatic>();
+    row->description->Create(param.Description.GetString(), WS_CHILD | SS_CENTERIMAGE, CRect(), host);
+    if (font != nullptr) {
+      row->name->SetFont(font);
+      row->description->SetFont(font);
+    }
+    switch (param.Kind()) {
+      case ParamKind::kList: {
+        row->combo = std::make_unique<CComboBox>();
+        row->combo->Create(WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(0, 0, 0, 200), host, 0);
+        for (const CString& value : param.Values) row->combo->AddString(value.GetString());
+        if (!param.Values.empty()) row->combo->SetCurSel(0);
+        if (font != nullptr) row->combo->SetFont(font);
+        const int found = row->combo->FindString(0, param.DefaultValue.GetString());
+        if (!param.DefaultValue.IsEmpty() && found >= 0) row->combo->SetCurSel(found);
+        break;
+      }
+      case ParamKind::kDate:
+      case ParamKind::kDateTime: {
+        row->picker = std::make_unique<CDateTimeCtrl>();
+        const DWORD format = param.Kind() == ParamKind::kDateTime ? kTimeFormat : 0;
+        row->picker->Create(WS_CHILD | WS_BORDER | WS_TABSTOP | format, CRect(), host, 0);
+        if (param.Kind() == ParamKind::kDate && m_Dates == DateStyle::kIso) row->picker->SetFormat(u"yyyy-MM-dd");
+        if (font != nullptr) row->picker->SetFont(font);
+        row->picker->SetTime(COleDateTime::GetCurrentTime());
+        break;
+      }
+      case ParamKind::kText:
+        row->edit = std::make_unique<CEdit>();
+        row->edit->Create(WS_CHILD | WS_BORDER | WS_TABSTOP | kAutoScroll, CRect(), host, 0);
+        row->edit->SetLimitText(kMaxTextChars);
+        if (font != nullptr) row->edit->SetFont(font);
+        row->edit->SetWindowText(param.DefaultValue.GetString());
+        break;
+    }
+    m_Rows[param.ParamID] = std::move(row);
+  }
+}
+
+void ParamRows::HideAll() {
+  for (auto& [id, row] : m_Rows) row->Show(SW_HIDE);
+}
+
+int ParamRows::Place(CWnd* host, const std::vector<int>& ids, bool moveNames) {
+  CRect client;
+  host->GetClientRect(&client);
+  const int d = (client.Width() - 123) / 3;
+  int height = 0;
+  int i = 0;
+  for (int id : ids) {
+    const auto found = m_Rows.find(id);
+    if (found == m_Rows.end()) continue;
+    const Row& row = *found->second;
+    const int y = kFirstRowTop + kRowStep * i++;
+    if (moveNames) row.name->MoveWindow(16, y + 2, 86, 20);
+    row.description->MoveWindow(d + 123, y + 2, 2 * d, 20);
+    row.Value()->MoveWindow(113, y, d, 21);
+    row.Show(SW_SHOW);
+    height = y + 27;
+  }
+  return height;
+}
+
+bool ParamRows::ValuesOf(int id, CString& shown, CString& sent) const {
+  const auto found = m_Rows.find(id);
+  if (found == m_Rows.end()) return false;
+  const Row& row = *found->second;
+  COleDateTime when;
+  CString text;
+  if (row.picker) {
+    row.picker->GetTime(when);
+  } else {
+    row.Value()->GetWindowText(text);
+  }
+  shown = ParamShownValue(row.data, text, when);
+  sent = ParamRequestValue(row.data, text, when, m_Codes);
+  return true;
+}
+
+void ParamRows::ApplyValue(int id, const CString& value) {
+  const auto found = m_Rows.find(id);
+  if (found == m_Rows.end()) return;
+  const Row& row = *found->second;
+  if (row.combo) {
+    const int entry = row.combo->FindString(-1, value.GetString());
+    if (entry >= 0) row.combo->SetCurSel(entry);
+  } else if (row.edit) {
+    row.edit->SetWindowText(value.GetString());
+  }
+}
+
+void ParamRows::AddCode(int id, const CString& display, const CString& entry) {
+  m_Codes[{id, std::u16string(display.GetString())}] = entry;
+}
+
+const ReportParamData* ParamRows::Find(int id) const {
+  const auto found = m_Rows.find(id);
+  return found == m_Rows.end() ? nullptr : &found->second->data;
+}
+
+CWnd* ParamRows::ValueControl(int id) {
+  const auto found = m_Rows.find(id);
+  return found == m_Rows.end() ? nullptr : found->second->Value();
+}
+
+CWnd* ParamRows::NameLabel(int id) {
+  const auto found = m_Rows.find(id);
+  return found == m_Rows.end() ? nullptr : found->second->name.get();
+}
+
+void ParamRowsDeleter::operator()(report_param_t* rows) const { FreeHandleRows(rows); }
+
+ParamArray BuildParamArray(const ParamRows& rows, const std::vector<int>& ids, CWnd* owner, const CString& heading,
+                           CString& shown) {
+  shown.Empty();
+  if (ids.empty()) return nullptr;
+  const size_t count = ids.size();
+  ParamArray params(static_cast<report_param_t*>(AllocateHandleRows(sizeof(report_param_t) * count)));
+  if (!params) return nullptr;
+  std::memset(params.get(), 0, sizeof(report_param_t) * count);
+  CString values;
+  for (size_t i = 0; i < count; ++i) {
+    report_param_t& item = params.get()[i];
+    item.ParamID = ids[i];
+    CString text;
+    CString sent;
+    if (!rows.ValuesOf(ids[i], text, sent)) continue;
+    if (!ParamValueFits(sent)) {
+      CString message;
+      message.Format(LoadReportText(report_desk_ids::kParamValueTooLongText).GetString(),
+                     rows.Find(ids[i])->Name.GetString());
+      TrvMessageBox(owner, heading.GetString(), message.GetString(), nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
+      return nullptr;
+    }
+    const CW2A narrow(sent.GetString(), CP_ACP);
+    std::snprintf(item.Value, sizeof(item.Value), "%s", static_cast<LPCSTR>(narrow));
+    values += u",";
+    values += text;
+  }
+  shown = values.Mid(1);
+  return params;
+}
+
+void ScrollParamContent(CWnd& wnd, UINT code) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(SCROLLINFO);
+  info.fMask = SIF_ALL;
+  ::GetScrollInfo(wnd.GetSafeHwnd(), SB_VERT, &info);
+  const int page = static_cast<int>(info.nPage);
+  int position = info.nPos;
+  int moved = 0;  // the content moves down by this much
+  switch (code) {
+    case SB_LINEUP:
+      if (position > info.nMin) moved = 1, position -= 1;
+      break;
+    case SB_LINEDOWN:
+      if (position < info.nMax - page) moved = -1, position += 1;
+      break;
+    case SB_PAGEUP:
+      if (position < info.nMin + 5) moved = position - info.nMin, position = info.nMin;
+      else moved = 5, position -= 5;
+      break;
+    case SB_PAGEDOWN:
+      if (position > info.nMax - 5) moved = -(info.nMax - position), position = info.nMax;
+      else moved = -5, position += 5;
+      break;
+    case SB_THUMBTRACK:
+      moved = position - info.nTrackPos, position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      moved = position - info.nMin, position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      moved = position - info.nMax, position = info.nMax;
+      break;
+    default:
+      break;
+  }
+  if (moved != 0) wnd.ScrollWindow(0, moved);
+  if (position != info.nPos) ::SetScrollPos(wnd.GetSafeHwnd(), SB_VERT, position, TRUE);
+}
+
+void ScrollParamContentHome(CWnd& wnd) {
+  const int position = ::GetScrollPos(wnd.GetSafeHwnd(), SB_VERT);
+  if (position == 0) return;
+  wnd.ScrollWindow(0, position);
+  ::SetScrollPos(wnd.GetSafeHwnd(), SB_VERT, 0, TRUE);
+}
+
+void SetParamScrollRange(CWnd& wnd, int height) {
+  CRect window;
+  wnd.GetWindowRect(&window);
+  SCROLLINFO info{};
+  info.cbSize = sizeof(SCROLLINFO);
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMax = height;
+  info.nPage = static_cast<UINT>(window.Height());
+  ::SetScrollInfo(wnd.GetSafeHwnd(), SB_VERT, &info, TRUE);
+}
+
+}  // namespace report_desk
