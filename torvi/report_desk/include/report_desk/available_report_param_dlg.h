@@ -19,6 +19,7 @@
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "report_desk/param_scroll.h"
 #include "report_desk/report_dialog_seams.h"
 
 class CAPITrait;
@@ -75,6 +76,7 @@ class CAvailableReportParamDlg : public CDialog, public IAvailableReportParamPan
   std::vector<int> m_IDs;
   std::vector<CString> m_Values;
   int m_nContentHeight = 0;
+  report_desk::ParamScroll m_Scroll;
 };
 
 #endif  // REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_

@@ -20,6 +20,7 @@
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "report_desk/param_scroll.h"
 #include "report_desk/report_params.h"
 
 class CAPITrait;
@@ -86,6 +87,7 @@ class CGeneratorParameretsDlg : public CDialog {
   std::vector<int> m_ParamIDs;
   int m_nReportID = -1;
   int m_nContentHeight = 0;
+  report_desk::ParamScroll m_Scroll;
   // Request sequence number to the values text sent with it.
   std::map<int, CString> m_Pending;
   int m_nSequence = 0;

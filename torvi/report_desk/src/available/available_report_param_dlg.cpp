@@ -55,12 +55,9 @@ CAvailableReportParamDlg::~CAvailableReportParamDlg() {
 }
 
 bool CAvailableReportParamDlg::CreatePanel(CWnd* parent) {
-  const HINSTANCE previous = AfxGetResourceHandle();
-  AfxSetResourceHandle(report_desk::ModuleHandle());
-  const BOOL made = Create(kTemplate, parent);
-  AfxSetResourceHandle(previous);
-  if (made) ShowWindow(SW_HIDE);
-  return made != FALSE;
+  if (!report_desk::CreateChildDialog(*this, kTemplate, parent)) return false;
+  ShowWindow(SW_HIDE);
+  return true;
 }
 
 BOOL CAvailableReportParamDlg::OnInitDialog() {
@@ -127,7 +124,7 @@ void CAvailableReportParamDlg::SetReportParams(const std::vector<int>& ids, cons
 
 void CAvailableReportParamDlg::LayoutParamRows() {
   if (m_Lines.empty() || GetSafeHwnd() == nullptr) return;
-  report_desk::ScrollParamContentHome(*this);
+  m_Scroll.Home(*this);
   for (auto& [id, line] : m_Lines) {
     line->label.ShowWindow(SW_HIDE);
     line->value.ShowWindow(SW_HIDE);
@@ -179,7 +176,7 @@ BOOL CAvailableReportParamDlg::OnEraseBkgnd(CDC* pDC) {
 
 void CAvailableReportParamDlg::OnSize(UINT nType, int cx, int cy) {
   CDialog::OnSize(nType, cx, cy);
-  report_desk::ScrollParamContentHome(*this);
+  m_Scroll.Home(*this);
   SCROLLINFO info{};
   info.cbSize = sizeof(SCROLLINFO);
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -189,6 +186,6 @@ void CAvailableReportParamDlg::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CAvailableReportParamDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  report_desk::ScrollParamContent(*this, nSBCode);
+  m_Scroll.Step(*this, nSBCode, static_cast<int>(nPos));
   CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
 }

@@ -47,11 +47,7 @@ CGeneralInfoDlg::~CGeneralInfoDlg() {
 }
 
 BOOL CGeneralInfoDlg::CreateIn(CWnd* parent) {
-  const HINSTANCE previous = AfxGetResourceHandle();
-  AfxSetResourceHandle(report_desk::ModuleHandle());
-  const BOOL made = Create(kTemplate, parent);
-  AfxSetResourceHandle(previous);
-  return made;
+  return report_desk::CreateChildDialog(*this, kTemplate, parent);
 }
 
 CComboBox* CGeneralInfoDlg::Category() { return static_cast<CComboBox*>(GetDlgItem(kCategoryCombo)); }

@@ -59,11 +59,7 @@ CGeneratorParameretsDlg::~CGeneratorParameretsDlg() {
 }
 
 BOOL CGeneratorParameretsDlg::CreateIn(CWnd* parent) {
-  const HINSTANCE previous = AfxGetResourceHandle();
-  AfxSetResourceHandle(report_desk::ModuleHandle());
-  const BOOL made = Create(kTemplate, parent);
-  AfxSetResourceHandle(previous);
-  return made;
+  return report_desk::CreateChildDialog(*this, kTemplate, parent);
 }
 
 BOOL CGeneratorParameretsDlg::OnInitDialog() {
@@ -107,7 +103,7 @@ void CGeneratorParameretsDlg::CreateParamControls(const std::vector<report_desk:
 CWnd* CGeneratorParameretsDlg::ValueControlForTesting(int id) { return m_pRows->ValueControl(id); }
 
 void CGeneratorParameretsDlg::ShowReportParams(int reportID, const std::vector<int>& parameterIDs) {
-  report_desk::ScrollParamContentHome(*this);
+  m_Scroll.Home(*this);
   m_ParamIDs = parameterIDs;
   m_nReportID = reportID;
   m_pRows->HideAll();
@@ -127,7 +123,7 @@ void CGeneratorParameretsDlg::LayoutParamRows() {
 }
 
 void CGeneratorParameretsDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-  report_desk::ScrollParamContent(*this, nSBCode);
+  m_Scroll.Step(*this, nSBCode, static_cast<int>(nPos));
   CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
   SetFocus();
 }

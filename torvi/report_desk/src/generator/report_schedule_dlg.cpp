@@ -45,11 +45,7 @@ CReportScheduleDlg::~CReportScheduleDlg() {
 }
 
 BOOL CReportScheduleDlg::CreateIn(CWnd* parent) {
-  const HINSTANCE previous = AfxGetResourceHandle();
-  AfxSetResourceHandle(report_desk::ModuleHandle());
-  const BOOL made = Create(kTemplate, parent);
-  AfxSetResourceHandle(previous);
-  return made;
+  return report_desk::CreateChildDialog(*this, kTemplate, parent);
 }
 
 void CReportScheduleDlg::DoDataExchange(CDataExchange* pDX) {

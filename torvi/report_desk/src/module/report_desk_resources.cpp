@@ -87,6 +87,8 @@ constexpr TorviDialogControl kTaskInfoControls[] = {
     {TDK_CONTROL, 14225, u"", 92, 26, 65, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kTimePickerStyle | kDateTimeRight,
      0, u"SysDateTimePick32"},
     {TDK_CONTROL, 14224, u"CONFIRM", 244, 40, 59, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+    // A task's time that is no time of day, shown as read in the picker's place.
+    {TDK_CONTROL, 14281, u"", 92, 27, 65, 11, WS_CHILD, 0, u"Static"},
 };
 
 constexpr TorviDialogControl kScheduleParamsControls[] = {

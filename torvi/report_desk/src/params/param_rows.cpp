@@ -206,7 +206,7 @@ ParamArray BuildParamArray(const ParamRows& rows, const std::vector<int>& ids, C
   return params;
 }
 
-void ScrollParamContent(CWnd& wnd, UINT code) {
+void ParamScroll::Step(CWnd& wnd, UINT code, int track) {
   SCROLLINFO info{};
   info.cbSize = sizeof(SCROLLINFO);
   info.fMask = SIF_ALL;
@@ -229,26 +229,30 @@ void ScrollParamContent(CWnd& wnd, UINT code) {
       if (position > info.nMax - 5) moved = -(info.nMax - position), position = info.nMax;
       else moved = -5, position += 5;
       break;
+    // The steps to a place move the content from where it is, which is where the bar is
+    // unless a step went past the bar's last page.
     case SB_THUMBTRACK:
-      moved = position - info.nTrackPos, position = info.nTrackPos;
+      moved = m_nScrolled - track, position = track;
       break;
     case SB_TOP:
-      moved = position - info.nMin, position = info.nMin;
+      moved = m_nScrolled - info.nMin, position = info.nMin;
       break;
     case SB_BOTTOM:
-      moved = position - info.nMax, position = info.nMax;
+      moved = m_nScrolled - info.nMax, position = info.nMax;
       break;
     default:
       break;
   }
-  if (moved != 0) wnd.ScrollWindow(0, moved);
+  if (moved != 0) {
+    wnd.ScrollWindow(0, moved);
+    m_nScrolled -= moved;
+  }
   if (position != info.nPos) ::SetScrollPos(wnd.GetSafeHwnd(), SB_VERT, position, TRUE);
 }
 
-void ScrollParamContentHome(CWnd& wnd) {
-  const int position = ::GetScrollPos(wnd.GetSafeHwnd(), SB_VERT);
-  if (position == 0) return;
-  wnd.ScrollWindow(0, position);
+void ParamScroll::Home(CWnd& wnd) {
+  if (m_nScrolled != 0) wnd.ScrollWindow(0, m_nScrolled);
+  m_nScrolled = 0;
   ::SetScrollPos(wnd.GetSafeHwnd(), SB_VERT, 0, TRUE);
 }
 

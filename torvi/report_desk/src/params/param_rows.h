@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mfc/c_string.h"
+#include "report_desk/param_scroll.h"
 #include "report_desk/report_params.h"
 
 class CFont;
@@ -69,12 +70,6 @@ using ParamArray = std::unique_ptr<report_param_t, ParamRowsDeleter>;
 ParamArray BuildParamArray(const ParamRows& rows, const std::vector<int>& ids, CWnd* owner, const CString& heading,
                            CString& shown);
 
-// The vertical scrolling of the parameter dialogs and the parameter panel, read from and
-// written to `wnd`'s scroll bar: line steps of 1 pixel, page steps of 5 (never past either
-// end), thumb tracking, top and bottom; the content moves with ScrollWindow.
-void ScrollParamContent(CWnd& wnd, UINT code);
-// The content moved back to the top by the current scroll position, the position 0.
-void ScrollParamContentHome(CWnd& wnd);
 // The scroll range 0 to `height`, the page the window's height, the position 0.
 void SetParamScrollRange(CWnd& wnd, int height);
 

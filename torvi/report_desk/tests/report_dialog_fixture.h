@@ -1,0 +1,95 @@
+// The report panes' small dialogs alone in a test window: the requests they send are caught
+// and answered as the API thread does (the reply handler fills the closure, which then runs
+// on the UI thread), message boxes are answered and kept, and pictures are written with their
+// ink checked.
+#ifndef REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
+#define REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/pointer_cast.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "kit_testing/ui_test_host.h"
+#include "mfc/afxwin.h"
+#include "mfc/geometry.h"
+#include "torviapi/api_trait.h"
+#include "win32/modal_responder.h"
+
+struct report_settings_item_t;
+
+namespace report_desk_testing {
+
+struct SettingRow {
+  int id;
+  const char* name;
+  int kind;
+  const char* values;
+  const char* default_value;
+};
+
+class ReportDialogTest : public kit_testing::UiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The last request of type T, or null.
+  template <class T>
+  boost::shared_ptr<T> Last() {
+    for (size_t i = sent_.size(); i-- > 0;) {
+      if (auto found = boost::dynamic_pointer_cast<T>(sent_[i])) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  size_t Count() {
+    size_t count = 0;
+    for (const auto& handle : sent_) count += boost::dynamic_pointer_cast<T>(handle) ? 1 : 0;
+    return count;
+  }
+  // Gives `handle` its reply (`fill` on a new Reply), delivers it; whether the handler threw.
+  template <class Reply>
+  bool Answer(const boost::shared_ptr<CAPITrait>& handle, const std::function<void(Reply&)>& fill) {
+    auto* reply = new Reply;
+    fill(*reply);
+    handle->SetAPIStructPtr(reply);
+    return Deliver(handle);
+  }
+  bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int error);
+  bool Deliver(const boost::shared_ptr<CAPITrait>& handle);
+  // Answers the last REPORT_SETTINGS_LIST with `rows`.
+  void AnswerSettings(const std::vector<SettingRow>& rows);
+
+  // A person's click in the middle of control `id` of `dialog`.
+  void Click(CWnd& dialog, int id);
+  // Types `text` into control `id`, replacing what it held.
+  void Type(CWnd& dialog, int id, const std::u16string& text);
+  // Switches the language of the texts (0 English, 2 simplified Chinese).
+  void SwitchLanguage(int language);
+  // Renders `wnd`, checks there is ink in each of `inked` (window coordinates), writes the PNG.
+  void Picture(CWnd& wnd, const std::string& name, const std::vector<CRect>& inked);
+  // The rectangle of control `id` in `dialog`'s window coordinates.
+  static CRect PlaceOf(CWnd& dialog, int id);
+  static CString TextOf(CWnd& dialog, int id);
+
+  CWnd host_;
+  std::vector<boost::shared_ptr<CAPITrait>> sent_;
+  // The texts of the message boxes answered, heading and message with "|" between.
+  std::vector<std::u16string> boxes_;
+  std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
+  // Answers a modal window in place of the default OK, when set.
+  std::function<win32::ModalReply(const win32::ModalRequest&)> modal_;
+};
+
+template <size_t N>
+inline void PutText(char (&field)[N], const std::string& text) {
+  std::snprintf(field, N, "%s", text.c_str());
+}
+
+}  // namespace report_desk_testing
+
+#endif  // REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
