@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxwin.h"
 #include "mfc/geometry.h"
+#include "report_desk/report_generator_pane.h"
 #include "torviapi/api_trait.h"
 #include "win32/modal_responder.h"
 
@@ -83,6 +85,28 @@ class ReportDialogTest : public kit_testing::UiTest {
   std::unique_ptr<win32::testing::ScopedModalResponder> responder_;
   // Answers a modal window in place of the default OK, when set.
   std::function<win32::ModalReply(const win32::ModalRequest&)> modal_;
+};
+
+// The generator's mediator as its small dialogs see it, recording what they ask: a name is
+// used when `used` has it or the report is not the `known` one.
+class RecordingGeneratorMediator : public CReportGeneratorMediator {
+ public:
+  BOOL IsReportNameUsed(int reportID, const CString& name) override {
+    asked.push_back({reportID, name});
+    return used.count(std::u16string(name.GetString())) != 0 || reportID != known;
+  }
+  void RenameReport(int reportID, const CString& name) override { renamed.push_back({reportID, name}); }
+  bool AddReportToTask(int taskID) override {
+    added.push_back(taskID);
+    return add_answer;
+  }
+
+  std::set<std::u16string> used = {u"Statement", u"Trades"};
+  int known = 10;
+  bool add_answer = true;
+  std::vector<std::pair<int, CString>> asked;
+  std::vector<std::pair<int, CString>> renamed;
+  std::vector<int> added;
 };
 
 template <size_t N>

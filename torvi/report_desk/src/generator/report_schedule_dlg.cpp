@@ -158,6 +158,8 @@ void CReportScheduleDlg::SetLang(int) {
     const CString text = report_desk::LoadReportText(static_cast<UINT>(id));
     if (CWnd* wnd = GetDlgItem(id); wnd != nullptr && !text.IsEmpty()) wnd->SetWindowText(text.GetString());
   }
+  // The group box draws its text on the panel's background: the old text is painted over.
+  Invalidate();
 }
 
 LRESULT CReportScheduleDlg::OnLanguage(WPARAM wParam, LPARAM) {

@@ -16,6 +16,8 @@ void LoadControlTexts(CWnd& dialog, std::initializer_list<const char16_t*> class
     const CString text = LoadReportText(static_cast<UINT>(child->GetDlgCtrlID()));
     if (!text.IsEmpty()) child->SetWindowText(text.GetString());
   }
+  // A group box draws its text on the dialog's background: the old text is painted over.
+  dialog.Invalidate();
 }
 
 }  // namespace report_desk
