@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/pointer_cast.hpp>
@@ -19,6 +20,7 @@
 #include "mfc/afxwin.h"
 #include "mfc/geometry.h"
 #include "report_desk/report_generator_pane.h"
+#include "report_desk/schedule_dialog_links.h"
 #include "torviapi/api_trait.h"
 #include "win32/modal_responder.h"
 
@@ -107,6 +109,20 @@ class RecordingGeneratorMediator : public CReportGeneratorMediator {
   std::vector<std::pair<int, CString>> asked;
   std::vector<std::pair<int, CString>> renamed;
   std::vector<int> added;
+};
+
+// The schedule pane as its two small dialogs see it, recording what they ask.
+class RecordingScheduleLinks : public CReportScheduleDialogLinks {
+ public:
+  void UpdateTask(int taskID, const CString& name, int taskDateTime, int flags) override {
+    updated.push_back({taskID, name, taskDateTime, flags});
+  }
+  void LoadTask(int taskID) override { loaded.push_back(taskID); }
+  void UpdateReportParamValues(int reportID, const CString& values) override { values_.push_back({reportID, values}); }
+
+  std::vector<std::tuple<int, CString, int, int>> updated;
+  std::vector<int> loaded;
+  std::vector<std::pair<int, CString>> values_;
 };
 
 template <size_t N>
