@@ -5,8 +5,10 @@
 #define REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_
 
 #include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
+
 #include "available_reports_fixture.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"

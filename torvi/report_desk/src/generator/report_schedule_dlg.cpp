@@ -159,7 +159,7 @@ void CReportScheduleDlg::SetLang(int) {
     if (CWnd* wnd = GetDlgItem(id); wnd != nullptr && !text.IsEmpty()) wnd->SetWindowText(text.GetString());
   }
   // The group box draws its text on the panel's background: the old text is painted over.
-  Invalidate();
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 LRESULT CReportScheduleDlg::OnLanguage(WPARAM wParam, LPARAM) {

@@ -17,7 +17,7 @@ void LoadControlTexts(CWnd& dialog, std::initializer_list<const char16_t*> class
     if (!text.IsEmpty()) child->SetWindowText(text.GetString());
   }
   // A group box draws its text on the dialog's background: the old text is painted over.
-  dialog.Invalidate();
+  dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 }  // namespace report_desk
