@@ -74,7 +74,7 @@ AnswerElement SettingsList(ReportRequest& request) {
   AnswerElement list = List(request);
   for (const ReportSetting& setting : request.desk.settings()) {
     AddRow(list).Set("ParamID", setting.id).Set("ParamName", setting.name).Set("ParamDesc", setting.description)
-        .Set("IsCombo", setting.combo ? 1 : 0).Set("ValuesList", setting.values)
+        .Set("IsCombo", setting.kind).Set("ValuesList", setting.values)
         .Set("DefaultValue", setting.default_value);
   }
   return list;
@@ -98,6 +98,9 @@ AnswerElement OrdersList(ReportRequest& request) {
 AnswerElement ListUpdate(ReportRequest& request) {
   ReportDefinition* report = request.desk.FindReport(request.message.GetInt("ReportID"));
   if (!report) return Error(request, REPORT_ERR_UNKNOWN_REPORT);
+  if (request.desk.TakeResultZero(request.message.step)) {
+    return Answer(request).Set("ReportID", report->id).Set("Result", 0);
+  }
   report->name = request.message.Get("ReportName");
   return Answer(request).Set("ReportID", report->id).Set("Result", 1);
 }
@@ -165,6 +168,9 @@ AnswerElement TaskUpdate(ReportRequest& request) {
   const auto found = request.desk.tasks().find(message.GetInt("TaskID"));
   if (found == request.desk.tasks().end()) return Error(request, REPORT_ERR_UNKNOWN_TASK);
   ReportTask& task = found->second;
+  if (request.desk.TakeResultZero(message.step)) {
+    return Answer(request).Set("TaskID", task.id).Set("UpdateFlag", 0).Set("Result", 0);
+  }
   const int flags = message.GetInt("UpdateFlag");
   if (flags & 1) task.name = message.Get("TaskName");
   if (flags & 2) task.date_time = message.GetInt("TaskDateTime");
@@ -241,6 +247,9 @@ AnswerElement GenerateUpdate(ReportRequest& request) {
   AnswerElement error("ERROR", "");
   GenerateTask* task = GenerateTarget(request, false, &error);
   if (!task) return error;
+  if (request.desk.TakeResultZero(request.message.step)) {
+    return Answer(request).Set("TaskID", task->task_id).Set("ReportID", task->report_id).Set("Result", 0);
+  }
   task->params = ParamsOf(request.message);
   PushTaskChange(request, task->task_id);
   return Answer(request).Set("TaskID", task->task_id).Set("ReportID", task->report_id).Set("Result", 1);
