@@ -56,7 +56,7 @@ void ReportDialogTest::TearDown() {
   kit_testing::UiTest::TearDown();
 }
 
-bool ReportDialogTest::Deliver(const boost::shared_ptr<CAPITrait>& handle) {
+bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
   boost::function<void()> closure;
   bool thrown = false;
   try {

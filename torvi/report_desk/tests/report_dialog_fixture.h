@@ -36,6 +36,10 @@ struct SettingRow {
   const char* default_value;
 };
 
+// Runs the reply handler of `handle` as the API thread does, then its closure as the UI thread
+// does, and pumps; whether the handler threw.
+bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle);
+
 class ReportDialogTest : public kit_testing::UiTest {
  protected:
   void SetUp() override;
@@ -64,7 +68,7 @@ class ReportDialogTest : public kit_testing::UiTest {
     return Deliver(handle);
   }
   bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int error);
-  bool Deliver(const boost::shared_ptr<CAPITrait>& handle);
+  bool Deliver(const boost::shared_ptr<CAPITrait>& handle) { return DeliverReply(handle); }
   // Answers the last REPORT_SETTINGS_LIST with `rows`.
   void AnswerSettings(const std::vector<SettingRow>& rows);
 

@@ -12,6 +12,7 @@
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "params/param_rows.h"
+#include "report_desk/report_params.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
@@ -107,18 +108,7 @@ void CAvailableReportParamDlg::OnReportSettingsList(const std::vector<report_des
 void CAvailableReportParamDlg::SetReportParams(const std::vector<int>& ids, const CString& values) {
   m_IDs = ids;
   m_Values.clear();
-  if (!values.IsEmpty()) {
-    int start = 0;
-    for (;;) {
-      const int comma = values.Find(u',', start);
-      if (comma < 0) {
-        m_Values.push_back(values.Mid(start));
-        break;
-      }
-      m_Values.push_back(values.Mid(start, comma - start));
-      start = comma + 1;
-    }
-  }
+  if (!values.IsEmpty()) m_Values = report_desk::SplitAtCommas(values);
   LayoutParamRows();
 }
 

@@ -82,12 +82,9 @@ BOOL CGeneratorParameretsDlg::OnInitDialog() {
 
 void CGeneratorParameretsDlg::OnReportSettingsListRsp(const boost::shared_ptr<CAPITrait>& handle,
                                                       boost::function<void()>* closure) {
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
-  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
   std::vector<report_desk::ReportParamData> params;
   report_desk::ParamCodeMap codes;
-  for (int i = 0; i < reply->TotalItem; ++i) params.push_back(report_desk::ParseReportSetting(reply->Items[i], codes));
+  if (!report_desk::ReadSettingsReply(handle, params, codes) || closure == nullptr) return;
   *closure = [this, params = std::move(params), codes = std::move(codes)] { CreateParamControls(params, codes); };
 }
 
@@ -212,31 +209,16 @@ void CGeneratorParameretsDlg::OnGenerateDone(int sequence, const CString& report
 }
 
 HBRUSH CGeneratorParameretsDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  if (nCtlColor == CTLCOLOR_STATIC) {
-    pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  }
-  if (nCtlColor == CTLCOLOR_DLG) return static_cast<HBRUSH>(m_Background.GetSafeHandle());
+  if (HBRUSH brush = report_desk::ParamDialogColour(pDC, nCtlColor, m_Background)) return brush;
   return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 BOOL CGeneratorParameretsDlg::OnEraseBkgnd(CDC* pDC) {
-  CRect client;
-  GetClientRect(&client);
-  pDC->FillRect(&client, &m_Background);
+  report_desk::FillParamBackground(*this, pDC, m_Background);
   return TRUE;
 }
 
 LRESULT CGeneratorParameretsDlg::OnLanguage(WPARAM, LPARAM) {
-  const CString text = report_desk::LoadReportText(kTitle);
-  if (CWnd* title = GetDlgItem(kTitle); title != nullptr && !text.IsEmpty()) {
-    title->SetWindowText(text);
-    // The title draws on the dialog's own background: its area is painted anew under it.
-    CRect area;
-    title->GetWindowRect(&area);
-    ScreenToClient(&area);
-    InvalidateRect(&area, TRUE);
-    title->Invalidate();
-  }
+  report_desk::LoadParamTitle(*this, kTitle);
   return 0;
 }

@@ -3,12 +3,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include <boost/shared_ptr.hpp>
+
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
 #include "mfc/string_conversion.h"
 #include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
+#include "mfc/dc.h"
+#include "mfc/gdi_objects.h"
+#include "torviapi/api_exception.h"
 #include "torviapi/api_handle_record.h"
+#include "torviapi/api_trait.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/report_records.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/scroll_bar.h"
@@ -254,6 +261,43 @@ void ParamScroll::Home(CWnd& wnd) {
   if (m_nScrolled != 0) wnd.ScrollWindow(0, m_nScrolled);
   m_nScrolled = 0;
   ::SetScrollPos(wnd.GetSafeHwnd(), SB_VERT, 0, TRUE);
+}
+
+bool ReadSettingsReply(const boost::shared_ptr<CAPITrait>& handle, std::vector<ReportParamData>& params,
+                       ParamCodeMap& codes) {
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
+  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0) return false;
+  for (int i = 0; i < reply->TotalItem; ++i) params.push_back(ParseReportSetting(reply->Items[i], codes));
+  return true;
+}
+
+HBRUSH ParamDialogColour(CDC* dc, UINT kind, CBrush& background) {
+  if (kind == CTLCOLOR_STATIC) {
+    dc->SetBkMode(TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  }
+  if (kind == CTLCOLOR_DLG) return static_cast<HBRUSH>(background.GetSafeHandle());
+  return nullptr;
+}
+
+void FillParamBackground(CWnd& dialog, CDC* dc, CBrush& background) {
+  CRect client;
+  dialog.GetClientRect(&client);
+  dc->FillRect(&client, &background);
+}
+
+void LoadParamTitle(CWnd& dialog, int id) {
+  const CString text = LoadReportText(static_cast<UINT>(id));
+  CWnd* title = dialog.GetDlgItem(id);
+  if (title == nullptr || text.IsEmpty()) return;
+  title->SetWindowText(text.GetString());
+  // The title draws on the dialog's own background: its area is painted anew under it.
+  CRect area;
+  title->GetWindowRect(&area);
+  dialog.ScreenToClient(&area);
+  dialog.InvalidateRect(&area, TRUE);
+  title->Invalidate();
 }
 
 void SetParamScrollRange(CWnd& wnd, int height) {

@@ -14,9 +14,17 @@
 #include "report_desk/param_scroll.h"
 #include "report_desk/report_params.h"
 
+class CAPITrait;
+class CBrush;
+class CDC;
 class CFont;
 class CWnd;
 struct report_param_t;
+
+namespace boost {
+template <class T>
+class shared_ptr;
+}
 
 namespace report_desk {
 
@@ -69,6 +77,19 @@ struct ParamRowsDeleter {
 using ParamArray = std::unique_ptr<report_param_t, ParamRowsDeleter>;
 ParamArray BuildParamArray(const ParamRows& rows, const std::vector<int>& ids, CWnd* owner, const CString& heading,
                            CString& shown);
+
+// The settings of a REPORT_SETTINGS_LIST reply, with their list entries' codes; false when it
+// has none. An error reply throws CAPIException with its number. API thread.
+bool ReadSettingsReply(const boost::shared_ptr<CAPITrait>& handle, std::vector<ReportParamData>& params,
+                       ParamCodeMap& codes);
+
+// The parameter dialogs' colours: the dialog's background from `background`, the static
+// controls drawn on it transparently; null for any other control, which takes the default.
+HBRUSH ParamDialogColour(CDC* dc, UINT kind, CBrush& background);
+void FillParamBackground(CWnd& dialog, CDC* dc, CBrush& background);
+// The dialog's title control `id` takes text `id` of the user's language, and the dialog's
+// background is painted anew under it.
+void LoadParamTitle(CWnd& dialog, int id);
 
 // The scroll range 0 to `height`, the page the window's height, the position 0.
 void SetParamScrollRange(CWnd& wnd, int height);

@@ -26,20 +26,6 @@ namespace {
 
 constexpr UINT kLanguageMessage = 4425;
 
-std::vector<CString> SplitValues(const CString& text) {
-  std::vector<CString> parts;
-  int start = 0;
-  for (;;) {
-    const int comma = text.Find(u',', start);
-    if (comma < 0) {
-      parts.push_back(text.Mid(start));
-      return parts;
-    }
-    parts.push_back(text.Mid(start, comma - start));
-    start = comma + 1;
-  }
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CScheduleParameretsDlg, CDialog)
@@ -95,12 +81,9 @@ BOOL CScheduleParameretsDlg::OnInitDialog() {
 
 void CScheduleParameretsDlg::API_report_settings_list_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                                            boost::function<void()>* closure) {
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
-  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
   std::vector<report_desk::ReportParamData> params;
   report_desk::ParamCodeMap codes;
-  for (int i = 0; i < reply->TotalItem; ++i) params.push_back(report_desk::ParseReportSetting(reply->Items[i], codes));
+  if (!report_desk::ReadSettingsReply(handle, params, codes) || closure == nullptr) return;
   *closure = [this, params = std::move(params), codes = std::move(codes)] { CreateParamControls(params, codes); };
 }
 
@@ -132,7 +115,7 @@ void CScheduleParameretsDlg::ShowReportParams(int reportID, const std::vector<in
   m_ParamIDs = parameterIDs;
   std::vector<CString> shown;
   if (!values.IsEmpty()) {
-    const std::vector<CString> parts = SplitValues(values);
+    const std::vector<CString> parts = report_desk::SplitAtCommas(values);
     for (size_t i = 0; i < parts.size() && i < parameterIDs.size(); ++i) {
       const int slash = parts[i].Find(u'/');
       if (slash < 0) {
@@ -237,15 +220,7 @@ void CScheduleParameretsDlg::OnTaskReportUpdated(int taskID, int reportID, const
 
 void CScheduleParameretsDlg::SetLang(int) {
   report_desk::LoadControlTexts(*this, {u"DIALOG", u"BUTTON"});
-  const CString text = report_desk::LoadReportText(kTitle);
-  if (CWnd* title = GetDlgItem(kTitle); title != nullptr && !text.IsEmpty()) {
-    title->SetWindowText(text.GetString());
-    // The title draws on the dialog's own background: its area is painted anew under it.
-    CRect area;
-    title->GetWindowRect(&area);
-    ScreenToClient(&area);
-    InvalidateRect(&area, TRUE);
-  }
+  report_desk::LoadParamTitle(*this, kTitle);
 }
 
 LRESULT CScheduleParameretsDlg::OnLanguage(WPARAM wParam, LPARAM) {
@@ -254,18 +229,12 @@ LRESULT CScheduleParameretsDlg::OnLanguage(WPARAM wParam, LPARAM) {
 }
 
 HBRUSH CScheduleParameretsDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  if (nCtlColor == CTLCOLOR_STATIC) {
-    pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  }
-  if (nCtlColor == CTLCOLOR_DLG) return static_cast<HBRUSH>(m_Background.GetSafeHandle());
+  if (HBRUSH brush = report_desk::ParamDialogColour(pDC, nCtlColor, m_Background)) return brush;
   return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 BOOL CScheduleParameretsDlg::OnEraseBkgnd(CDC* pDC) {
-  CRect client;
-  GetClientRect(&client);
-  pDC->FillRect(&client, &m_Background);
+  report_desk::FillParamBackground(*this, pDC, m_Background);
   return TRUE;
 }
 
