@@ -255,7 +255,8 @@ constexpr CommandEntry kCommands[] = {
      "        AE_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
      &HoldOrderLists},
     {"hold-answers", "<step>...|off",
-     "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST),\n"
+     "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST,\n"
+     "        or a report message such as REPORT_TASK_UPDATE),\n"
      "        made when asked; off sends them in the order asked",
      &HoldAnswers},
     {"report-result-zero", "<step>",

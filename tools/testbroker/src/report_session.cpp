@@ -1,5 +1,7 @@
 #include "testbroker/report_session.h"
 
+#include <string_view>
+
 #include "base/logging.h"
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
@@ -296,7 +298,10 @@ constexpr const char* kPushes[] = {"REPORT_PUSH", "REPORT_TASK_PUSH"};
 ReportSession::ReportSession(BrokerContext& context, SessionOutput& output, const std::string& peer)
     : context_(context), output_(output), peer_(peer) {}
 
-ReportSession::~ReportSession() { context_.reports().Forget(this); }
+ReportSession::~ReportSession() {
+  context_.reports().Forget(this);
+  context_.held_answers().Forget(this);
+}
 
 void ReportSession::OnMessage(const IncomingMessage& message) {
   const bool admitted = context_.IsAdmitted(message.session);
@@ -334,6 +339,15 @@ void ReportSession::Push(const AnswerElement& push) {
 }
 
 void ReportSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
+  // The hold-answers switch holds the answers of the report messages it names too.
+  if (std::string_view(type) == kApiReply && context_.faults().held_answer_steps.count(message.step) != 0) {
+    context_.held_answers().Hold(this, [this, message, answer] { SendReply(kApiReply, message, answer); });
+    return;
+  }
+  SendReply(type, message, answer);
+}
+
+void ReportSession::SendReply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
   const std::string xml = ReplyDocument(type, message.session, message.reference, answer);
   LogSent(peer_, xml);
   output_.SendStream(kReportReplyOption, xml);

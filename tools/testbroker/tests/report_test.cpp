@@ -415,6 +415,26 @@ TEST_F(ReportTest, TheResultZeroSwitchAnswersTheNextUpdateOfItsStepWithResultZer
   EXPECT_STREQ("A1,20240131", listed->Items[0].ParamValues);
 }
 
+TEST_F(ReportTest, HoldAnswersHoldsTheNamedReportMessageUntilItIsTurnedOff) {
+  StartReports();
+  CTorviReportApi& api = *report_->api();
+  EXPECT_NE(std::string::npos, server().RunControlLine("hold-answers REPORT_TASK_UPDATE").find("held"));
+  report_task_list_field all{0};
+  auto tasks = report_->Reply<report_task_list_rsp>(api.api_request_report_task_list(&all));
+  ASSERT_TRUE(tasks && tasks->TotalItem >= 1);
+  report_task_update_field update{tasks->Items[0].TaskID, {}, 1015, 2};
+  const int held = api.api_request_report_task_update(&update);
+  // A later request of another step is answered meanwhile; the held one is not.
+  ASSERT_TRUE(report_->Reply<report_task_list_rsp>(api.api_request_report_task_list(&all)));
+  for (const testsupport::FeedEvent& event : report_->events().Snapshot()) {
+    EXPECT_FALSE(event.kind == testsupport::FeedEvent::kReply && event.reference == held);
+  }
+  server().RunControlLine("hold-answers off");
+  auto updated = report_->Reply<report_task_update_rsp>(held);
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(2, updated->UpdateFlag);
+}
+
 TEST_F(ReportTest, UnknownIdsGiveTheirErrorNumbersAndListsNoRows) {
   StartReports();
   CTorviReportApi& api = *report_->api();
