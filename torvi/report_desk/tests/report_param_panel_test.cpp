@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "available_reports_fixture.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "mfc/controls.h"
 #include "report_desk/available_report_param_dlg.h"
 #include "report_desk/report_dialog_seams.h"
 #include "report_dialog_fixture.h"
+#include "testsupport/ink_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/report_records.h"
 #include "win32/scroll_bar.h"
@@ -198,6 +201,13 @@ TEST_F(PaneParamPanelTest, ASelectedReportShowsItsParameterLinesUnderTheList) {
   pane_->GetVistors(visitors);
   EXPECT_NE(std::find(visitors.begin(), visitors.end(), static_cast<void*>(panel)), visitors.end());
   WritePicture("param_panel_en");
+  CConfigData::GetInstance()->SetLangue(2);
+  CResMgr::GetInstance()->SwitchLang(2);
+  pane_->SetLang(2);
+  win32::PumpUntilIdleForTesting();
+  const auto image = win32::RenderWindowToImageForTesting(panel->GetSafeHwnd());
+  EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, 200, 60)), 50) << "the two lines";
+  WritePicture("param_panel_zh_CN");
 }
 
 }  // namespace
