@@ -240,14 +240,7 @@ TEST_F(ReportDeskBrokerTest, ATaskMadeInTheGeneratorTakesItsReportAndTheSchedule
     win32::testing::ScopedModalResponder responder([](const win32::ModalRequest& request) {
       HWND dialog = request.window;
       ::SetWindowTextW(::GetDlgItem(dialog, CReportNewTaskDlg::kNameEdit), u"Daily 0930");
-      SYSTEMTIME time{};
-      time.wYear = 2024;
-      time.wMonth = 1;
-      time.wDay = 31;
-      time.wHour = 9;
-      time.wMinute = 30;
-      ::SendMessageW(::GetDlgItem(dialog, CReportNewTaskDlg::kTimePicker), DTM_SETSYSTEMTIME, GDT_VALID,
-                     reinterpret_cast<LPARAM>(&time));
+      SetPickerForTesting(::GetDlgItem(dialog, CReportNewTaskDlg::kTimePicker), 2024, 1, 31, 9, 30);
       ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(CReportNewTaskDlg::kCreateButton, BN_CLICKED), 0);
       return win32::ModalReply::Drive();
     });
@@ -282,14 +275,7 @@ TEST_F(ReportDeskBrokerTest, ATaskMadeInTheGeneratorTakesItsReportAndTheSchedule
   info.SetMediator(&links);
   ASSERT_TRUE(info.CreateIn(&host));
   info.SetTask(taskID, u"Daily 0930", 930);
-  SYSTEMTIME later{};
-  later.wYear = 1985;
-  later.wMonth = 5;
-  later.wDay = 14;
-  later.wHour = 9;
-  later.wMinute = 45;
-  info.GetDlgItem(CReportScheduleInfoDlg::kTimePicker)
-      ->SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&later));
+  SetPickerForTesting(info.GetDlgItem(CReportScheduleInfoDlg::kTimePicker)->GetSafeHwnd(), 1985, 5, 14, 9, 45);
   info.SendMessage(WM_COMMAND, MAKEWPARAM(CReportScheduleInfoDlg::kConfirmButton, BN_CLICKED), 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !links.updated.empty(); }));
   EXPECT_EQ(links.updated[0], std::make_tuple(taskID, CString(u"Daily 0930"), 945, 2));

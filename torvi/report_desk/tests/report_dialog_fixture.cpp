@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common_api/comm_data.h"
+#include "mfc/common_controls.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "module/report_request_sender.h"
@@ -54,6 +55,16 @@ void ReportDialogTest::TearDown() {
   CConfigData::GetInstance()->SetLangue(0);
   CResMgr::GetInstance()->SwitchLang(0);
   kit_testing::UiTest::TearDown();
+}
+
+void SetPickerForTesting(HWND picker, int year, int month, int day, int hour, int minute) {
+  SYSTEMTIME time{};
+  time.wYear = static_cast<WORD>(year);
+  time.wMonth = static_cast<WORD>(month);
+  time.wDay = static_cast<WORD>(day);
+  time.wHour = static_cast<WORD>(hour);
+  time.wMinute = static_cast<WORD>(minute);
+  ::SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
 }
 
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {

@@ -36,6 +36,9 @@ struct SettingRow {
   const char* default_value;
 };
 
+// Sets the date-time picker `picker` as a person's choice would.
+void SetPickerForTesting(HWND picker, int year, int month, int day, int hour = 0, int minute = 0);
+
 // Runs the reply handler of `handle` as the API thread does, then its closure as the UI thread
 // does, and pumps; whether the handler threw.
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle);

@@ -110,14 +110,7 @@ TEST_F(AddToTaskTest, TheNewTaskEntryCreatesATaskPlacedBeforeItAndTellsTheSchedu
   modal_ = [this](const win32::ModalRequest& request) {
     CWnd* dialog = CWnd::FromHandle(request.window);
     Type(*dialog, CReportNewTaskDlg::kNameEdit, u"Daily 0930");
-    SYSTEMTIME time{};
-    time.wYear = 2024;
-    time.wMonth = 1;
-    time.wDay = 31;
-    time.wHour = 9;
-    time.wMinute = 30;
-    dialog->GetDlgItem(CReportNewTaskDlg::kTimePicker)
-        ->SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+    SetPickerForTesting(dialog->GetDlgItem(CReportNewTaskDlg::kTimePicker)->GetSafeHwnd(), 2024, 1, 31, 9, 30);
     Click(*dialog, CReportNewTaskDlg::kCreateButton);
     return win32::ModalReply::Drive();
   };

@@ -39,13 +39,7 @@ class TaskInfoTest : public ReportDialogTest {
     return time.Format(u"%H:%M");
   }
   void SetPicker(int hour, int minute) {
-    SYSTEMTIME time{};
-    time.wYear = 1985;
-    time.wMonth = 5;
-    time.wDay = 14;
-    time.wHour = static_cast<WORD>(hour);
-    time.wMinute = static_cast<WORD>(minute);
-    Picker().SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+    SetPickerForTesting(Picker().GetSafeHwnd(), 1985, 5, 14, hour, minute);
   }
   bool Enabled(int id) { return dialog_.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
   bool AllEnabled() {

@@ -46,13 +46,7 @@ class ScheduleParamsTest : public ReportDialogTest {
     return text;
   }
   void SetDate(int id, int year, int month, int day, int hour = 0, int minute = 0) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    time.wHour = static_cast<WORD>(hour);
-    time.wMinute = static_cast<WORD>(minute);
-    dialog_.ValueControlForTesting(id)->SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+    SetPickerForTesting(dialog_.ValueControlForTesting(id)->GetSafeHwnd(), year, month, day, hour, minute);
   }
   bool UpdateEnabled() { return dialog_.GetDlgItem(CScheduleParameretsDlg::kUpdateButton)->IsWindowEnabled() != FALSE; }
   int RowTop(int id) {

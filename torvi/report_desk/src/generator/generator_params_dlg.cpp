@@ -145,17 +145,9 @@ bool CGeneratorParameretsDlg::GenerateReport() {
 }
 
 bool CGeneratorParameretsDlg::AddReportToTask(int taskID) {
-  CString values;
-  report_desk::ParamArray params =
-      report_desk::BuildParamArray(*m_pRows, m_ParamIDs, this, report_desk::LoadReportText(kTitle), values);
-  if (!params) return false;
-  auto handle = CAPI_generate_report_task_insert_field::CreateInstance();
-  auto& field = handle->GetData();
-  report_desk::CopyCreatedBy(field.CreatedBy);
-  field.TaskID = taskID;
-  field.ReportID = m_nReportID;
-  field.TotalItem = static_cast<int>(m_ParamIDs.size());
-  field.Params = params.release();
+  auto handle = report_desk::TaskReportInsert(*m_pRows, m_ParamIDs, taskID, m_nReportID, this,
+                                              report_desk::LoadReportText(kTitle));
+  if (!handle) return false;
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CGeneratorParameretsDlg::OnAddToTaskRsp, this, _1, _2);
   report_desk::SendReportRequest(handle);

@@ -13,7 +13,9 @@
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "torviapi/api_exception.h"
+#include "module/created_by.h"
 #include "torviapi/api_handle_record.h"
+#include "torviapi/api_handles.h"
 #include "torviapi/api_trait.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/report_records.h"
@@ -261,6 +263,23 @@ void ParamScroll::Home(CWnd& wnd) {
   if (m_nScrolled != 0) wnd.ScrollWindow(0, m_nScrolled);
   m_nScrolled = 0;
   ::SetScrollPos(wnd.GetSafeHwnd(), SB_VERT, 0, TRUE);
+}
+
+boost::shared_ptr<CAPI_generate_report_task_insert_field> TaskReportInsert(const ParamRows& rows,
+                                                                           const std::vector<int>& ids, int taskID,
+                                                                           int reportID, CWnd* owner,
+                                                                           const CString& heading) {
+  CString values;
+  ParamArray params = BuildParamArray(rows, ids, owner, heading, values);
+  if (!params) return nullptr;
+  auto handle = CAPI_generate_report_task_insert_field::CreateInstance();
+  auto& field = handle->GetData();
+  CopyCreatedBy(field.CreatedBy);
+  field.TaskID = taskID;
+  field.ReportID = reportID;
+  field.TotalItem = static_cast<int>(ids.size());
+  field.Params = params.release();
+  return handle;
 }
 
 bool ReadSettingsReply(const boost::shared_ptr<CAPITrait>& handle, std::vector<ReportParamData>& params,

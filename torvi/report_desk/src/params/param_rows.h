@@ -15,6 +15,7 @@
 #include "report_desk/report_params.h"
 
 class CAPITrait;
+class CAPI_generate_report_task_insert_field;
 class CBrush;
 class CDC;
 class CFont;
@@ -77,6 +78,14 @@ struct ParamRowsDeleter {
 using ParamArray = std::unique_ptr<report_param_t, ParamRowsDeleter>;
 ParamArray BuildParamArray(const ParamRows& rows, const std::vector<int>& ids, CWnd* owner, const CString& heading,
                            CString& shown);
+
+// GENERATE_REPORT_TASK_INSERT of the report with the values of `rows` for `ids` (CreatedBy the
+// signed-on account), for the task; null when a value was refused (see BuildParamArray) or
+// there are no ids.
+boost::shared_ptr<CAPI_generate_report_task_insert_field> TaskReportInsert(const ParamRows& rows,
+                                                                           const std::vector<int>& ids, int taskID,
+                                                                           int reportID, CWnd* owner,
+                                                                           const CString& heading);
 
 // The settings of a REPORT_SETTINGS_LIST reply, with their list entries' codes; false when it
 // has none. An error reply throws CAPIException with its number. API thread.

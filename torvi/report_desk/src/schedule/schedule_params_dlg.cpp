@@ -8,7 +8,6 @@
 #include "mfc/message_map.h"
 #include "mfc/resource_handle.h"
 #include "module/control_texts.h"
-#include "module/created_by.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "params/param_rows.h"
@@ -145,17 +144,9 @@ void CScheduleParameretsDlg::LayoutParamRows() {
 }
 
 bool CScheduleParameretsDlg::InsertTaskReport() {
-  CString values;
-  report_desk::ParamArray params =
-      report_desk::BuildParamArray(*m_pRows, m_ParamIDs, this, report_desk::LoadReportText(kTitle), values);
-  if (!params) return false;
-  auto handle = CAPI_generate_report_task_insert_field::CreateInstance();
-  auto& field = handle->GetData();
-  field.TaskID = m_nTaskID;
-  field.ReportID = m_nReportID;
-  field.TotalItem = static_cast<int>(m_ParamIDs.size());
-  field.Params = params.release();
-  report_desk::CopyCreatedBy(field.CreatedBy);
+  auto handle = report_desk::TaskReportInsert(*m_pRows, m_ParamIDs, m_nTaskID, m_nReportID, this,
+                                              report_desk::LoadReportText(kTitle));
+  if (!handle) return false;
   handle->m_pVistor = this;
   handle->m_fnCallback =
       boost::bind(&CScheduleParameretsDlg::API_generate_report_task_insert_RSP, this, _1, m_nTaskID, _2);
