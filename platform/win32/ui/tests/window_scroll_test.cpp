@@ -17,9 +17,9 @@
 namespace win32_test {
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kScrollRed = RGB(255, 0, 0);
+constexpr COLORREF kScrollBlue = RGB(0, 0, 255);
+constexpr COLORREF kScrollGreen = RGB(0, 128, 0);
 
 // Fills what it is asked to paint with `*fill`, with a blue line at y = 20 of the client area,
 // and keeps each painted rectangle.
@@ -33,7 +33,7 @@ Handler StripPainter(const COLORREF* fill, std::vector<RECT>* painted) {
     HBRUSH brush = CreateSolidBrush(*fill);
     FillRect(dc, &paint.rcPaint, brush);
     DeleteObject(brush);
-    HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+    HPEN pen = CreatePen(PS_SOLID, 1, kScrollBlue);
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, 0, 20, nullptr);
     LineTo(dc, 200, 20);
@@ -44,7 +44,7 @@ Handler StripPainter(const COLORREF* fill, std::vector<RECT>* painted) {
   };
 }
 
-RECT ChildPlace(HWND parent, HWND child) {
+RECT ScrolledChildPlace(HWND parent, HWND child) {
   RECT place;
   GetWindowRect(child, &place);
   POINT corners[2] = {{place.left, place.top}, {place.right, place.bottom}};
@@ -52,7 +52,7 @@ RECT ChildPlace(HWND parent, HWND child) {
   return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
 class WindowScrollTest : public WindowTest {
  protected:
@@ -66,7 +66,7 @@ class WindowScrollTest : public WindowTest {
     painted_.clear();
   }
 
-  COLORREF fill_ = kRed;
+  COLORREF fill_ = kScrollRed;
   std::vector<RECT> painted_;
   Handler painter_ = StripPainter(&fill_, &painted_);
   HWND top_ = nullptr;
@@ -79,26 +79,26 @@ TEST_F(WindowScrollTest, ContentAndChildrenMoveUpAndTheUncoveredStripIsPaintedAg
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_EQ(ScrollWindowEx(top_, 0, -8, nullptr, nullptr, region, &uncovered, SW_SCROLLCHILDREN | SW_INVALIDATE),
             SIMPLEREGION);
-  EXPECT_TRUE(Same(uncovered, {0, 92, 200, 100}));
+  EXPECT_TRUE(SameRect(uncovered, {0, 92, 200, 100}));
   RECT box{};
   GetRgnBox(region, &box);
-  EXPECT_TRUE(Same(box, uncovered));
+  EXPECT_TRUE(SameRect(box, uncovered));
   DeleteObject(region);
   RECT pending{};
   ASSERT_TRUE(GetUpdateRect(top_, &pending, FALSE));
-  EXPECT_TRUE(Same(pending, uncovered));
-  EXPECT_TRUE(Same(ChildPlace(top_, low_), {150, 42, 180, 62}));
-  EXPECT_TRUE(Same(ChildPlace(top_, high_), {150, -3, 180, 7}));
+  EXPECT_TRUE(SameRect(pending, uncovered));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, low_), {150, 42, 180, 62}));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, high_), {150, -3, 180, 7}));
 
-  fill_ = kGreen;
+  fill_ = kScrollGreen;
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top_);
   ASSERT_EQ(painted_.size(), 1u);
-  EXPECT_TRUE(Same(painted_[0], uncovered));
+  EXPECT_TRUE(SameRect(painted_[0], uncovered));
   // The line drawn at 20 moved with the content to 12; only the strip took the new fill.
-  EXPECT_EQ(image.PixelAt(10, 12), kBlue);
-  EXPECT_EQ(image.PixelAt(10, 20), kRed);
-  EXPECT_EQ(image.PixelAt(10, 91), kRed);
-  EXPECT_EQ(image.PixelAt(10, 95), kGreen);
+  EXPECT_EQ(image.PixelAt(10, 12), kScrollBlue);
+  EXPECT_EQ(image.PixelAt(10, 20), kScrollRed);
+  EXPECT_EQ(image.PixelAt(10, 91), kScrollRed);
+  EXPECT_EQ(image.PixelAt(10, 95), kScrollGreen);
 }
 
 TEST_F(WindowScrollTest, TheStripFollowsTheDirectionAndTheRectangles) {
@@ -125,7 +125,7 @@ TEST_F(WindowScrollTest, TheStripFollowsTheDirectionAndTheRectangles) {
     ValidateRect(top_, nullptr);
     RECT uncovered{1, 1, 1, 1};
     EXPECT_EQ(ScrollWindowEx(top_, c.dx, c.dy, c.scroll, c.clip, nullptr, &uncovered, 0), c.answer);
-    EXPECT_TRUE(Same(uncovered, c.uncovered));
+    EXPECT_TRUE(SameRect(uncovered, c.uncovered));
     // Without SW_INVALIDATE nothing is left to paint.
     EXPECT_FALSE(GetUpdateRect(top_, nullptr, FALSE));
   }
@@ -135,14 +135,14 @@ TEST_F(WindowScrollTest, TheStripFollowsTheDirectionAndTheRectangles) {
 TEST_F(WindowScrollTest, ARectangleMovesOnlyTheChildrenInIt) {
   const RECT upper{0, 0, 200, 40};
   ScrollWindowEx(top_, 0, 5, &upper, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN);
-  EXPECT_TRUE(Same(ChildPlace(top_, high_), {150, 10, 180, 20}));
-  EXPECT_TRUE(Same(ChildPlace(top_, low_), {150, 50, 180, 70}));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, high_), {150, 10, 180, 20}));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, low_), {150, 50, 180, 70}));
   // The plain call moves children only when it scrolls the whole client area.
   ScrollWindow(top_, 0, 5, &upper, nullptr);
-  EXPECT_TRUE(Same(ChildPlace(top_, high_), {150, 10, 180, 20}));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, high_), {150, 10, 180, 20}));
   ScrollWindow(top_, 0, -5, nullptr, nullptr);
-  EXPECT_TRUE(Same(ChildPlace(top_, high_), {150, 5, 180, 15}));
-  EXPECT_TRUE(Same(ChildPlace(top_, low_), {150, 45, 180, 65}));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, high_), {150, 5, 180, 15}));
+  EXPECT_TRUE(SameRect(ScrolledChildPlace(top_, low_), {150, 45, 180, 65}));
   RECT pending{};
   ASSERT_TRUE(GetUpdateRect(top_, &pending, FALSE));
 }

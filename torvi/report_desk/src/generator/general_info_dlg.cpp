@@ -26,7 +26,6 @@ using boost::placeholders::_2;
 
 namespace {
 
-constexpr UINT kLanguageMessage = 4425;
 // The characters a report name cannot hold: it names the report's files too.
 constexpr char16_t kRefusedChars[] = u"/\\*?<>:\"|";
 
@@ -37,7 +36,7 @@ IMPLEMENT_DYNAMIC(CGeneralInfoDlg, CDialog)
 BEGIN_MESSAGE_MAP(CGeneralInfoDlg, CDialog)
   ON_BN_CLICKED(CGeneralInfoDlg::kConfirmButton, &CGeneralInfoDlg::OnConfirm)
   ON_EN_CHANGE(CGeneralInfoDlg::kNameEdit, &CGeneralInfoDlg::OnNameChange)
-  ON_MESSAGE(kLanguageMessage, &CGeneralInfoDlg::OnLanguage)
+  ON_MESSAGE(report_desk_ids::kLanguageMessage, &CGeneralInfoDlg::OnLanguage)
 END_MESSAGE_MAP()
 
 CGeneralInfoDlg::CGeneralInfoDlg() : CDialog(kTemplate, nullptr) {}

@@ -34,19 +34,13 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-namespace {
-
-constexpr UINT kLanguageMessage = 4425;
-
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CGeneratorParameretsDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CGeneratorParameretsDlg, CDialog)
   ON_WM_CTLCOLOR()
   ON_WM_ERASEBKGND()
   ON_WM_VSCROLL()
-  ON_MESSAGE(kLanguageMessage, &CGeneratorParameretsDlg::OnLanguage)
+  ON_MESSAGE(report_desk_ids::kLanguageMessage, &CGeneratorParameretsDlg::OnLanguage)
 END_MESSAGE_MAP()
 
 CGeneratorParameretsDlg::CGeneratorParameretsDlg()

@@ -11,6 +11,7 @@
 #include "mfc/string_conversion.h"
 #include "module/created_by.h"
 #include "module/narrow_field.h"
+#include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "report_desk/report_generator_pane.h"
@@ -24,18 +25,12 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-namespace {
-
-constexpr UINT kLanguageMessage = 4425;
-
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CReportScheduleDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CReportScheduleDlg, CDialog)
   ON_CBN_SELCHANGE(CReportScheduleDlg::kTaskCombo, &CReportScheduleDlg::OnCbnSelchangeTaskCombo)
   ON_BN_CLICKED(CReportScheduleDlg::kAddButton, &CReportScheduleDlg::OnBnClickedAdd)
-  ON_MESSAGE(kLanguageMessage, &CReportScheduleDlg::OnLanguage)
+  ON_MESSAGE(report_desk_ids::kLanguageMessage, &CReportScheduleDlg::OnLanguage)
 END_MESSAGE_MAP()
 
 CReportScheduleDlg::CReportScheduleDlg() : CDialog(kTemplate, nullptr) {}

@@ -6,6 +6,9 @@
 
 namespace report_desk_ids {
 
+// The language changed (wParam the language): a dialog loads its texts again.
+inline constexpr UINT kLanguageMessage = 4425;
+
 inline constexpr UINT kAvailableReportsTemplate = 14250;
 inline constexpr int kAvailableReportsList = 14274;
 // The available reports' headings from column 1 on, "|" between them.

@@ -27,7 +27,6 @@ using boost::placeholders::_2;
 
 namespace {
 
-constexpr UINT kLanguageMessage = 4425;
 constexpr int kUnreadableTime = 14281;
 
 bool IsTimeOfDay(int taskDateTime) {
@@ -40,7 +39,7 @@ IMPLEMENT_DYNAMIC(CReportScheduleInfoDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CReportScheduleInfoDlg, CDialog)
   ON_BN_CLICKED(CReportScheduleInfoDlg::kConfirmButton, &CReportScheduleInfoDlg::OnBnClickedConfirm)
-  ON_MESSAGE(kLanguageMessage, &CReportScheduleInfoDlg::OnLanguage)
+  ON_MESSAGE(report_desk_ids::kLanguageMessage, &CReportScheduleInfoDlg::OnLanguage)
 END_MESSAGE_MAP()
 
 CReportScheduleInfoDlg::CReportScheduleInfoDlg() : CDialog(kTemplate, nullptr), m_Time(1985, 5, 14, 0, 0, 0) {}

@@ -8,6 +8,7 @@
 #include "mfc/message_map.h"
 #include "mfc/resource_handle.h"
 #include "module/control_texts.h"
+#include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "params/param_rows.h"
@@ -21,12 +22,6 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-namespace {
-
-constexpr UINT kLanguageMessage = 4425;
-
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CScheduleParameretsDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CScheduleParameretsDlg, CDialog)
@@ -34,7 +29,7 @@ BEGIN_MESSAGE_MAP(CScheduleParameretsDlg, CDialog)
   ON_WM_ERASEBKGND()
   ON_WM_VSCROLL()
   ON_BN_CLICKED(CScheduleParameretsDlg::kUpdateButton, &CScheduleParameretsDlg::OnBnClickedUpdateParams)
-  ON_MESSAGE(kLanguageMessage, &CScheduleParameretsDlg::OnLanguage)
+  ON_MESSAGE(report_desk_ids::kLanguageMessage, &CScheduleParameretsDlg::OnLanguage)
 END_MESSAGE_MAP()
 
 CScheduleParameretsDlg::CScheduleParameretsDlg()
