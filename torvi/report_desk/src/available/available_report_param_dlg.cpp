@@ -7,7 +7,6 @@
 #include "mfc/controls.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
-#include "mfc/resource_handle.h"
 #include "module/narrow_field.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"

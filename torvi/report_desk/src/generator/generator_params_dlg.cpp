@@ -10,7 +10,6 @@
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
-#include "mfc/resource_handle.h"
 #include "mfc/string_conversion.h"
 #include "module/report_desk_ids.h"
 #include "module/created_by.h"

@@ -7,7 +7,6 @@
 
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "mfc/resource_handle.h"
 #include "mfc/string_conversion.h"
 #include "module/created_by.h"
 #include "module/narrow_field.h"

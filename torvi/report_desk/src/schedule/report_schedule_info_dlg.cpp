@@ -9,7 +9,6 @@
 #include "mfc/controls.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "mfc/resource_handle.h"
 #include "mfc/string_conversion.h"
 #include "module/control_texts.h"
 #include "module/report_desk_ids.h"

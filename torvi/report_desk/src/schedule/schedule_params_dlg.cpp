@@ -6,7 +6,6 @@
 
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
-#include "mfc/resource_handle.h"
 #include "module/control_texts.h"
 #include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
