@@ -28,6 +28,7 @@ bool ReadSwitch(ControlRequest& request, bool* on);
 // The order switches (order_switch_commands.cpp).
 std::string HoldOrderLists(ControlRequest& request);
 std::string HoldAnswers(ControlRequest& request);
+std::string ReportResultZero(ControlRequest& request);
 std::string FillListError(ControlRequest& request);
 std::string EmptySuperPages(ControlRequest& request);
 std::string RejectNextOrder(ControlRequest& request);

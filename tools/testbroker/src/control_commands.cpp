@@ -255,9 +255,14 @@ constexpr CommandEntry kCommands[] = {
      "        AE_TRIGGER_ORDERS_LIST, made when asked; off sends them in the order asked",
      &HoldOrderLists},
     {"hold-answers", "<step>...|off",
-     "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST),\n"
+     "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST,\n"
+     "        or a report message such as REPORT_TASK_UPDATE),\n"
      "        made when asked; off sends them in the order asked",
      &HoldAnswers},
+    {"report-result-zero", "<step>",
+     "answer the next REPORT_LIST_UPDATE, REPORT_TASK_UPDATE or GENERATE_REPORT_TASK_UPDATE (the step\n"
+     "        named) with Result 0, changing nothing",
+     &ReportResultZero},
     {"fill-list-error", "<number>|off", "answer CLIENT_ORDERS_LISTFILL with that error number", &FillListError},
     {"empty-super-pages", "on|off",
      "answer the master order lists (SUPER_TRIGGER_ORDERS_LIST, SUPER_ORDERS_LISTUNFILL,\n"

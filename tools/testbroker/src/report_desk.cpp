@@ -36,13 +36,18 @@ std::string PdfBytes(const ReportDefinition& report, const ReportOrder& order) {
 
 ReportDesk::ReportDesk()
     : classes_{{1, "Daily Reports"}, {2, "Monthly Reports"}},
-      settings_{{1, "AccountID", "Account", false, "", "A1"},
-                {2, "TradeDate", "Trade date", false, "", "20240131"},
-                {3, "Exchange", "Exchange", true, "HKF,NHK,EO", "HKF"},
-                {4, "Month", "Statement month", true, "202401,202402,202403", "202401"}},
+      settings_{{1, "AccountID", "Account", 0, "", "A1"},
+                {2, "TradeDate", "Trade date", 0, "", "20240131"},
+                {3, "Exchange", "Exchange", 1, "HKF,NHK,EO", "HKF"},
+                {4, "Month", "Statement month", 1, "202401,202402,202403", "202401"},
+                {5, "CutOff", "Cut-off time", 3, "", ""},
+                {6, "Remark", "Remark", 0, "", ""},
+                {7, "Confirmed", "Confirmed trades only", 1, "Y/Yes,N/No", "N"}},
+      // The position report's parameter 9 has no setting.
       reports_{{101, 1, "Daily Statement", "1,2", 3000},
                {102, 1, "Trade Confirmation", "1,2,3", 1800},
-               {201, 2, "Monthly Statement", "1,4", 240000}} {
+               {201, 2, "Monthly Statement", "1,4", 240000},
+               {103, 1, "Position Report", "1,7,5,6,9", 2400}} {
   const ReportParams daily = {{1, "A1"}, {2, "20240131"}};
   const ReportParams monthly = {{1, "A1"}, {4, "202401"}};
   const ReportParams confirmation = {{1, "A1"}, {2, "20240131"}, {3, "HKF"}};

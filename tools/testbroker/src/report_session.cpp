@@ -1,5 +1,7 @@
 #include "testbroker/report_session.h"
 
+#include <string_view>
+
 #include "base/logging.h"
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
@@ -74,7 +76,7 @@ AnswerElement SettingsList(ReportRequest& request) {
   AnswerElement list = List(request);
   for (const ReportSetting& setting : request.desk.settings()) {
     AddRow(list).Set("ParamID", setting.id).Set("ParamName", setting.name).Set("ParamDesc", setting.description)
-        .Set("IsCombo", setting.combo ? 1 : 0).Set("ValuesList", setting.values)
+        .Set("IsCombo", setting.kind).Set("ValuesList", setting.values)
         .Set("DefaultValue", setting.default_value);
   }
   return list;
@@ -98,6 +100,9 @@ AnswerElement OrdersList(ReportRequest& request) {
 AnswerElement ListUpdate(ReportRequest& request) {
   ReportDefinition* report = request.desk.FindReport(request.message.GetInt("ReportID"));
   if (!report) return Error(request, REPORT_ERR_UNKNOWN_REPORT);
+  if (request.desk.TakeResultZero(request.message.step)) {
+    return Answer(request).Set("ReportID", report->id).Set("Result", 0);
+  }
   report->name = request.message.Get("ReportName");
   return Answer(request).Set("ReportID", report->id).Set("Result", 1);
 }
@@ -165,6 +170,9 @@ AnswerElement TaskUpdate(ReportRequest& request) {
   const auto found = request.desk.tasks().find(message.GetInt("TaskID"));
   if (found == request.desk.tasks().end()) return Error(request, REPORT_ERR_UNKNOWN_TASK);
   ReportTask& task = found->second;
+  if (request.desk.TakeResultZero(message.step)) {
+    return Answer(request).Set("TaskID", task.id).Set("UpdateFlag", 0).Set("Result", 0);
+  }
   const int flags = message.GetInt("UpdateFlag");
   if (flags & 1) task.name = message.Get("TaskName");
   if (flags & 2) task.date_time = message.GetInt("TaskDateTime");
@@ -241,6 +249,9 @@ AnswerElement GenerateUpdate(ReportRequest& request) {
   AnswerElement error("ERROR", "");
   GenerateTask* task = GenerateTarget(request, false, &error);
   if (!task) return error;
+  if (request.desk.TakeResultZero(request.message.step)) {
+    return Answer(request).Set("TaskID", task->task_id).Set("ReportID", task->report_id).Set("Result", 0);
+  }
   task->params = ParamsOf(request.message);
   PushTaskChange(request, task->task_id);
   return Answer(request).Set("TaskID", task->task_id).Set("ReportID", task->report_id).Set("Result", 1);
@@ -287,7 +298,10 @@ constexpr const char* kPushes[] = {"REPORT_PUSH", "REPORT_TASK_PUSH"};
 ReportSession::ReportSession(BrokerContext& context, SessionOutput& output, const std::string& peer)
     : context_(context), output_(output), peer_(peer) {}
 
-ReportSession::~ReportSession() { context_.reports().Forget(this); }
+ReportSession::~ReportSession() {
+  context_.reports().Forget(this);
+  context_.held_answers().Forget(this);
+}
 
 void ReportSession::OnMessage(const IncomingMessage& message) {
   const bool admitted = context_.IsAdmitted(message.session);
@@ -325,6 +339,15 @@ void ReportSession::Push(const AnswerElement& push) {
 }
 
 void ReportSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
+  // The hold-answers switch holds the answers of the report messages it names too.
+  if (std::string_view(type) == kApiReply && context_.faults().held_answer_steps.count(message.step) != 0) {
+    context_.held_answers().Hold(this, [this, message, answer] { SendReply(kApiReply, message, answer); });
+    return;
+  }
+  SendReply(type, message, answer);
+}
+
+void ReportSession::SendReply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
   const std::string xml = ReplyDocument(type, message.session, message.reference, answer);
   LogSent(peer_, xml);
   output_.SendStream(kReportReplyOption, xml);

@@ -93,19 +93,28 @@ TEST_F(ReportTest, TheListsArriveWithTheirComboParametersAndTheOrdersListFilters
 
   auto reports = report_->Reply<_report_list_rsp_t>(api.api_request_report_list());
   ASSERT_TRUE(reports);
-  ASSERT_EQ(3, reports->TotalItem);
+  ASSERT_EQ(4, reports->TotalItem);
   EXPECT_EQ(201, reports->Items[2].ReportID);
+  // The position report takes parameter 9, which has no setting.
+  EXPECT_STREQ("1,7,5,6,9", reports->Items[3].Parameters);
   EXPECT_EQ(2, reports->Items[2].ReportClassID);
   EXPECT_STREQ("1,4", reports->Items[2].Parameters);
 
   auto settings = report_->Reply<_report_settings_list_rsp_t>(api.api_request_report_settings_list());
   ASSERT_TRUE(settings);
-  ASSERT_EQ(4, settings->TotalItem);
+  ASSERT_EQ(7, settings->TotalItem);
   EXPECT_EQ(0, settings->Items[0].IsCombo);
   EXPECT_STREQ("A1", settings->Items[0].DefaultValue);
   EXPECT_EQ(1, settings->Items[2].IsCombo);
   EXPECT_STREQ("HKF,NHK,EO", settings->Items[2].ValuesList);
   EXPECT_STREQ("202401", settings->Items[3].DefaultValue);
+  // A date and time, a free text, and a list of code/display entries with a default code.
+  EXPECT_EQ(3, settings->Items[4].IsCombo);
+  EXPECT_EQ(0, settings->Items[5].IsCombo);
+  EXPECT_STREQ("Remark", settings->Items[5].ParamName);
+  EXPECT_EQ(1, settings->Items[6].IsCombo);
+  EXPECT_STREQ("Y/Yes,N/No", settings->Items[6].ValuesList);
+  EXPECT_STREQ("N", settings->Items[6].DefaultValue);
 
   const struct {
     int report_id;
@@ -350,6 +359,80 @@ TEST_F(ReportTest, TaskChangesArePushedAndGenerateTasksKeepTheirParameters) {
   listed = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
   ASSERT_TRUE(listed);
   EXPECT_EQ(0, listed->TotalItem) << "a deleted task's reports go with it";
+}
+
+TEST_F(ReportTest, TheResultZeroSwitchAnswersTheNextUpdateOfItsStepWithResultZeroAndChangesNothing) {
+  StartReports();
+  CTorviReportApi& api = *report_->api();
+  auto Command = [this](const std::string& line) { return server().RunControlLine(line); };
+  EXPECT_NE(std::string::npos, Command("report-result-zero REPORT_LIST").find("expected"));
+
+  EXPECT_NE(std::string::npos, Command("report-result-zero REPORT_LIST_UPDATE").find("Result 0"));
+  _report_list_update_field_t rename{101, {}};
+  PutText(rename.ReportName, "Renamed");
+  auto renamed = report_->Reply<_request_report_list_update_rsp_t>(api.api_request_report_list_update(&rename));
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(0, renamed->Result);
+  auto reports = report_->Reply<_report_list_rsp_t>(api.api_request_report_list());
+  ASSERT_TRUE(reports);
+  EXPECT_STREQ("Daily Statement", reports->Items[0].ReportName);
+  // Only the next one.
+  renamed = report_->Reply<_request_report_list_update_rsp_t>(api.api_request_report_list_update(&rename));
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(1, renamed->Result);
+
+  report_task_list_field all{0};
+  auto tasks = report_->Reply<report_task_list_rsp>(api.api_request_report_task_list(&all));
+  ASSERT_TRUE(tasks && tasks->TotalItem >= 1);
+  const int task = tasks->Items[0].TaskID;
+  Command("report-result-zero REPORT_TASK_UPDATE");
+  report_task_update_field update{task, {}, 945, 2};
+  auto updated = report_->Reply<report_task_update_rsp>(api.api_request_report_task_update(&update));
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(0, updated->UpdateFlag);
+  report_task_list_field one{task};
+  tasks = report_->Reply<report_task_list_rsp>(api.api_request_report_task_list(&one));
+  ASSERT_TRUE(tasks && tasks->TotalItem == 1);
+  EXPECT_NE(945, tasks->Items[0].TaskDateTime);
+
+  report_param_t params[2] = {{1, "A1"}, {2, "20240131"}};
+  generate_report_task_insert_field generate{};
+  generate.TaskID = task;
+  PutText(generate.CreatedBy, kTrader);
+  generate.ReportID = 101;
+  generate.TotalItem = 2;
+  generate.Params = params;
+  ASSERT_TRUE(report_->Reply<generate_report_task_insert_rsp>(api.api_request_generate_report_task_insert(&generate)));
+  Command("report-result-zero GENERATE_REPORT_TASK_UPDATE");
+  std::strcpy(params[0].Value, "A2");
+  generate_report_task_update_field change{task, 101, 2, params};
+  auto changed = report_->Reply<generate_report_task_update_rsp>(api.api_request_generate_report_task_update(&change));
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(0, changed->Result);
+  generate_report_task_list_field list_field{task};
+  auto listed = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
+  ASSERT_TRUE(listed && listed->TotalItem == 1);
+  EXPECT_STREQ("A1,20240131", listed->Items[0].ParamValues);
+}
+
+TEST_F(ReportTest, HoldAnswersHoldsTheNamedReportMessageUntilItIsTurnedOff) {
+  StartReports();
+  CTorviReportApi& api = *report_->api();
+  EXPECT_NE(std::string::npos, server().RunControlLine("hold-answers REPORT_TASK_UPDATE").find("held"));
+  report_task_list_field all{0};
+  auto tasks = report_->Reply<report_task_list_rsp>(api.api_request_report_task_list(&all));
+  ASSERT_TRUE(tasks && tasks->TotalItem >= 1);
+  report_task_update_field update{tasks->Items[0].TaskID, {}, 1015, 2};
+  const int held = api.api_request_report_task_update(&update);
+  // A later request of another step is answered meanwhile; the held one is not.
+  ASSERT_TRUE(report_->Reply<report_task_list_rsp>(api.api_request_report_task_list(&all)));
+  for (const testsupport::FeedEvent& event : report_->events().Snapshot()) {
+    EXPECT_FALSE(event.kind == testsupport::FeedEvent::kReply && event.reference == held);
+  }
+  server().RunControlLine("hold-answers off");
+  auto updated = report_->Reply<report_task_update_rsp>(held);
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(2, updated->UpdateFlag);
 }
 
 TEST_F(ReportTest, UnknownIdsGiveTheirErrorNumbersAndListsNoRows) {

@@ -12,6 +12,7 @@
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "report_desk/report_dialog_seams.h"
+#include "report_dialog_fixture.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/report_records.h"
@@ -172,23 +173,6 @@ void AvailableReportsTest::ClickCell(int row, int column) {
   win32::PumpUntilIdleForTesting();
 }
 
-namespace {
-
-bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
-  win32::PumpUntilIdleForTesting();
-  return thrown;
-}
-
-}  // namespace
 
 bool AvailableReportsTest::AnswerDownload(size_t index, int progress) {
   return AnswerWith(index, [progress](CAPITrait& handle) {
@@ -210,7 +194,7 @@ bool AvailableReportsTest::AnswerWith(size_t index, const std::function<void(CAP
   EXPECT_LT(index, sent_.size());
   if (index >= sent_.size()) return false;
   answer(*sent_[index]);
-  return Deliver(sent_[index]);
+  return DeliverReply(sent_[index]);
 }
 
 std::vector<CString> AvailableReportsTest::Shaded() {

@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "mfc/dc.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/win_app.h"
@@ -679,6 +680,15 @@ void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
 void CWnd::ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect) {
+  ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
+}
+int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
+                         LPRECT lpRectUpdate, UINT flags) {
+  return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip,
+                          prgnUpdate != nullptr ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr,
+                          lpRectUpdate, flags);
+}
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, HRGN prgnUpdate, UINT flags) {
   return ::RedrawWindow(m_hWnd, lpRectUpdate, prgnUpdate, flags);
 }

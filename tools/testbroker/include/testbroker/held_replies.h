@@ -3,6 +3,7 @@
 #ifndef TESTBROKER_HELD_REPLIES_H_
 #define TESTBROKER_HELD_REPLIES_H_
 
+#include <functional>
 #include <vector>
 
 #include "testbroker/incoming_message.h"
@@ -15,17 +16,18 @@ class TradeSession;
 class HeldReplies {
  public:
   void Hold(TradeSession* session, const IncomingMessage& message, const AnswerElement& answer);
+  // A reply of another kind of session: `send` sends it.
+  void Hold(const void* session, std::function<void()> send);
   // Sends every held reply and forgets them.
   void Release();
   // Drops the replies of a session that goes.
-  void Forget(const TradeSession* session);
+  void Forget(const void* session);
   bool empty() const { return held_.empty(); }
 
  private:
   struct Held {
-    TradeSession* session;
-    IncomingMessage message;
-    AnswerElement answer;
+    const void* session;
+    std::function<void()> send;
   };
   std::vector<Held> held_;
 };

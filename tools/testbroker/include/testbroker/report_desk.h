@@ -43,8 +43,9 @@ struct ReportSetting {
   int id = 0;
   std::string name;
   std::string description;
-  // A combo's values are ValuesList, separated by ",".
-  bool combo = false;
+  // IsCombo: 1 a list, whose values are ValuesList separated by "," (each a plain value or
+  // code/display), 2 a date, 3 a date and time, 0 free text.
+  int kind = 0;
   std::string values;
   std::string default_value;
 };
@@ -106,6 +107,9 @@ class ReportDesk {
 
   const std::vector<ReportClass>& classes() const { return classes_; }
   const std::vector<ReportSetting>& settings() const { return settings_; }
+  // The report-result-zero switch: the next answer of the step is Result 0 and changes nothing.
+  void AnswerNextWithResultZero(const std::string& step) { result_zero_steps_.insert(step); }
+  bool TakeResultZero(const std::string& step) { return result_zero_steps_.erase(step) != 0; }
   std::vector<ReportDefinition>& reports() { return reports_; }
   std::map<std::string, ReportOrder>& orders() { return orders_; }
   std::map<int, ReportTask>& tasks() { return tasks_; }
@@ -136,6 +140,7 @@ class ReportDesk {
  private:
   std::vector<ReportClass> classes_;
   std::vector<ReportSetting> settings_;
+  std::set<std::string> result_zero_steps_;
   std::vector<ReportDefinition> reports_;
   std::map<std::string, ReportOrder> orders_;
   std::map<int, ReportTask> tasks_;

@@ -43,6 +43,7 @@ class ReportSession : public ReportPushTarget {
 
  private:
   void Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer);
+  void SendReply(const char* type, const IncomingMessage& message, const AnswerElement& answer);
 
   BrokerContext& context_;
   SessionOutput& output_;

@@ -2,8 +2,9 @@
 // report parameter's setting once and makes one row per parameter (name, a value control of
 // the parameter's kind, description); a selected report shows its own rows, one under the
 // other, in an area that scrolls. GENERATE sends the shown values with
-// REPORT_PDF_REQUEST_CREATE; a value too long for the request is refused with a message,
-// never cut. A parameter without a setting gets no row and is sent empty.
+// REPORT_PDF_REQUEST_CREATE, and the schedule panel's ADD sends them with
+// GENERATE_REPORT_TASK_INSERT for a task; a value too long for the request is refused with a
+// message, never cut. A parameter without a setting gets no row and is sent empty.
 //
 // The reply handlers carry their sequence number into the UI closure; only the UI thread
 // touches the pending values. UI thread but for the reply handlers.
@@ -19,15 +20,16 @@
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "report_desk/param_scroll.h"
 #include "report_desk/report_params.h"
 
 class CAPITrait;
-class CComboBox;
-class CDateTimeCtrl;
-class CEdit;
 class CReportGeneratorMediator;
 class CReportToolTipDlg;
-class CStatic;
+
+namespace report_desk {
+class ParamRows;
+}
 
 class CGeneratorParameretsDlg : public CDialog {
   DECLARE_DYNAMIC(CGeneratorParameretsDlg)
@@ -35,7 +37,6 @@ class CGeneratorParameretsDlg : public CDialog {
  public:
   static constexpr UINT kTemplate = 14248;
   static constexpr int kTitle = 14261;
-  static constexpr int kMaxTextChars = 250;
 
   CGeneratorParameretsDlg();
   ~CGeneratorParameretsDlg() override;
@@ -51,12 +52,17 @@ class CGeneratorParameretsDlg : public CDialog {
   // Sends REPORT_PDF_REQUEST_CREATE; false when nothing was sent (no parameters, or a value
   // refused).
   bool GenerateReport();
+  // Sends GENERATE_REPORT_TASK_INSERT of the shown report for the task; false when nothing
+  // was sent.
+  bool AddReportToTask(int taskID);
 
   void OnReportSettingsListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void CreateParamControls(const std::vector<report_desk::ReportParamData>& params,
                            const report_desk::ParamCodeMap& codes);
   void OnGenerateRsp(const boost::shared_ptr<CAPITrait>& handle, int sequence, boost::function<void()>* closure);
   void OnGenerateDone(int sequence, const CString& reportNo, const CString& creator, int state);
+  void OnAddToTaskRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  void OnAddToTaskDone(int taskID);
 
   int GetContentHeightForTesting() const { return m_nContentHeight; }
   CWnd* ValueControlForTesting(int id);
@@ -70,25 +76,18 @@ class CGeneratorParameretsDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  struct Row;
-  // The value the control of `row` shows, and what a request sends for it.
-  void ValuesOf(const Row& row, CString& shown, CString& sent) const;
   void PlaceRows(bool moveNames);
-  // Moves the shown rows down by `dy` pixels (up when negative).
-  void MoveContent(int dy);
 
   CFont m_TitleFont;
   CBrush m_Background;
   CFont* m_pControlFont = nullptr;
   CReportToolTipDlg* m_pToolTip = nullptr;
   CReportGeneratorMediator* m_pMediator = nullptr;
-  std::map<int, std::unique_ptr<Row>> m_Rows;
-  report_desk::ParamCodeMap m_Codes;
+  std::unique_ptr<report_desk::ParamRows> m_pRows;
   std::vector<int> m_ParamIDs;
   int m_nReportID = -1;
   int m_nContentHeight = 0;
-  // How far the rows are scrolled up.
-  int m_nScrolled = 0;
+  report_desk::ParamScroll m_Scroll;
   // Request sequence number to the values text sent with it.
   std::map<int, CString> m_Pending;
   int m_nSequence = 0;

@@ -1,5 +1,5 @@
-// The seams of the report panes' small child dialogs, which come from elsewhere: while no
-// maker is set a pane has no such dialog and does without it.
+// The seams of the report panes' small child dialogs: a maker set here (a test's stand-in)
+// takes the place of the library's own dialog.
 //
 //   the parameter panel under the available reports list: made as a hidden child of the pane,
 //   it asks the server for the report settings itself and shows the parameters of the report

@@ -11,11 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "mfc/c_string.h"
 #include "mfc/splitter.h"
 #include "ui/panes/rc_pane_dialog.h"
 
 class CFrameWnd;
+class CGeneralInfoDlg;
 class CGeneratorParameretsDlg;
+class CReportScheduleDlg;
 class CReportGeneratorFormView;
 class CReportGeneratorPane;
 class CReportGeneratorTreeView;
@@ -26,6 +29,16 @@ inline constexpr UINT WM_TASK_DELETED = WM_USER + 3005;
 
 class CReportGeneratorMediator {
  public:
+  virtual ~CReportGeneratorMediator() = default;
+
+  // What the generator's small dialogs ask of its views (a test's mediator stands in for
+  // them): whether the report's category already has the name (the report's own counted,
+  // and any name while the tree has no such report), the new name in the tree and the print
+  // list, and the shown report with its values added to a task (false when nothing was sent).
+  virtual BOOL IsReportNameUsed(int reportID, const CString& name);
+  virtual void RenameReport(int reportID, const CString& name);
+  virtual bool AddReportToTask(int taskID);
+
   void SetPane(CReportGeneratorPane* pane) { m_pPane = pane; }
   CReportGeneratorPane* GetPane() const { return m_pPane; }
   void SetTreeView(CReportGeneratorTreeView* view) { m_pTreeView = view; }
@@ -34,12 +47,18 @@ class CReportGeneratorMediator {
   CReportGeneratorFormView* GetFormView() const { return m_pFormView; }
   void SetParamDlg(CGeneratorParameretsDlg* dialog) { m_pParamDlg = dialog; }
   CGeneratorParameretsDlg* GetParamDlg() const { return m_pParamDlg; }
+  void SetInfoDlg(CGeneralInfoDlg* dialog) { m_pInfoDlg = dialog; }
+  CGeneralInfoDlg* GetInfoDlg() const { return m_pInfoDlg; }
+  void SetScheduleDlg(CReportScheduleDlg* dialog) { m_pScheduleDlg = dialog; }
+  CReportScheduleDlg* GetScheduleDlg() const { return m_pScheduleDlg; }
 
  private:
   CReportGeneratorPane* m_pPane = nullptr;
   CReportGeneratorTreeView* m_pTreeView = nullptr;
   CReportGeneratorFormView* m_pFormView = nullptr;
   CGeneratorParameretsDlg* m_pParamDlg = nullptr;
+  CGeneralInfoDlg* m_pInfoDlg = nullptr;
+  CReportScheduleDlg* m_pScheduleDlg = nullptr;
 };
 
 class CReportGeneratorPane : public CRCPaneDialog {

@@ -7,8 +7,10 @@
 //   CReportGeneratorFormView  the selected report's prints, PROCESSING (item data 2) until
 //                             the server's push says the PDF is ready, then VIEW (1), which a
 //                             click hands to the available reports pane; the parameters below
-//                             the list and GENERATE, which sends them. A print's row, keyed by
-//                             its report number, is never doubled.
+//                             the list and GENERATE, which sends them; the report's name and
+//                             category above them (renamed there) and the panel that adds it
+//                             to a task below. A print's row, keyed by its report number, is
+//                             never doubled.
 //
 // Replies and pushes come on the API thread: their handlers copy what they need into the
 // closure, and only the UI thread touches the list, the tree and the shown report.
@@ -31,7 +33,9 @@
 
 struct BasePushRespond;
 class CAPITrait;
+class CGeneralInfoDlg;
 class CGeneratorParameretsDlg;
+class CReportScheduleDlg;
 class CReportGeneratorMediator;
 
 namespace report_desk {
@@ -146,6 +150,8 @@ class CReportGeneratorFormView : public CBaseFormView {
 
   CReportList& GetListForTesting() { return m_wndList; }
   CGeneratorParameretsDlg* GetParamDlgForTesting() { return m_pParamDlg.get(); }
+  CGeneralInfoDlg* GetInfoDlgForTesting() { return m_pInfoDlg.get(); }
+  CReportScheduleDlg* GetScheduleDlgForTesting() { return m_pScheduleDlg.get(); }
   CReportToolTipDlg& GetToolTipForTesting() { return m_ToolTip; }
   int GetShownReportForTesting() const { return m_nReportID; }
   CString ValuesOfForTesting(const CString& reportNo) const;
@@ -168,6 +174,8 @@ class CReportGeneratorFormView : public CBaseFormView {
   CFont m_TitleFont;
   CFont m_SubFont;
   std::unique_ptr<CGeneratorParameretsDlg> m_pParamDlg;
+  std::unique_ptr<CGeneralInfoDlg> m_pInfoDlg;
+  std::unique_ptr<CReportScheduleDlg> m_pScheduleDlg;
   CReportGeneratorMediator* m_pMediator = nullptr;
   int m_nReportID = -1;
   std::vector<int> m_ParamIDs;

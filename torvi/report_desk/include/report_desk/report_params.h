@@ -42,6 +42,9 @@ struct ReportParamData {
 // The setting of one REPORT_SETTINGS_LIST item; its list entries' codes join `codes`.
 ReportParamData ParseReportSetting(const report_settings_item_t& item, ParamCodeMap& codes);
 
+// The parts of a text between its commas: "a,,b," is "a", "", "b" and "".
+std::vector<CString> SplitAtCommas(const CString& text);
+
 // The parameter IDs of a report's Parameters text: split at ",", empty parts skipped, each
 // read as a decimal number ("3,,5," is 3 and 5); a part that is no number is skipped.
 std::vector<int> SplitParameterIds(const CString& text);

@@ -12,7 +12,9 @@
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "report_desk/available_reports_pane.h"
+#include "report_desk/general_info_dlg.h"
 #include "report_desk/generator_params_dlg.h"
+#include "report_desk/report_schedule_dlg.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
 #include "report_desk/report_params.h"
@@ -85,7 +87,10 @@ BEGIN_MESSAGE_MAP(CReportGeneratorFormView, CBaseFormView)
 END_MESSAGE_MAP()
 
 CReportGeneratorFormView::CReportGeneratorFormView()
-    : CBaseFormView(kTemplate), m_pParamDlg(std::make_unique<CGeneratorParameretsDlg>()) {}
+    : CBaseFormView(kTemplate),
+      m_pParamDlg(std::make_unique<CGeneratorParameretsDlg>()),
+      m_pInfoDlg(std::make_unique<CGeneralInfoDlg>()),
+      m_pScheduleDlg(std::make_unique<CReportScheduleDlg>()) {}
 
 CReportGeneratorFormView::~CReportGeneratorFormView() {
   if (m_bPushRegistered) {
@@ -102,6 +107,8 @@ void CReportGeneratorFormView::DoDataExchange(CDataExchange* pDX) {
 void CReportGeneratorFormView::GetVistors(std::vector<void*>& visitors) {
   visitors.push_back(this);
   if (m_pParamDlg) visitors.push_back(m_pParamDlg.get());
+  if (m_pInfoDlg) visitors.push_back(m_pInfoDlg.get());
+  if (m_pScheduleDlg) visitors.push_back(m_pScheduleDlg.get());
 }
 
 void CReportGeneratorFormView::OnInitialUpdate() {
@@ -140,6 +147,10 @@ void CReportGeneratorFormView::OnInitialUpdate() {
   m_pParamDlg->SetToolTip(&m_ToolTip);
   m_pParamDlg->CreateIn(this);
   m_pParamDlg->ShowWindow(SW_SHOW);
+  m_pInfoDlg->SetCaptionFont(&m_SubFont);
+  m_pInfoDlg->CreateIn(this);
+  m_pScheduleDlg->SetCaptionFont(&m_SubFont);
+  m_pScheduleDlg->CreateIn(this);
 
   if (IBroadcastManage* broadcasts = Broadcasts()) {
     broadcasts->RegReportPush(this, boost::bind(&CReportGeneratorFormView::OnReportPush, this, _1, _2));
@@ -156,7 +167,13 @@ void CReportGeneratorFormView::OnInitialUpdate() {
 void CReportGeneratorFormView::SetMediator(CReportGeneratorMediator* mediator) {
   m_pMediator = mediator;
   if (m_pParamDlg) m_pParamDlg->SetMediator(mediator);
-  if (mediator != nullptr) mediator->SetParamDlg(m_pParamDlg.get());
+  if (m_pInfoDlg) m_pInfoDlg->SetGeneratorLink(mediator);
+  if (m_pScheduleDlg) m_pScheduleDlg->SetMediator(mediator);
+  if (mediator != nullptr) {
+    mediator->SetParamDlg(m_pParamDlg.get());
+    mediator->SetInfoDlg(m_pInfoDlg.get());
+    mediator->SetScheduleDlg(m_pScheduleDlg.get());
+  }
 }
 
 void CReportGeneratorFormView::ShowReportControls(BOOL show) {
@@ -165,7 +182,10 @@ void CReportGeneratorFormView::ShowReportControls(BOOL show) {
     if (CWnd* wnd = GetDlgItem(id)) wnd->ShowWindow(shown);
   }
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.ShowWindow(shown);
-  if (m_pParamDlg && m_pParamDlg->GetSafeHwnd() != nullptr) m_pParamDlg->ShowWindow(shown);
+  for (CWnd* dialog : {static_cast<CWnd*>(m_pParamDlg.get()), static_cast<CWnd*>(m_pInfoDlg.get()),
+                       static_cast<CWnd*>(m_pScheduleDlg.get())}) {
+    if (dialog != nullptr && dialog->GetSafeHwnd() != nullptr) dialog->ShowWindow(shown);
+  }
   if (CWnd* hint = GetDlgItem(kHint)) hint->ShowWindow(show ? SW_HIDE : SW_SHOW);
 }
 
@@ -177,6 +197,12 @@ void CReportGeneratorFormView::SelectReport(int reportID, const CString& name, c
   m_ParamIDs = parameterIDs;
   m_strTitle = name;
   if (m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.LayoutParams(parameterIDs);
+  if (m_pInfoDlg && m_pInfoDlg->GetSafeHwnd() != nullptr) {
+    const CString category = m_pMediator != nullptr && m_pMediator->GetTreeView() != nullptr
+                                 ? m_pMediator->GetTreeView()->ClassNameOf(reportID)
+                                 : CString();
+    m_pInfoDlg->SetReportInfo(reportID, name, category);
+  }
   auto handle = CAPI_report_orders_list::CreateInstance(reportID);
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CReportGeneratorFormView::OnReportOrdersListRsp, this, _1, reportID, _2);
@@ -399,6 +425,18 @@ void CReportGeneratorFormView::OnSize(UINT nType, int cx, int cy) {
     m_pParamDlg->LayoutParamRows();
   }
   if (CWnd* generate = GetDlgItem(kGenerateButton)) generate->MoveWindow(q - 104, h + p + 138, 114, 44);
+  // The report's name and category between the list and the parameters; the schedule panel
+  // under the parameters, beside GENERATE.
+  if (m_pInfoDlg && m_pInfoDlg->GetSafeHwnd() != nullptr) {
+    CRect info;
+    m_pInfoDlg->GetWindowRect(&info);
+    m_pInfoDlg->MoveWindow(10, h + 30, info.Width(), info.Height());
+  }
+  if (m_pScheduleDlg && m_pScheduleDlg->GetSafeHwnd() != nullptr) {
+    CRect panel;
+    m_pScheduleDlg->GetWindowRect(&panel);
+    m_pScheduleDlg->MoveWindow(10, h + p + 136, panel.Width(), panel.Height());
+  }
   if (CWnd* hint = GetDlgItem(kHint)) hint->MoveWindow(0, 0, w, cy > 400 ? cy : 400);
   if (CWnd* title = GetDlgItem(kTitle)) {
     CRect rect;
@@ -427,7 +465,10 @@ void CReportGeneratorFormView::SetLang(int language) {
       start = bar + 1;
     }
   }
-  if (m_pParamDlg && m_pParamDlg->GetSafeHwnd() != nullptr) m_pParamDlg->SendMessage(4425, language, 0);
+  for (CWnd* dialog : {static_cast<CWnd*>(m_pParamDlg.get()), static_cast<CWnd*>(m_pInfoDlg.get()),
+                       static_cast<CWnd*>(m_pScheduleDlg.get())}) {
+    if (dialog != nullptr && dialog->GetSafeHwnd() != nullptr) dialog->SendMessage(4425, language, 0);
+  }
 }
 
 void CReportGeneratorFormView::SetFont(int size) {

@@ -4,10 +4,25 @@
 #include "mfc/message_map.h"
 #include "mfc/resource_handle.h"
 #include "module/report_desk_module.h"
+#include "report_desk/generator_params_dlg.h"
 #include "report_desk/report_generator_views.h"
+#include "report_desk/report_schedule_dlg.h"
 #include "ui/panes/popup_frames.h"
 
 HWND CReportGeneratorPane::m_hGeneratorWnd = nullptr;
+
+BOOL CReportGeneratorMediator::IsReportNameUsed(int reportID, const CString& name) {
+  return m_pTreeView == nullptr || m_pTreeView->IsReportNameUsed(reportID, name);
+}
+
+void CReportGeneratorMediator::RenameReport(int reportID, const CString& name) {
+  if (m_pTreeView != nullptr) m_pTreeView->RenameReport(reportID, name);
+  if (m_pFormView != nullptr) m_pFormView->RenameReport(reportID, name);
+}
+
+bool CReportGeneratorMediator::AddReportToTask(int taskID) {
+  return m_pParamDlg != nullptr && m_pParamDlg->AddReportToTask(taskID);
+}
 
 IMPLEMENT_SERIAL(CReportGeneratorPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 1)
 
@@ -93,7 +108,16 @@ void CReportGeneratorPane::OnCustomerSettingChange() {
   if (auto* form = m_pMediator->GetFormView()) form->RefreshTimeFormat();
 }
 
-// The add-to-task panel that takes these is not part of this pane yet: the task changes
-// are heard and have nowhere to go.
-LRESULT CReportGeneratorPane::OnTaskAdd(WPARAM, LPARAM) { return 0; }
-LRESULT CReportGeneratorPane::OnTaskDel(WPARAM, LPARAM) { return 0; }
+// The schedule pane's new and deleted tasks reach the add-to-task panel of the form view.
+LRESULT CReportGeneratorPane::OnTaskAdd(WPARAM wParam, LPARAM lParam) {
+  const auto* task = reinterpret_cast<const report_desk::TaskData*>(lParam);
+  if (task != nullptr && m_pMediator->GetScheduleDlg() != nullptr) {
+    m_pMediator->GetScheduleDlg()->InsertTask(static_cast<int>(wParam), task->TaskName);
+  }
+  return 0;
+}
+
+LRESULT CReportGeneratorPane::OnTaskDel(WPARAM wParam, LPARAM) {
+  if (m_pMediator->GetScheduleDlg() != nullptr) m_pMediator->GetScheduleDlg()->DeleteTask(static_cast<int>(wParam));
+  return 0;
+}

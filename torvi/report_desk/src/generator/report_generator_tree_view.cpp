@@ -7,6 +7,7 @@
 #include "module/narrow_field.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
+#include "report_desk/general_info_dlg.h"
 #include "report_desk/generator_params_dlg.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
@@ -70,6 +71,10 @@ void CReportGeneratorTreeView::OnReportClassListRsp(const boost::shared_ptr<CAPI
 }
 
 void CReportGeneratorTreeView::FillReportClasses(const std::vector<report_desk::ReportClassListData>& classes) {
+  if (m_pMediator != nullptr && m_pMediator->GetInfoDlg() != nullptr &&
+      m_pMediator->GetInfoDlg()->GetSafeHwnd() != nullptr) {
+    m_pMediator->GetInfoDlg()->SetCategoryList(classes);
+  }
   CTreeCtrl& tree = GetTreeCtrl();
   for (const auto& item : classes) {
     m_ClassItems[item.ClassID] =

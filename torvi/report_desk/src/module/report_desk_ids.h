@@ -6,6 +6,9 @@
 
 namespace report_desk_ids {
 
+// The language changed (wParam the language): a dialog loads its texts again.
+inline constexpr UINT kLanguageMessage = 4425;
+
 inline constexpr UINT kAvailableReportsTemplate = 14250;
 inline constexpr int kAvailableReportsList = 14274;
 // The available reports' headings from column 1 on, "|" between them.
@@ -21,6 +24,8 @@ inline constexpr UINT kTaskNameTooLongText = 14290;
 // The generator's refusal of a parameter value its request cannot hold (%s the parameter).
 inline constexpr UINT kParamValueTooLongText = 14291;
 inline constexpr UINT kGeneratorHeadingsText = 14279;
+// The general information box's refusal of a name its request cannot hold.
+inline constexpr UINT kReportNameTooLongText = 14292;
 
 }  // namespace report_desk_ids
 

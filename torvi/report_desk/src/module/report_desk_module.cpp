@@ -3,6 +3,7 @@
 #include "module/report_desk_module.h"
 
 #include "config_store/res_mgr.h"
+#include "mfc/dialog.h"
 #include "mfc/resource_handle.h"
 #include "win32/module.h"
 #include "win32/string_table.h"
@@ -29,6 +30,14 @@ const ResourceChainMembership g_membership;
 HMODULE ModuleHandle() {
   static const HMODULE module = GetModuleHandleW(u"ReportDeskModule");
   return module;
+}
+
+BOOL CreateChildDialog(CDialog& dialog, UINT id, CWnd* parent) {
+  const HINSTANCE previous = AfxGetResourceHandle();
+  AfxSetResourceHandle(ModuleHandle());
+  const BOOL made = dialog.Create(id, parent);
+  AfxSetResourceHandle(previous);
+  return made;
 }
 
 CString LoadReportText(UINT id) {

@@ -56,7 +56,58 @@ constexpr TorviDialogControl kGeneratorParamsControls[] = {
     {TDK_CONTROL, 14261, u"PARAMETERS", 5, 2, 120, 12, WS_CHILD | WS_VISIBLE, 0, u"Static"},
 };
 
+constexpr DWORD kSortedList = CBS_DROPDOWNLIST | CBS_SORT;
+constexpr DWORD kDateTimeRight = 0x0020;  // DTS_RIGHTALIGN
+
+constexpr TorviDialogControl kGeneralInfoControls[] = {
+    {TDK_CONTROL, 14247, u"General Information", 3, 0, 222, 46, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, u"Button"},
+    {TDK_CONTROL, 14249, u"Reprot Name :", 10, 13, 52, 10, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14256, u"", 64, 11, 154, 12, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | kAutoScroll, 0,
+     u"Edit"},
+    {TDK_CONTROL, 14251, u"Category :", 10, 29, 52, 10, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14253, u"", 64, 27, 96, 80, WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_VSCROLL | kSortedList, 0,
+     u"ComboBox"},
+    {TDK_CONTROL, 14258, u"CONFIRM", 166, 26, 52, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+};
+
+constexpr TorviDialogControl kAddToTaskControls[] = {
+    {TDK_CONTROL, 14215, u"Schedule", 3, 0, 218, 32, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, u"Button"},
+    {TDK_CONTROL, 14216, u"Add to task:", 10, 13, 46, 11, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14217, u"", 56, 12, 99, 80, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+     u"ComboBox"},
+    {TDK_CONTROL, 14218, u"ADD", 165, 11, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+};
+
+constexpr TorviDialogControl kTaskInfoControls[] = {
+    {TDK_CONTROL, 14222, u"General Information", 4, 2, 305, 58, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, u"Button"},
+    {TDK_CONTROL, 14221, u"Task Name :", 13, 12, 62, 11, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14280, u"Schedule Time :", 13, 26, 62, 11, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14223, u"", 92, 12, 211, 12, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | kAutoScroll, 0,
+     u"Edit"},
+    {TDK_CONTROL, 14225, u"", 92, 26, 65, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kTimePickerStyle | kDateTimeRight,
+     0, u"SysDateTimePick32"},
+    {TDK_CONTROL, 14224, u"CONFIRM", 244, 40, 59, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+    // A task's time that is no time of day, shown as read in the picker's place.
+    {TDK_CONTROL, 14281, u"", 92, 27, 65, 11, WS_CHILD, 0, u"Static"},
+};
+
+constexpr TorviDialogControl kScheduleParamsControls[] = {
+    {TDK_CONTROL, 14226, u"PARAMETERS", 5, 1, 61, 13, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14227, u"", 64, 2, 14, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    // The parameter panel under the available reports: a child with no controls of its own.
+    {.id = 14233, .style = WS_CHILD | WS_VSCROLL | kSetFontFixedSys, .cx = 300, .cy = 60, .fontName = u"Arial",
+     .pointSize = 8},
+    {.id = 14246, .style = WS_CHILD | kSetFontFixedSys, .cx = 228, .cy = 48, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kGeneralInfoControls)},
+    {.id = 14203, .style = WS_CHILD | kSetFontFixedSys, .cx = 228, .cy = 38, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kAddToTaskControls)},
+    {.id = 14277, .style = WS_CHILD | kSetFontFixedSys, .cx = 313, .cy = 61, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kTaskInfoControls)},
+    {.id = 14278, .style = WS_CHILD | WS_VSCROLL | kSetFontFixedSys, .cx = 316, .cy = 78, .fontName = u"Arial",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kScheduleParamsControls)},
     // The generator pane: an empty frame its splitter fills.
     {.id = 14275, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 476, .cy = 305, .fontName = u"Arial",
      .pointSize = 8},

@@ -1,5 +1,7 @@
 #include "report_desk/report_dialog_seams.h"
 
+#include "report_desk/available_report_param_dlg.h"
+
 #include <utility>
 
 namespace report_desk {
@@ -16,7 +18,8 @@ AvailableReportParamPanelMaker& ParamPanelMaker() {
 void SetAvailableReportParamPanelMaker(AvailableReportParamPanelMaker maker) { ParamPanelMaker() = std::move(maker); }
 
 std::unique_ptr<IAvailableReportParamPanel> MakeAvailableReportParamPanel() {
-  return ParamPanelMaker() ? ParamPanelMaker()() : nullptr;
+  // Without a maker of its own the pane gets the library's parameter panel.
+  return ParamPanelMaker() ? ParamPanelMaker()() : std::make_unique<CAvailableReportParamDlg>();
 }
 
 }  // namespace report_desk

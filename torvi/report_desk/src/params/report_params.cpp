@@ -9,9 +9,7 @@
 
 namespace report_desk {
 
-namespace {
-
-std::vector<CString> Split(const CString& text) {
+std::vector<CString> SplitAtCommas(const CString& text) {
   std::vector<CString> parts;
   int start = 0;
   for (;;) {
@@ -24,8 +22,6 @@ std::vector<CString> Split(const CString& text) {
     start = comma + 1;
   }
 }
-
-}  // namespace
 
 ParamKind ReportParamData::Kind() const {
   switch (IsCombo) {
@@ -53,7 +49,7 @@ ReportParamData ParseReportSetting(const report_settings_item_t& item, ParamCode
     return param;
   }
   if (list.IsEmpty()) return param;
-  const std::vector<CString> entries = Split(list);
+  const std::vector<CString> entries = SplitAtCommas(list);
   const CString wanted = param.DefaultValue;
   for (size_t i = 0; i < entries.size(); ++i) {
     const CString& entry = entries[i];
@@ -75,7 +71,7 @@ ReportParamData ParseReportSetting(const report_settings_item_t& item, ParamCode
 
 std::vector<int> SplitParameterIds(const CString& text) {
   std::vector<int> ids;
-  for (const CString& part : Split(text)) {
+  for (const CString& part : SplitAtCommas(text)) {
     if (part.IsEmpty()) continue;
     const CW2A narrow(part.GetString(), CP_ACP);
     char* end = nullptr;

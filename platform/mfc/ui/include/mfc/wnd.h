@@ -33,6 +33,7 @@
 #include "win32/window_position.h"
 
 class CDC;
+class CRgn;
 class CFont;
 struct TOOLINFOW;
 class CMenu;
@@ -213,6 +214,11 @@ class CWnd : public CCmdTarget {
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
   void ValidateRect(LPCRECT lpRect);
   void UpdateWindow();
+  // Moves the client area's content (and, without a rectangle, the children) by (x, y) and
+  // invalidates what the move uncovers.
+  void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
+  int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
+                     LPRECT lpRectUpdate, UINT flags);
   BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN prgnUpdate = nullptr, UINT flags = 0x0105);
   CDC* GetDC();
   CDC* GetWindowDC();

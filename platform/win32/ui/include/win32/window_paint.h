@@ -60,6 +60,21 @@ BOOL RedrawWindow(HWND window, const RECT* update_rect, HRGN update_region, UINT
 // The bounding rectangle of the update area; whether it is not empty.
 BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 
+// Scrolling a window's client area by (dx, dy): the pixels of `scroll` (null: the client area),
+// cut to `clip` when one is given, move with it; what the move uncovers comes back as the
+// update rectangle and region (either may be null). SW_INVALIDATE adds the uncovered part to
+// the update area (SW_ERASE with an erase), and SW_SCROLLCHILDREN moves, with the content,
+// every child that lies in `scroll` (every child when it is null). Answers NULLREGION when
+// nothing was uncovered, SIMPLEREGION otherwise, ERROR for a window that is not there.
+// ScrollWindow is SW_INVALIDATE | SW_ERASE, with the children when `scroll` is null.
+#define SW_SCROLLCHILDREN 0x0001
+#define SW_INVALIDATE 0x0002
+#define SW_ERASE 0x0004
+#define SW_SMOOTHSCROLL 0x0010
+int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
+                   LPRECT update_rect, UINT flags);
+BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip);
+
 // The window takes the region (window coordinates) and deletes it when it is replaced
 // or the window is destroyed; null removes it. Hit-testing follows the region. Returns
 // non-zero on success.

@@ -1,0 +1,309 @@
+// The report panes' small dialogs against the test broker through the real sessions, signed
+// on as trader01: the available reports' parameter panel names a selected report's
+// parameters as the broker does, the generator renames a report, creates a task and adds its
+// report with its values, and the schedule's task information and parameters dialogs move
+// that task and change a list value, which the broker's lists then show.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/bind/bind.hpp>
+
+#include "config_store/config_folder_for_testing.h"
+#include "config_store/res_mgr.h"
+#include "kit_testing/ui_test_host.h"
+#include "mfc/afxcontrolbars.h"
+#include "mfc/common_controls.h"
+#include "mfc/controls.h"
+#include "mfc/message_map.h"
+#include "module/narrow_field.h"
+#include "module/report_request_sender.h"
+#include "report_desk/available_report_param_dlg.h"
+#include "report_desk/available_reports_pane.h"
+#include "report_desk/general_info_dlg.h"
+#include "report_desk/report_generator_pane.h"
+#include "report_desk/report_generator_views.h"
+#include "report_desk/report_new_task_dlg.h"
+#include "report_desk/report_path_handle.h"
+#include "report_desk/report_schedule_dlg.h"
+#include "report_desk/report_schedule_info_dlg.h"
+#include "report_desk/schedule_params_dlg.h"
+#include "report_dialog_fixture.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/report_records.h"
+#include "ui/widget_module.h"
+#include "win32/listview.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/path_map.h"
+
+namespace report_desk_testing {
+namespace {
+
+class BrokerFrame : public CFrameWndEx {
+ protected:
+  int OnCreate(LPCREATESTRUCT create) {
+    if (CFrameWndEx::OnCreate(create) == -1) return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BrokerFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// One task and its reports as the broker lists them.
+struct BrokerTask {
+  int time = -1;
+  CString name;
+  std::vector<std::pair<int, CString>> reports;  // report ID, values
+};
+
+class ReportDeskBrokerTest : public kit_testing::UiTest {
+ protected:
+  void SetUp() override {
+    config_store::SetConfigFolderForTesting(
+        CString(win32::ToWindowsPath(environment_.folder().Native("install/Config")).c_str()));
+    broker_.RegisterDevice(testsupport::kTrader);
+    broker_.Start();
+    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
+    CResMgr::GetInstance()->SwitchLang(0);
+    app_.m_pszAppName = u"ReportDeskBrokerTests";
+    app_.m_bSaveState = FALSE;
+    frame_ = new BrokerFrame;
+    app_.m_pMainWnd = frame_;
+    ASSERT_TRUE(frame_->Create(nullptr, u"Reports"));
+    frame_->SetWindowPos(nullptr, 0, 0, 1200, 1000, SWP_NOZORDER);
+    frame_->ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    for (CWnd* pane : {static_cast<CWnd*>(generator_), static_cast<CWnd*>(available_)}) {
+      if (pane != nullptr) pane->DestroyWindow();
+    }
+    if (frame_ != nullptr) frame_->DestroyWindow();
+    app_.m_pMainWnd = nullptr;
+    win32::PumpUntilIdleForTesting();
+    module_.reset();
+    config_store::SetConfigFolderForTesting(CString());
+    kit_testing::UiTest::TearDown();
+  }
+
+  template <class Pane>
+  Pane* Dock(Pane* pane, const char16_t* title, DWORD side, UINT id) {
+    EXPECT_TRUE(pane->Create(title, frame_, WS_CHILD | WS_VISIBLE | side, id));
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    return pane;
+  }
+  void OpenGenerator() {
+    generator_ = Dock(dynamic_cast<CReportGeneratorPane*>(RUNTIME_CLASS(CReportGeneratorPane)->CreateObject()),
+                      u"REPORT GENERATOR", CBRS_LEFT, 32911);
+    generator_->SetWindowPos(nullptr, 0, 0, 900, 800, SWP_NOZORDER | SWP_NOMOVE);
+    frame_->RecalcLayout();
+    tree_ = generator_->GetMediator().GetTreeView();
+    form_ = generator_->GetMediator().GetFormView();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return tree_->ReportItemForTesting(103) != nullptr; }));
+  }
+  void SelectReport(int reportID) {
+    tree_->GetTreeCtrl().SelectItem(tree_->ReportItemForTesting(reportID));
+    win32::PumpUntilIdleForTesting();
+  }
+
+  // Asks the broker for the task's entry and its reports, as a person reloading would.
+  BrokerTask AskBroker(int taskID) {
+    auto result = std::make_shared<BrokerTask>();
+    auto done = std::make_shared<int>(0);
+    auto task = CAPI_report_task_list_field::CreateInstance();
+    task->GetData().TaskID = taskID;
+    task->m_pVistor = this;
+    task->m_fnCallback = [result, done](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+      const auto* reply = dynamic_cast<const report_task_list_rsp*>(handle->m_pAPIStruct);
+      const int time = reply != nullptr && reply->TotalItem == 1 ? reply->Items[0].TaskDateTime : -1;
+      const CString name = reply != nullptr && reply->TotalItem == 1 ? report_desk::NarrowField(reply->Items[0].TaskName)
+                                                                     : CString();
+      *closure = [result, done, time, name] {
+        result->time = time;
+        result->name = name;
+        ++*done;
+      };
+    };
+    auto reports = CAPI_generate_report_task_list_field::CreateInstance();
+    reports->GetData().TaskID = taskID;
+    reports->m_pVistor = this;
+    reports->m_fnCallback = [result, done](const boost::shared_ptr<CAPITrait>& handle,
+                                           boost::function<void()>* closure) {
+      std::vector<std::pair<int, CString>> rows;
+      if (const auto* reply = dynamic_cast<const generate_report_task_list_rsp*>(handle->m_pAPIStruct)) {
+        for (int i = 0; i < reply->TotalItem; ++i) {
+          rows.push_back({reply->Items[i].ReportID, report_desk::NarrowField(reply->Items[i].ParamValues)});
+        }
+      }
+      *closure = [result, done, rows] {
+        result->reports = rows;
+        ++*done;
+      };
+    };
+    report_desk::SendReportRequest(task);
+    report_desk::SendReportRequest(reports);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return *done == 2; }));
+    return *result;
+  }
+
+  testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::BrokerForTesting broker_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+  CWinAppEx app_;
+  BrokerFrame* frame_ = nullptr;
+  CAvailableReportsPane* available_ = nullptr;
+  CReportGeneratorPane* generator_ = nullptr;
+  CReportGeneratorTreeView* tree_ = nullptr;
+  CReportGeneratorFormView* form_ = nullptr;
+};
+
+TEST_F(ReportDeskBrokerTest, ASelectedReportShowsItsParameterLinesWithTheBrokersNames) {
+  available_ = Dock(dynamic_cast<CAvailableReportsPane*>(RUNTIME_CLASS(CAvailableReportsPane)->CreateObject()),
+                    u"AVAILABLE REPORT", CBRS_BOTTOM, 32910);
+  auto* panel = dynamic_cast<CAvailableReportParamDlg*>(available_->GetParamPanelForTesting());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return panel->LabelForTesting(7) != nullptr; }));
+  auto* record = new AvailableReportData;
+  record->ReportNo = u"R0009";
+  record->FileName = u"R0009.pdf";
+  record->Category = u"Daily Reports";
+  record->ReportName = u"Position Report";
+  record->CreatedBy = u"trader01";
+  record->CreatedTime = u"20240131093000";
+  record->ParamIDs = {1, 7, 9, 6};
+  record->ParamValues = u"A1,Yes,x,end of day";
+  report_desk::HandOverAvailableReport(record);
+  win32::PumpUntilIdleForTesting();
+  CAvailableReportList& list = available_->GetListForTesting();
+  ASSERT_EQ(list.GetItemCount(), 1);
+  CRect cell;
+  ASSERT_TRUE(list.GetCellRect(0, CAvailableReportsPane::kReportNoColumn, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(panel->IsWindowVisible());
+  const std::vector<std::pair<int, const char16_t*>> lines = {
+      {1, u"AccountID:"}, {7, u"Confirmed:"}, {6, u"Remark:"}};
+  for (const auto& [id, name] : lines) {
+    SCOPED_TRACE(id);
+    CString text;
+    panel->LabelForTesting(id)->GetWindowText(text);
+    EXPECT_EQ(text, CString(name));
+    EXPECT_TRUE(panel->LabelForTesting(id)->IsWindowVisible());
+  }
+  CString remark;
+  panel->ValueForTesting(6)->GetWindowText(remark);
+  EXPECT_EQ(remark, CString(u"end of day"));
+  EXPECT_EQ(panel->GetContentHeightForTesting(), 5 + 3 * 25) << "parameter 9 has no setting and no line";
+}
+
+TEST_F(ReportDeskBrokerTest, ARenameShowsInTheTreeAndInTheBrokersListAfterAReload) {
+  OpenGenerator();
+  SelectReport(101);
+  CGeneralInfoDlg* info = form_->GetInfoDlgForTesting();
+  info->GetDlgItem(CGeneralInfoDlg::kNameEdit)->SetWindowText(u"Daily Statement II");
+  info->SendMessage(WM_COMMAND, MAKEWPARAM(CGeneralInfoDlg::kConfirmButton, BN_CLICKED), 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return tree_->GetTreeCtrl().GetItemText(tree_->ReportItemForTesting(101)) == CString(u"Daily Statement II");
+  }));
+  EXPECT_TRUE(info->GetDlgItem(CGeneralInfoDlg::kConfirmButton)->IsWindowEnabled());
+  // The reloaded tree has the broker's REPORT_LIST.
+  generator_->DestroyWindow();
+  generator_ = nullptr;
+  win32::PumpUntilIdleForTesting();
+  OpenGenerator();
+  EXPECT_EQ(tree_->GetTreeCtrl().GetItemText(tree_->ReportItemForTesting(101)), CString(u"Daily Statement II"));
+}
+
+TEST_F(ReportDeskBrokerTest, ATaskMadeInTheGeneratorTakesItsReportAndTheScheduleDialogsChangeIt) {
+  OpenGenerator();
+  SelectReport(103);
+  CReportScheduleDlg* panel = form_->GetScheduleDlgForTesting();
+  CComboBox& tasks = panel->GetTaskListForTesting();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tasks.GetCount() >= 2; })) << "the broker's Month end task";
+  const int before = tasks.GetCount();
+  {
+    win32::testing::ScopedModalResponder responder([](const win32::ModalRequest& request) {
+      HWND dialog = request.window;
+      ::SetWindowTextW(::GetDlgItem(dialog, CReportNewTaskDlg::kNameEdit), u"Daily 0930");
+      SetPickerForTesting(::GetDlgItem(dialog, CReportNewTaskDlg::kTimePicker), 2024, 1, 31, 9, 30);
+      ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(CReportNewTaskDlg::kCreateButton, BN_CLICKED), 0);
+      return win32::ModalReply::Drive();
+    });
+    tasks.SetCurSel(tasks.GetCount() - 1);
+    panel->SendMessage(WM_COMMAND, MAKEWPARAM(CReportScheduleDlg::kTaskCombo, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(tasks.GetSafeHwnd()));
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tasks.GetCount() == before + 1; }));
+  CString made;
+  tasks.GetLBText(before - 1, made);
+  EXPECT_EQ(made, CString(u"Daily 0930"));
+  const int taskID = static_cast<int>(tasks.GetItemData(before - 1));
+  BrokerTask listed = AskBroker(taskID);
+  EXPECT_EQ(listed.name, CString(u"Daily 0930"));
+  EXPECT_EQ(listed.time, 930);
+
+  // ADD: the report with the parameters' values (the list's default N shown as No).
+  tasks.SetCurSel(before - 1);
+  panel->SendMessage(WM_COMMAND, MAKEWPARAM(CReportScheduleDlg::kAddButton, BN_CLICKED), 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return panel->GetDlgItem(CReportScheduleDlg::kAddButton)->IsWindowEnabled() != FALSE; }));
+  listed = AskBroker(taskID);
+  ASSERT_EQ(listed.reports.size(), 1u);
+  EXPECT_EQ(listed.reports[0].first, 103);
+  const CString added = listed.reports[0].second;
+  EXPECT_EQ(added.Left(8), CString(u"A1,N/No,"));
+
+  // The schedule's dialogs, in a window of their own, move the task and change the list value.
+  RecordingScheduleLinks links;
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP | WS_VISIBLE, CRect(0, 0, 560, 300), nullptr, 0));
+  CReportScheduleInfoDlg info;
+  info.SetMediator(&links);
+  ASSERT_TRUE(info.CreateIn(&host));
+  info.SetTask(taskID, u"Daily 0930", 930);
+  SetPickerForTesting(info.GetDlgItem(CReportScheduleInfoDlg::kTimePicker)->GetSafeHwnd(), 1985, 5, 14, 9, 45);
+  info.SendMessage(WM_COMMAND, MAKEWPARAM(CReportScheduleInfoDlg::kConfirmButton, BN_CLICKED), 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !links.updated.empty(); }));
+  EXPECT_EQ(links.updated[0], std::make_tuple(taskID, CString(u"Daily 0930"), 945, 2));
+
+  CScheduleParameretsDlg params;
+  params.SetMediator(&links);
+  ASSERT_TRUE(params.CreateIn(&host));
+  params.MoveWindow(0, 100, 540, 190);
+  params.SetTaskID(taskID);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return params.ValueControlForTesting(7) != nullptr; }));
+  params.ShowReportParams(103, {1, 7, 5, 6, 9}, added);
+  auto* confirmed = static_cast<CComboBox*>(params.ValueControlForTesting(7));
+  CString shown;
+  confirmed->GetLBText(confirmed->GetCurSel(), shown);
+  EXPECT_EQ(shown, CString(u"No"));
+  confirmed->SetCurSel(confirmed->FindStringExact(-1, u"Yes"));
+  params.OnBnClickedUpdateParams();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !links.values_.empty(); }));
+  EXPECT_EQ(links.values_[0].second.Left(7), CString(u"A1,Yes,"));
+
+  listed = AskBroker(taskID);
+  EXPECT_EQ(listed.time, 945);
+  ASSERT_EQ(listed.reports.size(), 1u);
+  EXPECT_EQ(listed.reports[0].second.Left(9), CString(u"A1,Y/Yes,"));
+  params.DestroyWindow();
+  info.DestroyWindow();
+  host.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace report_desk_testing
