@@ -11,6 +11,7 @@
 #include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_end_to_end_fixture.h"
+#include "testsupport/api_thread_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
@@ -33,11 +34,17 @@ class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
   }
 
-  // The order's status in the book's today map; -1 while it is not there.
+  // The order's status in the book's today map; -1 while it is not there. The book belongs
+  // to the API thread, whose pushes write it: it is read there.
   int StatusOf(const std::string& order_no) {
-    const auto& today = pane_->GetDocument()->GetTodayMap();
-    const auto found = today.find(order_no);
-    return found == today.end() ? -1 : found->second->GetRecord().Status;
+    int status = -1;
+    const COrderQueryDocument* document = pane_->GetDocument();
+    EXPECT_TRUE(testsupport::RunOnApiThreadForTesting([&] {
+      const auto& today = document->GetTodayMap();
+      const auto found = today.find(order_no);
+      if (found != today.end() && found->second) status = found->second->GetRecord().Status;
+    })) << order_no;
+    return status;
   }
 
   // A right-click on the order's row of a list, with `command` chosen from its menu and
