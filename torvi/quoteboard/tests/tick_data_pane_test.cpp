@@ -175,10 +175,14 @@ class TickDataPaneTest : public QuoteTabTest {
     }
     return rows;
   }
+  // The account's rights as an update of its record stores them: the ticker pushes read
+  // them on their own thread.
   void SetRights(int rights) {
-    AccountCache::AccountRecord* account = CCommData::GetInstance()->GetAccountDetail("A1");
+    const AccountCache::AccountRecord* account = CCommData::GetInstance()->GetAccountDetail("A1");
     ASSERT_NE(account, nullptr);
-    account->AccountTypeFlag = rights;
+    AccountCache::AccountRecord changed = *account;
+    changed.AccountTypeFlag = rights;
+    CCommData::GetInstance()->AddSubAccount(&changed);
   }
 
   std::unique_ptr<testsupport::SymbolDatabaseForTesting> database_;

@@ -1,7 +1,8 @@
 // The order enquiry pane's actions end to end, signed on as ae01 against the test broker: a
 // client's trigger order inactivated and released from its context menu, a client's fill
 // acknowledged with the ACK button showing "Done", a market-making quote amended through the
-// market-maker dialog from its list, and Delete All cancelling the executive's working, trigger
+// market-maker dialog from its list, a quote inactivated from its status cell's pop-up after a
+// cancel left unconfirmed, and Delete All cancelling the executive's working, trigger
 // and market-making orders after one question.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_end_to_end_fixture.h"
+#include "testsupport/api_thread_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/seed_orders_for_testing.h"
@@ -103,11 +105,17 @@ class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
   }
 
-  // The order's status in the book's today map; -1 while it is not there.
+  // The order's status in the book's today map; -1 while it is not there. The book belongs
+  // to the API thread, whose pushes write it: it is read there.
   int StatusOf(const std::string& order_no) {
-    const auto& today = pane_->GetDocument()->GetTodayMap();
-    const auto found = today.find(order_no);
-    return found == today.end() ? -1 : found->second->GetRecord().Status;
+    int status = -1;
+    const COrderQueryDocument* document = pane_->GetDocument();
+    EXPECT_TRUE(testsupport::RunOnApiThreadForTesting([&] {
+      const auto& today = document->GetTodayMap();
+      const auto found = today.find(order_no);
+      if (found != today.end() && found->second) status = found->second->GetRecord().Status;
+    })) << order_no;
+    return status;
   }
 
   // A right-click on the order's row of a list, with `command` chosen from its menu and
@@ -228,6 +236,55 @@ TEST_F(OrderQueryActionsEndToEndTest, AMarketMakingQuoteIsAmendedThroughTheMarke
   EXPECT_EQ(booked.Get("MMOrder"), "1") << "the broker's book holds the quote";
   EXPECT_EQ(PriceOf(booked.Get("BidPrice")), new_bid) << "the broker's bid";
   EXPECT_EQ(PriceOf(booked.Get("AskPrice")), new_ask) << "the broker's ask";
+  CloseProgram();
+}
+
+TEST_F(OrderQueryActionsEndToEndTest, AQuoteLeftUncancelledAtTheQuestionIsThenInactivatedFromItsStatusCell) {
+  PlaceOrders();
+  const std::string quote =
+      testsupport::PlaceMarketMakingOrder(*ae_desk_, {"AB01", symbol_, testsupport::kAeId, 0, close_ - 130});
+  ASSERT_FALSE(quote.empty());
+  ASSERT_NO_FATAL_FAILURE(StartWithShortPane());
+  COrderQueryDocument& book = *pane_->GetDocument();
+  COrderQueryMMOrderView& list = *pane_->GetView()->GetMMOrderView();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowIn(book.GetMMOrderGridMode(), quote) >= 0; })) << quote;
+  EXPECT_EQ(StatusOf(quote), 4) << "Queue";
+  CMultipurposeGridListCtrl& grid = list.GetGrid();
+  auto* status = dynamic_cast<CGridColumnTraitStatusCell*>(grid.GetColumnTrait(COrderQueryMMOrderView::kStatusColumn));
+  ASSERT_NE(status, nullptr);
+
+  // A click on the quote's status cell and on a line of its pop-up ("Inactive" first,
+  // "Cancelled" second), the question that follows answered with `answer`; how many
+  // questions were asked.
+  const auto choose = [&](int line, INT_PTR answer) {
+    int questions = 0;
+    answer_ = [&questions, answer](const win32::ModalRequest&) {
+      ++questions;
+      return win32::ModalReply::End(answer);
+    };
+    box_answer_ = answer;
+    const std::size_t boxes = boxes_.size();
+    ClickCell(grid, RowIn(book.GetMMOrderGridMode(), quote), COrderQueryMMOrderView::kStatusColumn);
+    CTodayOrderListPopup* popup = status->GetPopup();
+    EXPECT_TRUE(popup != nullptr && popup->IsWindowVisible()) << "the status pop-up";
+    CRect item;
+    if (popup != nullptr && popup->GetList().GetItemRect(line, &item, LVIR_BOUNDS)) {
+      win32::ClickForTesting(popup->GetList().GetSafeHwnd(), item.CenterPoint());
+      win32::PumpUntilIdleForTesting();
+    }
+    answer_ = nullptr;
+    box_answer_ = IDOK;
+    return questions + static_cast<int>(boxes_.size() - boxes);
+  };
+  // The executive picks Cancelled and thinks better of it at the question: the quote stays
+  // queued. Then Inactive, confirmed, which the quote as its row shows it now allows.
+  EXPECT_EQ(choose(1, IDCANCEL), 1) << "the cancel question";
+  EXPECT_EQ(choose(0, IDOK), 1) << "the inactivate question";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return StatusOf(quote) == 3; })) << "inactivated: " << StatusOf(quote);
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const int row = RowIn(book.GetMMOrderGridMode(), quote);
+    return row >= 0 && book.GetMMOrderGridMode()->GetItemAt(row)->GetRecord().Status == 3;
+  })) << "the quote's row follows";
   CloseProgram();
 }
 

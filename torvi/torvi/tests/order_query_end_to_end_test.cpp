@@ -13,6 +13,7 @@
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_end_to_end_fixture.h"
+#include "testsupport/api_thread_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 
 namespace torvi_test {
@@ -48,12 +49,19 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
   ASSERT_FALSE(filled.empty());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(filled, true) >= 0; })) << "part-filled";
   broker_.server().StepPrices();
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    const auto& fills = pane_->GetDocument()->GetFilledMap();
-    const auto found = fills.find(filled);
-    return found != fills.end() && found->second->GetRecord().Status == 8 && RowOf(filled, true) >= 0 &&
-           RowOf(filled) < 0;
-  })) << "wholly filled, in the filled list alone";
+  // The book belongs to the API thread, whose pushes write it: its filled map is read there.
+  const auto wholly_filled = [&] {
+    bool in_book = false;
+    const COrderQueryDocument* document = pane_->GetDocument();
+    EXPECT_TRUE(testsupport::RunOnApiThreadForTesting([&] {
+      const auto& fills = document->GetFilledMap();
+      const auto found = fills.find(filled);
+      in_book = found != fills.end() && found->second && found->second->GetRecord().Status == 8;
+    }));
+    return in_book;
+  };
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return wholly_filled() && RowOf(filled, true) >= 0 && RowOf(filled) < 0; }))
+      << "wholly filled, in the filled list alone";
   CEventInformationDlg* popup = view.GetEventPopup(0);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(testsupport::PumpUntil([&] { return popup->IsWindowVisible() != FALSE; })) << "the fill pop-up";

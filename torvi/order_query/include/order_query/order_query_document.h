@@ -227,7 +227,8 @@ class COrderQueryDocument : public CDocument {
   bool SetAccountNameForOrder(OrderRow item, void* detail);
   void updateAck(ClientOrderFillRequestAckRsp*) {}
 
-  // The maps and grid modes, for the views and tests.
+  // The maps and grid modes, for the views and tests. The maps are read on the API thread
+  // (or while it waits for the UI thread); the UI thread reads the grid modes' rows.
   // The signed-on user's ID, which stands for "me" in the owner filters and enters actions.
   std::string UserID() const;
   const OrderMap& GetTodayMap() const { return m_mapTodayOrders; }

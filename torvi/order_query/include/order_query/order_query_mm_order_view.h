@@ -112,6 +112,8 @@ class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
  private:
   COrderQueryDocument* Document() const;
   COrderQueryDocument::OrderGridMode* Mode() const;
+  // A copy of the listed quote of the order number; empty when the list shows none.
+  OrderRow ListedOrder(const std::string& order_no) const;
   void InitColumns();
   void SetColumnHeadings();
   std::vector<OrderRow> SelectedOrders() const;

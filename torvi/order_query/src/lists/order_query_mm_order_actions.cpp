@@ -236,9 +236,10 @@ void COrderQueryMMOrderView::OpenOrderDetails() {
 LRESULT COrderQueryMMOrderView::OnCellListChoice(WPARAM choice, LPARAM where) {
   COrderQueryDocument* document = Document();
   if (document == nullptr) return 0;
-  const auto found = document->GetTodayMap().find(m_strCurrentOrderNo);
-  if (found == document->GetTodayMap().end() || !found->second) return 0;
-  const OrderRow order = found->second->Clone();
+  // The quote as its row shows it now: the book's maps are the API thread's, which its
+  // pushes write while this runs.
+  const OrderRow order = ListedOrder(m_strCurrentOrderNo);
+  if (!order) return 0;
   if (static_cast<short>(HIWORD(where)) == kStatusColumn && !order_query::IsOthersOrder(*order)) {
     const int status = order->GetRecord().Status;
     if (choice == 1) {

@@ -65,6 +65,15 @@ COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::GetRowOrder(int row) co
   return shown ? shown->Clone() : OrderRow();
 }
 
+COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::ListedOrder(const std::string& order_no) const {
+  COrderQueryDocument::OrderGridMode* mode = Mode();
+  for (int row = 0; mode != nullptr && row < mode->GetItemCount(); ++row) {
+    const OrderRow shown = mode->GetItemAt(row);
+    if (shown && TextOf(shown->GetRecord().OrderNo) == order_no) return shown->Clone();
+  }
+  return OrderRow();
+}
+
 int COrderQueryMMOrderView::GetSelectedCount() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) ? static_cast<int>(m_Grid.GetSelectedCount()) : 0;
 }

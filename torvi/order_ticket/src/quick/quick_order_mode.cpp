@@ -70,15 +70,16 @@ CQuickOrderMode::CQuickOrderMode()
 
 // A mode that goes outside its pane's safe close (or after it) still hears nothing more: its
 // push subscriptions go at once, waiting for a call under way, and so does its pending
-// details request, waiting for its handler under way.
+// details request, waiting for its handler under way. Only then does the token its
+// closures hold expire: a push handler under way on a worker thread still copies it.
 CQuickOrderMode::~CQuickOrderMode() {
   m_pAnswers->Drop();
   ResetSymbol();
-  m_pAlive.reset();
   if (ContextAPIDelegate::s_ptr != nullptr) {
     if (IBroadcastManage* broadcasts = Manager()) broadcasts->UnregisterVistorBroadcast(this);
   }
   CAPITraitManage::GetInstance()->RemoveAPIReq(this);
+  m_pAlive.reset();
 }
 
 void CQuickOrderMode::SetSymbol(const std::string& symbol) {

@@ -397,9 +397,13 @@ bool CTickDataWnd::IsEntitled(const std::string& symbol) {
   CCommData* cache = CCommData::GetInstance();
   const auto detail = cache->GetSymboldetailDB(symbol.c_str());
   if (!detail) return true;
-  // Without the account's record there is no entitlement to read: nothing passes.
-  const AccountCache::AccountRecord* account = cache->GetAccountDetail(cache->GetUserLogin().AccountID);
-  const int rights = account ? account->AccountTypeFlag : 0;
+  // Without the account's record there is no entitlement to read: nothing passes. The
+  // record is updated in place on the API thread: its flags are read under the cache's lock.
+  int nhk_futures = 0;
+  int hkf_futures = 0;
+  int hkf_options = 0;
+  cache->GetAccountPrivileges(cache->GetUserLogin().AccountID, nhk_futures, hkf_futures, hkf_options);
+  const int rights = nhk_futures | hkf_futures | hkf_options;
   const std::string exchange = FieldText(detail->Exchange);
   switch (static_cast<int>(SymbolCache::judgeFutureOrOption(detail->StatusFlag))) {
     case 1:
