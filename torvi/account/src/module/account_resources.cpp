@@ -28,6 +28,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/client_info_edit_texts.inc"
 #include "module/holdings_and_strategy_texts.inc"
 #include "module/order_details_texts.inc"
+#include "module/trigger_lists_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
