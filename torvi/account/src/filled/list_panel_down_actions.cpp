@@ -13,6 +13,8 @@
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "shared_controls/order_details_seam.h"
+#include "account/split_order_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr UINT kExportItemText = 11584;
 constexpr UINT kExportFailedText = 11586;
+constexpr UINT kDetailsItemText = 1465;
+constexpr UINT kDetailsExportItemText = 11792;
+constexpr UINT kInvalidSymbolText = 2332;
 
 bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
@@ -121,12 +126,16 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
     return;
   }
   m_strCurrentOrderNo = item->GetRecord().OrderNo;
+  RebuildExportOrders();
   const int ack = IsFilled(*item) ? item->GetRecord().AckStatus : kAckDone;
   PostToTab(0, MAKELPARAM(2, ack));
 
   CMenu menu;
   menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kDetailsCommand, account::LoadAccountString(kDetailsItemText));
+  if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
   menu.AppendMenu(MF_STRING, kFillOrdersCommand, account::LoadAccountString(kExportItemText));
+  menu.AppendMenu(MF_STRING, kFillOrderDetailsCommand, account::LoadAccountString(kDetailsExportItemText));
   CPoint cursor;
   ::GetCursorPos(&cursor);
   menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
@@ -136,7 +145,10 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
 void CListPanelDownView::OnMenuCommand(UINT command) {
   switch (command) {
     case kAckCommand: AckFilledOrders(true); break;
+    case kDetailsCommand: ShowFilledOrderDetails(-1); break;
+    case kSplitCommand: SplitCurrentOrder(); break;
     case kFillOrdersCommand: ExportFillOrders(); break;
+    case kFillOrderDetailsCommand: ExportFillOrderDetails(); break;
     default: break;
   }
 }
@@ -153,6 +165,36 @@ bool CListPanelDownView::ExportFillOrders() {
   TrvMessageBox(this, account::LoadAccountString(kExportItemText).GetString(), message.GetString(), nullptr, CSize(0, 0),
                 kTrvMessageBoxOk, 1);
   return false;
+}
+
+// Details and splits ------------------------------------------------------------------------
+
+void CListPanelDownView::ShowFilledOrderDetails(int row) {
+  OrderRow item;
+  if (row >= 0) {
+    item = GetOrderItem(row);
+  } else if (CAccountDocument* document = Document(); document != nullptr && !m_strCurrentOrderNo.empty()) {
+    item = CurrentFilledOrder();
+    if (!item) {
+      const auto& live = document->GetLiveOrderMap();
+      if (const auto found = live.find(m_strCurrentOrderNo); found != live.end()) item = found->second;
+    }
+  }
+  if (!item) return;
+  const COrderItem::Record& record = item->GetRecord();
+  ShowOrderDetails(account::WideOf(record.OrderNo).GetString(), account::WideOf(record.AccountID).GetString(),
+                   item->GetMultiPriceFill() ? 1 : 0, 0);
+}
+
+void CListPanelDownView::SplitCurrentOrder() {
+  const OrderRow item = CurrentFilledOrder();
+  if (!item) return;
+  const COrderItem::Record& record = item->GetRecord();
+  if (CCommData::GetInstance()->GetSymboldetailDB(record.Symbol)) {
+    OpenSplitOrder(account::WideOf(record.OrderNo));
+  } else {
+    AfxMessageBox(account::LoadAccountString(kInvalidSymbolText), MB_OK);
+  }
 }
 
 // Acknowledgements ----------------------------------------------------------------------------
