@@ -27,7 +27,7 @@
 namespace {
 
 constexpr UINT kExportTitleText = 11792;
-constexpr UINT kExportFailedText = 11586;
+constexpr UINT kDetailsExportFailedText = 11586;
 constexpr UINT kWithoutFillsText = 11793;
 
 using Handle = boost::shared_ptr<CAPITrait>;
@@ -184,7 +184,7 @@ void CListPanelDownView::CountFillExportAnswer(const CString& order_no, bool has
   m_Export.written = true;
   const CString title = account::LoadAccountString(kExportTitleText);
   if (!account::unfilled::WriteCsvFile(m_Export.path, m_Export.text)) {
-    const CString message = account::LoadAccountString(kExportFailedText) + u"\r\n" + m_Export.path;
+    const CString message = account::LoadAccountString(kDetailsExportFailedText) + u"\r\n" + m_Export.path;
     TrvMessageBox(this, title.GetString(), message.GetString(), nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
     return;
   }

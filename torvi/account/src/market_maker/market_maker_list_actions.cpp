@@ -20,42 +20,20 @@
 #include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
+#include "today_orders/waiting_list_rules.h"
 #include "torviapi/requests/market_making_requests.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/cursor.h"
 
+namespace quote_rules = account::waiting_lists;
+
 namespace {
 
-constexpr UINT kCancelTitle = 1506;
-constexpr UINT kCancelText = 1507;
-constexpr UINT kSelectOrderText = 1508;
+
 constexpr UINT kPopupCancelTitle = 1454;
 constexpr UINT kPopupCancelText = 1453;
 constexpr UINT kQueueTitle = 1511;
-constexpr UINT kInactivateTitle = 1451;
-constexpr UINT kInactivateText = 1450;
-constexpr UINT kReleaseTitle = 1473;
-constexpr UINT kReleaseText = 1474;
-constexpr UINT kCancelItemText = 1476;
-constexpr UINT kAmendItemText = 1477;
-constexpr UINT kReleaseItemText = 1478;
-constexpr UINT kInactivateItemText = 1479;
-constexpr UINT kDetailsItemText = 1480;
-constexpr UINT kAbortAmendItemText = 1505;
-// The trigger type that opens the market-making amend dialog.
 constexpr int kMarketMakerDialog = 99;
-
-bool StatusIn(int status, std::initializer_list<int> statuses) {
-  return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
-}
-
-bool IsOthers(const COrderItem& item) { return item.GetRecord().OthersOrder == 1; }
-
-bool IsCancellable(const COrderItem& item) {
-  return !IsOthers(item) && !StatusIn(item.GetRecord().Status, {8, 5, 6, 15, 7});
-}
-
-CString Text(UINT id) { return account::LoadAccountString(id); }
 
 }  // namespace
 
@@ -63,13 +41,13 @@ CString Text(UINT id) { return account::LoadAccountString(id); }
 
 bool CMarketMakerListView::IsAmendable(const COrderItem& item) {
   const COrderItem::Record& record = item.GetRecord();
-  return !IsOthers(item) && record.Status != 23 && record.StrategyID == 0;
+  return !quote_rules::IsOthers(item) && record.Status != 23 && record.StrategyID == 0;
 }
 
 bool CMarketMakerListView::IsReleasable(const COrderItem& item) { return item.GetRecord().Status == 3; }
 
 bool CMarketMakerListView::IsInactivatable(const COrderItem& item) {
-  return StatusIn(item.GetRecord().Status, {20, 4, 1});
+  return quote_rules::StatusIn(item.GetRecord().Status, {20, 4, 1});
 }
 
 std::vector<CMarketMakerListView::OrderRow> CMarketMakerListView::SelectedOrders() const {
@@ -82,7 +60,7 @@ std::vector<CMarketMakerListView::OrderRow> CMarketMakerListView::SelectedOrders
 
 bool CMarketMakerListView::CanCancelSelection() const {
   for (const OrderRow& item : SelectedOrders()) {
-    if (!IsOthers(*item)) return true;
+    if (!quote_rules::IsOthers(*item)) return true;
   }
   return false;
 }
@@ -99,7 +77,7 @@ bool CMarketMakerListView::CanReleaseSelection() const {
 
 bool CMarketMakerListView::CanInactivateSelection() const {
   const std::vector<OrderRow> orders = SelectedOrders();
-  return !orders.empty() && StatusIn(orders.front()->GetRecord().Status, {20, 4, 1});
+  return !orders.empty() && quote_rules::StatusIn(orders.front()->GetRecord().Status, {20, 4, 1});
 }
 
 void CMarketMakerListView::GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int&) {
@@ -177,17 +155,17 @@ void CMarketMakerListView::OnRClickList(NMHDR* header, LRESULT* result) {
   const int status = item->GetRecord().Status;
   CMenu menu;
   menu.CreatePopupMenu();
-  if (IsAmendable(*item)) menu.AppendMenu(MF_STRING, kAmendCommand, Text(kAmendItemText) + number);
-  menu.AppendMenu(MF_STRING, kCancelCommand, Text(kCancelItemText) + number);
-  if (StatusIn(status, {0, 5, 6, 7, 8, 14, 15})) menu.EnableMenuItem(kCancelCommand, MF_BYCOMMAND | MF_GRAYED);
-  if (IsInactivatable(*item)) menu.AppendMenu(MF_STRING, kInactivateCommand, Text(kInactivateItemText) + number);
-  if (IsReleasable(*item)) menu.AppendMenu(MF_STRING, kReleaseCommand, Text(kReleaseItemText) + number);
+  if (IsAmendable(*item)) menu.AppendMenu(MF_STRING, kAmendCommand, quote_rules::Text(quote_rules::kAmendItemText) + number);
+  menu.AppendMenu(MF_STRING, kCancelCommand, quote_rules::Text(quote_rules::kCancelItemText) + number);
+  if (quote_rules::CancelGreyed(status)) menu.EnableMenuItem(kCancelCommand, MF_BYCOMMAND | MF_GRAYED);
+  if (IsInactivatable(*item)) menu.AppendMenu(MF_STRING, kInactivateCommand, quote_rules::Text(quote_rules::kInactivateItemText) + number);
+  if (IsReleasable(*item)) menu.AppendMenu(MF_STRING, kReleaseCommand, quote_rules::Text(quote_rules::kReleaseItemText) + number);
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kDetailsCommand, Text(kDetailsItemText));
+  menu.AppendMenu(MF_STRING, kDetailsCommand, quote_rules::Text(quote_rules::kDetailsItemText));
   if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
-  if (StatusIn(status, {14, 15})) {
+  if (quote_rules::StatusIn(status, {14, 15})) {
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, kAbortAmendCommand, Text(kAbortAmendItemText));
+    menu.AppendMenu(MF_STRING, kAbortAmendCommand, quote_rules::Text(quote_rules::kAbortAmendItemText));
   }
   CPoint cursor;
   ::GetCursorPos(&cursor);
@@ -220,7 +198,7 @@ CMarketMakerListView::OrderRow CMarketMakerListView::CurrentOrder() const {
 }
 
 bool CMarketMakerListView::Confirm(UINT title, UINT text) {
-  return TrvMessageBox(this, Text(title).GetString(), Text(text).GetString(), nullptr, CSize(0, 0),
+  return TrvMessageBox(this, quote_rules::Text(title).GetString(), quote_rules::Text(text).GetString(), nullptr, CSize(0, 0),
                        kTrvMessageBoxConfirm, 1) == 1;
 }
 
@@ -240,8 +218,8 @@ void CMarketMakerListView::SendStatusChange(const OrderRow& item, int to_status)
 void CMarketMakerListView::CancelOrders(bool current) {
   if (current) {
     const OrderRow item = CurrentOrder();
-    if (!item || !IsCancellable(*item)) return;
-    if (Confirm(kCancelTitle, kCancelText)) {
+    if (!item || !quote_rules::IsCancellable(*item)) return;
+    if (Confirm(quote_rules::kCancelTitle, quote_rules::kCancelText)) {
       GetOrderOperator()->CancelOrder(item);
     } else {
       FocusGrid();
@@ -250,31 +228,31 @@ void CMarketMakerListView::CancelOrders(bool current) {
   }
   const std::vector<OrderRow> orders = SelectedOrders();
   if (orders.empty()) {
-    AfxMessageBox(Text(kSelectOrderText), MB_OK);
+    AfxMessageBox(quote_rules::Text(quote_rules::kSelectOrderText), MB_OK);
     return;
   }
-  if (!Confirm(kCancelTitle, kCancelText)) {
+  if (!Confirm(quote_rules::kCancelTitle, quote_rules::kCancelText)) {
     FocusGrid();
     return;
   }
   for (const OrderRow& item : orders) {
-    if (IsCancellable(*item)) GetOrderOperator()->CancelOrder(item);
+    if (quote_rules::IsCancellable(*item)) GetOrderOperator()->CancelOrder(item);
   }
 }
 
 void CMarketMakerListView::ChangeOrdersStatus(bool release) {
   const std::vector<OrderRow> orders = SelectedOrders();
   if (orders.empty()) {
-    AfxMessageBox(Text(kSelectOrderText), MB_OK);
+    AfxMessageBox(quote_rules::Text(quote_rules::kSelectOrderText), MB_OK);
     return;
   }
-  if (!Confirm(release ? kReleaseTitle : kInactivateTitle, release ? kReleaseText : kInactivateText)) {
+  if (!Confirm(release ? quote_rules::kReleaseTitle : quote_rules::kInactivateTitle, release ? quote_rules::kReleaseText : quote_rules::kInactivateText)) {
     FocusGrid();
     return;
   }
   for (const OrderRow& item : orders) {
     // Another user's quotes are theirs to change; the tab's buttons never offer them.
-    if (IsOthers(*item) || StatusIn(item->GetRecord().Status, {5, 23})) continue;
+    if (quote_rules::IsOthers(*item) || quote_rules::StatusIn(item->GetRecord().Status, {5, 23})) continue;
     SendStatusChange(item, release ? 1 : 3);
   }
 }
@@ -324,12 +302,12 @@ LRESULT CMarketMakerListView::OnStatusChoice(WPARAM choice, LPARAM cell) {
       }
     } else if (chosen == 0 && item->GetRecord().Status == 3) {
       // The order may have changed while the question was open.
-      if (Confirm(kQueueTitle, kReleaseText) && item->GetRecord().Status == 3) {
+      if (Confirm(kQueueTitle, quote_rules::kReleaseText) && item->GetRecord().Status == 3) {
         item->SetPendingAction(0);
         SendStatusChange(item, 1);
       }
     } else if (chosen == 0 && IsInactivatable(*item)) {
-      if (Confirm(kInactivateTitle, kInactivateText) && StatusIn(item->GetRecord().Status, {4, 1})) {
+      if (Confirm(quote_rules::kInactivateTitle, quote_rules::kInactivateText) && quote_rules::StatusIn(item->GetRecord().Status, {4, 1})) {
         item->SetPendingAction(0);
         SendStatusChange(item, 3);
       }

@@ -50,7 +50,7 @@ static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CMarketMakerListView::kL
 
 CMarketMakerListView* ViewOf(void* owner) { return static_cast<CMarketMakerListView*>(owner); }
 
-bool StatusIn(int status, std::initializer_list<int> statuses) {
+bool QuoteStatusIn(int status, std::initializer_list<int> statuses) {
   return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
 }
 
@@ -221,8 +221,8 @@ int CMarketMakerListView::GetPriceQtyValue(int row, int column, double& value, v
   const OrderRow item = ViewOf(owner)->GetOrderItem(row);
   if (!item) return -1;
   const COrderItem::Record& record = item->GetRecord();
-  if (!StatusIn(record.Status, {1, 2, 3, 4})) return -1;
-  if (StatusIn(item->GetPendingAction(), {0, 1, 3, 4})) return -1;
+  if (!QuoteStatusIn(record.Status, {1, 2, 3, 4})) return -1;
+  if (QuoteStatusIn(item->GetPendingAction(), {0, 1, 3, 4})) return -1;
   switch (column) {
     case kBidPriceColumn: value = record.BidPrice; return 0;
     case kBidQtyColumn: value = record.BidQty; return 0;

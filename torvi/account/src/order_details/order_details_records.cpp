@@ -26,11 +26,11 @@ constexpr UINT kAmendConditionText = 11739;
 constexpr UINT kSeveralPricesText = 13334;
 constexpr UINT kBuyText = 13249;
 
-CString Qty(int value) { return CString(FormatQtyString(value, true).c_str()); }
+CString QtyText(int value) { return CString(FormatQtyString(value, true).c_str()); }
 
-bool IsZero(double value) { return value > -1e-7 && value < 1e-7; }
+bool IsNearZero(double value) { return value > -1e-7 && value < 1e-7; }
 
-bool Near(double left, double right) { return IsZero(left - right); }
+bool IsNearPrice(double left, double right) { return IsNearZero(left - right); }
 
 int Language() {
   const int language = CConfigData::GetInstance()->GetLangue();
@@ -191,7 +191,7 @@ void CTodayOrderDetails::ShowFills(const std::vector<ApiOrderListData>& rows) {
   for (size_t index = 0; index < rows.size(); ++index) {
     const ApiOrderListData& row = rows[index];
     if (!m_bSeveralFillPrices) {
-      if (IsZero(reference) || Near(row.FillPrice, reference)) {
+      if (IsNearZero(reference) || IsNearPrice(row.FillPrice, reference)) {
         reference = row.FillPrice;
       } else {
         m_bSeveralFillPrices = true;
@@ -204,13 +204,13 @@ void CTodayOrderDetails::ShowFills(const std::vector<ApiOrderListData>& rows) {
     m_FillList.SetItemText(item, 2, row.ExchangeOrderNo.GetString());
     m_FillList.SetItemText(item, 3, deal.GetString());
     m_FillList.SetItemText(item, 4, PriceText(row.FillPrice, true).GetString());
-    m_FillList.SetItemText(item, 5, Qty(row.FillQty).GetString());
+    m_FillList.SetItemText(item, 5, QtyText(row.FillQty).GetString());
     m_FillList.SetItemText(item, 6, row.FillSymbol.GetString());
     m_FillList.SetItemText(item, 7,
                            data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(row.BuySell)).GetString());
     m_FillList.SetItemText(item, 8, config->SetFormatTime(row.FillDateTime.GetString()).GetString());
     m_FillList.SetItemText(item, 9, config->SetFormatDate(row.FillDateTime.GetString()).GetString());
-    m_FillList.SetItemText(item, 10, Qty(row.SplitQty).GetString());
+    m_FillList.SetItemText(item, 10, QtyText(row.SplitQty).GetString());
     m_FillList.SetItemText(item, 11, row.ClearDate.GetString());
   }
   m_FillList.SetRedraw(TRUE);
@@ -245,20 +245,20 @@ void CTodayOrderDetails::ShowAmendments(const std::vector<ApiOrderAmendData>& ro
   m_AmendList.SetRedraw(FALSE);
   for (size_t index = 0; index < rows.size(); ++index) {
     const ApiOrderAmendData& row = rows[index];
-    const int item = m_AmendList.InsertItem(static_cast<int>(index), Qty(row.SeqNo).GetString());
+    const int item = m_AmendList.InsertItem(static_cast<int>(index), QtyText(row.SeqNo).GetString());
     auto put = [this, item](int column, const CString& text) {
       m_AmendList.SetItemText(item, column, text.GetString());
       m_AmendList.ShowColumn(column, TRUE);
     };
     auto price = [this](double value) { return PriceText(value, false); };
     const bool two_sided = row.MMOrder != 0;
-    m_AmendList.SetItemText(item, 1, Qty(row.SeqNo).GetString());
+    m_AmendList.SetItemText(item, 1, QtyText(row.SeqNo).GetString());
     CString action;
     switch (row.Status) {
       case 1:
         action = AmendNameText(0, language);
-        put(kNewQty, Qty(row.Qty));
-        put(kOldQty, Qty(row.OldQty));
+        put(kNewQty, QtyText(row.Qty));
+        put(kOldQty, QtyText(row.OldQty));
         break;
       case 2:
         action = AmendNameText(1, language);
@@ -270,13 +270,13 @@ void CTodayOrderDetails::ShowAmendments(const std::vector<ApiOrderAmendData>& ro
         if (two_sided) {
           put(kNewPrice, PairText(price(row.BidPrice), price(row.AskPrice)));
           put(kOldPrice, PairText(price(row.OldBidPrice), price(row.OldAskPrice)));
-          put(kNewQty, PairText(Qty(row.BidQty), Qty(row.AskQty)));
-          put(kOldQty, PairText(Qty(row.OldBidQty), Qty(row.OldAskQty)));
+          put(kNewQty, PairText(QtyText(row.BidQty), QtyText(row.AskQty)));
+          put(kOldQty, PairText(QtyText(row.OldBidQty), QtyText(row.OldAskQty)));
         } else {
           put(kNewPrice, price(row.Price));
           put(kOldPrice, price(row.OldPrice));
-          put(kNewQty, Qty(row.Qty));
-          put(kOldQty, Qty(row.OldQty));
+          put(kNewQty, QtyText(row.Qty));
+          put(kOldQty, QtyText(row.OldQty));
         }
         break;
       case 4: {
@@ -300,22 +300,22 @@ void CTodayOrderDetails::ShowAmendments(const std::vector<ApiOrderAmendData>& ro
       case 6:
         action = AmendNameText(9, language);
         if (two_sided) {
-          put(kNewQty, PairText(Qty(row.BidQty), Qty(row.AskQty)));
-          put(kOldQty, PairText(Qty(row.OldBidQty), Qty(row.OldAskQty)));
+          put(kNewQty, PairText(QtyText(row.BidQty), QtyText(row.AskQty)));
+          put(kOldQty, PairText(QtyText(row.OldBidQty), QtyText(row.OldAskQty)));
         } else {
-          put(kNewQty, Qty(row.Qty));
-          put(kOldQty, Qty(row.OldQty));
+          put(kNewQty, QtyText(row.Qty));
+          put(kOldQty, QtyText(row.OldQty));
         }
         break;
       case 7:
         action = account::LoadAccountString(kAmendConditionText);
-        if (!Near(row.Price, row.OldPrice)) {
+        if (!IsNearPrice(row.Price, row.OldPrice)) {
           put(kNewPrice, price(row.Price));
           put(kOldPrice, price(row.OldPrice));
         }
         if (row.Qty != row.OldQty) {
-          put(kNewQty, Qty(row.Qty));
-          put(kOldQty, Qty(row.OldQty));
+          put(kNewQty, QtyText(row.Qty));
+          put(kOldQty, QtyText(row.OldQty));
         }
         put(kNewConditions, row.Condition);
         put(kOldConditions, row.OldCondition);
@@ -363,29 +363,29 @@ void CTodayOrderDetails::ShowMMRecord(const TagApiOrderMMData& record) {
   const CString texts[] = {
       record.Symbol,
       PriceText(record.BidPrice, true),
-      Qty(record.BidQty),
+      QtyText(record.BidQty),
       PriceText(record.AskPrice, true),
-      Qty(record.AskQty),
-      Qty(record.StrategyID),
+      QtyText(record.AskQty),
+      QtyText(record.StrategyID),
       record.Symbol_1,
       record.Symbol_2,
       record.Symbol_3,
       with_decimals(record.Adjustment, 15),
-      Qty(record.Bid_Spread),
-      Qty(record.Ask_Spread),
-      Qty(record.Bid_Spread_1),
-      Qty(record.Ask_Spread_1),
+      QtyText(record.Bid_Spread),
+      QtyText(record.Ask_Spread),
+      QtyText(record.Bid_Spread_1),
+      QtyText(record.Ask_Spread_1),
       with_decimals(record.Threshold, 6),
       with_decimals(record.Threshold_1, 6),
       PriceText(record.MinFairBid, true),
       PriceText(record.MaxFairAsk, true),
-      Qty(record.ExeQty2Cancel),
-      Qty(record.AutoSettle),
+      QtyText(record.ExeQty2Cancel),
+      QtyText(record.AutoSettle),
       record.Settle_Symbol,
-      Qty(record.SettleSpread),
+      QtyText(record.SettleSpread),
       record.Settle_Symbol_1,
-      Qty(record.SettleSpread_1),
-      Qty(record.SettleBoundSpread),
+      QtyText(record.SettleSpread_1),
+      QtyText(record.SettleBoundSpread),
   };
   for (int column = 1; column <= static_cast<int>(std::size(texts)); ++column) {
     m_MMList.SetItemText(item, column, texts[column - 1].GetString());

@@ -17,40 +17,18 @@
 #include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
+#include "today_orders/waiting_list_rules.h"
 #include "torviapi/requests/trigger_split_requests.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/cursor.h"
 
+namespace trigger_rules = account::waiting_lists;
+
 namespace {
 
-constexpr UINT kCancelTitle = 1506;
-constexpr UINT kCancelText = 1507;
-constexpr UINT kSelectOrderText = 1508;
-constexpr UINT kInactivateTitle = 1451;
-constexpr UINT kInactivateText = 1450;
-constexpr UINT kReleaseTitle = 1473;
-constexpr UINT kReleaseText = 1474;
-constexpr UINT kCancelItemText = 1476;
-constexpr UINT kAmendItemText = 1477;
-constexpr UINT kReleaseItemText = 1478;
-constexpr UINT kInactivateItemText = 1479;
-constexpr UINT kDetailsItemText = 1480;
-constexpr UINT kAbortAmendItemText = 1505;
+
 constexpr int kEnhancedStop = 8;
 constexpr int kBullBear = 14;
-
-bool StatusIn(int status, std::initializer_list<int> statuses) {
-  return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
-}
-
-bool IsOthers(const COrderItem& item) { return item.GetRecord().OthersOrder == 1; }
-
-// Done, cancelled, rejected, being cancelled or deleted: nothing left to cancel.
-bool IsCancellable(const COrderItem& item) {
-  return !IsOthers(item) && !StatusIn(item.GetRecord().Status, {8, 5, 6, 15, 7});
-}
-
-CString Text(UINT id) { return account::LoadAccountString(id); }
 
 }  // namespace
 
@@ -58,12 +36,12 @@ CString Text(UINT id) { return account::LoadAccountString(id); }
 
 bool CTriggerListView::IsAmendable(const COrderItem& item) {
   const COrderItem::Record& record = item.GetRecord();
-  if (IsOthers(item) || record.Status == 23) return false;
+  if (trigger_rules::IsOthers(item) || record.Status == 23) return false;
   if (record.TriggerType == kEnhancedStop) return record.TrailingStop == 0;
   return record.TriggerType != kBullBear;
 }
 
-bool CTriggerListView::IsInactivatable(const COrderItem& item) { return StatusIn(item.GetRecord().Status, {20, 24}); }
+bool CTriggerListView::IsInactivatable(const COrderItem& item) { return trigger_rules::StatusIn(item.GetRecord().Status, {20, 24}); }
 
 bool CTriggerListView::IsReleasable(const COrderItem& item) { return item.GetRecord().Status == kInactiveStatus; }
 
@@ -77,7 +55,7 @@ std::vector<CTriggerListView::OrderRow> CTriggerListView::SelectedOrders() const
 
 bool CTriggerListView::CanCancelSelection() const {
   for (const OrderRow& item : SelectedOrders()) {
-    if (!IsOthers(*item)) return true;
+    if (!trigger_rules::IsOthers(*item)) return true;
   }
   return false;
 }
@@ -94,7 +72,7 @@ bool CTriggerListView::CanReleaseSelection() const {
 
 bool CTriggerListView::CanInactivateSelection() const {
   const std::vector<OrderRow> orders = SelectedOrders();
-  return !orders.empty() && StatusIn(orders.front()->GetRecord().Status, {20, 24});
+  return !orders.empty() && trigger_rules::StatusIn(orders.front()->GetRecord().Status, {20, 24});
 }
 
 void CTriggerListView::GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int&) {
@@ -160,17 +138,17 @@ void CTriggerListView::OnRClickList(NMHDR* header, LRESULT* result) {
   const int status = item->GetRecord().Status;
   CMenu menu;
   menu.CreatePopupMenu();
-  if (IsAmendable(*item)) menu.AppendMenu(MF_STRING, kAmendCommand, Text(kAmendItemText) + number);
-  menu.AppendMenu(MF_STRING, kCancelCommand, Text(kCancelItemText) + number);
-  if (StatusIn(status, {0, 5, 6, 7, 8, 14, 15})) menu.EnableMenuItem(kCancelCommand, MF_BYCOMMAND | MF_GRAYED);
-  if (StatusIn(status, {20, 24})) menu.AppendMenu(MF_STRING, kInactivateCommand, Text(kInactivateItemText) + number);
-  if (status == kInactiveStatus) menu.AppendMenu(MF_STRING, kReleaseCommand, Text(kReleaseItemText) + number);
+  if (IsAmendable(*item)) menu.AppendMenu(MF_STRING, kAmendCommand, trigger_rules::Text(trigger_rules::kAmendItemText) + number);
+  menu.AppendMenu(MF_STRING, kCancelCommand, trigger_rules::Text(trigger_rules::kCancelItemText) + number);
+  if (trigger_rules::CancelGreyed(status)) menu.EnableMenuItem(kCancelCommand, MF_BYCOMMAND | MF_GRAYED);
+  if (trigger_rules::StatusIn(status, {20, 24})) menu.AppendMenu(MF_STRING, kInactivateCommand, trigger_rules::Text(trigger_rules::kInactivateItemText) + number);
+  if (status == kInactiveStatus) menu.AppendMenu(MF_STRING, kReleaseCommand, trigger_rules::Text(trigger_rules::kReleaseItemText) + number);
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kDetailsCommand, Text(kDetailsItemText));
+  menu.AppendMenu(MF_STRING, kDetailsCommand, trigger_rules::Text(trigger_rules::kDetailsItemText));
   if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
-  if (StatusIn(status, {14, 15})) {
+  if (trigger_rules::StatusIn(status, {14, 15})) {
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, kAbortAmendCommand, Text(kAbortAmendItemText));
+    menu.AppendMenu(MF_STRING, kAbortAmendCommand, trigger_rules::Text(trigger_rules::kAbortAmendItemText));
   }
   CPoint cursor;
   ::GetCursorPos(&cursor);
@@ -203,7 +181,7 @@ CTriggerListView::OrderRow CTriggerListView::CurrentOrder() const {
 }
 
 bool CTriggerListView::Confirm(UINT title, UINT text) {
-  return TrvMessageBox(this, Text(title).GetString(), Text(text).GetString(), nullptr, CSize(0, 0),
+  return TrvMessageBox(this, trigger_rules::Text(title).GetString(), trigger_rules::Text(text).GetString(), nullptr, CSize(0, 0),
                        kTrvMessageBoxConfirm, 1) == 1;
 }
 
@@ -214,8 +192,8 @@ void CTriggerListView::FocusGrid() {
 void CTriggerListView::CancelOrders(bool current) {
   if (current) {
     const OrderRow item = CurrentOrder();
-    if (!item || !IsCancellable(*item)) return;
-    if (Confirm(kCancelTitle, kCancelText)) {
+    if (!item || !trigger_rules::IsCancellable(*item)) return;
+    if (Confirm(trigger_rules::kCancelTitle, trigger_rules::kCancelText)) {
       GetOrderOperator()->CancelOrder(item);
     } else {
       FocusGrid();
@@ -224,32 +202,32 @@ void CTriggerListView::CancelOrders(bool current) {
   }
   const std::vector<OrderRow> orders = SelectedOrders();
   if (orders.empty()) {
-    AfxMessageBox(Text(kSelectOrderText), MB_OK);
+    AfxMessageBox(trigger_rules::Text(trigger_rules::kSelectOrderText), MB_OK);
     return;
   }
-  if (!Confirm(kCancelTitle, kCancelText)) {
+  if (!Confirm(trigger_rules::kCancelTitle, trigger_rules::kCancelText)) {
     FocusGrid();
     return;
   }
   for (const OrderRow& item : orders) {
-    if (IsCancellable(*item)) GetOrderOperator()->CancelOrder(item);
+    if (trigger_rules::IsCancellable(*item)) GetOrderOperator()->CancelOrder(item);
   }
 }
 
 void CTriggerListView::ChangeOrdersStatus(bool release) {
   const std::vector<OrderRow> orders = SelectedOrders();
   if (orders.empty()) {
-    AfxMessageBox(Text(kSelectOrderText), MB_OK);
+    AfxMessageBox(trigger_rules::Text(trigger_rules::kSelectOrderText), MB_OK);
     return;
   }
-  if (!Confirm(release ? kReleaseTitle : kInactivateTitle, release ? kReleaseText : kInactivateText)) {
+  if (!Confirm(release ? trigger_rules::kReleaseTitle : trigger_rules::kInactivateTitle, release ? trigger_rules::kReleaseText : trigger_rules::kInactivateText)) {
     FocusGrid();
     return;
   }
   for (const OrderRow& item : orders) {
     const COrderItem::Record& record = item->GetRecord();
     // Another user's orders are theirs to change; the tab's buttons never offer them.
-    if (IsOthers(*item) || StatusIn(record.Status, {5, 23}) || record.Status == (release ? 3 : kInactiveStatus)) {
+    if (trigger_rules::IsOthers(*item) || trigger_rules::StatusIn(record.Status, {5, 23}) || record.Status == (release ? 3 : kInactiveStatus)) {
       continue;
     }
     tagTRIGGER_ORDER_REQUESTAMEND request;
