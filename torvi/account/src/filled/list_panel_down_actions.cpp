@@ -60,10 +60,7 @@ void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
 void CListPanelDownView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
 
 void CListPanelDownView::PostToTab(WPARAM list, LPARAM detail) {
-  // View, splitter, frame, tab.
-  CWnd* tab = this;
-  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
-  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, detail);
+  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
 }
 
 void CListPanelDownView::PostSelectionNotice() {
@@ -73,9 +70,7 @@ void CListPanelDownView::PostSelectionNotice() {
 // Clicks -------------------------------------------------------------------------------------
 
 void CListPanelDownView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kFilledList, 0);
+  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kFilledList, 0);
   *result = 0;
 }
 
@@ -181,9 +176,7 @@ void CListPanelDownView::ShowFilledOrderDetails(int row) {
     }
   }
   if (!item) return;
-  const COrderItem::Record& record = item->GetRecord();
-  ShowOrderDetails(account::WideOf(record.OrderNo).GetString(), account::WideOf(record.AccountID).GetString(),
-                   item->GetMultiPriceFill() ? 1 : 0, 0);
+  account::today_orders::ShowListedOrderDetails(*item);
 }
 
 void CListPanelDownView::SplitCurrentOrder() {

@@ -92,9 +92,7 @@ void CMarketMakerListView::ClearSelection() { account::today_orders::ClearGridSe
 // Notices and clicks -------------------------------------------------------------------------
 
 void CMarketMakerListView::PostToTab(WPARAM list, LPARAM detail) {
-  CWnd* tab = this;
-  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
-  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, detail);
+  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
 }
 
 void CMarketMakerListView::PostSelectionNotice() {
@@ -102,9 +100,7 @@ void CMarketMakerListView::PostSelectionNotice() {
 }
 
 void CMarketMakerListView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kMarketMakerList, 0);
+  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kMarketMakerList, 0);
   *result = 0;
 }
 
@@ -283,9 +279,7 @@ void CMarketMakerListView::AmendOrder(const OrderRow& item) {
 void CMarketMakerListView::ShowMarketMakerOrderDetails(int row) {
   const OrderRow item = row < 0 ? CurrentOrder() : GetOrderItem(row);
   if (!item) return;
-  const COrderItem::Record& record = item->GetRecord();
-  ShowOrderDetails(account::WideOf(record.OrderNo).GetString(), account::WideOf(record.AccountID).GetString(),
-                   item->GetMultiPriceFill() ? 1 : 0, 0);
+  account::today_orders::ShowListedOrderDetails(*item);
 }
 
 // The Status pop-up and the pick lists ------------------------------------------------------

@@ -87,9 +87,7 @@ void CTriggerListView::ClearSelection() { account::today_orders::ClearGridSelect
 // Notices and clicks -------------------------------------------------------------------------
 
 void CTriggerListView::PostToTab(WPARAM list, LPARAM detail) {
-  CWnd* tab = this;
-  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
-  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, detail);
+  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
 }
 
 void CTriggerListView::PostSelectionNotice() {
@@ -97,9 +95,7 @@ void CTriggerListView::PostSelectionNotice() {
 }
 
 void CTriggerListView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kTriggerList, 0);
+  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kTriggerList, 0);
   *result = 0;
 }
 
@@ -265,7 +261,5 @@ void CTriggerListView::AmendOrder(const OrderRow& item) {
 void CTriggerListView::ShowTriggerOrderDetails() {
   const OrderRow item = CurrentOrder();
   if (!item) return;
-  const COrderItem::Record& record = item->GetRecord();
-  ShowOrderDetails(account::WideOf(record.OrderNo).GetString(), account::WideOf(record.AccountID).GetString(),
-                   item->GetMultiPriceFill() ? 1 : 0, 0);
+  account::today_orders::ShowListedOrderDetails(*item);
 }

@@ -415,9 +415,7 @@ void CListPanelUpView::InactivateSymbolSideOrders() {
 void CListPanelUpView::ShowUnfilledOrderDetails(int row) {
   const OrderRow item = row < 0 ? CurrentOrder() : GetOrderItem(row);
   if (!item) return;
-  const COrderItem::Record& record = item->GetRecord();
-  ShowOrderDetails(account::WideOf(record.OrderNo).GetString(), account::WideOf(record.AccountID).GetString(),
-                   item->GetMultiPriceFill() ? 1 : 0, 0);
+  account::today_orders::ShowListedOrderDetails(*item);
 }
 
 // The Status pop-up and the pick lists -------------------------------------------------------------
