@@ -36,6 +36,23 @@ int WorkingStatusAfterAmendment(const Order& order) {
   return order.status == ORDER_TRIGGER_INACTIVE ? ORDER_TRIGGER_INACTIVE : ORDER_TRIGGER_PENDING;
 }
 
+// How an amendment list names an order's state: 2 inactive, 3 queued or waiting, else 0.
+int StateOfStatus(int status) {
+  if (status == ORDER_INACTIVE || status == ORDER_TRIGGER_INACTIVE) return 2;
+  if (status == ORDER_QUEUE || status == ORDER_TRIGGER_PENDING) return 3;
+  return 0;
+}
+
+// The terms as one text, "name=value" joined by "; ", in name order.
+std::string TermsText(const OrderTerms& terms) {
+  std::string text;
+  for (const auto& [name, value] : terms) {
+    if (!text.empty()) text += "; ";
+    text += name + "=" + value;
+  }
+  return text;
+}
+
 }  // namespace
 
 bool IsTriggerOrder(const Order& order) { return order.waits && TriggerTypeOf(order.terms) != 0; }
@@ -147,6 +164,15 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
     }
     if (to_status == 0) return ORDER_ERR_BAD_VALUE;
     ++order->amend_seq;
+    AmendmentRecord record;
+    record.seq = order->amend_seq;
+    record.kind = 4;
+    record.old_state = StateOfStatus(order->status);
+    record.new_state = StateOfStatus(to_status);
+    record.old_qty = record.new_qty = order->qty;
+    record.old_price = record.new_price = order->price;
+    record.time = TimeStampText();
+    order->amendments.push_back(record);
     ChangeStatus(*order, to_status, events);
     return ORDER_OK;
   }
@@ -160,6 +186,22 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   const int to_qty = qty ? request.to_qty : order->qty;
   ++order->amend_seq;
   order->pending_terms = request.terms;
+  AmendmentRecord record;
+  record.seq = order->amend_seq;
+  const bool qty_changed = to_qty != order->qty;
+  const bool price_changed = to_price != order->price;
+  record.kind = qty_changed && price_changed ? 3 : qty_changed ? 1 : price_changed ? 2 : 7;
+  record.old_qty = order->qty;
+  record.new_qty = to_qty;
+  record.old_price = order->price;
+  record.new_price = to_price;
+  record.old_conditions = TermsText(order->terms);
+  OrderTerms changed = order->terms;
+  MergeTerms(changed, request.terms);
+  record.new_conditions = TermsText(changed);
+  record.approval = hold_amendments_ ? 3 : 1;
+  record.time = TimeStampText();
+  order->amendments.push_back(record);
   if (!hold_amendments_) {
     ApplyAmendment(*order, to_qty, to_price, events);
     return ORDER_OK;
@@ -180,6 +222,7 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
 }
 
 void BrokerModel::ApplyAmendment(Order& order, int to_qty, double to_price, std::vector<OrderEvent>* events) {
+  if (!order.amendments.empty()) order.amendments.back().approval = 1;
   OrderEvent amended;
   amended.kind = OrderEvent::kAmended;
   amended.from_qty = order.qty;
@@ -287,6 +330,7 @@ int BrokerModel::AbortAmendment(const std::string& order_no, const std::string& 
   Order* order = WorkingOrder(order_no, account, &error);
   if (!order) return error;
   if (!order->amendment_pending) return ORDER_ERR_NOT_WORKING;
+  if (!order->amendments.empty()) order->amendments.back().approval = 2;
   order->amendment_pending = false;
   order->pending_terms.clear();
   ChangeStatus(*order, WorkingStatusAfterAmendment(*order), events);

@@ -167,6 +167,10 @@ void HoldForCredit(TradeRequest& request, const std::string& order_no, const See
                    std::vector<OrderEvent>* events);
 RequestHandler FindCreditOrderRequestHandler(const std::string& name);
 
+// One order's fills, amendments, market-making quote and credit decisions
+// (order_record_requests.cpp); null for another message.
+RequestHandler FindOrderRecordRequestHandler(const std::string& name);
+
 }  // namespace testbroker
 
 #endif  // TESTBROKER_TRADE_REQUEST_KIT_H_

@@ -13,6 +13,7 @@
 #include "date_time_texts_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "torviapi/requests/trigger_split_requests.h"
+#include "torviapi/requests/voucher_credit_requests.h"
 #include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -123,6 +124,16 @@ class OrderListsTest : public BrokerTest {
     testsupport::PutText(request.Exchange, exchange);
     ReplyView reply;
     EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_orders_listfill(&request), &reply));
+    return reply;
+  }
+
+  // One of an order's record lists: its fills, amendments, quote or credit decisions.
+  template <class Request>
+  ReplyView Records(int (CTorviApi::*send)(Request*), const std::string& order_no) {
+    Request request;
+    testsupport::PutText(request.OrderNo, order_no);
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply((client_->api()->*send)(&request), &reply));
     return reply;
   }
 
@@ -705,6 +716,40 @@ TEST_F(OrderListsTest, TheSwitchCommandsRefuseWhatTheyCannotTake) {
   std::string status;
   Create("A1", testbroker::SIDE_BUY, 3, close_ * 2, &status);
   EXPECT_EQ("8", status) << "no refused switch took effect";
+}
+
+TEST_F(OrderListsTest, AnOrdersFillsAmendmentsQuoteAndCreditRecordsAreListed) {
+  EXPECT_EQ("fill-next-order-in-parts: the next new order fills 1 at a time", Command("fill-next-order-in-parts 1"));
+  std::string status;
+  const std::string filled = Create("A1", testbroker::SIDE_BUY, 2, close_ * 2, &status);
+  EXPECT_EQ("4", status);
+  server().StepPrices();
+  ReplyView fills = Records(&CTorviApi::Req_client_order_listexecutions, filled);
+  EXPECT_EQ("1 2", Outcome(fills, "SeqNo")) << fills.xml;
+  EXPECT_EQ("1 1", Outcome(fills, "FillQty"));
+  EXPECT_EQ(filled + " " + filled, Outcome(fills, "OrderNo"));
+  EXPECT_EQ(symbol_ + " " + symbol_, Outcome(fills, "FillSymbol"));
+  EXPECT_EQ("1 1", Outcome(fills, "BuySell"));
+  EXPECT_EQ("", Outcome(Records(&CTorviApi::Req_client_order_listamendment, filled), "SeqNo")) << "never amended";
+  EXPECT_EQ("", Outcome(Records(&CTorviApi::Req_client_order_listmm, filled), "Symbol")) << "no quote";
+  EXPECT_EQ("", Outcome(Records(&CTorviApi::Req_credit_orderdetails_list, filled), "CreditSeqNo")) << "never held";
+
+  const std::string resting = Create("A1", testbroker::SIDE_BUY, 5, close_ - 200);
+  Amend(resting, 6, close_ - 210);
+  Amend(resting, 7, close_ - 210);
+  const ReplyView amendments = Records(&CTorviApi::Req_client_order_listamendment, resting);
+  EXPECT_EQ("1 2", Outcome(amendments, "SeqNo")) << amendments.xml;
+  EXPECT_EQ("3 1", Outcome(amendments, "Status")) << "both, then the quantity alone";
+  EXPECT_EQ("5 6", Outcome(amendments, "OldQty"));
+  EXPECT_EQ("6 7", Outcome(amendments, "Qty"));
+  EXPECT_EQ("00000100 00000100", Outcome(amendments, "StatusFlag")) << "approved";
+
+  EXPECT_EQ("fail-next-answer: the next CLIENT_ORDER_LISTEXECUTIONS is answered with error 8103",
+            Command("fail-next-answer CLIENT_ORDER_LISTEXECUTIONS 8103"));
+  EXPECT_EQ("error 8103", Outcome(Records(&CTorviApi::Req_client_order_listexecutions, filled), "SeqNo"));
+  fills = Records(&CTorviApi::Req_client_order_listexecutions, filled);
+  EXPECT_EQ("1 2", Outcome(fills, "SeqNo")) << "one answer only";
+  EXPECT_EQ("error 8103", Outcome(Records(&CTorviApi::Req_client_order_listexecutions, "TB99999999"), "SeqNo"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include <boost/bind/bind.hpp>
 
+#include "account/filled/list_panel_down_view.h"
 #include "account_test_support.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
@@ -27,12 +30,15 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/trade_push_records.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
@@ -349,6 +355,62 @@ TEST_F(BrokerRoundTripTest, AnOrderThatCrossesTheMarketMovesToTheFilledListAndIt
   EXPECT_EQ(CString(u"2"), info.quantity);
   EXPECT_FALSE(info.time.IsEmpty()) << "the fill's time";
   EXPECT_TRUE(info.buy);
+}
+
+TEST_F(BrokerRoundTripTest, TheFilledListAcknowledgesAFillAndExportsTheBrokersFills) {
+  // The real filled list takes the stand-in's place.
+  host_->filled->DestroyWindow();
+  host_->filled = nullptr;
+  auto* filled = host_->Add(new CListPanelDownView);
+  host_->frame().MoveWindow(0, 0, 1100, 320);
+  host_->frame().ShowWindow(SW_SHOW);
+  filled->MoveWindow(0, 0, 1080, 280);
+  filled->ShowWindow(SW_SHOW);
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  Command("fill-next-order-in-parts 1");
+  const std::string order = Enter(1, 2, close_ * 2);
+  ASSERT_FALSE(order.empty());
+  broker_.server().StepPrices();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return filled->GetGrid().GetItemCount() == 1 && filled->GetOrderItem(0)->GetRecord().Status == 8;
+  }));
+  EXPECT_EQ(2, CListPanelDownView::GetStatusValue(0, filled)) << "filled at two moments";
+
+  filled->GetGrid().SetGridItemSelection({0});
+  EXPECT_EQ(1, filled->AckFilledOrders(false));
+  const auto acknowledged = [&] {
+    const Handle list = Ask<CAPI_client_orders_listfill_field>(
+        [](tagCLIENT_ORDERS_LISTFILL& request) { testsupport::PutText(request.AccountID, "A1"); });
+    const auto* reply = list ? dynamic_cast<const tagCLIENT_ORDER_LISTHISTORY_RSP*>(list->m_pAPIStruct) : nullptr;
+    return reply != nullptr && reply->TotalItem == 1 && reply->Items[0].AckStatus == 2;
+  };
+  EXPECT_TRUE(testsupport::PumpUntil(acknowledged)) << "the broker keeps the acknowledgement";
+
+  // The export's orders are those of the last right-click.
+  testsupport::TempFolderForTesting folder;
+  const std::string path = folder.path() + "/details.csv";
+  {
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kSaveFile) return win32::ModalReply::File(std::u16string(path.begin(), path.end()));
+      return win32::ModalReply::End(request.kind == win32::ModalKind::kPopupMenu ? CListPanelDownView::kFillOrderDetailsCommand : 0);
+    });
+    CRect cell;
+    filled->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(filled->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return filled->IsFillExportWritten(); }));
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string csv = text.str();
+  EXPECT_EQ(3, std::count(csv.begin(), csv.end(), '\n')) << "the header and the broker's two fills: " << csv;
+  const std::string line = "\r\n\"" + order + "\" ,\"" + symbol_ + "\" ,\"2\" ,";
+  EXPECT_EQ(2, [&] {
+    int lines = 0;
+    for (std::size_t at = csv.find(line); at != std::string::npos; at = csv.find(line, at + 1)) ++lines;
+    return lines;
+  }()) << csv;
+  EXPECT_NE(std::string::npos, csv.find(",\"1\" ,")) << "one at a time";
 }
 
 TEST_F(BrokerRoundTripTest, ASwitchToTheSecondAccountDropsTheOrderOperatorsWorkAndHearsNoMoreOfTheFirst) {

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "account/account_exports.h"
 #include "account/event_information_dlg.h"
 #include "account_test_support.h"
 #include "config_store/config_data.h"
+#include "shared_controls/order_details_seam.h"
 #include "win32/listview.h"
 #include "win32/message.h"
 #include "win32/ui_test_hooks.h"
@@ -252,9 +255,24 @@ TEST_F(EventInformationDlgTest, EachModeHasItsRowsTitleAndValues) {
     dialog->ScreenToClient(&ok);
     dialog->GetClientRect(&client);
     EXPECT_EQ(8, client.bottom - ok.bottom);
-    EXPECT_FALSE(dialog->GetDlgItem(kDetails)->IsWindowEnabled());
+    EXPECT_TRUE(dialog->GetDlgItem(kDetails)->IsWindowEnabled()) << "the library's order details open from it";
     dialog->DestroyWindow();
   }
+}
+
+TEST_F(EventInformationDlgTest, DetailsOpenTheShownOrderOfTheShownClient) {
+  std::vector<std::u16string> shown;
+  SetOrderDetailsOpener([&shown](LPCWSTR order_no, LPCWSTR account, int multi_price, int mode) {
+    shown.push_back(std::u16string(order_no) + u"/" + account + u"/" + char16_t(u'0' + multi_price) +
+                    char16_t(u'0' + mode));
+  });
+  dialog_->IsTrigger(false);
+  dialog_->AddFilledInfo(Fill(u"101"));
+  dialog_->AddFilledInfo(Fill(u"102"));
+  dialog_->PopUpWnd();
+  Click(kDetails);
+  SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
+  EXPECT_EQ(std::vector<std::u16string>{u"101/B1/00"}, shown) << "the head of the queue, never a later one";
 }
 
 TEST_F(EventInformationDlgTest, RowsTakeTheSidesColoursAndAnErrorLeavesThemAsTheyWere) {

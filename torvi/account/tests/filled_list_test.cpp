@@ -10,11 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "account/account_exports.h"
 #include "account/filled/list_panel_down_view.h"
+#include "account/split_order_seam.h"
+#include "shared_controls/order_details_seam.h"
 #include "account/today_orders/today_order_list.h"
 #include "config_store/config_data.h"
 #include "document_fixture.h"
@@ -301,6 +306,159 @@ TEST_F(FilledListTest, TheTodayOrderTabsLowestRowIsTheFilledList) {
   EXPECT_EQ(RUNTIME_CLASS(CListPanelDownView), TodayOrderListClass(TodayOrderRow::kFilled));
   EXPECT_EQ(IOrderListView::kFilledList, view_->GetOrderListKind());
   EXPECT_EQ(view_, document().GetFilledView());
+}
+
+}  // namespace
+}  // namespace account_testing
+
+namespace account_testing {
+namespace {
+
+using FillExportOrder = CListPanelDownView::FillExportOrder;
+using FillExportRow = CListPanelDownView::FillExportRow;
+
+class FillDetailsExportTest : public FilledListTest {
+ protected:
+  // A right-click on the row takes in the list's orders; its menu closes unused.
+  void TakeInOrders() {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(0); });
+    CRect cell;
+    view_->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    DocumentHost::Pump();
+  }
+  // Starts an export into `path`; the message boxes it shows later are kept.
+  int Start(const std::string& path) {
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      if (request.kind == ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+      return ModalReply::End(0);
+    });
+    const int number = view_->ExportFillOrderDetails();
+    EXPECT_EQ(0u, responder.requests()[0].file.find(u"FillOrderDetails"));
+    return number;
+  }
+  static std::shared_ptr<const FillExportOrder> Detail(const char16_t* order_no, const char16_t* symbol, int quantity,
+                                                       double price) {
+    auto detail = std::make_shared<FillExportOrder>();
+    detail->order_no = order_no;
+    detail->symbol = symbol;
+    detail->order_qty = quantity;
+    detail->price = price;
+    detail->input_time = u"20261220093000";
+    return detail;
+  }
+  static FillExportRow FillRow(const char16_t* order_no, double price, int quantity) {
+    FillExportRow row;
+    row.order_no = order_no;
+    row.fill_symbol = kFuture;
+    row.fill_price = price;
+    row.fill_qty = quantity;
+    row.buy_sell = 1;
+    row.fill_date_time = u"20261220093100";
+    row.clear_date = u"20261220";
+    return row;
+  }
+  // Runs the step with message boxes answered and their texts kept in `boxes_`.
+  void Answering(const std::function<void()>& step) {
+    ScopedModalResponder responder([this](const ModalRequest& request) {
+      // The message box's text control.
+      WCHAR text[512] = {};
+      ::GetDlgItemTextW(request.window, 9012, text, 512);
+      boxes_.push_back(text);
+      return ModalReply::End(IDOK);
+    });
+    step();
+  }
+
+  std::vector<std::u16string> boxes_;
+};
+
+TEST_F(FillDetailsExportTest, EveryAnswerCountsAndTheFileNamesTheOrdersWithoutFills) {
+  Load({Filled("F1", 8, 1, 10), Filled("F2", 8, 1, 10), Filled("F3", 8, 1, 10)});
+  TakeInOrders();
+  testsupport::TempFolderForTesting folder;
+  const std::string path = folder.path() + "/details.csv";
+  const int number = Start(path);
+  ASSERT_GT(number, 0);
+  for (const char* order : {"F1", "F2", "F3"}) {
+    EXPECT_EQ(1, Sent({"<SIMPLE_ORDER_DETAIL_LIST ", std::string("OrderNo=\"") + order + "\""})) << order;
+  }
+  Answering([&] {
+    view_->OnFillExportDetail(number, u"F1", Detail(u"F1", u"HS\"I", 1234567, 100));
+    EXPECT_EQ(1, Sent({"<CLIENT_ORDER_LISTEXECUTIONS ", "OrderNo=\"F1\""}));
+    view_->AppendFillDetails(number, u"F1",
+                             {FillRow(u"F1", 100, 1), FillRow(u"F1", 100, 2), FillRow(u"F1", 101, -1234), FillRow(u"F1", 101, 0)});
+    view_->OnFillExportDetail(number, u"F2", Detail(u"F2", u"HSI", 5, 100));
+    view_->AppendFillDetails(number, u"F2", {});
+    EXPECT_FALSE(view_->IsFillExportWritten()) << "F3 has not answered";
+    view_->OnFillExportDetail(number, u"F3", nullptr);
+  });
+  EXPECT_TRUE(view_->IsFillExportWritten());
+  EXPECT_EQ(0, Sent({"<CLIENT_ORDER_LISTEXECUTIONS ", "OrderNo=\"F3\""})) << "no details, no fills asked";
+  const std::string csv = FileText(path);
+  EXPECT_EQ(0u, csv.find("\"Order No\" ,\"Order Symbol\" ,\"Order QTY\" ,\"Order Price\" ,\"Status\" ,\"Input DateTime\" ,"
+                         "\"Buy/Sell\" ,\"Filled Symbol\" ,\"Filled Price\" ,\"Filled QTY\" ,\"Filled DateTime\" ,"
+                         "\"Clear Date\" ,\r\n"))
+      << csv;
+  EXPECT_EQ(5, std::count(csv.begin(), csv.end(), '\n')) << "the header and F1's four fills: " << csv;
+  EXPECT_NE(std::string::npos, csv.find("\"F1\" ,\"HS\"\"I\" ,\"1,234,567\" ,")) << "a quote in the symbol is doubled";
+  EXPECT_NE(std::string::npos, csv.find(",\"-1,234\" ,")) << csv;
+  EXPECT_NE(std::string::npos, csv.find(",\"0\" ,\"20261220093100\" ,\"20261220\" ,\r\n")) << csv;
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_NE(std::u16string::npos, boxes_[0].find(u"F2"));
+  EXPECT_NE(std::u16string::npos, boxes_[0].find(u"F3"));
+  EXPECT_EQ(std::u16string::npos, boxes_[0].find(u"F1"));
+}
+
+TEST_F(FillDetailsExportTest, ASecondExportDropsTheFirstsAnswersAndAnUnwritableFileIsNamed) {
+  Load({Filled("F1", 8, 1, 10)});
+  TakeInOrders();
+  testsupport::TempFolderForTesting folder;
+  const std::string first_path = folder.path() + "/first.csv";
+  const std::string second_path = folder.path() + "/no such folder/second.csv";
+  const int first = Start(first_path);
+  const int second = Start(second_path);
+  ASSERT_NE(first, second);
+  Answering([&] {
+    view_->OnFillExportDetail(first, u"F1", Detail(u"F1", u"HSI", 1, 100));
+    view_->AppendFillDetails(first, u"F1", {FillRow(u"F1", 100, 1)});
+  });
+  EXPECT_FALSE(view_->IsFillExportWritten()) << "the first export's answers count for nothing";
+  EXPECT_TRUE(boxes_.empty());
+  Answering([&] {
+    view_->OnFillExportDetail(second, u"F1", Detail(u"F1", u"HSI", 1, 100));
+    view_->AppendFillDetails(second, u"F1", {FillRow(u"F1", 100, 1), FillRow(u"F1", 100, 1)});
+  });
+  EXPECT_TRUE(view_->IsFillExportWritten());
+  EXPECT_FALSE(std::filesystem::exists(first_path));
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_NE(std::u16string::npos, boxes_[0].find(u"second.csv")) << "the file that could not be written is named";
+  EXPECT_NE(std::u16string::npos, boxes_[0].find(u"could not be written"));
+  EXPECT_EQ(3, std::count(view_->GetFillExportText().GetString(),
+                          view_->GetFillExportText().GetString() + view_->GetFillExportText().GetLength(), u'\n'));
+}
+
+TEST_F(FillDetailsExportTest, TheMenuOpensDetailsAndTheSplitGoesThroughTheSeam) {
+  Load({Filled("F1", 8, 1, 10)});
+  std::vector<std::u16string> shown, split;
+  SetOrderDetailsOpener([&shown](LPCWSTR order_no, LPCWSTR account, int, int) {
+    shown.push_back(std::u16string(order_no) + u"/" + account);
+  });
+  SetSplitOrderOpener([&split](const CString& order_no) { split.push_back(order_no.GetString()); });
+  {
+    ScopedModalResponder responder([](const ModalRequest& request) {
+      return ModalReply::End(request.kind == ModalKind::kPopupMenu ? CListPanelDownView::kDetailsCommand : 0);
+    });
+    CRect cell;
+    view_->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    DocumentHost::Pump();
+  }
+  view_->SendMessage(WM_COMMAND, CListPanelDownView::kSplitCommand, 0);
+  SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
+  SetSplitOrderOpener(nullptr);
+  EXPECT_EQ(std::vector<std::u16string>{u"F1/A1"}, shown);
+  EXPECT_EQ(std::vector<std::u16string>{u"F1"}, split);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shared_controls/depth_pane_seam.h"
 #include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
+#include "shared_controls/order_details_seam.h"
 #include "account_windows_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -254,6 +255,25 @@ TEST_F(UnfilledListTest, OrderNumberAndSymbolClicksOpenTheHostsOrderPaneAndTheDe
   EXPECT_TRUE(depth.empty()) << "without the depth library the seam does nothing";
   EXPECT_EQ(2u, master.calls.size()) << "nor does the host hear of it";
   SetMasterACC(previous);
+}
+
+TEST_F(UnfilledListTest, OrderDetailsFromTheMenuOpenTheRightClickedOrder) {
+  Load({OrderRecord("Q1", 4), OrderRecord("Q2", 4)});
+  std::vector<std::u16string> shown;
+  SetOrderDetailsOpener([&shown](LPCWSTR order_no, LPCWSTR account, int, int mode) {
+    shown.push_back(std::u16string(order_no) + u"/" + account + u"/" + char16_t(u'0' + mode));
+  });
+  std::vector<MenuItem> items;
+  ScopedModalResponder responder([&items](const ModalRequest& request) {
+    if (request.kind == ModalKind::kPopupMenu) items = ItemsOf(request.menu);
+    return ModalReply::End(CListPanelUpView::kDetailsCommand);
+  });
+  Click(RowOf("Q2"), CListPanelUpView::kSymbolColumn, win32::MouseButtonForTesting::kRight);
+  SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
+  EXPECT_EQ(std::vector<std::u16string>{u"Q2/A1/0"}, shown);
+  bool enabled = false;
+  for (const MenuItem& item : items) enabled = enabled || (item.command == CListPanelUpView::kDetailsCommand && item.enabled);
+  EXPECT_TRUE(enabled);
 }
 
 TEST_F(UnfilledListTest, CancelFromTheMenuAsksThenSends) {

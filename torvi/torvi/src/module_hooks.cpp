@@ -10,6 +10,7 @@
 #include "admin/user_master_miles.h"
 #include "candle/kchart_panes.h"
 #include "account/account_exports.h"
+#include "account/split_order_seam.h"
 #include "account/accountdoc_pane.h"
 #include "account/client_info/email_config_dlg.h"
 #include "account/fund_transfer/cash_voucher_dlg.h"
@@ -125,7 +126,12 @@ TorviModuleHooks ProgramModuleHooks() {
   //   .save_order_state = [] { ... },
   return TorviModuleHooks{
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
-      .set_master_acc = [](IMaster* master) { SetMasterACC(master); },
+      .set_master_acc =
+          [](IMaster* master) {
+            SetMasterACC(master);
+            // The filled lists split an order through the split order library.
+            SetSplitOrderOpener([](const CString& order_no) { CChildOrderModule::GetInstance()->SplitOrder(order_no); });
+          },
       .set_master_market = [](IMaster* master) { SetMasterMarket(master); },
       .set_master_depth = [](IMaster* master) { SetMasterDepth(master); },
       .set_master_order_query = [](IMaster* master) { SetMasterOrderQuery(master); },

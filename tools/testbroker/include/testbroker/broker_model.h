@@ -68,6 +68,25 @@ struct OrderFill {
   int SplitQty() const;
 };
 
+// One amendment of an order as the day's amendment list tells it: its kind (1 the
+// quantity, 2 the price, 3 both, 4 the status, 7 the conditions alone), the values before
+// and after, and its approval (1 approved, 2 withdrawn, 3 pending).
+struct AmendmentRecord {
+  int seq = 0;
+  int kind = 0;
+  int old_qty = 0;
+  int new_qty = 0;
+  double old_price = 0;
+  double new_price = 0;
+  // The order's states of a status amendment: 2 inactive, 3 queued.
+  int old_state = 0;
+  int new_state = 0;
+  int approval = 1;
+  std::string old_conditions;
+  std::string new_conditions;
+  std::string time;
+};
+
 struct Order {
   std::string order_no;
   std::string account;
@@ -109,6 +128,8 @@ struct Order {
   OrderTerms pending_terms;
   // What its request said beyond the above, echoed by its pushes and list rows.
   OrderEntryFields entry;
+  // Its amendments, in order.
+  std::vector<AmendmentRecord> amendments;
 };
 
 // A trigger order: one that waits and has a trigger type; it works in statuses of its own.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mfc/doc_template.h"
+#include "win32/types.h"
 
 class CAccountDocument;
 class IMaster;
@@ -42,6 +43,13 @@ IMaster* SetMasterACC(IMaster* master);
 // its own, and the program includes both.
 namespace AccountModule {
 IMaster* GetMaster();
+}  // namespace AccountModule
+
+namespace AccountModule {
+// Runs the order details dialog for the order modally (history 1: an order of the order
+// history). The fills' several-prices flag is taken and set aside, as the dialog works it
+// out from the fills. UI thread.
+void ShowOrderDetails(LPCWSTR order_no, LPCWSTR account, int several_fill_prices, int history);
 }  // namespace AccountModule
 
 // The first account document of the client template showing `account`; null when there is

@@ -10,6 +10,7 @@
 #include "mfc/message_map.h"
 #include "module/account_module.h"
 #include "module/account_strings.h"
+#include "shared_controls/order_details_seam.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "win32/controls.h"
 #include "win32/gdi.h"
@@ -157,8 +158,7 @@ BOOL CEventInformationDlg::OnInitDialog() {
   }
   ModifyStyleEx(0, WS_EX_TOOLWINDOW);
 
-  // The order details dialog is not part of this library yet: DETAILS has nothing to open.
-  if (CWnd* details = GetDlgItem(kDetailsButton)) details->EnableWindow(FALSE);
+  if (CWnd* details = GetDlgItem(kDetailsButton)) details->EnableWindow(HasOrderDetailsOpener() ? TRUE : FALSE);
 
   CRect window;
   GetWindowRect(&window);
@@ -460,8 +460,14 @@ void CEventInformationDlg::OnBnClickedEventNextOk() {
   ReSetBtnText();
 }
 
-// Stays disabled until the order details dialog is part of the library.
-void CEventInformationDlg::OnBnClickedEventDetail() {}
+// The shown order (row 1) of the shown client (row 0).
+void CEventInformationDlg::OnBnClickedEventDetail() {
+  if (m_list.GetSafeHwnd() == nullptr || m_list.GetItemCount() < 2) return;
+  const CString client = m_list.GetItemText(0, kValueColumn);
+  const CString order_no = m_list.GetItemText(1, kValueColumn);
+  if (order_no.IsEmpty()) return;
+  ShowOrderDetails(order_no.GetString(), client.GetString(), 0, 0);
+}
 
 void CEventInformationDlg::ClearData() {
   switch (GetMode()) {

@@ -13,6 +13,8 @@
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "shared_controls/order_details_seam.h"
+#include "account/split_order_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr UINT kExportItemText = 11584;
 constexpr UINT kExportFailedText = 11586;
+constexpr UINT kDetailsItemText = 1465;
+constexpr UINT kDetailsExportItemText = 11792;
+constexpr UINT kInvalidSymbolText = 2332;
 
 bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
@@ -55,10 +60,7 @@ void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
 void CListPanelDownView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
 
 void CListPanelDownView::PostToTab(WPARAM list, LPARAM detail) {
-  // View, splitter, frame, tab.
-  CWnd* tab = this;
-  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
-  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, detail);
+  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
 }
 
 void CListPanelDownView::PostSelectionNotice() {
@@ -68,9 +70,7 @@ void CListPanelDownView::PostSelectionNotice() {
 // Clicks -------------------------------------------------------------------------------------
 
 void CListPanelDownView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kFilledList, 0);
+  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kFilledList, 0);
   *result = 0;
 }
 
@@ -121,12 +121,16 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
     return;
   }
   m_strCurrentOrderNo = item->GetRecord().OrderNo;
+  RebuildExportOrders();
   const int ack = IsFilled(*item) ? item->GetRecord().AckStatus : kAckDone;
   PostToTab(0, MAKELPARAM(2, ack));
 
   CMenu menu;
   menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kDetailsCommand, account::LoadAccountString(kDetailsItemText));
+  if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
   menu.AppendMenu(MF_STRING, kFillOrdersCommand, account::LoadAccountString(kExportItemText));
+  menu.AppendMenu(MF_STRING, kFillOrderDetailsCommand, account::LoadAccountString(kDetailsExportItemText));
   CPoint cursor;
   ::GetCursorPos(&cursor);
   menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
@@ -136,7 +140,10 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
 void CListPanelDownView::OnMenuCommand(UINT command) {
   switch (command) {
     case kAckCommand: AckFilledOrders(true); break;
+    case kDetailsCommand: ShowFilledOrderDetails(-1); break;
+    case kSplitCommand: SplitCurrentOrder(); break;
     case kFillOrdersCommand: ExportFillOrders(); break;
+    case kFillOrderDetailsCommand: ExportFillOrderDetails(); break;
     default: break;
   }
 }
@@ -153,6 +160,34 @@ bool CListPanelDownView::ExportFillOrders() {
   TrvMessageBox(this, account::LoadAccountString(kExportItemText).GetString(), message.GetString(), nullptr, CSize(0, 0),
                 kTrvMessageBoxOk, 1);
   return false;
+}
+
+// Details and splits ------------------------------------------------------------------------
+
+void CListPanelDownView::ShowFilledOrderDetails(int row) {
+  OrderRow item;
+  if (row >= 0) {
+    item = GetOrderItem(row);
+  } else if (CAccountDocument* document = Document(); document != nullptr && !m_strCurrentOrderNo.empty()) {
+    item = CurrentFilledOrder();
+    if (!item) {
+      const auto& live = document->GetLiveOrderMap();
+      if (const auto found = live.find(m_strCurrentOrderNo); found != live.end()) item = found->second;
+    }
+  }
+  if (!item) return;
+  account::today_orders::ShowListedOrderDetails(*item);
+}
+
+void CListPanelDownView::SplitCurrentOrder() {
+  const OrderRow item = CurrentFilledOrder();
+  if (!item) return;
+  const COrderItem::Record& record = item->GetRecord();
+  if (CCommData::GetInstance()->GetSymboldetailDB(record.Symbol)) {
+    OpenSplitOrder(account::WideOf(record.OrderNo));
+  } else {
+    AfxMessageBox(account::LoadAccountString(kInvalidSymbolText), MB_OK);
+  }
 }
 
 // Acknowledgements ----------------------------------------------------------------------------

@@ -71,7 +71,7 @@ BEGIN_MESSAGE_MAP(CListPanelDownView, CBaseView)
   ON_NOTIFY(NM_CLICK, CListPanelDownView::kGridId, &CListPanelDownView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CListPanelDownView::kGridId, &CListPanelDownView::OnDblClickList)
   ON_NOTIFY(NM_RCLICK, CListPanelDownView::kGridId, &CListPanelDownView::OnRClickList)
-  ON_COMMAND_RANGE(CListPanelDownView::kAckCommand, CListPanelDownView::kFillOrdersCommand,
+  ON_COMMAND_RANGE(CListPanelDownView::kAckCommand, CListPanelDownView::kLastCommand,
                    &CListPanelDownView::OnMenuCommand)
   ON_MESSAGE(WM_GRID_CELL_EDIT_BEGIN, &CListPanelDownView::OnAckEditBegin)
   ON_MESSAGE(WM_ORDER_CELL_CHOICE, &CListPanelDownView::OnAckChoice)

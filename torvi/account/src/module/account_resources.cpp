@@ -27,6 +27,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/instrument_voucher_texts.inc"
 #include "module/client_info_edit_texts.inc"
 #include "module/holdings_and_strategy_texts.inc"
+#include "module/order_details_texts.inc"
+#include "module/trigger_lists_texts.inc"
 };
 
 #include "event_popup/close_icon_picture.inc"
@@ -47,6 +49,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/client_instrument_voucher_template.inc"
 #include "client_info/client_info_sel_template.inc"
 #include "strategy/holdings_and_strategy_templates.inc"
+#include "order_details/order_details_template.inc"
+#include "order_details/order_details_pictures.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     EVENT_POPUP_DIALOG_TEMPLATE,
@@ -76,6 +80,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     COMM_CLASS_SEL_DIALOG_TEMPLATE,
     EMAIL_CONFIG_DIALOG_TEMPLATE,
     HOLDINGS_AND_STRATEGY_DIALOG_TEMPLATES,
+    ORDER_DETAILS_DIALOG_TEMPLATE,
 };
 
 constexpr TorviImageResource kImages[] = {
@@ -85,6 +90,8 @@ constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_BITMAP, .id = 1180, .data = kApprovePressedPicture, .size = sizeof(kApprovePressedPicture)},
     {.type = IMAGE_BITMAP, .id = 1190, .data = kRejectPicture, .size = sizeof(kRejectPicture)},
     {.type = IMAGE_BITMAP, .id = 1193, .data = kRejectPressedPicture, .size = sizeof(kRejectPressedPicture)},
+    {.type = IMAGE_ICON, .id = 1384, .data = kSectionOpenPicture, .size = sizeof(kSectionOpenPicture)},
+    {.type = IMAGE_ICON, .id = 1386, .data = kSectionClosedPicture, .size = sizeof(kSectionClosedPicture)},
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
+#include "common_api/order_row/order_item.h"
+#include "shared_controls/order_details_seam.h"
+#include "win32/listview.h"
 
 namespace account::today_orders {
 
@@ -47,6 +50,23 @@ void ClearGridSelection(CGridListCtrlEx& grid) {
   for (int row = grid.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = grid.GetNextItem(-1, LVNI_SELECTED)) {
     grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
   }
+}
+
+void PostToTodayTab(CWnd& view, unsigned list, long detail) {
+  CWnd* tab = &view;
+  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
+  if (tab != nullptr) tab->PostMessage(3035, list, detail);
+}
+
+bool SelectsRow(const NMLISTVIEW& change) {
+  const UINT state = change.uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
+  return state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void ShowListedOrderDetails(const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
+  ShowOrderDetails(WideOf(record.OrderNo).GetString(), WideOf(record.AccountID).GetString(),
+                   item.GetMultiPriceFill() ? 1 : 0, 0);
 }
 
 }  // namespace account::today_orders

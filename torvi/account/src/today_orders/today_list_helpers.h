@@ -8,6 +8,9 @@
 #include "mfc/c_string.h"
 
 class CGridListCtrlEx;
+class COrderItem;
+class CWnd;
+struct NMLISTVIEW;
 
 namespace account::today_orders {
 
@@ -19,6 +22,13 @@ CString SymbolNameText(const char* symbol);
 std::vector<int> SelectedRows(const CGridListCtrlEx& grid);
 // Drops the selected and focused state of every selected row.
 void ClearGridSelection(CGridListCtrlEx& grid);
+// Posts the selection notice 3035 to the today-order tab, three parents up of a list's view
+// (view, splitter, frame, tab).
+void PostToTodayTab(CWnd& view, unsigned list, long detail);
+// The order details dialog of a listed order (the day's, with its several-prices flag).
+void ShowListedOrderDetails(const COrderItem& item);
+// Whether a list's item change selects its row, with or without the focus.
+bool SelectsRow(const NMLISTVIEW& change);
 
 }  // namespace account::today_orders
 

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "account/filled/list_panel_down_view.h"
+#include "account/market_maker/market_maker_list_view.h"
+#include "account/trigger/trigger_list_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "mfc/view.h"
 
@@ -34,7 +36,11 @@ CRuntimeClass* TodayOrderListClass(TodayOrderRow row) {
   if (row == TodayOrderRow::kUnfilled) return RUNTIME_CLASS(CListPanelUpView);
   CRuntimeClass* registered = Classes()[static_cast<std::size_t>(row)];
   if (registered) return registered;
-  // The filled list is this library's own; a registered class stands in for it.
-  if (row == TodayOrderRow::kFilled) return RUNTIME_CLASS(CListPanelDownView);
-  return RUNTIME_CLASS(CTodayOrderPlaceholderList);
+  // The three lists are this library's own; a registered class stands in for one.
+  switch (row) {
+    case TodayOrderRow::kFilled: return RUNTIME_CLASS(CListPanelDownView);
+    case TodayOrderRow::kTrigger: return RUNTIME_CLASS(CTriggerListView);
+    case TodayOrderRow::kMarketMaker: return RUNTIME_CLASS(CMarketMakerListView);
+    default: return RUNTIME_CLASS(CTodayOrderPlaceholderList);
+  }
 }

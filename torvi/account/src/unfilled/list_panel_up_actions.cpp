@@ -14,6 +14,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
+#include "shared_controls/order_details_seam.h"
 #include "logon_account.h"
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
@@ -205,8 +206,7 @@ void CListPanelUpView::OnRClickList(NMHDR* header, LRESULT* result) {
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, kAbortAmendCommand, Text(kAbortAmendItemText));
   }
-  // The order details dialog is not part of this build.
-  menu.EnableMenuItem(kDetailsCommand, MF_GRAYED);
+  if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_GRAYED);
 
   CPoint cursor;
   ::GetCursorPos(&cursor);
@@ -412,7 +412,11 @@ void CListPanelUpView::InactivateSymbolSideOrders() {
   ForSymbolOrders(true, &TakesInactivate, [this](const OrderRow& item) { SendStatusChange(item, 3); });
 }
 
-void CListPanelUpView::ShowUnfilledOrderDetails(int) {}
+void CListPanelUpView::ShowUnfilledOrderDetails(int row) {
+  const OrderRow item = row < 0 ? CurrentOrder() : GetOrderItem(row);
+  if (!item) return;
+  account::today_orders::ShowListedOrderDetails(*item);
+}
 
 // The Status pop-up and the pick lists -------------------------------------------------------------
 

@@ -14,12 +14,17 @@
 // row (lParam 2); a right-click on a row posts MAKELPARAM(2, AckStatus) for a Filled order,
 // MAKELPARAM(2, 2) for another.
 //
-// Its context menu exports the list as it is shown ("FillOrders", a CSV file).
+// Its context menu opens the order's details and exports the list as it is shown
+// ("FillOrders") or with every fill of its orders fetched from the server
+// ("FillOrderDetails"), both CSV files. An export of the fills counts every order's answer,
+// an error or an empty one too, writes the file once all have come, names the orders it
+// found no fills of, and drops the answers of an export that a later one replaced.
 //
 // UI thread.
 #ifndef ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
 #define ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,7 +55,28 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
     kLastColumn = 28,
   };
   // The context menu's commands.
-  enum MenuCommand : UINT { kAckCommand = 20000, kFillOrdersCommand = 20003 };
+  enum MenuCommand : UINT {
+    kAckCommand = 20000,
+    kDetailsCommand = 20001,
+    kSplitCommand = 20002,
+    kFillOrdersCommand = 20003,
+    kFillOrderDetailsCommand = 20004,
+    kLastCommand = 20005,
+  };
+  // An order of the fills export, as the list showed it and its details answer it.
+  struct FillExportOrder {
+    CString order_no, account, symbol, status, input_time;
+    int side = 0;
+    double price = 0;
+    int order_qty = 0;
+    int leaves_qty = 0;
+  };
+  // One fill of an answer.
+  struct FillExportRow {
+    CString order_no, trade_no, fill_date_time, exchange_order_no, fill_symbol, clear_date;
+    int seq_no = 0, fill_qty = 0, exchange_seq_no = 0, deal_no = 0, split_qty = 0, buy_sell = 0;
+    double fill_price = 0;
+  };
   // The acknowledgement states of a fill.
   enum AckState : int { kAckWaiting = 1, kAckDone = 2, kAckStandby = 3 };
 
@@ -91,6 +117,20 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   // The rows as the grid shows them, visible columns only, into a file the user picks; a
   // file that cannot be written is named in a message. False then.
   bool ExportFillOrders();
+  // Asks for every fill of the orders the list showed at the last right-click and writes
+  // them to a file the user picks; answers the number of the export, 0 when none started.
+  int ExportFillOrderDetails();
+  // The export's answers, on the UI thread: an order's details (null: an error or no
+  // record) and its fills (empty: an error or none). Those of an earlier export are dropped.
+  void OnFillExportDetail(int export_number, const CString& order_no, const std::shared_ptr<const FillExportOrder>& detail);
+  void AppendFillDetails(int export_number, const CString& order_no, const std::vector<FillExportRow>& rows);
+  // What the last fills export holds: the text so far and whether its file is written.
+  const CString& GetFillExportText() const { return m_Export.text; }
+  bool IsFillExportWritten() const { return m_Export.written; }
+  // The split dialog for the current order, when its symbol is known.
+  void SplitCurrentOrder();
+  // The order details of the row, or of the current order for -1.
+  void ShowFilledOrderDetails(int row);
   // Resets the Fill Time header's filter to the list's earliest and latest fills.
   void ResetFillTimeFilter();
 
@@ -129,9 +169,24 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   void SendAck(const COrderItem& item, int ack_status);
   void RefreshAfterChoice();
 
+  void RebuildExportOrders();
+  void CountFillExportAnswer(const CString& order_no, bool has_fills);
+
   CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTrait* m_pFillTimeFilter = nullptr;
   std::string m_strCurrentOrderNo;
+  // The list's orders at the last right-click, by order number, in the list's order.
+  std::vector<FillExportOrder> m_ExportOrders;
+  struct FillExport {
+    int number = 0;
+    CString path;
+    CString text;
+    std::vector<FillExportOrder> orders;
+    size_t answered = 0;
+    std::vector<CString> without_fills;
+    bool written = false;
+  };
+  FillExport m_Export;
 };
 
 #endif  // ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_

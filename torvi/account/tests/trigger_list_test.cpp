@@ -1,0 +1,231 @@
+// The trigger order list over the account document: its cell values, the actions its
+// selection allows, and the cancels, status changes and details it sends from the tab's
+// buttons and its context menu, caught before the wire.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/account_exports.h"
+#include "account/trigger/trigger_list_view.h"
+#include "common_api/comm_data.h"
+#include "document_fixture.h"
+#include "shared_controls/order_details_seam.h"
+#include "win32/menu.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace account_testing {
+namespace {
+
+using win32::ModalKind;
+using win32::ModalReply;
+using win32::ModalRequest;
+using win32::testing::ScopedModalResponder;
+
+Record TriggerOf(const char* order_no, int status, int trigger_type = 3) {
+  Record record = Trigger(OrderRecord(order_no, status));
+  record.TriggerType = trigger_type;
+  return record;
+}
+
+struct MenuItem {
+  UINT command;
+  bool enabled;
+};
+
+std::vector<MenuItem> ItemsOf(HMENU menu) {
+  std::vector<MenuItem> items;
+  for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
+    const UINT command = ::GetMenuItemID(menu, position);
+    if (command == 0 || command == static_cast<UINT>(-1)) continue;
+    items.push_back({command, (::GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) == 0});
+  }
+  return items;
+}
+
+class TriggerListTest : public DocumentTest {
+ protected:
+  TriggerListTest() {
+    host_.trigger->DestroyWindow();
+    host_.trigger = nullptr;
+    UseLanguage(0);
+    view_ = host_.Add(new CTriggerListView);
+    host_.frame().MoveWindow(0, 0, 1100, 320);
+    host_.frame().ShowWindow(SW_SHOW);
+    view_->MoveWindow(0, 0, 1080, 280);
+    view_->ShowWindow(SW_SHOW);
+    DocumentHost::Pump();
+  }
+
+  void Load(const std::vector<Record>& triggers) {
+    LoadLists({}, {}, triggers);
+    DocumentHost::Pump();
+  }
+  int RowOf(const char* order_no) {
+    for (int row = 0; row < view_->GetGrid().GetItemCount(); ++row) {
+      if (std::string(view_->GetOrderItem(row)->GetRecord().OrderNo) == order_no) return row;
+    }
+    ADD_FAILURE() << order_no << " is not listed";
+    return -1;
+  }
+  void Select(const std::vector<int>& rows) {
+    view_->GetGrid().SetGridItemSelection(rows);
+    DocumentHost::Pump();
+  }
+  void RightClick(int row) {
+    CRect cell;
+    view_->GetGrid().GetCellRect(row, CTriggerListView::kSymbolColumn, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    DocumentHost::Pump();
+  }
+  int StatusChanges(const char* order_no, int to_status) {
+    return Sent({"<TRIGGER_ORDER_REQUESTAMEND ", std::string("OrderNo=\"") + order_no + "\"", "Action=\"4\"",
+                 "ToStatus=\"" + std::to_string(to_status) + "\""});
+  }
+  int Cancels(const char* order_no) {
+    return Sent({"<TRIGGER_ORDER_REQUESTCANCEL ", std::string("OrderNo=\"") + order_no + "\""});
+  }
+
+  CTriggerListView* view_ = nullptr;
+};
+
+TEST_F(TriggerListTest, CellsAndTheActionsASelectionAllows) {
+  Record others = TriggerOf("X1", 20);
+  others.OthersOrder = 1;
+  std::strcpy(others.BrokerID, "1002");
+  Record part_filled = TriggerOf("W1", 24);
+  part_filled.LeavesQty = 4;
+  Record trailing = TriggerOf("S1", 20, 8);
+  trailing.TrailingStop = 1;
+  Load({TriggerOf("P1", 20), TriggerOf("I1", 27), others, part_filled, trailing, TriggerOf("B1", 20, 14),
+        TriggerOf("E1", 20, 8), TriggerOf("C1", 23)});
+  double value = 0;
+  EXPECT_EQ(106, CTriggerListView::GetStatusValue(RowOf("W1"), 2, value, view_)) << "part-filled and working";
+  EXPECT_EQ(1.0, value);
+  EXPECT_EQ(20, CTriggerListView::GetStatusValue(RowOf("P1"), 2, value, view_));
+  EXPECT_EQ(1, CTriggerListView::GetOrderNoValue(RowOf("X1"), view_));
+  EXPECT_EQ(CCommData::GetInstance()->GetOthersOrderColor("1002"), CTriggerListView::GetOrderNoColour(RowOf("X1"), view_));
+  EXPECT_EQ(-1, CTriggerListView::GetStatusValue(99, 2, value, view_)) << "no order";
+  EXPECT_EQ(CString(), view_->GetCellText(view_->GetOrderItem(RowOf("P1")), CTriggerListView::kRefOrderNoColumn));
+
+  struct Case {
+    const char* order;
+    std::vector<int> allows;  // cancel, amend, inactivate, release
+  };
+  const Case cases[] = {
+      {"P1", {1, 1, 1, 0}}, {"I1", {1, 1, 0, 1}}, {"X1", {0, 0, 1, 0}}, {"W1", {1, 1, 1, 0}},
+      {"S1", {1, 0, 1, 0}}, {"B1", {1, 0, 1, 0}}, {"E1", {1, 1, 1, 0}}, {"C1", {1, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    Select({RowOf(c.order)});
+    std::vector<int> allows(5, 0);
+    view_->GetSelectionActions(allows[0], allows[1], allows[2], allows[3], allows[4]);
+    EXPECT_EQ(c.allows, std::vector<int>(allows.begin(), allows.begin() + 4));
+    EXPECT_EQ(0, allows[4]) << "no acknowledgement here";
+  }
+  view_->ClearSelection();
+  std::vector<int> none(5, 0);
+  view_->GetSelectionActions(none[0], none[1], none[2], none[3], none[4]);
+  EXPECT_EQ(std::vector<int>(5, 0), none);
+}
+
+TEST_F(TriggerListTest, ReleaseAndInactivateAskOnceAndSkipWhatTheyMust) {
+  Record others = TriggerOf("X1", 27);
+  others.OthersOrder = 1;
+  Load({TriggerOf("P1", 20), TriggerOf("I1", 27), TriggerOf("N1", 1), TriggerOf("D1", 23), others});
+  Select({RowOf("P1"), RowOf("I1"), RowOf("N1"), RowOf("D1"), RowOf("X1")});
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(1); });
+    view_->ReleaseSelection();
+    EXPECT_EQ(1u, responder.requests().size()) << "one question";
+  }
+  EXPECT_EQ(1, StatusChanges("P1", 20)) << "sent whatever the order's present state";
+  EXPECT_EQ(1, StatusChanges("I1", 20));
+  EXPECT_EQ(1, StatusChanges("N1", 20));
+  EXPECT_EQ(0, StatusChanges("D1", 20)) << "waiting for credit";
+  EXPECT_EQ(0, StatusChanges("X1", 20)) << "another user's order";
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(1); });
+    view_->InactivateSelection();
+  }
+  EXPECT_EQ(1, StatusChanges("P1", 27));
+  EXPECT_EQ(0, StatusChanges("I1", 27)) << "already inactive";
+  EXPECT_EQ(1, StatusChanges("N1", 27));
+  EXPECT_EQ(0, StatusChanges("D1", 27) + StatusChanges("X1", 27));
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(2); });
+    view_->InactivateSelection();
+  }
+  EXPECT_EQ(1, StatusChanges("P1", 27)) << "a refused question sends nothing";
+}
+
+TEST_F(TriggerListTest, CancelWithoutASelectionSaysSoAndTheMenuFollowsTheStatus) {
+  Record others = TriggerOf("X1", 20);
+  others.OthersOrder = 1;
+  Load({TriggerOf("P1", 20), TriggerOf("I1", 27), TriggerOf("D1", 23), others});
+  {
+    std::vector<std::u16string> texts;
+    ScopedModalResponder responder([&texts](const ModalRequest& request) {
+      texts.push_back(request.text);
+      return ModalReply::End(IDOK);
+    });
+    view_->CancelSelection();
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ(u"Please Select order.", texts[0]);
+  }
+  struct Case {
+    const char* order;
+    std::vector<UINT> commands;
+    bool cancel_enabled;
+  };
+  const Case cases[] = {
+      {"P1", {20000, 20001, 20003, 20004}, true},
+      {"I1", {20000, 20001, 20002, 20004}, true},
+      {"D1", {20001, 20004}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::vector<MenuItem> items;
+    ScopedModalResponder responder([&items](const ModalRequest& request) {
+      if (request.kind == ModalKind::kPopupMenu) items = ItemsOf(request.menu);
+      return ModalReply::End(0);
+    });
+    RightClick(RowOf(c.order));
+    std::vector<UINT> commands;
+    for (const MenuItem& item : items) commands.push_back(item.command);
+    EXPECT_EQ(c.commands, commands);
+    for (const MenuItem& item : items) {
+      if (item.command == CTriggerListView::kCancelCommand) EXPECT_EQ(c.cancel_enabled, item.enabled);
+    }
+  }
+  // The menu's cancel asks, then sends; another user's selected order never goes.
+  {
+    ScopedModalResponder responder(win32::testing::RespondInTurn(
+        {ModalReply::End(CTriggerListView::kCancelCommand), ModalReply::End(1)}));
+    RightClick(RowOf("P1"));
+  }
+  EXPECT_EQ(1, Cancels("P1"));
+  Select({RowOf("I1"), RowOf("X1")});
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(1); });
+    view_->CancelSelection();
+  }
+  EXPECT_EQ(1, Cancels("I1"));
+  EXPECT_EQ(0, Cancels("X1"));
+
+  std::vector<std::u16string> shown;
+  SetOrderDetailsOpener([&shown](LPCWSTR order_no, LPCWSTR account, int, int mode) {
+    shown.push_back(std::u16string(order_no) + u"/" + account + u"/" + char16_t(u'0' + mode));
+  });
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(CTriggerListView::kDetailsCommand); });
+    RightClick(RowOf("I1"));
+  }
+  SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
+  EXPECT_EQ(std::vector<std::u16string>{u"I1/A1/0"}, shown);
+}
+
+}  // namespace
+}  // namespace account_testing
