@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "account/balances/balance_task_cells.h"
+#include "cells/account_cell_drawing.h"
 #include "config_store/config_data.h"
 #include "grid/traits/trait_drawing.h"
 #include "mfc/message_map.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr UINT kHeadingsText = 1012;
 
-LOGFONTW ArialNormal(CWnd& list) {
-  LOGFONTW logfont{};
-  CClientDC dc(&list);
-  logfont.lfHeight = -::MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-  logfont.lfWeight = FW_NORMAL;
-  std::char_traits<char16_t>::copy(logfont.lfFaceName, u"Arial", 6);
-  return logfont;
-}
 
 CGridHeaderCtrlTraitText* DeltaHeaderTrait() {
   CGridHeaderCtrlTraitText* header = CGridHeaderCtrlTraitText::CreateInstance();
@@ -80,7 +73,7 @@ bool CDeltaTaskPane::CreateDeltaList() {
   m_List.SetCellMargin(1.2);
   m_List.InsertHiddenLabelColumn();
   m_List.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  const LOGFONTW font = ArialNormal(m_List);
+  const LOGFONTW font = account_cells::ArialFontOf(m_List, 10, FW_NORMAL);
   auto* symbol_class = new CGridColumnTraitSymbolClass;
   symbol_class->SetFont(&font);
   m_List.InsertColumnTrait(1, u"SymbolClass", LVCFMT_LEFT, 100, 1, symbol_class, DeltaHeaderTrait());

@@ -14,6 +14,7 @@
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
 #include "common_api/multi_currency_account_balance_mode.h"
+#include "cells/account_cell_drawing.h"
 #include "config_store/config_data.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
@@ -90,15 +91,6 @@ boost::shared_ptr<CGridColumnRowColorStrategy> MakeStrategy(int grid, int market
   }
 }
 
-// "Arial" at 10 points for the grid's pixels per inch.
-LOGFONTW ArialFont(CWnd& grid, LONG weight) {
-  LOGFONTW logfont{};
-  CClientDC dc(&grid);
-  logfont.lfHeight = -::MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-  logfont.lfWeight = weight;
-  std::char_traits<char16_t>::copy(logfont.lfFaceName, u"Arial", 6);
-  return logfont;
-}
 
 CGridHeaderCtrlTraitText* HeaderTrait() {
   CGridHeaderCtrlTraitText* header = CGridHeaderCtrlTraitText::CreateInstance();
@@ -346,7 +338,7 @@ bool CGlobalFuturesTaskPane::CreateCurrencyGrid(int grid) {
   list.SetRowColor(kOddRow, kEvenRow);
   list.InsertHiddenLabelColumn();
   auto* label = new CGridColumnTraitParam;
-  const LOGFONTW heavy = ArialFont(list, FW_HEAVY);
+  const LOGFONTW heavy = account_cells::ArialFontOf(list, 10, FW_HEAVY);
   label->SetFont(&heavy);
   list.InsertColumnTrait(1, u"PARAMETERS", LVCFMT_RIGHT, 150, 1, label, HeaderTrait());
   InsertCurrencyColumn(list, 2, m_nMarketKind == 2 ? u"TOTAL(USD)" : u"TOTAL(HKD)", grid);
@@ -367,7 +359,7 @@ void CGlobalFuturesTaskPane::InsertCurrencyColumn(TaskPaneGridList& list, int co
                                                   int grid) {
   auto* trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitFractional>::CreateInstance(
       MakeStrategy(grid, m_nMarketKind));
-  const LOGFONTW normal = ArialFont(list, FW_NORMAL);
+  const LOGFONTW normal = account_cells::ArialFontOf(list, 10, FW_NORMAL);
   trait->SetFont(&normal);
   list.InsertColumnTrait(column, heading.GetString(), LVCFMT_RIGHT, 60, column, trait, HeaderTrait());
 }
@@ -382,11 +374,11 @@ bool CGlobalFuturesTaskPane::CreateInfoGrid() {
   list.SetRowColor(kOddRow, kEvenRow);
   list.InsertHiddenLabelColumn();
   auto* label = new CGridColumnTraitParam;
-  const LOGFONTW heavy = ArialFont(list, FW_HEAVY);
+  const LOGFONTW heavy = account_cells::ArialFontOf(list, 10, FW_HEAVY);
   label->SetFont(&heavy);
   list.InsertColumnTrait(1, u"PARAMETERS", LVCFMT_RIGHT, 150, 1, label, HeaderTrait());
   auto* value = new CGridColumnTraitAccountInfoValue;
-  const LOGFONTW normal = ArialFont(list, FW_NORMAL);
+  const LOGFONTW normal = account_cells::ArialFontOf(list, 10, FW_NORMAL);
   value->SetFont(&normal);
   list.InsertColumnTrait(2, u"VALUE", LVCFMT_LEFT, 60, 2, value, HeaderTrait());
   list.SetItemCountEx(RowCount(kAccountInfo), LVSICF_NOINVALIDATEALL);

@@ -10,6 +10,19 @@
 
 namespace account_cells {
 
+LOGFONTW ArialFont(CDC* dc, int points, int weight) {
+  LOGFONTW logfont{};
+  logfont.lfHeight = -::MulDiv(points, dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96, 72);
+  logfont.lfWeight = weight;
+  std::char_traits<char16_t>::copy(logfont.lfFaceName, u"Arial", 6);
+  return logfont;
+}
+
+LOGFONTW ArialFontOf(CWnd& window, int points, int weight) {
+  CClientDC dc(&window);
+  return ArialFont(&dc, points, weight);
+}
+
 void InvalidateCell(CGridListCtrlEx& owner, int nRow, int nCol) {
   CRect rect = grid_traits::CellRect(owner, nRow, nCol);
   owner.InvalidateRect(&rect, TRUE);

@@ -31,6 +31,11 @@ int ColumnFormat(CGridListCtrlEx& owner, int nCol);
 void SizeComboToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol, const CRect& edit, int maxItems,
                       int fontHeight);
 
+// "Arial" of `points` and `weight` for the DC's pixels per inch (96 without a DC).
+LOGFONTW ArialFont(CDC* dc, int points, int weight);
+// The same for a window's pixels per inch.
+LOGFONTW ArialFontOf(CWnd& window, int points, int weight);
+
 // The window a cell's pop-up is made under: the list's owner, else its parent.
 CWnd* PopupParent(CGridListCtrlEx& owner);
 

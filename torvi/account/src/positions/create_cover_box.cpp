@@ -7,6 +7,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "account_record_text.h"
+#include "cells/account_cell_drawing.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
@@ -38,10 +39,7 @@ CString Formatted(const CString& format, int value) {
 }
 
 bool CreateArial(CFont& font, CDC* dc, int points, int weight) {
-  LOGFONTW logfont{};
-  logfont.lfHeight = -::MulDiv(points, dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96, 72);
-  logfont.lfWeight = weight;
-  std::char_traits<char16_t>::copy(logfont.lfFaceName, u"Arial", 6);
+  const LOGFONTW logfont = account_cells::ArialFont(dc, points, weight);
   return font.CreateFontIndirect(&logfont) != FALSE;
 }
 
