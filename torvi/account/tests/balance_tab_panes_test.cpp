@@ -4,6 +4,7 @@
 // task panes but not the delta panes; and the delta task pane's rows by margin account type.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "account/balances/delta_task_pane.h"
 #include "account/balances/global_futures_task_pane.h"
 #include "common_api/comm_data.h"
+#include "balance_fixture.h"
 #include "document_fixture.h"
+#include "testsupport/ink_for_testing.h"
 #include "mfc/frame_wnd.h"
 #include "module/account_strings.h"
 #include "ui/panes/pane_messages.h"
@@ -180,6 +183,44 @@ TEST_F(BalanceTabPanesTest, TheLanguageMessageReachesTheBalanceTaskPanesButNotTh
                                   : static_cast<CAccountDeltaTabPane&>(pane).GetTabCtrl();
     EXPECT_EQ(u"HKF!", TabLabels(tabs).at(0)) << "relabelled";
     EXPECT_EQ(c.reaches ? 1u : 0u, spy.messages().size());
+  }
+}
+
+// A picture of the pane, written where the test's files go; the ink it holds.
+int Picture(CWnd& window, const std::string& name) {
+  const std::string path = testing::TempDir() + name + ".png";
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window.GetSafeHwnd(), path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(window.GetSafeHwnd());
+  return testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height));
+}
+
+TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplifiedChinese) {
+  Cache("P1", 1 | 2);
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const char* suffix = language == 0 ? "_en_US" : "_zh_CN";
+    CAccountBalanceTabPane& balance = Open<CAccountBalanceTabPane>();
+    SwitchTo(balance, u"P1");
+    balance.ActiveTab(CAccountBalanceTabPane::kHKFutures);
+    CGlobalFuturesTaskPane* futures = balance.GetTaskPane(CAccountBalanceTabPane::kHKFutures);
+    ASSERT_NE(nullptr, futures);
+    futures->HandleGFutureResult(
+        BalanceCollectionOf(0, {{"HKD", 1234567.891, -2500, 10000}, {"USD", 52000, 310.5, 0}, {"CNY", 8800, 0, -150}}));
+    Pump();
+    ASSERT_EQ(6, futures->GetGrid(CGlobalFuturesTaskPane::kCashBalance).GetColumnCount()) << "three currencies";
+    EXPECT_GT(Picture(balance, std::string("balance_tab_pane") + suffix), 0);
+
+    CAccountDeltaTabPane& delta = Open<CAccountDeltaTabPane>();
+    SwitchTo(delta, u"P1");
+    ASSERT_NE(nullptr, delta.GetHKFDeltaPane());
+    delta.GetHKFDeltaPane()->OnDeltaResult({{u"HSI", u"12.50", 0}, {u"HHI", u"-3.25", 0}, {u"MHI", u"0.75", 2}});
+    Pump();
+    EXPECT_GT(Picture(delta, std::string("delta_tab_pane") + suffix), 0);
+    for (CWnd* pane : panes_) pane->DestroyWindow();
+    panes_.clear();
+    Pump();
   }
 }
 

@@ -20,6 +20,7 @@
 #include "cash_voucher_fixture.h"
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
+#include "balance_fixture.h"
 #include "document_fixture.h"
 #include "mfc/frame_wnd.h"
 #include "torviapi/trade_push_records.h"
@@ -27,37 +28,6 @@
 
 namespace account_testing {
 namespace {
-
-using Collection = boost::shared_ptr<CAccountBalanceCollection>;
-
-struct Figures {
-  const char* currency;
-  double open_balance;
-  double profit_loss;
-  double cash_io;
-};
-
-boost::shared_ptr<CAccountBalanceItem> BalanceItemOf(const Figures& figures) {
-  auto item = boost::make_shared<CAccountBalanceItem>();
-  tagCLIENT_MARGINVALUES_PUSH_RSP push;
-  std::strcpy(push.Currency, figures.currency);
-  push.OpenBal = figures.open_balance;
-  push.PL = figures.profit_loss;
-  push.CashIO = figures.cash_io;
-  item->SetCurrencyStr(CString(figures.currency));
-  item->SetCurrencyRate(1);
-  item->FillFromMarginValuesPush(&push);
-  return item;
-}
-
-Collection BalanceCollectionOf(int margin_type, const std::vector<Figures>& currencies) {
-  auto collection = boost::make_shared<CAccountBalanceCollection>();
-  collection->Reset();
-  collection->SetMarginType(margin_type);
-  collection->SetCurrencyCount(static_cast<int>(currencies.size()));
-  for (const Figures& figures : currencies) collection->SetAccountBalanceItem(BalanceItemOf(figures));
-  return collection;
-}
 
 class BalanceTaskPaneTest : public DocumentTest {
  protected:

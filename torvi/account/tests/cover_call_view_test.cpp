@@ -4,6 +4,7 @@
 // pink covered cell, and a success shown on its row.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "document_fixture.h"
+#include "testsupport/ink_for_testing.h"
 #include "fund_transfer_fixture.h"
 #include "testsupport/main_window_for_testing.h"
 #include "torvi_core/taskmanage.h"
@@ -261,6 +263,36 @@ TEST_F(CoverCallViewTest, TheCoveredCellIsPinkEvenSelectedAndTheAmendSpinStopsAt
   dialog.SetMaxQty(5);
   EXPECT_EQ(IDCANCEL, dialog.DoModal());
   EXPECT_TRUE(stepped) << "spinning down from 0 leaves 0";
+}
+
+TEST_F(CoverCallViewTest, PicturesOfTheTabAndItsAmendBoxInEnglishAndSimplifiedChinese) {
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::string suffix = language == 0 ? "_en_US" : "_zh_CN";
+    CCoverCallView& view = Open();
+    Answer({{"O1", "HKB", 500, 200}, {"O2", "HKB", 10, 4}, {"O3", "ZZZ", 2, 4}});
+    const auto picture = [&](HWND window, const std::string& name) {
+      const std::string path = testing::TempDir() + name + suffix + ".png";
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+      std::printf("%s%s: %s\n", name.c_str(), suffix.c_str(), path.c_str());
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(window);
+      return testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height));
+    };
+    EXPECT_GT(picture(view.GetSafeHwnd(), "cover_call_tab"), 0);
+    int ink = 0;
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      ink = picture(request.window, "cover_call_amend");
+      return win32::ModalReply::End(IDCANCEL);
+    });
+    CCoverCallAmendDlg dialog(nullptr, 1);
+    dialog.SetMaxQty(10);
+    dialog.DoModal();
+    EXPECT_GT(ink, 0);
+    view.DestroyWindow();
+    view_ = nullptr;
+    DocumentHost::Pump();
+  }
 }
 
 }  // namespace

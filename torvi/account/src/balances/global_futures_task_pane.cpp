@@ -328,7 +328,7 @@ bool CGlobalFuturesTaskPane::CreateGridLists() {
   return true;
 }
 
-bool CGlobalFuturesTaskPane::CreateCurrencyGrid(int grid) {
+bool CGlobalFuturesTaskPane::CreateLabelledGrid(int grid) {
   TaskPaneGridList& list = m_Grids[grid];
   if (!list.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(0, 0, 400, 200), this,
                    kFirstGridId + grid)) {
@@ -341,6 +341,12 @@ bool CGlobalFuturesTaskPane::CreateCurrencyGrid(int grid) {
   const LOGFONTW heavy = account_cells::ArialFontOf(list, 10, FW_HEAVY);
   label->SetFont(&heavy);
   list.InsertColumnTrait(1, u"PARAMETERS", LVCFMT_RIGHT, 150, 1, label, HeaderTrait());
+  return true;
+}
+
+bool CGlobalFuturesTaskPane::CreateCurrencyGrid(int grid) {
+  if (!CreateLabelledGrid(grid)) return false;
+  TaskPaneGridList& list = m_Grids[grid];
   InsertCurrencyColumn(list, 2, m_nMarketKind == 2 ? u"TOTAL(USD)" : u"TOTAL(HKD)", grid);
   std::vector<CString> currencies;
   {
@@ -365,18 +371,8 @@ void CGlobalFuturesTaskPane::InsertCurrencyColumn(TaskPaneGridList& list, int co
 }
 
 bool CGlobalFuturesTaskPane::CreateInfoGrid() {
+  if (!CreateLabelledGrid(kAccountInfo)) return false;
   TaskPaneGridList& list = m_Grids[kAccountInfo];
-  if (!list.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(0, 0, 400, 200), this,
-                   kFirstGridId + kAccountInfo)) {
-    return false;
-  }
-  list.SetCellMargin(1.2);
-  list.SetRowColor(kOddRow, kEvenRow);
-  list.InsertHiddenLabelColumn();
-  auto* label = new CGridColumnTraitParam;
-  const LOGFONTW heavy = account_cells::ArialFontOf(list, 10, FW_HEAVY);
-  label->SetFont(&heavy);
-  list.InsertColumnTrait(1, u"PARAMETERS", LVCFMT_RIGHT, 150, 1, label, HeaderTrait());
   auto* value = new CGridColumnTraitAccountInfoValue;
   const LOGFONTW normal = account_cells::ArialFontOf(list, 10, FW_NORMAL);
   value->SetFont(&normal);
@@ -422,6 +418,10 @@ void CGlobalFuturesTaskPane::AdjustLayout() {
       info.SetColumnWidth(2, info.GetColumnWidth(2) + 4);
     }
     info.SetRedraw(TRUE);
+  }
+  // Each grid shows all its rows in the font it has now, which the first heights predate.
+  for (int grid = 0; grid < kGrids && m_bBuilt; ++grid) {
+    if (CMFCTasksPaneTask* task = GetTask(grid, 0)) task->m_nWindowHeight = GetListHeight(m_Grids[grid], RowCount(grid));
   }
   RecalcLayout();
 }

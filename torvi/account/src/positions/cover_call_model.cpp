@@ -77,57 +77,53 @@ bool CCoverCallModel::ReqCoverCallQueryValue(std::string account) {
   return true;
 }
 
-bool CCoverCallModel::ReqCoverCallCreate(const CString& trade_no, const CString& order_no, const CString& symbol,
-                                         int quantity) {
-  auto handle = CAPI_client_covercall_requestcreate_field::CreateInstance();
-  tagCLIENT_COVERCALL_REQUESTCREATE& record = handle->GetData();
-  if (!account::FitText(record.AccountID, m_strAccount) || !account::FitText(record.OrderNo, Narrow(order_no)) ||
+namespace {
+
+// The keys of a cover request; false when one does not fit its field.
+template <class Record>
+bool FillCoverKeys(Record& record, const std::string& account, const CString& trade_no, const CString& order_no,
+                   const CString& symbol) {
+  if (!account::FitText(record.AccountID, account) || !account::FitText(record.OrderNo, Narrow(order_no)) ||
       !account::FitText(record.TradeNo, Narrow(trade_no)) || !account::FitText(record.Symbol, Narrow(symbol)) ||
       !account::FitText(record.RequestBy, RequestBy())) {
     return false;
   }
-  record.CoverQty = quantity;
   record.From = 1;
+  return true;
+}
+
+}  // namespace
+
+template <class Handle, class Answer>
+bool CCoverCallModel::SendCover(boost::shared_ptr<Handle> handle, Answer answer, const CString& order_no, int quantity) {
   handle->m_pVistor = this;
-  handle->m_fnCallback =
-      boost::bind(&CCoverCallModel::API_client_covercall_requestcreate_RSP, this, _1, _2, order_no, quantity);
+  handle->m_fnCallback = boost::bind(answer, this, _1, _2, order_no, quantity);
   handle->Request();
   return true;
+}
+
+bool CCoverCallModel::ReqCoverCallCreate(const CString& trade_no, const CString& order_no, const CString& symbol,
+                                         int quantity) {
+  auto handle = CAPI_client_covercall_requestcreate_field::CreateInstance();
+  if (!FillCoverKeys(handle->GetData(), m_strAccount, trade_no, order_no, symbol)) return false;
+  handle->GetData().CoverQty = quantity;
+  return SendCover(handle, &CCoverCallModel::API_client_covercall_requestcreate_RSP, order_no, quantity);
 }
 
 bool CCoverCallModel::ReqCoverCallAmend(const CString& trade_no, const CString& order_no, const CString& symbol,
                                         int quantity) {
   auto handle = CAPI_client_covercall_request_amend_field::CreateInstance();
-  ClientCovercallRequestAmendField& record = handle->GetData();
-  if (!account::FitText(record.AccountID, m_strAccount) || !account::FitText(record.OrderNo, Narrow(order_no)) ||
-      !account::FitText(record.TradeNo, Narrow(trade_no)) || !account::FitText(record.Symbol, Narrow(symbol)) ||
-      !account::FitText(record.RequestBy, RequestBy())) {
-    return false;
-  }
-  record.CoverQty = quantity;
-  record.From = 1;
-  handle->m_pVistor = this;
-  handle->m_fnCallback =
-      boost::bind(&CCoverCallModel::API_client_covercall_request_amend_RSP, this, _1, _2, order_no, quantity);
-  handle->Request();
-  return true;
+  if (!FillCoverKeys(handle->GetData(), m_strAccount, trade_no, order_no, symbol)) return false;
+  handle->GetData().CoverQty = quantity;
+  return SendCover(handle, &CCoverCallModel::API_client_covercall_request_amend_RSP, order_no, quantity);
 }
 
+// A cancel sends no quantity; its success still reports the one given.
 bool CCoverCallModel::ReqCoverCallCancel(const CString& trade_no, const CString& order_no, const CString& symbol,
                                          int quantity) {
   auto handle = CAPI_client_covercall_requestcancel_field::CreateInstance();
-  tagCLIENT_COVERCALL_REQUESTCANCEL& record = handle->GetData();
-  if (!account::FitText(record.OrderNo, Narrow(order_no)) || !account::FitText(record.TradeNo, Narrow(trade_no)) ||
-      !account::FitText(record.AccountID, m_strAccount) || !account::FitText(record.Symbol, Narrow(symbol)) ||
-      !account::FitText(record.RequestBy, RequestBy())) {
-    return false;
-  }
-  record.From = 1;
-  handle->m_pVistor = this;
-  handle->m_fnCallback =
-      boost::bind(&CCoverCallModel::API_client_covercall_requestcancel_RSP, this, _1, _2, order_no, quantity);
-  handle->Request();
-  return true;
+  if (!FillCoverKeys(handle->GetData(), m_strAccount, trade_no, order_no, symbol)) return false;
+  return SendCover(handle, &CCoverCallModel::API_client_covercall_requestcancel_RSP, order_no, quantity);
 }
 
 void CCoverCallModel::ClearData() { m_pRows->clear(); }
@@ -152,39 +148,31 @@ void CCoverCallModel::OnRtn_CoverCallPush(const boost::shared_ptr<BasePushRespon
                          record->SummaryCount);
 }
 
-namespace {
-
-template <class HandleClass>
-bool Succeeded(const boost::shared_ptr<CAPITrait>& handle) {
-  if (!handle || !account::IsHandle<HandleClass>(handle)) return false;
+template <class Handle>
+void CCoverCallModel::OnCoverAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure,
+                                    const CString& order_no, int quantity) {
+  if (!handle || !account::IsHandle<Handle>(handle)) return;
   account::ThrowIfError(handle);
-  return handle->m_pAPIStruct != nullptr;
+  if (handle->m_pAPIStruct == nullptr || closure == nullptr) return;
+  *closure = boost::bind(&CCoverCallModel::ReportResult, this, order_no, quantity);
 }
-
-}  // namespace
 
 void CCoverCallModel::API_client_covercall_request_amend_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                                              boost::function<void()>* closure, const CString& order_no,
                                                              int quantity) {
-  if (Succeeded<CAPI_client_covercall_request_amend_field>(handle) && closure != nullptr) {
-    *closure = boost::bind(&CCoverCallModel::ReportResult, this, order_no, quantity);
-  }
+  OnCoverAnswer<CAPI_client_covercall_request_amend_field>(handle, closure, order_no, quantity);
 }
 
 void CCoverCallModel::API_client_covercall_requestcancel_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                                              boost::function<void()>* closure, const CString& order_no,
                                                              int quantity) {
-  if (Succeeded<CAPI_client_covercall_requestcancel_field>(handle) && closure != nullptr) {
-    *closure = boost::bind(&CCoverCallModel::ReportResult, this, order_no, quantity);
-  }
+  OnCoverAnswer<CAPI_client_covercall_requestcancel_field>(handle, closure, order_no, quantity);
 }
 
 void CCoverCallModel::API_client_covercall_requestcreate_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                                              boost::function<void()>* closure, const CString& order_no,
                                                              int quantity) {
-  if (Succeeded<CAPI_client_covercall_requestcreate_field>(handle) && closure != nullptr) {
-    *closure = boost::bind(&CCoverCallModel::ReportResult, this, order_no, quantity);
-  }
+  OnCoverAnswer<CAPI_client_covercall_requestcreate_field>(handle, closure, order_no, quantity);
 }
 
 void CCoverCallModel::UpdateCoverCallList(boost::shared_ptr<Rows> rows, int count) {

@@ -131,6 +131,8 @@ void CCoverCallView::OnInitialUpdate() {
   CConfigData* config = CConfigData::GetInstance();
   SetLang(config->GetLangue());
   SetFont(static_cast<int>(config->GetFontSizeString()));
+  // The view may have its size already: the list takes it.
+  PostMessage(kResizeMessage, 0, 0);
 }
 
 void CCoverCallView::OnCustomerSettingChange() {

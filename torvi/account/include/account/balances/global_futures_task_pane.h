@@ -91,6 +91,8 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   using Collection = boost::shared_ptr<CAccountBalanceCollection>;
 
   bool CreateGridLists();
+  // A grid's window with its colours, hidden label column and PARAMETERS column.
+  bool CreateLabelledGrid(int grid);
   bool CreateCurrencyGrid(int grid);
   bool CreateInfoGrid();
   void InsertCurrencyColumn(TaskPaneGridList& list, int column, const CString& heading, int grid);

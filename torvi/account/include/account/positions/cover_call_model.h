@@ -108,6 +108,13 @@ class CCoverCallModel {
   void ReportResult(const CString& order_no, int quantity);
 
  private:
+  template <class Handle, class Answer>
+  bool SendCover(boost::shared_ptr<Handle> handle, Answer answer, const CString& order_no, int quantity);
+  // A create's, amend's or cancel's answer: the server's refusal thrown, a success reported.
+  template <class Handle>
+  void OnCoverAnswer(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure,
+                     const CString& order_no, int quantity);
+
   std::string m_strAccount;
   boost::shared_ptr<Rows> m_pRows;
 };
