@@ -157,11 +157,6 @@ CString CDeltaTaskPane::GetCellText(int row, int column) const {
 }
 
 void CDeltaTaskPane::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
-  auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
   *pResult = 0;
-  if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
-  const CString text = GetCellText(info->item.iItem, info->item.iSubItem);
-  const int length = std::min(text.GetLength(), info->item.cchTextMax - 1);
-  std::char_traits<char16_t>::copy(info->item.pszText, text.GetString(), static_cast<std::size_t>(length));
-  info->item.pszText[length] = 0;
+  account_cells::AnswerDispInfoText(pNMHDR, [this](int row, int column) { return GetCellText(row, column); });
 }

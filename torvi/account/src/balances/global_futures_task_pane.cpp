@@ -547,11 +547,7 @@ CString CGlobalFuturesTaskPane::GetCellText(int grid, int row, int column) {
 }
 
 void CGlobalFuturesTaskPane::OnGetDispInfo(UINT id, NMHDR* pNMHDR, LRESULT* pResult) {
-  auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
   *pResult = 0;
-  if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
-  const CString text = GetCellText(static_cast<int>(id - kFirstGridId), info->item.iItem, info->item.iSubItem);
-  const int length = std::min(text.GetLength(), info->item.cchTextMax - 1);
-  std::char_traits<char16_t>::copy(info->item.pszText, text.GetString(), static_cast<std::size_t>(length));
-  info->item.pszText[length] = 0;
+  const int grid = static_cast<int>(id - kFirstGridId);
+  account_cells::AnswerDispInfoText(pNMHDR, [this, grid](int row, int column) { return GetCellText(grid, row, column); });
 }
