@@ -279,8 +279,8 @@ void CCoverCallView::SendChange(int covered, int quantity, bool allow_create) {
   // A key the request cannot hold would name another trade: nothing goes, and the user is
   // told.
   if (!sent) {
-    TrvMessageBox(this, account::LoadAccountString(kTitleText), u"The record cannot be changed.", nullptr, CSize(0, 0),
-                  1, 1);
+    TrvMessageBox(this, account::LoadAccountString(kTitleText), account::LoadAccountString(kKeyTooLongText), nullptr,
+                  CSize(0, 0), 1, 1);
   }
 }
 

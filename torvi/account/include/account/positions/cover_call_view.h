@@ -45,6 +45,7 @@ class CCoverCallView : public CBaseFormView {
   static constexpr UINT kPickedMessage = WM_USER + 0xA28;      // 3624
   static constexpr UINT kTooManyText = 11621;
   static constexpr UINT kTitleText = 11624;
+  static constexpr UINT kKeyTooLongText = 11625;
   using Row = boost::shared_ptr<const CoveredCallItem>;
   using Rows = std::vector<Row>;
   using GridMode = CAsynGridMode<Rows>;
