@@ -18,6 +18,16 @@ void StoreText(char (&field)[N], std::string_view text) {
   text.copy(field, N - 1);
 }
 
+// Copies `text` into the field; false, the field untouched, when it does not fit with its
+// terminating zero (a cut key would name another record).
+template <std::size_t N>
+bool FitText(char (&field)[N], std::string_view text) {
+  if (text.size() >= N) return false;
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), text.size());
+  return true;
+}
+
 // A narrow field as wide text, with the ANSI code page; never past the field.
 template <std::size_t N>
 CString WideOf(const char (&field)[N]) {

@@ -12,6 +12,8 @@
 #include "account/account_exports.h"
 #include "account/split_order_seam.h"
 #include "account/accountdoc_pane.h"
+#include "account/balances/account_balance_tab_pane.h"
+#include "account/balances/account_delta_tab_pane.h"
 #include "account/client_info/email_config_dlg.h"
 #include "account/fund_transfer/cash_voucher_dlg.h"
 #include "account/fund_transfer/instrument_transfer_history_pane.h"
@@ -256,6 +258,24 @@ TorviModuleHooks ProgramModuleHooks() {
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .cash_voucher = {.runtime_class = RUNTIME_CLASS(CCashVoucherDlg)},
                 .preview_margin = {.runtime_class = RUNTIME_CLASS(CPreviewMarginPane)},
+                .account_balance = {.runtime_class = RUNTIME_CLASS(CAccountBalanceTabPane),
+                                    .select_tab =
+                                        [](CWnd& pane, int market) {
+                                          if (auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, &pane)) tabs->ActiveTab(market);
+                                        },
+                                    .change_client_id =
+                                        [](CWnd& pane, WPARAM id) {
+                                          if (auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, &pane)) tabs->OnClientIDChange(id);
+                                        }},
+                .account_delta = {.runtime_class = RUNTIME_CLASS(CAccountDeltaTabPane),
+                                  .select_tab =
+                                      [](CWnd& pane, int tab) {
+                                        if (auto* tabs = DYNAMIC_DOWNCAST(CAccountDeltaTabPane, &pane)) tabs->SetActiveTab(tab);
+                                      },
+                                  .change_client_id =
+                                      [](CWnd& pane, WPARAM id) {
+                                        if (auto* tabs = DYNAMIC_DOWNCAST(CAccountDeltaTabPane, &pane)) tabs->OnClientIDChange(id);
+                                      }},
                 .email_config = {.runtime_class = RUNTIME_CLASS(CEmailConfigDlg)},
                 .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},

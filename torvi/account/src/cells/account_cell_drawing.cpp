@@ -10,6 +10,28 @@
 
 namespace account_cells {
 
+void AnswerDispInfoText(NMHDR* pNMHDR, const std::function<CString(int row, int column)>& text) {
+  auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
+  if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
+  const CString cell = text(info->item.iItem, info->item.iSubItem);
+  const int length = std::min(cell.GetLength(), info->item.cchTextMax - 1);
+  std::char_traits<char16_t>::copy(info->item.pszText, cell.GetString(), static_cast<std::size_t>(length));
+  info->item.pszText[length] = 0;
+}
+
+LOGFONTW ArialFont(CDC* dc, int points, int weight) {
+  LOGFONTW logfont{};
+  logfont.lfHeight = -::MulDiv(points, dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96, 72);
+  logfont.lfWeight = weight;
+  std::char_traits<char16_t>::copy(logfont.lfFaceName, u"Arial", 6);
+  return logfont;
+}
+
+LOGFONTW ArialFontOf(CWnd& window, int points, int weight) {
+  CClientDC dc(&window);
+  return ArialFont(&dc, points, weight);
+}
+
 void InvalidateCell(CGridListCtrlEx& owner, int nRow, int nCol) {
   CRect rect = grid_traits::CellRect(owner, nRow, nCol);
   owner.InvalidateRect(&rect, TRUE);

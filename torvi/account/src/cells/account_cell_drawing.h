@@ -2,6 +2,8 @@
 #ifndef ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
 #define ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
 
+#include <functional>
+
 #include "grid/traits/trait_drawing.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
@@ -30,6 +32,15 @@ int ColumnFormat(CGridListCtrlEx& owner, int nCol);
 // least the font and two edges (less one border in a list with grid lines).
 void SizeComboToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol, const CRect& edit, int maxItems,
                       int fontHeight);
+
+// An owner-data list's question for a cell's text: the text asked for, copied into the list's
+// buffer and cut to fit; nothing when the list asks for no text.
+void AnswerDispInfoText(NMHDR* pNMHDR, const std::function<CString(int row, int column)>& text);
+
+// "Arial" of `points` and `weight` for the DC's pixels per inch (96 without a DC).
+LOGFONTW ArialFont(CDC* dc, int points, int weight);
+// The same for a window's pixels per inch.
+LOGFONTW ArialFontOf(CWnd& window, int points, int weight);
 
 // The window a cell's pop-up is made under: the list's owner, else its parent.
 CWnd* PopupParent(CGridListCtrlEx& owner);

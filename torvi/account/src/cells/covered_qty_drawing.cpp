@@ -1,8 +1,15 @@
 #include "cells/covered_qty_drawing.h"
 
 #include "grid/traits/trait_drawing.h"
+#include "ui/widgets/list_popup.h"
 
 namespace account_cells {
+
+namespace {
+
+constexpr UINT kPickListTemplate = 9005;
+
+}  // namespace
 
 void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, int editing_row) {
   const int nRow = grid_traits::RowOf(pLVCD);
@@ -23,6 +30,26 @@ void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* 
     grid_traits::Draw3DFrame(dc, cell, editing ? grid_traits::kFrameDark : grid_traits::kFrameLight,
                              editing ? grid_traits::kFrameLight : grid_traits::kFrameDark);
   }
+}
+
+CListPopup* PreparePickList(CListPopup*& popup, CGridListCtrlEx& owner, int* editing_row, int nRow, int nCol) {
+  if (popup == nullptr) popup = new CListPopup(nullptr);
+  if (popup->GetSafeHwnd() == nullptr && !popup->Create(kPickListTemplate, nullptr)) return nullptr;
+  popup->SetColors(kCoveredQtyFill);
+  popup->SetParentPtr(owner.GetSafeHwnd());
+  popup->SetCurPushPtr(editing_row);
+  popup->SetCell(nRow, nCol);
+  return popup;
+}
+
+CListPopup* PlacePickList(CListPopup& popup, CGridListCtrlEx& owner, int nRow, int nCol, int value, int type) {
+  CString text;
+  text.Format(u"%d", value);
+  popup.SetValueType(text.GetString(), type);
+  CRect cell = grid_traits::CellRect(owner, nRow, nCol);
+  owner.ClientToScreen(&cell);
+  popup.SetWindowPos(nullptr, cell.right, cell.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  return &popup;
 }
 
 }  // namespace account_cells

@@ -6,6 +6,8 @@
 
 #include "ui/grid/grid_list_ctrl_ex.h"
 
+class CListPopup;
+
 namespace account_cells {
 
 inline constexpr COLORREF kCoveredQtyFill = RGB(255, 192, 203);
@@ -15,6 +17,14 @@ inline constexpr COLORREF kCoveredQtyEditFill = RGB(0, 0, 255);
 // colours and asks for the post-paint, which draws the frames; other stages draw nothing.
 // `editing_row` is the row whose cell is being edited, -1 for none.
 void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, int editing_row);
+
+// The cell's pick list, made and created on the first call (template 9005) in the cell's
+// colour, marking `*editing_row` while it shows; null when it cannot be made.
+CListPopup* PreparePickList(CListPopup*& popup, CGridListCtrlEx& owner, int* editing_row, int nRow, int nCol);
+
+// Shows `value` ("%d") of `type` in the pick list and puts its top-left corner on the cell's
+// top-right corner; answers the list as the cell's editor.
+CListPopup* PlacePickList(CListPopup& popup, CGridListCtrlEx& owner, int nRow, int nCol, int value, int type);
 
 }  // namespace account_cells
 

@@ -22,6 +22,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/account_controls_texts.inc"
 #include "module/cash_voucher_texts.inc"
 #include "module/balances_texts.inc"
+#include "module/balance_tabs_texts.inc"
+#include "module/cover_call_texts.inc"
 #include "module/client_info_texts.inc"
 #include "module/fund_transfer_texts.inc"
 #include "module/instrument_voucher_texts.inc"
@@ -38,6 +40,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "cash_voucher/ae_cash_voucher_approval_template.inc"
 #include "cash_voucher/ae_cash_voucher_history_template.inc"
 #include "positions/create_cover_template.inc"
+#include "balances/balance_tab_templates.inc"
+#include "positions/cover_call_templates.inc"
 #include "cash_voucher/cash_voucher_details_template.inc"
 #include "cash_voucher/cash_voucher_details_pictures.inc"
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
@@ -62,6 +66,8 @@ constexpr TorviDialogTemplate kDialogs[] = {
     {.id = 1187, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCashVoucherHistoryControls)},
     CREATE_COVER_DIALOG_TEMPLATE,
+    BALANCE_TAB_DIALOG_TEMPLATES,
+    COVER_CALL_DIALOG_TEMPLATES,
     {.id = 1068, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 230, .cy = 216, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kCashVoucherDetailsControls)},
     {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,

@@ -8,6 +8,7 @@
 #include "account/positions/position_control.h"
 #include "account/property_value_cells.h"
 #include "account_record_text.h"
+#include "cells/account_cell_drawing.h"
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -415,13 +416,8 @@ CString CAccountBlanceDockPane::GetCellText(int row, int column) {
 }
 
 void CAccountBlanceDockPane::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
-  auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
   *pResult = 0;
-  if ((info->item.mask & LVIF_TEXT) == 0 || info->item.pszText == nullptr || info->item.cchTextMax <= 0) return;
-  const CString text = GetCellText(info->item.iItem, info->item.iSubItem);
-  const int length = std::min(text.GetLength(), info->item.cchTextMax - 1);
-  std::char_traits<char16_t>::copy(info->item.pszText, text.GetString(), static_cast<std::size_t>(length));
-  info->item.pszText[length] = 0;
+  account_cells::AnswerDispInfoText(pNMHDR, [this](int row, int column) { return GetCellText(row, column); });
 }
 
 int CAccountBlanceDockPane::CellColour(int row, int column) const {

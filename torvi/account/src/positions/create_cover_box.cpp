@@ -6,6 +6,8 @@
 
 #include <boost/bind/bind.hpp>
 
+#include "account_record_text.h"
+#include "cells/account_cell_drawing.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
@@ -37,21 +39,11 @@ CString Formatted(const CString& format, int value) {
 }
 
 bool CreateArial(CFont& font, CDC* dc, int points, int weight) {
-  LOGFONTW logfont{};
-  logfont.lfHeight = -::MulDiv(points, dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96, 72);
-  logfont.lfWeight = weight;
-  std::char_traits<char16_t>::copy(logfont.lfFaceName, u"Arial", 6);
+  const LOGFONTW logfont = account_cells::ArialFont(dc, points, weight);
   return font.CreateFontIndirect(&logfont) != FALSE;
 }
 
-// Copies `text` into the field; false when it does not fit with its terminating zero.
-template <std::size_t N>
-bool FitText(char (&field)[N], const std::string& text) {
-  if (text.size() >= N) return false;
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), text.size());
-  return true;
-}
+using account::FitText;
 
 // A successful answer needs nothing more; an error reaches the user.
 void OnCoverCreated(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>*) {

@@ -6,12 +6,6 @@
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "ui/widgets/list_popup.h"
 
-namespace {
-
-constexpr UINT kPickListTemplate = 9005;
-
-}  // namespace
-
 CGridColumnTraitStrategyCell::CGridColumnTraitStrategyCell(void* owner, ValueCallback value)
     : m_fnValue(value), m_pOwner(owner) {}
 
@@ -29,15 +23,10 @@ CWnd* CGridColumnTraitStrategyCell::OnEditBegin(CGridListCtrlEx& owner, int nRow
   m_nEditRow = nRow;
   account_cells::InvalidateCell(owner, nRow, nCol);
   if (CWnd* parent = owner.GetParent()) parent->SendMessage(WM_GRID_QTY_LIST_OPENING, static_cast<WPARAM>(nRow), 0);
-  if (m_pPopup == nullptr) m_pPopup = new CListPopup(nullptr);
-  if (m_pPopup->GetSafeHwnd() == nullptr && !m_pPopup->Create(kPickListTemplate, nullptr)) {
+  if (account_cells::PreparePickList(m_pPopup, owner, &m_nEditRow, nRow, nCol) == nullptr) {
     m_nEditRow = -1;
     return nullptr;
   }
-  m_pPopup->SetColors(kPickListColour);
-  m_pPopup->SetParentPtr(owner.GetSafeHwnd());
-  m_pPopup->SetCurPushPtr(&m_nEditRow);
-  m_pPopup->SetCell(nRow, nCol);
   int value = -1;
   if (m_fnValue != nullptr) m_fnValue(m_pOwner, &value);
   if (value < 0) {
@@ -45,11 +34,5 @@ CWnd* CGridColumnTraitStrategyCell::OnEditBegin(CGridListCtrlEx& owner, int nRow
     account_cells::InvalidateCell(owner, nRow, nCol);
     return nullptr;
   }
-  CString text;
-  text.Format(u"%d", value);
-  m_pPopup->SetValueType(text.GetString(), CListPopup::kFixedQuantities);
-  CRect cell = grid_traits::CellRect(owner, nRow, nCol);
-  owner.ClientToScreen(&cell);
-  m_pPopup->SetWindowPos(nullptr, cell.right, cell.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  return m_pPopup;
+  return account_cells::PlacePickList(*m_pPopup, owner, nRow, nCol, value, CListPopup::kFixedQuantities);
 }

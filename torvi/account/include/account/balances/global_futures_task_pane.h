@@ -1,0 +1,132 @@
+// CGlobalFuturesTaskPane: the balances of one account in one market (kind 0 HK futures, 1
+// stock options, 2 global futures), as a tasks pane of five groups, each with one owner-data
+// grid: cash balance, margin, available trade and profit/loss, transposed (one row per
+// figure, the total column and one column per currency), and the account information
+// (PARAMETERS and VALUE). Every text is the balance model's: the pane formats nothing.
+//
+// The grids are built from the first collection delivered; the columns follow the
+// collection's currencies, and are rebuilt when a later collection brings other ones.
+//
+// Threads: the balance model delivers (HandleGFutureResult) on the UI thread for replies and
+// pushes and on the pane's refresh thread for its ticks. A delivery swaps the collection
+// under the pane lock and posts one coalesced message; the UI thread then builds, lays out
+// and repaints. The display handlers copy the collection pointer under the lock. The refresh
+// thread runs a message loop with a repeating 1000 ms delayed task, so that tests run it on
+// virtual time; it polls the model it copied under the lock. ReleaseBalanceMode and the
+// destructor end it before the model goes.
+#ifndef ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
+#define ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "account/balances/balance_task_cells.h"
+#include "mfc/tasks_pane.h"
+
+class CAccountBalanceCollection;
+class CAccountBalanceItem;
+class CMultiCurrencyAccountBalanceMode;
+
+namespace base {
+class Thread;
+}  // namespace base
+
+class CGlobalFuturesTaskPane : public CMFCTasksPane {
+  DECLARE_DYNAMIC(CGlobalFuturesTaskPane)
+
+ public:
+  enum Grid { kCashBalance = 0, kMargin, kAvailableTrade, kProfitLoss, kAccountInfo, kGrids };
+  static constexpr UINT kFirstGridId = 1571;
+  static constexpr UINT kLanguageMessage = WM_USER + 0xD49;  // 4425
+  // Posted to itself after deliveries: build, lay out, repaint.
+  static constexpr UINT kDeliveryMessage = WM_USER + 5101;
+  static constexpr int kPeriodMilliseconds = 1000;
+  static constexpr COLORREF kOddRow = RGB(183, 196, 198);
+  static constexpr COLORREF kEvenRow = RGB(225, 231, 232);
+  static constexpr COLORREF kHeaderBack = RGB(110, 137, 141);
+
+  explicit CGlobalFuturesTaskPane(int market_kind);
+  ~CGlobalFuturesTaskPane() override;
+
+  // Starts the pane for the account: a new balance model, its request, the refresh thread.
+  void ReqAccountBalance(const CString& account);
+  // Stops the refresh and releases the model; the grids and the last collection stay.
+  void ReleaseBalanceMode();
+  void GetVistors(std::vector<void*>& visitors);
+  void SetFont(int size);
+  using CDockablePane::SetFont;
+  void SetLang();
+  // The result callback: any thread.
+  void HandleGFutureResult(boost::shared_ptr<CAccountBalanceCollection> collection);
+
+  int GetMarketKind() const { return m_nMarketKind; }
+  bool IsBuilt() const { return m_bBuilt; }
+  TaskPaneGridList& GetGrid(int grid) { return m_Grids[grid]; }
+  // The rows a grid has for this market kind.
+  int RowCount(int grid) const;
+  // The text of a cell as the grid shows it; UI thread.
+  CString GetCellText(int grid, int row, int column);
+  std::vector<CString> GetCurrencies() const;
+  boost::shared_ptr<CAccountBalanceCollection> GetCollection() const;
+  boost::shared_ptr<CMultiCurrencyAccountBalanceMode> GetModeForTesting() const;
+  int GetTickCountForTesting() const { return m_nTicks.load(); }
+  bool IsRefreshRunningForTesting() const;
+  // The deliveries the UI thread has taken up (builds and repaints).
+  int GetRepaintCountForTesting() const { return m_nRepaints; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnDestroy();
+  LRESULT OnSetLang(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDelivery(WPARAM wParam, LPARAM lParam);
+  void OnGetDispInfo(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  using Collection = boost::shared_ptr<CAccountBalanceCollection>;
+
+  bool CreateGridLists();
+  // A grid's window with its colours, hidden label column and PARAMETERS column.
+  bool CreateLabelledGrid(int grid);
+  bool CreateCurrencyGrid(int grid);
+  bool CreateInfoGrid();
+  void InsertCurrencyColumn(TaskPaneGridList& list, int column, const CString& heading, int grid);
+  // Adds or takes away currency columns to match the currency list.
+  void RebuildCurrencyColumns();
+  int GetListHeight(TaskPaneGridList& list, int rows);
+  void AdjustLayout() override;
+  void AlignColumnWidths();
+  CString CurrencyCellText(int grid, int row, int column, const Collection& collection,
+                           const std::vector<CString>& currencies);
+  void StartRefresh();
+  void StopRefresh();
+  void Tick();
+
+  TaskPaneGridList m_Grids[kGrids];
+  boost::shared_ptr<CMultiCurrencyAccountBalanceMode> m_pMode;
+  Collection m_pCollection;
+  bool m_bFirstBuild = true;
+  bool m_bBuilt = false;
+  const int m_nMarketKind;
+  std::vector<CString> m_Currencies;
+  // The currencies whose columns the grids have.
+  std::vector<CString> m_ShownCurrencies;
+  boost::shared_ptr<const CAccountBalanceItem> m_pLastItem;
+  // Guards the collection, the currencies, the last item, the mode pointer and the posted
+  // flag.
+  mutable std::mutex m_Lock;
+  bool m_bDeliveryPosted = false;
+  bool m_bCurrenciesChanged = false;
+  std::atomic<HWND> m_hDeliveryTarget{nullptr};
+  std::unique_ptr<base::Thread> m_pWorker;
+  std::shared_ptr<std::atomic<bool>> m_pCancel;
+  std::atomic<int> m_nTicks{0};
+  int m_nRepaints = 0;
+};
+
+#endif  // ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_

@@ -1,0 +1,226 @@
+// The balance task pane of one market as a person sees it: its five groups before any
+// balance, the grids built from the first collection with a total column and one column per
+// currency, the rows of each market kind, the headings after the language pass, the columns
+// of one width across the four currency grids, deliveries after a stop and from another
+// thread, a currency that joins later, and the refresh thread on virtual time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "account/balances/global_futures_task_pane.h"
+#include "base/virtual_time_for_testing.h"
+#include "cash_voucher_fixture.h"
+#include "common_api/account_balance_collection.h"
+#include "common_api/comm_data.h"
+#include "balance_fixture.h"
+#include "document_fixture.h"
+#include "mfc/frame_wnd.h"
+#include "torviapi/trade_push_records.h"
+#include "win32/ui_test_hooks.h"
+
+namespace account_testing {
+namespace {
+
+class BalanceTaskPaneTest : public DocumentTest {
+ protected:
+  BalanceTaskPaneTest() {
+    UseLanguage(0);
+    CurrencyStore::CurrencyItem sgd{};
+    std::strcpy(sgd.Currency, "SGD");
+    std::char_traits<char16_t>::copy(sgd.EDesc, u"Singapore Dollar", 17);
+    CCommData::GetInstance()->AddCurrencyItem(&sgd);
+    EXPECT_TRUE(frame_->Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 800)));
+    frame_->ShowWindow(SW_SHOW);
+  }
+  ~BalanceTaskPaneTest() override {
+    pane_.reset();
+    frame_->DestroyWindow();
+    Pump();
+  }
+  static void Pump() { win32::PumpUntilIdleForTesting(); }
+
+  CGlobalFuturesTaskPane& Open(int kind) {
+    pane_ = std::make_unique<CGlobalFuturesTaskPane>(kind);
+    EXPECT_TRUE(pane_->Create(u"Balances", frame_, CRect(0, 0, 880, 760), FALSE, 11144,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
+    pane_->MoveWindow(0, 0, 880, 760);
+    Pump();
+    return *pane_;
+  }
+  std::u16string Text(int grid, int row, int col) { return pane_->GetCellText(grid, row, col).GetString(); }
+  std::u16string Heading(int grid, int col) { return pane_->GetGrid(grid).GetColumnHeading(col).GetString(); }
+  std::u16string Caption(int group) { return pane_->GetTaskGroup(group)->m_strName.GetString(); }
+  void Deliver(const Collection& collection) {
+    pane_->HandleGFutureResult(collection);
+    Pump();
+  }
+
+  CFrameWnd* frame_ = new CFrameWnd;  // deletes itself as its window goes
+  std::unique_ptr<CGlobalFuturesTaskPane> pane_;
+};
+
+TEST_F(BalanceTaskPaneTest, BeforeTheFirstCollectionThePaneShowsItsFiveGroupsAndNoGrids) {
+  CGlobalFuturesTaskPane& pane = Open(0);
+  EXPECT_EQ(u"GlobalFutures", std::u16string(pane.GetCaption().GetString()));
+  ASSERT_EQ(5, pane.GetGroupCount());
+  EXPECT_EQ(u"CASH BALANCE", Caption(0));
+  EXPECT_EQ(u"ACCOUNT INFORMATION", Caption(4));
+  for (int group = 0; group < 5; ++group) EXPECT_EQ(0, pane.GetTaskCount(group)) << group;
+  EXPECT_FALSE(pane.IsBuilt());
+  EXPECT_EQ(nullptr, pane.GetGrid(0).GetSafeHwnd());
+  // The labels are there before any figure.
+  EXPECT_EQ(u"OPEN BALANCE", Text(0, 0, 1));
+  EXPECT_EQ(u"", Text(0, 0, 2));
+
+  pane.HandleGFutureResult(nullptr);
+  Pump();
+  EXPECT_FALSE(pane.IsBuilt()) << "an empty delivery builds nothing";
+}
+
+TEST_F(BalanceTaskPaneTest, EachMarketKindHasItsRowsAndItsTotalHeading) {
+  struct Case {
+    int kind;
+    int rows[5];
+    const char16_t* total;
+  } cases[] = {{0, {6, 5, 2, 2, 5}, u"TOTAL(HKD)"}, {1, {5, 4, 2, 2, 5}, u"TOTAL(HKD)"}, {2, {5, 4, 2, 2, 5}, u"TOTAL(USD)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CGlobalFuturesTaskPane& pane = Open(c.kind);
+    Deliver(BalanceCollectionOf(c.kind, {{"SGD", 100, 5, 0}}));
+    ASSERT_TRUE(pane.IsBuilt());
+    for (int grid = 0; grid < 5; ++grid) {
+      EXPECT_EQ(c.rows[grid], pane.GetGrid(grid).GetItemCount()) << "grid " << grid;
+      EXPECT_EQ(1, pane.GetTaskCount(grid)) << "each group holds its grid";
+    }
+    EXPECT_EQ(c.total, Heading(0, 2));
+    EXPECT_EQ(u"PARAMETERS", Heading(3, 1));
+    EXPECT_EQ(u"VALUE", Heading(4, 2));
+    EXPECT_EQ(c.kind == 0 ? u"CHARGES" : u"", Text(0, 5, 1));
+    EXPECT_EQ(c.kind == 0 ? u"CONTRACT VALUE" : u"", Text(1, 4, 1));
+  }
+}
+
+TEST_F(BalanceTaskPaneTest, TheGridsShowTheCollectionsTextsWithTheCurrencyNamesAsHeadings) {
+  CGlobalFuturesTaskPane& pane = Open(1);
+  const Collection collection = BalanceCollectionOf(1, {{"SGD", 1234567.891, -20, 3}, {"HKD", 10, 0, 0}});
+  Deliver(collection);
+  ASSERT_EQ(5, pane.GetGrid(0).GetColumnCount()) << "label, PARAMETERS, TOTAL and two currencies";
+  EXPECT_EQ(u"CASH BALANCE", Caption(0));
+  EXPECT_EQ(u"Singapore Dollar", Heading(0, 3)) << "the language's name of the code";
+  EXPECT_EQ(u"Singapore Dollar", Heading(3, 3));
+
+  const auto sgd = collection->GetAccountBalanceItem(u"SGD");
+  ASSERT_NE(nullptr, sgd);
+  EXPECT_EQ(std::u16string(sgd->GetOpenBalanceStr().GetString()), Text(0, 0, 3));
+  EXPECT_EQ(u"1,234,567.89", Text(0, 0, 3));
+  EXPECT_EQ(std::u16string(sgd->GetProfitLossStr().GetString()), Text(3, 0, 3));
+  EXPECT_EQ(std::u16string(collection->GetTotalOpenBalanceStr().GetString()), Text(0, 0, 2));
+  EXPECT_EQ(std::u16string(collection->GetControlLevelStr().GetString()), Text(4, 1, 2));
+  EXPECT_EQ(u"", Text(0, 0, 5)) << "no such column";
+  EXPECT_EQ(u"", Text(0, 9, 3)) << "no such row";
+  // What the grid shows is what the pane answers.
+  EXPECT_EQ(Text(0, 0, 3), std::u16string(pane.GetGrid(0).GetItemText(0, 3).GetString()));
+}
+
+TEST_F(BalanceTaskPaneTest, ACollectionWithoutCurrenciesHasOnlyTheLabelAndTotalColumns) {
+  CGlobalFuturesTaskPane& pane = Open(2);
+  Deliver(BalanceCollectionOf(2, {}));
+  ASSERT_TRUE(pane.IsBuilt());
+  for (int grid = 0; grid < 4; ++grid) EXPECT_EQ(3, pane.GetGrid(grid).GetColumnCount()) << grid;
+  EXPECT_EQ(u"TOTAL(USD)", Heading(1, 2));
+}
+
+TEST_F(BalanceTaskPaneTest, TheTotalAndEachCurrencyColumnHaveOneWidthAcrossTheFourGrids) {
+  CGlobalFuturesTaskPane& pane = Open(0);
+  Deliver(BalanceCollectionOf(0, {{"SGD", 987654321.5, 1, 1}, {"HKD", 1, 1, 1}}));
+  for (int col = 2; col <= 4; ++col) {
+    const int width = pane.GetGrid(0).GetColumnWidth(col);
+    EXPECT_GT(width, 4) << col;
+    for (int grid = 1; grid < 4; ++grid) EXPECT_EQ(width, pane.GetGrid(grid).GetColumnWidth(col)) << grid << "," << col;
+  }
+  // The widest of the four, plus 4.
+  for (int col = 2; col <= 4; ++col) {
+    const int shared = pane.GetGrid(0).GetColumnWidth(col);
+    int widest = 0;
+    for (int grid = 0; grid < 4; ++grid) {
+      TaskPaneGridList& list = pane.GetGrid(grid);
+      list.MoveWindow(0, 0, 1, 2000, FALSE);
+      list.SetColumnWidth(col, LVSCW_AUTOSIZE_USEHEADER);
+      widest = std::max(widest, list.GetColumnWidth(col));
+    }
+    EXPECT_EQ(widest + 4, shared) << col;
+  }
+}
+
+TEST_F(BalanceTaskPaneTest, ADeliveryAfterAStopStillShowsAndAJoiningCurrencyGetsItsColumn) {
+  CGlobalFuturesTaskPane& pane = Open(0);
+  pane.ReqAccountBalance(u"A1");
+  EXPECT_EQ(1, Sent({"CLIENT_MARGINVALUES_LIST", "AccountID=\"A1\"", "MarginAccountType=\"0\""}));
+  EXPECT_TRUE(pane.IsRefreshRunningForTesting());
+  std::vector<void*> visitors;
+  pane.GetVistors(visitors);
+  EXPECT_EQ(1u, visitors.size());
+  Deliver(BalanceCollectionOf(0, {{"HKD", 10, 0, 0}}));
+  EXPECT_EQ(4, pane.GetGrid(0).GetColumnCount());
+
+  pane.ReleaseBalanceMode();
+  EXPECT_FALSE(pane.IsRefreshRunningForTesting());
+  EXPECT_EQ(nullptr, pane.GetModeForTesting());
+  visitors.clear();
+  pane.GetVistors(visitors);
+  EXPECT_TRUE(visitors.empty());
+
+  // Stopped, the pane still takes what arrives; a new currency joins the grids.
+  Deliver(BalanceCollectionOf(0, {{"HKD", 20, 0, 0}, {"SGD", 30, 0, 0}}));
+  ASSERT_EQ(5, pane.GetGrid(0).GetColumnCount());
+  EXPECT_EQ(u"20.00", Text(0, 0, 3));
+  EXPECT_EQ(u"30.00", Text(0, 0, 4));
+  EXPECT_EQ(u"Singapore Dollar", Heading(2, 4));
+  EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(4), pane.GetGrid(3).GetColumnWidth(4));
+}
+
+TEST_F(BalanceTaskPaneTest, DeliveriesFromAnotherThreadAreTakenUpOnceOnTheUIThread) {
+  CGlobalFuturesTaskPane& pane = Open(1);
+  Deliver(BalanceCollectionOf(1, {{"HKD", 1, 0, 0}}));
+  const int before = pane.GetRepaintCountForTesting();
+  std::thread worker([&pane] {
+    for (int i = 0; i < 5; ++i) pane.HandleGFutureResult(BalanceCollectionOf(1, {{"HKD", 100.0 + i, 0, 0}}));
+  });
+  worker.join();
+  EXPECT_EQ(before, pane.GetRepaintCountForTesting()) << "the UI thread has not taken them up yet";
+  Pump();
+  EXPECT_EQ(before + 1, pane.GetRepaintCountForTesting()) << "one coalesced message";
+  EXPECT_EQ(u"104.00", Text(0, 0, 3)) << "the latest collection";
+}
+
+TEST_F(BalanceTaskPaneTest, TenVirtualSecondsGiveTenTicksOfTheRefreshThread) {
+  base::VirtualTimeForTesting clock;
+  CGlobalFuturesTaskPane& pane = Open(2);
+  pane.ReqAccountBalance(u"A1");
+  for (int second = 0; second < 10; ++second) {
+    const int before = pane.GetTickCountForTesting();
+    clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+    // A generous real bound, only so that a broken thread fails instead of hanging.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (pane.GetTickCountForTesting() == before && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::yield();
+    }
+    ASSERT_EQ(before + 1, pane.GetTickCountForTesting()) << "second " << second;
+  }
+  clock.Advance(base::TimeDelta::FromMilliseconds(500));
+  EXPECT_EQ(10, pane.GetTickCountForTesting());
+  pane.ReleaseBalanceMode();
+  clock.Advance(base::TimeDelta::FromMilliseconds(3000));
+  EXPECT_EQ(10, pane.GetTickCountForTesting()) << "stopped, no more ticks";
+}
+
+}  // namespace
+}  // namespace account_testing
