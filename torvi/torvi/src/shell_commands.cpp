@@ -8,14 +8,18 @@
 #include "mfc/win_app.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/mainfrm.h"
+#include "torvi/options/option_property_sheet.h"
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_items.h"
+#include "win32/message_box.h"
 
 namespace torvi {
 
 namespace {
 
 constexpr UINT kExchangeClock = 44005;
+constexpr UINT kOptions = 30533;
+constexpr UINT kOptionsButton = 44488;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -130,12 +134,19 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 
 }  // namespace
 
-bool HasShellCommand(UINT command) { return command == kExchangeClock || (command >= kQtySpread && command <= kMaxQty); }
+bool HasShellCommand(UINT command) {
+  return command == kExchangeClock || command == kOptions || command == kOptionsButton ||
+         (command >= kQtySpread && command <= kMaxQty);
+}
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
   switch (command) {
     case kExchangeClock:
       CExtTimeDlg::Open(frame);
+      break;
+    case kOptions:
+    case kOptionsButton:
+      COptionPropertySheet::Open(&frame);
       break;
     case kQtySpread:
       OnQtySpreadChanged(frame);
