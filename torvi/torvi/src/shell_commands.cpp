@@ -7,6 +7,7 @@
 #include "config_store/config_data.h"
 #include "mfc/win_app.h"
 #include "torvi/ext_time_dlg.h"
+#include "torvi/layout_commands.h"
 #include "torvi/mainfrm.h"
 #include "torvi/options/option_property_sheet.h"
 #include "torvi/pane_table.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr UINT kExchangeClock = 44005;
 constexpr UINT kOptions = 30533;
 constexpr UINT kOptionsButton = 44488;
+constexpr UINT kSaveLayout = 44448;
+constexpr UINT kLoadLayout = 44449;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -135,8 +138,8 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 }  // namespace
 
 bool HasShellCommand(UINT command) {
-  return command == kExchangeClock || command == kOptions || command == kOptionsButton ||
-         (command >= kQtySpread && command <= kMaxQty);
+  return command == kExchangeClock || command == kOptions || command == kOptionsButton || command == kSaveLayout ||
+         command == kLoadLayout || (command >= kQtySpread && command <= kMaxQty);
 }
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
@@ -147,6 +150,12 @@ void RunShellCommand(CMainFrame& frame, UINT command) {
     case kOptions:
     case kOptionsButton:
       COptionPropertySheet::Open(&frame);
+      break;
+    case kSaveLayout:
+      torvi::SaveLayout(frame);
+      break;
+    case kLoadLayout:
+      torvi::LoadLayout(frame);
       break;
     case kQtySpread:
       OnQtySpreadChanged(frame);
