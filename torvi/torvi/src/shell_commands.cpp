@@ -8,6 +8,7 @@
 #include "mfc/win_app.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/layout_commands.h"
+#include "torvi/layout_presets.h"
 #include "torvi/mainfrm.h"
 #include "torvi/options/option_property_sheet.h"
 #include "torvi/pane_table.h"
@@ -23,6 +24,9 @@ constexpr UINT kOptions = 30533;
 constexpr UINT kOptionsButton = 44488;
 constexpr UINT kSaveLayout = 44448;
 constexpr UINT kLoadLayout = 44449;
+constexpr UINT kFuturesView = 44437;
+constexpr UINT kOptionsView = 44438;
+constexpr UINT kGlobalView = 44439;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -139,7 +143,8 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 
 bool HasShellCommand(UINT command) {
   return command == kExchangeClock || command == kOptions || command == kOptionsButton || command == kSaveLayout ||
-         command == kLoadLayout || (command >= kQtySpread && command <= kMaxQty);
+         command == kLoadLayout || (command >= kFuturesView && command <= kGlobalView) ||
+         (command >= kQtySpread && command <= kMaxQty);
 }
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
@@ -152,10 +157,19 @@ void RunShellCommand(CMainFrame& frame, UINT command) {
       COptionPropertySheet::Open(&frame);
       break;
     case kSaveLayout:
-      torvi::SaveLayout(frame);
+      SaveLayout(frame);
       break;
     case kLoadLayout:
-      torvi::LoadLayout(frame);
+      LoadLayout(frame);
+      break;
+    case kFuturesView:
+      ApplyLayoutPreset(frame, LayoutPreset::kFutures);
+      break;
+    case kOptionsView:
+      ApplyLayoutPreset(frame, LayoutPreset::kOptions);
+      break;
+    case kGlobalView:
+      ApplyLayoutPreset(frame, LayoutPreset::kGlobal);
       break;
     case kQtySpread:
       OnQtySpreadChanged(frame);
