@@ -13,6 +13,7 @@
 #include "base/virtual_time_for_testing.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/temp_folder_for_testing.h"
+#include "win32/message_box.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 

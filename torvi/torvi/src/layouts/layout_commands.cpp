@@ -5,6 +5,7 @@
 #include "base/bind.h"
 #include "base/time.h"
 #include "mfc/common_dialogs.h"
+#include "mfc/docking/dockable_pane.h"
 #include "mfc/win_app.h"
 #include "torvi/file_settings_store.h"
 #include "torvi/mainfrm.h"
