@@ -191,6 +191,7 @@ TEST_F(ClientAccountSettingTest, TheMarginCanOnlyBeSwitchedOnAndOnlyWithTheRight
   combo->SetCurSel(1);
   Click(pane, IDOK);
   EXPECT_TRUE(testsupport::PumpUntil([&] { return cache->GetAllInOneMargin() == 1; })) << "the broker took it";
+  ASSERT_TRUE(Closed());
   pane = Open();
   ASSERT_NE(pane, nullptr);
   combo = static_cast<CComboBox*>(pane->GetDlgItem(CClientAccountSetting::kMarginCombo));
