@@ -5,13 +5,12 @@
 // disclaimer in two languages.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common_api/comm_data.h"
+#include "monitoring_pane_fixture.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -37,17 +36,6 @@ void ClickCentre(HWND window) {
   ::GetClientRect(window, &client);
   win32::ClickForTesting(window, POINT{client.right / 2, client.bottom / 2});
   win32::PumpUntilIdleForTesting();
-}
-
-// The window as a PNG in the test's temporary folder, and in TORVI_TEST_PICTURES when set.
-std::string Picture(HWND window, const std::string& name) {
-  const std::string path = ::testing::TempDir() + name + ".png";
-  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
-  std::printf("%s: %s\n", name.c_str(), path.c_str());
-  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + name + ".png"));
-  }
-  return path;
 }
 
 std::string Text(HWND window) {
@@ -211,14 +199,14 @@ TEST_P(ClientAccountSettingPictureTest, ThePaneAndTheDisclaimerShowTheirTextsInT
   ASSERT_NE(pane, nullptr);
   const char* suffix = language == 0 ? "en_US" : "zh_CN";
   pane->GetParent()->UpdateWindow();
-  Picture(pane->GetParent()->GetSafeHwnd(), std::string("torvi_account_setting_") + suffix);
+  WritePicture(pane->GetParent()->GetSafeHwnd(), std::string("torvi_account_setting_") + suffix);
   EXPECT_EQ(Text(::GetDlgItem(pane->GetSafeHwnd(), CClientAccountSetting::kExecutionNotice)),
             language == 0 ? "Receive trade execution notice e-mails" : "接收成交通知电邮");
   std::string body;
   int ink = 0;
   ScopedModalResponder respond([&](const ModalRequest& request) {
     body = Text(::GetDlgItem(request.window, 1257));
-    Picture(request.window, std::string("torvi_email_disclaimer_") + suffix);
+    WritePicture(request.window, std::string("torvi_email_disclaimer_") + suffix);
     CRect rect;
     ::GetWindowRect(request.window, &rect);
     ink = testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(request.window),

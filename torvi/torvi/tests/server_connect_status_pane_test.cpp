@@ -3,8 +3,6 @@
 // language, and its picture.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "common_api/server_connect_status.h"
 #include "common_api/ui_torvi_api_delegate.h"
 #include "mfc/string_conversion.h"
+#include "monitoring_pane_fixture.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -24,8 +23,6 @@ namespace torvi_test {
 namespace {
 
 constexpr UINT kStatusCommand = 32926;
-
-std::string Utf8Of(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
 
 class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -42,7 +39,7 @@ class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::Wit
   }
   static std::vector<std::string> Row(ServerConnectStatusPane& pane, int row) {
     std::vector<std::string> cells;
-    for (int column = 1; column <= 4; ++column) cells.push_back(Utf8Of(pane.GetList().GetItemText(row, column)));
+    for (int column = 1; column <= 4; ++column) cells.push_back(Utf8(pane.GetList().GetItemText(row, column)));
     return cells;
   }
   static std::string Heading(ServerConnectStatusPane& pane, int column) {
@@ -52,7 +49,7 @@ class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::Wit
     item.pszText = text;
     item.cchTextMax = 64;
     pane.GetList().GetColumn(column, &item);
-    return Utf8Of(CString(text));
+    return Utf8(CString(text));
   }
 };
 
@@ -70,7 +67,7 @@ TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInThe
   std::u16string host;
   unsigned port = 0;
   CCommData::GetInstance()->GetTradeSrvinfo(host, port);
-  EXPECT_EQ(Row(*pane, 0), (std::vector<std::string>{english ? "Trade Server" : "交易服务器", Utf8Of(CString(host.c_str())),
+  EXPECT_EQ(Row(*pane, 0), (std::vector<std::string>{english ? "Trade Server" : "交易服务器", Utf8(CString(host.c_str())),
                                                         std::to_string(port), english ? "Connected" : "已连接"}));
   EXPECT_EQ(Row(*pane, 1)[3], english ? "Connected" : "已连接");
   EXPECT_EQ(Heading(*pane, 1), english ? "Server" : "服务器");
@@ -80,13 +77,8 @@ TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInThe
   EXPECT_EQ(Row(*pane, 1)[0], english ? "Data Feed Server" : "行情服务器");
   EXPECT_EQ(Row(*pane, 1)[3], english ? "Disconnected" : "未连接") << "at once";
   pane->GetParent()->UpdateWindow();
-  const std::string name = std::string("torvi_server_connect_status_") + (english ? "en_US" : "zh_CN");
-  const std::string path = ::testing::TempDir() + name + ".png";
-  ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane->GetParent()->GetSafeHwnd(), path));
-  std::printf("%s: %s\n", name.c_str(), path.c_str());
-  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetParent()->GetSafeHwnd(), std::string(kept) + "/" + name + ".png"));
-  }
+  WritePicture(pane->GetParent()->GetSafeHwnd(),
+               std::string("torvi_server_connect_status_") + (english ? "en_US" : "zh_CN"));
   CRect frame;
   pane->GetParent()->GetWindowRect(&frame);
   EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(pane->GetParent()->GetSafeHwnd()),
