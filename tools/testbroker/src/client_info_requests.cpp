@@ -3,6 +3,7 @@
 // currency) and their changes (CLIENT_STATUS_UPDATE), the class lists a market's limits
 // choose from, and the notice and EKYC settings with their updates. All changes live in
 // memory only.
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -166,17 +167,29 @@ void AccountNoticeSettingUpdate(TradeRequest& request) {
 }
 
 // Notice type 3 the trade execution mails, 0 the logon notices.
+// One setting on the message element, or one a ROW (the account settings pane sends both
+// kinds at once); an unknown kind refuses them all.
 void ClientNoticeUpdate(TradeRequest& request) {
   SeedAccount* account = ChangedAccount(request);
   if (!account) return;
-  const int type = request.message.GetInt("NoticeType", -1);
-  const int not_receive = request.message.GetInt("NotReceive") != 0 ? 1 : 0;
-  if (type == 3) {
-    account->exe_not_receive = not_receive;
-  } else if (type == 0) {
-    account->logon_not_receive = not_receive;
-  } else {
-    return AnswerResult(request, 0);
+  std::vector<std::pair<int, int>> settings;
+  if (request.message.rows.empty()) {
+    settings.emplace_back(request.message.GetInt("NoticeType", -1), request.message.GetInt("NotReceive"));
+  }
+  for (const IncomingMessage::Attributes& row : request.message.rows) {
+    int type = -1;
+    int not_receive = 0;
+    for (const auto& [name, value] : row) {
+      if (name == "NoticeType") type = std::atoi(value.c_str());
+      if (name == "NotReceive") not_receive = std::atoi(value.c_str());
+    }
+    settings.emplace_back(type, not_receive);
+  }
+  for (const auto& setting : settings) {
+    if (setting.first != 0 && setting.first != 3) return AnswerResult(request, 0);
+  }
+  for (const auto& [type, not_receive] : settings) {
+    (type == 3 ? account->exe_not_receive : account->logon_not_receive) = not_receive != 0 ? 1 : 0;
   }
   AnswerResult(request, 1);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/symbol_file.h"
@@ -326,6 +327,32 @@ TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
   };
   EXPECT_EQ("A2 1 0", notices("A2"));
   EXPECT_EQ("A1 0 0", notices("")) << "the account logged on to";
+}
+
+TEST_F(PostLogonTest, ANoticeUpdateTakesBothKindsOfItsRowsOrNoneWhenOneIsUnknown) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  const auto update = [&](std::vector<NoticeSettingItem> rows) {
+    client_notice_update_field request;
+    PutText(request.AccountID, "A1");
+    request.NoticeCount = static_cast<int>(rows.size());
+    request.Notices = rows.data();
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_client_notice_update(&request), &reply));
+    return reply.answer.Get("Result");
+  };
+  const auto notices = [&] {
+    client_notice_list_field request;
+    ReplyView reply;
+    EXPECT_TRUE(client->WaitForReply(client->api()->Req_client_notice_list(&request), &reply));
+    return reply.answer.Get("ExeNotReceive") + " " + reply.answer.Get("LogonNotReceive");
+  };
+  EXPECT_EQ("1", update({{0, 1}, {3, 0}}));
+  EXPECT_EQ("0 1", notices()) << "logon notices off, execution notices on";
+  EXPECT_EQ("0", update({{0, 0}, {7, 1}}));
+  EXPECT_EQ("0 1", notices()) << "a row of an unknown kind changes nothing";
+  EXPECT_EQ("1", update({{3, 1}, {0, 0}}));
+  EXPECT_EQ("1 0", notices());
 }
 
 }  // namespace

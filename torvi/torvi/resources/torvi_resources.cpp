@@ -25,10 +25,16 @@ constexpr TorviDialogControl kAboutControls[] = {
 
 #include "monitoring_templates.inc"
 #include "admin_templates.inc"
+#include "options_templates.inc"
+#include "account_settings_templates.inc"
+#include "status_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     MONITORING_DIALOG_TEMPLATES,
     ADMIN_DIALOG_TEMPLATES,
+    OPTIONS_DIALOG_TEMPLATES,
+    ACCOUNT_SETTINGS_DIALOG_TEMPLATES,
+    STATUS_DIALOG_TEMPLATES,
     {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
     // The exchange clock: no controls, it paints its text.
@@ -94,6 +100,7 @@ constexpr TorviMenuResource kMenus[] = {
 
 #include "connection_label_pictures.inc"
 #include "teams_pictures.inc"
+#include "options_pictures.inc"
 
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = IDI_CONNECTION_OFF, .data = kNotConnectedPicture, .size = sizeof(kNotConnectedPicture)},
@@ -102,6 +109,12 @@ constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = 30168, .data = kTeamPicture, .size = sizeof(kTeamPicture)},
     {.type = IMAGE_ICON, .id = 30166, .data = kLeaderPicture, .size = sizeof(kLeaderPicture)},
     {.type = IMAGE_ICON, .id = 30155, .data = kMemberPicture, .size = sizeof(kMemberPicture)},
+    // The options sheet.
+    {.type = IMAGE_ICON, .id = 30191, .data = kPlayPicture, .size = sizeof(kPlayPicture)},
+    {.type = IMAGE_ICON, .id = 30196, .data = kSoundGroupPicture, .size = sizeof(kSoundGroupPicture)},
+    {.type = IMAGE_ICON, .id = 436, .data = kOptionsSheetPicture, .size = sizeof(kOptionsSheetPicture)},
+    {.type = IMAGE_BITMAP, .id = 30210, .data = kDockedStylePicture, .size = sizeof(kDockedStylePicture)},
+    {.type = IMAGE_BITMAP, .id = 30207, .data = kMdiStylePicture, .size = sizeof(kMdiStylePicture)},
 };
 
 }  // namespace

@@ -47,6 +47,8 @@
 #include "torvi/adv_order_reflector.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/shell_commands.h"
+#include "torvi/account_settings/client_account_setting.h"
+#include "torvi/status_panes/server_connect_status_pane.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
 #include "torvi/ribbon_items.h"
@@ -279,7 +281,9 @@ TorviModuleHooks ProgramModuleHooks() {
                 .email_config = {.runtime_class = RUNTIME_CLASS(CEmailConfigDlg)},
                 .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
+                .server_connect_status = {.runtime_class = RUNTIME_CLASS(ServerConnectStatusPane)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
+                .client_account_setting = {.runtime_class = RUNTIME_CLASS(CClientAccountSetting)},
                 .instrument_transfer = {.runtime_class = RUNTIME_CLASS(InstrumentTransferPane)},
                 .instrument_transfer_history = {.runtime_class = RUNTIME_CLASS(CInstrumentTransferHistoryPane)},
                 .eas = {.runtime_class = RUNTIME_CLASS(CEASTabDockPane)},

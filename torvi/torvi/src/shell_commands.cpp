@@ -7,15 +7,26 @@
 #include "config_store/config_data.h"
 #include "mfc/win_app.h"
 #include "torvi/ext_time_dlg.h"
+#include "torvi/layout_commands.h"
+#include "torvi/layout_presets.h"
 #include "torvi/mainfrm.h"
+#include "torvi/options/option_property_sheet.h"
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_items.h"
+#include "win32/message_box.h"
 
 namespace torvi {
 
 namespace {
 
 constexpr UINT kExchangeClock = 44005;
+constexpr UINT kOptions = 30533;
+constexpr UINT kOptionsButton = 44488;
+constexpr UINT kSaveLayout = 44448;
+constexpr UINT kLoadLayout = 44449;
+constexpr UINT kFuturesView = 44437;
+constexpr UINT kOptionsView = 44438;
+constexpr UINT kGlobalView = 44439;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -130,12 +141,35 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 
 }  // namespace
 
-bool HasShellCommand(UINT command) { return command == kExchangeClock || (command >= kQtySpread && command <= kMaxQty); }
+bool HasShellCommand(UINT command) {
+  return command == kExchangeClock || command == kOptions || command == kOptionsButton || command == kSaveLayout ||
+         command == kLoadLayout || (command >= kFuturesView && command <= kGlobalView) ||
+         (command >= kQtySpread && command <= kMaxQty);
+}
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
   switch (command) {
     case kExchangeClock:
       CExtTimeDlg::Open(frame);
+      break;
+    case kOptions:
+    case kOptionsButton:
+      COptionPropertySheet::Open(&frame);
+      break;
+    case kSaveLayout:
+      SaveLayout(frame);
+      break;
+    case kLoadLayout:
+      LoadLayout(frame);
+      break;
+    case kFuturesView:
+      ApplyLayoutPreset(frame, LayoutPreset::kFutures);
+      break;
+    case kOptionsView:
+      ApplyLayoutPreset(frame, LayoutPreset::kOptions);
+      break;
+    case kGlobalView:
+      ApplyLayoutPreset(frame, LayoutPreset::kGlobal);
       break;
     case kQtySpread:
       OnQtySpreadChanged(frame);

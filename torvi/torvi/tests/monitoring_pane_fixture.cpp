@@ -110,7 +110,9 @@ void MonitoringPaneTest::UseLanguage(int language) {
 
 std::string MonitoringPaneTest::TestFile(const char* extension) const { return folder_ + "." + extension; }
 
-std::string MonitoringPaneTest::Picture(HWND window, const std::string& name) {
+std::string MonitoringPaneTest::Picture(HWND window, const std::string& name) { return WritePicture(window, name); }
+
+std::string WritePicture(HWND window, const std::string& name) {
   const std::string path = ::testing::TempDir() + name + ".png";
   EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());

@@ -24,6 +24,10 @@ namespace torvi_test {
 // A window text as UTF-8, for comparing with literals.
 std::string Utf8(const CString& text);
 
+// The window rendered to a PNG in the temporary folder (and in TORVI_TEST_PICTURES when
+// that names a folder); its path.
+std::string WritePicture(HWND window, const std::string& name);
+
 class MonitoringPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override;

@@ -146,7 +146,7 @@ TEST_F(RibbonEnablingTest, AShellCommandIsEnabledOnlyWhenTheShellCommandTableHan
   UseHooks();
   ASSERT_TRUE(StartAndSettle());
   EXPECT_FALSE(Disabled(44005));
-  EXPECT_TRUE(Disabled(44488)) << "the options sheet has no handler yet";
+  EXPECT_TRUE(Disabled(44488)) << "outside this table";
 }
 
 // A drop-down button's menu shows its lines disabled while their panes are missing.

@@ -160,7 +160,8 @@ BOOL CPropertySheet::CreatePage(CPropertyPage* pPage) {
   pPage->m_pParentWnd = this;
   if (!pPage->CreateIndirect(&child, this, module)) return FALSE;
   const CRect area = GetPageRect();
-  pPage->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  // Above the tab strip it lies on, so that clicks on its controls reach them.
+  ::SetWindowPos(pPage->GetSafeHwnd(), HWND_TOP, area.left, area.top, area.Width(), area.Height(), SWP_NOACTIVATE);
   return TRUE;
 }
 
@@ -280,7 +281,9 @@ void CPropertySheet::LayoutSheet() {
   int right = client.right - margin;
   for (UINT id : {IDHELP, ID_APPLY_NOW, IDCANCEL, IDOK}) {
     HWND item = ::GetDlgItem(m_hWnd, static_cast<int>(id));
-    if (item == nullptr || ((id == IDHELP || id == ID_APPLY_NOW) && !::IsWindowVisible(item))) continue;
+    // The button's own style: the sheet itself is not shown yet when it is first laid out.
+    const bool shown = item != nullptr && (::GetWindowLongW(item, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (item == nullptr || ((id == IDHELP || id == ID_APPLY_NOW) && !shown)) continue;
     ::SetWindowPos(item, nullptr, right - button.cx, top, button.cx, button.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     right -= button.cx + gapRect.left;
   }

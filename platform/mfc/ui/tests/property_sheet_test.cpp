@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 #include "mfc/data_exchange.h"
 #include "mfc/property_sheet.h"
@@ -129,6 +130,46 @@ TEST_F(PropertySheetTest, ApplyFollowsModifiedPagesAndKeepsTheSheetOpen) {
   EXPECT_FALSE(enabledAfter);
   EXPECT_EQ(general.applied, 1);
   EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(PropertySheetTest, TheButtonRowEndsAtTheRightWithApplyAndHelpWhenTheyShow) {
+  sheet.m_psh.dwFlags |= PSH_HASHELP;
+  std::vector<CRect> buttons;
+  CRect client;
+  Run(sheet, [&](HWND window) {
+    ::GetClientRect(window, &client);
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) {
+      CRect rect;
+      ::GetWindowRect(::GetDlgItem(window, id), &rect);
+      CWnd::FromHandle(window)->ScreenToClient(&rect);
+      buttons.push_back(rect);
+    }
+    Post(window, IDCANCEL);
+  });
+  ASSERT_EQ(buttons.size(), 4u);
+  // Left to right OK, Cancel, Apply, Help, all of one size on one row.
+  for (size_t i = 1; i < buttons.size(); ++i) {
+    EXPECT_GT(buttons[i].left, buttons[i - 1].right) << i;
+    EXPECT_EQ(buttons[i].top, buttons[0].top) << i;
+    EXPECT_EQ(buttons[i].Size(), buttons[0].Size()) << i;
+  }
+  EXPECT_LT(buttons[3].right, client.right);
+  EXPECT_GT(buttons[3].right, client.right - buttons[3].Width() / 2);
+}
+
+TEST_F(PropertySheetTest, AClickOnAPageControlReachesItOverTheTabStrip) {
+  UINT checked = BST_UNCHECKED;
+  Run(sheet, [&](HWND window) {
+    sheet.SetActivePage(1);
+    HWND box = ::GetDlgItem(display.GetSafeHwnd(), kPageCheck);
+    CRect rect;
+    ::GetClientRect(box, &rect);
+    win32::ClickForTesting(box, rect.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    checked = display.IsDlgButtonChecked(kPageCheck);
+    Post(window, IDCANCEL);
+  });
+  EXPECT_EQ(checked, static_cast<UINT>(BST_CHECKED));
 }
 
 TEST_F(PropertySheetTest, OkStaysWhileTheActivePageRefusesToGo) {

@@ -157,6 +157,21 @@ TEST_F(FileDialogTest, SaveTakesTheScriptedNameWithTheDefaultExtension) {
   EXPECT_EQ(responder.requests()[0].folder, windows_folder_);
 }
 
+TEST_F(FileDialogTest, AFilterWhosePatternsAreMissingEndsTheListThere) {
+  // "Layout files (*.ws)||" in the framework's form: the name, then the list's end at once,
+  // in a buffer of exactly that size.
+  const std::u16string text = u"Layout files (*.ws)";
+  std::vector<WCHAR> filter(text.begin(), text.end());
+  filter.push_back(0);
+  filter.push_back(0);
+  ScopedModalResponder responder(RespondInTurn({ModalReply::File(u"layout")}));
+  OPENFILENAMEW info = Info(OFN_HIDEREADONLY);
+  info.lpstrFilter = filter.data();
+  info.lpstrDefExt = u"ws";
+  ASSERT_TRUE(GetSaveFileNameW(&info));
+  EXPECT_EQ(std::u16string(file_), windows_folder_ + u"\\layout.ws");
+}
+
 TEST_F(FileDialogTest, OverwriteAndExistenceChecks) {
   // Saving over a file asks first; "No" leaves the dialog without a file.
   ScopedModalResponder responder(RespondInTurn(

@@ -1,7 +1,8 @@
 // The commands of the shell's periphery that the main frame hands on (module hooks'
-// run_shell_command): the exchange clock (44005) and the ribbon's quantity edits (44040
-// quantity spread, 44041 minimum, 44042 maximum), which check the typed value and store it
-// in the preferences. On the UI thread.
+// run_shell_command): the options sheet (30533, 44488), the exchange clock (44005), Save and
+// Load Layout (44448, 44449), the preset arrangements (44437-44439) and the ribbon's quantity
+// edits (44040 quantity spread, 44041 minimum, 44042 maximum), which check the typed value
+// and store it in the preferences. On the UI thread.
 #ifndef TORVI_SHELL_COMMANDS_H_
 #define TORVI_SHELL_COMMANDS_H_
 

@@ -38,7 +38,9 @@ std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
       filter.name = at;
       at += filter.name.size() + 1;
       const std::u16string patterns = at;
-      at += patterns.size() + 1;
+      // A name whose patterns are missing ends the list: its terminator is the list's.
+      const bool last = patterns.empty();
+      if (!last) at += patterns.size() + 1;
       size_t from = 0;
       while (from <= patterns.size()) {
         const size_t semicolon = patterns.find(u';', from);
@@ -50,6 +52,7 @@ std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
       }
       if (filter.patterns.empty()) filter.patterns.push_back(u"*.*");
       list.push_back(std::move(filter));
+      if (last) break;
     }
   }
   if (list.empty()) list.push_back({u"All files", {u"*.*"}});

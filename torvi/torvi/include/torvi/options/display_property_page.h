@@ -1,0 +1,54 @@
+// CDisplayPropertyPage: the options sheet's third page. The user interface's font size as
+// a percentage, the skin, docked panes or MDI child windows, and the order panes' defaults
+// for the confirmation check and the column filter (the T+1 and user type rows are kept
+// but hidden). Apply stores and saves the preferences; the font step then shows the size
+// in the preview and posts it to the main frame. On the UI thread.
+#ifndef TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
+#define TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
+
+#include "mfc/controls.h"
+#include "mfc/gdi_objects.h"
+#include "mfc/property_sheet.h"
+
+class CDisplayPropertyPage : public CPropertyPage {
+  DECLARE_DYNAMIC(CDisplayPropertyPage)
+
+ public:
+  static constexpr UINT kTemplateId = 30184;
+  static constexpr UINT kFontSizeCombo = 1163;
+  static constexpr UINT kPreview = 1165;
+  static constexpr UINT kSkinCombo = 30404;
+
+  CDisplayPropertyPage();
+  ~CDisplayPropertyPage() override;
+
+  void ApplyChanges();
+  // Shows the chosen size in the preview and posts WM_FONT_CHANGED with it in tenths of a
+  // point; without a chosen size nothing changes and nothing is posted.
+  void ApplyFontPreview();
+  void RestoreDefaults();
+  void RelabelControls();
+
+  // The point size in tenths for a percentage text such as "120%": 102.
+  static int PointSizeOf(const CString& percentage);
+
+  BOOL OnInitDialog() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  CComboBox m_cbFontSize;
+  CComboBox m_cbSkin;
+  CStatic m_stPreview;
+  CBitmap m_bmpSkinNormal;
+  CBitmap m_bmpSkinMdi;
+  CFont m_fontPreview;
+  int m_nShowStyle = 0;
+  int m_nCheckTPlus = 0;
+  int m_nCheckConfirm = 0;
+  int m_nColFilter = 0;
+  int m_nUserType = 1;
+};
+
+#endif  // TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_

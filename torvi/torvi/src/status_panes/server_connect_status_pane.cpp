@@ -1,0 +1,154 @@
+#include "torvi/status_panes/server_connect_status_pane.h"
+
+#include <string>
+
+#include "common_api/comm_data.h"
+#include "common_api/server_connect_status.h"
+#include "common_api/ui_torvi_api_delegate.h"
+#include "config_store/config_data.h"
+#include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
+#include "torvi/torvi_messages.h"
+#include "ui/grid/grid_column_trait_text.h"
+#include "ui/panes/lang_text_reload.h"
+#include "ui/panes/popup_frames.h"
+#include "win32/listview.h"
+#include "win32/message_queue.h"
+
+namespace {
+
+constexpr UINT kCaption = 32926;
+constexpr UINT kHeadings = 44661;
+constexpr UINT kServerNames[] = {44662, 44663, 44664};
+constexpr UINT kConnectedText = 44665;
+constexpr UINT kDisconnectedText = 44666;
+// Asks the pane, once it has its frame, to name it.
+constexpr UINT WM_UPDATE_CAPTION = WM_APP + 0x42;
+
+struct Column {
+  const char16_t* heading;
+  int format;
+};
+constexpr Column kColumns[] = {
+    {u"Server", LVCFMT_LEFT}, {u"Host", LVCFMT_LEFT}, {u"Port", LVCFMT_CENTER}, {u"Status", LVCFMT_LEFT}};
+constexpr int kColumnWidth = 100;
+
+void ServerOf(int type, std::u16string& host, unsigned& port) {
+  const CCommData* cache = CCommData::GetInstance();
+  if (type == ServerConnectStatus::SERVER_TRADE) cache->GetTradeSrvinfo(host, port);
+  if (type == ServerConnectStatus::SERVER_DATA_FEED) cache->GetDfSrvinfo(host, port);
+  if (type == ServerConnectStatus::SERVER_MARKET_DATA) cache->GetMdSrvinfo(host, port);
+}
+
+}  // namespace
+
+IMPLEMENT_SERIAL(ServerConnectStatusPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
+
+BEGIN_MESSAGE_MAP(ServerConnectStatusPane, CRCPaneDialog)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_MESSAGE(WM_INITDIALOG, &ServerConnectStatusPane::OnInitDialog)
+  ON_MESSAGE(WM_UPDATE_CAPTION, &ServerConnectStatusPane::OnUpdateCaption)
+END_MESSAGE_MAP()
+
+ServerConnectStatusPane::ServerConnectStatusPane() = default;
+
+ServerConnectStatusPane::~ServerConnectStatusPane() = default;
+
+void ServerConnectStatusPane::DoDataExchange(CDataExchange* pDX) {
+  CRCPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kList, m_list);
+}
+
+int ServerConnectStatusPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
+  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionNoResizeableSizeFrameWnd));
+  return 0;
+}
+
+LRESULT ServerConnectStatusPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  HandleInitDialog(wParam, lParam);
+  m_list.SetCellMargin(1.2);
+  m_list.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  m_list.InsertHiddenLabelColumn();
+  for (int column = 1; column <= static_cast<int>(std::size(kColumns)); ++column) {
+    const Column& each = kColumns[column - 1];
+    m_list.InsertColumnTrait(column, each.heading, each.format, kColumnWidth, column - 1,
+                             CGridColumnTraitText::CreateInstance());
+  }
+  m_list.FitAllColumns(TRUE);
+  UpdateHeadings();
+  // A pane that goes before the message arrives gets none.
+  PostMessage(WM_UPDATE_CAPTION);
+  m_connection = UITorviApiDelegate::GetInstance()->GetServerConnectStatus()->RegisterStatusCallback(
+      [this](ServerConnectStatus* status) { OnStatusChanged(status); });
+  return 1;
+}
+
+void ServerConnectStatusPane::OnDestroy() {
+  m_connection.disconnect();
+  CRCPaneDialog::OnDestroy();
+}
+
+void ServerConnectStatusPane::SetLang(int language) {
+  CRCPaneDialog::SetLang(language);
+  if (m_list.GetSafeHwnd() == nullptr) return;
+  OnUpdateCaption(0, 0);
+  UpdateHeadings();
+  RefreshList();
+}
+
+LRESULT ServerConnectStatusPane::OnUpdateCaption(WPARAM, LPARAM) {
+  const CString caption = CLangTextReload::LoadText(kCaption);
+  SetWindowText(caption);
+  if (CWnd* frame = GetParent()) frame->SetWindowText(caption);
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_PANE_NOTIFY, kPaneOpened, 0);
+  return 0;
+}
+
+void ServerConnectStatusPane::OnStatusChanged(ServerConnectStatus* status) {
+  m_statusRows.clear();
+  if (status != nullptr) {
+    for (const auto& entry : status->GetServerStatusList()) m_statusRows.emplace_back(entry.type, entry.status);
+  }
+  RefreshList();
+}
+
+void ServerConnectStatusPane::RefreshList() {
+  if (m_list.GetSafeHwnd() == nullptr) return;
+  m_list.SetRedraw(FALSE);
+  m_list.DeleteAllItems();
+  for (const auto& [type, status] : m_statusRows) AddStatusRow(type, status);
+  m_list.SetRedraw(TRUE);
+  m_list.FitAllColumns(TRUE);
+}
+
+void ServerConnectStatusPane::AddStatusRow(int type, int status) {
+  const int row = m_list.InsertItem(m_list.GetItemCount(), u"");
+  if (row < 0 || type < 0 || type >= static_cast<int>(std::size(kServerNames))) return;
+  std::u16string host;
+  unsigned port = 0;
+  ServerOf(type, host, port);
+  CString port_text;
+  port_text.Format(u"%u", port);
+  m_list.SetItemText(row, 1, CLangTextReload::LoadText(kServerNames[type]));
+  m_list.SetItemText(row, 2, CString(host.c_str()));
+  m_list.SetItemText(row, 3, port_text);
+  m_list.SetItemText(row, 4, CLangTextReload::LoadText(status == 0 ? kConnectedText : kDisconnectedText));
+}
+
+void ServerConnectStatusPane::UpdateHeadings() {
+  const CString headings = CLangTextReload::LoadText(kHeadings);
+  if (headings.IsEmpty()) return;
+  int position = 0;
+  for (int column = 1; column <= static_cast<int>(std::size(kColumns)); ++column) {
+    const CString part = headings.Tokenize(u"|", position);
+    LVCOLUMNW item{};
+    item.mask = LVCF_TEXT;
+    CString text = position < 0 ? CString() : part;
+    item.pszText = text.GetBuffer();
+    m_list.SetColumn(column, &item);
+    text.ReleaseBuffer();
+    if (position < 0) break;
+  }
+}

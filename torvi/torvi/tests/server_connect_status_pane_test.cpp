@@ -1,0 +1,100 @@
+// The connection status pane on the signed-on frame: a row per server with its host, port and
+// state, a change of the session's status list shown at once, headings and texts in the UI
+// language, and its picture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common_api/comm_data.h"
+#include "common_api/server_connect_status.h"
+#include "common_api/ui_torvi_api_delegate.h"
+#include "mfc/string_conversion.h"
+#include "monitoring_pane_fixture.h"
+#include "shell_frame_fixture.h"
+#include "testsupport/ink_for_testing.h"
+#include "testsupport/pump_for_testing.h"
+#include "torvi/status_panes/server_connect_status_pane.h"
+#include "win32/code_page.h"
+#include "win32/listview.h"
+#include "win32/ui_test_hooks.h"
+
+namespace torvi_test {
+namespace {
+
+constexpr UINT kStatusCommand = 32926;
+
+class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ServerConnectStatusPaneTest() {
+    hooks_.panes.server_connect_status = ProgramModuleHooks().panes.server_connect_status;
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  }
+  ServerConnectStatusPane* Open() {
+    Command(kStatusCommand);
+    win32::PumpUntilIdleForTesting();
+    const auto panes = Frame()->GetPanesOfClass(RUNTIME_CLASS(ServerConnectStatusPane));
+    return panes.empty() ? nullptr : static_cast<ServerConnectStatusPane*>(panes.back());
+  }
+  static std::vector<std::string> Row(ServerConnectStatusPane& pane, int row) {
+    std::vector<std::string> cells;
+    for (int column = 1; column <= 4; ++column) cells.push_back(Utf8(pane.GetList().GetItemText(row, column)));
+    return cells;
+  }
+  static std::string Heading(ServerConnectStatusPane& pane, int column) {
+    WCHAR text[64] = {};
+    LVCOLUMNW item{};
+    item.mask = LVCF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 64;
+    pane.GetList().GetColumn(column, &item);
+    return Utf8(CString(text));
+  }
+};
+
+TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInTheUILanguage) {
+  const int language = GetParam();
+  UseLanguage(language);
+  ASSERT_TRUE(StartAndSettle());
+  ServerConnectStatus* status = UITorviApiDelegate::GetInstance()->GetServerConnectStatus();
+  const ServerConnectStatus::ServerStatus feed_before = status->GetServerStatusList()[1].status;
+  status->SetServerStatus(ServerConnectStatus::SERVER_DATA_FEED, ServerConnectStatus::STATUS_CONNECTED);
+  ServerConnectStatusPane* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetList().GetItemCount(), 3);
+  const bool english = language == 0;
+  std::u16string host;
+  unsigned port = 0;
+  CCommData::GetInstance()->GetTradeSrvinfo(host, port);
+  EXPECT_EQ(Row(*pane, 0), (std::vector<std::string>{english ? "Trade Server" : "交易服务器", Utf8(CString(host.c_str())),
+                                                        std::to_string(port), english ? "Connected" : "已连接"}));
+  EXPECT_EQ(Row(*pane, 1)[3], english ? "Connected" : "已连接");
+  EXPECT_EQ(Heading(*pane, 1), english ? "Server" : "服务器");
+  EXPECT_EQ(Heading(*pane, 4), english ? "Status" : "状态");
+
+  status->SetServerStatus(ServerConnectStatus::SERVER_DATA_FEED, ServerConnectStatus::STATUS_DISCONNECTED);
+  EXPECT_EQ(Row(*pane, 1)[0], english ? "Data Feed Server" : "行情服务器");
+  EXPECT_EQ(Row(*pane, 1)[3], english ? "Disconnected" : "未连接") << "at once";
+  pane->GetParent()->UpdateWindow();
+  WritePicture(pane->GetParent()->GetSafeHwnd(),
+               std::string("torvi_server_connect_status_") + (english ? "en_US" : "zh_CN"));
+  CRect frame;
+  pane->GetParent()->GetWindowRect(&frame);
+  EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(pane->GetParent()->GetSafeHwnd()),
+                                         CRect(0, 0, frame.Width(), frame.Height())),
+            500);
+  status->SetServerStatus(ServerConnectStatus::SERVER_DATA_FEED, ServerConnectStatus::STATUS_CONNECTED);
+  EXPECT_EQ(Row(*pane, 1)[3], english ? "Connected" : "已连接") << "and back";
+
+  // Once the pane is gone its slot is no longer called (a call would reach a freed pane).
+  pane->GetParent()->SendMessage(WM_CLOSE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(Frame()->GetPanesOfClass(RUNTIME_CLASS(ServerConnectStatusPane)).empty());
+  status->SetServerStatus(ServerConnectStatus::SERVER_DATA_FEED, feed_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServerConnectStatusPaneTest, ::testing::Values(0, 2));
+
+}  // namespace
+}  // namespace torvi_test
