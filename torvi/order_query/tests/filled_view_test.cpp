@@ -224,6 +224,7 @@ TEST_F(FilledListTest, TheAckCellsChoicesByStateAndNothingForAnOrderNotFilled) {
 TEST_F(FilledListTest, TheMenuGreysAckAndSplitByTheOrderAndShowsSplitOnlyWithRightOne) {
   LoadFilled({FilledWith("D1", 2), FilledWith("W1", 1), PartFilled("P1")});
   GrantRights({});
+  SetOrderDetailsOpener(nullptr);  // the account library, when loaded, sets its own
   RightClick(RowOf("W1"));
   Settle();
   EXPECT_EQ(0u, MenuState(COrderQueryFilledView::kAckCommand) & MF_GRAYED);

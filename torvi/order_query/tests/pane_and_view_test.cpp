@@ -602,6 +602,7 @@ TEST_F(WorkingListActionTest, OrderDetailsIsGreyedWithoutTheDialogAndShowsTheCho
     return state;
   };
   Current("Q1");
+  SetOrderDetailsOpener(nullptr);  // the account library, when loaded, sets its own
   EXPECT_NE(0u, details_state() & MF_GRAYED) << "no order details dialog yet";
 
   std::vector<std::string> shown;
