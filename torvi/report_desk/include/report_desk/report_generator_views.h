@@ -26,7 +26,9 @@
 #include "mfc/gdi_objects.h"
 #include "mfc/image_list.h"
 #include "report_desk/report_list.h"
+#include "report_desk/report_print_rows.h"
 #include "report_desk/report_tool_tip_dlg.h"
+#include "report_desk/report_tree_view.h"
 #include "ui/panes/base_views.h"
 
 struct BasePushRespond;
@@ -34,73 +36,25 @@ class CAPITrait;
 class CGeneratorParameretsDlg;
 class CReportGeneratorMediator;
 
-namespace report_desk {
-
-struct ReportClassListData {
-  int ClassID = 0;
-  CString ClassName;
-};
-
-struct ReportListData {
-  int ReportID = 0;
-  int ClassID = 0;
-  CString ReportName;
-  std::vector<int> ParamIDs;
-};
-
-// One print of the print list reply or of a push, as the UI thread lists it.
-struct ReportPrintData {
-  int ReportID = 0;
-  CString ReportNo;
-  int Status = 0;
-  CString FileName;
-  CString PrintID;
-  CString CreatedBy;
-  CString ParamValues;
-  CString CreatedTime;
-};
-
-}  // namespace report_desk
-
-class CReportGeneratorTreeView : public CBaseTreeView {
+class CReportGeneratorTreeView : public CReportTreeView {
   DECLARE_DYNCREATE(CReportGeneratorTreeView)
 
  public:
-  enum Image { kReportImage, kClosedClassImage, kOpenClassImage };
-
   CReportGeneratorTreeView();
   ~CReportGeneratorTreeView() override;
 
-  void OnInitialUpdate() override;
   void RequestReportClasses(CReportGeneratorMediator* mediator);
   BOOL IsReportNameUsed(int reportID, const CString& name);
   void RenameReport(int reportID, const CString& name);
-  // The text of the class node above the report's node; empty when it has none.
-  CString ClassNameOf(int reportID);
-
-  void OnReportClassListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void OnReportListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void FillReportClasses(const std::vector<report_desk::ReportClassListData>& classes);
-  void FillReports(const std::vector<report_desk::ReportListData>& reports);
-
-  HTREEITEM ReportItemForTesting(int reportID) const;
-  HTREEITEM ClassItemForTesting(int classID) const;
 
  protected:
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
-  DECLARE_MESSAGE_MAP()
+  void OnReportSelected(const report_desk::ReportListData* report) override;
 
  private:
-  CImageList m_Images;
   CReportGeneratorMediator* m_pMediator = nullptr;
-  std::map<int, HTREEITEM> m_ClassItems;
-  std::map<int, HTREEITEM> m_ReportItems;
-  std::vector<std::unique_ptr<report_desk::ReportListData>> m_Reports;
 };
 
-class CReportGeneratorFormView : public CBaseFormView {
+class CReportGeneratorFormView : public CBaseFormView, public report_desk::PrintColumns {
   DECLARE_DYNCREATE(CReportGeneratorFormView)
 
  public:
@@ -109,17 +63,6 @@ class CReportGeneratorFormView : public CBaseFormView {
   static constexpr int kList = 14244;
   static constexpr int kGenerateButton = 14245;
   static constexpr int kHint = 14273;
-  enum Column {
-    kReportNoColumn = 1,
-    kFileNameColumn,
-    kPrintIdColumn,
-    kCreatedByColumn,
-    kCreatedTimeColumn,
-    kCreatedDateColumn,
-    kStateColumn,
-    kStoredTimeColumn,
-    kColumnCount
-  };
 
   CReportGeneratorFormView();
   ~CReportGeneratorFormView() override;
@@ -148,7 +91,7 @@ class CReportGeneratorFormView : public CBaseFormView {
   CGeneratorParameretsDlg* GetParamDlgForTesting() { return m_pParamDlg.get(); }
   CReportToolTipDlg& GetToolTipForTesting() { return m_ToolTip; }
   int GetShownReportForTesting() const { return m_nReportID; }
-  CString ValuesOfForTesting(const CString& reportNo) const;
+  CString ValuesOfForTesting(const CString& reportNo) const { return m_Rows.ValuesOf(reportNo); }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -159,19 +102,14 @@ class CReportGeneratorFormView : public CBaseFormView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // The row of the report number, inserted at the top when there is none.
-  int RowOf(const CString& reportNo);
-  void SetState(int row, int itemData);
-  void HandOver(int row);
-
   CReportList m_wndList;
+  report_desk::ReportPrintRows m_Rows{m_wndList};
   CFont m_TitleFont;
   CFont m_SubFont;
   std::unique_ptr<CGeneratorParameretsDlg> m_pParamDlg;
   CReportGeneratorMediator* m_pMediator = nullptr;
   int m_nReportID = -1;
   std::vector<int> m_ParamIDs;
-  std::map<CString, CString> m_Values;
   CReportToolTipDlg m_ToolTip;
   int m_bInit = 0;
   CString m_strTitle;
