@@ -1,0 +1,255 @@
+#include <cstdio>
+#include <utility>
+
+#include <boost/bind/bind.hpp>
+
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "mfc/c_time.h"
+#include "mfc/data_exchange.h"
+#include "mfc/message_map.h"
+#include "mfc/string_conversion.h"
+#include "module/narrow_field.h"
+#include "module/report_desk_ids.h"
+#include "module/report_desk_module.h"
+#include "module/report_request_sender.h"
+#include "report_desk/available_report_data.h"
+#include "report_desk/report_viewer_pane.h"
+#include "report_desk/report_viewer_views.h"
+#include "torviapi/api_exception.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
+#include "torviapi/broadcast_manage.h"
+#include "torviapi/context_api_delegate.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/report_records.h"
+#include "win32/listview.h"
+
+using boost::placeholders::_1;
+using boost::placeholders::_2;
+
+namespace {
+
+IBroadcastManage* ViewerBroadcasts() {
+  return ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
+}
+
+struct ParamName {
+  int id;
+  CString name;
+};
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CReportViewerFormView, CBaseFormView)
+
+BEGIN_MESSAGE_MAP(CReportViewerFormView, CBaseFormView)
+  ON_WM_SIZE()
+  ON_BN_CLICKED(CReportViewerFormView::kArchiveButton, &CReportViewerFormView::OnArchive)
+  ON_NOTIFY(NM_CLICK, CReportViewerFormView::kList, &CReportViewerFormView::OnListClick)
+  ON_MESSAGE(WM_REPORT_ROW_TIP, &CReportViewerFormView::OnShowParamTip)
+END_MESSAGE_MAP()
+
+CReportViewerFormView::CReportViewerFormView() : CBaseFormView(kTemplate) {}
+
+CReportViewerFormView::~CReportViewerFormView() {
+  if (m_bPushRegistered) {
+    if (IBroadcastManage* broadcasts = ViewerBroadcasts()) broadcasts->UnRegReportPush(this);
+  }
+}
+
+void CReportViewerFormView::DoDataExchange(CDataExchange* pDX) {
+  CBaseFormView::DoDataExchange(pDX);
+  DDX_Control(pDX, kList, m_wndList);
+  DDX_Control(pDX, kArchiveDate, m_ArchiveDate);
+  DDX_Text(pDX, kTitle, m_strTitle);
+}
+
+void CReportViewerFormView::OnInitialUpdate() {
+  CBaseFormView::OnInitialUpdate();
+  if (m_bLayoutReady) return;
+  m_bLayoutReady = 1;
+  // Nothing on or after the exchange day can be archived, nor anything before the first day.
+  const CTime first(1985, 5, 14, 10, 30, 0);
+  const CTime last(CCommData::GetInstance()->GetExchangeTime().GetTime() - 86400);
+  m_ArchiveDate.SetRange(&first, &last);
+
+  LOGFONTW title{};
+  title.lfHeight = -MulDiv(12, 96, 72);
+  title.lfWeight = FW_BOLD;
+  std::char_traits<char16_t>::copy(title.lfFaceName, u"Arial", 6);
+  m_TitleFont.CreateFontIndirect(&title);
+  if (CWnd* static_title = GetDlgItem(kTitle)) static_title->SetFont(&m_TitleFont);
+  m_SmallFont.CreatePointFont(85, u"Arial");
+  for (int id : {kArchiveGroup, kBeforeLabel, kArchiveButton}) {
+    if (CWnd* wnd = GetDlgItem(id)) wnd->SetFont(&m_SmallFont);
+  }
+  m_Rows.SetUp(CString(u"list\\ReportViewerList"));
+  m_ToolTip.CreateFor(this);
+  m_ReportPath.InitReportFolder();
+
+  auto settings = CAPI_report_settings_list::CreateInstance();
+  settings->m_pVistor = this;
+  settings->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportSettingsListRsp, this, _1, _2);
+  report_desk::SendReportRequest(settings);
+  if (IBroadcastManage* broadcasts = ViewerBroadcasts()) {
+    broadcasts->RegReportPush(this, boost::bind(&CReportViewerFormView::OnReportPush, this, _1, _2));
+    m_bPushRegistered = true;
+  }
+  ShowReportControls(FALSE);
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  CRect client;
+  GetClientRect(&client);
+  OnSize(SIZE_RESTORED, client.Width(), client.Height());
+}
+
+void CReportViewerFormView::OnReportSettingsListRsp(const boost::shared_ptr<CAPITrait>& handle,
+                                                    boost::function<void()>* closure) {
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
+  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
+  std::vector<ParamName> names;
+  for (int i = 0; i < reply->TotalItem; ++i) {
+    names.push_back({reply->Items[i].ParamID, report_desk::NarrowField(reply->Items[i].ParamName)});
+  }
+  *closure = [this, names = std::move(names)] {
+    if (m_ToolTip.GetSafeHwnd() == nullptr) return;
+    for (const ParamName& name : names) m_ToolTip.AddParam(name.id, name.name);
+    m_ToolTip.LayoutParams(m_ParamIDs);
+  };
+}
+
+void CReportViewerFormView::ShowReportControls(BOOL show) {
+  const int shown = show ? SW_SHOW : SW_HIDE;
+  for (int id : {kTitle, kArchiveGroup, kBeforeLabel, kArchiveButton, kList, kArchiveDate}) {
+    if (CWnd* wnd = GetDlgItem(id)) wnd->ShowWindow(shown);
+  }
+  if (CWnd* hint = GetDlgItem(kHint)) hint->ShowWindow(show ? SW_HIDE : SW_SHOW);
+}
+
+void CReportViewerFormView::SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs) {
+  m_Rows.Clear();
+  m_nReportID = reportID;
+  m_strTitle = name;
+  m_ParamIDs = parameterIDs;
+  if (m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.LayoutParams(parameterIDs);
+  auto handle = CAPI_report_orders_list::CreateInstance(reportID);
+  handle->m_pVistor = this;
+  handle->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportOrdersListRsp, this, _1, reportID, _2);
+  report_desk::SendReportRequest(handle);
+  if (CWnd* archive = GetDlgItem(kArchiveButton)) archive->EnableWindow(TRUE);
+  UpdateData(FALSE);
+}
+
+void CReportViewerFormView::OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID,
+                                                  boost::function<void()>* closure) {
+  std::vector<report_desk::ReportPrintData> prints;
+  if (!report_desk::ReadPrints(*handle, reportID, prints) || closure == nullptr) return;
+  *closure = [this, reportID, prints = std::move(prints)] { FillReportOrders(reportID, prints); };
+}
+
+void CReportViewerFormView::FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints) {
+  // A reply for a report selected before the current one lists nothing.
+  if (reportID != m_nReportID) return;
+  m_Rows.Fill(prints);
+}
+
+void CReportViewerFormView::OnReportPush(const boost::shared_ptr<BasePushRespond>& push,
+                                         boost::function<void()>* closure) {
+  report_desk::ReportPrintData print;
+  if (closure == nullptr || !report_desk::ReadPrintPush(push.get(), print)) return;
+  *closure = [this, print = std::move(print)] { ApplyReportPush(print); };
+}
+
+void CReportViewerFormView::ApplyReportPush(const report_desk::ReportPrintData& print) {
+  if (print.ReportID != m_nReportID) return;
+  m_Rows.ApplyPush(print);
+}
+
+void CReportViewerFormView::OnListClick(NMHDR* pNMHDR, LRESULT* pResult) {
+  *pResult = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+  m_Rows.Click(click->iItem, click->iSubItem, &m_ToolTip, m_ParamIDs, [this](AvailableReportData& record) {
+    if (m_pMediator != nullptr) m_pMediator->GetReportClassName(m_nReportID, record.Category);
+    record.ReportName = m_strTitle;
+    record.ParamIDs = m_ParamIDs;
+  });
+}
+
+LRESULT CReportViewerFormView::OnShowParamTip(WPARAM wParam, LPARAM) {
+  report_desk::ShowRowTip(m_ToolTip, wParam);
+  return 0;
+}
+
+void CReportViewerFormView::OnArchive() {
+  COleDateTime day;
+  const bool read = m_ArchiveDate.GetSafeHwnd() != nullptr && m_ArchiveDate.GetTime(day) &&
+                    day.GetStatus() == COleDateTime::valid;
+  char text[24] = {};
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02d", read ? day.GetYear() : 0, read ? day.GetMonth() : 0,
+                read ? day.GetDay() : 0);
+  auto handle = CAPI_report_archive_request_create::CreateInstance();
+  std::snprintf(handle->GetData().ArchiveDate, sizeof(handle->GetData().ArchiveDate), "%s", text);
+  handle->GetData().ReportID = m_nReportID;
+  const int number = ++m_nArchiveSequence;
+  handle->m_pVistor = this;
+  handle->m_fnCallback = boost::bind(&CReportViewerFormView::OnArchiveRsp, this, _1, number, _2);
+  m_PendingArchives[number] = m_nReportID;
+  if (CWnd* archive = GetDlgItem(kArchiveButton)) archive->EnableWindow(FALSE);
+  report_desk::SendReportRequest(handle);
+}
+
+void CReportViewerFormView::OnArchiveRsp(const boost::shared_ptr<CAPITrait>& handle, int number,
+                                         boost::function<void()>* closure) {
+  if (handle->m_pRspError != nullptr) {
+    if (closure != nullptr) *closure = [this, number] { OnArchiveDone(number, false); };
+    throw new CAPIException(handle->m_pRspError->ErrNo);
+  }
+  if (dynamic_cast<const _report_archive_request_create_rsp_t*>(handle->m_pAPIStruct) == nullptr) return;
+  if (closure != nullptr) *closure = [this, number] { OnArchiveDone(number, true); };
+}
+
+void CReportViewerFormView::OnArchiveDone(int number, bool success) {
+  const auto pending = m_PendingArchives.find(number);
+  if (pending == m_PendingArchives.end()) return;
+  if (success && pending->second == m_nReportID) {
+    // What is left after the archive.
+    m_Rows.Clear();
+    auto handle = CAPI_report_orders_list::CreateInstance(m_nReportID);
+    handle->m_pVistor = this;
+    handle->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportOrdersListRsp, this, _1, m_nReportID, _2);
+    report_desk::SendReportRequest(handle);
+  }
+  if (CWnd* archive = GetDlgItem(kArchiveButton)) archive->EnableWindow(TRUE);
+}
+
+void CReportViewerFormView::FitListCol(BOOL force) { report_desk::FitReportListColumns(m_wndList, force); }
+
+void CReportViewerFormView::OnSize(UINT nType, int cx, int cy) {
+  CBaseFormView::OnSize(nType, cx, cy);
+  if (!m_bLayoutReady) return;
+  ScrollToPosition(CPoint(0, 0));
+  const int w = cx > 476 ? cx : 476;
+  const int h = cy > 400 ? cy - 95 : 305;
+  m_wndList.MoveWindow(0, 25, w, h);
+  if (CWnd* group = GetDlgItem(kArchiveGroup)) group->MoveWindow(10, h + 35, w - 20, 50);
+  if (CWnd* label = GetDlgItem(kBeforeLabel)) label->MoveWindow(20, h + 50, 66, 30);
+  if (m_ArchiveDate.GetSafeHwnd() != nullptr) m_ArchiveDate.MoveWindow(88, h + 50, 160, 25);
+  if (CWnd* archive = GetDlgItem(kArchiveButton)) archive->MoveWindow(288, h + 50, 100, 25);
+  if (CWnd* hint = GetDlgItem(kHint)) hint->MoveWindow(0, 0, w, cy > 400 ? cy : 400);
+}
+
+void CReportViewerFormView::SetLang(int) {
+  // The loaded text replaces the template's whatever it is: a control without a text in the
+  // language shows none.
+  for (int id : {kArchiveGroup, kArchiveButton, kBeforeLabel, kHint}) {
+    if (CWnd* wnd = GetDlgItem(id)) wnd->SetWindowText(report_desk::LoadReportText(static_cast<UINT>(id)));
+  }
+  m_Rows.SetHeadings(report_desk::LoadReportText(report_desk_ids::kGeneratorHeadingsText));
+}
+
+void CReportViewerFormView::SetFont(int size) {
+  m_wndList.CreateViewListFont(size);
+  m_wndList.FitAllColumns(FALSE);
+}
