@@ -224,6 +224,45 @@ void CGridColumnTraitReportRemove::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUST
   *pResult = CDRF_SKIPDEFAULT;
 }
 
+void CGridColumnTraitSchedule::ClearItems() {
+  m_ComboIndices.clear();
+  m_ComboItems.clear();
+}
+
+void CGridColumnTraitSchedule::RemoveItem(const CString& text) {
+  for (size_t i = 0; i < m_ComboItems.size(); ++i) {
+    if (m_ComboItems[i] != text) continue;
+    m_ComboItems.erase(m_ComboItems.begin() + static_cast<std::ptrdiff_t>(i));
+    m_ComboIndices.erase(m_ComboIndices.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
+void CGridColumnTraitTaskButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
+  if (!grid_traits::IsItemPrePaint(pLVCD)) return;
+  const int nRow = grid_traits::RowOf(pLVCD);
+  if (nRow != owner.GetItemCount() - 1) {
+    CGridColumnTraitReportRemove::OnCustomDraw(owner, pLVCD, pResult);
+    return;
+  }
+  CDC& dc = *grid_traits::DcOf(pLVCD);
+  const CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
+  const COLORREF previous = grid_traits::PrepareCell(owner, dc, pLVCD, rect);
+  // A green plus, square in the cell's height, centred.
+  const int side = rect.Height() - 6 > 4 ? rect.Height() - 6 : 4;
+  const int left = rect.left + (rect.Width() - side) / 2;
+  const int top = rect.top + (rect.Height() - side) / 2;
+  CPen pen(PS_SOLID, 2, RGB(0, 140, 0));
+  CPen* previousPen = dc.SelectObject(&pen);
+  dc.MoveTo(left, top + side / 2);
+  dc.LineTo(left + side, top + side / 2);
+  dc.MoveTo(left + side / 2, top);
+  dc.LineTo(left + side / 2, top + side);
+  dc.SelectObject(previousPen);
+  dc.SetTextColor(previous);
+  *pResult = CDRF_SKIPDEFAULT;
+}
+
 namespace report_desk {
 
 void FitReportListColumns(CReportList& list, BOOL force) {
