@@ -67,9 +67,9 @@ class ReportPrintRows : public PrintColumns {
   // The list's look, its columns and its column profile `profile`.
   void SetUp(const CString& profile);
   void Clear();
-  // The row of the report number, inserted at the top when there is none; -1 when it
-  // could not be made.
-  int RowOf(const CString& reportNo);
+  // The row of the report number, inserted at row `at` (the top) when there is none; -1
+  // when it could not be made.
+  int RowOf(const CString& reportNo, int at = 0);
   void SetState(int row, int itemData);
   void Fill(const std::vector<ReportPrintData>& prints);
   void ApplyPush(const ReportPrintData& print);

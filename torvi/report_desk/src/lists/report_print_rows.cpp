@@ -126,10 +126,10 @@ void ReportPrintRows::Clear() {
   m_Values.clear();
 }
 
-int ReportPrintRows::RowOf(const CString& reportNo) {
+int ReportPrintRows::RowOf(const CString& reportNo, int at) {
   const int row = m_List.GetKeyIndex(reportNo.GetString());
   if (row >= 0) return row;
-  const int made = m_List.InsertItem(0, reportNo.GetString());
+  const int made = m_List.InsertItem(at, reportNo.GetString());
   if (made >= 0) m_List.SetItemText(made, kReportNoColumn, reportNo.GetString());
   return made;
 }
@@ -146,10 +146,14 @@ void ReportPrintRows::SetTexts(int row, const ReportPrintData& print) {
 }
 
 void ReportPrintRows::Fill(const std::vector<ReportPrintData>& prints) {
-  // Each goes on top: the last first keeps the reply's order.
-  for (auto print = prints.rbegin(); print != prints.rend(); ++print) {
-    const int row = RowOf(print->ReportNo);
+  // New rows go on top in the reply's order, each below the one before: on an empty list
+  // every row is appended, which moves no other row's key.
+  int next = 0;
+  for (auto print = prints.begin(); print != prints.end(); ++print) {
+    const bool existed = m_List.GetKeyIndex(print->ReportNo.GetString()) >= 0;
+    const int row = RowOf(print->ReportNo, next);
     if (row < 0) continue;
+    if (!existed) next = row + 1;
     SetTexts(row, *print);
     m_List.SetItemText(row, kCreatedTimeColumn, FormatTime(print->CreatedTime).GetString());
     m_List.SetItemText(row, kCreatedDateColumn, FormatDate(print->CreatedTime).GetString());
