@@ -52,30 +52,14 @@ class ReportGeneratorTest : public ReportPaneTest {
   }
 
   void OpenGenerator() {
-    CObject* made = RUNTIME_CLASS(CReportGeneratorPane)->CreateObject();
-    generator_ = dynamic_cast<CReportGeneratorPane*>(made);
+    generator_ = DockPane<CReportGeneratorPane>(u"REPORT GENERATOR", 32911);
     ASSERT_NE(generator_, nullptr);
-    ASSERT_TRUE(generator_->Create(u"REPORT GENERATOR", frame_, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 32911));
-    generator_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(generator_);
-    frame_->RecalcLayout();
-    win32::PumpUntilIdleForTesting();
-    generator_->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOMOVE);
-    frame_->SetWindowPos(nullptr, 0, 0, 1200, 1300, SWP_NOZORDER);
-    frame_->RecalcLayout();
-    win32::PumpUntilIdleForTesting();
     form_ = generator_->GetMediator().GetFormView();
     tree_ = generator_->GetMediator().GetTreeView();
     ASSERT_NE(form_, nullptr);
     ASSERT_NE(tree_, nullptr);
   }
-  void CloseGenerator() {
-    if (generator_ == nullptr) return;
-    delegate_->FlushRoad();
-    generator_->DestroyWindow();
-    generator_ = nullptr;
-    win32::PumpUntilIdleForTesting();
-  }
+  void CloseGenerator() { DestroyPane(generator_); }
 
   void LoadSettings(const std::vector<Setting>& settings) {
     AnswerList<_report_settings_list_rsp_t>(IndexOf<CAPI_report_settings_list>(), static_cast<int>(settings.size()),

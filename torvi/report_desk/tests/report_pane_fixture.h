@@ -44,6 +44,33 @@ class ShowingMainWindow : public CWnd {
 
 class ReportPaneTest : public AvailableReportsTest {
  protected:
+  // A pane made by its run-time class and docked in the frame, 900 by 700.
+  template <class Pane>
+  Pane* DockPane(const char16_t* title, UINT id) {
+    auto* pane = dynamic_cast<Pane*>(RUNTIME_CLASS(Pane)->CreateObject());
+    if (pane == nullptr || !pane->Create(title, frame_, WS_CHILD | WS_VISIBLE | CBRS_LEFT, id)) {
+      ADD_FAILURE() << "no pane";
+      return pane;
+    }
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    pane->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOMOVE);
+    frame_->SetWindowPos(nullptr, 0, 0, 1200, 1300, SWP_NOZORDER);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+    return pane;
+  }
+  // Its requests dropped as the safe close does, then its window gone.
+  template <class Pane>
+  void DestroyPane(Pane*& pane) {
+    if (pane == nullptr) return;
+    delegate_->FlushRoad();
+    pane->DestroyWindow();
+    pane = nullptr;
+    win32::PumpUntilIdleForTesting();
+  }
   // The last request of type T; its index in `index`.
   template <class T>
   boost::shared_ptr<T> Last(size_t* index = nullptr) {

@@ -127,12 +127,7 @@ class ReportScheduleTest : public ReportPaneTest {
     OpenSchedule();
   }
   void TearDown() override {
-    if (schedule_ != nullptr) {
-      delegate_->FlushRoad();
-      schedule_->DestroyWindow();
-      schedule_ = nullptr;
-      win32::PumpUntilIdleForTesting();
-    }
+    DestroyPane(schedule_);
     CReportGeneratorPane::m_hGeneratorWnd = nullptr;
     generator_.DestroyWindow();
     report_desk::SetScheduleInfoDialogMaker(nullptr);
@@ -141,15 +136,8 @@ class ReportScheduleTest : public ReportPaneTest {
   }
 
   void OpenSchedule() {
-    schedule_ = dynamic_cast<CReportSchedulePane*>(RUNTIME_CLASS(CReportSchedulePane)->CreateObject());
+    schedule_ = DockPane<CReportSchedulePane>(u"REPORT SCHEDULE", 32908);
     ASSERT_NE(schedule_, nullptr);
-    ASSERT_TRUE(schedule_->Create(u"REPORT SCHEDULE", frame_, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 32908));
-    schedule_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(schedule_);
-    schedule_->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOMOVE);
-    frame_->SetWindowPos(nullptr, 0, 0, 1200, 1300, SWP_NOZORDER);
-    frame_->RecalcLayout();
-    win32::PumpUntilIdleForTesting();
     ASSERT_NE(schedule_->GetMediator(), nullptr);
     tree_ = schedule_->GetMediator()->GetTreeView();
     form_ = schedule_->GetMediator()->GetFormView();

@@ -32,27 +32,14 @@ class ReportViewerTest : public ReportPaneTest {
   }
 
   void OpenViewer() {
-    viewer_ = dynamic_cast<CReportViewerPane*>(RUNTIME_CLASS(CReportViewerPane)->CreateObject());
+    viewer_ = DockPane<CReportViewerPane>(u"REPORT VIEWER", 32909);
     ASSERT_NE(viewer_, nullptr);
-    ASSERT_TRUE(viewer_->Create(u"REPORT VIEWER", frame_, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 32909));
-    viewer_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(viewer_);
-    viewer_->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOMOVE);
-    frame_->SetWindowPos(nullptr, 0, 0, 1200, 1300, SWP_NOZORDER);
-    frame_->RecalcLayout();
-    win32::PumpUntilIdleForTesting();
     form_ = viewer_->GetMediator().GetFormView();
     tree_ = viewer_->GetMediator().GetTreeView();
     ASSERT_NE(form_, nullptr);
     ASSERT_NE(tree_, nullptr);
   }
-  void CloseViewer() {
-    if (viewer_ == nullptr) return;
-    delegate_->FlushRoad();
-    viewer_->DestroyWindow();
-    viewer_ = nullptr;
-    win32::PumpUntilIdleForTesting();
-  }
+  void CloseViewer() { DestroyPane(viewer_); }
   void Select(int reportID) { SelectTreeItem(tree_->GetTreeCtrl(), tree_->ReportItemForTesting(reportID)); }
   CReportList& prints() { return form_->GetListForTesting(); }
   CWnd* Archive() { return form_->GetDlgItem(CReportViewerFormView::kArchiveButton); }

@@ -11,10 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "mfc/splitter.h"
-#include "ui/panes/rc_pane_dialog.h"
+#include "report_desk/report_split_pane.h"
 
-class CFrameWnd;
 class CGeneratorParameretsDlg;
 class CReportGeneratorFormView;
 class CReportGeneratorPane;
@@ -42,7 +40,7 @@ class CReportGeneratorMediator {
   CGeneratorParameretsDlg* m_pParamDlg = nullptr;
 };
 
-class CReportGeneratorPane : public CRCPaneDialog {
+class CReportGeneratorPane : public CReportSplitPane {
   DECLARE_SERIAL(CReportGeneratorPane)
 
  public:
@@ -62,18 +60,14 @@ class CReportGeneratorPane : public CRCPaneDialog {
   CReportGeneratorMediator& GetMediator() { return *m_pMediator; }
 
  protected:
-  void DoDataExchange(CDataExchange*) override {}
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void LinkViews(CWnd* left, CWnd* right) override;
+  void StartViews() override;
   void OnDestroy();
-  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  void OnSize(UINT nType, int cx, int cy);
   LRESULT OnTaskAdd(WPARAM wParam, LPARAM lParam);
   LRESULT OnTaskDel(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
-  CFrameWnd* m_pFrame = nullptr;
-  CSplitterWnd m_wndSplitter;
   std::unique_ptr<CReportGeneratorMediator> m_pMediator;
 };
 

@@ -13,10 +13,8 @@
 #include <vector>
 
 #include "mfc/c_string.h"
-#include "mfc/splitter.h"
-#include "ui/panes/rc_pane_dialog.h"
+#include "report_desk/report_split_pane.h"
 
-class CFrameWnd;
 class CReportSchedulePane;
 class CReportScheduleFormView;
 class CReportScheduleTreeView;
@@ -53,7 +51,7 @@ class CReportScheduleMediator {
   IScheduleInfoDialog* m_pInfoDlg = nullptr;
 };
 
-class CReportSchedulePane : public CRCPaneDialog {
+class CReportSchedulePane : public CReportSplitPane {
   DECLARE_SERIAL(CReportSchedulePane)
 
  public:
@@ -72,18 +70,14 @@ class CReportSchedulePane : public CRCPaneDialog {
   CReportScheduleMediator* GetMediator() { return m_pMediator.get(); }
 
  protected:
-  void DoDataExchange(CDataExchange*) override {}
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void LinkViews(CWnd* left, CWnd* right) override;
+  void StartViews() override;
   void OnDestroy();
-  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  void OnSize(UINT nType, int cx, int cy);
   LRESULT OnTaskAdd(WPARAM wParam, LPARAM lParam);
   LRESULT OnTaskReportAdd(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
-  CFrameWnd* m_pFrame = nullptr;
-  CSplitterWnd m_wndSplitter;
   std::unique_ptr<CReportScheduleMediator> m_pMediator;
 };
 

@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "mfc/c_string.h"
-#include "mfc/splitter.h"
-#include "ui/panes/rc_pane_dialog.h"
+#include "report_desk/report_split_pane.h"
 
-class CFrameWnd;
 class CReportViewerFormView;
 class CReportViewerPane;
 class CReportViewerTreeView;
@@ -36,7 +34,7 @@ class CReportViewerMediator {
   CReportViewerFormView* m_pFormView = nullptr;
 };
 
-class CReportViewerPane : public CRCPaneDialog {
+class CReportViewerPane : public CReportSplitPane {
   DECLARE_SERIAL(CReportViewerPane)
 
  public:
@@ -55,15 +53,10 @@ class CReportViewerPane : public CRCPaneDialog {
   CReportViewerMediator& GetMediator() { return *m_pMediator; }
 
  protected:
-  void DoDataExchange(CDataExchange*) override {}
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  void OnSize(UINT nType, int cx, int cy);
-  DECLARE_MESSAGE_MAP()
+  void LinkViews(CWnd* left, CWnd* right) override;
+  void StartViews() override;
 
  private:
-  CFrameWnd* m_pFrame = nullptr;
-  CSplitterWnd m_wndSplitter;
   std::unique_ptr<CReportViewerMediator> m_pMediator;
 };
 
