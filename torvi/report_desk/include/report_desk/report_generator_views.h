@@ -26,7 +26,7 @@
 #include "mfc/gdi_objects.h"
 #include "mfc/image_list.h"
 #include "report_desk/report_list.h"
-#include "report_desk/report_print_rows.h"
+#include "report_desk/report_print_view.h"
 #include "report_desk/report_tool_tip_dlg.h"
 #include "report_desk/report_tree_view.h"
 #include "ui/panes/base_views.h"
@@ -54,7 +54,7 @@ class CReportGeneratorTreeView : public CReportTreeView {
   CReportGeneratorMediator* m_pMediator = nullptr;
 };
 
-class CReportGeneratorFormView : public CBaseFormView, public report_desk::PrintColumns {
+class CReportGeneratorFormView : public CReportPrintView {
   DECLARE_DYNCREATE(CReportGeneratorFormView)
 
  public:
@@ -72,48 +72,27 @@ class CReportGeneratorFormView : public CBaseFormView, public report_desk::Print
   void SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs);
   void ShowReportControls(BOOL show);
   void RenameReport(int reportID, const CString& name);
-  void RefreshTimeFormat();
-  void FitListCol(BOOL force);
   void SetLang(int language) override;
-  void SetFont(int size) override;
-  using CBaseFormView::SetFont;
   void GetVistors(std::vector<void*>& visitors);
-
-  void OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID, boost::function<void()>* closure);
-  void FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints);
-  void OnReportPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
-  void ApplyReportPush(const report_desk::ReportPrintData& print);
   // The parameters dialog's answer to GENERATE: state in item-data form (1 VIEW, 2
   // PROCESSING); an empty number only enables GENERATE again.
   void OnGenerateResult(const CString& reportNo, const CString& creator, const CString& values, int state);
 
-  CReportList& GetListForTesting() { return m_wndList; }
   CGeneratorParameretsDlg* GetParamDlgForTesting() { return m_pParamDlg.get(); }
-  CReportToolTipDlg& GetToolTipForTesting() { return m_ToolTip; }
-  int GetShownReportForTesting() const { return m_nReportID; }
-  CString ValuesOfForTesting(const CString& reportNo) const { return m_Rows.ValuesOf(reportNo); }
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
   void OnSize(UINT nType, int cx, int cy);
   void OnGenerate();
   void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
-  LRESULT OnRowTip(WPARAM wParam, LPARAM lParam);
+  CString CategoryOf(int reportID) override;
+  void OnPrintPushed() override;
   DECLARE_MESSAGE_MAP()
 
  private:
-  CReportList m_wndList;
-  report_desk::ReportPrintRows m_Rows{m_wndList};
-  CFont m_TitleFont;
   CFont m_SubFont;
   std::unique_ptr<CGeneratorParameretsDlg> m_pParamDlg;
   CReportGeneratorMediator* m_pMediator = nullptr;
-  int m_nReportID = -1;
-  std::vector<int> m_ParamIDs;
-  CReportToolTipDlg m_ToolTip;
   int m_bInit = 0;
-  CString m_strTitle;
-  bool m_bPushRegistered = false;
 };
 
 #endif  // REPORT_DESK_REPORT_GENERATOR_VIEWS_H_

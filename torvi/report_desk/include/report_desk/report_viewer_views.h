@@ -25,7 +25,7 @@
 #include "mfc/gdi_objects.h"
 #include "report_desk/report_list.h"
 #include "report_desk/report_path_handle.h"
-#include "report_desk/report_print_rows.h"
+#include "report_desk/report_print_view.h"
 #include "report_desk/report_tool_tip_dlg.h"
 #include "report_desk/report_tree_view.h"
 #include "ui/panes/base_views.h"
@@ -50,7 +50,7 @@ class CReportViewerTreeView : public CReportTreeView {
   CReportViewerMediator* m_pMediator = nullptr;
 };
 
-class CReportViewerFormView : public CBaseFormView, public report_desk::PrintColumns {
+class CReportViewerFormView : public CReportPrintView {
   DECLARE_DYNCREATE(CReportViewerFormView)
 
  public:
@@ -70,51 +70,30 @@ class CReportViewerFormView : public CBaseFormView, public report_desk::PrintCol
   void SetMediator(CReportViewerMediator* mediator) { m_pMediator = mediator; }
   void SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs);
   void ShowReportControls(BOOL show);
-  void RefreshTimeFormat() { m_Rows.RefreshTimeFormat(); }
-  void FitListCol(BOOL force);
   void SetLang(int language) override;
-  void SetFont(int size) override;
-  using CBaseFormView::SetFont;
 
   void OnReportSettingsListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID, boost::function<void()>* closure);
-  void FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints);
-  void OnReportPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
-  void ApplyReportPush(const report_desk::ReportPrintData& print);
   void OnArchiveRsp(const boost::shared_ptr<CAPITrait>& handle, int number, boost::function<void()>* closure);
   void OnArchiveDone(int number, bool success);
 
-  CReportList& GetListForTesting() { return m_wndList; }
-  CReportToolTipDlg& GetToolTipForTesting() { return m_ToolTip; }
   CDateTimeCtrl& GetDateForTesting() { return m_ArchiveDate; }
-  CString ValuesOfForTesting(const CString& reportNo) const { return m_Rows.ValuesOf(reportNo); }
-  int GetShownReportForTesting() const { return m_nReportID; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnSize(UINT nType, int cx, int cy);
   void OnArchive();
   void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
-  LRESULT OnShowParamTip(WPARAM wParam, LPARAM lParam);
+  CString CategoryOf(int reportID) override;
   DECLARE_MESSAGE_MAP()
 
  private:
   CReportViewerMediator* m_pMediator = nullptr;
-  CReportList m_wndList;
-  report_desk::ReportPrintRows m_Rows{m_wndList};
-  CFont m_TitleFont;
-  // No report is shown before the first selection: no reply or push matches it.
-  int m_nReportID = -1;
   std::map<int, int> m_PendingArchives;
-  std::vector<int> m_ParamIDs;
-  CReportToolTipDlg m_ToolTip;
   CReportPathHandle m_ReportPath;
   int m_bLayoutReady = 0;
   CFont m_SmallFont;
   CDateTimeCtrl m_ArchiveDate;
   int m_nArchiveSequence = 0;
-  CString m_strTitle;
-  bool m_bPushRegistered = false;
 };
 
 #endif  // REPORT_DESK_REPORT_VIEWER_VIEWS_H_

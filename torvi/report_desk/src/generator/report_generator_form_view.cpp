@@ -32,37 +32,18 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-namespace {
+IMPLEMENT_DYNCREATE(CReportGeneratorFormView, CReportPrintView)
 
-IBroadcastManage* Broadcasts() {
-  return ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
-}
-
-}  // namespace
-
-IMPLEMENT_DYNCREATE(CReportGeneratorFormView, CBaseFormView)
-
-BEGIN_MESSAGE_MAP(CReportGeneratorFormView, CBaseFormView)
+BEGIN_MESSAGE_MAP(CReportGeneratorFormView, CReportPrintView)
   ON_WM_SIZE()
   ON_BN_CLICKED(CReportGeneratorFormView::kGenerateButton, &CReportGeneratorFormView::OnGenerate)
   ON_NOTIFY(NM_CLICK, CReportGeneratorFormView::kList, &CReportGeneratorFormView::OnClickList)
-  ON_MESSAGE(WM_REPORT_ROW_TIP, &CReportGeneratorFormView::OnRowTip)
 END_MESSAGE_MAP()
 
 CReportGeneratorFormView::CReportGeneratorFormView()
-    : CBaseFormView(kTemplate), m_pParamDlg(std::make_unique<CGeneratorParameretsDlg>()) {}
+    : CReportPrintView(kTemplate, kList, kTitle), m_pParamDlg(std::make_unique<CGeneratorParameretsDlg>()) {}
 
-CReportGeneratorFormView::~CReportGeneratorFormView() {
-  if (m_bPushRegistered) {
-    if (IBroadcastManage* broadcasts = Broadcasts()) broadcasts->UnRegReportPush(this);
-  }
-}
-
-void CReportGeneratorFormView::DoDataExchange(CDataExchange* pDX) {
-  CBaseFormView::DoDataExchange(pDX);
-  DDX_Control(pDX, kList, m_wndList);
-  DDX_Text(pDX, kTitle, m_strTitle);
-}
+CReportGeneratorFormView::~CReportGeneratorFormView() = default;
 
 void CReportGeneratorFormView::GetVistors(std::vector<void*>& visitors) {
   visitors.push_back(this);
@@ -73,26 +54,12 @@ void CReportGeneratorFormView::OnInitialUpdate() {
   CBaseFormView::OnInitialUpdate();
   if (m_bInit) return;
   m_bInit = 1;
-  LOGFONTW title{};
-  title.lfHeight = -MulDiv(12, 96, 72);
-  title.lfWeight = FW_BOLD;
-  std::char_traits<char16_t>::copy(title.lfFaceName, u"Arial", 6);
-  m_TitleFont.CreateFontIndirect(&title);
-  if (CWnd* static_title = GetDlgItem(kTitle)) static_title->SetFont(&m_TitleFont);
   m_SubFont.CreatePointFont(85, u"Arial");
-
-  m_Rows.SetUp(CString(u"list\\ReportGeneratorList"));
-
-  m_ToolTip.CreateFor(this);
+  SetUpPrints(CString(u"list\\ReportGeneratorList"));
   m_pParamDlg->SetControlFont(&m_SubFont);
   m_pParamDlg->SetToolTip(&m_ToolTip);
   m_pParamDlg->CreateIn(this);
   m_pParamDlg->ShowWindow(SW_SHOW);
-
-  if (IBroadcastManage* broadcasts = Broadcasts()) {
-    broadcasts->RegReportPush(this, boost::bind(&CReportGeneratorFormView::OnReportPush, this, _1, _2));
-    m_bPushRegistered = true;
-  }
   ShowReportControls(FALSE);
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
@@ -118,17 +85,8 @@ void CReportGeneratorFormView::ShowReportControls(BOOL show) {
 }
 
 void CReportGeneratorFormView::SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs) {
-  m_Rows.Clear();
   if (CWnd* generate = GetDlgItem(kGenerateButton)) generate->EnableWindow(TRUE);
-  m_nReportID = reportID;
-  m_ParamIDs = parameterIDs;
-  m_strTitle = name;
-  if (m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.LayoutParams(parameterIDs);
-  auto handle = CAPI_report_orders_list::CreateInstance(reportID);
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CReportGeneratorFormView::OnReportOrdersListRsp, this, _1, reportID, _2);
-  report_desk::SendReportRequest(handle);
-  UpdateData(FALSE);
+  ShowPrintsOf(reportID, name, parameterIDs);
 }
 
 void CReportGeneratorFormView::RenameReport(int reportID, const CString& name) {
@@ -137,29 +95,7 @@ void CReportGeneratorFormView::RenameReport(int reportID, const CString& name) {
   UpdateData(FALSE);
 }
 
-void CReportGeneratorFormView::OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID,
-                                                     boost::function<void()>* closure) {
-  std::vector<report_desk::ReportPrintData> prints;
-  if (!report_desk::ReadPrints(*handle, reportID, prints) || closure == nullptr) return;
-  *closure = [this, reportID, prints = std::move(prints)] { FillReportOrders(reportID, prints); };
-}
-
-void CReportGeneratorFormView::FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints) {
-  // A reply for a report shown before the current one lists nothing.
-  if (reportID != m_nReportID) return;
-  m_Rows.Fill(prints);
-}
-
-void CReportGeneratorFormView::OnReportPush(const boost::shared_ptr<BasePushRespond>& push,
-                                            boost::function<void()>* closure) {
-  report_desk::ReportPrintData print;
-  if (closure == nullptr || !report_desk::ReadPrintPush(push.get(), print)) return;
-  *closure = [this, print = std::move(print)] { ApplyReportPush(print); };
-}
-
-void CReportGeneratorFormView::ApplyReportPush(const report_desk::ReportPrintData& print) {
-  if (print.ReportID != m_nReportID || print.ReportNo.IsEmpty()) return;
-  m_Rows.ApplyPush(print);
+void CReportGeneratorFormView::OnPrintPushed() {
   if (CWnd* generate = GetDlgItem(kGenerateButton)) generate->EnableWindow(TRUE);
 }
 
@@ -187,24 +123,13 @@ void CReportGeneratorFormView::OnGenerateResult(const CString& reportNo, const C
 
 void CReportGeneratorFormView::OnClickList(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-  m_Rows.Click(click->iItem, click->iSubItem, &m_ToolTip, m_ParamIDs, [this](AvailableReportData& record) {
-    if (m_pMediator != nullptr && m_pMediator->GetTreeView() != nullptr) {
-      record.Category = m_pMediator->GetTreeView()->ClassNameOf(m_nReportID);
-    }
-    record.ReportName = m_strTitle;
-    record.ParamIDs = m_ParamIDs;
-  });
+  ClickPrint(pNMHDR);
 }
 
-LRESULT CReportGeneratorFormView::OnRowTip(WPARAM wParam, LPARAM) {
-  report_desk::ShowRowTip(m_ToolTip, wParam);
-  return 0;
+CString CReportGeneratorFormView::CategoryOf(int reportID) {
+  if (m_pMediator == nullptr || m_pMediator->GetTreeView() == nullptr) return CString();
+  return m_pMediator->GetTreeView()->ClassNameOf(reportID);
 }
-
-void CReportGeneratorFormView::FitListCol(BOOL force) { report_desk::FitReportListColumns(m_wndList, force); }
-
-void CReportGeneratorFormView::RefreshTimeFormat() { m_Rows.RefreshTimeFormat(); }
 
 void CReportGeneratorFormView::OnSize(UINT nType, int cx, int cy) {
   CBaseFormView::OnSize(nType, cx, cy);
@@ -240,9 +165,4 @@ void CReportGeneratorFormView::SetLang(int language) {
   }
   m_Rows.SetHeadings(report_desk::LoadReportText(report_desk_ids::kGeneratorHeadingsText));
   if (m_pParamDlg && m_pParamDlg->GetSafeHwnd() != nullptr) m_pParamDlg->SendMessage(4425, language, 0);
-}
-
-void CReportGeneratorFormView::SetFont(int size) {
-  m_wndList.CreateViewListFont(size);
-  m_wndList.FitAllColumns(FALSE);
 }

@@ -30,10 +30,6 @@ using boost::placeholders::_2;
 
 namespace {
 
-IBroadcastManage* ViewerBroadcasts() {
-  return ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
-}
-
 struct ParamName {
   int id;
   CString name;
@@ -41,28 +37,20 @@ struct ParamName {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CReportViewerFormView, CBaseFormView)
+IMPLEMENT_DYNCREATE(CReportViewerFormView, CReportPrintView)
 
-BEGIN_MESSAGE_MAP(CReportViewerFormView, CBaseFormView)
+BEGIN_MESSAGE_MAP(CReportViewerFormView, CReportPrintView)
   ON_WM_SIZE()
   ON_BN_CLICKED(CReportViewerFormView::kArchiveButton, &CReportViewerFormView::OnArchive)
   ON_NOTIFY(NM_CLICK, CReportViewerFormView::kList, &CReportViewerFormView::OnListClick)
-  ON_MESSAGE(WM_REPORT_ROW_TIP, &CReportViewerFormView::OnShowParamTip)
 END_MESSAGE_MAP()
 
-CReportViewerFormView::CReportViewerFormView() : CBaseFormView(kTemplate) {}
-
-CReportViewerFormView::~CReportViewerFormView() {
-  if (m_bPushRegistered) {
-    if (IBroadcastManage* broadcasts = ViewerBroadcasts()) broadcasts->UnRegReportPush(this);
-  }
-}
+CReportViewerFormView::CReportViewerFormView() : CReportPrintView(kTemplate, kList, kTitle) {}
+CReportViewerFormView::~CReportViewerFormView() = default;
 
 void CReportViewerFormView::DoDataExchange(CDataExchange* pDX) {
-  CBaseFormView::DoDataExchange(pDX);
-  DDX_Control(pDX, kList, m_wndList);
+  CReportPrintView::DoDataExchange(pDX);
   DDX_Control(pDX, kArchiveDate, m_ArchiveDate);
-  DDX_Text(pDX, kTitle, m_strTitle);
 }
 
 void CReportViewerFormView::OnInitialUpdate() {
@@ -74,28 +62,17 @@ void CReportViewerFormView::OnInitialUpdate() {
   const CTime last(CCommData::GetInstance()->GetExchangeTime().GetTime() - 86400);
   m_ArchiveDate.SetRange(&first, &last);
 
-  LOGFONTW title{};
-  title.lfHeight = -MulDiv(12, 96, 72);
-  title.lfWeight = FW_BOLD;
-  std::char_traits<char16_t>::copy(title.lfFaceName, u"Arial", 6);
-  m_TitleFont.CreateFontIndirect(&title);
-  if (CWnd* static_title = GetDlgItem(kTitle)) static_title->SetFont(&m_TitleFont);
   m_SmallFont.CreatePointFont(85, u"Arial");
   for (int id : {kArchiveGroup, kBeforeLabel, kArchiveButton}) {
     if (CWnd* wnd = GetDlgItem(id)) wnd->SetFont(&m_SmallFont);
   }
-  m_Rows.SetUp(CString(u"list\\ReportViewerList"));
-  m_ToolTip.CreateFor(this);
+  SetUpPrints(CString(u"list\\ReportViewerList"));
   m_ReportPath.InitReportFolder();
 
   auto settings = CAPI_report_settings_list::CreateInstance();
   settings->m_pVistor = this;
   settings->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportSettingsListRsp, this, _1, _2);
   report_desk::SendReportRequest(settings);
-  if (IBroadcastManage* broadcasts = ViewerBroadcasts()) {
-    broadcasts->RegReportPush(this, boost::bind(&CReportViewerFormView::OnReportPush, this, _1, _2));
-    m_bPushRegistered = true;
-  }
   ShowReportControls(FALSE);
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
@@ -129,57 +106,19 @@ void CReportViewerFormView::ShowReportControls(BOOL show) {
 }
 
 void CReportViewerFormView::SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs) {
-  m_Rows.Clear();
-  m_nReportID = reportID;
-  m_strTitle = name;
-  m_ParamIDs = parameterIDs;
-  if (m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.LayoutParams(parameterIDs);
-  auto handle = CAPI_report_orders_list::CreateInstance(reportID);
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportOrdersListRsp, this, _1, reportID, _2);
-  report_desk::SendReportRequest(handle);
+  ShowPrintsOf(reportID, name, parameterIDs);
   if (CWnd* archive = GetDlgItem(kArchiveButton)) archive->EnableWindow(TRUE);
-  UpdateData(FALSE);
-}
-
-void CReportViewerFormView::OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID,
-                                                  boost::function<void()>* closure) {
-  std::vector<report_desk::ReportPrintData> prints;
-  if (!report_desk::ReadPrints(*handle, reportID, prints) || closure == nullptr) return;
-  *closure = [this, reportID, prints = std::move(prints)] { FillReportOrders(reportID, prints); };
-}
-
-void CReportViewerFormView::FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints) {
-  // A reply for a report selected before the current one lists nothing.
-  if (reportID != m_nReportID) return;
-  m_Rows.Fill(prints);
-}
-
-void CReportViewerFormView::OnReportPush(const boost::shared_ptr<BasePushRespond>& push,
-                                         boost::function<void()>* closure) {
-  report_desk::ReportPrintData print;
-  if (closure == nullptr || !report_desk::ReadPrintPush(push.get(), print)) return;
-  *closure = [this, print = std::move(print)] { ApplyReportPush(print); };
-}
-
-void CReportViewerFormView::ApplyReportPush(const report_desk::ReportPrintData& print) {
-  if (print.ReportID != m_nReportID) return;
-  m_Rows.ApplyPush(print);
 }
 
 void CReportViewerFormView::OnListClick(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-  m_Rows.Click(click->iItem, click->iSubItem, &m_ToolTip, m_ParamIDs, [this](AvailableReportData& record) {
-    if (m_pMediator != nullptr) m_pMediator->GetReportClassName(m_nReportID, record.Category);
-    record.ReportName = m_strTitle;
-    record.ParamIDs = m_ParamIDs;
-  });
+  ClickPrint(pNMHDR);
 }
 
-LRESULT CReportViewerFormView::OnShowParamTip(WPARAM wParam, LPARAM) {
-  report_desk::ShowRowTip(m_ToolTip, wParam);
-  return 0;
+CString CReportViewerFormView::CategoryOf(int reportID) {
+  CString category;
+  if (m_pMediator != nullptr) m_pMediator->GetReportClassName(reportID, category);
+  return category;
 }
 
 void CReportViewerFormView::OnArchive() {
@@ -216,15 +155,10 @@ void CReportViewerFormView::OnArchiveDone(int number, bool success) {
   if (success && pending->second == m_nReportID) {
     // What is left after the archive.
     m_Rows.Clear();
-    auto handle = CAPI_report_orders_list::CreateInstance(m_nReportID);
-    handle->m_pVistor = this;
-    handle->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportOrdersListRsp, this, _1, m_nReportID, _2);
-    report_desk::SendReportRequest(handle);
+    RequestPrints();
   }
   if (CWnd* archive = GetDlgItem(kArchiveButton)) archive->EnableWindow(TRUE);
 }
-
-void CReportViewerFormView::FitListCol(BOOL force) { report_desk::FitReportListColumns(m_wndList, force); }
 
 void CReportViewerFormView::OnSize(UINT nType, int cx, int cy) {
   CBaseFormView::OnSize(nType, cx, cy);
@@ -249,9 +183,4 @@ void CReportViewerFormView::SetLang(int) {
   m_Rows.SetHeadings(report_desk::LoadReportText(report_desk_ids::kGeneratorHeadingsText));
   // A group box draws its new caption over the old one: the whole view is drawn again.
   Invalidate();
-}
-
-void CReportViewerFormView::SetFont(int size) {
-  m_wndList.CreateViewListFont(size);
-  m_wndList.FitAllColumns(FALSE);
 }
