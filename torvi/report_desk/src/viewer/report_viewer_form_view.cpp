@@ -181,6 +181,4 @@ void CReportViewerFormView::SetLang(int) {
     if (CWnd* wnd = GetDlgItem(id)) wnd->SetWindowText(report_desk::LoadReportText(static_cast<UINT>(id)));
   }
   m_Rows.SetHeadings(report_desk::LoadReportText(report_desk_ids::kGeneratorHeadingsText));
-  // A group box draws its new caption over the old one: the whole view is drawn again.
-  Invalidate();
 }
