@@ -37,6 +37,10 @@ struct ReportListData {
   std::vector<int> ParamIDs;
 };
 
+// The reports of a REPORT_LIST reply, in its order; false when it holds none. An error reply
+// throws CAPIException with its number.
+bool ReadReports(const CAPITrait& handle, std::vector<ReportListData>& reports);
+
 }  // namespace report_desk
 
 class CReportTreeView : public CBaseTreeView {

@@ -145,15 +145,8 @@ void CReportScheduleFormView::ShowTaskControls(bool show) {
 
 void CReportScheduleFormView::API_report_list_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                                   boost::function<void()>* closure) {
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  const auto* reply = dynamic_cast<const _report_list_rsp_t*>(handle->m_pAPIStruct);
-  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
   std::vector<report_desk::ReportListData> reports;
-  for (int i = 0; i < reply->TotalItem; ++i) {
-    const report_list_item_t& item = reply->Items[i];
-    reports.push_back({item.ReportID, item.ReportClassID, report_desk::NarrowField(item.ReportName),
-                       report_desk::SplitParameterIds(report_desk::NarrowField(item.Parameters))});
-  }
+  if (!report_desk::ReadReports(*handle, reports) || closure == nullptr) return;
   *closure = [this, reports = std::move(reports)] { SetReportList(reports); };
 }
 

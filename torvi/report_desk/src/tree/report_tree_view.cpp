@@ -76,16 +76,21 @@ void CReportTreeView::FillReportClasses(const std::vector<report_desk::ReportCla
   report_desk::SendReportRequest(handle);
 }
 
-void CReportTreeView::OnReportListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  const auto* reply = dynamic_cast<const _report_list_rsp_t*>(handle->m_pAPIStruct);
-  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
-  std::vector<report_desk::ReportListData> reports;
+bool report_desk::ReadReports(const CAPITrait& handle, std::vector<ReportListData>& reports) {
+  if (handle.m_pRspError != nullptr) throw new CAPIException(handle.m_pRspError->ErrNo);
+  const auto* reply = dynamic_cast<const _report_list_rsp_t*>(handle.m_pAPIStruct);
+  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0) return false;
   for (int i = 0; i < reply->TotalItem; ++i) {
     const report_list_item_t& item = reply->Items[i];
-    reports.push_back({item.ReportID, item.ReportClassID, report_desk::NarrowField(item.ReportName),
-                       report_desk::SplitParameterIds(report_desk::NarrowField(item.Parameters))});
+    reports.push_back({item.ReportID, item.ReportClassID, NarrowField(item.ReportName),
+                       SplitParameterIds(NarrowField(item.Parameters))});
   }
+  return true;
+}
+
+void CReportTreeView::OnReportListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+  std::vector<report_desk::ReportListData> reports;
+  if (!report_desk::ReadReports(*handle, reports) || closure == nullptr) return;
   *closure = [this, reports = std::move(reports)] { FillReports(reports); };
 }
 
