@@ -3,6 +3,7 @@
 // broadcasts, and the person's clicks injected.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "base/virtual_time_for_testing.h"
@@ -333,6 +334,15 @@ TEST_F(ReportViewerTest, PicturesInEnglishAndChinese) {
   EXPECT_EQ(archive, CString(u"归档"));
   const auto image = win32::RenderWindowToImageForTesting(form_->GetSafeHwnd());
   EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 200);
+  // The shorter caption of the archive group leaves nothing of "Archive" after it.
+  CRect group;
+  form_->GetDlgItem(CReportViewerFormView::kArchiveGroup)->GetWindowRect(&group);
+  form_->ScreenToClient(&group);
+  std::set<COLORREF> colours;
+  for (int x = group.left + 40; x < group.left + 70; ++x) {
+    for (int y = group.top + 1; y < group.top + 6; ++y) colours.insert(image.PixelAt(x, y));
+  }
+  EXPECT_EQ(colours.size(), 1u);
   WritePicture("viewer_zh_CN");
 }
 
