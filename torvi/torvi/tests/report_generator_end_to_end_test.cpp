@@ -8,6 +8,7 @@
 #include "report_desk/generator_params_dlg.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
+#include "testbroker/broker_options.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
@@ -79,7 +80,10 @@ TEST_F(ReportGeneratorEndToEndTest, TheTreeAndTheParametersComeFromTheReportServ
 }
 
 TEST_F(ReportGeneratorEndToEndTest, GenerateAddsAProcessingPrintThatTheBrokersPushTurnsIntoView) {
-  broker_.Start(testbroker::BrokerOptions());
+  // The market moves only when the test says so: the print stays PROCESSING until then.
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   ASSERT_NE(Frame(), nullptr);
