@@ -12,7 +12,7 @@
 #include "report_desk/general_info_dlg.h"
 #include "report_desk/report_schedule_dlg.h"
 #include "report_desk/report_task_data.h"
-#include "report_desk/schedule_pane_link.h"
+#include "report_desk/report_schedule_pane.h"
 #include "report_generator_fixture.h"
 
 namespace report_desk_testing {
@@ -36,7 +36,7 @@ class GeneratorDialogsTest : public ReportGeneratorTest {
     ASSERT_NE(panel_, nullptr);
   }
   void TearDown() override {
-    report_desk::SetSchedulePaneWindow(nullptr);
+    CReportSchedulePane::m_hScheReportWnd = nullptr;
     ReportGeneratorTest::TearDown();
   }
   CString Text(CWnd& dialog, int id) {
@@ -92,7 +92,7 @@ TEST_F(GeneratorDialogsTest, TheInformationBoxShowsTheSelectedReportAndRenamesIt
 TEST_F(GeneratorDialogsTest, AddPutsTheShownReportWithItsValuesIntoTheTaskAndTellsTheSchedulePane) {
   CWnd schedule;
   ASSERT_TRUE(schedule.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-  report_desk::SetSchedulePaneWindow(schedule.GetSafeHwnd());
+  CReportSchedulePane::m_hScheReportWnd = schedule.GetSafeHwnd();
   win32::MessageSpyForTesting spy(schedule.GetSafeHwnd());
   spy.KeepOnly({WM_TASK_REPORT_ADDED});
   AnswerTasks(2);
@@ -136,7 +136,7 @@ TEST_F(GeneratorDialogsTest, AddPutsTheShownReportWithItsValuesIntoTheTaskAndTel
 
 TEST_F(GeneratorDialogsTest, TheSchedulePanesNewAndDeletedTasksReachThePanel) {
   AnswerTasks(1);
-  report_desk::TaskData task{8, u"Weekly"};
+  TaskData task{u"Weekly", 8};
   generator_->SendMessage(WM_TASK_ADDED, 8, reinterpret_cast<LPARAM>(&task));
   CComboBox& tasks = panel_->GetTaskListForTesting();
   ASSERT_EQ(tasks.GetCount(), 3);

@@ -14,6 +14,8 @@
 
 #include "mfc/c_string.h"
 #include "report_desk/report_split_pane.h"
+#include "report_desk/report_task_data.h"
+#include "report_desk/schedule_dialog_links.h"
 
 class CReportSchedulePane;
 class CReportScheduleFormView;
@@ -21,17 +23,14 @@ class CReportScheduleTreeView;
 class IScheduleInfoDialog;
 class IScheduleParamsDialog;
 
-// One task as the task replies carry it, and as WM_TASK_ADDED hands it to the generator
-// pane (lParam; it lives only during the call).
-struct TaskData {
-  CString TaskName;
-  int TaskID = 0;
-  // Hour × 100 + minute.
-  int TaskDateTime = 0;
-};
-
-class CReportScheduleMediator {
+// It also serves the task information and schedule parameters dialogs: a task's change goes
+// to the tree, a reload and a report's new values to the task report list.
+class CReportScheduleMediator : public CReportScheduleDialogLinks {
  public:
+  void UpdateTask(int taskID, const CString& name, int taskDateTime, int flags) override;
+  void LoadTask(int taskID) override;
+  void UpdateReportParamValues(int reportID, const CString& values) override;
+
   void SetPane(CReportSchedulePane* pane) { m_pPane = pane; }
   CReportSchedulePane* GetPane() const { return m_pPane; }
   void SetTreeView(CReportScheduleTreeView* view) { m_pTreeView = view; }

@@ -1,8 +1,9 @@
-// The seams of the schedule pane's two small dialogs, which come from elsewhere: the task
-// information dialog (the shown task's name and time) above the task's reports, and the
-// schedule parameters dialog (the selected report's parameter values, which adds a report
-// to the task and updates a task report's values) below them. While no maker is set the
-// task report list view has no such dialog and does without it.
+// The seams of the schedule pane's two small dialogs: the task information dialog (the
+// shown task's name and time) above the task's reports, and the schedule parameters dialog
+// (the selected report's parameter values, which adds a report to the task and updates a
+// task report's values) below them. While no maker is set the task report list view gets
+// the library's CReportScheduleInfoDlg and CScheduleParameretsDlg; a maker set here (a
+// test's stand-in) takes their place.
 //
 // Makers are set once, on the UI thread, before the panes open.
 #ifndef REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_

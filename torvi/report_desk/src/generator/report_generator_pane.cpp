@@ -5,6 +5,7 @@
 #include "report_desk/generator_params_dlg.h"
 #include "report_desk/report_generator_views.h"
 #include "report_desk/report_schedule_dlg.h"
+#include "report_desk/report_task_data.h"
 
 HWND CReportGeneratorPane::m_hGeneratorWnd = nullptr;
 
@@ -73,7 +74,7 @@ void CReportGeneratorPane::OnCustomerSettingChange() {
 
 // The schedule pane's new and deleted tasks reach the add-to-task panel of the form view.
 LRESULT CReportGeneratorPane::OnTaskAdd(WPARAM wParam, LPARAM lParam) {
-  const auto* task = reinterpret_cast<const report_desk::TaskData*>(lParam);
+  const auto* task = reinterpret_cast<const TaskData*>(lParam);
   if (task != nullptr && m_pMediator->GetScheduleDlg() != nullptr) {
     m_pMediator->GetScheduleDlg()->InsertTask(static_cast<int>(wParam), task->TaskName);
   }

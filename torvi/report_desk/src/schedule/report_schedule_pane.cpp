@@ -6,6 +6,18 @@
 
 HWND CReportSchedulePane::m_hScheReportWnd = nullptr;
 
+void CReportScheduleMediator::UpdateTask(int taskID, const CString& name, int taskDateTime, int flags) {
+  if (m_pTreeView != nullptr) m_pTreeView->UpdateTask(taskID, name, taskDateTime, flags);
+}
+
+void CReportScheduleMediator::LoadTask(int taskID) {
+  if (m_pFormView != nullptr) m_pFormView->LoadTask(taskID);
+}
+
+void CReportScheduleMediator::UpdateReportParamValues(int reportID, const CString& values) {
+  if (m_pFormView != nullptr) m_pFormView->UpdateReportParamValues(reportID, values);
+}
+
 IMPLEMENT_SERIAL(CReportSchedulePane, CReportSplitPane, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CReportSchedulePane, CReportSplitPane)
