@@ -1,13 +1,16 @@
 // The report schedule pane made by its run-time class and the report viewer opened by its
 // command in the signed-on main frame, against the test broker as trader02: NEW TASK makes a
-// task on the report server that enters the tree (and that a schedule pane opened afterwards
-// lists too), and the viewer's Archive lists only the prints made on or after its day.
+// task on the report server that enters the tree and the open generator's add-to-task list
+// (and that a schedule pane opened afterwards lists too), and the viewer's Archive lists only the prints made on or after its day.
 #include <gtest/gtest.h>
 
 #include "common_api/comm_data.h"
 #include "mfc/c_time.h"
 #include "mfc/controls.h"
+#include "report_desk/report_generator_pane.h"
+#include "report_desk/report_generator_views.h"
 #include "report_desk/report_new_task_dlg.h"
+#include "report_desk/report_schedule_dlg.h"
 #include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_schedule_views.h"
 #include "report_desk/report_viewer_pane.h"
@@ -46,6 +49,7 @@ class ReportScheduleEndToEndTest : public TorviAppTest {
     hooks_.panes.available_reports = program.panes.available_reports;
     hooks_.panes.report_viewer = program.panes.report_viewer;
     hooks_.panes.report_schedule = program.panes.report_schedule;
+    hooks_.panes.report_generator = program.panes.report_generator;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
   }
@@ -63,6 +67,18 @@ class ReportScheduleEndToEndTest : public TorviAppTest {
     return DYNAMIC_DOWNCAST(CReportSchedulePane, Frame()->CreatePaneByClass(pane_class, first_id, first_id + 9, 0, 44));
   }
 
+  // The task names of the generator's add-to-task list, its "--Insert New Task--" left out.
+  static std::vector<CString> GeneratorTasks(CReportScheduleDlg* panel) {
+    std::vector<CString> names;
+    CComboBox& list = panel->GetTaskListForTesting();
+    for (int i = 0; i + 1 < list.GetCount(); ++i) {
+      CString name;
+      list.GetLBText(i, name);
+      names.push_back(name);
+    }
+    return names;
+  }
+
   static std::vector<CString> Tasks(CReportScheduleTreeView* tree) {
     std::vector<CString> names;
     CTreeCtrl& nodes = tree->GetTreeForTesting();
@@ -73,8 +89,13 @@ class ReportScheduleEndToEndTest : public TorviAppTest {
   }
 };
 
-TEST_F(ReportScheduleEndToEndTest, ANewTaskIsMadeOnTheServerAndEntersTheTree) {
+TEST_F(ReportScheduleEndToEndTest, ANewTaskIsMadeOnTheServerAndEntersTheTreeAndTheGeneratorsList) {
   StartSignedOn();
+  auto* generator = DYNAMIC_DOWNCAST(CReportGeneratorPane, Frame()->CreatePaneByClass(
+                                                               hooks_.panes.report_generator.runtime_class, 32930, 32939, 0, 44));
+  ASSERT_NE(generator, nullptr);
+  CReportScheduleDlg* panel = generator->GetMediator().GetFormView()->GetScheduleDlgForTesting();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return GeneratorTasks(panel).size() == 1; }));
   CReportSchedulePane* pane = OpenSchedule(32940);
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(CReportSchedulePane::m_hScheReportWnd, pane->GetSafeHwnd());
@@ -93,13 +114,19 @@ TEST_F(ReportScheduleEndToEndTest, ANewTaskIsMadeOnTheServerAndEntersTheTree) {
     Click(::GetDlgItem(request.window, CReportNewTaskDlg::kCreateButton));
     return ModalReply::Drive();
   });
-  Click(tree->GetNewTaskButtonForTesting().GetSafeHwnd());
+  // The generator docked beside it may lie over the button: its click as the view hears it.
+  CButton& new_task = tree->GetNewTaskButtonForTesting();
+  ASSERT_TRUE(new_task.IsWindowVisible());
+  tree->SendMessage(WM_COMMAND, MAKEWPARAM(new_task.GetDlgCtrlID(), BN_CLICKED),
+                    reinterpret_cast<LPARAM>(new_task.GetSafeHwnd()));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Tasks(tree).size() == 2; }));
   EXPECT_EQ(Tasks(tree), (std::vector<CString>{u"Month end", u"Daily"}));
   EXPECT_TRUE(tree->GetNewTaskButtonForTesting().IsWindowEnabled());
   const auto* made = tree->FindTaskForTesting(2);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->TaskDateTime, 0) << "the dialog's first time, 00:00";
+  EXPECT_EQ(GeneratorTasks(panel), (std::vector<CString>{u"Month end", u"Daily"}));
+  EXPECT_EQ(panel->GetTaskListForTesting().GetItemData(1), 2u);
 
   // The server keeps it: a second schedule pane lists both.
   CReportSchedulePane* second = OpenSchedule(32950);
