@@ -16,9 +16,11 @@
 #include "mfc/string_conversion.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_new_task_dlg.h"
+#include "report_desk/report_schedule_info_dlg.h"
 #include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_schedule_seams.h"
 #include "report_desk/report_schedule_views.h"
+#include "report_desk/schedule_params_dlg.h"
 #include "report_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
 #include "win32/input.h"
@@ -513,6 +515,73 @@ TEST_F(ReportScheduleTest, PicturesInEnglishAndChinese) {
   const auto image = win32::RenderWindowToImageForTesting(form_->GetSafeHwnd());
   EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 200);
   WritePicture("schedule_zh_CN");
+}
+
+// The pane with the library's own task information and parameters dialogs, as the program
+// shows it, in English and in simplified Chinese.
+TEST_F(ReportScheduleTest, TheLibrarysDialogsInThePaneInEnglishAndChinese) {
+  DestroyPane(schedule_);
+  report_desk::SetScheduleInfoDialogMaker(nullptr);
+  report_desk::SetScheduleParamsDialogMaker(nullptr);
+  OpenSchedule();
+  auto* info = dynamic_cast<CReportScheduleInfoDlg*>(schedule_->GetMediator()->GetInfoDlg()->GetDialogWindow());
+  auto* params = dynamic_cast<CScheduleParameretsDlg*>(schedule_->GetMediator()->GetParamDlg()->GetDialogWindow());
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(params, nullptr);
+  AnswerList<_report_settings_list_rsp_t>(IndexOf<CAPI_report_settings_list>(), 2,
+                                          [](report_settings_item_t& item, int i) {
+                                            item.ParamID = i == 0 ? 3 : 5;
+                                            Put(item.ParamName, i == 0 ? "Account" : "Date");
+                                            item.IsCombo = i == 0 ? 0 : 2;
+                                          });
+  AnswerTasks({{1, "Morning", 805}, {2, "Month end", 1730}});
+  AnswerCatalogue();
+  SelectTask(1);
+  AnswerTaskReports({1, 2});
+  reports().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(params->GetShownReportForTesting(), 1);
+  ClosePane();
+  frame_->SetWindowPos(nullptr, 0, 0, 1000, 560, SWP_NOZORDER);
+  frame_->RecalcLayout();
+  win32::PumpUntilIdleForTesting();
+
+  // Ink where a person reads the labels, the time, the buttons and the parameter rows.
+  const auto place = [&](CWnd* control) {
+    CRect rect;
+    control->GetWindowRect(&rect);
+    form_->ScreenToClient(&rect);
+    return rect;
+  };
+  const auto inked = [&](const char* picture) {
+    const auto image = win32::RenderWindowToImageForTesting(form_->GetSafeHwnd());
+    for (CWnd* control : {info->GetDlgItem(CReportScheduleInfoDlg::kNameLabel),
+                          info->GetDlgItem(CReportScheduleInfoDlg::kTimeLabel),
+                          info->GetDlgItem(CReportScheduleInfoDlg::kTimePicker),
+                          info->GetDlgItem(CReportScheduleInfoDlg::kConfirmButton),
+                          params->GetDlgItem(CScheduleParameretsDlg::kTitle), params->ValueControlForTesting(3)}) {
+      ASSERT_NE(control, nullptr);
+      const CRect rect = place(control);
+      EXPECT_GT(testsupport::InkInForTesting(image, rect), 5)
+          << picture << ": no ink at " << rect.left << "," << rect.top << " " << rect.Width() << "x" << rect.Height();
+    }
+    WritePicture(picture);
+  };
+  CString name;
+  info->GetDlgItem(CReportScheduleInfoDlg::kNameEdit)->GetWindowText(name);
+  EXPECT_EQ(name, CString(u"Morning"));
+  inked("schedule_dialogs_en");
+
+  CConfigData::GetInstance()->SetLangue(2);
+  CResMgr::GetInstance()->SwitchLang(2);
+  schedule_->SetLang(2);
+  win32::PumpUntilIdleForTesting();
+  CString text;
+  info->GetDlgItem(CReportScheduleInfoDlg::kTimeLabel)->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"计划时间 :"));
+  params->GetDlgItem(CScheduleParameretsDlg::kTitle)->GetWindowText(text);
+  EXPECT_EQ(text, CString(u"参数"));
+  inked("schedule_dialogs_zh_CN");
 }
 
 }  // namespace
