@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "approval_frame_for_benchmark.h"
 #include "config_store/config_data.h"
 #include "report_desk/report_list.h"
 #include "report_desk/report_print_rows.h"
+#include "report_bench_host.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/registry.h"
@@ -38,15 +38,8 @@ std::vector<report_desk::ReportPrintData> Prints() {
 }
 
 void BM_PrintsIntoTheList(benchmark::State& state) {
-  const std::string registry = "/tmp/bench_print_list_" + std::to_string(getpid()) + ".reg";
-  win32::SetRegistryFileForTesting(registry);
-  CWinAppEx app;
-  app.m_pszAppName = u"ReportBench";
-  app.m_bSaveState = FALSE;
-  auto* frame = new ApprovalFrameForBenchmark;
-  app.m_pMainWnd = frame;
-  frame->Create(nullptr, u"Reports", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 600));
-  WidgetModule::SetMainHWND(frame->GetSafeHwnd());
+  ReportBenchHost host("print_list");
+  CFrameWndEx* frame = host.frame();
   const auto prints = Prints();
   int rows = 0;
   for (auto _ : state) {
@@ -65,11 +58,6 @@ void BM_PrintsIntoTheList(benchmark::State& state) {
   }
   if (rows != kPrints) state.SkipWithError(("the list shows " + std::to_string(rows) + " rows").c_str());
   state.SetItemsProcessed(state.iterations() * kPrints);
-  frame->DestroyWindow();
-  WidgetModule::SetMainHWND(nullptr);
-  app.m_pMainWnd = nullptr;
-  win32::SetRegistryFileForTesting("");
-  std::remove(registry.c_str());
 }
 BENCHMARK(BM_PrintsIntoTheList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
