@@ -7,15 +7,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "approval_frame_for_benchmark.h"
+#include "report_bench_host.h"
 #include "config_store/config_folder_for_testing.h"
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/report_catalogue.h"
+#include "report_desk/report_dialog_seams.h"
 #include "ui/widget_module.h"
 #include "win32/path_map.h"
 #include "win32/registry.h"
@@ -67,16 +69,11 @@ class CatalogueForBenchmark {
 
 void BM_CatalogueIntoThePane(benchmark::State& state) {
   CatalogueForBenchmark catalogue;
-  const std::string registry = "/tmp/bench_reports_" + std::to_string(getpid()) + ".reg";
-  win32::SetRegistryFileForTesting(registry);
-  CWinAppEx app;
-  app.m_pszAppName = u"ReportBench";
-  app.m_bSaveState = FALSE;
-  auto* frame = new ApprovalFrameForBenchmark;
-  app.m_pMainWnd = frame;
-  frame->Create(nullptr, u"Reports", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 600));
-  WidgetModule::SetMainHWND(frame->GetSafeHwnd());
+  ReportBenchHost host("reports");
+  CFrameWndEx* frame = host.frame();
   CReportPathHandle::SetFolderSenderForTesting([](const CString&) {});
+  // No parameter panel: it would ask a server there is none of, and the list is what is timed.
+  report_desk::SetAvailableReportParamPanelMaker([] { return std::unique_ptr<IAvailableReportParamPanel>(); });
   int rows = 0;
   for (auto _ : state) {
     auto* pane = new CAvailableReportsPane;
@@ -90,11 +87,7 @@ void BM_CatalogueIntoThePane(benchmark::State& state) {
   if (rows != kReports) state.SkipWithError(("the list shows " + std::to_string(rows) + " rows").c_str());
   state.SetItemsProcessed(state.iterations() * kReports);
   CReportPathHandle::SetFolderSenderForTesting(nullptr);
-  frame->DestroyWindow();
-  WidgetModule::SetMainHWND(nullptr);
-  app.m_pMainWnd = nullptr;
-  win32::SetRegistryFileForTesting("");
-  std::remove(registry.c_str());
+  report_desk::SetAvailableReportParamPanelMaker(nullptr);
 }
 BENCHMARK(BM_CatalogueIntoThePane)->Unit(benchmark::kMillisecond)->Iterations(5);
 

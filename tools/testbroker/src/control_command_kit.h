@@ -52,6 +52,8 @@ std::string CreateVoucher(ControlRequest& request);
 std::string PriceAlertResultZero(ControlRequest& request);
 // The client information changes' one-shot answer (client_info_row_requests.cpp).
 std::string ClientChangeResult(ControlRequest& request);
+// A report print's creation time (report_commands.cpp).
+std::string ReportMade(ControlRequest& request);
 // The panes' settings' one-shot answer (ui_setting_requests.cpp).
 std::string UiSettingResultZero(ControlRequest& request);
 

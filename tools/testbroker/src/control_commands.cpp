@@ -304,6 +304,8 @@ constexpr CommandEntry kCommands[] = {
      "answer the next bank account insert, update or delete or associated client delete with that\n"
      "        Result (an update with UpdateFlag 0), changing nothing",
      &ClientChangeResult},
+    {"report-made", "<report-no> <YYYYMMDDhhmmss>", "date a report print's creation (what an archive compares)",
+     &ReportMade},
     {"help", "", "list these commands", &Help},
 };
 

@@ -118,6 +118,20 @@ int ReportDesk::AddTask(const std::string& name, int date_time, const std::strin
   return id;
 }
 
+int ReportDesk::Archive(int report_id, const std::string& date) {
+  // "YYYY-MM-DD" becomes "YYYYMMDD", the start of an order's creation stamp.
+  std::string day;
+  for (char c : date) {
+    if (c >= '0' && c <= '9') day += c;
+  }
+  if (day.size() != 8 || date.size() != 10 || date[4] != '-' || date[7] != '-') return 0;
+  const std::size_t before = orders_.size();
+  std::erase_if(orders_, [&](const auto& entry) {
+    return entry.second.report_id == report_id && entry.second.created.substr(0, 8) < day;
+  });
+  return static_cast<int>(before - orders_.size());
+}
+
 std::string ReportDesk::Pdf(const ReportOrder& order) {
   const ReportDefinition* report = FindReport(order.report_id);
   return report ? PdfBytes(*report, order) : std::string();

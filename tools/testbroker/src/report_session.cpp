@@ -107,9 +107,11 @@ AnswerElement ListUpdate(ReportRequest& request) {
   return Answer(request).Set("ReportID", report->id).Set("Result", 1);
 }
 
+// The report's prints made before the day of ArchiveDate ("YYYY-MM-DD") leave the list.
 AnswerElement ArchiveRequest(ReportRequest& request) {
   const ReportDefinition* report = request.desk.FindReport(request.message.GetInt("ReportID"));
   if (!report) return Error(request, REPORT_ERR_UNKNOWN_REPORT);
+  request.desk.Archive(report->id, request.message.Get("ArchiveDate"));
   return Answer(request).Set("ReportID", report->id).Set("ArchiveDate", request.message.Get("ArchiveDate"))
       .Set("Result", 1);
 }

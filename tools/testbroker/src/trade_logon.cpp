@@ -16,7 +16,7 @@ namespace {
 
 using State = TradeSession::State;
 
-std::string Upper(std::string text) {
+std::string UpperText(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
@@ -135,7 +135,7 @@ struct LogonSteps {
       Refuse(session, message, error);
       return;
     }
-    const bool known_person = message.Get("PATTERN") == Sha256Hex(Upper(digest) + logon_id) &&
+    const bool known_person = message.Get("PATTERN") == Sha256Hex(UpperText(digest) + logon_id) &&
                               message.Get("IDNo") == user.IdDigits() &&
                               message.Get("MobileCountryCode") == user.mobile_country_code &&
                               message.Get("MobileNo") == user.mobile_number;
@@ -169,7 +169,7 @@ struct LogonSteps {
       session.Reply(message, answer);
       return;
     }
-    SeedDevice device{Upper(RandomHex(8)), message.Get("UUID"), client_key, Utf8FromGbk(session.named_login_)};
+    SeedDevice device{UpperText(RandomHex(8)), message.Get("UUID"), client_key, Utf8FromGbk(session.named_login_)};
     user.devices.push_back(device);
     session.context().KeepDevices();
     answer.Set("Result", 1).Set("RegistrationID", device.registration_id).Set("ClientCode", user.client_code);

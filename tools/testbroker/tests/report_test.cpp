@@ -535,5 +535,31 @@ TEST_F(ReportTest, DownloadFaultsReachTheTerminalAsItReadsThem) {
   }
 }
 
+TEST_F(ReportTest, AnArchiveDropsTheReportsPrintsMadeBeforeItsDay) {
+  StartReports();
+  EXPECT_EQ("report-made: R0001 was made at 20240130235959", server().RunControlLine("report-made R0001 20240130235959"));
+  EXPECT_EQ(0u, server().RunControlLine("report-made R0009 20240130235959").find("error: report-made: no print R0009"));
+  EXPECT_EQ(0u, server().RunControlLine("report-made R0002 2024").find("error: report-made: expected"));
+  PdfRequest(*report_, 101);
+  struct Case {
+    const char* date;
+    int left;
+  } cases[] = {{"2024-1-31", 2}, {"", 2}, {"2024-01-30", 2}, {"2024-01-31", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    _report_archive_request_create_field_t field{};
+    std::snprintf(field.ArchiveDate, sizeof(field.ArchiveDate), "%s", c.date);
+    field.ReportID = 101;
+    ASSERT_TRUE(report_->Reply<_report_archive_request_create_rsp_t>(
+        report_->api()->api_report_archive_request_create(&field)));
+    auto orders = Orders(*report_, 101, 0);
+    ASSERT_TRUE(orders);
+    EXPECT_EQ(c.left, orders->TotalItem);
+  }
+  auto others = Orders(*report_, 0, 0);
+  ASSERT_TRUE(others);
+  EXPECT_EQ(3, others->TotalItem) << "another report's prints stay";
+}
+
 }  // namespace
 }  // namespace testbroker_test

@@ -1,4 +1,5 @@
 #include "available_reports_fixture.h"
+#include "report_pane_fixture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -212,5 +213,9 @@ void AvailableReportsTest::WritePicture(const std::string& name) {
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), std::string(kept) + "/" + file));
   }
 }
+
+BEGIN_MESSAGE_MAP(ShowingMainWindow, CWnd)
+  ON_MESSAGE(WM_SHOW_AVAILABLE_REPORT_PANE, &ShowingMainWindow::OnShow)
+END_MESSAGE_MAP()
 
 }  // namespace report_desk_testing

@@ -29,6 +29,8 @@
 #include "report_desk/report_path_handle.h"
 #include "report_desk/report_schedule_dlg.h"
 #include "report_desk/report_schedule_info_dlg.h"
+#include "report_desk/report_schedule_pane.h"
+#include "report_desk/report_schedule_views.h"
 #include "report_desk/schedule_params_dlg.h"
 #include "report_dialog_fixture.h"
 #include "testsupport/broker_for_testing.h"
@@ -87,7 +89,7 @@ class ReportDeskBrokerTest : public kit_testing::UiTest {
     frame_->ShowWindow(SW_SHOW);
   }
   void TearDown() override {
-    for (CWnd* pane : {static_cast<CWnd*>(generator_), static_cast<CWnd*>(available_)}) {
+    for (CWnd* pane : {static_cast<CWnd*>(schedule_), static_cast<CWnd*>(generator_), static_cast<CWnd*>(available_)}) {
       if (pane != nullptr) pane->DestroyWindow();
     }
     if (frame_ != nullptr) frame_->DestroyWindow();
@@ -115,6 +117,46 @@ class ReportDeskBrokerTest : public kit_testing::UiTest {
     tree_ = generator_->GetMediator().GetTreeView();
     form_ = generator_->GetMediator().GetFormView();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return tree_->ReportItemForTesting(103) != nullptr; }));
+  }
+  void OpenSchedule() {
+    schedule_ = Dock(dynamic_cast<CReportSchedulePane*>(RUNTIME_CLASS(CReportSchedulePane)->CreateObject()),
+                     u"REPORT SCHEDULE", CBRS_RIGHT, 32908);
+    schedule_->SetWindowPos(nullptr, 0, 0, 700, 800, SWP_NOZORDER | SWP_NOMOVE);
+    frame_->RecalcLayout();
+    win32::PumpUntilIdleForTesting();
+  }
+  // Picks "--Insert New Task--" in the generator's schedule panel and names the task in the
+  // new task dialog; the task's ID, or -1 when the panel did not list it.
+  int MakeTaskInTheGenerator(const char16_t* name, int hour, int minute) {
+    CReportScheduleDlg* panel = form_->GetScheduleDlgForTesting();
+    CComboBox& tasks = panel->GetTaskListForTesting();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return tasks.GetCount() >= 2; })) << "the broker's Month end task";
+    const int before = tasks.GetCount();
+    {
+      win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+        HWND dialog = request.window;
+        ::SetWindowTextW(::GetDlgItem(dialog, CReportNewTaskDlg::kNameEdit), name);
+        SetPickerForTesting(::GetDlgItem(dialog, CReportNewTaskDlg::kTimePicker), 2024, 1, 31, hour, minute);
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(CReportNewTaskDlg::kCreateButton, BN_CLICKED), 0);
+        return win32::ModalReply::Drive();
+      });
+      tasks.SetCurSel(tasks.GetCount() - 1);
+      panel->SendMessage(WM_COMMAND, MAKEWPARAM(CReportScheduleDlg::kTaskCombo, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(tasks.GetSafeHwnd()));
+    }
+    if (!testsupport::PumpUntil([&] { return tasks.GetCount() == before + 1; })) return -1;
+    tasks.SetCurSel(before - 1);
+    return static_cast<int>(tasks.GetItemData(before - 1));
+  }
+  // A button's click as its dialog hears it (the docked panes' layout decides what lies on
+  // top, which is no part of what is tested here).
+  static void ClickButton(CWnd* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsWindowVisible());
+    ASSERT_TRUE(button->IsWindowEnabled());
+    button->GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED),
+                                     reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+    win32::PumpUntilIdleForTesting();
   }
   void SelectReport(int reportID) {
     tree_->GetTreeCtrl().SelectItem(tree_->ReportItemForTesting(reportID));
@@ -168,6 +210,7 @@ class ReportDeskBrokerTest : public kit_testing::UiTest {
   BrokerFrame* frame_ = nullptr;
   CAvailableReportsPane* available_ = nullptr;
   CReportGeneratorPane* generator_ = nullptr;
+  CReportSchedulePane* schedule_ = nullptr;
   CReportGeneratorTreeView* tree_ = nullptr;
   CReportGeneratorFormView* form_ = nullptr;
 };
@@ -303,6 +346,72 @@ TEST_F(ReportDeskBrokerTest, ATaskMadeInTheGeneratorTakesItsReportAndTheSchedule
   params.DestroyWindow();
   info.DestroyWindow();
   host.DestroyWindow();
+}
+
+TEST_F(ReportDeskBrokerTest, TheOpenScheduleListsTheGeneratorsTaskAndItsReportAndItsDialogsChangeThem) {
+  OpenGenerator();
+  OpenSchedule();
+  CReportScheduleTreeView* tasks = schedule_->GetMediator()->GetTreeView();
+  CReportScheduleFormView* reports = schedule_->GetMediator()->GetFormView();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tasks->FindTaskForTesting(1) != nullptr; })) << "Month end";
+  SelectReport(103);
+
+  // The new task enters the open schedule pane's tree.
+  const int taskID = MakeTaskInTheGenerator(u"Daily 0930", 9, 30);
+  ASSERT_NE(taskID, -1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tasks->FindTaskForTesting(taskID) != nullptr; }));
+  const auto* entry = tasks->FindTaskForTesting(taskID);
+  EXPECT_EQ(entry->TaskName, CString(u"Daily 0930"));
+  EXPECT_EQ(entry->TaskDateTime, 930);
+  CTreeCtrl& tree = tasks->GetTreeForTesting();
+  tree.SelectItem(entry->Item);
+  win32::PumpUntilIdleForTesting();
+  CReportList& list = reports->GetListForTesting();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return list.GetItemCount() == 1; })) << "only the add row";
+
+  // ADD puts the generator's report into the shown task, whose list loads again.
+  CReportScheduleDlg* panel = form_->GetScheduleDlgForTesting();
+  ClickButton(panel->GetDlgItem(CReportScheduleDlg::kAddButton));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return list.GetItemCount() == 2; }));
+  EXPECT_EQ(list.GetItemData(0), 103u);
+  EXPECT_EQ(list.GetItemText(0, CReportScheduleFormView::kReportNameColumn), CString(u"Position Report"));
+  const CString added = reports->ValuesOfForTesting(103);
+  EXPECT_EQ(added.Left(8), CString(u"A1,N/No,"));
+
+  // The task information dialog above the list moves the task to 09:45.
+  auto* info = dynamic_cast<CReportScheduleInfoDlg*>(schedule_->GetMediator()->GetInfoDlg()->GetDialogWindow());
+  ASSERT_NE(info, nullptr);
+  CString name;
+  info->GetDlgItem(CReportScheduleInfoDlg::kNameEdit)->GetWindowText(name);
+  EXPECT_EQ(name, CString(u"Daily 0930"));
+  SetPickerForTesting(info->GetDlgItem(CReportScheduleInfoDlg::kTimePicker)->GetSafeHwnd(), 1985, 5, 14, 9, 45);
+  ClickButton(info->GetDlgItem(CReportScheduleInfoDlg::kConfirmButton));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tasks->FindTaskForTesting(taskID)->TaskDateTime == 945; }));
+  EXPECT_EQ(tree.GetItemText(entry->Item), CString(u"Daily 0930"));
+
+  // The parameters dialog below it shows the selected report's values and changes the list
+  // value from No to Yes.
+  auto* params = dynamic_cast<CScheduleParameretsDlg*>(schedule_->GetMediator()->GetParamDlg()->GetDialogWindow());
+  ASSERT_NE(params, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return params->ValueControlForTesting(7) != nullptr; }));
+  list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(params->GetShownReportForTesting(), 103);
+  auto* confirmed = static_cast<CComboBox*>(params->ValueControlForTesting(7));
+  CString shown;
+  confirmed->GetLBText(confirmed->GetCurSel(), shown);
+  EXPECT_EQ(shown, CString(u"No"));
+  confirmed->SetCurSel(confirmed->FindStringExact(-1, u"Yes"));
+  ClickButton(params->GetDlgItem(CScheduleParameretsDlg::kUpdateButton));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return reports->ValuesOfForTesting(103).Left(7) == CString(u"A1,Yes,"); }));
+
+  // The broker's lists show the new time and values.
+  const BrokerTask listed = AskBroker(taskID);
+  EXPECT_EQ(listed.name, CString(u"Daily 0930"));
+  EXPECT_EQ(listed.time, 945);
+  ASSERT_EQ(listed.reports.size(), 1u);
+  EXPECT_EQ(listed.reports[0].first, 103);
+  EXPECT_EQ(listed.reports[0].second.Left(9), CString(u"A1,Y/Yes,"));
 }
 
 }  // namespace

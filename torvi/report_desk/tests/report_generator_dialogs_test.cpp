@@ -12,7 +12,10 @@
 #include "report_desk/general_info_dlg.h"
 #include "report_desk/report_schedule_dlg.h"
 #include "report_desk/report_task_data.h"
-#include "report_desk/schedule_pane_link.h"
+#include "report_desk/report_schedule_info_dlg.h"
+#include "report_desk/report_schedule_pane.h"
+#include "report_desk/report_schedule_views.h"
+#include "report_desk/schedule_params_dlg.h"
 #include "report_generator_fixture.h"
 
 namespace report_desk_testing {
@@ -36,7 +39,7 @@ class GeneratorDialogsTest : public ReportGeneratorTest {
     ASSERT_NE(panel_, nullptr);
   }
   void TearDown() override {
-    report_desk::SetSchedulePaneWindow(nullptr);
+    CReportSchedulePane::m_hScheReportWnd = nullptr;
     ReportGeneratorTest::TearDown();
   }
   CString Text(CWnd& dialog, int id) {
@@ -92,7 +95,7 @@ TEST_F(GeneratorDialogsTest, TheInformationBoxShowsTheSelectedReportAndRenamesIt
 TEST_F(GeneratorDialogsTest, AddPutsTheShownReportWithItsValuesIntoTheTaskAndTellsTheSchedulePane) {
   CWnd schedule;
   ASSERT_TRUE(schedule.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-  report_desk::SetSchedulePaneWindow(schedule.GetSafeHwnd());
+  CReportSchedulePane::m_hScheReportWnd = schedule.GetSafeHwnd();
   win32::MessageSpyForTesting spy(schedule.GetSafeHwnd());
   spy.KeepOnly({WM_TASK_REPORT_ADDED});
   AnswerTasks(2);
@@ -136,7 +139,7 @@ TEST_F(GeneratorDialogsTest, AddPutsTheShownReportWithItsValuesIntoTheTaskAndTel
 
 TEST_F(GeneratorDialogsTest, TheSchedulePanesNewAndDeletedTasksReachThePanel) {
   AnswerTasks(1);
-  report_desk::TaskData task{8, u"Weekly"};
+  TaskData task{u"Weekly", 8};
   generator_->SendMessage(WM_TASK_ADDED, 8, reinterpret_cast<LPARAM>(&task));
   CComboBox& tasks = panel_->GetTaskListForTesting();
   ASSERT_EQ(tasks.GetCount(), 3);
@@ -156,6 +159,57 @@ TEST_F(GeneratorDialogsTest, TheSchedulePanesNewAndDeletedTasksReachThePanel) {
   generator_->GetVistors(visitors);
   EXPECT_NE(std::find(visitors.begin(), visitors.end(), static_cast<void*>(info_)), visitors.end());
   EXPECT_NE(std::find(visitors.begin(), visitors.end(), static_cast<void*>(panel_)), visitors.end());
+}
+
+// The schedule pane beside the generator: its tasks reach the add-to-task panel with their
+// names, and it hosts the library's own task information and parameters dialogs.
+TEST_F(GeneratorDialogsTest, TheSchedulePanesTasksReachThePanelAndItsOwnDialogsShowThem) {
+  AnswerTasks(1);
+  auto* schedule = DockPane<CReportSchedulePane>(u"REPORT SCHEDULE", 32908);
+  ASSERT_NE(schedule, nullptr);
+  EXPECT_EQ(CReportSchedulePane::m_hScheReportWnd, schedule->GetSafeHwnd());
+  CReportScheduleMediator* mediator = schedule->GetMediator();
+  CReportScheduleTreeView* tree = mediator->GetTreeView();
+
+  // What the new task reply's closure does: the task enters the tree and is told to the generator.
+  tree->AddTask(TaskData{u"Daily 0805", 7, 805});
+  CComboBox& tasks = panel_->GetTaskListForTesting();
+  ASSERT_EQ(tasks.GetCount(), 3);
+  CString name;
+  tasks.GetLBText(1, name);
+  EXPECT_EQ(name, CString(u"Daily 0805"));
+  EXPECT_EQ(tasks.GetItemData(1), 7u);
+
+  auto* info = dynamic_cast<CReportScheduleInfoDlg*>(mediator->GetInfoDlg()->GetDialogWindow());
+  auto* params = dynamic_cast<CScheduleParameretsDlg*>(mediator->GetParamDlg()->GetDialogWindow());
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(params, nullptr);
+  std::vector<void*> visitors;
+  schedule->GetVistors(visitors);
+  for (void* dialog : {static_cast<void*>(info), static_cast<void*>(params)}) {
+    EXPECT_NE(std::find(visitors.begin(), visitors.end(), dialog), visitors.end()) << "a late reply reaches a closed dialog";
+  }
+  tree->ShowTask(7);
+  EXPECT_TRUE(info->IsWindowVisible());
+  EXPECT_EQ(Text(*info, CReportScheduleInfoDlg::kNameEdit), CString(u"Daily 0805"));
+  SYSTEMTIME time{};
+  ASSERT_EQ(::SendMessageW(info->GetDlgItem(CReportScheduleInfoDlg::kTimePicker)->GetSafeHwnd(), DTM_GETSYSTEMTIME, 0,
+                           reinterpret_cast<LPARAM>(&time)),
+            GDT_VALID);
+  EXPECT_EQ(time.wHour * 100 + time.wMinute, 805);
+
+  // The dialog's confirmed change reaches the tree through the mediator.
+  mediator->UpdateTask(7, u"Daily 0945", 945, 3);
+  const auto* entry = tree->FindTaskForTesting(7);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->TaskDateTime, 945);
+  EXPECT_EQ(tree->GetTreeForTesting().GetItemText(entry->Item), CString(u"Daily 0945"));
+
+  // The task's deletion leaves the panel too.
+  tree->RemoveTask(7);
+  EXPECT_EQ(tasks.GetCount(), 2);
+  DestroyPane(schedule);
+  EXPECT_EQ(CReportSchedulePane::m_hScheReportWnd, nullptr);
 }
 
 }  // namespace

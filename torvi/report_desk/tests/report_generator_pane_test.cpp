@@ -10,25 +10,6 @@
 namespace report_desk_testing {
 namespace {
 
-// Answers the 6025 show message as the main frame does: it opens the available pane.
-class ShowingMainWindow : public CWnd {
- public:
-  std::function<void()> show;
-  int asked = 0;
-
- protected:
-  LRESULT OnShow(WPARAM, LPARAM) {
-    ++asked;
-    if (show) show();
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ShowingMainWindow, CWnd)
-  ON_MESSAGE(WM_SHOW_AVAILABLE_REPORT_PANE, &ShowingMainWindow::OnShow)
-END_MESSAGE_MAP()
-
 const std::vector<Setting> kSettings = {
     {3, "Account", 1, "A/All,B/Bonds", "B"},
     {5, "Date", 2, "", ""},

@@ -10,7 +10,7 @@
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_new_task_dlg.h"
 #include "report_desk/report_schedule_dlg.h"
-#include "report_desk/schedule_pane_link.h"
+#include "report_desk/report_schedule_pane.h"
 #include "report_dialog_fixture.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/report_records.h"
@@ -31,7 +31,7 @@ class AddToTaskTest : public ReportDialogTest {
     win32::PumpUntilIdleForTesting();
   }
   void TearDown() override {
-    report_desk::SetSchedulePaneWindow(nullptr);
+    CReportSchedulePane::m_hScheReportWnd = nullptr;
     panel_.DestroyWindow();
     schedule_pane_.DestroyWindow();
     ReportDialogTest::TearDown();
@@ -104,7 +104,7 @@ TEST_F(AddToTaskTest, TheServersTasksComeInOrderBeforeTheNewTaskEntry) {
 
 TEST_F(AddToTaskTest, TheNewTaskEntryCreatesATaskPlacedBeforeItAndTellsTheSchedulePane) {
   AnswerTasks({{3, "Daily"}});
-  report_desk::SetSchedulePaneWindow(schedule_pane_.GetSafeHwnd());
+  CReportSchedulePane::m_hScheReportWnd = schedule_pane_.GetSafeHwnd();
   win32::MessageSpyForTesting spy(schedule_pane_.GetSafeHwnd());
   spy.KeepOnly({WM_TASK_ADDED});
   modal_ = [this](const win32::ModalRequest& request) {

@@ -44,6 +44,8 @@
 #include "quoteboard/tick_dock_pane.h"
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/report_generator_pane.h"
+#include "report_desk/report_schedule_pane.h"
+#include "report_desk/report_viewer_pane.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/shell_commands.h"
@@ -297,9 +299,11 @@ TorviModuleHooks ProgramModuleHooks() {
                                            }},
                 .user_master = {.runtime_class = RUNTIME_CLASS(CUserMaster)},
                 .available_reports = {.runtime_class = RUNTIME_CLASS(CAvailableReportsPane)},
+                .report_viewer = {.runtime_class = RUNTIME_CLASS(CReportViewerPane)},
                 .title_master = {.runtime_class = RUNTIME_CLASS(CTitleMaster)},
                 .teams_hierarchy = {.runtime_class = RUNTIME_CLASS(CTeamsHierarchy)},
-                .report_generator = {.runtime_class = RUNTIME_CLASS(CReportGeneratorPane)}},
+                .report_generator = {.runtime_class = RUNTIME_CLASS(CReportGeneratorPane)},
+                .report_schedule = {.runtime_class = RUNTIME_CLASS(CReportSchedulePane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

@@ -26,6 +26,7 @@ constexpr SinglePane kSingles[] = {
     {32892, 32892, 25, false, kLib, &P::long_price_depth},
     {32900, 32900, 18, false, kLib, &P::user_master},
     {32905, 32905, 1, false, kLib, &P::cash_voucher},
+    {32909, 32135, 44, false, kLib, &P::report_viewer},
     {32910, 32910, 45, false, kLib, &P::available_reports},
     {32913, 32913, 6, false, PaneMaker::kLateTrade, nullptr},
     {32914, 32914, 46, false, kLib, &P::preview_margin},

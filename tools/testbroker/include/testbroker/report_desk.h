@@ -125,6 +125,9 @@ class ReportDesk {
   // A pending order of the report; its number.
   std::string AddOrder(int report_id, const std::string& created_by, const ReportParams& params);
   int AddTask(const std::string& name, int date_time, const std::string& created_by);
+  // Drops the report's orders made before the day of `date` ("YYYY-MM-DD"); a date that
+  // does not read drops none. How many went.
+  int Archive(int report_id, const std::string& date);
   // The PDF of a done order.
   std::string Pdf(const ReportOrder& order);
 

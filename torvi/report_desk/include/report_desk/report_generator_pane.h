@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "mfc/c_string.h"
-#include "mfc/splitter.h"
-#include "ui/panes/rc_pane_dialog.h"
+#include "report_desk/report_split_pane.h"
 
-class CFrameWnd;
 class CGeneralInfoDlg;
 class CGeneratorParameretsDlg;
 class CReportScheduleDlg;
@@ -61,7 +59,7 @@ class CReportGeneratorMediator {
   CReportScheduleDlg* m_pScheduleDlg = nullptr;
 };
 
-class CReportGeneratorPane : public CRCPaneDialog {
+class CReportGeneratorPane : public CReportSplitPane {
   DECLARE_SERIAL(CReportGeneratorPane)
 
  public:
@@ -81,18 +79,14 @@ class CReportGeneratorPane : public CRCPaneDialog {
   CReportGeneratorMediator& GetMediator() { return *m_pMediator; }
 
  protected:
-  void DoDataExchange(CDataExchange*) override {}
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void LinkViews(CWnd* left, CWnd* right) override;
+  void StartViews() override;
   void OnDestroy();
-  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  void OnSize(UINT nType, int cx, int cy);
   LRESULT OnTaskAdd(WPARAM wParam, LPARAM lParam);
   LRESULT OnTaskDel(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
-  CFrameWnd* m_pFrame = nullptr;
-  CSplitterWnd m_wndSplitter;
   std::unique_ptr<CReportGeneratorMediator> m_pMediator;
 };
 

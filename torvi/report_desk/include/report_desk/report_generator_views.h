@@ -28,7 +28,9 @@
 #include "mfc/gdi_objects.h"
 #include "mfc/image_list.h"
 #include "report_desk/report_list.h"
+#include "report_desk/report_print_view.h"
 #include "report_desk/report_tool_tip_dlg.h"
+#include "report_desk/report_tree_view.h"
 #include "ui/panes/base_views.h"
 
 struct BasePushRespond;
@@ -38,73 +40,26 @@ class CGeneratorParameretsDlg;
 class CReportScheduleDlg;
 class CReportGeneratorMediator;
 
-namespace report_desk {
-
-struct ReportClassListData {
-  int ClassID = 0;
-  CString ClassName;
-};
-
-struct ReportListData {
-  int ReportID = 0;
-  int ClassID = 0;
-  CString ReportName;
-  std::vector<int> ParamIDs;
-};
-
-// One print of the print list reply or of a push, as the UI thread lists it.
-struct ReportPrintData {
-  int ReportID = 0;
-  CString ReportNo;
-  int Status = 0;
-  CString FileName;
-  CString PrintID;
-  CString CreatedBy;
-  CString ParamValues;
-  CString CreatedTime;
-};
-
-}  // namespace report_desk
-
-class CReportGeneratorTreeView : public CBaseTreeView {
+class CReportGeneratorTreeView : public CReportTreeView {
   DECLARE_DYNCREATE(CReportGeneratorTreeView)
 
  public:
-  enum Image { kReportImage, kClosedClassImage, kOpenClassImage };
-
   CReportGeneratorTreeView();
   ~CReportGeneratorTreeView() override;
 
-  void OnInitialUpdate() override;
   void RequestReportClasses(CReportGeneratorMediator* mediator);
   BOOL IsReportNameUsed(int reportID, const CString& name);
   void RenameReport(int reportID, const CString& name);
-  // The text of the class node above the report's node; empty when it has none.
-  CString ClassNameOf(int reportID);
-
-  void OnReportClassListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void OnReportListRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
-  void FillReportClasses(const std::vector<report_desk::ReportClassListData>& classes);
-  void FillReports(const std::vector<report_desk::ReportListData>& reports);
-
-  HTREEITEM ReportItemForTesting(int reportID) const;
-  HTREEITEM ClassItemForTesting(int classID) const;
 
  protected:
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
-  DECLARE_MESSAGE_MAP()
+  void OnReportSelected(const report_desk::ReportListData* report) override;
+  void OnReportClasses(const std::vector<report_desk::ReportClassListData>& classes) override;
 
  private:
-  CImageList m_Images;
   CReportGeneratorMediator* m_pMediator = nullptr;
-  std::map<int, HTREEITEM> m_ClassItems;
-  std::map<int, HTREEITEM> m_ReportItems;
-  std::vector<std::unique_ptr<report_desk::ReportListData>> m_Reports;
 };
 
-class CReportGeneratorFormView : public CBaseFormView {
+class CReportGeneratorFormView : public CReportPrintView {
   DECLARE_DYNCREATE(CReportGeneratorFormView)
 
  public:
@@ -113,17 +68,6 @@ class CReportGeneratorFormView : public CBaseFormView {
   static constexpr int kList = 14244;
   static constexpr int kGenerateButton = 14245;
   static constexpr int kHint = 14273;
-  enum Column {
-    kReportNoColumn = 1,
-    kFileNameColumn,
-    kPrintIdColumn,
-    kCreatedByColumn,
-    kCreatedTimeColumn,
-    kCreatedDateColumn,
-    kStateColumn,
-    kStoredTimeColumn,
-    kColumnCount
-  };
 
   CReportGeneratorFormView();
   ~CReportGeneratorFormView() override;
@@ -133,57 +77,31 @@ class CReportGeneratorFormView : public CBaseFormView {
   void SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs);
   void ShowReportControls(BOOL show);
   void RenameReport(int reportID, const CString& name);
-  void RefreshTimeFormat();
-  void FitListCol(BOOL force);
   void SetLang(int language) override;
-  void SetFont(int size) override;
-  using CBaseFormView::SetFont;
   void GetVistors(std::vector<void*>& visitors);
-
-  void OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID, boost::function<void()>* closure);
-  void FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints);
-  void OnReportPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
-  void ApplyReportPush(const report_desk::ReportPrintData& print);
   // The parameters dialog's answer to GENERATE: state in item-data form (1 VIEW, 2
   // PROCESSING); an empty number only enables GENERATE again.
   void OnGenerateResult(const CString& reportNo, const CString& creator, const CString& values, int state);
 
-  CReportList& GetListForTesting() { return m_wndList; }
   CGeneratorParameretsDlg* GetParamDlgForTesting() { return m_pParamDlg.get(); }
   CGeneralInfoDlg* GetInfoDlgForTesting() { return m_pInfoDlg.get(); }
   CReportScheduleDlg* GetScheduleDlgForTesting() { return m_pScheduleDlg.get(); }
-  CReportToolTipDlg& GetToolTipForTesting() { return m_ToolTip; }
-  int GetShownReportForTesting() const { return m_nReportID; }
-  CString ValuesOfForTesting(const CString& reportNo) const;
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
   void OnSize(UINT nType, int cx, int cy);
   void OnGenerate();
   void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
-  LRESULT OnRowTip(WPARAM wParam, LPARAM lParam);
+  CString CategoryOf(int reportID) override;
+  void OnPrintPushed() override;
   DECLARE_MESSAGE_MAP()
 
  private:
-  // The row of the report number, inserted at the top when there is none.
-  int RowOf(const CString& reportNo);
-  void SetState(int row, int itemData);
-  void HandOver(int row);
-
-  CReportList m_wndList;
-  CFont m_TitleFont;
   CFont m_SubFont;
   std::unique_ptr<CGeneratorParameretsDlg> m_pParamDlg;
   std::unique_ptr<CGeneralInfoDlg> m_pInfoDlg;
   std::unique_ptr<CReportScheduleDlg> m_pScheduleDlg;
   CReportGeneratorMediator* m_pMediator = nullptr;
-  int m_nReportID = -1;
-  std::vector<int> m_ParamIDs;
-  std::map<CString, CString> m_Values;
-  CReportToolTipDlg m_ToolTip;
   int m_bInit = 0;
-  CString m_strTitle;
-  bool m_bPushRegistered = false;
 };
 
 #endif  // REPORT_DESK_REPORT_GENERATOR_VIEWS_H_

@@ -11,6 +11,7 @@
 //   CGridColumnTraitReportSaveAs  the available reports' SAVE AS: 2 to 4 grey, 5 pink
 //   CGridColumnTraitSchedule      a bold drop-down cell that opens only in the last row
 //   CGridColumnTraitReportRemove  the available reports' remove cell: a drawn cross
+//   CGridColumnTraitTaskButton    a task's remove cross, and a plus on the add row
 //
 // A print's state travels as item data: PROCESSING is 2, VIEW 1; a downloadable report's 3,
 // 4 while it downloads and 5 once its PDF is there. UI thread.
@@ -115,9 +116,16 @@ class CGridColumnTraitSchedule : public CGridColumnTraitCombo {
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
   bool OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol, CPoint pt) override;
 
+  // The drop-down's entries: all of them go, or the first of one text.
+  void ClearItems();
+  void RemoveItem(const CString& text);
+  int GetItemCount() const { return static_cast<int>(m_ComboItems.size()); }
+  const std::vector<CString>& GetItemTexts() const { return m_ComboItems; }
+
  private:
   CFont m_BoldFont;
 };
+
 
 class CGridColumnTraitReportRemove : public CGridColumnTraitText {
  public:
@@ -126,6 +134,14 @@ class CGridColumnTraitReportRemove : public CGridColumnTraitText {
   bool OnClickEditStart(CGridListCtrlEx&, int, int, CPoint) override { return true; }
   CWnd* OnEditBegin(CGridListCtrlEx&, int, int) override { return nullptr; }
   void OnEditEnd() override {}
+};
+
+// The task reports' buttons: a drawn plus on the list's last row (the add row), a drawn
+// cross on the others. The click is the list's own.
+class CGridColumnTraitTaskButton : public CGridColumnTraitReportRemove {
+ public:
+  static CGridColumnTraitTaskButton* CreateInstance() { return new CGridColumnTraitTaskButton; }
+  void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
 };
 
 namespace report_desk {

@@ -48,7 +48,7 @@ class CReportScheduleDlg : public CDialog {
   void API_report_task_list_RSP(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void API_report_task_insert_RSP(const boost::shared_ptr<CAPITrait>& handle, const CString& name,
                                   boost::function<void()>* closure);
-  void AddTasks(const std::vector<report_desk::TaskData>& tasks);
+  void AddTasks(const std::vector<TaskData>& tasks);
   void OnTaskInserted(const CString& name, int taskID);
 
   CComboBox& GetTaskListForTesting() { return m_TaskList; }

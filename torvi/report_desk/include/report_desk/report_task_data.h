@@ -1,16 +1,15 @@
-// One report task as the task lists and WM_TASK_ADDED carry it: its ID and name.
+// One report task as the task replies carry it, and as WM_TASK_ADDED hands it to the
+// generator pane (lParam; it lives only during the call, its first member the name).
 #ifndef REPORT_DESK_REPORT_TASK_DATA_H_
 #define REPORT_DESK_REPORT_TASK_DATA_H_
 
 #include "mfc/c_string.h"
 
-namespace report_desk {
-
 struct TaskData {
-  int TaskID = 0;
   CString TaskName;
+  int TaskID = 0;
+  // Hour × 100 + minute.
+  int TaskDateTime = 0;
 };
-
-}  // namespace report_desk
 
 #endif  // REPORT_DESK_REPORT_TASK_DATA_H_

@@ -18,7 +18,7 @@
 #include "module/report_request_sender.h"
 #include "params/param_rows.h"
 #include "report_desk/report_schedule_dlg.h"
-#include "report_desk/schedule_pane_link.h"
+#include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
 #include "report_desk/report_tool_tip_dlg.h"
@@ -160,8 +160,8 @@ void CGeneratorParameretsDlg::OnAddToTaskRsp(const boost::shared_ptr<CAPITrait>&
 
 void CGeneratorParameretsDlg::OnAddToTaskDone(int taskID) {
   if (m_pMediator != nullptr && m_pMediator->GetScheduleDlg() != nullptr) m_pMediator->GetScheduleDlg()->EnableAdd();
-  if (taskID != -1 && report_desk::SchedulePaneWindow() != nullptr) {
-    ::PostMessageW(report_desk::SchedulePaneWindow(), WM_TASK_REPORT_ADDED, static_cast<WPARAM>(taskID), 0);
+  if (taskID != -1 && CReportSchedulePane::m_hScheReportWnd != nullptr) {
+    ::PostMessageW(CReportSchedulePane::m_hScheReportWnd, WM_TASK_REPORT_ADDED, static_cast<WPARAM>(taskID), 0);
   }
 }
 

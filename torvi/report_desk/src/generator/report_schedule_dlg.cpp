@@ -15,7 +15,7 @@
 #include "module/report_request_sender.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_new_task_dlg.h"
-#include "report_desk/schedule_pane_link.h"
+#include "report_desk/report_schedule_pane.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
@@ -70,14 +70,14 @@ void CReportScheduleDlg::API_report_task_list_RSP(const boost::shared_ptr<CAPITr
   if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
   const auto* reply = dynamic_cast<const report_task_list_rsp*>(handle->m_pAPIStruct);
   if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
-  std::vector<report_desk::TaskData> tasks;
+  std::vector<TaskData> tasks;
   for (int i = 0; i < reply->TotalItem; ++i) {
-    tasks.push_back({reply->Items[i].TaskID, report_desk::NarrowField(reply->Items[i].TaskName)});
+    tasks.push_back({report_desk::NarrowField(reply->Items[i].TaskName), reply->Items[i].TaskID});
   }
   *closure = [this, tasks = std::move(tasks)] { AddTasks(tasks); };
 }
 
-void CReportScheduleDlg::AddTasks(const std::vector<report_desk::TaskData>& tasks) {
+void CReportScheduleDlg::AddTasks(const std::vector<TaskData>& tasks) {
   const int before = m_TaskList.GetCount();
   for (size_t i = 0; i < tasks.size(); ++i) {
     const int at = m_TaskList.InsertString(before - 1 + static_cast<int>(i), tasks[i].TaskName.GetString());
@@ -134,7 +134,7 @@ void CReportScheduleDlg::API_report_task_insert_RSP(const boost::shared_ptr<CAPI
 
 void CReportScheduleDlg::OnTaskInserted(const CString& name, int taskID) {
   InsertTask(taskID, name);
-  if (HWND schedule = report_desk::SchedulePaneWindow()) {
+  if (HWND schedule = CReportSchedulePane::m_hScheReportWnd) {
     ::PostMessageW(schedule, WM_TASK_ADDED, static_cast<WPARAM>(taskID), 0);
   }
 }

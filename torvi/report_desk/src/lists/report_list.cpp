@@ -201,27 +201,64 @@ void CGridColumnTraitSchedule::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDR
   *pResult = CDRF_SKIPDEFAULT;
 }
 
-// --- The remove cell -----------------------------------------------------------------
+// --- The remove cell and the task buttons ----------------------------------------------
 
-void CGridColumnTraitReportRemove::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
-  if (!grid_traits::IsItemPrePaint(pLVCD)) return;
+namespace {
+
+// A mark of two strokes in `colour`, square in the cell's height and centred: a cross, or a
+// plus.
+void DrawCellMark(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, COLORREF colour, bool plus) {
   const int nRow = grid_traits::RowOf(pLVCD);
   CDC& dc = *grid_traits::DcOf(pLVCD);
   const CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   const COLORREF previous = grid_traits::PrepareCell(owner, dc, pLVCD, rect);
-  // A red cross, square in the cell's height, centred.
   const int side = rect.Height() - 6 > 4 ? rect.Height() - 6 : 4;
   const int left = rect.left + (rect.Width() - side) / 2;
   const int top = rect.top + (rect.Height() - side) / 2;
-  CPen pen(PS_SOLID, 2, RGB(204, 0, 0));
+  CPen pen(PS_SOLID, 2, colour);
   CPen* previousPen = dc.SelectObject(&pen);
-  dc.MoveTo(left, top);
-  dc.LineTo(left + side, top + side);
-  dc.MoveTo(left + side, top);
-  dc.LineTo(left, top + side);
+  if (plus) {
+    dc.MoveTo(left, top + side / 2);
+    dc.LineTo(left + side, top + side / 2);
+    dc.MoveTo(left + side / 2, top);
+    dc.LineTo(left + side / 2, top + side);
+  } else {
+    dc.MoveTo(left, top);
+    dc.LineTo(left + side, top + side);
+    dc.MoveTo(left + side, top);
+    dc.LineTo(left, top + side);
+  }
   dc.SelectObject(previousPen);
   dc.SetTextColor(previous);
   *pResult = CDRF_SKIPDEFAULT;
+}
+
+}  // namespace
+
+void CGridColumnTraitReportRemove::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
+  if (!grid_traits::IsItemPrePaint(pLVCD)) return;
+  DrawCellMark(owner, pLVCD, pResult, RGB(204, 0, 0), false);
+}
+
+void CGridColumnTraitTaskButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
+  if (!grid_traits::IsItemPrePaint(pLVCD)) return;
+  // The add row's plus is green.
+  const bool add = grid_traits::RowOf(pLVCD) == owner.GetItemCount() - 1;
+  DrawCellMark(owner, pLVCD, pResult, add ? RGB(0, 140, 0) : RGB(204, 0, 0), add);
+}
+
+void CGridColumnTraitSchedule::ClearItems() {
+  m_ComboIndices.clear();
+  m_ComboItems.clear();
+}
+
+void CGridColumnTraitSchedule::RemoveItem(const CString& text) {
+  for (size_t i = 0; i < m_ComboItems.size(); ++i) {
+    if (m_ComboItems[i] != text) continue;
+    m_ComboItems.erase(m_ComboItems.begin() + static_cast<std::ptrdiff_t>(i));
+    m_ComboIndices.erase(m_ComboIndices.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 namespace report_desk {

@@ -57,7 +57,7 @@ constexpr TorviDialogControl kGeneratorParamsControls[] = {
 };
 
 constexpr DWORD kSortedList = CBS_DROPDOWNLIST | CBS_SORT;
-constexpr DWORD kDateTimeRight = 0x0020;  // DTS_RIGHTALIGN
+constexpr DWORD kRightAlignPicker = 0x0020;  // DTS_RIGHTALIGN
 
 constexpr TorviDialogControl kGeneralInfoControls[] = {
     {TDK_CONTROL, 14247, u"General Information", 3, 0, 222, 46, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, u"Button"},
@@ -84,16 +84,48 @@ constexpr TorviDialogControl kTaskInfoControls[] = {
     {TDK_CONTROL, 14280, u"Schedule Time :", 13, 26, 62, 11, WS_CHILD | WS_VISIBLE, 0, u"Static"},
     {TDK_CONTROL, 14223, u"", 92, 12, 211, 12, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | kAutoScroll, 0,
      u"Edit"},
-    {TDK_CONTROL, 14225, u"", 92, 26, 65, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kTimePickerStyle | kDateTimeRight,
+    {TDK_CONTROL, 14225, u"", 92, 26, 65, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kTimePickerStyle | kRightAlignPicker,
      0, u"SysDateTimePick32"},
     {TDK_CONTROL, 14224, u"CONFIRM", 244, 40, 59, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
     // A task's time that is no time of day, shown as read in the picker's place.
-    {TDK_CONTROL, 14281, u"", 92, 27, 65, 11, WS_CHILD, 0, u"Static"},
+    {TDK_CONTROL, 14299, u"", 92, 27, 65, 11, WS_CHILD, 0, u"Static"},
 };
 
 constexpr TorviDialogControl kScheduleParamsControls[] = {
     {TDK_CONTROL, 14226, u"PARAMETERS", 5, 1, 61, 13, WS_CHILD | WS_VISIBLE, 0, u"Static"},
     {TDK_CONTROL, 14227, u"", 64, 2, 14, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+};
+
+// The viewer's print list with its archive controls, and the schedule pane's two views.
+// TVS_HASLINES | TVS_LINESATROOT.
+constexpr DWORD kTaskTreeStyle = 0x0002 | 0x0004;
+
+constexpr TorviDialogControl kViewerFormControls[] = {
+    {TDK_CONTROL, 14276, u"", 5, 2, 300, 12, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14234, nullptr, 0, 16, 317, 190,
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | kAlignLeft | LVS_SHOWSELALWAYS, 0,
+     u"SysListView32"},
+    {TDK_CONTROL, 14236, u"Archive", 6, 212, 300, 32, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, u"Button"},
+    {TDK_CONTROL, 14237, u"Before:", 12, 226, 40, 12, WS_CHILD | WS_VISIBLE, 0, u"Static"},
+    {TDK_CONTROL, 14240, u"", 54, 224, 100, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kRightAlignPicker, 0,
+     u"SysDateTimePick32"},
+    {TDK_CONTROL, 14239, u"Archive", 180, 224, 60, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+    {TDK_CONTROL, 14235, u"Please select any report in the left tree view.", 0, 0, 317, 266,
+     WS_CHILD | WS_VISIBLE | WS_DISABLED | SS_CENTER, 0, u"Static"},
+};
+
+constexpr TorviDialogControl kTaskTreeControls[] = {
+    {TDK_CONTROL, 14230, nullptr, 9, 11, 48, 140, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | kTaskTreeStyle, 0,
+     u"SysTreeView32"},
+    {TDK_CONTROL, 14228, u"NEW TASK", 9, 155, 48, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, u"Button"},
+};
+
+constexpr TorviDialogControl kTaskReportControls[] = {
+    {TDK_CONTROL, 14219, u"Please select any task in the left tree view.", 0, 0, 318, 248,
+     WS_CHILD | WS_VISIBLE | WS_DISABLED | SS_CENTER, 0, u"Static"},
+    {TDK_CONTROL, 14220, nullptr, 3, 70, 312, 90,
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | kAlignLeft | LVS_SHOWSELALWAYS, 0,
+     u"SysListView32"},
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
@@ -122,6 +154,17 @@ constexpr TorviDialogTemplate kDialogs[] = {
      .fontName = u"Arial", .pointSize = 8},
     {.id = kAvailableReportsTemplate, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 476, .cy = 305,
      .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAvailableReportsControls)},
+    // The viewer pane and the schedule pane: empty frames their splitters fill.
+    {.id = 14232, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 508, .cy = 271, .fontName = u"Arial",
+     .pointSize = 8},
+    {.id = 14231, .style = WS_CHILD | kSetFontFixedSys, .cx = 317, .cy = 266, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kViewerFormControls)},
+    {.id = 14204, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 507, .cy = 262, .fontName = u"Arial",
+     .pointSize = 8},
+    {.id = 14201, .style = WS_CHILD | kSetFontFixedSys, .cx = 66, .cy = 180, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kTaskTreeControls)},
+    {.id = 14205, .style = WS_CHILD | kSetFontFixedSys, .cx = 318, .cy = 248, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kTaskReportControls)},
 };
 
 }  // namespace

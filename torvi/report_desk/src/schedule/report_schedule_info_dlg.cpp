@@ -26,7 +26,7 @@ using boost::placeholders::_2;
 
 namespace {
 
-constexpr int kUnreadableTime = 14281;
+constexpr int kUnreadableTime = 14299;
 
 bool IsTimeOfDay(int taskDateTime) {
   return taskDateTime >= 0 && taskDateTime / 100 <= 23 && taskDateTime % 100 <= 59;

@@ -90,10 +90,12 @@ struct TorviPaneClasses {
   PaneClassHooks user_master_detail;           // CUserMasterMiles (32912)
   PaneClassHooks user_master;                  // CUserMaster (32900)
   PaneClassHooks available_reports;            // CAvailableReportsPane (32910)
+  PaneClassHooks report_viewer;                // CReportViewerPane (32909)
   // Stored panes only: the stored pane list brings them back by their run-time class.
   PaneClassHooks title_master;                 // CTitleMaster (30143)
   PaneClassHooks teams_hierarchy;              // CTeamsHierarchy
   PaneClassHooks report_generator;             // CReportGeneratorPane
+  PaneClassHooks report_schedule;              // CReportSchedulePane
 };
 
 struct TorviModuleHooks {

@@ -369,13 +369,22 @@ class ButtonControl : public Control {
   void PaintGroup(HDC dc, const RECT& client) {
     const std::u16string text = Text();
     const SIZE extent = MeasureText(Font(), text);
+    HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
+    if (background == nullptr) background = GetSysColorBrush(COLOR_BTNFACE);
+    RECT caption{8, 0, text.empty() ? 8 : std::min<LONG>(client.right - 4, 8 + extent.cx + 4), extent.cy};
+    // The box is transparent: the end of a longer caption drawn before stays behind a
+    // shorter one unless the box covers it itself.
+    if (caption_right_ > caption.right) {
+      const RECT stale{caption.right, 0, caption_right_, caption_bottom_};
+      FillRect(dc, &stale, background);
+    }
+    caption_right_ = std::max(caption_right_, caption.right);
+    caption_bottom_ = std::max(caption_bottom_, caption.bottom);
     RECT frame = client;
     frame.top += extent.cy / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (text.empty()) return;
-    RECT caption{8, 0, std::min<LONG>(client.right - 4, 8 + extent.cx + 4), extent.cy};
-    HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
-    FillRect(dc, &caption, background ? background : GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &caption, background);
     caption.left += 2;
     DrawControlText(dc, Font(), text, caption, DT_LEFT | DT_SINGLELINE, TextColour(dc));
   }
@@ -387,6 +396,9 @@ class ButtonControl : public Control {
   bool space_down_ = false;
   HBITMAP bitmap_ = nullptr;
   HICON icon_ = nullptr;
+  // The widest caption a group box has drawn, which a shorter one covers again.
+  LONG caption_right_ = 0;
+  LONG caption_bottom_ = 0;
 };
 
 }  // namespace
