@@ -53,6 +53,8 @@ std::string PriceAlertResultZero(ControlRequest& request);
 std::string ClientChangeResult(ControlRequest& request);
 // The panes' settings' one-shot answer (ui_setting_requests.cpp).
 std::string UiSettingResultZero(ControlRequest& request);
+// The login ID change's one-shot answer (trade_logon_id_change.cpp).
+std::string ChangeLogonIdResult(ControlRequest& request);
 
 }  // namespace testbroker
 

@@ -299,6 +299,8 @@ constexpr CommandEntry kCommands[] = {
      "answer the next bank account insert, update or delete or associated client delete with that\n"
      "        Result (an update with UpdateFlag 0), changing nothing",
      &ClientChangeResult},
+    {"change-logon-id-result", "<number>", "answer the next SSO_CHANGE_LOGONID with that Result, renaming nothing",
+     &ChangeLogonIdResult},
     {"help", "", "list these commands", &Help},
 };
 
