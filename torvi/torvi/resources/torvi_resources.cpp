@@ -25,10 +25,12 @@ constexpr TorviDialogControl kAboutControls[] = {
 
 #include "monitoring_templates.inc"
 #include "admin_templates.inc"
+#include "shell_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     MONITORING_DIALOG_TEMPLATES,
     ADMIN_DIALOG_TEMPLATES,
+    SHELL_DIALOG_TEMPLATES,
     {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
     // The exchange clock: no controls, it paints its text.

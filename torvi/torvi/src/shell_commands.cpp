@@ -6,6 +6,7 @@
 
 #include "config_store/config_data.h"
 #include "mfc/win_app.h"
+#include "torvi/change_id_dlg.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
@@ -16,6 +17,7 @@ namespace torvi {
 namespace {
 
 constexpr UINT kExchangeClock = 44005;
+constexpr UINT kChangeLoginId = 44684;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -130,12 +132,17 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 
 }  // namespace
 
-bool HasShellCommand(UINT command) { return command == kExchangeClock || (command >= kQtySpread && command <= kMaxQty); }
+bool HasShellCommand(UINT command) {
+  return command == kExchangeClock || command == kChangeLoginId || (command >= kQtySpread && command <= kMaxQty);
+}
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
   switch (command) {
     case kExchangeClock:
       CExtTimeDlg::Open(frame);
+      break;
+    case kChangeLoginId:
+      CChangeIDDlg::Open(frame);
       break;
     case kQtySpread:
       OnQtySpreadChanged(frame);
