@@ -22,6 +22,7 @@
 #include "torviapi/replies/sign_on_order_replies.h"
 #include "torviapi/requests/sso_pin_requests.h"
 #include "win32/controls.h"
+#include "win32/input.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
