@@ -11,6 +11,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_items.h"
+#include "torvi/tick_chart_tools.h"
 
 namespace torvi {
 
@@ -133,7 +134,8 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 }  // namespace
 
 bool HasShellCommand(UINT command) {
-  return command == kExchangeClock || command == kChangeLoginId || (command >= kQtySpread && command <= kMaxQty);
+  return command == kExchangeClock || command == kChangeLoginId || (command >= kQtySpread && command <= kMaxQty) ||
+         (command >= kFirstTickTool && command <= kLastTickTool);
 }
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
@@ -154,6 +156,7 @@ void RunShellCommand(CMainFrame& frame, UINT command) {
       OnMaxQtyChanged(frame);
       break;
     default:
+      if (command >= kFirstTickTool && command <= kLastTickTool) OnTickChartTool(frame, command);
       break;
   }
 }

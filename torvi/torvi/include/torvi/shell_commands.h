@@ -1,7 +1,8 @@
 // The commands of the shell's periphery that the main frame hands on (module hooks'
-// run_shell_command): the exchange clock (44005), the change of the login ID (44684) and the
+// run_shell_command): the exchange clock (44005), the change of the login ID (44684), the
 // ribbon's quantity edits (44040 quantity spread, 44041 minimum, 44042 maximum), which check
-// the typed value and store it in the preferences. On the UI thread.
+// the typed value and store it in the preferences, and the tick chart tools (30556-30560).
+// On the UI thread.
 #ifndef TORVI_SHELL_COMMANDS_H_
 #define TORVI_SHELL_COMMANDS_H_
 
