@@ -42,6 +42,7 @@
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/report_generator_pane.h"
 #include "torvi/adv_order_reflector.h"
+#include "torvi/client_message_dlg.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/shell_commands.h"
 #include "torvi/mainfrm.h"
@@ -153,6 +154,7 @@ TorviModuleHooks ProgramModuleHooks() {
       .open_exchange_clock = [](CMainFrame& frame) { CExtTimeDlg::Open(frame); },
       .register_new_version_push = [](CMainFrame& frame) { frame.RegisterNewVersionPush(); },
       .apply_ribbon_language = &ApplyRibbonLanguage,
+      .show_client_notice = &ClientMessageDlg::Open,
       .set_notice_icon = [](CMainFrame& frame, UINT icon) { frame.ShowNoticeIcon(icon); },
       .update_windows_menu = [](CMainFrame& frame) { frame.RebuildOpenedWindowMenu(); },
       .account_document_window =
