@@ -42,6 +42,7 @@
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/report_generator_pane.h"
 #include "torvi/adv_order_reflector.h"
+#include "torvi/ae_message_dlg.h"
 #include "torvi/client_message_dlg.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/shell_commands.h"
@@ -255,6 +256,11 @@ TorviModuleHooks ProgramModuleHooks() {
                 .email_config = {.runtime_class = RUNTIME_CLASS(CEmailConfigDlg)},
                 .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
+                .ae_message = {.runtime_class = RUNTIME_CLASS(AeMessageDlg),
+                               .set_text =
+                                   [](CWnd& pane, const CString& recipients) {
+                                     if (auto* notice = DYNAMIC_DOWNCAST(AeMessageDlg, &pane)) notice->SetRecipients(recipients);
+                                   }},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .instrument_transfer = {.runtime_class = RUNTIME_CLASS(InstrumentTransferPane)},
                 .instrument_transfer_history = {.runtime_class = RUNTIME_CLASS(CInstrumentTransferHistoryPane)},

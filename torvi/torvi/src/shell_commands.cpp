@@ -12,6 +12,7 @@
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_items.h"
 #include "torvi/tick_chart_tools.h"
+#include "win32/message_box.h"
 
 namespace torvi {
 
