@@ -6,7 +6,6 @@
 // name of fewer than 5 or more than 15 characters or with a blank, a quote, an ampersand or
 // an angle bracket). The control command `change-logon-id-result <n>` answers the next
 // change with n, renaming nothing.
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -90,13 +89,7 @@ RequestHandler FindLogonIdChangeHandler(const std::string& name) {
 std::string ChangeLogonIdResult(ControlRequest& request) {
   const std::string text = Trimmed(request.arguments);
   int result = 0;
-  try {
-    std::size_t used = 0;
-    result = std::stoi(text, &used);
-    if (used != text.size()) return Error(request, "expected a number");
-  } catch (const std::exception&) {
-    return Error(request, "expected a number");
-  }
+  if (!ReadNumber(request, &result)) return Error(request, "expected a number");
   request.context.faults().next_change_logon_id_result = result;
   return request.name + ": the next login ID change answers " + text + ", renaming nothing";
 }

@@ -1,5 +1,7 @@
 #include "torvi/ae_message_dlg.h"
 
+#include "fixed_fields.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -21,10 +23,10 @@
 #include "win32/controls.h"
 #include "win32/message_box.h"
 #include "win32/window.h"
-#include "win32/window_class.h"
 #include "win32/window_position.h"
 
 using namespace boost::placeholders;
+using torvi::CopyCut;
 
 namespace {
 
@@ -32,13 +34,6 @@ constexpr UINT kCaptionText = 44085;
 constexpr UINT kTooManyRecipientsText = 44689;
 constexpr int kActionList = 4;
 constexpr int kActionAll = 5;
-
-template <std::size_t N>
-void CopyCut(char (&field)[N], const std::string& text) {
-  const std::size_t length = std::min(text.size(), N - 1);
-  std::memcpy(field, text.data(), length);
-  field[length] = '\0';
-}
 
 template <std::size_t N>
 void CopyCut(char16_t (&field)[N], const CString& text) {
@@ -87,16 +82,7 @@ LRESULT AeMessageDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 void AeMessageDlg::SetLang(int language) {
   CRCPaneDialog::SetLang(language);
   if (m_hWnd == nullptr) return;
-  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child, name, 64);
-    const CString kind(name);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
-      continue;
-    }
-    const CString text = LoadResCString(static_cast<UINT>(::GetDlgCtrlID(child)));
-    if (!text.IsEmpty()) ::SetWindowTextW(child, text.GetString());
-  }
+  ApplyControlTexts(*this, true);
   SetWindowText(torvi::CaptionOf(LoadResCString(kCaptionText)));
 }
 

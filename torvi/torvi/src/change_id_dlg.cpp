@@ -1,5 +1,7 @@
 #include "torvi/change_id_dlg.h"
 
+#include "fixed_fields.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -31,6 +33,7 @@
 #include "win32/window_class.h"
 
 using namespace boost::placeholders;
+using torvi::CopyCut;
 
 namespace {
 
@@ -48,14 +51,6 @@ constexpr ULONG kAdapterBufferBytes = 20736;
 bool IsForbidden(char c) { return c == ' ' || c == '"' || c == '&' || c == '\'' || c == '<' || c == '>'; }
 
 std::string Ansi(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_ACP); }
-
-// A fixed-width field of the request: cut to its width, ended by a zero.
-template <std::size_t N>
-void CopyCut(char (&field)[N], const std::string& text) {
-  const std::size_t length = std::min(text.size(), N - 1);
-  std::memcpy(field, text.data(), length);
-  field[length] = '\0';
-}
 
 // The first adapter's address as "%02X-%02X-%02X-%02X-%02X-%02X"; empty without one.
 CString NetworkAddress() {
@@ -109,8 +104,8 @@ BOOL CChangeIDDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CChangeIDDlg::ApplyLanguage() {
-  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+void ApplyControlTexts(CWnd& dialog, bool keep_when_empty, UINT (*text_id)(UINT)) {
+  for (HWND child = ::GetWindow(dialog.GetSafeHwnd(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
     WCHAR name[64] = {};
     ::GetClassNameW(child, name, 64);
     const CString kind(name);
@@ -118,8 +113,13 @@ void CChangeIDDlg::ApplyLanguage() {
       continue;
     }
     const UINT id = static_cast<UINT>(::GetDlgCtrlID(child));
-    ::SetWindowTextW(child, LoadResCString(id == kLengthHint ? kLengthHintText : id).GetString());
+    const CString text = LoadResCString(text_id != nullptr ? text_id(id) : id);
+    if (!text.IsEmpty() || !keep_when_empty) ::SetWindowTextW(child, text.GetString());
   }
+}
+
+void CChangeIDDlg::ApplyLanguage() {
+  ApplyControlTexts(*this, false, [](UINT id) { return id == static_cast<UINT>(kLengthHint) ? kLengthHintText : id; });
   SetWindowText(LoadResCString(kCaptionText));
 }
 

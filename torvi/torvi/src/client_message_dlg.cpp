@@ -12,7 +12,6 @@
 #include "torvi/pane_table.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/window.h"
-#include "win32/window_class.h"
 #include "win32/window_position.h"
 
 namespace {
@@ -74,16 +73,7 @@ LRESULT ClientMessageDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 
 void ClientMessageDlg::SetLang(int language) {
   CRCPaneDialog::SetLang(language);
-  if (m_hWnd == nullptr) return;
-  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child, name, 64);
-    const CString kind(name);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
-      continue;
-    }
-    ::SetWindowTextW(child, LoadResCString(static_cast<UINT>(::GetDlgCtrlID(child))).GetString());
-  }
+  if (m_hWnd != nullptr) ApplyControlTexts(*this, false);
 }
 
 void ClientMessageDlg::ShowNotice(const boost::shared_ptr<ClientMessageData>& notice) {

@@ -24,6 +24,10 @@ class CMainFrame;
 // The language text `id`, from the language library or else the program's own table;
 // empty when neither holds it, cut to 1023 characters.
 CString LoadResCString(UINT id);
+// Each STATIC, DIALOG or BUTTON child of `dialog` takes the language text of its control ID,
+// or of the ID `text_id` gives for it; with `keep_when_empty` a child keeps its own text when
+// the languages have none.
+void ApplyControlTexts(CWnd& dialog, bool keep_when_empty, UINT (*text_id)(UINT) = nullptr);
 
 class CChangeIDDlg : public CDialog {
   DECLARE_DYNCREATE(CChangeIDDlg)
