@@ -27,6 +27,8 @@ RequestHandler FindRequestHandler(const std::string& name);
 RequestHandler FindPinChangeHandler(const std::string& name);
 // The login ID change (trade_logon_id_change.cpp); null for any other.
 RequestHandler FindLogonIdChangeHandler(const std::string& name);
+// The client notices (client_notice_requests.cpp); null for any other.
+RequestHandler FindClientNoticeHandler(const std::string& name);
 
 }  // namespace testbroker
 
