@@ -109,13 +109,7 @@ void AccountAssociatedClientDelete(TradeRequest& request) {
 std::string ClientChangeResult(ControlRequest& request) {
   const std::string text = Trimmed(request.arguments);
   int result = 0;
-  try {
-    std::size_t used = 0;
-    result = std::stoi(text, &used);
-    if (used != text.size()) return Error(request, "expected a number");
-  } catch (const std::exception&) {
-    return Error(request, "expected a number");
-  }
+  if (!ReadNumber(request, &result)) return Error(request, "expected a number");
   request.context.faults().next_client_change_result = result;
   return request.name + ": the next bank account or associated client change answers " + text;
 }

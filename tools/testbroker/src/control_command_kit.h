@@ -24,6 +24,8 @@ std::string Trimmed(std::string_view text);
 std::string Error(const ControlRequest& request, const std::string& why);
 // "on" or "off"; false for anything else.
 bool ReadSwitch(ControlRequest& request, bool* on);
+// The arguments as one decimal number; false for anything else.
+bool ReadNumber(ControlRequest& request, int* value);
 
 // The order switches (order_switch_commands.cpp).
 std::string HoldOrderLists(ControlRequest& request);
@@ -56,6 +58,8 @@ std::string ClientChangeResult(ControlRequest& request);
 std::string ReportMade(ControlRequest& request);
 // The panes' settings' one-shot answer (ui_setting_requests.cpp).
 std::string UiSettingResultZero(ControlRequest& request);
+// The login ID change's one-shot answer (trade_logon_id_change.cpp).
+std::string ChangeLogonIdResult(ControlRequest& request);
 
 }  // namespace testbroker
 

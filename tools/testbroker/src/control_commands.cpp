@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +48,17 @@ bool ReadSwitch(ControlRequest& request, bool* on) {
   if ((word != "on" && word != "off") || !Trimmed(request.arguments).empty()) return false;
   *on = word == "on";
   return true;
+}
+
+bool ReadNumber(ControlRequest& request, int* value) {
+  const std::string text = Trimmed(request.arguments);
+  try {
+    std::size_t used = 0;
+    *value = std::stoi(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 namespace {
@@ -306,6 +319,8 @@ constexpr CommandEntry kCommands[] = {
      &ClientChangeResult},
     {"report-made", "<report-no> <YYYYMMDDhhmmss>", "date a report print's creation (what an archive compares)",
      &ReportMade},
+    {"change-logon-id-result", "<number>", "answer the next SSO_CHANGE_LOGONID with that Result, renaming nothing",
+     &ChangeLogonIdResult},
     {"help", "", "list these commands", &Help},
 };
 

@@ -431,6 +431,8 @@ bool AsksForSessionAe(TradeRequest& request) {
 
 RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler handler = FindPinChangeHandler(name)) return handler;
+  if (RequestHandler handler = FindLogonIdChangeHandler(name)) return handler;
+  if (RequestHandler handler = FindClientNoticeHandler(name)) return handler;
   for (const RequestEntry& entry : kRequests) {
     if (name == entry.name) return entry.handler;
   }

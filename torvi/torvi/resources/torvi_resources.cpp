@@ -28,6 +28,7 @@ constexpr TorviDialogControl kAboutControls[] = {
 #include "options_templates.inc"
 #include "account_settings_templates.inc"
 #include "status_templates.inc"
+#include "shell_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     MONITORING_DIALOG_TEMPLATES,
@@ -35,6 +36,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     OPTIONS_DIALOG_TEMPLATES,
     ACCOUNT_SETTINGS_DIALOG_TEMPLATES,
     STATUS_DIALOG_TEMPLATES,
+    SHELL_DIALOG_TEMPLATES,
     {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
     // The exchange clock: no controls, it paints its text.

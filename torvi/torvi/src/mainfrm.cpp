@@ -23,6 +23,7 @@
 #include "torvi/client_message_data.h"
 #include "torvi/module_hooks.h"
 #include "torvi/pane_table.h"
+#include "torvi/tick_chart_tools.h"
 #include "torvi/torvi.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
@@ -205,6 +206,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_COMMAND_RANGE(44911, 44911, &CMainFrame::OnShowPaneCommand)
 
   ON_UPDATE_COMMAND_UI_RANGE(30069, 30077, &CMainFrame::OnUpdateApplicationLook)
+  ON_UPDATE_COMMAND_UI_RANGE(30556, 30560, &CMainFrame::OnUpdateTickChartTool)
   ON_UPDATE_COMMAND_UI_RANGE(30515, 40003, &CMainFrame::OnUpdatePaneCommand)
   ON_UPDATE_COMMAND_UI_RANGE(44434, 44439, &CMainFrame::OnUpdatePaneCommand)
   ON_UPDATE_COMMAND_UI_RANGE(44448, 44449, &CMainFrame::OnUpdatePaneCommand)
@@ -577,6 +579,8 @@ void CMainFrame::OnUpdatePaneCommand(CCmdUI* pCmdUI) {
 }
 
 void CMainFrame::OnUpdateActivationCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CMainFrame::OnUpdateTickChartTool(CCmdUI* pCmdUI) { torvi::UpdateTickChartTool(*this, *pCmdUI); }
 
 LRESULT CMainFrame::OnShowClientAccountMessage(WPARAM, LPARAM) {
   OnShowClientAccount();

@@ -47,6 +47,8 @@
 #include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_viewer_pane.h"
 #include "torvi/adv_order_reflector.h"
+#include "torvi/ae_message_dlg.h"
+#include "torvi/client_message_dlg.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/shell_commands.h"
 #include "torvi/account_settings/client_account_setting.h"
@@ -165,6 +167,7 @@ TorviModuleHooks ProgramModuleHooks() {
       .open_exchange_clock = [](CMainFrame& frame) { CExtTimeDlg::Open(frame); },
       .register_new_version_push = [](CMainFrame& frame) { frame.RegisterNewVersionPush(); },
       .apply_ribbon_language = &ApplyRibbonLanguage,
+      .show_client_notice = &ClientMessageDlg::Open,
       .set_notice_icon = [](CMainFrame& frame, UINT icon) { frame.ShowNoticeIcon(icon); },
       .update_windows_menu = [](CMainFrame& frame) { frame.RebuildOpenedWindowMenu(); },
       .account_document_window =
@@ -283,6 +286,11 @@ TorviModuleHooks ProgramModuleHooks() {
                 .email_config = {.runtime_class = RUNTIME_CLASS(CEmailConfigDlg)},
                 .instrument_voucher = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherPane)},
                 .instrument_approval = {.runtime_class = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)},
+                .ae_message = {.runtime_class = RUNTIME_CLASS(AeMessageDlg),
+                               .set_text =
+                                   [](CWnd& pane, const CString& recipients) {
+                                     if (auto* notice = DYNAMIC_DOWNCAST(AeMessageDlg, &pane)) notice->SetRecipients(recipients);
+                                   }},
                 .server_connect_status = {.runtime_class = RUNTIME_CLASS(ServerConnectStatusPane)},
                 .price_alert = {.runtime_class = RUNTIME_CLASS(CPriceAlertDockPane)},
                 .client_account_setting = {.runtime_class = RUNTIME_CLASS(CClientAccountSetting)},

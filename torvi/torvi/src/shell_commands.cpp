@@ -6,6 +6,7 @@
 
 #include "config_store/config_data.h"
 #include "mfc/win_app.h"
+#include "torvi/change_id_dlg.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/layout_commands.h"
 #include "torvi/layout_presets.h"
@@ -13,6 +14,7 @@
 #include "torvi/options/option_property_sheet.h"
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_items.h"
+#include "torvi/tick_chart_tools.h"
 #include "win32/message_box.h"
 
 namespace torvi {
@@ -27,6 +29,7 @@ constexpr UINT kLoadLayout = 44449;
 constexpr UINT kFuturesView = 44437;
 constexpr UINT kOptionsView = 44438;
 constexpr UINT kGlobalView = 44439;
+constexpr UINT kChangeLoginId = 44684;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -142,9 +145,9 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 }  // namespace
 
 bool HasShellCommand(UINT command) {
-  return command == kExchangeClock || command == kOptions || command == kOptionsButton || command == kSaveLayout ||
-         command == kLoadLayout || (command >= kFuturesView && command <= kGlobalView) ||
-         (command >= kQtySpread && command <= kMaxQty);
+  return command == kExchangeClock || command == kChangeLoginId || command == kOptions || command == kOptionsButton ||
+         command == kSaveLayout || command == kLoadLayout || (command >= kFuturesView && command <= kGlobalView) ||
+         (command >= kQtySpread && command <= kMaxQty) || (command >= kFirstTickTool && command <= kLastTickTool);
 }
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
@@ -171,6 +174,9 @@ void RunShellCommand(CMainFrame& frame, UINT command) {
     case kGlobalView:
       ApplyLayoutPreset(frame, LayoutPreset::kGlobal);
       break;
+    case kChangeLoginId:
+      CChangeIDDlg::Open(frame);
+      break;
     case kQtySpread:
       OnQtySpreadChanged(frame);
       break;
@@ -181,6 +187,7 @@ void RunShellCommand(CMainFrame& frame, UINT command) {
       OnMaxQtyChanged(frame);
       break;
     default:
+      if (command >= kFirstTickTool && command <= kLastTickTool) OnTickChartTool(frame, command);
       break;
   }
 }

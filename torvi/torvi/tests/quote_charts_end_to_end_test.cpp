@@ -36,7 +36,7 @@
 namespace torvi_test {
 namespace {
 
-constexpr UINT kMarketPriceCommand = 32893;
+constexpr UINT kQuoteBoardPaneCommand = 32893;
 constexpr UINT kShowTreeCommand = 50002;
 constexpr UINT kTickChartCommand = 50016;
 // The "K-Chart" pop-up's last period, sixty minutes (chart type 6).
@@ -143,7 +143,7 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   ASSERT_NE(Frame(), nullptr);
-  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kMarketPriceCommand, 0);
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kQuoteBoardPaneCommand, 0);
   win32::PumpUntilIdleForTesting();
   auto* quotes = dynamic_cast<CQuoteBoardDockPane*>(Frame()->FindPaneByID(41601));
   ASSERT_NE(quotes, nullptr);

@@ -149,6 +149,14 @@ TEST_F(RibbonEnablingTest, AShellCommandIsEnabledOnlyWhenTheShellCommandTableHan
   EXPECT_TRUE(Disabled(44488)) << "outside this table";
 }
 
+TEST_F(RibbonEnablingTest, TheProgramsShellTableEnablesTheChangeOfTheLoginId) {
+  FillShell(hooks_);
+  hooks_.shell_command_available = ProgramModuleHooks().shell_command_available;
+  UseHooks();
+  ASSERT_TRUE(StartAndSettle());
+  EXPECT_FALSE(Disabled(44684));
+}
+
 // A drop-down button's menu shows its lines disabled while their panes are missing.
 TEST_F(RibbonEnablingTest, ADropDownsMenuLinesFollowTheirHooks) {
   FillPane(hooks_.panes.tick_data);

@@ -61,6 +61,8 @@ struct FaultSwitches {
   // One-shot: the next change of an account's bank accounts or associated clients answers
   // this result (an update: an UpdateFlag without the bits) and changes nothing.
   std::optional<int> next_client_change_result;
+  // One-shot: the next SSO_CHANGE_LOGONID answers this result and renames nothing.
+  std::optional<int> next_change_logon_id_result;
 };
 
 }  // namespace testbroker

@@ -25,6 +25,10 @@ using RequestHandler = void (*)(TradeRequest& request);
 RequestHandler FindRequestHandler(const std::string& name);
 // The PIN change's two messages (trade_pin_change.cpp); null for any other.
 RequestHandler FindPinChangeHandler(const std::string& name);
+// The login ID change (trade_logon_id_change.cpp); null for any other.
+RequestHandler FindLogonIdChangeHandler(const std::string& name);
+// The client notices (client_notice_requests.cpp); null for any other.
+RequestHandler FindClientNoticeHandler(const std::string& name);
 
 }  // namespace testbroker
 

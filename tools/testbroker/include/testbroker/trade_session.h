@@ -101,6 +101,7 @@ class TradeSession {
   };
   friend struct LogonSteps;
   friend struct PinChangeSteps;
+  friend struct LogonIdChangeSteps;
 
   void OnLogonRequest(const IncomingMessage& message);
   void OnLogonStep(const IncomingMessage& message);

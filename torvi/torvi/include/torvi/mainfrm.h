@@ -176,6 +176,8 @@ class CMainFrame : public CMDIFrameWndEx {
   BOOL RestoreMDIPlacement(CObject* pane, bool account_pane_only = false);
   // The tick chart pane (with `symbol` when not empty) and the K-line chart panes.
   CDockablePane* OpenTickChartPane(const CString& symbol);
+  // The selected tick chart tool, an offset from 30556; -1 for none (tick_chart_tools.h).
+  int m_nTickTool = -1;
   CDockablePane* OpenKChartPane(const CString& symbol, int chart_type, bool advanced);
   // Where a new pane floats: the middle of the screen, below the last popup caption frame,
   // the pane's saved rectangle when wanted, the advanced K-line chart's own size or a
@@ -253,6 +255,7 @@ class CMainFrame : public CMDIFrameWndEx {
   // The pane commands show a check mark while their docked pane is visible; the activation
   // commands are always enabled.
   void OnUpdatePaneCommand(CCmdUI* pCmdUI);
+  void OnUpdateTickChartTool(CCmdUI* pCmdUI);
   void OnUpdateActivationCommand(CCmdUI* pCmdUI);
   void OnShowClientAccount();
   void OnShowNextNotice();
