@@ -20,6 +20,7 @@
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
+#include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/order_list_requests.h"
 
 namespace torvi_test {
