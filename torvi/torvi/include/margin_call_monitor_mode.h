@@ -11,7 +11,9 @@
 // AddToMarginCallReport files each account (one request each, in account ID order).
 // Error replies to the query and the report throw CAPIException, which the API thread
 // reports. Reply handlers run on the API thread, rate pushes on the push's thread. The
-// object is the visitor of its requests and subscriptions.
+// object is the visitor of its requests and subscriptions; its replies pass through a gate
+// that its destruction closes, waiting for a handler under way, so a reply that comes while
+// or after the pane goes reaches nothing of it.
 #pragma once
 
 #include <map>
@@ -25,6 +27,8 @@
 
 #include "margin_call_data.h"
 #include "torviapi/push_callback.h"
+
+class DeliveryGate;
 
 struct BasePushRespond;
 class CAPITrait;
@@ -74,12 +78,16 @@ class MarginCallMonitorMode {
 
  private:
   void Send(const Handle& handle);
+  // The reply callback of a request: `handler` run inside the gate.
+  template <typename Handler>
+  boost::function<void(const Handle&, Closure*)> Gated(Handler handler);
   void QueryMarginCall(const boost::shared_ptr<RateCollection>& rates);
   // Under the lock.
   void Withdraw(const RateCollection& rates);
   void DeliverSets(int load, const MarginCallSets& sets);
   bool IsCurrent(int load) const;
 
+  std::shared_ptr<DeliveryGate> m_pGate;
   DataCallback m_DataCallback;
   Sender m_Sender;
   RateSubscriber m_RateSubscriber;

@@ -9,11 +9,13 @@
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
 #include "torviapi/api_exception.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/delivery_gate.h"
 #include "torviapi/replies/account_money_replies.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/trade_push_records.h"
@@ -54,7 +56,8 @@ void ThrowOnError(const MarginCallMonitorMode::Handle& handle) {
 }  // namespace
 
 MarginCallMonitorMode::MarginCallMonitorMode()
-    : m_Sender([](const Handle& handle) { handle->Request(); }),
+    : m_pGate(std::make_shared<DeliveryGate>()),
+      m_Sender([](const Handle& handle) { handle->Request(); }),
       m_RateSubscriber([this](const std::string& currency, const std::string& exchange, const PushCallback& callback) {
         IBroadcastManage* broadcasts = Broadcasts();
         if (broadcasts == nullptr) return;
@@ -66,6 +69,10 @@ MarginCallMonitorMode::MarginCallMonitorMode()
       }) {}
 
 MarginCallMonitorMode::~MarginCallMonitorMode() {
+  // A reply handler under way on the API thread ends first; later replies, and the closures
+  // of earlier ones not yet run, reach nothing.
+  m_pGate->Close();
+  CAPITraitManage::GetInstance()->RemoveAPIReq(this);
   std::lock_guard<std::mutex> hold(m_Lock);
   for (const auto& rates : m_Waiting) Withdraw(*rates);
   m_Waiting.clear();
@@ -94,6 +101,14 @@ void MarginCallMonitorMode::Send(const Handle& handle) {
   if (m_Sender) m_Sender(handle);
 }
 
+template <typename Handler>
+boost::function<void(const MarginCallMonitorMode::Handle&, MarginCallMonitorMode::Closure*)>
+MarginCallMonitorMode::Gated(Handler handler) {
+  return [gate = m_pGate, handler](const Handle& handle, Closure* out) {
+    gate->CallIfOpen([&] { handler(handle, out); });
+  };
+}
+
 void MarginCallMonitorMode::Withdraw(const RateCollection& rates) {
   if (!m_RateSubscriber) return;
   for (const std::string& currency : rates.currencies) m_RateSubscriber(currency, rates.exchange, PushCallback());
@@ -116,7 +131,7 @@ void MarginCallMonitorMode::Refresh() {
     auto handle = CAPI_account_currency_list::CreateInstance();
     handle->m_pVistor = this;
     handle->m_fnCallback =
-        boost::bind(&MarginCallMonitorMode::OnAccountCurrencyList, this, load, _1, std::string(exchange), _2);
+        Gated(boost::bind(&MarginCallMonitorMode::OnAccountCurrencyList, this, load, _1, std::string(exchange), _2));
     handle->SetData(std::string(), exchange);
     Send(handle);
   }
@@ -181,7 +196,7 @@ void MarginCallMonitorMode::QueryMarginCall(const boost::shared_ptr<RateCollecti
   record.BasicMode = 1;
   handle->m_pVistor = this;
   handle->m_fnCallback =
-      boost::bind(&MarginCallMonitorMode::OnQueryValue, this, rates->load, _1, rates->exchange, rates->list, _2);
+      Gated(boost::bind(&MarginCallMonitorMode::OnQueryValue, this, rates->load, _1, rates->exchange, rates->list, _2));
   Send(handle);
 }
 
@@ -218,7 +233,7 @@ void MarginCallMonitorMode::AddToMarginCallReport(const std::map<std::string, in
     const std::string narrow(CW2A(typeText.GetString()));
     SafeStrCopy(record.AccountType, sizeof(record.AccountType), narrow.c_str());
     handle->m_pVistor = this;
-    handle->m_fnCallback = boost::bind(&MarginCallMonitorMode::OnAddNewReply, this, _1, _2);
+    handle->m_fnCallback = Gated(boost::bind(&MarginCallMonitorMode::OnAddNewReply, this, _1, _2));
     Send(handle);
   }
 }

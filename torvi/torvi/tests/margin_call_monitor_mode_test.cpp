@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,6 +229,35 @@ TEST_F(MarginCallMonitorModeTest, TheReportFilesEachAccountWithItsTypeInAccountO
   sent[0]->SetRspErrorPtr(error);
   EXPECT_TRUE(Deliver(sent[0]));
   EXPECT_FALSE(Deliver(sent[1]));
+}
+
+}  // namespace
+
+namespace {
+
+// A reply that comes once the mode has gone (its pane closed while the request was out)
+// reaches nothing of it: the handler is not run, so it reads no freed member.
+TEST(MarginCallMonitorModeLifetimeTest, RepliesAfterTheModeWentReachNothingOfIt) {
+  std::vector<Handle> sent;
+  auto mode = std::make_unique<MarginCallMonitorMode>();
+  mode->SetSenderForTesting([&sent](const Handle& handle) { sent.push_back(handle); });
+  mode->SetRateSubscriberForTesting([](const std::string&, const std::string&, const PushCallback&) {});
+  mode->Refresh();
+  mode->AddToMarginCallReport({{"F1", 0}});
+  ASSERT_EQ(sent.size(), 3u) << "two currency lists and a report";
+  mode.reset();
+
+  auto* list = boost::dynamic_pointer_cast<CAPI_account_currency_list>(sent[0]).get();
+  ASSERT_NE(list, nullptr);
+  list->SetAPIStructPtr(CurrencyList({"HKD"}));
+  boost::function<void()> closure;
+  sent[0]->m_fnCallback(sent[0], &closure);
+  EXPECT_FALSE(closure) << "nothing handed to the UI thread";
+  // An error answer to the report would throw from the handler: it is not run either.
+  auto* refused = new error_rsp;
+  refused->ErrNo = 8102;
+  sent[2]->SetRspErrorPtr(refused);
+  EXPECT_NO_THROW(sent[2]->m_fnCallback(sent[2], &closure));
 }
 
 }  // namespace
