@@ -51,6 +51,11 @@ std::string CreateVoucher(ControlRequest& request);
 std::string PriceAlertResultZero(ControlRequest& request);
 // The client information changes' one-shot answer (client_info_row_requests.cpp).
 std::string ClientChangeResult(ControlRequest& request);
+// A client's logon through a login channel, signed on or off and pushed
+// (client_info_channel_requests.cpp).
+std::string ClientOnline(ControlRequest& request);
+// The password mails asked for: "<account>/<service type>/<SMTP server>" each.
+std::string PasswordMails(ControlRequest& request);
 // The panes' settings' one-shot answer (ui_setting_requests.cpp).
 std::string UiSettingResultZero(ControlRequest& request);
 

@@ -299,6 +299,12 @@ constexpr CommandEntry kCommands[] = {
      "answer the next bank account insert, update or delete or associated client delete with that\n"
      "        Result (an update with UpdateFlag 0), changing nothing",
      &ClientChangeResult},
+    {"client-online", "<account> <service-type> on|off",
+     "sign the account's client on or off through its login channel, as CLIENT_ONLINE_QUERY then\n"
+     "        answers, and push it (CLIENT_ONLINE_PUSH) to the sessions registered for the account",
+     &ClientOnline},
+    {"password-mails", "", "list the new passwords mailed: account/service type/SMTP server, in the order asked",
+     &PasswordMails},
     {"help", "", "list these commands", &Help},
 };
 
