@@ -132,6 +132,7 @@ void CClientInfoView::InitLoginChannelList() {
   SetLoginChannelListHeadings();
   m_listLoginChannel.FitAllColumns(TRUE);
   m_listLoginChannel.SetColumnWidth(1, kButtonColumnWidth);
+  RequestOnlineState();
 }
 
 void CClientInfoView::InitAssociatedClientList() {
@@ -363,6 +364,7 @@ void CClientInfoView::HandleAccountLoginChannel(CApiDataLoginChannel* rows, long
   m_listLoginChannel.SetRedraw(TRUE);
   m_listLoginChannel.FitAllColumns(TRUE);
   m_listLoginChannel.SetColumnWidth(1, kButtonColumnWidth);
+  RequestOnlineState();
 }
 
 void CClientInfoView::WriteLoginChannelDates(int row, const LoginChannelRow& channel) {

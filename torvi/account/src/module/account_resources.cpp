@@ -26,6 +26,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/fund_transfer_texts.inc"
 #include "module/instrument_voucher_texts.inc"
 #include "module/client_info_edit_texts.inc"
+#include "module/password_dialog_texts.inc"
 #include "module/holdings_and_strategy_texts.inc"
 };
 
@@ -46,6 +47,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/instrument_voucher_pane_template.inc"
 #include "instrument_voucher/client_instrument_voucher_template.inc"
 #include "client_info/client_info_sel_template.inc"
+#include "client_info/password_dialog_templates.inc"
 #include "strategy/holdings_and_strategy_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
@@ -75,6 +77,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     CLIENT_INFO_SEL_DIALOG_TEMPLATE,
     COMM_CLASS_SEL_DIALOG_TEMPLATE,
     EMAIL_CONFIG_DIALOG_TEMPLATE,
+    PASSWORD_DIALOG_TEMPLATES,
     HOLDINGS_AND_STRATEGY_DIALOG_TEMPLATES,
 };
 
@@ -85,6 +88,7 @@ constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_BITMAP, .id = 1180, .data = kApprovePressedPicture, .size = sizeof(kApprovePressedPicture)},
     {.type = IMAGE_BITMAP, .id = 1190, .data = kRejectPicture, .size = sizeof(kRejectPicture)},
     {.type = IMAGE_BITMAP, .id = 1193, .data = kRejectPressedPicture, .size = sizeof(kRejectPressedPicture)},
+    PASSWORD_DIALOG_IMAGES,
 };
 
 }  // namespace
