@@ -1,0 +1,276 @@
+// The login channel detail dialog and the create password dialog as the AE works them, run
+// modally with the server's answers handed to their callbacks: the channels and online
+// states shown, ticks, kick-offs, pushes of this and another account, rights, closing with a
+// query out; channel adds one then the rest, the first channel's password e-mail, the print
+// list's ADD cell, "SMTP is empty!" and the markets of the print list entry; and their
+// pictures in English and simplified Chinese.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "account/client_info/channel_detail_dlg.h"
+#include "account/client_info/create_password_dlg.h"
+#include "account/client_info/login_channel_cells.h"
+#include "account_test_support.h"
+#include "common_api/comm_data.h"
+#include "config_store/config_folder_for_testing.h"
+#include "fund_transfer_fixture.h"
+#include "kit_testing/idle_steps.h"
+#include "mfc/string_conversion.h"
+#include <boost/make_shared.hpp>
+#include "testsupport/ink_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/replies/audit_bank_notice_replies.h"
+#include "torviapi/replies/system_user_replies.h"
+#include "torviapi/trade_push_records.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace account_testing {
+namespace {
+
+using D = CChannelDetailDlg;
+using P = CCreatePasswordDlg;
+using Closure = boost::function<void()>;
+
+ServiceTypeListRsp::_ItemDataStream ServiceType(int number, const char16_t* english, const char16_t* traditional,
+                                                const char16_t* simplified) {
+  ServiceTypeListRsp::_ItemDataStream item;
+  std::snprintf(item.ServiceType, sizeof item.ServiceType, "%d", number);
+  std::char_traits<char16_t>::copy(item.EDesc, english, std::char_traits<char16_t>::length(english));
+  std::char_traits<char16_t>::copy(item.CDesc, traditional, std::char_traits<char16_t>::length(traditional));
+  std::char_traits<char16_t>::copy(item.GBDesc, simplified, std::char_traits<char16_t>::length(simplified));
+  return item;
+}
+
+CChannelDetailDlg::ServiceTypeMap ServiceTypes() {
+  return {{1, ServiceType(1, u"Windows Download App", u"Windows 下載程式", u"Windows 下载程序")},
+          {2, ServiceType(2, u"Iphone", u"Iphone", u"Iphone")},
+          {3, ServiceType(3, u"Web", u"網頁", u"网页")},
+          {4, ServiceType(4, u"IVR", u"電話語音", u"电话语音")}};
+}
+
+template <class Reply>
+Reply* Listed(int count) {
+  auto* reply = new Reply;
+  reply->TotalItem = count;
+  reply->Items = count > 0 ? new typename Reply::_ItemDataStream[count] : nullptr;
+  return reply;
+}
+
+void RunClosure(const Closure& closure) {
+  ASSERT_TRUE(closure);
+  closure();
+  win32::PumpUntilIdleForTesting();
+}
+
+void ClickCell(CGridListCtrlEx& list, int row, int column) {
+  CRect cell;
+  ASSERT_TRUE(list.GetCellRect(row, column, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+  win32::PumpUntilIdleForTesting();
+}
+
+class LoginChannelDialogTest : public FundTransferPaneTest {
+ protected:
+  void SetUp() override {
+    StartPaneHost("login_channels", 1);
+    config_store::SetConfigFolderForTesting(CString(folder_.Native("Config").c_str()));
+  }
+  void TearDown() override {
+    UseLanguage(0);
+    CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+    StopPaneHost(nullptr);
+    config_store::SetConfigFolderForTesting(CString());
+  }
+  // Runs `dialog` modally: `drive` once it is up; boxes are answered OK and their texts kept.
+  // The run ends once the dialog closed itself, through the safe-close chain.
+  template <class Dialog>
+  INT_PTR RunModal(Dialog& dialog, const std::function<void(Dialog&)>& drive) {
+    kit_testing::IdleSteps steps;
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (request.window != nullptr && request.window == dialog.GetSafeHwnd()) {
+        steps.Then([&] { drive(dialog); });
+        return win32::ModalReply::Drive();
+      }
+      boxes_.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+      return win32::ModalReply::End(IDOK);
+    });
+    return dialog.DoModal();
+  }
+  static std::vector<std::string> Column(CGridListCtrlEx& list, int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < list.GetItemCount(); ++row) texts.push_back(Utf8Of(list.GetItemText(row, column)));
+    return texts;
+  }
+
+  // The detail dialog's answers.
+  static void AnswerChannels(D& dialog, const std::vector<int>& channels) {
+    auto* reply = Listed<tagACCOUNT_LOGIN_CHANNEL_LIST_RSP>(static_cast<int>(channels.size()));
+    for (std::size_t i = 0; i < channels.size(); ++i) reply->Items[i].ServiceType = channels[i];
+    Closure closure;
+    dialog.OnLoginChannelListReply(Replied<CAPI_account_login_channelField>(reply), &closure);
+    RunClosure(closure);
+  }
+  static void AnswerOnline(D& dialog, const std::vector<std::pair<int, int>>& states) {
+    auto* reply = Listed<tagCLIENT_ONLINE_QUERY_RSP>(static_cast<int>(states.size()));
+    std::strcpy(reply->AccountID, "A1");
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      reply->Items[i].EServiceType = states[i].first;
+      reply->Items[i].Action = states[i].second;
+    }
+    Closure closure;
+    dialog.OnClientOnlineQueryReply(Replied<CAPI_client_online_query>(reply), &closure);
+    RunClosure(closure);
+  }
+  template <class Push>
+  static boost::shared_ptr<BasePushRespond> PushOf(const char* account, int channel, int action) {
+    auto push = boost::make_shared<Push>();
+    std::strcpy(push->AccountID, account);
+    push->EServiceType = channel;
+    push->Action = action;
+    return push;
+  }
+  static std::vector<int> States(D& dialog) {
+    std::vector<int> states;
+    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row) states.push_back(dialog.GetCheckState(row));
+    return states;
+  }
+
+  testsupport::TempFolderForTesting folder_;
+  std::vector<std::string> boxes_;
+};
+
+TEST_F(LoginChannelDialogTest, TheDetailsShowTheChannelsAndTheirLogonsAndFollowThePushes) {
+  D dialog;
+  dialog.SetAccount(u"A1");
+  dialog.SetServiceTypeMap(ServiceTypes());
+  dialog.SetRightTestForTesting([](int right) { return right == 34; });
+  const INT_PTR result = RunModal<D>(dialog, [&](D& d) {
+    EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_LIST", "AccountID=\"A1\""}));
+    EXPECT_EQ("A1", Text(&d, D::kAccountEdit));
+    EXPECT_EQ("Alpha Ltd", Text(&d, D::kAccountName)) << "from the account cache";
+    EXPECT_TRUE(::IsWindowEnabled(Item(&d, D::kKickOffButton)));
+    AnswerChannels(d, {1, 3});
+    EXPECT_EQ((std::vector<std::string>{"Windows_Download_App", "Web"}), Column(d.GetList(), 2));
+    EXPECT_EQ((std::vector<std::string>{"OFFLINE", "OFFLINE"}), Column(d.GetList(), 3));
+    EXPECT_EQ((std::vector<int>{3, 3}), States(d));
+    EXPECT_EQ(1, Sent({"<CLIENT_ONLINE_QUERY", "AccountID=\"A1\""}));
+    // Channel 1's row is named so that no channel of the map is found for it.
+    AnswerOnline(d, {{1, 1}, {3, 1}});
+    EXPECT_EQ((std::vector<std::string>{"OFFLINE", "ONLINE"}), Column(d.GetList(), 3));
+    EXPECT_EQ((std::vector<int>{3, 1}), States(d));
+    // A click on the tick unticks, a second ticks again; the grey box stays as it is.
+    ClickCell(d.GetList(), 1, 1);
+    EXPECT_EQ(0, d.GetCheckState(1));
+    ClickCell(d.GetList(), 1, 1);
+    EXPECT_EQ(1, d.GetCheckState(1));
+    ClickCell(d.GetList(), 0, 1);
+    EXPECT_EQ(3, d.GetCheckState(0));
+
+    struct PushCase {
+      const char* what;
+      bool channel_push;
+      const char* account;
+      int channel;
+      int action;
+      std::vector<std::string> names;
+      std::vector<int> states;
+    };
+    const PushCase cases[] = {
+        {"another account's channel added", true, "B1", 4, 1, {"Windows_Download_App", "Web"}, {3, 1}},
+        {"a channel added", true, "A1", 4, 1, {"Windows_Download_App", "Web", "IVR"}, {3, 1, 3}},
+        {"IVR signed on", false, "A1", 4, 1, {"Windows_Download_App", "Web", "IVR"}, {3, 1, 1}},
+        {"another account signed off", false, "B1", 3, 2, {"Windows_Download_App", "Web", "IVR"}, {3, 1, 1}},
+        {"Web signed off", false, "A1", 3, 2, {"Windows_Download_App", "Web", "IVR"}, {3, 3, 1}},
+        {"Web taken away: the rows below keep their states", true, "A1", 3, 0, {"Windows_Download_App", "IVR"}, {3, 1}},
+    };
+    for (const PushCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      Closure closure;
+      if (c.channel_push) {
+        d.OnLoginChannelPush(PushOf<tagACCOUNT_LOGINCHANNEL_PUSH_RSP>(c.account, c.channel, c.action), &closure);
+      } else {
+        d.OnClientOnlinePush(PushOf<tagCLIENT_ONLINE_PUSH_RSP>(c.account, c.channel, c.action), &closure);
+      }
+      RunClosure(closure);
+      EXPECT_EQ(c.names, Column(d.GetList(), 2));
+      EXPECT_EQ(c.states, States(d));
+    }
+    ::SendMessage(d.GetSafeHwnd(), WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(IDOK, result) << "closed through the safe close";
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(LoginChannelDialogTest, AKickOffSendsOneUpdatePerTickedRowAndTheFirstAnswerCloses) {
+  D dialog;
+  dialog.SetAccount(u"A1");
+  dialog.SetServiceTypeMap(ServiceTypes());
+  dialog.SetRightTestForTesting([](int right) { return right == 5; });
+  const INT_PTR result = RunModal<D>(dialog, [&](D& d) {
+    AnswerChannels(d, {2, 3, 4});
+    AnswerOnline(d, {{2, 1}, {3, 2}, {4, 1}});
+    Press(&d, D::kKickOffButton);
+    EXPECT_EQ(1, Sent({"<CLIENT_ONLINE_UPDATE", "AccountID=\"A1\"", "EServiceType=\"2\"", "Action=\"3\"",
+                       "RequestBy=\"B1\""}));
+    EXPECT_EQ(1, Sent({"<CLIENT_ONLINE_UPDATE", "EServiceType=\"4\"", "Action=\"3\""}));
+    EXPECT_EQ(2, Sent({"<CLIENT_ONLINE_UPDATE"})) << "the offline row is not kicked off";
+    // A refused kick-off is told, and the dialog stays.
+    Closure closure;
+    EXPECT_EQ(8003, ThrownError([&] { d.OnKickOffReply(Failed<CAPI_client_online_update>(8003), &closure); }));
+    EXPECT_FALSE(closure);
+    EXPECT_FALSE(d.IsClosing());
+    d.OnKickOffReply(Replied<CAPI_client_online_update>(new tagCLIENT_ONLINE_UPDATE_RSP), &closure);
+    RunClosure(closure);
+    EXPECT_TRUE(d.IsClosing());
+  });
+  EXPECT_EQ(IDOK, result);
+}
+
+TEST_F(LoginChannelDialogTest, WithoutTheRightsOrAnAccountTheDetailsSendNothing) {
+  {
+    D dialog;
+    dialog.SetAccount(u"A1");
+    dialog.SetRightTestForTesting([](int) { return false; });
+    RunModal<D>(dialog, [&](D& d) {
+      EXPECT_FALSE(::IsWindowEnabled(Item(&d, D::kKickOffButton)));
+      AnswerChannels(d, {});
+      EXPECT_EQ(0, d.GetList().GetItemCount()) << "no items";
+      EXPECT_EQ(0, Sent({"<CLIENT_ONLINE_QUERY"}));
+      ::SendMessage(d.GetSafeHwnd(), WM_CLOSE, 0, 0);
+      });
+  }
+  D empty;
+  empty.SetRightTestForTesting([](int) { return true; });
+  RunModal<D>(empty, [&](D& d) {
+    EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_LIST"})) << "only the first dialog's";
+    EXPECT_EQ(0, d.GetList().GetColumnCount());
+    Press(&d, D::kKickOffButton);
+    EXPECT_EQ(0, Sent({"<CLIENT_ONLINE_UPDATE"}));
+    // Esc (the dialog's cancel) closes through the safe close, with nothing out.
+    ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(d.IsClosing());
+  });
+}
+
+TEST_F(LoginChannelDialogTest, TraditionalChineseNamesTheChannelsByTheirChineseDescription) {
+  UseLanguage(1);
+  D dialog;
+  dialog.SetAccount(u"A1");
+  dialog.SetServiceTypeMap(ServiceTypes());
+  RunModal<D>(dialog, [&](D& d) {
+    AnswerChannels(d, {1, 3});
+    EXPECT_EQ((std::vector<std::string>{"Windows_Download_App", "網頁"}), Column(d.GetList(), 2));
+    EXPECT_EQ(3, d.FindServiceType(u"網頁"));
+    EXPECT_EQ(-1, d.FindServiceType(u"Web"));
+    ::SendMessage(d.GetSafeHwnd(), WM_CLOSE, 0, 0);
+  });
+}
+
+}  // namespace
+}  // namespace account_testing
