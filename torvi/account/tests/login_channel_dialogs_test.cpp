@@ -272,5 +272,162 @@ TEST_F(LoginChannelDialogTest, TraditionalChineseNamesTheChannelsByTheirChineseD
   });
 }
 
+
+// The create password dialog's answers.
+void AnswerServiceTypes(P& dialog) {
+  auto* reply = Listed<ServiceTypeListRsp>(4);
+  int i = 0;
+  for (const auto& [number, item] : ServiceTypes()) reply->Items[i++] = item;
+  Closure closure;
+  dialog.OnServiceTypeListReply(Replied<CAPI_service_type_list>(reply), &closure);
+  RunClosure(closure);
+}
+void AnswerPasswordChannels(P& dialog, const CString& account, const std::vector<int>& channels) {
+  auto* reply = Listed<tagACCOUNT_LOGIN_CHANNEL_LIST_RSP>(static_cast<int>(channels.size()));
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    reply->Items[i].ServiceType = channels[i];
+    std::strcpy(reply->Items[i].LogonID, "L-A1");
+  }
+  Closure closure;
+  dialog.OnLoginChannelListReply(Replied<CAPI_account_login_channelField>(reply), account, &closure);
+  if (closure) RunClosure(closure);
+}
+void AnswerAdd(P& dialog, int row, int result, int first) {
+  auto handle = CAPI_account_login_channel_add::CreateInstance(tagACCOUNT_LOGIN_CHANNEL_ADD{});
+  auto* reply = new tagACCOUNT_LOGIN_CHANNEL_ADD_RSP;
+  reply->Result = result;
+  reply->IsFirstAddChannel = first;
+  handle->SetAPIStructPtr(reply);
+  Closure closure;
+  dialog.OnLoginChannelAddReply(handle, row, &closure);
+  RunClosure(closure);
+}
+void AnswerReset(P& dialog, int result) {
+  auto* reply = new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP;
+  reply->Result = result;
+  Closure closure;
+  dialog.OnResetPasswordReply(Replied<CAPI_generate_password_reset_field>(reply), &closure);
+  RunClosure(closure);
+}
+void AnswerDetails(P& dialog, int flag) {
+  auto* reply = Listed<tagASSOCIATED_ACCOUNT_LIST_RSP>(1);
+  reply->Items[0].AccountTypeFlag = flag;
+  Closure closure;
+  dialog.OnAccountDetailsListReply(Replied<CAPI_account_details_list>(reply), &closure);
+  RunClosure(closure);
+}
+std::vector<int> Shown(P& dialog) {
+  std::vector<int> states;
+  for (int row = 0; row < dialog.GetGrid().GetItemCount(); ++row) states.push_back(dialog.GetShownState(row));
+  return states;
+}
+
+TEST_F(LoginChannelDialogTest, ChannelsAreAddedOneThenTheRestAndTheFirstChannelsPasswordIsMailed) {
+  win32::MessageSpyForTesting owner(host_->GetSafeHwnd());
+  owner.KeepOnly({P::kChannelsAddedMessage});
+  P dialog;
+  dialog.SetOwner(host_);
+  dialog.SetAccountID(u"A1");
+  dialog.SetLoginChannels({{1, u"Windows Download App"}});
+  RunModal<P>(dialog, [&](P& d) {
+    EXPECT_EQ(1, Sent({"<SERVICE_TYPE_LIST"}));
+    EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_LIST", "AccountID=\"A1\""}));
+    EXPECT_EQ(1, Sent({"<ACCOUNT_DETAILS_LIST", "AccountID=\"A1\""}));
+    EXPECT_EQ("Alpha Ltd", Text(&d, P::kAccountName));
+    EXPECT_FALSE(::IsWindowEnabled(Item(&d, P::kAddChannelButton)));
+    AnswerServiceTypes(d);
+    EXPECT_EQ((std::vector<std::string>{"Windows Download App", "Iphone", "Web", "IVR"}), Column(d.GetGrid(), 2));
+    EXPECT_EQ((std::vector<std::string>{"ADD", "", "", ""}), Column(d.GetGrid(), 3));
+    EXPECT_EQ((std::vector<std::string>{"EMAIL", "", "", ""}), Column(d.GetGrid(), 4));
+    EXPECT_EQ((std::vector<int>{2, 0, 0, 0}), Shown(d)) << "the channel the tab showed";
+    AnswerPasswordChannels(d, u"A1", {1, 3});
+    EXPECT_EQ((std::vector<int>{2, 0, 2, 0}), Shown(d));
+    // A grey tick stays; ticking and unticking leaves "Add Channel" off.
+    ClickCell(d.GetGrid(), 0, 1);
+    ClickCell(d.GetGrid(), 1, 1);
+    ClickCell(d.GetGrid(), 1, 1);
+    EXPECT_EQ((std::vector<int>{2, 0, 2, 0}), Shown(d));
+    EXPECT_FALSE(::IsWindowEnabled(Item(&d, P::kAddChannelButton)));
+    ClickCell(d.GetGrid(), 1, 1);
+    ClickCell(d.GetGrid(), 3, 1);
+    EXPECT_TRUE(::IsWindowEnabled(Item(&d, P::kAddChannelButton)));
+    Press(&d, P::kAddChannelButton);
+    EXPECT_FALSE(::IsWindowEnabled(Item(&d, P::kAddChannelButton)));
+    EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_ADD"})) << "the lowest alone";
+    EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_ADD", "AccountID=\"A1\"", "ServiceType=\"2\""}));
+    AnswerAdd(d, 1, 1, 0);
+    EXPECT_EQ(2, d.GetShownState(1));
+    EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_ADD", "ServiceType=\"4\""})) << "the rest after its answer";
+    // The rest of a batch answered with another Result: "Failure." and nothing more.
+    AnswerAdd(d, 3, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{"OK|Failure."}), boxes_);
+    EXPECT_EQ(1, d.GetShownState(3)) << "still pending";
+    EXPECT_EQ(0, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"}));
+    // The account's first channel: the password e-mail goes out and the EMAIL cell waits.
+    AnswerAdd(d, 3, 1, 1);
+    EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "AccountID=\"A1\"", "AccountName=\"Alpha Ltd\"",
+                       "ServiceType=\"4\""}));
+    EXPECT_EQ(0, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "Recipient=\"x"}));
+    EXPECT_EQ(CString(u"SENDING"), d.GetGrid().GetItemText(0, 4));
+    EXPECT_TRUE(d.IsEmailDisabled());
+    EXPECT_EQ(2, d.GetShownState(3));
+    AnswerReset(d, 1);
+    EXPECT_EQ((std::vector<std::string>{"OK|Failure.", "OK|Successful."}), boxes_);
+    EXPECT_EQ(CString(u"EMAIL"), d.GetGrid().GetItemText(0, 4));
+    EXPECT_FALSE(d.IsEmailDisabled());
+    // With no SMTP server the EMAIL cell says so and sends nothing.
+    ClickCell(d.GetGrid(), 0, 4);
+    EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"}));
+    EXPECT_EQ("SMTP is empty!", boxes_.back());
+    ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(2u, owner.messages().size()) << "every answered add but the refused one";
+}
+
+TEST_F(LoginChannelDialogTest, TheAddCellPutsTheAccountInThePrintListOnceAndTheListIsSavedAtTheEnd) {
+  CCommData::GetInstance()->WriteEmailConfigValue(u"smtp.broker.hk", 0, u"", u"");
+  P dialog;
+  dialog.SetAccountID(u"A1");
+  RunModal<P>(dialog, [&](P& d) {
+    AnswerServiceTypes(d);
+    AnswerPasswordChannels(d, u"B1", {1}) ;
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), Shown(d)) << "another account's list is dropped";
+    AnswerPasswordChannels(d, u"A1", {1, 3});
+    AnswerDetails(d, 6);
+    EXPECT_FALSE(d.IsAddDisabled());
+    ClickCell(d.GetGrid(), 2, 2);
+    EXPECT_EQ(3, d.GetSelectedServiceType()) << "the row clicked last";
+    // The ADD cell's click is one on its own row too, whose channel it then lists.
+    ClickCell(d.GetGrid(), 0, 3);
+    ASSERT_EQ(1u, d.GetPrintList().size());
+    const PasswordBatchItem& item = d.GetPrintList().begin()->second;
+    EXPECT_EQ(CString(u"A1_1"), d.GetPrintList().begin()->first);
+    EXPECT_EQ(CString(u"HKF STK OPTIONS|GLOBAL FUTURES"), item.AccountType);
+    EXPECT_EQ(CString(u"20991231"), item.ExpiryDate);
+    EXPECT_EQ(CString(u"L-A1"), item.LoginID);
+    EXPECT_EQ(CString(u"Alpha Ltd"), item.AccountName);
+    EXPECT_TRUE(d.IsAddDisabled()) << "the account is listed";
+    ClickCell(d.GetGrid(), 0, 3);
+    EXPECT_EQ(1u, d.GetPrintList().size());
+    // The EMAIL cell with a server: the row's password is mailed.
+    ClickCell(d.GetGrid(), 0, 4);
+    EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "ServiceType=\"1\"", "SMTP=\"\""}));
+    Closure closure;
+    EXPECT_EQ(9001, ThrownError([&] {
+      d.OnResetPasswordReply(Failed<CAPI_generate_password_reset_field>(9001), &closure);
+    }));
+    RunClosure(closure);
+    EXPECT_EQ((std::vector<std::string>{"OK|Successful.", "OK|Failure."}), boxes_);
+    ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+  });
+  const PasswordPrintList saved = client_info::LoadPrintList(client_info::PrintListPath());
+  ASSERT_EQ(1u, saved.size());
+  EXPECT_EQ(CString(u"A1_1"), saved.begin()->first);
+  for (const auto& [flag, text] : std::vector<std::pair<int, const char16_t*>>{
+           {0, u""}, {1, u"HKF FUTURES"}, {5, u"HKF FUTURES|GLOBAL FUTURES"}, {7, u"HKF FUTURES|HKF STK OPTIONS|GLOBAL FUTURES"}}) {
+    EXPECT_EQ(CString(text), P::AccountTypeText(flag)) << flag;
+  }
+}
+
 }  // namespace
 }  // namespace account_testing
