@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/create_password_dlg.h"
 #include "account/client_info/login_channel_cells.h"
+#include "account/client_info/password_batch_dlg.h"
+#include "account/client_info/send_password_email_dlg.h"
 #include "account_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_folder_for_testing.h"
@@ -28,6 +31,8 @@
 #include "torviapi/replies/system_user_replies.h"
 #include "torviapi/trade_push_records.h"
 #include "win32/modal_responder.h"
+#include "win32/printing.h"
+#include "win32/commctrl.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
@@ -97,6 +102,14 @@ class LoginChannelDialogTest : public FundTransferPaneTest {
         steps.Then([&] { drive(dialog); });
         return win32::ModalReply::Drive();
       }
+      if (request.kind == win32::ModalKind::kPrint) return win32::ModalReply::End(print_answer_);
+      if (request.kind == win32::ModalKind::kPopupMenu) return win32::ModalReply::End(menu_choice_);
+      if (auto* sending = dynamic_cast<SendPasswordEmailDialog*>(CWnd::FromHandlePermanent(request.window));
+          sending != nullptr && send_drive_) {
+        // Looked at as it opens, then closed.
+        send_drive_(*sending);
+        return win32::ModalReply::End(IDOK);
+      }
       boxes_.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
       return win32::ModalReply::End(IDOK);
     });
@@ -143,6 +156,9 @@ class LoginChannelDialogTest : public FundTransferPaneTest {
 
   testsupport::TempFolderForTesting folder_;
   std::vector<std::string> boxes_;
+  INT_PTR print_answer_ = IDOK;
+  INT_PTR menu_choice_ = 0;
+  std::function<void(SendPasswordEmailDialog&)> send_drive_;
 };
 
 TEST_F(LoginChannelDialogTest, TheDetailsShowTheChannelsAndTheirLogonsAndFollowThePushes) {
@@ -426,6 +442,233 @@ TEST_F(LoginChannelDialogTest, TheAddCellPutsTheAccountInThePrintListOnceAndTheL
   for (const auto& [flag, text] : std::vector<std::pair<int, const char16_t*>>{
            {0, u""}, {1, u"HKF FUTURES"}, {5, u"HKF FUTURES|GLOBAL FUTURES"}, {7, u"HKF FUTURES|HKF STK OPTIONS|GLOBAL FUTURES"}}) {
     EXPECT_EQ(CString(text), P::AccountTypeText(flag)) << flag;
+  }
+}
+
+
+PasswordBatchItem Entry(const char16_t* account, int type, const char16_t* markets) {
+  PasswordBatchItem item;
+  item.LoginID = CString(u"L-") + account;
+  item.AccountID = account;
+  item.AccountName = CString(u"Name ") + account;
+  item.AccountType = markets;
+  item.ExpiryDate = u"20991231";
+  item.ServiceType = type;
+  return item;
+}
+
+PasswordPrintList ThreeEntries() {
+  PasswordPrintList list;
+  for (const PasswordBatchItem& item : {Entry(u"A1", 3, u"HKF FUTURES|GLOBAL FUTURES"),
+                                        Entry(u"B1", 88, u"GLOBAL FUTURES|HKF FUTURES"),
+                                        Entry(u"K1", 2, u"HKF STK OPTIONS|GLOBAL FUTURES")}) {
+    client_info::AddToPrintList(list, item);
+  }
+  return list;
+}
+
+void AnswerSend(SendPasswordEmailDialog& dialog, int row, int result) {
+  auto* reply = new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP;
+  reply->Result = result;
+  Closure closure;
+  dialog.OnResetPasswordReply(Replied<CAPI_generate_password_reset_field>(reply), row, &closure);
+  RunClosure(closure);
+}
+
+TEST_F(LoginChannelDialogTest, TheMarketsOfAPrintListEntryShowInEachLanguage) {
+  struct Case {
+    const char16_t* markets;
+    int language;
+    const char16_t* shown;
+  };
+  for (const Case& c : {Case{u"HKF FUTURES|GLOBAL FUTURES", 0, u"HKF FUTURES | GLOBAL FUTURES"},
+                        Case{u"HKF FUTURES|GLOBAL FUTURES", 1, u"香港期貨 | 環球期貨"},
+                        Case{u"HKF FUTURES|GLOBAL FUTURES", 2, u"香港期货 | 全球期货"},
+                        Case{u"HKF STK OPTIONS|GLOBAL FUTURES", 2, u"香港股票期权 | 环球期货"},
+                        Case{u"HKF FUTURES|HKF STK OPTIONS", 1, u"香港期貨 | 香港股票期權"},
+                        Case{u"GLOBAL FUTURES|HKF FUTURES", 0, u"HKF FUTURES"},
+                        Case{u"GLOBAL FUTURES", 0, u"GLOBAL FUTURES"},
+                        Case{u"HKF FUTURES", 3, u""}}) {
+    EXPECT_EQ(CString(c.shown), CPasswordBatch::AccountTypeText(c.markets, c.language)) << Utf8Of(c.markets) << " " << c.language;
+  }
+}
+
+TEST_F(LoginChannelDialogTest, TheBatchListsPrintsAndDeletesTheEntries) {
+  PasswordPrintList list = ThreeEntries();
+  win32::ScopedPrintRecorderForTesting recorder;
+  recorder.SetOutputFolder(folder_.Native("prints"));
+  std::filesystem::create_directories(folder_.Native("prints"));
+  {
+    CPasswordBatch batch;
+    batch.SetPrintList(&list);
+    RunModal<CPasswordBatch>(batch, [&](CPasswordBatch& b) {
+      EXPECT_EQ((std::vector<std::string>{"A1_3", "B1_88", "K1_2"}), Column(b.GetList(), 0));
+      EXPECT_EQ((std::vector<std::string>{"HKF FUTURES | GLOBAL FUTURES", "HKF FUTURES", "HKF STK OPTIONS | GLOBAL FUTURES"}),
+                Column(b.GetList(), 4));
+      EXPECT_EQ((std::vector<std::string>{"Web", "", "Iphone"}), Column(b.GetList(), 5));
+      EXPECT_EQ(CString(u"Login ID"), b.GetList().GetColumnHeading(1));
+      // No SMTP server: the e-mail says so and sends nothing.
+      Press(&b, CPasswordBatch::kEmailButton);
+      EXPECT_EQ((std::vector<std::string>{"SMTP is empty!"}), boxes_);
+      Press(&b, CPasswordBatch::kPrintButton);
+      EXPECT_TRUE(list.empty()) << "printed";
+      EXPECT_EQ(3, b.GetList().GetItemCount()) << "the rows stay";
+      ::SendMessage(b.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+  }
+  ASSERT_EQ(1u, recorder.files().size());
+  EXPECT_TRUE(std::filesystem::exists(recorder.files()[0]));
+  // A cancelled print keeps the list; "Del Sel" of three rows takes all three away.
+  list = ThreeEntries();
+  print_answer_ = IDCANCEL;
+  CPasswordBatch batch;
+  batch.SetPrintList(&list);
+  RunModal<CPasswordBatch>(batch, [&](CPasswordBatch& b) {
+    Press(&b, CPasswordBatch::kPrintButton);
+    EXPECT_EQ(3u, list.size());
+    for (int row = 0; row < 3; ++row) b.GetList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    menu_choice_ = CPasswordBatch::kDeleteSelected;
+    CRect cell;
+    b.GetList().GetCellRect(1, 2, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(b.GetList().GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y},
+                           win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(0, b.GetList().GetItemCount());
+    EXPECT_TRUE(list.empty());
+    ::SendMessage(b.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+  });
+}
+
+TEST_F(LoginChannelDialogTest, TheBatchMailsEveryAccountListed) {
+  PasswordPrintList list = ThreeEntries();
+  CPasswordBatch batch;
+  batch.SetPrintList(&list);
+  batch.SetEmailConfig(u"smtp.broker.hk", 1, u"mailer", u"scrambled");
+  bool sent_all = false;
+  send_drive_ = [&](SendPasswordEmailDialog& send) {
+    EXPECT_EQ((std::vector<std::string>{"A1", "B1", "K1"}), Column(send.GetList(), 1));
+    EXPECT_EQ((std::vector<std::string>{"Name A1", "Name B1", "Name K1"}), Column(send.GetList(), 2));
+    EXPECT_EQ((std::vector<std::string>{"Sending", "Waiting", "Waiting"}), Column(send.GetList(), 3));
+    EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"\"", "AccountID=\"A1\"", "ServiceType=\"3\""}));
+    EXPECT_EQ("A1 Send the passsword email.", Text(&send, SendPasswordEmailDialog::kStatus));
+    EXPECT_EQ(2u, send.GetQueued());
+    sent_all = true;
+  };
+  RunModal<CPasswordBatch>(batch, [&](CPasswordBatch& b) {
+    Press(&b, CPasswordBatch::kEmailButton);
+    EXPECT_TRUE(sent_all);
+    EXPECT_EQ(3u, list.size()) << "mailing keeps the list";
+    ::SendMessage(b.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(0, Sent({"scrambled"})) << "no settings without the background request";
+}
+
+TEST_F(LoginChannelDialogTest, EachAccountIsMailedInTurnAndAFailureGoesOn) {
+  SendPasswordEmailDialog send;
+  send.AddAccount(u"A1", u"Name A1", 3);
+  send.AddAccount(u"B1", u"Name B1", 1);
+  send.AddAccount(u"K1", u"Name K1", 2);
+  RunModal<SendPasswordEmailDialog>(send, [&](SendPasswordEmailDialog& d) {
+    AnswerSend(d, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{"Fail", "Sending", "Waiting"}), Column(d.GetList(), 3));
+    EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "AccountID=\"B1\"", "ServiceType=\"1\""}));
+    // An error fails its account alone.
+    Closure closure;
+    d.OnResetPasswordReply(Failed<CAPI_generate_password_reset_field>(9001), 1, &closure);
+    RunClosure(closure);
+    EXPECT_EQ((std::vector<std::string>{"Fail", "Fail", "Sending"}), Column(d.GetList(), 3));
+    EXPECT_EQ(2, d.GetProgress());
+    AnswerSend(d, 2, 1);
+    EXPECT_EQ((std::vector<std::string>{"Fail", "Fail", "Success"}), Column(d.GetList(), 3));
+    EXPECT_EQ(3, static_cast<int>(d.SendDlgItemMessage(SendPasswordEmailDialog::kProgress, PBM_GETPOS, 0, 0)));
+    EXPECT_EQ("Done.", Text(&d, SendPasswordEmailDialog::kStatus));
+    ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(3, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"}));
+}
+
+TEST_F(LoginChannelDialogTest, BackgroundAndCancelSendTakeTheAccountsNotYetSent) {
+  {
+    SendPasswordEmailDialog send;
+    send.SetEmailConfig(u"smtp.broker.hk", 1, u"mailer", u"s3cret");
+    for (const char16_t* account : {u"A1", u"B1", u"K1"}) send.AddAccount(account, u"Name", 2);
+    RunModal<SendPasswordEmailDialog>(send, [&](SendPasswordEmailDialog& d) {
+      AnswerSend(d, 0, 1);
+      Press(&d, SendPasswordEmailDialog::kBackgroundSendButton);
+      EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"mailer\"", "SMTP=\"smtp.broker.hk\"",
+                         "AccountID=\"K1\""}));
+      EXPECT_EQ(0, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"mailer\"", "AccountID=\"B1\""}))
+          << "B1 is out already";
+      EXPECT_EQ(0, Sent({"s3cret"})) << "the password leaves scrambled";
+      // An error is told and the dialog stays; an answer closes it.
+      Closure closure;
+      EXPECT_EQ(9001, ThrownError([&] { d.OnBackgroundSendReply(Failed<CAPI_generate_password_reset_field>(9001), &closure); }));
+      EXPECT_FALSE(closure);
+      d.OnBackgroundSendReply(Replied<CAPI_generate_password_reset_field>(new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP), &closure);
+      RunClosure(closure);
+    });
+  }
+  SendPasswordEmailDialog send;
+  for (const char16_t* account : {u"A1", u"B1"}) send.AddAccount(account, u"Name", 2);
+  RunModal<SendPasswordEmailDialog>(send, [&](SendPasswordEmailDialog& d) {
+    const int before = Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"});
+    Press(&d, SendPasswordEmailDialog::kCancelSendButton);
+    AnswerSend(d, 0, 1);
+    EXPECT_EQ((std::vector<std::string>{"Success", "Waiting"}), Column(d.GetList(), 3)) << "the answer out still shows";
+    EXPECT_EQ(before, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"})) << "nothing more is sent";
+    EXPECT_EQ("Done.", Text(&d, SendPasswordEmailDialog::kStatus));
+    // With nothing queued, Background Send closes.
+    Press(&d, SendPasswordEmailDialog::kBackgroundSendButton);
+  });
+}
+
+// The pictures of the four dialogs, in English and simplified Chinese, with ink in them.
+TEST_F(LoginChannelDialogTest, PicturesInEnglishAndSimplifiedChinese) {
+  CCommData::GetInstance()->WriteEmailConfigValue(u"smtp.broker.hk", 0, u"", u"");
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    const std::string suffix = language == 0 ? "_en_US" : "_zh_CN";
+    const auto picture = [&](CWnd& window, const std::string& name) {
+      win32::PumpUntilIdleForTesting();
+      const std::string path = testing::TempDir() + name + suffix + ".png";
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(window.GetSafeHwnd(), path));
+      std::printf("%s%s: %s\n", name.c_str(), suffix.c_str(), path.c_str());
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(window.GetSafeHwnd());
+      EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 0) << name;
+    };
+    D details;
+    details.SetAccount(u"A1");
+    details.SetServiceTypeMap(ServiceTypes());
+    RunModal<D>(details, [&](D& d) {
+      AnswerChannels(d, {1, 3, 4});
+      AnswerOnline(d, {{3, 1}});
+      picture(d, "login_channel_details");
+      ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+    P create;
+    create.SetAccountID(u"A1");
+    RunModal<P>(create, [&](P& d) {
+      AnswerServiceTypes(d);
+      AnswerPasswordChannels(d, u"A1", {1, 3});
+      ClickCell(d.GetGrid(), 1, 1);
+      picture(d, "create_password");
+      ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+    PasswordPrintList list = ThreeEntries();
+    CPasswordBatch batch;
+    batch.SetPrintList(&list);
+    RunModal<CPasswordBatch>(batch, [&](CPasswordBatch& b) {
+      picture(b, "password_batch_print");
+      ::SendMessage(b.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+    SendPasswordEmailDialog send;
+    for (const char16_t* account : {u"A1", u"B1", u"K1"}) send.AddAccount(account, u"Name", 2);
+    RunModal<SendPasswordEmailDialog>(send, [&](SendPasswordEmailDialog& d) {
+      AnswerSend(d, 0, 1);
+      picture(d, "send_password_email");
+      ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
   }
 }
 
