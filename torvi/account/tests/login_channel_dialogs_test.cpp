@@ -631,9 +631,7 @@ TEST_F(LoginChannelDialogTest, PicturesInEnglishAndSimplifiedChinese) {
     const std::string suffix = language == 0 ? "_en_US" : "_zh_CN";
     const auto picture = [&](CWnd& window, const std::string& name) {
       win32::PumpUntilIdleForTesting();
-      const std::string path = testing::TempDir() + name + suffix + ".png";
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(window.GetSafeHwnd(), path));
-      std::printf("%s%s: %s\n", name.c_str(), suffix.c_str(), path.c_str());
+      WriteCashVoucherPng(window.GetSafeHwnd(), name + suffix);
       const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(window.GetSafeHwnd());
       EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 0) << name;
     };
