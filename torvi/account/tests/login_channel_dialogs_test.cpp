@@ -165,7 +165,7 @@ TEST_F(LoginChannelDialogTest, TheDetailsShowTheChannelsAndTheirLogonsAndFollowT
   D dialog;
   dialog.SetAccount(u"A1");
   dialog.SetServiceTypeMap(ServiceTypes());
-  dialog.SetRightTestForTesting([](int right) { return right == 34; });
+  dialog.SetRightTest([](int right) { return right == 34; });
   const INT_PTR result = RunModal<D>(dialog, [&](D& d) {
     EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_LIST", "AccountID=\"A1\""}));
     EXPECT_EQ("A1", Text(&d, D::kAccountEdit));
@@ -227,7 +227,7 @@ TEST_F(LoginChannelDialogTest, AKickOffSendsOneUpdatePerTickedRowAndTheFirstAnsw
   D dialog;
   dialog.SetAccount(u"A1");
   dialog.SetServiceTypeMap(ServiceTypes());
-  dialog.SetRightTestForTesting([](int right) { return right == 5; });
+  dialog.SetRightTest([](int right) { return right == 5; });
   const INT_PTR result = RunModal<D>(dialog, [&](D& d) {
     AnswerChannels(d, {2, 3, 4});
     AnswerOnline(d, {{2, 1}, {3, 2}, {4, 1}});
@@ -252,7 +252,7 @@ TEST_F(LoginChannelDialogTest, WithoutTheRightsOrAnAccountTheDetailsSendNothing)
   {
     D dialog;
     dialog.SetAccount(u"A1");
-    dialog.SetRightTestForTesting([](int) { return false; });
+    dialog.SetRightTest([](int) { return false; });
     RunModal<D>(dialog, [&](D& d) {
       EXPECT_FALSE(::IsWindowEnabled(Item(&d, D::kKickOffButton)));
       AnswerChannels(d, {});
@@ -262,7 +262,7 @@ TEST_F(LoginChannelDialogTest, WithoutTheRightsOrAnAccountTheDetailsSendNothing)
       });
   }
   D empty;
-  empty.SetRightTestForTesting([](int) { return true; });
+  empty.SetRightTest([](int) { return true; });
   RunModal<D>(empty, [&](D& d) {
     EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_LIST"})) << "only the first dialog's";
     EXPECT_EQ(0, d.GetList().GetColumnCount());

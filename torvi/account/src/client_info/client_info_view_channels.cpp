@@ -46,7 +46,9 @@ void CClientInfoView::OpenChannelDetails(bool with_service_types) {
   if (document == nullptr) return;
   CChannelDetailDlg dialog;
   dialog.SetAccount(account::WideOf(document->GetCurAccountID()));
-  if (with_service_types) dialog.SetServiceTypeMap(m_mapServiceType);
+  if (m_RightTest) dialog.SetRightTest(m_RightTest);
+  // The tab's own service types, else those the document has had answered for its lists.
+  if (with_service_types) dialog.SetServiceTypeMap(m_mapServiceType.empty() ? document->GetServiceTypeMap() : m_mapServiceType);
   RunDialog(dialog);
   // A kick-off changed what is online.
   RequestOnlineState();

@@ -189,7 +189,12 @@ void SetHeadingsFromText(CGridListCtrlEx& list, UINT headings) {
 
 void CClientInfoView::SetBankListHeadings() { SetHeadingsFromText(m_listBank, kBankHeadings); }
 
-void CClientInfoView::SetLoginChannelListHeadings() { SetHeadingsFromText(m_listLoginChannel, kLoginChannelHeadings); }
+void CClientInfoView::SetLoginChannelListHeadings() {
+  SetHeadingsFromText(m_listLoginChannel, kLoginChannelHeadings);
+  // The PASSWORD cells of the channels, not of the entry row, in the language too.
+  const CString reset = account::LoadAccountString(kResetText);
+  for (int row = 0; row + 1 < m_listLoginChannel.GetItemCount(); ++row) m_listLoginChannel.SetItemText(row, 4, reset);
+}
 
 void CClientInfoView::ClearRecordLists() {
   m_nAccountTypeListTag = -1;

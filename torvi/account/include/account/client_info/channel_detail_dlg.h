@@ -61,8 +61,8 @@ class CChannelDetailDlg : public CDialog {
 
   void SetAccount(const CString& account) { m_strAccountId = account; }
   void SetServiceTypeMap(ServiceTypeMap service_types) { m_mapServiceType = std::move(service_types); }
-  // Tests: the rights asked about.
-  void SetRightTestForTesting(RightTest test) { m_RightTest = std::move(test); }
+  // The rights asked about: HaveThisRight unless the opener gives its own.
+  void SetRightTest(RightTest test) { m_RightTest = std::move(test); }
 
   // The channel's name in the UI language; empty for a channel the map does not know.
   CString GetServiceTypeName(int channel) const;
