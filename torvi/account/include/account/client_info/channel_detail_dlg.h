@@ -28,7 +28,7 @@
 #include "torviapi/replies/account_pin_channel_replies.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
-class BasePushRespond;
+struct BasePushRespond;
 class CAPITrait;
 class CGridColumnTraitLoginChannelCheckBox;
 

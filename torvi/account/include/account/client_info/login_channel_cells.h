@@ -46,7 +46,7 @@ class CGridColumnTraitLoginChannelCheckBox : public CGridColumnTraitCheckBox {
   void RemoveRow(int row);
 
  private:
-  int GetImageIndex(CGridListCtrlEx& owner, const int& nRow) override { return GetCheckState(nRow); }
+  int GetImageIndex(CGridListCtrlEx& /*owner*/, const int& nRow) override { return GetCheckState(nRow); }
 
   UINT m_nLastIcon;
   std::map<int, int> m_mapStates;
