@@ -66,8 +66,8 @@ std::string Lower(std::string text) {
 }
 
 void AddClient(AnswerElement& answer, const SeedAccount& account, const Client& client) {
-  answer.AddChild()
-      .Set("ClientID", account.id + client.suffix)
+  AnswerElement& row = answer.AddChild();
+  row.Set("ClientID", account.id + client.suffix)
       .Set("ClientName", client.name != nullptr ? client.name : account.name)
       .Set("ClientChineseName", client.chinese_name != nullptr ? client.chinese_name : account.chinese_name)
       .Set("Nationality", client.nationality)
@@ -78,6 +78,9 @@ void AddClient(AnswerElement& answer, const SeedAccount& account, const Client& 
       .Set("BRNumber", "")
       .Set("CreateDate", "20200102")
       .Set("Initial", "");
+  const auto changed = account.client_changes.find(account.id + client.suffix);
+  if (changed == account.client_changes.end()) return;
+  for (const auto& [field, value] : changed->second) row.Set(field, value);
 }
 
 void ContactList(TradeRequest& request) {
@@ -163,8 +166,9 @@ int FailCount(const SeedAccount& account, int service_type) {
 void LoginChannelList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
-  AnswerElement answer = List(request, std::size(kChannels));
-  for (const Channel& channel : kChannels) {
+  const std::vector<SeedAccount::LoginChannel> channels = LoginChannelsOf(*account);
+  AnswerElement answer = List(request, channels.size());
+  for (const SeedAccount::LoginChannel& channel : channels) {
     const int fails = FailCount(*account, channel.service_type);
     answer.AddChild()
         .Set("AccountID", account->id)
@@ -190,8 +194,9 @@ void ResetUserLogonFailCount(TradeRequest& request) {
     return;
   }
   const int type = request.message.GetInt("Type", -1);
-  const bool known = std::any_of(std::begin(kChannels), std::end(kChannels),
-                                 [type](const Channel& channel) { return channel.service_type == type; });
+  const std::vector<SeedAccount::LoginChannel> channels = LoginChannelsOf(*account);
+  const bool known = std::any_of(channels.begin(), channels.end(),
+                                 [type](const SeedAccount::LoginChannel& channel) { return channel.service_type == type; });
   if (known) account->login_fail_counts[type] = 0;
   AnswerElement answer = Single(request);
   answer.Set("Result", known ? 1 : 0);
@@ -262,6 +267,18 @@ void ClientsList(TradeRequest& request) {
 }
 
 }  // namespace
+
+std::vector<SeedAccount::LoginChannel> LoginChannelsOf(const SeedAccount& account) {
+  if (account.login_channels) return *account.login_channels;
+  std::vector<SeedAccount::LoginChannel> channels;
+  for (const Channel& channel : kChannels) channels.push_back({channel.service_type, channel.status});
+  return channels;
+}
+
+bool IsServiceType(int number) {
+  return std::any_of(std::begin(kServiceTypes), std::end(kServiceTypes),
+                     [number](const ServiceType& type) { return type.number == number; });
+}
 
 std::vector<SeedAccount::BankAccount> BankAccountsOf(const SeedAccount& account) {
   if (account.bank_rows) return *account.bank_rows;

@@ -220,6 +220,7 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
   }
   if (RequestHandler handler = FindClientInfoUpdateRequestHandler(name)) return handler;
   if (RequestHandler handler = FindClientInfoRowRequestHandler(name)) return handler;
+  if (RequestHandler handler = FindClientInfoChannelRequestHandler(name)) return handler;
   return FindClientInfoListRequestHandler(name);
 }
 

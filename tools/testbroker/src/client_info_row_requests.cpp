@@ -1,6 +1,7 @@
 // The client information tab's row changes of an account: ACCOUNT_BANK_INSERT, _UPDATE and
 // _DELETE change its bank accounts (a bank account is its bank ID, number and currency), and
-// ACCOUNT_ASSOCIATED_CLIENT_DELETE takes one of its associated clients away. Inserts and
+// ACCOUNT_ASSOCIATED_CLIENT_DELETE takes one of its associated clients away, which
+// ACCOUNT_ASSOCIATED_CLINET_UPDATE (so spelt) changes field by field. Inserts and
 // deletes answer Result 1 when done and 0 when there was nothing to do (a bank account the
 // account has already, or not at all); an update answers the UpdateFlag bits it took. All
 // changes live in memory only; the `client-change-result` switch answers the next one with
@@ -104,6 +105,34 @@ void AccountAssociatedClientDelete(TradeRequest& request) {
   AnswerResult(request, "Result", removed ? 1 : 0);
 }
 
+// The fields of an associated client by their UpdateFlag bits; the names' texts come in GBK.
+struct ClientField {
+  int bit;
+  const char* name;
+  bool wide;
+};
+constexpr ClientField kClientFields[] = {
+    {0, "ClientName", true},  {1, "ResidentID", false}, {2, "PassportID", false}, {3, "BRNumber", false},
+    {4, "Gender", false},     {5, "Nationality", true}, {6, "Birthday", false},   {7, "ClientChineseName", true},
+};
+
+void AccountAssociatedClientUpdate(TradeRequest& request) {
+  SeedAccount* account = ChangedAccount(request);
+  if (!account || AnsweredBySwitch(request, "UpdateFlag")) return;
+  const std::string client = request.message.Get("ClientID");
+  const bool own = client.size() > account->id.size() && client.compare(0, account->id.size(), account->id) == 0 &&
+                   account->removed_clients.count(client) == 0;
+  const int asked = request.message.GetInt("UpdateFlag");
+  int taken = 0;
+  for (const ClientField& field : kClientFields) {
+    if (!own || (asked & (1 << field.bit)) == 0) continue;
+    const std::string value = request.message.Get(field.name);
+    account->client_changes[client][field.name] = field.wide ? Utf8FromGbk(value) : value;
+    taken |= 1 << field.bit;
+  }
+  AnswerResult(request, "UpdateFlag", taken);
+}
+
 }  // namespace
 
 std::string ClientChangeResult(ControlRequest& request) {
@@ -119,6 +148,8 @@ RequestHandler FindClientInfoRowRequestHandler(const std::string& name) {
   if (name == "ACCOUNT_BANK_DELETE") return &AccountBankDelete;
   if (name == "ACCOUNT_BANK_UPDATE") return &AccountBankUpdate;
   if (name == "ACCOUNT_ASSOCIATED_CLIENT_DELETE") return &AccountAssociatedClientDelete;
+  // The server knows the update by its misspelt name.
+  if (name == "ACCOUNT_ASSOCIATED_CLINET_UPDATE") return &AccountAssociatedClientUpdate;
   return nullptr;
 }
 

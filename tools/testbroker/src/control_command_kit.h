@@ -56,6 +56,11 @@ std::string PriceAlertResultZero(ControlRequest& request);
 std::string ClientChangeResult(ControlRequest& request);
 // A report print's creation time (report_commands.cpp).
 std::string ReportMade(ControlRequest& request);
+// A client's logon through a login channel, signed on or off and pushed
+// (client_info_channel_requests.cpp).
+std::string ClientOnline(ControlRequest& request);
+// The password mails asked for: "<account>/<service type>/<SMTP server>" each.
+std::string PasswordMails(ControlRequest& request);
 // The panes' settings' one-shot answer (ui_setting_requests.cpp).
 std::string UiSettingResultZero(ControlRequest& request);
 // The login ID change's one-shot answer (trade_logon_id_change.cpp).

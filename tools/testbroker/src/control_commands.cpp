@@ -321,6 +321,12 @@ constexpr CommandEntry kCommands[] = {
      &ReportMade},
     {"change-logon-id-result", "<number>", "answer the next SSO_CHANGE_LOGONID with that Result, renaming nothing",
      &ChangeLogonIdResult},
+    {"client-online", "<account> <service-type> on|off",
+     "sign the account's client on or off through its login channel, as CLIENT_ONLINE_QUERY then\n"
+     "        answers, and push it (CLIENT_ONLINE_PUSH) to the sessions registered for the account",
+     &ClientOnline},
+    {"password-mails", "", "list the new passwords mailed: account/service type/SMTP server, in the order asked",
+     &PasswordMails},
     {"help", "", "list these commands", &Help},
 };
 

@@ -138,6 +138,7 @@ SeedAccount ReadAccount(CMarkup& xml, std::string* error) {
   account.logon_not_receive = read.Int("LogonNotReceive", 0);
   account.entitlements = read.Int("Entitlements", 1);
   account.bank_accounts = read.Int("BankAccounts", 3);
+  if (read.Int("LoginChannels", -1) == 0) account.login_channels.emplace();
   for (std::string types = read.Text("AccountTypes"); !types.empty();) {
     const std::size_t comma = types.find(',');
     account.account_types.push_back(types.substr(0, comma));

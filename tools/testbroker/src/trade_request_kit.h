@@ -116,6 +116,12 @@ RequestHandler FindClientInfoUpdateRequestHandler(const std::string& name);
 // and the bank accounts the list answers (client_info_list_requests.cpp).
 RequestHandler FindClientInfoRowRequestHandler(const std::string& name);
 std::vector<SeedAccount::BankAccount> BankAccountsOf(const SeedAccount& account);
+// The account's login channels as the list answers them, and whether a number is one of the
+// service types SERVICE_TYPE_LIST names (client_info_list_requests.cpp); the channel adds,
+// deletes, online states and password mails (client_info_channel_requests.cpp).
+std::vector<SeedAccount::LoginChannel> LoginChannelsOf(const SeedAccount& account);
+bool IsServiceType(int number);
+RequestHandler FindClientInfoChannelRequestHandler(const std::string& name);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/account_status_cells.h"
+#include "account/client_info/create_password_dlg.h"
 #include "account/header_lists.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/record_text_for_testing.h"
@@ -217,13 +218,19 @@ TEST_F(ClientInfoRowActionsTest, AConfirmedChannelDeleteSendsItsServiceTypeAndTa
     Press(V::kLoginChannelList, 1);
   }
   EXPECT_EQ(0, Sent({"<ACCOUNT_LOGIN_CHANNEL_DELETE"}));
+  int create_password = 0;
+  view_->SetDialogRunnerForTesting([&create_password](CDialog& dialog) {
+    if (dynamic_cast<CCreatePasswordDlg*>(&dialog) != nullptr) ++create_password;
+    return INT_PTR{IDCANCEL};
+  });
   {
     Boxes confirm(1);
     Press(V::kLoginChannelList, 1);
     Press(V::kLoginChannelList, 1);  // the row that was 2, a text no channel has
-    Press(V::kLoginChannelList, 1);  // now the entry row
+    Press(V::kLoginChannelList, 1);  // now the entry row: the create password dialog, no box
     EXPECT_EQ(2, confirm.count);
   }
+  EXPECT_EQ(1, create_password);
   EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_DELETE", "AccountID=\"A1\"", "ServiceType=\"2\""}));
   EXPECT_EQ(1, Sent({"<ACCOUNT_LOGIN_CHANNEL_DELETE", "ServiceType=\"-1\""}));
   EXPECT_EQ(2, channels.GetItemCount());

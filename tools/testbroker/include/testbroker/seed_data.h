@@ -163,6 +163,27 @@ struct SeedAccount {
   // fields ACCOUNT_CONTACT_UPDATE set, by contact number and field name, as UTF-8.
   std::map<std::string, std::string> information_texts;
   std::map<int, std::map<std::string, std::string>> contact_changes;
+  // The associated clients' fields ACCOUNT_ASSOCIATED_CLINET_UPDATE set, by client ID and
+  // field name, as UTF-8.
+  std::map<std::string, std::map<std::string, std::string>> client_changes;
+  // The login channels (service type, status 1 enabled) once the seed or a channel add or
+  // delete set them; unset, the account has Windows (enabled) and the web (disabled). The
+  // seed's LoginChannels="0" starts it without any.
+  struct LoginChannel {
+    int service_type = 0;
+    int status = 1;
+  };
+  std::optional<std::vector<LoginChannel>> login_channels;
+  // The channels its client is signed on through: the `client-online` command signs on,
+  // CLIENT_ONLINE_UPDATE's kick-off signs off.
+  std::set<int> online_channels;
+  // The new passwords REQUEST_RESET_PASSWORD_AND_SEND_EMAIL had mailed, in the order asked:
+  // the channel and the SMTP server named (never a password).
+  struct PasswordMail {
+    int service_type = 0;
+    std::string smtp;
+  };
+  std::vector<PasswordMail> password_mails;
   // The account's price alerts in the order the list answers them; the alert requests
   // change them while the broker runs.
   std::vector<SeedPriceAlert> price_alerts;

@@ -132,6 +132,7 @@ void CClientInfoView::InitLoginChannelList() {
   SetLoginChannelListHeadings();
   m_listLoginChannel.FitAllColumns(TRUE);
   m_listLoginChannel.SetColumnWidth(1, kButtonColumnWidth);
+  RequestOnlineState();
 }
 
 void CClientInfoView::InitAssociatedClientList() {
@@ -188,7 +189,12 @@ void SetHeadingsFromText(CGridListCtrlEx& list, UINT headings) {
 
 void CClientInfoView::SetBankListHeadings() { SetHeadingsFromText(m_listBank, kBankHeadings); }
 
-void CClientInfoView::SetLoginChannelListHeadings() { SetHeadingsFromText(m_listLoginChannel, kLoginChannelHeadings); }
+void CClientInfoView::SetLoginChannelListHeadings() {
+  SetHeadingsFromText(m_listLoginChannel, kLoginChannelHeadings);
+  // The PASSWORD cells of the channels, not of the entry row, in the language too.
+  const CString reset = account::LoadAccountString(kResetText);
+  for (int row = 0; row + 1 < m_listLoginChannel.GetItemCount(); ++row) m_listLoginChannel.SetItemText(row, 4, reset);
+}
 
 void CClientInfoView::ClearRecordLists() {
   m_nAccountTypeListTag = -1;
@@ -363,6 +369,7 @@ void CClientInfoView::HandleAccountLoginChannel(CApiDataLoginChannel* rows, long
   m_listLoginChannel.SetRedraw(TRUE);
   m_listLoginChannel.FitAllColumns(TRUE);
   m_listLoginChannel.SetColumnWidth(1, kButtonColumnWidth);
+  RequestOnlineState();
 }
 
 void CClientInfoView::WriteLoginChannelDates(int row, const LoginChannelRow& channel) {

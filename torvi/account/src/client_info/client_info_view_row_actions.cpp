@@ -50,8 +50,12 @@ LRESULT CClientInfoView::OnListButton(WPARAM wParam, LPARAM lParam) {
       }
       break;
     case kLoginChannelList:
-      // The entry row's button belongs to the create password dialog.
-      if (row >= 0 && row < m_listLoginChannel.GetItemCount() - 1 && ConfirmDelete()) DeleteLoginChannel(row);
+      // The entry row's button opens the create password dialog.
+      if (row == m_listLoginChannel.GetItemCount() - 1) {
+        OpenCreatePassword(true);
+      } else if (row >= 0 && row < m_listLoginChannel.GetItemCount() - 1 && ConfirmDelete()) {
+        DeleteLoginChannel(row);
+      }
       break;
     case kAssociatedClientList:
       if (row >= 0 && row < m_listAssociatedClient.GetItemCount() && ConfirmDelete()) DeleteAssociatedClient(row);

@@ -28,6 +28,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/fund_transfer_texts.inc"
 #include "module/instrument_voucher_texts.inc"
 #include "module/client_info_edit_texts.inc"
+#include "module/password_dialog_texts.inc"
 #include "module/holdings_and_strategy_texts.inc"
 #include "module/order_details_texts.inc"
 #include "module/trigger_lists_texts.inc"
@@ -52,6 +53,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "instrument_voucher/instrument_voucher_pane_template.inc"
 #include "instrument_voucher/client_instrument_voucher_template.inc"
 #include "client_info/client_info_sel_template.inc"
+#include "client_info/password_dialog_templates.inc"
 #include "strategy/holdings_and_strategy_templates.inc"
 #include "order_details/order_details_template.inc"
 #include "order_details/order_details_pictures.inc"
@@ -85,6 +87,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     CLIENT_INFO_SEL_DIALOG_TEMPLATE,
     COMM_CLASS_SEL_DIALOG_TEMPLATE,
     EMAIL_CONFIG_DIALOG_TEMPLATE,
+    PASSWORD_DIALOG_TEMPLATES,
     HOLDINGS_AND_STRATEGY_DIALOG_TEMPLATES,
     ORDER_DETAILS_DIALOG_TEMPLATE,
 };
@@ -98,6 +101,7 @@ constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_BITMAP, .id = 1193, .data = kRejectPressedPicture, .size = sizeof(kRejectPressedPicture)},
     {.type = IMAGE_ICON, .id = 1384, .data = kSectionOpenPicture, .size = sizeof(kSectionOpenPicture)},
     {.type = IMAGE_ICON, .id = 1386, .data = kSectionClosedPicture, .size = sizeof(kSectionClosedPicture)},
+    PASSWORD_DIALOG_IMAGES,
 };
 
 }  // namespace

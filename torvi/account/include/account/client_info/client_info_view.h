@@ -47,6 +47,7 @@
 
 class CAccountDocument;
 class CAPITrait;
+class CDialog;
 class CAPI_account_information_updateField;
 class CGridColumnTraitCombo;
 class CGridColumnTraitCommissionCombo;
@@ -267,6 +268,22 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnAssociatedClientClicked(WPARAM wParam, LPARAM lParam);
   LRESULT OnResetPassword(WPARAM wParam, LPARAM lParam);
   void SelectAssociatedClient(int row);
+  // The login channel dialogs (client_info_view_channels.cpp): the entry row's button of the
+  // login channel list and message kCreatePassword open the create password dialog (the
+  // first with the account's channels); commands kKickOffCommand and kDetailsButton open the
+  // login channel detail dialog (the second with the service types). After the detail
+  // dialog, and with each login channel list, the online state is asked again
+  // (CLIENT_ONLINE_QUERY): the account is online while a channel is.
+  static constexpr UINT kCreatePassword = WM_USER + 2502;
+  static constexpr UINT kKickOffCommand = 1083;
+  void OnCreatePassword();
+  void OnKickOff();
+  void OnDetails();
+  void RequestOnlineState();
+  static void OnClientOnlineQueryReply(const Self& self, const Handle& handle, Closure* closure);
+  // Tests: the dialogs the tab opens, in place of their modal runs.
+  using DialogRunner = std::function<INT_PTR(CDialog& dialog)>;
+  void SetDialogRunnerForTesting(DialogRunner runner) { m_DialogRunner = std::move(runner); }
   // The bank update's callback, on the API thread, and its end on the UI thread: the
   // server's result (-1 for an error) keeps the edited cell or puts the old text back.
   static void OnAccountBankUpdateReply(const Self& self, const Handle& handle, int tag, Closure* closure);
@@ -344,6 +361,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   LRESULT OnFieldCommittedMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnAccountRightMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnListCellMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCreatePasswordMessage(WPARAM, LPARAM) {
+    OnCreatePassword();
+    return 0;
+  }
   LRESULT OnEditCommissionClassesMessage(WPARAM, LPARAM) {
     OnEditCommissionClasses();
     return 0;
@@ -530,6 +551,10 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   std::map<std::string, double> m_mapMarginLimit;
   RightTest m_RightTest;
   LimitDialogRunner m_LimitDialog;
+  DialogRunner m_DialogRunner;
+  void OpenCreatePassword(bool from_list);
+  void OpenChannelDetails(bool with_service_types);
+  INT_PTR RunDialog(CDialog& dialog);
   // Cleared when the view goes, so that a late closure touches nothing.
   std::shared_ptr<CClientInfoView*> m_pSelf;
 };
