@@ -57,8 +57,8 @@ class ThreadObject : public WaitableObject {
     for (;;) {
       if (returned_ && timeout_ms == INFINITE) {
         lock.unlock();
-        Join(true);
-        return WAIT_OBJECT_0;
+        // Fails only for the thread's own exit waiting for itself.
+        return Join(true) ? WAIT_OBJECT_0 : WAIT_FAILED;
       }
       if (returned_ && Join(false)) return WAIT_OBJECT_0;
       if (deadline.HasPassed()) return WAIT_TIMEOUT;
