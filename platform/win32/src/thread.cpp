@@ -4,31 +4,91 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
 
 #include "base/platform_thread.h"
+#include "base/wait_deadline.h"
 #include "kernel_object.h"
 
 using namespace win32::internal;
 
 namespace {
 
-// Signalled when the thread's function has returned.
+constexpr auto kLongestJoinSlice = base::TimeDelta::FromMilliseconds(16);
+
+// Signalled once the thread has ended: its function returned and the thread's exit ran
+// to its end (its thread_local objects and the destructors of its thread-specific keys,
+// where libraries free what they keep per thread), as the system signals a thread only
+// after its exit. The thread is joinable; the first wait that sees it gone joins it, and
+// one that nobody waited for is detached with its last handle.
 class ThreadObject : public WaitableObject {
  public:
-  bool IsReadyLocked(DWORD) const override { return finished_; }
-  Acquired TryAcquireLocked(DWORD) override { return finished_ ? Acquired::kYes : Acquired::kNo; }
-  void FinishLocked(unsigned exit_code) {
-    exit_code_ = exit_code;
-    finished_ = true;
+  ~ThreadObject() override {
+    if (started_ && !joined_) pthread_detach(native_);
+  }
+
+  void SetNative(pthread_t native) {
+    native_ = native;
+    started_ = true;
+  }
+  // From the thread, once its function has returned.
+  void ReturnedLocked() {
+    returned_ = true;
     NotifyWaitersLocked();
   }
 
+  bool IsLocal() const override { return false; }
+  bool IsReadyLocked(DWORD) const override { return false; }
+  Acquired TryAcquireLocked(DWORD) override { return Acquired::kNo; }
+  Acquired TryAcquireOutside() override { return returned_ && Join(false) ? Acquired::kYes : Acquired::kNo; }
+
+  // Until the function returns the wait sleeps on the wait lock's condition, which the
+  // return notifies; the rest of the exit is short, and is joined outright or, under a
+  // time-out, looked at in slices.
+  DWORD WaitOutside(DWORD timeout_ms) override {
+    const base::TimeDelta timeout = timeout_ms == INFINITE ? base::TimeDelta::Max()
+                                                           : base::TimeDelta::FromMilliseconds(timeout_ms);
+    base::WaitDeadline deadline(&WaitChanged(), timeout);
+    std::unique_lock lock(WaitLock());
+    auto slice = base::TimeDelta::FromMilliseconds(1);
+    for (;;) {
+      if (returned_ && timeout_ms == INFINITE) {
+        lock.unlock();
+        // Fails only for the thread's own exit waiting for itself.
+        return Join(true) ? WAIT_OBJECT_0 : WAIT_FAILED;
+      }
+      if (returned_ && Join(false)) return WAIT_OBJECT_0;
+      if (deadline.HasPassed()) return WAIT_TIMEOUT;
+      if (!returned_) {
+        deadline.WaitOnce(lock);
+        continue;
+      }
+      deadline.WaitOnce(lock, slice);
+      slice = std::min(slice * 2, kLongestJoinSlice);
+    }
+  }
+
  private:
-  bool finished_ = false;
-  unsigned exit_code_ = 0;
+  // Joins the ended thread once; `block` waits for the end of its exit.
+  bool Join(bool block) {
+    std::unique_lock hold(join_lock_, std::defer_lock);
+    if (block) {
+      hold.lock();
+    } else if (!hold.try_lock()) {
+      return false;
+    }
+    if (!joined_) joined_ = (block ? pthread_join(native_, nullptr) : pthread_tryjoin_np(native_, nullptr)) == 0;
+    return joined_;
+  }
+
+  pthread_t native_{};
+  bool started_ = false;
+  std::atomic<bool> returned_{false};
+  std::mutex join_lock_;
+  bool joined_ = false;
 };
 
 struct StartBlock {
@@ -41,9 +101,9 @@ struct StartBlock {
 void* RunThread(void* raw) {
   std::unique_ptr<StartBlock> block(static_cast<StartBlock*>(raw));
   block->id.set_value(CurrentThreadId());
-  const unsigned exit_code = block->start(block->argument);
+  block->start(block->argument);
   std::lock_guard guard(WaitLock());
-  block->thread->FinishLocked(exit_code);
+  block->thread->ReturnedLocked();
   return nullptr;
 }
 
@@ -60,7 +120,6 @@ uintptr_t _beginthreadex(void*, unsigned stack_size, _beginthreadex_proc_type st
   auto id = block->id.get_future();
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
-  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
   if (stack_size != 0) pthread_attr_setstacksize(&attributes, std::max<size_t>(stack_size, 65536));
   pthread_t native;
   const int result = pthread_create(&native, &attributes, RunThread, block);
@@ -70,6 +129,7 @@ uintptr_t _beginthreadex(void*, unsigned stack_size, _beginthreadex_proc_type st
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
+  thread->SetNative(native);
   const DWORD tid = id.get();
   if (thread_id) *thread_id = tid;
   return reinterpret_cast<uintptr_t>(AddHandle(std::move(thread)));

@@ -1,8 +1,10 @@
 #include "win32/sync.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "base/virtual_time_for_testing.h"
@@ -145,6 +147,64 @@ TEST(SyncTest, ThreadHandleSignalsWhenTheThreadEnds) {
   EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, INFINITE), WAIT_OBJECT_0);
   CloseHandle(thread);
   CloseHandle(go);
+}
+
+// What a thread's exit still does after its function returned, as a library that frees
+// its per-thread state from a thread-specific key's destructor: held until the test lets
+// it go.
+struct ExitHold {
+  std::promise<void> reached;
+  std::promise<void> release;
+  std::atomic<bool> done{false};
+};
+
+unsigned __stdcall KeepStateUntilExit(void* argument) {
+  static const pthread_key_t key = [] {
+    pthread_key_t made;
+    pthread_key_create(&made, [](void* value) {
+      auto* hold = static_cast<ExitHold*>(value);
+      auto release = hold->release.get_future();
+      hold->reached.set_value();
+      release.wait();
+      hold->done = true;
+    });
+    return made;
+  }();
+  pthread_setspecific(key, argument);
+  return 0;
+}
+
+TEST(SyncTest, AThreadHandleSignalsOnlyOnceTheThreadsExitHasRun) {
+  enum class Wait { kInfinite, kTimed, kMixed };
+  for (const Wait last : {Wait::kInfinite, Wait::kTimed, Wait::kMixed}) {
+    SCOPED_TRACE(static_cast<int>(last));
+    ExitHold hold;
+    auto thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, KeepStateUntilExit, &hold, 0, nullptr));
+    ASSERT_NE(thread, nullptr);
+    HANDLE set = CreateEventW(nullptr, TRUE, TRUE, nullptr);
+    HANDLE both[2] = {set, thread};
+    hold.reached.get_future().wait();
+    // The function has returned; the key's destructor has not.
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
+    EXPECT_EQ(WaitForSingleObject(thread, kGiveUp), WAIT_TIMEOUT);
+    EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, kGiveUp), WAIT_TIMEOUT);
+    hold.release.set_value();
+    switch (last) {
+      case Wait::kInfinite:
+        EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+        break;
+      case Wait::kTimed:
+        EXPECT_EQ(WaitForSingleObject(thread, 600000), WAIT_OBJECT_0);
+        break;
+      case Wait::kMixed:
+        EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, INFINITE), WAIT_OBJECT_0);
+        break;
+    }
+    EXPECT_TRUE(hold.done) << "the exit ran to its end before the wait ended";
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0) << "stays signalled";
+    CloseHandle(set);
+    CloseHandle(thread);
+  }
 }
 
 TEST(SyncTest, ProcessHandleSignalsWhenTheProcessEndsAlsoInAMixedWait) {

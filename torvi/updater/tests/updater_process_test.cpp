@@ -37,6 +37,9 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 
+// No end of the updater's (updater_messages.h, updater_app.h) has this status.
+constexpr int kSanitizerReportExit = 86;
+
 bool WaitUntilWithin(const std::function<bool()>& done, int seconds = 120) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {
@@ -109,7 +112,8 @@ class UpdaterProcessTest : public testing::Test {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, working_.c_str());
-    // A sanitizer build of the updater reports leaks as this program does.
+    // A sanitizer build of the updater reports leaks as this program does, and ends a
+    // report with a status of its own: the sanitizers' usual 1 would read as "replaced".
     const std::string suppressions = installation_.outside() + "/third-party.lsan";
     std::ofstream(suppressions) << kThirdPartyLeaks;
     std::vector<std::string> environment;
@@ -118,7 +122,7 @@ class UpdaterProcessTest : public testing::Test {
     }
     const char* lsan = std::getenv("LSAN_OPTIONS");
     environment.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
-                          "suppressions=" + suppressions);
+                          "suppressions=" + suppressions + ":exitcode=" + std::to_string(kSanitizerReportExit));
     std::vector<char*> env;
     for (std::string& entry : environment) env.push_back(entry.data());
     env.push_back(nullptr);

@@ -1,6 +1,8 @@
 // Threads as the system starts them (_beginthreadex), their identities and Sleep.
 //
-// A thread handle is waitable: it becomes signalled when the thread's function returns.
+// A thread handle is waitable: it becomes signalled once the thread has ended, its function
+// returned and its exit run to the end (thread_local objects, thread-specific keys' destructors),
+// so that a program that waited for its threads has none left when it exits.
 // Thread IDs are the kernel's thread IDs, the same numbers that thread messages address.
 #pragma once
 
