@@ -98,21 +98,6 @@ void ClientOnlineQuery(TradeRequest& request) {
   Answer(request, answer);
 }
 
-// Action 3 signs the channel's logon off; other actions (messages to the client) are taken
-// and change nothing.
-void ClientOnlineUpdate(TradeRequest& request) {
-  SeedAccount* account = ChannelAccount(request);
-  if (!account) return;
-  const int type = request.message.GetInt("EServiceType", -1);
-  if (request.message.GetInt("Action") == 3) {
-    if (account->online_channels.erase(type) == 0) return AnswerResult(request, 0);
-    AnswerResult(request, 1);
-    PushToAccount(request.context, "CLIENT_ONLINE_PUSH", account->id, type, 2);
-    return;
-  }
-  AnswerResult(request, 1);
-}
-
 // Every row names an account of the user and one of its channels; a row that does not is
 // mailed nothing, and the answer's Result is 0 unless every row was mailed.
 void ResetPasswordAndSendEmail(TradeRequest& request) {
@@ -173,11 +158,21 @@ std::string PasswordMails(ControlRequest& request) {
   return text;
 }
 
+// CLIENT_ONLINE_UPDATE's Action 3 (client_notice_requests.cpp takes the others): signs the
+// channel's logon off.
+void ClientOnlineSignOff(TradeRequest& request) {
+  SeedAccount* account = ChannelAccount(request);
+  if (!account) return;
+  const int type = request.message.GetInt("EServiceType", -1);
+  if (account->online_channels.erase(type) == 0) return AnswerResult(request, 0);
+  AnswerResult(request, 1);
+  PushToAccount(request.context, "CLIENT_ONLINE_PUSH", account->id, type, 2);
+}
+
 RequestHandler FindClientInfoChannelRequestHandler(const std::string& name) {
   if (name == "ACCOUNT_LOGIN_CHANNEL_ADD") return &LoginChannelAdd;
   if (name == "ACCOUNT_LOGIN_CHANNEL_DELETE") return &LoginChannelDelete;
   if (name == "CLIENT_ONLINE_QUERY") return &ClientOnlineQuery;
-  if (name == "CLIENT_ONLINE_UPDATE") return &ClientOnlineUpdate;
   if (name == "REQUEST_RESET_PASSWORD_AND_SEND_EMAIL") return &ResetPasswordAndSendEmail;
   return nullptr;
 }

@@ -3,6 +3,7 @@
 // session registered for CLIENT_ONLINE_PUSH of its account gets the notice with the broker's
 // time stamp and the sender as the session's AE code says, whatever the request names.
 // Anyone but an AE is refused (8003), another Action or an empty list with 4 too (8102).
+// Action 3, the sign-off of a login channel, is the client information requests'.
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,6 +33,7 @@ std::set<std::string> Recipients(const std::string& list) {
 }
 
 void ClientOnlineUpdate(TradeRequest& request) {
+  if (std::atoi(request.message.Get("Action").c_str()) == 3) return ClientOnlineSignOff(request);
   const std::string ae = SessionAe(request);
   if (ae.empty()) {
     request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);

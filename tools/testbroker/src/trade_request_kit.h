@@ -122,6 +122,8 @@ std::vector<SeedAccount::BankAccount> BankAccountsOf(const SeedAccount& account)
 std::vector<SeedAccount::LoginChannel> LoginChannelsOf(const SeedAccount& account);
 bool IsServiceType(int number);
 RequestHandler FindClientInfoChannelRequestHandler(const std::string& name);
+// CLIENT_ONLINE_UPDATE's Action 3, the sign-off of a login channel's logon.
+void ClientOnlineSignOff(TradeRequest& request);
 // The order entry requests beyond the plain order's (order_entry_requests.cpp): previews,
 // trigger and market-making orders, trades and amendment withdrawals; null for another.
 RequestHandler FindOrderEntryRequestHandler(const std::string& name);

@@ -76,7 +76,7 @@ TEST_F(ClientNoticesTest, ANoticeReachesTheListedAccountsAndANoticeToAllEveryCli
 
 TEST_F(ClientNoticesTest, AClientsNoticeAnotherActionAndAnEmptyListAreRefused) {
   EXPECT_EQ(Send(*trader_, "A1", 4), "error 8003");
-  EXPECT_EQ(Send(*ae_, "A1", 3), "error 8102");
+  EXPECT_EQ(Send(*ae_, "A1", 6), "error 8102");
   EXPECT_EQ(Send(*ae_, ",", 4), "error 8102");
 }
 
