@@ -11,6 +11,7 @@
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/replies/auto_reverse_credit_order_replies.h"
 #include "ui/widgets/format_double_string.h"
 #include "win32/code_page.h"
@@ -21,29 +22,29 @@ using boost::placeholders::_2;
 namespace {
 
 template <std::size_t N>
-CString FieldText(const char (&field)[N]) {
+CString SettingText(const char (&field)[N]) {
   const std::string narrow(field, strnlen(field, N));
   return CString(win32::MultiByteToWide(narrow, CP_THREAD_ACP).c_str());
 }
 
 // The text into the field, whole, or false.
 template <std::size_t N>
-bool StoreWhole(char (&field)[N], const CString& text) {
+bool StoreWholeText(char (&field)[N], const CString& text) {
   const std::string narrow = win32::WideToMultiByte(text.GetString(), CP_THREAD_ACP);
   if (narrow.size() >= N) return false;
   order_query::StoreText(field, narrow);
   return true;
 }
 
-CString Spread(int value) { return CString(FormatIntegerToString(value, true).c_str()); }
+CString SpreadText(int value) { return CString(FormatIntegerToString(value, true).c_str()); }
 
 }  // namespace
 
-CString CClientAutoReverseListItem::GetAccountIDText() const { return FieldText(AccountID); }
-CString CClientAutoReverseListItem::GetSymbolText() const { return FieldText(Symbol); }
-CString CClientAutoReverseListItem::GetExchangeText() const { return FieldText(Exchange); }
-CString CClientAutoReverseListItem::GetBidSpreadText() const { return Spread(BidSpread); }
-CString CClientAutoReverseListItem::GetAskSpreadText() const { return Spread(AskSpread); }
+CString CClientAutoReverseListItem::GetAccountIDText() const { return SettingText(AccountID); }
+CString CClientAutoReverseListItem::GetSymbolText() const { return SettingText(Symbol); }
+CString CClientAutoReverseListItem::GetExchangeText() const { return SettingText(Exchange); }
+CString CClientAutoReverseListItem::GetBidSpreadText() const { return SpreadText(BidSpread); }
+CString CClientAutoReverseListItem::GetAskSpreadText() const { return SpreadText(AskSpread); }
 
 bool CClientAutoReverseListItem::IsSameKey(const CClientAutoReverseListItem& other) const {
   return GetAccountIDText() == other.GetAccountIDText() && GetSymbolText() == other.GetSymbolText() &&
@@ -54,7 +55,7 @@ bool CClientAutoReverseListItem::FromTexts(const CString& account, const CString
                                            int bid_spread, int ask_spread, int enable,
                                            CClientAutoReverseListItem* setting) {
   CClientAutoReverseListItem made;
-  if (!StoreWhole(made.AccountID, account) || !StoreWhole(made.Symbol, symbol) || !StoreWhole(made.Exchange, exchange)) {
+  if (!StoreWholeText(made.AccountID, account) || !StoreWholeText(made.Symbol, symbol) || !StoreWholeText(made.Exchange, exchange)) {
     return false;
   }
   made.BidSpread = bid_spread;

@@ -10,6 +10,7 @@
 #include "order_query_text.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/format_date_time_by_type.h"
@@ -23,7 +24,7 @@ using boost::placeholders::_2;
 namespace {
 
 template <std::size_t N>
-CString FieldText(const char (&field)[N]) {
+CString HistoryText(const char (&field)[N]) {
   return CString(win32::MultiByteToWide(std::string_view(field, strnlen(field, N)), CP_THREAD_ACP).c_str());
 }
 
@@ -34,7 +35,7 @@ void CopyField(char (&to)[N], const char (&from)[N]) {
 }
 
 template <std::size_t N>
-std::string KeyOf(const char (&field)[N]) {
+std::string StoreKey(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
@@ -46,17 +47,17 @@ std::string CalendarDate(const COleDateTime& date) {
 
 CString CMMStatsHistoryItem::GetColumnText(int column) const {
   switch (column) {
-    case 1: return FieldText(AccountID);
-    case 2: return FieldText(OrderDate);
-    case 3: return FieldText(Session);
-    case 4: return FieldText(Symbol);
+    case 1: return HistoryText(AccountID);
+    case 2: return HistoryText(OrderDate);
+    case 3: return HistoryText(Session);
+    case 4: return HistoryText(Symbol);
     case 5: return FormatDurationText(TotalSecond);
     default: return CString();
   }
 }
 
 const COleDateTime& CMMStatsHistoryItem::GetOrderDateTime() {
-  const CString text = FormatDateTimeByType(FieldText(OrderDate).GetString(), 0);
+  const CString text = FormatDateTimeByType(HistoryText(OrderDate).GetString(), 0);
   COleDateTime value;
   if (text.IsEmpty() || !value.ParseDateTime(text, 0, LOCALE_USER_DEFAULT)) value.SetStatus(COleDateTime::invalid);
   m_OrderDateTime = value;
@@ -99,7 +100,7 @@ void CMMStatsMode::OnStatisticsPush(const boost::shared_ptr<BasePushRespond>& pu
 }
 
 void CMMStatsMode::ApplyStatistics(const CMMStatsItem& item) {
-  CMMStatsItem& stored = m_Store[KeyOf(item.AccountID)][KeyOf(item.Symbol)];
+  CMMStatsItem& stored = m_Store[StoreKey(item.AccountID)][StoreKey(item.Symbol)];
   stored = item;
   if (m_ChangedHandler) m_ChangedHandler();
 }
