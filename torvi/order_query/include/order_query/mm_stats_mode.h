@@ -84,6 +84,8 @@ class CMMStatsMode {
   // The reply callback (API thread): an error or a reply of another kind gives nothing.
   void OnHistoryRsp(const Handle& handle, Closure* closure);
 
+  // Sends a request the model owns (its pane's too).
+  void Send(const Handle& handle);
   // Where requests go; by default each handle's own Request. Tests catch them.
   void SetSenderForTesting(boost::function<void(const Handle&)> sender) { m_Sender = std::move(sender); }
 

@@ -125,8 +125,12 @@ bool CMMStatsMode::RequestHistory(const std::string& account, const std::string&
   order_query::StoreText(record.OrderDateTo, CalendarDate(to));
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CMMStatsMode::OnHistoryRsp, this, _1, _2);
-  if (m_Sender) m_Sender(handle);
+  Send(handle);
   return true;
+}
+
+void CMMStatsMode::Send(const Handle& handle) {
+  if (m_Sender) m_Sender(handle);
 }
 
 void CMMStatsMode::OnHistoryRsp(const Handle& handle, Closure* closure) {

@@ -121,7 +121,7 @@ void CMMStatsPane::OnReady() {
     }
     *closure = [this, pairs] { OnExchangeRequests(pairs); };
   };
-  handle->Request();
+  m_pMode->Send(handle);
 }
 
 void CMMStatsPane::OnExchangeRequests(const CMMStatsMode::Pairs& pairs) {
