@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,16 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
+
+// Writes the window's picture to the test's temporary folder, and also to the folder
+// TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.
+void WritePicture(HWND window, const std::string& name) {
+  const std::string file = "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, testing::TempDir() + file));
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + file));
+  }
+}
 
 class TabFrame : public CFrameWndEx {
  protected:
@@ -414,6 +426,37 @@ TEST_F(AutoReversePaneTest, HeadingsLanguageFontAndReconnectReachThePaneThroughT
   ASSERT_GE(visitors.size(), 2u);
   EXPECT_EQ(visitors.back(), &pane().GetModelForTesting()) << "the model, after the grid";
   EXPECT_EQ(Lists(), lists) << "a language change sends nothing";
+}
+
+TEST_F(AutoReversePaneTest, PicturesOfTheTabWithRowsAndOfTheDialogInEnglishAndSimplifiedChinese) {
+  LoadFour();
+  for (int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    tab_->SetLang(language);
+    list().FitAllColumns(TRUE);
+    win32::PumpUntilIdleForTesting();
+    const std::string suffix = language == 0 ? "en" : "zh_CN";
+    WritePicture(frame_->GetSafeHwnd(), "auto_reverse_" + suffix);
+    const auto image = win32::RenderWindowToImageForTesting(list().GetSafeHwnd());
+    CRect client;
+    list().GetClientRect(&client);
+    EXPECT_GT(testsupport::InkInForTesting(image, client), 400) << language;
+    int ink = 0;
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      auto* dialog = DYNAMIC_DOWNCAST(CClientAutoReverseUpdateDlg, CWnd::FromHandle(request.window));
+      if (dialog == nullptr) return ModalReply::End(IDCANCEL);
+      dialog->ShowWindow(SW_SHOW);
+      win32::PumpUntilIdleForTesting();
+      WritePicture(request.window, "auto_reverse_dialog_" + suffix);
+      CRect area;
+      dialog->GetClientRect(&area);
+      ink = testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(request.window), area);
+      return ModalReply::End(IDCANCEL);
+    });
+    DoubleClick(RowOf(u"A2", u"ARVS1"), 3);
+    EXPECT_GT(ink, 200) << language;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +47,16 @@ namespace {
 using Handle = boost::shared_ptr<CAPITrait>;
 
 std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
+
+// Writes the window's picture to the test's temporary folder, and also to the folder
+// TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.
+void WritePicture(HWND window, const std::string& name) {
+  const std::string file = "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, testing::TempDir() + file));
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + file));
+  }
+}
 
 class StatsFrame : public CFrameWndEx {
  protected:
@@ -297,6 +309,28 @@ TEST_F(MMStatsPaneTest, HeadingsComeFromTheLanguageText) {
   info.cchTextMax = 64;
   list().GetColumn(3, &info);
   EXPECT_EQ(std::u16string(text), u"今日时间");
+}
+
+TEST_F(MMStatsPaneTest, PicturesOfTheListInATabInEnglishAndSimplifiedChinese) {
+  CMMStatsMode::Pairs pairs{{"MM1", "FUTA4"}, {"MM1", "FUTB4"}, {"MM2", "FUTA4"}};
+  pane().GetModelForTesting().RegisterStatisticsPushes(pairs);
+  Push("MM1", "FUTA4", 3725);
+  Push("MM1", "FUTB4", 86399);
+  Push("MM2", "FUTA4", 59);
+  Tick();
+  ASSERT_EQ(Rows().size(), 3u);
+  for (int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane().SendMessage(WM_PANE_SETLANG, static_cast<WPARAM>(language), 0);
+    list().FitAllColumns(TRUE);
+    win32::PumpUntilIdleForTesting();
+    WritePicture(frame_->GetSafeHwnd(), language == 0 ? "mm_stats_en" : "mm_stats_zh_CN");
+    CRect client;
+    list().GetClientRect(&client);
+    EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(list().GetSafeHwnd()), client), 300)
+        << language;
+  }
 }
 
 }  // namespace
