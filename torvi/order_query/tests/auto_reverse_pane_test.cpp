@@ -46,6 +46,7 @@
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
+namespace auto_reverse_pane_test {
 namespace {
 
 using Handle = boost::shared_ptr<CAPITrait>;
@@ -460,3 +461,4 @@ TEST_F(AutoReversePaneTest, PicturesOfTheTabWithRowsAndOfTheDialogInEnglishAndSi
 }
 
 }  // namespace
+}  // namespace auto_reverse_pane_test

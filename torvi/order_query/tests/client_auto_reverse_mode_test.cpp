@@ -15,6 +15,7 @@
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/replies/auto_reverse_credit_order_replies.h"
 
+namespace client_auto_reverse_mode_test {
 namespace {
 
 using Handle = boost::shared_ptr<CAPITrait>;
@@ -212,3 +213,4 @@ TEST(ClientAutoReverseItemTest, TextsThatDoNotFitTheirFieldsAreRefusedNotCut) {
 }
 
 }  // namespace
+}  // namespace client_auto_reverse_mode_test

@@ -18,6 +18,7 @@
 #include "torviapi/replies/market_making_replies.h"
 #include "torviapi/trade_push_records.h"
 
+namespace mm_stats_mode_test {
 namespace {
 
 using Handle = boost::shared_ptr<CAPITrait>;
@@ -174,3 +175,4 @@ TEST(MMStatsHistoryTest, TheRequestCarriesTheCalendarDatesAndTheReplyItsRowsOrNo
 }
 
 }  // namespace
+}  // namespace mm_stats_mode_test

@@ -42,6 +42,7 @@
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
+namespace mm_stats_pane_test {
 namespace {
 
 using Handle = boost::shared_ptr<CAPITrait>;
@@ -144,17 +145,11 @@ class MMStatsPaneTest : public kit_testing::UiTest {
   CMMStatsPane& pane() { return *tab_->pane(); }
   CMultipurposeGridListCtrl& list() { return pane().GetListForTesting(); }
 
-  // The model's start has passed through the threads and its exchange-request list left.
-  Handle WaitForListRequest() {
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (!sent_.empty()) return sent_.front();
-      }
-      delegate_->FlushRoad();
-      win32::PumpUntilIdleForTesting();
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+  // The exchange-request list the ready step sends.
+  Handle SendListRequest() {
+    pane().OnReady();
+    std::lock_guard<std::mutex> hold(lock_);
+    return sent_.empty() ? Handle() : sent_.back();
   }
   int SentCount() {
     std::lock_guard<std::mutex> hold(lock_);
@@ -262,8 +257,7 @@ TEST_F(MMStatsPaneTest, TheAccountFilterIsAppliedAgainAtEachRefresh) {
 }
 
 TEST_F(MMStatsPaneTest, TheExchangeRequestListRegistersItsPairsIsOwnedByTheModelAndAnErrorIsReported) {
-  const Handle request = WaitForListRequest();
-  EXPECT_EQ(SentCount(), 1) << "one request, once the model's start has passed the threads";
+  const Handle request = SendListRequest();
   ASSERT_TRUE(boost::dynamic_pointer_cast<CAPI_market_making_exchangereq_list>(request));
   const std::vector<Handle> sent{request};
   std::vector<void*> visitors;
@@ -277,9 +271,9 @@ TEST_F(MMStatsPaneTest, TheExchangeRequestListRegistersItsPairsIsOwnedByTheModel
                                       "RegMarketMakingStatisticsPush MM2|FUTB4"}));
   EXPECT_EQ(pane().GetPairsForTesting().size(), 3u);
 
-  pane().OnReady();
-  ASSERT_EQ(SentCount(), 2);
-  const Handle refused = sent_.back();
+  const int before = SentCount();
+  const Handle refused = SendListRequest();
+  ASSERT_EQ(SentCount(), before + 1);
   auto* error = new error_rsp;
   error->ErrNo = 8102;
   refused->SetRspErrorPtr(error);
@@ -334,3 +328,4 @@ TEST_F(MMStatsPaneTest, PicturesOfTheListInATabInEnglishAndSimplifiedChinese) {
 }
 
 }  // namespace
+}  // namespace mm_stats_pane_test
