@@ -26,6 +26,7 @@
 #include "order_query/client_auto_reverse_pane.h"
 #include "order_query/client_auto_reverse_tab.h"
 #include "order_query/client_auto_reverse_update_dlg.h"
+#include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -56,29 +57,8 @@ using win32::testing::ScopedModalResponder;
 
 std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
 
-// Writes the window's picture to the test's temporary folder, and also to the folder
-// TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.
-void WritePicture(HWND window, const std::string& name) {
-  const std::string file = "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
-  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, testing::TempDir() + file));
-  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + file));
-  }
-}
-
-class TabFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TabFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
+using order_query_testing::WritePicture;
+using TabFrame = order_query_testing::DockingFrame;
 
 struct Setting {
   const char* exchange;
@@ -86,17 +66,6 @@ struct Setting {
   const char* symbol;
   int bid, ask, enable;
 };
-
-// The callback as the API thread runs it, and its closure as the UI thread would.
-void Deliver(const Handle& handle) {
-  boost::function<void()> closure;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    error->Delete();
-  }
-  if (closure) closure();
-}
 
 class AutoReversePaneTest : public kit_testing::UiTest {
  protected:
@@ -208,7 +177,7 @@ class AutoReversePaneTest : public kit_testing::UiTest {
     const Handle handle = LastOf(true);
     ASSERT_TRUE(handle);
     handle->SetAPIStructPtr(reply);
-    Deliver(handle);
+    order_query_testing::DeliverReply(handle);
     Settle();
   }
   void AnswerUpdate(int error_no) {
@@ -221,7 +190,7 @@ class AutoReversePaneTest : public kit_testing::UiTest {
     } else {
       handle->SetAPIStructPtr(new tagCLIENT_AUTOREVERSE_UPDATE_RSP);
     }
-    Deliver(handle);
+    order_query_testing::DeliverReply(handle);
     Settle();
   }
   void LoadFour() {

@@ -22,6 +22,7 @@
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/message_map.h"
 #include "order_query/mm_stats_pane.h"
+#include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -49,29 +50,8 @@ using Handle = boost::shared_ptr<CAPITrait>;
 
 std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
 
-// Writes the window's picture to the test's temporary folder, and also to the folder
-// TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.
-void WritePicture(HWND window, const std::string& name) {
-  const std::string file = "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
-  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, testing::TempDir() + file));
-  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + file));
-  }
-}
-
-class StatsFrame : public CFrameWndEx {
- protected:
-  int OnCreate(LPCREATESTRUCT create) {
-    if (CFrameWndEx::OnCreate(create) == -1) return -1;
-    EnableDocking(CBRS_ALIGN_ANY);
-    return 0;
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(StatsFrame, CFrameWndEx)
-  ON_WM_CREATE()
-END_MESSAGE_MAP()
+using order_query_testing::WritePicture;
+using StatsFrame = order_query_testing::DockingFrame;
 
 // The test's tab pane: the statistics list as its one tab.
 class StatsTab : public CMDITabDockPane {
@@ -167,18 +147,7 @@ class MMStatsPaneTest : public kit_testing::UiTest {
     handle->SetAPIStructPtr(reply);
     Deliver(handle);
   }
-  static bool Deliver(const Handle& handle) {
-    boost::function<void()> closure;
-    bool thrown = false;
-    try {
-      handle->m_fnCallback(handle, &closure);
-    } catch (CAPIException* error) {
-      thrown = true;
-      error->Delete();
-    }
-    if (closure) closure();
-    return thrown;
-  }
+  static bool Deliver(const Handle& handle) { return order_query_testing::DeliverReply(handle); }
   void Push(const char* account, const char* symbol, int seconds) {
     auto push = boost::make_shared<tagMARKETMAKING_STATISTICS_PUSH_RSP>();
     testsupport::PutText(push->AccountID, account);

@@ -231,14 +231,7 @@ void CClientAutoReversePane::OpenUpdateDialog(Row setting) {
 
 void CClientAutoReversePane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  order_query::StretchToPane(*this, m_wndList);
 }
 
 LRESULT CClientAutoReversePane::OnSetFontSize(WPARAM wParam, LPARAM) {

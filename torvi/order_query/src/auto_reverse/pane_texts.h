@@ -1,5 +1,5 @@
-// The language texts of the auto-reverse and statistics panes: their static, dialog and
-// button children's texts, and the column headings from one "|" text.
+// What the auto-reverse and statistics panes share: their static, dialog and button
+// children's texts, the column headings from one "|" text, and the list that fills the pane.
 #ifndef ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
 #define ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
 
@@ -17,6 +17,9 @@ void LoadChildTexts(CWnd& parent);
 // column after the last token gets the empty text, the columns after it keep theirs, and
 // an empty text changes nothing.
 void ApplyHeadings(CGridListCtrlEx& list, UINT text_id, int column_count);
+// Sizes the list, from where it stands, to reach the pane's right and bottom edges; nothing
+// before the list's window exists.
+void StretchToPane(CWnd& pane, CWnd& list);
 
 }  // namespace order_query
 

@@ -151,14 +151,7 @@ void CMMStatsPane::OnSnapshot(boost::shared_ptr<Rows> rows) {
 
 void CMMStatsPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  order_query::StretchToPane(*this, m_wndList);
 }
 
 void CMMStatsPane::SetLang(int) {
