@@ -29,6 +29,7 @@
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "margin_probe/preview_margin_pane.h"
+#include "order_query/client_auto_reverse_tab.h"
 #include "order_query/order_history_dock_pane.h"
 #include "order_query/order_query_dock_pane.h"
 #include "order_query/order_query_exports.h"
@@ -297,6 +298,7 @@ TorviModuleHooks ProgramModuleHooks() {
                 .instrument_transfer = {.runtime_class = RUNTIME_CLASS(InstrumentTransferPane)},
                 .instrument_transfer_history = {.runtime_class = RUNTIME_CLASS(CInstrumentTransferHistoryPane)},
                 .eas = {.runtime_class = RUNTIME_CLASS(CEASTabDockPane)},
+                .auto_reverse = {.runtime_class = RUNTIME_CLASS(CClientAutoReverseTab)},
                 .order_query = {.runtime_class = RUNTIME_CLASS(COrderQueryDockPane)},
                 .user_master_detail = {.runtime_class = RUNTIME_CLASS(CUserMasterMiles),
                                        .set_text =

@@ -29,6 +29,9 @@ struct CMMStatsItem : tagMARKETMAKING_STATISTICS_PUSH_RSP {
       : tagMARKETMAKING_STATISTICS_PUSH_RSP(record) {}
 };
 
+// Seconds as "01 hr 02 min 05 sec " (with the trailing blank), the whole days dropped.
+CString FormatDurationText(int total_seconds);
+
 class CMMStatsListMode : public CSynGridMode<std::vector<boost::shared_ptr<CMMStatsItem>>> {
  public:
   CMMStatsListMode();

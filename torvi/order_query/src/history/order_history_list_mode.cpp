@@ -17,12 +17,14 @@ CMMStatsListMode::CMMStatsListMode()
 
 CMMStatsListMode::~CMMStatsListMode() = default;
 
-CString CMMStatsListMode::DurationText(int total_seconds) {
+CString FormatDurationText(int total_seconds) {
   const int seconds = total_seconds % 86400;
   CString text;
   text.Format(u"%02d hr %02d min %02d sec ", seconds / 3600, seconds % 3600 / 60, seconds % 60);
   return text;
 }
+
+CString CMMStatsListMode::DurationText(int total_seconds) { return FormatDurationText(total_seconds); }
 
 CString CMMStatsListMode::GetItemText(Row row, int nCol) {
   if (!row) return CString();

@@ -56,7 +56,45 @@ constexpr TorviDialogControl kOrderHistoryControls[] = {
     {TDK_CONTROL, 7033, nullptr, 0, 17, 424, 31, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
 };
 
+// The auto-reverse pane (template 7108): the account box the pane disables, REQUEST and
+// ADD NEW, and the list of every setting.
+constexpr TorviDialogControl kAutoReverseControls[] = {
+    {TDK_CTEXT, 7115, u"Account ID", 4, 4, 48, 13},
+    {TDK_EDITTEXT, 7111, nullptr, 52, 4, 61, 14, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7110, u"REQUEST", 120, 4, 46, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7114, u"ADD NEW", 180, 4, 46, 14, WS_TABSTOP},
+    {TDK_CONTROL, 7109, nullptr, 0, 19, 399, 150, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
+};
+
+// The auto-reverse add/update dialog (template 7116).
+constexpr TorviDialogControl kAutoReverseUpdateControls[] = {
+    {TDK_LTEXT, 7117, u"Auto Reverse - Add/Update", 1, 1, 190, 10},
+    {TDK_LTEXT, 7118, u"Account ID:", 10, 15, 40, 14},
+    {TDK_EDITTEXT, 7119, nullptr, 50, 15, 81, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7120, u"Symbol:", 10, 35, 35, 14, WS_TABSTOP},
+    {TDK_EDITTEXT, 7121, nullptr, 50, 35, 81, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_LTEXT, 7122, u"Bid Spread:", 10, 55, 40, 14},
+    {TDK_EDITTEXT, 7123, nullptr, 50, 55, 81, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_LTEXT, 7124, u"Ask Spread:", 10, 75, 40, 14},
+    {TDK_EDITTEXT, 7125, nullptr, 50, 75, 81, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_CHECKBOX, 7128, u"Enable", 10, 95, 40, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
+    {TDK_DEFPUSHBUTTON, 7126, u"Save", 10, 113, 40, 14, WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7127, u"Cancel", 65, 113, 40, 14, WS_TABSTOP},
+};
+
+// The market-making statistics list (template 7090).
+constexpr TorviDialogControl kMMStatsControls[] = {
+    {TDK_CONTROL, 7091, nullptr, 0, 0, 324, 31, LVS_REPORT | LVS_ALIGNLEFT | LVS_OWNERDATA | WS_TABSTOP, 0,
+     u"SysListView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 7108, .style = WS_CHILD, .cx = 400, .cy = 170, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kAutoReverseControls)},
+    {.id = 7116, .style = WS_POPUP | WS_BORDER | WS_SYSMENU, .cx = 150, .cy = 130, .fontName = u"Segoe UI Semilight",
+     .pointSize = 8, TORVI_RESOURCE_ITEMS(kAutoReverseUpdateControls)},
+    {.id = 7090, .style = WS_CHILD, .cx = 348, .cy = 49, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kMMStatsControls)},
     {.id = 7028, .style = WS_CHILD, .cx = 448, .cy = 49, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kOrderHistoryControls)},
     {.id = 7000, .style = WS_CHILD, .cx = 573, .cy = 52, .fontName = u"Arial", .pointSize = 8,

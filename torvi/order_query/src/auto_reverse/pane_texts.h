@@ -1,0 +1,26 @@
+// What the auto-reverse and statistics panes share: their static, dialog and button
+// children's texts, the column headings from one "|" text, and the list that fills the pane.
+#ifndef ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
+#define ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
+
+#include "win32/types.h"
+
+class CGridListCtrlEx;
+class CWnd;
+
+namespace order_query {
+
+// Every child whose class is STATIC, DIALOG or BUTTON (any case) gets the text numbered by
+// its control id; a number no library holds leaves it empty.
+void LoadChildTexts(CWnd& parent);
+// The headings of columns 1, 2, ... from the "|" text `text_id` (empty tokens skipped): the
+// column after the last token gets the empty text, the columns after it keep theirs, and
+// an empty text changes nothing.
+void ApplyHeadings(CGridListCtrlEx& list, UINT text_id, int column_count);
+// Sizes the list, from where it stands, to reach the pane's right and bottom edges; nothing
+// before the list's window exists.
+void StretchToPane(CWnd& pane, CWnd& list);
+
+}  // namespace order_query
+
+#endif  // ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_

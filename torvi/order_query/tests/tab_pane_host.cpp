@@ -1,0 +1,45 @@
+#include "tab_pane_host.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "mfc/message_map.h"
+#include "torviapi/api_exception.h"
+#include "win32/ui_test_hooks.h"
+
+namespace order_query_testing {
+
+BEGIN_MESSAGE_MAP(DockingFrame, CFrameWndEx)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int DockingFrame::OnCreate(LPCREATESTRUCT create) {
+  if (CFrameWndEx::OnCreate(create) == -1) return -1;
+  EnableDocking(CBRS_ALIGN_ANY);
+  return 0;
+}
+
+bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
+  boost::function<void()> closure;
+  bool thrown = false;
+  try {
+    handle->m_fnCallback(handle, &closure);
+  } catch (CAPIException* error) {
+    thrown = true;
+    error->Delete();
+  }
+  if (closure) closure();
+  return thrown;
+}
+
+void WritePicture(HWND window, const std::string& name) {
+  const std::string file = "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
+  EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, testing::TempDir() + file));
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + file));
+  }
+}
+
+}  // namespace order_query_testing
