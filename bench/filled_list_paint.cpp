@@ -2,7 +2,8 @@
 // 40 rows into a memory DC, every column shown so that every cell trait draws (order
 // number, fill status, symbol, the side colours, prices and quantities), and the FillOrders
 // export of all 10,000 rows into a file. The baseline is the unfilled list's page of 40
-// rows in the same run. The targets: under 16 ms a page, under 200 ms an export.
+// rows in the same run. The targets: under 16 ms a page, under 200 ms an export. The orders'
+// symbols are known to the data cache, as they are after a sign-on.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "account/account_document.h"
 #include "account/filled/list_panel_down_view.h"
 #include "account/unfilled/list_panel_up_view.h"
+#include "common_api/comm_data.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/frame_wnd.h"
 #include "win32/message_queue.h"
@@ -49,6 +51,20 @@ COrderItem::Record FilledRecord(int index) {
   return record;
 }
 
+// The orders' futures are known to the data cache, as a signed-on terminal's symbols are:
+// a symbol the cache lacks would be looked for in the symbol database at every cell.
+void KnowTheSymbols() {
+  for (const char* code : {"HSIZ4", "MHIZ4"}) {
+    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
+    std::strcpy(detail.Symbol, code);
+    std::strcpy(detail.Exchange, "HKF");
+    std::strcpy(detail.StatusFlag, "00001010000000000000");
+    detail.TotalItem = 1;
+    CCommData::GetInstance()->AddSymbol(&detail);
+    CCommData::GetInstance()->AddToSymbolDetailTempMap(detail.Symbol, &detail);
+  }
+}
+
 void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
@@ -59,6 +75,7 @@ template <class View>
 class ListHost {
  public:
   ListHost() {
+    KnowTheSymbols();
     document_.m_bAutoDelete = FALSE;
     frame_ = new CFrameWnd;
     frame_->Create(nullptr, u"Account", WS_POPUP, CRect(0, 0, kWidth, kHeight));
@@ -106,7 +123,10 @@ void BM_FillOrdersExport(benchmark::State& state) {
                                        ("filled_list_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "FillOrders.csv").string();
-  win32::testing::ScopedModalResponder responder([&path](const win32::ModalRequest&) {
+  // The save dialog takes the path; from the second run on, its question whether to replace
+  // the file is answered yes.
+  win32::testing::ScopedModalResponder responder([&path](const win32::ModalRequest& request) {
+    if (request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDYES);
     return win32::ModalReply::File(std::u16string(path.begin(), path.end()));
   });
   for (auto _ : state) {

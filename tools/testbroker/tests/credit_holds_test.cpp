@@ -162,5 +162,35 @@ TEST_F(CreditHoldsTest, TheRefusalSwitchLeavesTheHoldWaiting) {
   EXPECT_EQ("1", Decide(order_no, 1, 1).answer.Get("RetStatus"));
 }
 
+// The order's credit records tell the hold's reason and the AE's decision, as the order
+// details dialog lists them; the trader's session asks for its own order.
+TEST_F(CreditHoldsTest, AnOrdersCreditRecordsCarryTheHoldsReasonAndItsDecision) {
+  server().RunControlLine("credit-check A1 2 hold CID:5");
+  const std::string order_no = Order(2).answer.Get("OrderNo");
+  const auto records = [this, &order_no] {
+    tagCREDIT_ORDERDETAILS_LIST request;
+    testsupport::PutText(request.OrderNo, order_no);
+    return Wait(*trader_, trader_->api()->Req_credit_orderdetails_list(&request));
+  };
+  ReplyView held = records();
+  EXPECT_EQ("1", Column(held, "CreditSeqNo")) << held.xml;
+  EXPECT_EQ("CID:5", Column(held, "CreditReason"));
+  EXPECT_EQ("0", Column(held, "Status")) << "waiting for its AE";
+  EXPECT_EQ("", Column(held, "AppRejBy"));
+
+  ASSERT_EQ("1", Decide(order_no, 1, 2).answer.Get("RetStatus"));
+  const ReplyView decided = records();
+  EXPECT_EQ("CID:5", Column(decided, "CreditReason")) << decided.xml;
+  EXPECT_EQ("2", Column(decided, "Status")) << "rejected";
+  EXPECT_EQ(kAeId, Column(decided, "AppRejBy"));
+  EXPECT_EQ("checked", Column(decided, "AppRejComment"));
+  EXPECT_EQ("2", Column(decided, "OrderQty"));
+  EXPECT_EQ("error 8103", Column(Wait(*trader_, [this] {
+              tagCREDIT_ORDERDETAILS_LIST request;
+              testsupport::PutText(request.OrderNo, "TB99999999");
+              return trader_->api()->Req_credit_orderdetails_list(&request);
+            }()), "CreditSeqNo")) << "an unknown order";
+}
+
 }  // namespace
 }  // namespace testbroker_test

@@ -466,6 +466,47 @@ TEST_F(OrderDetailsTest, CreditAndMarketMakingRecords) {
   EXPECT_EQ(65, grown);
 }
 
+// The credit records as the dialog lists them: a staff hold rejected by its AE, then a
+// quantity amendment's approval; the first answer with rows opens the section.
+TEST_F(OrderDetailsTest, TheCreditRecordsAreListedWithTheirDecisions) {
+  using CreditItem = tagCREDIT_ORDERDETAILS_LIST_RSP::_ItemDataStream;
+  CreditItem staff, amendment;
+  staff.CreditSeqNo = 1;
+  staff.Status = 2;
+  staff.Action = 2;
+  staff.OrderQty = 2;
+  Put(staff.CreditReason, "CID:5");
+  Put(staff.AppRejBy, "AE01");
+  Put(staff.AppRejComment, "checked");
+  amendment.CreditSeqNo = 2;
+  amendment.Status = 1;
+  amendment.Action = 1;
+  amendment.OrderQty = 1200;
+  amendment.OldOrderQty = 2;
+  std::vector<std::vector<CString>> cells;
+  int before = 0, grown = 0;
+  CTodayOrderDetails dialog(nullptr);
+  Run(dialog, u"OD1", [&](CTodayOrderDetails& shown) {
+    AnswerOrder(shown, OrderOf(5));
+    before = WindowHeight(shown);
+    Answer<CAPI_credit_orderdetails_list_field, tagCREDIT_ORDERDETAILS_LIST_RSP>(
+        shown, &CTodayOrderDetails::OnCreditListRsp, std::vector<CreditItem>{staff, amendment});
+    grown = WindowHeight(shown) - before;
+    for (int row = 0; row < shown.List(CTodayOrderDetails::kCreditList).GetItemCount(); ++row) {
+      cells.push_back({});
+      for (int column : {1, 2, 3, 6, 7, 8, 10}) cells.back().push_back(Cell(shown, CTodayOrderDetails::kCreditList, row, column));
+    }
+  });
+  ASSERT_EQ(2u, cells.size());
+  EXPECT_EQ((std::vector<CString>{u"1", u"Reject", u"Staff", u"2", u"", u"AE01", u"checked"}), cells[0])
+      << "no old quantity: the cell stays empty";
+  ApiCreditOrderData approved;
+  approved.Status = 1;
+  EXPECT_EQ((std::vector<CString>{u"2", dialog.CreditStatusText(approved, 0), u"Amend Qty", u"1,200", u"2", u"", u""}),
+            cells[1]);
+  EXPECT_GT(grown, 0) << "the section opened";
+}
+
 TEST_F(OrderDetailsTest, ALowDialogPlacesOnlyTheFirstListAndEscapeCloses) {
   CTodayOrderDetails dialog(nullptr);
   CRect before_second, after_second, first;

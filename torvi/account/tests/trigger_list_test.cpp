@@ -227,5 +227,18 @@ TEST_F(TriggerListTest, CancelWithoutASelectionSaysSoAndTheMenuFollowsTheStatus)
   EXPECT_EQ(std::vector<std::u16string>{u"I1/A1/0"}, shown);
 }
 
+// The menu's greyed Cancel (statuses 0, 5 to 8, 14, 15) and its abort-amendment item (14,
+// 15) answer states that a trigger order leaves the list in: the document places such an
+// order in another list, whether the trigger list's answer or a push brings it.
+TEST_F(TriggerListTest, OrdersInStatesTheMenuGreysAreNotListedHere) {
+  Load({TriggerOf("P1", 20), TriggerOf("N0", 0), TriggerOf("K5", 5), TriggerOf("R6", 6), TriggerOf("F8", 8),
+        TriggerOf("A14", 14), TriggerOf("A15", 15)});
+  ASSERT_EQ(1, view_->GetGrid().GetItemCount());
+  EXPECT_STREQ("P1", view_->GetOrderItem(0)->GetRecord().OrderNo);
+  Deliver(Push("P1", 0, 14));
+  DocumentHost::Pump();
+  EXPECT_EQ(0, view_->GetGrid().GetItemCount()) << "amending, the order left the list";
+}
+
 }  // namespace
 }  // namespace account_testing

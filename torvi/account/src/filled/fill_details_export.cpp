@@ -4,6 +4,7 @@
 // export that a later one replaced are dropped.
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include <boost/bind/bind.hpp>
 
@@ -37,19 +38,23 @@ std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.Get
 
 CString Quantity(int value) { return CString(FormatQtyString(value, true).c_str()); }
 
+std::u16string KeyOf(const CString& order_no) {
+  return std::u16string(order_no.GetString(), static_cast<size_t>(order_no.GetLength()));
+}
+
 }  // namespace
 
 void CListPanelDownView::RebuildExportOrders() {
   m_ExportOrders.clear();
   CAccountDocument::OrderGridMode* mode = Mode();
   const int rows = mode ? mode->GetItemCount() : 0;
+  std::unordered_set<std::u16string> listed;
   for (int row = 0; row < rows; ++row) {
     FillExportOrder order;
     order.order_no = mode->GetCellText(row, kOrderNoColumn);
+    if (order.order_no.IsEmpty() || !listed.insert(KeyOf(order.order_no)).second) continue;
     order.status = mode->GetCellText(row, kStatusColumn);
-    bool listed = false;
-    for (const FillExportOrder& other : m_ExportOrders) listed = listed || other.order_no == order.order_no;
-    if (!listed && !order.order_no.IsEmpty()) m_ExportOrders.push_back(order);
+    m_ExportOrders.push_back(order);
   }
 }
 
@@ -63,6 +68,9 @@ int CListPanelDownView::ExportFillOrderDetails() {
   m_Export.number = number;
   m_Export.path = dialog.GetPathName();
   m_Export.orders = m_ExportOrders;
+  for (size_t place = 0; place < m_Export.orders.size(); ++place) {
+    m_Export.places.emplace(KeyOf(m_Export.orders[place].order_no), place);
+  }
   m_Export.text = account::unfilled::CsvLine({u"Order No", u"Order Symbol", u"Order QTY", u"Order Price", u"Status",
                                               u"Input DateTime", u"Buy/Sell", u"Filled Symbol", u"Filled Price",
                                               u"Filled QTY", u"Filled DateTime", u"Clear Date"});
@@ -100,10 +108,7 @@ int CListPanelDownView::ExportFillOrderDetails() {
 void CListPanelDownView::OnFillExportDetail(int export_number, const CString& order_no,
                                             const std::shared_ptr<const FillExportOrder>& detail) {
   if (export_number != m_Export.number || m_Export.written) return;
-  FillExportOrder* entry = nullptr;
-  for (FillExportOrder& order : m_Export.orders) {
-    if (order.order_no == order_no) entry = &order;
-  }
+  FillExportOrder* entry = FindExportOrder(order_no);
   if (entry == nullptr) return;
   if (!detail || detail->order_no != order_no) {
     CountFillExportAnswer(order_no, false);
@@ -161,18 +166,21 @@ void CListPanelDownView::AppendFillDetails(int export_number, const CString& ord
     return CString(config->DoubleToFraction(value, ticks_per_point, decimals, true).c_str());
   };
   for (const FillExportRow& row : rows) {
-    const FillExportOrder* order = nullptr;
-    for (const FillExportOrder& entry : m_Export.orders) {
-      if (entry.order_no == row.order_no) order = &entry;
-    }
+    const FillExportOrder* order = FindExportOrder(row.order_no);
     const FillExportOrder none;
     const FillExportOrder& of = order != nullptr ? *order : none;
-    m_Export.text += account::unfilled::CsvLine(
+    account::unfilled::AppendCsvLine(
+        m_Export.text,
         {row.order_no, of.symbol, Quantity(of.order_qty), price(of.price), of.status, of.input_time,
          data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(row.buy_sell)), row.fill_symbol,
          price(row.fill_price), Quantity(row.fill_qty), row.fill_date_time, row.clear_date});
   }
   CountFillExportAnswer(order_no, !rows.empty());
+}
+
+CListPanelDownView::FillExportOrder* CListPanelDownView::FindExportOrder(const CString& order_no) {
+  const auto found = m_Export.places.find(KeyOf(order_no));
+  return found == m_Export.places.end() ? nullptr : &m_Export.orders[found->second];
 }
 
 void CListPanelDownView::CountFillExportAnswer(const CString& order_no, bool has_fills) {

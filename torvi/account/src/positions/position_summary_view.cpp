@@ -611,22 +611,7 @@ void CPositionSummaryView::OnRClick(NMHDR*, LRESULT* result) {
 
 void CPositionSummaryView::OnExportCommand() { ExportCsv(); }
 
-CString CPositionSummaryView::CsvText() {
-  std::vector<int> columns;
-  for (int column = 0; column < m_Grid.GetColumnCount(); ++column) {
-    if (m_Grid.IsColumnVisible(column)) columns.push_back(column);
-  }
-  std::vector<CString> fields;
-  for (int column : columns) fields.push_back(m_Grid.GetColumnHeading(column));
-  CString text = account::unfilled::CsvLine(fields);
-  const int rows = m_pGridMode->GetItemCount();
-  for (int row = 0; row < rows; ++row) {
-    fields.clear();
-    for (int column : columns) fields.push_back(m_pGridMode->GetCellText(row, column));
-    text += account::unfilled::CsvLine(fields);
-  }
-  return text;
-}
+CString CPositionSummaryView::CsvText() { return account::unfilled::GridCsvText(m_Grid, m_pGridMode.get()); }
 
 bool CPositionSummaryView::ExportCsv() {
   const CString name = u"OpenPosSum" + COleDateTime::GetCurrentTime().Format(u"%Y%m%d");

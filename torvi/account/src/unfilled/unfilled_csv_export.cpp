@@ -7,14 +7,26 @@
 
 namespace account::unfilled {
 
+void AppendCsvLine(CString& text, const std::vector<CString>& fields) {
+  for (const CString& field : fields) {
+    text += u'"';
+    if (field.Find(u'"') < 0) {
+      text += field;
+    } else {
+      // A quote left single would end the field early for any reader of the file.
+      CString doubled = field;
+      doubled.Replace(u"\"", u"\"\"");
+      text += doubled;
+    }
+    text += u"\" ,";
+  }
+  text += u"\r\n";
+}
+
 CString CsvLine(const std::vector<CString>& fields) {
   CString line;
-  for (CString field : fields) {
-    // A quote left single would end the field early for any reader of the file.
-    field.Replace(u"\"", u"\"\"");
-    line += u"\"" + field + u"\" ,";
-  }
-  return line + u"\r\n";
+  AppendCsvLine(line, fields);
+  return line;
 }
 
 bool WriteCsvFile(const CString& path, const CString& text) {

@@ -11,6 +11,8 @@
 namespace account::unfilled {
 
 CString CsvLine(const std::vector<CString>& fields);
+// Appends the fields' line to `text`, which a long export builds in place.
+void AppendCsvLine(CString& text, const std::vector<CString>& fields);
 
 // The grid's visible columns in column order: their headings, then each row's cell texts
 // as the grid mode gives them.
@@ -27,7 +29,7 @@ CString GridCsvText(const Grid& grid, Mode* mode) {
   for (int row = 0; row < rows; ++row) {
     fields.clear();
     for (int column : columns) fields.push_back(mode->GetCellText(row, column));
-    text += CsvLine(fields);
+    AppendCsvLine(text, fields);
   }
   return text;
 }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "account/account_document.h"
@@ -170,6 +171,8 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   void RefreshAfterChoice();
 
   void RebuildExportOrders();
+  // The running export's order of that number, or null.
+  FillExportOrder* FindExportOrder(const CString& order_no);
   void CountFillExportAnswer(const CString& order_no, bool has_fills);
 
   CMultipurposeGridListCtrl m_Grid;
@@ -182,6 +185,8 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
     CString path;
     CString text;
     std::vector<FillExportOrder> orders;
+    // Each order's place in `orders`, by its number.
+    std::unordered_map<std::u16string, size_t> places;
     size_t answered = 0;
     std::vector<CString> without_fills;
     bool written = false;
