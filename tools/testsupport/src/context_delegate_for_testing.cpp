@@ -1,5 +1,7 @@
 #include "testsupport/context_delegate_for_testing.h"
 
+#include <chrono>
+
 #include "base/thread_task_runner_handle.h"
 #include "torviapi/api_trait.h"
 #include "torviapi/reference_id.h"
@@ -70,6 +72,17 @@ void ContextDelegateForTesting::Flush(TorviProcessThread::ID id) {
                            base::WaitableEvent::InitialState::NOT_SIGNALED);
   if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); })))
     done.Wait();
+}
+
+void ContextDelegateForTesting::FlushRoad(const std::function<void()>& serve) {
+  for (TorviProcessThread::ID id : {TorviProcessThread::REQUEST, TorviProcessThread::API, TorviProcessThread::UI}) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    if (!TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([done] { done->store(true); }))) continue;
+    while (!done->load()) {
+      serve();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 }
 
 void ContextDelegateForTesting::FlushRoad() {

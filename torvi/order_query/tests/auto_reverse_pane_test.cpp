@@ -105,7 +105,7 @@ class AutoReversePaneTest : public kit_testing::UiTest {
       std::vector<void*> visitors;
       tab_->GetVistors(visitors);
     }
-    delegate_->FlushRoad();
+    delegate_->FlushRoad([] { win32::PumpUntilIdleForTesting(); });
     Settle();
     if (frame_ != nullptr) frame_->DestroyWindow();
     // A docked tab pane deletes itself with its window.

@@ -108,7 +108,7 @@ class MMStatsPaneTest : public kit_testing::UiTest {
   }
 
   void TearDown() override {
-    delegate_->FlushRoad();
+    delegate_->FlushRoad([] { win32::PumpUntilIdleForTesting(); });
     win32::PumpUntilIdleForTesting();
     if (frame_ != nullptr) frame_->DestroyWindow();
     tab_ = nullptr;

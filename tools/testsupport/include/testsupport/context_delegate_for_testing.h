@@ -102,6 +102,10 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   void Flush(TorviProcessThread::ID id);
   // Flushes REQUEST, then API, then UI: the order of the request road.
   void FlushRoad();
+  // The same, calling `serve` while it waits: a test thread that owns windows passes its
+  // pump, so a message sent to them on the way (a safe close ends with one) is handled
+  // rather than waited for by both sides.
+  void FlushRoad(const std::function<void()>& serve);
 
   // The API objects the getters hand out (not owned; null unless a test sets them).
   void set_api_objects(CTorviApi* trade, CTorviDFApi* df, CTorviReportApi* report) {
