@@ -12,6 +12,7 @@
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
+#include "mfc/resource_handle.h"
 #include "torvi/options/option_property_sheet.h"
 #include "torvi/torvi_messages.h"
 #include "ui/panes/lang_text_reload.h"
