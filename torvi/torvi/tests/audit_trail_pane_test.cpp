@@ -65,6 +65,8 @@ class AuditTrailPaneTest : public MonitoringPaneTest {
   }
 
   void Open(CTime created) {
+    // A closed pane's requests went with it.
+    sent_.clear();
     pane_ = new CAuditTrailPane(created);
     pane_->SetSenderForTesting([this](const Handle& handle) { sent_.push_back(handle); });
     ASSERT_TRUE(pane_->Create(u"Audit trail", frame_, WS_CHILD | WS_VISIBLE, 32920));

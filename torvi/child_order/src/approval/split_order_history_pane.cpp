@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "approval/split_approval_columns.h"
 #include "child_order/split_order_approval_request.h"
 #include "child_order/split_order_color_strategies.h"
 #include "child_order/split_texts.h"
@@ -72,14 +73,6 @@ constexpr ColumnSetup kColumns[kColumnCount - 1] = {
     {u"App/Rej By", LVCFMT_LEFT},       {u"App/Rej Date Time", LVCFMT_LEFT},
 };
 
-LOGFONTW HeavyArial() {
-  LOGFONTW font{};
-  font.lfHeight = 14;
-  font.lfWeight = 900;
-  std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-  return font;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(SplitOrderAppHistroy, CPaneDialog)
@@ -136,7 +129,7 @@ LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
       case kStatusColumn: {
         auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CSplitOrderHistroyGridStatusColumnStrategy>(rows));
-        LOGFONTW font = HeavyArial();
+        LOGFONTW font = split_columns::HeavyArial();
         status->SetFont(&font);
         trait = status;
         break;
@@ -189,31 +182,7 @@ void SplitOrderAppHistroy::ApplyHeadings(const CString& text) {
 }
 
 void SplitOrderAppHistroy::GetCellText(Item row, int nCol, CString& text) const {
-  if (!row) return;
-  CConfigData* config = CConfigData::GetInstance();
-  switch (nCol) {
-    case kStatusColumn: text = row->GetStatusText(); break;
-    case kFromOrderNoColumn: text = row->m_strFromOrderNo; break;
-    case kFromTradeNoColumn: text = row->m_strFromTradeNo; break;
-    case kFromAccountColumn: text = row->m_strFromAccountID; break;
-    case kFromAccountNameColumn: text = row->m_strFromAccountName; break;
-    case kToAccountColumn: text = row->m_strToAccountID; break;
-    case kToAccountNameColumn: text = row->m_strToAccountName; break;
-    case kSymbolColumn: text = row->m_strSymbol; break;
-    case kBuySellColumn: text = row->GetBuySellText(); break;
-    case kFillPriceColumn: text = row->m_strFillPrice; break;
-    case kFillQtyColumn: text = row->m_strFillQty; break;
-    case kSplitQtyColumn: text = row->m_strSplitQty; break;
-    case kSalesRepColumn: text = row->m_strSalesRep; break;
-    case kFromDealNoColumn: text = row->m_strFromDealNo; break;
-    case kRequestByColumn: text = row->m_strRequestBy; break;
-    case kHandlingAEColumn: text = row->m_strHandlingAE; break;
-    case kRequestDateTimeColumn: text = config->GetDateTimeStr(row->m_RequestDateTime); break;
-    case kCommentColumn: text = row->m_strComment; break;
-    case kAppRejByColumn: text = row->m_strAppRejBy; break;
-    case kAppRejDateTimeColumn: text = config->GetDateTimeStr(row->m_AppRejDateTime); break;
-    default: break;
-  }
+  if (row && nCol >= kStatusColumn && nCol < kColumnCount) text = split_columns::RequestFieldText(*row, nCol - kStatusColumn);
 }
 
 boost::shared_ptr<const CSplitOrderApprovalItem> SplitOrderAppHistroy::GetSplitOrderApprovalItem(int nRow) const {
