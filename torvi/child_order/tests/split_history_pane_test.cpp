@@ -159,18 +159,7 @@ class SplitTabPaneTest : public kit_testing::UiTest {
   bool RequestEnabled() { return history().GetDlgItem(kRequestButton)->IsWindowEnabled() != FALSE; }
 
   // Until the GRID queue ran what was queued and the window took its rows.
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
+  void Settle() { split_test::SettleGrid(); }
 
   void PressRequest() {
     pane_->GetTabCtrl().SetActiveTab(1);
