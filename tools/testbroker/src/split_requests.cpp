@@ -1,7 +1,7 @@
 // The split requests of the trade port: an order's fills, the splits asked of one fill, a
 // client's request to split a fill among other accounts (kept waiting for the handling AE),
-// the AE's list of the splits waiting for it and its approval or rejection of one. Every
-// change of a split is pushed as a CREDIT_ORDER_PUSH of fill type 5 to the sessions of the
+// the AE's list of the splits waiting for it, its approval or rejection of one and the
+// history of those it handled. Every change of a split is pushed as a CREDIT_ORDER_PUSH of fill type 5 to the sessions of the
 // account's handling AE.
 #include <cstdlib>
 #include <string>
@@ -169,27 +169,33 @@ void FillRequestSplit(TradeRequest& request) {
   for (size_t i = first; i < fill->splits.size(); ++i) PushSplit(request.context, *order, *fill, fill->splits[i]);
 }
 
-void AeSplitList(TradeRequest& request) {
+struct FoundSplit {
+  const Order* order;
+  const OrderFill* fill;
+  const SplitArrangement* split;
+};
+
+// The splits of the orders of the session's AE's accounts that `wanted` keeps.
+template <class Wanted>
+std::vector<FoundSplit> SplitsOfAe(TradeRequest& request, Wanted wanted) {
   const std::string ae = SessionAe(request);
-  const int wanted = request.message.GetInt("SplitStatus", kSplitWaiting);
-  struct Found {
-    const Order* order;
-    const OrderFill* fill;
-    const SplitArrangement* split;
-  };
-  std::vector<Found> found;
+  std::vector<FoundSplit> found;
   for (const SeedAccount& account : request.context.seed().accounts) {
     if (ae.empty() || account.handling_ae != ae) continue;
     for (const Order* order : request.context.model().OrdersOf(account.id)) {
       for (const OrderFill& fill : order->fills) {
         for (const SplitArrangement& split : fill.splits) {
-          if (split.status == wanted) found.push_back({order, &fill, &split});
+          if (wanted(split)) found.push_back({order, &fill, &split});
         }
       }
     }
   }
+  return found;
+}
+
+void AnswerSplits(TradeRequest& request, const std::vector<FoundSplit>& found) {
   AnswerElement answer = List(request, found.size());
-  for (const Found& each : found) {
+  for (const FoundSplit& each : found) {
     const SeedAccount* from = request.context.seed().FindAccount(each.order->account);
     answer.AddChild()
         .Set("FromOrderNo", each.order->order_no)
@@ -212,9 +218,37 @@ void AeSplitList(TradeRequest& request) {
         .Set("SplitPrice", each.fill->price)
         .Set("RequestDateTime", each.split->request_time)
         .Set("SplitStatus", each.split->status)
-        .Set("RequestBy", each.split->requested_by);
+        .Set("RequestBy", each.split->requested_by)
+        .Set("AppRejBy", each.split->handled_by)
+        .Set("AppRejDateTime", each.split->handled_time);
   }
   Answer(request, answer);
+}
+
+void AeSplitList(TradeRequest& request) {
+  const int wanted = request.message.GetInt("SplitStatus", kSplitWaiting);
+  AnswerSplits(request, SplitsOfAe(request, [wanted](const SplitArrangement& split) { return split.status == wanted; }));
+}
+
+// "YYYY-MM-DD" as the first eight digits of a time stamp ("YYYYMMDD"); empty for another text.
+std::string DayOfDateText(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::string();
+  return text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2);
+}
+
+// The approved and rejected splits whose handling day lies in the range (each end optional)
+// and, when RequestBy is given, that user asked for.
+void SplitHistoryList(TradeRequest& request) {
+  const std::string from = DayOfDateText(request.message.Get("VoucherDateFrom"));
+  const std::string to = DayOfDateText(request.message.Get("VoucherDateTo"));
+  const std::string by = request.message.Get("RequestBy");
+  AnswerSplits(request, SplitsOfAe(request, [&](const SplitArrangement& split) {
+                 if (split.status != 1 && split.status != 2) return false;
+                 const std::string day = split.handled_time.substr(0, 8);
+                 if (!from.empty() && day < from) return false;
+                 if (!to.empty() && day > to) return false;
+                 return by.empty() || split.requested_by == by;
+               }));
 }
 
 // Only the account's handling AE handles, and a split only once.
@@ -259,6 +293,7 @@ constexpr SplitEntry kSplitRequests[] = {
     {"CLIENT_ORDERFILL_REQUESTSPLIT", &FillRequestSplit},
     {"AE_ORDERFILL_SPLIT_LIST", &AeSplitList},
     {"SPLIT_ORDER_REQUESTHANDLE", &SplitRequestHandle},
+    {"SPLIT_ORDER_HISTROY_LIST", &SplitHistoryList},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/logging.h"
+#include "testbroker/audit_log.h"
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/logon_keys.h"
@@ -297,6 +298,7 @@ struct LogonSteps {
     session.context().AdmitSessionCode(session.session_code_, session.user_->logon_id);
     LOG(INFO) << session.peer() << " " << session.user_->logon_id << " logged on to " << account;
     session.Reply(message, answer);
+    LogAudit(session.context(), session, "LOGON", "Logon", account, "", "");
     PushUserStatus(session.context(), session.user_->logon_id, 1);
   }
 };

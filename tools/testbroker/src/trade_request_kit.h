@@ -91,6 +91,8 @@ RequestHandler FindSuperOrderListRequestHandler(const std::string& name);
 // The split requests: an order's fills, a fill's splits, the split request and the AE's
 // list and handling of it (split_requests.cpp); null for another message.
 RequestHandler FindSplitRequestHandler(const std::string& name);
+// The audit trail's lists.
+RequestHandler FindAuditRequestHandler(const std::string& name);
 // The user whose AE code is `ae`, or null; the AE code of the session's user, empty for a
 // client (split_requests.cpp).
 const SeedUser* HandlingUser(const SeedData& seed, const std::string& ae);

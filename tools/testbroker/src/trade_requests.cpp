@@ -316,6 +316,8 @@ void OrderCreate(TradeRequest& request) {
   AnswerElement answer = Single(request);
   answer.Set("OrderNo", order_no).Set("OrderStatus", request.context.model().FindOrder(order_no)->status);
   Answer(request, answer);
+  LogAudit(request.context, request.session, "ORDER", "Create Order", order.account, order_no,
+           order.symbol + " " + std::to_string(order.qty) + " @ " + order.price);
   request.context.PublishOrderEvents(events);
 }
 
@@ -340,6 +342,8 @@ void OrderAmend(TradeRequest& request) {
   AnswerElement answer = Single(request);
   answer.Set("AmendSeqNo", order->amend_seq).Set("OrderNo", order->order_no).Set("OrderStatus", order->status);
   Answer(request, answer);
+  LogAudit(request.context, request.session, "ORDER", "Amend Order", order->account, order->order_no,
+           "to " + std::to_string(amendment.to_qty) + " @ " + amendment.to_price);
   request.context.PublishOrderEvents(events);
 }
 
@@ -356,6 +360,8 @@ void OrderCancel(TradeRequest& request) {
   answer.Set("OrderNo", order_no).Set("AmendSeqNo", request.context.model().FindOrder(order_no)->amend_seq)
       .Set("RetStatus", 1);
   Answer(request, answer);
+  LogAudit(request.context, request.session, "ORDER", "Cancel Order", request.context.model().FindOrder(order_no)->account,
+           order_no, "");
   request.context.PublishOrderEvents(events);
 }
 
@@ -442,6 +448,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler market_maker = FindMarketMakerRequestHandler(name)) return market_maker;
   if (RequestHandler order_list = FindOrderListRequestHandler(name)) return order_list;
   if (RequestHandler split = FindSplitRequestHandler(name)) return split;
+  if (RequestHandler audit = FindAuditRequestHandler(name)) return audit;
   if (RequestHandler ae_order_list = FindAeOrderListRequestHandler(name)) return ae_order_list;
   if (RequestHandler super_order_list = FindSuperOrderListRequestHandler(name)) return super_order_list;
   if (RequestHandler information = FindAccountInformationRequestHandler(name)) return information;

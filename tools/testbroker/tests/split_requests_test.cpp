@@ -1,7 +1,7 @@
 // The split requests: a filled order's fills, a split of one fill among other accounts kept
 // waiting (refused whole for an unknown account or a total above the fill), the handling
 // AE's list of waiting splits with the pushes of each change, and its approval or rejection
-// of one, which a second handling refuses.
+// of one, which a second handling refuses, and the history of the handled splits.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -152,6 +152,35 @@ TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSpl
   EXPECT_EQ("1 2", Column(Splits(order_no, first), "SplitStatus"));
   EXPECT_EQ("2 0", Column(Fills(order_no), "SplitQty")) << "the rejected split gives its quantity back";
   EXPECT_EQ("", Column(Wait(*ae, ae->api()->Req_ae_orderfill_split_list(&waiting)), "ToAccountID"));
+
+  // The history: the handled splits by the day they were handled and who asked for them.
+  auto history = [&](const std::string& from, const std::string& to, const char* by) {
+    tagSPLIT_ORDER_HISTORY_LIST request;
+    testsupport::PutText(request.VoucherDateFrom, from);
+    testsupport::PutText(request.VoucherDateTo, to);
+    testsupport::PutText(request.RequestBy, by);
+    return Wait(*ae, ae->api()->Req_split_order_history_list(&request));
+  };
+  const ReplyView handled = history("", "", "");
+  EXPECT_EQ("1 2", Column(handled, "SplitStatus")) << handled.xml;
+  EXPECT_EQ("A2 A3", Column(handled, "ToAccountID"));
+  EXPECT_EQ(std::string(kAeId) + " " + kAeId, Column(handled, "AppRejBy"));
+  ASSERT_EQ(handled.answer.children().size(), 2u);
+  // The days the two were handled on, as the request names days.
+  auto day_of = [&](int row) {
+    const std::string stamp = handled.answer.children()[static_cast<size_t>(row)].Get("AppRejDateTime");
+    return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
+  };
+  const std::string day = day_of(0);
+  const std::string last_day = day_of(1);
+  EXPECT_EQ("1 2", Column(history(day, last_day, ""), "SplitStatus"));
+  EXPECT_EQ("1 2", Column(history(day, last_day, kTrader), "SplitStatus"));
+  EXPECT_EQ("", Column(history(day, last_day, "NOBODY"), "SplitStatus"));
+  EXPECT_EQ("", Column(history("2001-01-01", "2001-01-31", ""), "SplitStatus")) << "handled on another day";
+  EXPECT_EQ("", Column(Wait(*trader_, [&] {
+    tagSPLIT_ORDER_HISTORY_LIST request;
+    return trader_->api()->Req_split_order_history_list(&request);
+  }()), "SplitStatus")) << "a client handles no splits";
   EXPECT_EQ("error 8103", Column(Wait(*trader_, [&] {
     tagSPLIT_ORDER_REQUESTHANDLE request;
     testsupport::PutText(request.OrderNo, order_no);

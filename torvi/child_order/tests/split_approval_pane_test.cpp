@@ -151,18 +151,7 @@ class SplitApprovalPaneTest : public kit_testing::UiTest {
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
 
   // Until the GRID queue ran what was queued and the window took its rows.
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
+  void Settle() { split_test::SettleGrid(); }
 
   void AnswerWaitingList(const std::vector<SplitFillItem>& items) {
     auto* reply = new tagAE_ORDERFILL_SPLIT_LIST_RSP;

@@ -2,19 +2,26 @@
 // the split dialog shows a filled order and its fills and splits a fill 3 to one account and
 // 2 to another; signed on as ae01, the approval pane lists both, a further split that a raw
 // trade client of trader02 asks for arrives by push, and one is approved and one rejected
-// with confirmation, their statuses and colours following the pushes.
+// with confirmation, their statuses and colours following the pushes; and in the AE's tab
+// pane, a split approved in the first tab is listed by the second after REQUEST and exported
+// with the broker's row.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <boost/make_shared.hpp>
 
+#include "child_order/ae_split_order_tab_pane.h"
 #include "child_order/child_order_module.h"
 #include "child_order/split_order_approval_pane.h"
+#include "child_order/split_order_history_pane.h"
 #include "child_order/split_order_pane.h"
 #include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
@@ -35,6 +42,7 @@
 #include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/message_box.h"
+#include "win32/modal_loop.h"
 #include "win32/modal_responder.h"
 #include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
@@ -146,6 +154,31 @@ class SplitBrokerRoundTripTest : public kit_testing::UiTest {
     EXPECT_TRUE(testsupport::PumpUntil([&] { return answer->done; }));
     broker_.server().StepPrices();
     return answer->order_no;
+  }
+
+  // trader02 splits `qty` of the order's fill to the account from a trade client of its own.
+  void SplitFromTradeClient(const std::string& order_no, int fill, const char* to, int qty) {
+    std::unique_ptr<testsupport::TradeClientForTesting> trader =
+        broker_.Connect(testsupport::kSecondTrader, testsupport::kSecondTraderPassword);
+    ASSERT_TRUE(trader->LogOn("B1"));
+    testsupport::ReplyView fills;
+    tagCLIENT_ORDER_LISTEXECUTIONS asked;
+    testsupport::PutText(asked.OrderNo, order_no);
+    ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_client_order_listexecutions(&asked), &fills));
+    ASSERT_GT(fills.answer.children().size(), static_cast<size_t>(fill));
+    tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW row;
+    testsupport::PutText(row.ToAccountID, to);
+    row.SplitQty = qty;
+    tagCLIENT_ORDERFILL_REQUESTSPLIT split;
+    testsupport::PutText(split.AccountID, "B1");
+    testsupport::PutText(split.OrderNo, order_no);
+    testsupport::PutText(split.TradeNo, fills.answer.children()[static_cast<size_t>(fill)].Get("TradeNo"));
+    testsupport::PutText(split.RequestBy, testsupport::kSecondTrader);
+    split.RowCount = 1;
+    split.Rows = &row;
+    testsupport::ReplyView accepted;
+    ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_client_orderfill_requestsplit(&split), &accepted));
+    ASSERT_EQ(accepted.answer.Get("RetStatus"), "1") << accepted.xml;
   }
 
   testsupport::TerminalEnvironmentForTesting environment_;
@@ -288,6 +321,83 @@ TEST_F(SplitBrokerRoundTripTest, AClientSplitsAFillAndTheAeApprovesOneSplitAndRe
   SafeClose(pane_visitors);
   frame->DestroyWindow();
   delete pane;
+  app.m_pMainWnd = nullptr;
+}
+
+TEST_F(SplitBrokerRoundTripTest, ASplitApprovedInTheTabPaneIsListedByItsHistoryAndExported) {
+  SignOn(testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1");
+  const std::string order_no = FilledOrder();
+  ASSERT_FALSE(order_no.empty());
+  SplitFromTradeClient(order_no, 0, "AB02", 2);
+
+  SignOn(testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId);
+  CWinAppEx app;
+  app.m_pszAppName = u"SplitTests";
+  app.m_bSaveState = FALSE;
+  auto* frame = new HostFrame;
+  app.m_pMainWnd = frame;
+  ASSERT_TRUE(frame->Create(nullptr, u"Split tabs"));
+  frame->SetWindowPos(nullptr, 0, 0, 1100, 400, SWP_NOZORDER);
+  frame->ShowWindow(SW_SHOW);
+  // Made as a host makes it: by its run-time class.
+  auto* pane = dynamic_cast<AESpiltOrderTabPane*>(RUNTIME_CLASS(AESpiltOrderTabPane)->CreateObject());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(pane->Create(u"Split orders", frame, CRect(0, 0, 1050, 300), TRUE, 0x2B, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
+  pane->EnableDocking(CBRS_ALIGN_ANY);
+  frame->DockPane(pane);
+  CMultipurposeGridListCtrl& waiting = pane->GetApprovalPane()->GetListForTesting();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return waiting.GetItemCount() == 1; }));
+  {
+    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(IDOK); });
+    ClickCell(waiting, 0, 1);
+  }
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return waiting.GetItemText(0, 3) == u"Approved"; }));
+
+  // The history tab, over the days around the approval's.
+  pane->GetTabCtrl().SetActiveTab(1);
+  SplitOrderAppHistroy& history = *pane->GetHistoryPane();
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  history.GetDateFromForTesting().SetTime(now - COleDateTimeSpan(1, 0, 0, 0));
+  history.GetDateToForTesting().SetTime(now + COleDateTimeSpan(1, 0, 0, 0));
+  history.GetDlgItem(11242)->SetWindowText(u"trader02");
+  win32::ClickForTesting(history.GetDlgItem(11238)->GetSafeHwnd(), CPoint(5, 5));
+  CMultipurposeGridListCtrl& handled = history.GetList();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return handled.GetItemCount() == 1; }));
+  const CString order(std::u16string(order_no.begin(), order_no.end()).c_str());
+  EXPECT_EQ(handled.GetItemText(0, 1), CString(u"Approved"));
+  EXPECT_EQ(handled.GetItemText(0, 2), order);
+  EXPECT_EQ(handled.GetItemText(0, 6), CString(u"AB02"));
+  EXPECT_EQ(handled.GetItemText(0, 19), CString(u"AE01")) << "approved by the AE";
+
+  const std::string path = testing::TempDir() + "split_history_" + std::to_string(getpid()) + ".csv";
+  {
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+      return ModalReply::End(static_cast<INT_PTR>(11244));
+    });
+    CRect cell;
+    ASSERT_TRUE(handled.GetCellRect(0, 2, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(handled.GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    win32::PumpUntilIdleForTesting();
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream csv;
+  csv << file.rdbuf();
+  std::remove(path.c_str());
+  std::string title, heading, row;
+  std::getline(csv, title);
+  std::getline(csv, heading);
+  std::getline(csv, row);
+  EXPECT_EQ(title, "Split Order History PART \r");
+  EXPECT_EQ(row.rfind("Approved," + order_no + ",", 0), 0u) << row;
+  EXPECT_NE(row.find(",AB02,"), std::string::npos) << row;
+  EXPECT_NE(row.find(",trader02,"), std::string::npos) << row;
+
+  std::vector<void*> visitors;
+  pane->GetVistors(visitors);
+  SafeClose(visitors);
+  // The pane deletes itself once its window is gone.
+  frame->DestroyWindow();
   app.m_pMainWnd = nullptr;
 }
 

@@ -6,9 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <boost/make_shared.hpp>
+
 #include "common_api/comm_data.h"
 #include "mfc/wnd.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/code_page.h"
 #include "win32/window.h"
@@ -52,6 +58,19 @@ bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo) {
   error->ErrNo = errNo;
   handle->SetRspErrorPtr(error);
   return Deliver(handle);
+}
+
+void SettleGrid() {
+  bool done = false;
+  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
+    WidgetModule::SendFuncToMainThread([&done] { done = true; });
+  });
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
+  for (;;) {
+    win32::PumpUntilIdleForTesting();
+    if (done) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
 }
 
 void WritePicture(HWND window, const std::string& name) {

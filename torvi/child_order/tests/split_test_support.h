@@ -53,6 +53,10 @@ class CaughtHandles {
 bool Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply);
 bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo);
 
+// Runs the UI thread until the GRID queue ran what was queued before and the windows took
+// their rows.
+void SettleGrid();
+
 // Writes the window's picture as <name>_<pid>.png in the test's temporary folder, and also
 // in the folder TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.
 void WritePicture(HWND window, const std::string& name);

@@ -16,6 +16,7 @@
 #include "mfc/settings_store.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_panes.h"
+#include "audit_trail_pane.h"
 #include "online_open_position_pane.h"
 #include "torvi/pane_table.h"
 #include "ui/grid/list_status.h"
@@ -228,7 +229,8 @@ namespace torvi {
 void RegisterMonitoringPanes() {
   // Naming the classes links their objects, whose registrations the archive reads.
   static const CRuntimeClass* const kClasses[] = {RUNTIME_CLASS(CMarginCallMonitor),
-                                                  RUNTIME_CLASS(COnlineOpenPositionPane)};
+                                                  RUNTIME_CLASS(COnlineOpenPositionPane),
+                                                  RUNTIME_CLASS(CAuditTrailPane)};
   (void)kClasses;
 }
 

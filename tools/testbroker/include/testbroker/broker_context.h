@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testbroker/audit_log.h"
 #include "testbroker/broker_model.h"
 #include "testbroker/broker_options.h"
 #include "testbroker/credit_holds.h"
@@ -48,6 +49,7 @@ class BrokerContext {
   CashVoucherBook& cash_vouchers() { return *cash_vouchers_; }
   const UpgradeCatalogue& upgrade() const { return *upgrade_; }
   FaultSwitches& faults() { return faults_; }
+  AuditLog& audit_log() { return audit_log_; }
   PriceStamps& price_stamps() { return price_stamps_; }
   // Per login, the orders whose display status the user set: order number to status text.
   using OrderDisplayChoices = std::map<std::string, std::string>;
@@ -124,6 +126,7 @@ class BrokerContext {
   BrokerOptions options_;
   BrokerModel model_;
   FaultSwitches faults_;
+  AuditLog audit_log_;
   PriceStamps price_stamps_;
   // Session code to login.
   std::map<std::string, std::string> admitted_codes_;

@@ -55,12 +55,15 @@ class CSplitOrderApprovalRequest {
   void RegisterSplitPush();
   // Nothing goes out for an order number over 20 or an exchange over 9 characters (logged).
   void RequestHandle(boost::shared_ptr<const CSplitOrderApprovalItem> row, bool approve);
-  void RequestHistory(const std::string& requestBy, const COleDateTime& from, const COleDateTime& to);
+  // A requester longer than the record's 29 characters is refused (false, nothing sent):
+  // a cut name could name another user. Each history request is numbered, and the answer to
+  // an older one than the last is dropped.
+  bool RequestHistory(const std::string& requestBy, const COleDateTime& from, const COleDateTime& to);
 
   // Reply and push functions (API thread).
   void OnWaitingListReply(const Handle& handle, Closure* closure);
   void OnHandleReply(boost::shared_ptr<const CSplitOrderApprovalItem> row, const Handle& handle, Closure* closure);
-  void OnHistoryReply(const Handle& handle, Closure* closure);
+  void OnHistoryReply(const Handle& handle, int number, Closure* closure);
   void OnSplitOrderPush(const boost::shared_ptr<BasePushRespond>& push, Closure* closure);
 
   // How handles go out; by default their own Request.
@@ -80,6 +83,8 @@ class CSplitOrderApprovalRequest {
   HandleErrorHandler m_HandleErrorHandler;
   HistoryHandler m_HistoryHandler;
   Sender m_Sender;
+  // The number of the last history request; touched on the UI thread only.
+  int m_nHistoryRequest = 0;
   // Whether the object is still there, for a deadline that fires after it went.
   boost::shared_ptr<class CSplitOrderApprovalLife> m_pLife;
 };

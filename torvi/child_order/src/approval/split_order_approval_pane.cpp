@@ -3,6 +3,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "approval/split_approval_columns.h"
 #include "child_order/split_approval_button_cells.h"
 #include "child_order/split_order_approval_request.h"
 #include "child_order/split_order_color_strategies.h"
@@ -90,20 +91,12 @@ constexpr ColumnSetup kColumns[kColumnCount - 1] = {
     {u"App/Rej Date Time", LVCFMT_LEFT, -1},
 };
 
-LOGFONTW HeavyArial() {
-  LOGFONTW font{};
-  font.lfHeight = 14;
-  font.lfWeight = 900;
-  std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-  return font;
-}
-
 CGridColumnTrait* HandleButton(CSplitOrderApprovalPane* pane, bool approve) {
   auto* trait = CGridColumnSplitOrderHandleBtnTrait::CreateInstance();
   trait->SetCommand(boost::make_shared<CSplitOrderHandleGridButtonCommand>(pane, approve));
   trait->alwaysVisible = 1;
   trait->resizable = 0;
-  LOGFONTW font = HeavyArial();
+  LOGFONTW font = split_columns::HeavyArial();
   trait->SetFont(&font);
   trait->SetRowColor(RGB(0, 0, 0), approve ? RGB(153, 204, 0) : RGB(255, 89, 89));
   return trait;
@@ -208,7 +201,7 @@ void CSplitOrderApprovalPane::InitListCtrl() {
       case kStatusColumn: {
         auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CSplitOrderApprovalGridStatusColumnStrategy>(this));
-        LOGFONTW font = HeavyArial();
+        LOGFONTW font = split_columns::HeavyArial();
         status->SetFont(&font);
         trait = status;
         break;
@@ -262,7 +255,6 @@ boost::shared_ptr<const CSplitOrderApprovalItem> CSplitOrderApprovalPane::GetSpl
 
 void CSplitOrderApprovalPane::GetValutAtText(Row row, int nCol, CString& text) {
   if (!row) return;
-  CConfigData* config = CConfigData::GetInstance();
   switch (nCol) {
     case kApproveColumn:
       text = row->IsWaiting() ? LoadResText(child_order_ids::kApproveCaptionText) : CString();
@@ -270,27 +262,9 @@ void CSplitOrderApprovalPane::GetValutAtText(Row row, int nCol, CString& text) {
     case kRejectColumn:
       text = row->IsWaiting() ? LoadResText(child_order_ids::kRejectCaptionText) : CString();
       break;
-    case kStatusColumn: text = row->GetStatusText(); break;
-    case kFromOrderNoColumn: text = row->m_strFromOrderNo; break;
-    case kFromTradeNoColumn: text = row->m_strFromTradeNo; break;
-    case kFromAccountColumn: text = row->m_strFromAccountID; break;
-    case kFromAccountNameColumn: text = row->m_strFromAccountName; break;
-    case kToAccountColumn: text = row->m_strToAccountID; break;
-    case kToAccountNameColumn: text = row->m_strToAccountName; break;
-    case kSymbolColumn: text = row->m_strSymbol; break;
-    case kBuySellColumn: text = row->GetBuySellText(); break;
-    case kFillPriceColumn: text = row->m_strFillPrice; break;
-    case kFillQtyColumn: text = row->m_strFillQty; break;
-    case kSplitQtyColumn: text = row->m_strSplitQty; break;
-    case kSalesRepColumn: text = row->m_strSalesRep; break;
-    case kFromDealNoColumn: text = row->m_strFromDealNo; break;
-    case kRequestByColumn: text = row->m_strRequestBy; break;
-    case kHandlingAEColumn: text = row->m_strHandlingAE; break;
-    case kRequestDateTimeColumn: text = config->GetDateTimeStr(row->m_RequestDateTime); break;
-    case kCommentColumn: text = row->m_strComment; break;
-    case kAppRejByColumn: text = row->m_strAppRejBy; break;
-    case kAppRejDateTimeColumn: text = config->GetDateTimeStr(row->m_AppRejDateTime); break;
-    default: break;
+    default:
+      text = split_columns::RequestFieldText(*row, nCol - kStatusColumn);
+      break;
   }
 }
 

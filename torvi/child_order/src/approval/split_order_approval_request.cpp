@@ -17,6 +17,7 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/broadcast_manage.h"
+#include "torviapi/requests/order_list_requests.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/trade_push_records.h"
 
@@ -191,26 +192,33 @@ void CSplitOrderApprovalRequest::OnHandleReply(boost::shared_ptr<const CSplitOrd
   throw new CAPIException(handle->m_pRspError->ErrNo);
 }
 
-void CSplitOrderApprovalRequest::RequestHistory(const std::string& requestBy, const COleDateTime& from,
+bool CSplitOrderApprovalRequest::RequestHistory(const std::string& requestBy, const COleDateTime& from,
                                                 const COleDateTime& to) {
+  if (requestBy.size() >= sizeof(tagSPLIT_ORDER_HISTORY_LIST::RequestBy)) {
+    LOG(WARNING) << "split history not asked for: the requester \"" << requestBy << "\" is too long";
+    return false;
+  }
+  const int number = ++m_nHistoryRequest;
   auto handle = CAPI_split_order_history_list::CreateInstance();
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CSplitOrderApprovalRequest::OnHistoryReply, this, _1, _2);
+  handle->m_fnCallback = boost::bind(&CSplitOrderApprovalRequest::OnHistoryReply, this, _1, number, _2);
   handle->SetRequestBy(requestBy);
   handle->SetDateTimeRange(split_fields::Narrow(from.Format(u"%Y-%m-%d")),
                            split_fields::Narrow(to.Format(u"%Y-%m-%d")));
   Send(handle);
+  return true;
 }
 
-void CSplitOrderApprovalRequest::OnHistoryReply(const Handle& handle, Closure* closure) {
+void CSplitOrderApprovalRequest::OnHistoryReply(const Handle& handle, int number, Closure* closure) {
   if (!handle || handle->m_pRspError != nullptr) return;
   const auto* reply = dynamic_cast<const tagSPLIT_ORDER_HISTORY_LIST_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr) return;
   auto list = boost::make_shared<CSplitOrderContain>();
   list->AddHistoryRecords(*reply);
   if (m_HistoryHandler && closure != nullptr) {
-    *closure = [this, list] {
-      if (m_HistoryHandler) m_HistoryHandler(list);
+    // The number is read where it is written, on the UI thread.
+    *closure = [this, list, number] {
+      if (number == m_nHistoryRequest && m_HistoryHandler) m_HistoryHandler(list);
     };
   }
 }

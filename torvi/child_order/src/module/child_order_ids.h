@@ -24,6 +24,20 @@ inline constexpr UINT kSplitIcon = 11217;
 inline constexpr UINT kApprovalTemplate = 11215;
 inline constexpr int kApprovalList = 11211;
 
+// The approval history pane.
+inline constexpr UINT kHistoryTemplate = 11237;
+inline constexpr int kHistoryDateFrom = 11234;
+inline constexpr int kHistoryDateTo = 11235;
+inline constexpr int kHistoryRequestButton = 11238;
+inline constexpr int kHistoryDateFromLabel = 11239;
+inline constexpr int kHistoryDateToLabel = 11240;
+inline constexpr int kHistoryRequestByLabel = 11241;
+inline constexpr int kHistoryRequestBy = 11242;
+inline constexpr int kHistoryList = 11243;
+inline constexpr UINT kHistoryExportCommand = 11244;
+inline constexpr UINT_PTR kHistoryCountdownTimer = 101;
+inline constexpr int kHistoryCountdownSeconds = 10;
+
 // Texts.
 inline constexpr UINT kInvalidSymbolText = 2332;
 inline constexpr UINT kApprovalHeadingsText = 11218;
@@ -43,6 +57,11 @@ inline constexpr UINT kFailureText = 11231;
 inline constexpr UINT kExceededTitleText = 11232;
 inline constexpr UINT kExceededText = 11233;
 inline constexpr UINT kAccountTooLongText = 11234;
+inline constexpr UINT kExportCsvText = 11584;
+inline constexpr UINT kApprovalTabText = 11604;
+inline constexpr UINT kHistoryTabText = 11605;
+inline constexpr UINT kHistoryHeadingsText = 11606;
+inline constexpr UINT kRequestByTooLongText = 11607;
 inline constexpr UINT kApproveCaptionText = 13228;
 inline constexpr UINT kRejectCaptionText = 13229;
 // The approval statuses -2 to 3.

@@ -38,11 +38,27 @@ constexpr TorviDialogControl kApprovalControls[] = {
      u"SysListView32"},
 };
 
+constexpr DWORD kDatePicker = DTS_RIGHTALIGN | WS_TABSTOP;
+
+constexpr TorviDialogControl kHistoryControls[] = {
+    {TDK_CTEXT, kHistoryDateFromLabel, u"App/Rej Date From:", 4, 4, 66, 13},
+    {TDK_CONTROL, kHistoryDateFrom, nullptr, 74, 3, 59, 15, kDatePicker, 0, u"SysDateTimePick32"},
+    {TDK_CTEXT, kHistoryDateToLabel, u"To:", 147, 4, 20, 13},
+    {TDK_CONTROL, kHistoryDateTo, nullptr, 168, 3, 59, 15, kDatePicker, 0, u"SysDateTimePick32"},
+    {TDK_CTEXT, kHistoryRequestByLabel, u"Request By:", 237, 4, 48, 13},
+    {TDK_EDITTEXT, kHistoryRequestBy, nullptr, 289, 4, 61, 14, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_PUSHBUTTON, kHistoryRequestButton, u"REQUEST", 355, 3, 46, 15},
+    {TDK_CONTROL, kHistoryList, nullptr, 0, 19, 499, 150, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0,
+     u"SysListView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kSplitDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 563, .cy = 221,
      .caption = u"SPLIT ORDER", .fontName = u"MS Shell Dlg", .pointSize = 10, TORVI_RESOURCE_ITEMS(kSplitControls)},
     {.id = kApprovalTemplate, .style = 0x40080048, .cx = 316, .cy = 183, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kApprovalControls)},
+    {.id = kHistoryTemplate, .style = 0x40080048, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kHistoryControls)},
 };
 
 #define CHILD_ORDER_PICTURE(number, picture) \

@@ -1,0 +1,311 @@
+#include "child_order/split_order_history_pane.h"
+
+#include <string>
+
+#include <boost/bind/bind.hpp>
+#include <boost/make_shared.hpp>
+
+#include "approval/split_approval_columns.h"
+#include "child_order/split_order_approval_request.h"
+#include "child_order/split_order_color_strategies.h"
+#include "child_order/split_texts.h"
+#include "config_store/config_data.h"
+#include "mfc/common_dialogs.h"
+#include "mfc/data_exchange.h"
+#include "mfc/file.h"
+#include "mfc/menu.h"
+#include "mfc/message_map.h"
+#include "module/child_order_ids.h"
+#include "split/split_field_texts.h"
+#include "ui/grid/grid_sorter.h"
+#include "ui/grid/grid_task_process_strategy.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
+#include "ui/panes/pane_messages.h"
+#include "ui/widgets/trv_message_box.h"
+#include "win32/cursor.h"
+#include "win32/listview.h"
+#include "win32/window.h"
+
+using boost::placeholders::_1;
+using namespace child_order_ids;
+
+namespace {
+
+using Item = boost::shared_ptr<CSplitOrderApprovalItem>;
+
+enum Column {
+  kStatusColumn = 1,
+  kFromOrderNoColumn,
+  kFromTradeNoColumn,
+  kFromAccountColumn,
+  kFromAccountNameColumn,
+  kToAccountColumn,
+  kToAccountNameColumn,
+  kSymbolColumn,
+  kBuySellColumn,
+  kFillPriceColumn,
+  kFillQtyColumn,
+  kSplitQtyColumn,
+  kSalesRepColumn,
+  kFromDealNoColumn,
+  kRequestByColumn,
+  kHandlingAEColumn,
+  kRequestDateTimeColumn,
+  kCommentColumn,
+  kAppRejByColumn,
+  kAppRejDateTimeColumn,
+  kColumnCount
+};
+
+struct ColumnSetup {
+  const char16_t* heading;
+  int format;
+};
+
+// The inserted headings and alignments of columns 1 to 20; every width is fitted.
+constexpr ColumnSetup kColumns[kColumnCount - 1] = {
+    {u"Status", LVCFMT_LEFT},           {u"From Order No", LVCFMT_LEFT},   {u"From Trade No", LVCFMT_LEFT},
+    {u"From Account ID", LVCFMT_LEFT},  {u"From Account Name", LVCFMT_LEFT}, {u"To Account ID", LVCFMT_LEFT},
+    {u"To Account Name", LVCFMT_LEFT},  {u"Symbol", LVCFMT_LEFT},          {u"Buy/Sell", LVCFMT_LEFT},
+    {u"Fill Price", LVCFMT_RIGHT},      {u"Fill Qty", LVCFMT_RIGHT},       {u"Split Qty", LVCFMT_RIGHT},
+    {u"SalesRep", LVCFMT_LEFT},         {u"From Deal No.", LVCFMT_LEFT},   {u"Request By", LVCFMT_LEFT},
+    {u"HandlingAE", LVCFMT_LEFT},       {u"Request DateTime", LVCFMT_LEFT}, {u"Comment", LVCFMT_LEFT},
+    {u"App/Rej By", LVCFMT_LEFT},       {u"App/Rej Date Time", LVCFMT_LEFT},
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(SplitOrderAppHistroy, CPaneDialog)
+
+BEGIN_MESSAGE_MAP(SplitOrderAppHistroy, CPaneDialog)
+  ON_MESSAGE(WM_INITDIALOG, &SplitOrderAppHistroy::HandleInitDialog)
+  ON_BN_CLICKED(kHistoryRequestButton, &SplitOrderAppHistroy::OnBnClickedRequest)
+  ON_UPDATE_COMMAND_UI(kHistoryRequestButton, &SplitOrderAppHistroy::OnUpdateRequest)
+  ON_NOTIFY(NM_RCLICK, kHistoryList, &SplitOrderAppHistroy::OnNMRClickList)
+  ON_COMMAND(kHistoryExportCommand, &SplitOrderAppHistroy::OnExportCsv)
+  ON_WM_TIMER()
+  ON_WM_SIZE()
+  ON_MESSAGE(WM_PANE_SETFONT, &SplitOrderAppHistroy::OnSetFontSize)
+END_MESSAGE_MAP()
+
+SplitOrderAppHistroy::SplitOrderAppHistroy()
+    : m_pGridMode(new CAsynGridMode<CSplitOrderContain>(new CGridTaskAsynProcessStrategy)),
+      m_pRequest(new CSplitOrderApprovalRequest) {}
+
+SplitOrderAppHistroy::~SplitOrderAppHistroy() {
+  delete m_pRequest;
+  delete m_pGridMode;
+}
+
+BOOL SplitOrderAppHistroy::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID) {
+  return CPaneDialog::Create(lpszCaption, pParentWnd, FALSE, kHistoryTemplate, nStyle, nID);
+}
+
+void SplitOrderAppHistroy::DoDataExchange(CDataExchange* pDX) {
+  CPaneDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kHistoryList, m_wndList);
+  DDX_Control(pDX, kHistoryDateFrom, m_ctrlDateFrom);
+  DDX_Control(pDX, kHistoryDateTo, m_ctrlDateTo);
+  DDX_Text(pDX, kHistoryRequestBy, m_strRequestBy);
+}
+
+LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
+  CPaneDialog::HandleInitDialog(wParam, lParam);
+  m_wndList.SetMode(m_pGridMode);
+  m_pGridMode->SetGetItemTextFunc([this](Item row, int column) {
+    CString text;
+    GetCellText(row, column, text);
+    return text;
+  });
+  m_wndList.SetMultiColumnsSorter();
+  m_wndList.SetCellMargin(1.2);
+  m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
+  m_wndList.InsertHiddenLabelColumn();
+  const auto rows = boost::bind(&SplitOrderAppHistroy::GetSplitOrderApprovalItem, this, _1);
+  for (int column = kStatusColumn; column < kColumnCount; ++column) {
+    CGridColumnTrait* trait = nullptr;
+    CGridSorter* sorter = nullptr;
+    switch (column) {
+      case kStatusColumn: {
+        auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
+            boost::make_shared<CSplitOrderHistroyGridStatusColumnStrategy>(rows));
+        LOGFONTW font = split_columns::HeavyArial();
+        status->SetFont(&font);
+        trait = status;
+        break;
+      }
+      case kBuySellColumn:
+        trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
+            boost::make_shared<CSplitOrderApprovalGridBuyOrSellColumnStrategy>(rows));
+        break;
+      case kFillPriceColumn:
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case kFillQtyColumn:
+      case kSplitQtyColumn:
+        sorter = CGridSorterQty::CreateInstance();
+        break;
+      case kRequestDateTimeColumn:
+        sorter = CGridSorterDateTime::CreateInstance();
+        break;
+      default:
+        break;
+    }
+    const ColumnSetup& setup = kColumns[column - 1];
+    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, -1, column - 1, trait, nullptr, sorter);
+  }
+  LoadHeadings();
+  m_wndList.FitAllColumns(TRUE);
+  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\SplitOrderApprovalHistroyList"));
+  profile->AddColumnProfile(CString(u"Default"));
+  profile->AddColumnProfile(CString(u"Special"));
+  m_wndList.SetupColumnConfig(profile);
+  m_pRequest->SetHistoryHandler(boost::bind(&SplitOrderAppHistroy::OnHistoryResult, this, _1));
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  m_wndList.FitAllColumns(FALSE);
+  return 1;
+}
+
+void SplitOrderAppHistroy::LoadHeadings() { ApplyHeadings(LoadResText(kHistoryHeadingsText)); }
+
+void SplitOrderAppHistroy::ApplyHeadings(const CString& text) {
+  if (text.IsEmpty()) return;
+  // The tokens name columns 1, 2 and so on; the column after the last token gets the empty
+  // text that follows it, and the later columns keep their headings.
+  int position = 0;
+  for (int column = kStatusColumn; column < kColumnCount; ++column) {
+    const CString token = text.Tokenize(u"|", position);
+    m_wndList.SetColumnHeading(column, token);
+    if (position < 0) break;
+  }
+}
+
+void SplitOrderAppHistroy::GetCellText(Item row, int nCol, CString& text) const {
+  if (row && nCol >= kStatusColumn && nCol < kColumnCount) text = split_columns::RequestFieldText(*row, nCol - kStatusColumn);
+}
+
+boost::shared_ptr<const CSplitOrderApprovalItem> SplitOrderAppHistroy::GetSplitOrderApprovalItem(int nRow) const {
+  return m_pGridMode->GetItemAt(nRow);
+}
+
+void SplitOrderAppHistroy::OnBnClickedRequest() {
+  UpdateData(TRUE);
+  COleDateTime from;
+  COleDateTime to;
+  m_ctrlDateFrom.GetTime(from);
+  m_ctrlDateTo.GetTime(to);
+  if (!m_pRequest->RequestHistory(split_fields::Narrow(m_strRequestBy), from, to)) {
+    TrvMessageBox(this, LoadResText(kHistoryTabText).GetString(), LoadResText(kRequestByTooLongText).GetString(),
+                  nullptr, CSize(230, 100), kTrvMessageBoxOk, TRUE);
+    return;
+  }
+  m_bRequesting = true;
+  if (CWnd* button = GetDlgItem(kHistoryRequestButton)) button->EnableWindow(FALSE);
+  if (m_nRequestCountdown == 0) SetTimer(kHistoryCountdownTimer, 1000, nullptr);
+  m_nRequestCountdown = kHistoryCountdownSeconds;
+}
+
+void SplitOrderAppHistroy::OnUpdateRequest(CCmdUI* cmd) { cmd->Enable(!m_bRequesting); }
+
+void SplitOrderAppHistroy::StopCountdown() {
+  m_bRequesting = false;
+  m_nRequestCountdown = 0;
+  if (GetSafeHwnd() == nullptr) return;
+  KillTimer(kHistoryCountdownTimer);
+  if (CWnd* button = GetDlgItem(kHistoryRequestButton)) button->EnableWindow(TRUE);
+}
+
+void SplitOrderAppHistroy::OnTimer(UINT_PTR id) {
+  if (id != kHistoryCountdownTimer) return;
+  if (--m_nRequestCountdown <= 0) StopCountdown();
+}
+
+void SplitOrderAppHistroy::OnHistoryResult(boost::shared_ptr<CSplitOrderContain> list) {
+  StopCountdown();
+  m_pGridMode->SetData(list);
+}
+
+void SplitOrderAppHistroy::OnNMRClickList(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  if (item->iItem == -1) return;
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, kHistoryExportCommand, LoadResText(kExportCsvText).GetString());
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  menu.DestroyMenu();
+}
+
+CString SplitOrderAppHistroy::MakeCsvText() {
+  CString text = u"Split Order History PART \r\n";
+  for (int column = kStatusColumn; column < kColumnCount; ++column) {
+    if (column > kStatusColumn) text += u",";
+    text += m_wndList.GetColumnHeading(column);
+  }
+  text += u"\r\n";
+  for (int row = 0; row < m_wndList.GetItemCount(); ++row) {
+    for (int column = kStatusColumn; column < kColumnCount; ++column) {
+      if (column > kStatusColumn) text += u",";
+      // One field a cell: the cells' own commas go.
+      CString cell = m_wndList.GetItemText(row, column);
+      cell.Remove(u',');
+      text += cell;
+    }
+    text += u"\r\n";
+  }
+  return text;
+}
+
+void SplitOrderAppHistroy::OnExportCsv() {
+  CFileDialog dialog(FALSE, u"csv", u"SplitOrderHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
+  if (dialog.DoModal() != IDOK) return;
+  const std::string bytes = split_fields::Narrow(MakeCsvText());
+  CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
+  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  file.Close();
+}
+
+void SplitOrderAppHistroy::SetLang(int) {
+  static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
+  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    for (const char16_t* wanted : kLabelled) {
+      if (CString(name).CompareNoCase(wanted) == 0) {
+        child->SetWindowText(LoadResText(static_cast<UINT>(child->GetDlgCtrlID())).GetString());
+      }
+    }
+  }
+  LoadHeadings();
+  m_wndList.OnLangChange();
+  SetWindowText(LoadResText(kHistoryTabText).GetString());
+}
+
+void SplitOrderAppHistroy::OnSize(UINT nType, int cx, int cy) {
+  CBasePane::OnSize(nType, cx, cy);
+  if (m_wndList.GetSafeHwnd() == nullptr) return;
+  CRect list;
+  m_wndList.GetWindowRect(&list);
+  ScreenToClient(&list);
+  CRect client;
+  GetClientRect(&client);
+  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
+                         SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+LRESULT SplitOrderAppHistroy::OnSetFontSize(WPARAM wParam, LPARAM) {
+  m_wndList.CreateViewListFont(static_cast<int>(wParam));
+  m_wndList.FitAllColumns(FALSE);
+  return 0;
+}
+
+void SplitOrderAppHistroy::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
+
+void SplitOrderAppHistroy::GetVistors(std::vector<void*>& visitors) {
+  m_wndList.Close(visitors);
+  visitors.push_back(m_pRequest);
+}
