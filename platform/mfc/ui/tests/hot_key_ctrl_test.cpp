@@ -32,23 +32,7 @@ BEGIN_MESSAGE_MAP(HotKeyDialog, CDialog)
   ON_EN_CHANGE(kHotKey, &HotKeyDialog::OnHotKeyChange)
 END_MESSAGE_MAP()
 
-class HotKeyCtrlTest : public MfcTest {
- protected:
-  void SetUp() override {
-    english_ = LoadLibraryW(u"mfc_ui_test_en");
-    ASSERT_NE(english_, nullptr);
-    AfxSetResourceHandle(english_);
-    ASSERT_TRUE(dialog_.Create(kSampleDialog));
-    dialog_.ShowWindow(SW_SHOW);
-    win32::PumpUntilIdleForTesting();
-  }
-  void TearDown() override {
-    MfcTest::TearDown();
-    FreeLibrary(english_);
-  }
-  HMODULE english_ = nullptr;
-  HotKeyDialog dialog_;
-};
+using HotKeyCtrlTest = SampleDialogTest<HotKeyDialog>;
 
 TEST_F(HotKeyCtrlTest, SetAndGetTheKeyAndModifiers) {
   dialog_.hotKey.SetHotKey(VK_F7, HOTKEYF_ALT | HOTKEYF_SHIFT);
