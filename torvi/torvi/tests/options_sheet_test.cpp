@@ -587,15 +587,15 @@ TEST_F(DefaultValuesPageTest, QuantityEditsMendZerosAndKeepTheMinimumUnderTheMax
 TEST_F(DefaultValuesPageTest, TheLockIsStoredAndShownWithTheSubmitKeysDisabled) {
   StorePreferences([](CConfigData& config) {
     sDefauleValueInfo info;
-    std::copy_n(u"39,8", 5, info.SetSellSubmit);
+    std::copy_n(u"37,8", 5, info.SetBuySubmit);
     config.SetDefaultValueInfo(info);
   });
   RunSheet([&](COptionPropertySheet& sheet) {
     ShowTab(sheet, 1);
     CDefaultPropertyPage& page = sheet.DefaultPage();
-    EXPECT_EQ(KeyOf(page, CDefaultPropertyPage::kSellSubmitKey), static_cast<DWORD>(MAKEWORD(39, HOTKEYF_EXT)));
-    EXPECT_EQ(Utf8(static_cast<CHotKeyCtrl*>(page.GetDlgItem(CDefaultPropertyPage::kSellSubmitKey))->GetHotKeyName()),
-              "Right");
+    EXPECT_EQ(KeyOf(page, CDefaultPropertyPage::kBuySubmitKey), static_cast<DWORD>(MAKEWORD(37, HOTKEYF_EXT)));
+    EXPECT_EQ(Utf8(static_cast<CHotKeyCtrl*>(page.GetDlgItem(CDefaultPropertyPage::kBuySubmitKey))->GetHotKeyName()),
+              "Left");
     ClickCentre(page.GetDlgItem(CDefaultPropertyPage::kLockBuySell)->GetSafeHwnd());
     Press(sheet, COptionPropertySheet::kApplyCloseButton);
   });
