@@ -6,6 +6,7 @@
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
 #include "win32/menu.h"
+#include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/image_loader.h"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "config_store/config_data.h"
 #include "config_store/config_folder_for_testing.h"
 #include "mfc/controls.h"
+#include "mfc/hot_key_ctrl.h"
 #include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
@@ -25,6 +27,7 @@
 #include "torvi/torvi_messages.h"
 #include "win32/dialog_message.h"
 #include "win32/file.h"
+#include "win32/input.h"
 #include "win32/modal_responder.h"
 #include "win32/path_map.h"
 #include "win32/sound.h"
@@ -208,7 +211,7 @@ TEST_F(OptionsSheetTest, CloseAndDefaultThenCloseStoreNothingAndTellNoOne) {
   for (const bool defaults_first : {false, true}) {
     SCOPED_TRACE(defaults_first ? "Default, then Close" : "Close");
     RunSheet([&](COptionPropertySheet& sheet) {
-      ShowTab(sheet, 1);
+      ShowTab(sheet, 2);
       if (defaults_first) Press(sheet, COptionPropertySheet::kDefaultButton);
       Press(sheet, COptionPropertySheet::kCloseButton);
     });
@@ -219,7 +222,7 @@ TEST_F(OptionsSheetTest, CloseAndDefaultThenCloseStoreNothingAndTellNoOne) {
 
 TEST_F(OptionsSheetTest, ApplyAndCloseStoresTheShownPagesAndTellsTheFrameInOrder) {
   RunSheet([&](COptionPropertySheet& sheet) {
-    ShowTab(sheet, 1);
+    ShowTab(sheet, 2);
     Choose(sheet.DisplayPage(), CDisplayPropertyPage::kFontSizeCombo, u"150%");
     Press(sheet, COptionPropertySheet::kApplyCloseButton);
   });
@@ -253,7 +256,7 @@ TEST_F(OptionsSheetTest, ApplyWithOnlyTheGeneralPageShownLeavesTheDisplayValuesS
 TEST_F(OptionsSheetTest, ALanguageSwitchRelabelsTheOpenSheetAndTellsTheFrameItsNumber) {
   std::string title, general_tab, display_tab, close, label, display_label;
   RunSheet([&](COptionPropertySheet& sheet) {
-    ShowTab(sheet, 1);
+    ShowTab(sheet, 2);
     ShowTab(sheet, 0);
     ClickCentre(sheet.GeneralPage().GetDlgItem(kSimplifiedChinese)->GetSafeHwnd());
     EXPECT_EQ(TextOf(sheet.GetDlgItem(COptionPropertySheet::kCloseButton)), "Close") << "nothing before Apply";
@@ -266,7 +269,7 @@ TEST_F(OptionsSheetTest, ALanguageSwitchRelabelsTheOpenSheetAndTellsTheFrameItsN
     item.cchTextMax = 64;
     sheet.GetTabControl()->GetItem(0, &item);
     general_tab = Utf8(CString(text));
-    sheet.GetTabControl()->GetItem(1, &item);
+    sheet.GetTabControl()->GetItem(2, &item);
     display_tab = Utf8(CString(text));
     close = TextOf(sheet.GetDlgItem(COptionPropertySheet::kCloseButton));
     label = TextOf(sheet.GeneralPage().GetDlgItem(30314));
@@ -401,7 +404,7 @@ TEST_F(OptionsSheetTest, TheDisplayPageStoresItsChoicesAndKeepsTheHiddenOnes) {
     spy_->Clear();
     int shown_style = -1;
     RunSheet([&](COptionPropertySheet& sheet) {
-      ShowTab(sheet, 1);
+      ShowTab(sheet, 2);
       CDisplayPropertyPage& page = sheet.DisplayPage();
       shown_style = page.IsDlgButtonChecked(44366) == BST_CHECKED ? 1 : 0;
       EXPECT_FALSE(page.GetDlgItem(44411)->IsWindowVisible()) << "the T+1 row is hidden";
@@ -447,7 +450,7 @@ TEST_P(OptionsSheetPictureTest, BothPagesShowTheirLabelsAndColouredEventsInTheUI
     filled_label = image.PixelAt(label.left - window.left + 2, label.top - window.top + 2);
     general_ink = testsupport::InkInForTesting(image, CRect(0, 0, window.Width(), window.Height()));
     language_group = TextOf(sheet.GeneralPage().GetDlgItem(30314));
-    ShowTab(sheet, 1);
+    ShowTab(sheet, 2);
     sheet.UpdateWindow();
     display = Picture(sheet.GetSafeHwnd(), std::string("torvi_options_display_") + suffix);
     display_ink = testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(sheet.GetSafeHwnd()),
@@ -462,6 +465,198 @@ TEST_P(OptionsSheetPictureTest, BothPagesShowTheirLabelsAndColouredEventsInTheUI
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OptionsSheetPictureTest, ::testing::Values(0, 2));
+
+// The Default values page as a person uses it: keys typed into its hot-key boxes, the
+// quantity edits and the entry radios, then Apply&Close.
+class DefaultValuesPageTest : public OptionsSheetTest {
+ protected:
+  static void TypeKey(CWnd& page, UINT id, std::initializer_list<UINT> modifiers, UINT key) {
+    page.GetDlgItem(id)->SetFocus();
+    win32::PumpUntilIdleForTesting();
+    for (UINT modifier : modifiers) win32::KeyDownForTesting(modifier);
+    win32::KeyPressForTesting(key);
+    for (UINT modifier : modifiers) win32::KeyUpForTesting(modifier);
+    win32::PumpUntilIdleForTesting();
+  }
+  static void TypeText(CWnd& page, UINT id, const char16_t* text) {
+    auto* edit = static_cast<CEdit*>(page.GetDlgItem(id));
+    edit->SetFocus();
+    edit->SetSel(0, -1);
+    win32::TypeTextForTesting(text);
+    win32::PumpUntilIdleForTesting();
+  }
+  static DWORD KeyOf(CWnd& page, UINT id) { return static_cast<CHotKeyCtrl*>(page.GetDlgItem(id))->GetHotKey(); }
+};
+
+TEST_F(DefaultValuesPageTest, ApplyRefusesRepeatedAndKeypadKeysAndStoresNothingOfThePage) {
+  struct Case {
+    const char* what;
+    std::function<void(CDefaultPropertyPage&)> type;
+    const char16_t* refusal;  // null: stored
+  };
+  using Page = CDefaultPropertyPage;
+  const Case cases[] = {
+      {"cancel and amend on one key", [](Page& page) { TypeKey(page, Page::kAmendKey, {}, VK_NUMPAD5); },
+       u"Hotkey has repeated!!"},
+      {"buy and sell on one key",
+       [](Page& page) {
+         TypeKey(page, Page::kBuySubmitKey, {}, VK_F2);
+         TypeKey(page, Page::kSellSubmitKey, {}, VK_F2);
+       },
+       u"Hotkey has repeated!!"},
+      {"a late-trade key on an order key", [](Page& page) { TypeKey(page, Page::kLateBuySubmitKey, {}, VK_NUMPAD9); },
+       u"Order shortcuts set the key figures!"},
+      {"buy on the keypad's 1", [](Page& page) { TypeKey(page, Page::kBuySubmitKey, {}, VK_NUMPAD1); },
+       u"Order shortcuts set the key figures!"},
+      {"buy on Ctrl and the keypad's 1",
+       [](Page& page) { TypeKey(page, Page::kBuySubmitKey, {VK_CONTROL}, VK_NUMPAD1); },
+       u"Order shortcuts set the key figures!"},
+      {"two cleared keys are no repeat",
+       [](Page& page) {
+         TypeKey(page, Page::kCancelKey, {}, VK_BACK);
+         TypeKey(page, Page::kAmendKey, {}, VK_BACK);
+         TypeKey(page, Page::kSellSubmitKey, {VK_SHIFT}, VK_F4);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StorePreferences([](CConfigData& config) {
+      config.SetCancellOrderEdit(u"101,0");
+      config.SetAmendOrderEdit(u"102,0");
+      config.SetAckOrderEdit(u"103,0");
+    });
+    const std::string before = Contents(PreferencesFile());
+    std::vector<std::u16string> boxes;
+    RunSheet(
+        [&](COptionPropertySheet& sheet) {
+          ShowTab(sheet, 1);
+          c.type(sheet.DefaultPage());
+          Press(sheet, COptionPropertySheet::kApplyCloseButton);
+        },
+        [&](const ModalRequest& request) {
+          EXPECT_EQ(request.kind, ModalKind::kMessageBox);
+          EXPECT_EQ(request.caption, u"Default Value");
+          boxes.push_back(request.text);
+          return ModalReply::End(IDOK);
+        });
+    const CConfigData stored = Stored();
+    if (c.refusal != nullptr) {
+      EXPECT_EQ(boxes, std::vector<std::u16string>{c.refusal});
+      EXPECT_EQ(Utf8(stored.GetCancellOrderEdit()), "101,0");
+      EXPECT_EQ(Utf8(CString(stored.GetDefaultValueInfo().SetBuySubmit)), "0,0") << "the page stored nothing";
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(Utf8(stored.GetCancellOrderEdit()), "0,0");
+      EXPECT_EQ(Utf8(stored.GetAmendOrderEdit()), "0,0");
+      EXPECT_EQ(Utf8(stored.GetAckOrderEdit()), "103,0") << "an order key may be a keypad digit";
+      EXPECT_EQ(Utf8(CString(stored.GetDefaultValueInfo().SetSellSubmit)), "115,1");
+    }
+    // The other pages are applied and the frame told all the same.
+    EXPECT_EQ(Notices().back(), static_cast<UINT>(WM_PREFERENCES_APPLIED)) << spy_->Trace();
+    spy_->Clear();
+  }
+}
+
+TEST_F(DefaultValuesPageTest, QuantityEditsMendZerosAndKeepTheMinimumUnderTheMaximum) {
+  std::map<UINT, std::string> texts;
+  int minimum_position = 0;
+  RunSheet([&](COptionPropertySheet& sheet) {
+    ShowTab(sheet, 1);
+    CDefaultPropertyPage& page = sheet.DefaultPage();
+    TypeText(page, CDefaultPropertyPage::kMinimumEdit, u"0");
+    texts[CDefaultPropertyPage::kMinimumEdit] = TextOf(page.GetDlgItem(CDefaultPropertyPage::kMinimumEdit));
+    TypeText(page, CDefaultPropertyPage::kMaxHkfEdit, u"0");
+    texts[CDefaultPropertyPage::kMaxHkfEdit] = TextOf(page.GetDlgItem(CDefaultPropertyPage::kMaxHkfEdit));
+    TypeText(page, CDefaultPropertyPage::kMaxStockOptionEdit, u"150");
+    TypeText(page, CDefaultPropertyPage::kMinimumEdit, u"200");
+    minimum_position = static_cast<CSpinButtonCtrl*>(page.GetDlgItem(CDefaultPropertyPage::kMinimumSpin))->GetPos32();
+    texts[CDefaultPropertyPage::kMinimumEdit + 1] = TextOf(page.GetDlgItem(CDefaultPropertyPage::kMinimumEdit));
+    Press(sheet, COptionPropertySheet::kApplyCloseButton);
+  });
+  EXPECT_EQ(texts[CDefaultPropertyPage::kMinimumEdit], "1");
+  EXPECT_EQ(texts[CDefaultPropertyPage::kMaxHkfEdit], "300");
+  EXPECT_EQ(minimum_position, 1) << "a minimum over the stock options maximum goes back to 1";
+  EXPECT_EQ(texts[CDefaultPropertyPage::kMinimumEdit + 1], "1");
+  const sDefauleValueInfo stored = Stored().GetDefaultValueInfo();
+  EXPECT_EQ(Utf8(CString(stored.SetMaximumValue)), "150");
+  EXPECT_EQ(Utf8(CString(stored.SetMaximumValueHKF)), "300");
+  EXPECT_EQ(Utf8(CString(stored.SetMinimumValue)), "1");
+}
+
+TEST_F(DefaultValuesPageTest, TheLockIsStoredAndShownWithTheSubmitKeysDisabled) {
+  StorePreferences([](CConfigData& config) {
+    sDefauleValueInfo info;
+    std::copy_n(u"37,8", 5, info.SetBuySubmit);
+    config.SetDefaultValueInfo(info);
+  });
+  RunSheet([&](COptionPropertySheet& sheet) {
+    ShowTab(sheet, 1);
+    CDefaultPropertyPage& page = sheet.DefaultPage();
+    EXPECT_EQ(KeyOf(page, CDefaultPropertyPage::kBuySubmitKey), static_cast<DWORD>(MAKEWORD(37, HOTKEYF_EXT)));
+    EXPECT_EQ(Utf8(static_cast<CHotKeyCtrl*>(page.GetDlgItem(CDefaultPropertyPage::kBuySubmitKey))->GetHotKeyName()),
+              "Left");
+    ClickCentre(page.GetDlgItem(CDefaultPropertyPage::kLockBuySell)->GetSafeHwnd());
+    Press(sheet, COptionPropertySheet::kApplyCloseButton);
+  });
+  CConfigData stored = Stored();
+  EXPECT_EQ(stored.GetEnableStrandard(), -1);
+  EXPECT_EQ(stored.GetEnableLateTrade(), 1);
+  RunSheet([&](COptionPropertySheet& sheet) {
+    ShowTab(sheet, 1);
+    CDefaultPropertyPage& page = sheet.DefaultPage();
+    EXPECT_EQ(page.IsDlgButtonChecked(CDefaultPropertyPage::kLockBuySell), static_cast<UINT>(BST_CHECKED));
+    for (UINT id : {CDefaultPropertyPage::kBuySubmitKey, CDefaultPropertyPage::kSellSubmitKey,
+                    CDefaultPropertyPage::kLateBuySubmitKey, CDefaultPropertyPage::kLateSellSubmitKey}) {
+      EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    // Default puts the entries back without storing.
+    Press(sheet, COptionPropertySheet::kDefaultButton);
+    EXPECT_TRUE(page.GetDlgItem(CDefaultPropertyPage::kBuySubmitKey)->IsWindowEnabled());
+    EXPECT_EQ(page.IsDlgButtonChecked(CDefaultPropertyPage::kStandardEntry), static_cast<UINT>(BST_CHECKED));
+    Press(sheet, COptionPropertySheet::kCloseButton);
+  });
+  EXPECT_EQ(Stored().GetEnableLateTrade(), 1);
+}
+
+TEST(DefaultValueKeyTextTest, KeyTextsReadBackAsTheirHotKeys) {
+  for (const auto& [text, key] : std::vector<std::pair<const char16_t*, DWORD>>{
+           {u"37,8", MAKEWORD(37, 8)}, {u"0,0", 0}, {u"101,0", 101}, {u"353,2", MAKEWORD(97, 2)}}) {
+    EXPECT_EQ(CDefaultPropertyPage::HotKeyOf(text), key) << Utf8(CString(text));
+  }
+  EXPECT_EQ(CDefaultPropertyPage::HotKeyOf(u""), 0u);
+  EXPECT_EQ(Utf8(CDefaultPropertyPage::KeyText(MAKEWORD(38, 8))), "38,8");
+}
+
+class DefaultValuesPagePictureTest : public DefaultValuesPageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DefaultValuesPagePictureTest, ThePageShowsItsLabelsAndKeysInTheUILanguage) {
+  const int language = GetParam();
+  UseLanguage(language);
+  StorePreferences([&](CConfigData& config) {
+    config.SetLangue(language);
+    config.SetCancellOrderEdit(u"101,0");
+  });
+  std::string path, group, cancel;
+  int ink = 0;
+  RunSheet([&](COptionPropertySheet& sheet) {
+    ShowTab(sheet, 1);
+    sheet.UpdateWindow();
+    path = Picture(sheet.GetSafeHwnd(), std::string("torvi_options_default_") + (language == 0 ? "en_US" : "zh_CN"));
+    CRect window;
+    sheet.GetWindowRect(&window);
+    ink = testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(sheet.GetSafeHwnd()),
+                                       CRect(0, 0, window.Width(), window.Height()));
+    group = TextOf(sheet.DefaultPage().GetDlgItem(44331));
+    cancel = TextOf(sheet.DefaultPage().GetDlgItem(CDefaultPropertyPage::kCancelKey));
+    Press(sheet, COptionPropertySheet::kCloseButton);
+  });
+  EXPECT_EQ(group, language == 0 ? "Short Key" : "快捷键");
+  EXPECT_EQ(cancel, "Num 5");
+  EXPECT_GT(ink, 3000) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DefaultValuesPagePictureTest, ::testing::Values(0, 2));
 
 }  // namespace
 }  // namespace torvi_test

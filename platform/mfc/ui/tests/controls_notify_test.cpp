@@ -85,26 +85,12 @@ BEGIN_MESSAGE_MAP(OrderQtyDialog, CDialog)
   ON_NOTIFY(DTN_DATETIMECHANGE, kExpiry, &OrderQtyDialog::OnExpiryChange)
 END_MESSAGE_MAP()
 
-class ControlsNotifyTest : public MfcTest {
+class ControlsNotifyTest : public SampleDialogTest<OrderQtyDialog> {
  protected:
-  void SetUp() override {
-    english_ = LoadLibraryW(u"mfc_ui_test_en");
-    ASSERT_NE(english_, nullptr);
-    AfxSetResourceHandle(english_);
-    ASSERT_TRUE(dialog_.Create(kSampleDialog));
-    dialog_.ShowWindow(SW_SHOW);
-    win32::PumpUntilIdleForTesting();
-  }
-  void TearDown() override {
-    MfcTest::TearDown();
-    FreeLibrary(english_);
-  }
   static void Press(UINT key) {
     win32::KeyPressForTesting(key);
     win32::PumpUntilIdleForTesting();
   }
-  HMODULE english_ = nullptr;
-  OrderQtyDialog dialog_;
 };
 
 TEST_F(ControlsNotifyTest, TypingInTheEditReportsEachChangeAndTheFocus) {

@@ -32,23 +32,7 @@ class RangeDialog : public CDialog {
   }
 };
 
-class DateTimeExchangeTest : public MfcTest {
- protected:
-  void SetUp() override {
-    english_ = LoadLibraryW(u"mfc_ui_test_en");
-    ASSERT_NE(english_, nullptr);
-    AfxSetResourceHandle(english_);
-    ASSERT_TRUE(dialog_.Create(kSampleDialog));
-    dialog_.ShowWindow(SW_SHOW);
-    win32::PumpUntilIdleForTesting();
-  }
-  void TearDown() override {
-    MfcTest::TearDown();
-    FreeLibrary(english_);
-  }
-  HMODULE english_ = nullptr;
-  RangeDialog dialog_;
-};
+using DateTimeExchangeTest = SampleDialogTest<RangeDialog>;
 
 TEST_F(DateTimeExchangeTest, TheFirstExchangeShowsTheMembersAndSavingReadsThePickersBack) {
   CTime shownFrom;

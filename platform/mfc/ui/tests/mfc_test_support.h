@@ -11,6 +11,7 @@
 #include "sample_dialog.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/module.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
@@ -64,6 +65,26 @@ void PumpWithPreTranslate();
 class MfcTest : public testing::Test {
  protected:
   void TearDown() override;
+};
+
+// A test of one sample dialog, made modeless from the English resources and shown.
+template <typename Dialog>
+class SampleDialogTest : public MfcTest {
+ protected:
+  void SetUp() override {
+    english_ = LoadLibraryW(u"mfc_ui_test_en");
+    ASSERT_NE(english_, nullptr);
+    AfxSetResourceHandle(english_);
+    ASSERT_TRUE(dialog_.Create(kSampleDialog));
+    dialog_.ShowWindow(SW_SHOW);
+    win32::PumpUntilIdleForTesting();
+  }
+  void TearDown() override {
+    MfcTest::TearDown();
+    FreeLibrary(english_);
+  }
+  HMODULE english_ = nullptr;
+  Dialog dialog_;
 };
 
 }  // namespace mfc_test

@@ -17,6 +17,7 @@ namespace {
 constexpr UINT kCaption = 30403;
 constexpr UINT kTitle = 44086;
 constexpr UINT kGeneralTab = 44087;
+constexpr UINT kDefaultTab = 44088;
 constexpr UINT kDisplayTab = 44197;
 constexpr UINT kDefaultText = 44072;
 constexpr UINT kApplyCloseText = 44073;
@@ -47,6 +48,7 @@ COptionPropertySheet::COptionPropertySheet(CWnd* pParentWnd) : CMFCPropertySheet
   // The row of four buttons the sheet's own buttons are placed by; Help is hidden again.
   m_psh.dwFlags |= PSH_HASHELP;
   AddPage(&m_pageGeneral);
+  AddPage(&m_pageDefault);
   AddPage(&m_pageDisplay);
 }
 
@@ -122,7 +124,7 @@ void COptionPropertySheet::RelabelSheet() {
   const struct {
     CPropertyPage* page;
     UINT text;
-  } tabs[] = {{&m_pageGeneral, kGeneralTab}, {&m_pageDisplay, kDisplayTab}};
+  } tabs[] = {{&m_pageGeneral, kGeneralTab}, {&m_pageDefault, kDefaultTab}, {&m_pageDisplay, kDisplayTab}};
   for (const auto& tab : tabs) {
     CString text = CLangTextReload::LoadText(tab.text);
     TCITEMW item{};
@@ -133,6 +135,7 @@ void COptionPropertySheet::RelabelSheet() {
   }
   SetButtonText(*this, ID_APPLY_NOW, kApplyText);
   m_pageGeneral.RelabelControls();
+  m_pageDefault.RelabelControls();
   m_pageDisplay.RelabelControls();
   SetButtonText(*this, kApplyCloseButton, kApplyCloseText);
   SetButtonText(*this, kDefaultButton, kDefaultText);
@@ -142,6 +145,8 @@ void COptionPropertySheet::RelabelSheet() {
 
 void COptionPropertySheet::ApplyPages() {
   if (m_pageGeneral.GetSafeHwnd() != nullptr) m_pageGeneral.ApplyChanges();
+  // A refusal has told the user why; the other pages are applied all the same.
+  if (m_pageDefault.GetSafeHwnd() != nullptr) m_pageDefault.ApplyChanges();
   if (m_pageDisplay.GetSafeHwnd() != nullptr) {
     m_pageDisplay.ApplyChanges();
     m_pageDisplay.ApplyFontPreview();
@@ -163,6 +168,7 @@ void COptionPropertySheet::OnApplyNowCommand() { ApplyPages(); }
 
 void COptionPropertySheet::OnRestoreDefaults() {
   if (m_pageGeneral.GetSafeHwnd() != nullptr) m_pageGeneral.RestoreDefaults();
+  if (m_pageDefault.GetSafeHwnd() != nullptr) m_pageDefault.RestoreDefaults();
   if (m_pageDisplay.GetSafeHwnd() != nullptr) m_pageDisplay.RestoreDefaults();
 }
 

@@ -17,6 +17,7 @@ bool RegisterControlClasses() {
   RegisterDateTimeClasses();
   RegisterProgressClass();
   RegisterUpDownClass();
+  RegisterHotKeyClass();
   RegisterLinkClass();
   RegisterToolTipClass();
   return true;

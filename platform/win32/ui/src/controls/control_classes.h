@@ -12,6 +12,7 @@ void RegisterComboBoxClass();
 void RegisterScrollBarClass();
 void RegisterProgressClass();
 void RegisterUpDownClass();
+void RegisterHotKeyClass();
 void RegisterDateTimeClasses();
 void RegisterMonthCalendarClass();
 void RegisterLinkClass();

@@ -1,15 +1,17 @@
 // COptionPropertySheet: the modal "Preference" window of the main frame's commands 30533
-// and 44488. Its pages, in tab order: General and Display. Apply runs each page that has a
+// and 44488. Its pages, in tab order: General, Default values and Display. Apply runs each page that has a
 // window (a page never shown keeps the stored values), then refreshes the main frame's
 // preferences and posts WM_PREFERENCES_APPLIED; Default puts the shown pages back to their
 // defaults without storing; Close ends the sheet without applying and Apply&Close applies
-// first. Both end it with 30213. A language change relabels the open sheet. UI thread.
+// first. Both end it with 30213; a Default values page that refuses its keys stores nothing
+// of its own, and Apply&Close closes all the same. A language change relabels the open sheet. UI thread.
 #ifndef TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
 #define TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/property_sheet.h"
+#include "torvi/options/default_property_page.h"
 #include "torvi/options/display_property_page.h"
 #include "torvi/options/general_property_page.h"
 
@@ -29,6 +31,7 @@ class COptionPropertySheet : public CMFCPropertySheet {
   static void Open(CWnd* parent);
 
   CGeneralPropertyPage& GeneralPage() { return m_pageGeneral; }
+  CDefaultPropertyPage& DefaultPage() { return m_pageDefault; }
   CDisplayPropertyPage& DisplayPage() { return m_pageDisplay; }
 
   BOOL OnInitDialog() override;
@@ -47,6 +50,7 @@ class COptionPropertySheet : public CMFCPropertySheet {
   void ApplyPages();
 
   CGeneralPropertyPage m_pageGeneral;
+  CDefaultPropertyPage m_pageDefault;
   CDisplayPropertyPage m_pageDisplay;
   CButton m_btnDefault;
   CButton m_btnApplyClose;
