@@ -61,7 +61,7 @@ inline constexpr UINT kExportCsvText = 11584;
 inline constexpr UINT kApprovalTabText = 11604;
 inline constexpr UINT kHistoryTabText = 11605;
 inline constexpr UINT kHistoryHeadingsText = 11606;
-inline constexpr UINT kRequestByTooLongText = 11607;
+inline constexpr UINT kRequestByTooLongText = 11690;
 inline constexpr UINT kApproveCaptionText = 13228;
 inline constexpr UINT kRejectCaptionText = 13229;
 // The approval statuses -2 to 3.
