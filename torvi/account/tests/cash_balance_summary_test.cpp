@@ -244,6 +244,27 @@ TEST_F(CashBalanceSummaryTest, AnAccountWithoutDetailsIsNotAsked) {
   EXPECT_EQ(Market(0), nullptr);
 }
 
+TEST_F(CashBalanceSummaryTest, PicturesOfTheSummaryInEnglishAndSimplifiedChinese) {
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    CCashBalanceSummaryView& view = Open();
+    delivers_.back()(Container(kThreeMarkets));
+    DocumentHost::Pump();
+    view.UpdateWindow();
+    const std::string path =
+        testing::TempDir() + "cash_balance_summary" + (language == 0 ? "_en_US" : "_zh_CN") + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(view.GetSafeHwnd(), path));
+    std::printf("cash balance summary: %s\n", path.c_str());
+    const auto image = win32::RenderWindowToImageForTesting(view.GetSafeHwnd());
+    EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 0);
+    view.DestroyWindow();
+    view_ = nullptr;
+    DocumentHost::Pump();
+  }
+  UseLanguage(0);
+}
+
 // The tree's own rules, on a bare tree.
 class CashBalanceSummaryTreeTest : public ::testing::Test {
  protected:

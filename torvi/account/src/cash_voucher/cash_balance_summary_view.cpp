@@ -50,16 +50,23 @@ int AccountTypeOf(const std::string& account_type) {
   return 0;
 }
 
+// A cell's text, noted by the tree for its column's width: a market row's bold text with the
+// wide margin.
+void PutText(CCashBalanceSummaryTree& tree, CTreeListItem* row, int column, const CString& text) {
+  tree.SetItemText(row, text, column);
+  tree.RecordColumnTextWidth(column, text, row->GetParent() == tree.GetRootItem());
+}
+
 // Columns 1 to 7, which a market row and a currency row fill alike.
 template <typename Figures>
 void FillFigures(CCashBalanceSummaryTree& tree, CTreeListItem* row, const Figures& figures) {
-  tree.SetItemText(row, account::WideOf(figures.currency()), kCurrency);
-  tree.SetItemText(row, Amount(figures.prev_balance()), kPrevBalance);
-  tree.SetItemText(row, Amount(figures.unsettled_withdrawal()), kUnsettled);
-  tree.SetItemText(row, Amount(figures.today_io()), kTodayIo);
-  tree.SetItemText(row, Amount(figures.available()), kAvailable);
-  tree.SetItemText(row, Amount(figures.unpresented_deposit()), kUnpresented);
-  tree.SetItemText(row, Rate(figures.fx_rate()), kFxRate);
+  PutText(tree, row, kCurrency, account::WideOf(figures.currency()));
+  PutText(tree, row, kPrevBalance, Amount(figures.prev_balance()));
+  PutText(tree, row, kUnsettled, Amount(figures.unsettled_withdrawal()));
+  PutText(tree, row, kTodayIo, Amount(figures.today_io()));
+  PutText(tree, row, kAvailable, Amount(figures.available()));
+  PutText(tree, row, kUnpresented, Amount(figures.unpresented_deposit()));
+  PutText(tree, row, kFxRate, Rate(figures.fx_rate()));
 }
 
 void RunDeliver(const CCashBalanceSummaryView::Deliver& deliver, boost::shared_ptr<const MarketAmountCashBalanceContainer> result) {
@@ -123,6 +130,9 @@ void CCashBalanceSummaryView::OnInitialUpdate() {
   SetScrollSizes(MM_TEXT, CSize(1, 1));
   if (m_wndTree.GetSafeHwnd() == nullptr) return;
   InitColumns();
+  CRect client;
+  GetClientRect(&client);
+  m_wndTree.MoveWindow(0, 0, client.Width(), client.Height());
   CConfigData* config = CConfigData::GetInstance();
   SetLang(config->GetLangue());
   SetFont(static_cast<int>(config->GetFontSizeString()));
@@ -213,7 +223,7 @@ void CCashBalanceSummaryView::OnCashBalance(Result container) {
     const CString name = account::LoadAccountString(MarketNameText(type));
     CTreeListItem* market = m_wndTree.InsertItem(name);
     FillFigures(m_wndTree, market, *group);
-    m_wndTree.SetItemText(market, Amount(group->equivalent_hkd()), kEquivalentHkd);
+    PutText(m_wndTree, market, kEquivalentHkd, Amount(group->equivalent_hkd()));
     m_wndTree.SetItemData(market, reinterpret_cast<DWORD_PTR>(group.get()));
     std::vector<boost::shared_ptr<const CurrencyCashBalance>> rows;
     group->GetCurrencyCashBalances(&rows);
