@@ -12,9 +12,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include "account/cash_voucher/cash_balance_breakdown_view.h"
 #include "account/cash_voucher/cash_balance_summary_tree.h"
 #include "account/cash_voucher/cash_balance_summary_view.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
+#include "account/cash_voucher/cash_voucher_view.h"
+#include "cash_voucher_fixture.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "currency_account_balance_for_testing.h"
@@ -260,6 +263,48 @@ TEST_F(CashBalanceSummaryTest, PicturesOfTheSummaryInEnglishAndSimplifiedChinese
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 0);
     view.DestroyWindow();
     view_ = nullptr;
+    DocumentHost::Pump();
+  }
+  UseLanguage(0);
+}
+
+TEST_F(CashBalanceSummaryTest, PicturesOfTheWholeTabInEnglishAndSimplifiedChinese) {
+  document().GetClientCashVoucherCmd()->SetBreakdownView(nullptr);
+  // An account the cache does not know: the views ask for nothing, the test fills them.
+  document().SetCurAccountID("B2");
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    auto* tab = new CCashVoucherView;
+    host_.Add(tab);
+    tab->MoveWindow(0, 0, 880, 380);
+    tab->ShowWindow(SW_SHOW);
+    DocumentHost::Pump();
+    ASSERT_NE(tab->GetFrame(), nullptr);
+    CTorviSplitter& splitter = tab->GetFrame()->GetSplitterWnd();
+    auto* summary = dynamic_cast<CCashBalanceSummaryView*>(splitter.GetPane(0, 0));
+    auto* breakdown = dynamic_cast<CCashBalanceBreakdownView*>(splitter.GetPane(1, 0));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NE(breakdown, nullptr);
+    summary->OnInitialUpdate();
+    breakdown->OnInitialUpdate();
+    summary->OnCashBalance(Container(kThreeMarkets));
+    auto vouchers = boost::make_shared<CCashVoucherContain>();
+    for (const auto& [no, type, status] : {std::tuple{"V1", 1, 1}, std::tuple{"V2", 2, 2}, std::tuple{"V3", 1, 3}}) {
+      ClientVoucherPushRsp push = ClientVoucherPush(no, "B2", type, 2500, status);
+      auto voucher = boost::make_shared<CCashVoucherItem>();
+      voucher->SetFromClientVoucherPush(push);
+      vouchers->push_back(voucher);
+    }
+    breakdown->SetVoucherList(vouchers, false);
+    DocumentHost::Pump();
+    tab->UpdateWindow();
+    const std::string path = testing::TempDir() + "cash_balance_tab" + (language == 0 ? "_en_US" : "_zh_CN") + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(tab->GetSafeHwnd(), path));
+    std::printf("cash balance tab: %s\n", path.c_str());
+    const auto image = win32::RenderWindowToImageForTesting(breakdown->GetSafeHwnd());
+    EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 0);
+    tab->DestroyWindow();
     DocumentHost::Pump();
   }
   UseLanguage(0);
