@@ -100,10 +100,7 @@ CCashBalanceBreakdownView::~CCashBalanceBreakdownView() {
 
 CAccountDocument* CCashBalanceBreakdownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
 
-CClientCashVoucherCmd* CCashBalanceBreakdownView::Command() const {
-  CAccountDocument* document = Document();
-  return document != nullptr ? document->GetClientCashVoucherCmd() : nullptr;
-}
+CClientCashVoucherCmd* CCashBalanceBreakdownView::Command() const { return account::ClientCashVoucherCmdOf(m_pDocument); }
 
 void CCashBalanceBreakdownView::DoDataExchange(CDataExchange* pDX) {
   CBaseFormView::DoDataExchange(pDX);

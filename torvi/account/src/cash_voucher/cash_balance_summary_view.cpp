@@ -6,6 +6,7 @@
 #include "account_record_text.h"
 #include "base/bind.h"
 #include "base/logging.h"
+#include "cash_voucher/cash_voucher_columns.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
@@ -106,10 +107,7 @@ CCashBalanceSummaryView::~CCashBalanceSummaryView() {
 
 CAccountDocument* CCashBalanceSummaryView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
 
-CClientCashVoucherCmd* CCashBalanceSummaryView::Command() const {
-  CAccountDocument* document = Document();
-  return document != nullptr ? document->GetClientCashVoucherCmd() : nullptr;
-}
+CClientCashVoucherCmd* CCashBalanceSummaryView::Command() const { return account::ClientCashVoucherCmdOf(m_pDocument); }
 
 void CCashBalanceSummaryView::DoDataExchange(CDataExchange* pDX) {
   CBaseFormView::DoDataExchange(pDX);
