@@ -11,7 +11,10 @@
 using namespace treelist;
 
 void CTreeListCtrl::Layout() {
-  if (m_hWnd == nullptr) return;
+  // Showing or hiding a scroll bar resizes the client area, which lays out again; where one
+  // bar's room decides the other's, that would never end.
+  if (m_hWnd == nullptr || m_bLayingOut) return;
+  m_bLayingOut = true;
   CRect client;
   GetClientRect(&client);
   const int rows = static_cast<int>(Rows().size());
@@ -23,6 +26,7 @@ void CTreeListCtrl::Layout() {
     m_header.ShowWindow(shown ? SW_SHOWNA : SW_HIDE);
   }
   UpdateScrollBars();
+  m_bLayingOut = false;
   Invalidate(FALSE);
 }
 

@@ -235,3 +235,26 @@ TEST_F(TreeListCtrlTest, ClicksAndKeysSelectOneRowAndEmptySpaceClearsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where one scroll bar's room decides whether the other is needed, showing one hides the
+// other and back: each size must still settle, never lay out for ever.
+TEST_F(TreeListCtrlTest, EverySmallSizeSettlesItsScrollBars) {
+  for (int i = 0; i < 12; ++i) tree_.InsertItem(u"row", futures_);
+  tree_.SetColumnWidth(0, 180);
+  for (int width = 1; width <= 300; width += 7) {
+    for (int height = 1; height <= 300; height += 11) {
+      tree_.MoveWindow(0, 0, width, height);
+    }
+  }
+  tree_.MoveWindow(0, 0, 1, ::GetSystemMetrics(SM_CYSCREEN));
+  tree_.MoveWindow(0, 0, 400, 220);
+  win32::PumpUntilIdleForTesting();
+  CRect client;
+  tree_.GetClientRect(&client);
+  EXPECT_GT(client.Width(), 0);
+  EXPECT_GT(client.Height(), 0);
+}
+
+}  // namespace

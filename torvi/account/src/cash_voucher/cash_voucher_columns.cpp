@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/account_document.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
@@ -82,6 +83,11 @@ void FitCashVoucherList(CWnd& pane, CWnd& list) {
   pane.GetClientRect(&client);
   list.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CClientCashVoucherCmd* ClientCashVoucherCmdOf(CDocument* document) {
+  auto* account_document = dynamic_cast<CAccountDocument*>(document);
+  return account_document != nullptr ? account_document->GetClientCashVoucherCmd() : nullptr;
 }
 
 }  // namespace account

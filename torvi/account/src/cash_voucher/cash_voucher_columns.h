@@ -10,6 +10,8 @@
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "win32/gdi.h"
 
+class CClientCashVoucherCmd;
+class CDocument;
 class CGridColumnRowColorStrategy;
 class CGridColumnTrait;
 class CMultipurposeGridListCtrl;
@@ -35,6 +37,8 @@ void SetCashVoucherHeadings(CGridListCtrlEx& list, const CString& headings, int 
 // Each "STATIC", "DIALOG" or "BUTTON" child of `window` takes the text numbered by its
 // control id, where the language has one.
 void TranslateCashVoucherControls(CWnd& window);
+// The client's cash voucher command of an account document; null for another document or none.
+CClientCashVoucherCmd* ClientCashVoucherCmdOf(CDocument* document);
 // `list` stretched to the right and bottom edges of `pane`'s client area.
 void FitCashVoucherList(CWnd& pane, CWnd& list);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "account/account_tab_pages.h"
+#include "account/cash_voucher/cash_balance_breakdown_view.h"
+#include "account/cash_voucher/cash_balance_summary_view.h"
 #include "account/cash_voucher/cash_voucher_cmd.h"
 #include "account_workspace.h"
 #include "mfc/message_map.h"
@@ -14,16 +16,6 @@
 namespace {
 
 constexpr const char16_t* kSplitValue = u"CashVoucher_Split_Pos";
-
-// A blank row, until the cash balance views are registered.
-class CCashBalanceStandInView : public CView {
-  DECLARE_DYNCREATE(CCashBalanceStandInView)
-
- protected:
-  void OnDraw(CDC*) override {}
-};
-
-IMPLEMENT_DYNCREATE(CCashBalanceStandInView, CView)
 
 CRuntimeClass*& SummaryClass() {
   static CRuntimeClass* registered = nullptr;
@@ -57,8 +49,8 @@ CCashVoucherFrame::~CCashVoucherFrame() { delete m_pCommand; }
 
 BOOL CCashVoucherFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
   if (!m_wndSplitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
-  CRuntimeClass* summary = SummaryClass() != nullptr ? SummaryClass() : RUNTIME_CLASS(CCashBalanceStandInView);
-  CRuntimeClass* breakdown = BreakdownClass() != nullptr ? BreakdownClass() : RUNTIME_CLASS(CCashBalanceStandInView);
+  CRuntimeClass* summary = SummaryClass() != nullptr ? SummaryClass() : RUNTIME_CLASS(CCashBalanceSummaryView);
+  CRuntimeClass* breakdown = BreakdownClass() != nullptr ? BreakdownClass() : RUNTIME_CLASS(CCashBalanceBreakdownView);
   if (!m_wndSplitter.CreateView(0, 0, summary, CSize(100, 220), pContext)) return FALSE;
   if (!m_wndSplitter.CreateView(1, 0, breakdown, CSize(0, 100), pContext)) return FALSE;
   m_bViewsCreated = true;

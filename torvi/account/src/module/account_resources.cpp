@@ -43,6 +43,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "positions/create_cover_template.inc"
 #include "balances/balance_tab_templates.inc"
 #include "positions/cover_call_templates.inc"
+#include "cash_voucher/cash_balance_templates.inc"
 #include "cash_voucher/cash_voucher_details_template.inc"
 #include "cash_voucher/cash_voucher_details_pictures.inc"
 #include "cash_voucher/ae_cash_voucher_export_template.inc"
@@ -70,6 +71,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     CREATE_COVER_DIALOG_TEMPLATE,
     BALANCE_TAB_DIALOG_TEMPLATES,
     COVER_CALL_DIALOG_TEMPLATES,
+    CASH_BALANCE_DIALOG_TEMPLATES,
     {.id = 1068, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 230, .cy = 216, .fontName = u"Arial",
      .pointSize = 8, TORVI_RESOURCE_ITEMS(kCashVoucherDetailsControls)},
     {.id = 11802, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,

@@ -196,4 +196,5 @@ class CTreeListCtrl : public CWnd {
   int m_nScrollX = 0;
   bool m_bCreating = false;
   bool m_bSettingHeader = false;
+  bool m_bLayingOut = false;
 };

@@ -7,7 +7,7 @@
 // its views.
 //
 // The two row views are made by run-time class: the classes registered with
-// RegisterCashBalanceViews, or blank stand-ins before any are. UI thread.
+// RegisterCashBalanceViews, or the cash balance summary and breakdown views. UI thread.
 #ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
 #define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
 
@@ -18,7 +18,7 @@
 class CClientCashVoucherCmd;
 
 // The summary and breakdown views' classes for the frames made from then on; null for the
-// stand-in of that row.
+// system's own view of that row.
 void RegisterCashBalanceViews(CRuntimeClass* summary, CRuntimeClass* breakdown);
 
 class CCashVoucherFrame : public CFrameWnd {
