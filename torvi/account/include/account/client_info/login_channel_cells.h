@@ -10,6 +10,8 @@
 
 #include <boost/function.hpp>
 
+#include "mfc/gdi_objects.h"
+#include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/traits/grid_column_trait_buttons.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 
