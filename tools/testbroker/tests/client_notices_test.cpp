@@ -29,6 +29,11 @@ class ClientNoticesTest : public BrokerTest {
     testsupport::PutText(registration.AccountID, "A1");
     registration.Action = 1;
     trader_->api()->register_client_online_push(&registration);
+    // The registration's answer: the broker has taken it before any notice is sent on the
+    // executive's own session.
+    ReplyView answer;
+    std::size_t cursor = 0;
+    ASSERT_TRUE(trader_->WaitForDocument("DFReqReply", "CLIENT_ONLINE_PUSH", &answer, &cursor));
   }
 
   std::string Send(TradeClientForTesting& client, const char* accounts, int action) {
