@@ -203,8 +203,9 @@ void ResetUserLogonFailCount(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// Answered as ANSWER, not ANSWERS: the terminal takes this list in no other form.
 void ServiceTypeList(TradeRequest& request) {
-  AnswerElement answer = List(request, std::size(kServiceTypes));
+  AnswerElement answer = List(request, std::size(kServiceTypes), "ANSWER");
   for (const ServiceType& type : kServiceTypes) {
     answer.AddChild()
         .Set("ServiceType", std::to_string(type.number))

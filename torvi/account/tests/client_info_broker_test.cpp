@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/create_password_dlg.h"
 #include "account/client_info/email_config_dlg.h"
+#include "kit_testing/idle_steps.h"
+#include "win32/ui_test_hooks.h"
 #include "common_api/comm_data.h"
 #include "fund_transfer_fixture.h"
 #include "account/header_lists.h"
@@ -382,6 +385,87 @@ TEST_F(ClientInfoBrokerTest, APasswordResetClearsTheFailCountOnceTheBrokerAnswer
   ASSERT_TRUE(testsupport::PumpUntil([&] { return channels.GetItemText(0, 8) == u"0"; }));
   EXPECT_EQ(1, Sent("RESET_USERLOGON_FAILCOUNT", "LogonCode=\"A1\""));
   EXPECT_EQ(0, Sent("RESET_USERLOGON_FAILCOUNT", "FailCountOnly=\"1\""));
+  EXPECT_EQ(0, Errors());
+}
+
+// AB02, one of ae01's accounts, has no login channel: the tab names the service types from
+// the broker's list, and the AE, in the create password dialog opened from A1's tab, types
+// AB02 and ticks two channels; they reach the broker one after the other, the first one's
+// answer has the broker mail the new password, and the broker's list of AB02's channels,
+// asked again, holds both.
+TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKeptByTheBroker) {
+  using P = CCreatePasswordDlg;
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }))
+      << "the tab's SERVICE_TYPE_LIST answer";
+  std::vector<std::string> boxes;
+  kit_testing::IdleSteps steps;
+  P* shown = nullptr;
+  const auto click = [](CGridListCtrlEx& grid, int row, int column) {
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+    win32::PumpUntilIdleForTesting();
+  };
+  const auto press = [](CWnd& dialog, UINT id) {
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
+  };
+  const auto type_account = [&shown](const char16_t* account) {
+    HWND edit = ::GetDlgItem(shown->GetSafeHwnd(), P::kAccountEdit);
+    ::SetWindowTextW(edit, account);
+    shown->SendMessage(WM_COMMAND, MAKEWPARAM(P::kAccountEdit, EN_ACCOUNT_ID_CHANGE), reinterpret_cast<LPARAM>(edit));
+  };
+  const auto listed = [this](const char* account) {
+    return Sent("ACCOUNT_LOGIN_CHANNEL_LIST", std::string("AccountID=\"") + account + "\"");
+  };
+  const auto states = [&shown] {
+    std::vector<int> shown_states;
+    for (int row = 0; row < 4; ++row) shown_states.push_back(shown->GetShownState(row));
+    return shown_states;
+  };
+  const int a1_lists = listed("A1");
+  std::vector<int> relisted;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (auto* dialog = dynamic_cast<P*>(CWnd::FromHandlePermanent(request.window))) {
+      shown = dialog;
+      steps.ThenWhen([&] { return shown->GetGrid().GetItemCount() == 4 && listed("A1") > a1_lists && states() == std::vector<int>{2, 0, 2, 0}; },
+                     [&] {
+                       EXPECT_EQ(CString(u"Iphone"), shown->GetGrid().GetItemText(1, 2));
+                       type_account(u"AB02");
+                     })
+          .ThenWhen([&] { return listed("AB02") == 1 && states() == std::vector<int>{0, 0, 0, 0}; },
+                    [&] {
+                      // Focus leaves the account edit first, as the AE's tab or click away does.
+                      shown->GetGrid().SetFocus();
+                      win32::PumpUntilIdleForTesting();
+                      click(shown->GetGrid(), 1, 1);
+                      click(shown->GetGrid(), 3, 1);
+                      EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), states()) << "ticked";
+                      press(*shown, P::kAddChannelButton);
+                    })
+          .ThenWhen([&] { return boxes.size() == 1 && states() == std::vector<int>{0, 2, 0, 2}; },
+                    [&] { type_account(u"A1"); })
+          .ThenWhen([&] { return states() == std::vector<int>{2, 0, 2, 0}; },
+                    [&] { type_account(u"AB02"); })
+          // The broker's record of AB02, asked again.
+          .ThenWhen([&] { return listed("AB02") == 2 && states() == std::vector<int>{0, 2, 0, 2}; },
+                    [&] {
+                      relisted = states();
+                      ::SendMessage(shown->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+                    });
+      return win32::ModalReply::Drive();
+    }
+    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    return win32::ModalReply::End(IDOK);
+  });
+  view_->SendMessage(V::kCreatePassword, 0, 0);
+  ASSERT_NE(nullptr, shown);
+  EXPECT_EQ((std::vector<std::string>{"OK|Successful."}), boxes) << "the first channel's password mailed";
+  EXPECT_EQ(1, Sent("ACCOUNT_LOGIN_CHANNEL_ADD", "ServiceType=\"2\""));
+  EXPECT_EQ(1, Sent("ACCOUNT_LOGIN_CHANNEL_ADD", "ServiceType=\"4\""));
+  EXPECT_EQ("password-mails: AB02/2/", Command("password-mails"));
+
+  EXPECT_EQ((std::vector<int>{0, 2, 0, 2}), relisted) << "the broker's record";
   EXPECT_EQ(0, Errors());
 }
 

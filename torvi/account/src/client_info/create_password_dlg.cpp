@@ -244,10 +244,14 @@ void CCreatePasswordDlg::OnLoginChannelListReply(const Handle& handle, const CSt
   if (!account::IsHandle<CAPI_account_login_channelField>(handle)) return;
   account::ThrowIfError(handle);
   const auto* reply = account::ReplyOf<tagACCOUNT_LOGIN_CHANNEL_LIST_RSP>(handle);
-  if (reply == nullptr || closure == nullptr || reply->Items == nullptr || reply->TotalItem <= 0) return;
-  const CString login_id(CA2W(std::string(reply->Items[0].LogonID, strnlen(reply->Items[0].LogonID, sizeof reply->Items[0].LogonID)).c_str(), CP_ACP));
+  if (reply == nullptr || closure == nullptr) return;
+  // An account without channels shows none: the grey ticks of the account shown before go.
+  const bool rows = reply->Items != nullptr && reply->TotalItem > 0;
+  const CString login_id =
+      rows ? CString(CA2W(std::string(reply->Items[0].LogonID, strnlen(reply->Items[0].LogonID, sizeof reply->Items[0].LogonID)).c_str(), CP_ACP))
+           : CString();
   std::vector<int> channels;
-  for (int i = 0; i < reply->TotalItem; ++i) channels.push_back(reply->Items[i].ServiceType);
+  for (int i = 0; rows && i < reply->TotalItem; ++i) channels.push_back(reply->Items[i].ServiceType);
   *closure = [this, account, login_id, channels] {
     // A list of an account no longer shown is dropped.
     if (account == m_strAccountId) ShowLoginChannels(login_id, channels);
