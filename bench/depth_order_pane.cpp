@@ -22,10 +22,8 @@
 #include "list_page_for_benchmark.h"
 #include "long_depth_for_benchmark.h"
 #include "mfc/frame_wnd.h"
-#include "testsupport/quiet_spi_for_testing.h"
-#include "testsupport/recording_broadcasts_for_testing.h"
+#include "quiet_trade_api_for_benchmark.h"
 #include "torviapi/df_push_records.h"
-#include "torviapi/torvi_api.h"
 #include "ui/grid/grid_torvi_list.h"
 
 namespace {
@@ -102,11 +100,7 @@ void PumpPosted() {
 
 void BM_DepthOrderRefreshPassAndPage(benchmark::State& state) {
   // The pane's requests go to a trade API that sends nowhere.
-  testsupport::QuietSpiForTesting spi;
-  CTorviApi* api = CTorviApi::CreateTorviApi();
-  api->RegisterTorviSpi(&spi);
-  auto delegate = std::make_unique<testsupport::RecordingDelegateForTesting>();
-  delegate->set_api_objects(api, nullptr, nullptr);
+  QuietTradeApiForBenchmark trade_api;
   auto* frame = new CFrameWnd;
   frame->Create(nullptr, u"Depth Order", WS_POPUP, CRect(0, 0, kWidth, kHeight));
   auto* pane = new CDepthOrderDockPane;
@@ -130,9 +124,6 @@ void BM_DepthOrderRefreshPassAndPage(benchmark::State& state) {
   }
   frame->DestroyWindow();
   PumpPosted();
-  delegate->FlushRoad();
-  delegate.reset();
-  api->Release();
 }
 BENCHMARK(BM_DepthOrderRefreshPassAndPage)->Unit(benchmark::kMillisecond);
 

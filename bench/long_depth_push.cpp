@@ -12,10 +12,8 @@
 #include "depth_ladder/depth_records.h"
 #include "depth_ladder/long_price_depth_pane.h"
 #include "mfc/frame_wnd.h"
-#include "testsupport/quiet_spi_for_testing.h"
-#include "testsupport/recording_broadcasts_for_testing.h"
+#include "quiet_trade_api_for_benchmark.h"
 #include "torviapi/df_push_records.h"
-#include "torviapi/torvi_api.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "win32/commctrl.h"
 #include "win32/listview.h"
@@ -54,11 +52,7 @@ void FillPush(tagSYMBOL_LONGPRICEDEPTH_RSP& push, int step) {
 
 void BM_LongDepthPushToGrid(benchmark::State& state) {
   // The symbol's details are asked of a trade API that sends nowhere.
-  testsupport::QuietSpiForTesting spi;
-  CTorviApi* api = CTorviApi::CreateTorviApi();
-  api->RegisterTorviSpi(&spi);
-  auto delegate = std::make_unique<testsupport::RecordingDelegateForTesting>();
-  delegate->set_api_objects(api, nullptr, nullptr);
+  QuietTradeApiForBenchmark trade_api;
   auto* frame = new CFrameWnd;
   frame->Create(nullptr, u"Depth", WS_POPUP, CRect(0, 0, 800, 900));
   auto* pane = new CLongPriceDepthPane;
@@ -82,9 +76,6 @@ void BM_LongDepthPushToGrid(benchmark::State& state) {
   frame->DestroyWindow();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  delegate->FlushRoad();
-  delegate.reset();
-  api->Release();
 }
 BENCHMARK(BM_LongDepthPushToGrid)->Unit(benchmark::kMicrosecond);
 

@@ -15,9 +15,7 @@
 #include "five_level/price_depth_list_view.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/frame_wnd.h"
-#include "testsupport/quiet_spi_for_testing.h"
-#include "testsupport/recording_broadcasts_for_testing.h"
-#include "torviapi/torvi_api.h"
+#include "quiet_trade_api_for_benchmark.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/price_cache_depth.h"
@@ -45,11 +43,7 @@ void CacheDepth(int index, long long stamp) {
 
 void BM_FiveLevelPollAndPage(benchmark::State& state) {
   // Look-ups of the symbols' details go to a trade API that sends nowhere.
-  testsupport::QuietSpiForTesting spi;
-  CTorviApi* api = CTorviApi::CreateTorviApi();
-  api->RegisterTorviSpi(&spi);
-  auto delegate = std::make_unique<testsupport::RecordingDelegateForTesting>();
-  delegate->set_api_objects(api, nullptr, nullptr);
+  QuietTradeApiForBenchmark trade_api;
   auto* frame = new CFrameWnd;
   frame->Create(nullptr, u"Depth", WS_POPUP, CRect(0, 0, kWidth, kHeight));
   auto* pane = new CPriceDepthPane;
@@ -84,9 +78,6 @@ void BM_FiveLevelPollAndPage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSymbols);
   frame->DestroyWindow();
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  delegate->FlushRoad();
-  delegate.reset();
-  api->Release();
 }
 BENCHMARK(BM_FiveLevelPollAndPage)->Unit(benchmark::kMillisecond);
 
