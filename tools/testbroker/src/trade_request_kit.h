@@ -181,6 +181,10 @@ RequestHandler FindCreditOrderRequestHandler(const std::string& name);
 // (order_record_requests.cpp); null for another message.
 RequestHandler FindOrderRecordRequestHandler(const std::string& name);
 
+// The client option positions: the percentages, the accounts' summary and one account's
+// option trades (option_position_requests.cpp); null for another message.
+RequestHandler FindOptionPositionRequestHandler(const std::string& name);
+
 }  // namespace testbroker
 
 #endif  // TESTBROKER_TRADE_REQUEST_KIT_H_

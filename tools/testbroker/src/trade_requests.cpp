@@ -470,6 +470,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler team = FindTeamRequestHandler(name)) return team;
   if (RequestHandler clearing = FindClearingTradeRequestHandler(name)) return clearing;
   if (RequestHandler records = FindOrderRecordRequestHandler(name)) return records;
+  if (RequestHandler option_positions = FindOptionPositionRequestHandler(name)) return option_positions;
   return FindReferenceRequestHandler(name);
 }
 
