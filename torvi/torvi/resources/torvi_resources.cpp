@@ -10,6 +10,7 @@
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/image_loader.h"
+#include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/resource_table.h"
 #include "win32/treeview.h"
@@ -30,6 +31,7 @@ constexpr TorviDialogControl kAboutControls[] = {
 #include "account_settings_templates.inc"
 #include "status_templates.inc"
 #include "shell_templates.inc"
+#include "option_position_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     MONITORING_DIALOG_TEMPLATES,
@@ -38,6 +40,7 @@ constexpr TorviDialogTemplate kDialogs[] = {
     ACCOUNT_SETTINGS_DIALOG_TEMPLATES,
     STATUS_DIALOG_TEMPLATES,
     SHELL_DIALOG_TEMPLATES,
+    OPTION_POSITION_DIALOG_TEMPLATES,
     {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
      .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
     // The exchange clock: no controls, it paints its text.
@@ -122,5 +125,11 @@ constexpr TorviImageResource kImages[] = {
 
 }  // namespace
 
+constexpr TorviAcceleratorResource kAccelerators[] = {
+    OPTION_POSITION_ACCELERATORS,
+};
+
 TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .menus = kMenus,
-                            .menuCount = std::size(kMenus), .images = kImages, .imageCount = std::size(kImages));
+                            .menuCount = std::size(kMenus), .accelerators = kAccelerators,
+                            .acceleratorCount = std::size(kAccelerators), .images = kImages,
+                            .imageCount = std::size(kImages));

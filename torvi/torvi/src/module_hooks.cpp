@@ -21,6 +21,7 @@
 #include "account/instrument_voucher/instrument_voucher_approval_tab_pane.h"
 #include "account/instrument_voucher/instrument_voucher_pane.h"
 #include "child_order/child_order_module.h"
+#include "cp_option_info_pane.h"
 #include "common_api/safe_close.h"
 #include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/depth_ladder_exports.h"
@@ -266,6 +267,7 @@ TorviModuleHooks ProgramModuleHooks() {
                                      .make = [] { return static_cast<CObject*>(CreateLongPriceDepth()); }},
                 .cash_voucher = {.runtime_class = RUNTIME_CLASS(CCashVoucherDlg)},
                 .preview_margin = {.runtime_class = RUNTIME_CLASS(CPreviewMarginPane)},
+                .option_info = {.runtime_class = RUNTIME_CLASS(CCPOptionInfoPane)},
                 .account_balance = {.runtime_class = RUNTIME_CLASS(CAccountBalanceTabPane),
                                     .select_tab =
                                         [](CWnd& pane, int market) {
