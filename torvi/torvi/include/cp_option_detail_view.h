@@ -7,14 +7,11 @@
 #include <boost/shared_ptr.hpp>
 
 #include "cp_option_data.h"
+#include "cp_option_views.h"
 #include "mfc/c_string.h"
-#include "mfc/scroll_view.h"
-#include "ui/grid/modes/grid_mode.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/traits/grid_buy_or_sell_column_strategy.h"
 
 class CCPOptionDetailView;
-class CCPOptionInfoMediator;
 
 namespace cp_option {
 
@@ -31,7 +28,7 @@ class CGridBuyOrSellColumnStrategy : public ::CGridBuyOrSellColumnStrategy {
 
 }  // namespace cp_option
 
-class CCPOptionDetailView : public CFormView {
+class CCPOptionDetailView : public CCPOptionListView {
   DECLARE_DYNCREATE(CCPOptionDetailView)
 
  public:
@@ -44,34 +41,19 @@ class CCPOptionDetailView : public CFormView {
   CCPOptionDetailView();
   ~CCPOptionDetailView() override;
 
-  void SetMediator(CCPOptionInfoMediator* mediator) { m_pMediator = mediator; }
   void RegisterReplyHandler();
   void OnDetailReply(boost::shared_ptr<CEosSymbolDetail> list);
   // An empty list shown.
   void ResetList();
-  void LoadColumnHeadings();
-  void SetFont(int size);
-  void OnCustomSettingChange();
 
   static CString GetItemText(const Row& row, int column);
   // The row the grid shows at the index, or null.
   Row GetShownRow(int index) const;
-  CMultipurposeGridListCtrl& GetList() { return m_wndList; }
 
-  // F5 goes on to the pane, which refreshes.
-  BOOL PreTranslateMessage(MSG* pMsg) override;
   void OnInitialUpdate() override;
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  void OnSize(UINT nType, int cx, int cy);
-
-  DECLARE_MESSAGE_MAP()
 
  private:
   void InitList();
 
-  CCPOptionInfoMediator* m_pMediator = nullptr;
-  CMultipurposeGridListCtrl m_wndList;
   CAsynGridMode<CEosSymbolDetail>* m_pGridMode;
 };

@@ -8,13 +8,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include "cp_option_data.h"
+#include "cp_option_views.h"
 #include "mfc/c_string.h"
-#include "mfc/scroll_view.h"
-#include "ui/grid/modes/grid_mode.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 
-class CCPOptionInfoMediator;
 class CCPOptionSummaryView;
 
 // The value columns' text colour: red for a negative value, green for another; nothing for
@@ -29,7 +26,7 @@ class CGridCallOrPutColumnStrategy : public CGridColumnRowColorStrategy {
   bool m_bCall;
 };
 
-class CCPOptionSummaryView : public CFormView {
+class CCPOptionSummaryView : public CCPOptionListView {
   DECLARE_DYNCREATE(CCPOptionSummaryView)
 
  public:
@@ -42,28 +39,19 @@ class CCPOptionSummaryView : public CFormView {
   CCPOptionSummaryView();
   ~CCPOptionSummaryView() override;
 
-  void SetMediator(CCPOptionInfoMediator* mediator) { m_pMediator = mediator; }
   void RegisterReplyHandler();
   void OnSummaryReply(boost::shared_ptr<CCPOptionSummary> list);
   // The selected account cleared and an empty list shown.
   void ResetList();
   const CString& GetSelectedAccount() const { return m_strSelectedAccount; }
-  void LoadColumnHeadings();
-  void SetFont(int size);
-  virtual void OnCustomSettingChange();
 
   static CString GetItemText(const Row& row, int column);
   // The row the grid shows at the index, or null.
   Row GetShownRow(int index) const;
-  CMultipurposeGridListCtrl& GetList() { return m_wndList; }
 
-  // F5 goes on to the pane, which refreshes.
-  BOOL PreTranslateMessage(MSG* pMsg) override;
   void OnInitialUpdate() override;
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  void OnSize(UINT nType, int cx, int cy);
   void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
 
   DECLARE_MESSAGE_MAP()
@@ -71,8 +59,6 @@ class CCPOptionSummaryView : public CFormView {
  private:
   void InitList();
 
-  CCPOptionInfoMediator* m_pMediator = nullptr;
-  CMultipurposeGridListCtrl m_wndList;
   CAsynGridMode<CCPOptionSummary>* m_pGridMode;
   CString m_strSelectedAccount;
 };

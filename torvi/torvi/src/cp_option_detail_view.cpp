@@ -6,9 +6,6 @@
 
 #include "common_api/comm_data.h"
 #include "cp_option_info_mediator.h"
-#include "cp_option_views.h"
-#include "mfc/data_exchange.h"
-#include "mfc/message_map.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_sorter.h"
@@ -58,29 +55,20 @@ void CGridBuyOrSellColumnStrategy::GetCellColor(CGridListCtrlEx& /*grid*/, int n
 
 }  // namespace cp_option
 
-IMPLEMENT_DYNCREATE(CCPOptionDetailView, CFormView)
-
-BEGIN_MESSAGE_MAP(CCPOptionDetailView, CFormView)
-  ON_WM_SIZE()
-END_MESSAGE_MAP()
+IMPLEMENT_DYNCREATE(CCPOptionDetailView, CCPOptionListView)
 
 CCPOptionDetailView::CCPOptionDetailView()
-    : CFormView(kTemplateId), m_pGridMode(new CAsynGridMode<CEosSymbolDetail>(new CGridTaskAsynProcessStrategy)) {}
+    : CCPOptionListView(kTemplateId, kListId, kColumnCount), m_pGridMode(new CAsynGridMode<CEosSymbolDetail>(new CGridTaskAsynProcessStrategy)) {}
 
-CCPOptionDetailView::~CCPOptionDetailView() { cp_option::ReleaseGridMode(m_wndList, m_pGridMode); }
-
-void CCPOptionDetailView::DoDataExchange(CDataExchange* pDX) {
-  CFormView::DoDataExchange(pDX);
-  DDX_Control(pDX, kListId, m_wndList);
-}
+CCPOptionDetailView::~CCPOptionDetailView() { ReleaseGridMode(m_pGridMode); }
 
 void CCPOptionDetailView::OnInitialUpdate() {
-  CFormView::OnInitialUpdate();
+  CCPOptionListView::OnInitialUpdate();
   InitList();
 }
 
 void CCPOptionDetailView::InitList() {
-  cp_option::SetUpList(m_wndList, m_pGridMode);
+  SetUpList(m_pGridMode);
   for (int column = kSymbolColumn; column <= kCoveredColumn; ++column) {
     const DetailColumnSetup& setup = kDetailColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
@@ -121,12 +109,6 @@ void CCPOptionDetailView::ResetList() {
   m_pGridMode->SetData(boost::shared_ptr<CEosSymbolDetail>(new CEosSymbolDetail));
 }
 
-void CCPOptionDetailView::LoadColumnHeadings() { cp_option::LoadHeadings(m_wndList, kListId, kColumnCount); }
-
-void CCPOptionDetailView::SetFont(int size) { cp_option::ApplyFont(m_wndList, size); }
-
-void CCPOptionDetailView::OnCustomSettingChange() { m_wndList.OnCustomSettingChange(); }
-
 CString CCPOptionDetailView::GetItemText(const Row& row, int column) {
   if (!row) return CString();
   switch (column) {
@@ -146,14 +128,4 @@ CString CCPOptionDetailView::GetItemText(const Row& row, int column) {
 CCPOptionDetailView::Row CCPOptionDetailView::GetShownRow(int index) const {
   if (m_pGridMode == nullptr) return Row();
   return m_pGridMode->GetItemAt(index);
-}
-
-BOOL CCPOptionDetailView::PreTranslateMessage(MSG* pMsg) {
-  if (cp_option::IsRefreshKey(*pMsg)) return FALSE;
-  return CFormView::PreTranslateMessage(pMsg);
-}
-
-void CCPOptionDetailView::OnSize(UINT nType, int cx, int cy) {
-  CFormView::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
 }

@@ -3,8 +3,6 @@
 #include <boost/bind/bind.hpp>
 
 #include "cp_option_info_mediator.h"
-#include "cp_option_views.h"
-#include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -29,33 +27,27 @@ void CGridCallOrPutColumnStrategy::ApplyRowColor(CGridListCtrlEx& /*owner*/, int
   text = value.Find(u'-') >= 0 ? RGB(255, 0, 0) : RGB(0, 255, 0);
 }
 
-IMPLEMENT_DYNCREATE(CCPOptionSummaryView, CFormView)
+IMPLEMENT_DYNCREATE(CCPOptionSummaryView, CCPOptionListView)
 
-BEGIN_MESSAGE_MAP(CCPOptionSummaryView, CFormView)
-  ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(CCPOptionSummaryView, CCPOptionListView)
   ON_NOTIFY(LVN_ITEMCHANGED, CCPOptionSummaryView::kListId, &CCPOptionSummaryView::OnItemChanged)
 END_MESSAGE_MAP()
 
 CCPOptionSummaryView::CCPOptionSummaryView()
-    : CFormView(kTemplateId), m_pGridMode(new CAsynGridMode<CCPOptionSummary>(new CGridTaskAsynProcessStrategy)) {}
+    : CCPOptionListView(kTemplateId, kListId, kColumnCount), m_pGridMode(new CAsynGridMode<CCPOptionSummary>(new CGridTaskAsynProcessStrategy)) {}
 
 CCPOptionSummaryView::~CCPOptionSummaryView() {
   m_strSelectedAccount.Empty();
-  cp_option::ReleaseGridMode(m_wndList, m_pGridMode);
-}
-
-void CCPOptionSummaryView::DoDataExchange(CDataExchange* pDX) {
-  CFormView::DoDataExchange(pDX);
-  DDX_Control(pDX, kListId, m_wndList);
+  ReleaseGridMode(m_pGridMode);
 }
 
 void CCPOptionSummaryView::OnInitialUpdate() {
-  CFormView::OnInitialUpdate();
+  CCPOptionListView::OnInitialUpdate();
   InitList();
 }
 
 void CCPOptionSummaryView::InitList() {
-  cp_option::SetUpList(m_wndList, m_pGridMode);
+  SetUpList(m_pGridMode);
   m_wndList.InsertColumnTrait(kAccountColumn, u"Account ID", LVCFMT_LEFT, -1, 0, nullptr, nullptr, nullptr);
   const char16_t* const headings[] = {u"Total ShortCall Options Value", u"Total ShortPut Options Value"};
   for (int column = kShortCallColumn; column <= kShortPutColumn; ++column) {
@@ -83,12 +75,6 @@ void CCPOptionSummaryView::ResetList() {
   m_pGridMode->SetData(boost::shared_ptr<CCPOptionSummary>(new CCPOptionSummary));
 }
 
-void CCPOptionSummaryView::LoadColumnHeadings() { cp_option::LoadHeadings(m_wndList, kListId, kColumnCount); }
-
-void CCPOptionSummaryView::SetFont(int size) { cp_option::ApplyFont(m_wndList, size); }
-
-void CCPOptionSummaryView::OnCustomSettingChange() { m_wndList.OnCustomSettingChange(); }
-
 CString CCPOptionSummaryView::GetItemText(const Row& row, int column) {
   if (!row) return CString();
   switch (column) {
@@ -112,14 +98,4 @@ void CCPOptionSummaryView::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult) {
   if (!row) return;
   m_strSelectedAccount = row->m_strAccountID;
   if (m_pMediator != nullptr) m_pMediator->OnAccountSelected(m_strSelectedAccount);
-}
-
-BOOL CCPOptionSummaryView::PreTranslateMessage(MSG* pMsg) {
-  if (cp_option::IsRefreshKey(*pMsg)) return FALSE;
-  return CFormView::PreTranslateMessage(pMsg);
-}
-
-void CCPOptionSummaryView::OnSize(UINT nType, int cx, int cy) {
-  CFormView::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
 }
