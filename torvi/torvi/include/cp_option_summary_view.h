@@ -19,7 +19,10 @@ class CCPOptionSummaryView;
 class CGridCallOrPutColumnStrategy : public CGridColumnRowColorStrategy {
  public:
   CGridCallOrPutColumnStrategy(CCPOptionSummaryView* view, bool call) : m_pView(view), m_bCall(call) {}
-  void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text, COLORREF& back) override;
+  void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text, COLORREF& back) override {
+    GetCellColor(owner, nRow, nCol, text, back);
+  }
+  void GetCellColor(CGridListCtrlEx& grid, int nRow, int nSubItem, COLORREF& text, COLORREF& back);
 
  private:
   CCPOptionSummaryView* m_pView;

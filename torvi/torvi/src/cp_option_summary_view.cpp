@@ -17,8 +17,8 @@ enum SummaryColumn { kAccountColumn = 1, kShortCallColumn, kShortPutColumn };
 
 }  // namespace
 
-void CGridCallOrPutColumnStrategy::ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text,
-                                                 COLORREF& /*back*/) {
+void CGridCallOrPutColumnStrategy::GetCellColor(CGridListCtrlEx& /*grid*/, int nRow, int /*nSubItem*/, COLORREF& text,
+                                                COLORREF& /*back*/) {
   if (m_pView == nullptr) return;
   const CCPOptionSummaryView::Row row = m_pView->GetShownRow(nRow);
   if (!row) return;

@@ -310,6 +310,16 @@ TEST_F(CPOptionInfoPaneTest, SelectingAnAccountListsItsTradesAndAStaleDetailIsDr
   EXPECT_TRUE(SummaryView().GetSelectedAccount().IsEmpty());
   AnswerDetail(details.size() - 1, "AB02", 0.15, {{"HSI17000CF", "20240118", 2, 3, 430}});
   EXPECT_EQ(DetailList().GetItemCount(), 0);
+  // A selection notification for a row the emptied list no longer shows asks nothing.
+  NMLISTVIEW change{};
+  change.hdr.hwndFrom = SummaryList().GetSafeHwnd();
+  change.hdr.idFrom = CCPOptionSummaryView::kListId;
+  change.hdr.code = LVN_ITEMCHANGED;
+  change.iItem = 0;
+  change.uNewState = LVIS_SELECTED;
+  SummaryView().SendMessage(WM_NOTIFY, CCPOptionSummaryView::kListId, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(Sent<CAPI_client_eossymboldetail_queryvalue>().size(), details.size());
+  EXPECT_TRUE(SummaryView().GetSelectedAccount().IsEmpty());
 }
 
 TEST_F(CPOptionInfoPaneTest, TheTradesShowTheirDatesSidesAndAmounts) {
