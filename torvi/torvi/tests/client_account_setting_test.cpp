@@ -20,6 +20,7 @@
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
+#include "ui/panes/popup_frames.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
@@ -165,6 +166,9 @@ TEST_F(ClientAccountSettingTest, TheMarginCanOnlyBeSwitchedOnAndOnlyWithTheRight
   cache->SetAllInOneMarginRights(0);
   CClientAccountSetting* pane = Open();
   ASSERT_NE(pane, nullptr);
+  // It floats in the caption frame that keeps the pane's size, as the notice panes do.
+  EXPECT_TRUE(pane->GetParent()->IsKindOf(RUNTIME_CLASS(CPopupPaneCaptionStableSizeFrameWnd)))
+      << pane->GetParent()->GetRuntimeClass()->m_lpszClassName;
   auto* combo = static_cast<CComboBox*>(pane->GetDlgItem(CClientAccountSetting::kMarginCombo));
   EXPECT_FALSE(combo->IsWindowEnabled()) << "without the right";
   EXPECT_EQ(combo->GetCurSel(), 0);
