@@ -1,10 +1,13 @@
 #include "torvi/status_panes/server_connect_status_pane.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common_api/comm_data.h"
 #include "common_api/server_connect_status.h"
 #include "common_api/ui_torvi_api_delegate.h"
+#include "config_store/cfg_manager.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "status_panes/status_list.h"
@@ -85,7 +88,10 @@ void ServerConnectStatusPane::SetLang(int language) {
 }
 
 LRESULT ServerConnectStatusPane::OnUpdateCaption(WPARAM, LPARAM) {
-  const CString caption = CLangTextReload::LoadText(kCaption);
+  // The pane's name, then the server the sign-on chose.
+  CString caption = CLangTextReload::LoadText(kCaption);
+  caption += u" --- ";
+  caption += CCfgManager::Instance()->GetNetWorkInfo().ServerName;
   SetWindowText(caption);
   if (CWnd* frame = GetParent()) frame->SetWindowText(caption);
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_PANE_NOTIFY, kPaneOpened, 0);
@@ -93,10 +99,15 @@ LRESULT ServerConnectStatusPane::OnUpdateCaption(WPARAM, LPARAM) {
 }
 
 void ServerConnectStatusPane::OnStatusChanged(ServerConnectStatus* status) {
-  m_statusRows.clear();
+  std::vector<std::pair<int, int>> rows;
   if (status != nullptr) {
-    for (const auto& entry : status->GetServerStatusList()) m_statusRows.emplace_back(entry.type, entry.status);
+    for (const auto& entry : status->GetServerStatusList()) rows.emplace_back(entry.type, entry.status);
   }
+  ShowStatusRows(std::move(rows));
+}
+
+void ServerConnectStatusPane::ShowStatusRows(std::vector<std::pair<int, int>> rows) {
+  m_statusRows = std::move(rows);
   RefreshList();
 }
 
