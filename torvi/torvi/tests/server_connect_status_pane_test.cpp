@@ -41,19 +41,9 @@ class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::Wit
     return panes.empty() ? nullptr : static_cast<ServerConnectStatusPane*>(panes.back());
   }
   static std::vector<std::string> Row(ServerConnectStatusPane& pane, int row) {
-    std::vector<std::string> cells;
-    for (int column = 1; column <= 4; ++column) cells.push_back(Utf8(pane.GetList().GetItemText(row, column)));
-    return cells;
+    return RowTexts(pane.GetList(), row, 1, 4);
   }
-  static std::string Heading(ServerConnectStatusPane& pane, int column) {
-    WCHAR text[64] = {};
-    LVCOLUMNW item{};
-    item.mask = LVCF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 64;
-    pane.GetList().GetColumn(column, &item);
-    return Utf8(CString(text));
-  }
+  static std::string Heading(ServerConnectStatusPane& pane, int column) { return ColumnHeading(pane.GetList(), column); }
 };
 
 TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInTheUILanguage) {

@@ -17,7 +17,6 @@
 #include "torvi/status_panes/server_connect_status_pane.h"
 #include "torvi/status_panes/torvi_system_status_pane.h"
 #include "ui/panes/popup_frames.h"
-#include "win32/listview.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
@@ -25,21 +24,7 @@ namespace {
 
 constexpr UINT kConnectStatusCommand = 32926;
 
-std::vector<std::string> Row(CGridListCtrlEx& list, int row, int columns) {
-  std::vector<std::string> cells;
-  for (int column = 1; column <= columns; ++column) cells.push_back(Utf8(list.GetItemText(row, column)));
-  return cells;
-}
-
-std::string Heading(CGridListCtrlEx& list, int column) {
-  WCHAR text[64] = {};
-  LVCOLUMNW item{};
-  item.mask = LVCF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = 64;
-  list.GetColumn(column, &item);
-  return Utf8(CString(text));
-}
+std::vector<std::string> Row(CGridListCtrlEx& list, int row, int columns) { return RowTexts(list, row, 1, columns); }
 
 class StatusPanesTest : public ShellFrameTest {
  protected:
@@ -82,9 +67,9 @@ TEST_P(StatusPanesLanguageTest, TheSystemStatusPaneListsTheServicesAndComesBackF
   EXPECT_EQ(Row(pane->GetList(), 0, 3), (std::vector<std::string>{"HKF OAPI", "3.8.1", "TESTBROKER_HKF_OAPI"}));
   EXPECT_EQ(Row(pane->GetList(), 1, 3), (std::vector<std::string>{"NHK OAPI", "3.8.2", "TESTBROKER_NHK_OAPI"}));
   EXPECT_EQ(Row(pane->GetList(), 2, 3), (std::vector<std::string>{"AE API", "3.8.3", "TESTBROKER_API"}));
-  EXPECT_EQ(Heading(pane->GetList(), 1), english ? "Server" : "服务器");
-  EXPECT_EQ(Heading(pane->GetList(), 2), english ? "Version" : "版本");
-  EXPECT_EQ(Heading(pane->GetList(), 3), english ? "DB" : "数据库");
+  EXPECT_EQ(ColumnHeading(pane->GetList(), 1), english ? "Server" : "服务器");
+  EXPECT_EQ(ColumnHeading(pane->GetList(), 2), english ? "Version" : "版本");
+  EXPECT_EQ(ColumnHeading(pane->GetList(), 3), english ? "DB" : "数据库");
   CWnd* frame = pane->GetParent();
   EXPECT_TRUE(frame->IsKindOf(RUNTIME_CLASS(CPopupPaneCaptionStableSizeFrameWnd)));
   CString caption;
