@@ -266,7 +266,8 @@ void ExchangeSymbolClassList(TradeRequest& request) {
 // The setting of a server service: its version and database, as "Version: ..., DB: ...".
 std::string EnvSettingText(const std::string& server, const std::string& exchange) {
   const std::string service = exchange.empty() ? server : exchange + "_" + server;
-  return "Version: 3.8." + std::to_string(exchange == "HKF" ? 1 : exchange == "NHK" ? 2 : 3) + ", DB: TESTBROKER_" + service;
+  const int release = exchange == "HKF" ? 1 : exchange == "NHK" ? 2 : 3;
+  return "Version: 3.8." + std::to_string(release) + ", DB: TESTBROKER_" + service;
 }
 
 void SystemSettingRequestQuery(TradeRequest& request) {

@@ -151,7 +151,8 @@ bool HasShellCommand(UINT command) {
   return command == kExchangeClock || command == kChangeLoginId || command == kOptions || command == kOptionsButton ||
          command == kSaveLayout || command == kLoadLayout || (command >= kFuturesView && command <= kGlobalView) ||
          (command >= kQtySpread && command <= kMaxQty) ||
-         (command >= kFuturesAndOptionsScope && command <= kAllProductsScope) || (command >= kFirstTickTool && command <= kLastTickTool);
+         (command >= kFuturesAndOptionsScope && command <= kAllProductsScope) ||
+         (command >= kFirstTickTool && command <= kLastTickTool);
 }
 
 void RunShellCommand(CMainFrame& frame, UINT command) {

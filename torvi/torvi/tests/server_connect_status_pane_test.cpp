@@ -43,7 +43,9 @@ class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::Wit
   static std::vector<std::string> Row(ServerConnectStatusPane& pane, int row) {
     return RowTexts(pane.GetList(), row, 1, 4);
   }
-  static std::string Heading(ServerConnectStatusPane& pane, int column) { return ColumnHeading(pane.GetList(), column); }
+  static std::string Heading(ServerConnectStatusPane& pane, int column) {
+    return ColumnHeading(pane.GetList(), column);
+  }
 };
 
 TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInTheUILanguage) {
