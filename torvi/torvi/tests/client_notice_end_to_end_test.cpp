@@ -2,7 +2,8 @@
 // as it signs on, and a notice the account executive ae01 sends from its notice pane, on its
 // own session, reaches the terminal through the broker: one that asks to pop up opens a
 // notice pane at once with the broker's time stamp, another waits in the queue behind the
-// indicator until the person clicks it.
+// indicator until the person clicks it; a notice to all reaches it too, one to another
+// account does not.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -159,9 +160,19 @@ TEST_F(ClientNoticeEndToEndTest, ANoticeFromTheExecutivesPaneReachesTheClientAnd
   EXPECT_EQ(Frame()->GetQueuedNoticeCount(), 0u);
   EXPECT_FALSE(Frame()->IsNoticeWaiting());
 
+  // To all: this client among them.
+  pane->CheckDlgButton(AeMessageDlg::kAll, BST_CHECKED);
+  pane->SendMessage(WM_COMMAND, MAKEWPARAM(AeMessageDlg::kAll, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(pane->GetDlgItem(AeMessageDlg::kAll)->GetSafeHwnd()));
+  Send(*pane, "", u"Everyone", u"To every client.", true);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return NoticePaneWith("Everyone") != nullptr; }));
+  pane->CheckDlgButton(AeMessageDlg::kAll, BST_UNCHECKED);
+  pane->SendMessage(WM_COMMAND, MAKEWPARAM(AeMessageDlg::kAll, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(pane->GetDlgItem(AeMessageDlg::kAll)->GetSafeHwnd()));
+
   // A notice to another account does not reach this client.
   Send(*pane, "AB01", u"Elsewhere", u"Not for this client.", true);
-  ASSERT_EQ(answers_.size(), 3u);
+  ASSERT_EQ(answers_.size(), 4u);
   SettleTerminalRequests();
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(NoticePaneWith("Elsewhere"), nullptr);
