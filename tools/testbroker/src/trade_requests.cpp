@@ -263,9 +263,23 @@ void ExchangeSymbolClassList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The setting of a server service: its version and database, as "Version: ..., DB: ...".
+std::string EnvSettingText(const std::string& server, const std::string& exchange) {
+  const std::string service = exchange.empty() ? server : exchange + "_" + server;
+  const int release = exchange == "HKF" ? 1 : exchange == "NHK" ? 2 : 3;
+  return "Version: 3.8." + std::to_string(release) + ", DB: TESTBROKER_" + service;
+}
+
 void SystemSettingRequestQuery(TradeRequest& request) {
   const std::string name = request.message.Get("QueryName");
   const FaultSwitches& faults = request.context.faults();
+  if (name == "Env_Setting") {
+    AnswerElement answer = Single(request);
+    answer.Set("QueryName", name)
+        .Set("Env_Setting", EnvSettingText(request.message.Get("Server"), request.message.Get("Exchange")));
+    Answer(request, answer);
+    return;
+  }
   if (name != "Clock" || faults.clock_error) {
     request.session.ReplyError(request.message, ERR_MALFORMED_REQUEST);
     return;

@@ -103,6 +103,29 @@ TEST_F(PostLogonSwitchesTest, TheClockAnswerIsSetOrRefusedByOptionAndCommand) {
   EXPECT_EQ(0u, server().RunControlLine("clock 123456789012345678").rfind("error", 0));
 }
 
+TEST_F(PostLogonSwitchesTest, EachServiceSettingNamesItsVersionAndDatabase) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  const struct {
+    const char* server;
+    const char* exchange;
+    const char* setting;
+  } kCases[] = {
+      {"OAPI", "HKF", "Version: 3.8.1, DB: TESTBROKER_HKF_OAPI"},
+      {"OAPI", "NHK", "Version: 3.8.2, DB: TESTBROKER_NHK_OAPI"},
+      {"API", "", "Version: 3.8.3, DB: TESTBROKER_API"},
+  };
+  for (const auto& c : kCases) {
+    tagSYSTEM_SETTING_REQUESTQUERY query;
+    PutText(query.QueryName, "Env_Setting");
+    PutText(query.Server, c.server);
+    PutText(query.Exchange, c.exchange);
+    ReplyView reply;
+    ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_system_setting_requestquery(&query), &reply));
+    EXPECT_EQ(reply.answer.Get("Env_Setting"), c.setting) << c.server << " " << c.exchange;
+  }
+}
+
 TEST_F(PostLogonSwitchesTest, TheSymbolListIsCutShortOrBrokenOff) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);

@@ -55,6 +55,7 @@
 #include "torvi/shell_commands.h"
 #include "torvi/account_settings/client_account_setting.h"
 #include "torvi/status_panes/server_connect_status_pane.h"
+#include "torvi/status_panes/torvi_system_status_pane.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
 #include "torvi/ribbon_items.h"
@@ -315,7 +316,8 @@ TorviModuleHooks ProgramModuleHooks() {
                 .title_master = {.runtime_class = RUNTIME_CLASS(CTitleMaster)},
                 .teams_hierarchy = {.runtime_class = RUNTIME_CLASS(CTeamsHierarchy)},
                 .report_generator = {.runtime_class = RUNTIME_CLASS(CReportGeneratorPane)},
-                .report_schedule = {.runtime_class = RUNTIME_CLASS(CReportSchedulePane)}},
+                .report_schedule = {.runtime_class = RUNTIME_CLASS(CReportSchedulePane)},
+                .system_status = {.runtime_class = RUNTIME_CLASS(TorviSystemStatusPane)}},
       .create_pane_by_class =
           [](CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id, UINT icon) {
             return dynamic_cast<CRCPaneDialog*>(

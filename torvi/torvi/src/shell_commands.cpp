@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/win_app.h"
 #include "torvi/change_id_dlg.h"
@@ -30,6 +31,8 @@ constexpr UINT kFuturesView = 44437;
 constexpr UINT kOptionsView = 44438;
 constexpr UINT kGlobalView = 44439;
 constexpr UINT kChangeLoginId = 44684;
+constexpr UINT kFuturesAndOptionsScope = 30553;
+constexpr UINT kAllProductsScope = 30555;
 constexpr UINT kQtySpread = 44040;
 constexpr UINT kMinQty = 44041;
 constexpr UINT kMaxQty = 44042;
@@ -147,7 +150,9 @@ void OnMaxQtyChanged(CMainFrame& frame) {
 bool HasShellCommand(UINT command) {
   return command == kExchangeClock || command == kChangeLoginId || command == kOptions || command == kOptionsButton ||
          command == kSaveLayout || command == kLoadLayout || (command >= kFuturesView && command <= kGlobalView) ||
-         (command >= kQtySpread && command <= kMaxQty) || (command >= kFirstTickTool && command <= kLastTickTool);
+         (command >= kQtySpread && command <= kMaxQty) ||
+         (command >= kFuturesAndOptionsScope && command <= kAllProductsScope) ||
+         (command >= kFirstTickTool && command <= kLastTickTool);
 }
 
 void RunShellCommand(CMainFrame& frame, UINT command) {
@@ -187,6 +192,10 @@ void RunShellCommand(CMainFrame& frame, UINT command) {
       OnMaxQtyChanged(frame);
       break;
     default:
+      if (command >= kFuturesAndOptionsScope && command <= kAllProductsScope) {
+        // 30553 futures and options, 30554 stock options, 30555 all products.
+        CCommData::GetInstance()->SetProductScope(static_cast<int>(command - kFuturesAndOptionsScope));
+      }
       if (command >= kFirstTickTool && command <= kLastTickTool) OnTickChartTool(frame, command);
       break;
   }

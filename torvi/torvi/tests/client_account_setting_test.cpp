@@ -20,6 +20,7 @@
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
+#include "ui/panes/popup_frames.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
@@ -159,12 +160,43 @@ TEST_F(ClientAccountSettingTest, AKindGoesOffOnlyThroughItsDisclaimerAndTheChang
   EXPECT_TRUE(Closed());
 }
 
+// OK without a change sends nothing: the broker's failure set up for the next notice update
+// is still there for the one a change sends, whose error reaches the main frame and leaves
+// the cache as it was.
+TEST_F(ClientAccountSettingTest, OKWithoutAChangeSendsNothingAndARefusedChangeKeepsTheCache) {
+  ASSERT_TRUE(StartAndSettle());
+  ASSERT_EQ(broker_.server().RunControlLine("fail-next-answer CLIENT_NOTICE_UPDATE 8103"),
+            "fail-next-answer: the next CLIENT_NOTICE_UPDATE is answered with error 8103");
+  CClientAccountSetting* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  Click(pane, IDOK);
+  ASSERT_TRUE(Closed()) << "it closes at once";
+
+  pane = Open();
+  ASSERT_NE(pane, nullptr);
+  {
+    ScopedModalResponder respond([](const ModalRequest& request) { return Answer(request, true, true); });
+    Click(pane, CClientAccountSetting::kExecutionNotice);
+  }
+  ASSERT_FALSE(Checked(pane, CClientAccountSetting::kExecutionNotice));
+  win32::MessageSpyForTesting spy(Frame()->GetSafeHwnd());
+  spy.KeepOnly({19033});
+  Click(pane, IDOK);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !spy.ids().empty(); })) << "the change met the failure";
+  EXPECT_EQ(spy.messages().front().wParam, 8103u);
+  EXPECT_EQ(CCommData::GetInstance()->GetEmailNotification(), 0) << "the cache keeps its value";
+  EXPECT_TRUE(Closed());
+}
+
 TEST_F(ClientAccountSettingTest, TheMarginCanOnlyBeSwitchedOnAndOnlyWithTheRight) {
   ASSERT_TRUE(StartAndSettle());
   CCommData* cache = CCommData::GetInstance();
   cache->SetAllInOneMarginRights(0);
   CClientAccountSetting* pane = Open();
   ASSERT_NE(pane, nullptr);
+  // It floats in the caption frame that keeps the pane's size, as the notice panes do.
+  EXPECT_TRUE(pane->GetParent()->IsKindOf(RUNTIME_CLASS(CPopupPaneCaptionStableSizeFrameWnd)))
+      << pane->GetParent()->GetRuntimeClass()->m_lpszClassName;
   auto* combo = static_cast<CComboBox*>(pane->GetDlgItem(CClientAccountSetting::kMarginCombo));
   EXPECT_FALSE(combo->IsWindowEnabled()) << "without the right";
   EXPECT_EQ(combo->GetCurSel(), 0);

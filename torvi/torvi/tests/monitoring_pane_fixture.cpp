@@ -9,6 +9,7 @@
 
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/list_ctrl.h"
 #include "mfc/string_conversion.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/api_exception.h"
@@ -17,6 +18,7 @@
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
+#include "win32/listview.h"
 #include "win32/message_queue.h"
 #include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
@@ -25,6 +27,22 @@
 namespace torvi_test {
 
 std::string Utf8(const CString& text) { return std::string(CW2A(text.GetString(), CP_UTF8)); }
+
+std::string ColumnHeading(CListCtrl& list, int column) {
+  WCHAR text[64] = {};
+  LVCOLUMNW item{};
+  item.mask = LVCF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = 64;
+  list.GetColumn(column, &item);
+  return Utf8(CString(text));
+}
+
+std::vector<std::string> RowTexts(CListCtrl& list, int row, int first, int last) {
+  std::vector<std::string> cells;
+  for (int column = first; column <= last; ++column) cells.push_back(Utf8(list.GetItemText(row, column)));
+  return cells;
+}
 
 void MonitoringPaneTest::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

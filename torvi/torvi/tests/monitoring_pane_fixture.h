@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit_testing/ui_test_host.h"
 #include "mfc/c_string.h"
@@ -17,12 +18,16 @@
 #include <boost/shared_ptr.hpp>
 
 class CAPITrait;
+class CListCtrl;
 struct _ReferenceNoType;
 
 namespace torvi_test {
 
 // A window text as UTF-8, for comparing with literals.
 std::string Utf8(const CString& text);
+// A report list's column heading, and the texts of a row's columns `first` to `last`.
+std::string ColumnHeading(CListCtrl& list, int column);
+std::vector<std::string> RowTexts(CListCtrl& list, int row, int first, int last);
 
 // The window rendered to a PNG in the temporary folder (and in TORVI_TEST_PICTURES when
 // that names a folder); its path.

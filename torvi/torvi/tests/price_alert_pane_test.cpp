@@ -1,8 +1,9 @@
 // The price alert pane in the signed-on main frame against the test broker, trader02 on B1:
 // the ribbon command opens it with B1's alerts; an alert entered in the new-alert row is
 // created at the broker, fires once on a price at its high with the sound and the pop-up and
-// is done at the broker at that price; a cancel and a delete reach the broker; and an exit
-// with a running alert asks, OK keeping the terminal open.
+// is done at the broker at that price; a cancel and a delete reach the broker; an exit
+// with a running alert asks, OK keeping the terminal open; and in MDI mode the pane's tabbed
+// frame stays while an alert runs and closes once the alerts have stopped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
+#include "torvi/mdi_child_frames.h"
 #include "win32/code_page.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
@@ -235,6 +237,35 @@ TEST_F(PriceAlertPaneTest, ASecondAddWhileTheCreateIsHeldSendsNothing) {
   ASSERT_TRUE(ListAgain());
   // The server keeps a new alert as stopped: running is the client's own state.
   EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 HSIG4:0 (new):1") << "one alert at the broker";
+}
+
+TEST_F(PriceAlertPaneTest, ItsTabbedFrameRefusesToCloseWhileAnAlertRuns) {
+  CConfigData::GetInstance()->SetUIStyle(1);
+  StartWithPane();
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  ASSERT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 (new):1") << "HHIF4 runs";
+  auto* child = DYNAMIC_DOWNCAST(PriceAlertMDIChildWndEx, pane_->GetParent());
+  ASSERT_NE(child, nullptr) << "the price alert pane's own MDI child";
+  const HWND child_window = child->GetSafeHwnd();
+
+  // The running alert's question, OK: the frame and the pane stay.
+  boxes_.clear();
+  child->SendMessage(WM_CLOSE);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(boxes_.size(), 1u) << ::testing::PrintToString(boxes_);
+  EXPECT_EQ(boxes_[0], u"Price alerts are still running. OK keeps the window open.");
+  EXPECT_TRUE(::IsWindow(child_window));
+  EXPECT_EQ(Frame()->FindPaneByID(kPriceAlertCommand), pane_);
+  EXPECT_EQ(child->m_bCheckRunningAlerts, 1);
+
+  // Once every alert has stopped it closes without a question.
+  pane_->StopAllRunningItem();
+  boxes_.clear();
+  child->SendMessage(WM_CLOSE);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !::IsWindow(child_window); }));
+  EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+  EXPECT_EQ(Frame()->FindPaneByID(kPriceAlertCommand), nullptr);
+  pane_ = nullptr;
 }
 
 }  // namespace

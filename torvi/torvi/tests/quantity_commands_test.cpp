@@ -1,10 +1,11 @@
 // The ribbon's quantity edits: what each accepts into the preferences, and what a refused
-// value shows.
+// value shows; the product commands, which set the client data cache's product scope alone.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "shell_frame_fixture.h"
 #include "torvi/mainfrm.h"
@@ -115,6 +116,29 @@ TEST_F(QuantityCommandsTest, AnAcceptedValueIsSavedAndReadBackFromThePreferenceF
   config->LoadPreferenceInfo();
   EXPECT_EQ(std::u16string(config->GetDefValInfo().SetMaximumValue), u"250");
   EXPECT_EQ(std::u16string(config->GetDefValInfo().SetMaximumValueNHK), u"250");
+}
+
+TEST_F(QuantityCommandsTest, TheProductCommandsSetTheCacheScopeAndNothingElse) {
+  ASSERT_TRUE(StartAndSettle());
+  CCommData* cache = CCommData::GetInstance();
+  const int scope_before = cache->GetProductScope();
+  sDefauleValueInfo& values = CConfigData::GetInstance()->GetDefValInfo();
+  std::char_traits<WCHAR>::copy(values.SetQtySpreadValue, u"7", 2);
+  Edit(kSpread)->SetEditText(u"9");
+  const struct {
+    UINT command;
+    int scope;
+  } kCases[] = {{30555, CCommData::kAllProducts}, {30554, CCommData::kStockOptions},
+                {30553, CCommData::kFuturesAndOptions}, {30555, CCommData::kAllProducts}};
+  for (const auto& c : kCases) {
+    boxes_.clear();
+    Command(c.command);
+    EXPECT_EQ(cache->GetProductScope(), c.scope) << c.command;
+    EXPECT_TRUE(boxes_.empty());
+  }
+  EXPECT_EQ(Field(values.SetQtySpreadValue), u"7");
+  EXPECT_EQ(Edit(kSpread)->GetEditText(), CString(u"9"));
+  cache->SetProductScope(scope_before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The connection status pane on the signed-on frame: a row per server with its host, port and
 // state, a change of the session's status list shown at once, headings and texts in the UI
-// language, and its picture.
+// language, and its picture; a list of one server, or with a type it does not know; a pane
+// closed before its caption task runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/server_connect_status.h"
 #include "common_api/ui_torvi_api_delegate.h"
+#include "config_store/cfg_manager.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_pane_fixture.h"
 #include "shell_frame_fixture.h"
@@ -16,6 +18,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "torvi/status_panes/server_connect_status_pane.h"
 #include "win32/code_page.h"
+#include "torvi/torvi_messages.h"
 #include "win32/listview.h"
 #include "win32/ui_test_hooks.h"
 
@@ -38,18 +41,10 @@ class ServerConnectStatusPaneTest : public ShellFrameTest, public ::testing::Wit
     return panes.empty() ? nullptr : static_cast<ServerConnectStatusPane*>(panes.back());
   }
   static std::vector<std::string> Row(ServerConnectStatusPane& pane, int row) {
-    std::vector<std::string> cells;
-    for (int column = 1; column <= 4; ++column) cells.push_back(Utf8(pane.GetList().GetItemText(row, column)));
-    return cells;
+    return RowTexts(pane.GetList(), row, 1, 4);
   }
   static std::string Heading(ServerConnectStatusPane& pane, int column) {
-    WCHAR text[64] = {};
-    LVCOLUMNW item{};
-    item.mask = LVCF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 64;
-    pane.GetList().GetColumn(column, &item);
-    return Utf8(CString(text));
+    return ColumnHeading(pane.GetList(), column);
   }
 };
 
@@ -95,6 +90,68 @@ TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ServerConnectStatusPaneTest, ::testing::Values(0, 2));
+
+using ServerConnectStatusRowsTest = ServerConnectStatusPaneTest;
+
+TEST_F(ServerConnectStatusRowsTest, OneServerGivesOneRowAndAnUnknownTypeAnEmptyOne) {
+  ASSERT_TRUE(StartAndSettle());
+  ServerConnectStatusPane* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  const struct {
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<std::vector<std::string>> rows;
+  } kCases[] = {
+      {{{0, 0}}, {{"Trade Server", "", "", "Connected"}}},
+      {{{0, 1}, {3, 0}}, {{"Trade Server", "", "", "Disconnected"}, {"", "", "", ""}}},
+      {{{2, 7}}, {{"Market Data Server", "", "", "Disconnected"}}},
+      {{}, {}},
+  };
+  for (const auto& c : kCases) {
+    pane->ShowStatusRows(c.pairs);
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < pane->GetList().GetItemCount(); ++row) {
+      std::vector<std::string> cells = Row(*pane, row);
+      // A server's host and port are the sign-on's: here only that a known server has them.
+      if (!cells[0].empty()) {
+        EXPECT_FALSE(cells[1].empty() || cells[2].empty()) << cells[0];
+        cells[1].clear();
+        cells[2].clear();
+      }
+      rows.push_back(cells);
+    }
+    EXPECT_EQ(rows, c.rows) << ::testing::PrintToString(c.pairs);
+  }
+}
+
+TEST_F(ServerConnectStatusRowsTest, APaneClosedBeforeItsCaptionTaskHearsNothingOfIt) {
+  ASSERT_TRUE(StartAndSettle());
+  win32::MessageSpyForTesting spy(frame());
+  spy.SetFilter([](const win32::SpiedMessage& message) {
+    return message.message == WM_PANE_NOTIFY && message.wParam == kPaneOpened;
+  });
+  // Opened and left to run: its caption task names the frame and tells the main frame.
+  ServerConnectStatusPane* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  CString caption;
+  pane->GetParent()->GetWindowText(caption);
+  const std::string server = Utf8(CString(CCfgManager::Instance()->GetNetWorkInfo().ServerName));
+  EXPECT_FALSE(server.empty());
+  EXPECT_EQ(Utf8(caption), "Server Connect Status --- " + server);
+  const std::size_t opened = spy.messages().size();
+  pane->GetParent()->SendMessage(WM_CLOSE);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(Frame()->GetPanesOfClass(RUNTIME_CLASS(ServerConnectStatusPane)).empty());
+
+  // Closed before the task runs: the task goes with the pane.
+  spy.Clear();
+  Command(kStatusCommand);
+  const auto panes = Frame()->GetPanesOfClass(RUNTIME_CLASS(ServerConnectStatusPane));
+  ASSERT_EQ(panes.size(), 1u);
+  panes.back()->GetParent()->SendMessage(WM_CLOSE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(Frame()->GetPanesOfClass(RUNTIME_CLASS(ServerConnectStatusPane)).empty());
+  EXPECT_EQ(spy.messages().size() + 1, opened);
+}
 
 }  // namespace
 }  // namespace torvi_test

@@ -202,6 +202,12 @@ class CCommData : public AccountCache,
   COMM_DATA_FEATURE_SWITCHES(COMM_DATA_SWITCH_ACCESSORS)
 #undef COMM_DATA_SWITCH_ACCESSORS
 
+  // The products the client's lists cover, as the main frame's product commands chose:
+  // kFuturesAndOptions until one is chosen. Atomic, as the panes read it on their threads.
+  enum ProductScope { kFuturesAndOptions = 0, kStockOptions = 1, kAllProducts = 2 };
+  int GetProductScope() const { return m_nProductScope.load(std::memory_order_relaxed); }
+  void SetProductScope(int scope) { m_nProductScope.store(scope, std::memory_order_relaxed); }
+
   // Service types ---------------------------------------------------------------------------
   void SetServiceTypeMap(const ServiceTypeMap& service_types) { m_mapServiceType = service_types; }
   // CDesc for language 1, GBDesc for 2, EDesc otherwise; empty for an unknown type.
@@ -246,6 +252,7 @@ class CCommData : public AccountCache,
   COMM_DATA_FEATURE_SWITCHES(COMM_DATA_SWITCH_MEMBER)
 #undef COMM_DATA_SWITCH_MEMBER
   ServiceTypeMap m_mapServiceType;
+  std::atomic<int> m_nProductScope{kFuturesAndOptions};
 };
 
 #endif  // COMMON_API_COMM_DATA_H_

@@ -6,7 +6,9 @@
 //     (PrepareForClose), the child closes normally;
 //   - CNoResizePaneMDIChildWndEx, for panes that cannot be resized: no sizing border, no
 //     maximise box, always shown normal once activated;
-//   - CCloseToHideMDIChildWndEx, for the client account pane: closing only hides it.
+//   - CCloseToHideMDIChildWndEx, for the client account pane: closing only hides it;
+//   - PriceAlertMDIChildWndEx, for the price alert pane: a close is refused while the pane
+//     keeps alerts running (it asks the user about each), and passes once alerts have stopped.
 // UI thread.
 #ifndef TORVI_MDI_CHILD_FRAMES_H_
 #define TORVI_MDI_CHILD_FRAMES_H_
@@ -56,6 +58,19 @@ class CNoResizePaneMDIChildWndEx : public CPaneMDIChildWndEx {
 
 class CCloseToHideMDIChildWndEx : public CPaneMDIChildWndEx {
   DECLARE_DYNCREATE(CCloseToHideMDIChildWndEx)
+
+ protected:
+  void OnClose();
+
+  DECLARE_MESSAGE_MAP()
+};
+
+class PriceAlertMDIChildWndEx : public CPaneMDIChildWndEx {
+  DECLARE_DYNCREATE(PriceAlertMDIChildWndEx)
+
+ public:
+  // Whether a close still asks the pane about its running alerts; cleared once a close passes.
+  int m_bCheckRunningAlerts = 1;
 
  protected:
   void OnClose();

@@ -96,6 +96,7 @@ struct TorviPaneClasses {
   PaneClassHooks teams_hierarchy;              // CTeamsHierarchy
   PaneClassHooks report_generator;             // CReportGeneratorPane
   PaneClassHooks report_schedule;              // CReportSchedulePane
+  PaneClassHooks system_status;                // TorviSystemStatusPane (32927)
 };
 
 struct TorviModuleHooks {

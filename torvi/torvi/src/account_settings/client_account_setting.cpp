@@ -18,6 +18,7 @@
 #include "torviapi/replies/account_info_replies.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "ui/panes/lang_text_reload.h"
+#include "ui/panes/popup_frames.h"
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
 #include "win32/message_queue.h"
@@ -74,6 +75,7 @@ void OnAllInOneMarginReply(const Handle& handle, Closure*) {
 IMPLEMENT_SERIAL(CClientAccountSetting, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CClientAccountSetting, CRCPaneDialog)
+  ON_WM_CREATE()
   ON_MESSAGE(WM_INITDIALOG, &CClientAccountSetting::OnInitDialog)
   ON_BN_CLICKED(IDOK, &CClientAccountSetting::OnOK)
   ON_BN_CLICKED(IDCANCEL, &CClientAccountSetting::OnCancel)
@@ -95,6 +97,13 @@ void CClientAccountSetting::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kMarginCombo, m_cboAllInOneMargin);
   DDX_Check(pDX, kExecutionNotice, m_bReceiveExecutionNotice);
   DDX_Check(pDX, kLogonNotice, m_bReceiveLogonNotice);
+}
+
+int CClientAccountSetting::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CRCPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
+  // Floats in a caption frame that keeps the template's size.
+  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionStableSizeFrameWnd));
+  return 0;
 }
 
 LRESULT CClientAccountSetting::OnInitDialog(WPARAM wParam, LPARAM lParam) {

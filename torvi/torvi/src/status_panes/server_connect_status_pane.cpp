@@ -1,15 +1,17 @@
 #include "torvi/status_panes/server_connect_status_pane.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common_api/comm_data.h"
 #include "common_api/server_connect_status.h"
 #include "common_api/ui_torvi_api_delegate.h"
-#include "config_store/config_data.h"
+#include "config_store/cfg_manager.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
+#include "status_panes/status_list.h"
 #include "torvi/torvi_messages.h"
-#include "ui/grid/grid_column_trait_text.h"
 #include "ui/panes/lang_text_reload.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/listview.h"
@@ -25,13 +27,8 @@ constexpr UINT kDisconnectedText = 44666;
 // Asks the pane, once it has its frame, to name it.
 constexpr UINT WM_UPDATE_CAPTION = WM_APP + 0x42;
 
-struct Column {
-  const char16_t* heading;
-  int format;
-};
-constexpr Column kColumns[] = {
+constexpr torvi::StatusColumn kColumns[] = {
     {u"Server", LVCFMT_LEFT}, {u"Host", LVCFMT_LEFT}, {u"Port", LVCFMT_CENTER}, {u"Status", LVCFMT_LEFT}};
-constexpr int kColumnWidth = 100;
 
 void ServerOf(int type, std::u16string& host, unsigned& port) {
   const CCommData* cache = CCommData::GetInstance();
@@ -68,15 +65,7 @@ int ServerConnectStatusPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 LRESULT ServerConnectStatusPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   HandleInitDialog(wParam, lParam);
-  m_list.SetCellMargin(1.2);
-  m_list.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_list.InsertHiddenLabelColumn();
-  for (int column = 1; column <= static_cast<int>(std::size(kColumns)); ++column) {
-    const Column& each = kColumns[column - 1];
-    m_list.InsertColumnTrait(column, each.heading, each.format, kColumnWidth, column - 1,
-                             CGridColumnTraitText::CreateInstance());
-  }
-  m_list.FitAllColumns(TRUE);
+  torvi::SetUpStatusList(m_list, kColumns);
   UpdateHeadings();
   // A pane that goes before the message arrives gets none.
   PostMessage(WM_UPDATE_CAPTION);
@@ -99,7 +88,10 @@ void ServerConnectStatusPane::SetLang(int language) {
 }
 
 LRESULT ServerConnectStatusPane::OnUpdateCaption(WPARAM, LPARAM) {
-  const CString caption = CLangTextReload::LoadText(kCaption);
+  // The pane's name, then the server the sign-on chose.
+  CString caption = CLangTextReload::LoadText(kCaption);
+  caption += u" --- ";
+  caption += CCfgManager::Instance()->GetNetWorkInfo().ServerName;
   SetWindowText(caption);
   if (CWnd* frame = GetParent()) frame->SetWindowText(caption);
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_PANE_NOTIFY, kPaneOpened, 0);
@@ -107,10 +99,15 @@ LRESULT ServerConnectStatusPane::OnUpdateCaption(WPARAM, LPARAM) {
 }
 
 void ServerConnectStatusPane::OnStatusChanged(ServerConnectStatus* status) {
-  m_statusRows.clear();
+  std::vector<std::pair<int, int>> rows;
   if (status != nullptr) {
-    for (const auto& entry : status->GetServerStatusList()) m_statusRows.emplace_back(entry.type, entry.status);
+    for (const auto& entry : status->GetServerStatusList()) rows.emplace_back(entry.type, entry.status);
   }
+  ShowStatusRows(std::move(rows));
+}
+
+void ServerConnectStatusPane::ShowStatusRows(std::vector<std::pair<int, int>> rows) {
+  m_statusRows = std::move(rows);
   RefreshList();
 }
 
@@ -138,17 +135,5 @@ void ServerConnectStatusPane::AddStatusRow(int type, int status) {
 }
 
 void ServerConnectStatusPane::UpdateHeadings() {
-  const CString headings = CLangTextReload::LoadText(kHeadings);
-  if (headings.IsEmpty()) return;
-  int position = 0;
-  for (int column = 1; column <= static_cast<int>(std::size(kColumns)); ++column) {
-    const CString part = headings.Tokenize(u"|", position);
-    LVCOLUMNW item{};
-    item.mask = LVCF_TEXT;
-    CString text = position < 0 ? CString() : part;
-    item.pszText = text.GetBuffer();
-    m_list.SetColumn(column, &item);
-    text.ReleaseBuffer();
-    if (position < 0) break;
-  }
+  torvi::SetStatusListHeadings(m_list, kHeadings, static_cast<int>(std::size(kColumns)));
 }

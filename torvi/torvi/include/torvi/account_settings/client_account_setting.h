@@ -41,6 +41,7 @@ class CClientAccountSetting : public CRCPaneDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
   void OnOK();
   void OnCancel();

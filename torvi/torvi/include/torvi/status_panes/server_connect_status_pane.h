@@ -32,6 +32,9 @@ class ServerConnectStatusPane : public CRCPaneDialog {
   CGridListCtrlEx& GetList() { return m_list; }
   // The status list's slot: the pairs of `status`, in order, become the rows.
   void OnStatusChanged(ServerConnectStatus* status);
+  // (server type, status) pairs, in order, as the rows: a type other than the three servers
+  // gives an empty row.
+  void ShowStatusRows(std::vector<std::pair<int, int>> rows);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
