@@ -6,6 +6,7 @@
 #pragma once
 
 #include "treelist/tree_list_ctrl.h"
+#include "ui/grid/traits/trait_font.h"
 
 // The seven sums of a node, in this order.
 struct CompanyPositionTotals {
@@ -54,7 +55,7 @@ class CCompanyPositionTree : public CTreeListCtrl {
 
  private:
   void DrawRatio(CDC* pDC, CRect area, int longQty, int shortQty);
-  CFont* BoldFont(CDC* pDC);
 
-  CFont* m_pBoldFont = nullptr;
+  // The market rows' font, bold 9-point "Arial" as the grid traits make it.
+  CGridTraitFont m_BoldFont;
 };

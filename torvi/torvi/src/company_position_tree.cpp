@@ -1,10 +1,7 @@
 #include "company_position_tree.h"
 
-#include <algorithm>
-
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
-#include "win32/font.h"
 #include "win32/gdi.h"
 
 IMPLEMENT_DYNCREATE(CCompanyPositionTree, CTreeListCtrl)
@@ -29,29 +26,11 @@ void CompanyPositionTotals::Add(const CompanyPositionTotals& other) {
 
 CCompanyPositionTree::CCompanyPositionTree() = default;
 
-CCompanyPositionTree::~CCompanyPositionTree() { delete m_pBoldFont; }
+CCompanyPositionTree::~CCompanyPositionTree() = default;
 
 const CompanyPositionTotals* CCompanyPositionTree::TotalsOf(CTreeListItem* item) const {
   if (item == nullptr) return nullptr;
   return reinterpret_cast<const CompanyPositionTotals*>(GetItemData(item));
-}
-
-CFont* CCompanyPositionTree::BoldFont(CDC* pDC) {
-  if (m_pBoldFont == nullptr) {
-    LOGFONTW font = {};
-    font.lfHeight = -::MulDiv(9, pDC->GetDeviceCaps(LOGPIXELSY), 72);
-    font.lfWeight = FW_BOLD;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font.lfQuality = DEFAULT_QUALITY;
-    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const char16_t face[] = u"Arial";
-    std::copy(std::begin(face), std::end(face), font.lfFaceName);
-    m_pBoldFont = new CFont;
-    m_pBoldFont->CreateFontIndirect(&font);
-  }
-  return m_pBoldFont;
 }
 
 void CCompanyPositionTree::DrawRatio(CDC* pDC, CRect area, int longQty, int shortQty) {
@@ -119,7 +98,7 @@ void CCompanyPositionTree::DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CT
   }
   // A market row hangs from the hidden root and reads in bold.
   const bool market = nCol == kCategoryColumn && pItem->GetParent() == GetRootItem();
-  CFont* oldFont = market ? pDC->SelectObject(BoldFont(pDC)) : nullptr;
+  CFont* oldFont = market ? pDC->SelectObject(m_BoldFont.Get(*pDC)) : nullptr;
   CTreeListCtrl::DrawItemText(pDC, rcItem, rcText, pItem, nCol);
   if (market) pDC->SelectObject(oldFont);
   pDC->SetTextColor(oldText);
