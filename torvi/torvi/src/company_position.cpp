@@ -2,6 +2,9 @@
 // is in company_position_nodes.cpp.
 #include "company_position.h"
 
+#include <algorithm>
+#include <string>
+
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"

@@ -1,6 +1,8 @@
 // How the company position pane builds its tree: the market, group, category, class,
 // expiry, side and symbol nodes with their sums, their cell texts and background colours,
 // and the nodes the user opened, opened again after a refresh.
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "company_position.h"

@@ -21,6 +21,7 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "win32/gdi_testing.h"
+#include "win32/input.h"
 #include "win32/recording_dc.h"
 #include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
