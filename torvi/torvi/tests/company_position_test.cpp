@@ -483,7 +483,7 @@ TEST_F(CompanyPositionTest, AnAmpersandIsShownAndNotTakenForAMnemonic) {
   ASSERT_NE(node, nullptr) << "the first ampersand doubled";
   win32::ScopedGdiTraceForTesting trace;
   TreeCtrl().Invalidate();
-  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(TreeCtrl().GetSafeHwnd());
+  win32::RenderWindowToImageForTesting(TreeCtrl().GetSafeHwnd());
   bool drawn = false;
   for (const auto& call : trace.calls()) {
     if (call.call.rfind("DrawText('ZCPR&&D'", 0) == 0) drawn = call.call.find("DT_NOPREFIX") == std::string::npos;
@@ -508,7 +508,6 @@ TEST_F(CompanyPositionTest, AnAmpersandIsShownAndNotTakenForAMnemonic) {
   const std::vector<COLORREF> ampersand = pixels(u"ZCPR&&D", 0);
   EXPECT_EQ(ampersand, pixels(u"ZCPR&D", DT_NOPREFIX));
   EXPECT_NE(ampersand, pixels(u"ZCPRD", DT_NOPREFIX));
-  (void)image;
 }
 
 TEST_F(CompanyPositionTest, PicturesWithAnOptionBranchOpen) {

@@ -276,6 +276,8 @@ TEST_F(MonitoringEndToEndTest, TheCompanyPositionBroughtBackFromTheStoredPaneLis
   ASSERT_NE(at({"HKF", "INDEX FUTURES"})->GetState(TLIS_EXPANDED), 0u);
   MSG key{tree.GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0};
   CWnd::WalkPreTranslateTree(Frame()->GetSafeHwnd(), &key);
+  EXPECT_TRUE(pane->IsBusy()) << "both markets asked again";
+  EXPECT_EQ(pane->GetMarketNode(true), nullptr) << "the tree emptied";
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return !pane->IsBusy() && pane->GetMarketNode(true) && pane->GetMarketNode(false) && at({"NHK", "NHK"});
   }));
