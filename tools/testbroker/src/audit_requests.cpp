@@ -33,7 +33,8 @@ std::string NowText() {
 
 void AuditActionList(TradeRequest& request) {
   const std::vector<std::string>& names = AuditLog::ActionNames();
-  AnswerElement answer = List(request, names.size());
+  // Both audit lists answer as one "ANSWER" element, which is what the terminal reads them in.
+  AnswerElement answer = List(request, names.size(), "ANSWER");
   for (const std::string& name : names) answer.AddChild().Set("ActionList", name);
   Answer(request, answer);
 }
@@ -54,7 +55,7 @@ void AuditTrailList(TradeRequest& request) {
     if (!action.empty() && action != "ALL" && entry.action != action) continue;
     found.push_back(&entry);
   }
-  AnswerElement answer = List(request, found.size());
+  AnswerElement answer = List(request, found.size(), "ANSWER");
   for (const AuditEntry* entry : found) {
     answer.AddChild()
         .Set("MessageType", entry->message_type)

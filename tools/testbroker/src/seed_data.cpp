@@ -348,6 +348,11 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     }
     seed->clearing_trades.push_back(std::move(trade));
   });
+  ForEach(xml, "COMPANYPOSITIONS", "POSITION", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->company_positions.push_back({read.Text("Symbol", true), read.Int("PrevLong", 0), read.Int("PrevShort", 0),
+                                       read.Int("LongQty", 0), read.Int("ShortQty", 0)});
+  });
   ForEach(xml, "CASHVOUCHERS", "VOUCHER", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedCashVoucher voucher;

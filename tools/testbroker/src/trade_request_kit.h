@@ -157,6 +157,9 @@ RequestHandler FindPriceAlertRequestHandler(const std::string& name);
 
 // The clearing trades of a day (clearing_trade_requests.cpp); null for another message.
 RequestHandler FindClearingTradeRequestHandler(const std::string& name);
+// The broker's own positions per exchange (company_position_requests.cpp); null for another
+// message.
+RequestHandler FindCompanyPositionRequestHandler(const std::string& name);
 
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),

@@ -483,6 +483,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler title = FindTitleRequestHandler(name)) return title;
   if (RequestHandler team = FindTeamRequestHandler(name)) return team;
   if (RequestHandler clearing = FindClearingTradeRequestHandler(name)) return clearing;
+  if (RequestHandler company = FindCompanyPositionRequestHandler(name)) return company;
   if (RequestHandler records = FindOrderRecordRequestHandler(name)) return records;
   if (RequestHandler option_positions = FindOptionPositionRequestHandler(name)) return option_positions;
   return FindReferenceRequestHandler(name);

@@ -16,6 +16,8 @@ namespace {
 
 std::string Column(const ReplyView& reply, const char* column) {
   if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+  // The terminal reads both lists only from an "ANSWER" element.
+  if (reply.answer.tag() != "ANSWER") return "answered as " + reply.answer.tag();
   std::string values;
   bool first = true;
   for (const auto& row : reply.answer.children()) {

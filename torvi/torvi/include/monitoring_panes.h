@@ -1,5 +1,6 @@
-// The monitoring panes of the program (the margin call monitor and the online open
-// positions), which only the workspace restore makes, by class name.
+// The monitoring panes of the program (the margin call monitor, the online open positions,
+// the audit trail and the company position), which only the workspace restore makes, by
+// class name.
 #pragma once
 
 namespace torvi {

@@ -17,6 +17,7 @@
 #include "mfc/string_conversion.h"
 #include "monitoring_panes.h"
 #include "audit_trail_pane.h"
+#include "company_position.h"
 #include "online_open_position_pane.h"
 #include "torvi/pane_table.h"
 #include "ui/grid/list_status.h"
@@ -230,7 +231,8 @@ void RegisterMonitoringPanes() {
   // Naming the classes links their objects, whose registrations the archive reads.
   static const CRuntimeClass* const kClasses[] = {RUNTIME_CLASS(CMarginCallMonitor),
                                                   RUNTIME_CLASS(COnlineOpenPositionPane),
-                                                  RUNTIME_CLASS(CAuditTrailPane)};
+                                                  RUNTIME_CLASS(CAuditTrailPane),
+                                                  RUNTIME_CLASS(CCompanyPosition)};
   (void)kClasses;
 }
 

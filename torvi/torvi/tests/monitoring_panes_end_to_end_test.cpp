@@ -2,20 +2,29 @@
 // stored pane list that holds the margin call monitor and the online open positions, and
 // uses them as a person does: the three account types converted at the pushed rates, F5,
 // the CSV export, the margin call report from a row's menu, open positions of both markets
-// filtered by type and side, and the account pane brought forward by an ACCOUNT ID click.
+// filtered by type and side, and the account pane brought forward by an ACCOUNT ID click;
+// the company position's sums of the seed per class and symbol, with a node the person
+// opened still open after F5; and the audit trail's entries of an order trader02 created,
+// amended and cancelled, filtered by its account.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "audit_trail_pane.h"
+#include "company_position.h"
 #include "margin_call_list_ctrl.h"
 #include "margin_call_monitor.h"
 #include "margin_call_view.h"
 #include "monitoring_pane_fixture.h"
 #include "online_open_position_pane.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
+#include "torviapi/requests/order_entry_requests.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi.h"
@@ -29,6 +38,8 @@ namespace {
 
 constexpr UINT kMonitorId = 32930;
 constexpr UINT kOpenPositionId = 32919;
+constexpr UINT kAuditTrailId = 32941;
+constexpr UINT kCompanyPositionId = 32942;
 
 class MonitoringEndToEndTest : public TorviAppTest {
  protected:
@@ -54,14 +65,16 @@ class MonitoringEndToEndTest : public TorviAppTest {
   Pane* PaneOf(UINT id) {
     return dynamic_cast<Pane*>(Frame()->FindPaneByID(id));
   }
-  // The program's run with both panes made and its pane list stored, then a start that
+  // The program's run with the panes made and its pane list stored, then a start that
   // brings them back from it.
-  void StartWithStoredPanes() {
+  void StartWithStoredPanes(const std::vector<std::pair<CRuntimeClass*, UINT>>& panes = {
+                                {RUNTIME_CLASS(CMarginCallMonitor), kMonitorId},
+                                {RUNTIME_CLASS(COnlineOpenPositionPane), kOpenPositionId}}) {
     ASSERT_TRUE(Start());
     win32::PumpUntilIdleForTesting();
-    ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(CMarginCallMonitor), kMonitorId, kMonitorId, 129, 0), nullptr);
-    ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(COnlineOpenPositionPane), kOpenPositionId, kOpenPositionId, 129, 0),
-              nullptr);
+    for (const auto& [pane_class, id] : panes) {
+      ASSERT_NE(Frame()->CreatePaneByClass(pane_class, id, id, 129, 0), nullptr) << pane_class->m_lpszClassName;
+    }
     ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
     g_bExitWithoutAsking = TRUE;
     CloseAndRun();
@@ -194,6 +207,157 @@ TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTh
   win32::ClickForTesting(futures.GetList().GetSafeHwnd(), cell.CenterPoint());
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(account_pane->IsVisible());
+
+  g_bExitWithoutAsking = TRUE;
+  CloseAndRun();
+  EndApplication();
+  g_bExitWithoutAsking = FALSE;
+}
+
+// The tree's node of that text under `parent`; null when there is none.
+CTreeListItem* ChildOf(CTreeListItem* parent, const char* text) {
+  for (CTreeListItem* child = parent ? parent->GetChild() : nullptr; child; child = child->GetNextSibling()) {
+    if (Utf8(CString(child->GetText(0))) == text) return child;
+  }
+  return nullptr;
+}
+
+TEST_F(MonitoringEndToEndTest, TheCompanyPositionBroughtBackFromTheStoredPaneListSumsTheSeedPerClassAndSymbol) {
+  StartWithStoredPanes({{RUNTIME_CLASS(CCompanyPosition), kCompanyPositionId}});
+  auto* pane = PaneOf<CCompanyPosition>(kCompanyPositionId);
+  ASSERT_NE(pane, nullptr) << "the company position from the stored pane list";
+  CCompanyPositionTree& tree = pane->GetTree();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetMarketNode(true) && pane->GetMarketNode(false); }));
+  // Each level's columns PREVLONG to SHORT and TOTALLONG to NET.
+  const auto numbers = [](CTreeListItem* node) {
+    if (node == nullptr) return std::string("missing");
+    std::string text;
+    for (int column : {1, 2, 3, 4, 5, 7, 8, 9}) text += (text.empty() ? "" : " ") + Utf8(CString(node->GetText(column)));
+    return text;
+  };
+  const auto at = [&tree](const std::vector<const char*>& path) {
+    CTreeListItem* node = tree.GetRootItem();
+    for (const char* text : path) node = ChildOf(node, text);
+    return node;
+  };
+  // The seed's COMPANYPOSITIONS, summed: HSIF4 12/4 30/10 and HSIG4 3/8 5/5 in HSI, and so on.
+  const struct {
+    std::vector<const char*> path;
+    const char* numbers;
+  } cases[] = {
+      {{"HKF", "INDEX FUTURES", "HSI"}, "15 12 3 35 15 50 27 23"},
+      {{"HKF", "INDEX FUTURES", "HSI", "HSIF4"}, "12 4 8 30 10 42 14 28"},
+      {{"HKF", "INDEX FUTURES", "HHI", "HHIF4"}, "0 2 -2 0 5 0 7 -7"},
+      {{"HKF", "INDEX FUTURES"}, "15 14 1 35 20 50 34 16"},
+      {{"HKF", "INDEX OPTIONS", "HSIO"}, "13 8 5 8 5 21 13 8"},
+      {{"HKF", "INDEX OPTIONS", "HSIO", "2024-02", "Call"}, "12 2 10 5 2 17 4 13"},
+      {{"HKF", "INDEX OPTIONS", "HSIO", "2024-02", "Put", "HSI16400PF"}, "0 6 -6 1 3 1 9 -8"},
+      {{"HKF", "INDEX OPTIONS", "HSIO", "2024-03", "Call", "HSI16400CG"}, "1 0 1 2 0 3 0 3"},
+      {{"HKF", "STOCK OPTIONS", "TCH TCH", "2024-02", "Call", "TCH300C4"}, "5 1 4 2 2 7 3 4"},
+      {{"NHK", "NHK", "INDEX FUTURES", "NQ"}, "2 1 1 4 5 6 6 0"},
+      {{"NHK", "NHK", "INDEX FUTURES", "NQ", "CME\\NQ\\2403"}, "2 1 1 3 1 5 2 3"},
+      {{"NHK", "NHK", "INDEX OPTIONS", "QNO", "2024-03", "Put", "CME\\QNO\\2403\\P17300"}, "0 2 -2 0 1 0 3 -3"},
+      {{"NHK", "NHK"}, "3 3 0 6 7 9 10 -1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numbers(at(c.path)), c.numbers) << c.path.back();
+
+  // F5 asks again, and the class node the person opened is still open.
+  CWnd* floating = pane->GetParent();
+  ASSERT_NE(floating, nullptr);
+  // Its floating frame above the others, where the person clicks.
+  ::SetWindowPos(floating->GetSafeHwnd(), HWND_TOP, 0, 0, 1280, 520, SWP_NOMOVE);
+  win32::PumpUntilIdleForTesting();
+  // A double click on INDEX FUTURES, the row under HKF, opens it.
+  CRect header;
+  ::GetWindowRect(::GetWindow(tree.GetSafeHwnd(), GW_CHILD), &header);
+  win32::DoubleClickForTesting(tree.GetSafeHwnd(),
+                               POINT{tree.GetColumnWidth(0) - 4, header.Height() + tree.GetItemHeight() * 3 / 2});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(at({"HKF", "INDEX FUTURES"})->GetState(TLIS_EXPANDED), 0u);
+  MSG key{tree.GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0};
+  CWnd::WalkPreTranslateTree(Frame()->GetSafeHwnd(), &key);
+  EXPECT_TRUE(pane->IsBusy()) << "both markets asked again";
+  EXPECT_EQ(pane->GetMarketNode(true), nullptr) << "the tree emptied";
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return !pane->IsBusy() && pane->GetMarketNode(true) && pane->GetMarketNode(false) && at({"NHK", "NHK"});
+  }));
+  EXPECT_NE(at({"HKF", "INDEX FUTURES"})->GetState(TLIS_EXPANDED), 0u) << "still open after F5";
+  EXPECT_EQ(numbers(at({"HKF", "INDEX FUTURES", "HSI"})), "15 12 3 35 15 50 27 23");
+
+  g_bExitWithoutAsking = TRUE;
+  CloseAndRun();
+  EndApplication();
+  g_bExitWithoutAsking = FALSE;
+}
+
+TEST_F(MonitoringEndToEndTest, TheAuditTrailListsTheSecondTradersOrderCreatedAmendedAndCancelled) {
+  StartWithStoredPanes({{RUNTIME_CLASS(CAuditTrailPane), kAuditTrailId}});
+  auto* trail = PaneOf<CAuditTrailPane>(kAuditTrailId);
+  ASSERT_NE(trail, nullptr) << "the audit trail from the stored pane list";
+  CWnd* floating = trail->GetParent();
+  ASSERT_NE(floating, nullptr);
+  floating->SetWindowPos(nullptr, 0, 0, 1280, 520, SWP_NOMOVE | SWP_NOZORDER);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return trail->GetActionBox().GetCount() > 1; })) << "the action names";
+  // trader02 enters an order on its account B1, amends and cancels it through its
+  // own session, as its own terminal would.
+  std::string order_no;
+  {
+    // Its device registered through the SMS conversation first, as on its first sign-on.
+    testsupport::SessionEvent registered;
+    ASSERT_TRUE(broker_.RegisterBySms(testsupport::kSecondTrader, testsupport::kSecondTraderPassword, &registered));
+    std::unique_ptr<testsupport::TradeClientForTesting> trader =
+        broker_.Connect(testsupport::kSecondTrader, testsupport::kSecondTraderPassword);
+    ASSERT_TRUE(trader->LogOn("B1"));
+    const testbroker::SeedSymbol* symbol = broker_.seed().FindSymbol("HSIF4");
+    ASSERT_NE(symbol, nullptr);
+    const std::string low = std::to_string(static_cast<int>(symbol->close) - 800);
+    const std::string lower = std::to_string(static_cast<int>(symbol->close) - 810);
+    testsupport::ReplyView reply;
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    testsupport::PutText(order.AccountID, "B1");
+    order.BuySell = 1;
+    order.Status = 1;
+    order.Qty = 2;
+    testsupport::PutText(order.Symbol, "HSIF4");
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, low);
+    testsupport::PutText(order.RequestBy, testsupport::kSecondTrader);
+    ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_client_order_requestcreate(&order), &reply));
+    order_no = reply.answer.Get("OrderNo");
+    ASSERT_FALSE(order_no.empty()) << reply.xml;
+    ClientOrderRequestAmendField amend;
+    testsupport::PutText(amend.OrderNo, order_no);
+    testsupport::PutText(amend.AccountID, "B1");
+    amend.Status = 3;
+    amend.FromQty = 2;
+    amend.ToQty = 3;
+    testsupport::PutText(amend.FromPrice, low);
+    testsupport::PutText(amend.ToPrice, lower);
+    ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_client_order_requestamend(&amend), &reply));
+    ASSERT_EQ(reply.answer.Get("OrderNo"), order_no) << reply.xml;
+    ClientOrderRequestCancelField cancel;
+    testsupport::PutText(cancel.OrderNo, order_no);
+    testsupport::PutText(cancel.AccountID, "B1");
+    ASSERT_TRUE(trader->WaitForReply(trader->api()->Req_client_order_requestcancel(&cancel), &reply));
+    ASSERT_EQ(reply.answer.Get("RetStatus"), "1") << reply.xml;
+  }
+
+  // The account typed in, "ALL" chosen, REQUEST pressed.
+  ::SetWindowTextW(::GetDlgItem(trail->GetSafeHwnd(), CAuditTrailPane::kAccountEdit), u"B1");
+  trail->GetActionBox().SetCurSel(0);
+  HWND request = ::GetDlgItem(trail->GetSafeHwnd(), CAuditTrailPane::kRequestButton);
+  trail->SendMessage(WM_COMMAND, MAKEWPARAM(CAuditTrailPane::kRequestButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(request));
+  CMultipurposeGridListCtrl& grid = trail->GetGrid();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return grid.GetItemCount() >= 3; }));
+  std::vector<std::string> entries;
+  for (int row = 0; row < grid.GetItemCount(); ++row) {
+    if (Utf8(grid.GetItemText(row, 6)) != order_no) continue;
+    entries.push_back(Utf8(grid.GetItemText(row, 2)) + " " + Utf8(grid.GetItemText(row, 4)) + " " +
+                      Utf8(grid.GetItemText(row, 5)));
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"Create Order trader02 B1", "Amend Order trader02 B1",
+                                               "Cancel Order trader02 B1"}));
 
   g_bExitWithoutAsking = TRUE;
   CloseAndRun();

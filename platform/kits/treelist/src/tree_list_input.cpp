@@ -194,6 +194,12 @@ LRESULT CTreeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint(dc);
       return 0;
     }
+    case WM_PRINTCLIENT: {
+      // The client area as it would paint, into the DC in wParam.
+      CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+      if (dc != nullptr) Paint(*dc);
+      return 0;
+    }
     case WM_ERASEBKGND: return TRUE;
     case WM_SIZE: {
       const LRESULT result = CWnd::WindowProc(message, wParam, lParam);

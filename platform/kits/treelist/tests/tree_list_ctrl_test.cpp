@@ -5,10 +5,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "kit_testing/ui_test_host.h"
+#include "win32/gdi_testing.h"
 #include "win32/input.h"
+#include "win32/recording_dc.h"
 #include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
 
@@ -185,6 +189,21 @@ TEST_F(TreeListCtrlTest, RowsShowTheirColoursTheHeaderAndTheCustomCellText) {
   }
   EXPECT_TRUE(textInCell);
   EXPECT_THAT(tree_.drawnColumns, testing::Contains(2));
+}
+
+TEST_F(TreeListCtrlTest, PrintClientPaintsTheRowsIntoTheDCItCarries) {
+  HDC dc = win32::CreateRecordingDCForTesting(400, 220);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(tree_.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0), 0);
+  const std::vector<std::string> calls = win32::RecordedGdiCallTextsForTesting(dc);
+  const auto drew = [&calls](const std::string& start) {
+    return std::any_of(calls.begin(), calls.end(), [&start](const std::string& call) { return call.rfind(start, 0) == 0; });
+  };
+  EXPECT_TRUE(drew("DrawText('HK Futures'"));
+  EXPECT_TRUE(drew("DrawText('1,234,567.89'"));
+  const int column0 = tree_.GetColumnWidth(0);
+  EXPECT_EQ(win32::GetSurfacePixelForTesting(dc, column0 - 3, RowTop(0) + 2), kMarketRow);
+  ::DeleteDC(dc);
 }
 
 TEST_F(TreeListCtrlTest, TheButtonClosesANodeAndTheParentHearsIt) {

@@ -435,6 +435,16 @@ struct SeedClearingTrade {
   std::vector<std::pair<std::string, std::string>> attributes;
 };
 
+// A line of the broker's own position book of the day (COMPANY_POSITION_QUERYVALUE): a
+// symbol's previous-day and today's long and short lots.
+struct SeedCompanyPosition {
+  std::string symbol;
+  int prev_long = 0;
+  int prev_short = 0;
+  int long_qty = 0;
+  int short_qty = 0;
+};
+
 struct SeedData {
   std::vector<SeedExchange> exchanges;
   std::vector<SeedCurrency> currencies;
@@ -463,6 +473,7 @@ struct SeedData {
   std::vector<SeedPreviousLot> previous_lots;
   std::vector<SeedPastOrder> past_orders;
   std::vector<SeedClearingTrade> clearing_trades;
+  std::vector<SeedCompanyPosition> company_positions;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

@@ -11,7 +11,8 @@
 // The user selects one row with the mouse or the arrow keys (TVN_SELCHANGED to the parent,
 // with the new node or null when a click on empty space clears the selection) and opens or
 // closes a node with its button, a double click or + / - (TVN_ITEMEXPANDED). Dragging a
-// header divider sets the column's width within its limits. The window class "TreeListCtrl"
+// header divider sets the column's width within its limits. WM_PRINTCLIENT paints the rows
+// into the DC it carries, as WM_PAINT would. The window class "TreeListCtrl"
 // is registered when the library loads, so dialog templates can name it. On the control's
 // thread.
 #pragma once
