@@ -12,6 +12,7 @@
 #include "torviapi/api_helpers.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/delivery_gate.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/replies/nested_position_replies.h"
 #include "torviapi/replies/position_value_replies.h"
 
